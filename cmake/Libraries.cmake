@@ -1,0 +1,21 @@
+# The third-party libraries. scripts/setup lists the Debian packages that bring them.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+
+function(korivan_find name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+endfunction()
+
+korivan_find(sdl sdl2)
+korivan_find(sdl_image SDL2_image)
+korivan_find(sdl_mixer SDL2_mixer)
+korivan_find(cairo cairo pangocairo fontconfig)
+korivan_find(curl libcurl)
+korivan_find(sqlite sqlite3)
+korivan_find(secret libsecret-1)
+korivan_find(zlib zlib)
+korivan_find(zip libzip)
+korivan_find(pugixml pugixml)
+korivan_find(pcre2 libpcre2-8)
+korivan_find(httplib cpp-httplib)
