@@ -1,0 +1,19 @@
+/// Bus events of the ranking lists.
+#pragma once
+
+#include "base/Event.hpp"
+
+#include <optional>
+#include <string>
+
+namespace korivan {
+
+namespace EventName {
+/// The name of the list to open on.
+inline constexpr Event<std::optional<std::string>> SHOW_UI_RANK{"showrUIRank"};
+/// The player's id.
+inline constexpr Event<int> INDIVIDUAL_RANK_EQUIPMENT_DISPLAY{"individual_rank_equipment_dis"};
+inline constexpr Event<> INDIVIDUAL_RANK_EQUIPMENT_CLEAR{"individual_rank_equipment_remove"};
+} // namespace EventName
+
+} // namespace korivan

@@ -1,0 +1,36 @@
+/// Events of the notification tray.
+#pragma once
+
+#include "base/Event.hpp"
+#include "base/Ref.hpp"
+
+#include <optional>
+#include <string>
+
+namespace korivan {
+
+class DisplayObject;
+
+/// A skill icon dropped on another.
+struct SkillIconMove {
+    struct Slot {
+        std::string nIndex{};
+        std::string dragType{};
+    };
+
+    Slot formObj{};
+    Slot overObj{};
+    /// 1 within one panel, which `panelId` then names; 2 between two.
+    int type = 0;
+    std::optional<int> panelId{};
+};
+
+namespace EventName {
+/// Raised by a notification on itself, with itself.
+inline constexpr Event<Ref<DisplayObject>> NOTIFICATION_PROCESSED{"NotificationIsProcessed"};
+inline constexpr Event<Ref<DisplayObject>> NOTIFICATION_TIME_OUT{"NotificationIsTimeout"};
+/// Raised by a message icon on itself.
+inline constexpr Event<> MSG_CLICK{"msg_click"};
+} // namespace EventName
+
+} // namespace korivan

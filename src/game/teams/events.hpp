@@ -1,0 +1,43 @@
+/// Bus events of the teams and the recruitment boards.
+#pragma once
+
+#include "base/Event.hpp"
+
+#include <optional>
+
+namespace korivan {
+
+struct TeamCreation {
+    bool autoJoin = false;
+    int recruit = 0;
+};
+
+struct TeamInvitation {
+    int id = 0;
+    std::optional<int> recruit{};
+};
+
+namespace EventName {
+inline constexpr Event<> SHOW_UI_SQUAD{"showUISquad"};
+inline constexpr Event<TeamCreation> REQUEST_CREATE{"create"};
+/// Applies to this player's team.
+inline constexpr Event<int> CCMD_24002{"join"};
+inline constexpr Event<TeamInvitation> CCMD_24006{"inviteTeam"};
+/// Removes this member.
+inline constexpr Event<int> CCMD_24009{"tickTeamMate"};
+/// Hands the lead to this member.
+inline constexpr Event<int> CCMD_24013{"changeLeader"};
+/// Asks about this team.
+inline constexpr Event<int> CCMD_24016{"getTeamInfo"};
+inline constexpr Event<> AUTO_JOIN_TEAM{"aotu_join_team"};
+/// The kind of recruitment.
+inline constexpr Event<int> TEAM_RECRUIT{"team_recruit"};
+/// The dungeon's id.
+inline constexpr Event<int> ENTER_DUNGEON{"enterDungeon"};
+/// The sign-up state.
+inline constexpr Event<int> BTN_REGIST_CHANGE{"btn_regist_change"};
+inline constexpr Event<> TEAM_REGIST_CHANGE{"team_regist_change"};
+inline constexpr Event<> TEAM_ALL_CHANGE{"team_all_change"};
+} // namespace EventName
+
+} // namespace korivan

@@ -1,0 +1,31 @@
+/// Bus events of the guild war.
+#pragma once
+
+#include "base/Event.hpp"
+#include "base/Ref.hpp"
+
+namespace korivan {
+
+class DisplayObject;
+
+namespace EventName {
+inline constexpr Event<> BATTLEGROUND_SIGNUP{"BATTLEGROUND_SIGNUP"};
+inline constexpr Event<> BATTLEGROUND_GOING{"BATTLEGROUND_GOING"};
+/// The kind of leaving; 0 from an NPC.
+inline constexpr Event<int> BATTLEGROUND_LEAVE{"BATTLEGROUND_LEAVE"};
+inline constexpr Event<> BATTLEGROUND_REVIEW{"BATTLEGROUND_REVIEW"};
+inline constexpr Event<> BATTLEGROUND_DESC{"BATTLEGROUND_DESC"};
+inline constexpr Event<> BATTLEGROUND_RANK{"BATTLEGROUND_RANK"};
+inline constexpr Event<> BATTLEGROUND_AWARD{"BATTLEGROUND_AWARD"};
+/// This and the next three carry the flag or stronghold actor.
+inline constexpr Event<Ref<DisplayObject>> BATTLEGROUND_TAKE{"BATTLEGROUND_TAKE"};
+inline constexpr Event<Ref<DisplayObject>> BATTLEGROUND_PICKUP{"BATTLEGROUND_PICKUP"};
+inline constexpr Event<Ref<DisplayObject>> BATTLEGROUND_TURN_IN{"BATTLEGROUND_TURN_IN"};
+inline constexpr Event<Ref<DisplayObject>> BATTLEGROUND_OCCUPY{"BATTLEGROUND_OCCUPY"};
+/// 1 white, 2 green, 3 blue.
+inline constexpr Event<int> BATTLEGROUND_AUTO_TAKE_FLAG{"BATTLEGROUND_AUTO_TAKE_FLAG"};
+/// 1 the advanced stronghold, 2 the public one.
+inline constexpr Event<int> BATTLEGROUND_AUTO_TURN_IN{"BATTLEGROUND_AUTO_TURN_IN"};
+} // namespace EventName
+
+} // namespace korivan
