@@ -1,0 +1,39 @@
+/// Shows a `BitmapData`, always smoothed. Its whole rectangle takes hits, on behalf of its parent.
+#pragma once
+
+#include "display/BitmapData.hpp"
+#include "display/DisplayObject.hpp"
+
+namespace korivan {
+
+class RasterCache;
+
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(const Ref<BitmapData>& data = {});
+    ~Bitmap() override;
+
+    const Ref<BitmapData>& bitmapData() const { return data_; }
+    void setBitmapData(const Ref<BitmapData>& data);
+
+    /// Makes it a nine-slice: the grid is the middle part, which stretches, while the corners keep their size
+    /// on the stage whether the bitmap or an ancestor is scaled.
+    const std::optional<Rect>& scale9Grid() const { return grid_; }
+    void setScale9Grid(const std::optional<Rect>& grid);
+
+protected:
+    Rect contentBounds() const override;
+    void paintContent(Painter& painter) override;
+
+private:
+    friend class BitmapData;
+    void pixelsChanged();
+    void stopViewing();
+
+    Ref<BitmapData> data_;
+    std::optional<Rect> grid_;
+    std::unique_ptr<RasterCache> slices_;
+    std::optional<Matrix> lastPainted_;
+};
+
+} // namespace korivan

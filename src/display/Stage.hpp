@@ -1,0 +1,81 @@
+/// The root of the display tree: a logical screen stretched over the window, and the way in for input.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "display/DisplayObjectContainer.hpp"
+
+namespace korivan {
+
+class BitmapData;
+class Sprite;
+class Surface;
+
+/// Pointer events that hit nothing else are raised on the stage, and all others bubble up to it.
+class Stage : public DisplayObjectContainer, public InputSink, public Single<Stage> {
+public:
+    /// The logical size has changed.
+    static constexpr Event<> RESIZE{"resize"};
+    /// The pointer has left the window.
+    static constexpr Event<> MOUSE_LEAVE{"mouseLeave"};
+
+    Stage();
+    ~Stage() override;
+
+    /// The logical size: 800 x 480 at first.
+    int stageWidth() const;
+    int stageHeight() const;
+    void setStageSize(int width, int height);
+    /// The window's size in pixels; until it is set, the logical size.
+    void setWindowSize(int width, int height);
+    /// Window pixels in a logical pixel.
+    Point deviceScale() const;
+    Point stageToWindow(Point point) const;
+    /// What shows where nothing is drawn: 0xRRGGBB, black at first.
+    void setColor(std::uint32_t color);
+
+    /// An object loses the focus when it leaves the stage.
+    Ref<InteractiveObject> focus() const;
+    void setFocus(const Ref<InteractiveObject>& object);
+
+    /// Where the pointer was last, in stage coordinates.
+    Point pointer() const;
+    bool isPointerDown() const;
+    /// What a press at a stage point would land on; the stage itself when nothing else.
+    Ref<InteractiveObject> targetAt(Point point);
+
+    /// What the window should show: the shape that was set, or else the one that suits the object pointed at.
+    CursorShape cursor() const;
+    void setCursor(std::optional<CursorShape> shape);
+    /// While text is being edited: the caret's box in window pixels.
+    std::optional<Rect> windowTextInputArea() const;
+
+    void onPointer(const PointerInput& input) override;
+    bool onKey(const KeyInput& input) override;
+    void onText(const TypedText& input) override;
+    void onComposition(const Composition& input) override;
+
+    /// Draws the tree into `frame()`. Returns false, having drawn nothing, when nothing visible has changed.
+    bool render();
+    /// Opaque, and as large as the window.
+    const Surface& frame() const;
+    /// A copy of the frame as it is now.
+    Ref<BitmapData> screenshot();
+
+protected:
+    /// From here on each tick of the loop raises `ENTER_FRAME`.
+    void init() override;
+
+private:
+    friend class DisplayObject;
+    friend class Sprite;
+    struct Parts;
+
+    void onFrame();
+    void sendFramesTo(DisplayObject& object);
+    void beginDrag(Sprite& sprite, bool lockCenter, const std::optional<Rect>& bounds);
+    void endDrag();
+
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace korivan

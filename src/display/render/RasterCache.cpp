@@ -1,0 +1,88 @@
+#include "display/render/RasterCache.hpp"
+
+#include "display/render/Painter.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr std::int64_t kMaxWholePixels = 3'000'000;
+constexpr int kMaxWholeSide = 8192;
+constexpr int kTileSide = 256;
+constexpr std::size_t kKeptTiles = 160;
+
+bool fitsWhole(const PixelBox& box) {
+    return box.area() <= kMaxWholePixels && box.width() <= kMaxWholeSide && box.height() <= kMaxWholeSide;
+}
+
+} // namespace
+
+void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Surface::Kind kind) {
+    if (!suits(painter.matrix()) || !(area == area_)) {
+        clear();
+        linear_ = painter.matrix().linear();
+        area_ = area;
+        box_ = PixelBox::covering(linear_.transformRect(area));
+    }
+    const PixelBox visible = box_.within(painter.visibleBox());
+    if (visible.empty()) {
+        return;
+    }
+    if (!fitsWhole(box_)) {
+        paintTiles(painter, visible, draw, kind);
+        return;
+    }
+    if (!whole_) {
+        whole_ = rasterise(box_, draw, kind);
+    }
+    painter.blit(whole_, box_.left, box_.top);
+}
+
+bool RasterCache::suits(const Matrix& matrix) const {
+    return matrix.a == linear_.a && matrix.b == linear_.b && matrix.c == linear_.c && matrix.d == linear_.d;
+}
+
+void RasterCache::clear() {
+    whole_ = {};
+    tiles_.clear();
+}
+
+Surface RasterCache::rasterise(const PixelBox& box, const Draw& draw, Surface::Kind kind) const {
+    Surface surface(box.width(), box.height(), kind);
+    const CairoContext cairo = surface.context();
+    setCairoMatrix(cairo.get(), linear_.then(Matrix::translation(-box.left, -box.top)));
+    draw(cairo.get());
+    return surface;
+}
+
+void RasterCache::paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw,
+                             Surface::Kind kind) {
+    ++uses_;
+    const PixelBox wanted = visible.moved(-box_.left, -box_.top);
+    for (int row = wanted.top / kTileSide; row * kTileSide < wanted.bottom; ++row) {
+        for (int column = wanted.left / kTileSide; column * kTileSide < wanted.right; ++column) {
+            const PixelBox box = PixelBox{0, 0, kTileSide, kTileSide}
+                                     .moved(box_.left + column * kTileSide, box_.top + row * kTileSide)
+                                     .within(box_);
+            Tile& tile = tiles_[{row, column}];
+            if (!tile.surface) {
+                tile.surface = rasterise(box, draw, kind);
+            }
+            tile.lastUse = uses_;
+            painter.blit(tile.surface, box.left, box.top);
+        }
+    }
+    dropOldTiles();
+}
+
+void RasterCache::dropOldTiles() {
+    while (tiles_.size() > kKeptTiles) {
+        const auto oldest =
+            std::ranges::min_element(tiles_, {}, [](const auto& tile) { return tile.second.lastUse; });
+        if (oldest->second.lastUse == uses_) {
+            return;
+        }
+        tiles_.erase(oldest);
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,49 @@
+/// Keeps a drawing as device pixels, so that it is rasterised once and then only copied while it moves about.
+#pragma once
+
+#include "display/Matrix.hpp"
+#include "display/render/Surface.hpp"
+
+#include <functional>
+#include <map>
+#include <utility>
+
+namespace korivan {
+
+class Painter;
+
+/// A drawing too large to keep whole is kept as tiles, made as they come into view and dropped when long out
+/// of it.
+class RasterCache {
+public:
+    /// Draws in the object's own coordinates; the context already carries the device scale.
+    using Draw = std::function<void(cairo_t*)>;
+
+    /// Paints the drawing that lies within `area`. `draw` runs only after `clear`, or when the area, the
+    /// scale or the rotation is not that of the last call. An opaque drawing must cover every pixel it is
+    /// given.
+    void paint(Painter& painter, const Rect& area, const Draw& draw,
+               Surface::Kind kind = Surface::Kind::Transparent);
+    /// Whether the kept pixels were made for this scale and rotation.
+    bool suits(const Matrix& matrix) const;
+    void clear();
+
+private:
+    struct Tile {
+        Surface surface;
+        std::uint64_t lastUse = 0;
+    };
+
+    Surface rasterise(const PixelBox& box, const Draw& draw, Surface::Kind kind) const;
+    void paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind);
+    void dropOldTiles();
+
+    Matrix linear_{0, 0, 0, 0, 0, 0};
+    Rect area_;
+    PixelBox box_;
+    Surface whole_;
+    std::map<std::pair<int, int>, Tile> tiles_;
+    std::uint64_t uses_ = 0;
+};
+
+} // namespace korivan
