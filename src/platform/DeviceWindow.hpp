@@ -1,0 +1,53 @@
+/// The device's window, which shows frames and reports input: `service<DeviceWindow>()`.
+#pragma once
+
+#include <cstdint>
+
+#include "base/EventDispatcher.hpp"
+#include "platform/Input.hpp"
+
+namespace korivan {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// Borrowed pixels, each a native 32-bit 0xAARRGGBB.
+struct FramePixels {
+    const std::uint8_t* data = nullptr;
+    WindowSize size;
+    int stride = 0;
+};
+
+class DeviceWindow : public EventDispatcher {
+public:
+    static constexpr Event<> RESIZED{"windowResized"};
+    /// What the window showed was lost, so the last frame must be presented again.
+    static constexpr Event<> EXPOSED{"windowExposed"};
+
+    /// In pixels. To the game this is the screen, whether or not the window fills the display.
+    virtual WindowSize size() const = 0;
+    virtual void present(const FramePixels& frame) = 0;
+    /// Sleeps for this long, or until there is input.
+    virtual void waitForInput(int milliseconds) = 0;
+
+    virtual bool isFullScreen() const = 0;
+    virtual void setIsFullScreen(bool isFullScreen) = 0;
+    virtual void setKeepAwake(bool keepAwake) = 0;
+    /// Holds a device that can turn in landscape, rotated right.
+    virtual void lockLandscape() = 0;
+
+    /// The sink is not owned.
+    void setInputSink(InputSink* sink) { sink_ = sink; }
+
+protected:
+    InputSink* sink() const { return sink_; }
+
+private:
+    InputSink* sink_ = nullptr;
+};
+
+} // namespace korivan

@@ -1,0 +1,20 @@
+/// The device's protected store for passwords: `service<Keyring>()`.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Object.hpp"
+
+namespace korivan {
+
+/// On a device without a keyring nothing is kept.
+class Keyring : public Object {
+public:
+    virtual std::optional<std::string> read(const std::string& key) = 0;
+    /// Returns whether the secret was kept.
+    virtual bool write(const std::string& key, const std::string& secret) = 0;
+    virtual void remove(const std::string& key) = 0;
+};
+
+} // namespace korivan

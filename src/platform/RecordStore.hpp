@@ -1,0 +1,30 @@
+/// The device's persistent store of named records, each a set of fields: `service<RecordStore>()`.
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "base/Bytes.hpp"
+#include "base/Object.hpp"
+
+namespace korivan {
+
+using StoredValue = std::variant<bool, double, std::string, Bytes>;
+using StoredRecord = std::map<std::string, StoredValue>;
+
+/// A write happens whole or not at all, and says which. Nothing here throws.
+class RecordStore : public Object {
+public:
+    /// Empty if there is no such record.
+    virtual StoredRecord read(const std::string& name) = 0;
+    /// Replaces all that the record held.
+    virtual bool write(const std::string& name, const StoredRecord& fields) = 0;
+    /// Sets these fields and keeps the others.
+    virtual bool update(const std::string& name, const StoredRecord& fields) = 0;
+    virtual bool removeField(const std::string& name, const std::string& field) = 0;
+
+    bool remove(const std::string& name) { return write(name, {}); }
+};
+
+} // namespace korivan
