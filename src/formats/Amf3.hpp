@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "base/Bytes.hpp"
-#include "formats/FormatError.hpp"
 
 namespace korivan {
 
@@ -57,7 +55,7 @@ public:
 
     /// The first value in the bytes. Vectors read as arrays, and a reference from inside a value
     /// back to that value reads as null. Throws FormatError.
-    static Amf3Value parse(std::span<const std::uint8_t> bytes);
+    static Amf3Value parse(ByteView bytes);
 
     Type type() const { return type_; }
     /// Undefined or null.

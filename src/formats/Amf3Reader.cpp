@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <bit>
 #include <deque>
 
 #include "formats/Amf3.hpp"
@@ -22,30 +21,20 @@ void require(bool condition, const char* problem) {
 
 class Amf3Reader {
 public:
-    explicit Amf3Reader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+    explicit Amf3Reader(ByteView bytes) : in_(bytes) {}
 
     Amf3Value readValue() {
         addWeight(kPlainWeight);
-        const auto marker = static_cast<Amf3Marker>(readByte());
+        const auto marker = static_cast<Amf3Marker>(in_.readU8());
         switch (marker) {
-        case Amf3Marker::Undefined:
-            return {};
-        case Amf3Marker::Null:
-            return Amf3Value::null();
-        case Amf3Marker::False:
-            return false;
-        case Amf3Marker::True:
-            return true;
-        case Amf3Marker::Integer:
-            return static_cast<std::int32_t>(readU29() << 3) >> 3;
-        case Amf3Marker::Double:
-            return readDouble();
-        case Amf3Marker::String:
-            addWeight(kContentWeight);
-            return readString();
-        default:
-            require(marker <= Amf3Marker::Dictionary, "unknown type marker");
-            return readComplex(marker);
+        case Amf3Marker::Undefined: return {};
+        case Amf3Marker::Null: return Amf3Value::null();
+        case Amf3Marker::False: return false;
+        case Amf3Marker::True: return true;
+        case Amf3Marker::Integer: return static_cast<std::int32_t>(readU29() << 3) >> 3;
+        case Amf3Marker::Double: return in_.readDouble();
+        case Amf3Marker::String: addWeight(kContentWeight); return readString();
+        default: require(marker <= Amf3Marker::Dictionary, "unknown type marker"); return readComplex(marker);
         }
     }
 
@@ -63,39 +52,20 @@ private:
         int height = 0;
     };
 
-    std::span<const std::uint8_t> take(std::size_t count) {
-        require(count <= rest_.size(), "the data is cut short");
-        const auto taken = rest_.first(count);
-        rest_ = rest_.subspan(count);
-        return taken;
-    }
-
-    std::uint8_t readByte() { return take(1).front(); }
-
-    std::uint64_t readBigEndian(std::size_t size) {
-        std::uint64_t value = 0;
-        for (const std::uint8_t byte : take(size)) {
-            value = value << 8 | byte;
-        }
-        return value;
-    }
-
-    double readDouble() { return std::bit_cast<double>(readBigEndian(8)); }
-
     std::uint32_t readU29() {
         std::uint32_t value = 0;
         for (int i = 0; i < 3; ++i) {
-            const std::uint8_t byte = readByte();
+            const std::uint8_t byte = in_.readU8();
             value = value << 7 | (byte & 0x7FU);
             if ((byte & 0x80U) == 0) {
                 return value;
             }
         }
-        return value << 8 | readByte();
+        return value << 8 | in_.readU8();
     }
 
     std::string readText(std::size_t size) {
-        const auto bytes = take(size);
+        const auto bytes = in_.readBytes(size);
         addWeight(size);
         return {bytes.begin(), bytes.end()};
     }
@@ -152,23 +122,17 @@ private:
     Amf3Value readBody(Amf3Marker marker, std::uint32_t count) {
         switch (marker) {
         case Amf3Marker::XmlDocument:
-        case Amf3Marker::Xml:
-            return Amf3Value::xml(readText(count));
-        case Amf3Marker::Date:
-            return Amf3Value::date(readDouble());
+        case Amf3Marker::Xml: return Amf3Value::xml(readText(count));
+        case Amf3Marker::Date: return Amf3Value::date(in_.readDouble());
         case Amf3Marker::ByteArray: {
-            const auto bytes = take(count);
+            const auto bytes = in_.readBytes(count);
             addWeight(count);
             return Amf3Value::byteArray(Bytes(bytes.begin(), bytes.end()));
         }
-        case Amf3Marker::Array:
-            return readArray(count);
-        case Amf3Marker::Object:
-            return readObject(count);
-        case Amf3Marker::Dictionary:
-            return readDictionary(count);
-        default:
-            return readVector(marker, count);
+        case Amf3Marker::Array: return readArray(count);
+        case Amf3Marker::Object: return readObject(count);
+        case Amf3Marker::Dictionary: return readDictionary(count);
+        default: return readVector(marker, count);
         }
     }
 
@@ -218,7 +182,7 @@ private:
     }
 
     Amf3Value readDictionary(std::uint32_t count) {
-        readByte(); // Whether the keys are held weakly.
+        in_.readU8(); // Whether the keys are held weakly.
         Amf3Value::Entries entries;
         while (entries.size() < count) {
             Amf3Value key = readValue();
@@ -228,7 +192,7 @@ private:
     }
 
     Amf3Value readVector(Amf3Marker marker, std::uint32_t count) {
-        readByte(); // Whether the length is fixed.
+        in_.readU8(); // Whether the length is fixed.
         if (marker == Amf3Marker::ObjectVector) {
             readString(); // The elements' class.
         }
@@ -242,12 +206,12 @@ private:
     Amf3Value readVectorNumber(Amf3Marker marker) {
         addWeight(kPlainWeight);
         if (marker == Amf3Marker::IntVector) {
-            return static_cast<std::int32_t>(readBigEndian(4));
+            return in_.readI32();
         }
-        return marker == Amf3Marker::UintVector ? static_cast<double>(readBigEndian(4)) : readDouble();
+        return marker == Amf3Marker::UintVector ? static_cast<double>(in_.readU32()) : in_.readDouble();
     }
 
-    std::span<const std::uint8_t> rest_;
+    ByteReader in_;
     std::vector<std::string> strings_;
     // Deques, because an element is in use while nested values add more.
     std::deque<Traits> traits_;
@@ -259,7 +223,7 @@ private:
 
 } // namespace
 
-Amf3Value Amf3Value::parse(std::span<const std::uint8_t> bytes) {
+Amf3Value Amf3Value::parse(ByteView bytes) {
     return Amf3Reader(bytes).readValue();
 }
 

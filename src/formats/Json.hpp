@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "formats/FormatError.hpp"
+#include "base/Bytes.hpp"
 
 namespace korivan {
 

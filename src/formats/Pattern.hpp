@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/FormatError.hpp"
+#include "base/Bytes.hpp"
 
 namespace korivan {
 

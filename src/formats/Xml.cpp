@@ -44,10 +44,10 @@ pugi::xml_node following(pugi::xml_node node, pugi::xml_node top) {
 Xml::Xml(std::shared_ptr<const void> document, void* node) : document_(std::move(document)), node_(node) {}
 
 Xml Xml::parse(std::string_view text) {
-    return parse(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return parse(asBytes(text));
 }
 
-Xml Xml::parse(std::span<const std::uint8_t> bytes) {
+Xml Xml::parse(ByteView bytes) {
     // Data files are UTF-8 whatever they declare, unless a byte-order mark says otherwise.
     const bool isUtf16 = bytes.size() >= 2 && bytes[0] >= 0xFE && bytes[1] >= 0xFE;
     auto document = std::make_shared<pugi::xml_document>();

@@ -3,13 +3,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "formats/FormatError.hpp"
+#include "base/Bytes.hpp"
 
 namespace korivan {
 
@@ -26,7 +25,7 @@ public:
 
     /// The root element of a document. A byte-order mark is honoured. Throws FormatError.
     static Xml parse(std::string_view text);
-    static Xml parse(std::span<const std::uint8_t> bytes);
+    static Xml parse(ByteView bytes);
 
     bool exists() const { return node_ != nullptr; }
     explicit operator bool() const { return exists(); }

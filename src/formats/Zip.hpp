@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/Bytes.hpp"
-#include "formats/FormatError.hpp"
 
 namespace korivan {
 

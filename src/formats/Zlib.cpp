@@ -9,7 +9,7 @@
 
 namespace korivan::zlib {
 
-Bytes uncompress(std::span<const std::uint8_t> stream, std::size_t sizeLimit) {
+Bytes uncompress(ByteView stream, std::size_t sizeLimit) {
     z_stream state{};
     if (stream.size() > std::numeric_limits<uInt>::max() || inflateInit(&state) != Z_OK) {
         throw FormatError("zlib: cannot start to inflate");
@@ -37,7 +37,7 @@ Bytes uncompress(std::span<const std::uint8_t> stream, std::size_t sizeLimit) {
     return data;
 }
 
-Bytes compress(std::span<const std::uint8_t> data) {
+Bytes compress(ByteView data) {
     uLongf size = compressBound(data.size());
     Bytes stream(size);
     if (::compress(stream.data(), &size, data.data(), data.size()) != Z_OK) {

@@ -3,18 +3,16 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <span>
 
 #include "base/Bytes.hpp"
-#include "formats/FormatError.hpp"
 
 namespace korivan::zlib {
 
 inline constexpr std::size_t kDefaultSizeLimit = std::size_t{64} << 20;
 
 /// Throws FormatError if the stream is damaged, cut short or holds more than `sizeLimit` bytes.
-Bytes uncompress(std::span<const std::uint8_t> stream, std::size_t sizeLimit = kDefaultSizeLimit);
+Bytes uncompress(ByteView stream, std::size_t sizeLimit = kDefaultSizeLimit);
 
-Bytes compress(std::span<const std::uint8_t> data);
+Bytes compress(ByteView data);
 
 } // namespace korivan::zlib

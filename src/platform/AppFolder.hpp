@@ -1,4 +1,4 @@
-/// The application's own files, named by relative URLs: `service<AppFolder>()`.
+/// The application's own files, named by relative URLs: `Instances::require<AppFolder>()`.
 #pragma once
 
 #include <filesystem>
@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "base/Bytes.hpp"
-#include "base/Object.hpp"
+#include "base/Instances.hpp"
 
 namespace korivan {
 

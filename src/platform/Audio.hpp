@@ -1,10 +1,10 @@
-/// One music track and any number of effects: `service<Audio>()`.
+/// One music track and any number of effects: `Instances::require<Audio>()`.
 #pragma once
 
 #include <string>
 
 #include "base/Bytes.hpp"
-#include "base/Object.hpp"
+#include "base/Instances.hpp"
 
 namespace korivan {
 

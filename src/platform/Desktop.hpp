@@ -1,10 +1,10 @@
-/// The small services of the device round the game, each reached with `service<...>()`.
+/// The small services of the device round the game, each reached with `Instances::require<...>()`.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "base/Object.hpp"
+#include "base/Instances.hpp"
 #include "base/geometry.hpp"
 
 namespace korivan {

@@ -1,9 +1,10 @@
-/// The device's window, which shows frames and reports input: `service<DeviceWindow>()`.
+/// The device's window, which shows frames and reports input: `Instances::require<DeviceWindow>()`.
 #pragma once
 
 #include <cstdint>
 
 #include "base/EventDispatcher.hpp"
+#include "base/Instances.hpp"
 #include "platform/Input.hpp"
 
 namespace korivan {

@@ -11,7 +11,7 @@ constexpr int kOk = 200;
 constexpr int kNotFound = 404;
 
 HttpResponse readFromAppFolder(const std::string& address) {
-    std::optional<Bytes> file = service<AppFolder>().read(address);
+    std::optional<Bytes> file = Instances::require<AppFolder>().read(address);
     return file ? HttpResponse{.status = kOk, .body = std::move(*file)} : HttpResponse{.status = kNotFound};
 }
 
@@ -25,7 +25,8 @@ std::string HttpResponse::text() const {
 
 HttpTransfer::HttpTransfer(HttpRequest request, const HttpHandlers& handlers)
     : request_(std::move(request)),
-      handlers_{handlers.onComplete.retained(), handlers.onError.retained(), handlers.onProgress.retained()} {}
+      handlers_{handlers.onComplete.retained(), handlers.onError.retained(), handlers.onProgress.retained()} {
+}
 
 void HttpTransfer::cancel() {
     isPending_ = false;
@@ -35,7 +36,7 @@ void HttpTransfer::cancel() {
 void HttpTransfer::reportProgress(const HttpProgress& progress) {
     if (progress.bytesLoaded != reported_.bytesLoaded || progress.bytesTotal != reported_.bytesTotal) {
         reported_ = progress;
-        contain([&, onProgress = handlers_.onProgress] { onProgress(progress); });
+        contain("HTTP", [&, onProgress = handlers_.onProgress] { onProgress(progress); });
     }
 }
 
@@ -46,7 +47,7 @@ void HttpTransfer::finish(const HttpResponse& response) {
     }
     const auto handler = response.ok() ? handlers_.onComplete : handlers_.onError;
     cancel();
-    contain([&] { handler(response); });
+    contain("HTTP", [&] { handler(response); });
 }
 
 Ref<HttpTransfer> Http::send(HttpRequest request, const HttpHandlers& handlers) {
@@ -61,7 +62,8 @@ Ref<HttpTransfer> Http::send(HttpRequest request, const HttpHandlers& handlers) 
 
 void Http::startLocal(const Ref<HttpTransfer>& transfer) {
     HttpTransfer* const reading = transfer.get();
-    Loop::getInstance().delay(0, {reading, [reading] { reading->finish(readFromAppFolder(reading->request().url)); }});
+    Loop::getInstance().delay(
+        0, {reading, [reading] { reading->finish(readFromAppFolder(reading->request().url)); }});
 }
 
 } // namespace korivan

@@ -1,4 +1,4 @@
-/// HTTP GET and form POST: `service<Http>().send(request, handlers)`.
+/// HTTP GET and form POST: `Instances::require<Http>().send(request, handlers)`.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "base/Bytes.hpp"
 #include "base/Callback.hpp"
+#include "base/Instances.hpp"
 #include "platform/Url.hpp"
 
 namespace korivan {

@@ -1,10 +1,10 @@
-/// The device's protected store for passwords: `service<Keyring>()`.
+/// The device's protected store for passwords: `Instances::require<Keyring>()`.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "base/Object.hpp"
+#include "base/Instances.hpp"
 
 namespace korivan {
 

@@ -18,7 +18,8 @@ constexpr std::int64_t kBusyNap = 5;
 } // namespace
 
 void Loop::setFrameRate(double framesPerSecond) {
-    frameRate_ = framesPerSecond > kSlowestFrameRate ? std::min(framesPerSecond, kFastestFrameRate) : kSlowestFrameRate;
+    frameRate_ = framesPerSecond > kSlowestFrameRate ? std::min(framesPerSecond, kFastestFrameRate)
+                                                     : kSlowestFrameRate;
 }
 
 DelayId Loop::delay(double milliseconds, const Callback<>& callback) {
@@ -50,10 +51,10 @@ void Loop::step() {
 }
 
 void Loop::runPollers() {
-    std::erase_if(pollers_, [](const PollerEntry& entry) { return !entry.owner.lock(); });
-    for (const PollerEntry& entry : std::vector(pollers_)) {
-        if (const auto alive = entry.owner.lock()) {
-            contain([&] { entry.poller->poll(); });
+    std::erase_if(pollers_, [](const Weak<Poller>& poller) { return !poller; });
+    for (const Weak<Poller>& poller : std::vector(pollers_)) {
+        if (poller) {
+            contain("poller", [&] { poller->poll(); });
         }
     }
 }
@@ -67,7 +68,7 @@ void Loop::runDelays(std::int64_t now) {
         }
         const auto fired = delays_.extract(delays_.begin());
         dueTimes_.erase(id);
-        contain([&] { fired.mapped()(); });
+        contain("delay", [&] { fired.mapped()(); });
     }
 }
 
@@ -94,7 +95,7 @@ std::int64_t Loop::idleTime() const {
 
 bool Loop::hasBusyPoller() const {
     return std::ranges::any_of(pollers_,
-                               [](const PollerEntry& entry) { return entry.owner.lock() && entry.poller->isBusy(); });
+                               [](const Weak<Poller>& poller) { return poller && poller->isBusy(); });
 }
 
 void Loop::run(const std::function<void(int)>& sleep) {

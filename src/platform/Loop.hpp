@@ -17,7 +17,7 @@ namespace korivan {
 /// Names a pending delay. 0 names none.
 using DelayId = std::uint64_t;
 
-/// A source of outside happenings, which the loop asks at every step.
+/// A source of outside happenings, which the loop asks at every step. It must be an `Object`.
 class Poller {
 public:
     virtual ~Poller() = default;
@@ -55,10 +55,7 @@ public:
     void setIsActive(bool isActive);
 
     /// The loop does not own a poller; it forgets one that is gone.
-    template <class T>
-    void addPoller(T* poller) {
-        pollers_.push_back({Weak<Object>(poller), poller});
-    }
+    void addPoller(const Weak<Poller>& poller) { pollers_.push_back(poller); }
 
     /// One turn: the pollers, the delays that are due, and a frame if one is due.
     void step();
@@ -70,17 +67,12 @@ public:
     bool isQuitting() const { return isQuitting_; }
 
 private:
-    struct PollerEntry {
-        Weak<Object> owner;
-        Poller* poller;
-    };
-
     void runPollers();
     void runDelays(std::int64_t now);
     void runFrame(std::int64_t now);
     bool hasBusyPoller() const;
 
-    std::vector<PollerEntry> pollers_;
+    std::vector<Weak<Poller>> pollers_;
     std::map<std::pair<std::int64_t, DelayId>, Callback<>> delays_;
     std::unordered_map<DelayId, std::int64_t> dueTimes_;
     DelayId lastDelay_ = 0;

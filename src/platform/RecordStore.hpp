@@ -1,4 +1,4 @@
-/// The device's persistent store of named records, each a set of fields: `service<RecordStore>()`.
+/// The device's persistent store of named records, each a set of fields: `Instances::require<RecordStore>()`.
 #pragma once
 
 #include <map>
@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "base/Bytes.hpp"
-#include "base/Object.hpp"
+#include "base/Instances.hpp"
 
 namespace korivan {
 

@@ -1,12 +1,12 @@
-/// TCP client connections: `service<Tcp>().createSocket()`.
+/// TCP client connections: `Instances::require<Tcp>().createSocket()`.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "base/Bytes.hpp"
 #include "base/EventDispatcher.hpp"
+#include "base/Instances.hpp"
 
 namespace korivan {
 
@@ -24,7 +24,7 @@ public:
     /// First closes whatever connection it has or is making.
     virtual void connect(const std::string& host, int port) = 0;
     /// Sends at once, in order. Ignored unless connected.
-    virtual void write(std::span<const std::uint8_t> bytes) = 0;
+    virtual void write(ByteView bytes) = 0;
     /// Raises nothing, now or later.
     virtual void close() = 0;
     virtual bool connected() const = 0;

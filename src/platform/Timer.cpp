@@ -76,10 +76,10 @@ void Timer::tick() {
         // Keeps the beat, but never bursts to catch up with ticks that were missed.
         waitFrom(currentTime() - dueAt_ < delay_ ? dueAt_ : currentTime());
     }
-    contain([callback = onTick_] { callback(); });
+    contain("timer", [callback = onTick_] { callback(); });
     // A tick handler that reset the timer has taken its completion back.
     if (isLast && currentCount_ > 0) {
-        contain([callback = onComplete_] { callback(); });
+        contain("timer", [callback = onComplete_] { callback(); });
     }
 }
 

@@ -1,6 +1,5 @@
 #include "common/Amf3Writer.hpp"
 
-#include <bit>
 #include <map>
 
 #include "formats/Amf3Marker.hpp"
@@ -13,47 +12,31 @@ constexpr std::size_t kU29Mask = (1U << 29) - 1;
 
 class Amf3Writer {
 public:
-    Bytes take() { return std::move(out_); }
+    Bytes take() { return out_.take(); }
 
     void writeValue(const Amf3Value& value) {
         using Type = Amf3Value::Type;
         switch (value.type()) {
-        case Type::Undefined:
-            return writeMarker(Amf3Marker::Undefined);
-        case Type::Null:
-            return writeMarker(Amf3Marker::Null);
-        case Type::Boolean:
-            return writeMarker(value.toBool() ? Amf3Marker::True : Amf3Marker::False);
-        case Type::Integer:
-            return writeInteger(value.toInt());
-        case Type::Double:
-            writeMarker(Amf3Marker::Double);
-            return writeDouble(value.toNumber());
-        case Type::String:
-            writeMarker(Amf3Marker::String);
-            return writeString(value.toString());
-        case Type::Xml:
-            writeMarker(Amf3Marker::Xml);
-            return writeRun(value.toString());
+        case Type::Undefined: return writeMarker(Amf3Marker::Undefined);
+        case Type::Null: return writeMarker(Amf3Marker::Null);
+        case Type::Boolean: return writeMarker(value.toBool() ? Amf3Marker::True : Amf3Marker::False);
+        case Type::Integer: return writeInteger(value.toInt());
+        case Type::Double: writeMarker(Amf3Marker::Double); return out_.writeDouble(value.toNumber());
+        case Type::String: writeMarker(Amf3Marker::String); return writeString(value.toString());
+        case Type::Xml: writeMarker(Amf3Marker::Xml); return writeRun(asBytes(value.toString()));
         case Type::Date:
             writeMarker(Amf3Marker::Date);
             writeCount(0);
-            return writeDouble(value.toNumber());
-        case Type::ByteArray:
-            writeMarker(Amf3Marker::ByteArray);
-            return writeRun(value.bytes());
-        case Type::Array:
-            return writeArray(value);
-        case Type::Object:
-            return writeObject(value);
-        case Type::Dictionary:
-            return writeDictionary(value.entries());
+            return out_.writeDouble(value.toNumber());
+        case Type::ByteArray: writeMarker(Amf3Marker::ByteArray); return writeRun(value.bytes());
+        case Type::Array: return writeArray(value);
+        case Type::Object: return writeObject(value);
+        case Type::Dictionary: return writeDictionary(value.entries());
         }
     }
 
 private:
-    void writeByte(std::uint64_t byte) { out_.push_back(static_cast<std::uint8_t>(byte)); }
-    void writeMarker(Amf3Marker marker) { out_.push_back(static_cast<std::uint8_t>(marker)); }
+    void writeMarker(Amf3Marker marker) { out_.write8(static_cast<std::uint8_t>(marker)); }
     void writeCount(std::size_t count) { writeU29(count << 1 | 1); }
 
     void writeU29(std::size_t value) {
@@ -62,22 +45,16 @@ private:
         }
         if (value >= 1U << 21) {
             for (const int shift : {22, 15, 8}) {
-                writeByte(value >> shift | 0x80);
+                out_.write8(value >> shift | 0x80);
             }
-            return writeByte(value);
+            return out_.write8(value);
         }
         for (const int shift : {14, 7}) {
             if (value >> shift != 0) {
-                writeByte(value >> shift | 0x80);
+                out_.write8(value >> shift | 0x80);
             }
         }
-        writeByte(value & 0x7F);
-    }
-
-    void writeDouble(double value) {
-        for (int shift = 56; shift >= 0; shift -= 8) {
-            writeByte(std::bit_cast<std::uint64_t>(value) >> shift);
-        }
+        out_.write8(value & 0x7F);
     }
 
     void writeInteger(int value) {
@@ -88,10 +65,9 @@ private:
         writeU29(static_cast<std::size_t>(value) & kU29Mask);
     }
 
-    template <class Run>
-    void writeRun(const Run& run) {
+    void writeRun(ByteView run) {
         writeCount(run.size());
-        out_.insert(out_.end(), run.begin(), run.end());
+        out_.writeBytes(run);
     }
 
     void writeString(const std::string& text) {
@@ -100,7 +76,7 @@ private:
         }
         const auto [known, isNew] = strings_.try_emplace(text, strings_.size());
         if (isNew) {
-            writeRun(text);
+            writeRun(asBytes(text));
         } else {
             writeU29(known->second << 1);
         }
@@ -154,14 +130,14 @@ private:
     void writeDictionary(const Amf3Value::Entries& entries) {
         writeMarker(Amf3Marker::Dictionary);
         writeCount(entries.size());
-        writeByte(0); // The keys are not weak.
+        out_.write8(0); // The keys are not weak.
         for (const auto& [key, value] : entries) {
             writeValue(key);
             writeValue(value);
         }
     }
 
-    Bytes out_;
+    ByteWriter out_;
     std::map<std::string, std::size_t> strings_;
     std::map<std::vector<std::string>, std::size_t> traits_;
 };
