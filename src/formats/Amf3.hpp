@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/Bytes.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "base/Bytes.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Bytes.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

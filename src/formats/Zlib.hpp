@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/Bytes.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan::zlib {
 

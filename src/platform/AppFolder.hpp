@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "base/Bytes.hpp"
 #include "base/Instances.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "base/Bytes.hpp"
 #include "base/Instances.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

@@ -1,6 +1,6 @@
 #include "platform/Http.hpp"
 
-#include "base/contain.hpp"
+#include "base/failures.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Loop.hpp"
 

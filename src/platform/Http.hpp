@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/Bytes.hpp"
 #include "base/Callback.hpp"
 #include "base/Instances.hpp"
+#include "base/bytes.hpp"
 #include "platform/Url.hpp"
 
 namespace korivan {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/contain.hpp"
+#include "base/failures.hpp"
 #include "platform/Clock.hpp"
 
 namespace korivan {

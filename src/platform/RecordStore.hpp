@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "base/Bytes.hpp"
 #include "base/Instances.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

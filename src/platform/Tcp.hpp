@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Bytes.hpp"
 #include "base/EventDispatcher.hpp"
 #include "base/Instances.hpp"
+#include "base/bytes.hpp"
 
 namespace korivan {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/contain.hpp"
+#include "base/failures.hpp"
 #include "platform/Clock.hpp"
 
 namespace korivan {

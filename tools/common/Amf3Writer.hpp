@@ -1,7 +1,7 @@
 /// Encodes AMF3, for the tools that make map files and item catalogues.
 #pragma once
 
-#include "base/Bytes.hpp"
+#include "base/bytes.hpp"
 #include "formats/Amf3.hpp"
 
 namespace korivan {
