@@ -1,0 +1,63 @@
+#include "net/CommandMap.hpp"
+
+#include "net/ReplyRegistration.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korivan {
+namespace {
+
+struct WaitRow {
+    int command;
+    WaitEntry entry;
+};
+
+constexpr WaitRow kWaitRows[] = {
+    {10002, {WaitEntry::Kind::Shielded, "获取角色"}}, {10003, {WaitEntry::Kind::Shielded, "正在创建角色"}},
+    {12005, {WaitEntry::Kind::Shielded, {}}}, // entering a scene
+    {15020, {WaitEntry::Kind::Shielded, {}}}, // buying from a shop
+    {26002, {WaitEntry::Kind::Shielded, {}}}, // fetching the auto-fight settings
+    {42000, {WaitEntry::Kind::Shielded, {}}},
+};
+
+/// The scene's contents, a bag's list, the item details of a location and the quest lists.
+constexpr int kCompressedReplies[] = {12002, 15010, 15017, 30000};
+
+} // namespace
+
+CommandMap::CommandMap() {
+    for (const auto* row = ReplyRegistration::first(); row != nullptr; row = row->next) {
+        const RecordLayout* layout = &row->layout();
+        const RecordLayout* known = replies_.emplace(row->command, layout).first->second;
+        if (known != layout) {
+            throw std::logic_error(fmt::format("reply {} is registered as both {} and {}", row->command,
+                                               known->name(), layout->name()));
+        }
+    }
+}
+
+const RecordLayout* CommandMap::replyLayout(int command) const {
+    const auto row = replies_.find(command);
+    return row == replies_.end() ? nullptr : row->second;
+}
+
+AnyRecord CommandMap::getCMDObject(int command) const {
+    const RecordLayout* layout = replyLayout(command);
+    return layout != nullptr ? layout->create() : AnyRecord(nullptr, nullptr);
+}
+
+void CommandMap::setReplyLayout(int command, const RecordLayout& layout) {
+    replies_[command] = &layout;
+}
+
+WaitEntry CommandMap::getWaitCMDObject(int command) {
+    const auto* row = std::ranges::find(kWaitRows, command, &WaitRow::command);
+    return row == std::end(kWaitRows) ? WaitEntry{} : row->entry;
+}
+
+bool CommandMap::isNeedUnCompress(int command) {
+    return std::ranges::find(kCompressedReplies, command) != std::end(kCompressedReplies);
+}
+
+} // namespace korivan

@@ -1,0 +1,33 @@
+/// Decodes each reply and hands it to the listeners of its command, whichever connection brought it.
+#pragma once
+
+#include "net/Frame.hpp"
+#include "net/ReplyListener.hpp"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace korivan {
+
+class ReplyDispatcher : public Object {
+public:
+    void addCmdListener(int command, const ReplyListener& listener);
+    void removeCmdListener(int command, const AnyCallback& handler);
+    bool hasCmdListener(int command) const;
+
+    /// Calls the listeners that the command has now, but for those that an earlier one removes.
+    /// A reply that cannot be decoded is dropped, and a listener that fails stops no other.
+    void receiveData(const Frame& frame);
+
+private:
+    struct Registration {
+        ReplyListener listener;
+        bool removed = false;
+    };
+    using Registrations = std::vector<std::shared_ptr<Registration>>;
+
+    std::map<int, Registrations> cmdArray_;
+};
+
+} // namespace korivan

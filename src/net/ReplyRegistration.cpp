@@ -1,0 +1,20 @@
+#include "net/ReplyRegistration.hpp"
+
+namespace korivan {
+namespace {
+
+// Written only while the program's statics are initialised.
+constinit const ReplyRegistration* firstRow = nullptr;
+
+} // namespace
+
+ReplyRegistration::ReplyRegistration(int replyCommand, LayoutSource replyLayout) noexcept
+    : command(replyCommand), layout(replyLayout), next(firstRow) {
+    firstRow = this;
+}
+
+const ReplyRegistration* ReplyRegistration::first() {
+    return firstRow;
+}
+
+} // namespace korivan
