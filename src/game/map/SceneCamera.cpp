@@ -1,0 +1,52 @@
+#include "game/map/SceneCamera.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+double followAxis(double role, std::optional<double> focus, double map, double screen) {
+    constexpr int kScroll = SceneCamera::scrollValue;
+    const double half = std::trunc(screen / 2);
+    const double halfBand = screen / (2 * kScroll);
+    if (role + halfBand < half) {
+        return 0;
+    }
+    if (role - halfBand > map - half) {
+        return map - screen;
+    }
+    if (!focus) {
+        return role - half;
+    }
+    if (std::abs(role - (*focus + half)) < halfBand) {
+        return *focus;
+    }
+    const int bandEdge = role - *focus < half ? kScroll - 1 : kScroll + 1;
+    return std::trunc(role - screen * bandEdge / (2 * kScroll));
+}
+
+double centreAxis(double role, double map, double screen) {
+    const double half = std::trunc(screen / 2);
+    if (role < half) {
+        return 0;
+    }
+    return role > map - half ? map - screen : role - half;
+}
+
+} // namespace
+
+Point SceneCamera::follow(Point role, std::optional<Point> focus) const {
+    const double x =
+        followAxis(role.x, focus ? std::optional(focus->x) : std::nullopt, mapWidth, screenWidth);
+    const double y =
+        followAxis(role.y, focus ? std::optional(focus->y) : std::nullopt, mapHeight, screenHeight);
+    return {std::max(std::min(x, mapWidth - screenWidth), 0.0),
+            std::min(std::max(y, 0.0), mapHeight - screenHeight)};
+}
+
+Point SceneCamera::centre(Point role) const {
+    return {centreAxis(role.x, mapWidth, screenWidth), centreAxis(role.y, mapHeight, screenHeight)};
+}
+
+} // namespace korivan

@@ -1,0 +1,27 @@
+/// The rules that choose the camera focus: the scene pixel shown at the screen's top-left corner.
+#pragma once
+
+#include "base/geometry.hpp"
+
+#include <optional>
+
+namespace korivan {
+
+struct SceneCamera {
+    /// The screen is this many times as wide, and as high, as the band in which the role moves freely.
+    static constexpr int scrollValue = 6;
+
+    double mapWidth = 0;
+    double mapHeight = 0;
+    double screenWidth = 0;
+    double screenHeight = 0;
+
+    /// Moves the focus just far enough to keep the role in the band, without leaving the map. A map
+    /// smaller than the screen stands against the left and the bottom edge.
+    Point follow(Point role, std::optional<Point> focus) const;
+
+    /// The focus that centres the role, or shows the map's edge when the role is near it.
+    Point centre(Point role) const;
+};
+
+} // namespace korivan
