@@ -1,0 +1,60 @@
+#include "core/ConfigManager.hpp"
+
+#include "base/text.hpp"
+
+namespace korivan {
+namespace {
+
+ConfigManager::Dictionary namesUnder(const Xml& section) {
+    ConfigManager::Dictionary names;
+    for (const Xml& item : section.children("item")) {
+        names[item.attr("name")] = item.attr("name");
+    }
+    return names;
+}
+
+} // namespace
+
+void ConfigManager::setConfigData(std::string_view text) {
+    const bool isFirst = !configData_.exists();
+    configData_ = Xml::parse(text);
+    if (isFirst) {
+        for (const Xml& item : configData_.select("website/item")) {
+            websites_[item.attr("name")] = text::trim(item.text());
+        }
+        gmDatas_ = namesUnder(configData_["gm"]);
+        guider_ = namesUnder(configData_["guider"]);
+    }
+    sCount = configData_["socket"].childInt("sNum");
+    enthrallmentFirst = configData_["enthrallment"].attrInt("first");
+    enthrallmentSecond = configData_["enthrallment"].attrInt("second");
+    platform = configData_["platform"].attr("name");
+    isAutoFullScreen = configData_["autoFull"].attrInt("value");
+    isBlockWords_ = configData_["BlockWords"].attrInt("isBlockTCWords");
+    statisticsNum_ = configData_["statistics"].attrInt("num");
+}
+
+void ConfigManager::setAssetsData(std::string_view text) {
+    assetsData_ = Xml::parse(text);
+}
+
+std::optional<std::string> ConfigManager::website(std::string_view name) const {
+    const auto entry = websites_.find(name);
+    return entry == websites_.end() ? std::nullopt : std::optional(entry->second);
+}
+
+bool ConfigManager::isClintTest() const {
+    return configData_["isTest"].attrInt("value") == 1;
+}
+
+void ConfigManager::useBuiltInParameters() {
+    parameters = Json::object();
+    for (const std::string& pair : text::split(url, "&")) {
+        const std::size_t equals = pair.find('=');
+        if (equals != std::string::npos) {
+            parameters.set(pair.substr(0, equals), pair.substr(equals + 1));
+        }
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,15 @@
+#include "core/GongGaoUtil.hpp"
+
+#include "base/text.hpp"
+#include "formats/Pattern.hpp"
+
+namespace korivan {
+
+void GongGaoUtil::setContent(std::string_view notice) {
+    content_ = text::replaceAll(notice, "\n", "<br/>");
+    if (Pattern(R"(\[&\S*&\])").test(content_)) {
+        content_ = text::replaceAll(text::replaceAll(content_, "[&", "<b>"), "&]", "</b>");
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,143 @@
+#include "net/CustomSingleSocket.hpp"
+
+#include "base/failures.hpp"
+#include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
+#include "core/debug.hpp"
+#include "core/events.hpp"
+#include "net/CommandMap.hpp"
+#include "net/IWaitPopUp.hpp"
+#include "net/RecordCodec.hpp"
+#include "net/ReplyDispatcher.hpp"
+#include "net/events.hpp"
+#include "platform/Tcp.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+/// These come so often that they would drown the test history.
+constexpr int kUntracedReplies[] = {60000, 12008, 12011, 60001};
+
+void traceReply(int command) {
+    const bool isTracing = ConfigManager::getInstance().parameters["debug"].toNumber() == 1;
+    if (isTracing && std::ranges::find(kUntracedReplies, command) == std::end(kUntracedReplies)) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::TEST_MESSAGE, {fmt::format("r：{}", command)});
+    }
+}
+
+void openWaitPopUpOf(int command) {
+    const WaitEntry wait = CommandMap::getWaitCMDObject(command);
+    auto* popUp = Instances::service<IWaitPopUp>();
+    if (wait && popUp != nullptr) {
+        popUp->openWaitPopUp(wait.kind == WaitEntry::Kind::Shielded, wait.text);
+    }
+}
+
+std::string substituted(const std::string& host) {
+    const auto& substitutions = ConfigManager::getInstance().addressSubstitutions;
+    const auto row = substitutions.find(host);
+    return row == substitutions.end() ? host : row->second;
+}
+
+} // namespace
+
+CustomSingleSocket::CustomSingleSocket(int number, Ref<ReplyDispatcher> replies)
+    : socketSN(number), replies_(std::move(replies)) {}
+
+void CustomSingleSocket::start(const std::string& host, int hostPort) {
+    ip = host;
+    port = hostPort;
+    connect(ip, port);
+}
+
+void CustomSingleSocket::reconnect(const std::string& host, int hostPort) {
+    ++reconnectTimes;
+    if (!host.empty() && hostPort != 0) {
+        connect(host, hostPort);
+    } else {
+        connect(ip, port);
+    }
+}
+
+void CustomSingleSocket::close() {
+    if (socket_) {
+        socket_->close();
+    }
+}
+
+bool CustomSingleSocket::connected() const {
+    return socket_ && socket_->connected();
+}
+
+void CustomSingleSocket::sendMessage(int command, RecordView record) {
+    if (!connected()) {
+        debug("还未建立连接", command);
+        return;
+    }
+    try {
+        socket_->write(encodeFrame(command, packageData(record)));
+    } catch (const std::length_error& error) {
+        debug("request refused", command, error.what());
+        return;
+    }
+    openWaitPopUpOf(command);
+}
+
+void CustomSingleSocket::createSocket() {
+    socket_ = Instances::require<Tcp>().createSocket();
+    socket_->addEventListener(TcpSocket::CONNECTED, this, [this] { dispatchEvent(CONNECTED, socketSN); });
+    socket_->addEventListener(TcpSocket::DATA, this, &CustomSingleSocket::onData);
+    socket_->addEventListener(TcpSocket::CLOSED_BY_PEER, this, [this] { fail(SocketError::kClosedByPeer); });
+    socket_->addEventListener(TcpSocket::IO_ERROR, this, [this] { fail(SocketError::kInputOutput); });
+    socket_->addEventListener(TcpSocket::SECURITY_ERROR, this, [this] {
+        debug("socket 安全沙箱错误");
+        fail(SocketError::kSecurity);
+    });
+}
+
+void CustomSingleSocket::connect(const std::string& host, int hostPort) {
+    if (!socket_) {
+        createSocket();
+    }
+    frames_.clear();
+    socket_->connect(substituted(host), hostPort);
+}
+
+void CustomSingleSocket::onData(const Bytes& chunk) {
+    debug("长度：", chunk.size());
+    frames_.append(chunk);
+    if (!readDataFlag_) {
+        readDataFlag_ = true;
+        handleCashData();
+        readDataFlag_ = false;
+    }
+}
+
+void CustomSingleSocket::handleCashData() {
+    while (const std::optional<Frame> frame = nextFrame()) {
+        contain("reply", [&] {
+            traceReply(frame->command);
+            replies_->receiveData(*frame);
+        });
+    }
+}
+
+std::optional<Frame> CustomSingleSocket::nextFrame() {
+    try {
+        return frames_.next();
+    } catch (const FormatError&) {
+        frames_.clear();
+        fail(SocketError::kInputOutput);
+        return std::nullopt;
+    }
+}
+
+void CustomSingleSocket::fail(int code) {
+    // Closed before the report, so that a listener may connect again at once.
+    close();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SOCKET_ERROR, {code, socketSN});
+}
+
+} // namespace korivan

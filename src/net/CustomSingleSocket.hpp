@@ -1,0 +1,54 @@
+/// One TCP connection to a game server: it writes request frames and cuts replies out of the stream.
+#pragma once
+
+#include "base/EventDispatcher.hpp"
+#include "net/FrameReader.hpp"
+#include "net/Record.hpp"
+
+#include <string>
+
+namespace korivan {
+
+class ReplyDispatcher;
+class TcpSocket;
+
+/// Features go through `CustomSocket`. A failure is raised on the bus as `SOCKET_ERROR`.
+class CustomSingleSocket : public EventDispatcher {
+public:
+    /// Carries the connection's number.
+    static constexpr Event<int> CONNECTED{"connectionOpened"};
+
+    CustomSingleSocket(int number, Ref<ReplyDispatcher> replies);
+
+    /// Remembers the address and connects. An open connection is closed first, without a report.
+    void start(const std::string& host, int hostPort);
+    /// Connects to the given address if it is complete, else to the remembered one, which stays.
+    void reconnect(const std::string& host = {}, int hostPort = 0);
+    /// Raises nothing.
+    void close();
+    bool connected() const;
+
+    /// Drops the request when the connection is not open or the record cannot be encoded.
+    void sendMessage(int command, RecordView record = {});
+
+    const int socketSN;
+    std::string ip;
+    int port = 0;
+    /// Never reset: it limits the automatic retries of a whole run.
+    int reconnectTimes = 0;
+
+private:
+    void createSocket();
+    void connect(const std::string& host, int hostPort);
+    void onData(const Bytes& chunk);
+    void handleCashData();
+    std::optional<Frame> nextFrame();
+    void fail(int code);
+
+    Ref<ReplyDispatcher> replies_;
+    Ref<TcpSocket> socket_;
+    FrameReader frames_;
+    bool readDataFlag_ = false;
+};
+
+} // namespace korivan

@@ -1,0 +1,108 @@
+#include "net/ReplyDispatcher.hpp"
+
+#include "base/failures.hpp"
+#include "core/debug.hpp"
+#include "formats/Zlib.hpp"
+#include "net/CommandMap.hpp"
+#include "net/IWaitPopUp.hpp"
+#include "net/RecordCodec.hpp"
+
+#include <stdexcept>
+
+namespace korivan {
+namespace {
+
+/// A listener that takes another record than its reply brings would read foreign memory.
+void requireMatchingRecord(int command, const RecordLayout& taken) {
+    const RecordLayout* registered = CommandMap::getInstance().replyLayout(command);
+    if (registered == nullptr) {
+        throw std::logic_error(fmt::format("KORIVAN_REPLY({}, {}) is missing", command, taken.name()));
+    }
+    if (!registered->isA(taken)) {
+        throw std::logic_error(fmt::format("reply {} is a {}, but its listener takes a {}", command,
+                                           registered->name(), taken.name()));
+    }
+}
+
+void closeWaitPopUpOf(int command) {
+    auto* popUp = Instances::service<IWaitPopUp>();
+    if (popUp != nullptr && CommandMap::getWaitCMDObject(command)) {
+        popUp->closeWaitPopUp();
+    }
+}
+
+/// Null for a reply without a record. Throws `FormatError`.
+AnyRecord decode(const Frame& frame) {
+    Bytes inflated;
+    ByteView body = frame.body;
+    if (!body.empty() && CommandMap::isNeedUnCompress(frame.command)) {
+        inflated = zlib::uncompress(body);
+        body = inflated;
+    }
+    const RecordLayout* layout = CommandMap::getInstance().replyLayout(frame.command);
+    if (layout == nullptr) {
+        debug("没有配置该协议对应的类", frame.command);
+    }
+    if (layout == nullptr || body.empty()) {
+        return {nullptr, nullptr};
+    }
+    AnyRecord record = layout->create();
+    mappingObject(*layout, record.get(), body);
+    return record;
+}
+
+} // namespace
+
+void ReplyDispatcher::addCmdListener(int command, const ReplyListener& listener) {
+    if (listener.layout != nullptr) {
+        requireMatchingRecord(command, *listener.layout);
+    }
+    auto registration = std::make_shared<Registration>(Registration{listener});
+    registration->listener.handler.retain();
+    cmdArray_[command].push_back(std::move(registration));
+}
+
+void ReplyDispatcher::removeCmdListener(int command, const AnyCallback& handler) {
+    const auto row = cmdArray_.find(command);
+    if (row == cmdArray_.end()) {
+        return;
+    }
+    // The copy lets receivers go only when the table is whole again: their destructors may come back here.
+    const Registrations before = row->second;
+    for (const auto& registration : before) {
+        registration->removed = registration->listener.handler == handler;
+    }
+    std::erase_if(row->second, [](const auto& registration) { return registration->removed; });
+    if (row->second.empty()) {
+        cmdArray_.erase(row);
+    }
+}
+
+bool ReplyDispatcher::hasCmdListener(int command) const {
+    return cmdArray_.contains(command);
+}
+
+void ReplyDispatcher::receiveData(const Frame& frame) {
+    const auto row = cmdArray_.find(frame.command);
+    if (row == cmdArray_.end()) {
+        return;
+    }
+    const Registrations listeners = row->second;
+    closeWaitPopUpOf(frame.command);
+
+    AnyRecord record(nullptr, nullptr);
+    try {
+        record = decode(frame);
+    } catch (const FormatError& error) {
+        debug("malformed reply", frame.command, error.what());
+        return;
+    }
+    const std::string where = fmt::format("reply {}", frame.command);
+    for (const auto& registration : listeners) {
+        if (!registration->removed) {
+            contain(where, [&] { registration->listener(record.get()); });
+        }
+    }
+}
+
+} // namespace korivan
