@@ -31,6 +31,8 @@ public:
 
     /// In pixels. To the game this is the screen, whether or not the window fills the display.
     virtual WindowSize size() const = 0;
+    /// False while nobody can see the window, so that drawing is in vain.
+    virtual bool isVisible() const = 0;
     virtual void present(const FramePixels& frame) = 0;
     /// Sleeps for this long, or until there is input.
     virtual void waitForInput(int milliseconds) = 0;

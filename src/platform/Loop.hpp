@@ -61,6 +61,7 @@ public:
     void step();
     /// How long nothing is due for.
     std::int64_t idleTime() const;
+    bool hasBusyPoller() const;
     /// Steps until `quit`. In between it calls `sleep`, which may return early.
     void run(const std::function<void(int milliseconds)>& sleep);
     void quit() { isQuitting_ = true; }
@@ -70,7 +71,6 @@ private:
     void runPollers();
     void runDelays(std::int64_t now);
     void runFrame(std::int64_t now);
-    bool hasBusyPoller() const;
 
     std::vector<Weak<Poller>> pollers_;
     std::map<std::pair<std::int64_t, DelayId>, Callback<>> delays_;

@@ -1,0 +1,70 @@
+#include "harness/devices.hpp"
+
+namespace korivan::test {
+
+StoredRecord MemoryStore::read(const std::string& name) {
+    const auto found = records.find(name);
+    return found == records.end() ? StoredRecord() : found->second;
+}
+
+bool MemoryStore::write(const std::string& name, const StoredRecord& fields) {
+    if (isFull) {
+        return false;
+    }
+    if (fields.empty()) {
+        records.erase(name);
+    } else {
+        records[name] = fields;
+    }
+    return true;
+}
+
+bool MemoryStore::update(const std::string& name, const StoredRecord& fields) {
+    StoredRecord merged = fields;
+    merged.merge(read(name));
+    return write(name, merged);
+}
+
+bool MemoryStore::removeField(const std::string& name, const std::string& field) {
+    StoredRecord fields = read(name);
+    fields.erase(field);
+    return write(name, fields);
+}
+
+std::optional<std::string> MemoryKeyring::read(const std::string& key) {
+    const auto found = secrets.find(key);
+    return found == secrets.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool MemoryKeyring::write(const std::string& key, const std::string& secret) {
+    if (isAvailable) {
+        secrets[key] = secret;
+    }
+    return isAvailable;
+}
+
+bool RecordingAudio::playMusic(const std::string& relativeUrl, int repetitions, double volume) {
+    music = relativeUrl;
+    musicRepetitions = repetitions;
+    musicVolume = volume;
+    startedTracks.push_back(relativeUrl);
+    return true;
+}
+
+bool RecordingAudio::playEffect(const std::string& name, const Bytes& /*file*/, double volume) {
+    effects.push_back(name);
+    lastEffectVolume = volume;
+    return true;
+}
+
+bool RecordingBrowser::launch(const std::string& address) {
+    opened.push_back(address);
+    return true;
+}
+
+void HeadlessWindow::resize(WindowSize size) {
+    size_ = size;
+    dispatchEvent(RESIZED);
+}
+
+} // namespace korivan::test
