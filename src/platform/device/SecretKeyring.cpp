@@ -1,0 +1,38 @@
+#include "platform/device/devices.hpp"
+
+#include <libsecret/secret.h>
+
+namespace korivan::device {
+namespace {
+
+constexpr const char* kKey = "key";
+constexpr SecretSchema kSchema = {.name = "korivan.Password",
+                                  .flags = SECRET_SCHEMA_NONE,
+                                  .attributes = {{kKey, SECRET_SCHEMA_ATTRIBUTE_STRING}}};
+
+class SecretKeyring : public Keyring {
+public:
+    std::optional<std::string> read(const std::string& key) override {
+        const std::unique_ptr<gchar, void (*)(gchar*)> secret(
+            secret_password_lookup_sync(&kSchema, nullptr, nullptr, kKey, key.c_str(), nullptr),
+            secret_password_free);
+        return secret ? std::optional<std::string>(secret.get()) : std::nullopt;
+    }
+
+    bool write(const std::string& key, const std::string& secret) override {
+        return secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, "Korivan", secret.c_str(),
+                                          nullptr, nullptr, kKey, key.c_str(), nullptr) != FALSE;
+    }
+
+    void remove(const std::string& key) override {
+        secret_password_clear_sync(&kSchema, nullptr, nullptr, kKey, key.c_str(), nullptr);
+    }
+};
+
+} // namespace
+
+Ref<Keyring> openKeyring() {
+    return make<SecretKeyring>();
+}
+
+} // namespace korivan::device

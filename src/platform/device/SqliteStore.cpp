@@ -1,0 +1,164 @@
+#include "platform/device/devices.hpp"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
+namespace korivan::device {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLockWaitMs = 250;
+constexpr const char* kSetUp = R"(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+    CREATE TABLE IF NOT EXISTS fields (
+        record TEXT NOT NULL, name TEXT NOT NULL, value, PRIMARY KEY (record, name));
+)";
+
+using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+/// A value's kind is its SQL type; an integer is a boolean.
+class Statement {
+public:
+    Statement(const Database& database, const char* sql) {
+        isSound_ = sqlite3_prepare_v2(database.get(), sql, -1, &handle_, nullptr) == SQLITE_OK;
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(handle_); }
+
+    /// Texts and bytes are not copied, so they must last until the statement has run.
+    Statement& bind(const std::string& text) {
+        return check(sqlite3_bind_text64(handle_, ++bound_, text.data(), text.size(), nullptr, SQLITE_UTF8));
+    }
+    Statement& bind(const Bytes& bytes) {
+        return check(bytes.empty()
+                         ? sqlite3_bind_zeroblob(handle_, ++bound_, 0)
+                         : sqlite3_bind_blob64(handle_, ++bound_, bytes.data(), bytes.size(), nullptr));
+    }
+    Statement& bind(bool flag) { return check(sqlite3_bind_int(handle_, ++bound_, flag ? 1 : 0)); }
+    Statement& bind(double real) { return check(sqlite3_bind_double(handle_, ++bound_, real)); }
+
+    bool run() { return isSound_ && sqlite3_step(handle_) == SQLITE_DONE; }
+    bool nextRow() { return isSound_ && sqlite3_step(handle_) == SQLITE_ROW; }
+
+    std::string text(int column) { return std::string(asText(bytes(column))); }
+
+    StoredValue value(int column) {
+        switch (sqlite3_column_type(handle_, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(handle_, column) != 0;
+        case SQLITE_TEXT: return text(column);
+        case SQLITE_BLOB: {
+            const ByteView blob = bytes(column);
+            return Bytes(blob.begin(), blob.end());
+        }
+        default: return sqlite3_column_double(handle_, column);
+        }
+    }
+
+private:
+    Statement& check(int status) {
+        isSound_ = isSound_ && status == SQLITE_OK;
+        return *this;
+    }
+
+    ByteView bytes(int column) {
+        const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(handle_, column));
+        return {data, static_cast<std::size_t>(sqlite3_column_bytes(handle_, column))};
+    }
+
+    sqlite3_stmt* handle_ = nullptr;
+    int bound_ = 0;
+    bool isSound_ = false;
+};
+
+class SqliteStore : public RecordStore {
+public:
+    explicit SqliteStore(const fs::path& file) {
+        int status = open(file);
+        if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
+            // Nothing in the store is irreplaceable, and a damaged one would keep the player out for good.
+            database_.reset();
+            std::ofstream(file, std::ios::trunc).close();
+            status = open(file);
+        }
+        if (status != SQLITE_OK) {
+            throw std::runtime_error(
+                fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
+        }
+    }
+
+    StoredRecord read(const std::string& name) override {
+        StoredRecord fields;
+        Statement rows(database_, "SELECT name, value FROM fields WHERE record = ?");
+        rows.bind(name);
+        while (rows.nextRow()) {
+            fields.emplace(rows.text(0), rows.value(1));
+        }
+        return fields;
+    }
+
+    bool write(const std::string& name, const StoredRecord& fields) override {
+        return atomically([&] {
+            return Statement(database_, "DELETE FROM fields WHERE record = ?").bind(name).run() &&
+                   put(name, fields);
+        });
+    }
+
+    bool update(const std::string& name, const StoredRecord& fields) override {
+        return atomically([&] { return put(name, fields); });
+    }
+
+    bool removeField(const std::string& name, const std::string& field) override {
+        return Statement(database_, "DELETE FROM fields WHERE record = ? AND name = ?")
+            .bind(name)
+            .bind(field)
+            .run();
+    }
+
+private:
+    int open(const fs::path& file) {
+        sqlite3* handle = nullptr;
+        const int status = sqlite3_open(file.c_str(), &handle);
+        database_.reset(handle);
+        if (status != SQLITE_OK) {
+            return status;
+        }
+        sqlite3_busy_timeout(handle, kLockWaitMs);
+        return sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    }
+
+    bool put(const std::string& name, const StoredRecord& fields) {
+        for (const auto& [field, value] : fields) {
+            Statement insert(database_, "INSERT OR REPLACE INTO fields VALUES (?, ?, ?)");
+            insert.bind(name).bind(field);
+            std::visit([&](const auto& held) { insert.bind(held); }, value);
+            if (!insert.run()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    template <class Work>
+    bool atomically(Work work) {
+        if (Statement(database_, "BEGIN IMMEDIATE").run() && work() && Statement(database_, "COMMIT").run()) {
+            return true;
+        }
+        Statement(database_, "ROLLBACK").run();
+        return false;
+    }
+
+    Database database_{nullptr, sqlite3_close};
+};
+
+} // namespace
+
+Ref<RecordStore> openStore(const fs::path& file) {
+    return make<SqliteStore>(file);
+}
+
+} // namespace korivan::device
