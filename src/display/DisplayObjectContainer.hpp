@@ -15,7 +15,7 @@ public:
     ~DisplayObjectContainer() override;
 
     /// Takes the child from its present parent; a child of this container moves to the top.
-    void addChild(const Ref<DisplayObject>& child);
+    virtual void addChild(const Ref<DisplayObject>& child);
     virtual void addChildAt(const Ref<DisplayObject>& child, int index);
     /// Makes a child and adds it.
     template <class T, class... Args>

@@ -1,0 +1,40 @@
+/// Short texts that show without a window and go by themselves. All of them are markup.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korivan {
+
+class Message {
+public:
+    static constexpr std::uint32_t kYellow = 0xFFFF00;
+    static constexpr std::uint32_t kRed = 0xD83131;
+
+    Message() = delete;
+
+    /// A toast; three show at most. `designSpace` places it for the 800 x 480 screens of the login.
+    static void show(std::string_view text, std::uint32_t color = kYellow, double seconds = 3,
+                     bool designSpace = false);
+    /// A legend line at the top, unless the player has turned those off.
+    static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);
+    /// A text that crosses the scrolling strip.
+    static void display(std::string_view text, std::uint32_t color = kYellow, double seconds = 30);
+    /// Up to three lines that cross the blessing strip together, the first lowest.
+    static void displayBless(const std::vector<std::string>& texts, std::uint32_t color = kYellow,
+                             double seconds = 15);
+    /// The one fixed line; `fix` takes it away early.
+    static void addfix(std::string_view text, std::uint32_t color = kYellow, double seconds = 15);
+    static void fix();
+    /// A text that slides up into a window, stays and fades.
+    static void reveal(std::string_view text, double secondsIn = 0.5, double secondsHeld = 1,
+                       double secondsOut = 0.5);
+    /// Raises `EventName::MESSAGE` on the bus, and shows nothing.
+    static void systemShow(std::string_view text);
+    /// Places what is showing anew, after the screen size has changed.
+    static void setXY();
+};
+
+} // namespace korivan

@@ -1,0 +1,38 @@
+/// A grid of choices that pops up at the pointer, and goes after a choice, after a while or when it is left.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+#include <string>
+#include <vector>
+
+namespace korivan {
+
+class Timer;
+
+class CustomDownMenu : public Sprite {
+public:
+    /// With the index of the chosen label.
+    static constexpr Event<int> DOWN_MENU_CHANGE{"downMenuChange"};
+
+    CustomDownMenu();
+
+    /// Adds to the choices that are there.
+    void setBtn(const std::vector<std::string>& labels);
+    /// Starts the six seconds after which the menu goes, unless they are running. The pointer stops them.
+    void setTimer();
+    /// The background's height.
+    double height() const override;
+    void removeThis();
+    void dispose() override;
+
+private:
+    void addChoice(const std::string& label, int index);
+    void onPointerEnter();
+    void onPointerLeave();
+
+    Ref<DisplayObject> background_;
+    Ref<Timer> timer_;
+};
+
+} // namespace korivan

@@ -1,0 +1,82 @@
+/// The message box. There is one at a time: showing another replaces it and drops its callbacks.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace korivan {
+
+class CustomButton;
+class TextField;
+
+/// `Alert::show("确定要离开吗？", "", Alert::kQuestion, {this, &Dungeon::leave});`
+///
+/// A button closes the alert before it calls back, so a callback may show the next one. An open alert keeps
+/// the receivers of its callbacks alive: whoever remembers it does so with a `Weak`.
+class Alert : public Sprite {
+public:
+    static constexpr std::string_view YESLABEL = "是";
+    static constexpr std::string_view NOLABEL = "否";
+    static constexpr std::string_view OKLABEL = "确定";
+
+    /// The modes. Any other number has the yes and no buttons, like `kYesNo`.
+    static constexpr int kNotice = 0;
+    static constexpr int kYesNo = 1;
+    static constexpr int kQuestion = 3;
+    static constexpr int kCancelOnly = 5;
+    static constexpr int kAgreement = 6;
+    static constexpr int kYesOnly = 7;
+    static constexpr int kNoButtons = 8;
+    static constexpr int kYesNoNever = 9;
+
+    /// `text` is markup. An empty title or label means the default. The result is empty while `ENABLE` is
+    /// off.
+    static Ref<Alert> show(std::string_view text = {}, std::string_view title = {}, int mode = kNotice,
+                           const Callback<>& onOk = {}, const Callback<>& onCancel = {},
+                           std::string_view okLabel = {}, std::string_view cancelLabel = {},
+                           bool modal = true, std::string_view neverLabel = {},
+                           const Callback<>& onNever = {});
+
+    /// `Alert::ENABLE() = false` switches every later `show` off.
+    static bool& ENABLE();
+
+    Alert();
+
+    std::string text() const;
+    void setText(std::string_view text);
+    void setTextTitle(std::string_view title);
+    /// Finishes this alert without calling back.
+    void close();
+
+    /// It has been fitted to the screen.
+    bool isScale = false;
+
+private:
+    struct Choice {
+        std::string_view label;
+        Callback<> action;
+    };
+
+    void showTitle(std::string_view title);
+    void showButtons(int mode, const Choice& ok, const Choice& cancel, const Choice& never);
+    void addButtonRow(const std::vector<Choice>& choices, double bottomGap);
+    void addAgreementButtons(const Callback<>& onOk, const Callback<>& onCancel);
+    Ref<CustomButton> addButton(const Choice& choice, bool closes);
+    void sizeSkin(double height, double footHeight, double footTop);
+    void fitMessage();
+
+    Ref<Sprite> skin_;
+    Ref<TextField> message_;
+    Ref<TextField> title_;
+    Ref<Sprite> buttonRow_;
+    /// One for each button of the row.
+    std::vector<Callback<>> actions_;
+    /// The size of the skin as it was drawn, and its height now.
+    Point skinSize_;
+    double height_ = 0;
+    int mode_ = kNotice;
+};
+
+} // namespace korivan

@@ -1,0 +1,44 @@
+/// The panel manager: stacks feature windows on the window layer and closes them in groups.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "ui/LayerManager.hpp"
+
+#include <vector>
+
+namespace korivan {
+
+class PopContainer;
+enum class SparedBy : std::uint8_t;
+
+/// A window names the close-all operation that spares it with `PopContainer::setSparedBy`.
+class PopManage : public Object, public Single<PopManage> {
+public:
+    /// Puts the window on top, with its shade right under it.
+    void popUp(const Ref<PopContainer>& window);
+    void popBack(const Ref<PopContainer>& window);
+    /// Whether it is on the layer.
+    bool isPop(const Ref<DisplayObject>& window) const;
+    /// Also puts a hidden window on the layer. The shade stays where it is.
+    void swapTop(const Ref<DisplayObject>& window);
+
+    /// For what is not a window, and so stays through every close-all.
+    void addContainer(const Ref<DisplayObject>& object);
+    void removeContainer(const Ref<DisplayObject>& object);
+
+    void removeAllContainer();
+    void removeAllLeftBag();
+    void removeAllLeftHangSkill();
+    void removeAllLeftArenaRanking();
+
+    /// The window layer. The manager must not be reached before the game view has been built.
+    Ref<Sprite> layer = LayerManager::windowLayer();
+
+private:
+    void record(const Ref<DisplayObject>& object);
+    void closeAllBut(SparedBy spared);
+
+    std::vector<Weak<DisplayObject>> popUpContainerDic_;
+};
+
+} // namespace korivan
