@@ -1,0 +1,48 @@
+#include "game/items/BagNotices.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+
+void BagNotices::showUnknownTemplate([[maybe_unused]] int typeId) {
+    // TODO(ui): Alert::show(fmt::format("物品未能显示：typeId {}", typeId))
+}
+
+void BagNotices::showInvalidBindState() {
+    // TODO(ui): Message::show("物品绑定状态异常。")
+}
+
+void BagNotices::showBagFull() {
+    show("您的背包已满，请去开天城南神婆处卖掉无用的装备！", false);
+}
+
+void BagNotices::showMissingMedicine(int red, int blue) {
+    if (red != 0 && blue != 0) {
+        return;
+    }
+    const char* const oneKind = red == 0 ? "红药" : "蓝药";
+    show(fmt::format("您背包里没有<font color='#39FF0B'>{}</font>了，记得去开天城南神婆处买哦！",
+                     red == 0 && blue == 0 ? "药品" : oneKind),
+         true);
+}
+
+void BagNotices::show(const std::string& text, bool withIgnoreBox) {
+    // TODO(shell): first have DelayloadedManager load "assets/ui/jingmai" when it is not available
+    if (ignored_) {
+        return;
+    }
+    if (!shownText_) {
+        hasIgnoreBox_ = withIgnoreBox;
+        // TODO(shell): make a PopNotification(text), call createIgonre() when withIgnoreBox, add it to the
+        // tray and keep it; its press function calls onPressed(whether igonre is ticked)
+    }
+    // TODO(shell): set the kept pop's txt to the markup `text`
+    shownText_ = text;
+}
+
+void BagNotices::onPressed(bool boxTicked) {
+    ignored_ = ignored_ || (hasIgnoreBox_ && boxTicked);
+    shownText_.reset();
+}
+
+} // namespace korivan

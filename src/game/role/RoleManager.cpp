@@ -1,0 +1,58 @@
+#include "game/role/RoleManager.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/items/GoodsTables.hpp"
+#include "game/role/levelHooks.hpp"
+#include "game/session/events.hpp"
+#include "platform/Loop.hpp"
+
+namespace korivan {
+
+namespace {
+
+constexpr int kSkillCheckDelayMs = 2000;
+
+} // namespace
+
+std::string RoleManager::realmName(int realm) {
+    switch (realm) {
+    case 1: return "人皇";
+    case 2: return "仙帝";
+    case 3: return "妖尊\u00A0";
+    case PlayerBaseVo::kNewcomerRealm: return "新";
+    default: return "";
+    }
+}
+
+std::string RoleManager::careerName(int career) {
+    const std::string name = GoodsTables::jobName(career);
+    return name.empty() ? GoodsTables::jobName(0) : name;
+}
+
+void RoleManager::init() {
+    roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this, &RoleManager::onLevelChanged);
+    for (const Event<> means :
+         {PlayerInfoVo::CHANGE_XIUWEI, PlayerInfoVo::CHANGE_TONG, PlayerInfoVo::CHANGE_LOCK_COPPER}) {
+        roleInfo->addEventListener(means, this, &RoleManager::scheduleSkillCheck);
+    }
+    GameDispatcher::getInstance().addWeakEventListener(EventName::GAME_START, this,
+                                                       [this] { gameStarted_ = true; });
+}
+
+void RoleManager::onLevelChanged() {
+    scheduleSkillCheck();
+    runLevelHooks(*roleBaseInfo);
+}
+
+void RoleManager::scheduleSkillCheck() {
+    // TODO(skills): schedule nothing while the skill window is shown (ask SkillController)
+    if (gameStarted_) {
+        Loop::getInstance().delay(kSkillCheckDelayMs, {this, &RoleManager::sendNotication});
+    }
+}
+
+void RoleManager::sendNotication() {
+    // TODO(role): run the skill check once the skill model is in
+}
+
+} // namespace korivan

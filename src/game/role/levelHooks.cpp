@@ -1,0 +1,82 @@
+#include "game/role/levelHooks.hpp"
+
+#include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
+#include "core/LocalDB.hpp"
+#include "game/arena/events.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "platform/Http.hpp"
+
+namespace korivan {
+
+namespace {
+
+constexpr int kLastFunnelStep = 7;
+
+enum HookLevel {
+    kFunnelLevel = 2,
+    kFireworksLevel = 30,
+    kTrackerLevel = 31,
+    kBlessingBottleLevel = 38,
+    kArenaLevel = 43,
+    kSealingButtonLevel = 48,
+    kLastGiftLevel = 50,
+    kSealingTabsLevel = 60
+};
+
+/// Tells the web service, once for each installation, that the device has come as far as a played role.
+void reportFunnelEnd(const std::string& roleName) {
+    if (LocalDB::readStep() >= kLastFunnelStep) {
+        return;
+    }
+    LocalDB::writeStep(kLastFunnelStep);
+    LocalDB::save();
+    const ConfigManager& config = ConfigManager::getInstance();
+    Instances::require<Http>().send({.url = config.SERVER_URL + "user/beforelogin.php",
+                                     .method = HttpRequest::Method::Post,
+                                     .fields = {{"step", std::to_string(kLastFunnelStep)},
+                                                {"macid", config.macid},
+                                                {"playername", roleName}}});
+}
+
+void runHookOf(const PlayerBaseVo& role) {
+    switch (role.lev()) {
+    case kFunnelLevel: reportFunnelEnd(role.name()); break;
+    case kFireworksLevel:
+        // TODO(marriage): queue five fireworks shows of kind 30 with the marriage show (one every 2,000 ms)
+        break;
+    case kTrackerLevel:
+        // TODO(quests): the tracker re-evaluates its display mode (it changes above level 30) and reloads its
+        // lists
+        break;
+    case kBlessingBottleLevel:
+        // TODO(friends): the blessing bottle enables its claim button and shows its tip
+        break;
+    case kArenaLevel:
+        // TODO(quests): set TaskController's arena-ranks guide flag
+        GameDispatcher::getInstance().dispatchEvent(ArenaEvent::SHOW_UI_ARENA_VIEW);
+        break;
+    case kSealingTabsLevel:
+        // TODO(sealing): the demon-sealing window switches its tab bar to its four tabs
+        break;
+    default: break;
+    }
+}
+
+} // namespace
+
+void runLevelHooks(const PlayerBaseVo& role) {
+    runHookOf(role);
+    // TODO(guide): raise TASK_LOCK_GUIDER_LEVEL once for each entry of the level-locked guide list whose done
+    // flag is 0 and whose level is role.lev()
+    if (role.lev() <= kLastGiftLevel) {
+        // TODO(guide): when the next newcomer gift's level is at most role.lev(): enable the gift view's
+        // claim button, refresh its title, make the gift icon glow, set the info text to
+        // "<font color='#00FF00'>可领取</font>" and show the bonus mark
+    }
+    if (role.lev() == kSealingButtonLevel) {
+        // TODO(hud): add the demon-sealing entry button to the activity icon strip at slot 0
+    }
+}
+
+} // namespace korivan
