@@ -1,0 +1,115 @@
+#include "resources/CacheStore.hpp"
+
+#include "base/text.hpp"
+#include "core/ConfigManager.hpp"
+#include "platform/RecordStore.hpp"
+#include "resources/Version.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr std::string_view kIndexPrefix = "cache/";
+constexpr std::string_view kHttp = "http://";
+constexpr std::string_view kAccountStorePrefix = "Ostrel.dorsk.";
+constexpr const char* kBytesField = "byte";
+constexpr const char* kVersionField = "version";
+
+RecordStore& records() {
+    return Instances::require<RecordStore>();
+}
+
+std::string indexField(const std::string& name) {
+    return std::string(kIndexPrefix) + name;
+}
+
+bool holds(const StoredRecord& record, const std::string& field, std::string_view version) {
+    const auto found = record.find(field);
+    const auto* stored = found != record.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return stored != nullptr && *stored == version;
+}
+
+/// A URL must never overwrite a record that is not a cached file.
+bool namesAFile(const std::string& name) {
+    return !name.empty() && name != CacheStore::LOCAL_CACHE && !name.starts_with(kAccountStorePrefix);
+}
+
+} // namespace
+
+CacheStore::CacheStore() {
+    clearPreVersionCache();
+    saveIndex();
+}
+
+std::string CacheStore::getURL(std::string_view url) {
+    const std::string& root = ConfigManager::getInstance().root;
+    const bool underRoot = url.size() > kHttp.size() && url.starts_with(kHttp) && text::contains(url, root);
+    return std::string(underRoot ? url.substr(root.size()) : url);
+}
+
+bool CacheStore::has(std::string_view url) const {
+    return writeObj_.contains(getURL(url));
+}
+
+std::optional<Bytes> CacheStore::read(std::string_view url) {
+    if (!has(url)) {
+        return std::nullopt;
+    }
+    StoredRecord record = records().read(getURL(url));
+    auto* bytes = std::get_if<Bytes>(&record[kBytesField]);
+    if (bytes != nullptr && holds(record, kVersionField, getVersion(url))) {
+        return std::move(*bytes);
+    }
+    forget(url);
+    records().remove(getURL(url));
+    return std::nullopt;
+}
+
+void CacheStore::write(std::string_view url, Bytes bytes) {
+    const std::string name = getURL(url);
+    StoredRecord record;
+    record[kBytesField] = std::move(bytes);
+    record[kVersionField] = std::string(getVersion(url));
+    if (namesAFile(name) && records().write(name, record)) {
+        writeObj_.insert(name);
+        records().update(LOCAL_CACHE, {{indexField(name), true}});
+    }
+}
+
+void CacheStore::forget(std::string_view url) {
+    const std::string name = getURL(url);
+    if (writeObj_.erase(name) > 0) {
+        records().removeField(LOCAL_CACHE, indexField(name));
+    }
+}
+
+void CacheStore::forgetAll() {
+    writeObj_.clear();
+    saveIndex();
+}
+
+void CacheStore::clearPreVersionCache() {
+    const StoredRecord index = records().read(LOCAL_CACHE);
+    for (const auto& [field, value] : index) {
+        if (!field.starts_with(kIndexPrefix)) {
+            continue;
+        }
+        std::string name = field.substr(kIndexPrefix.size());
+        const ResourceCategory& category = categoryOf(name);
+        if (holds(index, std::string(category.name), category.version)) {
+            writeObj_.insert(std::move(name));
+        }
+    }
+}
+
+void CacheStore::saveIndex() const {
+    StoredRecord index;
+    for (const std::string& name : writeObj_) {
+        index[indexField(name)] = true;
+    }
+    for (const ResourceCategory& category : Version::categories()) {
+        index[std::string(category.name)] = std::string(category.version);
+    }
+    records().write(LOCAL_CACHE, index);
+}
+
+} // namespace korivan
