@@ -24,6 +24,7 @@ public:
 protected:
     Rect contentBounds() const override;
     void paintContent(Painter& painter) override;
+    void releaseRasters() override;
 
 private:
     friend class BitmapData;

@@ -75,6 +75,7 @@ private:
     /// Pixels that nobody else shares; empty when there are none.
     Surface beginWrite();
     void changed();
+    void drawSharpCopy(DisplayObject& source, const Matrix& matrix);
 
     std::shared_ptr<Picture> picture_;
     std::vector<Bitmap*> viewers_;

@@ -147,6 +147,8 @@ protected:
     virtual void paintContent(Painter& painter);
     /// Adds the content's shape to the painter's outline, when the object serves as a mask.
     virtual void outlineContent(Painter& painter) const;
+    /// The object has left the stage: pixels that were kept only for speed may go.
+    virtual void releaseRasters();
 
     /// To be called whenever what the hooks above give has changed.
     void invalidate();
@@ -174,12 +176,14 @@ private:
     /// From the content's coordinates, which the scroll rectangle shifts, to the parent's.
     Matrix contentMatrix() const;
     Matrix globalMatrix() const;
-    /// From the mask's coordinates to those of this object's content.
-    std::optional<Matrix> maskMatrix() const;
+    /// From the mask's coordinates to those of this object's parent.
+    Matrix maskMatrix() const;
     const std::vector<Ref<DisplayObject>>& childList() const;
     void setPlacement(double& field, double value);
     void invalidatePlacement();
     void invalidateUpwards(bool shows);
+    void invalidateMasked();
+    void setExtent(double extent, bool horizontal);
 
     std::string name_;
     DisplayObjectContainer* parent_ = nullptr;
@@ -198,6 +202,7 @@ private:
     bool isStage_ = false;
     bool isContainer_ = false;
     bool announcedOnStage_ = false;
+    bool isLeaving_ = false;
     bool getsFrames_ = false;
 };
 

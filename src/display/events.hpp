@@ -37,6 +37,7 @@ struct MouseEvent : EventFlow {
     double localY = 0;
     int delta = 0; ///< Lines turned on the wheel; positive is away from the player.
     bool buttonDown = false;
+    bool isTouch = false;
     bool ctrlKey = false;
     bool shiftKey = false;
     bool altKey = false;

@@ -84,10 +84,12 @@ void Painter::beginClip() {
     state_.clip = state_.clip.within(PixelBox::covering({left, top, right - left, bottom - top}));
     cairo_save(cairo());
     cairo_clip(cairo());
+    cairo_set_fill_rule(cairo(), CAIRO_FILL_RULE_WINDING);
 }
 
 void Painter::endClip() {
     cairo_restore(cairo());
+    cairo_set_fill_rule(cairo(), CAIRO_FILL_RULE_WINDING);
 }
 
 } // namespace korivan

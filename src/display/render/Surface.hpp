@@ -30,6 +30,7 @@ public:
     int height() const { return height_; }
     PixelBox box() const { return {0, 0, width_, height_}; }
     Kind kind() const { return kind_; }
+    bool isShared() const { return handle_.use_count() > 1; }
 
     /// Row after row, without padding. Call `markDirty` after writing.
     std::span<std::uint32_t> pixels() const;

@@ -1,0 +1,70 @@
+#include "display/Bitmap.hpp"
+
+#include "display/render/Painter.hpp"
+#include "display/render/Picture.hpp"
+
+namespace korivan {
+
+Bitmap::Bitmap(const Ref<BitmapData>& data) {
+    setBitmapData(data);
+}
+
+Bitmap::~Bitmap() {
+    stopViewing();
+}
+
+void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
+    if (data == data_) {
+        return;
+    }
+    stopViewing();
+    data_ = data;
+    if (data_) {
+        data_->viewers_.push_back(this);
+    }
+    pixelsChanged();
+}
+
+void Bitmap::stopViewing() {
+    if (data_) {
+        std::erase(data_->viewers_, this);
+    }
+}
+
+void Bitmap::setScale9Grid(const std::optional<Rect>& grid) {
+    grid_ = grid;
+    pixelsChanged();
+}
+
+void Bitmap::pixelsChanged() {
+    slices_.reset();
+    invalidate();
+}
+
+void Bitmap::releaseRasters() {
+    slices_.reset();
+}
+
+Rect Bitmap::contentBounds() const {
+    return data_ ? data_->rect() : Rect();
+}
+
+void Bitmap::paintContent(Painter& painter) {
+    if (!data_ || !data_->picture_) {
+        return;
+    }
+    Picture& picture = *data_->picture_;
+    if (grid_) {
+        if (!slices_) {
+            slices_ = std::make_unique<RasterCache>();
+        }
+        picture.paintSliced(painter, *grid_, *slices_);
+        return;
+    }
+    const Matrix linear = painter.matrix().linear();
+    const bool followsStage = linear == Matrix::scaling(painter.deviceScale().x, painter.deviceScale().y);
+    picture.paint(painter, followsStage || lastPainted_.value_or(linear) == linear);
+    lastPainted_ = linear;
+}
+
+} // namespace korivan

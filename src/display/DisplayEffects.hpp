@@ -1,0 +1,32 @@
+/// The part of a display object's state that most objects never need. Private to the display layer.
+#pragma once
+
+#include "display/DisplayObject.hpp"
+#include "display/render/Surface.hpp"
+
+namespace korivan {
+
+struct DisplayObject::Effects {
+    /// The branch as one finished picture, and what it was made for.
+    struct Layer {
+        Surface surface;
+        PixelBox box;
+        Matrix linear;
+        std::uint64_t revision = 0;
+    };
+
+    Ref<DisplayObject> mask;
+    std::optional<Rect> scrollRect;
+    Filters filters;
+    ColorTransform colorTransform;
+    bool cacheAsBitmap = false;
+
+    Layer layer;
+    std::uint64_t paintedRevision = 0;
+    Matrix paintedLinear;
+    int unchangedPaints = 0;
+
+    bool isFiltered() const { return !filters.empty() || colorTransform != ColorTransform{}; }
+};
+
+} // namespace korivan

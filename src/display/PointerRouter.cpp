@@ -1,0 +1,144 @@
+#include "display/PointerRouter.hpp"
+
+#include "display/Stage.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Desktop.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+constexpr std::int64_t kDoubleTapMilliseconds = 400;
+constexpr double kDoubleTapDistance = 24;
+
+using Chain = std::vector<Weak<InteractiveObject>>;
+
+Chain chainFrom(Ref<InteractiveObject> object) {
+    Chain chain;
+    for (; object; object = object->parent()) {
+        chain.emplace_back(object);
+    }
+    return chain;
+}
+
+bool holds(const Chain& chain, const InteractiveObject* object) {
+    return std::ranges::find(chain, object, &Weak<InteractiveObject>::get) != chain.end();
+}
+
+} // namespace
+
+void PointerRouter::route(const PointerInput& input) {
+    using Kind = PointerInput::Kind;
+    if (input.kind == Kind::Leave) {
+        input_.kind = Kind::Leave;
+        hover(nullptr);
+        stage_.dispatchEvent(Stage::MOUSE_LEAVE);
+        return;
+    }
+    input_ = input;
+    hover(stage_.targetAt(position()));
+    // Looked up again, because the over and out listeners may have changed what lies there.
+    const Ref<InteractiveObject> target = stage_.targetAt(position());
+    if (input.kind == Kind::Press) {
+        press(target);
+    } else if (input.kind == Kind::Release) {
+        release(target);
+    } else {
+        target->bubbleEvent(input.kind == Kind::Wheel ? MouseEvent::MOUSE_WHEEL : MouseEvent::MOUSE_MOVE,
+                            eventFor(*target));
+    }
+}
+
+void PointerRouter::refresh() {
+    if (input_.kind != PointerInput::Kind::Leave && !input_.isTouch) {
+        hover(stage_.targetAt(position()));
+    }
+}
+
+void PointerRouter::press(const Ref<InteractiveObject>& target) {
+    isDown_ = true;
+    pressed_ = target;
+    Ref<InteractiveObject> focus = target;
+    while (focus && !focus->takesFocus()) {
+        focus = focus->parent();
+    }
+    stage_.setFocus(focus);
+    target->bubbleEvent(MouseEvent::MOUSE_DOWN, eventFor(*target));
+}
+
+void PointerRouter::release(const Ref<InteractiveObject>& target) {
+    isDown_ = false;
+    const Ref<InteractiveObject> pressed = std::exchange(pressed_, nullptr).lock();
+    target->bubbleEvent(MouseEvent::MOUSE_UP, eventFor(*target));
+    if (pressed == target) {
+        tap(target);
+    } else if (pressed) {
+        pressed->dispatchEvent(MouseEvent::RELEASE_OUTSIDE, eventFor(*pressed));
+    }
+}
+
+void PointerRouter::tap(const Ref<InteractiveObject>& target) {
+    const std::int64_t now = Clock::getInstance().now();
+    const bool isDouble = target->doubleClickEnabled() && lastTap_.target == target.get() &&
+                          now - lastTap_.time <= kDoubleTapMilliseconds &&
+                          Point::distance(lastTap_.position, position()) <= kDoubleTapDistance;
+    lastTap_ = isDouble ? Tap{} : Tap{target, position(), now};
+    target->bubbleEvent(isDouble ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK, eventFor(*target));
+}
+
+void PointerRouter::hover(const Ref<InteractiveObject>& target) {
+    const Ref<InteractiveObject> previous = hovered_.empty() ? nullptr : hovered_.front().lock();
+    if (target && previous == target) {
+        return;
+    }
+    const Chain entered = chainFrom(target);
+    const Chain left = std::exchange(hovered_, entered);
+    if (previous) {
+        previous->bubbleEvent(MouseEvent::MOUSE_OUT, eventFor(*previous, target.get()));
+    }
+    for (const auto& link : left) {
+        if (const Ref<InteractiveObject> object = link.lock(); object && !holds(entered, object.get())) {
+            object->dispatchEvent(MouseEvent::ROLL_OUT, eventFor(*object, target.get()));
+        }
+    }
+    for (auto link = entered.rbegin(); link != entered.rend(); ++link) {
+        if (const Ref<InteractiveObject> object = link->lock(); object && !holds(left, object.get())) {
+            object->dispatchEvent(MouseEvent::ROLL_OVER, eventFor(*object, previous.get()));
+        }
+    }
+    if (target) {
+        target->bubbleEvent(MouseEvent::MOUSE_OVER, eventFor(*target, previous.get()));
+    }
+}
+
+CursorShape PointerRouter::cursor() const {
+    for (const auto& link : hovered_) {
+        if (const InteractiveObject* const object = link.get()) {
+            if (const std::optional<CursorShape> shape =
+                    object->cursorAt(object->globalToLocal(position()))) {
+                return *shape;
+            }
+        }
+    }
+    return CursorShape::Arrow;
+}
+
+MouseEvent PointerRouter::eventFor(const DisplayObject& target, InteractiveObject* related) const {
+    const Point local = target.globalToLocal(position());
+    MouseEvent event;
+    event.stageX = position().x;
+    event.stageY = position().y;
+    event.localX = local.x;
+    event.localY = local.y;
+    event.delta = input_.wheelDelta;
+    event.buttonDown = isDown_;
+    event.isTouch = input_.isTouch;
+    event.ctrlKey = input_.modifiers.ctrl;
+    event.shiftKey = input_.modifiers.shift;
+    event.altKey = input_.modifiers.alt;
+    event.relatedObject = related;
+    return event;
+}
+
+} // namespace korivan

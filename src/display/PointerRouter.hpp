@@ -1,0 +1,43 @@
+/// Turns the device's presses, releases and moves into events on the objects under the pointer.
+#pragma once
+
+#include "display/InteractiveObject.hpp"
+
+namespace korivan {
+
+class PointerRouter {
+public:
+    explicit PointerRouter(Stage& stage) : stage_(stage) {}
+
+    /// The input's position is in stage coordinates.
+    void route(const PointerInput& input);
+    /// Raises over and out for what has moved under, or from under, a mouse that lies still.
+    void refresh();
+
+    Point position() const { return input_.position; }
+    bool isDown() const { return isDown_; }
+    CursorShape cursor() const;
+
+private:
+    struct Tap {
+        Weak<InteractiveObject> target;
+        Point position;
+        std::int64_t time = 0;
+    };
+
+    void press(const Ref<InteractiveObject>& target);
+    void release(const Ref<InteractiveObject>& target);
+    void tap(const Ref<InteractiveObject>& target);
+    void hover(const Ref<InteractiveObject>& target);
+    MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
+
+    Stage& stage_;
+    PointerInput input_{.kind = PointerInput::Kind::Leave};
+    bool isDown_ = false;
+    Weak<InteractiveObject> pressed_;
+    /// The object under the pointer and its ancestors, as they were when it got there.
+    std::vector<Weak<InteractiveObject>> hovered_;
+    Tap lastTap_;
+};
+
+} // namespace korivan

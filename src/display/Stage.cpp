@@ -1,0 +1,286 @@
+#include "display/Stage.hpp"
+
+#include "display/BitmapData.hpp"
+#include "display/HitTester.hpp"
+#include "display/PointerRouter.hpp"
+#include "display/Sprite.hpp"
+#include "display/render/Painter.hpp"
+#include "display/render/Renderer.hpp"
+#include "platform/Loop.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+constexpr PixelBox kFirstStageSize{0, 0, 800, 480};
+
+struct Drag {
+    Weak<Sprite> sprite;
+    Point offset;
+    std::optional<Rect> bounds;
+
+    static Point inParentOf(const Sprite& sprite, Point pointer) {
+        const Ref<DisplayObjectContainer> parent = sprite.parent();
+        return parent ? parent->globalToLocal(pointer) : pointer;
+    }
+
+    void follow(Point pointer) const {
+        const Ref<Sprite> dragged = sprite.lock();
+        if (!dragged) {
+            return;
+        }
+        Point place = inParentOf(*dragged, pointer) + offset;
+        if (bounds) {
+            const auto between = [](double value, double one, double other) {
+                return std::clamp(value, std::min(one, other), std::max(one, other));
+            };
+            place = {between(place.x, bounds->left(), bounds->right()),
+                     between(place.y, bounds->top(), bounds->bottom())};
+        }
+        dragged->move(place);
+    }
+};
+
+PixelBox sizeOf(int width, int height) {
+    return {0, 0, std::clamp(width, 1, BitmapData::kMaxSide), std::clamp(height, 1, BitmapData::kMaxSide)};
+}
+
+} // namespace
+
+struct Stage::Parts {
+    explicit Parts(Stage& stage) : pointer(stage) {}
+
+    PixelBox size = kFirstStageSize;
+    std::optional<PixelBox> window;
+    std::uint32_t color = 0;
+    Surface frame;
+    std::uint64_t renderedRevision = 0;
+
+    PointerRouter pointer;
+    Drag drag;
+    std::optional<CursorShape> cursor;
+    Weak<InteractiveObject> focus;
+    std::vector<Weak<DisplayObject>> frameListeners;
+
+    /// The focused object, unless it cannot be seen.
+    Ref<InteractiveObject> keyboardTarget() const {
+        const Ref<InteractiveObject> target = focus.lock();
+        return target && target->isShown() ? target : nullptr;
+    }
+};
+
+Stage::Stage() : parts_(std::make_unique<Parts>(*this)) {
+    isStage_ = true;
+}
+
+Stage::~Stage() {
+    isStage_ = false;
+}
+
+void Stage::init() {
+    Loop::getInstance().addEventListener(Loop::FRAME, this, &Stage::onFrame);
+}
+
+// Size
+
+int Stage::stageWidth() const {
+    return parts_->size.width();
+}
+
+int Stage::stageHeight() const {
+    return parts_->size.height();
+}
+
+void Stage::setStageSize(int width, int height) {
+    if (std::exchange(parts_->size, sizeOf(width, height)) != sizeOf(width, height)) {
+        invalidate();
+        dispatchEvent(RESIZE);
+    }
+}
+
+void Stage::setWindowSize(int width, int height) {
+    if (std::exchange(parts_->window, sizeOf(width, height)) != sizeOf(width, height)) {
+        invalidate();
+    }
+}
+
+Point Stage::deviceScale() const {
+    const PixelBox window = parts_->window.value_or(parts_->size);
+    return {static_cast<double>(window.width()) / stageWidth(),
+            static_cast<double>(window.height()) / stageHeight()};
+}
+
+Point Stage::stageToWindow(Point point) const {
+    return {point.x * deviceScale().x, point.y * deviceScale().y};
+}
+
+void Stage::setColor(std::uint32_t color) {
+    parts_->color = color;
+    invalidate();
+}
+
+// Keyboard
+
+Ref<InteractiveObject> Stage::focus() const {
+    return parts_->focus.lock();
+}
+
+void Stage::setFocus(const Ref<InteractiveObject>& object) {
+    const Ref<InteractiveObject> next = object.get() == this ? nullptr : object;
+    const Ref<InteractiveObject> previous = focus();
+    if (next == previous) {
+        return;
+    }
+    parts_->focus = next;
+    FocusEvent event;
+    if (previous) {
+        event.relatedObject = next.get();
+        previous->bubbleEvent(FocusEvent::FOCUS_OUT, event);
+    }
+    if (next && focus() == next) {
+        event.relatedObject = previous.get();
+        next->bubbleEvent(FocusEvent::FOCUS_IN, event);
+    }
+}
+
+std::optional<Rect> Stage::windowTextInputArea() const {
+    const Ref<InteractiveObject> target = parts_->keyboardTarget();
+    const std::optional<Rect> area = target ? target->textInputArea() : std::nullopt;
+    if (!area) {
+        return std::nullopt;
+    }
+    return target->globalMatrix()
+        .then(Matrix::scaling(deviceScale().x, deviceScale().y))
+        .transformRect(*area);
+}
+
+bool Stage::onKey(const KeyInput& input) {
+    KeyboardEvent event;
+    event.keyCode = input.keyCode;
+    event.isRepeat = input.isRepeat;
+    event.ctrlKey = input.modifiers.ctrl;
+    event.shiftKey = input.modifiers.shift;
+    event.altKey = input.modifiers.alt;
+
+    const bool isDown = input.kind == KeyInput::Kind::Down;
+    const Ref<InteractiveObject> target = parts_->keyboardTarget();
+    (target ? *target : *this)
+        .bubbleEvent(isDown ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, event, event);
+    if (isDown && !event.prevented && target && target == parts_->keyboardTarget()) {
+        target->handleKey(input);
+    }
+    return !event.prevented;
+}
+
+void Stage::onText(const TypedText& input) {
+    if (const Ref<InteractiveObject> target = parts_->keyboardTarget()) {
+        target->handleText(input);
+    }
+}
+
+void Stage::onComposition(const Composition& input) {
+    if (const Ref<InteractiveObject> target = parts_->keyboardTarget()) {
+        target->handleComposition(input);
+    }
+}
+
+// Pointer
+
+Point Stage::pointer() const {
+    return parts_->pointer.position();
+}
+
+bool Stage::isPointerDown() const {
+    return parts_->pointer.isDown();
+}
+
+Ref<InteractiveObject> Stage::targetAt(Point point) {
+    InteractiveObject* const target = HitTester::pick(*this, point);
+    return target != nullptr ? target : this;
+}
+
+CursorShape Stage::cursor() const {
+    return parts_->cursor ? *parts_->cursor : parts_->pointer.cursor();
+}
+
+void Stage::setCursor(std::optional<CursorShape> shape) {
+    parts_->cursor = shape;
+}
+
+void Stage::onPointer(const PointerInput& input) {
+    PointerInput onStage = input;
+    onStage.position = {input.position.x / deviceScale().x, input.position.y / deviceScale().y};
+    if (input.kind != PointerInput::Kind::Leave) {
+        parts_->drag.follow(onStage.position);
+    }
+    parts_->pointer.route(onStage);
+}
+
+void Stage::beginDrag(Sprite& sprite, bool lockCenter, const std::optional<Rect>& bounds) {
+    const Point offset = lockCenter ? Point() : sprite.position() - Drag::inParentOf(sprite, pointer());
+    parts_->drag = {&sprite, offset, bounds};
+    parts_->drag.follow(pointer());
+}
+
+void Stage::endDrag() {
+    parts_->drag = {};
+}
+
+// Frames
+
+void Stage::sendFramesTo(DisplayObject& object) {
+    object.getsFrames_ = true;
+    parts_->frameListeners.emplace_back(&object);
+}
+
+void Stage::onFrame() {
+    auto& listeners = parts_->frameListeners;
+    std::erase_if(listeners, [](const Weak<DisplayObject>& link) {
+        DisplayObject* const object = link.get();
+        if (object != nullptr) {
+            object->getsFrames_ = object->hasEventListener(ENTER_FRAME);
+        }
+        return object == nullptr || !object->getsFrames_;
+    });
+    // Whatever starts listening during this frame gets the next one first.
+    const std::size_t count = listeners.size();
+    for (std::size_t index = 0; index < count; ++index) {
+        if (const Ref<DisplayObject> object = listeners[index].lock()) {
+            object->dispatchEvent(ENTER_FRAME);
+        }
+    }
+    parts_->pointer.refresh();
+}
+
+bool Stage::render() {
+    if (std::exchange(parts_->renderedRevision, revision_) == revision_) {
+        return false;
+    }
+    const PixelBox window = parts_->window.value_or(parts_->size);
+    if (parts_->frame.box() != window) {
+        parts_->frame = Surface(window.width(), window.height(), Surface::Kind::Opaque);
+    }
+    const Point scale = deviceScale();
+    Painter painter(parts_->frame, scale, Matrix::scaling(scale.x, scale.y));
+    setCairoColor(painter.cairo(), parts_->color);
+    cairo_paint(painter.cairo());
+    Renderer::paintBranch(*this, painter);
+    return true;
+}
+
+const Surface& Stage::frame() const {
+    return parts_->frame;
+}
+
+Ref<BitmapData> Stage::screenshot() {
+    // Whoever shows the frames must still be told of a change that is drawn here.
+    const std::uint64_t shown = parts_->renderedRevision;
+    render();
+    parts_->renderedRevision = shown;
+    return BitmapData::fromSurface(parts_->frame.copy(Surface::Kind::Opaque));
+}
+
+} // namespace korivan

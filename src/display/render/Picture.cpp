@@ -1,0 +1,255 @@
+#include "display/render/Picture.hpp"
+
+#include "base/failures.hpp"
+#include "display/render/Painter.hpp"
+
+#include <cairo.h>
+
+#include <array>
+
+namespace korivan {
+namespace {
+
+constexpr std::size_t kKeptCopies = 4;
+constexpr std::size_t kKeptRenditions = 3;
+constexpr double kMaxRenditionPixels = 12'000'000;
+constexpr double kMaxRenditionSide = 16384;
+
+int stretchedSize(double size, double stretch) {
+    return std::max(1, PixelBox::covering({0, 0, size * stretch, 0}).right);
+}
+
+Rect wholeOf(const Surface& surface) {
+    return {0, 0, static_cast<double>(surface.width()), static_cast<double>(surface.height())};
+}
+
+/// Makes a part of a surface the context's source, stretched over `to` and with its edges carried on beyond.
+void setStretchedSource(cairo_t* cairo, cairo_surface_t* surface, Point size, const Rect& to) {
+    const double across = size.x / to.width;
+    const double down = size.y / to.height;
+    const cairo_matrix_t matrix{across, 0, 0, down, -to.x * across, -to.y * down};
+    cairo_set_source_surface(cairo, surface, 0, 0);
+    cairo_pattern_set_matrix(cairo_get_source(cairo), &matrix);
+    cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+}
+
+/// Fills the context's whole surface when `fillsAll`, and otherwise only `to`.
+void paintStretched(cairo_t* cairo, const Surface& surface, const Rect& to, bool fillsAll) {
+    setStretchedSource(cairo, surface.handle(), Point(surface.width(), surface.height()), to);
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    if (fillsAll) {
+        cairo_paint(cairo);
+    } else {
+        cairo_rectangle(cairo, to.x, to.y, to.width, to.height);
+        cairo_fill(cairo);
+    }
+}
+
+Surface opaqueIfPossible(const Surface& surface) {
+    const auto isOpaque = [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; };
+    if (surface.kind() == Surface::Kind::Transparent && std::ranges::all_of(surface.pixels(), isOpaque)) {
+        return surface.copy(Surface::Kind::Opaque);
+    }
+    return surface;
+}
+
+/// Where one axis of a nine-slice is cut: in the picture's pixels, and in device pixels.
+struct Cuts {
+    std::array<int, 4> from;
+    std::array<int, 4> to;
+};
+
+Cuts cutsOf(double gridStart, double gridEnd, int size, int pixels, int deviceSize, double deviceScale) {
+    const double head = std::clamp<double>(gridStart, 0, size);
+    const double tail = std::clamp<double>(size - gridEnd, 0, size - head);
+    const double density = static_cast<double>(pixels) / size;
+    // Corners that do not fit shrink together.
+    const double scale = std::min(deviceScale, deviceSize / std::max(head + tail, 1.0));
+    const int firstFrom = std::min(toPixel(head * density), pixels - 1);
+    const int secondFrom = std::max(pixels - toPixel(tail * density), firstFrom + 1);
+    const bool keepsPixels = scale == deviceScale && pixels == stretchedSize(size, deviceScale);
+    const int firstTo = std::min(keepsPixels ? firstFrom : toPixel(head * scale), deviceSize);
+    const int secondTo = deviceSize - (keepsPixels ? pixels - secondFrom : toPixel(tail * scale));
+    return {{0, firstFrom, secondFrom, pixels}, {0, firstTo, std::max(firstTo, secondTo), deviceSize}};
+}
+
+void paintSlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, const PixelBox& to) {
+    if (from.empty() || to.empty()) {
+        return;
+    }
+    // A surface of its own, over the same pixels, keeps the neighbouring slices from bleeding in.
+    auto* const corner = surface.pixels().data() + std::ptrdiff_t{from.top} * surface.width() + from.left;
+    cairo_surface_t* const slice = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(corner), cairo_image_surface_get_format(surface.handle()),
+        from.width(), from.height(), cairo_image_surface_get_stride(surface.handle()));
+    const Rect area(to.left, to.top, to.width(), to.height());
+    setStretchedSource(cairo, slice, Point(from.width(), from.height()), area);
+    cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
+    cairo_fill(cairo);
+    cairo_surface_destroy(slice);
+}
+
+} // namespace
+
+Picture::Picture(int width, int height, Source source)
+    : width_(width), height_(height), source_(std::move(source)) {}
+
+std::shared_ptr<Picture> Picture::holding(const Surface& pixels) {
+    auto picture = std::make_shared<Picture>(pixels.width(), pixels.height(), nullptr);
+    picture->pixels_ = opaqueIfPossible(pixels);
+    return picture;
+}
+
+std::shared_ptr<Picture> Picture::filled(int width, int height, bool transparent, std::uint32_t color) {
+    auto picture = std::make_shared<Picture>(width, height, nullptr);
+    const std::uint32_t pixel = premultiplied(transparent ? color : color | 0xFF000000);
+    picture->pixels_ =
+        Surface(width, height, transparent ? Surface::Kind::Transparent : Surface::Kind::Opaque);
+    picture->takesAlpha_ = transparent;
+    picture->isBlank_ = pixel == 0;
+    if (pixel != 0) {
+        std::ranges::fill(picture->pixels_.pixels(), pixel);
+        picture->pixels_.markDirty();
+    }
+    return picture;
+}
+
+const Surface& Picture::pixels() {
+    if (!pixels_) {
+        pixels_ = rasterise(width_, height_);
+    }
+    return pixels_;
+}
+
+Surface Picture::pixelsNear(int width, int height) {
+    return source_ && (width != width_ || height != height_) ? source_(width, height) : pixels();
+}
+
+const Surface& Picture::pixelsToWrite() {
+    const Surface::Kind kind = takesAlpha_ ? Surface::Kind::Transparent : Surface::Kind::Opaque;
+    if (pixels().kind() != kind || pixels_.isShared()) {
+        pixels_ = pixels_.copy(kind);
+    }
+    isBlank_ = false;
+    setSource(nullptr);
+    return pixels_;
+}
+
+std::shared_ptr<Picture> Picture::copy() {
+    auto picture = std::make_shared<Picture>(width_, height_, nullptr);
+    picture->pixels_ = pixels();
+    picture->takesAlpha_ = takesAlpha_;
+    return picture;
+}
+
+void Picture::setSource(Source source) {
+    source_ = std::move(source);
+    renditions_.clear();
+    copies_.clear();
+}
+
+Surface Picture::rasterise(int width, int height) const {
+    // A source that fails leaves its picture empty, rather than failing every frame that shows it.
+    Surface drawn;
+    contain("picture", [&] { drawn = source_(width, height); });
+    if (!drawn || drawn.box().empty()) {
+        return {width, height};
+    }
+    if (drawn.width() != width || drawn.height() != height) {
+        Surface fitted(width, height, drawn.kind());
+        paintStretched(fitted.context().get(), drawn, wholeOf(fitted), true);
+        drawn = fitted;
+    }
+    return opaqueIfPossible(drawn);
+}
+
+Surface Picture::rendition(Point stretch, Point deviceScale) {
+    if (!source_) {
+        return pixels_;
+    }
+    const auto step = [](double wanted, double base) {
+        constexpr double kTolerance = 0.15;
+        return base * std::exp2(std::clamp(std::ceil(std::log2(wanted / base) - kTolerance), -1.0, 3.0));
+    };
+    Point scale(step(stretch.x, deviceScale.x), step(stretch.y, deviceScale.y));
+    const Point size(width_ * scale.x, height_ * scale.y);
+    scale = scale * std::min({1.0, std::sqrt(kMaxRenditionPixels / (size.x * size.y)),
+                              kMaxRenditionSide / std::max(size.x, size.y)});
+    const PixelBox box{0, 0, stretchedSize(width_, scale.x), stretchedSize(height_, scale.y)};
+    if (box == PixelBox{0, 0, width_, height_}) {
+        return pixels();
+    }
+    const auto found = std::ranges::find(renditions_, box, &Surface::box);
+    if (found != renditions_.end()) {
+        renditions_.splice(renditions_.begin(), renditions_, found);
+    } else {
+        renditions_.push_front(rasterise(box.right, box.bottom));
+        renditions_.resize(std::min(renditions_.size(), kKeptRenditions));
+    }
+    return renditions_.front();
+}
+
+RasterCache* Picture::copyFor(const Matrix& matrix, bool create) {
+    const auto found =
+        std::ranges::find_if(copies_, [&](const RasterCache& copy) { return copy.suits(matrix); });
+    if (found != copies_.end()) {
+        copies_.splice(copies_.begin(), copies_, found);
+    } else if (create) {
+        copies_.emplace_front();
+        copies_.resize(std::min(copies_.size(), kKeptCopies));
+    } else {
+        return nullptr;
+    }
+    return &copies_.front();
+}
+
+void Picture::paint(Painter& painter, bool keepCopy) {
+    const Matrix& matrix = painter.matrix();
+    const Rect area(0, 0, width_, height_);
+    if (area.isEmpty()) {
+        return;
+    }
+    if (matrix.a == 1 && matrix.d == 1 && matrix.isUpright()) {
+        painter.blit(pixels(), 0, 0);
+        return;
+    }
+    const PixelBox box = PixelBox::covering(matrix.linear().transformRect(area));
+    if (box.within(painter.visibleBox()).empty()) {
+        return;
+    }
+    const Surface from = rendition({matrix.stretchX(), matrix.stretchY()}, painter.deviceScale());
+    const bool isUpright = matrix.isUpright();
+    if (isUpright && box == from.box()) {
+        painter.blit(from, 0, 0);
+    } else if (RasterCache* const copy = copyFor(matrix, keepCopy)) {
+        // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
+        copy->paint(
+            painter, area, [&](cairo_t* cairo) { paintStretched(cairo, from, area, isUpright); },
+            isUpright ? from.kind() : Surface::Kind::Transparent);
+    } else {
+        painter.stretch(from, area);
+    }
+}
+
+void Picture::paintSliced(Painter& painter, const Rect& grid, RasterCache& cache) {
+    const Point stretch(painter.matrix().stretchX(), painter.matrix().stretchY());
+    const Point scale = painter.deviceScale();
+    cache.paint(painter, Rect(0, 0, width_, height_), [&](cairo_t* cairo) {
+        const Surface from = rendition(scale, scale);
+        const Cuts across = cutsOf(grid.left(), grid.right(), width_, from.width(),
+                                   stretchedSize(width_, stretch.x), scale.x);
+        const Cuts down = cutsOf(grid.top(), grid.bottom(), height_, from.height(),
+                                 stretchedSize(height_, stretch.y), scale.y);
+        cairo_scale(cairo, 1 / stretch.x, 1 / stretch.y);
+        cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) {
+                paintSlice(cairo, from,
+                           {across.from[column], down.from[row], across.from[column + 1], down.from[row + 1]},
+                           {across.to[column], down.to[row], across.to[column + 1], down.to[row + 1]});
+            }
+        }
+    });
+}
+
+} // namespace korivan

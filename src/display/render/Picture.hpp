@@ -1,0 +1,58 @@
+/// What lies behind a `BitmapData` and its clones: the pixels, and copies of them at the scales they are
+/// shown at.
+#pragma once
+
+#include "display/render/RasterCache.hpp"
+
+#include <list>
+
+namespace korivan {
+
+class Picture {
+public:
+    /// Draws the picture at about the given size in pixels.
+    using Source = std::function<Surface(int width, int height)>;
+
+    /// Pixels that turn out to be all opaque are kept as such.
+    static std::shared_ptr<Picture> holding(const Surface& pixels);
+    static std::shared_ptr<Picture> filled(int width, int height, bool transparent, std::uint32_t color);
+    Picture(int width, int height, Source source);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// Transparent all over and never written.
+    bool isBlank() const { return isBlank_; }
+
+    /// At the picture's own size.
+    const Surface& pixels();
+    /// At about the given size if there is a source, and otherwise at the picture's own.
+    Surface pixelsNear(int width, int height);
+    /// The pixels, about to be changed: whatever was made from them, or made them, is forgotten.
+    const Surface& pixelsToWrite();
+    std::shared_ptr<Picture> copy();
+    /// Gives pixels that are already there a sharper source for larger scales.
+    void setSource(Source source);
+
+    /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
+    void paint(Painter& painter, bool keepCopy);
+    /// Paints it as a nine-slice round `grid`, keeping the result in `cache`.
+    void paintSliced(Painter& painter, const Rect& grid, RasterCache& cache);
+
+private:
+    /// The pixels best suited to be stretched by that much. A source is rasterised only at the stage's scale
+    /// times a power of two, so that a picture that grows or shrinks does not ask it again at every step.
+    Surface rendition(Point stretch, Point deviceScale);
+    Surface rasterise(int width, int height) const;
+    RasterCache* copyFor(const Matrix& matrix, bool create);
+
+    int width_;
+    int height_;
+    Source source_;
+    Surface pixels_;
+    std::list<Surface> renditions_;
+    std::list<RasterCache> copies_; ///< The latest used first.
+    bool isBlank_ = false;
+    bool takesAlpha_ = true;
+};
+
+} // namespace korivan

@@ -1,0 +1,145 @@
+#include "display/render/Renderer.hpp"
+
+#include "display/DisplayEffects.hpp"
+#include "display/render/Painter.hpp"
+#include "display/render/pixelFilters.hpp"
+
+namespace korivan {
+namespace {
+
+/// Of a larger branch only the part in view is put into a layer.
+constexpr std::int64_t kMaxWholeLayerPixels = 1'500'000;
+constexpr int kMaxWholeLayerSide = 8192;
+/// Device pixels by which snapped children can leave a branch's bounds.
+constexpr int kSnapSlack = 2;
+/// A branch that keeps changing is cheaper to paint directly than to cache.
+constexpr int kPaintsBeforeCaching = 3;
+
+} // namespace
+
+void Renderer::paintChild(DisplayObject& child, Painter& painter) {
+    if (!child.visible_ || child.masked_ != nullptr || child.alpha_ <= 0) {
+        return;
+    }
+    const Painter::State outer = painter.state();
+    const DisplayObject* const mask = child.effects_ ? child.effects_->mask.get() : nullptr;
+    if (mask != nullptr) {
+        painter.enter(child.maskMatrix());
+        outline(*mask, painter);
+        painter.restore(outer);
+        painter.beginClip();
+    }
+    painter.enter(child.matrix());
+    painter.fade(std::min(child.alpha_, 1.0));
+    paintBranch(child, painter);
+    if (mask != nullptr) {
+        painter.endClip();
+    }
+    painter.restore(outer);
+}
+
+void Renderer::paintBranch(DisplayObject& object, Painter& painter) {
+    if (!painter.hasExtent() || painter.state().clip.empty()) {
+        return;
+    }
+    const Rect* const window =
+        object.effects_ && object.effects_->scrollRect ? &*object.effects_->scrollRect : nullptr;
+    if (window != nullptr) {
+        painter.addToOutline({0, 0, window->width, window->height});
+        painter.beginClip();
+        painter.enter(Matrix::translation(-window->x, -window->y));
+    }
+    if (needsLayer(object, painter)) {
+        paintLayer(object, painter);
+    } else {
+        paintParts(object, painter);
+    }
+    if (window != nullptr) {
+        painter.endClip();
+    }
+}
+
+void Renderer::paintParts(DisplayObject& object, Painter& painter) {
+    object.paintContent(painter);
+    if (object.isContainer_) {
+        for (const auto& child : object.childList()) {
+            paintChild(*child, painter);
+        }
+    }
+}
+
+bool Renderer::needsLayer(DisplayObject& object, const Painter& painter) {
+    if (painter.state().alpha < 1 &&
+        object.childList().size() + (object.contentBounds().isEmpty() ? 0 : 1) > 1) {
+        return true;
+    }
+    if (!object.effects_) {
+        return false;
+    }
+    DisplayObject::Effects& effects = *object.effects_;
+    if (effects.isFiltered()) {
+        return true;
+    }
+    if (!effects.cacheAsBitmap) {
+        effects.layer.surface = {};
+        return false;
+    }
+    const Matrix linear = painter.matrix().linear();
+    const bool isUnchanged = effects.paintedRevision == object.revision_ && effects.paintedLinear == linear;
+    effects.unchangedPaints = isUnchanged ? std::min(effects.unchangedPaints + 1, kPaintsBeforeCaching) : 0;
+    effects.paintedRevision = object.revision_;
+    effects.paintedLinear = linear;
+    return effects.unchangedPaints == kPaintsBeforeCaching;
+}
+
+void Renderer::paintLayer(DisplayObject& object, Painter& painter) {
+    const DisplayObject::Reach reach = object.reach();
+    const Matrix linear = painter.matrix().linear();
+    const Point scale = painter.deviceScale();
+    const int marginX = toPixel(reach.margin * scale.x) + kSnapSlack;
+    const int marginY = toPixel(reach.margin * scale.y) + kSnapSlack;
+    PixelBox box = PixelBox::covering(linear.transformRect(reach.area)).grown(marginX, marginY);
+    const PixelBox visible = box.within(painter.visibleBox());
+    if (reach.area.isEmpty() || visible.empty()) {
+        return;
+    }
+    if (box.area() > kMaxWholeLayerPixels || std::max(box.width(), box.height()) > kMaxWholeLayerSide) {
+        box = visible.grown(marginX, marginY);
+    }
+
+    DisplayObject::Effects& effects = object.effects();
+    DisplayObject::Effects::Layer& layer = effects.layer;
+    if (!layer.surface || layer.revision != object.revision_ || layer.box != box || layer.linear != linear) {
+        if (layer.surface && layer.surface.box() == box.moved(-box.left, -box.top)) {
+            layer.surface.clear();
+        } else {
+            layer.surface = Surface(box.width(), box.height());
+        }
+        layer.box = box;
+        layer.linear = linear;
+        layer.revision = object.revision_;
+        Painter inner(layer.surface, scale, linear.then(Matrix::translation(-box.left, -box.top)));
+        paintParts(object, inner);
+        if (effects.colorTransform != ColorTransform{}) {
+            applyFilter(layer.surface, effects.colorTransform.asFilter(), scale);
+        }
+        for (const BitmapFilter& filter : effects.filters) {
+            applyFilter(layer.surface, filter, scale);
+        }
+    }
+    painter.blit(layer.surface, box.left, box.top);
+}
+
+void Renderer::outline(const DisplayObject& mask, Painter& painter) {
+    mask.outlineContent(painter);
+    const Painter::State outer = painter.state();
+    for (const auto& child : mask.childList()) {
+        if (child->visible_) {
+            painter.enter(child->contentMatrix());
+            outline(*child, painter);
+            painter.restore(outer);
+        }
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,184 @@
+#include "display/render/pictureFiles.hpp"
+
+#include "base/number.hpp"
+#include "display/BitmapData.hpp"
+#include "display/render/Picture.hpp"
+#include "formats/Xml.hpp"
+
+#include <SDL_image.h>
+#include <cairo.h>
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace korivan {
+namespace {
+
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
+constexpr std::string_view kJpegSignature = "\xFF\xD8";
+constexpr std::size_t kMaxFileBytes = 256U << 20U;
+/// Deflate packs 1,032 bytes into one at best, and a byte holds eight pixels at most; JPEG does worse.
+constexpr double kMaxPixelsPerByte = 1032 * 8;
+
+using SdlSurface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+using SdlStream = std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)>;
+
+Point pngSize(ByteView file) {
+    constexpr std::size_t kSizeOffset = 16;
+    ByteReader reader(file);
+    reader.readBytes(kSizeOffset);
+    const double width = reader.readU32();
+    return Point(width, reader.readU32());
+}
+
+bool isJpegFrameHeader(int marker) {
+    constexpr int kHuffmanTables = 0xC4;
+    constexpr int kReserved = 0xC8;
+    constexpr int kArithmeticTables = 0xCC;
+    return (marker & 0xF0) == 0xC0 && marker != kHuffmanTables && marker != kReserved &&
+           marker != kArithmeticTables;
+}
+
+Point jpegSize(ByteView file) {
+    constexpr int kMarkerPrefix = 0xFF;
+    constexpr int kFirstWithLength = 0xC0;
+    constexpr int kFirstRestart = 0xD0;
+    constexpr int kStartOfScan = 0xDA;
+    ByteReader reader(file.subspan(kJpegSignature.size()));
+    while (reader.readU8() == kMarkerPrefix) {
+        int marker = reader.readU8();
+        while (marker == kMarkerPrefix) {
+            marker = reader.readU8();
+        }
+        if (marker < kFirstWithLength || (marker >= kFirstRestart && marker <= kStartOfScan)) {
+            break;
+        }
+        const int length = reader.readU16();
+        if (isJpegFrameHeader(marker)) {
+            reader.readU8(); // The precision.
+            const double height = reader.readU16();
+            return Point(reader.readU16(), height);
+        }
+        reader.readBytes(std::max(length - 2, 0));
+    }
+    throw FormatError("the JPEG file has no frame header");
+}
+
+/// The numbers in a text, up to the first thing that is neither a number nor a separator.
+std::vector<double> leadingNumbers(std::string_view text) {
+    std::vector<double> numbers;
+    while (true) {
+        text.remove_prefix(std::min(text.find_first_not_of(" ,\t\r\n"), text.size()));
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc()) {
+            return numbers;
+        }
+        numbers.push_back(value);
+        text.remove_prefix(end - text.data());
+    }
+}
+
+Point svgSize(ByteView file) {
+    const Xml root = Xml::parse(file);
+    if (root.name() != "svg") {
+        throw FormatError("not a PNG, JPEG or SVG file");
+    }
+    const std::vector<double> viewBox = leadingNumbers(root.attr("viewBox"));
+    const auto side = [&](std::string_view attribute, std::size_t inViewBox) {
+        const std::string text = root.attr(attribute);
+        const std::vector<double> given = leadingNumbers(text);
+        if (!given.empty() && !text.ends_with('%')) {
+            return std::ceil(given.front());
+        }
+        return viewBox.size() == 4 ? std::ceil(viewBox[inViewBox]) : 0;
+    };
+    return {side("width", 2), side("height", 3)};
+}
+
+void checkSize(Point size) {
+    if (!(size.x >= 1 && size.y >= 1 && isPictureSizeAllowed(size.x, size.y))) {
+        throw FormatError(fmt::format("a picture cannot be {} x {} pixels", size.x, size.y));
+    }
+}
+
+SdlStream streamOver(ByteView file) {
+    return {SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose};
+}
+
+/// Takes over what a loader returned.
+Surface toSurface(SDL_Surface* loaded) {
+    const SdlSurface owned(loaded, SDL_FreeSurface);
+    const SdlSurface plain(owned ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
+                           SDL_FreeSurface);
+    if (!plain) {
+        throw FormatError(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+    }
+    const bool isOpaque =
+        loaded->format->Amask == 0 && loaded->format->palette == nullptr && !SDL_HasColorKey(loaded);
+    Surface surface(plain->w, plain->h, isOpaque ? Surface::Kind::Opaque : Surface::Kind::Transparent);
+    auto target = surface.pixels().begin();
+    for (std::ptrdiff_t y = 0; y < plain->h; ++y) {
+        const auto* const row = static_cast<const std::uint32_t*>(plain->pixels) + y * (plain->pitch / 4);
+        target = std::transform(row, row + plain->w, target, premultiplied);
+    }
+    surface.markDirty();
+    return surface;
+}
+
+std::shared_ptr<Picture> decodeRaster(ByteView file, Point size, SDL_Surface* (*load)(SDL_RWops*)) {
+    checkSize(size);
+    if (size.x * size.y > kMaxPixelsPerByte * static_cast<double>(file.size())) {
+        throw FormatError("the picture file is too short for its size");
+    }
+    return Picture::holding(toSurface(load(streamOver(file).get())));
+}
+
+std::shared_ptr<Picture> decodeVector(ByteView file) {
+    const Point size = svgSize(file);
+    checkSize(size);
+    const auto rasterise = [svg = Bytes(file.begin(), file.end()), size](int width, int height) {
+        // The loader keeps the proportions, so the axis that is stretched more sets the resolution.
+        const double scale = std::max(width / size.x, height / size.y);
+        const Point fitted = size * scale;
+        return toSurface(
+            IMG_LoadSizedSVG_RW(streamOver(svg).get(), number::round(fitted.x), number::round(fitted.y)));
+    };
+    return std::make_shared<Picture>(number::toInt(size.x), number::toInt(size.y), rasterise);
+}
+
+} // namespace
+
+bool isPictureSizeAllowed(double width, double height) {
+    return width <= BitmapData::kMaxSide && height <= BitmapData::kMaxSide &&
+           width * height <= BitmapData::kMaxPixels;
+}
+
+std::shared_ptr<Picture> decodePictureFile(ByteView file) {
+    if (file.size() > kMaxFileBytes) {
+        throw FormatError("the picture file is too large");
+    }
+    if (asText(file).starts_with(kPngSignature)) {
+        return decodeRaster(file, pngSize(file), IMG_LoadPNG_RW);
+    }
+    if (asText(file).starts_with(kJpegSignature)) {
+        return decodeRaster(file, jpegSize(file), IMG_LoadJPG_RW);
+    }
+    return decodeVector(file);
+}
+
+Bytes encodePngFile(const Surface& surface) {
+    Bytes file;
+    const auto append = [](void* target, const unsigned char* data, unsigned int length) {
+        auto& bytes = *static_cast<Bytes*>(target);
+        bytes.insert(bytes.end(), data, data + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.handle(), append, &file);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("cannot write a PNG file: {}", cairo_status_to_string(status)));
+    }
+    return file;
+}
+
+} // namespace korivan
