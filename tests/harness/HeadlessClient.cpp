@@ -1,6 +1,8 @@
 #include "harness/HeadlessClient.hpp"
 
+#include "app/StagePresenter.hpp"
 #include "base/failures.hpp"
+#include "display/art/SymbolSpace.hpp"
 #include "harness/paths.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Clock.hpp"
@@ -24,6 +26,14 @@ public:
 
     void failed(const std::string& description) override { failures.push_back(description); }
 };
+
+void reportUndrawnSymbols() {
+    if (const SymbolSpace* symbols = SymbolSpace::existing()) {
+        for (const std::string& name : symbols->undrawnUsed()) {
+            ADD_FAILURE() << "Nobody has drawn the symbol " << name;
+        }
+    }
+}
 
 } // namespace
 
@@ -91,10 +101,14 @@ void HeadlessClient::start(std::int64_t wallTime) {
     Instances::provide<Browser>(&browser);
     Instances::provide<NetworkInfo>(&networkInfo);
     Instances::provide<DeviceWindow>(&deviceWindow);
+    StagePresenter::getInstance();
 }
 
 void HeadlessClient::stop() {
-    run([this] { http.cancelAll(); });
+    run([this] {
+        http.cancelAll();
+        reportUndrawnSymbols();
+    });
     parts_->instances.reset();
 }
 

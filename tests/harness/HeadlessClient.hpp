@@ -2,6 +2,7 @@
 #pragma once
 
 #include "harness/MemoryNetwork.hpp"
+#include "harness/Player.hpp"
 #include "harness/ScriptedHttp.hpp"
 #include "harness/devices.hpp"
 
@@ -29,7 +30,7 @@ public:
     explicit HeadlessClient(HeadlessClient* neighbour = nullptr);
     HeadlessClient(const HeadlessClient&) = delete;
     HeadlessClient& operator=(const HeadlessClient&) = delete;
-    /// Fails the test for contained failures that nobody took.
+    /// Fails the test for contained failures that nobody took, and for symbols that nobody has drawn.
     virtual ~HeadlessClient();
 
     MemoryNetwork& network;
@@ -43,6 +44,8 @@ public:
     RecordingBrowser& browser;
     FixedNetworkInfo& networkInfo;
     HeadlessWindow& deviceWindow;
+    Screen screen{*this};
+    Player player{screen};
 
     /// Runs all that needs no time: data on the wire, HTTP answers, delays of 0.
     void settle();

@@ -1,0 +1,74 @@
+#include "app/Application.hpp"
+
+#include "app/StagePresenter.hpp"
+#include "core/ConfigManager.hpp"
+#include "display/Stage.hpp"
+#include "display/art/SymbolSpace.hpp"
+#include "platform/AppFolder.hpp"
+#include "platform/Clock.hpp"
+#include "platform/Loop.hpp"
+#include "platform/device/devices.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kTitle = "Korivan";
+constexpr const char* kStoreFile = "store.sqlite";
+
+/// A new folder is closed to other users, since the store holds the account's name.
+void createDataFolder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error)) {
+        fs::permissions(folder, fs::perms::owner_all, error);
+    }
+    if (error) {
+        throw std::runtime_error(fmt::format("cannot create {}: {}", folder.string(), error.message()));
+    }
+}
+
+} // namespace
+
+Application::Application(LaunchOptions options) : options_(std::move(options)) {
+    openDevice();
+    StagePresenter::getInstance();
+}
+
+void Application::openDevice() {
+    // The registry lets go newest first: the clock and the loop outlast all, and the window its services.
+    Clock::getInstance();
+    Loop::getInstance();
+    Instances::provide<DeviceWindow>(device::openWindow(kTitle, options_.window));
+    Instances::provide<Clipboard>(device::openClipboard());
+    Instances::provide<InputMethod>(device::openInputMethod());
+    Instances::provide<Cursor>(device::openCursor());
+    Instances::provide<Browser>(device::openBrowser());
+    Instances::provide<AppFolder>(make<AppFolder>(options_.appDir));
+    Instances::provide<Audio>(device::openAudio());
+    createDataFolder(options_.dataDir);
+    Instances::provide<RecordStore>(device::openStore(options_.dataDir / kStoreFile));
+    Instances::provide<Keyring>(device::openKeyring());
+    Instances::provide<Tcp>(device::openTcp());
+    Instances::provide<Http>(device::openHttp());
+    Instances::provide<NetworkInfo>(device::openNetworkInfo());
+}
+
+void Application::startGame() {
+    if (options_.webApi) {
+        ConfigManager::getInstance().SERVER_URL = *options_.webApi;
+    }
+    // TODO(login): Stage::getInstance().add<Main>() in place of this sample symbol.
+    if (const Ref<DisplayObject> sample = SymbolSpace::getInstance().createDisplayObject("LOGO")) {
+        Stage::getInstance().addChild(sample);
+    }
+}
+
+void Application::run() {
+    auto& window = Instances::require<DeviceWindow>();
+    Loop::getInstance().run([&window](int milliseconds) { window.waitForInput(milliseconds); });
+}
+
+} // namespace korivan

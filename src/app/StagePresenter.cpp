@@ -1,0 +1,79 @@
+#include "app/StagePresenter.hpp"
+
+#include "display/Stage.hpp"
+#include "display/render/Surface.hpp"
+#include "platform/DeviceWindow.hpp"
+#include "platform/Loop.hpp"
+
+namespace korivan {
+
+StagePresenter::~StagePresenter() {
+    if (window_) {
+        window_.get()->setInputSink(nullptr);
+    }
+}
+
+void StagePresenter::init() {
+    stage_ = &Stage::getInstance();
+    window_ = &Instances::require<DeviceWindow>();
+    window_->setInputSink(this);
+    window_->addEventListener(DeviceWindow::RESIZED, this, &StagePresenter::onResized);
+    window_->addEventListener(DeviceWindow::EXPOSED, this, [this] { isWindowStale_ = true; });
+    Loop::getInstance().addEventListener(Loop::RENDER, this, &StagePresenter::onRender);
+    onResized();
+}
+
+void StagePresenter::onPointer(const PointerInput& input) {
+    stage_->onPointer(input);
+    updateCursorAndCaret();
+}
+
+bool StagePresenter::onKey(const KeyInput& input) {
+    const bool isUnclaimed = stage_->onKey(input);
+    if (isUnclaimed && input.kind == KeyInput::Kind::Down && input.keyCode == KeyCode::BACK) {
+        Loop::getInstance().quit();
+    }
+    updateCursorAndCaret();
+    return isUnclaimed;
+}
+
+void StagePresenter::onText(const TypedText& input) {
+    stage_->onText(input);
+}
+
+void StagePresenter::onComposition(const Composition& input) {
+    stage_->onComposition(input);
+}
+
+void StagePresenter::onResized() {
+    stage_->setWindowSize(window_->size().width, window_->size().height);
+    isWindowStale_ = true;
+}
+
+void StagePresenter::onRender() {
+    updateCursorAndCaret();
+    if (!window_->isVisible()) {
+        return;
+    }
+    const bool hasChanged = stage_->render();
+    if (std::exchange(isWindowStale_, false) || hasChanged) {
+        const Surface& frame = stage_->frame();
+        window_->present({.data = reinterpret_cast<const std::uint8_t*>(frame.pixels().data()),
+                          .size = {frame.width(), frame.height()},
+                          .stride = frame.width() * static_cast<int>(sizeof(std::uint32_t))});
+    }
+}
+
+void StagePresenter::updateCursorAndCaret() {
+    if (const CursorShape cursor = stage_->cursor(); cursor != cursor_) {
+        cursor_ = cursor;
+        Instances::require<Cursor>().setShape(cursor);
+    }
+    if (const std::optional<Rect> caret = stage_->windowTextInputArea(); caret != caret_) {
+        caret_ = caret;
+        auto& inputMethod = Instances::require<InputMethod>();
+        caret ? inputMethod.begin(*caret) : inputMethod.end();
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,133 @@
+#include "display/Sprite.hpp"
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
+#include "harness/ClientTest.hpp"
+#include "platform/Loop.hpp"
+
+#include <gtest/gtest-spi.h>
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PlayingTest : public ClientTest {
+protected:
+    Ref<Sprite> addBox(DisplayObjectContainer& parent, const std::string& name, const Rect& area) {
+        Ref<Sprite> box = parent.add<Sprite>();
+        box->setName(name);
+        box->move(area.topLeft());
+        box->graphics().fillRect({0, 0, area.width, area.height}, 0x336699);
+        box->addEventListener(MouseEvent::CLICK, box, [this, name] { clicked.push_back(name); });
+        return box;
+    }
+
+    static Ref<TextField> addText(DisplayObjectContainer& parent, std::string_view markup) {
+        Ref<TextField> field = parent.add<TextField>();
+        field->setHtmlText(markup);
+        return field;
+    }
+
+    void expectRefusal(const Aim& aim, const std::string& reason) {
+        EXPECT_THAT([&] { player.tap(aim); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    }
+
+    Stage& stage = Stage::getInstance();
+    std::vector<std::string> clicked;
+};
+
+TEST_F(PlayingTest, TapsFindTheirWayByNameAndByTextOnAStretchedWindow) {
+    deviceWindow.resize({1920, 1080});
+    addBox(*addBox(stage, "bag", {100, 100, 200, 200}), "close", {150, 0, 40, 40});
+    const auto shop = addBox(stage, "shop", {400, 100, 200, 200});
+    addText(*addBox(*shop, "close", {0, 0, 100, 40}), "关 闭")->setMouseEnabled(false);
+
+    player.tap("bag/close").tapText("关闭");
+    EXPECT_THAT(clicked, ElementsAre("close", "bag", "close", "shop"));
+    EXPECT_FALSE(screen.within("bag").shows("关闭"));
+}
+
+TEST_F(PlayingTest, WhatAFingerCannotReachIsRefusedWithTheReason) {
+    const auto panel = addBox(stage, "panel", {0, 0, 300, 100});
+    addBox(*panel, "near", {0, 0, 100, 100});
+    addBox(*panel, "far", {400, 0, 100, 100});
+    panel->setScrollRect(Rect(0, 0, 300, 100));
+    addBox(stage, "hidden", {0, 200, 50, 50})->setVisible(false);
+    addBox(stage, "outside", {900, 0, 50, 50});
+    const auto shade = addBox(stage, "shade", {0, 0, 80, 100});
+    EXPECT_TRUE(player.canReach("near"));
+
+    shade->setWidth(100);
+    expectRefusal("near", "covered by Stage > Sprite#shade");
+    expectRefusal("far", "clipped");
+    expectRefusal("hidden", "not shown");
+    expectRefusal("outside", "off the stage");
+    EXPECT_TRUE(clicked.empty());
+}
+
+TEST_F(PlayingTest, ALinkIsTappedWhereItIsAfterScrolling) {
+    const auto field = addText(stage, "一<br>二<br>三<br>四<br>去<a href='event:npc,7'>找他</a>吧");
+    field->setHeight(40);
+    field->setScrollV(field->maxScrollV());
+    field->addEventListener(TextEvent::LINK, field, [this](const TextEvent& link) { clicked.push_back(link.text); });
+    player.tapLink("npc").tapText("找他");
+    EXPECT_THAT(clicked, ElementsAre("npc,7", "npc,7"));
+    EXPECT_FALSE(player.canReach(byText("一")));
+}
+
+TEST_F(PlayingTest, TheInputMethodAndTheCursorFollowAnEditableField) {
+    const auto field = addText(stage, "old");
+    field->setType(TextFieldType::INPUT);
+    player.fill(field, "新名字");
+    EXPECT_EQ(field->text(), "新名字");
+    EXPECT_TRUE(inputMethod.caret);
+    EXPECT_EQ(cursor.shape, CursorShape::IBeam);
+
+    player.tap({700, 400});
+    EXPECT_FALSE(inputMethod.caret);
+    EXPECT_EQ(cursor.shape, CursorShape::Arrow);
+}
+
+TEST_F(PlayingTest, AFrameIsPresentedOnlyWhenItChangedOrWasLost) {
+    deviceWindow.isWatched = true;
+    const auto box = addBox(stage, "box", {0, 0, 50, 50});
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 1);
+    box->setX(100);
+    advanceFrames(5);
+    deviceWindow.dispatchEvent(DeviceWindow::EXPOSED);
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 3);
+    EXPECT_EQ(screen.colorAt({120, 20}), 0x336699U);
+}
+
+TEST_F(PlayingTest, TheBackKeyQuitsUnlessAListenerClaimsIt) {
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, &stage, [](const KeyboardEvent& key) { key.preventDefault(); });
+    player.key(KeyCode::BACK);
+    EXPECT_FALSE(Loop::getInstance().isQuitting());
+    stage.removeEventListeners(&stage);
+    player.key(KeyCode::BACK);
+    EXPECT_TRUE(Loop::getInstance().isQuitting());
+}
+
+TEST(HarnessTest, AContainedFailureFailsTheTest) {
+    const auto runClient = [] {
+        HeadlessClient client;
+        Loop::getInstance().delay(1, Callback<>::untied([] { throw std::runtime_error("broken"); }));
+        client.advance(1);
+    };
+    EXPECT_NONFATAL_FAILURE(runClient(), "broken");
+}
+
+TEST(HarnessTest, ALeakFailsTheTest) {
+    Ref<Object> survivor;
+    const auto leak = [&] {
+        const LeakCheck check;
+        survivor = make<Sprite>();
+    };
+    EXPECT_NONFATAL_FAILURE(leak(), "Sprite");
+}
+
+} // namespace
+} // namespace korivan::test
