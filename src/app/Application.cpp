@@ -2,8 +2,6 @@
 
 #include "app/StagePresenter.hpp"
 #include "core/ConfigManager.hpp"
-#include "display/Stage.hpp"
-#include "display/art/SymbolSpace.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
@@ -60,10 +58,7 @@ void Application::startGame() {
     if (options_.webApi) {
         ConfigManager::getInstance().SERVER_URL = *options_.webApi;
     }
-    // TODO(login): Stage::getInstance().add<Main>() in place of this sample symbol.
-    if (const Ref<DisplayObject> sample = SymbolSpace::getInstance().createDisplayObject("LOGO")) {
-        Stage::getInstance().addChild(sample);
-    }
+    // TODO(login): Stage::getInstance().add<Main>();
 }
 
 void Application::run() {
