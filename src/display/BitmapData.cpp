@@ -61,7 +61,9 @@ Bytes BitmapData::encodePng() const {
 }
 
 Ref<BitmapData> BitmapData::clone() const {
-    return make<BitmapData>(picture_);
+    auto copy = make<BitmapData>(picture_);
+    copy->words_ = words_;
+    return copy;
 }
 
 void BitmapData::dispose() {

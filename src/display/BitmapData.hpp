@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace korivan {
@@ -47,6 +48,10 @@ public:
     void dispose();
     bool isDisposed() const { return !picture_; }
 
+    /// What a picture of words reads, so that it can be found by its text.
+    const std::string& words() const { return words_; }
+    void setWords(std::string words) { words_ = std::move(words); }
+
     int width() const;
     int height() const;
     Rect rect() const;
@@ -79,6 +84,7 @@ private:
 
     std::shared_ptr<Picture> picture_;
     std::vector<Bitmap*> viewers_;
+    std::string words_;
 };
 
 } // namespace korivan

@@ -1,7 +1,6 @@
 /// One loaded art package: a zip with a manifest of symbols, each of which is read when it is first used.
 #pragma once
 
-#include "base/Object.hpp"
 #include "base/Ref.hpp"
 #include "base/bytes.hpp"
 #include "formats/Xml.hpp"
@@ -14,24 +13,26 @@
 
 namespace korivan {
 
+class BitmapData;
 class MovieClip;
 class SymbolSpace;
 
+/// Whatever reads the package throws FormatError for a damaged one.
 class ArtPackage : public Object {
 public:
-    /// Throws FormatError.
     explicit ArtPackage(Bytes file);
 
     bool has(std::string_view name) const;
-    /// Every symbol, drawn or only declared, in the order of the manifest.
-    std::vector<std::string> names() const;
-    /// The element that defines a symbol: `<undrawn>` for one that is only declared, none for an unknown
-    /// name.
+    bool isEmpty() const { return definitions_.empty() && listings_.empty(); }
+    /// The symbols in the order of the manifest: all of them, or those of the parts whose path begins so.
+    std::vector<std::string> names(std::string_view partPath = {}) const;
+    /// The element that defines a symbol: `<undrawn>` for one that is only declared, none for an unknown name.
     Xml definition(std::string_view name);
-    /// Throws FormatError.
-    Bytes read(std::string_view entry) const { return archive_.read(entry); }
 
-    /// A new instance of the package's root clip, an empty one if it has none. Throws FormatError.
+    Bytes read(std::string_view entry) const { return archive_.read(entry); }
+    /// A new bitmap of a `<picture>`. Equal pictures share their pixels until one is written.
+    Ref<BitmapData> createPicture(const Xml& picture);
+    /// A new instance of the package's root clip, an empty one if it has none.
     Ref<MovieClip> createRoot(SymbolSpace& space);
 
 private:
@@ -44,12 +45,13 @@ private:
     };
 
     void define(const Xml& symbol);
-    void open(Listing& listing);
 
     ZipArchive archive_;
     Xml manifest_;
     std::vector<Listing> listings_;
     std::unordered_map<std::string, Xml> definitions_;
+    /// By SVG text or entry name.
+    std::unordered_map<std::string, Ref<BitmapData>> pictures_;
 };
 
 } // namespace korivan

@@ -1,0 +1,109 @@
+#include "display/art/ArtPackage.hpp"
+
+#include "base/text.hpp"
+#include "display/BitmapData.hpp"
+#include "display/MovieClip.hpp"
+#include "display/art/SymbolBuilder.hpp"
+#include "display/art/format.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+std::string betweenBlanks(std::string_view text) {
+    return " " + std::string(text) + " ";
+}
+
+bool lists(const std::string& names, std::string_view name) {
+    return !name.empty() && name.find(' ') == std::string_view::npos && text::contains(names, betweenBlanks(name));
+}
+
+Xml parseManifest(const Bytes& file) {
+    Xml root = Xml::parse(ByteView(file));
+    if (root.name() != "art") {
+        throw FormatError("not an art manifest");
+    }
+    return root;
+}
+
+} // namespace
+
+ArtPackage::ArtPackage(Bytes file) : archive_(std::move(file)), manifest_(parseManifest(read(kArtManifestName))) {
+    for (const Xml& element : manifest_.children()) {
+        const std::string kind = element.name();
+        if (kind == "part" || kind == "undrawn") {
+            listings_.push_back({element, betweenBlanks(text::replaceAll(element.text(), "\n", " "))});
+        } else {
+            define(element);
+        }
+    }
+}
+
+bool ArtPackage::has(std::string_view name) const {
+    return definitions_.contains(std::string(name)) ||
+           std::ranges::any_of(listings_, [name](const Listing& listing) { return lists(listing.names, name); });
+}
+
+std::vector<std::string> ArtPackage::names(std::string_view partPath) const {
+    std::vector<std::string> names;
+    for (const Xml& element : manifest_.children()) {
+        if (partPath.empty() && element.hasAttr("name")) {
+            names.push_back(element.attr("name"));
+        }
+    }
+    for (const Listing& listing : listings_) {
+        if (listing.element.attr("src").starts_with(partPath)) {
+            std::ranges::copy(text::split(listing.names, " "), std::back_inserter(names));
+        }
+    }
+    std::erase(names, "");
+    return names;
+}
+
+Xml ArtPackage::definition(std::string_view name) {
+    const std::string key(name);
+    if (const auto found = definitions_.find(key); found != definitions_.end()) {
+        return found->second;
+    }
+    for (Listing& listing : listings_) {
+        if (listing.opened || !lists(listing.names, name)) {
+            continue;
+        }
+        if (listing.element.name() == "undrawn") {
+            return listing.element;
+        }
+        for (const Xml& symbol : parseManifest(read(listing.element.attr("src"))).children()) {
+            if (lists(listing.names, symbol.attr("name"))) {
+                define(symbol);
+            }
+        }
+        listing.opened = true;
+        return definition(name);
+    }
+    return {};
+}
+
+Ref<BitmapData> ArtPackage::createPicture(const Xml& picture) {
+    const bool isInline = !picture.hasAttr("src");
+    const std::string source = isInline ? picture.text() : picture.attr("src");
+    auto found = pictures_.find(source);
+    if (found == pictures_.end()) {
+        found = pictures_.emplace(source, BitmapData::decode(isInline ? toBytes(source) : read(source))).first;
+    }
+    Ref<BitmapData> bitmap = found->second->clone();
+    bitmap->setWords(picture.attr("words"));
+    return bitmap;
+}
+
+Ref<MovieClip> ArtPackage::createRoot(SymbolSpace& space) {
+    return SymbolBuilder(space).buildClip(*this, manifest_.child("root"));
+}
+
+void ArtPackage::define(const Xml& symbol) {
+    if (symbol.hasAttr("name")) {
+        definitions_.try_emplace(symbol.attr("name"), symbol);
+    }
+}
+
+} // namespace korivan

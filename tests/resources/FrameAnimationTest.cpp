@@ -1,0 +1,118 @@
+#include "display/Bitmap.hpp"
+#include "display/art/ArtPackage.hpp"
+#include "display/art/SymbolSpace.hpp"
+#include "display/MovieClip.hpp"
+#include "resources/BitmapMovieClip.hpp"
+#include "resources/ResourceTest.hpp"
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+
+Bytes recordOf(std::initializer_list<std::int64_t> words) {
+    ByteWriter writer;
+    for (const std::int64_t word : words) {
+        writer.write32(word);
+    }
+    return writer.take();
+}
+
+class FrameAnimation : public ResourceTest {
+public:
+    std::vector<int> framesShown(int steps) {
+        std::vector<int> frames{player_->currentFrame()};
+        for (int i = 0; i < steps; ++i) {
+            advanceFrames();
+            frames.push_back(player_->currentFrame());
+        }
+        return frames;
+    }
+
+    Ref<BitmapMovieClip> player_ = make<BitmapMovieClip>();
+};
+
+TEST_F(FrameAnimation, RecordsGiveFramesWithTheirOffsetsAndEmptySlots) {
+    const Bytes content = {0, 0, 0, 0x62, 0, 0, 0, 0x5A, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 8, 0xFF, 0xFF, 0, 0,
+                           0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                           0, 0, 0, 0x61, 0, 0, 0, 0x58, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 4, 0xFF, 0, 0xFF, 0};
+    player_->setSource(ByteView(content));
+    EXPECT_EQ(player_->totalFrames, 3);
+    EXPECT_EQ(player_->bitmapData()->getPixel32(0, 0), 0xFFFF0000);
+    EXPECT_EQ(player_->bitmapData()->getPixel32(1, 0), 0x800000FF);
+    EXPECT_EQ(player_->bitmap()->position(), Point(-2, -10));
+    player_->gotoAndStop(2);
+    EXPECT_FALSE(player_->bitmapData());
+    player_->gotoAndStop(9);
+    EXPECT_EQ(player_->bitmapData()->getPixel32(0, 0), 0xFF00FF00);
+    EXPECT_EQ(player_->getMaxY(), 12);
+
+    EXPECT_EQ(MovieClipData::fromFrameRecords({})->currentFrame(), 0);
+    EXPECT_EQ(MovieClipData::fromFrameRecords(recordOf({0, 0, 1, 1, 8, 1, 2, 0, 0, 0, 0, 0}))->currentFrame(), 2)
+        << "surplus pixel bytes are skipped";
+}
+
+TEST_F(FrameAnimation, MalformedRecordsFailBeforeAnythingIsAllocated) {
+    const Bytes cases[] = {recordOf({0, 0, 1}),
+                           recordOf({0, 0, 1, 1, -4}),
+                           recordOf({0, 0, 1, 1, 8, 0}),
+                           recordOf({0, 0, 2, 1, 4, 0}),
+                           recordOf({0, 0, -1, 1, 0}),
+                           recordOf({0, 0, 8000, 8000, 4, 0}),
+                           recordOf({0, 0, 0x7FFFFFFF, 0x7FFFFFFF, 4, 0})};
+    for (const Bytes& content : cases) {
+        EXPECT_THROW(MovieClipData::fromFrameRecords(content), FormatError);
+    }
+}
+
+TEST_F(FrameAnimation, RangesLoopAndAMovieLeavesItsTailOut) {
+    player_->isMovie = true;
+    player_->setSource(ByteView(animation(6).records()));
+    player_->gotoAndPlay(2);
+    EXPECT_THAT(framesShown(3), ElementsAre(2, 3, 1, 2));
+    player_->gotoAndPlay(9, true, 4, 5);
+    EXPECT_THAT(framesShown(3), ElementsAre(6, 4, 5, 4));
+    player_->gotoAndPlay("no such label", false);
+    EXPECT_THAT(framesShown(3), ElementsAre(4, 5, 5, 5)) << "only the loop flag changes";
+}
+
+TEST_F(FrameAnimation, ARunEndsOneStepAfterItsLastFrameWithTheFunctionFirst) {
+    player_->setSource(ByteView(animation(3).records()));
+    player_->setDelay(100);
+    record(*player_, BitmapMovieClip::END, [](NoPayload) { return "end"; });
+    player_->gotoAndPlay(1, false, {}, {}, {player_, [this] { heard.emplace_back("function"); }});
+    advance(250);
+    EXPECT_EQ(player_->currentFrame(), 3);
+    EXPECT_TRUE(heard.empty());
+    advance(1000);
+    EXPECT_THAT(heard, ElementsAre("function", "end"));
+}
+
+TEST_F(FrameAnimation, PlayersCountThemselvesIntoTheirList) {
+    const auto first = MovieClipData::fromFrameRecords(animation(2).records());
+    const auto second = MovieClipData::fromBitmap(make<BitmapData>(2, 2));
+    player_->setMovieClipData(first);
+    player_->setMovieClipData(player_->movieClipData());
+    EXPECT_EQ(first->registered, 1);
+    player_->setMovieClipData(second);
+    EXPECT_EQ(first->registered, 0);
+    player_->dispose();
+    EXPECT_EQ(second->registered, 0);
+
+    player_->setMovieClipData(first);
+    EXPECT_EQ(player_->numChildren(), 1);
+    player_.reset();
+    EXPECT_EQ(first->registered, 0);
+}
+
+TEST_F(FrameAnimation, AVectorClipIsDrawnRoundItsRegistrationPoint) {
+    const auto art = make<ArtPackage>(package("<root><frame/><frame label='hit'>" + square(8, "x='96' y='70'") + "</frame></root>"));
+    player_->setSource(art->createRoot(SymbolSpace::getInstance()));
+    EXPECT_FALSE(player_->bitmapData());
+    player_->gotoAndStop("hit");
+    EXPECT_EQ(player_->bitmap()->position(), Point(-4, -30));
+    EXPECT_EQ(player_->bitmapData()->getPixel32(7, 7), 0xFFFF0000);
+}
+
+} // namespace
+} // namespace korivan::test
