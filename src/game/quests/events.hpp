@@ -14,6 +14,7 @@ namespace korivan {
 
 class BagFilterGoodsVo;
 class DisplayObject;
+class TaskVO;
 
 /// A place to walk to, or the text of a quest link, which names one.
 using FindTarget = std::variant<FindVo, std::string>;
@@ -68,7 +69,18 @@ struct HireAccept {
     int taskId = 0;
 };
 
+struct TaskSelection {
+    int taskid = 0;
+    /// Also act as if the tracker had been tapped.
+    bool start = false;
+};
+
 namespace EventName {
+/// Every received and acceptable quest, after each quest-list reply.
+inline constexpr Event<std::vector<Ref<TaskVO>>> INIT_TASK_FOLLOW{"initTaskFollow"};
+/// A quest link, without its "event:".
+inline constexpr Event<std::string> WAYFINDING{"wayfinding"};
+inline constexpr Event<TaskSelection> SELECT_TASK{"selectTask"};
 /// The sign 1 turns to the second page.
 inline constexpr Event<std::optional<int>> SHOW_UI_TASK{"showUITask"};
 inline constexpr Event<FindTarget> FIND_ELEMENT{"findElement"};

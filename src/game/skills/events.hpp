@@ -2,8 +2,11 @@
 #pragma once
 
 #include "base/Event.hpp"
+#include "base/Ref.hpp"
 
 namespace korivan {
+
+class BeiDongSKillVo;
 
 namespace EventName {
 inline constexpr Event<> SHOW_UI_SKILL{"showUISkill"};
@@ -11,6 +14,10 @@ inline constexpr Event<> SHOW_UI_SKILL{"showUISkill"};
 inline constexpr Event<int> PRESSSKILL{"pressSkill"};
 /// 1 starts the glow of the skill button, 0 ends it.
 inline constexpr Event<int> SKILL_GROW_EFFECT{"skill_grow_effect"};
+/// The skill picked on the passive page.
+inline constexpr Event<Ref<BeiDongSKillVo>> CHANGE_BEIDONG_SKILL_SELECT{"beidong_change_skill_select"};
+/// The light-foot skill has been replaced.
+inline constexpr Event<> FLY_SKILL_CHANGE{"flySkillChange"};
 } // namespace EventName
 
 } // namespace korivan
