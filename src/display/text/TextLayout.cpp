@@ -110,7 +110,7 @@ void measureHeight(TextLine& line, const StyledText& text, const TextStyle& para
         line.leading = std::max(line.leading, run->style.leading);
     }
     line.ascent = std::round(size * kAscent);
-    line.height = std::round(size * (kAscent + kDescent));
+    line.height = TextLayout::lineHeight(size);
 }
 
 } // namespace
@@ -179,6 +179,10 @@ TextLayout::TextLayout(const StyledText& text, const TextStyle& emptyStyle,
 }
 
 TextLayout::~TextLayout() = default;
+
+double TextLayout::lineHeight(double size) {
+    return std::round(size * (kAscent + kDescent));
+}
 
 void TextLayout::addParagraph(const StyledText& text, int begin, int end, const TextStyle& style,
                               const TextLayoutOptions& options) {

@@ -45,6 +45,9 @@ public:
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;
 
+    /// The height of a line of text of this font size.
+    static double lineHeight(double size);
+
     /// Aligns the lines within a box of this width, without shaping them again.
     void alignWithin(double boxWidth);
 

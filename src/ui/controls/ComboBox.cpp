@@ -1,0 +1,137 @@
+#include "ui/controls/ComboBox.hpp"
+
+#include "display/Stage.hpp"
+#include "ui/controls/ScrollBar.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+constexpr double kRowHeight = 32;
+constexpr double kListPadding = 1;
+constexpr double kTextInset = 4;
+constexpr double kArrowInset = 6;
+
+} // namespace
+
+ComboBox::ComboBox() : Button("ComboBox"), list_(make<List>()) {
+    list_->setRowHeight(kRowHeight);
+    list_->setStyle("contentPadding", kListPadding);
+    list_->addEventListener(ListEvent::ITEM_CLICK, this, &ComboBox::onItemTap);
+    list_->addEventListener(ListEvent::ITEM_DOUBLE_CLICK, this, &ComboBox::onItemTap);
+    addEventListener(BUTTON_DOWN, this, [this] { isOpen() ? close() : open(); });
+    addEventListener(REMOVED_FROM_STAGE, this, &ComboBox::close);
+    setDataProvider(nullptr);
+}
+
+void ComboBox::setDataProvider(const Ref<DataProvider>& provider) {
+    dataProvider()->removeEventListeners(this);
+    list_->setDataProvider(provider);
+    dataProvider()->addEventListener(DataProvider::DATA_CHANGE, this, &ComboBox::onDataChange);
+    leftUnchosen_ = false;
+    onDataChange();
+}
+
+void ComboBox::onDataChange() {
+    leftUnchosen_ = leftUnchosen_ && length() > 0;
+    close();
+    setLabel(text());
+}
+
+int ComboBox::selectedIndex() const {
+    const bool fallsToFirst = list_->selectedIndex() < 0 && length() > 0 && !leftUnchosen_;
+    return fallsToFirst ? 0 : list_->selectedIndex();
+}
+
+void ComboBox::setSelectedIndex(int index) {
+    leftUnchosen_ = index < 0;
+    list_->setSelectedIndex(std::min(index, length() - 1));
+    setLabel(text());
+}
+
+std::string ComboBox::text() const {
+    const ListItem* item = selectedItem();
+    return item != nullptr ? item->label : std::string();
+}
+
+double ComboBox::widestLabel() const {
+    const auto ruler = make<TextField>();
+    ruler->setDefaultTextFormat(currentTextFormat());
+    double widest = 0;
+    for (const ListItem& item : dataProvider()->items()) {
+        ruler->setText(item.label);
+        widest = std::max(widest, ruler->textWidth());
+    }
+    return widest;
+}
+
+void ComboBox::open() {
+    const Ref<Stage> root = stage();
+    if (!root || isOpen() || length() == 0) {
+        return;
+    }
+    dispatchEvent(OPEN);
+    const Rect face(localToGlobal().x, localToGlobal().y, width(), height());
+    const double barWidth = length() > rowCount_ ? ScrollBar::kThickness : 0;
+    list_->setSize(std::max(face.width, widestLabel() + 4 * kTextInset + barWidth),
+                   std::min(length(), rowCount_) * list_->rowHeight() + 2 * kListPadding);
+    const bool fitsBelow = face.bottom() + list_->height() <= root->stageHeight();
+    list_->move(std::max(std::min(face.x, root->stageWidth() - list_->width()), 0.0),
+                fitsBelow ? face.bottom() : std::max(face.y - list_->height(), 0.0));
+    indexAtOpening_ = selectedIndex();
+    list_->setSelectedIndex(indexAtOpening_);
+    list_->scrollToIndex(indexAtOpening_);
+    root->addChild(list_);
+    root->addEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::onStagePress);
+}
+
+void ComboBox::close() {
+    if (const Ref<DisplayObjectContainer> root = list_->parent()) {
+        root->removeEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::onStagePress);
+        root->removeChild(list_);
+        dispatchEvent(CLOSE);
+    }
+}
+
+void ComboBox::setEnabled(bool enabled) {
+    Button::setEnabled(enabled);
+    if (!enabled) {
+        close();
+    }
+}
+
+void ComboBox::dispose() {
+    close();
+    Button::dispose();
+}
+
+void ComboBox::draw() {
+    drawSkin();
+    showSkin(arrow_, "arrowIcon", 1);
+    double right = box().width - kArrowInset;
+    if (arrow_) {
+        right -= arrow_->width();
+        arrow_->move(right, std::round((box().height - arrow_->height()) / 2));
+        arrow_->setAlpha(enabled() ? 1 : 0.4);
+    }
+    placeLabel({kTextInset, 0, right - kTextInset, box().height}, TextAlign::Left);
+}
+
+void ComboBox::onItemTap(const ListEvent& event) {
+    setSelectedIndex(event.index);
+    close();
+    if (event.index != indexAtOpening_) {
+        dispatchEvent(CHANGE);
+    }
+}
+
+void ComboBox::onStagePress(const MouseEvent& event) {
+    const Ref<DisplayObject> target = event.targetAs<DisplayObject>();
+    if (!contains(target) && !list_->contains(target)) {
+        close();
+    }
+}
+
+} // namespace korivan
