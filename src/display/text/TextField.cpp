@@ -162,6 +162,11 @@ void TextField::setAutoSize(TextFieldAutoSize mode) {
     relayout();
 }
 
+void TextField::setClipsText(bool on) {
+    clipsText_ = on;
+    repaint();
+}
+
 void TextField::setBackground(bool on) {
     background_ = on;
     invalidate();
@@ -351,7 +356,7 @@ Rect TextField::inkBounds() const {
         const Rect box(origin.x + line.x, origin.y + line.y, line.width, line.height);
         ink = ink.united(box.inflated(kGutter, kGutter));
     }
-    return ink.intersection({0, 0, contentBounds().width, ink.bottom()});
+    return clipsText_ ? ink.intersection({0, 0, contentBounds().width, ink.bottom()}) : ink;
 }
 
 Rect TextField::contentPaintBounds() const {

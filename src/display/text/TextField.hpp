@@ -77,6 +77,8 @@ public:
     void setWordWrap(bool on);
     TextFieldAutoSize autoSize() const { return autoSize_; }
     void setAutoSize(TextFieldAutoSize mode);
+    /// When off, a line that is too long shows beyond the box.
+    void setClipsText(bool on);
 
     bool background() const { return background_; }
     void setBackground(bool on);
@@ -188,6 +190,7 @@ private:
     TextFieldAutoSize autoSize_ = TextFieldAutoSize::NONE;
     TextFieldType type_ = TextFieldType::DYNAMIC;
     bool wordWrap_ = false;
+    bool clipsText_ = true;
     bool multiline_ = false;
     bool condenseWhite_ = false;
     bool background_ = false;
