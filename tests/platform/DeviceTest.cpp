@@ -77,6 +77,13 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(browser->opened, ElementsAre("HTTPS://example.com/?a=$(b)"));
 }
 
+TEST(KeyringTest, WithoutAKeyringNothingIsKept) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
+    const Ref<Keyring> keyring = device::openKeyring();
+    EXPECT_FALSE(keyring->write("account", "secret"));
+    EXPECT_EQ(keyring->read("account"), std::nullopt);
+}
+
 TEST(StoreTest, RecordsKeepTheirKindsOfValueAcrossRuns) {
     const TempFolder folder;
     const std::string name = "a'; DROP TABLE fields; --";

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -20,9 +22,31 @@ int mixerVolume(double volume) {
     return number::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
+/// Sound drivers print pages of complaints while they look for a device, and having none is no fault.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (original_ >= 0 && nowhere >= 0) {
+            dup2(nowhere, STDERR_FILENO);
+        }
+        close(nowhere);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+    ~MutedErrorStream() {
+        dup2(original_, STDERR_FILENO);
+        close(original_);
+    }
+
+private:
+    int original_ = dup(STDERR_FILENO);
+};
+
 class MixerAudio : public Audio {
 public:
     MixerAudio() {
+        const MutedErrorStream muted;
         isOpen_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                   Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
         if (isOpen_) {

@@ -80,6 +80,10 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         const char* const chosenDriver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (chosenDriver == nullptr && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+            // There can be no Wayland session, and looking for one prints a complaint of its own.
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+        }
         const bool isUp = SDL_Init(SDL_INIT_VIDEO) == 0;
         const std::string_view driver = isUp ? SDL_GetCurrentVideoDriver() : "";
         // Frames are finished pixels, and copying them through software OpenGL costs more than drawing them.
