@@ -1,5 +1,8 @@
+#include "display/Bitmap.hpp"
+#include "display/BitmapData.hpp"
 #include "display/Sprite.hpp"
 #include "display/Stage.hpp"
+#include "display/art/SymbolSpace.hpp"
 #include "display/text/TextField.hpp"
 #include "harness/ClientTest.hpp"
 #include "platform/Loop.hpp"
@@ -48,6 +51,14 @@ TEST_F(PlayingTest, TapsFindTheirWayByNameAndByTextOnAStretchedWindow) {
     EXPECT_FALSE(screen.within("bag").shows("关闭"));
 }
 
+TEST_F(PlayingTest, APictureOfWordsReadsAsThem) {
+    const auto caption = make<BitmapData>(60, 20);
+    caption->setWords("发送");
+    addBox(stage, "send", {10, 10, 80, 30})->add<Bitmap>(caption);
+    player.tapText("发送");
+    EXPECT_THAT(clicked, ElementsAre("send"));
+}
+
 TEST_F(PlayingTest, WhatAFingerCannotReachIsRefusedWithTheReason) {
     const auto panel = addBox(stage, "panel", {0, 0, 300, 100});
     addBox(*panel, "near", {0, 0, 100, 100});
@@ -70,7 +81,8 @@ TEST_F(PlayingTest, ALinkIsTappedWhereItIsAfterScrolling) {
     const auto field = addText(stage, "一<br>二<br>三<br>四<br>去<a href='event:npc,7'>找他</a>吧");
     field->setHeight(40);
     field->setScrollV(field->maxScrollV());
-    field->addEventListener(TextEvent::LINK, field, [this](const TextEvent& link) { clicked.push_back(link.text); });
+    field->addEventListener(TextEvent::LINK, field,
+                            [this](const TextEvent& link) { clicked.push_back(link.text); });
     player.tapLink("npc").tapText("找他");
     EXPECT_THAT(clicked, ElementsAre("npc,7", "npc,7"));
     EXPECT_FALSE(player.canReach(byText("一")));
@@ -103,7 +115,8 @@ TEST_F(PlayingTest, AFrameIsPresentedOnlyWhenItChangedOrWasLost) {
 }
 
 TEST_F(PlayingTest, TheBackKeyQuitsUnlessAListenerClaimsIt) {
-    stage.addEventListener(KeyboardEvent::KEY_DOWN, &stage, [](const KeyboardEvent& key) { key.preventDefault(); });
+    stage.addEventListener(KeyboardEvent::KEY_DOWN, &stage,
+                           [](const KeyboardEvent& key) { key.preventDefault(); });
     player.key(KeyCode::BACK);
     EXPECT_FALSE(Loop::getInstance().isQuitting());
     stage.removeEventListeners(&stage);
@@ -118,6 +131,14 @@ TEST(HarnessTest, AContainedFailureFailsTheTest) {
         client.advance(1);
     };
     EXPECT_NONFATAL_FAILURE(runClient(), "broken");
+}
+
+TEST(HarnessTest, AnUndrawnSymbolFailsTheTest) {
+    const auto runClient = [] {
+        const HeadlessClient client;
+        SymbolSpace::getInstance().noteUndrawn("missingArt");
+    };
+    EXPECT_NONFATAL_FAILURE(runClient(), "missingArt");
 }
 
 TEST(HarnessTest, ALeakFailsTheTest) {

@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "base/text.hpp"
+#include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
@@ -44,14 +45,17 @@ bool matchesPath(DisplayObject& object, std::vector<std::string> names) {
 
 std::string wordsOf(const Ref<DisplayObject>& object) {
     if (const Ref<TextField> field = object.as<TextField>()) {
-        return field->displayAsPassword() ? std::string(static_cast<std::size_t>(field->length()), '*') : field->text();
+        return field->displayAsPassword() ? std::string(static_cast<std::size_t>(field->length()), '*')
+                                          : field->text();
     }
-    return {};
+    const Ref<Bitmap> picture = object.as<Bitmap>();
+    return picture && picture->bitmapData() ? picture->bitmapData()->words() : std::string();
 }
 
 std::string withoutBlanks(std::string_view words) {
     std::string squeezed = text::replaceAll(text::replaceAll(words, "\u3000", ""), "\u00A0", "");
-    std::erase_if(squeezed, [](char unit) { return unit == ' ' || unit == '\n' || unit == '\r' || unit == '\t'; });
+    std::erase_if(squeezed,
+                  [](char unit) { return unit == ' ' || unit == '\n' || unit == '\r' || unit == '\t'; });
     return squeezed;
 }
 
@@ -133,8 +137,8 @@ testing::AssertionResult Screen::showsExactly(std::string_view words) const {
 }
 
 testing::AssertionResult Screen::verdict(bool isShown, std::string_view words) const {
-    return testing::AssertionResult(isShown) << fmt::format("\"{}\" is {}among: {}", words, isShown ? "" : "not ",
-                                                            text::join(texts(), " | "));
+    return testing::AssertionResult(isShown)
+           << fmt::format("\"{}\" is {}among: {}", words, isShown ? "" : "not ", text::join(texts(), " | "));
 }
 
 Ref<BitmapData> Screen::picture() const {
@@ -170,8 +174,9 @@ std::string Screen::outline() const {
     std::string lines;
     for (const Ref<DisplayObject>& object : objects()) {
         const Rect box = object->stageBounds();
-        lines += fmt::format("{}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f} {}\n", std::string(object->ancestry().size(), ' '),
-                             label(*object), box.x, box.y, box.width, box.height, wordsOf(object));
+        lines += fmt::format("{}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f} {}\n",
+                             std::string(object->ancestry().size(), ' '), label(*object), box.x, box.y,
+                             box.width, box.height, wordsOf(object));
     }
     return lines;
 }

@@ -72,6 +72,11 @@ Modifiers modifiersOf(unsigned held) {
         .ctrl = (held & KMOD_CTRL) != 0, .shift = (held & KMOD_SHIFT) != 0, .alt = (held & KMOD_ALT) != 0};
 }
 
+WindowSize displaySize() {
+    SDL_Rect bounds{};
+    return SDL_GetDisplayBounds(0, &bounds) == 0 ? WindowSize{bounds.w, bounds.h} : kSizeOutOfFullScreen;
+}
+
 /// The video system, for as long as a window needs it.
 class VideoSystem {
 public:
@@ -103,10 +108,12 @@ public:
 
 class SdlWindow : public DeviceWindow, public Poller {
 public:
-    SdlWindow(const std::string& title, std::optional<WindowSize> size) {
-        const WindowSize windowed = size.value_or(kSizeOutOfFullScreen);
+    SdlWindow(const std::string& title, std::optional<WindowSize> size)
+        : windowedSize_(size.value_or(kSizeOutOfFullScreen)) {
+        // Made as large as the display, it fills the screen even where no window manager runs.
+        const WindowSize first = size.value_or(displaySize());
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       windowed.width, windowed.height,
+                                       first.width, first.height,
                                        SDL_WINDOW_RESIZABLE | (size ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP)));
         if (!window_) {
             throw std::runtime_error(fmt::format("cannot open a window: {}", SDL_GetError()));
@@ -137,7 +144,16 @@ public:
 
     bool isFullScreen() const override { return hasFlag(SDL_WINDOW_FULLSCREEN); }
     void setIsFullScreen(bool isFullScreen) override {
-        SDL_SetWindowFullscreen(window_.get(), isFullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (isFullScreen == this->isFullScreen()) {
+            return;
+        }
+        if (isFullScreen) {
+            windowedSize_ = size();
+            SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_.get(), 0);
+            SDL_SetWindowSize(window_.get(), windowedSize_.width, windowedSize_.height);
+        }
     }
 
     void setKeepAwake(bool keepAwake) override {
@@ -243,6 +259,7 @@ private:
 
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
+    WindowSize windowedSize_;
     Point pointer_;
     Modifiers modifiers_;
 };
