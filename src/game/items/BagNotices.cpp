@@ -27,7 +27,6 @@ void BagNotices::showMissingMedicine(int red, int blue) {
 }
 
 void BagNotices::show(const std::string& text, bool withIgnoreBox) {
-    // TODO(shell): first have DelayloadedManager load "assets/ui/jingmai" when it is not available
     if (ignored_) {
         return;
     }

@@ -77,6 +77,10 @@ Ref<GoodsBasic> readTemplate(const Amf3Value& object) {
 
 } // namespace
 
+bool isGoodsNumberField(std::string_view name) {
+    return numberFields().contains(name);
+}
+
 GoodsCatalogue readGoodsCatalogue(ByteView file) {
     const Amf3Value::Entries entries = Amf3Value::parse(zlib::uncompress(file)).entries();
     GoodsCatalogue catalogue;
