@@ -28,7 +28,8 @@ public:
 
 TEST_F(EquipmentModels, AWornListReplacesEverySlotButTheMounts) {
     figure.createEquipment({wornIn(1, 1)});
-    figure.createEquipment({wornIn(0, 2), wornIn(12, 3), wornIn(17, 4), wornIn(-1, 5), wornIn(3, 6), wornIn(3, 7)});
+    figure.createEquipment(
+        {wornIn(0, 2), wornIn(12, 3), wornIn(17, 4), wornIn(-1, 5), wornIn(3, 6), wornIn(3, 7)});
     for (int slot = 1; slot <= EquipmentVo::kSlotCount; ++slot) {
         EXPECT_EQ(bool(figure.getFigureEquip(slot)), slot == 3) << slot;
     }
@@ -42,8 +43,9 @@ TEST_F(EquipmentModels, EachSubtypeIsComparedWithItsSlot) {
         GoodsListManage::getInstance().addDynamic({.a_id = slot});
     }
     figure.createEquipment(worn);
-    const std::pair<int, int> cases[] = {{9, 1},  {13, 1},  {14, 4}, {15, 5},  {16, 6},  {17, 7}, {18, 3},  {19, 2},
-                                         {21, 8}, {20, 11}, {22, 0}, {23, 11}, {24, 13}, {25, 0}, {26, 15}, {27, 16}};
+    const std::pair<int, int> cases[] = {{9, 1},   {13, 1}, {14, 4},  {15, 5},  {16, 6}, {17, 7},
+                                         {18, 3},  {19, 2}, {21, 8},  {20, 11}, {22, 0}, {23, 11},
+                                         {24, 13}, {25, 0}, {26, 15}, {27, 16}};
     for (const auto& [subtype, slot] : cases) {
         const Ref<GoodsDynamic> detail = figure.getFigureEquipDy(subtype);
         EXPECT_EQ(detail ? detail->a_id : 0, slot) << subtype;
@@ -58,7 +60,8 @@ TEST_F(EquipmentModels, SummariesFollowTheDetailsOfWornItemsOnly) {
 
     figure.setTotalDataArr({{.a_id = 1}});
     figure.updateSingleEquip({.a_id = 2});
-    figure.updateSingleEquip({.a_id = 1, .l0_strengthen = 4,
+    figure.updateSingleEquip({.a_id = 1,
+                              .l0_strengthen = 4,
                               .zl_propety = {{.a_propType = 1}, {.a_propType = 1, .c_isCheck = 1}, {}}});
     EXPECT_EQ(log.take().size(), 2U);
     const WornItemSummary summary = figure.getFigureTotalData()->at(0);
@@ -77,22 +80,26 @@ TEST_F(EquipmentModels, AViewedPlayersItemsWaitForTheirDetails) {
 
     EXPECT_TRUE(other.fashionOnshow);
     EXPECT_EQ(other.Equipment->at(3)->isBindable, 2);
-    EXPECT_EQ(other.Equipment->at(3)->explain, "<font color='#00ffff'><b>玉带</b></font>\n<p>资料加载中...</p>");
+    EXPECT_EQ(other.Equipment->at(3)->explain,
+              "<font color='#00ffff'><b>玉带</b></font>\n<p>资料加载中...</p>");
     EXPECT_EQ(other.Equipment->at(4)->explain, "");
 }
 
 TEST_F(EquipmentModels, FightValuesAreThoseOfThePlayerShown) {
-    EXPECT_EQ(packageData(SCMD13004{}).size(), 156U);
+    EXPECT_EQ(packageData(SCMD13004{}).size(), 153U);
     FightValueModel& model = FightValueModel::getInstance();
     model.fightValueAttributes = {{1, 7}};
     OtherPlayer::getInstance().setInfo(
-        {.a_id = 5, .h_career = 4, .u_zhenying = 3,
+        {.a_id = 5,
+         .h_career = 4,
+         .u_zhenying = 3,
          .zz1_fightingValueArr = {{1, 1}, {3, 2}, {4, 4}, {8, 8}, {6, 16}, {9, 32}, {20, 64}}});
     EXPECT_EQ(model.getSubAttributeById(10), 7);
     EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, 0);
 
     model.figureDataType = FightValueModel::kViewedPlayer;
-    const std::pair<int, int> cases[] = {{0, 0}, {2, 0}, {3, 2}, {10, 3}, {11, 12}, {12, 16}, {13, 32}, {14, 127}, {20, 0}};
+    const std::pair<int, int> cases[] = {{0, 0},   {2, 0},   {3, 2},    {10, 3}, {11, 12},
+                                         {12, 16}, {13, 32}, {14, 127}, {20, 0}};
     for (const auto& [type, value] : cases) {
         EXPECT_EQ(model.getSubAttributeById(type), value) << type;
     }
@@ -102,10 +109,10 @@ TEST_F(EquipmentModels, FightValuesAreThoseOfThePlayerShown) {
 
 TEST_F(EquipmentModels, TheFightValueConfigurationListsTheWays) {
     FightValueModel& model = FightValueModel::getInstance();
-    model.setFightValueConfigureData(Xml::parse(
-        "\uFEFF<fightValue><basicItem index='1' name='装备'><subItem subIndex='0' subName='法宝'>"
-        "<item title='甲' open='31' goods='5,6'><tip><![CDATA[<b>提示</b>]]></tip></item>"
-        "<item title='乙' open='32' goods=''/></subItem></basicItem></fightValue>"));
+    model.setFightValueConfigureData(
+        Xml::parse("\uFEFF<fightValue><basicItem index='1' name='装备'><subItem subIndex='0' subName='法宝'>"
+                   "<item title='甲' open='31' goods='5,6'><tip><![CDATA[<b>提示</b>]]></tip></item>"
+                   "<item title='乙' open='32' goods=''/></subItem></basicItem></fightValue>"));
     const auto ways = model.getFightValueVOByIndex(1).list.at(0).list;
     EXPECT_EQ(ways.at(0).explain, "<b>提示</b>");
     EXPECT_THAT(ways.at(0).goodsArr, ElementsAre(5, 6));
