@@ -78,7 +78,7 @@ std::string numberFormat(std::int64_t number) {
     std::string digits = std::to_string(number);
     const std::size_t firstDigit = number < 0 ? 1 : 0;
     for (std::size_t end = digits.size(); end > firstDigit + kGroup; end -= kGroup) {
-        digits.insert(end - kGroup, ",");
+        digits.insert(end - kGroup, 1, ',');
     }
     return digits;
 }

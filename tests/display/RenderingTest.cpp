@@ -1,0 +1,221 @@
+#include "display/DisplayTest.hpp"
+
+#include "display/render/RasterCache.hpp"
+
+namespace korivan::test {
+namespace {
+
+using Rendering = DisplayTest;
+
+constexpr std::uint32_t kOpaque = 0xFF000000;
+
+/// Counts how often its drawing is rasterised.
+class CountedDrawing : public DisplayObject {
+public:
+    explicit CountedDrawing(const Rect& area) : area_(area) {}
+    int rasterised = 0;
+
+protected:
+    Rect contentBounds() const override { return area_; }
+    void paintContent(Painter& painter) override {
+        cache_.paint(painter, area_, [this](cairo_t* /*cairo*/) { ++rasterised; });
+    }
+
+private:
+    Rect area_;
+    RasterCache cache_;
+};
+
+TEST_F(Rendering, AFrameIsDrawnOnlyAfterAVisibleChange) {
+    const auto pixels = make<BitmapData>(4, 4);
+    const auto group = root().add<Sprite>();
+    group->add<Bitmap>(pixels);
+    const auto mask = box<Shape>(*make<Sprite>(), {0, 0, 2, 2});
+    const auto hidden = box(*group, {0, 0, 5, 5});
+    hidden->setVisible(false);
+    EXPECT_TRUE(root().render());
+
+    group->move(0, 0);
+    hidden->setX(7);
+    hidden->graphics().clear();
+    EXPECT_FALSE(root().render());
+
+    const std::vector<std::function<void()>> changes{[&] { pixels->setPixel32(0, 0, 0); },
+                                                     [&] { group->setMask(mask); },
+                                                     [&] { mask->setX(1); },
+                                                     [&] { mask->graphics().clear(); },
+                                                     [&] { group->setAlpha(0.5); },
+                                                     [&] { group->swapChildrenAt(0, 1); },
+                                                     [&] { pixels->dispose(); },
+                                                     [&] { group->setVisible(false); }};
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        changes[index]();
+        EXPECT_TRUE(root().render()) << index;
+        EXPECT_FALSE(root().render()) << index;
+    }
+}
+
+TEST_F(Rendering, DrawingsAreRasterisedOncePerScaleAndLargeOnesOnlyInView) {
+    const auto small = root().add<CountedDrawing>(Rect(0, 0, 40, 40));
+    const auto huge = root().add<CountedDrawing>(Rect(0, 0, 50'000, 50'000));
+    root().render();
+    EXPECT_EQ(huge->rasterised, 4 * 2);
+    small->move(10.3, 7.7);
+    huge->move(-5, -5);
+    root().render();
+    EXPECT_EQ(small->rasterised, 1);
+    EXPECT_EQ(huge->rasterised, 4 * 2);
+
+    root().setWindowSize(1920, 1080);
+    root().render();
+    EXPECT_EQ(small->rasterised, 2);
+}
+
+TEST_F(Rendering, AGroupFadesAsOnePicture) {
+    const auto group = root().add<Sprite>();
+    box(*group, {0, 0, 20, 20}, kRed);
+    box(*group, {10, 0, 20, 20}, kBlue);
+    group->setAlpha(0.2);
+    EXPECT_EQ(pixel(5, 5), 0x330000U);
+    EXPECT_EQ(pixel(15, 5), 0x000033U);
+}
+
+TEST_F(Rendering, MasksAndScrollRectanglesCutOffAndACachedBranchStillChanges) {
+    const auto window = root().add<Sprite>();
+    window->setCacheAsBitmap(true);
+    const auto list = box(*window, {0, 0, 100, 100}, kRed);
+    const auto mask = window->add<Shape>();
+    mask->graphics().beginFill(kGreen).drawCircle(50, 50, 20);
+    list->setMask(mask);
+    for (int x = 1; x <= 10; ++x) {
+        window->setX(x);
+        root().render();
+    }
+    EXPECT_EQ(pixel(60, 50), kRed);
+    EXPECT_EQ(pixel(42, 32), kBlack);
+    mask->setY(-18);
+    EXPECT_EQ(pixel(42, 32), kRed);
+
+    const auto pane = box(root(), {200, 0, 50, 500}, kBlue);
+    box(*pane, {0, 300, 50, 10}, kWhite);
+    pane->setScrollRect(Rect(0, 300, 50, 30));
+    EXPECT_EQ(pixel(210, 5), kWhite);
+    EXPECT_EQ(pixel(210, 29), kBlue);
+    EXPECT_EQ(pixel(210, 30), kBlack);
+}
+
+TEST_F(Rendering, GlowsStackAndShadowsFall) {
+    const auto glowing = box(root(), {20, 20, 20, 20}, kWhite);
+    glowing->setFilters({GlowFilter{.color = kRed, .blurX = 4, .blurY = 4, .strength = 20},
+                         GlowFilter{.color = kGreen, .blurX = 4, .blurY = 4, .strength = 20}});
+    EXPECT_THAT((std::array{pixel(20, 30), pixel(18, 30), pixel(16, 30), pixel(15, 30)}),
+                testing::ElementsAre(kWhite, kRed, kGreen, kBlack));
+
+    glowing->setFilters({GlowFilter{.color = kRed, .blurX = 4, .blurY = 4, .strength = 20, .inner = true}});
+    EXPECT_THAT((std::array{pixel(30, 30), pixel(20, 30), pixel(19, 30)}),
+                testing::ElementsAre(kWhite, kRed, kBlack));
+
+    glowing->setFilters(
+        {DropShadowFilter{.distance = 6, .angle = 90, .color = kBlue, .blurX = 0, .blurY = 0}});
+    EXPECT_THAT((std::array{pixel(30, 19), pixel(30, 45), pixel(30, 46)}),
+                testing::ElementsAre(kBlack, kBlue, kBlack));
+}
+
+TEST_F(Rendering, ColourMatricesReachWhateverScrollsIntoView) {
+    const auto scene = box(root(), {0, 0, 5000, 5000}, kRed);
+    box(*scene, {3000, 0, 10, 10}, kGreen);
+    scene->setFilters({ColorMatrixFilter::grey()});
+    EXPECT_EQ(pixel(799, 479), 0x4F4F4FU);
+    scene->setX(-3000);
+    EXPECT_EQ(pixel(5, 5), 0x9B9B9BU);
+
+    scene->setFilters({ColorMatrixFilter{{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 0, 0, 0, 0.2, 0}}});
+    EXPECT_EQ(pixel(5, 5), 0x330033U);
+    scene->setFilters({});
+    scene->setColorTransform(ColorTransform::solid(0x123456));
+    EXPECT_EQ(pixel(5, 5), 0x123456U);
+}
+
+TEST_F(Rendering, PicturesMirrorAndLieSideBySideWithoutSeams) {
+    root().setWindowSize(1920, 1080);
+    const auto tile = make<BitmapData>(7, 7, false, kWhite);
+    for (int index = 0; index < 20; ++index) {
+        root().add<Bitmap>(tile)->setX(index * 7);
+    }
+    for (int x = 0; x < 336; ++x) {
+        ASSERT_EQ(pixel(x, 5), kWhite) << x;
+    }
+
+    const auto halves = make<BitmapData>(20, 10, false, kRed);
+    halves->fillRect({10, 0, 10, 10}, kBlue);
+    const auto mirrored = root().add<Bitmap>(halves);
+    mirrored->move(100, 100);
+    mirrored->setScaleX(-1);
+    EXPECT_EQ(pixel(235, 230), kRed);
+    EXPECT_EQ(pixel(195, 230), kBlue);
+}
+
+TEST_F(Rendering, ANineSliceKeepsItsCorners) {
+    const auto skin = make<BitmapData>(12, 12, false, kRed);
+    skin->fillRect({4, 4, 4, 4}, kBlue);
+    const auto holder = root().add<Sprite>();
+    holder->add<Bitmap>(skin)->setScale9Grid(Rect(4, 4, 4, 4));
+    holder->setWidth(200);
+    holder->setHeight(100);
+    EXPECT_THAT((std::array{pixel(3, 50), pixel(4, 4), pixel(195, 95), pixel(196, 95), pixel(199, 99),
+                            pixel(200, 99)}),
+                testing::ElementsAre(kRed, kBlue, kBlue, kRed, kRed, kBlack));
+}
+
+TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {
+    root().setWindowSize(3200, 1920);
+    const auto picture = BitmapData::decode(asBytes(
+        R"(<svg viewBox="0 0 10 10"><path fill="#f00" d="M0 0h5v10H0z"/><path fill="#00f" d="M5 0h5v10H5z"/></svg>)"));
+    const auto copy = make<BitmapData>(10, 10, true, 0);
+    copy->draw(*picture);
+    root().add<Bitmap>(picture);
+    root().add<Bitmap>(copy)->setY(20);
+    for (const int y : {20, 100}) {
+        EXPECT_EQ(pixel(19, y), kRed);
+        EXPECT_EQ(pixel(20, y), kBlue);
+    }
+    EXPECT_EQ(copy->getPixel32(5, 5), kOpaque | kBlue);
+}
+
+TEST_F(Rendering, AbsurdValuesLeaveTheRestOfTheFrameAlone) {
+    for (const double value : {0.0, 1e-300, -1e5, 1e300}) {
+        const auto odd = root().add<Sprite>();
+        odd->graphics().lineStyle(value, kRed).beginFill(kRed).drawCircle(0, 0, 10);
+        odd->add<Bitmap>(make<BitmapData>(3, 3))->setRotation(30);
+        odd->add<Bitmap>(make<BitmapData>(3, 3))->setScale9Grid(Rect(value, 1, value, 1));
+        odd->add<Bitmap>(make<BitmapData>(0, 0))->setScale9Grid(Rect());
+        odd->setScale(value);
+        odd->setFilters({GlowFilter{.blurX = value, .strength = value}});
+        box(root(), {value, 0, value, 10})->setRotation(10);
+    }
+    box(root(), {0, 0, 10, 10}, kGreen);
+    EXPECT_EQ(pixel(5, 5), kGreen);
+}
+
+TEST_F(Rendering, VectorsFillAndOutline) {
+    root().setWindowSize(1920, 1080);
+    root().setColor(0x203040);
+    const auto plate = root().add<Shape>();
+    plate->graphics()
+        .beginGradientFill(GradientType::LINEAR, {{kRed, 1, 64}, {kBlue, 1, 192}}, {0, 0, 200, 100})
+        .lineStyle(2, kWhite)
+        .drawRoundRect(0, 0, 200, 100, 40)
+        .endFill()
+        .moveTo(0, 120)
+        .curveTo(100, 200, 200, 120);
+    plate->move(100, 100);
+    EXPECT_EQ(plate->localBounds(), Rect(-1, -1, 202, 162));
+    EXPECT_EQ(pixel(280, 330), kRed);
+    EXPECT_EQ(pixel(700, 330), kBlue);
+    EXPECT_EQ(pixel(480, 225), kWhite);
+    EXPECT_EQ(pixel(480, 585), kWhite);
+    EXPECT_EQ(pixel(242, 227), 0x203040U) << "the corner is round";
+}
+
+} // namespace
+} // namespace korivan::test
