@@ -1,4 +1,5 @@
 #include "core/BackgroundSoundController.hpp"
+#include "core/CustomSoundManager.hpp"
 #include "core/events.hpp"
 #include "formats/Xml.hpp"
 #include "harness/ClientTest.hpp"
@@ -85,6 +86,21 @@ TEST_F(GameSound, MutedMusicWaitsForThePlayer) {
     music.dispatcher.dispatchEvent(EventName::SETTING_MUTE, true);
     music.turnOn();
     EXPECT_EQ(audio.music, "");
+}
+
+TEST_F(GameSound, EffectsFollowTheirVolumeSetting) {
+    auto& effects = CustomSoundManager::getInstance();
+    EXPECT_FALSE(effects.play(CustomSoundName::LEVEL_UP)) << "the settings have not arrived";
+
+    stored->settings = SettingInfo{.soundEffect = 80};
+    EXPECT_TRUE(effects.play(CustomSoundName::LEVEL_UP));
+    EXPECT_DOUBLE_EQ(audio.lastEffectVolume, 0.8);
+    EXPECT_FALSE(effects.play("noSuchSound"));
+
+    stored->settings->soundEffect = 0;
+    music.dispatcher.dispatchEvent(EventName::SETTING_CHANGED, *stored->settings);
+    EXPECT_FALSE(effects.play(CustomSoundName::ATTACK));
+    EXPECT_THAT(audio.effects, ElementsAre("sd8"));
 }
 
 } // namespace

@@ -42,13 +42,25 @@ KORIVAN_RECORD(Everything, a_fixed, b_nested, c_texts, d_note);
 KORIVAN_REPLY(0, Everything);
 KORIVAN_REPLY(15010, Everything); // compressed
 
+/// Two bytes may ask for 65,535 elements. That is legal, but too slow to build on.
+bool isBloated(const Everything& record) {
+    constexpr std::size_t kLongList = 100;
+    return record.a_fixed.size() > kLongList || record.b_nested.size() > kLongList;
+}
+
 struct Checker : FailureSink {
+    bool sawBloatedRecord = false;
+
     void failed(const std::string& description) override {
         std::fputs(description.c_str(), stderr);
         std::abort();
     }
 
     void onReply(const Everything& record) {
+        if (isBloated(record)) {
+            sawBloatedRecord = true;
+            return;
+        }
         Bytes body;
         try {
             body = packageData(record);
@@ -61,7 +73,8 @@ struct Checker : FailureSink {
     }
 };
 
-void readStream(std::size_t chunkSize, ByteView stream) {
+/// Returns whether the input is worth keeping in the corpus.
+bool readStream(std::size_t chunkSize, ByteView stream) {
     const Instances instances;
     const auto checker = make<Checker>();
     Instances::provide<FailureSink>(checker);
@@ -82,6 +95,7 @@ void readStream(std::size_t chunkSize, ByteView stream) {
         // The connection would close here. The rest still makes a body, which spares the fuzzer the framing.
         replies->receiveData({0, Bytes(stream.begin(), stream.end())});
     }
+    return !checker->sawBloatedRecord;
 }
 
 } // namespace
@@ -89,8 +103,7 @@ void readStream(std::size_t chunkSize, ByteView stream) {
 
 /// The first byte chooses the size of the chunks.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size > 0) {
-        korivan::test::readStream(std::size_t{data[0]} + 1, {data + 1, size - 1});
-    }
-    return 0;
+    const bool isWorthKeeping =
+        size > 0 && korivan::test::readStream(std::size_t{data[0]} + 1, {data + 1, size - 1});
+    return isWorthKeeping ? 0 : -1;
 }

@@ -4,6 +4,7 @@
 #include "game/items/GoodsTables.hpp"
 #include "game/role/levelHooks.hpp"
 #include "game/session/events.hpp"
+#include "net/ISessionIdentity.hpp"
 #include "platform/Loop.hpp"
 
 namespace korivan {
@@ -11,6 +12,13 @@ namespace korivan {
 namespace {
 
 constexpr int kSkillCheckDelayMs = 2000;
+
+/// Tells the network whom its connections belong to.
+class OwnIdentity : public Object, public ISessionIdentity {
+public:
+    int sessionServerID() const override { return RoleManager::getInstance().serverID; }
+    int sessionRoleId() const override { return RoleManager::getInstance().roleBaseInfo->id; }
+};
 
 } // namespace
 
@@ -30,6 +38,7 @@ std::string RoleManager::careerName(int career) {
 }
 
 void RoleManager::init() {
+    Instances::provide<ISessionIdentity>(make<OwnIdentity>());
     roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this, &RoleManager::onLevelChanged);
     for (const Event<> means :
          {PlayerInfoVo::CHANGE_XIUWEI, PlayerInfoVo::CHANGE_TONG, PlayerInfoVo::CHANGE_LOCK_COPPER}) {
