@@ -1,5 +1,6 @@
 #include "game/role/RoleManager.hpp"
 #include "harness/ConnectedTest.hpp"
+#include "harness/extremeBodies.hpp"
 #include "net/CommandMap.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/records.hpp"
@@ -9,14 +10,13 @@ namespace {
 
 using WholeClientNetwork = ConnectedTest;
 
-TEST_F(WholeClientNetwork, EveryReplyIsRegisteredWithTheRecordOfItsOwnNumberOrOneThatItShares) {
-    const std::map<int, int> shared = {{11020, 11010}, {11030, 11010}, {11040, 11010}, {11050, 11010},
-                                       {11090, 11010}, {11021, 11011}, {11031, 11011}, {11041, 11011},
-                                       {11051, 11011}, {11091, 11011}, {12082, 12081}, {13014, 13013},
-                                       {20002, 20001}, {20003, 20001}, {20104, 20001}, {42114, 42014}};
-    for (const auto& [command, layout] : CommandMap::getInstance().replies()) {
-        if (const int named = layout->commandInName()) {
-            EXPECT_EQ(named, shared.contains(command) ? shared.at(command) : command) << layout->name();
+TEST_F(WholeClientNetwork, EveryRegisteredReplyReadsTheExtremeBodiesOfItsRecord) {
+    const CommandMap& commands = CommandMap::getInstance();
+    ASSERT_FALSE(commands.replies().empty());
+    for (const auto& [command, layout] : commands.replies()) {
+        for (const ExtremeBody& body : extremeBodies(*layout)) {
+            EXPECT_NO_THROW(mappingObject(*layout, commands.getCMDObject(command).get(), body.bytes))
+                << command << ": " << body.description;
         }
     }
 }
