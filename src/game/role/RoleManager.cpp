@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/items/GoodsTables.hpp"
+#include "game/role/SkillCheck.hpp"
 #include "game/role/levelHooks.hpp"
 #include "game/session/events.hpp"
 #include "net/ISessionIdentity.hpp"
@@ -39,6 +40,7 @@ std::string RoleManager::careerName(int career) {
 
 void RoleManager::init() {
     Instances::provide<ISessionIdentity>(make<OwnIdentity>());
+    skillCheck_ = make<SkillCheck>();
     roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this, &RoleManager::onLevelChanged);
     for (const Event<> means :
          {PlayerInfoVo::CHANGE_XIUWEI, PlayerInfoVo::CHANGE_TONG, PlayerInfoVo::CHANGE_LOCK_COPPER}) {
@@ -61,7 +63,7 @@ void RoleManager::scheduleSkillCheck() {
 }
 
 void RoleManager::sendNotication() {
-    // TODO(role): run the skill check once the skill model is in
+    skillCheck_->run();
 }
 
 } // namespace korivan
