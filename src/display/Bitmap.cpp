@@ -1,5 +1,6 @@
 #include "display/Bitmap.hpp"
 
+#include "display/DisplayObjectContainer.hpp"
 #include "display/render/Painter.hpp"
 #include "display/render/Picture.hpp"
 
@@ -58,7 +59,10 @@ void Bitmap::paintContent(Painter& painter) {
         if (!slices_) {
             slices_ = std::make_unique<RasterCache>();
         }
-        picture.paintSliced(painter, *grid_, *slices_);
+        const Ref<DisplayObjectContainer> holder = parent();
+        const Point resized(scaleX() * (holder ? holder->scaleX() : 1),
+                            scaleY() * (holder ? holder->scaleY() : 1));
+        picture.paintSliced(painter, *grid_, resized, *slices_);
         return;
     }
     const Matrix linear = painter.matrix().linear();

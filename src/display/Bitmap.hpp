@@ -17,7 +17,7 @@ public:
     void setBitmapData(const Ref<BitmapData>& data);
 
     /// Makes it a nine-slice: the grid is the middle part, which stretches, while the corners keep their size
-    /// on the stage whether the bitmap or an ancestor is scaled.
+    /// when the bitmap or its parent is resized. They do grow with a whole window that is enlarged.
     const std::optional<Rect>& scale9Grid() const { return grid_; }
     void setScale9Grid(const std::optional<Rect>& grid);
 

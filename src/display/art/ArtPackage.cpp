@@ -15,8 +15,16 @@ std::string betweenBlanks(std::string_view text) {
     return " " + std::string(text) + " ";
 }
 
-bool lists(const std::string& names, std::string_view name) {
-    return !name.empty() && name.find(' ') == std::string_view::npos && text::contains(names, betweenBlanks(name));
+bool lists(std::string_view names, std::string_view name) {
+    if (name.empty() || name.find(' ') != std::string_view::npos) {
+        return false;
+    }
+    for (auto at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
+        if (names[at - 1] == ' ' && names[at + name.size()] == ' ') {
+            return true;
+        }
+    }
+    return false;
 }
 
 Xml parseManifest(const Bytes& file) {
@@ -29,7 +37,8 @@ Xml parseManifest(const Bytes& file) {
 
 } // namespace
 
-ArtPackage::ArtPackage(Bytes file) : archive_(std::move(file)), manifest_(parseManifest(read(kArtManifestName))) {
+ArtPackage::ArtPackage(Bytes file)
+    : archive_(std::move(file)), manifest_(parseManifest(read(kArtManifestName))) {
     for (const Xml& element : manifest_.children()) {
         const std::string kind = element.name();
         if (kind == "part" || kind == "undrawn") {
@@ -42,7 +51,8 @@ ArtPackage::ArtPackage(Bytes file) : archive_(std::move(file)), manifest_(parseM
 
 bool ArtPackage::has(std::string_view name) const {
     return definitions_.contains(std::string(name)) ||
-           std::ranges::any_of(listings_, [name](const Listing& listing) { return lists(listing.names, name); });
+           std::ranges::any_of(listings_,
+                               [name](const Listing& listing) { return lists(listing.names, name); });
 }
 
 std::vector<std::string> ArtPackage::names(std::string_view partPath) const {
@@ -89,7 +99,8 @@ Ref<BitmapData> ArtPackage::createPicture(const Xml& picture) {
     const std::string source = isInline ? picture.text() : picture.attr("src");
     auto found = pictures_.find(source);
     if (found == pictures_.end()) {
-        found = pictures_.emplace(source, BitmapData::decode(isInline ? toBytes(source) : read(source))).first;
+        found =
+            pictures_.emplace(source, BitmapData::decode(isInline ? toBytes(source) : read(source))).first;
     }
     Ref<BitmapData> bitmap = found->second->clone();
     bitmap->setWords(picture.attr("words"));

@@ -231,11 +231,14 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     }
 }
 
-void Picture::paintSliced(Painter& painter, const Rect& grid, RasterCache& cache) {
+void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache) {
     const Point stretch(painter.matrix().stretchX(), painter.matrix().stretchY());
-    const Point scale = painter.deviceScale();
+    const Point device = painter.deviceScale();
+    const double zoom =
+        std::min(stretch.x / std::abs(resized.x * device.x), stretch.y / std::abs(resized.y * device.y));
+    const Point scale = device * (std::isfinite(zoom) ? zoom : 1);
     cache.paint(painter, Rect(0, 0, width_, height_), [&](cairo_t* cairo) {
-        const Surface from = rendition(scale, scale);
+        const Surface from = rendition(scale, device);
         const Cuts across = cutsOf(grid.left(), grid.right(), width_, from.width(),
                                    stretchedSize(width_, stretch.x), scale.x);
         const Cuts down = cutsOf(grid.top(), grid.bottom(), height_, from.height(),

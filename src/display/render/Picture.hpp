@@ -35,8 +35,9 @@ public:
 
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
-    /// Paints it as a nine-slice round `grid`, keeping the result in `cache`.
-    void paintSliced(Painter& painter, const Rect& grid, RasterCache& cache);
+    /// Paints it as a nine-slice round `grid`, keeping the result in `cache`. The corners take no part in
+    /// the scale `resized`, and of the remaining scale only in what both axes share.
+    void paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache);
 
 private:
     /// The pixels best suited to be stretched by that much. A source is rasterised only at the stage's scale

@@ -102,8 +102,8 @@ private:
     }
 
     std::string locate(pugi::xml_node element) const {
-        const auto file =
-            std::ranges::find_if(files_, [&](const SourceFile& each) { return each.document == element.root(); });
+        const auto file = std::ranges::find_if(
+            files_, [&](const SourceFile& each) { return each.document == element.root(); });
         return file->locate(element.offset_debug());
     }
 
@@ -122,10 +122,12 @@ private:
     void expand(pugi::xml_node node, pugi::xml_node into, Scope& scope, const Call* call) {
         if (node.type() != pugi::node_element) {
             const bool literal = node.type() == pugi::node_cdata;
-            into.append_child(node.type()).set_value(literal ? node.value() : interpolate(node.value(), scope).c_str());
+            into.append_child(node.type())
+                .set_value(literal ? node.value() : interpolate(node.value(), scope).c_str());
             return;
         }
-        if (const auto condition = node.attribute("if"); !condition.empty() && !holds(condition.value(), scope)) {
+        if (const auto condition = node.attribute("if");
+            !condition.empty() && !holds(condition.value(), scope)) {
             return;
         }
         const std::string_view name = node.name();
@@ -144,10 +146,11 @@ private:
         } else if (name == "content" && call != nullptr) {
             Scope inner(call->scope);
             expandChildren(call->element, into, inner, call->outer);
-        } else if (const auto found = templates_.find(name); found != templates_.end() && !isClipFrame(node, into)) {
+        } else if (const auto found = templates_.find(name);
+                   found != templates_.end() && !isClipFrame(node, into)) {
             apply(found->second, {node, &scope, call}, into);
         } else {
-            pugi::xml_node copy = into.append_child(node.name());
+            pugi::xml_node copy = into.append_child(node.name() + (name.starts_with('_') ? 1 : 0));
             copyAttributes(node, copy, scope);
             Scope inner(&scope);
             expandChildren(node, copy, inner, call);
@@ -161,17 +164,22 @@ private:
     }
 
     static bool holds(std::string_view condition, const Scope& scope) {
-        return isTrue(condition.starts_with('{') ? interpolate(condition, scope) : evaluate(condition, scope));
+        return isTrue(condition.starts_with('{') ? interpolate(condition, scope)
+                                                 : evaluate(condition, scope));
     }
 
-    static bool isCondition(pugi::xml_attribute attribute) { return std::string_view(attribute.name()) == "if"; }
+    static bool isCondition(pugi::xml_attribute attribute) {
+        return std::string_view(attribute.name()) == "if";
+    }
 
     static void copyAttributes(pugi::xml_node from, pugi::xml_node to, const Scope& scope) {
-        for (auto attribute = from.first_attribute(); !attribute.empty(); attribute = attribute.next_attribute()) {
+        for (auto attribute = from.first_attribute(); !attribute.empty();
+             attribute = attribute.next_attribute()) {
             if (isCondition(attribute)) {
                 continue;
             }
-            if (const std::string value = interpolate(attribute.value(), scope); value.find_first_not_of(' ') != std::string::npos) {
+            if (const std::string value = interpolate(attribute.value(), scope);
+                value.find_first_not_of(' ') != std::string::npos) {
                 to.append_attribute(attribute.name()) = value.c_str();
             }
         }

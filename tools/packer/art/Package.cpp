@@ -48,7 +48,8 @@ private:
         if (kind == "undrawn") {
             return;
         }
-        if (kind != "root" && (name.empty() || name.find(' ') != std::string::npos || !names_.insert(name).second)) {
+        if (kind != "root" &&
+            (name.empty() || name.find(' ') != std::string::npos || !names_.insert(name).second)) {
             throw PackError("a symbol needs a name of its own, without blanks");
         }
         if (kind == "sound") {
@@ -67,7 +68,8 @@ private:
         } else if (isOneOf(kind, {"container", "clip", "frame", "button", "up", "over", "down"})) {
             finishChildren(element);
         } else if (!isOneOf(kind, {"place", "text"})) {
-            throw PackError(fmt::format("<{}> is no template, and no shape may stand outside a picture", kind));
+            throw PackError(
+                fmt::format("<{}> is no template, and no shape may stand outside a picture", kind));
         }
     }
 
@@ -125,18 +127,17 @@ public:
         document.load_buffer(manifest.data(), manifest.size());
         const std::string source = document.document_element().attribute("source").value();
         for (const std::string& entry : package.names()) {
-            files_.try_emplace(entry == kArtManifestName ? source : entry, package.read(entry));
+            if (entry != kArtManifestName) {
+                files_.try_emplace(entry, package.read(entry));
+            }
         }
-        std::vector<std::string> names;
         for (const pugi::xml_node symbol : document.document_element().children()) {
-            addSymbol(symbol, source, names);
+            addSymbol(symbol, source);
         }
+        closePart(source);
         for (const pugi::xpath_node& use : document.select_nodes("//place/@symbol | //alias/@of")) {
             used_.emplace(use.attribute().value(), source);
         }
-        pugi::xml_node part = manifest_.append_child("part");
-        part.append_attribute("src") = source.c_str();
-        part.text() = fmt::format("{}", fmt::join(names, " ")).c_str();
     }
 
     Bytes finish() {
@@ -154,23 +155,44 @@ public:
     std::vector<std::string> warnings;
 
 private:
-    void addSymbol(pugi::xml_node symbol, const std::string& source, std::vector<std::string>& names) {
+    /// A part is parsed whole when one of its symbols is first used, so it is kept small.
+    static constexpr std::size_t kPartSize = 64'000;
+
+    void addSymbol(pugi::xml_node symbol, const std::string& source) {
         if (std::string_view(symbol.name()) == "undrawn") {
             const auto declared = splitOn(symbol.text().get(), " \n");
             declared_.insert(declared.begin(), declared.end());
             return;
         }
         const std::string name = symbol.attribute("name").value();
-        if (const auto [first, isNew] = drawn_.emplace(name, source); isNew) {
-            names.push_back(name);
-        } else {
+        if (const auto [first, isNew] = drawn_.emplace(name, source); !isNew) {
             warnings.push_back(fmt::format("{} is drawn in {} and again in {}", name, first->second, source));
+            return;
         }
+        partNames_.push_back(name);
+        partMarkup_ += markupOf(symbol);
+        if (partMarkup_.size() >= kPartSize) {
+            closePart(source);
+        }
+    }
+
+    void closePart(const std::string& source) {
+        if (partNames_.empty()) {
+            return;
+        }
+        const std::string entry = fmt::format("{}.{}", source, partNames_.front());
+        files_[entry] = toBytes("<art>" + std::exchange(partMarkup_, {}) + "</art>");
+        pugi::xml_node part = manifest_.append_child("part");
+        part.append_attribute("src") = entry.c_str();
+        part.text() = fmt::format("{}", fmt::join(partNames_, " ")).c_str();
+        partNames_.clear();
     }
 
     pugi::xml_document document_;
     pugi::xml_node manifest_ = document_.append_child("art");
     Files files_;
+    std::vector<std::string> partNames_;
+    std::string partMarkup_;
     /// By symbol name, the source that draws or uses it.
     std::map<std::string, std::string> drawn_;
     std::map<std::string, std::string> used_;
