@@ -13,8 +13,10 @@ struct IdentityForm {
 };
 
 namespace EventName {
-/// Raised once a run, at the first scene entry, before that entry's INTOSCENE.
+/// Raised at the first scene entry after each login, before that entry's INTOSCENE.
 inline constexpr Event<> GAME_START{"gameStart"};
+/// Empties the local resource cache.
+inline constexpr Event<> CLEAN_FLASH_CACHE{"cleanFlashCache"};
 inline constexpr Event<> SHOW_UI_LINE{"showUILine"};
 inline constexpr Event<IdentityForm> ENTHRALLMENT_POST_TO_7305{"enthrallmentPostTo7305"};
 } // namespace EventName

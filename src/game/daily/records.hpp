@@ -1,0 +1,34 @@
+/// The wire records of the daily hub.
+#pragma once
+
+#include "net/Record.hpp"
+
+namespace korivan {
+
+struct GoodsForLoginReward {
+    int a_id = 0;           ///< item template
+    Int16 b_count{};        ///< not 0 while the reward waits to be claimed
+    Int16 c_defaultCount{}; ///< how many the day gives
+};
+KORIVAN_RECORD(GoodsForLoginReward, a_id, b_count, c_defaultCount);
+
+/// The reward of one login day; only its first item counts.
+struct RewardGoodsList {
+    Int16 a_dayNumber{};
+    std::vector<GoodsForLoginReward> b_allGoods{};
+};
+KORIVAN_RECORD(RewardGoodsList, a_dayNumber, b_allGoods);
+
+/// Asks for the login rewards.
+struct CCMD30081 {};
+KORIVAN_RECORD(CCMD30081);
+
+struct SCMD30081 {
+    Int8 a_isChargeUser{};
+    Int16 b_loginDaysCount{}; ///< consecutive days, today included
+    std::vector<RewardGoodsList> d_notChargeUserRewards{};
+    std::vector<RewardGoodsList> f_chargeUserRewards{};
+};
+KORIVAN_RECORD(SCMD30081, a_isChargeUser, b_loginDaysCount, d_notChargeUserRewards, f_chargeUserRewards);
+
+} // namespace korivan

@@ -1,0 +1,8 @@
+#include "game/daily/records.hpp"
+#include "net/ReplyRegistration.hpp"
+
+namespace korivan {
+
+KORIVAN_REPLY(30081, SCMD30081);
+
+} // namespace korivan

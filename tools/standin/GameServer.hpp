@@ -1,0 +1,147 @@
+/// The stand-in game server without its sockets: accounts, roles, connections and time.
+#pragma once
+
+#include "net/FrameReader.hpp"
+#include "standin/AppFiles.hpp"
+#include "standin/Role.hpp"
+
+#include <deque>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace korivan::standin {
+
+class Handlers;
+
+/// 0 names none.
+using ConnectionId = int;
+
+struct Account {
+    int id = 0;
+    std::string name{};
+    /// What the web login hands out and the socket login asks for.
+    std::string ticket{};
+    /// The main connection while the account is logged in, and the role that it has entered with.
+    ConnectionId connection = 0;
+    Role* playing = nullptr;
+};
+
+struct ServerSettings {
+    std::filesystem::path appFolder{};
+    /// Where the lines send the client.
+    std::string host = "127.0.0.1";
+    int port = 8777;
+    /// They all lead into the one world.
+    int lines = 1;
+    /// The play-time state that every account is told at its login, if any.
+    std::optional<int> playTimeState{};
+};
+
+/// All of it runs on one thread, and it uses nothing of a client's registry.
+class GameServer {
+public:
+    static constexpr int kTickMs = 100;
+
+    /// `startTime` is in milliseconds since 1970.
+    GameServer(ServerSettings serverSettings, std::int64_t startTime);
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+    ~GameServer();
+
+    /// Opens the account on first use.
+    Account& account(const std::string& name);
+    Account* findAccount(int id);
+
+    Role& createRole(Account& owner, const NewRole& choice = {});
+    Role* findRole(int id);
+    Role* findRole(std::string_view name);
+    std::vector<Role*> rolesOf(const Account& owner, int serverId);
+    std::vector<Role*> onlineRoles();
+    /// Those that are online.
+    std::vector<Role*> rolesIn(int sceneId);
+
+    void broadcast(int command, RecordView reply = {});
+    void broadcastToScene(int sceneId, int command, RecordView reply = {}, const Role* except = nullptr);
+
+    /// A feature's own state of the world: `server.state<Monsters>()`.
+    template <class T>
+    T& state() {
+        return slots_.get<T>(*this);
+    }
+
+    /// Tells every feature that hears this kind of news, at once.
+    template <class News>
+    void announce(const News& news) {
+        announce(typeid(News), &news);
+    }
+
+    /// Milliseconds, and seconds, since 1970.
+    std::int64_t now() const { return now_; }
+    int seconds() const { return static_cast<int>(now_ / 1000); }
+    void after(std::int64_t milliseconds, std::function<void()> work);
+
+    /// From `low` to `high`, both included. Every run draws the same numbers.
+    int random(int low, int high);
+    /// An id that nothing else in the world has: for items, monsters, drops and the like.
+    int newId() { return ++lastId_; }
+
+    // For the login.
+
+    /// Ends the session that the account may have on another connection.
+    void logIn(ConnectionId connection, Account& owner);
+    /// Lets a side connection speak for an account.
+    void attach(ConnectionId connection, Account& owner);
+    void enter(Role& role);
+    /// Logs the account out with one of the codes of reply 10007.
+    void kick(Account& owner, int code);
+    Account* accountOn(ConnectionId connection);
+    void send(ConnectionId connection, int command, RecordView reply = {});
+
+    // For whoever carries the bytes and keeps the time.
+
+    struct Link {
+        std::function<void(ByteView)> write;
+        std::function<void()> close;
+    };
+
+    ConnectionId accept(Link link);
+    void receive(ConnectionId connection, ByteView bytes);
+    /// Closes the connection, if the client has not done so already.
+    void drop(ConnectionId connection);
+    /// Runs the ticks and delays that are due by then.
+    void advanceTo(std::int64_t time);
+
+    ServerSettings settings;
+    AppFiles files;
+    /// Hears of a handler that threw; by default it goes to the standard error stream.
+    std::function<void(const std::string&)> onFailure;
+    /// The requests that have come although no feature handles them.
+    std::set<int> unhandled;
+
+private:
+    struct Connection {
+        Link link;
+        FrameReader frames{};
+        Account* account = nullptr;
+    };
+
+    void announce(std::type_index type, const void* news);
+    void handle(ConnectionId connection, const Frame& frame);
+    void leave(Account& owner);
+    void tick();
+    bool guard(std::string_view what, const std::function<void()>& work) const;
+
+    std::unique_ptr<Handlers> handlers_;
+    std::map<std::string, Account> accounts_;
+    std::deque<Role> roles_;
+    std::map<ConnectionId, Connection> connections_;
+    std::multimap<std::int64_t, std::function<void()>> delays_;
+    Slots slots_;
+    std::minstd_rand chance_;
+    std::int64_t now_;
+    ConnectionId lastConnection_ = 0;
+    int lastId_ = 100'000;
+};
+
+} // namespace korivan::standin

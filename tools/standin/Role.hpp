@@ -1,0 +1,55 @@
+/// A role as the stand-in keeps it. It lasts as long as the server, so references to it stay good.
+#pragma once
+
+#include "game/role/records.hpp"
+#include "standin/Slots.hpp"
+
+namespace korivan::standin {
+
+class GameServer;
+struct Account;
+
+/// What a player chooses at role creation.
+struct NewRole {
+    std::string name = "云无涯";
+    int career = 1;
+    int sex = 1;
+    int realm = 1;
+    int serverId = 1;
+};
+
+/// The record of a role that has just been created.
+SCMD13001 firstRecordOf(int roleId, const NewRole& choice);
+
+class Role {
+public:
+    Role(GameServer& home, Account& owner, int id, const NewRole& choice);
+    Role(const Role&) = delete;
+    Role& operator=(const Role&) = delete;
+
+    int id() const { return record.d_id; }
+    const std::string& name() const { return record.n_name; }
+    int level() const { return record.j_level; }
+    int sceneId() const { return record.a_mapId; }
+    bool isOnline() const;
+
+    /// Sends a reply to the role's player; nothing while they are away.
+    void push(int command, RecordView reply = {}) const;
+
+    /// A feature's own state of this role: `role.state<Bag>()`.
+    template <class T>
+    T& state() {
+        return slots_.get<T>(*this);
+    }
+
+    GameServer& server;
+    Account& account;
+    const int serverId;
+    /// Place, level, health, money and the rest: the one copy, which every feature reads and writes.
+    SCMD13001 record;
+
+private:
+    Slots slots_;
+};
+
+} // namespace korivan::standin

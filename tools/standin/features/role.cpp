@@ -1,0 +1,94 @@
+#include "standin/features/role.hpp"
+
+#include "base/number.hpp"
+#include "standin/Handlers.hpp"
+
+#include <algorithm>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kHighestLevel = 99;
+constexpr int kExperienceStep = 100;
+constexpr int kHealthALevel = 60;
+constexpr int kManaALevel = 20;
+constexpr int kAttackALevel = 8;
+
+/// The first record of a session is the one that the client enters the world with.
+struct RecordRequests {
+    bool isFirst = true;
+};
+
+void answerRecordRequest(Request& request) {
+    const bool isFirst = std::exchange(request.role.state<RecordRequests>().isFirst, false);
+    sendRecord(request.role, isFirst ? RoleRecordCause::kLogin : RoleRecordCause::kFirstRefresh);
+}
+
+void raiseLevel(Role& role) {
+    SCMD13001& record = role.record;
+    record.k_exp -= record.l_exp_lim;
+    record.j_level += 1;
+    record.l_exp_lim = kExperienceStep * record.j_level;
+    record.e_hp = record.f_hp_lim += kHealthALevel;
+    record.g_mp = record.h_mp_lim += kManaALevel;
+    record.o0_maxAttack += kAttackALevel;
+    record.o1_minAttack += kAttackALevel;
+    role.push(13003, SCMD13003{.a_hp = record.e_hp,
+                               .b_mp = record.g_mp,
+                               .c_lev = record.j_level,
+                               .d_exp = record.k_exp,
+                               .e_exp_lim = record.l_exp_lim,
+                               .f_spirit = number::parseInt(record.z5_lingli)});
+    role.server.announce(RoleLevelled{role});
+}
+
+const Feature kRole("role", [](Handlers& handlers) {
+    handlers.on(13001, answerRecordRequest);
+    handlers.hear<RoleEntered>([](const RoleEntered& entered) { entered.role.state<RecordRequests>() = {}; });
+});
+
+} // namespace
+
+void sendRecord(const Role& role, int cause) {
+    SCMD13001 record = role.record;
+    record.zo1_cause = cause;
+    role.push(13001, record);
+}
+
+void sendHealthAndMoney(const Role& role) {
+    const SCMD13001& record = role.record;
+    role.push(13011, SCMD13011{record.e_hp, record.f_hp_lim, record.g_mp, record.h_mp_lim, record.z1_jin,
+                               record.z2_yin, record.z3_tong, record.z3a_lockCopper});
+}
+
+void grantExperience(Role& role, int amount) {
+    SCMD13001& record = role.record;
+    record.k_exp += amount;
+    while (record.k_exp >= record.l_exp_lim && record.j_level < kHighestLevel) {
+        raiseLevel(role);
+    }
+    role.push(13002, SCMD13002{.a_exp = record.k_exp, .b_spirit = record.z5_lingli});
+}
+
+bool spendCopper(Role& role, int amount) {
+    SCMD13001& record = role.record;
+    const int bound = std::min(amount, record.z3a_lockCopper);
+    if (amount < 0 || amount - bound > record.z3_tong) {
+        return false;
+    }
+    record.z3a_lockCopper -= bound;
+    record.z3_tong -= amount - bound;
+    sendHealthAndMoney(role);
+    return true;
+}
+
+bool spendGold(Role& role, int amount) {
+    if (amount < 0 || amount > role.record.z1_jin) {
+        return false;
+    }
+    role.record.z1_jin -= amount;
+    sendHealthAndMoney(role);
+    return true;
+}
+
+} // namespace korivan::standin

@@ -1,0 +1,23 @@
+/// What other features of the stand-in do to a role's numbers. Each tells the player.
+#pragma once
+
+#include "standin/Role.hpp"
+
+namespace korivan::standin {
+
+/// Announced once for each level gained.
+struct RoleLevelled {
+    Role& role;
+};
+
+/// Sends the whole record; `cause` is one of `RoleRecordCause`.
+void sendRecord(const Role& role, int cause = RoleRecordCause::kFirstRefresh);
+void sendHealthAndMoney(const Role& role);
+
+void grantExperience(Role& role, int amount);
+
+/// Both take nothing, and return false, when the role has too little. Bound copper goes first.
+bool spendCopper(Role& role, int amount);
+bool spendGold(Role& role, int amount);
+
+} // namespace korivan::standin
