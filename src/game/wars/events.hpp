@@ -1,4 +1,4 @@
-/// Bus events of the guild war.
+/// Bus events of the guild war and the city siege.
 #pragma once
 
 #include "base/Event.hpp"
@@ -26,6 +26,8 @@ inline constexpr Event<Ref<DisplayObject>> BATTLEGROUND_OCCUPY{"BATTLEGROUND_OCC
 inline constexpr Event<int> BATTLEGROUND_AUTO_TAKE_FLAG{"BATTLEGROUND_AUTO_TAKE_FLAG"};
 /// 1 the advanced stronghold, 2 the public one.
 inline constexpr Event<int> BATTLEGROUND_AUTO_TURN_IN{"BATTLEGROUND_AUTO_TURN_IN"};
+/// Walk to the dragon tower of the city siege.
+inline constexpr Event<> SIEGEBATTLE_FIND_DRAGONTOWER{"siegebattle_find_dragontower"};
 } // namespace EventName
 
 } // namespace korivan
