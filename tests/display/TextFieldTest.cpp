@@ -117,7 +117,7 @@ TEST_F(TextFields, TypingAndEditingKeys) {
     player.key(KeyCode::ENTER).key(KeyCode::ENTER).type("宇");
     EXPECT_EQ(field->scrollV(), 2);
     player.key(KeyCode::UP).key(KeyCode::UP).type("之");
-    EXPECT_EQ(field->text(), "之玄黄地\n\n宇");
+    EXPECT_EQ(field->text(), "玄之黄地\n\n宇");
 
     player.drag({3, 12}, {41, 12}).type("一");
     EXPECT_EQ(field->text(), "一黄地\n\n宇");

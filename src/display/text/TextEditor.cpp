@@ -27,6 +27,10 @@ bool isTrailSurrogate(char16_t unit) {
     return (unit & 0xFC00U) == 0xDC00U;
 }
 
+bool movesByLines(int keyCode) {
+    return keyCode == KeyCode::UP || keyCode == KeyCode::DOWN || keyCode == KeyCode::PAGE_UP || keyCode == KeyCode::PAGE_DOWN;
+}
+
 } // namespace
 
 TextEditor::TextEditor(TextField& field) : field_(field) {
@@ -111,7 +115,11 @@ int TextEditor::stepped(int index, int direction) const {
 int TextEditor::movedByLines(int lines) const {
     const TextLayout& layout = field_.layout();
     const int line = std::clamp(layout.lineOfIndex(field_.caret_) + lines, 0, field_.numLines() - 1);
-    return layout.caretAt(line, layout.characterBox(field_.caret_).x);
+    return layout.caretAt(line, column());
+}
+
+double TextEditor::column() const {
+    return column_.value_or(field_.layout().characterBox(field_.caret_).x);
 }
 
 int TextEditor::lineEdge(double x) const {
@@ -144,7 +152,9 @@ void TextEditor::pressKey(const KeyInput& input) {
         return;
     }
     if (const std::optional<int> caret = caretAfterKey(input)) {
+        const std::optional<double> kept = movesByLines(input.keyCode) ? std::optional(column()) : std::nullopt;
         moveCaret(*caret, input.modifiers.shift);
+        column_ = kept;
     } else if (input.keyCode == KeyCode::BACKSPACE) {
         erase(-1);
     } else if (input.keyCode == KeyCode::DELETE) {
@@ -254,6 +264,7 @@ int TextEditor::shownCaret() const {
 }
 
 void TextEditor::showCaret() {
+    column_.reset();
     blinkStart_ = Clock::getInstance().now();
     caretOn_ = true;
     field_.invalidate();

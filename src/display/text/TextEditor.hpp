@@ -40,6 +40,7 @@ private:
     int caretAt(Point local) const;
     int stepped(int index, int direction) const;
     int movedByLines(int lines) const;
+    double column() const;
     int lineEdge(double x) const;
     std::optional<int> caretAfterKey(const KeyInput& input) const;
     std::u16string acceptedPart(std::string_view typed) const;
@@ -58,6 +59,8 @@ private:
     std::u16string composition_;
     int compositionCaret_ = 0;
     Weak<Stage> dragStage_;
+    /// Where the caret stood before it began to move by lines, so that a short line does not pull it aside.
+    std::optional<double> column_;
     Point pressedAt_;
     int lineAtPress_ = 1;
     std::int64_t blinkStart_ = 0;

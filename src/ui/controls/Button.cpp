@@ -81,7 +81,16 @@ void Button::draw() {
 }
 
 void Button::drawSkin() {
-    showSkin(skin_, stateStyle("Skin"), box());
+    if (std::exchange(greyed_, false)) {
+        skin_->setFilters({});
+    }
+    const std::string style = stateStyle("Skin");
+    showSkin(skin_, style, box());
+    // A button whose disabled skin is its resting one must still look disabled.
+    if (skin_ && !enabled() && resolveSkin(style) == resolveSkin("upSkin")) {
+        skin_->setFilters({ColorMatrixFilter::grey()});
+        greyed_ = true;
+    }
 }
 
 void Button::placeLabel(const Rect& area, TextAlign align) {

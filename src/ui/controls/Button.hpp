@@ -61,6 +61,7 @@ private:
     bool toggle_ = false;
     bool selected_ = false;
     bool pressed_ = false;
+    bool greyed_ = false;
     bool autoRepeat_ = false;
 };
 
