@@ -306,3 +306,9 @@ void TextLayout::draw(cairo_t* cairo, int firstLine, int lastLine) const {
 }
 
 } // namespace korivan
+
+/// Read by the leak checker, in builds that have one. The font library links its caches by offsets
+/// instead of pointers, so they look lost while they are in use.
+extern "C" const char* __lsan_default_suppressions() { // NOLINT(bugprone-reserved-identifier)
+    return "leak:libfontconfig";
+}
