@@ -1,0 +1,29 @@
+/// A lotus of the hot spring that can be gathered. It shows nothing but its selection mark.
+#pragma once
+
+#include "game/actors/LiveThing.hpp"
+
+namespace korivan {
+
+class HotSpringLotus : public LiveThing {
+public:
+    HotSpringLotus(int column, int row);
+
+    /// The tile.
+    int xx;
+    int yy;
+    bool isGettingLotus = false;
+
+    void startCountdown();
+    void cancelCountdown();
+    /// It stays hit while it is being gathered.
+    bool isHit() const override { return isHovered_; }
+
+private:
+    void onPointerEntered();
+    void onPointerLeft();
+
+    bool isHovered_ = false;
+};
+
+} // namespace korivan

@@ -1,0 +1,40 @@
+/// A drop on the floor: a plain pack, or a boss's item with its name.
+#pragma once
+
+#include "game/actors/SceneElement.hpp"
+#include "game/map/SceneVos.hpp"
+#include "platform/Loop.hpp"
+
+namespace korivan {
+
+class ArtPicture;
+
+class Item : public SceneElement {
+public:
+    explicit Item(const Ref<ItemVo>& record);
+    void dispose() override;
+
+    /// The item's template; 0 for a plain pack.
+    int goodId() const { return record_->goodId; }
+    /// Seconds on the floor.
+    int removeTime() const { return record_->removeTime; }
+    bool isBossDropItem() const { return goodId() != 0; }
+    /// The scene keeps the delay of the drop's removal here.
+    DelayId itemTimeId = 0;
+
+    int id() const override { return record_->id; }
+    std::string_view type() const override { return ElementType::kItem; }
+    bool isInteractive() const override { return true; }
+    bool isHit() const override { return isPointerInBounds(); }
+    bool hitTest(Point /*point*/) const override { return true; }
+    void setGlow(bool on, int /*kind*/ = 0) override { setFilters(pointerGlow(on)); }
+
+private:
+    void showBossDrop();
+
+    Ref<ItemVo> record_;
+    Ref<DisplayObject> pack_;
+    Ref<ArtPicture> picture_;
+};
+
+} // namespace korivan

@@ -1,0 +1,58 @@
+/// A quest giver, shopkeeper or teleporter standing on the map.
+#pragma once
+
+#include "core/IRender.hpp"
+#include "game/actors/SceneElement.hpp"
+#include "game/map/SceneVos.hpp"
+
+namespace korivan {
+
+class ArtClip;
+class MovieClip;
+class NPCChat;
+class TextField;
+
+/// It loads its art when it is first put on the stage.
+class NPC : public SceneElement, public IRender {
+public:
+    explicit NPC(const Ref<NPCVo>& record);
+    void dispose() override;
+
+    const Ref<NPCVo> npcVo;
+
+    void step() override {}
+    int id() const override { return npcVo->id; }
+    std::string_view type() const override { return ElementType::kNpc; }
+    bool isHit() const override;
+    bool hitTest(Point point) const override;
+    void setGlow(bool on, int kind = 0) override;
+
+    /// A `QuestMarker`. A lower one never replaces a higher one, but 1 or less clears the mark.
+    void setTaskState(int state);
+    int currentTaskType() const { return currentTaskType_; }
+    /// The function icon is only recorded.
+    int icon() const { return npcVo->icon; }
+    void setIcon(int icon);
+    /// Markup.
+    void say(const std::string& text);
+    void loadDefautRes();
+
+private:
+    void loadArt();
+    void onArtShown();
+    void layoutName();
+    void removeHeadIcon();
+    void stepHeadIcon();
+
+    Ref<TextField> nameTxt_;
+    Ref<ArtClip> body_;
+    Ref<NPCChat> chatText_;
+    Ref<ArtClip> tree_;
+    Ref<MovieClip> headIcon_;
+    int currentTaskType_ = 0;
+    int iconTicks_ = 0;
+    bool resLoaded_ = false;
+    bool isDisposed_ = false;
+};
+
+} // namespace korivan

@@ -1,0 +1,31 @@
+/// The speech bubble of any actor. Its owner attaches and places it; it takes itself off.
+#pragma once
+
+#include "display/Sprite.hpp"
+#include "platform/OneShot.hpp"
+
+namespace korivan {
+
+class TextField;
+
+class NPCChat : public Sprite {
+public:
+    explicit NPCChat(std::uint32_t color = 0xFFFFFF);
+
+    /// Markup, so escape what a player wrote. Every text gets the full display time.
+    void setHtmlText(const std::string& html);
+    void dispose() override;
+
+    /// The display time of the next text, in milliseconds.
+    double delay = 6000;
+
+private:
+    void hide();
+
+    std::uint32_t color_;
+    Ref<DisplayObject> background_;
+    Ref<TextField> text_;
+    OneShot hiding_;
+};
+
+} // namespace korivan
