@@ -9,7 +9,7 @@
 
 namespace korivan {
 
-class DisplayObject;
+class INotification;
 
 /// A skill icon dropped on another.
 struct SkillIconMove {
@@ -27,8 +27,8 @@ struct SkillIconMove {
 
 namespace EventName {
 /// Raised by a notification on itself, with itself.
-inline constexpr Event<Ref<DisplayObject>> NOTIFICATION_PROCESSED{"NotificationIsProcessed"};
-inline constexpr Event<Ref<DisplayObject>> NOTIFICATION_TIME_OUT{"NotificationIsTimeout"};
+inline constexpr Event<Ref<INotification>> NOTIFICATION_PROCESSED{"NotificationIsProcessed"};
+inline constexpr Event<Ref<INotification>> NOTIFICATION_TIME_OUT{"NotificationIsTimeout"};
 /// Raised by a message icon on itself.
 inline constexpr Event<> MSG_CLICK{"msg_click"};
 } // namespace EventName

@@ -1,0 +1,22 @@
+/// Attaches tooltips, for the game and for the widget kit.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "game/shell/tips/TipHelps.hpp"
+
+namespace korivan {
+
+class ToolTipManager : public Object, public ITooltipService, public Single<ToolTipManager> {
+public:
+    /// Each call adds one more tooltip to the target; of several, the last one stays visible.
+    Ref<TipHelps> setToolTip(const Ref<InteractiveObject>& target, const std::string& text,
+                             const Ref<DisplayObject>& picture = {});
+
+    Ref<ITipHelper> createTipHelper() override;
+    void cancelTip() override;
+
+protected:
+    void init() override;
+};
+
+} // namespace korivan

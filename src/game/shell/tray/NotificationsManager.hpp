@@ -1,0 +1,84 @@
+/// The notification tray: a row of icons that wait for an answer, and the pops at the right edge.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "display/Tween.hpp"
+#include "game/shell/tray/INotification.hpp"
+
+namespace korivan {
+
+/// Marks the skill window: while it is open, no reminder to learn a skill is shown.
+class ISilencesSkillNotify {
+public:
+    virtual ~ISilencesSkillNotify() = default;
+};
+
+/// A notification that is handed over belongs to the tray, which disposes it. None ever expires.
+class NotificationsManager : public Object, public Single<NotificationsManager> {
+public:
+    using Notification = Ref<INotification>;
+
+    // Each of these flies the icon in. What happens when it lands depends on its `kind`.
+    void addTransactionNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addFriendNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addFSTNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addPetNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addPrenticeNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addCongratulateNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addTeamNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addCultivationNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addDungeonsNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addGuildBlessingNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void AddGuildOwnerCallingNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addMarryNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addGuildNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    void addItemNotify(const Notification& icon) { addNotificationWithEffect(icon); }
+    /// Ignored while the skill window is open or an earlier one has not been removed.
+    void addSkillNotify(const Notification& icon);
+
+    // These arrive at once.
+    void addGuildChatNotify(const Notification& icon) { arrive(icon); }
+    /// For text pops and equipment offers.
+    void addPopNotify(const Notification& pop) { arrive(pop); }
+
+    /// Also disposes one that the tray does not hold.
+    void removeNotification(Notification notification);
+    /// These two find only what has landed.
+    void removeSkillNotify();
+    void removePetNotify(int type);
+
+    /// What has arrived and is still there, oldest first.
+    const std::vector<Notification>& notifyList() const { return notifyList_; }
+    /// Of the row and the pops; an icon in flight stays as it is.
+    void setVisible(bool visible);
+    /// Moves the row to the lower left of the screen as it is now.
+    void onResizeHandler();
+
+protected:
+    void init() override;
+
+private:
+    struct Flight {
+        Notification icon;
+        Tween tween;
+    };
+
+    void addNotificationWithEffect(const Notification& icon);
+    void land(const Notification& icon);
+    void cancelFlight(const Notification& icon);
+    void arrive(const Notification& notification);
+    bool joinHeldIcon(const Notification& icon);
+    void hold(const Notification& notification);
+    double nextIconX() const;
+    void layOutRow();
+    void restackPops();
+
+    /// Its position is the anchor.
+    Ref<Sprite> container_;
+    std::vector<Notification> notifyList_;
+    std::vector<Flight> flights_;
+    /// The skill reminder, from its acceptance to its removal.
+    Notification singleInstance_;
+};
+
+} // namespace korivan

@@ -1,0 +1,46 @@
+/// A short text that slides up at the right edge of the screen, and that the player presses to act on it.
+#pragma once
+
+#include "game/shell/tray/NotificationBase.hpp"
+
+namespace korivan {
+
+class CustomCheckBox;
+class CustomTextfield;
+class TaskVO;
+
+/// `NotificationsManager::getInstance().addPopNotify(make<PopNotification>("..."));`
+class PopNotification : public NotificationBase {
+public:
+    /// Raised on the pop when it is pressed, before its function runs.
+    static constexpr Event<Ref<PopNotification>> CLOSE{"PopNotifcationClose"};
+
+    explicit PopNotification(std::string_view html, NotificationCallback onPress = {});
+
+    NotificationKind kind() const override { return NotificationKind::TextPop; }
+
+    /// Adds the tick box "不再提示". A press on it closes the pop without running its function.
+    void createIgonre();
+    /// Moves to that place of the column, counted from 1 upwards.
+    void reOrderHandler(int place);
+
+    Ref<CustomTextfield> txt;
+    /// Empty until `createIgonre`.
+    Ref<CustomCheckBox> igonre;
+    /// A press walks the player to this quest's first target.
+    Ref<TaskVO> taskVo;
+
+protected:
+    void onClickHandler(const MouseEvent& event) override;
+
+private:
+    void onFirstShown();
+    void slideIn();
+    void slideToPlace();
+    void walkToQuestTarget();
+
+    /// How far the top stands above the bottom edge of the screen.
+    double dh_ = 0;
+};
+
+} // namespace korivan
