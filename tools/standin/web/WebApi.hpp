@@ -2,50 +2,55 @@
 #pragma once
 
 #include "platform/Http.hpp"
-#include "standin/web/Accounts.hpp"
+
+#include <map>
 
 namespace korivan::standin {
+
+class GameServer;
+class WebForm;
 
 struct WebApiSettings {
     static constexpr int kMostServers = 12;
 
-    /// Where every listed server leads: the game socket, and the host and port of this API.
-    std::string gameHost = "127.0.0.1";
-    int gamePort = 0;
+    /// The host and port under which clients reach this API.
     std::string webHost = "127.0.0.1";
-    /// From 1 to `kMostServers`. They are numbered from 1, and the newest three are recommended.
+    /// From 1 to `kMostServers`. They are numbered from 1, the newest three are recommended, and all lead to
+    /// the one game server.
     int serverCount = 1;
 };
 
 /// It needs no socket, so a test can put it behind its scripted web:
 ///
-///     http.on("http://", [&](const HttpRequest& request) { return api.handle(request); });
+///     http.on("http://", [&](const HttpRequest& request) { return api.handle(server, request); });
 class WebApi {
 public:
     /// The "enthrallment" address of `config.xml` leads here.
     static constexpr std::string_view kIdentityCheckPath = "/fcm/check.php";
 
-    WebApi(Accounts& accounts, WebApiSettings settings);
+    explicit WebApi(WebApiSettings settings = {}) : settings_(std::move(settings)) {}
 
-    /// Goes by the URL's path, whatever its host. Safe to call from several threads.
-    HttpResponse handle(const HttpRequest& request);
+    /// Goes by the URL's path, whatever its host. It runs on the game server's thread.
+    HttpResponse handle(GameServer& server, const HttpRequest& request);
 
     /// The `step` of each funnel report so far.
-    std::vector<int> funnelSteps() const;
+    const std::vector<int>& funnelSteps() const { return funnelSteps_; }
 
 private:
-    class Form;
-
-    std::optional<std::string> answer(std::string_view path, const Form& form);
-    std::string logIn(const std::string& name, const std::string& password, const Form& form);
-    std::string serverList(int accid) const;
-    std::string loginParameters(int accid, int sn);
-    int createRole(const Form& form);
+    std::optional<std::string> answer(GameServer& server, std::string_view path, const WebForm& form);
+    std::string logInLocally(GameServer& server, const WebForm& form);
+    std::string answerLoginStep(GameServer& server, const std::string& accountName,
+                                const WebForm& form) const;
+    std::string serverList(GameServer& server, const std::string& accountName) const;
+    int createRole(GameServer& server, const WebForm& form) const;
+    int checkIdentity(const WebForm& form);
     bool isListed(int sn) const { return sn >= 1 && sn <= settings_.serverCount; }
 
-    Accounts& accounts_;
     WebApiSettings settings_;
-    mutable std::mutex mutex_;
+    /// By account name. The first login of a name chooses its password.
+    std::map<std::string, std::string> passwords_;
+    /// The account that each identity card has vouched for.
+    std::map<std::string, std::string> cardHolders_;
     std::vector<int> funnelSteps_;
 };
 

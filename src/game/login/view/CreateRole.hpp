@@ -2,16 +2,15 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "game/login/events.hpp"
 
 namespace korivan {
 
 class LoginViewLite;
 
+/// `EventName::CREATE_SUC` bubbles up from it once the role has been created.
 class CreateRole : public Sprite {
 public:
-    /// Bubbles up from the view once `ConfigManager::roleId` names the new role.
-    static constexpr Event<> CREATE_SUC{"createSuc"};
-
     CreateRole();
     void dispose() override;
 
