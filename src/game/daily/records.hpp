@@ -31,4 +31,12 @@ struct SCMD30081 {
 };
 KORIVAN_RECORD(SCMD30081, a_isChargeUser, b_loginDaysCount, d_notChargeUserRewards, f_chargeUserRewards);
 
+/// Teleports the role to a target.
+struct CCMD30091 {
+    Int16 a_type{}; ///< the kind of target, as in `FindVo`
+    Int32 b_id{};
+    Int16 c_moneyType{}; ///< 1 premium gold, 2 copper, 3 a transfer stone
+};
+KORIVAN_RECORD(CCMD30091, a_type, b_id, c_moneyType);
+
 } // namespace korivan
