@@ -62,4 +62,10 @@ KORIVAN_RECORD(TaskList, a_id, b_level, c1_type, c2_smallType, d_task_name, e1_d
                j2_honor, j3_realmHonor, k1_gang_experience, k2_gang_fund, l_gang_contribution, m_count,
                n_fixed_goods, o_optional_goods, p_task_tip, q_index);
 
+/// Tells the server that the player has opened a window, or done something else, that a quest may ask for.
+struct CCMD30010 {
+    Int16 a_windowId;
+};
+KORIVAN_RECORD(CCMD30010, a_windowId);
+
 } // namespace korivan

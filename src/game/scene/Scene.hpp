@@ -34,12 +34,19 @@ struct PetFightSkillVo;
 /// It follows the events of `SceneManager` by itself, and its own position is the camera.
 ///
 /// What the role does leaves as events on the scene: those of `FightEvent` and `MapEvent`, and
-/// `Player::WALK_START`, `FLY_START` and `TO_SIT`. An operation does nothing when it names an actor that the
+/// the three below. An operation does nothing when it names an actor that the
 /// scene does not hold, or needs the own role while there is none. A `Point` is in scene pixels.
 ///
 /// This class is only the public face; `SceneParts` lists the collaborators that do the work.
 class Scene final : public Sprite, public IRender, public Single<Scene> {
 public:
+    /// The role starts toward this node of its route; and once more, with its position, when it arrives.
+    static constexpr Event<Point> WALK_START{"walkStart"};
+    /// The player asks for a flight to this point.
+    static constexpr Event<Point> FLY_START{"fly_start"};
+    /// The role is to walk or attack, but sits.
+    static constexpr Event<> TO_SIT{"tosit"};
+
     Scene();
     ~Scene() override;
 
