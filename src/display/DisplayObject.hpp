@@ -21,8 +21,8 @@ class Stage;
 class DisplayObject : public EventDispatcher {
 public:
     /// Raised on the object, then on its ancestors, after it got a parent and before it loses it.
-    static constexpr Event<TreeEvent> ADDED{"added"};
-    static constexpr Event<TreeEvent> REMOVED{"removed"};
+    static constexpr Event<HierarchyEvent> ADDED{"added"};
+    static constexpr Event<HierarchyEvent> REMOVED{"removed"};
     /// Raised on every object of a branch after it came onto the stage and before it leaves.
     static constexpr Event<> ADDED_TO_STAGE{"addedToStage"};
     static constexpr Event<> REMOVED_FROM_STAGE{"removedFromStage"};

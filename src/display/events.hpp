@@ -10,7 +10,7 @@ namespace korivan {
 class InteractiveObject;
 
 /// `target()` is the object that was added or removed.
-struct TreeEvent : EventFlow {};
+struct HierarchyEvent : EventFlow {};
 
 /// The mouse or a finger.
 struct MouseEvent : EventFlow {

@@ -1,15 +1,11 @@
-/// One-line ways to put a symbol, a text or a button into a window. Each gives back what it made.
+/// One-line ways to put a symbol or a widget into a window. For texts see `addLabel`, for buttons `addButton`.
 #pragma once
 
 #include "display/Sprite.hpp"
-#include "display/text/TextFormat.hpp"
 
 #include <string_view>
 
 namespace korivan {
-
-class CustomButton;
-class CustomTextfield;
 
 namespace detail {
 Ref<DisplayObject> placeSymbol(DisplayObjectContainer& parent, std::string_view symbol, double x, double y,
@@ -31,23 +27,6 @@ Ref<T> place(DisplayObjectContainer& parent, double x, double y, Args&&... args)
     object->move(x, y);
     return object;
 }
-
-/// `placeText(*this, "等级：", 20, 40, {.size = 14})`: markup in a field that fits itself to it.
-Ref<CustomTextfield> placeText(DisplayObjectContainer& parent, std::string_view html, double x, double y,
-                               const TextFormat& format = {});
-/// The same in a field of a fixed width, in which the text is aligned and wraps; it grows downwards.
-Ref<CustomTextfield> placeText(DisplayObjectContainer& parent, std::string_view html, double x, double y,
-                               double width, const TextFormat& format = {});
-
-struct ButtonLook {
-    int style = 24;
-    int width = 83;
-    int height = 36;
-};
-
-/// `placeButton(*this, "确定", 40, 200, {this, &View::confirm})`, perhaps with `{.style = 9, .width = 60}`.
-Ref<CustomButton> placeButton(DisplayObjectContainer& parent, std::string_view label, double x, double y,
-                              const Callback<>& onClick, const ButtonLook& look = {});
 
 /// `onTap(skin->child("ok_btn"), {this, &View::confirm})`.
 ListenerHandle onTap(const Ref<DisplayObject>& target, const Callback<>& callback);

@@ -99,7 +99,7 @@ TEST_F(DisplayTree, ABranchIsToldOnceOfEachArrivalAndDeparture) {
     button->addEventListener(DisplayObject::REMOVED_FROM_STAGE, button,
                              [&] { heard.emplace_back(button->stage() ? "button off" : "too late"); });
     window->addEventListener(DisplayObject::REMOVED_FROM_STAGE, window, [&] { window->removeFromParent(); });
-    root().addEventListener(DisplayObject::REMOVED, window, [&](const TreeEvent& event) {
+    root().addEventListener(DisplayObject::REMOVED, window, [&](const HierarchyEvent& event) {
         heard.push_back(event.targetAs<Sprite>()->name());
     });
 

@@ -1,15 +1,18 @@
 #include "game/items/BagNotices.hpp"
 
+#include "ui/messages/Message.hpp"
+#include "ui/windows/Alert.hpp"
+
 #include <fmt/format.h>
 
 namespace korivan {
 
-void BagNotices::showUnknownTemplate([[maybe_unused]] int typeId) {
-    // TODO(ui): Alert::show(fmt::format("物品未能显示：typeId {}", typeId))
+void BagNotices::showUnknownTemplate(int typeId) {
+    Alert::show(fmt::format("物品未能显示：typeId {}", typeId));
 }
 
 void BagNotices::showInvalidBindState() {
-    // TODO(ui): Message::show("物品绑定状态异常。")
+    Message::show("物品绑定状态异常。");
 }
 
 void BagNotices::showBagFull() {

@@ -6,6 +6,7 @@
 #include "game/marriage/TableVo.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/RoleManager.hpp"
+#include "ui/messages/BigMessage.hpp"
 
 namespace korivan {
 namespace {
@@ -76,7 +77,7 @@ void SceneContents::removeMonster(int id) {
     if (monster->typeId == kAutoFightLessonMonster) {
         GameDispatcher::getInstance().dispatchEvent(EventName::TASK_GUIDER_FOR_HANG, kAutoFightLessonText);
     } else if (monster->typeId == kSpeechlessMonster) {
-        // TODO(ui): BigMessage::getInstance().Show("…………", 3, BigMessage::PURPLE)
+        BigMessage::getInstance().Show("…………", 3, BigMessage::PURPLE);
     }
     monsterDic_.erase(id);
     dispatchEvent(REMOVEMONSTER, id);

@@ -8,6 +8,7 @@ namespace korivan {
 class Bitmap;
 class BitmapData;
 class CustomTextfield;
+struct CacheEvent;
 
 /// As an icon's data: nothing shows while the picture loads.
 struct MakeTransparence {};
@@ -49,8 +50,7 @@ protected:
 
 private:
     void requestPicture();
-    void showPicture(const Ref<BitmapData>& picture);
-    void stopWaiting();
+    void onPictureSettled(const CacheEvent& event);
 
     std::string url_;
     std::string tips_;

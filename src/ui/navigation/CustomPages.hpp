@@ -37,6 +37,10 @@ protected:
     int current_;
 
 private:
+    Ref<DisplayObject> makeButton(std::string_view symbol, double x, void (CustomPages::*step)());
+    void announce();
+
+    std::vector<Ref<DisplayObject>> buttons_;
     Ref<CustomTextfield> label_;
 };
 

@@ -11,8 +11,6 @@ public:
     /// Raised on each step while the content has speed.
     static constexpr Event<> SCROLL{"scroll"};
 
-    ~CustomScroller() override;
-
     /// Content at y 0 shows 10 pixels below the top edge.
     void setTarget(const Ref<Sprite>& content, int width, int height);
     /// Steps the content until it rests; a press does so too.
@@ -27,7 +25,6 @@ public:
     void dispose() override;
 
 private:
-    void shapeCanvas();
     void onPress(const MouseEvent& event);
     void onMove(const MouseEvent& event);
     void onRelease();

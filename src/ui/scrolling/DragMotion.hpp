@@ -1,9 +1,9 @@
 /// The motion of a content under a finger: it follows, glides on, and springs back from beyond its ends.
 #pragma once
 
-namespace korivan {
+#include "ui/scrolling/TapGuard.hpp"
 
-class DisplayObject;
+namespace korivan {
 
 class DragMotion {
 public:
@@ -17,8 +17,8 @@ public:
 
     /// The finger's place is measured in the coordinates in which the content's y is.
     void press(const DisplayObject& content, double fingerY);
-    void follow(DisplayObject& content, double fingerY);
-    void release() { mouseDown_ = false; }
+    void follow(DisplayObjectContainer& content, double fingerY);
+    void release();
     /// One frame. Gives true once the content has come to rest within its bounds.
     bool step(DisplayObject& content, double canvasHeight);
     void halt() { velocity_ = 0; }
@@ -26,17 +26,15 @@ public:
     bool isPressed() const { return mouseDown_; }
     /// The last step began with a speed that can be seen.
     bool moving() const { return moving_; }
-    /// The finger has gone too far since the press for this to be a tap.
-    bool isDrag() const { return isDrag_; }
 
 private:
+    TapGuard tapGuard_;
     double velocity_ = 0;
     double mouseDownY_ = 0;
     double pressedAt_ = 0;
     double lastAt_ = 0;
     bool mouseDown_ = false;
     bool moving_ = false;
-    bool isDrag_ = false;
 };
 
 } // namespace korivan

@@ -6,7 +6,7 @@
 namespace korivan {
 
 /// `addChild` adds the child's width and height to the declared size and `removeChild` subtracts them, which
-/// suits a column of rows. Adding or removing by index is not counted. Any other layout sets the size itself.
+/// suits a column of rows. `addChildAt` is not counted. Any other layout sets the size itself.
 class ScrollPaneContent : public Sprite {
 public:
     double width() const override { return textWidth_; }

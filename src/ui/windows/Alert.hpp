@@ -60,19 +60,18 @@ private:
     };
 
     void showTitle(std::string_view title);
-    void showButtons(int mode, const Choice& ok, const Choice& cancel, const Choice& never);
+    void showButtons(const Choice& ok, const Choice& cancel, const Choice& never);
     void addButtonRow(const std::vector<Choice>& choices, double bottomGap);
     void addAgreementButtons(const Callback<>& onOk, const Callback<>& onCancel);
-    Ref<CustomButton> addButton(const Choice& choice, bool closes);
-    void sizeSkin(double height, double footHeight, double footTop);
-    void fitMessage();
+    Ref<CustomButton> addChoice(const Choice& choice, bool closes);
+    void fitSkin();
+    void centreMessage();
+    Ref<DisplayObject> part(std::string_view name) const;
 
     Ref<Sprite> skin_;
     Ref<TextField> message_;
     Ref<TextField> title_;
     Ref<Sprite> buttonRow_;
-    /// One for each button of the row.
-    std::vector<Callback<>> actions_;
     /// The size of the skin as it was drawn, and its height now.
     Point skinSize_;
     double height_ = 0;

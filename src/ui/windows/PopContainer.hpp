@@ -19,7 +19,8 @@ enum class SparedBy : std::uint8_t { None, All, LeftBag, LeftHangSkill, LeftAren
 ///     BagView::BagView() {
 ///         setSize(400, 430);
 ///         setImageTitle("title_bag");
-///         placeButton(*this, "整理", 300, 380, {this, &BagView::tidy});
+///         placeSymbol(*this, "commonBg1", 10, 30, 380, 340);
+///         addButton(*this, "整理", {.x = 300, .y = 380}, {this, &BagView::tidy});
 ///     }
 ///     view_ = makeScaled<BagView>();
 ///     view_->setIsPop(true);

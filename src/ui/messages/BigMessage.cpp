@@ -1,0 +1,88 @@
+#include "ui/messages/BigMessage.hpp"
+
+#include "core/TimerManager.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr double kBaseY = 150;
+constexpr double kRise = 30;
+constexpr int kFadeSteps = 10;
+constexpr int kFadeDelay = 40;
+constexpr int kSecond = 1000;
+
+} // namespace
+
+BigMessage::BigMessage() : field_(make<CustomTextfield>()) {
+    field_->setWordWrap(true);
+    field_->setAutoSize(TextFieldAutoSize::LEFT);
+}
+
+std::uint32_t BigMessage::GetColor(int code) {
+    switch (code) {
+    case PURPLE: return 0x8800FF;
+    case YELLOW: return 0xE8EF38;
+    case BLUE: return 0x00FFFF;
+    case GREEN: return 0x00FF33;
+    case WHITE: return 0xFFFFFF;
+    default: return static_cast<std::uint32_t>(code) & 0xFFFFFFU;
+    }
+}
+
+void BigMessage::Show(std::string_view text, int seconds, int colorCode) {
+    LayerManager::msgLayer()->addChild(field_);
+    field_->setHtmlText(text);
+    field_->applyFormat({.size = 25, .color = GetColor(colorCode), .bold = true, .align = TextAlign::Center});
+    field_->setWidth(StageProxy::stageWidth() / 2);
+    field_->setX((StageProxy::stageWidth() - field_->width()) / 2);
+    stopTimers();
+    fadeStep_ = 0;
+    secondsLeft_ = seconds;
+    pose(1);
+    TimerManager::getInstance().add(kFadeDelay, {this, &BigMessage::fadeIn});
+}
+
+void BigMessage::fadeIn() {
+    ++fadeStep_;
+    pose(1);
+    if (fadeStep_ >= kFadeSteps) {
+        stopTimers();
+        TimerManager::getInstance().add(kSecond, {this, &BigMessage::hold});
+    }
+}
+
+void BigMessage::hold() {
+    if (secondsLeft_ > 0) {
+        --secondsLeft_;
+        return;
+    }
+    stopTimers();
+    TimerManager::getInstance().add(kFadeDelay, {this, &BigMessage::fadeOut});
+}
+
+void BigMessage::fadeOut() {
+    --fadeStep_;
+    pose(-1);
+    if (fadeStep_ <= 0) {
+        stopTimers();
+        field_->removeFromParent();
+    }
+}
+
+void BigMessage::stopTimers() {
+    for (const auto phase : {&BigMessage::fadeIn, &BigMessage::hold, &BigMessage::fadeOut}) {
+        TimerManager::getInstance().remove({this, phase});
+    }
+}
+
+/// The fainter the text, the further it is below its base (1) or above it (-1).
+void BigMessage::pose(double direction) {
+    const double opacity = static_cast<double>(fadeStep_) / kFadeSteps;
+    field_->setAlpha(opacity);
+    field_->setY(kBaseY + direction * (1 - opacity) * kRise);
+}
+
+} // namespace korivan

@@ -1,0 +1,273 @@
+#include "ui/messages/Message.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "core/SettingInfo.hpp"
+#include "display/Shape.hpp"
+#include "display/Tween.hpp"
+#include "platform/Loop.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+#include "ui/messages/MessageItem.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+#include <cmath>
+#include <ranges>
+
+namespace korivan {
+namespace {
+
+constexpr int kMostLines = 3;
+constexpr double kLineGap = 3;
+constexpr double kRise = 20;
+constexpr double kRiseSeconds = 0.3;
+constexpr double kFadeSeconds = 1;
+constexpr double kToastFromMiddle = -30;
+constexpr double kReplacedToastFromMiddle = 100;
+constexpr double kLegendY = 140;
+
+constexpr double kStripWidth = 500;
+constexpr double kStripHeight = 30;
+constexpr double kStripRise = 150;
+constexpr double kBlessRise = 175;
+constexpr Rect kBlessWindow{0, -60, kStripWidth, 80};
+constexpr double kBlessPitch = 25;
+constexpr double kBlessLineHeight = 20;
+constexpr double kFixedY = 160;
+constexpr double kRevealWidth = 450;
+constexpr double kRevealHeight = 60;
+constexpr double kRevealFromY = 140;
+constexpr double kRevealToY = 80;
+
+/// Everything here is made on first use and then kept.
+struct MessageBoard : Object, Single<MessageBoard> {
+    Ref<Sprite> toasts;
+    Ref<Sprite> legend;
+    Ref<Sprite> strip;
+    std::vector<Ref<Shape>> stripBackdrops;
+    Ref<Sprite> blessings;
+    Ref<Sprite> fixedLine;
+    DelayId fixedLineRemoval = 0;
+    Ref<CustomTextfield> revealed;
+};
+
+MessageBoard& board() {
+    return MessageBoard::getInstance();
+}
+
+double centredX(double width) {
+    return std::floor((StageProxy::stageWidth() - width) / 2);
+}
+
+double middleY() {
+    return std::floor(StageProxy::stageHeight() / 2);
+}
+
+Point stripPlace(double rise) {
+    return {centredX(kStripWidth), StageProxy::stageHeight() - rise};
+}
+
+Ref<Sprite> makeHolder(Point place) {
+    auto holder = make<Sprite>();
+    holder->setTouchable(false);
+    holder->move(place);
+    return holder;
+}
+
+/// Lets only `window`, in coordinates that start at `place`, of the object show.
+void showThrough(const Ref<DisplayObject>& object, Point place, const Rect& window) {
+    const auto mask = make<Shape>();
+    mask->graphics().fillRect(window);
+    mask->move(place);
+    object->setMask(mask);
+}
+
+Ref<Sprite> makeStrip(double rise, const Rect& window) {
+    Ref<Sprite> strip = makeHolder(stripPlace(rise));
+    showThrough(strip, strip->position(), window);
+    LayerManager::dialogLayer()->addChild(strip);
+    return strip;
+}
+
+Ref<Shape> makeBackdrop(Point place) {
+    auto backdrop = make<Shape>();
+    backdrop->move(place);
+    LayerManager::dialogLayer()->addChildAt(backdrop, 0);
+    return backdrop;
+}
+
+void shadeLine(Shape& backdrop, double y, double height) {
+    backdrop.graphics().fillRect({0, y, kStripWidth, height}, 0x333333, 0.5);
+}
+
+/// Moves `texts` from the right edge of its strip until it has left on the other side.
+void scrollAcross(const Ref<DisplayObject>& texts, const Ref<Shape>& backdrop, double seconds) {
+    const auto finish = Callback<>::untied([texts = Weak(texts.get()), backdrop] {
+        texts->removeFromParent();
+        backdrop->removeFromParent();
+        std::erase(board().stripBackdrops, backdrop);
+    });
+    texts->setX(kStripWidth);
+    Tween::to(texts, seconds, {.x = -texts->width(), .ease = Ease::linear, .onComplete = finish});
+}
+
+void fadeOutLater(const Ref<MessageItem>& line) {
+    MessageItem* const item = line.get();
+    Loop::getInstance().delay(line->seconds() * 1000, {line, [item] {
+        if (!item->isRemove) {
+            Tween::to(item, kFadeSeconds, {.alpha = 0, .onComplete = {item, &MessageItem::remove}});
+        }
+    }});
+}
+
+/// Adds a line at the foot of a column that stacks upwards from `foot`.
+void pushLine(const Ref<Sprite>& column, const Ref<MessageItem>& line, double restingY, double foot = 0) {
+    column->addChild(line);
+    if (column->numChildren() > kMostLines) {
+        column->getChildAt(0).as<MessageItem>()->remove();
+    }
+    const std::vector<Ref<DisplayObject>> lines = column->children();
+    for (const Ref<DisplayObject>& shown : std::views::reverse(lines)) {
+        foot -= shown.as<MessageItem>()->getHeight() + kLineGap;
+        shown->setY(foot);
+    }
+    if (lines.size() == 1) {
+        column->setY(restingY + kRise);
+        Tween::to(column, kRiseSeconds, {.y = restingY});
+    }
+    fadeOutLater(line);
+}
+
+void setToastX(double x) {
+    for (const Ref<DisplayObject>& line : board().toasts->children()) {
+        line->setX(x);
+    }
+}
+
+void fadeRevealed(double secondsHeld, double secondsOut) {
+    const Ref<CustomTextfield>& text = board().revealed;
+    Tween::to(text, secondsOut,
+              {.alpha = 0, .delay = secondsHeld, .onComplete = {text, &DisplayObject::removeFromParent}});
+}
+
+} // namespace
+
+void Message::show(std::string_view text, std::uint32_t color, double seconds, bool designSpace) {
+    Ref<Sprite>& toasts = board().toasts;
+    if (!toasts) {
+        toasts = makeHolder({0, middleY()});
+    }
+    LayerManager::topLayer()->addChild(toasts);
+    const double foot = designSpace ? std::floor((AssetManagement::pH - StageProxy::stageHeight()) / 2) : 0;
+    pushLine(toasts, make<MessageItem>(text, color, seconds, MessageItem::Kind::Toast), middleY(), foot);
+    setToastX((designSpace ? AssetManagement::pw / 2.0 : centredX(0)) + kToastFromMiddle);
+}
+
+void Message::play(std::string_view text, std::uint32_t color, double seconds) {
+    if (playerSettings().value_or(SettingInfo{}).disableLegend) {
+        return;
+    }
+    Ref<Sprite>& legend = board().legend;
+    if (!legend) {
+        legend = makeHolder({0, kLegendY});
+        LayerManager::msgLayer()->addChild(legend);
+    }
+    const auto line = make<MessageItem>(text, color, seconds);
+    line->setX(centredX(line->width()));
+    pushLine(legend, line, kLegendY);
+}
+
+void Message::display(std::string_view text, std::uint32_t color, double seconds) {
+    Ref<Sprite>& strip = board().strip;
+    if (!strip) {
+        strip = makeStrip(kStripRise, {0, 0, kStripWidth, kStripHeight});
+    }
+    const Ref<Shape> backdrop = makeBackdrop(strip->position());
+    shadeLine(*backdrop, 0, kStripHeight);
+    board().stripBackdrops.push_back(backdrop);
+    scrollAcross(addHtmlLabel(*strip, text, {.size = 22, .color = color}), backdrop, seconds);
+}
+
+void Message::displayBless(const std::vector<std::string>& texts, std::uint32_t color, double seconds) {
+    Ref<Sprite>& blessings = board().blessings;
+    if (!blessings) {
+        blessings = makeStrip(kBlessRise, kBlessWindow);
+    }
+    const Ref<Shape> backdrop = makeBackdrop(blessings->position());
+    const auto group = blessings->add<Sprite>();
+    double y = 0;
+    for (const std::string& text : texts) {
+        shadeLine(*backdrop, y, kBlessLineHeight);
+        addHtmlLabel(*group, text, {.y = y - 1, .size = 15, .color = color});
+        y -= kBlessPitch;
+    }
+    scrollAcross(group, backdrop, seconds);
+}
+
+void Message::addfix(std::string_view text, std::uint32_t color, double seconds) {
+    Ref<Sprite>& line = board().fixedLine;
+    if (!line) {
+        line = makeHolder({centredX(kStripWidth), kFixedY});
+    }
+    line->removeChildren();
+    if (!line->parent()) {
+        LayerManager::dialogLayer()->addChild(line);
+    }
+    addHtmlLabel(*line, text, {.width = kStripWidth, .size = 18, .color = color, .align = TextAlign::Center, .bold = true});
+    Loop& loop = Loop::getInstance();
+    loop.cancel(board().fixedLineRemoval);
+    board().fixedLineRemoval = loop.delay(seconds * 1000, Callback<>::untied([] { fix(); }));
+}
+
+void Message::fix() {
+    if (const Ref<Sprite>& line = board().fixedLine) {
+        line->removeChildren();
+        line->removeFromParent();
+    }
+}
+
+void Message::reveal(std::string_view text, double secondsIn, double secondsHeld, double secondsOut) {
+    Ref<CustomTextfield>& field = board().revealed;
+    if (!field) {
+        field = addHtmlLabel(*LayerManager::msgLayer(), "", {.width = kRevealWidth, .size = 15, .color = kRed, .align = TextAlign::Center, .bold = true, .wrap = true, .leading = 5});
+    }
+    Tween::killTweensOf(field);
+    field->setHtmlText(text);
+    field->move(centredX(kRevealWidth), kRevealFromY);
+    showThrough(field, {field->x(), kRevealToY}, {0, 0, kRevealWidth, kRevealHeight});
+    LayerManager::msgLayer()->addChild(field);
+    const auto fade = Callback<>::untied([=] { fadeRevealed(secondsHeld, secondsOut); });
+    Tween::to(field, secondsIn, {.y = kRevealToY, .alpha = 1, .onComplete = fade});
+}
+
+void Message::systemShow(std::string_view text) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::MESSAGE, {.content = std::string(text)});
+}
+
+void Message::setXY() {
+    const MessageBoard& shown = board();
+    if (shown.legend) {
+        for (const Ref<DisplayObject>& line : shown.legend->children()) {
+            line->setX(centredX(line->width()));
+        }
+    }
+    if (shown.toasts) {
+        Tween::killTweensOf(shown.toasts);
+        shown.toasts->setY(middleY());
+        setToastX(centredX(0) + kReplacedToastFromMiddle);
+    }
+    if (shown.strip) {
+        const Point place = stripPlace(kStripRise);
+        shown.strip->move(place);
+        shown.strip->mask()->move(place);
+        for (const Ref<Shape>& backdrop : shown.stripBackdrops) {
+            backdrop->move(place);
+        }
+    }
+    if (shown.fixedLine) {
+        shown.fixedLine->setX(centredX(kStripWidth));
+    }
+}
+
+} // namespace korivan

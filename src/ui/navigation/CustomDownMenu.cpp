@@ -1,0 +1,101 @@
+#include "ui/navigation/CustomDownMenu.hpp"
+
+#include "platform/Timer.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+namespace {
+
+constexpr int kButtonStyle = 24;
+constexpr int kChoiceWidth = 79;
+constexpr int kChoiceHeight = 36;
+constexpr int kColumns = 3;
+constexpr Point kFirstChoice{5, 12};
+constexpr Point kPitch{90, 55};
+constexpr double kEmptyWidth = 89;
+constexpr double kExtraHeight = 20;
+constexpr double kBackgroundAlpha = 0.8;
+constexpr double kLifetime = 6000;
+
+void showHover(CustomButton& choice, bool hovered) {
+    choice.setTextFormat({.font = "Arial", .size = 14, .color = hovered ? 0x00FF00 : 0xFFFFFF});
+}
+
+} // namespace
+
+CustomDownMenu::CustomDownMenu()
+    : background_(placeSymbol(*this, "commonBg1", 0, 0, kEmptyWidth)), timer_(make<Timer>(kLifetime, 1)) {
+    background_->setAlpha(kBackgroundAlpha);
+    timer_->onComplete({this, &CustomDownMenu::removeThis});
+    addEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
+}
+
+void CustomDownMenu::setBtn(const std::vector<std::string>& labels) {
+    const int count = static_cast<int>(labels.size());
+    if (count == 0) {
+        return;
+    }
+    for (int index = 0; index < count; ++index) {
+        addChoice(labels[index], index);
+    }
+    const int rows = (count + kColumns - 1) / kColumns;
+    background_->setWidth(kPitch.x * kColumns + kFirstChoice.x);
+    background_->setHeight(kExtraHeight + rows * kPitch.y);
+}
+
+void CustomDownMenu::addChoice(const std::string& label, int index) {
+    const int row = index / kColumns;
+    const Point at = kFirstChoice + Point(kPitch.x * (index % kColumns), kPitch.y * row);
+    CustomButton* const choice =
+        place<CustomButton>(*this, at.x, at.y, kButtonStyle, "", kChoiceWidth, kChoiceHeight).get();
+    choice->setName(fmt::format("b_{}", index));
+    choice->setLabel(label);
+    showHover(*choice, false);
+    choice->addEventListener(MouseEvent::ROLL_OVER, this, [choice] { showHover(*choice, true); });
+    choice->addEventListener(MouseEvent::ROLL_OUT, this, [choice] { showHover(*choice, false); });
+    choice->addEventListener(MouseEvent::CLICK, this, [this, index] {
+        dispatchEvent(DOWN_MENU_CHANGE, index);
+        removeThis();
+    });
+}
+
+void CustomDownMenu::setTimer() {
+    if (!timer_->running()) {
+        timer_->reset();
+        timer_->start();
+    }
+}
+
+double CustomDownMenu::height() const {
+    return background_->height();
+}
+
+void CustomDownMenu::removeThis() {
+    removeEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
+    removeFromParent();
+}
+
+void CustomDownMenu::onPointerEnter() {
+    timer_->stop();
+    addEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
+}
+
+void CustomDownMenu::onPointerLeave() {
+    removeThis();
+}
+
+void CustomDownMenu::dispose() {
+    const Ref<CustomDownMenu> self = this;
+    timer_->stop();
+    removeThis();
+    removeEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
+    for (const Ref<DisplayObject>& child : children()) {
+        child->removeEventListeners(this);
+    }
+    removeChildren();
+}
+
+} // namespace korivan

@@ -1,0 +1,67 @@
+#include "ui/navigation/PagingListComponent.hpp"
+
+#include "ui/controls/List.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+
+PagingListComponent::PagingListComponent(const Ref<List>& list, int pageSize)
+    : list_(list), pageSize_(std::max(pageSize, 1)) {}
+
+void PagingListComponent::setDataProvider(const Ref<DataProvider>& provider) {
+    dataProvider_ = provider;
+    if (provider) {
+        max_ = (provider->length() + pageSize_ - 1) / pageSize_;
+        current_ = 1;
+        showPage();
+    }
+}
+
+void PagingListComponent::jump(int page) {
+    current_ = std::max(std::min(page, max_), 1);
+    showPage();
+}
+
+void PagingListComponent::showPage() {
+    update(max_, current_);
+    fill();
+}
+
+std::vector<ListItem> PagingListComponent::pageItems() const {
+    if (!dataProvider_) {
+        return {};
+    }
+    const std::vector<ListItem>& items = dataProvider_->items();
+    const int start = std::clamp((current_ - 1) * pageSize_, 0, dataProvider_->length());
+    const int end = std::min(start + pageSize_, dataProvider_->length());
+    return {items.begin() + start, items.begin() + end};
+}
+
+void PagingListComponent::fill() {
+    if (list_ && dataProvider_ && dataProvider_->length() > 0) {
+        list_->setDataProvider(make<DataProvider>(pageItems()));
+    }
+}
+
+void PagingListComponent::firstPage() {
+    CustomPages::firstPage();
+    showPage();
+}
+
+void PagingListComponent::prevPage() {
+    CustomPages::prevPage();
+    showPage();
+}
+
+void PagingListComponent::nextPage() {
+    CustomPages::nextPage();
+    showPage();
+}
+
+void PagingListComponent::lastPage() {
+    CustomPages::lastPage();
+    showPage();
+}
+
+} // namespace korivan

@@ -1,0 +1,214 @@
+#include "ui/windows/Alert.hpp"
+
+#include "base/Instances.hpp"
+#include "base/text.hpp"
+#include "display/text/TextField.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/DisplayObjectManager.hpp"
+#include "ui/Reflection.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/PopUpManager.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+constexpr int kButtonStyle = 100;
+constexpr double kLabelLetterWidth = 16;
+constexpr double kLabelMargin = 16;
+/// The gaps between the buttons of a row are reckoned as this much in all.
+constexpr double kRowGap = 20;
+constexpr double kGapOfThree = 8;
+constexpr double kUsualBottomGap = 27;
+constexpr double kQuestionBottomGap = 18;
+constexpr double kCancelBottomGap = 20;
+
+constexpr Point kTitleOffset{6, 10};
+/// What the title above the message and the buttons below it each need. A longer message stretches the box.
+constexpr double kMessageMargin = 70;
+constexpr Point kSizeWithoutSkin{380, 204};
+
+constexpr double kAgreementHeight = 210;
+constexpr double kAgreementFootHeight = 63;
+constexpr double kAgreementFootRise = 68;
+constexpr Point kAgreementButtonSize{182, 24};
+constexpr double kAgreeRise = 60;
+constexpr double kRefuseRise = 34;
+
+struct AlertSwitch : Object, Single<AlertSwitch> {
+    bool enabled = true;
+};
+
+std::string_view labelOr(std::string_view label, std::string_view fallback) {
+    return label.empty() ? fallback : label;
+}
+
+Ref<TextField> makeTitleField() {
+    auto field = make<TextField>();
+    field->setDefaultTextFormat(
+        {.font = "宋体", .size = 18, .color = 0xFFFFFF, .bold = true, .align = TextAlign::Center, .letterSpacing = 8});
+    field->setAutoSize(TextFieldAutoSize::LEFT);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setVisible(false);
+    field->setFilters({GlowFilter{.color = 0xE1B301, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 2},
+                       GlowFilter{.color = 0x1F1200, .alpha = 0.8, .blurX = 4, .blurY = 4, .strength = 6}});
+    return field;
+}
+
+} // namespace
+
+bool& Alert::ENABLE() {
+    return AlertSwitch::getInstance().enabled;
+}
+
+Ref<Alert> Alert::show(std::string_view text, std::string_view title, int mode, const Callback<>& onOk,
+                       const Callback<>& onCancel, std::string_view okLabel, std::string_view cancelLabel,
+                       bool modal, std::string_view neverLabel, const Callback<>& onNever) {
+    if (!ENABLE()) {
+        return {};
+    }
+    Ref<Alert> alert = PopUpManager::createPopUp<Alert>(modal);
+    if (!std::exchange(alert->isScale, true)) {
+        AssetManagement::scaleDisPlay(alert);
+    }
+    alert->mode_ = mode;
+    alert->message_->setHtmlText(text);
+    alert->fitSkin();
+    alert->showTitle(title);
+    alert->showButtons({labelOr(okLabel, mode == kNotice ? OKLABEL : YESLABEL), onOk},
+                       {labelOr(cancelLabel, NOLABEL), onCancel}, {labelOr(neverLabel, "不再提示"), onNever});
+    alert->centreMessage();
+    PopUpManager::centerPopUp(alert);
+    return alert;
+}
+
+Alert::Alert() : skin_(Reflection::createInstance<Sprite>("alertSkin1")), skinSize_(kSizeWithoutSkin) {
+    if (skin_) {
+        skinSize_ = {skin_->width(), skin_->height()};
+        message_ = skin_->findChild<TextField>("__txt");
+        addChild(skin_);
+    }
+    if (!message_) {
+        message_ = add<TextField>();
+        message_->setWidth(skinSize_.x);
+        message_->setDefaultTextFormat({.size = 16, .color = 0xFFFFFF, .align = TextAlign::Center});
+    }
+    message_->setWordWrap(true);
+    message_->setAutoSize(TextFieldAutoSize::LEFT);
+    message_->setMouseWheelEnabled(false);
+    height_ = skinSize_.y;
+    title_ = makeTitleField();
+    addChild(title_);
+    buttonRow_ = add<Sprite>();
+}
+
+std::string Alert::text() const {
+    return message_->text();
+}
+
+void Alert::setText(std::string_view text) {
+    message_->setHtmlText(text);
+    centreMessage();
+}
+
+void Alert::centreMessage() {
+    message_->setY(std::floor((height_ - message_->textHeight()) / 2));
+}
+
+void Alert::fitSkin() {
+    const bool agreement = mode_ == kAgreement;
+    const double before = height_;
+    height_ = std::max(agreement ? kAgreementHeight : skinSize_.y,
+                       std::ceil(message_->textHeight()) + 2 * kMessageMargin);
+    if (const auto background = part("__bg")) {
+        background->setHeight(height_);
+    }
+    if (const auto foot = part("__bottomBg")) {
+        foot->setY(agreement ? height_ - kAgreementFootRise : foot->y() + height_ - before);
+        if (agreement) {
+            foot->setHeight(kAgreementFootHeight);
+        }
+    }
+}
+
+Ref<DisplayObject> Alert::part(std::string_view name) const {
+    return skin_ ? skin_->getChildByName(name) : nullptr;
+}
+
+void Alert::showTitle(std::string_view title) {
+    if (const auto builtIn = part("__defaultTitle")) {
+        builtIn->setVisible(title.empty());
+    }
+    title_->setVisible(!title.empty());
+    setTextTitle(title);
+}
+
+void Alert::setTextTitle(std::string_view title) {
+    title_->setText(title);
+    title_->move(Point(std::floor((skinSize_.x - title_->width()) / 2), 0) + kTitleOffset);
+}
+
+void Alert::showButtons(const Choice& ok, const Choice& cancel, const Choice& never) {
+    DisplayObjectManager::clearChildren(buttonRow_);
+    switch (mode_) {
+    case kNotice:
+    case kYesOnly: addButtonRow({ok}, kUsualBottomGap); break;
+    case kQuestion: addButtonRow({ok, cancel}, kQuestionBottomGap); break;
+    case kCancelOnly: addButtonRow({cancel}, kCancelBottomGap); break;
+    case kAgreement: addAgreementButtons(ok.action, cancel.action); break;
+    case kNoButtons: break;
+    case kYesNoNever: addButtonRow({ok, cancel, never}, kUsualBottomGap); break;
+    default: addButtonRow({ok, cancel}, kUsualBottomGap); break;
+    }
+}
+
+void Alert::addButtonRow(const std::vector<Choice>& choices, double bottomGap) {
+    double rowWidth = choices.size() > 1 ? kRowGap : 0;
+    for (const Choice& choice : choices) {
+        const Ref<CustomButton> button = addChoice(choice, true);
+        button->setWidth(std::max(button->width(), text::length(choice.label) * kLabelLetterWidth + kLabelMargin));
+        rowWidth += button->width();
+    }
+    double x = std::floor((skinSize_.x - rowWidth) / 2);
+    for (const Ref<DisplayObject>& button : buttonRow_->children()) {
+        button->move(x, height_ - bottomGap - button->height());
+        x += button->width() + (choices.size() > 2 ? kGapOfThree : kRowGap);
+    }
+}
+
+void Alert::addAgreementButtons(const Callback<>& onOk, const Callback<>& onCancel) {
+    const auto stack = [this](const Ref<CustomButton>& button, double rise) {
+        button->setWidth(kAgreementButtonSize.x);
+        button->setHeight(kAgreementButtonSize.y);
+        button->setTextFormat({.size = 14, .color = 0xFFFFFF});
+        button->move(std::floor((skinSize_.x - kAgreementButtonSize.x) / 2), height_ - rise);
+    };
+    stack(addChoice({"我已经阅读并同意以上声明", onOk}, true), kAgreeRise);
+    stack(addChoice({"不同意，退出游戏", onCancel}, false), kRefuseRise);
+}
+
+Ref<CustomButton> Alert::addChoice(const Choice& choice, bool closes) {
+    auto button = buttonRow_->add<CustomButton>(kButtonStyle);
+    button->setLabel(std::string(choice.label));
+    button->addEventListener(MouseEvent::CLICK, this, [this, closes, action = choice.action.retained()]() mutable {
+        const Callback<> once = std::exchange(action, {});
+        if (closes) {
+            close();
+        }
+        once();
+    });
+    return button;
+}
+
+void Alert::close() {
+    const Ref<Alert> self = this;
+    PopUpManager::removePopUp(self);
+    DisplayObjectManager::clearChildren(buttonRow_);
+    removeChildren();
+    skin_ = nullptr;
+}
+
+} // namespace korivan

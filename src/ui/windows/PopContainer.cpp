@@ -1,0 +1,372 @@
+#include "ui/windows/PopContainer.hpp"
+
+#include "base/number.hpp"
+#include "core/CustomSoundManager.hpp"
+#include "display/Bitmap.hpp"
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
+#include "resources/PicLoadingContent.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/place.hpp"
+#include "ui/services.hpp"
+#include "ui/windows/PopManage.hpp"
+#include "ui/windows/titlePlate.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+constexpr int kFramed = 1;
+constexpr double kHolderX = 2;
+constexpr double kStripY = -20;
+constexpr double kStripHeight = 28;
+constexpr Point kCloseFromTopRight{-30, -5};
+constexpr double kShadeAlpha = 0.5;
+
+constexpr double kTitleNudge = 3;
+constexpr double kTextTitleY = -18;
+constexpr double kImageTitleY = -28;
+constexpr double kLongTitleY = -23;
+constexpr double kLongTitleWidth = 250;
+constexpr double kLongTitleNudge = 7;
+
+constexpr double kLeastY = 30;
+constexpr double kSideAllowance = 80;
+constexpr double kLeftAllowance = 30;
+
+TextFormat titleFormat(bool yellow, bool small) {
+    return {.font = "宋体",
+            .size = small ? 13 : 16,
+            .color = yellow ? 0xFFFF00 : 0x00FFFF,
+            .bold = true,
+            .align = TextAlign::Center,
+            .letterSpacing = small ? 0 : 8};
+}
+
+Ref<TextField> makeTitleField() {
+    auto field = make<TextField>();
+    field->setDefaultTextFormat(titleFormat(false, false));
+    field->setAutoSize(TextFieldAutoSize::LEFT);
+    field->setSelectable(false);
+    field->setMouseEnabled(false);
+    field->setFilters({GlowFilter{.color = 0x235455, .alpha = 1, .blurX = 2, .blurY = 2, .strength = 2},
+                       GlowFilter{.color = 0x123424, .alpha = 0.8, .blurX = 4, .blurY = 4, .strength = 6}});
+    return field;
+}
+
+void drawShade(Sprite& shade) {
+    const Rect screen(0, 0, std::max(StageProxy::startWidth(), StageProxy::stageWidth()),
+                      std::max(StageProxy::startHeight(), StageProxy::stageHeight()));
+    shade.graphics().clear().fillRect(screen, 0x000000, kShadeAlpha);
+}
+
+void cancelTip() {
+    if (auto* const tooltips = Instances::service<ITooltipService>()) {
+        tooltips->cancelTip();
+    }
+}
+
+bool showsOwnTooltip(const DisplayObject* object) {
+    return dynamic_cast<const PicLoadingContent*>(object) != nullptr ||
+           dynamic_cast<const IShowsOwnTooltip*>(object) != nullptr;
+}
+
+/// Whether the event's target, or something between it and `window`, satisfies the predicate.
+template <class Predicate>
+bool cameThrough(const MouseEvent& event, const DisplayObject* window, Predicate matches) {
+    for (Ref<DisplayObject> object = event.targetAs<DisplayObject>(); object && object != window;
+         object = object->parent()) {
+        if (matches(object.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double centred(double room, double extent) {
+    return std::max(0.0, std::floor((room - extent) / 2));
+}
+
+} // namespace
+
+PopContainer::PopContainer(int style, bool pressBringsToTop, bool modal) {
+    setUp(style, pressBringsToTop, modal);
+}
+
+void PopContainer::initPopUI(int style, bool pressBringsToTop, bool modal) {
+    setUp(style, pressBringsToTop, modal);
+    addEventListener(MouseEvent::CLICK, this, &PopContainer::closeTooltipOnClick);
+}
+
+void PopContainer::setUp(int style, bool pressBringsToTop, bool modal) {
+    setCacheAsBitmap(true);
+    setStyle(style);
+    if (pressBringsToTop) {
+        addEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::mouseDownHandler);
+    }
+    if (modal && !modeSprite) {
+        modeWindow = true;
+        modeSprite = make<Sprite>();
+        drawShade(*modeSprite);
+    }
+}
+
+void PopContainer::setStyle(int style) {
+    if (std::exchange(style_, style) != style && style == kFramed) {
+        buildFrame();
+    }
+}
+
+void PopContainer::buildFrame() {
+    _winbg = placeSymbol(*this, frameSymbol_);
+    innerHolder_ = place<Sprite>(*this, kHolderX, 0);
+    titleStrip_ = add<Sprite>();
+    titleStrip_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::DragDown);
+    closeBtn = placeSymbol<InteractiveObject>(*this, "pop_btnClose");
+    closeBtn->setName("closeBtn");
+    closeBtn->addEventListener(MouseEvent::CLICK, this, &PopContainer::onCloseClick);
+    textTitle_ = makeTitleField();
+    addChild(textTitle_);
+    imageTitle_ = add<Bitmap>();
+}
+
+void PopContainer::initBg(std::string_view symbol) {
+    frameSymbol_ = symbol;
+    if (_winbg) {
+        removeChild(_winbg);
+        _winbg = placeSymbol(*this, frameSymbol_, 0, 0, frameWidth_, frameHeight_);
+        setChildIndex(_winbg, 0);
+    }
+}
+
+void PopContainer::popdispose() {
+    if (!titleStrip_) {
+        return;
+    }
+    removeEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::mouseDownHandler);
+    DragUp();
+    titleStrip_->removeEventListeners(this);
+    if (closeBtn) {
+        closeBtn->removeEventListeners(this);
+    }
+    for (const Ref<DisplayObject>& child : children()) {
+        removeChild(child);
+        if (const auto sprite = child.as<Sprite>()) {
+            sprite->graphics().clear();
+        }
+    }
+    if (modeSprite) {
+        modeSprite->removeFromParent();
+    }
+    px = py = frameWidth_ = frameHeight_ = 0;
+    _winbg = titlePlate_ = nullptr;
+    innerHolder_ = titleStrip_ = modeSprite = nullptr;
+    closeBtn = nullptr;
+    textTitle_ = nullptr;
+    imageTitle_ = nullptr;
+    modeWindow = smallTitle_ = false;
+    style_ = 0;
+}
+
+void PopContainer::setIsPop(bool shown) {
+    const Ref<PopContainer> self = this;
+    if (shown) {
+        show();
+    } else {
+        hide();
+    }
+}
+
+void PopContainer::show() {
+    isPop_ = true;
+    CustomSoundManager::getInstance().play(CustomSoundName::OPEN_WINDOWS);
+    if (modeSprite) {
+        drawShade(*modeSprite);
+    }
+    PopManage::getInstance().popUp(this);
+    dispatchEvent(OPEN_CONTAINER);
+    setCenter();
+}
+
+void PopContainer::hide() {
+    cancelTip();
+    CustomSoundManager::getInstance().play(CustomSoundName::CLOSE_WINDOWS);
+    DragUp();
+    isPop_ = false;
+    if (PopManage::getInstance().isPop(this)) {
+        dispatchEvent(CLOSE_CONTAINER);
+        PopManage::getInstance().popBack(this);
+    }
+}
+
+void PopContainer::close() {
+    const Ref<PopContainer> self = this;
+    setIsPop(false);
+    dispatchEvent(CLOSE_CONTAINER);
+    PopManage::getInstance().popBack(this);
+}
+
+void PopContainer::swapTop() {
+    PopManage::getInstance().swapTop(this);
+}
+
+void PopContainer::setHasCloseBtn(bool has) {
+    if (!has) {
+        removeChild(closeBtn);
+    } else if (closeBtn) {
+        addChild(closeBtn);
+    }
+}
+
+void PopContainer::setSize(double width, double height) {
+    frameWidth_ = width;
+    frameHeight_ = height;
+    if (!titleStrip_) {
+        return;
+    }
+    _winbg->move(0, 0);
+    _winbg->setWidth(width);
+    _winbg->setHeight(height);
+    titleStrip_->move(0, kStripY);
+    titleStrip_->graphics().clear().fillRect({0, 0, width, kStripHeight}, 0x000000, 0);
+    closeBtn->move(Point(width, 0) + kCloseFromTopRight);
+    imageTitle_->setX((width - imageTitle_->width()) / 2 + kTitleNudge);
+    fitTitlePlate();
+}
+
+void PopContainer::setDragBarY(double y) {
+    if (titleStrip_) {
+        titleStrip_->setY(y);
+    }
+}
+
+void PopContainer::setCloseBtnY(double y) {
+    if (closeBtn) {
+        closeBtn->setY(y);
+    }
+}
+
+void PopContainer::setTextTitle(std::string_view text, double offset, bool yellow) {
+    if (textTitle_) {
+        showTitleText(text, titleFormat(yellow, smallTitle_ && !yellow));
+        textTitle_->move((frameWidth_ - textTitle_->textWidth()) / 2 + kTitleNudge, kTextTitleY + offset);
+        fitTitlePlate();
+    }
+}
+
+void PopContainer::setLongTextTitle(std::string_view text) {
+    if (textTitle_) {
+        smallTitle_ = true;
+        showTitleText(text, titleFormat(false, true));
+        textTitle_->move(std::floor((frameWidth_ - kLongTitleWidth) / 2) + kLongTitleNudge, kLongTitleY);
+        fitTitlePlate();
+    }
+}
+
+void PopContainer::showTitleText(std::string_view text, const TextFormat& format) {
+    textTitle_->setDefaultTextFormat(format);
+    textTitle_->setText(text);
+}
+
+void PopContainer::setImageTitle(std::string_view symbol, double offset) {
+    const Ref<BitmapData> picture = Reflection::createBitmapDataInstance(symbol);
+    if (picture && imageTitle_) {
+        imageTitle_->setBitmapData(picture);
+        imageTitle_->move((frameWidth_ - imageTitle_->width()) / 2, kImageTitleY + offset);
+        fitTitlePlate();
+    }
+}
+
+void PopContainer::fitTitlePlate() {
+    Rect title = imageTitle_->getBounds(*this);
+    if (textTitle_->length() > 0) {
+        title = title.united(textTitle_->getBounds(*this));
+    }
+    innerHolder_->removeChild(titlePlate_);
+    titlePlate_ = makeTitlePlate(frameWidth_, title);
+    if (titlePlate_) {
+        titlePlate_->setX(titlePlate_->x() - kHolderX);
+        titlePlate_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::DragDown);
+        innerHolder_->addChild(titlePlate_);
+    }
+}
+
+void PopContainer::setX(double x) {
+    const double half = number::toInt(width() / 2 - kSideAllowance);
+    const double lowered = std::min<double>(number::toInt(x), StageProxy::width() - half);
+    Sprite::setX(std::max(lowered, half - width() + kLeftAllowance));
+}
+
+void PopContainer::setY(double y) {
+    // The title and the strip stand above the origin, and reach higher on a magnified window.
+    const double least = std::ceil(kLeastY * std::max(1.0, scaleY()));
+    Sprite::setY(std::max(std::min<double>(number::toInt(y), StageProxy::height()), least));
+}
+
+void PopContainer::setCenter(bool scaled, double factor) {
+    const double wide = scaled ? AssetManagement::getWidth(frameWidth_, factor) : width();
+    const double high = scaled ? AssetManagement::getHeight(frameHeight_, factor) : height();
+    move(centred(StageProxy::width(), wide), centred(StageProxy::height(), high));
+}
+
+void PopContainer::setLeft() {
+    move(0, 0);
+}
+
+void PopContainer::setRight() {
+    move(StageProxy::width() - width(), std::floor((StageProxy::height() - height()) / 2));
+}
+
+void PopContainer::mouseDownHandler(const MouseEvent& event) {
+    if (cameThrough(event, this, [this](const DisplayObject* object) { return object == closeBtn.get(); })) {
+        setIsPop(false);
+    } else if (parent()) {
+        // Without a parent, something inside has just closed the window in answer to this very press.
+        swapTop();
+    }
+}
+
+void PopContainer::onCloseClick(const MouseEvent& event) {
+    event.stopPropagation();
+    setIsPop(false);
+}
+
+void PopContainer::closeTooltipOnClick(const MouseEvent& event) {
+    if (!cameThrough(event, this, showsOwnTooltip)) {
+        cancelTip();
+    }
+}
+
+void PopContainer::DragDown(const MouseEvent& event) {
+    px = event.stageX;
+    py = event.stageY;
+    Stage& stage = Stage::getInstance();
+    stage.addEventListener(MouseEvent::MOUSE_MOVE, this, &PopContainer::onDragMove);
+    stage.addEventListener(MouseEvent::MOUSE_UP, this, &PopContainer::DragUp);
+}
+
+void PopContainer::DragUp() {
+    Stage& stage = Stage::getInstance();
+    stage.removeEventListener(MouseEvent::MOUSE_MOVE, this, &PopContainer::onDragMove);
+    stage.removeEventListener(MouseEvent::MOUSE_UP, this, &PopContainer::DragUp);
+}
+
+void PopContainer::onDragMove(const MouseEvent& event) {
+    if (isOnStage()) {
+        onDraging(event);
+    }
+}
+
+void PopContainer::onDraging(const MouseEvent& event) {
+    // On a stretched stage the pointer moves by fractions of a pixel, which must add up rather than be cut.
+    const Point step(std::trunc(event.stageX - px), std::trunc(event.stageY - py));
+    move(position() + step);
+    px += step.x;
+    py += step.y;
+}
+
+} // namespace korivan

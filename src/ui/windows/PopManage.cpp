@@ -1,0 +1,75 @@
+#include "ui/windows/PopManage.hpp"
+
+#include "ui/windows/PopContainer.hpp"
+
+namespace korivan {
+
+void PopManage::popUp(const Ref<PopContainer>& window) {
+    if (window->modeWindow && window->modeSprite) {
+        layer->addChild(window->modeSprite);
+    }
+    layer->addChild(window);
+    record(window);
+}
+
+void PopManage::popBack(const Ref<PopContainer>& window) {
+    if (isPop(window)) {
+        layer->removeChild(window->modeSprite);
+        removeContainer(window);
+    }
+}
+
+bool PopManage::isPop(const Ref<DisplayObject>& window) const {
+    return window && window->parent() == layer;
+}
+
+void PopManage::swapTop(const Ref<DisplayObject>& window) {
+    layer->addChild(window);
+}
+
+void PopManage::addContainer(const Ref<DisplayObject>& object) {
+    if (!isPop(object)) {
+        record(object);
+        layer->addChild(object);
+    }
+}
+
+void PopManage::removeContainer(const Ref<DisplayObject>& object) {
+    if (isPop(object)) {
+        std::erase(popUpContainerDic_, object.get());
+        layer->removeChild(object);
+    }
+}
+
+void PopManage::record(const Ref<DisplayObject>& object) {
+    std::erase_if(popUpContainerDic_, [&](const auto& entry) { return !entry || entry == object.get(); });
+    popUpContainerDic_.emplace_back(object);
+}
+
+void PopManage::removeAllContainer() {
+    closeAllBut(SparedBy::All);
+}
+
+void PopManage::removeAllLeftBag() {
+    closeAllBut(SparedBy::LeftBag);
+}
+
+void PopManage::removeAllLeftHangSkill() {
+    closeAllBut(SparedBy::LeftHangSkill);
+}
+
+void PopManage::removeAllLeftArenaRanking() {
+    closeAllBut(SparedBy::LeftArenaRanking);
+}
+
+void PopManage::closeAllBut(SparedBy spared) {
+    // Each window that is hidden leaves the registry, so the walk goes over a copy.
+    for (const Weak<DisplayObject>& entry : std::vector(popUpContainerDic_)) {
+        const auto window = entry.lock().as<PopContainer>();
+        if (window && window->isPop() && window->sparedBy() != SparedBy::All && window->sparedBy() != spared) {
+            window->setIsPop(false);
+        }
+    }
+}
+
+} // namespace korivan

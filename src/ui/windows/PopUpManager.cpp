@@ -1,0 +1,108 @@
+#include "ui/windows/PopUpManager.hpp"
+
+#include "display/Stage.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/windows/WaitPopUps.hpp"
+
+#include <cmath>
+#include <map>
+#include <typeindex>
+
+namespace korivan {
+namespace {
+
+struct OpenPopUp {
+    Weak<Sprite> popUp;
+    Weak<Sprite> shield;
+};
+
+struct PopUpTable : Object, Single<PopUpTable> {
+    void onClose(const NoPayload& /*payload*/, const EventFlow& flow) {
+        PopUpManager::removePopUp(flow.currentTargetAs<Sprite>());
+    }
+
+    Ref<Sprite> layer;
+    std::map<std::type_index, OpenPopUp> open;
+};
+
+std::type_index classOf(const Sprite& popUp) {
+    return typeid(popUp);
+}
+
+void removeShield(OpenPopUp& entry) {
+    if (entry.shield) {
+        entry.shield->removeFromParent();
+    }
+    entry.shield = nullptr;
+}
+
+Ref<Sprite> makeShield() {
+    auto shield = make<Sprite>();
+    shield->graphics().fillRect({0, 0, StageProxy::width(), StageProxy::height()}, 0x000000, 0);
+    return shield;
+}
+
+} // namespace
+
+Ref<Sprite> PopUpManager::layer() {
+    const Ref<Sprite>& chosen = PopUpTable::getInstance().layer;
+    return chosen ? chosen : LayerManager::topLayer();
+}
+
+void PopUpManager::setLayer(const Ref<Sprite>& layer) {
+    PopUpTable::getInstance().layer = layer;
+    WaitPopUps::provide();
+}
+
+Ref<Sprite> PopUpManager::find(const std::type_info& type) {
+    const auto& open = PopUpTable::getInstance().open;
+    const auto found = open.find(type);
+    return found != open.end() ? found->second.popUp.lock() : nullptr;
+}
+
+void PopUpManager::show(const Ref<Sprite>& popUp, bool modal) {
+    PopUpTable& table = PopUpTable::getInstance();
+    OpenPopUp& entry = table.open[classOf(*popUp)];
+    entry.popUp = popUp;
+    removeShield(entry);
+    if (modal) {
+        const Ref<Sprite> shield = makeShield();
+        entry.shield = shield;
+        layer()->addChild(shield);
+    }
+    layer()->addChild(popUp);
+    if (modal) {
+        Stage::getInstance().setFocus(popUp);
+    }
+    centerPopUp(popUp);
+    popUp->addEventListener(CLOSE, &table, &PopUpTable::onClose);
+}
+
+void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
+    if (!popUp || !popUp->parent()) {
+        return;
+    }
+    const Ref<Sprite> leaving = popUp;
+    PopUpTable& table = PopUpTable::getInstance();
+    leaving->setTouchable(false);
+    leaving->removeEventListener(CLOSE, &table, &PopUpTable::onClose);
+    const auto entry = table.open.find(classOf(*leaving));
+    if (entry != table.open.end() && entry->second.popUp == leaving.get()) {
+        removeShield(entry->second);
+        table.open.erase(entry);
+    }
+    leaving->removeFromParent();
+    Stage::getInstance().setFocus(nullptr);
+}
+
+void PopUpManager::centerPopUp(const Ref<DisplayObject>& popUp) {
+    popUp->move(std::floor((StageProxy::width() - popUp->width()) / 2),
+                std::floor((StageProxy::height() - popUp->height()) / 2));
+}
+
+void PopUpManager::setPopUpPosition(const Ref<DisplayObject>& popUp, double x, double y) {
+    popUp->move(x, y);
+}
+
+} // namespace korivan

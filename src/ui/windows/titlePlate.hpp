@@ -1,0 +1,14 @@
+/// The ornamented plate behind the title of a window or of a framed panel.
+#pragma once
+
+#include "base/Ref.hpp"
+#include "base/geometry.hpp"
+
+namespace korivan {
+
+class DisplayObject;
+
+/// A plate that is centred on a frame of that width and lies round `title`; empty for an empty title.
+Ref<DisplayObject> makeTitlePlate(double frameWidth, const Rect& title);
+
+} // namespace korivan
