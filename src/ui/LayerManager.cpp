@@ -1,6 +1,6 @@
 #include "ui/LayerManager.hpp"
 
-#include "base/Instances.hpp"
+#include "display/Stage.hpp"
 
 #include <array>
 
@@ -23,6 +23,14 @@ Ref<Sprite> LayerManager::layer(Layer which) {
 
 void LayerManager::setLayer(Layer which, const Ref<Sprite>& container) {
     slotOf(which) = container;
+}
+
+Ref<Sprite> LayerManager::ensureTopLayer() {
+    if (!topLayer()) {
+        setLayer(Layer::Top, Stage::getInstance().add<Sprite>());
+        topLayer()->setMouseEnabled(false);
+    }
+    return topLayer();
 }
 
 } // namespace korivan

@@ -32,14 +32,15 @@ enum class Layer : std::uint8_t {
     Plot,
 };
 
-/// `LayerManager::uiLayer()->addChild(panel)`. A layer is empty until the game view has been built, but
-/// start-up sets a top layer of its own before that.
+/// `LayerManager::uiLayer()->addChild(panel)`. A layer is empty until the game view has been built.
 class LayerManager {
 public:
     LayerManager() = delete;
 
     static Ref<Sprite> layer(Layer which);
     static void setLayer(Layer which, const Ref<Sprite>& container);
+    /// The top layer. When there is none yet, a stand-alone one is put on the stage.
+    static Ref<Sprite> ensureTopLayer();
 
     static Ref<Sprite> sceneLayer() { return layer(Layer::Scene); }
     static Ref<Sprite> sceneUILayer() { return layer(Layer::SceneUI); }

@@ -114,11 +114,13 @@ void scrollAcross(const Ref<DisplayObject>& texts, const Ref<Shape>& backdrop, d
 
 void fadeOutLater(const Ref<MessageItem>& line) {
     MessageItem* const item = line.get();
-    Loop::getInstance().delay(line->seconds() * 1000, {line, [item] {
-        if (!item->isRemove) {
-            Tween::to(item, kFadeSeconds, {.alpha = 0, .onComplete = {item, &MessageItem::remove}});
-        }
-    }});
+    Loop::getInstance().delay(line->seconds() * 1000,
+                              {line, [item] {
+                                   if (!item->isRemove) {
+                                       Tween::to(item, kFadeSeconds,
+                                                 {.alpha = 0, .onComplete = {item, &MessageItem::remove}});
+                                   }
+                               }});
 }
 
 /// Adds a line at the foot of a column that stacks upwards from `foot`.
@@ -158,7 +160,7 @@ void Message::show(std::string_view text, std::uint32_t color, double seconds, b
     if (!toasts) {
         toasts = makeHolder({0, middleY()});
     }
-    LayerManager::topLayer()->addChild(toasts);
+    LayerManager::ensureTopLayer()->addChild(toasts);
     const double foot = designSpace ? std::floor((AssetManagement::pH - StageProxy::stageHeight()) / 2) : 0;
     pushLine(toasts, make<MessageItem>(text, color, seconds, MessageItem::Kind::Toast), middleY(), foot);
     setToastX((designSpace ? AssetManagement::pw / 2.0 : centredX(0)) + kToastFromMiddle);
@@ -214,7 +216,9 @@ void Message::addfix(std::string_view text, std::uint32_t color, double seconds)
     if (!line->parent()) {
         LayerManager::dialogLayer()->addChild(line);
     }
-    addHtmlLabel(*line, text, {.width = kStripWidth, .size = 18, .color = color, .align = TextAlign::Center, .bold = true});
+    addHtmlLabel(
+        *line, text,
+        {.width = kStripWidth, .size = 18, .color = color, .align = TextAlign::Center, .bold = true});
     Loop& loop = Loop::getInstance();
     loop.cancel(board().fixedLineRemoval);
     board().fixedLineRemoval = loop.delay(seconds * 1000, Callback<>::untied([] { fix(); }));
@@ -230,7 +234,14 @@ void Message::fix() {
 void Message::reveal(std::string_view text, double secondsIn, double secondsHeld, double secondsOut) {
     Ref<CustomTextfield>& field = board().revealed;
     if (!field) {
-        field = addHtmlLabel(*LayerManager::msgLayer(), "", {.width = kRevealWidth, .size = 15, .color = kRed, .align = TextAlign::Center, .bold = true, .wrap = true, .leading = 5});
+        field = addHtmlLabel(*LayerManager::msgLayer(), "",
+                             {.width = kRevealWidth,
+                              .size = 15,
+                              .color = kRed,
+                              .align = TextAlign::Center,
+                              .bold = true,
+                              .wrap = true,
+                              .leading = 5});
     }
     Tween::killTweensOf(field);
     field->setHtmlText(text);

@@ -47,7 +47,7 @@ Ref<Sprite> makeShield() {
 
 Ref<Sprite> PopUpManager::layer() {
     const Ref<Sprite>& chosen = PopUpTable::getInstance().layer;
-    return chosen ? chosen : LayerManager::topLayer();
+    return chosen ? chosen : LayerManager::ensureTopLayer();
 }
 
 void PopUpManager::setLayer(const Ref<Sprite>& layer) {
