@@ -35,8 +35,8 @@ void BagNotices::show(const std::string& text, bool withIgnoreBox) {
     }
     if (!shownText_) {
         hasIgnoreBox_ = withIgnoreBox;
-        // TODO(shell): make a PopNotification(text), call createIgonre() when withIgnoreBox, add it to the
-        // tray and keep it; its press function calls onPressed(whether igonre is ticked)
+        // TODO(shell): make a PopNotification(text), call createIgonre() when withIgnoreBox, keep it and hand
+        // it to addPopNotify; its CLOSE event calls onPressed(whether igonre is ticked)
     }
     // TODO(shell): set the kept pop's txt to the markup `text`
     shownText_ = text;

@@ -18,7 +18,7 @@ bool canAffordNextLevel(const LearnedSkill& skill) {
 
 void announceLearnable(int skillId) {
     if (RoleManager::getInstance().roleBaseInfo->lev() > kLastGuidedLevel) {
-        // TODO(skills): add a new skill notice to the notification tray
+        // TODO(skills): NotificationsManager::getInstance().addSkillNotify(a new skill notice)
     }
     SkillManager::getInstance().setSelectId(skillId);
 }
@@ -41,7 +41,7 @@ void SkillCheck::run() {
         }
     }
     if (!foundLearnable) {
-        // TODO(skills): remove the skill notice from the notification tray
+        // TODO(skills): NotificationsManager::getInstance().removeSkillNotify()
     }
 }
 

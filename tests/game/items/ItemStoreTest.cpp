@@ -52,6 +52,7 @@ TEST_F(ItemStore, AnUnknownTemplateSkipsThatItemOnly) {
     EXPECT_EQ(goods.goodsList().size(), 1U);
     EXPECT_EQ(goods.taskList().size(), 1U);
     EXPECT_EQ(goods.wareHouseListArr().size(), 1U);
+    EXPECT_TRUE(screen.shows("物品未能显示：typeId 99"));
 }
 
 TEST_F(ItemStore, ChangesAreAppliedOneByOneAndToldToTheGrid) {
@@ -62,7 +63,8 @@ TEST_F(ItemStore, ChangesAreAppliedOneByOneAndToldToTheGrid) {
     EXPECT_FALSE(goods.getGoods(1));
     EXPECT_EQ(goods.getGoodsNumByTypeId(kGem), 7);
     EXPECT_EQ(goods.goodsNumber(), 2);
-    EXPECT_THAT(log.take(), ElementsAre("bagCellRemoved", "bagCellCountChanged", "bagCellCountChanged", "bagPageChanged"));
+    EXPECT_THAT(log.take(), ElementsAre("bagCellRemoved", "bagCellCountChanged", "bagCellCountChanged",
+                                        "bagPageChanged"));
 
     goods.deleteGoods(77);
     EXPECT_EQ(goods.goodsNumber(), 2);
@@ -97,7 +99,8 @@ TEST_F(ItemStore, AMoveExchangesOrTakesTheCell) {
 
 TEST_F(ItemStore, SearchesPickTheRightStacks) {
     goods.getBasicGood(kSword)->max_attack = 9;
-    goods.createList({item(1, kGem, 1, 3), item(2, kGem, 2, 4, 2), item(3, kGem, 3), item(4, kSword, 4), item(5, kBelt, 5)});
+    goods.createList({item(1, kGem, 1, 3), item(2, kGem, 2, 4, 2), item(3, kGem, 3), item(4, kSword, 4),
+                      item(5, kBelt, 5)});
     EXPECT_EQ(goods.getGoodsByType(kGem)->id, 2);
     EXPECT_EQ(goods.getGoodsNumByType(15, 13), 8);
     EXPECT_EQ(goods.goodsListArr().front()->id, 4);
@@ -106,7 +109,8 @@ TEST_F(ItemStore, SearchesPickTheRightStacks) {
     role.career = 1;
     EXPECT_EQ(goods.getWeaponGoodsArr().size(), 1U);
 
-    for (const SCMD15000& detail : {SCMD15000{.a_id = 1}, {.a_id = 2, .e_isBind = 2}, {.a_id = 3, .f_isBusiness = 1}, {.a_id = 4}}) {
+    for (const SCMD15000& detail :
+         {SCMD15000{.a_id = 1}, {.a_id = 2, .e_isBind = 2}, {.a_id = 3, .f_isBusiness = 1}, {.a_id = 4}}) {
         goods.addDynamic(detail);
     }
     ASSERT_EQ(goods.getHireTaskGoodsList().size(), 1U);
@@ -133,7 +137,8 @@ TEST_F(ItemStore, AnAppraisalIdentifiesRandomPropertiesOnly) {
     goods.updateGoodsProp(2, {{5, 1}}, true);
     const Ref<GoodsDynamic> detail = goods.getDynamic(1);
     const auto& properties = detail->zl_propety;
-    EXPECT_EQ(std::tuple(properties[0].c_isCheck, properties[1].c_isCheck, properties[2].c_isCheck), std::tuple(1, 0, 0));
+    EXPECT_EQ(std::tuple(properties[0].c_isCheck, properties[1].c_isCheck, properties[2].c_isCheck),
+              std::tuple(1, 0, 0));
     EXPECT_EQ(detail->e_isBind, 2);
 }
 
