@@ -1,9 +1,9 @@
 #include "app/Application.hpp"
 
+#include "app/Main.hpp"
 #include "app/StagePresenter.hpp"
 #include "core/ConfigManager.hpp"
 #include "display/Stage.hpp"
-#include "display/art/SymbolSpace.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
@@ -60,9 +60,7 @@ void Application::startGame() {
     if (options_.webApi) {
         ConfigManager::getInstance().SERVER_URL = *options_.webApi;
     }
-    // TODO(login): Stage::getInstance().add<Main>() in place of this, and delete art/app/sample.xml.
-    // The window is already full screen unless --window was given, so Main leaves that as it is.
-    Stage::getInstance().addChild(SymbolSpace::getInstance().createDisplayObject("SampleSymbol"));
+    Stage::getInstance().add<Main>();
 }
 
 void Application::run() {

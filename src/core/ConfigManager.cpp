@@ -40,7 +40,15 @@ void ConfigManager::setAssetsData(std::string_view text) {
 
 std::optional<std::string> ConfigManager::website(std::string_view name) const {
     const auto entry = websites_.find(name);
-    return entry == websites_.end() ? std::nullopt : std::optional(entry->second);
+    if (entry == websites_.end()) {
+        return std::nullopt;
+    }
+    const std::string& address = entry->second;
+    return address.empty() || text::contains(address, ":") ? address : SERVER_URL + address;
+}
+
+bool ConfigManager::needsRole() const {
+    return !parameters["r"].isNull() && parameters["r"].toNumber() == 0;
 }
 
 bool ConfigManager::isClintTest() const {

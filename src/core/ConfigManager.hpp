@@ -44,12 +44,15 @@ public:
     const Dictionary& websites() const { return websites_; }
     const Dictionary& gmDatas() const { return gmDatas_; }
     const Dictionary& guider() const { return guider_; }
+    /// An address without a host is taken from the base of the web API.
     std::optional<std::string> website(std::string_view name) const;
 
     /// Whether what players write is checked against the block-word list.
     bool isBlockWords() const { return isBlockWords_ != 0; }
     int statisticsNum() const { return statisticsNum_; }
     bool isClintTest() const;
+    /// Whether the login parameters say that the account has no role on the chosen server.
+    bool needsRole() const;
 
     /// Fills `parameters` with the texts of the built-in query `url`.
     void useBuiltInParameters();

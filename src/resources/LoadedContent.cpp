@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, ContentKind> kEndings[] = {
     {"xx", ContentKind::Raw},
     {"at", ContentKind::Raw},
     {"ak", ContentKind::Raw},
+    {"kz", ContentKind::Raw},
 };
 
 constexpr std::string_view kSeparateSpaces[] = {"assets/mapAssets/npc", "assets/mapAssets/player/",

@@ -120,6 +120,9 @@ Ref<TcpPeer> MemoryNetwork::peerAt(int port) const {
 }
 
 bool MemoryNetwork::pump() {
+    if (onPump) {
+        onPump();
+    }
     bool isBusy = false;
     for (const Ref<TcpPeer>& peer : peers_) {
         isBusy = peer->notify() || isBusy;

@@ -55,6 +55,8 @@ class MemoryNetwork : public Tcp {
 public:
     /// Called with each new connection, before the client hears that it is connected.
     std::function<void(const Ref<TcpPeer>&)> onAccept;
+    /// Called whenever the clients have had a turn, before the peers' handlers run.
+    std::function<void()> onPump;
     /// Connecting to these fails with an input/output error.
     std::set<int> refusedPorts;
     bool refusesAll = false;

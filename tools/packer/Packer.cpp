@@ -5,7 +5,9 @@
 #include <fmt/format.h>
 
 #include "display/art/format.hpp"
+#include "formats/Zip.hpp"
 #include "packer/Converter.hpp"
+#include "packer/PackError.hpp"
 #include "packer/art/Drawing.hpp"
 #include "packer/art/Expander.hpp"
 #include "packer/art/Package.hpp"
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kNotesFile = "notes.xml";
+constexpr const char* kAssetsConfiguration = "sample/assets/config/config.xml";
 constexpr const char* kCodeFolders[] = {"tools/packer", "tools/common"};
 
 /// Templates and explanations are not packed themselves.
@@ -26,6 +29,25 @@ bool makesOutput(const Path& file) {
 
 void packManifest(Job& job) {
     job.write(job.source().filename().string() + ".zip", packageOf(expandSource(job)->document_element(), job));
+}
+
+/// Writes the assets configuration without the data files that are missing, and the archive of the others.
+void packDataList(Job& job, const std::map<std::string, Path>& dataFiles) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_string(job.readText(job.source()).c_str()); !result) {
+        throw PackError(result.description());
+    }
+    std::map<std::string, Bytes> archived;
+    for (const pugi::xpath_node entry : document.select_nodes("/xml/xml/item")) {
+        const std::string name = entry.node().text().get();
+        if (const auto file = dataFiles.find(name); file != dataFiles.end()) {
+            archived[name] = job.readBytes(file->second);
+        } else {
+            entry.parent().remove_child(entry.node());
+        }
+    }
+    job.write("config.xml", markupOf(document.document_element()));
+    job.write("config.orkz", ZipArchive::pack(archived));
 }
 
 } // namespace
@@ -49,6 +71,7 @@ void Packer::run() {
     readNotes();
     packBuiltInArt();
     packSamples();
+    packAssetsConfiguration();
     removeLeftovers();
     writeNotes();
 }
@@ -87,8 +110,29 @@ void Packer::packBuiltInArt() {
 void Packer::packSamples() {
     for (const Path& source : filesUnder("sample")) {
         const Path folder = source.lexically_relative("sample").parent_path();
-        convert(Job(project_, source, appFolder_, folder), Converter::forFile(source));
+        if (source != kAssetsConfiguration) {
+            convert(Job(project_, source, appFolder_, folder), Converter::forFile(source));
+        }
     }
+}
+
+/// Comes last, because it lists and archives what the other sources have made.
+void Packer::packAssetsConfiguration() {
+    if (!fs::exists(project_ / kAssetsConfiguration)) {
+        return;
+    }
+    const Path folder = Path(kAssetsConfiguration).lexically_relative("sample").parent_path();
+    std::map<std::string, Path> dataFiles;
+    std::string names;
+    for (const auto& [source, notes] : thisRun_) {
+        for (const Path& output : notes.outputs) {
+            if (output.parent_path() == appFolder_ / folder) {
+                dataFiles[output.filename().string()] = output;
+                names += output.filename().string();
+            }
+        }
+    }
+    convert(Job(project_, kAssetsConfiguration, appFolder_, folder), [&](Job& job) { packDataList(job, dataFiles); }, names);
 }
 
 void Packer::convert(Job job, const std::function<void(Job&)>& converter, const std::string& context) {

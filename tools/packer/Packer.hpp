@@ -33,6 +33,7 @@ private:
     std::vector<Path> filesUnder(const Path& folder) const;
     void packBuiltInArt();
     void packSamples();
+    void packAssetsConfiguration();
     /// `context` is whatever else than its files the result depends on.
     void convert(Job job, const std::function<void(Job&)>& converter, const std::string& context = {});
     std::string digestOf(const std::set<Path>& inputs, const std::string& context);

@@ -1,0 +1,64 @@
+#include "app/DeviceHooks.hpp"
+
+#include "core/BackgroundSoundController.hpp"
+#include "display/Stage.hpp"
+#include "display/events.hpp"
+#include "game/session/view/ExitAchieve.hpp"
+#include "game/session/view/ExitShow.hpp"
+#include "platform/DeviceWindow.hpp"
+#include "platform/Loop.hpp"
+#include "ui/AssetManagement.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr double kBackgroundFrameRate = 6;
+
+} // namespace
+
+void DeviceHooks::init() {
+    Stage::getInstance().addEventListener(KeyboardEvent::KEY_DOWN, this, &DeviceHooks::onKeyDown);
+    Loop::getInstance().addEventListener(Loop::ACTIVATE, this, &DeviceHooks::onActivate);
+    Loop::getInstance().addEventListener(Loop::DEACTIVATE, this, &DeviceHooks::onDeactivate);
+}
+
+void DeviceHooks::onKeyDown(const KeyboardEvent& event) {
+    if (event.keyCode == KeyCode::BACK) {
+        event.preventDefault();
+        showExitDialog();
+    } else if (event.keyCode == KeyCode::MENU || event.keyCode == KeyCode::SEARCH) {
+        event.preventDefault();
+    }
+}
+
+void DeviceHooks::showExitDialog() {
+    if (!addscene) {
+        if (!exitshow_) {
+            exitshow_ = make<ExitShow>();
+        }
+        exitshow_->show();
+        return;
+    }
+    if (const Ref<ExitShow> earlier = std::exchange(exitshow_, nullptr)) {
+        earlier->removeFromParent();
+    }
+    if (!exitachieve_) {
+        exitachieve_ = makeScaled<ExitAchieve>();
+    }
+    exitachieve_->show();
+}
+
+void DeviceHooks::onActivate() {
+    Instances::require<DeviceWindow>().lockLandscape();
+    Loop::getInstance().setFrameRate(Loop::kDefaultFrameRate);
+    if (addscene) {
+        BackgroundSoundController::getInstance().turnOn();
+    }
+}
+
+void DeviceHooks::onDeactivate() {
+    Loop::getInstance().setFrameRate(kBackgroundFrameRate);
+    BackgroundSoundController::getInstance().turnOff();
+}
+
+} // namespace korivan

@@ -1,0 +1,190 @@
+#include "app/Main.hpp"
+
+#include "app/ConfigFiles.hpp"
+#include "app/DeviceHooks.hpp"
+#include "app/StartUpLoad.hpp"
+#include "app/controllerOrder.hpp"
+#include "core/BackgroundSoundController.hpp"
+#include "core/ConfigManager.hpp"
+#include "core/DebugController.hpp"
+#include "core/LocalDB.hpp"
+#include "display/MovieClip.hpp"
+#include "display/Stage.hpp"
+#include "game/login/events.hpp"
+#include "game/session/ChangeLineController.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/session/LoginController.hpp"
+#include "game/session/MainController.hpp"
+#include "game/shell/GameView.hpp"
+#include "platform/DeviceWindow.hpp"
+#include "platform/Loop.hpp"
+#include "ui/ComponentManager.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/place.hpp"
+#include "ui/windows/PopUpManager.hpp"
+#include "ui/windows/ResLoading.hpp"
+
+namespace korivan {
+
+Main::Main(Opening opening) : opening_(opening) {
+    addEventListener(ADDED_TO_STAGE, this, &Main::setUpStage);
+}
+
+void Main::setUpStage() {
+    removeEventListener(ADDED_TO_STAGE, this, &Main::setUpStage);
+    auto& window = Instances::require<DeviceWindow>();
+    window.setKeepAwake(true);
+    StageProxy::setScreen(window.size().width, window.size().height);
+
+    if (opening_ == Opening::LoggedIn) {
+        initialize();
+        loadPingbi();
+    } else {
+        logo_ = placeSymbol<MovieClip>(*this, "LOGO");
+        addEventListener(ENTER_FRAME, this, &Main::watchLogo);
+    }
+}
+
+void Main::watchLogo() {
+    if (logo_->currentFrame() < logo_->totalFrames()) {
+        return;
+    }
+    removeEventListener(ENTER_FRAME, this, &Main::watchLogo);
+    logo_->gotoAndStop(1);
+    removeChild(std::exchange(logo_, nullptr));
+
+    ConfigManager& config = ConfigManager::getInstance();
+    config.useBuiltInParameters();
+    config.isTest = true;
+    initialize();
+    showLogin();
+}
+
+void Main::initialize() {
+    Instances::provide<IMain>(this);
+    // TODO(login): ExtManager's init("str")
+    Loop::getInstance().delay(0, {this, [] { Instances::require<DeviceWindow>().lockLandscape(); }});
+    LocalDB::init();
+    device_ = make<DeviceHooks>();
+
+    if (!LayerManager::topLayer()) {
+        LayerManager::setLayer(Layer::Top, make<Sprite>());
+        LayerManager::topLayer()->setMouseEnabled(false);
+    }
+    addChild(LayerManager::topLayer());
+    ConfigManager::getInstance().root.clear();
+}
+
+void Main::showLogin() {
+    // TODO(login): in place of these lines put MoveBg (started) at index 0 and the LoginBoard under the top layer, and
+    // report funnel step 2. When the web login is done, remove the board and call IMain::loadPingbi().
+    ConfigManager::getInstance().ip = "127.0.0.1";
+    ConfigManager::getInstance().port = 8777;
+    loadPingbi();
+}
+
+Ref<ResLoading> Main::loading() const {
+    return &ResLoading::getInstance();
+}
+
+void Main::loadPingbi() {
+    ConfigFiles::loadBlockWords({this, &Main::loadConfig});
+}
+
+void Main::loadConfig() {
+    loading()->setText("加载配置文件");
+    ConfigFiles::loadConfiguration({this, &Main::load});
+}
+
+void Main::load() {
+    if (ConfigManager::getInstance().needsRole()) {
+        showRoleCreation();
+    } else {
+        adderHandler();
+    }
+}
+
+void Main::showCreate() {
+    if (!std::exchange(_isShowCreate, true)) {
+        showRoleCreation();
+    }
+}
+
+void Main::showRoleCreation() {
+    // TODO(login): put CreateRole on the top layer (stretched to the stage, which showCreate finds at the device's
+    // size), hear its CREATE_SUC with onRoleCreated, and report funnel step 4
+}
+
+void Main::onRoleCreated() {
+    // TODO(login): report funnel step 5; remove, dispose and drop the CreateRole
+    if (_isShowCreate) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::CREATE_SUC);
+    } else {
+        adderHandler();
+    }
+}
+
+void Main::adderHandler() {
+    buildGameView();
+    loading()->setText("正在启动程序");
+    ComponentManager::init();
+    LoginController::getInstance();
+    ChangeLineController::getInstance();
+    MainController::getInstance().startSocket();
+    loading()->setText("游戏启动中");
+    loadResource();
+}
+
+void Main::buildGameView() {
+    StageProxy::useDevicePixels();
+    // TODO(login): stop and drop the MoveBg
+    removeChildren();
+    add<GameView>();
+    StageProxy::registed(&Stage::getInstance());
+    PopUpManager::setLayer(LayerManager::topLayer());
+    LayerManager::resLoadingLayer()->addChild(loading());
+}
+
+void Main::loadResource() {
+    loader_ = make<StartUpLoad>(Callback<>{this, &Main::applicationStart});
+    loader_->resume();
+}
+
+void Main::setIsLinkBroke(bool isBroken) {
+    if (std::exchange(isLinkBroke_, isBroken) == isBroken || !loader_) {
+        return;
+    }
+    if (isBroken) {
+        loader_->pause();
+    } else {
+        loader_->resume();
+    }
+}
+
+void Main::applicationStart() {
+    if (ConfigManager::getInstance().parameters["dd"].toInt() == 1) {
+        DebugController::getInstance().initUI();
+    }
+    startEarlyControllers();
+    // TODO(scene): put the MouseCursor on the stage, above everything else
+    GameManager::getInstance().isLoadComplete = true;
+    goAfterLoading();
+    startLateControllers();
+}
+
+void Main::goAfterLoading() {
+    MainController::getInstance().afterLoading(_isShowCreate);
+}
+
+void Main::setLoaderProgress() {
+    loading()->removeFromParent();
+    loading()->dispose();
+    BackgroundSoundController& music = BackgroundSoundController::getInstance();
+    music.setStart(true);
+    music.turnOn();
+    device_->addscene = true;
+    // TODO(login): report funnel step 6 if the stored step is below 6
+}
+
+} // namespace korivan

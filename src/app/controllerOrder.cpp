@@ -1,0 +1,107 @@
+#include "app/controllerOrder.hpp"
+
+#include "base/failures.hpp"
+#include "core/BackgroundSoundController.hpp"
+#include "game/map/SpecialEffectController.hpp"
+#include "game/role/RoleController.hpp"
+#include "ui/windows/PopManage.hpp"
+
+namespace korivan {
+namespace {
+
+/// A controller that fails to start does not keep the others from starting.
+template <class T>
+void start() {
+    contain("starting a controller", [] { T::getInstance(); });
+}
+
+} // namespace
+
+void startEarlyControllers() {
+    // TODO(dungeons): start<TrainPracticeController>();
+    // TODO(sync): start<SceneController>();
+    start<PopManage>();
+    // TODO(login): start<StatisticsController>();
+    start<RoleController>();
+    // TODO(festivals): start<ActivityController>();
+    // TODO(chat): start<SystemMessageController>();
+    // TODO(bag): start<BagController>();
+    // TODO(quests): start<TaskController>();
+    // TODO(role): start<FigureController>();
+    // TODO(shops): start<ShopController>();
+    // TODO(pets): start<PetController>();
+    // TODO(friends): start<FriendController>();
+    // TODO(skills): start<SkillController>();
+    // TODO(workshop): start<BuildController>();
+    // TODO(role): start<PhaseController>();
+    // TODO(hud): start<ShortCutController>();
+    // TODO(bag): start<WareHouseController>();
+    // TODO(guild): start<GuildController>();
+    // TODO(guild): start<GuildWareHouseController>();
+    // TODO(treasures): start<SubWeaponController>();
+    // TODO(map): start<MapController>();
+    // TODO(autofight): start<AutoMFController>();
+    // TODO(chat): start<NoticeController>();
+    // TODO(dialog): start<DialogController>();
+    // TODO(quests): start<TaskFollowController>();
+    // TODO(chat): start<ChatController>();
+    // TODO(mail): start<MailController>();
+    // TODO(shops): start<MallController>();
+    // TODO(teams): start<TeamController>();
+    // TODO(dungeons): start<GenmaFBController>();
+    // TODO(rankings): start<RankController>();
+    // TODO(bag): start<DropPackController>();
+    // TODO(meridians): start<MeridianController>();
+    // TODO(items): start<InfoGoodsController>();
+    // TODO(trade): start<TransactionController>();
+    // TODO(mentoring): start<MentoringController>();
+    // TODO(sealing): start<SealController>();
+    // TODO(practice): start<OffLineController>();
+    start<BackgroundSoundController>();
+    // TODO(festivals): start<PresentsController>();
+    // TODO(festivals): start<OnlinePresentsController>();
+    // TODO(hud): start<SettingController>();
+    // TODO(guide): start<NoviceGuideController>();
+    // TODO(dialog): start<TransferController>();
+    // TODO(daily): start<DailyTaskController>();
+    // TODO(battlefield): start<GymkhanaController>();
+    // TODO(crossserver): start<ServerGymkController>();
+    // TODO(crossserver): start<SerGymkSingleController>();
+    // TODO(practice): start<DoubleExpController>();
+    // TODO(shops): start<HonorShopController>();
+    // TODO(dungeons): start<DungenoController>();
+    // TODO(shops): start<VIPSystemController>();
+    // TODO(wars): start<BattlegroundShopController>();
+    // TODO(wars): start<BattlegroundController>();
+    // TODO(quiz): start<AnswerController>();
+    // TODO(leisure): start<RunTradeController>();
+    // TODO(dialog): start<PlotController>();
+}
+
+void startLateControllers() {
+    // TODO(dungeons): start<DemonTowerController>();
+    // TODO(dungeons): start<DemonTowerShopController>();
+    // TODO(quests): start<BagFilterControl>();
+    start<SpecialEffectController>();
+    // TODO(guide): start<FreshmanGuideController>();
+    // TODO(dating): start<LoveController>();
+    // TODO(shops): start<ShiZhuangShopController>();
+    // TODO(guild): start<GuildRewardsController>();
+    // TODO(achievements): start<AchievementController>();
+    // TODO(leisure): start<HotSpringController>();
+    // TODO(role): start<ChangeSexController>();
+    // TODO(guild): start<GuildBlessingController>();
+    // TODO(guild): start<GuildChatController>();
+    // TODO(leisure): start<DoubleCultivationController>();
+    // TODO(festivals): start<KaiFuActivityController>();
+    // TODO(role): start<FightValueController>();
+    // TODO(wars): start<GodEvilFightingController>();
+    // TODO(wars): start<SiegeBattleController>();
+    // TODO(marriage): start<MarryController>();
+    // TODO(mounts): start<HorseController>();
+    // TODO(shops): start<MysteriousShopController>();
+    // TODO(arena): start<ArenaController>();
+    // TODO(mounts): start<BeastFightingController>();
+}
+
+} // namespace korivan

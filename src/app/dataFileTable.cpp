@@ -1,0 +1,98 @@
+#include "app/dataFileTable.hpp"
+
+#include "core/BackgroundSoundController.hpp"
+#include "core/BlockWordHelper.hpp"
+#include "core/GongGaoUtil.hpp"
+#include "game/items/GoodsCDList.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/skills/SkillManager.hpp"
+#include "game/workshop/BlessRingManager.hpp"
+#include "resources/LoadedContent.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+/// A data file in each of the forms that a parser may take.
+struct DataFile {
+    /// The document's root element.
+    const Xml& xml;
+    const Bytes& bytes;
+
+    std::vector<Xml> children() const { return xml.children(); }
+    std::vector<Xml> items() const { return xml.children("item"); }
+    std::string_view text() const {
+        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+        return asText(bytes).substr(asText(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    }
+};
+
+using File = const DataFile&;
+
+struct Row {
+    std::string_view title;
+    void (*parse)(File);
+};
+
+// "地区配置" is listed and fetched, but nothing reads it.
+constexpr Row kDataFiles[] = {
+    {"技能配置", [](File file) { SkillManager::getInstance().parseSkillXML(file.xml); }},
+    {"被动技能配置", [](File file) { SkillManager::getInstance().parseBeiDongSkill(file.xml); }},
+    {"物品配置", [](File file) { GoodsListManage::getInstance().setGoodsBasic(readGoodsCatalogue(file.bytes)); }},
+    {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
+    // TODO(meridians): "经脉配置" to MeridianManager::createJMXML(children)
+    // TODO(workshop): "打造规则" to BuildModel::parseBuildXMLData(children)
+    // TODO(items): "拍卖类别配置" to AuctionTypeData::data = the document
+    // TODO(shops): "商店配置" to ShopController::parse(children)
+    // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
+    // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)
+    {"地图入口配置", [](File file) { TaskDataModel::getInstance().createMapEntranceXml(file.xml); }},
+    // TODO(pets): "女神技巧配置" to PetModel::createPetSkillXml(items)
+    // TODO(shops): "淘宝物品配置" to MallController::parse(children)
+    // TODO(shops): "淘宝屏蔽物品配置" to MallController::parseBandGood(children)
+    {"物品冷却配置", [](File file) { GoodsCDList::getInstance().initCDTypeList(file.items()); }},
+    // TODO(workshop): "材料融合配置" to GoodsComposeModel::parseXMLList(document)
+    {"音乐列表", [](File file) { BackgroundSoundController::loadPlayList(file.xml); }},
+    // TODO(chat): "提示配置" to ChatMessageModel::parse(items)
+    // TODO(daily): "日常任务配置" to DailyModel::parseDialyTaskXml(items)
+    {"答题配置", [](File file) { TaskDataModel::getInstance().parseQuestionsXml(file.xml); }},
+    {"地图信息", [](File file) { SceneManager::getInstance().xml = file.xml; }},
+    // TODO(treasures): "法宝技能配置" to SubweaponModel::parseSWSkill(document)
+    // TODO(treasures): "法宝配置" to SubweaponModel::parseSubweapon(document)
+    // TODO(leisure): "跑商配置" to RunTradeController::parseXml(document)
+    {"祝福配置", [](File file) { BlessRingManager::getInstance().parseXMLData(file.xml); }},
+    {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},
+    // TODO(achievements): "成就配置" to AchievementModel::parseAchievementXml(document)
+    // TODO(guide): "新手引导" to FreshmanGurdeManager::parseXML(document)
+    // TODO(scene): "场景标题信息" to SceneIntoEffectManager::parseXML(document)
+    // TODO(crossserver): "跨服战配置" to ServerGymkManager::parseXml(document)
+    {"批量使用物品配置", [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
+    {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},
+    // TODO(guide): "成长宝典" to FreshmanGurdeManager::parseGrowXml(document)
+    // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)
+    // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
+    // TODO(bag): "时装外形配置" to ClothesRoomManage::parseXMLList(items)
+    // TODO(pets): "女神战斗技巧配置" to PetModel::parseXMLList(items)
+};
+
+const Row* rowOf(std::string_view title) {
+    const Row* row = std::ranges::find(kDataFiles, title, &Row::title);
+    return row == std::end(kDataFiles) ? nullptr : row;
+}
+
+} // namespace
+
+bool hasDataParser(std::string_view title) {
+    return rowOf(title) != nullptr;
+}
+
+void parseDataFile(std::string_view title, const LoadedContent& content) {
+    if (const Row* row = rowOf(title)) {
+        row->parse({content.xml, content.bytes});
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,14 @@
+/// Which data file, known by its title in the assets configuration, goes to which parser.
+#pragma once
+
+#include <string_view>
+
+namespace korivan {
+
+struct LoadedContent;
+
+bool hasDataParser(std::string_view title);
+/// Does nothing for a title without a parser. Throws when the parser finds the file damaged.
+void parseDataFile(std::string_view title, const LoadedContent& content);
+
+} // namespace korivan

@@ -1,0 +1,118 @@
+#include "game/session/LoginController.hpp"
+
+#include "core/ConfigManager.hpp"
+#include "game/login/events.hpp"
+#include "game/map/MapManager.hpp"
+#include "game/map/records.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/role/records.hpp"
+#include "game/role/roleUpdates.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/session/records.hpp"
+#include "game/sync/records.hpp"
+#include "net/CustomSocket.hpp"
+#include "platform/Loop.hpp"
+#include "ui/windows/Alert.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+namespace {
+
+constexpr int kRoleDeleted = 1;
+constexpr int kFirstVoiceLevel = 15;
+constexpr int kVoiceLoginDelayMs = 60'000;
+
+} // namespace
+
+void LoginController::init() {
+    CustomSocket& socket = CustomSocket::getInstance();
+    socket.addCmdListener(10004, this, &LoginController::onGameStart);
+    socket.addCmdListener(10005, this, &LoginController::onDelUser);
+    socket.addCmdListener(13001, this, &LoginController::onLoadUserInfo);
+    socket.addCmdListener(13011, this, &LoginController::onUpdateUserInfoHandler);
+    socket.addCmdListener(12080, this, &LoginController::handler12080);
+    socket.addCmdListener(41045, this, &LoginController::showPetTrainingNotice);
+    dispatcher.addEventListener(EventName::CREATE_SUC, this, &LoginController::sendRequestIntoGame);
+}
+
+void LoginController::sendRequestIntoGame() {
+    CustomSocket::getInstance().sendMessage(10004, CCMD10004{.a0_serverID = RoleManager::getInstance().serverID,
+                                                             .a1_roleId = ConfigManager::getInstance().roleId});
+}
+
+void LoginController::onGameStart(const SCMD10004& reply) {
+    enterState_ = reply.a_state;
+    intoGame();
+}
+
+void LoginController::intoGame() {
+    if (!enterState_) {
+        return;
+    }
+    if (*enterState_ <= 0) {
+        Alert::show(*enterState_ == 0 ? "登录失败，帐号异常，请与GM联系。" : "登录失败，点击确定刷新。");
+        return;
+    }
+    CustomSocket& socket = CustomSocket::getInstance();
+    socket.sendMessage(12080);
+    if (socket.connectTimes == 0) {
+        socket.connectSubSocket();
+    }
+}
+
+void LoginController::handler12080(const SCMD12080& reply) {
+    MapManager::getInstance().buildPathMap(sceneLinksOf(reply));
+    CustomSocket::getInstance().sendMessage(13001, CCMD13001{});
+}
+
+void LoginController::onLoadUserInfo(const SCMD13001& record) {
+    applyRoleRecord(record, GameManager::getInstance().isInWorld());
+    if (record.zo1_cause == RoleRecordCause::kLogin) {
+        enterToScene();
+    }
+    if (std::exchange(isFirstRoleRecord_, false)) {
+        // TODO(hud): ButtomController::getInstance(), which puts the bottom panel on the UI layer
+        scheduleVoiceLogin();
+    }
+    // TODO(hud): ButtomView's onGetPlayerInfo()
+}
+
+void LoginController::scheduleVoiceLogin() {
+    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    if (role.lev() < kFirstVoiceLevel) {
+        return;
+    }
+    // TODO(login): VoiceController's realmName = role.realmName()
+    const std::string userID =
+        fmt::format("{}&{}&{}&0&{}&{}", role.id, role.name(), role.career, role.sex(), role.realm);
+    Loop::getInstance().delay(kVoiceLoginDelayMs, {this, [userID] {
+        // TODO(login): VoiceController's setData(plus_login, {userID})
+    }});
+}
+
+void LoginController::enterToScene() {
+    if (!GameManager::getInstance().isLoadComplete) {
+        return;
+    }
+    // TODO(hud): SettingController::getInstance().load() in place of this line
+    CustomSocket::getInstance().sendMessage(34000);
+    const int sceneId = RoleManager::getInstance().roleInfo->lastSceneId;
+    CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = sceneId});
+}
+
+void LoginController::onUpdateUserInfoHandler(const SCMD13011& record) {
+    applyHealthAndMoney(record);
+}
+
+void LoginController::showPetTrainingNotice() {
+    // TODO(startup): the corner notice
+}
+
+void LoginController::onDelUser(const SCMD10005& reply) {
+    if (reply.a_state != kRoleDeleted) {
+        Alert::show("删除失败。", "错误!");
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,9 @@
+/// The way out of the program.
+#pragma once
+
+namespace korivan {
+
+/// Tells the share service, then quits.
+void leaveGame();
+
+} // namespace korivan

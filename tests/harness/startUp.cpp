@@ -1,0 +1,70 @@
+#include "harness/startUp.hpp"
+
+#include "app/Main.hpp"
+#include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
+#include "core/LocalDB.hpp"
+#include "core/events.hpp"
+#include "display/Stage.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/session/events.hpp"
+#include "ui/windows/ResLoading.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kLastFunnelStep = 7;
+
+} // namespace
+
+void logInOnTheWeb(HeadlessClient& client, const WebLogin& login) {
+    client.run([&] {
+        LocalDB::init();
+        LocalDB::writeStep(kLastFunnelStep);
+        LocalDB::save();
+
+        ConfigManager& config = ConfigManager::getInstance();
+        config.parameters = Json::object({{"accid", login.accountId},
+                                          {"accname", login.accountName},
+                                          {"tstamp", kStartTime / 1000},
+                                          {"ticket", login.ticket},
+                                          {"sn", 1},
+                                          {"r", 1}});
+        config.ip = login.host;
+        config.port = login.port;
+        config.phpUrl = "web.test";
+        config.sn = 1;
+    });
+}
+
+void startAfterLogin(HeadlessClient& client) {
+    client.run([] { Stage::getInstance().add<Main>(Main::Opening::LoggedIn); });
+    client.settle();
+}
+
+void finishLoading(HeadlessClient& client) {
+    if (!client.advanceUntil([] { return GameManager::getInstance().isLoadComplete; })) {
+        client.screen.fail("the start-up load does not end");
+    }
+}
+
+void finishEntering(HeadlessClient& client) {
+    // TODO(sync): delete this block, which does what the scene controller and the scene's background will do
+    client.run([] {
+        const int sceneId = RoleManager::getInstance().roleInfo->lastSceneId;
+        GameManager::getInstance().gameState = GameManager::kInWorld;
+        GameDispatcher::getInstance().dispatchEvent(EventName::GAME_START);
+        GameDispatcher::getInstance().dispatchEvent(EventName::INTOSCENE, {.id = sceneId, .name = "", .resId = sceneId});
+        Instances::require<IMain>().setLoaderProgress();
+    });
+
+    const auto isOnScreen = [] {
+        return GameManager::getInstance().isInWorld() && !ResLoading::getInstance().isOnStage();
+    };
+    if (!client.advanceUntil(isOnScreen)) {
+        client.screen.fail("the first scene does not come");
+    }
+}
+
+} // namespace korivan::test
