@@ -37,8 +37,9 @@ void LoginController::init() {
 }
 
 void LoginController::sendRequestIntoGame() {
-    CustomSocket::getInstance().sendMessage(10004, CCMD10004{.a0_serverID = RoleManager::getInstance().serverID,
-                                                             .a1_roleId = ConfigManager::getInstance().roleId});
+    CustomSocket::getInstance().sendMessage(10004,
+                                            CCMD10004{.a0_serverID = RoleManager::getInstance().serverID,
+                                                      .a1_roleId = ConfigManager::getInstance().roleId});
 }
 
 void LoginController::onGameStart(const SCMD10004& reply) {
@@ -87,8 +88,9 @@ void LoginController::scheduleVoiceLogin() {
     const std::string userID =
         fmt::format("{}&{}&{}&0&{}&{}", role.id, role.name(), role.career, role.sex(), role.realm);
     Loop::getInstance().delay(kVoiceLoginDelayMs, {this, [userID] {
-        // TODO(login): VoiceController's setData(plus_login, {userID})
-    }});
+                                                       // TODO(login): VoiceController's setData(plus_login,
+                                                       // {userID})
+                                                   }});
 }
 
 void LoginController::enterToScene() {
@@ -106,7 +108,9 @@ void LoginController::onUpdateUserInfoHandler(const SCMD13011& record) {
 }
 
 void LoginController::showPetTrainingNotice() {
-    // TODO(startup): the corner notice
+    // TODO(shell): unless the pop of the last call is still on the stage (then only set its text), add a
+    // PopNotification "您的女神已经完成训练！" with createIgonre(); its CLOSE raises EventName::SHOW_UI_PET
+    // with true
 }
 
 void LoginController::onDelUser(const SCMD10005& reply) {

@@ -48,6 +48,8 @@ public:
     /// Hides the window, then raises `CLOSE_CONTAINER` once more.
     void close();
     void swapTop();
+    /// For the rare window that does not belong on the window layer.
+    virtual Ref<Sprite> ownLayer() const { return {}; }
     SparedBy sparedBy() const { return sparedBy_; }
 
     void setSize(double width, double height);

@@ -6,25 +6,25 @@ namespace korivan {
 
 void PopManage::popUp(const Ref<PopContainer>& window) {
     if (window->modeWindow && window->modeSprite) {
-        layer->addChild(window->modeSprite);
+        layerOf(window)->addChild(window->modeSprite);
     }
-    layer->addChild(window);
+    layerOf(window)->addChild(window);
     record(window);
 }
 
 void PopManage::popBack(const Ref<PopContainer>& window) {
     if (isPop(window)) {
-        layer->removeChild(window->modeSprite);
+        layerOf(window)->removeChild(window->modeSprite);
         removeContainer(window);
     }
 }
 
 bool PopManage::isPop(const Ref<DisplayObject>& window) const {
-    return window && window->parent() == layer;
+    return window && window->parent() == layerOf(window);
 }
 
 void PopManage::swapTop(const Ref<DisplayObject>& window) {
-    layer->addChild(window);
+    layerOf(window)->addChild(window);
 }
 
 void PopManage::addContainer(const Ref<DisplayObject>& object) {
@@ -37,8 +37,14 @@ void PopManage::addContainer(const Ref<DisplayObject>& object) {
 void PopManage::removeContainer(const Ref<DisplayObject>& object) {
     if (isPop(object)) {
         std::erase(popUpContainerDic_, object.get());
-        layer->removeChild(object);
+        object->removeFromParent();
     }
+}
+
+Ref<Sprite> PopManage::layerOf(const Ref<DisplayObject>& object) const {
+    const auto window = object.as<PopContainer>();
+    const Ref<Sprite> own = window ? window->ownLayer() : nullptr;
+    return own ? own : layer;
 }
 
 void PopManage::record(const Ref<DisplayObject>& object) {
@@ -66,7 +72,8 @@ void PopManage::closeAllBut(SparedBy spared) {
     // Each window that is hidden leaves the registry, so the walk goes over a copy.
     for (const Weak<DisplayObject>& entry : std::vector(popUpContainerDic_)) {
         const auto window = entry.lock().as<PopContainer>();
-        if (window && window->isPop() && window->sparedBy() != SparedBy::All && window->sparedBy() != spared) {
+        if (window && window->isPop() && window->sparedBy() != SparedBy::All &&
+            window->sparedBy() != spared) {
             window->setIsPop(false);
         }
     }

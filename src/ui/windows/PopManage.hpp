@@ -35,6 +35,7 @@ public:
     Ref<Sprite> layer = LayerManager::windowLayer();
 
 private:
+    Ref<Sprite> layerOf(const Ref<DisplayObject>& object) const;
     void record(const Ref<DisplayObject>& object);
     void closeAllBut(SparedBy spared);
 

@@ -4,6 +4,7 @@
 #include "ui/DisplayObjectManager.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/place.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
 
@@ -22,8 +23,7 @@ constexpr int kFewestRows = 4;
 ChangeLineView::ChangeLineView() {
     setName("lineWindow");
     panel_ = placeSymbol(*this, "ChangeSerPanel", kPanelCorner.x, kPanelCorner.y);
-    placeText(*this, "请选择要进入的战区", kPanelCorner.x, kPanelCorner.y + 4, kPanelWidth,
-              {.size = 14, .color = 0xF5DFA0, .align = TextAlign::Center});
+    addLabel(*this, "请选择要进入的战区", {.x = kPanelCorner.x, .y = kPanelCorner.y + 4, .width = kPanelWidth, .size = 14, .color = 0xF5DFA0, .align = TextAlign::Center});
     rows_ = place<Sprite>(*this, kListCorner.x, kListCorner.y);
     refill();
     setTextTitle("选择战区");

@@ -21,7 +21,6 @@ constexpr double kHeight = 355;
 constexpr int kShortIdLength = 15;
 constexpr int kLongIdLength = 18;
 constexpr int kInputStyle = 3;
-constexpr ButtonLook kButtonLook{.style = 8, .width = 65, .height = 32};
 
 constexpr std::string_view kNotice =
     "<b><font color='#F5DFA0'>以下内容根据新闻出版总署对网络游戏未成年人防沉迷的要求实施：</font></b>\n"
@@ -60,31 +59,30 @@ EnthrallmentView::EnthrallmentView() {
     setSize(kWidth, kHeight);
     setTextTitle("防沉迷系统");
     placeSymbol(*this, "commonBg1", 12, 28, kWidth - 24, 278);
-    placeText(*this, kNotice, 20, 34, kWidth - 40, {.size = 12, .leading = 4});
+    addHtmlLabel(*this, kNotice, {.x = 20, .y = 34, .width = kWidth - 40, .size = 12, .wrap = true, .leading = 4});
     buildForm();
-    status_ = placeText(*this, "", 20, 256, kWidth - 40, {.size = 14, .align = TextAlign::Center});
+    status_ = addHtmlLabel(*this, "", {.x = 20, .y = 256, .width = kWidth - 40, .size = 14, .align = TextAlign::Center});
     setHasCloseBtn(true);
 }
 
 void EnthrallmentView::buildForm() {
     form_ = add<Sprite>();
-    placeText(*form_, "姓名:", 20, 246, {.size = 14});
+    addLabel(*form_, "姓名:", {.x = 20, .y = 246, .size = 14});
     name_ = place<CustomTextInput>(*form_, 60, 242, kInputStyle);
     name_->setName("name");
     name_->setSize(90, 28);
     name_->setRestrict("A-Za-z一-龥");
 
-    placeText(*form_, "身份证:", 156, 246, {.size = 14});
+    addLabel(*form_, "身份证:", {.x = 156, .y = 246, .size = 14});
     id_ = place<CustomTextInput>(*form_, 210, 242, kInputStyle);
     id_->setName("id");
     id_->setSize(180, 28);
     id_->setMaxChars(kLongIdLength);
     id_->setRestrict("0-9A-Za-z");
 
-    placeText(*form_, fmt::format("例如：{} {}", oneOf(kSampleNames), oneOf(kSampleIds)), 20, 278,
-              {.size = 12, .color = 0xB8C4B0});
-    placeButton(*form_, "提交", 120, 312, {this, &EnthrallmentView::submit}, kButtonLook);
-    placeButton(*form_, "取消", 225, 312, {this, [this] { setIsPop(false); }}, kButtonLook);
+    addLabel(*form_, fmt::format("例如：{} {}", oneOf(kSampleNames), oneOf(kSampleIds)), {.x = 20, .y = 278, .size = 12, .color = 0xB8C4B0});
+    addButton(*form_, "提交", {.x = 120, .y = 312, .width = 65, .height = 32, .style = 8}, {this, &EnthrallmentView::submit});
+    addButton(*form_, "取消", {.x = 225, .y = 312, .width = 65, .height = 32, .style = 8}, {this, [this] { setIsPop(false); }});
 }
 
 void EnthrallmentView::setIsPop(bool shown) {

@@ -18,7 +18,6 @@ namespace korivan {
 namespace {
 
 constexpr double kTextWidth = 180;
-constexpr ButtonLook kButtonLook{.style = 24, .width = 110, .height = 40};
 
 /// The introduction of a day's item, a clause to a line; empty when the day or the item is unknown.
 std::string rewardText(const std::vector<RewardGoodsList>& days, int dayIndex) {
@@ -34,10 +33,10 @@ std::string rewardText(const std::vector<RewardGoodsList>& days, int dayIndex) {
 
 ExitAchieve::ExitAchieve() {
     placeSymbol(*this, "jixu_exit");
-    today_ = placeText(*this, "", 32, 98, kTextWidth, {.size = 15, .align = TextAlign::Center});
-    tomorrow_ = placeText(*this, "", 248, 98, kTextWidth, {.size = 15, .align = TextAlign::Center});
-    placeButton(*this, "暂时离开", 67, 262, {this, [] { leaveGame(); }}, kButtonLook);
-    placeButton(*this, "继续游戏", 283, 262, {this, &ExitAchieve::removeFromParent}, kButtonLook);
+    today_ = addHtmlLabel(*this, "", {.x = 32, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
+    tomorrow_ = addHtmlLabel(*this, "", {.x = 248, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
+    addButton(*this, "暂时离开", {.x = 67, .y = 262, .width = 110, .height = 40}, {this, [] { leaveGame(); }});
+    addButton(*this, "继续游戏", {.x = 283, .y = 262, .width = 110, .height = 40}, {this, &ExitAchieve::removeFromParent});
     showRewards();
     CustomSocket::getInstance().addCmdListener(30081, this, &ExitAchieve::onRewards);
 }

@@ -2,7 +2,6 @@
 
 #include "core/CodeText.hpp"
 #include "core/Tools.hpp"
-#include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -11,7 +10,6 @@
 namespace korivan {
 namespace {
 
-constexpr ButtonLook kLook{.style = 30, .width = 238, .height = 27};
 constexpr CodeText kLoads[] = {{0, "无"}, {1, "顺畅"}, {2, "正常"}, {3, "繁忙"}, {ServerVo::kFull, "爆满"}};
 
 std::string numeral(int number) {
@@ -29,7 +27,7 @@ std::string numeral(int number) {
 
 } // namespace
 
-LineItem::LineItem() : button_(placeButton(*this, "", 0, 0, {this, &LineItem::onTap}, kLook)) {
+LineItem::LineItem() : button_(addButton(*this, "", {.width = 238, .height = 27, .style = 30}, {this, &LineItem::onTap})) {
     button_->setToggle(true);
 }
 
