@@ -41,7 +41,7 @@ bool DragMotion::step(DisplayObject& content, double canvasHeight) {
     const double pullBack = (std::clamp(y, lowest, 0.0) - y) * BOUNCING_SPRINGESS;
     content.setY(std::trunc(y + velocity_ + pullBack));
     const bool inBounds = content.y() >= lowest && content.y() <= 0;
-    return std::abs(velocity_) <= kLeastSpeed && pullBack == 0 && inBounds;
+    return !moving_ && pullBack == 0 && inBounds;
 }
 
 } // namespace korivan

@@ -30,6 +30,9 @@ constexpr Point kTitleOffset{6, 10};
 constexpr double kMessageMargin = 70;
 constexpr Point kSizeWithoutSkin{380, 204};
 
+/// Nothing is dimmed under an alert, so a shadow sets it off from a window of the same colours.
+constexpr DropShadowFilter kLift{.distance = 3, .angle = 90, .alpha = 0.9, .blurX = 22, .blurY = 22, .strength = 1.6, .quality = 2};
+
 constexpr double kAgreementHeight = 210;
 constexpr double kAgreementFootHeight = 63;
 constexpr double kAgreementFootRise = 68;
@@ -89,6 +92,7 @@ Alert::Alert() : skin_(Reflection::createInstance<Sprite>("alertSkin1")), skinSi
     if (skin_) {
         skinSize_ = {skin_->width(), skin_->height()};
         message_ = skin_->findChild<TextField>("__txt");
+        skin_->setFilters({kLift});
         addChild(skin_);
     }
     if (!message_) {

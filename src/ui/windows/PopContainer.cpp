@@ -253,7 +253,7 @@ void PopContainer::setCloseBtnY(double y) {
 void PopContainer::setTextTitle(std::string_view text, double offset, bool yellow) {
     if (textTitle_) {
         showTitleText(text, titleFormat(yellow, smallTitle_ && !yellow));
-        textTitle_->move((frameWidth_ - textTitle_->textWidth()) / 2 + kTitleNudge, kTextTitleY + offset);
+        textTitle_->move((frameWidth_ - textTitle_->width()) / 2 + kTitleNudge, kTextTitleY + offset);
         fitTitlePlate();
     }
 }

@@ -1,0 +1,97 @@
+#include "core/SettingInfo.hpp"
+#include "display/text/TextField.hpp"
+#include "harness/GameViewTest.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/messages/BigMessage.hpp"
+#include "ui/messages/Message.hpp"
+#include "ui/messages/MessageItem.hpp"
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+using Messages = GameViewTest;
+
+class NoLegends : public Object, public ISettingSource {
+public:
+    std::optional<SettingInfo> currentSettings() const override { return SettingInfo{.disableLegend = true}; }
+};
+
+TEST_F(Messages, ThreeToastsStackWithTheNewestLowestAndThenFade) {
+    for (const char* text : {"一", "二", "三", "四"}) {
+        Message::show(text);
+    }
+    EXPECT_THAT(screen.texts(), ElementsAre("二", "三", "四"));
+    const auto lines = screen.findAll<MessageItem>();
+    EXPECT_EQ(lines[2]->position(), Point(370, -lines[2]->getHeight() - 3));
+    EXPECT_LT(lines[1]->y(), lines[2]->y());
+    EXPECT_EQ(lines[2]->parent()->y(), 260);
+
+    advance(2900);
+    EXPECT_EQ(lines[2]->parent()->y(), 240);
+    EXPECT_EQ(lines[2]->alpha(), 1);
+    Message::setXY();
+    EXPECT_EQ(lines[2]->x(), 500);
+    advance(1200);
+    EXPECT_TRUE(screen.texts().empty());
+}
+
+TEST_F(Messages, TheLegendLineObeysTheSetting) {
+    Message::play("传闻");
+    Instances::provide<ISettingSource>(make<NoLegends>());
+    Message::play("又一条");
+    EXPECT_THAT(screen.texts(), ElementsAre("传闻"));
+    EXPECT_EQ(screen.get<MessageItem>()->x(), 100);
+}
+
+TEST_F(Messages, TextsCrossTheStripsEvenlyAndTakeTheirBackdropsAway) {
+    Message::display("系统公告");
+    const auto text = screen.get<TextField>();
+    Message::displayBless({"甲", "乙"});
+    advance(15'100);
+    EXPECT_NEAR(text->x(), 500 - (500 + text->width()) / 2, 5);
+    EXPECT_THAT(screen.texts(), ElementsAre("系统公告"));
+    advance(15'000);
+    EXPECT_TRUE(screen.texts().empty());
+    EXPECT_EQ(LayerManager::dialogLayer()->numChildren(), 2) << "the two empty strips";
+}
+
+TEST_F(Messages, ASecondFixedLineReplacesTheFirstAndItsTime) {
+    Message::fix();
+    Message::addfix("正在吹东风");
+    advance(10'000);
+    Message::addfix("正在吹南风");
+    advance(14'000);
+    EXPECT_THAT(screen.texts(), ElementsAre("正在吹南风"));
+    advance(1100);
+    EXPECT_TRUE(screen.texts().empty());
+}
+
+TEST_F(Messages, ARevealedTextRisesHoldsAndGoes) {
+    Message::reveal("揭晓");
+    advance(1400);
+    EXPECT_EQ(screen.get<TextField>()->y(), 80);
+    advance(800);
+    EXPECT_TRUE(screen.texts().empty());
+}
+
+TEST_F(Messages, TheBigMessageRisesInHoldsAndIsReplacedWhileFading) {
+    BigMessage::getInstance().Show("开天", 1);
+    const auto field = screen.get<TextField>();
+    EXPECT_EQ(field->position(), Point(200, 180));
+    EXPECT_EQ(field->textColor(), 0x8800FF);
+    advance(2300);
+    EXPECT_EQ(field->y(), 150);
+    advance(300);
+    EXPECT_LT(field->alpha(), 1);
+
+    BigMessage::getInstance().Show("辟地", 0, 0xFF0000);
+    advance(1000);
+    EXPECT_EQ(field->alpha(), 1);
+    EXPECT_EQ(field->textColor(), 0xFF0000);
+    advance(1000);
+    EXPECT_FALSE(field->parent());
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,216 @@
+#include "core/SettingInfo.hpp"
+#include "display/Stage.hpp"
+#include "harness/GameViewTest.hpp"
+#include "harness/Heard.hpp"
+#include "net/IWaitPopUp.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/ExtendSprite.hpp"
+#include "ui/windows/Loading.hpp"
+#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
+#include "ui/windows/PopUpManager.hpp"
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+
+class PlainWindow : public PopContainer {
+public:
+    explicit PlainWindow(SparedBy spared = SparedBy::None, bool modal = false) : PopContainer(1, true, modal) {
+        setSize(400, 300);
+        setTextTitle("窗口");
+        setSparedBy(spared);
+    }
+};
+
+class DefaultSettings : public Object, public ISettingSource {
+public:
+    std::optional<SettingInfo> currentSettings() const override { return SettingInfo{}; }
+};
+
+class Windows : public GameViewTest {
+public:
+    static Ref<PlainWindow> open(SparedBy spared = SparedBy::None, bool modal = false) {
+        auto window = make<PlainWindow>(spared, modal);
+        window->setIsPop(true);
+        return window;
+    }
+    static Ref<DisplayObject> onTop() { return LayerManager::windowLayer()->children().back(); }
+    static Ref<CustomButton> hudButton() { return addButton(*LayerManager::uiLayer(), "界面", {}); }
+    Callback<> note(const char* what) { return Callback<>::untied([this, what] { notes.emplace_back(what); }); }
+    std::vector<std::string> alertButtons() const {
+        std::vector<std::string> labels;
+        for (const auto& button : screen.within<Alert>().findAll<CustomButton>()) {
+            labels.push_back(button->label());
+        }
+        return labels;
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(Windows, OneOpensCentredWithItsSoundAndClosesByItsButton) {
+    open()->setIsPop(false); // Before the settings have arrived.
+    Instances::provide<ISettingSource>(make<DefaultSettings>());
+    audio.effects.clear();
+
+    const auto window = open();
+    Heard closed(*window, PopContainer::CLOSE_CONTAINER);
+    EXPECT_EQ(window->x(), 200);
+    player.tap("closeBtn");
+    EXPECT_FALSE(window->isPop() || window->parent());
+    EXPECT_EQ(closed.take().size(), 1);
+    EXPECT_THAT(audio.effects, ElementsAre("sd1", "sd6"));
+
+    window->close();
+    EXPECT_EQ(closed.take().size(), 1);
+    window->setIsPop(true);
+    window->close();
+    EXPECT_EQ(closed.take().size(), 2);
+}
+
+TEST_F(Windows, OneFollowsThePointerOnlyFromItsStripAndStopsAtTheClamps) {
+    const auto window = open();
+    const Point start = window->position();
+    player.moveTo({10, 10}).dragBy(start + Point(200, 150), {30, 30});
+    EXPECT_EQ(window->position(), start);
+
+    player.dragBy(start + Point(20, -5), {30, 40}).moveTo({10, 10});
+    EXPECT_EQ(window->position(), start + Point(30, 40));
+    player.drag(window->position() + Point(20, -5), {790, 1});
+    EXPECT_EQ(window->position(), Point(680, 30));
+    window->move(-400, 900);
+    EXPECT_EQ(window->position(), Point(-250, 480));
+    window->setLeft();
+    EXPECT_EQ(window->position(), Point(0, 30));
+}
+
+TEST_F(Windows, APressBringsOneToTheFrontUnlessItHasJustClosedIt) {
+    const auto back = open();
+    back->setLeft();
+    open();
+    player.tap({20, 200});
+    EXPECT_EQ(onTop(), back);
+
+    addButton(*back, "关", {})->addEventListener(MouseEvent::MOUSE_DOWN, back, &PopContainer::close);
+    player.tapText("关");
+    EXPECT_FALSE(back->parent());
+}
+
+TEST_F(Windows, AModalOneShadesAndBlocksWhatIsBelow) {
+    const auto button = hudButton();
+    const auto window = open(SparedBy::None, true);
+    EXPECT_THAT(LayerManager::windowLayer()->children(), ElementsAre(window->modeSprite, window));
+    EXPECT_FALSE(player.canReach(button));
+    window->setIsPop(false);
+    EXPECT_TRUE(player.canReach(button));
+}
+
+TEST_F(Windows, OneIsRebuiltAfterItsTeardown) {
+    const auto window = open();
+    window->setIsPop(false);
+    window->popdispose();
+    window->popdispose();
+    EXPECT_EQ(window->numChildren(), 0);
+
+    window->initPopUI();
+    window->setSize(300, 200);
+    window->setIsPop(true);
+    EXPECT_FALSE(screen.shows("窗口"));
+    player.tap("closeBtn");
+    EXPECT_FALSE(window->isPop());
+}
+
+TEST_F(Windows, EachCloseAllSparesItsPartners) {
+    PopManage& panels = PopManage::getInstance();
+    const auto festival = make<Sprite>();
+    panels.addContainer(festival);
+    const std::pair<void (PopManage::*)(), SparedBy> variants[] = {
+        {&PopManage::removeAllContainer, SparedBy::All},
+        {&PopManage::removeAllLeftBag, SparedBy::LeftBag},
+        {&PopManage::removeAllLeftHangSkill, SparedBy::LeftHangSkill},
+        {&PopManage::removeAllLeftArenaRanking, SparedBy::LeftArenaRanking}};
+    for (const auto& [closeAll, partner] : variants) {
+        const std::vector windows{open(), open(SparedBy::All), open(SparedBy::LeftBag), open(SparedBy::LeftHangSkill),
+                                  open(SparedBy::LeftArenaRanking)};
+        (panels.*closeAll)();
+        for (const auto& window : windows) {
+            EXPECT_EQ(panels.isPop(window), window->sparedBy() == SparedBy::All || window->sparedBy() == partner);
+        }
+        EXPECT_TRUE(panels.isPop(festival));
+    }
+}
+
+TEST_F(Windows, AFramedPanelLeavesItsWindowByItsCloseButton) {
+    const auto window = open();
+    const auto panel = place<ExtendSprite>(*window, 40, 60);
+    panel->setSize(200, 100);
+    player.tap(panel->closeBtn);
+    EXPECT_FALSE(panel->parent());
+    EXPECT_TRUE(window->isPop());
+}
+
+TEST_F(Windows, EveryAlertModeHasItsButtonsAndBlocksTapsBelow) {
+    const auto button = hudButton();
+    const std::pair<int, std::vector<std::string>> modes[] = {
+        {0, {"确定"}}, {1, {"是", "否"}}, {2, {"是", "否"}}, {3, {"是", "否"}}, {5, {"否"}},
+        {6, {"我已经阅读并同意以上声明", "不同意，退出游戏"}}, {7, {"是"}}, {8, {}}, {9, {"是", "否", "不再提示"}}};
+    for (const auto& [mode, labels] : modes) {
+        const auto alert = Alert::show("内容", "", mode);
+        EXPECT_EQ(alertButtons(), labels) << mode;
+        EXPECT_FALSE(player.canReach(button));
+        alert->close();
+        EXPECT_TRUE(player.canReach(button));
+    }
+    Alert::show("内容", "", 0, {}, {}, "", "", false);
+    EXPECT_TRUE(player.canReach(button));
+}
+
+TEST_F(Windows, ANewAlertDropsTheOldCallbacksAndACallbackMayOpenTheNext) {
+    const auto first = Alert::show("一", "", Alert::kYesNo, note("old"));
+    Alert::show("二", "标题", Alert::kQuestion, Callback<>::untied([this] {
+                    Alert::show("三", "", Alert::kYesNoNever, note("ok"), note("no"), "", "", true, "别问", note("never"));
+                }));
+    player.tapText("是");
+    first->close();
+    EXPECT_TRUE(screen.showsExactly("三"));
+    player.tapText("别问");
+    EXPECT_THAT(notes, ElementsAre("never"));
+    EXPECT_FALSE(PopUpManager::hasWindow<Alert>());
+
+    Alert::ENABLE() = false;
+    EXPECT_FALSE(Alert::show("四"));
+}
+
+TEST_F(Windows, RefusingTheAgreementCallsBackOnceAndLeavesItOpen) {
+    Alert::show("声明", "", Alert::kAgreement, note("agree"), note("refuse"));
+    player.tapText("不同意，退出游戏").tapText("不同意，退出游戏").tapText("我已经阅读并同意以上声明");
+    EXPECT_THAT(notes, ElementsAre("refuse", "agree"));
+}
+
+TEST_F(Windows, ALongAlertGrowsSoThatItsButtonsStayClearOfTheText) {
+    Alert::show("一\n二\n三\n四\n五\n六\n七\n八");
+    EXPECT_LE(screen.get("__txt")->stageBounds().bottom(), screen.get<CustomButton>()->stageBounds().top());
+}
+
+TEST_F(Windows, OverlappingWaitsShareOnePopUp) {
+    const auto button = hudButton();
+    IWaitPopUp& wait = Instances::require<IWaitPopUp>();
+    wait.openWaitPopUp(true, "正在加载");
+    EXPECT_FALSE(player.canReach(button));
+    wait.openWaitPopUp(false, "");
+    EXPECT_TRUE(player.canReach(button));
+    screen.get<Loading>()->setProgress(1, 3);
+    EXPECT_THAT(screen.within<Loading>().texts(), ElementsAre("正在加载  33%\n如果加载停止请重新登录"));
+    wait.closeWaitPopUp();
+    EXPECT_FALSE(screen.has<Loading>());
+
+    PopUpManager::createPopUp<Loading>()->close();
+    EXPECT_EQ(LayerManager::topLayer()->numChildren(), 0);
+}
+
+} // namespace
+} // namespace korivan::test
