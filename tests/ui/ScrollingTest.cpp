@@ -46,6 +46,7 @@ TEST_F(Scrolling, ThePanesBarShowsOnceTheContentOverflowsAndMovesIt) {
 
     pane->setContent(rows(6));
     pane->update();
+    EXPECT_EQ(layer().height(), 200) << "what is out of sight takes no room";
     player.tap("downArrow").wheel({150, 150}, -1);
     EXPECT_EQ(pane->content()->y(), -16);
     player.dragBy("thumb", {0, 200});

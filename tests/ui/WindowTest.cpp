@@ -1,5 +1,6 @@
 #include "core/SettingInfo.hpp"
 #include "display/Stage.hpp"
+#include "display/art/SymbolSpace.hpp"
 #include "harness/GameViewTest.hpp"
 #include "harness/Heard.hpp"
 #include "net/IWaitPopUp.hpp"
@@ -19,7 +20,8 @@ using testing::ElementsAre;
 
 class PlainWindow : public PopContainer {
 public:
-    explicit PlainWindow(SparedBy spared = SparedBy::None, bool modal = false) : PopContainer(1, true, modal) {
+    explicit PlainWindow(SparedBy spared = SparedBy::None, bool modal = false)
+        : PopContainer(1, true, modal) {
         setSize(400, 300);
         setTextTitle("窗口");
         setSparedBy(spared);
@@ -40,7 +42,9 @@ public:
     }
     static Ref<DisplayObject> onTop() { return LayerManager::windowLayer()->children().back(); }
     static Ref<CustomButton> hudButton() { return addButton(*LayerManager::uiLayer(), "界面", {}); }
-    Callback<> note(const char* what) { return Callback<>::untied([this, what] { notes.emplace_back(what); }); }
+    Callback<> note(const char* what) {
+        return Callback<>::untied([this, what] { notes.emplace_back(what); });
+    }
     std::vector<std::string> alertButtons() const {
         std::vector<std::string> labels;
         for (const auto& button : screen.within<Alert>().findAll<CustomButton>()) {
@@ -134,11 +138,12 @@ TEST_F(Windows, EachCloseAllSparesItsPartners) {
         {&PopManage::removeAllLeftHangSkill, SparedBy::LeftHangSkill},
         {&PopManage::removeAllLeftArenaRanking, SparedBy::LeftArenaRanking}};
     for (const auto& [closeAll, partner] : variants) {
-        const std::vector windows{open(), open(SparedBy::All), open(SparedBy::LeftBag), open(SparedBy::LeftHangSkill),
-                                  open(SparedBy::LeftArenaRanking)};
+        const std::vector windows{open(), open(SparedBy::All), open(SparedBy::LeftBag),
+                                  open(SparedBy::LeftHangSkill), open(SparedBy::LeftArenaRanking)};
         (panels.*closeAll)();
         for (const auto& window : windows) {
-            EXPECT_EQ(panels.isPop(window), window->sparedBy() == SparedBy::All || window->sparedBy() == partner);
+            EXPECT_EQ(panels.isPop(window),
+                      window->sparedBy() == SparedBy::All || window->sparedBy() == partner);
         }
         EXPECT_TRUE(panels.isPop(festival));
     }
@@ -156,8 +161,9 @@ TEST_F(Windows, AFramedPanelLeavesItsWindowByItsCloseButton) {
 TEST_F(Windows, EveryAlertModeHasItsButtonsAndBlocksTapsBelow) {
     const auto button = hudButton();
     const std::pair<int, std::vector<std::string>> modes[] = {
-        {0, {"确定"}}, {1, {"是", "否"}}, {2, {"是", "否"}}, {3, {"是", "否"}}, {5, {"否"}},
-        {6, {"我已经阅读并同意以上声明", "不同意，退出游戏"}}, {7, {"是"}}, {8, {}}, {9, {"是", "否", "不再提示"}}};
+        {0, {"确定"}},     {1, {"是", "否"}}, {2, {"是", "否"}},
+        {3, {"是", "否"}}, {5, {"否"}},       {6, {"我已经阅读并同意以上声明", "不同意，退出游戏"}},
+        {7, {"是"}},       {8, {}},           {9, {"是", "否", "不再提示"}}};
     for (const auto& [mode, labels] : modes) {
         const auto alert = Alert::show("内容", "", mode);
         EXPECT_EQ(alertButtons(), labels) << mode;
@@ -172,7 +178,8 @@ TEST_F(Windows, EveryAlertModeHasItsButtonsAndBlocksTapsBelow) {
 TEST_F(Windows, ANewAlertDropsTheOldCallbacksAndACallbackMayOpenTheNext) {
     const auto first = Alert::show("一", "", Alert::kYesNo, note("old"));
     Alert::show("二", "标题", Alert::kQuestion, Callback<>::untied([this] {
-                    Alert::show("三", "", Alert::kYesNoNever, note("ok"), note("no"), "", "", true, "别问", note("never"));
+                    Alert::show("三", "", Alert::kYesNoNever, note("ok"), note("no"), "", "", true, "别问",
+                                note("never"));
                 }));
     player.tapText("是");
     first->close();
@@ -194,6 +201,14 @@ TEST_F(Windows, RefusingTheAgreementCallsBackOnceAndLeavesItOpen) {
 TEST_F(Windows, ALongAlertGrowsSoThatItsButtonsStayClearOfTheText) {
     Alert::show("一\n二\n三\n四\n五\n六\n七\n八");
     EXPECT_LE(screen.get("__txt")->stageBounds().bottom(), screen.get<CustomButton>()->stageBounds().top());
+}
+
+TEST_F(Windows, AnAlertWorksWithoutItsArt) {
+    Instances::provide<SymbolSpace>(make<SymbolSpace>(nullptr));
+    ASSERT_FALSE(SymbolSpace::getInstance().has("alertSkin1"));
+    Alert::show("内容", "", Alert::kNotice, note("ok"));
+    player.tapText("确定");
+    EXPECT_THAT(notes, ElementsAre("ok"));
 }
 
 TEST_F(Windows, OverlappingWaitsShareOnePopUp) {

@@ -31,7 +31,7 @@ std::any withLiteralAsText(std::any data) {
 
 Ref<CustomTextfield> makeCountLabel() {
     auto label = make<CustomTextfield>();
-    label->setDefaultTextFormat({.font = "Microsoft Sans Serif", .size = 10, .align = TextAlign::Right});
+    label->setDefaultTextFormat({.size = 10, .align = TextAlign::Right});
     label->setSize(IconBase::DEFAULT_TEXT_WIDTH, IconBase::DEFAULT_TEXT_HEIGHT);
     label->move(IconBase::DEFAULT_TEXT_X, IconBase::DEFAULT_TEXT_Y);
     label->setSelectable(false);
@@ -42,8 +42,11 @@ Ref<CustomTextfield> makeCountLabel() {
 } // namespace
 
 IconBase::IconBase(std::string url, std::string_view countText, std::string tips, std::any data)
-    : url_(std::move(url)), tips_(std::move(tips)), data_(withLiteralAsText(std::move(data))),
-      iconBitmap_(add<Bitmap>()), label_(makeCountLabel()) {
+    : url_(std::move(url)),
+      tips_(std::move(tips)),
+      data_(withLiteralAsText(std::move(data))),
+      iconBitmap_(add<Bitmap>()),
+      label_(makeCountLabel()) {
     if (auto* const tooltips = Instances::service<ITooltipService>()) {
         tipHelper_ = tooltips->createTipHelper();
         tipHelper_->setToolTips(this, tips_);

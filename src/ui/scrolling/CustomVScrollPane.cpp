@@ -29,10 +29,16 @@ CustomVScrollPane::CustomVScrollPane(double width, double height, unsigned skin,
 }
 
 void CustomVScrollPane::drawMask() {
-    const Rect window = direction_ == PaneDirection::Down
-                            ? Rect(0, 0, w_, h_ - kBar)
-                            : Rect(direction_ == PaneDirection::Left ? kBar : 0, 0, w_ - kBar - kGapToBar, h_);
+    const Rect window = direction_ == PaneDirection::Down ? Rect(0, 0, w_, h_ - kBar)
+                                                          : Rect(direction_ == PaneDirection::Left ? kBar : 0,
+                                                                 0, w_ - kBar - kGapToBar, h_);
     contentMask_->graphics().clear().fillRect(window, 0xFFFFFF, 0);
+    // What is scrolled out of sight must not count towards the size by which a window is centred.
+    setScrollRect(Rect(0, 0, w_, h_));
+    if (stageWheel_) {
+        // A finger must find hold between the rows too.
+        graphics().clear().fillRect(window, 0xFFFFFF, 0);
+    }
 }
 
 void CustomVScrollPane::makeScrollBar() {
@@ -54,7 +60,6 @@ void CustomVScrollPane::setContent(const Ref<ScrollPaneContent>& content) {
     }
     if (content_ && content_ != content) {
         // It would lose the mask to its successor and spill out of the pane.
-        content_->removeEventListeners(this);
         content_->setMask(nullptr);
         removeChild(content_);
     }
@@ -71,7 +76,8 @@ void CustomVScrollPane::update() {
         return;
     }
     scrollBar_->setScrollPosition(0);
-    const double overflow = direction_ == PaneDirection::Down ? content_->width() - w_ : content_->height() - h_;
+    const double overflow =
+        direction_ == PaneDirection::Down ? content_->width() - w_ : content_->height() - h_;
     scrollBar_->setScrollProperties(0, 0, overflow);
     if (overflow > 0) {
         scrollBar_->setVisible(true);
@@ -115,7 +121,8 @@ void CustomVScrollPane::onScroll(const ScrollEvent& event) {
     }
     const bool sideways = direction_ == PaneDirection::Down;
     const bool atAnEnd = event.position == 0 || event.position == scrollBar_->maxScrollPosition();
-    const double place = atAnEnd ? 0 - event.position : (sideways ? content_->x() : content_->y()) - event.delta;
+    const double place =
+        atAnEnd ? 0 - event.position : (sideways ? content_->x() : content_->y()) - event.delta;
     if (sideways) {
         content_->setX(place);
     } else {
@@ -130,7 +137,8 @@ void CustomVScrollPane::onWheel(const MouseEvent& event) {
             return;
         }
     }
-    scrollBar_->setScrollPosition(scrollBar_->scrollPosition() + (event.delta < 0 ? kWheelStep : -kWheelStep));
+    scrollBar_->setScrollPosition(scrollBar_->scrollPosition() +
+                                  (event.delta < 0 ? kWheelStep : -kWheelStep));
 }
 
 void CustomVScrollPane::addedStageWheelEventListener() {
@@ -139,6 +147,7 @@ void CustomVScrollPane::addedStageWheelEventListener() {
     }
     removeEventListener(MouseEvent::MOUSE_WHEEL, this, &CustomVScrollPane::onWheel);
     stageWheel_ = true;
+    drawMask();
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_WHEEL, this, &CustomVScrollPane::onWheel);
     if (!isOnStage()) {
         addEventListener(ADDED_TO_STAGE, this, &CustomVScrollPane::armDragging);
@@ -152,10 +161,10 @@ void CustomVScrollPane::armDragging() {
     stage.addEventListener(MouseEvent::MOUSE_UP, this, &CustomVScrollPane::onRelease);
 }
 
-void CustomVScrollPane::onPress() {
-    if (content_) {
+void CustomVScrollPane::onPress(const MouseEvent& event) {
+    if (content_ && !scrollBar_->contains(event.targetAs<DisplayObject>())) {
         startY_ = std::trunc(mouseY());
-        content_->addEventListener(MouseEvent::MOUSE_MOVE, this, &CustomVScrollPane::onMove);
+        addEventListener(MouseEvent::MOUSE_MOVE, this, &CustomVScrollPane::onMove);
     }
 }
 
@@ -170,9 +179,7 @@ void CustomVScrollPane::onMove() {
 
 void CustomVScrollPane::onRelease() {
     tapGuard_.release();
-    if (content_) {
-        content_->removeEventListener(MouseEvent::MOUSE_MOVE, this, &CustomVScrollPane::onMove);
-    }
+    removeEventListener(MouseEvent::MOUSE_MOVE, this, &CustomVScrollPane::onMove);
 }
 
 void CustomVScrollPane::destroy() {
@@ -186,6 +193,7 @@ void CustomVScrollPane::destroy() {
         content_->setMask(nullptr);
     }
     removeChildren();
+    graphics().clear();
     content_ = nullptr;
     scrollBar_ = nullptr;
     contentMask_ = nullptr;

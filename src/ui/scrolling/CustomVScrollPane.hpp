@@ -20,7 +20,8 @@ enum class PaneDirection : std::uint8_t { Right, Left, Down };
 ///     pane_->update();
 class CustomVScrollPane : public Sprite {
 public:
-    CustomVScrollPane(double width, double height, unsigned skin = 1, PaneDirection direction = PaneDirection::Right);
+    CustomVScrollPane(double width, double height, unsigned skin = 1,
+                      PaneDirection direction = PaneDirection::Right);
 
     double width() const override { return w_; }
     double height() const override { return h_; }
@@ -38,7 +39,8 @@ public:
     /// Takes the wheel from the stage. Called before the pane is on the stage, it also lets a finger drag it.
     void addedStageWheelEventListener();
     /// Resizes the pane, which shows no bar from then on.
-    void setwh(double width, double height, unsigned skin = 1, PaneDirection direction = PaneDirection::Right);
+    void setwh(double width, double height, unsigned skin = 1,
+               PaneDirection direction = PaneDirection::Right);
     /// Changes nothing on screen.
     void setDotVisiable(bool /*visible*/) {}
     void destroy();
@@ -49,7 +51,7 @@ private:
     void onScroll(const ScrollEvent& event);
     void onWheel(const MouseEvent& event);
     void armDragging();
-    void onPress();
+    void onPress(const MouseEvent& event);
     void onMove();
     void onRelease();
 
