@@ -55,7 +55,10 @@ void Main::watchLogo() {
     removeChild(std::exchange(logo_, nullptr));
 
     ConfigManager& config = ConfigManager::getInstance();
-    config.useBuiltInParameters();
+    // The web preloader's role creation may still need the parameters that it was given.
+    if (config.parameters.isNull()) {
+        config.useBuiltInParameters();
+    }
     config.isTest = true;
     initialize();
     showLogin();
@@ -68,11 +71,7 @@ void Main::initialize() {
     LocalDB::init();
     device_ = make<DeviceHooks>();
 
-    if (!LayerManager::topLayer()) {
-        LayerManager::setLayer(Layer::Top, make<Sprite>());
-        LayerManager::topLayer()->setMouseEnabled(false);
-    }
-    addChild(LayerManager::topLayer());
+    addChild(LayerManager::ensureTopLayer());
     ConfigManager::getInstance().root.clear();
 }
 
@@ -144,6 +143,7 @@ void Main::buildGameView() {
     StageProxy::registed(&Stage::getInstance());
     PopUpManager::setLayer(LayerManager::topLayer());
     LayerManager::resLoadingLayer()->addChild(loading());
+    loading()->fixPosition();
 }
 
 void Main::loadResource() {

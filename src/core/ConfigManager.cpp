@@ -55,14 +55,18 @@ bool ConfigManager::isClintTest() const {
     return configData_["isTest"].attrInt("value") == 1;
 }
 
-void ConfigManager::useBuiltInParameters() {
-    parameters = Json::object();
-    for (const std::string& pair : text::split(url, "&")) {
-        const std::size_t equals = pair.find('=');
-        if (equals != std::string::npos) {
-            parameters.set(pair.substr(0, equals), pair.substr(equals + 1));
+Json ConfigManager::getLoginInfo2(std::string_view query) {
+    Json pairs = Json::object();
+    for (const std::string& pair : text::split(query, "&")) {
+        if (const std::vector<std::string> sides = text::split(pair, "="); sides.size() > 1) {
+            pairs.set(sides[0], sides[1]);
         }
     }
+    return pairs;
+}
+
+void ConfigManager::useBuiltInParameters() {
+    parameters = getLoginInfo2(url);
 }
 
 } // namespace korivan

@@ -54,6 +54,8 @@ public:
     /// Whether the login parameters say that the account has no role on the chosen server.
     bool needsRole() const;
 
+    /// The keys and values of "a=1&b=2", with escapes left as they are.
+    static Json getLoginInfo2(std::string_view query);
     /// Fills `parameters` with the texts of the built-in query `url`.
     void useBuiltInParameters();
 

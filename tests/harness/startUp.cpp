@@ -9,6 +9,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/events.hpp"
+#include "ui/windows/Loading.hpp"
 #include "ui/windows/ResLoading.hpp"
 
 namespace korivan::test {
@@ -18,7 +19,7 @@ constexpr int kLastFunnelStep = 7;
 
 } // namespace
 
-void logInOnTheWeb(HeadlessClient& client, const WebLogin& login) {
+void logInOnTheWeb(HeadlessClient& client, const LoginGrant& login) {
     client.run([&] {
         LocalDB::init();
         LocalDB::writeStep(kLastFunnelStep);
@@ -52,6 +53,7 @@ void finishLoading(HeadlessClient& client) {
 void finishEntering(HeadlessClient& client) {
     // TODO(sync): delete this block, which does what the scene controller and the scene's background will do
     client.run([] {
+        Loading::removeOpen();
         const int sceneId = RoleManager::getInstance().roleInfo->lastSceneId;
         GameManager::getInstance().gameState = GameManager::kInWorld;
         GameDispatcher::getInstance().dispatchEvent(EventName::GAME_START);

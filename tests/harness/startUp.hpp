@@ -6,7 +6,7 @@
 namespace korivan::test {
 
 /// What the web login would have left in the configuration.
-struct WebLogin {
+struct LoginGrant {
     int accountId = 101;
     std::string accountName = "tester";
     std::string ticket = "ticket";
@@ -15,7 +15,7 @@ struct WebLogin {
 };
 
 /// Fills the configuration, and marks the funnel as done so that nothing is reported to the web.
-void logInOnTheWeb(HeadlessClient& client, const WebLogin& login = {});
+void logInOnTheWeb(HeadlessClient& client, const LoginGrant& login = {});
 /// Puts the application root on the stage, where it goes on with the block words.
 void startAfterLogin(HeadlessClient& client);
 

@@ -1,0 +1,202 @@
+#include "app/Main.hpp"
+#include "core/BlockWordHelper.hpp"
+#include "core/ConfigManager.hpp"
+#include "core/GongGaoUtil.hpp"
+#include "display/Stage.hpp"
+#include "formats/Zip.hpp"
+#include "game/daily/records.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/session/records.hpp"
+#include "game/session/view/ExitAchieve.hpp"
+#include "game/session/view/ExitShow.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/startUp.hpp"
+#include "platform/AppFolder.hpp"
+#include "platform/Loop.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/windows/Alert.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kPotion = 23006;
+
+class StartUpTest : public BeforeWorld {
+protected:
+    void start() {
+        logInOnTheWeb(*this);
+        startAfterLogin(*this);
+    }
+
+    /// Serves a file of the app folder again, after a rule that spoiled it.
+    void mend(const std::string& path) { http.reply(path, Instances::require<AppFolder>().read(path).value()); }
+
+    static bool isLoaded() { return GameManager::getInstance().isLoadComplete; }
+
+    static void expectSampleData() {
+        EXPECT_TRUE(GoodsListManage::getInstance().getBasicGood(kPotion));
+        EXPECT_TRUE(BlockWordHelper::checkBlockWord("私服"));
+        EXPECT_THAT(GongGaoUtil::getInstance().content(), testing::HasSubstr("本次更新"));
+    }
+};
+
+TEST_F(StartUpTest, NothingHappensUntilTheLogoHasPlayed) {
+    Stage::getInstance().add<Main>();
+    advanceFrames(20);
+    screen.shot("start-logo");
+    EXPECT_TRUE(screen.shows("Korivan"));
+    EXPECT_TRUE(deviceWindow.keepsAwake);
+    EXPECT_EQ(Instances::service<IMain>(), nullptr);
+
+    ASSERT_TRUE(advanceUntil([] { return Instances::service<IMain>() != nullptr; }));
+    EXPECT_EQ(deviceWindow.landscapeLocks, 1);
+}
+
+TEST_F(StartUpTest, OnlyLargeScreensKeepTheStretchedDesignStage) {
+    const std::pair<WindowSize, int> screens[] = {{{480, 800}, 800}, {{1449, 900}, 1449}, {{1450, 900}, 800}};
+    for (const auto& [size, logicalWidth] : screens) {
+        restart();
+        deviceWindow.resize(size);
+        start();
+        EXPECT_EQ(StageProxy::width(), logicalWidth);
+        EXPECT_EQ(Stage::getInstance().stageWidth(), logicalWidth);
+    }
+}
+
+TEST_F(StartUpTest, TheSceneIsAskedForWhenTheSlowerOfDataAndRoleHasCome) {
+    http.hold("suit.xml");
+    start();
+    answerLineList();
+    answerLogin();
+    EXPECT_TRUE(screen.shows("正在加载套装配置"));
+    screen.shot("start-loading");
+    server.expectNone(12005);
+
+    http.release("suit.xml");
+    finishLoading(*this);
+    EXPECT_EQ(server.count(12005), 1);
+    expectSampleData();
+}
+
+TEST_F(StartUpTest, ARefusedLoginDoesNotPassForAnAccountWithoutARole) {
+    http.hold("suit.xml");
+    start();
+    answerLineList();
+    server.expect(10000).reply(SCMD10000{.a_state = 3});
+    player.tapText("确定");
+    http.release("suit.xml");
+    finishLoading(*this);
+    server.expectNone(12005);
+}
+
+TEST_F(StartUpTest, ThePackedArchiveBringsTheSameData) {
+    ConfigManager::getInstance().isTest = false;
+    startClient();
+    expectSampleData();
+    EXPECT_TRUE(http.requests("suit.xml").empty());
+}
+
+TEST_F(StartUpTest, AnEntryMissingFromTheArchiveIsNamed) {
+    ConfigManager::getInstance().isTest = false;
+    http.reply("config.orkz", ZipArchive::pack({{"other.xml", toBytes("<a/>")}}));
+    start();
+    EXPECT_TRUE(screen.shows("无法加载 data_skill.xml"));
+    mend("assets/config/config.orkz");
+    player.tapText("重试");
+    finishLoading(*this);
+}
+
+TEST_F(StartUpTest, AFileThatFailsOrIsDamagedIsNamedAndCanBeTriedAgain) {
+    deviceWindow.resize({1280, 720});
+    http.fail("blockWords.dat", 404);
+    http.reply("assets/config/config.xml", "<xml><broken></xml>");
+    http.reply("goods.xmlbak", "no zlib stream");
+    http.reply("suit.xml", "<suits>");
+    http.fail("goodsCDConfig.xml");
+    start();
+    for (const char* file : {"blockWords.dat", "config.xml", "goods.xmlbak", "suit.xml", "goodsCDConfig.xml"}) {
+        const std::string path = std::string("assets/config/") + file;
+        advance(5000);
+        ASSERT_TRUE(screen.shows("无法加载 " + path));
+        screen.shot(std::string("start-failed-") + file);
+        EXPECT_FALSE(isLoaded());
+        mend(path);
+        player.tapText("重试");
+    }
+    finishLoading(*this);
+    expectSampleData();
+}
+
+TEST_F(StartUpTest, ALoadThatALostConnectionStoppedGoesOnAfterTheReconnect) {
+    http.hold("suit.xml");
+    start();
+    answerLineList();
+    answerLogin();
+    server.peer().close();
+    settle();
+    http.release("suit.xml");
+    advance(5000);
+    EXPECT_FALSE(isLoaded());
+    EXPECT_TRUE(http.requests("goodsCDConfig.xml").empty());
+
+    player.tapText("重新连接");
+    answerLineList();
+    answerLogin();
+    finishLoading(*this);
+    answerSceneEntry();
+    expectSampleData();
+    EXPECT_EQ(http.requests("goods.xmlbak").size(), 1U);
+}
+
+TEST_F(StartUpTest, TheBackgroundSlowsTheGameDown) {
+    startClient();
+    Loop& loop = Loop::getInstance();
+    loop.setIsActive(false);
+    EXPECT_EQ(loop.frameRate(), 6);
+    loop.setIsActive(true);
+    EXPECT_EQ(loop.frameRate(), 24);
+    EXPECT_EQ(deviceWindow.landscapeLocks, 2);
+    EXPECT_EQ(audio.music, "");
+}
+
+TEST_F(StartUpTest, TheBackKeyAsksBeforeTheWorld) {
+    startClient();
+    player.key(KeyCode::BACK).key(KeyCode::BACK);
+    EXPECT_EQ(screen.findAll<ExitShow>().size(), 1U);
+    screen.shot("start-exit");
+    player.tap("no");
+    EXPECT_FALSE(screen.has<ExitShow>());
+    EXPECT_FALSE(Loop::getInstance().isQuitting());
+    player.key(KeyCode::BACK).tap("yes");
+    EXPECT_TRUE(Loop::getInstance().isQuitting());
+}
+
+TEST_F(StartUpTest, TheBackKeyShowsTheLoginRewardsInTheWorld) {
+    enterWorld();
+    const auto day = [](int item) { return RewardGoodsList{1, {{.a_id = item}}}; };
+    GoodsListManage::getInstance().getBasicGood(kPotion)->intro = "回春丹五颗，绑定铜币一千，灵力三百";
+    const ConfigManager& config = ConfigManager::getInstance();
+
+    player.key(KeyCode::BACK);
+    const SeenRequest request = server.expect(30081);
+    for (const int daysOutOfRange : {-5, 3, 400}) {
+        request.reply(SCMD30081{1, daysOutOfRange, {}, {day(kPotion), day(kPotion), day(-1), {}}});
+        EXPECT_EQ(config.todayAchieve + config.tomorrowAchieve, "");
+    }
+    request.reply(SCMD30081{0, 2, {day(-1), day(kPotion), day(23106)}, {}});
+    EXPECT_EQ(config.todayAchieve, "回春丹五颗\r绑定铜币一千\r灵力三百\r");
+    EXPECT_NE(config.tomorrowAchieve, "");
+    screen.shot("start-exit-rewards");
+
+    player.tapText("继续游戏");
+    EXPECT_FALSE(screen.has<ExitAchieve>());
+    player.key(KeyCode::BACK);
+    EXPECT_TRUE(screen.shows("灵力三百"));
+    server.expectNone(30081);
+    player.tapText("暂时离开");
+    EXPECT_TRUE(Loop::getInstance().isQuitting());
+}
+
+} // namespace
+} // namespace korivan::test
