@@ -23,11 +23,18 @@ constexpr int kFewestRows = 4;
 ChangeLineView::ChangeLineView() {
     setName("lineWindow");
     panel_ = placeSymbol(*this, "ChangeSerPanel", kPanelCorner.x, kPanelCorner.y);
-    addLabel(*this, "请选择要进入的战区", {.x = kPanelCorner.x, .y = kPanelCorner.y + 4, .width = kPanelWidth, .size = 14, .color = 0xF5DFA0, .align = TextAlign::Center});
+    addLabel(*this, "请选择要进入的战区",
+             {.x = kPanelCorner.x,
+              .y = kPanelCorner.y + 4,
+              .width = kPanelWidth,
+              .size = 14,
+              .color = 0xF5DFA0,
+              .align = TextAlign::Center});
     rows_ = place<Sprite>(*this, kListCorner.x, kListCorner.y);
     refill();
-    setTextTitle("选择战区");
-    ChangeLineManager::getInstance().addEventListener(ChangeLineManager::CHANGELIST, this, &ChangeLineView::refill);
+    setTextTitle("选择战区", 0, true);
+    ChangeLineManager::getInstance().addEventListener(ChangeLineManager::CHANGELIST, this,
+                                                      &ChangeLineView::refill);
 }
 
 Ref<Sprite> ChangeLineView::ownLayer() const {
@@ -39,7 +46,8 @@ void ChangeLineView::refill() {
     for (const ServerVo& line : ChangeLineManager::getInstance().list()) {
         place<LineItem>(*rows_, 0, rows_->numChildren() * kRowPitch)->setData(line);
     }
-    const double listBottom = kListCorner.y + std::max(rows_->numChildren(), kFewestRows) * kRowPitch + kMargin / 2;
+    const double listBottom =
+        kListCorner.y + std::max(rows_->numChildren(), kFewestRows) * kRowPitch + kMargin / 2;
     panel_->setHeight(listBottom - kPanelCorner.y);
     setSize(kPanelWidth + 2 * kMargin, listBottom + kMargin);
 }
