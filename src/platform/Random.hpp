@@ -22,6 +22,12 @@ public:
     /// From `low` to `high`, both included.
     int between(int low, int high);
 
+    /// One of the choices, of which there must be at least one.
+    template <class Choices>
+    const auto& pick(const Choices& choices) {
+        return choices.at(static_cast<std::size_t>(below(static_cast<int>(choices.size()))));
+    }
+
     void seed(std::uint64_t value);
     /// Fixes the results of the coming calls of `next`.
     void queue(std::initializer_list<double> results);

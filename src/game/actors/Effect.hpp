@@ -68,6 +68,8 @@ private:
     Ref<ImageTxt> row_;
     Tween motion_;
     OneShot end_;
+    /// A state whose end has not been announced yet.
+    bool isStateOn_ = false;
 };
 
 } // namespace korivan

@@ -51,6 +51,7 @@ private:
     void setHidden(bool hidden);
     /// `MOVEBEFROEDIS` pixels along the line from here through the owner.
     Point leadOffset(Point ownerAt) const;
+    void playAttack();
     void endAttackFun();
     void autoSay();
     void onSettingChanged(const SettingInfo& settings);

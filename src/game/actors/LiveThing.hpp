@@ -87,6 +87,8 @@ public:
 
     /// Puts a layer's bottom at `bottom` and its middle at `middle`, on whole pixels.
     static void stackLayer(DisplayObject& layer, double bottom, double middle = 0);
+    /// Takes layers out of the actor, or puts them back on top in this order. Empty references are skipped.
+    void setLayersHidden(std::initializer_list<Ref<Sprite>> layers, bool hidden);
 
 protected:
     /// Chooses the art sequence for the pose and the facing. An override calls this first.

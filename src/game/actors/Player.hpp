@@ -13,6 +13,7 @@ namespace korivan {
 
 class ArtClip;
 struct PlayerParts;
+struct SettingInfo;
 
 /// `make<Player>()`, then `setPlayerVo` once; from then on the actor follows the record.
 class Player : public LiveThing, public IRender {
@@ -68,8 +69,8 @@ public:
     /// Shows what the player carries or is busy with; 0 or less takes it away.
     void changeDart(int value);
     void initDart(int value);
-    void hide();
-    void show();
+    void hide() { setHidden(true); }
+    void show() { setHidden(false); }
     bool isHide() const { return isHide_; }
 
     // Walking and flying.
@@ -139,7 +140,10 @@ private:
     /// Built, and not yet disposed.
     bool isLive() const { return parts_ && !isDisposed(); }
     void followRecord();
-    void applyHideSetting(bool hidesOthers);
+    void showRecord();
+    void setHidden(bool hidden);
+    bool isPointerOnMount() const;
+    void onSettingChanged(const SettingInfo& settings);
     void onHpChanged();
     void onCultivationStateChanged();
 

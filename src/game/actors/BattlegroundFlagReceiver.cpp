@@ -1,0 +1,28 @@
+#include "game/actors/BattlegroundFlagReceiver.hpp"
+
+#include "game/actors/actorLabels.hpp"
+
+
+namespace korivan {
+namespace {
+
+constexpr int kSecondsToOccupy = 10;
+
+} // namespace
+
+BattlegroundFlagReceiver::BattlegroundFlagReceiver(int color, const std::string& holder)
+    : BattlegroundSite(color, "f0", "占领中", kSecondsToOccupy), nameTxt_(makeActorLabel({.size = 16, .color = 0x00FF66})) {
+    nameTxt_->setText(holder);
+    nameLayer->addChild(nameTxt_);
+}
+
+void BattlegroundFlagReceiver::dispose() {
+    nameTxt_->setText("");
+    BattlegroundSite::dispose();
+}
+
+std::string BattlegroundFlagReceiver::guildName() const {
+    return nameTxt_->text();
+}
+
+} // namespace korivan

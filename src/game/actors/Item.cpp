@@ -1,0 +1,38 @@
+#include "game/actors/Item.hpp"
+
+#include "game/actors/ArtPicture.hpp"
+#include "game/actors/disposeAndForget.hpp"
+#include "base/text.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "ui/Reflection.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+
+Item::Item(const Ref<ItemVo>& record) : record_(record), pack_(Reflection::createInstance("dropPack")) {
+    if (pack_) {
+        addChild(pack_);
+    }
+    if (isBossDropItem()) {
+        showBossDrop();
+    }
+}
+
+void Item::dispose() {
+    disposeAndForget(picture_);
+}
+
+void Item::showBossDrop() {
+    setButtonMode(true);
+    // An item that the catalogue lacks can still be picked up; it only has no name.
+    if (const Ref<GoodsBasic> goods = GoodsListManage::getInstance().getBasicGood(goodId())) {
+        const auto label = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>", GoodsListManage::qualityColor(goods->color), text::escapeMarkup(goods->goods_name)));
+        label->setY(-label->height());
+    }
+    picture_ = add<ArtPicture>();
+    picture_->showArt("assets/icon/dropItemIcon/1009.png", {this, [this] { removeChild(pack_); }});
+}
+
+} // namespace korivan

@@ -1,0 +1,163 @@
+#include "game/actors/NPC.hpp"
+
+#include "game/actors/ArtClip.hpp"
+#include "game/actors/NPCChat.hpp"
+#include "game/actors/actorLabels.hpp"
+#include "game/actors/disposeAndForget.hpp"
+#include "core/TimerManager.hpp"
+#include "display/MovieClip.hpp"
+#include "game/quests/TaskType.hpp"
+#include "ui/Reflection.hpp"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+constexpr int kIdleInterval = 500;
+constexpr FrameRange kIdleFrames{1, 2};
+/// Art that stands under an animated tree.
+constexpr int kTreeKeeperArt = 21027;
+/// Between the top of the body and the name or the bubble.
+constexpr double kHeadGap = 10;
+
+constexpr double kIconX = -52;
+constexpr double kIconOverName = 80;
+constexpr double kLowestIconY = -210;
+constexpr int kIconTickTime = 50;
+constexpr int kTicksPerIconFrame = 2;
+
+std::string_view iconSymbolOf(int state) {
+    switch (state) {
+    case QuestMarker::kUnfinished:
+        return "_dialog_unfinished_task_mc";
+    case QuestMarker::kAcceptable:
+        return "_dialog_can_task_mc";
+    case QuestMarker::kReadyToHandIn:
+        return "_dialog_complete_task_mc";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+NPC::NPC(const Ref<NPCVo>& record)
+    : npcVo(record), nameTxt_(makeActorLabel({.size = kActorNameSize, .color = kCreatureNameColor})),
+      body_(make<ArtClip>(kIdleInterval)) {
+    if (const Ref<DisplayObject> shadow = Reflection::createInstance("Shadow")) {
+        addChild(shadow);
+    }
+    addChild(nameTxt_);
+    addChild(body_);
+    setTouchable(false);
+    loadDefautRes();
+    addEventListener(ADDED_TO_STAGE, this, &NPC::loadArt);
+    layoutName();
+}
+
+void NPC::dispose() {
+    const Ref<NPC> alive(this);
+    isDisposed_ = true;
+    removeHeadIcon();
+    disposeAndForget(tree_, chatText_);
+    body_->dispose();
+    removeChildren();
+    removeEventListeners(this);
+}
+
+void NPC::loadDefautRes() {
+    body_->showPlaceholder();
+}
+
+void NPC::loadArt() {
+    if (!resLoaded_ && npcVo->resId != 0) {
+        body_->showArt(mapPackageUrl(fmt::format("npc/{}", npcVo->resId)), ArtLife::Collectable, {this, &NPC::onArtShown});
+    }
+}
+
+void NPC::onArtShown() {
+    resLoaded_ = true;
+    body_->loop(kIdleFrames);
+    layoutName();
+    setTaskState(currentTaskType_);
+    if (npcVo->resId == kTreeKeeperArt) {
+        tree_ = add<ArtClip>();
+        tree_->loopArt(mapPackageUrl("npc/christmasTree"), ArtLife::Collectable);
+    }
+}
+
+void NPC::layoutName() {
+    nameTxt_->setText(npcVo->name);
+    nameTxt_->move(-nameTxt_->width() / 2, body_->pictureRect().top() - kHeadGap - nameTxt_->height());
+}
+
+void NPC::setIcon(int icon) {
+    npcVo->icon = icon;
+    layoutName();
+}
+
+bool NPC::isHit() const {
+    return body_->isPointerInPicture();
+}
+
+bool NPC::hitTest(Point point) const {
+    return body_->pictureRect().contains(point - position());
+}
+
+void NPC::setGlow(bool on, int /*kind*/) {
+    body_->setFilters(pointerGlow(on));
+}
+
+void NPC::setTaskState(int state) {
+    if (state <= QuestMarker::kNone && headIcon_) {
+        currentTaskType_ = 0;
+    }
+    if (isDisposed_ || currentTaskType_ > state) {
+        return;
+    }
+    removeHeadIcon();
+    const std::string_view symbol = iconSymbolOf(state);
+    headIcon_ = symbol.empty() ? nullptr : Reflection::createInstance<MovieClip>(symbol);
+    if (!headIcon_) {
+        return;
+    }
+    headIcon_->setName(std::string(symbol));
+    headIcon_->stop();
+    headIcon_->move(kIconX, std::min(nameTxt_->y() - kIconOverName, kLowestIconY));
+    addChild(headIcon_);
+    iconTicks_ = 0;
+    currentTaskType_ = state;
+    TimerManager::getInstance().add(kIconTickTime, {this, &NPC::stepHeadIcon});
+}
+
+void NPC::removeHeadIcon() {
+    if (headIcon_) {
+        removeChild(headIcon_);
+        headIcon_.reset();
+        TimerManager::getInstance().remove({this, &NPC::stepHeadIcon});
+    }
+}
+
+void NPC::stepHeadIcon() {
+    if (iconTicks_ == kTicksPerIconFrame) {
+        iconTicks_ = 0;
+        headIcon_->gotoAndStop(headIcon_->currentFrame() % headIcon_->totalFrames() + 1);
+    }
+    ++iconTicks_;
+}
+
+void NPC::say(const std::string& text) {
+    if (isDisposed_) {
+        return;
+    }
+    if (!chatText_) {
+        chatText_ = make<NPCChat>();
+    }
+    chatText_->setHtmlText(text);
+    chatText_->move(-chatText_->width() / 2, -(body_->height() + kHeadGap) - chatText_->height());
+    addChild(chatText_);
+}
+
+} // namespace korivan

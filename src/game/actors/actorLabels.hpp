@@ -1,0 +1,15 @@
+/// The texts that actors carry, outlined so that they read on any ground.
+#pragma once
+
+#include "display/text/TextField.hpp"
+
+namespace korivan {
+
+/// The yellow of the names of monsters and NPCs.
+inline constexpr std::uint32_t kCreatureNameColor = 0xEDDA36;
+inline constexpr double kActorNameSize = 18;
+
+/// A field that fits itself to its text and takes no pointer input.
+Ref<TextField> makeActorLabel(const TextFormat& format);
+
+} // namespace korivan

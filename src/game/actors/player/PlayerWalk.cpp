@@ -1,0 +1,84 @@
+#include "game/actors/player/PlayerWalk.hpp"
+
+#include "game/role/RoleManager.hpp"
+
+#include <utility>
+
+namespace korivan {
+
+void PlayerWalk::begin(std::optional<Player::Path> path) {
+    replace(std::move(path));
+    if (!hasPath_) {
+        return;
+    }
+    if (nodes_.empty()) {
+        player_.moveComplete();
+        return;
+    }
+    player_.setIsDiggingMine(false);
+    const Point first = takeNode();
+    player_.dispatchEvent(Player::WALK_START);
+    beginSegment(first);
+}
+
+void PlayerWalk::replace(std::optional<Player::Path> path) {
+    hasPath_ = path.has_value();
+    nodes_ = std::move(path).value_or(Player::Path{});
+}
+
+void PlayerWalk::append(const Player::Path& path) {
+    hasPath_ = true;
+    nodes_.insert(nodes_.end(), path.begin(), path.end());
+}
+
+void PlayerWalk::stop() {
+    replace(Player::Path{});
+    if (!player_.poseState->isDyingOrDead()) {
+        player_.moveComplete();
+    }
+}
+
+void PlayerWalk::drop() {
+    player_.endMove();
+    replace(std::nullopt);
+}
+
+void PlayerWalk::handOver() {
+    if (!hasPath_) {
+        player_.poseState->setState(PoseState::STAND);
+    } else if (nodes_.empty()) {
+        arrive();
+    } else {
+        const Point next = takeNode();
+        player_.dispatchEvent(Player::WALK_COMPLETE_NODE);
+        beginSegment(next);
+    }
+}
+
+Point PlayerWalk::takeNode() {
+    const Point node = nodes_.front();
+    nodes_.erase(nodes_.begin());
+    return node;
+}
+
+void PlayerWalk::beginSegment(Point node) {
+    // The world stands still for a role that lies dead.
+    if (RoleManager::getInstance().roleBaseInfo->hp() < 1) {
+        return;
+    }
+    player_.moveTo(node);
+    player_.dispatchEvent(Player::WALK_START_NODE, node);
+}
+
+void PlayerWalk::arrive() {
+    const Ref<Player> alive(&player_);
+    hasPath_ = false;
+    player_.poseState->setState(PoseState::STAND);
+    player_.dispatchEvent(Player::WALK_START_NODE, player_.position());
+    player_.dispatchEvent(Player::WALK_COMPLETE);
+    // TODO(leisure): while the own role's `HotspringStat()` is 2 or more, call `CheckAndDoAction()` of
+    // `HotSpringController::hotSpringActions` if there is one; then, for every player,
+    // `DoubleCultivationController::getInstance().isToCultivation(int(x), int(y), record_.id)`.
+}
+
+} // namespace korivan
