@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Event.hpp"
+#include "base/geometry.hpp"
 #include "display/Tween.hpp"
 #include "platform/OneShot.hpp"
 
