@@ -30,6 +30,8 @@ inline constexpr Event<bool> SHOW_ICON_CULTIVATION{"show_icon_cultivation"};
 inline constexpr Event<> START_DOUBLE_CULTIVATION{"start_double_cultivation"};
 inline constexpr Event<TradeRunOffer> SHOW_UI_RUNTRADE{"showUIRuntrade"};
 inline constexpr Event<> CHECK_RUNTRADE{"checkRuntrade"};
+/// The id of the player to invite.
+inline constexpr Event<int> INVITE_CULTIVATION_PLAYER{"invite_cultivation_palyer"};
 } // namespace EventName
 
 } // namespace korivan

@@ -38,6 +38,8 @@ inline constexpr Event<int> ENTER_DUNGEON{"enterDungeon"};
 inline constexpr Event<int> BTN_REGIST_CHANGE{"btn_regist_change"};
 inline constexpr Event<> TEAM_REGIST_CHANGE{"team_regist_change"};
 inline constexpr Event<> TEAM_ALL_CHANGE{"team_all_change"};
+/// The own member state: 0 leader, 1 member, 2 in no team.
+inline constexpr Event<int> ROLE_TEAM_LEAD_CHANGE{"roleTeamLeadChange"};
 } // namespace EventName
 
 } // namespace korivan

@@ -1,0 +1,31 @@
+/// Keeps the shortcut bar and the server's copy of it in step.
+#pragma once
+
+#include "core/Controller.hpp"
+#include "game/hud/records.hpp"
+
+namespace korivan {
+
+class ShortCutView;
+struct ShortCutChange;
+
+class ShortCutController : public Controller, public Single<ShortCutController> {
+public:
+    void changePage();
+
+    Ref<ShortCutView> myShortCutView;
+
+protected:
+    void init() override;
+
+private:
+    void onSavedList(const SCMD13007& reply);
+    void onBagLoaded();
+    void onShortCutChange(const ShortCutChange& change);
+
+    bool isBagLoaded_ = false;
+    /// Item slots cannot be built before the bag is there.
+    std::vector<ShortCutList> heldBack_;
+};
+
+} // namespace korivan

@@ -1,0 +1,69 @@
+/// An icon of the activity strip, with a countdown under it and a tooltip that follows the countdown.
+#pragma once
+
+#include "display/Sprite.hpp"
+#include "game/hud/ActivityIconType.hpp"
+
+namespace korivan {
+
+class MovieClip;
+class PicLoadingContent;
+class TextField;
+class Timer;
+class TipHelps;
+
+/// Icons are drawn 56 x 56. The button fits itself to the screen.
+class ActivityIconButton : public Sprite {
+public:
+    /// `iconName` is a picture's path or a symbol's name, as `ActivityIconType::isCreateByPic` says.
+    ActivityIconButton(int type, std::string iconName, std::string_view text = {}, int x = 0, int y = 0);
+    ~ActivityIconButton() override;
+
+    /// Runs on every release over the icon.
+    void setCallback(Callback<const MouseEvent&> callback) { onClick_ = std::move(callback); }
+    /// Runs when the countdown has run out, also after `dispose`.
+    void setTimeOutCallback(Callback<> callback) { onTimeOut_ = std::move(callback); }
+    /// Replaces a running countdown, which then never ends. One of 0 seconds never ends either.
+    void restartByNewTime(std::uint32_t seconds);
+
+    /// The tooltip of the kinds whose tooltip does not show the time.
+    void setTipStr(std::string text) { tipStr_ = std::move(text); }
+    const std::string& tips() const { return tips_; }
+    void setTips(std::string text);
+    void setTimeTextVisible(bool visible);
+    /// The picture, else the clip, else the button.
+    Ref<InteractiveObject> getTipDisplayObject();
+
+    // For a clip; a picture has the one frame.
+    int currentFrame() const;
+    void gotoAndStop(int frame);
+    void gotoPlay();
+    void stopMC();
+
+    /// Lets go of the icon and its tooltip, so that nothing can be tapped. The countdown runs on.
+    void dispose() override;
+    /// Gives a disposed button its icon back; the strip does so when it shows the button again.
+    void restore();
+
+    int iconType;
+
+private:
+    void onTick();
+    void onCountdownOver();
+    std::string stateLine() const;
+    std::string tipFor(const std::string& timeText) const;
+
+    std::string iconName_;
+    Point iconPlace_;
+    Ref<InteractiveObject> icon_;
+    Ref<TextField> timeText_;
+    Ref<Timer> timer_;
+    Ref<TipHelps> tipHelps_;
+    Callback<const MouseEvent&> onClick_;
+    Callback<> onTimeOut_;
+    std::string tips_;
+    std::string tipStr_;
+    std::uint32_t seconds_ = 0;
+};
+
+} // namespace korivan

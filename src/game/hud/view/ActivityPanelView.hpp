@@ -1,0 +1,33 @@
+/// The first row of the activity strip, whose icons come and go with their activities.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "display/Sprite.hpp"
+
+namespace korivan {
+
+class ActivityPanelView : public Sprite, public Single<ActivityPanelView> {
+public:
+    /// From one icon to the next, in both rows.
+    static constexpr int kPitch = 70;
+
+    void onSetActivity(const Ref<DisplayObject>& icon);
+    /// An `ActivityIconButton` that leaves is disposed.
+    void onClearActivity(const Ref<DisplayObject>& icon);
+    /// Stands the row left of the second one.
+    void resize();
+    double restingX() const;
+    /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
+    void followWithGuideArrow(const DisplayObject& row) const;
+
+protected:
+    void init() override;
+
+private:
+    void layOut();
+    Ref<DisplayObject> iconOfType(int type) const;
+
+    std::vector<Ref<DisplayObject>> icons_;
+};
+
+} // namespace korivan
