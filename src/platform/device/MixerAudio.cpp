@@ -63,6 +63,10 @@ public:
         }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Without a window, nobody else frees what SDL keeps for itself.
+        if (SDL_WasInit(0) == 0) {
+            SDL_Quit();
+        }
     }
 
     bool playMusic(const std::string& relativeUrl, int repetitions, double volume) override {
