@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
+
 namespace korivan {
 namespace {
 
@@ -18,6 +20,19 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTitle = "Korivan";
 constexpr const char* kStoreFile = "store.sqlite";
+constexpr const char* kSettingsFile = "settings.xml";
+
+void readSettings(const fs::path& file, ConfigManager& config) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) {
+        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+    }
+    try {
+        config.setSettingsData(std::string(std::istreambuf_iterator<char>(stream), {}));
+    } catch (const FormatError& fault) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), fault.what()));
+    }
+}
 
 /// A new folder is closed to other users, since the store holds the account's name.
 void createDataFolder(const fs::path& folder) {
@@ -56,10 +71,18 @@ void Application::openDevice() {
     Instances::provide<NetworkInfo>(device::openNetworkInfo());
 }
 
-void Application::startGame() {
-    if (options_.webApi) {
-        ConfigManager::getInstance().SERVER_URL = *options_.webApi;
+void Application::applySettings() const {
+    ConfigManager& config = ConfigManager::getInstance();
+    const fs::path file = options_.settingsFile.value_or(options_.appDir / kSettingsFile);
+    if (options_.settingsFile || fs::exists(file)) {
+        readSettings(file, config);
     }
+    config.SERVER_URL = options_.webApi.value_or(config.SERVER_URL);
+    config.channel = options_.channel.value_or(config.channel);
+}
+
+void Application::startGame() {
+    applySettings();
     Stage::getInstance().add<Main>();
 }
 

@@ -18,6 +18,7 @@ public:
 
 private:
     void openDevice();
+    void applySettings() const;
 
     Instances instances_;
     LaunchOptions options_;

@@ -72,6 +72,10 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments, co
            [&](const std::string& folder) { options.appDir = folder; });
     option("--data-dir", "FOLDER", "The local store (default: $XDG_DATA_HOME/korivan)",
            [&](const std::string& folder) { options.dataDir = folder; });
+    option("--settings", "FILE", "The installation's settings (default: settings.xml in the app folder)",
+           [&](const std::string& file) { options.settingsFile = file; });
+    option("--channel", "CODE", "The store channel, or \"\" to log in with a name and a password",
+           [&](const std::string& code) { options.channel = code; });
     option("--web-api", "URL", "The base address of the game's web API",
            [&](const std::string& address) { options.webApi = parseWebApi(address); });
     option("--window", "WxH", "Open a window of this size (default: full screen)",

@@ -13,6 +13,10 @@ namespace korivan {
 struct LaunchOptions {
     std::filesystem::path appDir;
     std::filesystem::path dataDir;
+    /// The installation's settings; without it, "settings.xml" in the app folder, if that exists.
+    std::optional<std::filesystem::path> settingsFile;
+    /// The store channel's code in place of the settings' own; empty for the account form.
+    std::optional<std::string> channel;
     /// The base of the web API, ending in "/", in place of the build's own.
     std::optional<std::string> webApi;
     /// Full screen without it.

@@ -1,6 +1,8 @@
 #include "core/ConfigManager.hpp"
 
+#include "base/bytes.hpp"
 #include "base/text.hpp"
+#include "platform/Url.hpp"
 
 namespace korivan {
 namespace {
@@ -14,6 +16,31 @@ ConfigManager::Dictionary namesUnder(const Xml& section) {
 }
 
 } // namespace
+
+void ConfigManager::setSettingsData(std::string_view text) {
+    const Xml settings = Xml::parse(text);
+    const auto take = [&settings](std::string_view name, std::string& setting) {
+        if (settings[name].exists()) {
+            setting = text::trim(settings[name].text());
+        }
+    };
+    take("webApi", SERVER_URL);
+    take("language", LANG);
+    take("channel", channel);
+    take("appId", appId);
+    take("appKey", appKey);
+    take("testQuery", url);
+    take("shareHost", jspUrl);
+    for (const Xml& substitution : settings.children("substitute")) {
+        addressSubstitutions[substitution.attr("address")] = substitution.attr("host");
+    }
+    if (!url::isWeb(SERVER_URL)) {
+        throw FormatError("<webApi> is not an http or https address");
+    }
+    if (!SERVER_URL.ends_with('/')) {
+        SERVER_URL += '/';
+    }
+}
 
 void ConfigManager::setConfigData(std::string_view text) {
     const bool isFirst = !configData_.exists();

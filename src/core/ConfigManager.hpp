@@ -31,6 +31,8 @@ public:
     static constexpr std::string_view PELTO = "PELTO";
     static constexpr std::string_view DORVIN = "dorvin";
 
+    /// Reads `settings.xml`; what it leaves out stays as it is. Throws `FormatError` if it is malformed.
+    void setSettingsData(std::string_view text);
     /// Reads `config.xml`. Throws `FormatError`, and changes nothing, if the text is not XML.
     void setConfigData(std::string_view text);
     /// Reads the assets configuration. Throws likewise.
@@ -64,6 +66,13 @@ public:
     /// The base address of the web API, ending in "/".
     std::string SERVER_URL = "http://127.0.0.1:8080/";
     std::string LANG{SC};
+    /// The code of the store channel; empty where players log in with a name and a password.
+    std::string channel = "lumora";
+    /// What the store issued for the game.
+    std::string appId = "0000000000000000000";
+    std::string appKey = "0000000000000";
+    /// The host that is told of shares; empty for none.
+    std::string jspUrl;
     /// The query that stands in for the login parameters until the login reply arrives.
     std::string url =
         "accid=100&accname=test&r=1&t=&tstamp=1300000000&ticket=00000000000000000000000000000000&sn=1";

@@ -11,4 +11,11 @@ struct SCMD41045 {
 };
 KORIVAN_RECORD(SCMD41045, a_petId);
 
+/// The outcome of a fusion.
+struct SCMD41021 {
+    Int16 a_error{}; ///< 1 is success
+    int b_petId = 0;
+};
+KORIVAN_RECORD(SCMD41021, a_error, b_petId);
+
 } // namespace korivan

@@ -4,5 +4,6 @@
 namespace korivan {
 
 KORIVAN_REPLY(41045, SCMD41045);
+KORIVAN_REPLY(41021, SCMD41021);
 
 } // namespace korivan

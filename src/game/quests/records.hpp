@@ -68,4 +68,13 @@ struct CCMD30010 {
 };
 KORIVAN_RECORD(CCMD30010, a_windowId);
 
+/// The outcome of the choice of a camp.
+struct SCMD30080 {
+    Int8 a_result{};  ///< 1 done, 0 failed
+    Int8 b_type{};    ///< 1 the player chose; else the server drew the camp
+    Int8 c_tribal{};  ///< the camp now held
+    Int8 d_postion{}; ///< where the gift of a drawn camp went: 1 the bag, else the mail
+};
+KORIVAN_RECORD(SCMD30080, a_result, b_type, c_tribal, d_postion);
+
 } // namespace korivan

@@ -1,17 +1,14 @@
 #include "game/role/levelHooks.hpp"
 
-#include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
-#include "core/LocalDB.hpp"
+#include "game/login/Funnel.hpp"
 #include "game/arena/events.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "platform/Http.hpp"
 
 namespace korivan {
 
 namespace {
 
-constexpr int kLastFunnelStep = 7;
 
 enum HookLevel {
     kFunnelLevel = 2,
@@ -24,24 +21,9 @@ enum HookLevel {
     kSealingTabsLevel = 60
 };
 
-/// Tells the web service, once for each installation, that the device has come as far as a played role.
-void reportFunnelEnd(const std::string& roleName) {
-    if (LocalDB::readStep() >= kLastFunnelStep) {
-        return;
-    }
-    LocalDB::writeStep(kLastFunnelStep);
-    LocalDB::save();
-    const ConfigManager& config = ConfigManager::getInstance();
-    Instances::require<Http>().send({.url = config.SERVER_URL + "user/beforelogin.php",
-                                     .method = HttpRequest::Method::Post,
-                                     .fields = {{"step", std::to_string(kLastFunnelStep)},
-                                                {"macid", config.macid},
-                                                {"playername", roleName}}});
-}
-
 void runHookOf(const PlayerBaseVo& role) {
     switch (role.lev()) {
-    case kFunnelLevel: reportFunnelEnd(role.name()); break;
+    case kFunnelLevel: Funnel::sendStep(Funnel::Step::LevelTwo); break;
     case kFireworksLevel:
         // TODO(marriage): queue five fireworks shows of kind 30 with the marriage show (one every 2,000 ms)
         break;

@@ -16,8 +16,7 @@ public:
     /// Of every UTF-16 unit that is not a letter, a digit or one of `@*_+-./`, as "%E9" or "%u4E2D".
     static std::string escape(std::string_view text);
 
-    // Features tell of these with the name that goes into the report.
-    void reportPetFusion(const std::string& mainPetName) const;
+    /// Two pieces of equipment have been fused.
     void composeHandler(const std::string& secondItemName) const;
 
 protected:

@@ -43,7 +43,7 @@ private:
                                 const WebForm& form) const;
     std::string serverList(GameServer& server, const std::string& accountName) const;
     int createRole(GameServer& server, const WebForm& form) const;
-    int checkIdentity(const WebForm& form);
+    int checkIdentity(const GameServer& server, const WebForm& form);
     bool isListed(int sn) const { return sn >= 1 && sn <= settings_.serverCount; }
 
     WebApiSettings settings_;

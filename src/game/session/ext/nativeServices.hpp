@@ -1,6 +1,7 @@
 /// The share and voice services of other parties, which a device's build supplies with `Instances::provide`.
 #pragma once
 
+#include "base/Instances.hpp"
 #include "game/login/channel/IChannelSdk.hpp"
 
 namespace korivan {
@@ -36,5 +37,14 @@ private:
     Callback<const NativeStatus&> onStatus_;
     Callback<const std::string&> onRoomEntry_;
 };
+
+/// What the device supplies, or else a local service.
+template <class Service>
+Service& nativeService() {
+    if (Instances::service<Service>() == nullptr) {
+        Instances::provide<Service>(make<LocalNativeService>());
+    }
+    return Instances::require<Service>();
+}
 
 } // namespace korivan

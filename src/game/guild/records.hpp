@@ -1,0 +1,14 @@
+/// The wire records of the guild (module 40).
+#pragma once
+
+#include "net/Record.hpp"
+
+namespace korivan {
+
+/// Asks for the information of any guild.
+struct CCMD40093 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40093, a_guildId);
+
+} // namespace korivan
