@@ -10,14 +10,21 @@
 #include "core/LocalDB.hpp"
 #include "display/MovieClip.hpp"
 #include "display/Stage.hpp"
+#include "game/login/Funnel.hpp"
+#include "game/login/WebLogin.hpp"
 #include "game/login/events.hpp"
+#include "game/login/view/CreateRole.hpp"
+#include "game/login/view/LoginBoard.hpp"
+#include "game/login/view/MoveBg.hpp"
 #include "game/session/ChangeLineController.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/LoginController.hpp"
 #include "game/session/MainController.hpp"
+#include "game/session/ext/ExtManager.hpp"
 #include "game/shell/GameView.hpp"
 #include "platform/DeviceWindow.hpp"
 #include "platform/Loop.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/ComponentManager.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -26,6 +33,12 @@
 #include "ui/windows/ResLoading.hpp"
 
 namespace korivan {
+namespace {
+
+/// The code of no store channel, so that every share service is offered.
+constexpr const char* kShareChannel = "str";
+
+} // namespace
 
 Main::Main(Opening opening) : opening_(opening) {
     addEventListener(ADDED_TO_STAGE, this, &Main::setUpStage);
@@ -66,7 +79,7 @@ void Main::watchLogo() {
 
 void Main::initialize() {
     Instances::provide<IMain>(this);
-    // TODO(login): ExtManager's init("str")
+    ExtManager::getInstance().init(kShareChannel);
     Loop::getInstance().delay(0, {this, [] { Instances::require<DeviceWindow>().lockLandscape(); }});
     LocalDB::init();
     device_ = make<DeviceHooks>();
@@ -76,11 +89,24 @@ void Main::initialize() {
 }
 
 void Main::showLogin() {
-    // TODO(login): in place of these lines put MoveBg (started) at index 0 and the LoginBoard under the top layer, and
-    // report funnel step 2. When the web login is done, remove the board and call IMain::loadPingbi().
-    ConfigManager::getInstance().ip = "127.0.0.1";
-    ConfigManager::getInstance().port = 8777;
-    loadPingbi();
+    const auto board = make<LoginBoard>();
+    addChildAt(board, 0);
+    webLogin_ = make<WebLogin>(board, Callback<>{this, &Main::loadPingbi});
+    Funnel::sendStep(Funnel::Step::LoginBoard);
+    showLandscape(*this);
+}
+
+void Main::showLandscape(Sprite& screen) {
+    moveBg_ = make<MoveBg>();
+    screen.addChildAt(moveBg_, 0);
+    moveBg_->start();
+}
+
+void Main::dropLandscape() {
+    if (const Ref<MoveBg> landscape = std::exchange(moveBg_, nullptr)) {
+        landscape->stop();
+        landscape->removeFromParent();
+    }
 }
 
 Ref<ResLoading> Main::loading() const {
@@ -111,12 +137,22 @@ void Main::showCreate() {
 }
 
 void Main::showRoleCreation() {
-    // TODO(login): put CreateRole on the top layer (stretched to the stage, which showCreate finds at the device's
-    // size), hear its CREATE_SUC with onRoleCreated, and report funnel step 4
+    createRole_ = LayerManager::topLayer()->add<CreateRole>();
+    createRole_->addEventListener(EventName::CREATE_SUC, this, &Main::onRoleCreated);
+    // Asked for by the session, it comes after the login screens, on a stage of the device's size.
+    if (!moveBg_) {
+        showLandscape(*createRole_);
+    }
+    createRole_->setScaleX(static_cast<double>(stage()->stageWidth()) / AssetManagement::pw);
+    createRole_->setScaleY(static_cast<double>(stage()->stageHeight()) / AssetManagement::pH);
+    Funnel::sendStep(Funnel::Step::RoleCreation);
 }
 
 void Main::onRoleCreated() {
-    // TODO(login): report funnel step 5; remove, dispose and drop the CreateRole
+    Funnel::sendStep(Funnel::Step::RoleCreated);
+    createRole_->removeFromParent();
+    std::exchange(createRole_, nullptr)->dispose();
+    dropLandscape();
     if (_isShowCreate) {
         GameDispatcher::getInstance().dispatchEvent(EventName::CREATE_SUC);
     } else {
@@ -137,7 +173,7 @@ void Main::adderHandler() {
 
 void Main::buildGameView() {
     StageProxy::useDevicePixels();
-    // TODO(login): stop and drop the MoveBg
+    dropLandscape();
     removeChildren();
     add<GameView>();
     StageProxy::registed(&Stage::getInstance());
@@ -184,7 +220,7 @@ void Main::setLoaderProgress() {
     music.setStart(true);
     music.turnOn();
     device_->addscene = true;
-    // TODO(login): report funnel step 6 if the stored step is below 6
+    Funnel::sendStep(Funnel::Step::FirstScene);
 }
 
 } // namespace korivan

@@ -6,9 +6,12 @@
 
 namespace korivan {
 
+class CreateRole;
 class DeviceHooks;
+class MoveBg;
 class MovieClip;
 class StartUpLoad;
+class WebLogin;
 
 /// It starts when it is put on the stage.
 class Main : public Sprite, public IMain {
@@ -34,6 +37,8 @@ private:
     void watchLogo();
     void initialize();
     void showLogin();
+    void showLandscape(Sprite& screen);
+    void dropLandscape();
 
     void loadConfig();
     void load();
@@ -46,6 +51,9 @@ private:
 
     Opening opening_;
     Ref<MovieClip> logo_;
+    Ref<MoveBg> moveBg_;
+    Ref<WebLogin> webLogin_;
+    Ref<CreateRole> createRole_;
     Ref<DeviceHooks> device_;
     Ref<StartUpLoad> loader_;
     bool isLinkBroke_ = false;

@@ -4,6 +4,7 @@
 #include "core/BackgroundSoundController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
+#include "game/session/StatisticsController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
@@ -21,7 +22,7 @@ void startEarlyControllers() {
     // TODO(dungeons): start<TrainPracticeController>();
     // TODO(sync): start<SceneController>();
     start<PopManage>();
-    // TODO(login): start<StatisticsController>();
+    start<StatisticsController>();
     start<RoleController>();
     // TODO(festivals): start<ActivityController>();
     // TODO(chat): start<SystemMessageController>();

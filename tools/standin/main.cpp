@@ -2,6 +2,9 @@
 
 #include "standin/LoopbackHost.hpp"
 
+#include "standin/web/WebApi.hpp"
+#include "standin/web/WebServer.hpp"
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -10,6 +13,8 @@
 namespace {
 
 using namespace korivan::standin;
+
+constexpr int kDefaultWebPort = 8080;
 
 /// Blocks the ending signals in this thread and in all that it starts, so that only `sigwait` takes them.
 sigset_t holdBackEndingSignals() {
@@ -21,17 +26,23 @@ sigset_t holdBackEndingSignals() {
     return signals;
 }
 
-void serve(const ServerSettings& settings) {
+void serve(const ServerSettings& settings, int webPort, int serverCount) {
     const sigset_t endingSignals = holdBackEndingSignals();
     LoopbackHost host(settings);
     fmt::print("game-port {}\n", host.port());
-    // TODO(login): start the web API on a free loopback port (it reaches the server through host.call), print
-    // its base
-    fmt::print("web-api http://127.0.0.1:{}/\n", 8080);
+    WebServer web(webPort);
+    WebApi api({.webHost = web.host(), .serverCount = serverCount});
+    web.serve([&](const korivan::HttpRequest& request) {
+        korivan::HttpResponse response;
+        host.call([&](GameServer& server) { response = api.handle(server, request); });
+        return response;
+    });
+    fmt::print("web-api {}\n", web.baseUrl());
     std::fflush(stdout);
 
     int signal = 0;
     sigwait(&endingSignals, &signal);
+    web.stop();
     host.call([](const GameServer& server) {
         if (!server.unhandled.empty()) {
             fmt::print("unanswered {}\n", fmt::join(server.unhandled, " "));
@@ -45,6 +56,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         ServerSettings settings;
+        int webPort = kDefaultWebPort;
+        int serverCount = 1;
         CLI::App parser("A stand-in for the Korivan servers, for development and tests.", "korivan-standin");
         parser.add_option("--app-dir", settings.appFolder, "The packed app folder")
             ->required()
@@ -52,12 +65,16 @@ int main(int argc, char** argv) {
         parser
             .add_option("--port", settings.port, "The game server's port; 0 takes a free one (default: 8777)")
             ->check(CLI::IsMember({0}) | CLI::Range(1224, 32767));
+        parser.add_option("--web-port", webPort, "The web API's port; 0 takes a free one (default: 8080)")
+            ->check(CLI::Range(0, 65535));
+        parser.add_option("--servers", serverCount, "How many servers the login lists (default: 1)")
+            ->check(CLI::Range(1, WebApiSettings::kMostServers));
         parser.add_option("--lines", settings.lines, "How many lines the server lists (default: 1)")
             ->check(CLI::Range(1, 10));
         parser.add_option("--play-time", settings.playTimeState, "The play-time state of every account")
             ->check(CLI::Range(0, 4));
         CLI11_PARSE(parser, argc, argv);
-        serve(settings);
+        serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "korivan-standin: %s\n", failure.what());

@@ -8,6 +8,7 @@
 #include "game/role/records.hpp"
 #include "game/role/roleUpdates.hpp"
 #include "game/session/GameManager.hpp"
+#include "game/session/ext/VoiceController.hpp"
 #include "game/session/records.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
@@ -84,13 +85,11 @@ void LoginController::scheduleVoiceLogin() {
     if (role.lev() < kFirstVoiceLevel) {
         return;
     }
-    // TODO(login): VoiceController's realmName = role.realmName()
-    const std::string userID =
-        fmt::format("{}&{}&{}&0&{}&{}", role.id, role.name(), role.career, role.sex(), role.realm);
-    Loop::getInstance().delay(kVoiceLoginDelayMs, {this, [userID] {
-                                                       // TODO(login): VoiceController's setData(plus_login,
-                                                       // {userID})
-                                                   }});
+    VoiceController::setRealmName(RoleManager::realmName(role.realm));
+    const auto handOver = [userID = VoiceController::ownUserID()] {
+        VoiceController::getInstance().setData(VoiceController::plus_login, {.userID = userID});
+    };
+    Loop::getInstance().delay(kVoiceLoginDelayMs, {this, handOver});
 }
 
 void LoginController::enterToScene() {

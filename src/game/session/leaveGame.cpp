@@ -1,11 +1,12 @@
 #include "game/session/leaveGame.hpp"
 
+#include "game/session/ext/ExtManager.hpp"
 #include "platform/Loop.hpp"
 
 namespace korivan {
 
 void leaveGame() {
-    // TODO(login): if ExtManager's weiBoController exists, hand it ExtConst::ExitSDK
+    ExtManager::getInstance().exitSdk();
     Loop::getInstance().quit();
 }
 

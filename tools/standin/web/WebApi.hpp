@@ -26,7 +26,7 @@ struct WebApiSettings {
 class WebApi {
 public:
     /// The "enthrallment" address of `config.xml` leads here.
-    static constexpr std::string_view kIdentityCheckPath = "/fcm/check.php";
+    static constexpr std::string_view kIdentityCheckPath = "/user/identity.php";
 
     explicit WebApi(WebApiSettings settings = {}) : settings_(std::move(settings)) {}
 

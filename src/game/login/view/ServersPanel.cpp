@@ -44,8 +44,9 @@ ServersPanel::ServersPanel() {
     returnBtn->setVisible(!PlatformManager::hasChannel());
 
     for (int i = 0; i < kColumns * kShortlistRows; ++i) {
-        shortlistButtons_.push_back(addServerButton(*shortlistPage_, fmt::format("n_{}", i), i / kShortlistRows,
-                                                    i % kShortlistRows, {this, [this, i] { onBtnClick1(i); }}));
+        shortlistButtons_.push_back(addServerButton(*shortlistPage_, fmt::format("n_{}", i),
+                                                    i / kShortlistRows, i % kShortlistRows,
+                                                    {this, [this, i] { onBtnClick1(i); }}));
     }
     for (int i = 0; i < kServersPerPage; ++i) {
         allButtons_.push_back(addServerButton(*allPage_, fmt::format("s_{}", i), i % kColumns, i / kColumns,
@@ -67,6 +68,7 @@ Ref<CustomButton> ServersPanel::addServerButton(Sprite& page, const std::string&
                                           .height = kButtonSize.y,
                                           .style = kButtonStyle,
                                           .name = name});
+    button->setToggle(true);
     onTap(button, onClick);
     return button;
 }
@@ -109,7 +111,8 @@ bool ServersPanel::initIpAndPorts() const {
 }
 
 std::optional<int> ServersPanel::shortlistedAt(int button) const {
-    const int* const number = elementAt(button < kShortlistRows ? list_.recommended : list_.own, button % kShortlistRows);
+    const int* const number =
+        elementAt(button < kShortlistRows ? list_.recommended : list_.own, button % kShortlistRows);
     return number != nullptr ? std::optional(*number) : std::nullopt;
 }
 

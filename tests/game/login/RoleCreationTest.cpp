@@ -1,0 +1,117 @@
+#include "core/BlockWordHelper.hpp"
+#include "game/login/LoginFixture.hpp"
+#include "game/login/roleNames.hpp"
+#include "game/login/view/CreateRole.hpp"
+#include "game/login/view/LoginWait.hpp"
+#include "platform/Input.hpp"
+#include "platform/Random.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+class RoleNames : public ClientTest {};
+
+TEST_F(RoleNames, TheFirstRuleThatFailsGivesItsText) {
+    BlockWordHelper::setDicTC({"坏蛋"});
+    const char* const signs = "只能填入中文,字母及数字";
+    const char* const sensitive = "含有敏感词！";
+    const char* const length = "角色名长度不正确！";
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"", "请输入您的昵称"},
+        {"_", signs},
+        {"\"", signs},
+        {"gm 好", signs},
+        {"【侠】", signs},
+        {"agMb", sensitive},
+        {"卖元宝", sensitive},
+        {"KORIVAN", sensitive},
+        {"大坏蛋", sensitive},
+        {"侠a", length},
+        {"一二三四五六", length},
+        {"abcdefghijk", length},
+        {"李白", ""},
+        {"一二三四五", ""},
+        {"ab12", ""},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_EQ(nameCheck(name).value_or(""), text) << name;
+    }
+}
+
+TEST_F(RoleNames, ARandomNameTakesOnePartFromEachPoolOfItsSex) {
+    Random::getInstance().queue({0, 0, 0, 0.999, 0.999, 0.999, 0, 0, 0, 0.999, 0.999, 0.999});
+    EXPECT_EQ(getAutoFillName(false), "司马峰败");
+    EXPECT_EQ(getAutoFillName(false), "荆尘空");
+    EXPECT_EQ(getAutoFillName(true), "司马思烟");
+    EXPECT_EQ(getAutoFillName(true), "荆静夜");
+}
+
+class RoleCreation : public LoginFixture {
+protected:
+    void SetUp() override {
+        start("lumora");
+        player.tap("__enterBtn");
+        ASSERT_TRUE(advanceUntil([this] { return screen.has<CreateRole>(); }));
+    }
+};
+
+TEST_F(RoleCreation, EachAvatarSendsItsCareerAndSex) {
+    EXPECT_TRUE(screen.shows("点此进入游戏"));
+    http.reply("reg.php", "0");
+    player.fill("__nameInput", "李白");
+    const Json& login = config().parameters;
+    for (const auto& [digit, career] : {std::pair(1, 1), {2, 4}, {3, 3}}) {
+        for (const int sex : {1, 2}) {
+            player.tap(fmt::format("__role{}{}", digit, sex));
+            screen.shot(fmt::format("create-role-{}{}", digit, sex));
+            player.tap("__intobtn");
+            const HttpRequest request = http.requests("http://s.test/flash/reg.php").back();
+            EXPECT_EQ(request.method, HttpRequest::Method::Get);
+            EXPECT_EQ(
+                url::decode(url::encodeForm(request.fields)),
+                fmt::format(
+                    "accid={}&accname={}&sn=9&realm=100&career={}&sex={}&name=李白&ticket={}&ac=reg&tstamp={}",
+                    login["accid"].toInt(), login["accname"].toString(), career, sex,
+                    login["ticket"].toString(), login["tstamp"].toInt()));
+        }
+    }
+}
+
+TEST_F(RoleCreation, ARefusalOrAFailureIsExplainedAndAllowsAnotherTry) {
+    player.tap("__nameInput");
+    EXPECT_EQ(screen.textOf("__hints"), "请输入角色名");
+    player.fill("__nameInput", "侠");
+    EXPECT_FALSE(screen.has("__hints"));
+    player.key(KeyCode::ENTER);
+    EXPECT_EQ(screen.textOf("__hints"), "角色名长度不正确！");
+    EXPECT_TRUE(http.requests("reg.php").empty());
+
+    player.fill("__nameInput", role.name()).tap("__intobtn");
+    EXPECT_EQ(screen.textOf("__hints"), "角色名已存在");
+    for (const auto& [reply, hint] : {std::pair("oops", "失败"), {"-5", "验证错误"}, {"-9", ""}}) {
+        http.reply("reg.php", reply);
+        player.tap("__intobtn");
+        EXPECT_EQ(screen.textOf("__hints"), hint);
+    }
+    http.fail("reg.php");
+    player.tap("__intobtn");
+    EXPECT_EQ(screen.textOf("__hints"), "服务器连接失败！");
+    EXPECT_FALSE(screen.has<LoginWait>());
+    EXPECT_TRUE(player.canReach("__intobtn"));
+}
+
+TEST_F(RoleCreation, NoSecondRequestGoesOutWhileOneIsOut) {
+    http.hold("reg.php");
+    player.fill("__nameInput", "李白").key(KeyCode::ENTER).key(KeyCode::ENTER);
+    EXPECT_TRUE(screen.has<LoginWait>());
+    EXPECT_EQ(http.requests("reg.php").size(), 1U);
+    http.release("reg.php");
+    settle();
+    EXPECT_EQ(config().roleId, standIn.findRole("李白")->id());
+    EXPECT_FALSE(screen.has<CreateRole>());
+}
+
+} // namespace
+} // namespace korivan::test
