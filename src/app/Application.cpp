@@ -1,5 +1,6 @@
 #include "app/Application.hpp"
 
+#include "app/GameLoader.hpp"
 #include "app/Main.hpp"
 #include "app/StagePresenter.hpp"
 #include "core/ConfigManager.hpp"
@@ -83,7 +84,11 @@ void Application::applySettings() const {
 
 void Application::startGame() {
     applySettings();
-    Stage::getInstance().add<Main>();
+    if (options_.pageAddress) {
+        Stage::getInstance().add<GameLoader>(*options_.pageAddress);
+    } else {
+        Stage::getInstance().add<Main>();
+    }
 }
 
 void Application::run() {

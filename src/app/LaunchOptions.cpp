@@ -40,7 +40,8 @@ fs::path defaultDataDir() {
 WindowSize parseWindowSize(const std::string& text) {
     const auto match = Pattern(R"(^(\d{1,5})x(\d{1,5})$)").find(text);
     const WindowSize size =
-        match ? WindowSize{number::parseInt(match->groups[1]), number::parseInt(match->groups[2])} : WindowSize();
+        match ? WindowSize{number::parseInt(match->groups[1]), number::parseInt(match->groups[2])}
+              : WindowSize();
     if (size.width < kSmallestWindow.width || size.height < kSmallestWindow.height ||
         std::max(size.width, size.height) > kLongestSide) {
         throw std::runtime_error(fmt::format("--window: \"{}\" is not a size from {}x{} to {}x{}", text,
@@ -78,6 +79,8 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments, co
            [&](const std::string& code) { options.channel = code; });
     option("--web-api", "URL", "The base address of the game's web API",
            [&](const std::string& address) { options.webApi = parseWebApi(address); });
+    option("--page", "URL", "Start through the web preloader, as if it had this address",
+           [&](const std::string& address) { options.pageAddress = address; });
     option("--window", "WxH", "Open a window of this size (default: full screen)",
            [&](const std::string& size) { options.window = parseWindowSize(size); });
 

@@ -19,6 +19,8 @@ struct LaunchOptions {
     std::optional<std::string> channel;
     /// The base of the web API, ending in "/", in place of the build's own.
     std::optional<std::string> webApi;
+    /// Starts through the web preloader, as if that had been opened at this address.
+    std::optional<std::string> pageAddress;
     /// Full screen without it.
     std::optional<WindowSize> window;
     /// Set by `--help` and `--version`: to be printed in place of running.

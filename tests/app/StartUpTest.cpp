@@ -1,3 +1,4 @@
+#include "harness/startUp.hpp"
 #include "app/Main.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
@@ -6,12 +7,13 @@
 #include "formats/Zip.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/login/events.hpp"
+#include "game/login/view/CreateRole.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/records.hpp"
 #include "game/session/view/ExitAchieve.hpp"
 #include "game/session/view/ExitShow.hpp"
 #include "harness/InWorld.hpp"
-#include "harness/startUp.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Loop.hpp"
 #include "ui/StageProxy.hpp"
@@ -30,7 +32,9 @@ protected:
     }
 
     /// Serves a file of the app folder again, after a rule that spoiled it.
-    void mend(const std::string& path) { http.reply(path, Instances::require<AppFolder>().read(path).value()); }
+    void mend(const std::string& path) {
+        http.reply(path, Instances::require<AppFolder>().read(path).value());
+    }
 
     static bool isLoaded() { return GameManager::getInstance().isLoadComplete; }
 
@@ -88,6 +92,24 @@ TEST_F(StartUpTest, ARefusedLoginDoesNotPassForAnAccountWithoutARole) {
     http.release("suit.xml");
     finishLoading(*this);
     server.expectNone(12005);
+    EXPECT_FALSE(screen.has<CreateRole>());
+}
+
+TEST_F(StartUpTest, ALoadedClientWithoutARoleOffersToCreateOne) {
+    deviceWindow.resize({1280, 720});
+    http.hold("suit.xml");
+    start();
+    answerLineList();
+    server.expect(10000).reply(SCMD10000{.a_state = 1});
+    player.tapText("确定");
+    http.release("suit.xml");
+    finishLoading(*this);
+    screen.shot("start-late-creation");
+
+    ConfigManager::getInstance().roleId = 9;
+    screen.get<CreateRole>()->bubbleEvent(EventName::CREATE_SUC);
+    EXPECT_EQ(server.expect<CCMD10004>().a1_roleId, 9);
+    EXPECT_FALSE(screen.has<CreateRole>());
 }
 
 TEST_F(StartUpTest, ThePackedArchiveBringsTheSameData) {
@@ -115,7 +137,8 @@ TEST_F(StartUpTest, AFileThatFailsOrIsDamagedIsNamedAndCanBeTriedAgain) {
     http.reply("suit.xml", "<suits>");
     http.fail("goodsCDConfig.xml");
     start();
-    for (const char* file : {"blockWords.dat", "config.xml", "goods.xmlbak", "suit.xml", "goodsCDConfig.xml"}) {
+    for (const char* file :
+         {"blockWords.dat", "config.xml", "goods.xmlbak", "suit.xml", "goodsCDConfig.xml"}) {
         const std::string path = std::string("assets/config/") + file;
         advance(5000);
         ASSERT_TRUE(screen.shows("无法加载 " + path));
