@@ -36,6 +36,8 @@ struct ServerSettings {
     int lines = 1;
     /// The play-time state that every account is told at its login, if any.
     std::optional<int> playTimeState{};
+    /// How many more bots stroll about the first scene.
+    int crowd = 0;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

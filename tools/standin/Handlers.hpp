@@ -54,6 +54,9 @@ struct RoleLeft {
 
 /// Every `GameServer::kTickMs`.
 struct Tick {
+    /// True for one tick in each such span.
+    bool isEvery(int milliseconds) const { return server.now() % milliseconds < GameServer::kTickMs; }
+
     GameServer& server;
 };
 

@@ -12,9 +12,9 @@ SCMD13001 firstRecordOf(int roleId, const NewRole& choice) {
     record.i_sex = choice.sex;
     record.z0_zhenying = choice.realm;
 
-    record.a_mapId = 100;
+    record.a_mapId = kFirstScene;
     record.b_x = 12;
-    record.c_y = 20;
+    record.c_y = 22;
 
     record.j_level = 1;
     record.l_exp_lim = 100;

@@ -9,6 +9,9 @@ namespace korivan::standin {
 class GameServer;
 struct Account;
 
+/// Where a new role begins.
+inline constexpr int kFirstScene = 101;
+
 /// What a player chooses at role creation.
 struct NewRole {
     std::string name = "云无涯";

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(1, 10));
         parser.add_option("--play-time", settings.playTimeState, "The play-time state of every account")
             ->check(CLI::Range(0, 4));
+        parser.add_option("--crowd", settings.crowd, "How many more bots stroll about the first scene")
+            ->check(CLI::Range(0, 2000));
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

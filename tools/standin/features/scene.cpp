@@ -1,16 +1,232 @@
-// The world graph and the scenes.
+// The world graph, entering and leaving scenes, walking, flying and sitting.
 
-#include "game/map/records.hpp"
+#include "standin/features/scene.hpp"
+
+#include "game/map/MapFile.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
 
 namespace korivan::standin {
 namespace {
 
-// TODO(sync): list the sample world's scenes and portals, and answer 12005 with its record
+constexpr int kSightIntervalMs = 500;
+constexpr int kRestIntervalMs = 2000;
+/// Each rest gives back this share of health and mana.
+constexpr int kRestsToFull = 10;
+/// A role comes out this far from the portal that leads back, so as not to stand in it.
+constexpr int kStepsOffThePortal = 3;
+constexpr int kDungeonEntriesADay = 99;
+constexpr int kFlightLevel = 30;
+
+constexpr int kFlightLevelTooLow = 2;
+constexpr int kFlightTooFar = 6;
+constexpr int kNoSittingInFight = 2;
+constexpr int kNoSittingDead = 3;
+constexpr int kNoSittingMounted = 8;
+constexpr int kNoHangScene = 2;
+
+struct Travels {
+    /// The session's first entry leaves the role where it was.
+    bool hasEntered = false;
+    int dungeonEntries = 0;
+};
+
+bool isSitting(const Role& role) {
+    return role.record.zn1_state == PlayerBaseVo::kStateSitting;
+}
+
+void putOn(Role& role, TilePoint tile) {
+    role.record.b_x = tile.x;
+    role.record.c_y = tile.y;
+}
+
+/// Beside the portal that leads back to the scene just left, if there is one.
+TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
+    const auto back = std::ranges::find(zone.plan.portals, baseSceneId(formerSceneId), &ExitNode::b_id);
+    if (back == zone.plan.portals.end()) {
+        return zone.plan.arrival;
+    }
+    TilePoint tile{back->d_x, back->e_y};
+    for (int step = 0; step < kStepsOffThePortal; ++step) {
+        tile = zone.stepToward(tile, zone.plan.arrival);
+    }
+    return tile;
+}
+
+/// Moves the role on the server's side only. Those who saw it lose it at once, lest it return before they look.
+void relocate(Role& role, int sceneId, TilePoint tile) {
+    role.state<Sight>() = {};
+    for (Role* watcher : watchersOf(role.server, role.sceneId())) {
+        refreshSight(*watcher);
+    }
+    if (sceneId != role.sceneId()) {
+        role.server.state<World>().closeInstance(role.sceneId());
+    }
+    role.record.a_mapId = sceneId;
+    putOn(role, zoneOf(role).nearestOpen(tile));
+}
+
+void refuseEntry(Request& request, const char* reason) {
+    request.reply(SCMD12005{.d_name = reason});
+}
+
+void enterScene(Request& request, const CCMD12005& entry) {
+    Role& role = request.role;
+    World& world = request.server.state<World>();
+    const ScenePlan* target = world.plan.scene(entry.a_id);
+    if (!std::exchange(role.state<Travels>().hasEntered, true)) {
+        if (!moveToScene(role, role.sceneId(), tileOf(role))) {
+            moveToScene(role, kFirstScene);
+        }
+    } else if (target == nullptr) {
+        refuseEntry(request, "该场景尚未开放");
+    } else if (isDead(role)) {
+        refuseEntry(request, "死亡中不能进入此场景");
+    } else if (target->isDungeon()) {
+        moveToScene(role, target->id);
+    } else {
+        moveToScene(role, target->id, arrivalFrom(world.zone(target->id), role.sceneId()));
+    }
+}
+
+void leaveDungeon(Request& request) {
+    if (const int outside = zoneOf(request.role).plan.dungeonOf) {
+        const Zone& zone = request.server.state<World>().zone(outside);
+        moveToScene(request.role, outside, arrivalFrom(zone, request.role.sceneId()));
+    }
+}
+
+void sendContents(Request& request) {
+    request.reply(openSight(request.role));
+    request.server.announce(RoleArrived{request.role});
+}
+
+void describeScene(Request& request, const CCMD12023& wanted) {
+    SCMD12023 reply;
+    reply.a_sceneID = wanted.a_id;
+    if (const ScenePlan* plan = request.server.state<World>().plan.scene(wanted.a_id)) {
+        reply.b_npcList = plan->npcs;
+        reply.c_exitList = plan->portals;
+    }
+    request.reply(reply);
+}
+
+void walk(Request& request, const CCMD12001& node) {
+    Role& role = request.role;
+    if (node.c_sceneId != role.sceneId() || isDead(role)) {
+        return;
+    }
+    standUp(role);
+    putOn(role, {node.a_x, node.b_y});
+    tellThoseWhoSee(role, 12001, SCMD12001{node.a_x, node.b_y, role.id()});
+}
+
+void fly(Request& request, const CCMD12062& flight) {
+    Role& role = request.role;
+    const TilePoint landing{flight.a_x, flight.b_y};
+    if (role.level() < kFlightLevel) {
+        request.reply(SCMD12062{.a_id = role.id(), .b_error = kFlightLevelTooLow});
+    } else if (!zoneOf(role).isOpen(landing)) {
+        request.reply(SCMD12062{.a_id = role.id(), .b_error = kFlightTooFar});
+    } else {
+        putOn(role, landing);
+        tellThoseWhoSee(role, 12062, SCMD12062{role.id(), SCMD12062::kFlies, landing.x, landing.y});
+    }
+}
+
+void toggleSit(Request& request) {
+    Role& role = request.role;
+    if (isSitting(role)) {
+        standUp(role);
+    } else if (isDead(role)) {
+        request.reply(SCMD13015{role.id(), kNoSittingDead});
+    } else if (isInFight(role)) {
+        request.reply(SCMD13015{role.id(), kNoSittingInFight});
+    } else if (role.record.za0_horseTypeID != 0) {
+        request.reply(SCMD13015{role.id(), kNoSittingMounted});
+    } else {
+        role.record.zn1_state = PlayerBaseVo::kStateSitting;
+        tellThoseWhoSee(role, 13015, SCMD13015{role.id(), SCMD13015::kSat});
+    }
+}
+
+void rest(Role& role) {
+    SCMD13001& record = role.record;
+    record.e_hp = std::min(record.e_hp + record.f_hp_lim / kRestsToFull, record.f_hp_lim);
+    record.g_mp = std::min(record.g_mp + record.h_mp_lim / kRestsToFull, record.h_mp_lim);
+    tellThoseWhoSee(role, 13016, SCMD13016{role.id(), record.e_hp, record.g_mp});
+}
+
+void onTick(const Tick& tick) {
+    for (Role* role : tick.server.onlineRoles()) {
+        if (role->state<Sight>().isOpen && tick.isEvery(kSightIntervalMs)) {
+            refreshSight(*role);
+        }
+        if (isSitting(*role) && tick.isEvery(kRestIntervalMs)) {
+            rest(*role);
+        }
+    }
+}
+
+/// A role that logs out in a dungeon comes back outside it.
+void onRoleLeft(const RoleLeft& left) {
+    Role& role = left.role;
+    World& world = role.server.state<World>();
+    role.state<Travels>().hasEntered = false;
+    role.state<Sight>() = {};
+    if (const ScenePlan* plan = world.plan.scene(role.sceneId()); plan != nullptr && plan->isDungeon()) {
+        relocate(role, plan->dungeonOf, arrivalFrom(world.zone(plan->dungeonOf), plan->id));
+    }
+}
+
 const Feature kScene("scene", [](Handlers& handlers) {
-    handlers.on(12080, [](Request& request) { request.reply(SCMD12080{}); });
-    handlers.on(12005, [](Request& request) { request.reply(); });
+    handlers.on(12080, [](Request& request) { request.reply(request.server.state<World>().plan.graph()); });
+    handlers.on<CCMD12023>(describeScene);
+    handlers.on<CCMD12005>(enterScene);
+    handlers.on(12002, sendContents);
+    handlers.on(12030, leaveDungeon);
+    handlers.on<CCMD12400>([](Request& request, const CCMD12400& entry) {
+        if (!moveToScene(request.role, entry.a_sceneId)) {
+            request.reply(SCMD12400{kNoHangScene});
+        }
+    });
+    handlers.on<CCMD12001>(walk);
+    handlers.on<CCMD12062>(fly);
+    handlers.on(13015, toggleSit);
+    // No battlefield is ever open.
+    handlers.ignore(23003);
+    handlers.hear<Tick>(onTick);
+    handlers.hear<RoleLeft>(onRoleLeft);
 });
 
 } // namespace
+
+bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
+    World& world = role.server.state<World>();
+    const ScenePlan* plan = world.plan.scene(sceneId);
+    if (plan == nullptr) {
+        return false;
+    }
+    standUp(role);
+    const bool opensDungeon = plan->isDungeon() && sceneId == plan->id;
+    relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival));
+    role.push(12005, SCMD12005{.a_result = role.sceneId(),
+                               .b_x = role.record.b_x,
+                               .c_y = role.record.c_y,
+                               .d_name = plan->name,
+                               .e_resId = MapFile::folderIdOf(plan->id),
+                               .f_times = opensDungeon ? ++role.state<Travels>().dungeonEntries : 0,
+                               .g_alltimes = kDungeonEntriesADay});
+    return true;
+}
+
+void standUp(Role& role) {
+    if (isSitting(role)) {
+        role.record.zn1_state = 0;
+        tellThoseWhoSee(role, 13015, SCMD13015{role.id(), SCMD13015::kStood});
+    }
+}
+
 } // namespace korivan::standin

@@ -1,0 +1,42 @@
+/// The stand-in's fights as other features see them: the news of kills and gatherings, and the drops.
+#pragma once
+
+#include "game/sync/fightRecords.hpp"
+#include "standin/world/World.hpp"
+
+namespace korivan::standin {
+
+/// Announced after the experience has been granted and the drops have fallen.
+struct MonsterKilled {
+    Role& role;
+    const MonsterKind& kind;
+};
+
+/// The role has finished one gathering or capture; the kind's `drops` are what it yields.
+struct MonsterGathered {
+    Role& role;
+    const MonsterKind& kind;
+};
+
+/// The levels of the role's skills by id, `role.state<SkillLevels>()`. One that is not listed works at level 1.
+struct SkillLevels {
+    std::map<int, int> byId;
+};
+
+inline bool isDead(const Role& role) {
+    return role.record.e_hp <= 0;
+}
+/// The role has struck or been struck in the last seconds.
+bool isInFight(Role& role);
+
+/// Lands a blow of that strength on a role, which may dodge it or die of it.
+HitedNode strikeRole(Role& victim, int attack);
+/// Takes a monster out of the world and rewards the role, as after its last blow.
+void killMonster(Role& role, int monsterId);
+
+/// Null unless the drop lies in the role's scene.
+const FloorDrop* findDrop(Role& role, int dropId);
+/// Takes it off everybody's floor.
+void removeDrop(Role& role, int dropId);
+
+} // namespace korivan::standin

@@ -1,0 +1,22 @@
+/// How other features of the stand-in move a role about. `world/World.hpp` says what is round it.
+#pragma once
+
+#include "standin/world/World.hpp"
+
+#include <optional>
+
+namespace korivan::standin {
+
+/// The role's client has been sent the contents of its scene, and hears broadcasts from now on.
+struct RoleArrived {
+    Role& role;
+};
+
+/// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
+/// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
+bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
+
+/// Does nothing unless the role sits.
+void standUp(Role& role);
+
+} // namespace korivan::standin

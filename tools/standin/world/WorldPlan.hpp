@@ -1,0 +1,73 @@
+/// The sample world as `standin/world.xml` in the app folder lays it out. Places are tiles.
+#pragma once
+
+#include "game/map/TilePoint.hpp"
+#include "game/map/records.hpp"
+#include "game/sync/records.hpp"
+
+#include <map>
+
+namespace korivan {
+class Xml;
+} // namespace korivan
+
+namespace korivan::standin {
+
+struct DropChance {
+    int goodsId = 0;
+    int percent = 0;
+};
+
+struct MonsterKind {
+    /// All that a client is told, but for the id and the place.
+    SCMD12007 record{};
+    int attack = 0;
+    int experience = 0;
+    /// It attacks a role that comes this near; 0 waits to be hit.
+    int sight = 0;
+    std::vector<DropChance> drops{};
+
+    bool isGathered() const { return record.l_bigType == 6 || record.l_bigType == 7; }
+};
+
+struct Spawn {
+    int monsterType = 0;
+    TilePoint centre{};
+    int count = 0;
+    int radius = 0;
+};
+
+struct ScenePlan {
+    int id = 0;
+    std::string name{};
+    /// Where a role arrives without a portal, and relives.
+    TilePoint arrival{};
+    /// Not 0 for a dungeon: the scene that it is left for.
+    int dungeonOf = 0;
+    std::vector<ExitNode> portals{};
+    /// An NPC's id is its type id.
+    std::vector<NPCNode> npcs{};
+    std::vector<Spawn> spawns{};
+    /// The players that nobody plays, without their ids.
+    std::vector<SCMD12003> bots{};
+
+    bool isDungeon() const { return dungeonOf != 0; }
+};
+
+struct WorldPlan {
+    static constexpr const char* kPath = "standin/world.xml";
+
+    static WorldPlan parse(const Xml& root);
+
+    /// Null for an unknown scene. An instance's id finds its scene.
+    const ScenePlan* scene(int sceneId) const;
+    SCMD12080 graph() const;
+
+    std::map<int, MonsterKind> monsters{};
+    std::map<int, ScenePlan> scenes{};
+};
+
+/// A bot in plain clothes.
+SCMD12003 botRecord(const std::string& name, int career, int sex, int level, TilePoint tile);
+
+} // namespace korivan::standin

@@ -1,0 +1,89 @@
+#include "standin/world/Zone.hpp"
+
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneInfoVo.hpp"
+#include "game/map/TileUtil.hpp"
+#include "standin/GameServer.hpp"
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kTriesForAnOpenTile = 12;
+
+double pixelsBetween(TilePoint a, TilePoint b) {
+    return Point::distance(TileUtil::centreOf(a), TileUtil::centreOf(b));
+}
+
+} // namespace
+
+int tilesBetween(TilePoint a, TilePoint b) {
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
+
+std::int64_t walkingTime(TilePoint from, TilePoint to, int pixelsASecond) {
+    return number::toInt64(1000 * pixelsBetween(from, to) / pixelsASecond);
+}
+
+Zone::Zone(GameServer& server, const WorldPlan& world, int sceneId)
+    : id(sceneId), plan(world.scenes.at(baseSceneId(sceneId))), server_(server), world_(world) {
+    if (const Ref<SceneInfoVo> map = server.files.map(plan.id)) {
+        ground_ = WalkMap(map->maskData);
+    }
+    for (const Spawn& spawn : plan.spawns) {
+        for (int count = 0; count < spawn.count; ++count) {
+            addMob(spawn);
+        }
+    }
+    for (const SCMD12003& bot : plan.bots) {
+        addBot(bot);
+    }
+}
+
+TilePoint Zone::someTileNear(TilePoint centre, int radius) const {
+    for (int tries = 0; tries < kTriesForAnOpenTile; ++tries) {
+        const TilePoint tile = centre + TilePoint{server_.random(-radius, radius), server_.random(-radius, radius)};
+        if (isOpen(tile)) {
+            return tile;
+        }
+    }
+    return nearestOpen(centre);
+}
+
+TilePoint Zone::stepToward(TilePoint from, TilePoint goal) const {
+    TilePoint best = from;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const TilePoint next = from + TilePoint{dx, dy};
+            if (isOpen(next) && pixelsBetween(next, goal) < pixelsBetween(best, goal)) {
+                best = next;
+            }
+        }
+    }
+    return best;
+}
+
+Mob& Zone::addMob(const Spawn& spawn) {
+    const MonsterKind& kind = world_.monsters.at(spawn.monsterType);
+    const TilePoint tile = someTileNear(spawn.centre, spawn.radius);
+    Mob mob{.record = kind.record, .kind = &kind, .spawn = &spawn};
+    mob.record.c_id = server_.newId();
+    mob.record.a_x = tile.x;
+    mob.record.b_y = tile.y;
+    return mobs[mob.id()] = mob;
+}
+
+Mob* Zone::findMob(int mobId) {
+    const auto found = mobs.find(mobId);
+    return found == mobs.end() ? nullptr : &found->second;
+}
+
+void Zone::addBot(SCMD12003 record) {
+    const TilePoint home = nearestOpen({record.a_x, record.b_y});
+    const int botId = server_.newId();
+    record.c_id = botId;
+    record.a_x = home.x;
+    record.b_y = home.y;
+    bots[botId] = {.record = std::move(record), .home = home};
+}
+
+} // namespace korivan::standin

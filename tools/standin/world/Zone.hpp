@@ -1,0 +1,75 @@
+/// One running scene, or one role's private copy of a dungeon: its ground, and all that is not a role on it.
+#pragma once
+
+#include "game/map/WalkMap.hpp"
+#include "standin/world/WorldPlan.hpp"
+
+#include <cstdint>
+
+namespace korivan::standin {
+
+class GameServer;
+
+/// The larger of the distances along the two axes.
+int tilesBetween(TilePoint a, TilePoint b);
+std::int64_t walkingTime(TilePoint from, TilePoint to, int pixelsASecond);
+
+/// A monster, or something that is gathered.
+struct Mob {
+    int id() const { return record.c_id; }
+    TilePoint tile() const { return {record.a_x, record.b_y}; }
+
+    SCMD12007 record{};
+    const MonsterKind* kind = nullptr;
+    const Spawn* spawn = nullptr;
+    /// The role that it is after.
+    int foeId = 0;
+    std::int64_t busyUntil = 0;
+};
+
+struct Bot {
+    TilePoint tile() const { return {record.a_x, record.b_y}; }
+
+    SCMD12003 record{};
+    TilePoint home{};
+    std::int64_t busyUntil = 0;
+};
+
+struct FloorDrop {
+    int id = 0;
+    int goodsId = 0;
+    TilePoint tile{};
+    std::int64_t goneAt = 0;
+};
+
+class Zone {
+public:
+    /// Fills it with its monsters and bots.
+    Zone(GameServer& server, const WorldPlan& world, int sceneId);
+
+    bool isOpen(TilePoint tile) const { return TileValue::isOpen(ground_.valueAt(tile)); }
+    TilePoint nearestOpen(TilePoint tile) const { return ground_.nearestStandable(tile).value_or(tile); }
+    TilePoint someTileNear(TilePoint centre, int radius) const;
+    /// The open neighbour of `from` that lies nearest to `goal`.
+    TilePoint stepToward(TilePoint from, TilePoint goal) const;
+
+    Mob& addMob(const Spawn& spawn);
+    Mob* findMob(int mobId);
+    void addBot(SCMD12003 record);
+
+    const int id;
+    const ScenePlan& plan;
+    /// Each by its id. A monster is taken out as it dies.
+    std::map<int, Mob> mobs;
+    std::map<int, Bot> bots;
+    std::map<int, FloorDrop> drops;
+    /// The monsters that are to come back, by their time.
+    std::multimap<std::int64_t, const Spawn*> respawns;
+
+private:
+    GameServer& server_;
+    const WorldPlan& world_;
+    WalkMap ground_;
+};
+
+} // namespace korivan::standin
