@@ -4,16 +4,9 @@
 #include "platform/Timer.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace korivan {
-namespace {
-
-template <class Entries>
-auto findFunction(Entries& entries, const Callback<>& function) {
-    return std::ranges::find_if(entries, [&](const auto& entry) { return entry->function == function; });
-}
-
-} // namespace
 
 TimerManager::~TimerManager() = default;
 
@@ -22,7 +15,8 @@ void TimerManager::add(int delay, const Callback<>& function) {
         return;
     }
     Group& group = groups_[delay];
-    group.entries.push_back(std::make_shared<Entry>(Entry{function.retained()}));
+    group.entries.push_back(std::make_shared<Entry>(Entry{function.retained(), delay}));
+    index_.emplace(function.receiver(), std::prev(group.entries.end()));
     if (!group.timer) {
         group.timer = make<Timer>(delay);
         group.timer->onTick({this, [this, delay] { tick(delay); }});
@@ -31,33 +25,35 @@ void TimerManager::add(int delay, const Callback<>& function) {
 }
 
 void TimerManager::remove(const Callback<>& function) {
-    for (auto row = groups_.begin(); row != groups_.end(); ++row) {
-        Group& group = row->second;
-        const auto position = findFunction(group.entries, function);
-        if (position == group.entries.end()) {
-            continue;
-        }
-        // Held to the end: letting the receiver go may lead back here.
-        const std::shared_ptr<Entry> entry = *position;
-        entry->removed = true;
-        group.entries.erase(position);
-        if (group.entries.empty()) {
-            group.timer->stop();
-            groups_.erase(row);
-        }
+    const auto found = find(function);
+    if (found == index_.end()) {
         return;
+    }
+    // Held to the end: letting the receiver go may lead back here.
+    const std::shared_ptr<Entry> entry = *found->second;
+    entry->removed = true;
+    Group& group = groups_.at(entry->delay);
+    group.entries.erase(found->second);
+    index_.erase(found);
+    if (group.entries.empty()) {
+        group.timer->stop();
+        groups_.erase(entry->delay);
     }
 }
 
 bool TimerManager::has(const Callback<>& function) const {
-    return std::ranges::any_of(groups_, [&](const auto& row) {
-        return findFunction(row.second.entries, function) != row.second.entries.end();
-    });
+    return find(function) != index_.end();
+}
+
+TimerManager::Index::const_iterator TimerManager::find(const Callback<>& function) const {
+    const auto [first, last] = index_.equal_range(function.receiver());
+    const auto found = std::find_if(first, last, [&](const auto& row) { return (*row.second)->function == function; });
+    return found != last ? found : index_.end();
 }
 
 void TimerManager::tick(int delay) {
-    const auto entries = groups_.at(delay).entries;
-    for (const auto& entry : entries) {
+    const Entries& entries = groups_.at(delay).entries;
+    for (const auto& entry : std::vector(entries.begin(), entries.end())) {
         if (!entry->removed) {
             contain("shared timer", entry->function);
         }

@@ -4,9 +4,10 @@
 #include "base/Callback.hpp"
 #include "base/Instances.hpp"
 
+#include <list>
 #include <map>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 namespace korivan {
 
@@ -27,16 +28,23 @@ public:
 private:
     struct Entry {
         Callback<> function;
+        int delay = 0;
         bool removed = false;
     };
+    using Entries = std::list<std::shared_ptr<Entry>>;
+    /// Every animated clip of a crowd comes and goes here, so a function is found by its receiver.
+    using Index = std::unordered_multimap<const Object*, Entries::iterator>;
+
     struct Group {
         Ref<Timer> timer;
-        std::vector<std::shared_ptr<Entry>> entries;
+        Entries entries;
     };
 
+    Index::const_iterator find(const Callback<>& function) const;
     void tick(int delay);
 
     std::map<int, Group> groups_;
+    Index index_;
 };
 
 } // namespace korivan
