@@ -1,5 +1,6 @@
 #include "game/session/MainController.hpp"
 
+#include "base/text.hpp"
 #include "core/CodeText.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GlobalUtil.hpp"
@@ -14,7 +15,6 @@
 #include "game/session/LoginModel.hpp"
 #include "game/session/events.hpp"
 #include "game/session/records.hpp"
-#include "base/text.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "ui/windows/Alert.hpp"
@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kHeartbeatMs = 20'000;
 constexpr int kClockTickMs = 1000;
-constexpr const char* kChannelId = "lumora";
 
 constexpr CodeText kLoginRefusals[] = {
     {2, EnthrallmentController::kRestNotOverText},
@@ -62,7 +61,8 @@ void setLinkBroken(bool isBroken) {
 } // namespace
 
 void MainController::init() {
-    dispatcher.addEventListener(EventName::CLEAN_FLASH_CACHE, this, [] { LocalCacheManager::getInstance().gc(); });
+    dispatcher.addEventListener(EventName::CLEAN_FLASH_CACHE, this,
+                                [] { LocalCacheManager::getInstance().gc(); });
 
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addEventListener(CustomSocket::CONNECT, this, &MainController::socketConnectHandler);
@@ -113,7 +113,8 @@ void MainController::socketConnectHandler() {
 }
 
 void MainController::sendLogin() {
-    const Json& parameters = ConfigManager::getInstance().parameters;
+    const ConfigManager& config = ConfigManager::getInstance();
+    const Json& parameters = config.parameters;
     const int serverID = parameters["sn"].toInt();
     RoleManager::getInstance().serverID = serverID;
     CustomSocket::getInstance().sendMessage(10000, CCMD10000{.a0_serverID = serverID,
@@ -121,7 +122,7 @@ void MainController::sendLogin() {
                                                              .b_num = parameters["tstamp"].toInt(),
                                                              .c_name = parameters["accname"].toString(),
                                                              .d_pass = parameters["ticket"].toString(),
-                                                             .e_channelId = kChannelId});
+                                                             .e_channelId = config.channel});
 }
 
 void MainController::sendHeartbeat() {
@@ -220,8 +221,8 @@ void MainController::socketCloseHandler() {
         Alert::show("暂时不能连接服务器，请稍后再试", "", Alert::kNotice, reconnect);
     } else {
         const std::string name = text::escapeMarkup(RoleManager::getInstance().roleBaseInfo->name());
-        Alert::show(name + " 少侠您的网络不稳定\n请确认网络正常后，点击重新连接", "", Alert::kNotice, reconnect, {},
-                    "重新连接");
+        Alert::show(name + " 少侠您的网络不稳定\n请确认网络正常后，点击重新连接", "", Alert::kNotice,
+                    reconnect, {}, "重新连接");
     }
     setLinkBroken(true);
 }

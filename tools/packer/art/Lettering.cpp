@@ -66,11 +66,13 @@ std::string pathData(const cairo_path_t& path, const cairo_matrix_t& placement) 
 } // namespace
 
 std::string outlineOf(const std::string& words, const LetteringStyle& style) {
+    // The surface has no bounds, because characters far outside one are left out of the path.
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
-    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()), cairo_destroy);
-    const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(pango_cairo_create_layout(context.get()),
-                                                                         g_object_unref);
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(surface.get()),
+                                                                     cairo_destroy);
+    const std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout(
+        pango_cairo_create_layout(context.get()), g_object_unref);
     applyStyle(layout.get(), style);
     pango_layout_set_text(layout.get(), (style.vertical ? oneCharacterALine(words) : words).c_str(), -1);
     pango_cairo_layout_path(context.get(), layout.get());
