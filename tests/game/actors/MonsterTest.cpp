@@ -1,6 +1,8 @@
 #include "display/text/TextField.hpp"
 #include "game/actors/ActorsTest.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/records.hpp"
 #include "platform/Random.hpp"
 #include "ui/widgets/ProgressBar.hpp"
 
@@ -104,6 +106,18 @@ TEST_F(MonsterTest, GatheringCountsDownAndStartsAfreshAfterAStop) {
     advance(3000);
     EXPECT_THAT(ground->collected, ElementsAre(50));
     EXPECT_FALSE(herb->getIsCollecting() || SceneCommon::getInstance().isPluck);
+}
+
+TEST_F(MonsterTest, AQuestThatNeedsThreeCapturesRunsTheBarThreeTimes) {
+    TaskDataModel::getInstance().setReceivedTaskList({{.a_id = 1, .c2_smallType = 10, .p_task_tip = {{.c_id = 900, .e_count = 3}}}});
+    const auto prey = put(make<Monster>(monsterRecord(7, 2)));
+    prey->setCollectBar(true);
+    prey->collect(1);
+    advance(5000);
+    EXPECT_TRUE(screen.showsExactly("抓捕中...(1)"));
+    advance(5000);
+    EXPECT_EQ(ground->collected.size(), 5U);
+    EXPECT_FALSE(prey->getIsCollecting());
 }
 
 TEST_F(MonsterTest, OnlyTheOwnRolesBlowsDrawATaunt) {
