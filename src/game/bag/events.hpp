@@ -13,10 +13,7 @@ class GoodsInfo;
 enum class BagOpening {
     Toggle,
     /// Shows the window, and leaves it open if it is.
-    Show,
-    /// These two toggle it and move it aside for a neighbouring window.
-    ToggleAtRight,
-    ToggleAtLowerRight
+    Show
 };
 
 /// The operations of `PackChange::UseType`.
@@ -56,6 +53,9 @@ struct WarehouseChange {
 };
 
 struct FestivalGoodUse {
+    static constexpr int kFireworks = 1;
+    static constexpr int kRoses = 2;
+
     int type = 0;
     int goodId = 0;
     int goodNum = 0;
@@ -63,6 +63,9 @@ struct FestivalGoodUse {
 };
 
 struct RenameRequest {
+    static constexpr int kRole = 1;
+    static constexpr int kGuild = 2;
+
     int type = 0;
     std::string name{};
 };
@@ -94,7 +97,6 @@ inline constexpr Event<int> GET_ALLGOODSDETAIL{"getAllGoodDetail"};
 /// The id of the discarded item.
 inline constexpr Event<int> GOOD_DELECTED{"delGood"};
 inline constexpr Event<Ref<GoodsInfo>> JUDGEEQUIP_PUTITEM_FROM_PACK{"judgeEquipFromPack"};
-/// Type 1 is fireworks, 2 roses.
 inline constexpr Event<FestivalGoodUse> USE_FESTIVAL_GOOD{"useFestivalGood"};
 /// The item's id.
 inline constexpr Event<int> SHOW_DIVIDE_VIEW{"showDivideView"};

@@ -100,7 +100,10 @@ KORIVAN_RECORD(SCMD15021, a_result, b_id, c_num, d0_copper, d1_lockcopper);
 
 /// Buys more cells.
 struct CCMD15022 {
-    Int8 a_pos{}; ///< 1 backpack, 2 warehouse
+    static constexpr int kBackpack = 1;
+    static constexpr int kWarehouse = 2;
+
+    Int8 a_pos{};
 };
 KORIVAN_RECORD(CCMD15022, a_pos);
 
@@ -197,6 +200,22 @@ struct SCMD15040 {
     Int16 g_newSit{};
 };
 KORIVAN_RECORD(SCMD15040, a_result, b_oldID, c_oldType, d_oldSit, e_newID, f_newType, g_newSit);
+
+/// The outcome of a deposit in the warehouse.
+struct SCMD15041 {
+    Int16 a_result{};
+    int b_id = 0;
+    Int16 c_num{};
+};
+KORIVAN_RECORD(SCMD15041, a_result, b_id, c_num);
+
+/// The outcome of a withdrawal from the warehouse.
+struct SCMD15042 {
+    Int16 a_result{};
+    int b_id = 0;
+    std::vector<SCMDGoodsList> c_goodList{}; ///< the backpack entries that the item became
+};
+KORIVAN_RECORD(SCMD15042, a_result, b_id, c_goodList);
 
 /// Uses an item.
 struct CCMD15050 {

@@ -47,6 +47,8 @@ inline constexpr Event<> LOVE_SHOW_SHOP{"love_show_shop"};
 inline constexpr Event<int> LOVE_SHOP_BUY_TITLE{"love_shop_buy_title"};
 inline constexpr Event<> LOVE_DISPOSE_BEEVALUATE{"love_dispose_beevaluate"};
 inline constexpr Event<> LOVE_DISPOSE_EVALUATE{"love_dispose_evaluate"};
+/// The id of the player whose roses are answered with a kiss.
+inline constexpr Event<int> KISS_BACK{"kiss_back"};
 } // namespace EventName
 
 } // namespace korivan

@@ -18,4 +18,10 @@ struct SCMD41021 {
 };
 KORIVAN_RECORD(SCMD41021, a_error, b_petId);
 
+/// An item has given the player a pet.
+struct SCMD41033 {
+    Int32 a_pet_type{};
+};
+KORIVAN_RECORD(SCMD41033, a_pet_type);
+
 } // namespace korivan

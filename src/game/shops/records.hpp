@@ -1,0 +1,27 @@
+/// The wire records of buying.
+#pragma once
+
+#include "game/items/records.hpp"
+
+namespace korivan {
+
+/// The outcome of a purchase, with the money afterwards.
+struct SCMD15020 {
+    static constexpr int kMall = 1;
+    static constexpr int kBattlefieldShop = 10219;
+
+    Int16 a_result{};
+    int b_type = 0; ///< the template bought
+    Int16 c_num{};
+    Int16 d_shopID{};
+    int e0_copper = 0;
+    int e1_lockCopper = 0;
+    int f_silver = 0;
+    int g0_gold = 0;
+    int g1_jifen = 0;
+    std::vector<SCMDGoodsListLite> h_goodsList{}; ///< the new backpack entries
+};
+KORIVAN_RECORD(SCMD15020, a_result, b_type, c_num, d_shopID, e0_copper, e1_lockCopper, f_silver, g0_gold,
+               g1_jifen, h_goodsList);
+
+} // namespace korivan

@@ -1,0 +1,8 @@
+#include "game/shops/records.hpp"
+#include "net/ReplyRegistration.hpp"
+
+namespace korivan {
+
+KORIVAN_REPLY(15020, SCMD15020);
+
+} // namespace korivan

@@ -1,0 +1,235 @@
+#include "standin/features/inventory.hpp"
+
+#include "game/items/GoodsBasic.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/features/role.hpp"
+
+#include <algorithm>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kStackLimit = 99;
+constexpr int kTaskBagCells = 24;
+constexpr int kWornSlots = 16;
+constexpr int kChangedEntries = 15005;
+constexpr int kAttackALevel = 2;
+
+int bagFor(const GoodsBasic& basic) {
+    return basic.type == GoodTypes::kQuestItem ? BagId::kTask : BagId::kBackpack;
+}
+
+std::vector<ItemStack*> stacksOf(Role& role, const GoodsBasic& basic) {
+    std::vector<ItemStack*> stacks = role.state<Inventory>().in(bagFor(basic));
+    std::erase_if(stacks, [&](const ItemStack* stack) { return stack->typeId != basic.goods_id; });
+    return stacks;
+}
+
+void announceChanges(Role& role, int bag, const std::vector<SCMDGoodsList>& changed) {
+    if (bag == BagId::kBackpack) {
+        role.push(kChangedEntries, SCMD15005{changed});
+    } else {
+        sendBagList(role, bag);
+    }
+}
+
+void describeCultivation(SCMD15000& detail, const GoodsBasic& basic) {
+    const int finalGain = kAttackALevel * basic.maxCultivationLevel();
+    detail.v1_needLingli = "100";
+    detail.v2_maxLingli = "10000";
+    detail.z1_nextMaxAtt = basic.max_attack + kAttackALevel;
+    detail.z2_nextMinAtt = basic.min_attack + kAttackALevel;
+    detail.z3_finalMaxAtt = basic.max_attack + finalGain;
+    detail.z4_finalMinAtt = basic.min_attack + finalGain;
+    detail.z7_nextMingzhong = detail.z8_finalMingzhong = basic.hit;
+}
+
+} // namespace
+
+ItemStack* Inventory::find(int id) {
+    const auto found = std::ranges::find(stacks, id, &ItemStack::id);
+    return found != stacks.end() ? &*found : nullptr;
+}
+
+ItemStack* Inventory::at(int bag, int cell) {
+    const auto found = std::ranges::find_if(
+        stacks, [=](const ItemStack& stack) { return stack.bag == bag && stack.cell == cell; });
+    return found != stacks.end() ? &*found : nullptr;
+}
+
+std::vector<ItemStack*> Inventory::in(int bag) {
+    std::vector<ItemStack*> held;
+    for (ItemStack& stack : stacks) {
+        if (stack.bag == bag) {
+            held.push_back(&stack);
+        }
+    }
+    return held;
+}
+
+int Inventory::capacity(int bag) const {
+    switch (bag) {
+    case BagId::kBackpack: return backpackCells;
+    case BagId::kWarehouse: return warehouseCells;
+    case BagId::kWorn: return kWornSlots;
+    default: return kTaskBagCells;
+    }
+}
+
+std::vector<int> Inventory::freeCells(int bag) {
+    std::vector<int> cells;
+    for (int cell = 1; cell <= capacity(bag); ++cell) {
+        if (at(bag, cell) == nullptr) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
+void Inventory::lower(ItemStack& stack, int count) {
+    stack.count -= count;
+    stacks.remove_if([](const ItemStack& held) { return held.count <= 0; });
+}
+
+int stackLimit(const GoodsBasic& basic) {
+    return basic.isEquipment() ? 1 : kStackLimit;
+}
+
+int countItems(Role& role, int typeId) {
+    int count = 0;
+    if (const Ref<GoodsBasic> basic = role.server.files.goods(typeId)) {
+        for (const ItemStack* stack : stacksOf(role, *basic)) {
+            count += stack->count;
+        }
+    }
+    return count;
+}
+
+bool hasRoomFor(Role& role, int typeId, int count, int bind) {
+    const Ref<GoodsBasic> basic = role.server.files.goods(typeId);
+    if (!basic) {
+        return false;
+    }
+    const int limit = stackLimit(*basic);
+    int room = limit * static_cast<int>(role.state<Inventory>().freeCells(bagFor(*basic)).size());
+    for (const ItemStack* stack : stacksOf(role, *basic)) {
+        room += stack->bind == std::max(bind, basic->bind) ? limit - stack->count : 0;
+    }
+    return count <= room;
+}
+
+bool giveItems(Role& role, int typeId, int count, int bind) {
+    if (count <= 0 || !hasRoomFor(role, typeId, count, bind)) {
+        return false;
+    }
+    const Ref<GoodsBasic> basic = role.server.files.goods(typeId);
+    const int bag = bagFor(*basic);
+    bind = std::max(bind, basic->bind);
+
+    std::vector<SCMDGoodsList> changed;
+    const auto fill = [&](ItemStack& stack) {
+        const int added = std::min(count, stackLimit(*basic) - stack.count);
+        if (added > 0 && stack.bind == bind) {
+            stack.count += added;
+            count -= added;
+            changed.push_back(listEntryOf(stack));
+        }
+    };
+    for (ItemStack* stack : stacksOf(role, *basic)) {
+        fill(*stack);
+    }
+    auto& inventory = role.state<Inventory>();
+    while (count > 0) {
+        inventory.stacks.push_back(
+            {role.server.newId(), typeId, 0, bag, inventory.freeCells(bag).front(), bind});
+        fill(inventory.stacks.back());
+    }
+    announceChanges(role, bag, changed);
+    return true;
+}
+
+bool takeItems(Role& role, int typeId, int count) {
+    if (count <= 0 || countItems(role, typeId) < count) {
+        return false;
+    }
+    const Ref<GoodsBasic> basic = role.server.files.goods(typeId);
+    std::vector<SCMDGoodsList> changed;
+    for (ItemStack* stack : stacksOf(role, *basic)) {
+        if (const int taken = std::min(count, stack->count); taken > 0) {
+            count -= taken;
+            changed.push_back(listEntryOf(*stack));
+            changed.back().d_number -= taken;
+            role.state<Inventory>().lower(*stack, taken);
+        }
+    }
+    announceChanges(role, bagFor(*basic), changed);
+    return true;
+}
+
+void giveCopper(Role& role, int amount, bool bound) {
+    (bound ? role.record.z3a_lockCopper : role.record.z3_tong) += amount;
+    sendHealthAndMoney(role);
+}
+
+void sendBagList(Role& role, int bag) {
+    role.push(15010, SCMD15010{.a_bagID = bag,
+                               .b_gridNum = role.state<Inventory>().capacity(bag),
+                               .c0_copper = role.record.z3_tong,
+                               .c1_lockCopper = role.record.z3a_lockCopper,
+                               .d_silver = role.record.z2_yin,
+                               .e_gold = role.record.z1_jin,
+                               .h_goodsList = listOf(role, bag)});
+}
+
+SCMDGoodsList listEntryOf(const ItemStack& stack) {
+    return {.a_id = stack.id,
+            .b_typeId = stack.typeId,
+            .c_sitGrid = stack.cell,
+            .d_number = stack.count,
+            .e_bindable = stack.bind,
+            .f_strengthCount = stack.strengthen};
+}
+
+std::vector<SCMDGoodsList> listOf(Role& role, int bag) {
+    std::vector<SCMDGoodsList> list;
+    for (const ItemStack* stack : role.state<Inventory>().in(bag)) {
+        list.push_back(listEntryOf(*stack));
+    }
+    return list;
+}
+
+SCMD15000 detailOf(GameServer& server, const ItemStack& stack) {
+    const Ref<GoodsBasic> basic = server.files.goods(stack.typeId);
+    SCMD15000 detail{.a_id = stack.id,
+                     .b_typeID = stack.typeId,
+                     .c_sit = stack.cell,
+                     .d_number = stack.count,
+                     .e_isBind = stack.bind,
+                     .f_isBusiness = basic->trade,
+                     .g_isSell = basic->sell,
+                     .h_isDiscard = basic->isdrop,
+                     .i_durable = basic->attrition,
+                     .j_color = basic->color,
+                     .l0_strengthen = stack.strengthen,
+                     .q_setID = basic->suit_id,
+                     .s0_liliang = basic->forza,
+                     .s1_tizhi = basic->physique,
+                     .t_minjie = basic->agile,
+                     .u_zhili = basic->wit,
+                     .w_HP = basic->hp,
+                     .x_MP = basic->mp,
+                     .y_maxAtt = basic->max_attack,
+                     .z0_minAtt = basic->min_attack,
+                     .z5_avoid = basic->def,
+                     .z6_mingzhong = basic->hit,
+                     .z9_duobi = basic->dodge,
+                     .za_baoji = basic->crit,
+                     .zc_jie = basic->step,
+                     .zi0_speed = basic->speed};
+    if (basic->isWeapon()) {
+        describeCultivation(detail, *basic);
+    }
+    return detail;
+}
+
+} // namespace korivan::standin

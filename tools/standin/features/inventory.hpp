@@ -1,0 +1,72 @@
+/// What a role owns, and how other features of the stand-in give and take it.
+#pragma once
+
+#include "game/bag/records.hpp"
+#include "game/items/GoodTypes.hpp"
+#include "standin/Role.hpp"
+
+#include <list>
+#include <optional>
+
+namespace korivan {
+class GoodsBasic;
+}
+
+namespace korivan::standin {
+
+struct ItemStack {
+    int id = 0;
+    int typeId = 0;
+    int count = 1;
+    /// One of `BagId`.
+    int bag = BagId::kBackpack;
+    /// From 1; for worn equipment, the slot.
+    int cell = 0;
+    int bind = BindState::kUnbound;
+    int strengthen = 0;
+};
+
+/// `role.state<Inventory>()`. Its methods tell the player nothing.
+struct Inventory {
+    ItemStack* find(int id);
+    ItemStack* at(int bag, int cell);
+    std::vector<ItemStack*> in(int bag);
+    int capacity(int bag) const;
+    /// Lowest first.
+    std::vector<int> freeCells(int bag);
+    /// A stack that becomes empty is gone.
+    void lower(ItemStack& stack, int count);
+
+    std::list<ItemStack> stacks{};
+    int backpackCells = 48;
+    int warehouseCells = 36;
+};
+
+/// Announced when a player uses an item. The feature that knows its effect sets `result`, a code of reply
+/// 15050; after 1 the items are taken.
+struct ItemUsing {
+    Role& role;
+    const GoodsBasic& basic;
+    int count;
+    std::optional<int>& result;
+};
+
+// These tell the player, and change nothing when they return false. Quest items lie in the task bag, all
+// others in the backpack.
+int countItems(Role& role, int typeId);
+bool hasRoomFor(Role& role, int typeId, int count = 1, int bind = BindState::kUnbound);
+bool giveItems(Role& role, int typeId, int count = 1, int bind = BindState::kUnbound);
+bool takeItems(Role& role, int typeId, int count = 1);
+void giveCopper(Role& role, int amount, bool bound = false);
+
+/// Sends reply 15010.
+void sendBagList(Role& role, int bag = BagId::kBackpack);
+
+SCMDGoodsList listEntryOf(const ItemStack& stack);
+std::vector<SCMDGoodsList> listOf(Role& role, int bag);
+/// The stack's template must be in the catalogue.
+SCMD15000 detailOf(GameServer& server, const ItemStack& stack);
+/// How many items of the template share a cell.
+int stackLimit(const GoodsBasic& basic);
+
+} // namespace korivan::standin

@@ -1,0 +1,132 @@
+// What the sample world's medicines, gifts and cards do.
+#include "game/items/GoodsBasic.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+
+#include <algorithm>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kFailed = 0;
+constexpr int kDone = 1;
+constexpr int kNewcomerGift = 31043;
+constexpr int kTreasureMap = 28010;
+constexpr int kRenameCard = 28040;
+constexpr int kDay = 24 * 60 * 60;
+
+/// Every medicine works at once.
+struct Medicine {
+    int typeId;
+    int health;
+    int mana;
+};
+constexpr Medicine kMedicines[] = {{23000, 300, 0},   {23001, 1000, 0}, {23003, 160, 0}, {23004, 600, 0},
+                                   {23006, 50000, 0}, {23100, 0, 150},  {23101, 0, 500}, {23103, 0, 80},
+                                   {23104, 0, 300},   {23106, 0, 20000}};
+
+struct VipCard {
+    int typeId;
+    int level;
+    int seconds;
+};
+constexpr VipCard kVipCards[] = {
+    {28600, 1, 30 * kDay}, {28601, 2, 90 * kDay}, {28602, 3, 180 * kDay}, {28605, 6, 30 * 60}};
+
+int drink(Role& role, const Medicine& medicine, int count) {
+    constexpr int kDead = 27;
+    SCMD13001& record = role.record;
+    if (record.e_hp <= 0) {
+        return kDead;
+    }
+    record.e_hp = std::min(record.f_hp_lim, record.e_hp + medicine.health * count);
+    record.g_mp = std::min(record.h_mp_lim, record.g_mp + medicine.mana * count);
+    sendHealthAndMoney(role);
+    return kDone;
+}
+
+int becomeVip(Role& role, const VipCard& card) {
+    role.record.zp1_vipLevel = card.level;
+    role.record.zp2_vipRemainTime = role.server.seconds() + card.seconds;
+    sendRecord(role);
+    return kDone;
+}
+
+int openGift(Role& role, int count) {
+    constexpr int kNoRoom = 19;
+    constexpr int kPotion = 23003;
+    constexpr int kPotions = 5;
+    constexpr int kCopper = 1000;
+    if (!giveItems(role, kPotion, kPotions * count)) {
+        return kNoRoom;
+    }
+    giveCopper(role, kCopper * count, true);
+    return kDone;
+}
+
+void applyEffect(const ItemUsing& use) {
+    constexpr int kNotAtTreasure = 77;
+    const int typeId = use.basic.goods_id;
+    const auto* medicine = std::ranges::find(kMedicines, typeId, &Medicine::typeId);
+    const auto* card = std::ranges::find(kVipCards, typeId, &VipCard::typeId);
+    if (medicine != std::end(kMedicines)) {
+        use.result = drink(use.role, *medicine, use.count);
+    } else if (card != std::end(kVipCards)) {
+        use.result = becomeVip(use.role, *card);
+    } else if (typeId == kNewcomerGift) {
+        use.result = openGift(use.role, use.count);
+    } else if (typeId == kTreasureMap) {
+        use.result = kNotAtTreasure;
+    }
+}
+
+void giveFestivalItem(Request& request, const CCMD15054& gift) {
+    constexpr int kNoSuchItem = 2;
+    constexpr int kOffline = 7;
+    constexpr int kNoSuchRole = 10;
+    auto& inventory = request.role.state<Inventory>();
+    ItemStack* stack = inventory.find(gift.a_goodId);
+    const Role* target = request.server.findRole(gift.c_targetPlayerName);
+
+    SCMD15054 reply{.a_result = kDone, .c_goodId = gift.a_goodId};
+    if (stack == nullptr) {
+        reply.a_result = kNoSuchItem;
+    } else if (target == nullptr) {
+        reply.a_result = kNoSuchRole;
+    } else if (!target->isOnline()) {
+        reply.a_result = kOffline;
+    } else {
+        reply.d_goodLeft = stack->count - 1;
+        inventory.lower(*stack, 1);
+        target->push(15056, SCMD15056{});
+    }
+    request.reply(reply);
+}
+
+void renameRole(Request& request, const CCMD13028& rename) {
+    constexpr int kNameTaken = 3;
+    int result = kFailed;
+    if (request.server.findRole(rename.a_roleName) != nullptr) {
+        result = kNameTaken;
+    } else if (takeItems(request.role, kRenameCard)) {
+        request.role.record.n_name = rename.a_roleName;
+        result = kDone;
+    }
+    request.reply(SCMD13028{result});
+}
+
+const Feature kItemEffects("itemEffects", [](Handlers& handlers) {
+    constexpr int kStoneNotBound = 3;
+    constexpr int kNoGuild = 2;
+    handlers.hear<ItemUsing>(applyEffect);
+    handlers.on<CCMD15054>(giveFestivalItem);
+    handlers.on<CCMD13028>(renameRole);
+    handlers.on(40056, [](Request& request) { request.reply(SCMD40056{kNoGuild}); });
+    handlers.on(31002, [](Request& request) { request.reply(SCMD31002{kStoneNotBound}); });
+    handlers.on(15150, [](Request& request) { request.reply(SCMD15150{request.role.sceneId(), 1, 1}); });
+});
+
+} // namespace
+} // namespace korivan::standin
