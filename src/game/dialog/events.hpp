@@ -36,6 +36,10 @@ inline constexpr Event<int> CUR_NPC_ID{"curNpcId"};
 /// Only escort quests name a cart colour.
 inline constexpr Event<ImmediateAccept> TASK_ACCEPT_IMMEDIATE{"task_accept_immediate"};
 inline constexpr Event<QuestTalk> TASK_TALK2NPC{"task_talktonpc"};
+/// Whether the quest tracker is to show its arrow.
+inline constexpr Event<bool> TASK_FOLLOW{"TASK_FOLLOW"};
+/// The open quest dialog is to move on by one step.
+inline constexpr Event<> DIALOG_EVENT{"DIALOG_EVENT"};
 inline constexpr Event<RewardRefreshOffer> SHOW_LINGER_DIALOG{"show_linger_dialog"};
 inline constexpr Event<RewardRefresh> REFRESH_AWARD{"refresh_award"};
 /// The scene to go to.
