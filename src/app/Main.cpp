@@ -16,6 +16,7 @@
 #include "game/login/view/CreateRole.hpp"
 #include "game/login/view/LoginBoard.hpp"
 #include "game/login/view/MoveBg.hpp"
+#include "game/scene/MouseCursor.hpp"
 #include "game/session/ChangeLineController.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/LoginController.hpp"
@@ -203,7 +204,7 @@ void Main::applicationStart() {
         DebugController::getInstance().initUI();
     }
     startEarlyControllers();
-    // TODO(scene): put the MouseCursor on the stage, above everything else
+    Stage::getInstance().addChild(&MouseCursor::getInstance());
     GameManager::getInstance().isLoadComplete = true;
     goAfterLoading();
     startLateControllers();

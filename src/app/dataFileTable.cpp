@@ -7,6 +7,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
+#include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "resources/LoadedContent.hpp"
@@ -41,7 +42,8 @@ struct Row {
 constexpr Row kDataFiles[] = {
     {"技能配置", [](File file) { SkillManager::getInstance().parseSkillXML(file.xml); }},
     {"被动技能配置", [](File file) { SkillManager::getInstance().parseBeiDongSkill(file.xml); }},
-    {"物品配置", [](File file) { GoodsListManage::getInstance().setGoodsBasic(readGoodsCatalogue(file.bytes)); }},
+    {"物品配置",
+     [](File file) { GoodsListManage::getInstance().setGoodsBasic(readGoodsCatalogue(file.bytes)); }},
     {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
     // TODO(meridians): "经脉配置" to MeridianManager::createJMXML(children)
     // TODO(workshop): "打造规则" to BuildModel::parseBuildXMLData(children)
@@ -67,9 +69,10 @@ constexpr Row kDataFiles[] = {
     {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},
     // TODO(achievements): "成就配置" to AchievementModel::parseAchievementXml(document)
     // TODO(guide): "新手引导" to FreshmanGurdeManager::parseXML(document)
-    // TODO(scene): "场景标题信息" to SceneIntoEffectManager::parseXML(document)
+    {"场景标题信息", [](File file) { SceneIntoEffectManager::getInstance().parseXML(file.xml); }},
     // TODO(crossserver): "跨服战配置" to ServerGymkManager::parseXml(document)
-    {"批量使用物品配置", [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
+    {"批量使用物品配置",
+     [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
     {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},
     // TODO(guide): "成长宝典" to FreshmanGurdeManager::parseGrowXml(document)
     // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)

@@ -89,6 +89,8 @@ public:
     void cancelSelectPlayer(int id);
     /// Locks and attacks a fighter that is on screen.
     void lockAndAttackById(int id, FighterKind kind);
+    /// Locks and attacks every other player on screen in turn.
+    void setLockArenaPlayer();
     void hideMonsterCollectBar(int id);
     /// Asks for the contents of the nearest drop on screen.
     void findMinDropPack();
@@ -113,6 +115,8 @@ public:
     void cancalPlayerFollow();
     /// Walks by an offset in pixels, as the arrow keys do.
     void controlMove(double dx, double dy);
+    /// The same, but only if the role can stand there.
+    void controlMove2(double dx, double dy);
     /// While off, the action keys are ignored; held arrow keys still walk.
     bool keyBoardEnable() const;
     void setKeyBoardEnable(bool enabled);
@@ -128,7 +132,7 @@ public:
     void setLastClickNpc(int npcId);
     void reInitClick() { setLastClickNpc(0); }
     void roleCollectOreBody(const Ref<OreBody>& ore);
-    void roleWalkToTable(const Ref<Table>& table);
+    void roleWalkToTable(const Ref<korivan::Table>& table);
     /// Selects the treasure, so that the role digs it on arrival.
     void setTreasureClick(const Ref<Treasure>& treasure);
 

@@ -1,7 +1,7 @@
-#include "game/scene/MotionTools.hpp"
+#include "game/scene/world/MotionTools.hpp"
 
 #include "display/DisplayObject.hpp"
-#include "game/scene/MotionEffect.hpp"
+#include "game/scene/world/MotionEffect.hpp"
 
 #include <utility>
 

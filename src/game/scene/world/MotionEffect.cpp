@@ -1,4 +1,4 @@
-#include "game/scene/MotionEffect.hpp"
+#include "game/scene/world/MotionEffect.hpp"
 
 #include "display/DisplayObject.hpp"
 

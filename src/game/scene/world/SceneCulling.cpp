@@ -1,0 +1,193 @@
+#include "game/scene/world/SceneCulling.hpp"
+
+#include "core/TimerManager.hpp"
+#include "display/Tween.hpp"
+#include "game/actors/BattlegroundDropableElement.hpp"
+#include "game/actors/BattlegroundFlag.hpp"
+#include "game/actors/BattlegroundFlagReceiver.hpp"
+#include "game/actors/DungenoLord.hpp"
+#include "game/actors/ElementSprite.hpp"
+#include "game/actors/Follower.hpp"
+#include "game/actors/GodEvilGold.hpp"
+#include "game/actors/Item.hpp"
+#include "game/actors/Monster.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/actors/Player.hpp"
+#include "game/actors/Table.hpp"
+#include "game/actors/Treasure.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/scene/lookups.hpp"
+#include "game/scene/world/FloorDrops.hpp"
+#include "game/scene/world/GoldCoins.hpp"
+#include "game/scene/world/SceneActors.hpp"
+#include "game/scene/world/SceneLayers.hpp"
+#include "game/scene/world/SceneObjects.hpp"
+
+namespace korivan {
+namespace {
+
+// Milliseconds between two entries.
+constexpr int kPlayerInterval = 80;
+constexpr int kMonsterInterval = 110;
+constexpr int kFollowerInterval = 170;
+
+constexpr double kCoveredAlpha = 0.5;
+
+} // namespace
+
+void SceneCulling::startStepTimer() {
+    TimerManager& timers = TimerManager::getInstance();
+    timers.add(kPlayerInterval, {this, &SceneCulling::addPlayerStep});
+    timers.add(kFollowerInterval, {this, &SceneCulling::addPetStep});
+    timers.add(kMonsterInterval, {this, &SceneCulling::addMonsterStep});
+}
+
+void SceneCulling::stopStepTimer() {
+    TimerManager& timers = TimerManager::getInstance();
+    timers.remove({this, &SceneCulling::addPlayerStep});
+    timers.remove({this, &SceneCulling::addPetStep});
+    timers.remove({this, &SceneCulling::addMonsterStep});
+}
+
+void SceneCulling::clearQueues() {
+    waitingPlayers_.clear();
+    waitingMonsters_.clear();
+    waitingFollowers_.clear();
+}
+
+bool SceneCulling::isInSight(const IElement& element) {
+    return model().checkInScreen(element.x(), element.y());
+}
+
+void SceneCulling::checkElementOnMask(IElement& element) {
+    element.setAlpha(model().checkPixsPoint(element.position()) == TileValue::kCovered ? kCoveredAlpha : 1);
+}
+
+bool SceneCulling::showIfInSight(const Ref<IElement>& element) {
+    if (isInSight(*element)) {
+        return parts().layers->elements->addElement(element);
+    }
+    element->removeFromParent();
+    return false;
+}
+
+bool SceneCulling::awaitsEntry(const Ref<LiveThing>& actor) {
+    if (!isInSight(*actor)) {
+        actor->removeFromParent();
+        return false;
+    }
+    const bool isFadingIn = actor == role() && Tween::isTweening(actor);
+    if (!isFadingIn) {
+        checkElementOnMask(*actor);
+    }
+    const SceneLayers& layers = *parts().layers;
+    if (actor->pose() == PoseState::DEAD) {
+        layers.ground->addElement(actor);
+        return false;
+    }
+    return !layers.elements->holds(*actor);
+}
+
+template <class Key, class Actor>
+void SceneCulling::pass(const std::map<Key, Ref<Actor>>& actors, std::set<Key>& queue) {
+    queue.clear();
+    for (const auto& [key, actor] : actors) {
+        if (awaitsEntry(actor)) {
+            queue.insert(queue.end(), key);
+        }
+    }
+}
+
+template <class Key, class Actor>
+void SceneCulling::letOneIn(const std::map<Key, Ref<Actor>>& actors, std::set<Key>& queue) {
+    while (!queue.empty()) {
+        const Ref<Actor> actor = heldUnder(actors, queue.extract(queue.begin()).value());
+        if (actor && actor->pose() != PoseState::DEAD && parts().layers->elements->addElement(actor)) {
+            return;
+        }
+    }
+}
+
+void SceneCulling::passPlayers() {
+    pass(parts().actors->players(), waitingPlayers_);
+}
+
+void SceneCulling::passMonsters() {
+    pass(parts().actors->monsters(), waitingMonsters_);
+}
+
+void SceneCulling::passFollowers() {
+    pass(parts().followers->all(), waitingFollowers_);
+}
+
+void SceneCulling::addPlayerStep() {
+    letOneIn(parts().actors->players(), waitingPlayers_);
+}
+
+void SceneCulling::addMonsterStep() {
+    letOneIn(parts().actors->monsters(), waitingMonsters_);
+}
+
+void SceneCulling::addPetStep() {
+    letOneIn(parts().followers->all(), waitingFollowers_);
+}
+
+void SceneCulling::passNpcs() {
+    for (const auto& [id, npc] : parts().actors->npcs()) {
+        showIfInSight(npc);
+    }
+}
+
+void SceneCulling::passStatues() {
+    for (const auto& [guid, statue] : parts().objects->statues()) {
+        showIfInSight(statue);
+    }
+}
+
+void SceneCulling::passSites() {
+    const SceneObjects& objects = *parts().objects;
+    for (const auto& [key, flag] : objects.flags()) {
+        showIfInSight(flag);
+    }
+    for (const auto& [key, flag] : objects.droppedFlags()) {
+        showIfInSight(flag);
+    }
+    for (const auto& [key, receiver] : objects.receivers()) {
+        showIfInSight(receiver);
+    }
+    if (objects.treasure()) {
+        showIfInSight(objects.treasure());
+    }
+}
+
+void SceneCulling::passDecorations() {
+    for (const Ref<ElementSprite>& decoration : parts().objects->decorations()) {
+        if (showIfInSight(decoration)) {
+            decoration->loadBody();
+        }
+    }
+}
+
+void SceneCulling::passTables() {
+    for (const auto& [id, table] : parts().objects->tables()) {
+        showIfInSight(table);
+    }
+}
+
+void SceneCulling::passCoins() {
+    for (const auto& [index, coin] : parts().coins->all()) {
+        if (isInSight(*coin)) {
+            parts().layers->elements->bringToTop(coin);
+        } else {
+            coin->removeFromParent();
+        }
+    }
+}
+
+void SceneCulling::passDrops() {
+    for (const auto& [id, item] : parts().drops->all()) {
+        checkElementOnMask(*item);
+    }
+}
+
+} // namespace korivan
