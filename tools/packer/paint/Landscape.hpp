@@ -4,20 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "packer/art/Raster.hpp"
 #include "packer/paint/Colour.hpp"
+#include "packer/paint/Stamp.hpp"
 
 namespace korivan::packer {
 
 inline constexpr int kTileWidth = 60;
 inline constexpr int kTileHeight = 30;
-
-/// A picture and the offset of its top left corner from the point on which it stands.
-struct Stamp {
-    Raster raster;
-    int x = 0;
-    int y = 0;
-};
 
 /// One coat of paint over the tiles that have one of its signs (see docs/art.md).
 struct Ground {
