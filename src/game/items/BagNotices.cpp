@@ -2,6 +2,10 @@
 
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
+#include "ui/widgets/CustomCheckBox.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 #include <fmt/format.h>
 
@@ -33,18 +37,21 @@ void BagNotices::show(const std::string& text, bool withIgnoreBox) {
     if (ignored_) {
         return;
     }
-    if (!shownText_) {
-        hasIgnoreBox_ = withIgnoreBox;
-        // TODO(shell): make a PopNotification(text), call createIgonre() when withIgnoreBox, keep it and hand
-        // it to addPopNotify; its CLOSE event calls onPressed(whether igonre is ticked)
+    if (pop_ && pop_->isReady()) {
+        pop_->txt->setHtmlText(text);
+        return;
     }
-    // TODO(shell): set the kept pop's txt to the markup `text`
-    shownText_ = text;
+    pop_ = make<PopNotification>(text);
+    if (withIgnoreBox) {
+        pop_->createIgonre();
+    }
+    pop_->addEventListener(PopNotification::CLOSE, this, &BagNotices::onClosed);
+    NotificationsManager::getInstance().addPopNotify(pop_);
 }
 
-void BagNotices::onPressed(bool boxTicked) {
-    ignored_ = ignored_ || (hasIgnoreBox_ && boxTicked);
-    shownText_.reset();
+void BagNotices::onClosed(const Ref<PopNotification>& pop) {
+    ignored_ = pop->igonre && pop->igonre->selected();
+    pop_.reset();
 }
 
 } // namespace korivan

@@ -3,10 +3,11 @@
 
 #include "base/Instances.hpp"
 
-#include <optional>
 #include <string>
 
 namespace korivan {
+
+class PopNotification;
 
 /// One notice is on show at a time; a later one only replaces its text.
 class BagNotices : public Object, public Single<BagNotices> {
@@ -18,16 +19,12 @@ public:
     /// Takes the counts of the red and the blue medicine; shows nothing while both last.
     void showMissingMedicine(int red, int blue);
 
-    /// The text of the notice on show.
-    const std::optional<std::string>& shownText() const { return shownText_; }
-    /// The player has pressed the notice. Ticking its box silences all notices for the rest of the run.
-    void onPressed(bool boxTicked);
-
 private:
     void show(const std::string& text, bool withIgnoreBox);
+    /// Ticking its box silences all notices for the rest of the run.
+    void onClosed(const Ref<PopNotification>& pop);
 
-    std::optional<std::string> shownText_;
-    bool hasIgnoreBox_ = false;
+    Ref<PopNotification> pop_;
     bool ignored_ = false;
 };
 

@@ -14,6 +14,9 @@
 #include "net/CustomSocket.hpp"
 #include "platform/Loop.hpp"
 #include "ui/windows/Alert.hpp"
+#include "game/pets/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 
 #include <fmt/format.h>
 
@@ -107,9 +110,16 @@ void LoginController::onUpdateUserInfoHandler(const SCMD13011& record) {
 }
 
 void LoginController::showPetTrainingNotice() {
-    // TODO(shell): unless the pop of the last call is still on the stage (then only set its text), add a
-    // PopNotification "您的女神已经完成训练！" with createIgonre(); its CLOSE raises EventName::SHOW_UI_PET
-    // with true
+    // Its text never changes, so one that is still there needs nothing.
+    if (petNotice_ && petNotice_->isOnStage()) {
+        return;
+    }
+    const auto pop = make<PopNotification>("您的女神已经完成训练！");
+    pop->createIgonre();
+    pop->addEventListener(PopNotification::CLOSE, this,
+                          [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_PET, true); });
+    NotificationsManager::getInstance().addPopNotify(pop);
+    petNotice_ = pop;
 }
 
 void LoginController::onDelUser(const SCMD10005& reply) {

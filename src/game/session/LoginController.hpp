@@ -8,6 +8,7 @@
 
 namespace korivan {
 
+class PopNotification;
 struct SCMD10004;
 struct SCMD10005;
 struct SCMD12080;
@@ -37,6 +38,8 @@ private:
 
     std::optional<int> enterState_;
     bool isFirstRoleRecord_ = true;
+
+    Weak<PopNotification> petNotice_;
 };
 
 } // namespace korivan

@@ -2,6 +2,9 @@
 
 #include "game/shell/GameViewManager.hpp"
 #include "ui/LayerManager.hpp"
+#include "game/shell/drop/OverPanelManage.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
+#include "game/shell/tips/ToolTipManager.hpp"
 
 #include <array>
 
@@ -57,7 +60,10 @@ GameView::GameView() {
         layer->setMouseChildren(plan.input != InputRule::Transparent);
         LayerManager::setLayer(plan.layer, layer);
     }
-    // TODO(shell): LayerManager::tipsLayer()->addChild(&TipsCanvas::getInstance());
+    LayerManager::tipsLayer()->addChild(&TipsCanvas::getInstance());
+    // From here on the widget kit has its tooltips and knows the drop panels.
+    ToolTipManager::getInstance();
+    OverPanelManage::getInstance();
     GameViewManager::getInstance().setView(this);
 }
 

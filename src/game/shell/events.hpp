@@ -15,7 +15,7 @@ class INotification;
 struct SkillIconMove {
     struct Slot {
         std::string nIndex{};
-        std::string dragType{};
+        int dragType = 0;
     };
 
     Slot formObj{};

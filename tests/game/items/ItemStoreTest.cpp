@@ -2,7 +2,7 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
 #include "game/bag/events.hpp"
-#include "game/items/BagNotices.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/role/FigureManager.hpp"
 #include "harness/EventLog.hpp"
 
@@ -12,12 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Optional;
 using Store = GoodsListManage;
 
 class ItemStore : public ItemsFixture {
 public:
-    BagNotices& notices = BagNotices::getInstance();
     EventLog log;
 };
 
@@ -151,22 +149,24 @@ TEST_F(ItemStore, NoticesWarnOfMedicineAndAFullBagUntilSilenced) {
     goods.createList({item(1, kRedPotion, 1), item(2, kBluePotion, 2)});
     drinkLast(1, kRedPotion);
     goods.setGridNumber(2);
-    EXPECT_FALSE(notices.shownText());
+    EXPECT_FALSE(screen.has<PopNotification>());
 
     goods.setGridNumber(1);
-    EXPECT_THAT(notices.shownText(), Optional(HasSubstr("背包已满")));
-    notices.onPressed(false);
+    EXPECT_TRUE(screen.shows("背包已满"));
+    advance(500);
+    player.tapText("背包已满");
 
     role.setLev(30);
     goods.addList({item(1, kRedPotion, 1)});
     drinkLast(1, kRedPotion);
-    EXPECT_THAT(notices.shownText(), Optional(HasSubstr("红药")));
+    EXPECT_TRUE(screen.shows("红药"));
     drinkLast(2, kBluePotion);
-    EXPECT_THAT(notices.shownText(), Optional(HasSubstr("药品")));
+    EXPECT_TRUE(screen.shows("药品"));
 
-    notices.onPressed(true);
+    advance(500);
+    player.tapText("不再提示");
     goods.setGridNumber(0);
-    EXPECT_FALSE(notices.shownText());
+    EXPECT_FALSE(screen.has<PopNotification>());
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
-#include "harness/ClientTest.hpp"
+#include "harness/GameViewTest.hpp"
 
 namespace korivan::test {
 
-class ItemsFixture : public ClientTest {
+class ItemsFixture : public GameViewTest {
 public:
     static constexpr int kSword = 11006;
     static constexpr int kBelt = 11135;

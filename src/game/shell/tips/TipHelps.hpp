@@ -28,7 +28,7 @@ public:
     void dispose() override;
 
 private:
-    void onTap(const MouseEvent& event);
+    void onTap();
     void show();
     void unhook();
 

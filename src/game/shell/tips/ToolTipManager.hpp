@@ -6,7 +6,7 @@
 
 namespace korivan {
 
-class ToolTipManager : public Object, public ITooltipService, public Single<ToolTipManager> {
+class ToolTipManager : public Object, public ITooltipService, public IEquipPictures, public Single<ToolTipManager> {
 public:
     /// Each call adds one more tooltip to the target; of several, the last one stays visible.
     Ref<TipHelps> setToolTip(const Ref<InteractiveObject>& target, const std::string& text,
@@ -14,6 +14,7 @@ public:
 
     Ref<ITipHelper> createTipHelper() override;
     void cancelTip() override;
+    Ref<DisplayObject> equipTooltipPicture(int itemId, int templateId) override;
 
 protected:
     void init() override;

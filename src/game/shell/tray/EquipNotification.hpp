@@ -5,7 +5,7 @@
 
 namespace korivan {
 
-class CustomButton;
+class AwardItem;
 
 /// It goes to the tray with `addPopNotify`.
 class EquipNotification : public NotificationBase {
@@ -30,7 +30,7 @@ private:
     std::vector<int> list_;
     /// 0 unless exactly one item is offered.
     int typeId_ = 0;
-    Ref<CustomButton> btn_;
+    std::vector<Ref<AwardItem>> items_;
 };
 
 } // namespace korivan

@@ -41,6 +41,7 @@ private:
     std::vector<Ref<NotificationItem>> rows() const;
     void onRowAnswered(const NoPayload& none, const EventFlow& flow);
     void takeOut(const Ref<NotificationItem>& row);
+    void slideRowsIntoPlace();
     void answerAll(Answer answer);
     void acceptAll();
     void updateScrollBar();

@@ -65,10 +65,13 @@ private:
 
     void addNotificationWithEffect(const Notification& icon);
     void land(const Notification& icon);
-    void cancelFlight(const Notification& icon);
+    void endFlight(const Notification& icon);
     void arrive(const Notification& notification);
     bool joinHeldIcon(const Notification& icon);
     void hold(const Notification& notification);
+    /// Takes it off the tray, wherever it is, without disposing it.
+    void release(const Notification& notification);
+    Notification firstOf(NotificationKind kind) const;
     double nextIconX() const;
     void layOutRow();
     void restackPops();

@@ -1,0 +1,236 @@
+#include "game/shell/tray/NotificationsManager.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/IconNotificationBase.hpp"
+#include "game/shell/tray/PopNotification.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+using Kind = NotificationKind;
+
+/// At first a row of this width is centred, this far above the bottom edge.
+constexpr Point kFirstAnchor{114, 200};
+/// After a change of the screen it starts this far from the lower right corner.
+constexpr Point kLaterAnchor{675, 100};
+constexpr Point kFlightStart{0, 280};
+constexpr double kFlightSeconds = 2;
+
+/// What becomes of an icon that lands while one of its kind is in the row.
+enum class Rule : std::uint8_t { OwnPlace, MergeById, KeepOne };
+
+Rule ruleOf(Kind kind) {
+    switch (kind) {
+    case Kind::Transaction:
+    case Kind::Friend:
+    case Kind::TeamDungeonCall:
+    case Kind::GuildInvite:
+    case Kind::Prentice:
+    case Kind::Congratulation:
+    case Kind::Team:
+    case Kind::DoubleCultivation:
+    case Kind::GuildBlessing:
+    case Kind::Marry: return Rule::MergeById;
+    case Kind::Skill:
+    case Kind::GuildChat:
+    case Kind::EquipUpgrade:
+    case Kind::GuildCall: return Rule::KeepOne;
+    default: return Rule::OwnPlace;
+    }
+}
+
+bool isPop(const INotification& notification) {
+    return notification.kind() == Kind::TextPop || notification.kind() == Kind::EquipOffer;
+}
+
+bool isSkillWindowOpen() {
+    return std::ranges::any_of(LayerManager::windowLayer()->children(), [](const Ref<DisplayObject>& window) {
+        return static_cast<bool>(window.as<ISilencesSkillNotify>());
+    });
+}
+
+void countRequest(INotification& held, int id) {
+    std::vector<int>& ids = held.idList();
+    if (id <= 0 || std::ranges::find(ids, id) != ids.end()) {
+        return;
+    }
+    ids.push_back(id);
+    if (auto* const icon = dynamic_cast<IconNotificationBase*>(&held)) {
+        icon->updeteTxt();
+    }
+}
+
+} // namespace
+
+void NotificationsManager::init() {
+    container_ = LayerManager::msgLayer()->add<Sprite>();
+    container_->setName("notificationRow");
+    container_->move(std::floor((StageProxy::width() - AssetManagement::getWidth(kFirstAnchor.x)) / 2),
+                     StageProxy::height() - AssetManagement::getHeight(kFirstAnchor.y));
+    GameDispatcher::getInstance().addEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                   &NotificationsManager::onResizeHandler);
+}
+
+void NotificationsManager::onResizeHandler() {
+    container_->move(StageProxy::width() - AssetManagement::getWidth(kLaterAnchor.x),
+                     StageProxy::height() - AssetManagement::getHeight(kLaterAnchor.y));
+}
+
+void NotificationsManager::addSkillNotify(const Notification& icon) {
+    if (!singleInstance_ && !isSkillWindowOpen()) {
+        singleInstance_ = icon;
+        addNotificationWithEffect(icon);
+    }
+}
+
+void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
+    // A feature may hand the same icon over again.
+    release(icon);
+    icon->setIsReady(false);
+    icon->move(kFlightStart);
+    const Point target = container_->position() + Point(std::trunc(nextIconX()), 0);
+    LayerManager::msgLayer()->addChild(icon);
+    const Callback<> onLanded{this, [this, flying = Weak(icon.get())] { land(flying.lock()); }};
+    flights_.push_back({icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded})});
+}
+
+void NotificationsManager::land(const Notification& icon) {
+    endFlight(icon);
+    icon->move(0, 0);
+    arrive(icon);
+}
+
+void NotificationsManager::endFlight(const Notification& icon) {
+    if (const auto flight = std::ranges::find(flights_, icon, &Flight::icon); flight != flights_.end()) {
+        flight->tween.cancel();
+        flights_.erase(flight);
+        icon->removeFromParent();
+    }
+}
+
+void NotificationsManager::arrive(const Notification& notification) {
+    if (std::ranges::find(notifyList_, notification) != notifyList_.end()) {
+        return;
+    }
+    if (isPop(*notification)) {
+        hold(notification);
+        LayerManager::msgLayer()->addChild(notification);
+    } else if (!joinHeldIcon(notification)) {
+        hold(notification);
+        if (notification->id() > 0) {
+            notification->idList().push_back(notification->id());
+        }
+        notification->setX(nextIconX());
+        container_->addChild(notification);
+    }
+}
+
+bool NotificationsManager::joinHeldIcon(const Notification& icon) {
+    const Rule rule = ruleOf(icon->kind());
+    const Notification held = rule == Rule::OwnPlace ? nullptr : firstOf(icon->kind());
+    if (!held) {
+        return false;
+    }
+    if (rule == Rule::MergeById) {
+        countRequest(*held, icon->id());
+    }
+    if (icon->kind() != Kind::GuildInvite) {
+        icon->dispose();
+    }
+    return true;
+}
+
+void NotificationsManager::hold(const Notification& notification) {
+    notification->setIsReady(true);
+    notifyList_.push_back(notification);
+    notification->addEventListener(EventName::NOTIFICATION_PROCESSED, this, &NotificationsManager::removeNotification);
+}
+
+void NotificationsManager::release(const Notification& notification) {
+    notification->removeEventListener(EventName::NOTIFICATION_PROCESSED, this,
+                                      &NotificationsManager::removeNotification);
+    endFlight(notification);
+    std::erase(notifyList_, notification);
+    if (notification->kind() == Kind::Presents) {
+        LayerManager::giftLayer()->removeChild(notification);
+    } else if (isPop(*notification)) {
+        LayerManager::msgLayer()->removeChild(notification);
+    } else {
+        container_->removeChild(notification);
+        layOutRow();
+    }
+}
+
+void NotificationsManager::removeNotification(Notification notification) {
+    if (!notification) {
+        return;
+    }
+    release(notification);
+    restackPops();
+    if (singleInstance_ == notification) {
+        singleInstance_.reset();
+    }
+    notification->dispose();
+}
+
+void NotificationsManager::removeSkillNotify() {
+    removeNotification(firstOf(Kind::Skill));
+}
+
+void NotificationsManager::removePetNotify(int type) {
+    const auto found = std::ranges::find_if(notifyList_, [type](const Notification& held) {
+        const auto icon = held.as<IconNotificationBase>();
+        return icon && icon->kind() == Kind::Pet && icon->currentType() == type;
+    });
+    if (found != notifyList_.end()) {
+        removeNotification(*found);
+    }
+}
+
+void NotificationsManager::setVisible(bool visible) {
+    container_->setVisible(visible);
+    for (const Notification& notification : notifyList_) {
+        if (isPop(*notification)) {
+            notification->setVisible(visible);
+        }
+    }
+}
+
+NotificationsManager::Notification NotificationsManager::firstOf(NotificationKind kind) const {
+    const auto found = std::ranges::find(notifyList_, kind, [](const Notification& held) { return held->kind(); });
+    return found != notifyList_.end() ? *found : nullptr;
+}
+
+double NotificationsManager::nextIconX() const {
+    if (container_->numChildren() == 0) {
+        return 0;
+    }
+    const Ref<DisplayObject> last = container_->children().back();
+    return last->x() + last->width();
+}
+
+void NotificationsManager::layOutRow() {
+    int index = 0;
+    for (const Ref<DisplayObject>& icon : container_->children()) {
+        icon->setX(index++ * icon->width());
+    }
+}
+
+void NotificationsManager::restackPops() {
+    int place = 0;
+    for (const Notification& notification : notifyList_) {
+        if (const auto pop = notification.as<PopNotification>()) {
+            pop->reOrderHandler(++place);
+        }
+    }
+}
+
+} // namespace korivan
