@@ -26,23 +26,29 @@ public:
     int thePage() const override { return page; }
     Ref<DisplayObjectContainer> itemLayer() const override { return items; }
     int currIndex() const override { return 1; }
-    void addItem(int slot, int kind, int id) override { log += fmt::format("slot {} kind {} id {}", slot, kind, id); }
-    void addItem(const Ref<GoodsInfo>& item, int slot) override { log += fmt::format("compose {} id {}", slot, item->id); }
+    void addItem(int slot, int kind, int id) override {
+        log += fmt::format("slot {} kind {} id {}", slot, kind, id);
+    }
+    void addItem(const Ref<GoodsInfo>& item, int slot) override {
+        log += fmt::format("compose {} id {}", slot, item->id);
+    }
     void setPet(Slot slot, std::optional<int> petId) override {
         log += fmt::format("pet {} id {}", static_cast<int>(slot), petId.value_or(0));
     }
 
     void onPack(const PackChange& change) {
-        log += change.UseType == PackUse::kMove
-                   ? fmt::format("move {} from {} to {} over {}", change.id, change.oldGrid, change.newGrid, change.tid)
-                   : fmt::format("pack {} id {} type {} x{}", change.UseType, change.id, change.typeID, change.num);
+        log += change.UseType == PackUse::kMove ? fmt::format("move {} from {} to {} over {}", change.id,
+                                                              change.oldGrid, change.newGrid, change.tid)
+                                                : fmt::format("pack {} id {} type {} x{}", change.UseType,
+                                                              change.id, change.typeID, change.num);
     }
     void onWarehouse(const WarehouseChange& change) {
         log += fmt::format("store {} id {} x{}", change.UseType, change.id, change.num);
     }
     void onSkill(const SkillIconMove& move, const EventFlow& flow) {
-        log += fmt::format("{} {}:{} to {}:{} type {} panel {}", flow.type(), move.formObj.dragType, move.formObj.nIndex,
-                           move.overObj.dragType, move.overObj.nIndex, move.type, move.panelId.value_or(0));
+        log += fmt::format("{} {}:{} to {}:{} type {} panel {}", flow.type(), move.formObj.dragType,
+                           move.formObj.nIndex, move.overObj.dragType, move.overObj.nIndex, move.type,
+                           move.panelId.value_or(0));
     }
 
     Ref<Sprite> items = make<Sprite>();
@@ -54,7 +60,8 @@ public:
 class DropRouter : public ItemsFixture {
 public:
     DropRouter() {
-        goods.createList({item(1, kRedPotion, 1, 5), item(2, kSword, 8), item(3, kMount, 3), item(4, kBluePotion, 4)});
+        goods.createList(
+            {item(1, kRedPotion, 1, 5), item(2, kSword, 8), item(3, kMount, 3), item(4, kBluePotion, 4)});
         goods.createWareHouse({item(9, kGem, 1, 7)});
         Instances::provide<IBagDropTarget>(windows);
         Instances::provide<IShortcutDropTarget>(windows);
@@ -111,7 +118,8 @@ TEST_F(DropRouter, TheTwoNamesDecideWhatADropMeans) {
         {1, "over_24_hight_petbeld", "over_24_hight_petbeld", ""},
         {1, "MainPetSkillIcon_2", "MainPetSkillIcon_5", "Pet_AbruptionSkillIcon 1:2 to 1:5 type 1 panel 1"},
         {1, "MainPetSkillIcon_2", "AbruptionSkillIcon_0", "Pet_AbruptionSkillIcon 1:2 to 2:0 type 2 panel 0"},
-        {1, "mainHorseSkillIcon_1", "mainHorseSkillIcon_3", "horse_skills_icon_move 2:1 to 2:3 type 1 panel 2"},
+        {1, "mainHorseSkillIcon_1", "mainHorseSkillIcon_3",
+         "horse_skills_icon_move 2:1 to 2:3 type 1 panel 2"},
         {1, "PotHorseSkillIcon_1", "sell", ""},
     };
     for (const Case& c : cases) {
@@ -126,7 +134,8 @@ TEST_F(DropRouter, TheTwoNamesDecideWhatADropMeans) {
 
 TEST_F(DropRouter, ASkillIsNeverTakenForTheBagItemOfTheSameNumber) {
     for (const char* source : {"skill", "action", "MainPetSkillIcon_0", "AbruptionSkillIcon_1"}) {
-        for (const char* target : {"sell", "scene", "OverFigure", "wareHouse", "composeItem1", "__bag_grids"}) {
+        for (const char* target :
+             {"sell", "scene", "OverFigure", "wareHouse", "composeItem1", "__bag_grids"}) {
             EXPECT_EQ(drop(1, source, target, {100, 100}), "") << source << " on " << target;
         }
     }
@@ -135,7 +144,9 @@ TEST_F(DropRouter, ASkillIsNeverTakenForTheBagItemOfTheSameNumber) {
 
 TEST_F(DropRouter, RefusalsAreExplainedAndSendNothing) {
     role.horseId = 3;
-    EXPECT_EQ(drop(9, "wareHouse", "over_26_bag_roller") + drop(1, "", "__wareHouse_grids") + drop(3, "", "wareHouse"), "");
+    EXPECT_EQ(drop(9, "wareHouse", "over_26_bag_roller") + drop(1, "", "__wareHouse_grids") +
+                  drop(3, "", "wareHouse"),
+              "");
     for (const char* text : {"仓库不能拖动", "该地方不能放入", "坐骑正在使用，不能放入仓库。"}) {
         EXPECT_TRUE(screen.shows(text));
     }
@@ -154,7 +165,7 @@ TEST_F(DropRouter, PotionsJoinTheirOwnAutoFightListAndLeaveItWhenDraggedOut) {
     drop(kRedPotion, "over_21_hang_hp", "over_21_hang_hp", {45, 0});
     EXPECT_TRUE(lists.mpList().at(0) && !lists.hpList().at(0) && lists.hpList().at(1));
     EXPECT_EQ(drop(kRedPotion, "over_21_hang_hp", "sell"), "");
-    EXPECT_FALSE(lists.hpList().at(1));
+    EXPECT_TRUE(lists.hpList().empty());
 }
 
 TEST_F(DropRouter, AnUnlockedIconSlotTakesABagItem) {
