@@ -42,6 +42,17 @@ TEST_F(Configuration, ALaterFileChangesEverythingButTheDictionaries) {
     EXPECT_THAT(config.gmDatas(), ElementsAre(Key("keeper")));
 }
 
+TEST_F(Configuration, SettingsReplaceOnlyWhatTheyName) {
+    auto& config = ConfigManager::getInstance();
+    config.setSettingsData(R"(<settings><webApi> https://api.test/game </webApi><channel/>
+        <substitute address="192.0.2.1" host="s1.test"/></settings>)");
+    EXPECT_EQ(config.SERVER_URL, "https://api.test/game/");
+    EXPECT_EQ(config.channel, "");
+    EXPECT_EQ(config.LANG, "SC");
+    EXPECT_EQ(config.addressSubstitutions.at("192.0.2.1"), "s1.test");
+    EXPECT_THROW(config.setSettingsData("<settings><webApi>file:///etc</webApi></settings>"), FormatError);
+}
+
 TEST_F(Configuration, TheBuiltInQueryGivesTexts) {
     auto& config = ConfigManager::getInstance();
     config.url = "accid=123&t=&sn=1";

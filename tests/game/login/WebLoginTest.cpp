@@ -171,7 +171,8 @@ TEST_F(WebLoginRoad, NoFailureOfEitherStepHangsOrCountsAsSuccess) {
 
 TEST_F(WebLoginRoad, TheFormMakesUpAnAccountAndRemembersWhatWasTyped) {
     start("");
-    screen.shot("login-form", {1280, 768});
+    advance(27000);
+    screen.shot("login-form", {1366, 768});
     Random::getInstance().queue({0.999999, 0.000042, 0});
     player.tap("btn_registration");
     EXPECT_EQ(std::pair(LocalDB::readName(), LocalDB::readPwd()),

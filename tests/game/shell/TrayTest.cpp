@@ -57,7 +57,8 @@ TEST_F(Tray, RequestsOfOneKindCollectUnderOneIconWhichCountsTheirIds) {
 
 TEST_F(Tray, APressCountsOnlyAfterLandingAndTakesTheIconAway) {
     const auto icon = launch(Kind::Team, 5);
-    icon->setCallback(NotificationCallback::untied([this](const Ref<INotification>& pressed) { presses += pressed->id(); }));
+    icon->setCallback(NotificationCallback::untied(
+        [this](const Ref<INotification>& pressed) { presses += pressed->id(); }));
     advance(1000);
     player.tap(icon);
     advance(kFlightMs);
@@ -149,7 +150,7 @@ public:
 TEST_F(TrayOnLargeScreen, APopStaysOnTheStretchedStage) {
     const auto shown = pop("看得见");
     advance(kSlideMs);
-    EXPECT_EQ(shown->stageBounds().right(), 800);
+    EXPECT_EQ(shown->x() + shown->width(), 800);
     EXPECT_TRUE(player.canReach(shown));
 }
 
@@ -164,8 +165,9 @@ public:
 TEST_F(EquipOffers, TheButtonUsesWhatTheBagHoldsOrFusesTheNewWeapon) {
     constexpr int kWeapon = 11006;
     constexpr int kPotion = 23000;
-    GoodsListManage::getInstance().createList({{.a_id = 1, .b_typeId = kWeapon, .c_sitGrid = 1, .d_number = 1},
-                                               {.a_id = 2, .b_typeId = kPotion, .c_sitGrid = 2, .d_number = 9}});
+    GoodsListManage::getInstance().createList(
+        {{.a_id = 1, .b_typeId = kWeapon, .c_sitGrid = 1, .d_number = 1},
+         {.a_id = 2, .b_typeId = kPotion, .c_sitGrid = 2, .d_number = 9}});
     Heard changes(GameDispatcher::getInstance(), EventName::PACK_CHANGE);
     Heard fusions(GameDispatcher::getInstance(), EventName::AUTOCOMPOSE_EQUIP);
 

@@ -56,6 +56,7 @@ void LoginBoard::setUpForm() {
     pwdInput_->setRestrict("!-~");
     pwdInput_->setDisplayAsPassword(true);
     pwdInput_->setText(LocalDB::readPwd());
+    pwdInput_->addEventListener(TextField::CHANGE, this, [this] { pwdInput_->setDisplayAsPassword(true); });
     form_->addEventListener(KeyboardEvent::KEY_DOWN, this, &LoginBoard::onFormKey);
     onTap(form_->child("__intobtn"), {this, &LoginBoard::intoServerHandler});
 
@@ -95,6 +96,8 @@ void LoginBoard::randomClick() {
     LocalDB::save();
     nameInput_->setText(name);
     pwdInput_->setText(password);
+    // This is the player's one chance to learn it; what they type themselves is hidden again.
+    pwdInput_->setDisplayAsPassword(false);
 }
 
 void LoginBoard::onFormKey(const KeyboardEvent& event) {
@@ -128,8 +131,9 @@ void LoginBoard::intoServerHandler() {
 }
 
 void LoginBoard::addLoginButton() {
-    loginButton_ = addButton(*this, "登录游戏", {.x = 275, .y = 300, .width = 250, .height = 100, .style = 48},
-                             {this, &LoginBoard::initHandler});
+    loginButton_ =
+        addButton(*this, "登录游戏", {.x = 275, .y = 300, .width = 250, .height = 100, .style = 48},
+                  {this, &LoginBoard::initHandler});
 }
 
 void LoginBoard::initHandler() {

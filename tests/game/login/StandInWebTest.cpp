@@ -1,0 +1,44 @@
+#include "formats/Json.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/web/WebApi.hpp"
+#include "standin/web/WebServer.hpp"
+
+#include <httplib.h>
+
+namespace korivan::test {
+namespace {
+
+class StandInWeb : public BeforeStandIn {
+public:
+    std::string ask(const std::string& path, FormFields fields) {
+        return api.handle(standIn, {.url = "http://any.test" + path, .fields = std::move(fields)}).text();
+    }
+
+    standin::WebApi api;
+};
+
+TEST_F(StandInWeb, FormsAndQueriesCrossARealSocket) {
+    standin::WebServer web;
+    web.serve([this](const HttpRequest& request) { return api.handle(standIn, request); });
+    httplib::Client client(web.baseUrl().substr(0, web.baseUrl().size() - 1));
+    const auto logIn = [&client](const char* form) {
+        return client.Post("/user/login.php", form, "application/x-www-form-urlencoded")->body;
+    };
+
+    EXPECT_EQ(Json::parse(logIn("username=li&step=1&pwd=a%26b"))["tui"].dump(), R"([{"sn":1}])");
+    EXPECT_EQ(logIn("username=li&step=1&pwd=a"), "1");
+    EXPECT_EQ(client.Get("/flash/reg.php?ac=reg&accid=101&ticket=guessed")->body, "-5");
+    EXPECT_EQ(client.Get("/nothing")->status, 404);
+}
+
+TEST_F(StandInWeb, TheIdentityCheckGoesByTheYearOfBirth) {
+    const std::string path(standin::WebApi::kIdentityCheckPath);
+    EXPECT_EQ(ask(path, {{"account", "a"}, {"card", "11010119900101001X"}}), "1");
+    EXPECT_EQ(ask(path, {{"account", "b"}, {"card", "11010119900101001X"}}), "-4");
+    EXPECT_EQ(ask(path, {{"account", "b"}, {"card", "110101201501010011"}}), "2");
+    EXPECT_EQ(ask(path, {{"account", "c"}, {"card", "110101900101001"}}), "1");
+    EXPECT_EQ(ask(path, {{"account", "c"}, {"card", "123"}}), "-3");
+}
+
+} // namespace
+} // namespace korivan::test
