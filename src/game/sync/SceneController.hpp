@@ -17,7 +17,6 @@ class Monster;
 class Player;
 class PoseSync;
 class Scene;
-class SceneChange;
 class SceneReplies;
 
 /// This class is only the public face. `SceneChange` enters scenes, and the other classes of this folder each
@@ -55,7 +54,6 @@ protected:
 
 private:
     Ref<SceneReplies> replies_;
-    Ref<SceneChange> change_;
     Ref<PoseSync> poses_;
     Ref<DungeonExit> dungeonExit_;
     Ref<DeathFlow> death_;

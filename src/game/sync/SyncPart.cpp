@@ -1,0 +1,47 @@
+#include "game/sync/SyncPart.hpp"
+
+#include "core/CodeText.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/scene/Scene.hpp"
+#include "net/CustomSocket.hpp"
+#include "ui/events.hpp"
+#include "ui/messages/Message.hpp"
+
+namespace korivan {
+
+Scene& SyncPart::scene() {
+    return Scene::getInstance();
+}
+
+SceneManager& SyncPart::model() {
+    return SceneManager::getInstance();
+}
+
+PlayerBaseVo& SyncPart::own() {
+    return *RoleManager::getInstance().roleBaseInfo;
+}
+
+bool SyncPart::isOwn(int playerId) {
+    return playerId == own().id;
+}
+
+Ref<PlayerBaseVo> SyncPart::playerRecord(int id) {
+    return isOwn(id) ? RoleManager::getInstance().roleBaseInfo : model().getPlayer(id);
+}
+
+void SyncPart::send(int command, RecordView request) {
+    CustomSocket::getInstance().sendMessage(command, request);
+}
+
+void SyncPart::toast(std::span<const CodeText> texts, int code) {
+    if (const std::string text = textOfCode(texts, code); !text.empty()) {
+        Message::show(text);
+    }
+}
+
+void SyncPart::systemMessage(std::string text) {
+    dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
+}
+
+} // namespace korivan

@@ -1,0 +1,32 @@
+/// The base of the scene controller's collaborators: what all of them reach for.
+#pragma once
+
+#include "core/Controller.hpp"
+#include "net/Record.hpp"
+
+#include <span>
+
+namespace korivan {
+
+class PlayerBaseVo;
+class Scene;
+class SceneManager;
+class SceneReplies;
+struct CodeText;
+
+class SyncPart : public Controller {
+protected:
+    static Scene& scene();
+    static SceneManager& model();
+    static PlayerBaseVo& own();
+    static bool isOwn(int playerId);
+    /// The own role's record or another player's; empty for one who is not in the scene.
+    static Ref<PlayerBaseVo> playerRecord(int id);
+
+    static void send(int command, RecordView request = {});
+    /// Shows nothing for a code that the table lacks.
+    static void toast(std::span<const CodeText> texts, int code);
+    void systemMessage(std::string text);
+};
+
+} // namespace korivan

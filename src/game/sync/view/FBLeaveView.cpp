@@ -1,0 +1,68 @@
+#include "game/sync/view/FBLeaveView.hpp"
+
+#include "core/TimerManager.hpp"
+#include "game/sync/events.hpp"
+#include "game/sync/records.hpp"
+#include "net/CustomSocket.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 150;
+constexpr int kTitleDrop = 19;
+constexpr int kButtonY = 94;
+constexpr ButtonLook kButton{.width = 100};
+
+} // namespace
+
+FBLeaveView::FBLeaveView() : PopContainer(1, false, false) {
+    setSize(kWidth, kHeight);
+    setHasCloseBtn(false);
+    setImageTitle("Friendly_Notice", kTitleDrop);
+    addLabel(*this, "已经完成副本，是否离开？", {.y = 52, .width = kWidth, .align = TextAlign::Center});
+    leaveButton_ = placeButton(*this, "", 36, kButtonY, {this, &FBLeaveView::leave}, kButton);
+    placeButton(*this, "暂不离开", 164, kButtonY, {this, &FBLeaveView::answer}, kButton);
+    showSeconds();
+}
+
+FBLeaveView::~FBLeaveView() = default;
+
+void FBLeaveView::setIsPop(bool shown) {
+    PopContainer::setIsPop(shown);
+    timeNum_ = kSeconds;
+    if (shown) {
+        showSeconds();
+        TimerManager::getInstance().add(1000, {this, &FBLeaveView::tick});
+    } else {
+        FB_id = 0;
+        TimerManager::getInstance().remove({this, &FBLeaveView::tick});
+    }
+}
+
+void FBLeaveView::tick() {
+    --timeNum_;
+    showSeconds();
+    if (timeNum_ <= 0) {
+        TimerManager::getInstance().remove({this, &FBLeaveView::tick});
+    }
+}
+
+void FBLeaveView::showSeconds() {
+    leaveButton_->setLabel(fmt::format("离开({})", timeNum_));
+}
+
+void FBLeaveView::leave() {
+    CustomSocket::getInstance().sendMessage(12030, CCMD12030{FB_id});
+    answer();
+}
+
+void FBLeaveView::answer() {
+    setIsPop(false);
+    dispatcher.dispatchEvent(EventName::LEAVE_CLICK);
+}
+
+} // namespace korivan

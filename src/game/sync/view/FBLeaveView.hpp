@@ -1,0 +1,37 @@
+/// Offers to leave a dungeon that has been cleared.
+#pragma once
+
+#include "ui/windows/PopContainer.hpp"
+
+namespace korivan {
+
+class CustomButton;
+
+/// Its label only counts along: whoever shows it runs the countdown that leaves, and hears `LEAVE_CLICK` on the
+/// bus when either button is pressed.
+class FBLeaveView : public PopContainer {
+public:
+    static constexpr int kSeconds = 20;
+
+    FBLeaveView();
+    ~FBLeaveView() override;
+
+    void setIsPop(bool shown) override;
+
+    /// The dungeon to leave; hiding the prompt forgets it.
+    int FB_id = 0;
+
+protected:
+    void onDraging(const MouseEvent& /*event*/) override {}
+
+private:
+    void tick();
+    void showSeconds();
+    void leave();
+    void answer();
+
+    Ref<CustomButton> leaveButton_;
+    int timeNum_ = kSeconds;
+};
+
+} // namespace korivan
