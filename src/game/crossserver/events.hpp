@@ -30,4 +30,10 @@ inline constexpr Event<> SHOW_ENTERGLOW_SERGYMKSINGLE{"show_enterGlow_serGymkSin
 inline constexpr Event<> HIDE_ENTERGLOW_SERGYMKSINGLE{"hide_enterGlow_serGymkSingle"};
 } // namespace EventName
 
+/// Bus events of the cross-server league.
+namespace GymkEvent {
+/// Opens the league's relive window.
+inline constexpr Event<> RELIVE{"relive"};
+} // namespace GymkEvent
+
 } // namespace korivan

@@ -5,6 +5,12 @@
 
 namespace korivan {
 
+/// Asks for a role's pets.
+struct CCMD41008 {
+    int a_roleId = 0;
+};
+KORIVAN_RECORD(CCMD41008, a_roleId);
+
 /// A pet has finished its training.
 struct SCMD41045 {
     int a_petId = 0;

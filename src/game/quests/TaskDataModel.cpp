@@ -1,3 +1,4 @@
+#include "game/sync/SceneController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 
 #include "core/GameDispatcher.hpp"
@@ -216,8 +217,8 @@ void TaskDataModel::setFollowState(bool isShown) {
 }
 
 void TaskDataModel::autoRideHorse() {
-    // TODO(sync): pass SceneController::getInstance().isEnterFight
-    autoMount_->request(false);
+    const SceneController* scene = SceneController::existing();
+    autoMount_->request(scene != nullptr && scene->isEnterFight);
 }
 
 void TaskDataModel::openEquipeComposeView() {

@@ -28,6 +28,9 @@ inline constexpr Event<int> BATTLEGROUND_AUTO_TAKE_FLAG{"BATTLEGROUND_AUTO_TAKE_
 inline constexpr Event<int> BATTLEGROUND_AUTO_TURN_IN{"BATTLEGROUND_AUTO_TURN_IN"};
 /// Walk to the dragon tower of the city siege.
 inline constexpr Event<> SIEGEBATTLE_FIND_DRAGONTOWER{"siegebattle_find_dragontower"};
+/// The own role has died in the city siege, or in the god-evil event.
+inline constexpr Event<> SIEGEBATTLE_DEAD{"siegebattle_dead"};
+inline constexpr Event<> GOD_EVIL_RELIVE{"GodEvilFightingRelive"};
 } // namespace EventName
 
 } // namespace korivan
