@@ -27,7 +27,7 @@ constexpr double kMargin = 24;
 constexpr double kFirstRowY = 78;
 constexpr double kRowHeight = 94;
 constexpr int kIconSize = 36;
-constexpr ButtonLook kSafeButton{.width = 170, .height = 40};
+constexpr double kSafeButtonWidth = 170;
 
 constexpr std::uint32_t kAdviceGreen = 0x00FF00;
 constexpr std::uint32_t kNameGold = 0xFFD76A;
@@ -93,8 +93,8 @@ void DeadedView::build() {
         top += kRowHeight;
     }
     addSeparator(*this, top);
-    safeButton_ = placeButton(*this, "", (kWidth - kSafeButton.width) / 2, top + 12,
-                              {this, [this] { choose(CCMD20004::kSafe); }}, kSafeButton);
+    safeButton_ = addButton(*this, "", {.x = (kWidth - kSafeButtonWidth) / 2, .y = top + 14, .width = kSafeButtonWidth},
+                              {this, [this] { choose(CCMD20004::kSafe); }});
 }
 
 void DeadedView::addRow(const PaidRelive& relive, double top) {
@@ -103,8 +103,8 @@ void DeadedView::addRow(const PaidRelive& relive, double top) {
     }
     descriptions_.push_back(
         addHtmlLabel(*this, "", {.x = 196, .y = top + 9, .width = 170, .size = 14, .wrap = true}));
-    placeButton(*this, "复活", 372, top + 28, {this, [this, type = relive.type] { choose(type); }})
-        ->setName(fmt::format("relive{}", relive.type));
+    addButton(*this, "复活", {.x = 372, .y = top + 28, .name = fmt::format("relive{}", relive.type)},
+              {this, [this, type = relive.type] { choose(type); }});
 }
 
 void DeadedView::describeRows() {

@@ -4,7 +4,6 @@
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
-#include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -15,7 +14,7 @@ constexpr int kWidth = 300;
 constexpr int kHeight = 150;
 constexpr int kTitleDrop = 19;
 constexpr int kButtonY = 94;
-constexpr ButtonLook kButton{.width = 100};
+constexpr int kButtonWidth = 100;
 
 } // namespace
 
@@ -24,8 +23,8 @@ FBLeaveView::FBLeaveView() : PopContainer(1, false, false) {
     setHasCloseBtn(false);
     setImageTitle("Friendly_Notice", kTitleDrop);
     addLabel(*this, "已经完成副本，是否离开？", {.y = 52, .width = kWidth, .align = TextAlign::Center});
-    leaveButton_ = placeButton(*this, "", 36, kButtonY, {this, &FBLeaveView::leave}, kButton);
-    placeButton(*this, "暂不离开", 164, kButtonY, {this, &FBLeaveView::answer}, kButton);
+    leaveButton_ = addButton(*this, "", {.x = 36, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::leave});
+    addButton(*this, "暂不离开", {.x = 164, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::answer});
     showSeconds();
 }
 
