@@ -5,6 +5,7 @@
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
+#include "game/sync/SceneController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
@@ -20,7 +21,7 @@ void start() {
 
 void startEarlyControllers() {
     // TODO(dungeons): start<TrainPracticeController>();
-    // TODO(sync): start<SceneController>();
+    start<SceneController>();
     start<PopManage>();
     start<StatisticsController>();
     start<RoleController>();

@@ -1,5 +1,7 @@
 #include "harness/InWorld.hpp"
 
+#include "game/map/MapFile.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/session/records.hpp"
 #include "game/sync/records.hpp"
 #include "harness/startUp.hpp"
@@ -48,9 +50,21 @@ void BeforeWorld::answerLogin() {
 }
 
 void BeforeWorld::answerSceneEntry() {
-    // TODO(sync): reply with the scene's record and contents
-    server.expect<CCMD12005>().reply();
+    server.expect<CCMD12005>();
+    enterScene(role.a_mapId, {role.b_x, role.c_y});
     finishEntering(*this);
+}
+
+void BeforeWorld::enterScene(int sceneId, TilePoint tile) {
+    loadScene(sceneId, tile);
+    server.expect(12002).reply(contents);
+}
+
+void BeforeWorld::loadScene(int sceneId, TilePoint tile) {
+    server.push(12005, SCMD12005{sceneId, tile.x, tile.y, "桃源村", MapFile::folderIdOf(baseSceneId(sceneId))});
+    if (!advanceUntil([this] { return server.count(12002) > 0; })) {
+        screen.fail("the scene's contents are not asked for");
+    }
 }
 
 void BeforeWorld::pushRole(int cause) {

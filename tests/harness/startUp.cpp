@@ -2,14 +2,9 @@
 
 #include "app/Main.hpp"
 #include "core/ConfigManager.hpp"
-#include "core/GameDispatcher.hpp"
 #include "core/LocalDB.hpp"
-#include "core/events.hpp"
 #include "display/Stage.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/session/GameManager.hpp"
-#include "game/session/events.hpp"
-#include "ui/windows/Loading.hpp"
 #include "ui/windows/ResLoading.hpp"
 
 namespace korivan::test {
@@ -51,16 +46,6 @@ void finishLoading(HeadlessClient& client) {
 }
 
 void finishEntering(HeadlessClient& client) {
-    // TODO(sync): delete this block, which does what the scene controller and the scene's background will do
-    client.run([] {
-        Loading::removeOpen();
-        const int sceneId = RoleManager::getInstance().roleInfo->lastSceneId;
-        GameManager::getInstance().gameState = GameManager::kInWorld;
-        GameDispatcher::getInstance().dispatchEvent(EventName::GAME_START);
-        GameDispatcher::getInstance().dispatchEvent(EventName::INTOSCENE, {.id = sceneId, .name = "", .resId = sceneId});
-        Instances::require<IMain>().setLoaderProgress();
-    });
-
     const auto isOnScreen = [] {
         return GameManager::getInstance().isInWorld() && !ResLoading::getInstance().isOnStage();
     };

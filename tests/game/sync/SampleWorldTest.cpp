@@ -1,0 +1,130 @@
+#include "SyncFixture.hpp"
+
+#include "game/sync/view/DeadedView.hpp"
+#include "game/sync/view/FBLeaveView.hpp"
+#include "game/sync/view/SceneLoading.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/scene.hpp"
+
+namespace korivan::test {
+namespace {
+
+class SampleWorld : public WithStandIn {
+protected:
+    void SetUp() override {
+        enterWorld();
+        wearWeapon();
+        advance(2000);
+    }
+
+    void awaitScene(int baseId) {
+        ASSERT_TRUE(advanceUntil(
+            [&] { return baseSceneId(model().currentId) == baseId && !screen.has<SceneLoading>(); }, 60'000));
+        advance(1500);
+    }
+
+    void goTo(int sceneId, TilePoint tile) {
+        standin::moveToScene(role, sceneId, tile);
+        settle();
+        awaitScene(sceneId);
+    }
+
+    const standin::Mob& mobOfType(int typeId) {
+        const auto& mobs = standin::zoneOf(role).mobs;
+        return std::ranges::find(mobs, typeId, [](const auto& entry) { return entry.second.record.c_typeId; })->second;
+    }
+
+    /// Stands the role beside a monster of that type, and taps it.
+    int tapMonster(int typeId) {
+        const int id = mobOfType(typeId).id();
+        goTo(role.sceneId(), mobOfType(typeId).tile() + TilePoint{-3, 0});
+        player.tap(bodyOf(scene().MonsterDic().at(id)));
+        return id;
+    }
+};
+
+TEST_F(SampleWorld, AWolfFightsBackDiesYieldsExperienceAndReturns) {
+    screen.shot("world_village");
+    const std::size_t population = standin::zoneOf(role).mobs.size();
+    role.record.k_exp = 90;
+    tapMonster(10101);
+    ASSERT_TRUE(advanceUntil([] { return own().hp() < own().maxHp(); }));
+    advance(150);
+    screen.shot("world_fight");
+    ASSERT_TRUE(advanceUntil([] { return own().lev() == 2; }));
+    advance(700);
+    screen.shot("world_kill");
+    EXPECT_EQ(standin::zoneOf(role).mobs.size(), population - 1);
+    advance(10'000);
+    EXPECT_EQ(scene().MonsterDic().size(), role.state<standin::Sight>().monsters.size());
+    EXPECT_EQ(standin::zoneOf(role).mobs.size(), population);
+}
+
+TEST_F(SampleWorld, AHerbIsGatheredWhenItsBarHasRun) {
+    tapMonster(10103);
+    ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(screen.shows("采集中")); }));
+    advance(900);
+    screen.shot("world_gather");
+    EXPECT_FALSE(screen.showsExactly("成功"));
+    advance(2200);
+    EXPECT_TRUE(screen.showsExactly("成功"));
+}
+
+TEST_F(SampleWorld, TheBossKillsAndEachReliveWorks) {
+    const auto awaitDeath = [&] { return advanceUntil([&] { return screen.has<DeadedView>(); }); };
+    goTo(102, {27, 41});
+    ASSERT_TRUE(awaitDeath());
+    advance(1000);
+    screen.shot("world_death");
+    player.tap("relive1");
+    EXPECT_EQ(own().hp(), own().maxHp());
+    ASSERT_TRUE(awaitDeath());
+    player.tap("relive2");
+    EXPECT_EQ(own().hp(), own().maxHp() / 2);
+    ASSERT_TRUE(awaitDeath());
+    player.tapText("安全复活(");
+    awaitScene(102);
+    screen.shot("world_relived");
+    EXPECT_FALSE(screen.has<DeadedView>());
+    EXPECT_EQ(own().hp(), own().maxHp());
+    EXPECT_EQ(tileUnder(scene().role()), standin::zoneOf(role).plan.arrival);
+}
+
+TEST_F(SampleWorld, PortalsLeadIntoTheDungeonWhichIsClearedAndLeft) {
+    role.record.o0_maxAttack = role.record.o1_minAttack = 500;
+    scene().roleToExitById(102);
+    awaitScene(102);
+    screen.shot("world_ridge");
+    goTo(102, {25, 14});
+    const ExitNode& portal = standin::zoneOf(role).plan.portals.back();
+    player.tap(onStage({portal.d_x, portal.e_y}));
+    awaitScene(920);
+    screen.shot("world_dungeon");
+    for (const auto& [id, mob] : std::map(standin::zoneOf(role).mobs)) {
+        scene().roleAttackMonsterID(id);
+        ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(id) == nullptr; }));
+    }
+    ASSERT_TRUE(advanceUntil([&] { return screen.has<FBLeaveView>(); }));
+    screen.shot("world_cleared");
+    player.tapText("离开(");
+    awaitScene(102);
+}
+
+TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
+    standin::Role& friendRole = addRole({.name = "阿离", .career = 4, .sex = 2});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(1000);
+    EXPECT_TRUE(screen.shows("阿离"));
+    EXPECT_TRUE(other.screen.shows(role.name()));
+    other.player.tap(other.run([] { return onStage({14, 23}); }));
+    advance(2000);
+    EXPECT_EQ(tileUnder(scene().getPlayerById(friendRole.id())), (TilePoint{14, 23}));
+    standin::moveToScene(friendRole, 300);
+    advance(2500);
+    other.screen.shot("world_city");
+    EXPECT_FALSE(scene().getPlayerById(friendRole.id()));
+}
+
+} // namespace
+} // namespace korivan::test
