@@ -7,6 +7,7 @@
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/EventLog.hpp"
 #include "harness/hex.hpp"
+#include "platform/AppFolder.hpp"
 
 namespace korivan::test {
 namespace {
