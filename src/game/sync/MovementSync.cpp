@@ -1,7 +1,6 @@
 #include "game/sync/MovementSync.hpp"
 
 #include "core/CodeText.hpp"
-#include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/scene/MouseCursor.hpp"
@@ -41,8 +40,8 @@ constexpr CodeText kFlightRefusals[] = {
 } // namespace
 
 MovementSync::MovementSync(SceneReplies& replies) {
-    scene().addEventListener(Player::WALK_START_NODE, this, &MovementSync::onWalkStart);
-    scene().addEventListener(Player::FLY_START, this, &MovementSync::onFlyStart);
+    scene().addEventListener(Scene::WALK_START, this, &MovementSync::onWalkStart);
+    scene().addEventListener(Scene::FLY_START, this, &MovementSync::onFlyStart);
     replies.on(12001, this, &MovementSync::handler12001);
     replies.on(12008, this, &MovementSync::handler12008);
     replies.on(12062, this, &MovementSync::handler12062);

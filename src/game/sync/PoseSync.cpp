@@ -31,7 +31,7 @@ constexpr CodeText kSitRefusals[] = {
 } // namespace
 
 PoseSync::PoseSync(SceneReplies& replies) {
-    scene().addEventListener(Player::TO_SIT, this, &PoseSync::toggleSit);
+    scene().addEventListener(Scene::TO_SIT, this, &PoseSync::toggleSit);
     dispatcher.addEventListener(EventName::ROLE_ACTION_SIT_DOWN, this, &PoseSync::toggleSit);
     replies.on(13015, this, &PoseSync::handler13015);
     replies.on(12090, this, &PoseSync::handler12090);

@@ -96,6 +96,7 @@ TEST_F(SampleWorld, PortalsLeadIntoTheDungeonWhichIsClearedAndLeft) {
     scene().roleToExitById(102);
     awaitScene(102);
     screen.shot("world_ridge");
+    advance(5000);
     goTo(102, {25, 14});
     const ExitNode& portal = standin::zoneOf(role).plan.portals.back();
     player.tap(onStage({portal.d_x, portal.e_y}));

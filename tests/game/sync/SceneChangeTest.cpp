@@ -8,6 +8,7 @@
 #include "harness/EventLog.hpp"
 #include "harness/hex.hpp"
 #include "platform/AppFolder.hpp"
+#include "ui/events.hpp"
 
 namespace korivan::test {
 namespace {
@@ -41,10 +42,11 @@ TEST_F(FirstScene, OnlyTheFirstArrivalAsksForTheBattlefieldAndPreloads) {
 }
 
 TEST_F(SceneChanges, AnotherSceneLoadsBehindTheLastPictureAndHearsNothingMeanwhile) {
+    Heard toasts(bus(), EventName::SYSTEM_MESSAGE);
     http.hold("scene/102/map.xx");
     server.pushBody(12005, hex("00000066 0005 0016 0009 e890bde99c9ee5b2ad 00000066 02 05 07"));
     EXPECT_TRUE(screen.shows("第一次进图请等待，落霞岭1%"));
-    EXPECT_TRUE(screen.shows("您今天第2次进入副本，每日最高可进入副本5次"));
+    EXPECT_EQ(toasts.last().content, "您今天第2次进入副本，每日最高可进入副本5次");
     EXPECT_EQ(own().PKgroup(), 7);
     screen.shot("sync_loading");
     server.push(12007, monsterAt(60, {6, 22}));
@@ -136,11 +138,11 @@ protected:
 
 TEST_F(InDungeon, OnceClearedItIsLeftAfterTwentySeconds) {
     clearIt();
-    EXPECT_TRUE(screen.shows("离开(20)"));
+    EXPECT_TRUE(screen.shows("已经完成副本，是否离开？"));
     screen.shot("sync_dungeon_cleared");
-    advance(18'500);
+    advance(18'000);
     server.expectNone(12030);
-    advance(1500);
+    advance(2000);
     EXPECT_EQ(server.expect<CCMD12030>().a_id, 920);
     EXPECT_FALSE(screen.has<FBLeaveView>());
 }
