@@ -77,7 +77,7 @@ protected:
     void SetUp() override {
         enterWorld();
         wearWeapon();
-        advance(500);
+        advance(1500);
     }
 };
 
