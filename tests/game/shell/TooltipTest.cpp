@@ -88,9 +88,9 @@ TEST_F(Tooltips, TheComparisonAndSuitBoxesStandBesideTheMainOneAndStayOnScreen) 
     EXPECT_NEAR(box("firstBg").center().x, 400, 1) << "the boxes of earlier tips do not push it aside";
 }
 
-class ItemTooltips : public InWorld {};
+class ItemTipsOnScreen : public InWorld {};
 
-TEST_F(ItemTooltips, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives) {
+TEST_F(ItemTipsOnScreen, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives) {
     constexpr int kSword = 11006;
     GoodsListManage& goods = GoodsListManage::getInstance();
     const auto reward = place<AwardItem>(*LayerManager::topLayer(), 20, 120);
@@ -107,7 +107,7 @@ TEST_F(ItemTooltips, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives) {
     EXPECT_FALSE(TipsCanvas::getInstance().visible());
 }
 
-TEST_F(ItemTooltips, AnEquipmentIconShowsItsPictureAndTheWornItem) {
+TEST_F(ItemTipsOnScreen, AnEquipmentIconShowsItsPictureAndTheWornItem) {
     constexpr int kSword = 11006;
     GoodsListManage& goods = GoodsListManage::getInstance();
     goods.addDynamic({.a_id = 7, .b_typeID = kSword});
