@@ -54,7 +54,7 @@ void FloorDrops::layOnFloor(const Ref<Item>& item) {
 void FloorDrops::sendToBag(const Ref<Item>& item) {
     parts().actors->discard(item);
     if (item->goodId() != 0 && GoodsListManage::getInstance().getBasicGood(item->goodId())) {
-        // TODO(scene): LootItemEffectHelper::addItem({item->goodId()}, StageProxy::width() / 2, StageProxy::height() / 2);
+        LootItemEffectHelper::addItem({item->goodId()}, StageProxy::width() / 2, StageProxy::height() / 2);
     }
 }
 

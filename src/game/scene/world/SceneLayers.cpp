@@ -4,6 +4,7 @@
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
 #include "game/actors/LiveThing.hpp"
+#include "game/shell/effects/looks.hpp"
 #include "ui/StageProxy.hpp"
 
 namespace korivan {
@@ -34,7 +35,7 @@ void SceneLayers::showGreySnapshot(Point focus) {
     pixels->draw(*dullGray->parent(), Matrix::translation(-corner.x, -corner.y));
     const auto picture = dullGray->add<Bitmap>(pixels);
     picture->move(corner);
-    picture->setFilters({ColorMatrixFilter::grey()});
+    ColorEffect::addDull(picture);
     dullGray->setVisible(true);
 }
 

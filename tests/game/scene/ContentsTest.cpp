@@ -1,0 +1,261 @@
+#include "SceneFixture.hpp"
+
+#include "display/Bitmap.hpp"
+#include "formats/Xml.hpp"
+#include "game/actors/BattlegroundFlag.hpp"
+#include "game/actors/Exit.hpp"
+#include "game/actors/Follower.hpp"
+#include "game/actors/Item.hpp"
+#include "game/bag/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/scene/SceneIntoEffectManager.hpp"
+#include "game/scene/view/SceneVoiceOver.hpp"
+#include "game/wars/GodEvilGoldModel.hpp"
+#include "ui/LayerManager.hpp"
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+
+Ref<ItemVo> dropAt(int id, TilePoint tile, int goodId = 0) {
+    const auto drop = make<ItemVo>();
+    drop->id = id;
+    drop->goodId = goodId;
+    drop->x = tile.x;
+    drop->y = tile.y;
+    drop->removeTime = 5;
+    return drop;
+}
+
+Ref<FollowerSceneVo> petOf(int playerId, int petId) {
+    const auto pet = make<FollowerSceneVo>();
+    pet->playerId = playerId;
+    pet->id = petId;
+    pet->state = 1;
+    pet->name = "小狐";
+    return pet;
+}
+
+class Contents : public OnTheSquare {
+public:
+    template <class T>
+    int shown() {
+        return static_cast<int>(screen.within(&scene()).findAll<T>().size());
+    }
+};
+
+TEST_F(Contents, ACrowdEntersOneByOneInDepthOrderAndLeavesWhenOutOfSight) {
+    const Ref<PlayerActor> front = addPlayer(1, {13, 24});
+    const Ref<PlayerActor> back = addPlayer(2, {13, 20});
+    const Ref<PlayerActor> middle = addPlayer(3, {13, 23});
+    addPlayer(4, {13, 50});
+    ASSERT_TRUE(advanceUntil([this] { return shown<PlayerActor>() > 1; }));
+    EXPECT_EQ(shown<PlayerActor>(), 2);
+    advance(kShowTime);
+    EXPECT_THAT(screen.within(&scene()).findAll<PlayerActor>(), ElementsAre(back, scene().role(), middle, front));
+
+    scene().playerMovePosition(1, {13, 50});
+    scene().playerMove(2, {11, 26});
+    advance(kShowTime);
+    EXPECT_THAT(screen.within(&scene()).findAll<PlayerActor>(), ElementsAre(scene().role(), middle, back));
+}
+
+TEST_F(Contents, AnNpcWinsTheTapOverAMonsterInFrontOfIt) {
+    addNpc(30, {14, 22});
+    const Ref<Monster> wolf = addMonster(kWolf, {14, 22});
+    wolf->setY(wolf->y() + 2);
+    Heard talks(scene(), MapEvent::TRIGGER_NPC);
+    advance(kShowTime);
+    tap(bodyOf(wolf));
+    EXPECT_EQ(talks.count(), 1);
+    server.expectNone(20001);
+}
+
+TEST_F(Contents, NoTargetOutlivesItsActor) {
+    addPlayer(kOther, {10, 22});
+    scene().setSelectPlayer(kOther);
+    addPlayer(kOther, {11, 22});
+    EXPECT_FALSE(scene().clickTarget());
+
+    addNpc(30, {18, 23});
+    scene().roleTalkToNPCID(30);
+    model().removeNPC(30);
+    EXPECT_FALSE(scene().clickTarget());
+
+    addMonster(kWolf, {14, 22});
+    player.key(KeyCode::BACKQUOTE);
+    ASSERT_TRUE(scene().lockTarget());
+    enterScene(101, kStart);
+    EXPECT_FALSE(scene().clickTarget());
+    EXPECT_FALSE(scene().lockTarget());
+    EXPECT_EQ(scene().role()->alpha(), 1);
+}
+
+TEST_F(Contents, ADungeonIsClearedByRemovalsOnly) {
+    enterScene(10920, {5, 31});
+    Heard cleared(bus(), EventName::MONSTER_CLEAN);
+    addMonster(1, {7, 31});
+    addMonster(1, {8, 31});
+    EXPECT_EQ(cleared.count(), 0);
+
+    enterScene(10920, {5, 31});
+    addMonster(1, {7, 31});
+    addMonster(2, {8, 31});
+    model().removeMonster(1);
+    EXPECT_EQ(cleared.count(), 0);
+    model().removeMonster(2);
+    EXPECT_EQ(cleared.count(), 1);
+}
+
+TEST_F(Contents, TilesWithTheSameDigitsAreDifferentPlaces) {
+    enterScene(101, {6, 13});
+    model().addBattlegroundFlag(1, 1, 112);
+    model().addBattlegroundFlag(1, 11, 12);
+    model().removeBattlegroundFlag(1, 1, 112);
+    advance(1000);
+    EXPECT_EQ(shown<BattlegroundFlag>(), 1);
+}
+
+TEST_F(Contents, ADropFliesLandsIsPickedAndExpires) {
+    Heard picks(bus(), EventName::PICK_UP_DROPPACK);
+    scene().bossDropItem(dropAt(1, {14, 22}, 23000));
+    scene().bossDropItem(dropAt(1, {15, 22}, 23000));
+    scene().bossDropItem(dropAt(2, {10, 22}));
+    advance(300);
+    const Ref<Item> potion = screen.findAll<Item>().front();
+    EXPECT_LT(potion->y(), TileUtil::changeYToPixs(22) - 50);
+    advance(700);
+    EXPECT_EQ(potion->position(), TileUtil::centreOf({14, 22}));
+    EXPECT_EQ(shown<Item>(), 2);
+
+    tap(potion->stageBounds().center());
+    bus().dispatchEvent(EventName::GET_ALL_DROPPACK);
+    ASSERT_EQ(picks.count(), 2);
+    EXPECT_EQ(picks.last().goodId, 23000);
+    advance(5000);
+    EXPECT_EQ(shown<Item>(), 0);
+}
+
+TEST_F(Contents, ThrowsAndTimersEndWithTheDropOrTheScene) {
+    scene().bossDropItem(dropAt(1, {14, 22}));
+    advance(300);
+    scene().removeItem(1);
+    advance(1000);
+    EXPECT_EQ(shown<Item>(), 0);
+
+    scene().bossDropItem(dropAt(2, {14, 22}));
+    advance(4000);
+    scene().bossDropItem(dropAt(3, {15, 22}));
+    scene().simulateBossDropItem(dropAt(4, {16, 22}, 23000));
+    enterScene(101, kStart);
+    EXPECT_EQ(shown<Item>(), 0);
+    scene().bossDropItem(dropAt(2, {14, 22}));
+    advance(4000);
+    EXPECT_EQ(shown<Item>(), 1);
+}
+
+TEST_F(Contents, FollowersGoWithTheirOwnerAndStayOutOfSomePlaces) {
+    addPlayer(kOther, {10, 22});
+    scene().changePet(petOf(kOther, 70));
+    scene().changePet(petOf(999, 71));
+    scene().changeEscortNPC(Scene::getEscortSceneVo(kOther, 10112, "商队"));
+    advance(kShowTime);
+    EXPECT_EQ(shown<Follower>(), 2);
+    scene().getPlayerById(kOther)->setHp(0);
+    advance(1000);
+    EXPECT_EQ(shown<Follower>(), 0);
+
+    model().sceneInfoVo()->type = SceneKind::kBattlefield;
+    scene().changePet(petOf(role.d_id, 72));
+    advance(kShowTime);
+    EXPECT_EQ(shown<Follower>(), 0);
+}
+
+TEST_F(Contents, ACoinNextToTheRoleIsAnnouncedUntilItIsRemoved) {
+    useBlockArt("godEvilFighting/copper");
+    GodEvilGoldModel& coins = GodEvilGoldModel::getInstance();
+    Heard eaten(coins, GodEvilGoldModel::EATGOLD);
+    model().currentId = 780;
+    coins.setAllGolds({{1, 13, 23}, {2, 14, 22}});
+    advanceFrames(5);
+    eaten.take();
+    advanceFrames(10);
+    EXPECT_THAT(eaten.take(), ElementsAre(1, 1));
+    coins.removeGold(GodEvilGoldModel::kEveryCoin);
+    advanceFrames(10);
+    EXPECT_EQ(eaten.count(), 0);
+}
+
+TEST_F(Contents, DeathGreysTheWorldUntilTheServerSendsTheRoleAgain) {
+    const auto isGrey = [this] {
+        const std::uint32_t color = screen.colorAt({150, 260});
+        return (color >> 16U) == (color & 0xFFU) && (color >> 8U & 0xFFU) == (color & 0xFFU);
+    };
+    const Ref<PlayerActor> firstLife = scene().role();
+    server.push(12003, playerAt(role.d_id, {14, 22}));
+    EXPECT_EQ(scene().role(), firstLife);
+
+    own().setHp(0);
+    advance(1000);
+    EXPECT_TRUE(isGrey());
+    screen.shot("scene-dead");
+    server.push(12003, playerAt(role.d_id, {14, 22}));
+    EXPECT_FALSE(isGrey());
+    EXPECT_EQ(roleTile(), (TilePoint{14, 22}));
+    EXPECT_GT(own().hp(), 0);
+    EXPECT_LT(scene().role()->alpha(), 0.1);
+}
+
+TEST_F(Contents, WithoutItsBackgroundASceneNeverStarts) {
+    http.fail("102/frontBG0.jpg");
+    server.push(12005, SCMD12005{102, 5, 22, "落霞岭", 102});
+    advance(3000);
+    EXPECT_TRUE(screen.shows("小地图加载失败"));
+    EXPECT_FALSE(scene().role());
+    server.expectNone(12002);
+}
+
+class Titles : public OnTheSquare {
+public:
+    static SceneIntoEffectManager& titles() { return SceneIntoEffectManager::getInstance(); }
+    static int shownOn(const Ref<Sprite>& layer) {
+        return static_cast<int>(std::ranges::count_if(
+            layer->children(), [](const Ref<DisplayObject>& child) { return static_cast<bool>(child.as<Bitmap>()); }));
+    }
+};
+
+TEST_F(Titles, SectionsCountByPosition) {
+    EXPECT_EQ(titles().getSceneNameById(300)->name, "开天城");
+    titles().parseXML(Xml::parse(R"(<content><a/><!-- --><b/><c><item id="780" name="诛魔"/></c></content>)"));
+    EXPECT_EQ(titles().getSceneNameById(780)->name, "诛魔");
+    EXPECT_EQ(titles().getSceneNameById(300), nullptr);
+    EXPECT_EQ(titles().getSceneVoById(780), nullptr);
+}
+
+TEST_F(Titles, ALaterTitleReplacesOneThatWaits) {
+    titles().showScreenTitle(102);
+    advance(1000);
+    titles().showScreenTitle(101);
+    advance(1900);
+    EXPECT_EQ(shownOn(LayerManager::topLayer()), 0);
+    advance(700);
+    EXPECT_EQ(shownOn(LayerManager::topLayer()), 1);
+    screen.shot("scene-title");
+    advance(3000);
+    titles().visible = false;
+    titles().showScreenTitle(101);
+    advance(2500);
+    EXPECT_EQ(shownOn(LayerManager::topLayer()), 0);
+}
+
+TEST_F(Titles, AVoiceOverStaysForEightSeconds) {
+    titles().sceneVoiceOver().showVoiceOverById(101);
+    advance(8900);
+    EXPECT_EQ(shownOn(LayerManager::sceneUILayer()), 1);
+    advance(300);
+    EXPECT_EQ(shownOn(LayerManager::sceneUILayer()), 0);
+}
+
+} // namespace
+} // namespace korivan::test
