@@ -61,7 +61,7 @@ class Expander {
 public:
     explicit Expander(Job& job) : job_(job) {}
 
-    std::unique_ptr<pugi::xml_document> run() {
+    std::unique_ptr<pugi::xml_document> run(std::string markup) {
         importFolder(kThemeFolder);
         Path folder;
         for (const Path& step : job_.source().parent_path()) {
@@ -69,7 +69,7 @@ public:
             importFolder(folder);
         }
         auto result = std::make_unique<pugi::xml_document>();
-        const pugi::xml_node source = open(job_.source());
+        const pugi::xml_node source = open(job_.source(), std::move(markup));
         pugi::xml_node root = result->append_child(source.name());
         copyAttributes(source, root, globals_);
         expandChildren(source, root, globals_, nullptr);
@@ -77,10 +77,10 @@ public:
     }
 
 private:
-    pugi::xml_node open(const Path& path) {
+    pugi::xml_node open(const Path& path, std::string text) {
         SourceFile& file = files_.emplace_back();
         file.path = path;
-        file.text = job_.readText(path);
+        file.text = std::move(text);
         const auto parsed = file.document.load_buffer(file.text.data(), file.text.size());
         if (!parsed) {
             throw LocatedError(fmt::format("{}: {}", file.locate(parsed.offset), parsed.description()));
@@ -97,7 +97,7 @@ private:
     void importFile(const Path& path) {
         if (std::ranges::none_of(files_, [&](const SourceFile& file) { return file.path == path; })) {
             pugi::xml_document unused;
-            expandChildren(open(path), unused, globals_, nullptr);
+            expandChildren(open(path, job_.readText(path)), unused, globals_, nullptr);
         }
     }
 
@@ -260,7 +260,11 @@ private:
 } // namespace
 
 std::unique_ptr<pugi::xml_document> expandSource(Job& job) {
-    return Expander(job).run();
+    return expandMarkup(job, job.readText(job.source()));
+}
+
+std::unique_ptr<pugi::xml_document> expandMarkup(Job& job, std::string markup) {
+    return Expander(job).run(std::move(markup));
 }
 
 } // namespace korivan::packer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include <pugixml.hpp>
@@ -16,5 +17,7 @@ inline constexpr std::string_view kTemplatesEnding = "templates.xml";
 /// The job's source with nothing left to expand; its root element keeps its name and attributes.
 /// Throws PackError, naming the file and the line.
 std::unique_ptr<pugi::xml_document> expandSource(Job& job);
+/// The same for markup that a converter has made from its source.
+std::unique_ptr<pugi::xml_document> expandMarkup(Job& job, std::string markup);
 
 } // namespace korivan::packer

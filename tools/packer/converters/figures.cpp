@@ -100,9 +100,24 @@ Bytes shotOf(const Puppet& puppet, pugi::xml_node shot) {
     return encodePicture(picture, ".png");
 }
 
+/// "a/1|2/b.art" stands for "a/1/b.art" and "a/2/b.art".
+std::vector<std::string> pathsOf(std::string_view pattern) {
+    const std::size_t slash = pattern.rfind('/');
+    if (slash == std::string_view::npos) {
+        return pattern.empty() ? std::vector<std::string>{""} : splitOn(pattern, "|");
+    }
+    std::vector<std::string> paths;
+    for (const std::string& folder : pathsOf(pattern.substr(0, slash))) {
+        for (const std::string& name : splitOn(pattern.substr(slash + 1), "|")) {
+            paths.push_back(fmt::format("{}/{}", folder, name));
+        }
+    }
+    return paths;
+}
+
 void addCopies(Files& files, pugi::xml_node element, const Bytes& content) {
-    for (const std::string& name : splitOn(element.attribute("name").value(), " ")) {
-        files.emplace_back(name, content);
+    for (const std::string& path : pathsOf(element.attribute("name").value())) {
+        files.emplace_back(path, content);
     }
 }
 
