@@ -2,6 +2,7 @@
 
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
+#include "game/bag/BagController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
@@ -27,7 +28,7 @@ void startEarlyControllers() {
     start<RoleController>();
     // TODO(festivals): start<ActivityController>();
     // TODO(chat): start<SystemMessageController>();
-    // TODO(bag): start<BagController>();
+    start<BagController>();
     // TODO(quests): start<TaskController>();
     // TODO(role): start<FigureController>();
     // TODO(shops): start<ShopController>();

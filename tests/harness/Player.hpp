@@ -66,6 +66,11 @@ public:
     /// Positive is away from the player.
     Player& wheel(const Aim& aim, int lines);
 
+    /// Taps an item's cell and waits the moment that its menu takes to open.
+    Player& tapItem(const SampleItem& item);
+    /// Holds an item's cell until it comes loose, and lets it go over the target.
+    Player& dragItem(const SampleItem& item, const Aim& to);
+
     /// Types into whatever has the focus.
     Player& type(std::string_view text);
     /// Taps a field and types over all that it holds.

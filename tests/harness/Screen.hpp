@@ -21,6 +21,8 @@ class Stage;
 namespace korivan::test {
 
 class HeadlessClient;
+class ItemSlot;
+struct SampleItem;
 
 /// Only what is shown counts: on the stage, with nothing above it invisible. Lists are in drawing order.
 /// Texts are compared without their blanks and line ends. A look-up that must succeed throws, which ends
@@ -78,6 +80,10 @@ public:
     std::string textOf(std::string_view path) const;
     /// The objects that show just this text or, if there are none, a text that holds it.
     std::vector<Ref<DisplayObject>> findByText(std::string_view text) const;
+
+    /// The cell or icon of an item; see `items.hpp`.
+    ItemSlot slotOf(const SampleItem& item) const;
+    bool hasItem(const SampleItem& item) const;
 
     /// The whole window as it is now.
     Ref<BitmapData> picture() const;

@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/bag/bagGeometry.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/BagNotices.hpp"
 #include "game/items/GoodsTooltip.hpp"
@@ -20,9 +21,6 @@ using GoodsTable = GoodsListManage::GoodsTable;
 constexpr int kMedicineNoticeLevel = 30;
 
 // The guide's idea of the backpack window.
-constexpr int kGuideColumns = 6;
-constexpr Point kGuideOrigin{38, 114};
-constexpr Point kGuidePitch{40, 39};
 
 struct SubtypeRange {
     int type;
@@ -229,6 +227,8 @@ bool GoodsListManage::replaceEntry(const SCMDGoodsList& element) {
     const int knownIcon = entry->icon;
     fill(*entry, element, *basic, BACKPACK);
     if (const Ref<GoodsDynamic> detail = getDynamic(entry->id)) {
+        detail->c_sit = element.c_sitGrid;
+        detail->d_number = element.d_number;
         entry->strengthen = detail->l0_strengthen;
         entry->isBindable = detail->e_isBind;
         entry->icon = detail->zi4_icon;
@@ -422,10 +422,7 @@ Ref<GoodsInfo> GoodsListManage::getGoodsFromAll(int id) const {
 GoodsGuidePoint GoodsListManage::getGoodsPointInBagView(const std::vector<int>& typeIds) const {
     for (const int typeId : typeIds) {
         if (const Ref<GoodsInfo> entry = firstOf(getTypeGoods(typeId))) {
-            const int column = (entry->sitGrid - 1) % kGuideColumns;
-            const int row = (entry->sitGrid - 1) / kGuideColumns;
-            return {.point = {kGuideOrigin.x + column * kGuidePitch.x, kGuideOrigin.y + row * kGuidePitch.y},
-                    .currentGuideGoodsId = entry->id};
+            return {.point = BagGeometry::centreInWindow(entry->sitGrid), .currentGuideGoodsId = entry->id};
         }
     }
     return {};

@@ -199,35 +199,38 @@ std::vector<SCMDGoodsList> listOf(Role& role, int bag) {
 }
 
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack) {
-    const Ref<GoodsBasic> basic = server.files.goods(stack.typeId);
+    return detailOf(*server.files.goods(stack.typeId), stack);
+}
+
+SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
     SCMD15000 detail{.a_id = stack.id,
                      .b_typeID = stack.typeId,
                      .c_sit = stack.cell,
                      .d_number = stack.count,
                      .e_isBind = stack.bind,
-                     .f_isBusiness = basic->trade,
-                     .g_isSell = basic->sell,
-                     .h_isDiscard = basic->isdrop,
-                     .i_durable = basic->attrition,
-                     .j_color = basic->color,
+                     .f_isBusiness = basic.trade,
+                     .g_isSell = basic.sell,
+                     .h_isDiscard = basic.isdrop,
+                     .i_durable = basic.attrition,
+                     .j_color = basic.color,
                      .l0_strengthen = stack.strengthen,
-                     .q_setID = basic->suit_id,
-                     .s0_liliang = basic->forza,
-                     .s1_tizhi = basic->physique,
-                     .t_minjie = basic->agile,
-                     .u_zhili = basic->wit,
-                     .w_HP = basic->hp,
-                     .x_MP = basic->mp,
-                     .y_maxAtt = basic->max_attack,
-                     .z0_minAtt = basic->min_attack,
-                     .z5_avoid = basic->def,
-                     .z6_mingzhong = basic->hit,
-                     .z9_duobi = basic->dodge,
-                     .za_baoji = basic->crit,
-                     .zc_jie = basic->step,
-                     .zi0_speed = basic->speed};
-    if (basic->isWeapon()) {
-        describeCultivation(detail, *basic);
+                     .q_setID = basic.suit_id,
+                     .s0_liliang = basic.forza,
+                     .s1_tizhi = basic.physique,
+                     .t_minjie = basic.agile,
+                     .u_zhili = basic.wit,
+                     .w_HP = basic.hp,
+                     .x_MP = basic.mp,
+                     .y_maxAtt = basic.max_attack,
+                     .z0_minAtt = basic.min_attack,
+                     .z5_avoid = basic.def,
+                     .z6_mingzhong = basic.hit,
+                     .z9_duobi = basic.dodge,
+                     .za_baoji = basic.crit,
+                     .zc_jie = basic.step,
+                     .zi0_speed = basic.speed};
+    if (basic.isWeapon()) {
+        describeCultivation(detail, basic);
     }
     return detail;
 }

@@ -64,6 +64,7 @@ void sendBagList(Role& role, int bag = BagId::kBackpack);
 
 SCMDGoodsList listEntryOf(const ItemStack& stack);
 std::vector<SCMDGoodsList> listOf(Role& role, int bag);
+SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack);
 /// The stack's template must be in the catalogue.
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack);
 /// How many items of the template share a cell.

@@ -1,0 +1,22 @@
+/// Opens the fashion collection and its preview, and puts a collected look on.
+#pragma once
+
+#include "game/bag/BagJob.hpp"
+
+namespace korivan {
+
+struct SCMD15142;
+struct SCMD15143;
+
+class FashionCollection : public BagJob {
+protected:
+    void init() override;
+
+private:
+    void toggleCollection();
+    void showPreview(int typeId);
+    void onLooks(const SCMD15142& reply);
+    void onLookPutOn(const SCMD15143& reply);
+};
+
+} // namespace korivan

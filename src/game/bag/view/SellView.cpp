@@ -1,0 +1,17 @@
+#include "game/bag/view/SellView.hpp"
+
+#include "game/shell/drop/OverPaneName.hpp"
+#include "game/shell/drop/OverPanelManage.hpp"
+#include "ui/place.hpp"
+
+namespace korivan {
+
+SellView::SellView() {
+    setName(OverPaneName::OVER_12_SELL);
+    setSize(200, 150);
+    setTextTitle("物品出售");
+    placeSymbol(*this, "bag_sellArea", 14, 30);
+    OverPanelManage::getInstance().spriteArray.emplace_back(this);
+}
+
+} // namespace korivan
