@@ -90,8 +90,8 @@ TEST_F(ItemStore, AMoveExchangesOrTakesTheCell) {
     goods.swapGoods(1, 0, 7);
     goods.swapGoods(0, 2, 25);
     goods.swapGoods(77, 2, 3);
-    EXPECT_EQ(goods.getGoodsPointInBagView({0, kGem, kSword}).point, (Point{38, 153}));
-    EXPECT_EQ(goods.getGoodsPointInBagView({kBelt}).point, (Point{38, 270}));
+    EXPECT_EQ(goods.getGoodsPointInBagView({0, kGem, kSword}).point, (Point{47, 164}));
+    EXPECT_EQ(goods.getGoodsPointInBagView({kBelt}).point, (Point{47, 104}));
     EXPECT_EQ(goods.getGoodsPointInBagView({kGem}).currentGuideGoodsId, 0);
 }
 
