@@ -13,7 +13,7 @@ void BagJob::reloadBackpack() {
 
 void BagJob::redraw() {
     BagController::getInstance().createList();
-    ShortListManage::getInstance().updataList();
+    // TODO(hud): ShortListManage::getInstance().updataList()
 }
 
 void BagJob::toast(const std::string& text) {

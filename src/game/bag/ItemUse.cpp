@@ -93,13 +93,15 @@ void readPetSkillManual(GameDispatcher& bus, const PackChange& item) {
 }
 
 constexpr FeatureRoute kFeatureRoutes[] = {
-    {{20400, 20401}, [](auto& bus, const auto&) { bus.dispatchEvent(EventName::SHOW_UI_BLESSVIEW, std::nullopt); }},
+    {{20400, 20401},
+     [](auto& bus, const auto&) { bus.dispatchEvent(EventName::SHOW_UI_BLESSVIEW, std::nullopt); }},
     {{28013}, [](auto& bus, const auto&) { bus.dispatchEvent(ChatEvent::SHOW_UI_HORN); }},
     {{31229}, spinLuckyWheel},
     {{28750}, spinLuckyWheel},
     {{28055}, [](auto& bus, const auto&) { bus.dispatchEvent(EventName::USE_ROLLBOOKCARD); }},
     {{28056}, [](auto& bus, const auto& item) { bus.dispatchEvent(EventName::USE_CHANGECARD, item.id); }},
-    {{ItemTemplate::kScaleFeather}, [](auto& bus, const auto&) { bus.dispatchEvent(EventName::SHOW_UI_GOODSSMELT); }},
+    {{ItemTemplate::kScaleFeather},
+     [](auto& bus, const auto&) { bus.dispatchEvent(EventName::SHOW_UI_GOODSSMELT); }},
     {{ItemTemplate::kPetSkillManual}, readPetSkillManual},
 };
 
@@ -141,7 +143,8 @@ constexpr CodeText kTicketQuestions[] = {
 };
 
 /// A card gives the level of its place among `kVipCards`, counted from 1.
-constexpr CodeText kVipNames[] = {{1, "VIP月卡"}, {2, "VIP季卡"}, {3, "VIP半年卡"}, {4, "VIP周卡"}, {5, "VIP1天卡"}, {6, "VIP体验卡"}};
+constexpr CodeText kVipNames[] = {{1, "VIP月卡"}, {2, "VIP季卡"},  {3, "VIP半年卡"},
+                                  {4, "VIP周卡"}, {5, "VIP1天卡"}, {6, "VIP体验卡"}};
 
 /// 0 for no VIP and for the trial.
 int vipRank(int level) {
@@ -155,7 +158,8 @@ PlayerBaseVo& role() {
 }
 
 bool isFashion(int subtype) {
-    return subtype == GoodTypes::EQUIP_SUB_24 || subtype == GoodTypes::kWeaponFashion || subtype == GoodTypes::kPendantFashion;
+    return subtype == GoodTypes::EQUIP_SUB_24 || subtype == GoodTypes::kWeaponFashion ||
+           subtype == GoodTypes::kPendantFashion;
 }
 
 bool wearingShowsFigure() {
@@ -179,7 +183,8 @@ void ItemUse::use(const PackChange& item) {
         toast("还在冷却中！");
         return;
     }
-    const bool isRouted = routeByKind(item) || routeToFeature(item) || routeToDialog(item) || routeToPrompt(item) || routeToWorkshop(item);
+    const bool isRouted = routeByKind(item) || routeToFeature(item) || routeToDialog(item) ||
+                          routeToPrompt(item) || routeToWorkshop(item);
     if (!isRouted) {
         sendMessage15050(item.id, item.num);
     }
@@ -191,9 +196,11 @@ bool ItemUse::routeByKind(const PackChange& item) {
     } else if (item.goodsType == GoodTypes::EQUIPMENT) {
         wearEquipment(item);
     } else if (item.goodsType == GoodTypes::PET_GOODS && item.goodSubType == kPetCardSubtype) {
-        dispatcher.dispatchEvent(EventName::PET_OPEN_SHOP, kPetCards.contains(item.typeID) ? item.typeID - kPetCards.first + 1 : 0);
+        dispatcher.dispatchEvent(EventName::PET_OPEN_SHOP,
+                                 kPetCards.contains(item.typeID) ? item.typeID - kPetCards.first + 1 : 0);
     } else if (item.goodsType == GoodTypes::SUBWEAPON && item.goodSubType == kTreasureBookSubtype) {
-        dispatcher.dispatchEvent(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, {.id = item.id, .typeId = item.typeID});
+        dispatcher.dispatchEvent(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL,
+                                 {.id = item.id, .typeId = item.typeID});
     } else if (item.typeID == ItemTemplate::kReturnStone) {
         socket.sendMessage(31002, CCMD31002{item.id});
     } else {
@@ -218,7 +225,8 @@ bool ItemUse::routeToDialog(const PackChange& item) {
         dialog->setIsPop(true);
         dialog->setData(item.id);
     } else if (kRoses.contains(item.typeID)) {
-        // TODO(dating): show the one ValentineDayView of mode 1 (valentineDia), with its goodId set to item.id
+        // TODO(dating): show the one ValentineDayView of mode 1 (valentineDia), with its goodId set to
+        // item.id
     } else if (item.typeID == kRoleRenameCard) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_CHANGENAME, RenameRequest::kRole);
     } else if (item.typeID == kGuildRenameCard && role().bangID == 0) {
@@ -242,11 +250,14 @@ bool ItemUse::routeToPrompt(const PackChange& item) {
     } else if (std::ranges::count(kLookChangers, typeId) > 0) {
         showComform(item.id, "是否确定使用此物品更换时装？", item.num);
     } else if (typeId == kMountDisguise) {
-        useDisguise(item, BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount));
+        // TODO(hud): pass BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount)
+        useDisguise(item, {});
     } else if (typeId == kPetDisguise) {
-        useDisguise(item, BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess));
+        // TODO(hud): pass BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess)
+        useDisguise(item, {});
     } else if (typeId == kBodyDisguise) {
-        useDisguise(item, BuffContainer::getInstance().getHaveChangeBodyGoodBuff());
+        // TODO(hud): pass BuffContainer::getInstance().getHaveChangeBodyGoodBuff()
+        useDisguise(item, {});
     } else if (typeId == kDivorceItem) {
         useDivorceItem(item.id);
     } else {
@@ -262,7 +273,8 @@ bool ItemUse::routeToWorkshop(const PackChange& item) {
         }
     }
     // A stone or a charm without a page does nothing.
-    return item.goodsType == GoodTypes::LUCKYCHARM || (item.goodsType == GoodTypes::STONE && item.goodSubType != kUsableStoneSubtype);
+    return item.goodsType == GoodTypes::LUCKYCHARM ||
+           (item.goodsType == GoodTypes::STONE && item.goodSubType != kUsableStoneSubtype);
 }
 
 void ItemUse::wearEquipment(const PackChange& item) {
@@ -271,7 +283,8 @@ void ItemUse::wearEquipment(const PackChange& item) {
     }
     const Callback<> wear(this, [this, item] { sendMessage15030(item.id, item.typeID); });
     const Ref<GoodsDynamic> detail = store.getDynamic(item.id);
-    if (isFashion(item.goodSubType) && detail && detail->e_isBind == BindState::kUnbound && detail->zi6_leftActivate > 0) {
+    if (isFashion(item.goodSubType) && detail && detail->e_isBind == BindState::kUnbound &&
+        detail->zi6_leftActivate > 0) {
         Alert::show("本时装只有1次展示激活机会哦，您确定要装备激活吗？", "", Alert::kYesNo, wear);
     } else {
         wear();
@@ -294,7 +307,8 @@ void ItemUse::useVipCard(const PackChange& item) {
     if (vipRank(offered) < vipRank(held)) {
         toast("您已经是更高级的VIP，不用更换！");
     } else if (held > 0) {
-        showComform(item.id, fmt::format("您当前已经是{}用户，您确定要更换VIP?", textOfCode(kVipNames, held)));
+        showComform(item.id,
+                    fmt::format("您当前已经是{}用户，您确定要更换VIP?", textOfCode(kVipNames, held)));
     } else {
         showComform(item.id, fmt::format("确定使用{}?", textOfCode(kVipNames, offered)));
     }
@@ -305,12 +319,16 @@ void ItemUse::useLasso() {
         toast("您已在女神圣园，快抓捕女神吧！");
         return;
     }
-    offerTransfer("只有在<font color='#00FF00'>女神圣园</font>才能使用捕兽索抓捕女神！\n从九宵处可传送进入<a href = 'event:4'><font color='#FFFF00'><u>女神圣园</u></font></a> 。传送要花费5元宝", CCMD33005::kToGoddessGarden);
+    offerTransfer(
+        "只有在<font color='#00FF00'>女神圣园</font>才能使用捕兽索抓捕女神！\n从九宵处可传送进入<a href = 'event:4'><font color='#FFFF00'><u>女神圣园</u></font></a> 。传送要花费5元宝",
+        CCMD33005::kToGoddessGarden);
 }
 
 void ItemUse::useDisguise(const PackChange& item, const ActiveDisguise& active) {
     if (active.isHave) {
-        showComform(item.id, fmt::format("原【{}】的幻化效果将永久消失，您确定要继续使用吗？", active.goodName), item.num, "提示");
+        showComform(item.id,
+                    fmt::format("原【{}】的幻化效果将永久消失，您确定要继续使用吗？", active.goodName),
+                    item.num, "提示");
     } else {
         sendMessage15050(item.id, item.num);
     }
@@ -320,7 +338,8 @@ void ItemUse::useDivorceItem(int id) {
     if (role().peiou().empty()) {
         toast("您是未婚人士，无法使用该道具");
     } else {
-        showComform(id, fmt::format("您确定要和{}离婚吗？离婚后7天内双方都无法再提亲或接受提亲。", text::escapeMarkup(role().peiou())));
+        showComform(id, fmt::format("您确定要和{}离婚吗？离婚后7天内双方都无法再提亲或接受提亲。",
+                                    text::escapeMarkup(role().peiou())));
     }
 }
 
@@ -367,18 +386,21 @@ void ItemUse::back15050Handler(const SCMD15050* reply) {
         return;
     }
     const int result = reply->a_result;
-    if (const Ref<GoodsInfo> item = store.getGoods(reply->b_id); item && item->typeId == ItemTemplate::kTreasureMap) {
+    if (const Ref<GoodsInfo> item = store.getGoods(reply->b_id);
+        item && item->typeId == ItemTemplate::kTreasureMap) {
         if (result == kNotAtTreasure) {
             toast("当前坐标不是藏宝地点！");
         } else {
-            ShortListManage::getInstance().updataList();
+            // TODO(hud): ShortListManage::getInstance().updataList()
         }
     }
 
     if (result == kDone) {
         onUsed(*reply, count);
     } else if (result == kOnlyInMainCity) {
-        offerTransfer("只有在开天城才能使用，您可以前往开天城的<a href = 'event:2'><font color='#FFFF00'><u>任何地点</u></font></a> 使用。<font color='#00FF00'>传送花费5元宝</font>。", CCMD33005::kToMainCity);
+        offerTransfer(
+            "只有在开天城才能使用，您可以前往开天城的<a href = 'event:2'><font color='#FFFF00'><u>任何地点</u></font></a> 使用。<font color='#00FF00'>传送花费5元宝</font>。",
+            CCMD33005::kToMainCity);
     } else {
         report(BagResultText::use(result));
         if (result == kNoSuchItem) {

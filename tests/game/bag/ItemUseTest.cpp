@@ -9,6 +9,7 @@
 #include "game/treasures/events.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/EventLog.hpp"
+#include "ui/events.hpp"
 
 namespace korivan::test {
 namespace {
@@ -19,7 +20,9 @@ using testing::IsEmpty;
 class ItemUseTest : public BagFixture {
 protected:
     /// The routing goes by what the event says, so the potion's stack stands in for any item.
-    void useAs(int typeId, int type = 0, int subtype = 0, int count = 1) { use(potion.id, typeId, type, subtype, count); }
+    void useAs(int typeId, int type = 0, int subtype = 0, int count = 1) {
+        use(potion.id, typeId, type, subtype, count);
+    }
     void use(const SampleItem& item, int count = 1) {
         const Ref<GoodsInfo> entry = store().getGoods(item.id);
         use(item.id, item.typeId, entry->type, entry->subtype, count);
@@ -68,7 +71,11 @@ TEST_F(ItemUseTest, EachReplyLowersItsOwnItemByItsOwnCount) {
 
 TEST_F(ItemUseTest, ItemsThatStandForAFeatureSendNothing) {
     EventLog log;
-    log.watch(bus(), EventName::PET_OPEN_SHOP, EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, EventName::SHOW_UI_BLESSVIEW, ChatEvent::SHOW_UI_HORN, EventName::USE_LUCKWHELL, EventName::USE_ROLLBOOKCARD, EventName::USE_CHANGECARD, EventName::SHOW_UI_GOODSSMELT, EventName::PET_USE_STONE_SKILL, EventName::SHOW_UI_BUILD, EventName::SHOW_UI_STONEBUILD, EventName::SHOW_UI_GOODSBUILD);
+    log.watch(bus(), EventName::PET_OPEN_SHOP, EventName::SHOW_UI_SUBWEAPON_LEARNSKILL,
+              EventName::SHOW_UI_BLESSVIEW, ChatEvent::SHOW_UI_HORN, EventName::USE_LUCKWHELL,
+              EventName::USE_ROLLBOOKCARD, EventName::USE_CHANGECARD, EventName::SHOW_UI_GOODSSMELT,
+              EventName::PET_USE_STONE_SKILL, EventName::SHOW_UI_BUILD, EventName::SHOW_UI_STONEBUILD,
+              EventName::SHOW_UI_GOODSBUILD);
     struct Case {
         int typeId;
         int type;
@@ -120,14 +127,10 @@ TEST_F(ItemUseTest, SomeItemsAskFirst) {
         int count;
     };
     const Case cases[] = {
-        {28029, 0, "确定要进入中级秘境副本？", 1},
-        {31214, 0, "是否确定使用此物品更换时装？", 3},
-        {28046, 0, "您确定要和<b>月如离婚吗？", 1},
-        {28603, 0, "确定使用VIP周卡?", 1},
-        {28600, 1, "您当前已经是VIP月卡用户", 1},
-        {28604, 6, "您当前已经是VIP体验卡用户", 1},
-        {28603, 1, "您已经是更高级的VIP", 0},
-        {28601, 3, "您已经是更高级的VIP", 0},
+        {28029, 0, "确定要进入中级秘境副本？", 1},  {31214, 0, "是否确定使用此物品更换时装？", 3},
+        {28046, 0, "您确定要和<b>月如离婚吗？", 1}, {28603, 0, "确定使用VIP周卡?", 1},
+        {28600, 1, "您当前已经是VIP月卡用户", 1},   {28604, 6, "您当前已经是VIP体验卡用户", 1},
+        {28603, 1, "您已经是更高级的VIP", 0},       {28601, 3, "您已经是更高级的VIP", 0},
         {28604, 4, "您已经是更高级的VIP", 0},
     };
     for (const Case& row : cases) {
@@ -173,7 +176,8 @@ TEST_F(ItemUseTest, RefusalsAreReported) {
         server.push(15050, SCMD15050{.a_result = code});
     }
     EXPECT_THAT(reports.all, IsEmpty());
-    for (const auto& [code, text] : {std::pair(76, "圣诞鹿不能变身"), {78, "错误的操作。"}, {2, "物品不存在"}}) {
+    for (const auto& [code, text] :
+         {std::pair(76, "圣诞鹿不能变身"), {78, "错误的操作。"}, {2, "物品不存在"}}) {
         server.push(15050, SCMD15050{.a_result = code});
         EXPECT_EQ(reports.last().content, text);
     }
