@@ -1,5 +1,6 @@
 #include "core/LocalDB.hpp"
 #include "display/MovieClip.hpp"
+#include "display/text/TextField.hpp"
 #include "game/login/LoginFixture.hpp"
 #include "game/login/channel/IChannelSdk.hpp"
 #include "game/login/channel/PlatformManager.hpp"
@@ -177,12 +178,15 @@ TEST_F(WebLoginRoad, TheFormMakesUpAnAccountAndRemembersWhatWasTyped) {
     player.tap("btn_registration");
     EXPECT_EQ(std::pair(LocalDB::readName(), LocalDB::readPwd()),
               std::pair(std::string("x42"), std::string("100000")));
+    const auto password = screen.get<TextField>("__pwdInput");
+    EXPECT_FALSE(password->displayAsPassword());
 
     player.tap("__pwdInput")
         .key('A', {.ctrl = true})
         .key(KeyCode::BACKSPACE)
         .tap("changemode")
         .tap("__intobtn");
+    EXPECT_TRUE(password->displayAsPassword());
     EXPECT_TRUE(screen.shows("账号密码不能为空"));
     EXPECT_TRUE(http.requests("user/login.php").empty());
     EXPECT_THAT(api.funnelSteps(), ElementsAre(1, 3));
