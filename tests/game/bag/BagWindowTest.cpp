@@ -40,22 +40,31 @@ TEST_F(BagWindowTest, ShowsItemsAndMoneyAndComparesEquipment) {
     EXPECT_EQ(screen.textOf("__txtGold"), "4321");
     screen.shot("bag");
 
-    for (const int place : {1, 6}) {
-        SampleItem placed = sword;
-        placed.cell = place;
-        stock({placed});
-        player.tapItem(sword);
-        EXPECT_TRUE(screen.shows("寒铁大剑"));
-        EXPECT_TRUE(screen.shows("青木大剑"));
-        advance(200);
-        screen.shot("bag_compare_" + std::to_string(place));
-        EXPECT_TRUE(player.canReach("useGood"));
-    }
+    player.tapItem(sword);
+    EXPECT_TRUE(screen.shows("寒铁大剑"));
+    EXPECT_TRUE(screen.shows("青木大剑"));
     player.tapText("穿上装备");
     EXPECT_EQ(server.expect<CCMD15030>().a_id, sword.id);
     server.push(15030, SCMD15030{.a_result = 1, .b_id = sword.id, .c_oldID = 600, .d_oldType = SampleGoods::kWoodenSword, .e_oldSit = 6});
     EXPECT_FALSE(store().getGoods(sword.id));
     EXPECT_EQ(store().getGoods(600)->sitGrid, 6);
+}
+
+TEST_F(BagWindowTest, NoBoxOfTheTooltipCoversTheMenu) {
+    const SampleItem robe{.id = 507, .typeId = SampleGoods::kRobe};
+    wear(server, {{.id = 600, .typeId = SampleGoods::kWoodenSword}, {.id = 601, .typeId = SampleGoods::kRobe}});
+    for (const auto& [item, x] : {std::pair(robe, 0), {robe, 400}, {sword, 0}, {sword, 400}}) {
+        stock({item});
+        bag().setX(x);
+        player.tapItem(item);
+        screen.shot("bag_compare_" + std::to_string(item.id) + "_" + std::to_string(x));
+        const Rect menu = screen.get<CustomBtnMenu>()->background()->stageBounds().inflated(-4, -4);
+        for (const char* name : {"firstBg", "secondBg", "suitBg"}) {
+            const Ref<DisplayObject> box = screen.find(name);
+            EXPECT_FALSE(box && box->stageBounds().intersects(menu)) << name << " at " << x;
+        }
+        tapAway();
+    }
 }
 
 TEST_F(BagWindowTest, TheMenuSuitsTheItem) {

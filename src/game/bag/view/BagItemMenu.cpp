@@ -75,6 +75,16 @@ std::vector<MenuEntry> stoneEntries(int subtype) {
     }
 }
 
+/// The stage point for a menu of that extent: right of the item's box or, if the compared item's is there, left of it.
+Point placeBesideTooltip(const Rect& menu) {
+    const TipsCanvas& tooltip = TipsCanvas::getInstance();
+    Point place = tooltip.getClingPoint();
+    if (tooltip.hitTestPoint(place.x + menu.width / 2, place.y + menu.width / 2, true)) {
+        place.x = std::max(0.0, tooltip.stageBounds().left() - menu.width);
+    }
+    return {std::min(place.x, StageProxy::width() - menu.width), std::min(place.y, StageProxy::height() - menu.height)};
+}
+
 } // namespace
 
 BagItemMenu::BagItemMenu(const Ref<Sprite>& window, const Ref<BagSeleteGoods>& selection) : window_(window), selection_(selection) {
@@ -141,10 +151,7 @@ Ref<CustomBtnMenu> BagItemMenu::itemMenu(const GoodsDynamic& detail) const {
 void BagItemMenu::show(const Ref<CustomBtnMenu>& menu) {
     open_ = menu;
     window_->addChild(menu);
-    const Rect extent = menu->background()->stageBounds();
-    const Point cling = TipsCanvas::getInstance().getClingPoint();
-    const Point onScreen(std::min(cling.x, StageProxy::width() - extent.width), std::min(cling.y, StageProxy::height() - extent.height));
-    menu->move(window_->globalToLocal(onScreen));
+    menu->move(window_->globalToLocal(placeBesideTooltip(menu->background()->stageBounds())));
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_UP, this, &BagItemMenu::onRelease);
 }
 

@@ -75,7 +75,7 @@ ChangeNameView::ChangeNameView() {
 void ChangeNameView::setType(int type) {
     type_ = type;
     const bool isRole = type == RenameRequest::kRole;
-    setTextTitle(isRole ? "更改人物名字" : "更改帮派名字");
+    setImageTitle(isRole ? "title_renameRole" : "title_renameGuild");
     input_->setText(isRole ? "输入新的人物名字" : "输入新的帮派名字");
 }
 

@@ -17,7 +17,8 @@ namespace korivan {
 namespace {
 
 constexpr Rect kSlot{122, 106, 56, 56};
-constexpr Rect kExplanation{26, 268, 236, 92};
+constexpr Rect kExplanation{24, 272, 256, 88};
+constexpr double kScrollBarRoom = 20;
 constexpr std::uint32_t kFeeColor = 0xFEDD00;
 
 } // namespace
@@ -38,7 +39,7 @@ JudgeGoodView::JudgeGoodView() {
     placeSymbol(*this, "commonBg4", 14, 260, 272, 108);
     const auto pane = place<CustomVScrollPane>(*this, kExplanation.x, kExplanation.y, kExplanation.width, kExplanation.height);
     pane->setContent(make<ScrollPaneContent>());
-    pane->content()->addRow(addLabel(*this, "请将要评分的装备拖入格子中，点击评分，就可以得到该武器在游戏中的排名了。排名将在排行榜武器排行和防具排行上显示。", {.width = kExplanation.width, .size = 14, .wrap = true, .leading = 4}));
+    pane->content()->addRow(addLabel(*this, "请将要评分的装备拖入格子中，点击评分，就可以得到该武器在游戏中的排名了。排名将在排行榜武器排行和防具排行上显示。", {.width = kExplanation.width - kScrollBarRoom, .size = 14, .wrap = true, .leading = 4}));
     pane->update();
 
     addButton(*this, "评分", {.x = 50, .y = 380}, {this, &JudgeGoodView::rate});

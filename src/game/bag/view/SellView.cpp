@@ -9,7 +9,7 @@ namespace korivan {
 SellView::SellView() {
     setName(OverPaneName::OVER_12_SELL);
     setSize(200, 150);
-    setTextTitle("物品出售");
+    setImageTitle("title_sell");
     placeSymbol(*this, "bag_sellArea", 14, 30);
     OverPanelManage::getInstance().spriteArray.emplace_back(this);
 }

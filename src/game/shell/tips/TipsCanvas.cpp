@@ -25,6 +25,7 @@ constexpr double kHighestSuitTop = 245;
 constexpr Point kPictureOffset{16, 25};
 constexpr double kCultivationDrop = 20;
 constexpr Point kWornMarkOffset{100, 60};
+constexpr double kWornMarkDrop = 85;
 
 Rect boxOf(const DisplayObject& object) {
     return {object.x(), object.y(), object.width(), object.height()};
@@ -102,7 +103,8 @@ void TipsCanvas::showSuit(std::string_view html) {
 }
 
 void TipsCanvas::showSecond(const std::string& html, bool onLeft, const Ref<DisplayObject>& picture) {
-    fill(second_, html);
+    // Its suit stays in the box, on a line of its own.
+    fill(second_, text::replaceFirst(html, kSuitHeading, "\n" + std::string(kSuitHeading)));
     CustomTextfield& field = *second_.field;
     const Rect main = boxOf(*main_.field);
     field.move(onLeft ? main.left() - field.width() - kBoxGap : main.right() + kBoxGap, kMargin);
@@ -118,6 +120,10 @@ void TipsCanvas::showSecond(const std::string& html, bool onLeft, const Ref<Disp
     }
     wornMark_->move(field.position() + kWornMarkOffset);
     addChild(wornMark_);
+    // In a narrow box it goes inside the edge, and below the name.
+    if (const double overhang = wornMark_->getBounds(*this).right() - boxOf(field).right(); overhang > 0) {
+        wornMark_->move(wornMark_->position() + Point(-overhang, kWornMarkDrop));
+    }
 }
 
 void TipsCanvas::showPicture(const Ref<DisplayObject>& picture, const char* name, const Box& box) {
