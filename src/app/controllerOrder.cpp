@@ -3,6 +3,8 @@
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "game/bag/BagController.hpp"
+#include "game/chat/NoticeController.hpp"
+#include "game/chat/SystemMessageController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
@@ -27,7 +29,7 @@ void startEarlyControllers() {
     start<StatisticsController>();
     start<RoleController>();
     // TODO(festivals): start<ActivityController>();
-    // TODO(chat): start<SystemMessageController>();
+    start<SystemMessageController>();
     start<BagController>();
     // TODO(quests): start<TaskController>();
     // TODO(role): start<FigureController>();
@@ -44,7 +46,7 @@ void startEarlyControllers() {
     // TODO(treasures): start<SubWeaponController>();
     // TODO(map): start<MapController>();
     // TODO(autofight): start<AutoMFController>();
-    // TODO(chat): start<NoticeController>();
+    start<NoticeController>();
     // TODO(dialog): start<DialogController>();
     // TODO(quests): start<TaskFollowController>();
     // TODO(chat): start<ChatController>();

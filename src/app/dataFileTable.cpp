@@ -3,6 +3,7 @@
 #include "core/BackgroundSoundController.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/GongGaoUtil.hpp"
+#include "game/chat/ChatMessageModel.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
@@ -58,7 +59,7 @@ constexpr Row kDataFiles[] = {
     {"物品冷却配置", [](File file) { GoodsCDList::getInstance().initCDTypeList(file.items()); }},
     // TODO(workshop): "材料融合配置" to GoodsComposeModel::parseXMLList(document)
     {"音乐列表", [](File file) { BackgroundSoundController::loadPlayList(file.xml); }},
-    // TODO(chat): "提示配置" to ChatMessageModel::parse(items)
+    {"提示配置", [](File file) { ChatMessageModel::getInstance().parse(file.items()); }},
     // TODO(daily): "日常任务配置" to DailyModel::parseDialyTaskXml(items)
     {"答题配置", [](File file) { TaskDataModel::getInstance().parseQuestionsXml(file.xml); }},
     {"地图信息", [](File file) { SceneManager::getInstance().xml = file.xml; }},

@@ -1,8 +1,7 @@
 #include "game/actors/NPCChat.hpp"
 
-#include "game/actors/actorLabels.hpp"
+#include "game/chat/view/FaceTextField.hpp"
 #include "ui/Reflection.hpp"
-
 
 namespace korivan {
 namespace {
@@ -14,16 +13,14 @@ constexpr double kExtraHeight = 34;
 
 } // namespace
 
-// TODO(chat): make `text_` a `FaceTextField(kTextWidth, false, false)`, so that emotes and item links show:
-// `appendChatText(html)` and `setColor(color_)` in `setHtmlText`, `clear()` in `hide`, `dispose()` in `dispose`.
 NPCChat::NPCChat(std::uint32_t color)
-    : color_(color), background_(Reflection::createInstance("chatBG")),
-      text_(makeActorLabel({.size = 16, .leading = 4, .letterSpacing = 1})) {
+    : color_(color),
+      background_(Reflection::createInstance("chatBG")),
+      text_(make<FaceTextField>(kTextWidth, false, false)) {
     if (background_) {
         addChild(background_);
     }
-    text_->setWordWrap(true);
-    text_->setWidth(kTextWidth - 15);
+    text_->addEventListener(FaceTextField::CONVERTED, this, &NPCChat::fitBackground);
     text_->move(kTextPlace);
     addChild(text_);
 }
@@ -32,17 +29,21 @@ void NPCChat::setHtmlText(const std::string& html) {
     if (!text_) {
         return;
     }
-    text_->setHtmlText(html);
-    text_->setTextColor(color_);
+    text_->appendChatText(html);
+    text_->setColor(color_);
+    fitBackground();
+    hiding_.start(delay, {this, &NPCChat::hide});
+}
+
+void NPCChat::fitBackground() {
     if (background_) {
         background_->setHeight(text_->height() + kExtraHeight);
     }
-    hiding_.start(delay, {this, &NPCChat::hide});
 }
 
 void NPCChat::hide() {
     removeFromParent();
-    text_->setText("");
+    text_->clear();
 }
 
 void NPCChat::dispose() {
@@ -50,6 +51,9 @@ void NPCChat::dispose() {
     hiding_.cancel();
     removeChildren();
     removeFromParent();
+    if (text_) {
+        text_->dispose();
+    }
     text_.reset();
 }
 

@@ -6,7 +6,7 @@
 
 namespace korivan {
 
-class TextField;
+class FaceTextField;
 
 class NPCChat : public Sprite {
 public:
@@ -20,11 +20,12 @@ public:
     double delay = 6000;
 
 private:
+    void fitBackground();
     void hide();
 
     std::uint32_t color_;
     Ref<DisplayObject> background_;
-    Ref<TextField> text_;
+    Ref<FaceTextField> text_;
     OneShot hiding_;
 };
 

@@ -36,6 +36,21 @@ struct ChatPartnerInfo {
     int guildId = 0;
 };
 
+/// An emote action as its sender reads it, and as it goes to the partner.
+struct EmoteAction {
+    std::string action{};
+    std::string otherAction{};
+};
+
+/// Raised by the pickers on themselves.
+namespace FaceEvent {
+/// The face's code.
+inline constexpr Event<std::string> INSERT_FACE{"insertFace"};
+inline constexpr Event<EmoteAction> INSERT_MOVE{"insertMove"};
+/// The quick reply's text.
+inline constexpr Event<std::string> INSERT_REPLY{"insertReply"};
+} // namespace FaceEvent
+
 namespace ChatEvent {
 inline constexpr Event<ChatSend> CHAT_WORLD{"world"};
 /// Raised by a private chat window on itself.
