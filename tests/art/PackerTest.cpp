@@ -2,9 +2,11 @@
 #include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
 #include "formats/Zlib.hpp"
+#include "game/map/MapFile.hpp"
 #include "harness/ClientTest.hpp"
 #include "harness/paths.hpp"
 #include "platform/AppFolder.hpp"
+#include "resources/LoadedContent.hpp"
 #include "resources/MovieClipData.hpp"
 
 #include <fmt/format.h>
@@ -97,6 +99,39 @@ TEST_F(AssetPacker, SamplesAreConvertedOnceAndRemovedWithTheirSource) {
     project_.write("sample/assets/templates.xml", "<t><let side='5'/></t>");
     ASSERT_TRUE(pack());
     EXPECT_EQ(BitmapData::decode(file("app/top.jpg"))->width(), 5);
+}
+
+TEST_F(AssetPacker, AMapsGridAndPictureAgreeAndAGridOfTheWrongSizeIsRefused) {
+    const auto writeMap = [&](int width) {
+        project_.write("sample/7/a.map.xml",
+                       fmt::format(R"(<map id="7" w="{}" h="90"><grid>..~~ ..~~ T.~~</grid>
+            <ground color="#0f0"/><ground signs="~" blocked="true" color="#00f"/>
+            <prop signs="T"><picture x="-9" y="-45" w="18" h="45"><rect width="18" height="45"/></picture></prop>
+            <piece x="3" y="0" floor="true"><picture w="1" h="1"/></piece></map>)",
+                                   width));
+    };
+    writeMap(240);
+    ASSERT_TRUE(pack()) << log();
+    EXPECT_EQ(MapFile::decode(file("app/7/map.xx"))->maskData,
+              (WalkGrid{{0, 0, 1, 0}, {2, 0, 1, 1}, {1, 0, 1, 1}}));
+    const auto picture = BitmapData::decode(file("app/7/frontBG0.jpg"));
+    EXPECT_LT(picture->getPixel32(90, 45) & 0xFF, 0x20U);
+    EXPECT_GT(picture->getPixel32(150, 45) & 0xFF, 0x80U);
+
+    writeMap(300);
+    EXPECT_FALSE(pack());
+    EXPECT_THAT(log(), HasSubstr("3 rows of 5 signs"));
+}
+
+TEST_F(AssetPacker, AFiguresLayerIsHiddenWhereTheBodyCoversIt) {
+    project_.write("sample/a.figures.xml", R"(<figures><figure name="held.art" layer="held" pitch="0">
+        <ball size="20"/><joint layer="held"><ball at="0 0 30" size="4"/></joint>
+        <poses first="1 2 3 4 5"><pose/></poses></figure></figures>)");
+    ASSERT_TRUE(pack()) << log();
+    const auto frames = MovieClipData::lazilyFromClip(decodeContent("held.art", file("app/held.art")).clip);
+    EXPECT_EQ(frames->frame(1)->bitmapData->rect(), Rect(0, 0, 10, 10));
+    EXPECT_GT(frames->frame(3)->rx, 25) << "in front is to the left";
+    EXPECT_EQ(frames->frame(5), nullptr);
 }
 
 } // namespace

@@ -56,7 +56,8 @@ void hunt(GameServer& server, const Zone& zone, Mob& mob, Role& foe) {
         return;
     }
     const int attack = server.random(mob.kind->attack * 4 / 5, mob.kind->attack);
-    const SCMD20001 blow{.a_attackId = mob.id(), .b_hp = mob.record.d_hp, .g_hitList = {strikeRole(foe, attack)}};
+    const SCMD20001 blow{
+        .a_attackId = mob.id(), .b_hp = mob.record.d_hp, .g_hitList = {strikeRole(foe, attack)}};
     tellThoseWhoSee(foe, 20003, blow);
     mob.busyUntil = server.now() + kAttackIntervalMs;
 }
@@ -66,7 +67,7 @@ void roam(GameServer& server, const Zone& zone, Mob& mob) {
     if (tilesBetween(mob.tile(), spawn.centre) > spawn.radius) {
         walk(server, zone, mob, spawn.centre, kChaseSpeed);
     } else if (server.random(0, kLongestPauseMs) < GameServer::kTickMs) {
-        walk(server, zone, mob, zone.someTileNear(spawn.centre, spawn.radius), kRoamSpeed);
+        walk(server, zone, mob, zone.roomyTileOf(spawn), kRoamSpeed);
     }
 }
 

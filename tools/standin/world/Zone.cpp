@@ -5,6 +5,10 @@
 #include "game/map/TileUtil.hpp"
 #include "standin/GameServer.hpp"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 namespace korivan::standin {
 namespace {
 
@@ -41,12 +45,27 @@ Zone::Zone(GameServer& server, const WorldPlan& world, int sceneId)
 
 TilePoint Zone::someTileNear(TilePoint centre, int radius) const {
     for (int tries = 0; tries < kTriesForAnOpenTile; ++tries) {
-        const TilePoint tile = centre + TilePoint{server_.random(-radius, radius), server_.random(-radius, radius)};
+        const TilePoint tile =
+            centre + TilePoint{server_.random(-radius, radius), server_.random(-radius, radius)};
         if (isOpen(tile)) {
             return tile;
         }
     }
     return nearestOpen(centre);
+}
+
+TilePoint Zone::roomyTileOf(const Spawn& spawn) const {
+    constexpr int kCandidates = 6;
+    const auto roomAt = [&](TilePoint tile) {
+        double room = std::numeric_limits<double>::max();
+        for (const auto& [mobId, mob] : mobs) {
+            room = std::min<double>(room, pixelsBetween(tile, mob.tile()));
+        }
+        return room;
+    };
+    std::array<TilePoint, kCandidates> candidates;
+    std::ranges::generate(candidates, [&] { return someTileNear(spawn.centre, spawn.radius); });
+    return std::ranges::max(candidates, {}, roomAt);
 }
 
 TilePoint Zone::stepToward(TilePoint from, TilePoint goal) const {
@@ -64,7 +83,7 @@ TilePoint Zone::stepToward(TilePoint from, TilePoint goal) const {
 
 Mob& Zone::addMob(const Spawn& spawn) {
     const MonsterKind& kind = world_.monsters.at(spawn.monsterType);
-    const TilePoint tile = someTileNear(spawn.centre, spawn.radius);
+    const TilePoint tile = roomyTileOf(spawn);
     Mob mob{.record = kind.record, .kind = &kind, .spawn = &spawn};
     mob.record.c_id = server_.newId();
     mob.record.a_x = tile.x;

@@ -50,6 +50,8 @@ public:
     bool isOpen(TilePoint tile) const { return TileValue::isOpen(ground_.valueAt(tile)); }
     TilePoint nearestOpen(TilePoint tile) const { return ground_.nearestStandable(tile).value_or(tile); }
     TilePoint someTileNear(TilePoint centre, int radius) const;
+    /// A tile of the spawn that keeps its distance from the monsters, so that their names can be read.
+    TilePoint roomyTileOf(const Spawn& spawn) const;
     /// The open neighbour of `from` that lies nearest to `goal`.
     TilePoint stepToward(TilePoint from, TilePoint goal) const;
 
