@@ -5,6 +5,9 @@
 #include "game/bag/BagController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/SettingController.hpp"
+#include "game/hud/ShortCutController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
@@ -28,7 +31,7 @@ void startEarlyControllers() {
     start<PopManage>();
     start<StatisticsController>();
     start<RoleController>();
-    // TODO(festivals): start<ActivityController>();
+    start<ActivityController>();
     start<SystemMessageController>();
     start<BagController>();
     // TODO(quests): start<TaskController>();
@@ -39,7 +42,7 @@ void startEarlyControllers() {
     // TODO(skills): start<SkillController>();
     // TODO(workshop): start<BuildController>();
     // TODO(role): start<PhaseController>();
-    // TODO(hud): start<ShortCutController>();
+    start<ShortCutController>();
     // TODO(bag): start<WareHouseController>();
     // TODO(guild): start<GuildController>();
     // TODO(guild): start<GuildWareHouseController>();
@@ -65,7 +68,7 @@ void startEarlyControllers() {
     start<BackgroundSoundController>();
     // TODO(festivals): start<PresentsController>();
     // TODO(festivals): start<OnlinePresentsController>();
-    // TODO(hud): start<SettingController>();
+    start<SettingController>();
     // TODO(guide): start<NoviceGuideController>();
     // TODO(dialog): start<TransferController>();
     // TODO(daily): start<DailyTaskController>();

@@ -70,8 +70,8 @@ void BackgroundSoundController::turnOff() {
 }
 
 void BackgroundSoundController::setVolume(int volume) {
+    volume_ = std::clamp(volume, 0, kFullVolume);
     if (hasPlayed_) {
-        volume_ = std::clamp(volume, 0, kFullVolume);
         Instances::require<Audio>().setMusicVolume(levelOf(volume_));
     }
 }

@@ -22,7 +22,7 @@ public:
     void turnOn();
     void turnOff();
 
-    /// From 0 to 100. Ignored until a track has started.
+    /// From 0 to 100. It also holds for the tracks to come.
     void setVolume(int volume);
     int getVolume() const { return volume_; }
 

@@ -17,14 +17,12 @@ constexpr double kFullVolume = 100;
 void CustomSoundManager::init() {
     GameDispatcher::getInstance().addEventListener(
         EventName::SETTING_CHANGED, this,
-        [this](const SettingInfo& settings) { volume = settings.soundEffect; });
+        [this](const SettingInfo& settings) { volume_ = settings.soundEffect; });
 }
 
 bool CustomSoundManager::play(std::string_view name) {
-    if (volume == 0) {
-        const auto settings = playerSettings();
-        volume = settings ? settings->soundEffect : 0;
-    }
+    const auto settings = playerSettings();
+    const double volume = volume_.value_or(settings ? settings->soundEffect : 0);
     if (volume <= 0) {
         return false;
     }

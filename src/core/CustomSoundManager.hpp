@@ -5,6 +5,7 @@
 #include "base/bytes.hpp"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,14 +33,15 @@ public:
     /// False when effects are off or the name is no sound.
     bool play(std::string_view name);
 
-    /// From 0 to 100. At 0 the next effect asks the settings again.
-    double volume = 0;
+    /// From 0 to 100. Until it is set, it is that of the settings.
+    void setVolume(double volume) { volume_ = volume; }
 
 protected:
     void init() override;
 
 private:
     std::map<std::string, Bytes, std::less<>> sounds_;
+    std::optional<double> volume_;
 };
 
 } // namespace korivan

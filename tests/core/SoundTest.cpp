@@ -62,11 +62,11 @@ TEST_F(GameSound, MusicStartsWithTheScenesPictureOrAfterFiveSeconds) {
     EXPECT_EQ(audio.music, "");
 }
 
-TEST_F(GameSound, TheMusicVolumeCanBeSetOnceATrackHasPlayed) {
+TEST_F(GameSound, TheMusicVolumeHoldsForTheTracksToCome) {
     music.setVolume(90);
     enter(100);
     showScene();
-    EXPECT_DOUBLE_EQ(audio.musicVolume, 0.5);
+    EXPECT_DOUBLE_EQ(audio.musicVolume, 0.9);
     music.setVolume(20);
     music.turnOff();
     music.turnOn();

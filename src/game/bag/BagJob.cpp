@@ -13,7 +13,7 @@ void BagJob::reloadBackpack() {
 
 void BagJob::redraw() {
     BagController::getInstance().createList();
-    // TODO(hud): ShortListManage::getInstance().updataList()
+    ShortListManage::getInstance().updataList();
 }
 
 void BagJob::toast(const std::string& text) {

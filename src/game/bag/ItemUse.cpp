@@ -250,14 +250,12 @@ bool ItemUse::routeToPrompt(const PackChange& item) {
     } else if (std::ranges::count(kLookChangers, typeId) > 0) {
         showComform(item.id, "是否确定使用此物品更换时装？", item.num);
     } else if (typeId == kMountDisguise) {
-        // TODO(hud): pass BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount)
-        useDisguise(item, {});
+        useDisguise(item, BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount));
     } else if (typeId == kPetDisguise) {
-        // TODO(hud): pass BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess)
-        useDisguise(item, {});
+        useDisguise(item,
+                    BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess));
     } else if (typeId == kBodyDisguise) {
-        // TODO(hud): pass BuffContainer::getInstance().getHaveChangeBodyGoodBuff()
-        useDisguise(item, {});
+        useDisguise(item, BuffContainer::getInstance().getHaveChangeBodyGoodBuff());
     } else if (typeId == kDivorceItem) {
         useDivorceItem(item.id);
     } else {
@@ -391,7 +389,7 @@ void ItemUse::back15050Handler(const SCMD15050* reply) {
         if (result == kNotAtTreasure) {
             toast("当前坐标不是藏宝地点！");
         } else {
-            // TODO(hud): ShortListManage::getInstance().updataList()
+            ShortListManage::getInstance().updataList();
         }
     }
 

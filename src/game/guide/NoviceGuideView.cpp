@@ -2,6 +2,7 @@
 
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/events.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "resources/LocalCacheManager.hpp"
 
 namespace korivan {
@@ -26,8 +27,8 @@ void NoviceGuideView::onFileLoaded(const LocalCacheEvent& file) {
     dispatchEvent(EventName::NOVICE_GUIDE_CREATE_COMPLETE);
 }
 
-void NoviceGuideView::setData([[maybe_unused]] const NoviceGuideVo& step) {
-    // TODO(hud): ButtomView::getInstance().addShowText(step.text)
+void NoviceGuideView::setData(const NoviceGuideVo& step) {
+    ButtomView::getInstance().addShowText(step.text);
 }
 
 } // namespace korivan

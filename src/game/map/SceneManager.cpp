@@ -4,6 +4,7 @@
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/map/FindPath8.hpp"
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCamera.hpp"
@@ -105,7 +106,9 @@ void SceneManager::dispose() {
 
 int SceneManager::getMapidById(int sceneId) {
     if (sceneId == kFirstTeamDungeon) {
-        // TODO(hud): ButtomView::getInstance().addGJarrow()
+        if (ButtomView* hud = ButtomView::existing()) {
+            hud->addGJarrow();
+        }
     }
     return MapFile::folderIdOf(sceneId);
 }

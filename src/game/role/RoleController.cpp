@@ -2,10 +2,13 @@
 
 #include "base/number.hpp"
 #include "core/UpdateManager.hpp"
+#include "game/hud/view/BuffContainer.hpp"
+#include "game/hud/view/hudScale.hpp"
 #include "game/items/GoodsDynamic.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "net/CustomSocket.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
 
 namespace korivan {
@@ -16,6 +19,13 @@ enum ChangeFlag { kRoleChanged = 1, kBagChanged, kSkillsChanged, kQuestsChanged,
 enum Currency { kGold = 1, kCopper = 2, kShopPoints = 5 };
 enum CurrencyOperation { kAdd = 1, kSubtract = 2 };
 enum Score { kArenaScore = 1, kHonour, kBoundCopper, kCultivation, kSpirit };
+
+constexpr Point kBuffBarPlace{10, 110};
+constexpr Point kResizedBuffBarPlace{90, 90};
+
+void placeBuffBar(Point at) {
+    BuffContainer::getInstance().move(hudScale::uniform(at.x), hudScale::uniform(at.y));
+}
 
 PlayerInfoVo& ownNumbers() {
     return *RoleManager::getInstance().roleInfo;
@@ -33,8 +43,13 @@ void RoleController::init() {
     socket.addCmdListener(13014, this, &RoleController::onItemBuffs);
     socket.addCmdListener(13017, this, &RoleController::onCurrencyChange);
     socket.addCmdListener(13018, this, &RoleController::onScores);
-    // TODO(hud): add BuffContainer::getInstance() at the bottom of the UI layer at logical (10, 110), scaled
-    // to the screen; on every SCREENSIZE_CHANGE move it to logical (90, 90), scaled the same way
+
+    placeBuffBar(kBuffBarPlace);
+    if (const Ref<Sprite> layer = LayerManager::uiLayer()) {
+        layer->addChildAt(&BuffContainer::getInstance(), 0);
+    }
+    dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                [] { placeBuffBar(kResizedBuffBarPlace); });
 }
 
 void RoleController::onExperience(const SCMD13002& reply) {
@@ -104,12 +119,12 @@ void RoleController::onScores(const SCMD13018& reply) {
     }
 }
 
-void RoleController::onSkillBuffs([[maybe_unused]] const SCMD13013& reply) {
-    // TODO(hud): BuffContainer::getInstance().builderSkills(reply.list)
+void RoleController::onSkillBuffs(const SCMD13013& reply) {
+    BuffContainer::getInstance().builderSkills(reply.list);
 }
 
-void RoleController::onItemBuffs([[maybe_unused]] const SCMD13013& reply) {
-    // TODO(hud): BuffContainer::getInstance().builderGoods(reply.list)
+void RoleController::onItemBuffs(const SCMD13013& reply) {
+    BuffContainer::getInstance().builderGoods(reply.list);
 }
 
 void RoleController::addBuffItem(int mountType, int /*level*/, bool isMount) {
@@ -145,8 +160,8 @@ void RoleController::showItemBuff(int id, int level) {
     onItemBuffs({.list = {{.a_id = id, .b_level = level}}});
 }
 
-void RoleController::removeItemBuff([[maybe_unused]] int id) {
-    // TODO(hud): BuffContainer::getInstance().removeItemByID(id, BuffItem::GOOD)
+void RoleController::removeItemBuff(int id) {
+    BuffContainer::getInstance().removeItemByID(id, BuffItem::GOOD);
 }
 
 } // namespace korivan

@@ -1,14 +1,14 @@
 #include "game/role/levelHooks.hpp"
 
 #include "core/GameDispatcher.hpp"
-#include "game/login/Funnel.hpp"
 #include "game/arena/events.hpp"
+#include "game/hud/view/ButtomView.hpp"
+#include "game/login/Funnel.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 
 namespace korivan {
 
 namespace {
-
 
 enum HookLevel {
     kFunnelLevel = 2,
@@ -57,7 +57,9 @@ void runLevelHooks(const PlayerBaseVo& role) {
         // "<font color='#00FF00'>可领取</font>" and show the bonus mark
     }
     if (role.lev() == kSealingButtonLevel) {
-        // TODO(hud): add the demon-sealing entry button to the activity icon strip at slot 0
+        if (ButtomView* hud = ButtomView::existing()) {
+            hud->addChildPkTuLong_Btn();
+        }
     }
 }
 

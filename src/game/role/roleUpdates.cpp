@@ -1,6 +1,7 @@
 #include "game/role/roleUpdates.hpp"
 
 #include "game/autofight/events.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/items/GoodsDynamic.hpp"
 #include "game/role/FightValueModel.hpp"
 #include "game/role/RoleController.hpp"
@@ -47,7 +48,9 @@ void applyFightValue(const SCMD13001& record, PlayerInfoVo& numbers) {
     const int total = totalFightValue(record.zz1_fightingValueArr);
     if (numbers.fightingValue != total) {
         numbers.fightingValue = total;
-        // TODO(hud): have the HUD redraw its fight-value figure from roleInfo->fightingValue
+        if (ButtomView* hud = ButtomView::existing()) {
+            hud->changeFightValue();
+        }
     }
     FightValueModel::getInstance().fightValueAttributes = record.zz1_fightingValueArr;
 }

@@ -5,6 +5,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/GlobalUtil.hpp"
 #include "core/events.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/session/events.hpp"
 #include "game/session/records.hpp"
@@ -34,7 +35,8 @@ void openRegistrationPage() {
     const ConfigManager& config = ConfigManager::getInstance();
     const FormFields fields{{"accname", config.username.value_or(config.parameters["accname"].toString())},
                             {"sn", std::to_string(config.sn)}};
-    GlobalUtil::getURL(fmt::format("http://{}/admin/fcm.php?{}", config.phpUrl, url::encodeForm(fields)), "_blank");
+    GlobalUtil::getURL(fmt::format("http://{}/admin/fcm.php?{}", config.phpUrl, url::encodeForm(fields)),
+                       "_blank");
 }
 
 } // namespace
@@ -120,10 +122,12 @@ void EnthrallmentController::onPostTo7305Handler(const IdentityForm& form) {
     }
     const FormFields fields{
         {"account", config.parameters["accname"].toString()}, {"card", form.id}, {"truename", form.name}};
-    Instances::require<Http>().send(
-        {.url = *page, .fields = fields, .headers = {{"pragma", "no-cache"}}},
-        {.onComplete = {this, [this](const HttpResponse& answer) { onIdentityChecked(number::parseInt(answer.text())); }},
-         .onError = {this, [this, id = form.id] { post(kCheckFailed, id); }}});
+    Instances::require<Http>().send({.url = *page, .fields = fields, .headers = {{"pragma", "no-cache"}}},
+                                    {.onComplete = {this,
+                                                    [this](const HttpResponse& answer) {
+                                                        onIdentityChecked(number::parseInt(answer.text()));
+                                                    }},
+                                     .onError = {this, [this, id = form.id] { post(kCheckFailed, id); }}});
 }
 
 void EnthrallmentController::onIdentityChecked(int code) {
@@ -163,7 +167,9 @@ void EnthrallmentController::onTotalResponseHandler(const SCMD29002& reply) {
 
 void EnthrallmentController::onIntoScene() {
     if (state_ == kAdult) {
-        // TODO(hud): hide the bottom panel's play-time button (__fangBt of mainBg.UI_people), if it exists
+        if (ButtomView* hud = ButtomView::existing()) {
+            hud->part("__fangBt")->setVisible(false);
+        }
     }
 }
 

@@ -1,22 +1,25 @@
 #include "game/session/LoginController.hpp"
 
 #include "core/ConfigManager.hpp"
+#include "game/hud/ButtomController.hpp"
+#include "game/hud/SettingController.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/login/events.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/records.hpp"
+#include "game/pets/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/records.hpp"
 #include "game/role/roleUpdates.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "game/session/records.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Loop.hpp"
 #include "ui/windows/Alert.hpp"
-#include "game/pets/events.hpp"
-#include "game/shell/tray/NotificationsManager.hpp"
-#include "game/shell/tray/PopNotification.hpp"
 
 #include <fmt/format.h>
 
@@ -77,10 +80,10 @@ void LoginController::onLoadUserInfo(const SCMD13001& record) {
         enterToScene();
     }
     if (std::exchange(isFirstRoleRecord_, false)) {
-        // TODO(hud): ButtomController::getInstance(), which puts the bottom panel on the UI layer
+        ButtomController::getInstance();
         scheduleVoiceLogin();
     }
-    // TODO(hud): ButtomView's onGetPlayerInfo()
+    ButtomView::getInstance().onGetPlayerInfo();
 }
 
 void LoginController::scheduleVoiceLogin() {
@@ -99,8 +102,7 @@ void LoginController::enterToScene() {
     if (!GameManager::getInstance().isLoadComplete) {
         return;
     }
-    // TODO(hud): SettingController::getInstance().load() in place of this line
-    CustomSocket::getInstance().sendMessage(34000);
+    SettingController::getInstance().load();
     const int sceneId = RoleManager::getInstance().roleInfo->lastSceneId;
     CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = sceneId});
 }

@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/hud/view/ShortCutView.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/SkillTexts.hpp"
@@ -75,7 +76,9 @@ void SkillManager::reset(int id) {
 
 void SkillManager::setFlySkill(const FlySkill& skill) {
     flySkill_ = skill;
-    // TODO(hud): ShortCutController::getInstance().myShortCutView->updateTip()
+    if (ShortCutView* shortcuts = ShortCutView::existing()) {
+        shortcuts->updateTip();
+    }
     GameDispatcher::getInstance().dispatchEvent(EventName::FLY_SKILL_CHANGE);
 }
 

@@ -4,6 +4,8 @@
 #include "core/events.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
 #include "game/map/MapFileLoader.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
@@ -53,11 +55,20 @@ void addContents(const SCMD12002& contents, SceneManager& model) {
     }
 }
 
+void showActivityRowsFor(int sceneKind) {
+    constexpr int kKindsWithoutRows[] = {2, 7, 11, 14, 18, 19, 20, 21};
+    const bool shown = std::ranges::count(kKindsWithoutRows, sceneKind) == 0;
+    ActivityPanelView::getInstance().setVisible(shown);
+    GActivityPanelView::getInstance().setVisible(shown);
+}
+
 } // namespace
 
 SceneChange::SceneChange(Ref<SceneReplies> replies, Ref<DungeonExit> dungeonExit)
-    : replies_(std::move(replies)), dungeonExit_(std::move(dungeonExit)),
-      progress_(make<SceneLoadProgress>()), mapLoader_(make<MapFileLoader>()) {}
+    : replies_(std::move(replies)),
+      dungeonExit_(std::move(dungeonExit)),
+      progress_(make<SceneLoadProgress>()),
+      mapLoader_(make<MapFileLoader>()) {}
 
 SceneChange::~SceneChange() = default;
 
@@ -98,8 +109,8 @@ void SceneChange::handler12005(const SCMD12005& reply) {
     model().resID = reply.e_resId;
     dispatcher.dispatchEvent(EventName::INTOSCENE, {reply.a_result, reply.d_name, reply.e_resId});
     if (reply.f_times > 0) {
-        systemMessage(StringTool::changeTxt("您今天第{0}次进入副本，每日最高可进入副本{1}次", reply.f_times.value,
-                                            reply.g_alltimes.value));
+        systemMessage(StringTool::changeTxt("您今天第{0}次进入副本，每日最高可进入副本{1}次",
+                                            reply.f_times.value, reply.g_alltimes.value));
     }
     own().setPKgroup(reply.h_pkGroup);
 }
@@ -174,12 +185,12 @@ void SceneChange::applyContents() {
 }
 
 void SceneChange::announceArrival() {
-    // TODO(quests): continue the walk across scenes: the next portal of MapManager::getPath(), else the target
-    // MapManager::findVo(), else MapManager::cancelAutoPath()
+    // TODO(quests): continue the walk across scenes: the next portal of MapManager::getPath(), else the
+    // target MapManager::findVo(), else MapManager::cancelAutoPath()
     const bool isBattlefield = model().sceneKind() == SceneKind::kBattlefield;
-    dispatcher.dispatchEvent(isBattlefield ? EventName::ENTER_TNTO_JINGJICHANG : EventName::LEVEL_JINGJICHANG);
-    // TODO(hud): hide ActivityPanelView and GActivityPanelView when model().sceneKind() is 2, 7, 11, 14, 18, 19,
-    // 20 or 21, and show them otherwise
+    dispatcher.dispatchEvent(isBattlefield ? EventName::ENTER_TNTO_JINGJICHANG
+                                           : EventName::LEVEL_JINGJICHANG);
+    showActivityRowsFor(model().sceneKind());
     dungeonExit_->showButtonIfDungeon();
     // TODO(quests): TaskController::taskDataFresh with the last quest-list event that it kept
 }

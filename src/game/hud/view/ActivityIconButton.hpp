@@ -6,8 +6,6 @@
 
 namespace korivan {
 
-class MovieClip;
-class PicLoadingContent;
 class TextField;
 class Timer;
 class TipHelps;
@@ -16,7 +14,8 @@ class TipHelps;
 class ActivityIconButton : public Sprite {
 public:
     /// `iconName` is a picture's path or a symbol's name, as `ActivityIconType::isCreateByPic` says.
-    ActivityIconButton(int type, std::string iconName, std::string_view text = {}, int x = 0, int y = 0);
+    ActivityIconButton(int type, const std::string& iconName, std::string_view text = {}, int x = 0,
+                       int y = 0);
     ~ActivityIconButton() override;
 
     /// Runs on every release over the icon.
@@ -40,7 +39,7 @@ public:
     void gotoPlay();
     void stopMC();
 
-    /// Lets go of the icon and its tooltip, so that nothing can be tapped. The countdown runs on.
+    /// Takes the icon and its tooltip away, so that nothing can be tapped. The countdown runs on.
     void dispose() override;
     /// Gives a disposed button its icon back; the strip does so when it shows the button again.
     void restore();
@@ -53,8 +52,6 @@ private:
     std::string stateLine() const;
     std::string tipFor(const std::string& timeText) const;
 
-    std::string iconName_;
-    Point iconPlace_;
     Ref<InteractiveObject> icon_;
     Ref<TextField> timeText_;
     Ref<Timer> timer_;
@@ -63,7 +60,7 @@ private:
     Callback<> onTimeOut_;
     std::string tips_;
     std::string tipStr_;
-    std::uint32_t seconds_ = 0;
+    int seconds_ = 0;
 };
 
 } // namespace korivan

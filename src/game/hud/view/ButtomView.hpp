@@ -11,6 +11,7 @@ namespace korivan {
 class ButtonRings;
 class CustomNumber;
 class FunctionButtons;
+class GainLines;
 class GuideMarks;
 class LiveThingVo;
 class PhaseView;
@@ -101,9 +102,12 @@ private:
     Ref<FunctionButtons> buttons_;
     Ref<GuideMarks> marks_;
     Ref<ButtonRings> rings_;
+    Ref<GainLines> gainLines_;
     Ref<PhaseView> phaseView_;
     Ref<LiveThingVo> myLiveThing_;
     Ref<TextField> showtextfield_;
+    Point barSize_;
+    double rolePanelHeight_ = 0;
     bool buttomShow_ = false;
     bool resizeFlag_ = false;
     bool isTweening_ = false;

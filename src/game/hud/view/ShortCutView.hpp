@@ -57,7 +57,7 @@ private:
         Ref<ShortCutItem> icon{};
     };
 
-    bool isShownSlot(int slot) const;
+    bool hasSlot(int slot) const;
     void addPageButton();
     void onKey(const KeyboardEvent& event);
 

@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -106,8 +107,7 @@ void AssistSkills::cast() {
 
 void AssistSkills::autoUseShortSkill() {
     SkillManager& skills = SkillManager::getInstance();
-    // TODO(hud): skills.getSkill(ShortListManage::getInstance().autoUseSkillId())
-    const Ref<SkillVo> skill;
+    const Ref<SkillVo> skill = skills.getSkill(ShortListManage::getInstance().autoUseSkillId());
     if (!skills.currentSkill() && skill && skill->skillType == SkillVo::kAssist) {
         skills.setCurrentSkillId(skill->id);
     }

@@ -1,0 +1,51 @@
+#include "game/hud/ActivityController.hpp"
+
+#include "game/hud/events.hpp"
+#include "game/hud/view/ActivityIconButton.hpp"
+#include "game/hud/view/ActivityPanelMask.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/hudScale.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+#include "ui/place.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr double kRegionHeight = 200;
+constexpr double kRegionY = -10;
+/// What the region leaves free for the minimap, at first and after a change of the screen's size.
+constexpr double kRightMargin = 150;
+constexpr double kLaterRightMargin = 200;
+
+} // namespace
+
+void ActivityController::init() {
+    showRegion(StageProxy::width() - hudScale::uniform(kRightMargin), hudScale::uniform(kRegionHeight),
+               kRegionY);
+    dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityController::onScreenSizeChange);
+}
+
+void ActivityController::onScreenSizeChange() {
+    region_->removeFromParent();
+    showRegion(StageProxy::width() - kLaterRightMargin, kRegionHeight, 0);
+}
+
+void ActivityController::showRegion(double width, double height, double y) {
+    region_ = place<ActivityPanelMask>(*LayerManager::uiLayer(), 0, y, width, height);
+}
+
+void ActivityController::addActivityIcon(const Ref<ActivityIconButton>& button) {
+    dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, button);
+}
+
+void ActivityController::removeActivityIcon(const Ref<ActivityIconButton>& button) {
+    activityView().onClearActivity(button);
+}
+
+ActivityPanelView& ActivityController::activityView() const {
+    return ActivityPanelView::getInstance();
+}
+
+} // namespace korivan

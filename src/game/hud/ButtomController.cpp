@@ -1,0 +1,113 @@
+#include "game/hud/ButtomController.hpp"
+
+#include "core/CodeText.hpp"
+#include "core/ConfigManager.hpp"
+#include "core/DateUtil.hpp"
+#include "core/StringTool.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/records.hpp"
+#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/view/PhaseView.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/scene/events.hpp"
+#include "game/session/events.hpp"
+#include "game/shell/drop/OverPanelManage.hpp"
+#include "game/teams/events.hpp"
+#include "net/CustomSocket.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/events.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kTeamLeader = 0;
+
+constexpr CodeText kModeTexts[] = {
+    {PkMode::kPeace, "成功切换到和平模式！"}, {PkMode::kRealm, "成功切换到阵营模式！"},
+    {PkMode::kGuild, "成功切换到帮派模式！"}, {PkMode::kTeam, "成功切换到组队模式！"},
+    {PkMode::kAll, "成功切换到全体模式！"},   {PkMode::kAlliance, "成功切换到联盟模式！"},
+};
+
+constexpr CodeText kRefusals[] = {
+    {0, "切换战斗模式失败！"},
+    {2, "没帮派，不能改为帮派模式！"},
+    {3, "没组队，不能改为组队模式！"},
+    {5, "运镖(跑商)状态不能切换为和平模式"},
+    {9, "您持有冥王之灵，不能切换到和平模式"},
+    {10, "没帮派，不能改为联盟模式"},
+};
+
+} // namespace
+
+void ButtomController::init() {
+    myButtomView = &ButtomView::getInstance();
+    putOnLayer();
+
+    dispatcher.addEventListener(EventName::GAME_START, this, &ButtomController::onGameStart);
+    dispatcher.addEventListener(EventName::CHANGE_PK_MODE, this, &ButtomController::changePKmode);
+    dispatcher.addEventListener(EventName::SHOW_PLAYER_PANEL, this,
+                                [this](int id) { myButtomView->showPhase(PhaseView::kPlayer, id); });
+    dispatcher.addEventListener(EventName::SHOW_MONSTER_PANEL, this,
+                                [this](int id) { myButtomView->showPhase(PhaseView::kMonster, id); });
+    dispatcher.addEventListener(EventName::HIDE_ELEMENT_PANEL, this, [this] { myButtomView->hidePhase(); });
+    dispatcher.addEventListener(EventName::ROLE_DEADED, this, [this] { myButtomView->setTouchable(false); });
+    dispatcher.addEventListener(EventName::ROLE_RELIVE, this, [this] { myButtomView->setTouchable(true); });
+    dispatcher.addEventListener(EventName::ROLE_TEAM_LEAD_CHANGE, this,
+                                [this](int state) { myButtomView->showTeamIcon(state == kTeamLeader); });
+    // TODO(pets): if the head panel (PetInfoView, a hidden child of mainBg) is ever to show, feed it from
+    // PET_LEFT_STATE_BAR, PET_REFRESH_LEFT_BAR, PET_HAPPY_CHANGE and PET_EXP_CHANGE, with flashPetBtn(true)
+
+    CustomSocket& socket = CustomSocket::getInstance();
+    socket.addCmdListener(13012, this, &ButtomController::onPkMode);
+    socket.addCmdListener(42017, this, &ButtomController::onFarmFlash);
+}
+
+void ButtomController::putOnLayer() {
+    const Ref<Sprite> layer = LayerManager::uiLayer();
+    if (layer && !myButtomView->parent()) {
+        layer->addChild(myButtomView);
+    }
+}
+
+void ButtomController::onGameStart() {
+    dispatcher.removeEventListener(EventName::GAME_START, this, &ButtomController::onGameStart);
+    putOnLayer();
+    OverPanelManage::getInstance();
+    myButtomView->showButtons();
+    if (ConfigManager::getInstance().isAutoFullScreen == 1) {
+        myButtomView->zoomHandler();
+    }
+}
+
+void ButtomController::changePKmode(int mode) {
+    CustomSocket::getInstance().sendMessage(13012, CCMD13012{.pkmode = mode});
+}
+
+void ButtomController::onPkMode(const SCMD13012& reply) {
+    const int value = reply.b_pkmode;
+    if (reply.a_succed == SCMD13012::kMustWait) {
+        toast(StringTool::changeTxt("您还需要等待{0}才能切换为和平模式！",
+                                    DateUtil::getBiaoCNString(value * 1000.0)));
+        return;
+    }
+    // A refusal, too, tells the mode that the server holds.
+    RoleManager::getInstance().roleBaseInfo->pkmode = value;
+    if (reply.a_succed != SCMD13012::kChanged) {
+        toast(textOfCode(kRefusals, reply.a_succed));
+        return;
+    }
+    toast(textOfCode(kModeTexts, value));
+    // TODO(autofight): AutoMFController::getInstance().updateBattleMode()
+}
+
+void ButtomController::onFarmFlash(const SCMD42017& push) {
+    myButtomView->flashFarmBtn(push.a_error == 1);
+}
+
+void ButtomController::toast(const std::string& text) {
+    if (!text.empty()) {
+        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {.content = text});
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,104 @@
+#include "game/hud/view/ActivityPanelView.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/view/ActivityIconButton.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/hudScale.hpp"
+#include "resources/BitmapMovieClip.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kOnFirstLine = 2;
+constexpr double kFirstLineY = 10;
+constexpr double kSecondLineY = 100;
+constexpr double kRightMargin = 170;
+constexpr double kTop = 5;
+
+constexpr double kArrowLeftOfArena = 190;
+constexpr double kArrowLeftOfIcon = 40;
+
+} // namespace
+
+void ActivityPanelView::init() {
+    setMouseEnabled(false);
+    GameDispatcher& bus = GameDispatcher::getInstance();
+    bus.addEventListener(EventName::ACTIVITY_DISPLAY_ICON, this, &ActivityPanelView::onSetActivity);
+    bus.addEventListener(EventName::ACTIVITY_CLEAR_ICON, this, &ActivityPanelView::onClearActivity);
+    bus.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityPanelView::resize);
+    resize();
+}
+
+void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
+    if (icon && std::ranges::find(icons_, icon) == icons_.end()) {
+        icons_.push_back(icon);
+        if (const auto button = icon.as<ActivityIconButton>()) {
+            button->restore();
+        }
+    }
+    layOut();
+}
+
+void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
+    const auto button = icon.as<ActivityIconButton>();
+    if (std::erase(icons_, Ref(icon)) > 0 && button) {
+        button->dispose();
+    }
+    layOut();
+}
+
+void ActivityPanelView::layOut() {
+    removeChildren();
+    for (int i = 0; i < std::ssize(icons_); ++i) {
+        const bool onFirstLine = i < kOnFirstLine;
+        const int column = onFirstLine ? i : i - kOnFirstLine;
+        icons_[i]->move(hudScale::uniform(column * kPitch),
+                        hudScale::uniform(onFirstLine ? kFirstLineY : kSecondLineY));
+        addChild(icons_[i]);
+    }
+    resize();
+}
+
+double ActivityPanelView::restingX() const {
+    return StageProxy::width() - width() - GActivityPanelView::getInstance().width() -
+           hudScale::uniform(kRightMargin);
+}
+
+void ActivityPanelView::resize() {
+    move(restingX(), hudScale::uniform(kTop));
+    followWithGuideArrow(*this);
+}
+
+void ActivityPanelView::followWithGuideArrow(const DisplayObject& row) const {
+    TaskArrowStatic& guide = TaskArrowStatic::getInstance();
+    if (!guide.arrowHolder()) {
+        return;
+    }
+    const NoviceGuideModel& flags = NoviceGuideModel::getInstance();
+    const auto arena = GActivityPanelView::getInstance().iconAt(GActivityPanelView::kArenaSlot);
+    if (flags.jingjichangHelper && arena) {
+        guide.taskArrow()->setX(x() + arena->x() + arena->width() / 2 - hudScale::uniform(kArrowLeftOfArena));
+    }
+    // TODO(dungeons): while flags.singleCopyHelper is set, do as below for the solo dungeon's button
+    const auto mountFight = iconOfType(ActivityIconType::ICON_beastFighting);
+    if (flags.beastFightHelper && mountFight) {
+        guide.taskArrow()->setX(row.x() + mountFight->x() - kArrowLeftOfIcon);
+    }
+}
+
+Ref<DisplayObject> ActivityPanelView::iconOfType(int type) const {
+    for (const Ref<DisplayObject>& icon : icons_) {
+        const auto button = icon.as<ActivityIconButton>();
+        if (button && button->iconType == type) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace korivan

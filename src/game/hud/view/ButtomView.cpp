@@ -1,0 +1,370 @@
+#include "game/hud/view/ButtomView.hpp"
+
+#include "core/CodeText.hpp"
+#include "core/GameDispatcher.hpp"
+#include "display/MovieClip.hpp"
+#include "display/SimpleButton.hpp"
+#include "display/Stage.hpp"
+#include "display/Tween.hpp"
+#include "game/daily/events.hpp"
+#include "game/hud/GainLines.hpp"
+#include "game/hud/avatarPicture.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/ButtonRings.hpp"
+#include "game/hud/view/FunctionButtons.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/GuideMarks.hpp"
+#include "game/hud/view/PhaseView.hpp"
+#include "game/hud/view/RolePanel.hpp"
+#include "game/hud/view/ShortCutView.hpp"
+#include "game/hud/view/hudScale.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/role/RoleController.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/session/ext/VoiceController.hpp"
+#include "game/shell/drop/OverPaneName.hpp"
+#include "game/shell/drop/OverPanelManage.hpp"
+#include "platform/Loop.hpp"
+#include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+#include "ui/widgets/CustomNumber.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan {
+namespace {
+
+using hudScale::down;
+using hudScale::uniform;
+
+constexpr const char* kScaledParts[] = {"UI_people",   "UI_control",     "UI_buttom",    "UI_shortCut",
+                                        "UI_smallPic", "UI_fight_value", "UI_pkAutoBtn", "UI_mailBtn"};
+constexpr const char* kPartsHiddenInArena[] = {"UI_people", "UI_smallPic", "UI_pkAutoBtn", "UI_fight_value",
+                                               "UI_mailBtn"};
+
+constexpr int kFightValueKind = 1;
+constexpr int kFightValueColor = 4;
+
+// Heights above the bottom edge of the screen.
+constexpr double kFoldedBarTop = 15;
+constexpr double kRaisedBarFoot = 10;
+constexpr double kLowShortcutsTop = 460;
+constexpr double kHighShortcutsTop = 514;
+constexpr double kShowTextTop = 140;
+
+constexpr double kBarMoveTime = 0.3;
+constexpr double kRowMoveTime = 1;
+/// Folded rows stand this far from the right edge, where their region ends.
+constexpr double kFoldedRowsMargin = 150;
+constexpr int kRowsShownFrame = 1;
+constexpr int kRowsFoldedFrame = 2;
+
+constexpr Point kPlayerPanelPlace{220, 80};
+/// From this level on, fighters of a battle show their side in place of their name.
+constexpr int kSideNameLevel = 40;
+constexpr CodeText kSideNames[] = {{8, "烈焰"}, {9, "寒冰"}, {10, "寸芒"}};
+
+constexpr int kVoiceLevel = 15;
+
+const PlayerBaseVo& ownRole() {
+    return *RoleManager::getInstance().roleBaseInfo;
+}
+
+Point layoutSize() {
+    if (AssetManagement::isLargeScreen()) {
+        return {AssetManagement::pw, AssetManagement::pH};
+    }
+    return Point(Stage::getInstance().stageWidth(), Stage::getInstance().stageHeight());
+}
+
+} // namespace
+
+ButtomView::ButtomView() = default;
+ButtomView::~ButtomView() = default;
+
+void ButtomView::init() {
+    setName(OverPaneName::OVER_0_BUTTOM);
+    buildArt();
+    rings_ = make<ButtonRings>();
+    marks_ = make<GuideMarks>(*this);
+    buttons_ = make<FunctionButtons>(*this, marks_);
+    listen();
+}
+
+void ButtomView::buildArt() {
+    mainBg = Reflection::createInstance<Sprite>("mainUI");
+    fightValueTxt = mainBg->add<CustomNumber>(0, kFightValueKind, kFightValueColor);
+    fightValueTxt->setTouchable(false);
+    AssetManagement::scaleDisPlay(fightValueTxt);
+    changeFightValue();
+
+    auto& dropPanels = OverPanelManage::getInstance().spriteArray;
+    dropPanels.insert(dropPanels.begin(), part(OverPaneName::Over_A_SHORT));
+    for (const char* name : kScaledParts) {
+        AssetManagement::scaleDisPlay(part(name));
+    }
+    // Measured now, because guide arrows will stand out of them.
+    barSize_ = {part("UI_buttom")->width(), part("UI_buttom")->height()};
+    rolePanelHeight_ = part("UI_people")->height();
+
+    part("UI_control")->setVisible(false);
+    part("UI_people")->setMouseChildren(false);
+    part("resize_btn")->setMouseChildren(false);
+    part("resize_btn").as<MovieClip>()->gotoAndStop(kRowsShownFrame);
+    mainBg->getDescendantByName("__sceneNameTxt")->asInteractive()->setMouseEnabled(false);
+}
+
+void ButtomView::listen() {
+    part("resize_btn")->addEventListener(MouseEvent::CLICK, this, &ButtomView::toggleActivityRows);
+    SceneManager::getInstance().addEventListener(SceneManager::BUILD, this, &ButtomView::showSceneName);
+    GameDispatcher& bus = GameDispatcher::getInstance();
+    bus.addEventListener(EventName::GOTO_FARM, this, [this] { part("UI_smallPic")->setVisible(false); });
+    bus.addEventListener(EventName::EXIT_FROM_FRAM, this, [this] { part("UI_smallPic")->setVisible(true); });
+    addEventListener(ADDED_TO_STAGE, this, &ButtomView::onFirstShown);
+}
+
+Ref<DisplayObjectContainer> ButtomView::part(std::string_view name) const {
+    auto found = mainBg->getDescendantByName(name).as<DisplayObjectContainer>();
+    if (!found) {
+        throw std::out_of_range(fmt::format("the HUD's art has no part named {}", name));
+    }
+    return found;
+}
+
+void ButtomView::onFirstShown() {
+    removeEventListener(ADDED_TO_STAGE, this, &ButtomView::onFirstShown);
+    layOut();
+}
+
+void ButtomView::layOut() {
+    const auto [width, height] = layoutSize();
+    StageProxy::setWidth(width);
+    StageProxy::setHeight(height);
+
+    part("UI_smallPic")->move(width - uniform(140), -5);
+    part("UI_pkAutoBtn")->move(width - uniform(60), uniform(65));
+    part("UI_mailBtn")->move(0, uniform(75));
+    part("UI_control")->move(uniform(150), height - uniform(100));
+
+    const auto fightFrame = part("UI_fight_value");
+    fightFrame->move(uniform(45), rolePanelHeight_ - uniform(20));
+    fightValueTxt->move(fightFrame->position() + Point(std::trunc(fightFrame->width() * 0.45), uniform(25)));
+
+    part("UI_buttom")->move(width - barSize_.x, height - (buttomShow_ ? barSize_.y : uniform(kFoldedBarTop)));
+    part("UI_shortCut")->move(width - uniform(380), height - uniform(buttomShow_ ? 518 : kLowShortcutsTop));
+}
+
+void ButtomView::resizeHandler() {
+    layOut();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SCREENSIZE_CHANGE, _isInFullscreen);
+}
+
+void ButtomView::showButtons() {
+    addChildAt(mainBg, 0);
+    ShortCutView& shortcuts = ShortCutView::getInstance();
+    const auto shortcutClip = part(OverPaneName::Over_A_SHORT).as<Sprite>();
+    shortcutClip->addChildAt(shortcuts.layer1, 1);
+    shortcuts.initShort(shortcutClip);
+
+    const auto roleArt = part("UI_people").as<Sprite>();
+    rolePanel_ = make<RolePanel>(roleArt, part("__btn_1_figure").as<SimpleButton>());
+    gainLines_ = make<GainLines>();
+    roleArt->setButtonMode(true);
+    roleArt->addEventListener(MouseEvent::CLICK, this, &ButtomView::toggleBottomBar);
+    RoleController::getInstance().addBuffItem(ownRole().horseTypeId(), 1, true);
+}
+
+void ButtomView::changeFightValue() {
+    fightValueTxt->resetNumber(RoleManager::getInstance().roleInfo->fightingValue);
+}
+
+void ButtomView::onGetPlayerInfo() {
+    if (rolePanel_) {
+        // The record brings its limit after the experience, and a limit is announced before it is stored.
+        rolePanel_->showExperience();
+    }
+    if (ownRole().lev() == kVoiceLevel) {
+        VoiceController::setRealmName(ownRole().realmName());
+        VoiceController::getInstance().setData(VoiceController::plus_login,
+                                               {.userID = VoiceController::ownUserID()});
+    }
+}
+
+void ButtomView::showSceneName() {
+    const SceneManager& scene = SceneManager::getInstance();
+    const auto label = mainBg->getDescendantByName("__sceneNameTxt").as<TextField>();
+    label->setText(scene.sceneName.empty() ? scene.sceneInfoVo()->name : scene.sceneName);
+}
+
+void ButtomView::toggleBottomBar() {
+    buttomShow_ = !buttomShow_;
+    const auto slide = [](const Ref<DisplayObject>& panel, double aboveBottom) {
+        Tween::to(panel, kBarMoveTime,
+                  {.y = Stage::getInstance().stageHeight() - aboveBottom, .ease = Ease::backOut});
+    };
+    slide(part("UI_buttom"), buttomShow_ ? barSize_.y + kRaisedBarFoot : down(kFoldedBarTop));
+    slide(part("UI_shortCut"), uniform(buttomShow_ ? kHighShortcutsTop : kLowShortcutsTop));
+    // TODO(chat): if it exists, slide(ChatController's chatSystem, down(buttomShow_ ? chatY1 : chatY2))
+    marks_->followBottomBar();
+}
+
+void ButtomView::toggleActivityRows() {
+    if (isTweening_) {
+        return;
+    }
+    resizeFlag_ = !resizeFlag_;
+    part("resize_btn").as<MovieClip>()->gotoAndStop(resizeFlag_ ? kRowsFoldedFrame : kRowsShownFrame);
+    const auto slide = [this](auto& row) {
+        if (resizeFlag_) {
+            Tween::to(&row, kRowMoveTime,
+                      {.x = StageProxy::width() - uniform(kFoldedRowsMargin), .ease = Ease::backIn});
+        } else {
+            Tween::to(&row, kRowMoveTime, {.x = row.restingX(), .ease = Ease::backOut});
+        }
+    };
+    slide(ActivityPanelView::getInstance());
+    slide(GActivityPanelView::getInstance());
+    isTweening_ = true;
+    Loop::getInstance().delay(kRowMoveTime * 1000, {this, [this] { isTweening_ = false; }});
+}
+
+Ref<PhaseView> ButtomView::phaseView() {
+    if (!phaseView_) {
+        phaseView_ = &PhaseView::getInstance();
+        phaseView_->move(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
+    }
+    return phaseView_;
+}
+
+void ButtomView::showPhase(int type, int id) {
+    if (myLiveThing_) {
+        myLiveThing_->removeEventListeners(this);
+    }
+    const SceneManager& scene = SceneManager::getInstance();
+    const Ref<PlayerBaseVo> player = type == PhaseView::kPlayer ? scene.getPlayer(id) : nullptr;
+    if (player) {
+        hidePhase();
+        myLiveThing_ = player;
+        player->addEventListener(LiveThingVo::CHANGEHP, this, &ButtomView::showTargetHealth);
+        fillPlayerPanel(*player);
+        addChild(phaseView());
+    } else if (type == PhaseView::kMonster && scene.getMonster(id)) {
+        hidePhase();
+    }
+}
+
+void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
+    PhaseView& panel = *phaseView();
+    panel.typeID = PhaseView::kPlayer;
+    panel.playID = player.id;
+    panel.playName = player.name();
+    panel.playLevel = player.lev();
+    panel.career = player.career;
+    panel.sex = player.sex();
+    const bool showsSides = ownRole().lev() >= kSideNameLevel;
+    panel.setName(showsSides ? textOfCode(kSideNames, player.PKgroup(), player.name()) : player.name());
+    panel.setLV(player.lev());
+    panel.setMP(PhaseView::barWidth(player.mp(), player.maxMp()));
+    panel.setCountry(player.realm);
+    panel.setRoleIcon(avatarPictureUrl(player.career, player.sex()));
+    showTargetHealth();
+}
+
+void ButtomView::showTargetHealth() {
+    phaseView()->setEXP(PhaseView::barWidth(myLiveThing_->hp(), myLiveThing_->maxHp()));
+}
+
+void ButtomView::hidePhase() {
+    if (PhaseView* panel = PhaseView::existing()) {
+        panel->closeMenu();
+        panel->removeFromParent();
+        panel->playID = 0;
+    }
+}
+
+void ButtomView::setSurroundingsVisible(bool visible) {
+    for (const char* name : kPartsHiddenInArena) {
+        part(name)->setVisible(visible);
+    }
+    fightValueTxt->setVisible(visible);
+    phaseView()->setVisible(visible);
+    ActivityPanelView::getInstance().setVisible(visible);
+    GActivityPanelView& secondRow = GActivityPanelView::getInstance();
+    secondRow.setVisible(visible);
+    for (const int slot : {GActivityPanelView::kDailyTargetSlot, GActivityPanelView::kArenaSlot}) {
+        if (const Ref<DisplayObject> icon = secondRow.iconAt(slot)) {
+            icon->setVisible(visible);
+        }
+    }
+    // TODO(mail): setVisible(visible) on MailController's quanMC and mailNum
+    // TODO(festivals): OnlinePresentsController's showTheCounterVisible() or hideTheCounterVisible()
+}
+
+void ButtomView::addShowText(std::string_view html) {
+    if (!showtextfield_) {
+        showtextfield_ = make<CustomTextfield>();
+        showtextfield_->setAutoSize(TextFieldAutoSize::CENTER);
+    }
+    showtextfield_->setHtmlText(html);
+    addChild(showtextfield_);
+    const Stage& screen = Stage::getInstance();
+    showtextfield_->move(std::trunc((screen.stageWidth() - showtextfield_->width()) / 2),
+                         screen.stageHeight() - down(kShowTextTop));
+}
+
+void ButtomView::removeShowTF() {
+    removeChild(std::exchange(showtextfield_, nullptr));
+}
+
+void ButtomView::addChildPkTuLong_Btn() {
+    buttons_->addSealButton();
+}
+
+void ButtomView::showbonus() {
+    marks_->showBonusTip();
+}
+
+void ButtomView::hidebonus() {
+    marks_->hideBonusTip();
+}
+
+void ButtomView::petViewOpenGuide() {
+    marks_->leadToBarButton("__btn_horseView");
+}
+
+void ButtomView::mallViewOpenGuide() {
+    marks_->leadToBarButton("__btn_9_mall");
+}
+
+void ButtomView::clickDailytaskBtnGuide() {
+    if (resizeFlag_) {
+        toggleActivityRows();
+    }
+    marks_->pointAtDailyTarget();
+}
+
+void ButtomView::addGJarrow() {
+    marks_->addHangArrow();
+}
+
+void ButtomView::removeGJarrow() {
+    marks_->removeHangArrow();
+}
+
+void ButtomView::addArenaArrow() {
+    marks_->addArenaArrow();
+}
+
+void ButtomView::removeArenarrow() {
+    marks_->removeArenaArrow();
+}
+
+void ButtomView::flashFarmBtn(bool on) {
+    rings_->flashFarm(on);
+}
+
+void ButtomView::flashPetBtn(bool on) {
+    rings_->flashPet(on);
+}
+
+} // namespace korivan

@@ -1,0 +1,219 @@
+#include "game/hud/view/PhaseView.hpp"
+
+#include "base/number.hpp"
+#include "core/CodeText.hpp"
+#include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
+#include "game/chat/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guild/events.hpp"
+#include "game/leisure/events.hpp"
+#include "game/mail/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/mentoring/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/role/events.hpp"
+#include "game/sync/events.hpp"
+#include "game/teams/events.hpp"
+#include "game/trade/events.hpp"
+#include "platform/Desktop.hpp"
+#include "resources/PicLoadingContent.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/events.hpp"
+#include "ui/messages/Message.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
+#include "ui/place.hpp"
+
+namespace korivan {
+namespace {
+
+enum Choice {
+    kJoinTeam,
+    kInviteToGuild,
+    kBlacklist,
+    kAskToBeApprentice,
+    kInviteAsApprentice,
+    kCopyName,
+    kWriteMail,
+    kFollow,
+    kCultivateTogether,
+    kShowDetails,
+    kTrade,
+    kBefriend,
+    kInviteToTeam,
+    kChat,
+};
+
+/// In the order of `Choice`.
+constexpr const char* kChoiceLabels[] = {"申请入队", "帮派邀请", "加入黑名单", "拜师申请", "收徒邀请",
+                                         "复制名字", "发送信件", "跟随",       "邀请双修", "查看资料",
+                                         "发起交易", "加为好友", "组队邀请",   "发送私聊"};
+
+constexpr CodeText kRealmSigns[] = {{1, "人"}, {2, "仙"}, {3, "妖"}, {PlayerBaseVo::kNewcomerRealm, "新"}};
+
+constexpr int kMasterLevel = 55;
+/// Above this level the players on a battlefield cannot be looked at.
+constexpr int kLastLevelToSeeFighters = 49;
+/// The values of `isDart` while the role carries a pearl or a war flag.
+constexpr int kFirstBurden = 8;
+constexpr int kLastBurden = 15;
+constexpr int kOrdinaryFriend = 1;
+
+GameDispatcher& bus() {
+    return GameDispatcher::getInstance();
+}
+
+const PlayerBaseVo& ownRole() {
+    return *RoleManager::getInstance().roleBaseInfo;
+}
+
+void refuse(const char* reason) {
+    bus().dispatchEvent(EventName::SYSTEM_MESSAGE, {.content = reason});
+}
+
+} // namespace
+
+PhaseView::PhaseView() : skin_(placeSymbol<Sprite>(*this, "show_phase_bg")) {
+    setMouseEnabled(false);
+    skin_->setMouseChildren(false);
+    skin_->setButtonMode(true);
+    onTap(skin_, {this, &PhaseView::openMenu});
+    AssetManagement::scaleDisPlay(*this);
+
+    menu_ = make<CustomDownMenu>();
+    menu_->setBtn({std::begin(kChoiceLabels), std::end(kChoiceLabels)});
+    menu_->setY(skin_->height());
+    menu_->addEventListener(CustomDownMenu::DOWN_MENU_CHANGE, this, &PhaseView::onMenuChoice);
+}
+
+PhaseView::~PhaseView() = default;
+
+void PhaseView::init() {
+    bus().addEventListener(EventName::CHANGE_NAME, this, &PhaseView::onRenamed);
+}
+
+int PhaseView::barWidth(double value, double limit) {
+    return limit > 0 ? number::floor(std::clamp(value / limit, 0.0, 1.0) * kBarWidth) : 0;
+}
+
+void PhaseView::setName(std::string_view name) {
+    skin_->child<TextField>("__phaseName")->setText(name);
+}
+
+void PhaseView::setLV(int level) {
+    skin_->child<TextField>("__phaseLV")->setText(std::to_string(level));
+}
+
+void PhaseView::setEXP(int width) {
+    skin_->child("__phaseHP")->setWidth(std::clamp(width, 0, kBarWidth));
+}
+
+void PhaseView::setMP(int width) {
+    skin_->child("__phaseMP")->setWidth(std::clamp(width, 0, kBarWidth));
+}
+
+void PhaseView::setCountry(int realm) {
+    country_ = realm;
+    const auto sign = skin_->child<TextField>("__county");
+    sign->setText(textOfCode(kRealmSigns, realm, sign->text()));
+}
+
+void PhaseView::setRoleIcon(const std::string& url) {
+    const auto holder = skin_->child<Sprite>("__roleIcon");
+    holder->removeChildren();
+    holder->add<PicLoadingContent>(url);
+}
+
+void PhaseView::onRenamed(const PlayerRenaming& renaming) {
+    if (renaming.id == playID) {
+        playName = renaming.name;
+        setName(renaming.name);
+    }
+}
+
+void PhaseView::openMenu() {
+    addChild(menu_);
+    menu_->setTimer();
+}
+
+void PhaseView::closeMenu() {
+    menu_->removeThis();
+}
+
+void PhaseView::onMenuChoice(int index) {
+    switch (index) {
+    case kJoinTeam: bus().dispatchEvent(EventName::CCMD_24002, playID); break;
+    case kInviteToGuild: bus().dispatchEvent(EventName::GUILD_INVITE, playName); break;
+    case kBlacklist: bus().dispatchEvent(EventName::FRIEND_ADD_BLACK, playID); break;
+    case kAskToBeApprentice: askToBeApprentice(); break;
+    case kInviteAsApprentice: inviteAsApprentice(); break;
+    case kCopyName: Instances::require<Clipboard>().setText(playName); break;
+    case kWriteMail: bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = playName}); break;
+    case kFollow: follow(); break;
+    case kCultivateTogether: bus().dispatchEvent(EventName::INVITE_CULTIVATION_PLAYER, playID); break;
+    case kShowDetails: showDetails(playID); break;
+    case kTrade: bus().dispatchEvent(EventName::CCMD_18000, {.id = playID, .name = playName}); break;
+    case kBefriend:
+        bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND,
+                            {.id = playID, .name = playName, .type = kOrdinaryFriend});
+        break;
+    case kInviteToTeam: bus().dispatchEvent(EventName::CCMD_24006, {.id = playID}); break;
+    case kChat:
+        bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT,
+                            {.id = playID, .name = playName, .career = career, .sex = sex});
+        break;
+    default: break;
+    }
+}
+
+void PhaseView::askToBeApprentice() const {
+    if (playLevel < kMasterLevel) {
+        refuse("对方等级未到55级，不能拜他为师！");
+    } else if (ownRole().lev() >= kMasterLevel) {
+        refuse("您等级超过54级，不能拜人为师！");
+    } else {
+        bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, playID);
+    }
+}
+
+void PhaseView::inviteAsApprentice() const {
+    if (playLevel >= kMasterLevel) {
+        refuse("对方等级超过54级，不能收他为徒！");
+    } else if (ownRole().lev() < kMasterLevel) {
+        refuse("您等级未到55级，不能为人师，快去练级哦(*^__^*) ");
+    } else {
+        bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, playID);
+    }
+}
+
+void PhaseView::follow() const {
+    if (ownRole().isDart >= kFirstBurden && ownRole().isDart <= kLastBurden) {
+        Message::show("头上有内丹或战旗，无法跟随");
+    } else {
+        bus().dispatchEvent(EventName::FLOW_TEAM_MATE, playID);
+    }
+}
+
+void PhaseView::showIDPlayer(int id) {
+    typeID = kPlayer;
+    if (!parent()) {
+        playID = id;
+    }
+    showDetails(id);
+}
+
+void PhaseView::showDetails(int id) const {
+    const bool isOnBattlefield = SceneManager::getInstance().sceneKind() == SceneKind::kBattlefield;
+    if ((isOnBattlefield && ownRole().lev() > kLastLevelToSeeFighters) || typeID != kPlayer) {
+        return;
+    }
+    if (id == ownRole().id) {
+        bus().dispatchEvent(EventName::SHOW_UI_FIGURE, {});
+        return;
+    }
+    // TODO(role): on PhaseController: myPlayerView's reset(), then sendMsssage13004(id) and
+    // sendMsssage15011(id)
+}
+
+} // namespace korivan

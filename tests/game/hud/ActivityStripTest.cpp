@@ -1,0 +1,107 @@
+#include "HudFixture.hpp"
+#include "game/battlefield/GymkhanaManager.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/view/ActivityIconButton.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/map/SceneManager.hpp"
+
+namespace korivan::test {
+namespace {
+
+using namespace ActivityIconType;
+
+class ActivityStrip : public HudFixture {
+protected:
+    Ref<ActivityIconButton> show(int type) {
+        const auto icon =
+            make<ActivityIconButton>(type, "assets/icon/activityIcon/" + std::to_string(type) + ".png");
+        ActivityController::getInstance().addActivityIcon(icon);
+        settle();
+        return icon;
+    }
+
+    static Callback<> counting(int& count) {
+        return Callback<>::untied([&count] { ++count; });
+    }
+};
+
+TEST_F(ActivityStrip, RowsStandSideBySideAndFoldAway) {
+    const auto first = show(ICON_battleground);
+    show(ICON_beastFighting)->restartByNewTime(600);
+    const auto third = show(Icon_sportenter);
+    third->restartByNewTime(90);
+    ActivityController::getInstance().addActivityIcon(first);
+    GActivityPanelView::getInstance().onSetActivity(
+        make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon"), 1);
+    hud().addChildPkTuLong_Btn();
+    toggleBar();
+    advance(1000);
+    screen.shot("hud-activities");
+    screen.shot("hud-activities-large", {1600, 960});
+    EXPECT_EQ(third->position(), Point(0, 100));
+    EXPECT_EQ(screen.get("TaskDailyBtn")->x(), 210);
+    EXPECT_LE(ActivityPanelView::getInstance().stageBounds().right(),
+              screen.get("PkTuLong_Btn")->stageBounds().x);
+
+    player.tap("resize_btn");
+    advance(500);
+    player.tap("resize_btn");
+    advance(600);
+    EXPECT_FALSE(player.canReach("TaskDailyBtn"));
+    EXPECT_FALSE(player.canReach(first->getTipDisplayObject()));
+    player.tap("resize_btn");
+    advance(1100);
+    EXPECT_TRUE(player.canReach("TaskDailyBtn"));
+}
+
+TEST_F(ActivityStrip, ACountdownDropsHoursAndEndsOnlyIfItRunsOut) {
+    int ends = 0;
+    const auto icon = show(ICON_beastFighting);
+    icon->setTimeOutCallback(counting(ends));
+    icon->restartByNewTime(3725);
+    advance(1000);
+    EXPECT_TRUE(screen.within(icon).showsExactly("02:04"));
+
+    icon->restartByNewTime(2);
+    icon->restartByNewTime(0);
+    advance(5000);
+    EXPECT_EQ(icon->tips(), "剩余时间:00:00");
+    EXPECT_EQ(ends, 0);
+
+    icon->restartByNewTime(2);
+    ActivityController::getInstance().removeActivityIcon(icon);
+    advance(5000);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ActivityStrip, AnIconShownAgainWorksAgain) {
+    int taps = 0;
+    const auto icon = show(ICON_beastFighting);
+    icon->setCallback(Callback<const MouseEvent&>::untied([&taps] { ++taps; }));
+    player.tap(icon->getTipDisplayObject()).tap(icon->localToGlobal({30, 70}));
+    ActivityController::getInstance().removeActivityIcon(icon);
+    EXPECT_FALSE(icon->isOnStage());
+    ActivityController::getInstance().addActivityIcon(icon);
+    player.tap(icon->getTipDisplayObject());
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ActivityStrip, TooltipsFollowTheWarAndTheBattlefield) {
+    const auto war = show(ICON_battleground);
+    const auto battlefield = show(Icon_sportenter);
+    war->restartByNewTime(61);
+    battlefield->restartByNewTime(61);
+    advance(1000);
+    EXPECT_EQ(war->tips(), "剩余时间:01:00\n请前往帮派领地【茎荒使者】处进入帮战");
+    EXPECT_TRUE(battlefield->tips().starts_with("报名剩余时间：01:00\n未报名\n亲爱的玩家请注意"));
+
+    SceneManager::getInstance().currentId = 520;
+    GymkhanaManager::getInstance().curState = 2;
+    advance(1000);
+    EXPECT_EQ(war->tips(), "剩余时间:00:59");
+    EXPECT_EQ(battlefield->tips(), "战场准备剩余时间：00:59\n");
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,147 @@
+#include "HudFixture.hpp"
+#include "game/chat/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guild/events.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/view/PhaseView.hpp"
+#include "game/leisure/events.hpp"
+#include "game/mail/events.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/mentoring/events.hpp"
+#include "game/sync/events.hpp"
+#include "game/teams/events.hpp"
+#include "game/trade/events.hpp"
+#include "ui/events.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
+#include "ui/windows/PopManage.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kOtherId = 2002;
+
+class TargetPanel : public HudFixture {
+protected:
+    Ref<PlayerBaseVo> addPlayer(int id, const std::string& name) {
+        const auto other = make<PlayerBaseVo>();
+        other->id = id;
+        other->x = other->y = 12;
+        other->realm = other->career = 2;
+        other->setSex(PlayerBaseVo::kFemale);
+        other->setName(name);
+        other->setLev(42);
+        other->setMaxHp(200);
+        other->setHp(50);
+        other->setMaxMp(100);
+        other->setMp(80);
+        SceneManager::getInstance().addPlayer(other);
+        return other;
+    }
+
+    static void select(int id) { bus().dispatchEvent(EventName::SHOW_PLAYER_PANEL, id); }
+    void choose(const char* label) { player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText(label); }
+};
+
+TEST_F(TargetPanel, ShowsTheSelectedPlayerAndFollowsTheirHealth) {
+    const auto other = addPlayer(kOtherId, "林月如");
+    select(kOtherId);
+    EXPECT_EQ(screen.textOf("__phaseName"), "林月如");
+    EXPECT_EQ(screen.textOf("__county"), "仙");
+    EXPECT_NEAR(screen.get("__phaseHP")->width(), 25, 0.01);
+    other->setHp(200);
+    EXPECT_NEAR(screen.get("__phaseHP")->width(), 101, 0.01);
+
+    player.tap(screen.get<PhaseView>()->getChildAt(0));
+    screen.shot("hud-target");
+    advance(6100);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+
+    select(999);
+    other->setHp(0);
+    EXPECT_NEAR(screen.get("__phaseHP")->width(), 101, 0.01);
+    bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    EXPECT_FALSE(screen.has<PhaseView>());
+    EXPECT_EQ(PhaseView::getInstance().playID, 0);
+}
+
+TEST_F(TargetPanel, FromLevelFortyAFighterShowsTheirSide) {
+    addPlayer(kOtherId, "林月如")->setPKgroup(9);
+    ownRole().setLev(39);
+    select(kOtherId);
+    EXPECT_EQ(screen.textOf("__phaseName"), "林月如");
+    ownRole().setLev(40);
+    select(kOtherId);
+    EXPECT_EQ(screen.textOf("__phaseName"), "寒冰");
+}
+
+TEST_F(TargetPanel, EachEntryAsksItsFeature) {
+    using namespace EventName;
+    addPlayer(kOtherId, "林月如");
+    EventLog log;
+    log.watch(bus(), CCMD_24002, GUILD_INVITE, FRIEND_ADD_BLACK, SHOW_UI_WRITEMAIL, FLOW_TEAM_MATE,
+              INVITE_CULTIVATION_PLAYER, CCMD_18000, FRIEND_ADD_FRIEND, CCMD_24006,
+              ChatEvent::CREATE_PRIVATE_CHAT);
+    const std::pair<const char*, std::string_view> entries[] = {
+        {"申请入队", CCMD_24002.name},         {"帮派邀请", GUILD_INVITE.name},
+        {"加入黑名单", FRIEND_ADD_BLACK.name}, {"发送信件", SHOW_UI_WRITEMAIL.name},
+        {"跟随", FLOW_TEAM_MATE.name},         {"邀请双修", INVITE_CULTIVATION_PLAYER.name},
+        {"发起交易", CCMD_18000.name},         {"加为好友", FRIEND_ADD_FRIEND.name},
+        {"组队邀请", CCMD_24006.name},         {"发送私聊", ChatEvent::CREATE_PRIVATE_CHAT.name},
+    };
+    for (const auto& [label, event] : entries) {
+        select(kOtherId);
+        choose(label);
+        EXPECT_EQ(log.take(), std::vector{std::string(event)}) << label;
+        PopManage::getInstance().removeAllContainer();
+    }
+    ownRole().isDart = 8;
+    choose("跟随");
+    EXPECT_TRUE(log.take().empty());
+    EXPECT_TRUE(screen.shows("头上有内丹或战旗，无法跟随"));
+}
+
+TEST_F(TargetPanel, AMasterIsOfLevelFiftyFiveAndAnApprenticeBelow) {
+    struct Case {
+        int ownLevel;
+        int otherLevel;
+        const char* label;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {54, 55, "拜师申请", ""},
+        {55, 55, "拜师申请", "您等级超过54级，不能拜人为师！"},
+        {55, 54, "拜师申请", "对方等级未到55级，不能拜他为师！"},
+        {55, 54, "收徒邀请", ""},
+        {54, 55, "收徒邀请", "对方等级超过54级，不能收他为徒！"},
+        {54, 54, "收徒邀请", "您等级未到55级，不能为人师，快去练级哦(*^__^*) "},
+    };
+    const auto other = addPlayer(kOtherId, "林月如");
+    EventLog requests;
+    requests.watch(bus(), EventName::MENTORING_ADD_MASTER, EventName::MENTORING_ADD_PRENTICE);
+    Heard toasts(bus(), EventName::SYSTEM_MESSAGE);
+    for (const Case& each : cases) {
+        ownRole().setLev(each.ownLevel);
+        other->setLev(each.otherLevel);
+        select(kOtherId);
+        choose(each.label);
+        const auto heard = toasts.take();
+        EXPECT_EQ(heard.empty() ? "" : heard.back().content, each.refusal);
+        EXPECT_EQ(requests.take().size(), each.refusal.empty() ? 1U : 0U);
+    }
+}
+
+TEST_F(TargetPanel, TheMenuActsOnTheShownPlayerUnderTheirPresentName) {
+    addPlayer(kOtherId, "林月如");
+    select(kOtherId);
+    PhaseView::getInstance().showIDPlayer(3003);
+    bus().dispatchEvent(EventName::CHANGE_NAME, {.id = kOtherId, .name = "月如"});
+    Heard trades(bus(), EventName::CCMD_18000);
+    choose("发起交易");
+    choose("复制名字");
+    EXPECT_EQ(trades.last().id, kOtherId);
+    EXPECT_EQ(trades.last().name, "月如");
+    EXPECT_EQ(clipboard.text(), "月如");
+}
+
+} // namespace
+} // namespace korivan::test
