@@ -221,5 +221,22 @@ TEST_F(MainPanel, PromptsComeAndGoWithTheirButtons) {
     EXPECT_FALSE(hud().rings().isFarmFlag());
 }
 
+class MainPanelOnAPhone : public BeforeWorld {};
+
+TEST_F(MainPanelOnAPhone, KeepsEveryPartOnTheScreen) {
+    deviceWindow.resize({1280, 720});
+    enterWorld();
+    player.tap("UI_people");
+    advance(400);
+    screen.shot("hud-phone");
+    for (const char* part : {"mapBtn", "UI_pkAutoBtn", "TaskDailyBtn", "__btn_1_figure", "__btn_14_more",
+                             "__short_1", "__short_5", "SkillChangePageButton"}) {
+        const Rect bounds = screen.get(part)->stageBounds();
+        EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= 1280 && bounds.bottom() <= 720)
+            << part;
+        EXPECT_TRUE(player.canReach(part)) << part;
+    }
+}
+
 } // namespace
 } // namespace korivan::test

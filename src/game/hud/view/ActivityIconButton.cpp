@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kSecond = 1000;
 constexpr double kTextBox = 60;
+/// Two lines under an icon of the second line just fit into the strip.
+constexpr double kTextLeading = -3;
 constexpr std::uint32_t kTextColor = 0xFFF600;
 constexpr int kMinutesAndSeconds = 2;
 constexpr int kGuildWarScene = 520;
@@ -61,6 +63,7 @@ ActivityIconButton::ActivityIconButton(int type, const std::string& iconName, st
         *this, text,
         {.y = kTextBox, .width = kTextBox, .color = kTextColor, .align = TextAlign::Center, .bold = true});
     timeText_->setHeight(kTextBox);
+    timeText_->setLeading(kTextLeading);
     restore();
     AssetManagement::scaleDisPlay(*this);
 }
