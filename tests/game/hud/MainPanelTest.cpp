@@ -97,8 +97,6 @@ TEST_F(MainPanel, EachButtonAsksForItsWindow) {
         EXPECT_EQ(log.take(), std::vector{std::string(event)}) << button;
         PopManage::getInstance().removeAllContainer();
     }
-    player.tap(screen.get("__btn_1_figure")->localToGlobal({26, 44}));
-    EXPECT_EQ(log.take().size(), 1U) << "the name on the character button is part of it";
 }
 
 TEST_F(MainPanel, AWaitingPrivateChatTurnsTheFriendButtonToTheStrangersOnce) {

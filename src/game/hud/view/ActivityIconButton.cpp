@@ -59,11 +59,14 @@ ActivityIconButton::ActivityIconButton(int type, const std::string& iconName, st
     if (const auto sprite = icon_.as<Sprite>()) {
         sprite->setButtonMode(true);
     }
-    timeText_ = addLabel(
-        *this, text,
-        {.y = kTextBox, .width = kTextBox, .color = kTextColor, .align = TextAlign::Center, .bold = true});
+    timeText_ = addLabel(*this, text,
+                         {.y = kTextBox,
+                          .width = kTextBox,
+                          .color = kTextColor,
+                          .align = TextAlign::Center,
+                          .bold = true,
+                          .leading = kTextLeading});
     timeText_->setHeight(kTextBox);
-    timeText_->setLeading(kTextLeading);
     restore();
     AssetManagement::scaleDisPlay(*this);
 }

@@ -4,6 +4,7 @@
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
+#include "game/quests/TaskController.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 
@@ -20,14 +21,16 @@ constexpr Point kOverRowIcon{-10, -8};
 
 /// The button of the bottom bar that a running guide leads to; empty for none.
 std::string_view guidedBarButton() {
-    // TODO(quests): "__btn_horseView" while TaskController's isPetTraining is set, else "__btn_9_mall" while
-    // its isMallBuyGuide is
-    return {};
+    const TaskController* quests = TaskController::existing();
+    if (quests != nullptr && quests->isPetTraining) {
+        return "__btn_horseView";
+    }
+    return quests != nullptr && quests->isMallBuyGuide ? "__btn_9_mall" : "";
 }
 
 bool isFightingGuideRunning() {
-    // TODO(quests): TaskController's isFightingGuide
-    return false;
+    const TaskController* quests = TaskController::existing();
+    return quests != nullptr && quests->isFightingGuide;
 }
 
 bool isQuestTrackerVisible() {
