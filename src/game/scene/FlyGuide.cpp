@@ -38,7 +38,7 @@ void FlyGuide::show(bool guide) {
     showAnimation();
     if (guide) {
         // A lock without a direction takes away whatever the guide arrow pointed at.
-        // TODO(shell): once LockStage is defined, LockStage::lockDisplay(animation_, 0);
+        LockStage::lockDisplay(animation_, 0);
     }
     if (RoleManager::getInstance().roleBaseInfo->isSit()) {
         CustomSocket::getInstance().sendMessage(kToggleSit);
@@ -65,7 +65,7 @@ void FlyGuide::removeQingGong() {
     animation_->removeFromParent();
     std::exchange(animation_, nullptr)->dispose();
     if (std::exchange(isGuide_, false)) {
-        // TODO(shell): once LockStage is defined, LockStage::delLock();
+        LockStage::delLock();
         if (const std::optional<FindVo> target = std::exchange(findVO, std::nullopt)) {
             GameDispatcher::getInstance().dispatchEvent(EventName::FIND_ELEMENT, *target);
         }
