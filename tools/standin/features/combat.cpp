@@ -6,6 +6,7 @@
 #include "game/skills/SkillVo.hpp"
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
@@ -265,8 +266,7 @@ void restore(Role& role, int divisor) {
 }
 
 bool payForRelive(Role& role, int itemId) {
-    // TODO(bag): first try to take one item of that template out of the role's bag
-    return spendGold(role, role.server.files.goods(itemId)->price);
+    return takeItems(role, itemId) || spendGold(role, role.server.files.goods(itemId)->price);
 }
 
 void relive(Request& request, const CCMD20004& order) {

@@ -12,7 +12,7 @@ struct MonsterKilled {
     const MonsterKind& kind;
 };
 
-/// The role has finished one gathering or capture; the kind's `drops` are what it yields.
+/// The role has finished one gathering or capture.
 struct MonsterGathered {
     Role& role;
     const MonsterKind& kind;
