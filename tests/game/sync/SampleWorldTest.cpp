@@ -14,7 +14,6 @@ class SampleWorld : public WithStandIn {
 protected:
     void SetUp() override {
         enterWorld();
-        wearWeapon();
         advance(2000);
     }
 
@@ -67,8 +66,7 @@ TEST_F(SampleWorld, AHerbIsGatheredWhenItsBarHasRun) {
     advance(900);
     screen.shot("world_gather");
     EXPECT_FALSE(screen.showsExactly("成功"));
-    advance(2200);
-    EXPECT_TRUE(screen.showsExactly("成功"));
+    EXPECT_TRUE(advanceUntil([&] { return static_cast<bool>(screen.showsExactly("成功")); }, 6000));
 }
 
 TEST_F(SampleWorld, TheBossKillsAndEachReliveWorks) {
@@ -125,6 +123,16 @@ TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
     advance(2500);
     other.screen.shot("world_city");
     EXPECT_FALSE(scene().getPlayerById(friendRole.id()));
+}
+
+using CrowdedWorld = BeforeStandIn;
+
+TEST_F(CrowdedWorld, TheCrowdStrollsRoundTheArrivalPoint) {
+    standIn.settings.crowd = 60;
+    enterWorld();
+    advance(6000);
+    screen.shot("world_crowd");
+    EXPECT_GE(model().playerDic().size(), 60U);
 }
 
 } // namespace

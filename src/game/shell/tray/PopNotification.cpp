@@ -36,7 +36,7 @@ PopNotification::PopNotification(std::string_view html, NotificationCallback onP
         addChild(background);
     }
     txt = addHtmlLabel(*this, "<a href='event:1'>" + std::string(html) + "</a>",
-                       {.x = 12, .y = 30, .width = 220, .wrap = true});
+                       {.x = 8, .y = 30, .width = 230, .wrap = true});
     txt->setSelectable(false);
     setButtonMode(true);
     setCallback(std::move(onPress));
