@@ -31,7 +31,8 @@ protected:
 
     const standin::Mob& mobOfType(int typeId) {
         const auto& mobs = standin::zoneOf(role).mobs;
-        return std::ranges::find(mobs, typeId, [](const auto& entry) { return entry.second.record.c_typeId; })->second;
+        return std::ranges::find(mobs, typeId, [](const auto& entry) { return entry.second.record.c_typeId; })
+            ->second;
     }
 
     /// Stands the role beside a monster of that type, and taps it.
@@ -123,6 +124,22 @@ TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
     advance(2500);
     other.screen.shot("world_city");
     EXPECT_FALSE(scene().getPlayerById(friendRole.id()));
+}
+
+TEST_F(SampleWorld, SittingHealsAndAFlightLandsOnItsTile) {
+    role.record.e_hp = 100;
+    bus().dispatchEvent(EventName::ROLE_ACTION_SIT_DOWN, 1);
+    advance(2500);
+    EXPECT_EQ(scene().getRolePose(), PoseState::SIT);
+    EXPECT_THAT(own().hp(), testing::AllOf(testing::Gt(100), testing::Lt(own().maxHp())));
+    player.tap(onStage({13, 24}));
+    advance(2000);
+    EXPECT_EQ(standin::tileOf(role), (TilePoint{13, 24}));
+
+    role.record.j_level = 30;
+    scene().dispatchEvent(Scene::FLY_START, TileUtil::centreOf({11, 20}));
+    advance(2500);
+    EXPECT_EQ(tileUnder(scene().role()), (TilePoint{11, 20}));
 }
 
 using CrowdedWorld = BeforeStandIn;
