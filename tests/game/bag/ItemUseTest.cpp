@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(ItemUseTest, DrinkingAPotionLowersItsCountAndStartsTheCoolDown) {
-    openBag();
+    player.tap("__btn_bag");
+    server.clear();
     player.tapItem(potion).tapText("使用道具");
     const auto request = server.expect(15050);
     EXPECT_EQ(request.body(), (Bytes{0, 0, 0x01, 0xF5, 0, 1}));
@@ -144,6 +145,15 @@ TEST_F(ItemUseTest, SomeItemsAskFirst) {
             EXPECT_EQ(server.expect<CCMD15050>().b_num, row.count);
         }
     }
+}
+
+TEST_F(ItemUseTest, ADisguiseAsksOnlyWhileAnotherIsActive) {
+    useAs(28043);
+    server.expect(15050);
+    server.push(13014, SCMD13013{{{.a_id = 28047, .c_time = 60}}});
+    useAs(28043);
+    EXPECT_TRUE(screen.shows("原【圣诞雪人】的幻化效果将永久消失"));
+    server.expectNone(15050);
 }
 
 TEST_F(ItemUseTest, AnUnboundMountIsRiddenAfterAWarning) {

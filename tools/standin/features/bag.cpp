@@ -40,7 +40,7 @@ struct Supply {
 };
 constexpr Supply kSupplies[] = {{23000, 20}, {23100, 20}, {23003, 10}, {10106, 1}, {10104, 1},
                                 {10201, 1},  {31043, 2},  {28201, 10}, {28400, 3}, {21300, 5},
-                                {28013, 3},  {28014, 2},  {28605, 1}};
+                                {28013, 3},  {28014, 2},  {28605, 1},  {28200, 1}};
 
 void giveFirstItems(Role& role) {
     const int last = static_cast<int>(std::size(kCareerGear)) - 1;

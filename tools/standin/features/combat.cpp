@@ -181,8 +181,9 @@ void cutMonster(Request& request, const CCMD20014& order) {
     }
     joinFight(role);
     const HitedNode hit = strikeMonster(role, *target, rollAttack(role, {}) / kCutsToABlow);
-    tellThoseWhoSee(role, 20014,
-                    SCMD20014{role.id(), role.record.e_hp, role.record.g_mp, order.a_Id, hit.e_hp, hit.g_damage});
+    tellThoseWhoSee(
+        role, 20014,
+        SCMD20014{role.id(), role.record.e_hp, role.record.g_mp, order.a_Id, hit.e_hp, hit.g_damage});
     if (hit.e_hp == 0) {
         killMonster(role, order.a_Id);
     }
@@ -219,8 +220,9 @@ void assist(Request& request, const CCMD20006& order) {
     if (begin(role, cast, tileOf(target))) {
         SCMD13001& healed = target.record;
         healed.e_hp = std::min(healed.e_hp + cast.healing, healed.f_hp_lim);
-        tellThoseWhoSee(role, 20006,
-                        SCMD20006{role.id(), cast.skillId, cast.level, role.record.g_mp, {{target.id(), healed.e_hp}}});
+        tellThoseWhoSee(
+            role, 20006,
+            SCMD20006{role.id(), cast.skillId, cast.level, role.record.g_mp, {{target.id(), healed.e_hp}}});
     }
 }
 
@@ -307,7 +309,8 @@ const Feature kCombat("combat", [](Handlers& handlers) {
     handlers.on<CCMD20100>(gather);
     handlers.on<CCMD20102>(stopGathering);
     handlers.hear<Tick>(endFights);
-    handlers.hear<RoleArrived>([](const RoleArrived& arrival) { arrival.role.state<Fighter>().gatheringId = 0; });
+    handlers.hear<RoleArrived>(
+        [](const RoleArrived& arrival) { arrival.role.state<Fighter>().gatheringId = 0; });
     handlers.hear<RoleLeft>([](const RoleLeft& left) {
         if (isDead(left.role)) {
             restore(left.role, 1);

@@ -4,6 +4,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 
 #include <algorithm>
 
@@ -117,14 +118,28 @@ void renameRole(Request& request, const CCMD13028& rename) {
     request.reply(SCMD13028{result});
 }
 
+/// The stone is bound to the scene in which every role begins, and is not used up.
+void returnHome(Request& request, const CCMD31002& use) {
+    constexpr int kNotBound = 3;
+    constexpr int kDead = 11;
+    Role& role = request.role;
+    if (role.state<Inventory>().find(use.a_returnStoneId) == nullptr) {
+        request.reply(SCMD31002{kNotBound});
+    } else if (role.record.e_hp <= 0) {
+        request.reply(SCMD31002{kDead});
+    } else {
+        request.reply(SCMD31002{kDone});
+        moveToScene(role, firstRecordOf(role.id(), {}).a_mapId);
+    }
+}
+
 const Feature kItemEffects("itemEffects", [](Handlers& handlers) {
-    constexpr int kStoneNotBound = 3;
     constexpr int kNoGuild = 2;
     handlers.hear<ItemUsing>(applyEffect);
     handlers.on<CCMD15054>(giveFestivalItem);
     handlers.on<CCMD13028>(renameRole);
     handlers.on(40056, [](Request& request) { request.reply(SCMD40056{kNoGuild}); });
-    handlers.on(31002, [](Request& request) { request.reply(SCMD31002{kStoneNotBound}); });
+    handlers.on<CCMD31002>(returnHome);
     handlers.on(15150, [](Request& request) { request.reply(SCMD15150{request.role.sceneId(), 1, 1}); });
 });
 
