@@ -2,7 +2,7 @@
 ///
 ///     const SampleItem potion{.id = 501, .typeId = SampleGoods::kRedPotion, .count = 5};
 ///     stockBag(server, {potion});
-///     player.tap("__btn_bag").tapItem(potion).tapText("使用道具");
+///     player.tapText("背包").tapItem(potion).tapText("使用道具");
 ///     server.expect<CCMD15050>().reply(used(potion));
 ///     EXPECT_TRUE(screen.slotOf(potion).shows("4"));
 #pragma once
@@ -58,7 +58,8 @@ void wear(ScriptedServer& server, const std::vector<SampleItem>& items);
 /// The cell or icon that shows an item.
 class ItemSlot : public Screen {
 public:
-    ItemSlot(const Screen& whole, const Ref<DisplayObject>& cell) : Screen(whole.within(cell)), object(cell) {}
+    ItemSlot(const Screen& whole, const Ref<DisplayObject>& cell)
+        : Screen(whole.within(cell)), object(cell) {}
 
     bool isCoolingDown() const;
 

@@ -24,7 +24,9 @@ protected:
         BagFixture::SetUp();
         openBag();
     }
-    static Point cell(int sitGrid, Point offset = {}) { return bag().localToGlobal(BagGeometry::centreInWindow(sitGrid) + offset); }
+    static Point cell(int sitGrid, Point offset = {}) {
+        return bag().localToGlobal(BagGeometry::centreInWindow(sitGrid) + offset);
+    }
     /// Closes an open menu and its tooltip.
     void tapAway() { player.tap(bag().localToGlobal({8, 372})); }
 };
@@ -45,14 +47,19 @@ TEST_F(BagWindowTest, ShowsItemsAndMoneyAndComparesEquipment) {
     EXPECT_TRUE(screen.shows("青木大剑"));
     player.tapText("穿上装备");
     EXPECT_EQ(server.expect<CCMD15030>().a_id, sword.id);
-    server.push(15030, SCMD15030{.a_result = 1, .b_id = sword.id, .c_oldID = 600, .d_oldType = SampleGoods::kWoodenSword, .e_oldSit = 6});
+    server.push(15030, SCMD15030{.a_result = 1,
+                                 .b_id = sword.id,
+                                 .c_oldID = 600,
+                                 .d_oldType = SampleGoods::kWoodenSword,
+                                 .e_oldSit = 6});
     EXPECT_FALSE(store().getGoods(sword.id));
     EXPECT_EQ(store().getGoods(600)->sitGrid, 6);
 }
 
 TEST_F(BagWindowTest, NoBoxOfTheTooltipCoversTheMenu) {
     const SampleItem robe{.id = 507, .typeId = SampleGoods::kRobe};
-    wear(server, {{.id = 600, .typeId = SampleGoods::kWoodenSword}, {.id = 601, .typeId = SampleGoods::kRobe}});
+    wear(server,
+         {{.id = 600, .typeId = SampleGoods::kWoodenSword}, {.id = 601, .typeId = SampleGoods::kRobe}});
     for (const auto& [item, x] : {std::pair(robe, 0), {robe, 400}, {sword, 0}, {sword, 400}}) {
         stock({item});
         bag().setX(x);
@@ -82,7 +89,8 @@ TEST_F(BagWindowTest, TheMenuSuitsTheItem) {
     };
     for (const auto& [item, entries] : cases) {
         player.tapItem(item);
-        EXPECT_THAT(screen.within<CustomBtnMenu>().texts(), UnorderedElementsAreArray(entries)) << item.typeId;
+        EXPECT_THAT(screen.within<CustomBtnMenu>().texts(), UnorderedElementsAreArray(entries))
+            << item.typeId;
         EXPECT_TRUE(screen.slotOf(item).object.as<ItemCell>()->isGlowing());
         screen.shot("bag_menu");
         tapAway();
@@ -139,7 +147,8 @@ TEST_F(BagWindowTest, ADraggedItemGoesToTheCellUnderTheFinger) {
     EXPECT_EQ(screen.slotOf(potion).object->position(), BagGeometry::placeOf(12));
 
     player.dragItem(potion, cell(2));
-    server.expect<CCMD15040>().reply(SCMD15040{.a_result = 1, .b_oldID = potion.id, .e_newID = sword.id, .g_newSit = 2});
+    server.expect<CCMD15040>().reply(
+        SCMD15040{.a_result = 1, .b_oldID = potion.id, .e_newID = sword.id, .g_newSit = 2});
     EXPECT_EQ(screen.slotOf(potion).object->position(), BagGeometry::placeOf(2));
     EXPECT_EQ(screen.slotOf(sword).object->position(), BagGeometry::placeOf(12));
 
@@ -149,6 +158,12 @@ TEST_F(BagWindowTest, ADraggedItemGoesToTheCellUnderTheFinger) {
     tapAway();
     player.dragItem(gem, Point(100, 240));
     EXPECT_TRUE(screen.shows("是否要丢弃该物品"));
+}
+
+TEST_F(BagWindowTest, APotionCanBeDraggedToTheShortcutBar) {
+    player.dragItem(potion, screen.get("__shortCut")->localToGlobal({340, 240}));
+    server.expect(13008);
+    EXPECT_FALSE(screen.has<Alert>());
 }
 
 TEST_F(BagWindowTest, TheRiddenMountAndSpiritPowerCannotBeDiscarded) {
@@ -172,7 +187,11 @@ TEST_F(BagWindowTest, OnlyTheFirstLockedPageIsOffered) {
         const char* tab;
         const char* price;
     };
-    for (const Case& row : {Case{24, "tab1", "10元宝"}, {24, "tab2", nullptr}, {30, "tab2", "100元宝"}, {48, "tab3", nullptr}, {72, "tab3", "300元宝"}}) {
+    for (const Case& row : {Case{24, "tab1", "10元宝"},
+                            {24, "tab2", nullptr},
+                            {30, "tab2", "100元宝"},
+                            {48, "tab3", nullptr},
+                            {72, "tab3", "300元宝"}}) {
         stock({potion}, row.cells);
         player.within("OverBag").tap(row.tab);
         EXPECT_EQ(bag().bagTarBar->getIndex(), 0);
@@ -258,7 +277,12 @@ TEST_F(BagWindowTest, FollowsTheWarehouseAndTheShops) {
     server.push(15042, SCMD15042{1, gem.id, {{gem.id, gem.typeId, 20, 4}}});
     EXPECT_TRUE(screen.slotOf(gem).showsExactly("4"));
 
-    SCMD15020 purchase{.a_result = 1, .b_type = SampleGoods::kBluePotion, .c_num = 2, .d_shopID = SCMD15020::kMall, .e0_copper = 77, .h_goodsList = {{800, SampleGoods::kBluePotion, 21, 2}}};
+    SCMD15020 purchase{.a_result = 1,
+                       .b_type = SampleGoods::kBluePotion,
+                       .c_num = 2,
+                       .d_shopID = SCMD15020::kMall,
+                       .e0_copper = 77,
+                       .h_goodsList = {{800, SampleGoods::kBluePotion, 21, 2}}};
     server.push(15020, purchase);
     EXPECT_FALSE(store().getGoods(800));
     purchase.d_shopID = 20117;

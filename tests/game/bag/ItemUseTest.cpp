@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ItemUseTest, DrinkingAPotionLowersItsCountAndStartsTheCoolDown) {
-    player.tap("__btn_bag");
+    player.tapText("背包");
     server.clear();
     player.tapItem(potion).tapText("使用道具");
     const auto request = server.expect(15050);
