@@ -85,6 +85,7 @@ ButtomView::~ButtomView() = default;
 void ButtomView::init() {
     setName(OverPaneName::OVER_0_BUTTOM);
     buildArt();
+    Instances::provide<ILootDestinations>(this);
     rings_ = make<ButtonRings>();
     marks_ = make<GuideMarks>(*this);
     buttons_ = make<FunctionButtons>(*this, marks_);

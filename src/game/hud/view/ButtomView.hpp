@@ -5,6 +5,7 @@
 #include "base/Instances.hpp"
 #include "display/Sprite.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
+#include "game/shell/effects/LootItemEffectHelper.hpp"
 
 namespace korivan {
 
@@ -20,13 +21,15 @@ class RolePanel;
 class TextField;
 
 /// It lays the parts out and folds them; `RolePanel`, `FunctionButtons` and `GuideMarks` do the rest.
-class ButtomView : public Sprite, public Single<ButtomView> {
+class ButtomView : public Sprite, public ILootDestinations, public Single<ButtomView> {
 public:
     ButtomView();
     ~ButtomView() override;
 
     /// A named part of `mainBg`, at any depth: `part("UI_buttom")`. Throws when there is none.
     Ref<DisplayObjectContainer> part(std::string_view name) const;
+    Point buttonStripPosition() const override { return part("UI_buttom")->position(); }
+    Point smallPicturePosition() const override { return part("UI_smallPic")->position(); }
 
     /// Puts the art on screen and binds it to the own role. Once, at game start.
     void showButtons();
