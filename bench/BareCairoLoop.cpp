@@ -1,5 +1,10 @@
 #include "BareCairoLoop.hpp"
 
+#include "display/render/Painter.hpp"
+#include "display/render/Renderer.hpp"
+#include "display/text/TextField.hpp"
+
+#include <fmt/format.h>
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -59,10 +64,24 @@ Point Crowd::figureAt(int figure, int frame) {
             kTop + bounced(figure * 71 + frame * (1 + figure % 3), kHeight - kFigureHeight - kTop)};
 }
 
-BareCairoLoop::BareCairoLoop(std::vector<Surface> labels)
+    Ref<TextField> Crowd::nameLabel(int index) {
+        auto label = make<TextField>();
+        label->setAutoSize(TextFieldAutoSize::LEFT);
+        label->setTextColor(0xFFF0C0);
+        label->setText(fmt::format("云游剑客{}", index));
+        label->setFilters({GlowFilter{.color = 0x000000, .blurX = 2.5, .blurY = 2.5, .strength = 5}});
+        label->move(kLabelOffset);
+        return label;
+    }
+
+BareCairoLoop::BareCairoLoop()
     : screen_(Crowd::kWidth, Crowd::kHeight, Surface::Kind::Opaque),
-      background_(Crowd::backgroundPicture()),
-      labels_(std::move(labels)) {
+      background_(Crowd::backgroundPicture()) {
+    for (int index = 0; index < Crowd::kFigures; ++index) {
+        const Ref<TextField> label = Crowd::nameLabel(index);
+        Painter painter(labels_.emplace_back(toPixel(label->width()), toPixel(label->height())), {1, 1}, {});
+        Renderer::paintBranch(*label, painter);
+    }
     for (int look = 0; look < Crowd::kLooks; ++look) {
         looks_.push_back(Crowd::figurePicture(look));
     }

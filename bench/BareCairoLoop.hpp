@@ -1,6 +1,7 @@
 /// The yardstick for drawing: a crowd painted with nothing but Cairo calls on finished pictures.
 #pragma once
 
+#include "base/Ref.hpp"
 #include "base/geometry.hpp"
 #include "display/render/Surface.hpp"
 
@@ -9,6 +10,10 @@
 
 namespace benchmark {
 class State;
+}
+
+namespace korivan {
+class TextField;
 }
 
 namespace korivan::bench {
@@ -23,6 +28,7 @@ struct Crowd {
 
     static Surface backgroundPicture();
     static Surface figurePicture(int look);
+    static Ref<TextField> nameLabel(int index);
     static Point cameraAt(int frame);
     /// On the screen, where every figure stays in view.
     static Point figureAt(int figure, int frame);
@@ -30,8 +36,8 @@ struct Crowd {
 
 class BareCairoLoop {
 public:
-    /// One finished picture for each figure's name.
-    explicit BareCairoLoop(std::vector<Surface> labels);
+    /// Needs a registry, to letter the names.
+    BareCairoLoop();
 
     void paint(int frame) const;
 

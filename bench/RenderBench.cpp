@@ -5,12 +5,9 @@
 #include "display/Bitmap.hpp"
 #include "display/Sprite.hpp"
 #include "display/Stage.hpp"
-#include "display/render/Painter.hpp"
-#include "display/render/Renderer.hpp"
 #include "display/text/TextField.hpp"
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
 
 namespace korivan::bench {
 namespace {
@@ -28,21 +25,9 @@ public:
         for (int index = 0; index < Crowd::kFigures; ++index) {
             const auto figure = figures_.emplace_back(world_->add<Sprite>());
             figure->add<Bitmap>(looks[index % Crowd::kLooks]);
-            figure->addChild(nameLabel(index));
+            figure->addChild(Crowd::nameLabel(index));
         }
         paint(0);
-    }
-
-    /// The labels as finished pictures, outline included.
-    static std::vector<Surface> labelPictures() {
-        std::vector<Surface> pictures;
-        for (int index = 0; index < Crowd::kFigures; ++index) {
-            const Ref<TextField> label = nameLabel(index);
-            Painter painter(pictures.emplace_back(toPixel(label->width()), toPixel(label->height())), {1, 1},
-                            {});
-            Renderer::paintBranch(*label, painter);
-        }
-        return pictures;
     }
 
     Sprite& world() { return *world_; }
@@ -57,16 +42,6 @@ public:
     }
 
 private:
-    static Ref<TextField> nameLabel(int index) {
-        auto label = make<TextField>();
-        label->setAutoSize(TextFieldAutoSize::LEFT);
-        label->setTextColor(0xFFF0C0);
-        label->setText(fmt::format("云游剑客{}", index));
-        label->setFilters({GlowFilter{.color = 0x000000, .blurX = 2.5, .blurY = 2.5, .strength = 5}});
-        label->move(Crowd::kLabelOffset);
-        return label;
-    }
-
     Instances instances_;
     Stage& stage_ = Stage::getInstance();
     Ref<Sprite> world_ = stage_.add<Sprite>();
@@ -83,7 +58,7 @@ void runFrames(benchmark::State& state, CrowdOnStage& crowd) {
 
 void RenderCrowd(benchmark::State& state) {
     CrowdOnStage crowd(Crowd::kWidth, Crowd::kHeight);
-    BareCairoLoop(CrowdOnStage::labelPictures()).compare(state, [&](int frame) { crowd.paint(frame); });
+    BareCairoLoop().compare(state, [&](int frame) { crowd.paint(frame); });
 }
 
 void RenderCrowdFullHd(benchmark::State& state) {

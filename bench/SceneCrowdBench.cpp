@@ -4,8 +4,6 @@
 #include "BareCairoLoop.hpp"
 
 #include "display/Stage.hpp"
-#include "display/render/Painter.hpp"
-#include "display/render/Renderer.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
@@ -55,19 +53,6 @@ public:
     void paintFrame() {
         play();
         Stage::getInstance().render();
-    }
-
-    /// The crowd's own name labels as finished pictures, as many as the bare loop draws.
-    std::vector<Surface> labelPictures() const {
-        std::vector<Surface> pictures;
-        for (int index = 0; index < Crowd::kFigures; ++index) {
-            const int id = index / 2 % pairs_ + 1;
-            Sprite& label = index % 2 == 0 ? *scene().getPlayerById(id)->nameLayer : *scene().MonsterDic().at(id)->nameLayer;
-            const Rect box = label.localBounds();
-            Painter painter(pictures.emplace_back(toPixel(box.width) + 1, toPixel(box.height) + 1), {1, 1}, {});
-            Renderer::paintBranch(label, painter);
-        }
-        return pictures;
     }
 
 private:
@@ -160,7 +145,7 @@ void SceneCrowd(benchmark::State& state) {
     const auto actors = static_cast<int>(state.range(0));
     CrowdedScene crowd(actors);
     std::vector<double> milliseconds;
-    BareCairoLoop(crowd.labelPictures()).compare(state, [&](int /*frame*/) {
+    BareCairoLoop().compare(state, [&](int /*frame*/) {
         const auto start = std::chrono::steady_clock::now();
         crowd.paintFrame();
         const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;

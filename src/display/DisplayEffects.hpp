@@ -13,6 +13,8 @@ struct DisplayObject::Effects {
         PixelBox box;
         Matrix linear;
         std::uint64_t revision = 0;
+        /// Once the surface has been cut down to its visible pixels: the part of `box` that it holds.
+        std::optional<PixelBox> trimmed;
     };
 
     Ref<DisplayObject> mask;

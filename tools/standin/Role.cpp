@@ -20,7 +20,7 @@ SCMD13001 firstRecordOf(int roleId, const NewRole& choice) {
     record.l_exp_lim = 100;
     record.e_hp = record.f_hp_lim = 500;
     record.g_mp = record.h_mp_lim = 200;
-    record.z5_lingli = "0";
+    record.z5_lingli = std::string("0");
 
     record.o0_maxAttack = 60;
     record.o1_minAttack = 45;

@@ -1,14 +1,41 @@
 #include "display/render/Painter.hpp"
 
 #include <cairo.h>
+#include <pixman.h>
 
 namespace korivan {
+namespace {
+
+constexpr cairo_user_data_key_t kPixmanImage{};
+
+/// A surface's own pixels as an image of pixman, the compositor beneath Cairo. It lives as long as the surface.
+pixman_image_t* pixmanImageOf(cairo_surface_t* surface) {
+    if (void* const known = cairo_surface_get_user_data(surface, &kPixmanImage)) {
+        return static_cast<pixman_image_t*>(known);
+    }
+    const bool isOpaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    pixman_image_t* const image = pixman_image_create_bits(
+        isOpaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, cairo_image_surface_get_width(surface),
+        cairo_image_surface_get_height(surface),
+        reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+        cairo_image_surface_get_stride(surface));
+    if (image == nullptr) {
+        throw std::bad_alloc();
+    }
+    cairo_surface_set_user_data(surface, &kPixmanImage, image,
+                                [](void* kept) { pixman_image_unref(static_cast<pixman_image_t*>(kept)); });
+    return image;
+}
+
+} // namespace
 
 Painter::Painter(const Surface& target, Point deviceScale, const Matrix& matrix)
     : cairo_(target.context()),
       deviceScale_(deviceScale),
       state_{.matrix = {}, .alpha = 1, .clip = target.box()} {
     enter(matrix);
+    // `blit` writes behind Cairo's back, so Cairo must not go on taking a new surface for an empty one.
+    target.markDirty();
 }
 
 void Painter::enter(const Matrix& local) {
@@ -35,7 +62,15 @@ PixelBox Painter::visibleBox() const {
 void Painter::blit(const Surface& surface, int x, int y) {
     x += toPixel(state_.matrix.tx);
     y += toPixel(state_.matrix.ty);
-    if (surface.box().moved(x, y).within(state_.clip).empty()) {
+    const PixelBox shown = surface.box().moved(x, y).within(state_.clip);
+    if (shown.empty()) {
+        return;
+    }
+    // Nearly every copy is a plain one, and for a small picture Cairo's preparations cost as much as its pixels.
+    if (clipDepth_ == 0 && state_.alpha >= 1) {
+        pixman_image_composite32(PIXMAN_OP_OVER, pixmanImageOf(surface.handle()), nullptr,
+                                 pixmanImageOf(cairo_get_target(cairo())), shown.left - x, shown.top - y, 0, 0,
+                                 shown.left, shown.top, shown.width(), shown.height());
         return;
     }
     cairo_set_source_surface(cairo(), surface.handle(), x, y);
@@ -82,12 +117,14 @@ void Painter::beginClip() {
     double bottom = 0;
     cairo_path_extents(cairo(), &left, &top, &right, &bottom);
     state_.clip = state_.clip.within(PixelBox::covering({left, top, right - left, bottom - top}));
+    ++clipDepth_;
     cairo_save(cairo());
     cairo_clip(cairo());
     cairo_set_fill_rule(cairo(), CAIRO_FILL_RULE_WINDING);
 }
 
 void Painter::endClip() {
+    --clipDepth_;
     cairo_restore(cairo());
     cairo_set_fill_rule(cairo(), CAIRO_FILL_RULE_WINDING);
 }

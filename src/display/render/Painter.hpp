@@ -52,6 +52,8 @@ private:
     CairoContext cairo_;
     Point deviceScale_;
     State state_;
+    /// How many masks are cutting what is drawn.
+    int clipDepth_ = 0;
 };
 
 } // namespace korivan

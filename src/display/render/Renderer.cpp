@@ -10,10 +10,38 @@ namespace {
 /// Of a larger branch only the part in view is put into a layer.
 constexpr std::int64_t kMaxWholeLayerPixels = 1'500'000;
 constexpr int kMaxWholeLayerSide = 8192;
+/// A small layer that is used a second time loses its empty border.
+constexpr std::int64_t kMaxTrimmedPixels = 100'000;
 /// Device pixels by which snapped children can leave a branch's bounds.
 constexpr int kSnapSlack = 2;
 /// A branch that keeps changing is cheaper to paint directly than to cache.
 constexpr int kPaintsBeforeCaching = 3;
+
+/// The smallest box round the pixels that are not wholly transparent.
+PixelBox inkedBox(const Surface& surface) {
+    PixelBox inked{surface.width(), surface.height(), 0, 0};
+    const std::uint32_t* pixel = surface.pixels().data();
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < surface.width(); ++x) {
+            if (*pixel++ != 0) {
+                inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x + 1), y + 1};
+            }
+        }
+    }
+    return inked;
+}
+
+/// Cuts off the empty border, which is half of an outlined label. Gives what is left, in the old pixels.
+PixelBox trim(Surface& surface) {
+    const PixelBox inked = inkedBox(surface);
+    if (inked.empty() || inked == surface.box()) {
+        return surface.box();
+    }
+    const Surface cut(inked.width(), inked.height());
+    Painter(cut, {1, 1}, {}).blit(surface, -inked.left, -inked.top);
+    surface = cut;
+    return inked;
+}
 
 } // namespace
 
@@ -116,6 +144,7 @@ void Renderer::paintLayer(DisplayObject& object, Painter& painter) {
             layer.surface = Surface(box.width(), box.height());
         }
         layer.box = box;
+        layer.trimmed.reset();
         layer.linear = linear;
         layer.revision = object.revision_;
         Painter inner(layer.surface, scale, linear.then(Matrix::translation(-box.left, -box.top)));
@@ -126,8 +155,11 @@ void Renderer::paintLayer(DisplayObject& object, Painter& painter) {
         for (const BitmapFilter& filter : effects.filters) {
             applyFilter(layer.surface, filter, scale);
         }
+    } else if (!layer.trimmed && box.area() <= kMaxTrimmedPixels) {
+        layer.trimmed = trim(layer.surface).moved(box.left, box.top);
     }
-    painter.blit(layer.surface, box.left, box.top);
+    const PixelBox place = layer.trimmed.value_or(box);
+    painter.blit(layer.surface, place.left, place.top);
 }
 
 void Renderer::outline(const DisplayObject& mask, Painter& painter) {

@@ -19,6 +19,8 @@ ProgressBar::ProgressBar(int style) : skin_(Reflection::createInstance<Sprite>("
         return;
     }
     addChild(skin_);
+    // A crowd shows hundreds of these, and they seldom change.
+    setCacheAsBitmap(true);
     const Ref<DisplayObject> bar = skin_->child("__bar");
     maxWidth_ = bar->width();
     layers_.push_back(bar);
