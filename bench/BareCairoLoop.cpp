@@ -4,9 +4,9 @@
 #include "display/render/Renderer.hpp"
 #include "display/text/TextField.hpp"
 
-#include <fmt/format.h>
 #include <benchmark/benchmark.h>
 #include <cairo.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <cmath>
@@ -64,19 +64,18 @@ Point Crowd::figureAt(int figure, int frame) {
             kTop + bounced(figure * 71 + frame * (1 + figure % 3), kHeight - kFigureHeight - kTop)};
 }
 
-    Ref<TextField> Crowd::nameLabel(int index) {
-        auto label = make<TextField>();
-        label->setAutoSize(TextFieldAutoSize::LEFT);
-        label->setTextColor(0xFFF0C0);
-        label->setText(fmt::format("云游剑客{}", index));
-        label->setFilters({GlowFilter{.color = 0x000000, .blurX = 2.5, .blurY = 2.5, .strength = 5}});
-        label->move(kLabelOffset);
-        return label;
-    }
+Ref<TextField> Crowd::nameLabel(int index) {
+    auto label = make<TextField>();
+    label->setAutoSize(TextFieldAutoSize::LEFT);
+    label->setTextColor(0xFFF0C0);
+    label->setText(fmt::format("云游剑客{}", index));
+    label->setFilters({GlowFilter{.color = 0x000000, .blurX = 2.5, .blurY = 2.5, .strength = 5}});
+    label->move(kLabelOffset);
+    return label;
+}
 
 BareCairoLoop::BareCairoLoop()
-    : screen_(Crowd::kWidth, Crowd::kHeight, Surface::Kind::Opaque),
-      background_(Crowd::backgroundPicture()) {
+    : screen_(Crowd::kWidth, Crowd::kHeight, Surface::Kind::Opaque), background_(Crowd::backgroundPicture()) {
     for (int index = 0; index < Crowd::kFigures; ++index) {
         const Ref<TextField> label = Crowd::nameLabel(index);
         Painter painter(labels_.emplace_back(toPixel(label->width()), toPixel(label->height())), {1, 1}, {});

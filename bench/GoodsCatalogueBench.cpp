@@ -10,10 +10,13 @@ namespace {
 
 constexpr int kTemplates = 5000;
 constexpr const char* kNumberFields[] = {
-    "bind", "trade", "sell", "type", "subtype", "equip_type", "price_type", "price", "sell_price", "career",
-    "level", "vitality", "spirit", "forza", "agile", "wit", "def", "hit", "dodge", "crit", "speed", "attrition",
-    "suit_id", "max_hole", "max_quality", "color", "expire_time", "hp", "mp", "physique_limit", "physique",
-    "max_attack", "min_attack", "isdrop", "anti_wind", "anti_fire", "anti_water", "anti_thunder", "sex", "step"};
+    "bind",        "trade",        "sell",        "type",      "subtype",   "equip_type",
+    "price_type",  "price",        "sell_price",  "career",    "level",     "vitality",
+    "spirit",      "forza",        "agile",       "wit",       "def",       "hit",
+    "dodge",       "crit",         "speed",       "attrition", "suit_id",   "max_hole",
+    "max_quality", "color",        "expire_time", "hp",        "mp",        "physique_limit",
+    "physique",    "max_attack",   "min_attack",  "isdrop",    "anti_wind", "anti_fire",
+    "anti_water",  "anti_thunder", "sex",         "step"};
 
 /// Every template has all its 44 fields, as in a real catalogue.
 Bytes catalogueFile() {

@@ -1,6 +1,7 @@
 // What a frame of a crowded scene costs, step and drawing together: half the crowd are walking players, half
-// fighting monsters, all on screen at 800 x 480. The aims, for 200: at most four times the bare Cairo loop and
-// under 4 ms, the slowest frame in a hundred under 12 ms; and from 50 to 800 no rise in the cost of an actor.
+// fighting monsters, all on screen at 800 x 480. The aims, for 200: at most four times the bare Cairo loop
+// and under 4 ms, the slowest frame in a hundred under 12 ms; and from 50 to 800 no rise in the cost of an
+// actor.
 #include "BareCairoLoop.hpp"
 
 #include "display/Stage.hpp"
@@ -60,7 +61,8 @@ private:
 
     static TilePoint anyTile() {
         Random& random = Random::getInstance();
-        return kCentre + TilePoint{random.between(-kSpread.x, kSpread.x), random.between(-kSpread.y, kSpread.y)};
+        return kCentre +
+               TilePoint{random.between(-kSpread.x, kSpread.x), random.between(-kSpread.y, kSpread.y)};
     }
 
     static void describe(LiveThingVo& record, int id, const std::string& name, TilePoint tile) {
@@ -132,7 +134,10 @@ private:
 
     static void strike(int attackerId, int victimId) {
         const int damage = Random::getInstance().between(100, kFullHealth - 1);
-        const HitedVo hit{.type = HitedVo::kMonster, .hitedId = victimId, .hitedhp = kFullHealth - damage, .damage = damage};
+        const HitedVo hit{.type = HitedVo::kMonster,
+                          .hitedId = victimId,
+                          .hitedhp = kFullHealth - damage,
+                          .damage = damage};
         scene().playFightMovie({.type = FightVo::kMonsterAttack, .attackId = attackerId, .hitedList = {hit}});
     }
 
@@ -156,7 +161,14 @@ void SceneCrowd(benchmark::State& state) {
     state.counters["us_per_actor"] = milliseconds.at(milliseconds.size() / 2) * 1000 / actors;
 }
 
-BENCHMARK(SceneCrowd)->Unit(benchmark::kMillisecond)->Iterations(1000)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Arg(800);
+BENCHMARK(SceneCrowd)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1000)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800);
 
 } // namespace
 } // namespace korivan::bench

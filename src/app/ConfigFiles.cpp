@@ -8,7 +8,8 @@
 namespace korivan {
 
 void ConfigFiles::loadBlockWords(const Callback<>& onLoaded) {
-    make<ConfigFiles>(std::vector<File>{{pingbiURL, &BlockWordHelper::loadDicTC}}, "", onLoaded)->fetchMissing();
+    make<ConfigFiles>(std::vector<File>{{pingbiURL, &BlockWordHelper::loadDicTC}}, "", onLoaded)
+        ->fetchMissing();
 }
 
 void ConfigFiles::loadConfiguration(const Callback<>& onLoaded, const std::string& query) {
@@ -27,7 +28,8 @@ void ConfigFiles::fetchMissing() {
     for (const File& file : std::exchange(missing_, {})) {
         Instances::require<Http>().send(
             {.url = file.path + query_},
-            {.onComplete = {this, [this, file](const HttpResponse& response) { onFetched(file, response.text()); }},
+            {.onComplete = {this,
+                            [this, file](const HttpResponse& response) { onFetched(file, response.text()); }},
              .onError = {this, [this, file] { onFailed(file); }}});
     }
 }

@@ -8,8 +8,8 @@
 
 namespace korivan {
 
-/// The files of one step are fetched side by side. Those that fail, or cannot be read, are named to the player
-/// and fetched again when they ask for it.
+/// The files of one step are fetched side by side. Those that fail, or cannot be read, are named to the
+/// player and fetched again when they ask for it.
 class ConfigFiles : public Object {
 public:
     static constexpr const char* pingbiURL = "assets/config/blockWords.dat";

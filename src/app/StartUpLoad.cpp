@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kDataFolder = "assets/config/";
 constexpr const char* kArchiveType = "zip";
 
-LoaderItem itemOf(const std::string& url, const char* type, const std::string& name, const std::string& title) {
+LoaderItem itemOf(const std::string& url, const char* type, const std::string& name,
+                  const std::string& title) {
     return {.url = url, .info = {.type = type, .name = name, .title = title, .url = url}};
 }
 
@@ -59,7 +60,8 @@ void StartUpLoad::resume() {
                                                     static_cast<double>(progress.bytesTotal));
     });
     loader_->addEventListener(ResLoader::ITEM_COMPLETE, this, &StartUpLoad::itemCompleteHandler);
-    loader_->addEventListener(ResLoader::ITEM_ERROR, this, [this](const LoaderItem& item) { fail(item, item.url); });
+    loader_->addEventListener(ResLoader::ITEM_ERROR, this,
+                              [this](const LoaderItem& item) { fail(item, item.url); });
     loader_->addEventListener(ResLoader::COMPLETE, this, &StartUpLoad::onDrained);
     loader_->load();
 }
@@ -76,7 +78,8 @@ void StartUpLoad::itemCompleteHandler(const LoaderItem& item) {
     if (state_ != State::Running) {
         return;
     }
-    ResLoading::getInstance().setProgress(static_cast<double>(parsed_ + 1), static_cast<double>(items_.size()));
+    ResLoading::getInstance().setProgress(static_cast<double>(parsed_ + 1),
+                                          static_cast<double>(items_.size()));
     if (const std::optional<std::string> unreadable = parse(item)) {
         fail(item, *unreadable);
     } else {

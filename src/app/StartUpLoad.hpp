@@ -10,7 +10,8 @@ class StartUpLoad : public Object {
 public:
     explicit StartUpLoad(const Callback<>& onComplete);
 
-    /// Goes on with the first file that has not been parsed. Does nothing while it runs, or once it is complete.
+    /// Goes on with the first file that has not been parsed. Does nothing while it runs, or once it is
+    /// complete.
     void resume();
     /// The file under way is not parsed, and no other is started.
     void pause();

@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
             fmt::print("{}", *options.answer);
         } else {
             korivan::Application application(options);
-application.startGame();
-application.run();
+            application.startGame();
+            application.run();
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

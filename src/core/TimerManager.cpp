@@ -47,7 +47,8 @@ bool TimerManager::has(const Callback<>& function) const {
 
 TimerManager::Index::const_iterator TimerManager::find(const Callback<>& function) const {
     const auto [first, last] = index_.equal_range(function.receiver());
-    const auto found = std::find_if(first, last, [&](const auto& row) { return (*row.second)->function == function; });
+    const auto found =
+        std::find_if(first, last, [&](const auto& row) { return (*row.second)->function == function; });
     return found != last ? found : index_.end();
 }
 

@@ -89,15 +89,11 @@ double Amf3Value::toNumber(double ifNone) const {
 std::string Amf3Value::toString(std::string_view ifNone) const {
     switch (type_) {
     case Type::String:
-    case Type::Xml:
-        return content().text;
+    case Type::Xml: return content().text;
     case Type::Integer:
-    case Type::Double:
-        return number::toText(number_);
-    case Type::Boolean:
-        return toBool() ? "true" : "false";
-    default:
-        return std::string(ifNone);
+    case Type::Double: return number::toText(number_);
+    case Type::Boolean: return toBool() ? "true" : "false";
+    default: return std::string(ifNone);
     }
 }
 

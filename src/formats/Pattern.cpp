@@ -15,17 +15,10 @@ std::uint32_t optionsFor(std::string_view flags) {
     std::uint32_t options = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_ALT_BSUX | PCRE2_DOLLAR_ENDONLY;
     for (const char flag : flags) {
         switch (flag) {
-        case 'i':
-            options |= PCRE2_CASELESS;
-            break;
-        case 'm':
-            options |= PCRE2_MULTILINE;
-            break;
-        case 's':
-            options |= PCRE2_DOTALL;
-            break;
-        default:
-            throw FormatError(fmt::format("pattern: unknown flag '{}'", flag));
+        case 'i': options |= PCRE2_CASELESS; break;
+        case 'm': options |= PCRE2_MULTILINE; break;
+        case 's': options |= PCRE2_DOTALL; break;
+        default: throw FormatError(fmt::format("pattern: unknown flag '{}'", flag));
         }
     }
     return options;
@@ -46,7 +39,8 @@ std::string expand(std::string_view replacement, const PatternMatch& match) {
     std::string result;
     for (std::size_t i = 0; i < replacement.size(); ++i) {
         const char code = replacement[i] == '$' && i + 1 < replacement.size() ? replacement[i + 1] : '\0';
-        const bool isGroup = code >= '1' && code <= '9' && static_cast<std::size_t>(code - '0') < match.groups.size();
+        const bool isGroup =
+            code >= '1' && code <= '9' && static_cast<std::size_t>(code - '0') < match.groups.size();
         if (isGroup || code == '&') {
             result += match.groups[isGroup ? static_cast<std::size_t>(code - '0') : 0];
         } else {
@@ -64,11 +58,13 @@ std::string expand(std::string_view replacement, const PatternMatch& match) {
 Pattern::Pattern(std::string_view expression, std::string_view flags) {
     int error = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(unitsOf(expression), expression.size(), optionsFor(flags), &error, &offset, nullptr);
+    pcre2_code* code =
+        pcre2_compile(unitsOf(expression), expression.size(), optionsFor(flags), &error, &offset, nullptr);
     if (code == nullptr) {
         std::array<PCRE2_UCHAR, 160> message{};
         pcre2_get_error_message(error, message.data(), message.size());
-        throw FormatError(fmt::format("pattern: {} at byte {}", reinterpret_cast<const char*>(message.data()), offset));
+        throw FormatError(
+            fmt::format("pattern: {} at byte {}", reinterpret_cast<const char*>(message.data()), offset));
     }
     code_ = std::shared_ptr<pcre2_code>(code, pcre2_code_free);
 }
@@ -101,7 +97,8 @@ std::optional<PatternMatch> Pattern::find(std::string_view subject, std::size_t 
     for (std::size_t group = 0; group < pcre2_get_ovector_count(data.get()); ++group) {
         const PCRE2_SIZE begin = offsets[2 * group];
         const PCRE2_SIZE end = offsets[2 * group + 1];
-        match.groups.emplace_back(begin == PCRE2_UNSET ? std::string_view() : subject.substr(begin, end - begin));
+        match.groups.emplace_back(begin == PCRE2_UNSET ? std::string_view()
+                                                       : subject.substr(begin, end - begin));
     }
     return match;
 }
@@ -128,7 +125,8 @@ std::string Pattern::replaceFirst(std::string_view subject, std::string_view rep
 }
 
 std::string Pattern::replaceAll(std::string_view subject, std::string_view replacement) const {
-    return replaceAll(subject, [replacement](const PatternMatch& match) { return expand(replacement, match); });
+    return replaceAll(subject,
+                      [replacement](const PatternMatch& match) { return expand(replacement, match); });
 }
 
 std::string Pattern::replaceAll(std::string_view subject, const Replacer& replacer) const {
@@ -147,7 +145,8 @@ std::vector<std::string> Pattern::split(std::string_view subject) const {
     std::vector<std::string> pieces;
     std::size_t start = 0;
     for (const PatternMatch& match : findAll(subject)) {
-        const bool isEmptyAtAnEdge = match.begin == match.end && (match.end == start || match.end == subject.size());
+        const bool isEmptyAtAnEdge =
+            match.begin == match.end && (match.end == start || match.end == subject.size());
         if (!isEmptyAtAnEdge) {
             pieces.emplace_back(subject.substr(start, match.begin - start));
             start = match.end;

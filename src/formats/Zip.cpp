@@ -57,7 +57,8 @@ Bytes readAll(ReadSome readSome, std::size_t sizeLimit) {
 } // namespace
 
 struct ZipArchive::Opened {
-    explicit Opened(Bytes content) : bytes(std::move(content)), archive(openArchive(sourceOver(bytes), ZIP_RDONLY)) {}
+    explicit Opened(Bytes content)
+        : bytes(std::move(content)), archive(openArchive(sourceOver(bytes), ZIP_RDONLY)) {}
 
     Bytes bytes;
     ArchiveHandle archive;
@@ -103,7 +104,8 @@ Bytes ZipArchive::read(std::string_view name, std::size_t sizeLimit) const {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(
         zip_fopen(opened_->archive.get(), std::string(name).c_str(), 0), zip_fclose);
     require(file != nullptr, fmt::format("cannot open {}", name));
-    return readAll([&](void* into, std::size_t size) { return zip_fread(file.get(), into, size); }, sizeLimit);
+    return readAll([&](void* into, std::size_t size) { return zip_fread(file.get(), into, size); },
+                   sizeLimit);
 }
 
 } // namespace korivan

@@ -70,7 +70,8 @@ std::int64_t Clock::fromLocal(const LocalTime& time) const {
 }
 
 void Clock::freeze(std::int64_t wallTime, int utcOffsetMinutes) {
-    frozen_ = Frozen{.now = frozen_ ? frozen_->now : 0, .wallTime = wallTime, .utcOffsetMinutes = utcOffsetMinutes};
+    frozen_ =
+        Frozen{.now = frozen_ ? frozen_->now : 0, .wallTime = wallTime, .utcOffsetMinutes = utcOffsetMinutes};
 }
 
 void Clock::advance(std::int64_t milliseconds) {

@@ -11,7 +11,8 @@ namespace {
 
 bool continuesAfter(std::string_view address, std::string_view scheme) {
     const auto lowered = [](unsigned char unit) { return static_cast<char>(std::tolower(unit)); };
-    return address.size() > scheme.size() && std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lowered);
+    return address.size() > scheme.size() &&
+           std::ranges::equal(address.substr(0, scheme.size()), scheme, {}, lowered);
 }
 
 } // namespace
@@ -33,8 +34,9 @@ std::string decode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
         unsigned char unit = 0;
-        const bool isEscape = text.size() >= 3 && text.front() == '%' &&
-                              std::from_chars(text.data() + 1, text.data() + 3, unit, 16).ptr == text.data() + 3;
+        const bool isEscape =
+            text.size() >= 3 && text.front() == '%' &&
+            std::from_chars(text.data() + 1, text.data() + 3, unit, 16).ptr == text.data() + 3;
         decoded += isEscape ? static_cast<char>(unit) : text.front();
         text.remove_prefix(isEscape ? 3 : 1);
     }

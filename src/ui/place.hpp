@@ -1,4 +1,5 @@
-/// One-line ways to put a symbol or a widget into a window. For texts see `addLabel`, for buttons `addButton`.
+/// One-line ways to put a symbol or a widget into a window. For texts see `addLabel`, for buttons
+/// `addButton`.
 #pragma once
 
 #include "display/Sprite.hpp"

@@ -13,7 +13,8 @@ LaunchOptions parse(std::vector<std::string> arguments) {
 }
 
 TEST(LaunchOptionsTest, ReadsTheFlagsAndALaterOneWins) {
-    const LaunchOptions options = parse({"--window", "800x480", "--web-api", "http://h:81", "--window=1280x720"});
+    const LaunchOptions options =
+        parse({"--window", "800x480", "--web-api", "http://h:81", "--window=1280x720"});
     EXPECT_EQ(options.window, (WindowSize{1280, 720}));
     EXPECT_EQ(options.webApi, "http://h:81/");
     EXPECT_EQ(options.dataDir, "data");
@@ -23,13 +24,16 @@ TEST(LaunchOptionsTest, ReadsTheFlagsAndALaterOneWins) {
 }
 
 TEST(LaunchOptionsTest, ABadFlagGivesOneLineThatNamesIt) {
-    const std::vector<std::string> cases[] = {{"--colour"},        {"--window"},
-                                              {"--window", "800"}, {"--window", "0x0"},
-                                              {"--window", "99999x99999"}, {"--web-api", "ftp://h/"},
+    const std::vector<std::string> cases[] = {{"--colour"},
+                                              {"--window"},
+                                              {"--window", "800"},
+                                              {"--window", "0x0"},
+                                              {"--window", "99999x99999"},
+                                              {"--web-api", "ftp://h/"},
                                               {"--app-dir", "/no/such/folder"}};
     for (const auto& arguments : cases) {
-        EXPECT_THAT([&] { parse(arguments); },
-                    testing::ThrowsMessage<std::exception>(AllOf(HasSubstr(arguments[0]), Not(HasSubstr("\n")))));
+        EXPECT_THAT([&] { parse(arguments); }, testing::ThrowsMessage<std::exception>(
+                                                   AllOf(HasSubstr(arguments[0]), Not(HasSubstr("\n")))));
     }
 }
 

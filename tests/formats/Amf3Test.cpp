@@ -1,5 +1,5 @@
-#include "common/Amf3Writer.hpp"
 #include "formats/Amf3.hpp"
+#include "common/Amf3Writer.hpp"
 
 #include <gmock/gmock.h>
 
@@ -9,8 +9,8 @@ namespace {
 using Type = Amf3Value::Type;
 
 // Two "pt" objects with sealed x and y; the second names its class, and its y's text, by reference.
-const Bytes kTwoPoints{0x09, 0x05, 0x01, 0x0A, 0x23, 0x05, 'p',  't',  0x03, 'x',  0x03, 'y',
-                       0x04, 0x01, 0x04, 0x02, 0x0A, 0x01, 0x04, 0x03, 0x06, 0x00};
+const Bytes kTwoPoints{0x09, 0x05, 0x01, 0x0A, 0x23, 0x05, 'p',  't',  0x03, 'x',  0x03,
+                       'y',  0x04, 0x01, 0x04, 0x02, 0x0A, 0x01, 0x04, 0x03, 0x06, 0x00};
 
 TEST(Amf3Test, NumbersHaveThePublishedEncoding) {
     const std::pair<int, Bytes> cases[] = {

@@ -25,7 +25,8 @@ TEST(ZlibTest, StopsAtTheSizeLimit) {
 }
 
 TEST(ZipTest, ReadsWhatWasPackedWithinTheSizeLimit) {
-    const ZipArchive archive(ZipArchive::pack({{"图/a.svg", toBytes("<svg/>")}, {"big", Bytes(100'000)}, {"none", {}}}));
+    const ZipArchive archive(
+        ZipArchive::pack({{"图/a.svg", toBytes("<svg/>")}, {"big", Bytes(100'000)}, {"none", {}}}));
     EXPECT_THAT(archive.names(), testing::ElementsAre("big", "none", "图/a.svg"));
     EXPECT_EQ(archive.read("图/a.svg"), toBytes("<svg/>"));
     EXPECT_TRUE(archive.read("none").empty());

@@ -71,8 +71,9 @@ TEST(JsonTest, WritesMembersInOrderAndWholeNumbersPlainly) {
 }
 
 TEST(JsonTest, MalformedAndBottomlessTextsAreRefused) {
-    for (const std::string& broken : {std::string(), std::string("{'a':1}"), std::string("[1,"), std::string("1e999"),
-                                      std::string("\"\xFF\""), repeated("[", 100'000) + repeated("]", 100'000)}) {
+    for (const std::string& broken :
+         {std::string(), std::string("{'a':1}"), std::string("[1,"), std::string("1e999"),
+          std::string("\"\xFF\""), repeated("[", 100'000) + repeated("]", 100'000)}) {
         EXPECT_THROW(Json::parse(broken), FormatError) << broken.substr(0, 20);
     }
 }

@@ -13,7 +13,9 @@ class EventLog {
 public:
     template <class... Payloads>
     void watch(EventDispatcher& source, Event<Payloads>... events) {
-        (source.addWeakEventListener(events, names_, [names = names_.get(), name = events.name] { names->list.emplace_back(name); }), ...);
+        (source.addWeakEventListener(
+             events, names_, [names = names_.get(), name = events.name] { names->list.emplace_back(name); }),
+         ...);
     }
 
     /// What has been raised since the last call.

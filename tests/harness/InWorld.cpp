@@ -38,7 +38,8 @@ void BeforeWorld::startClient() {
 }
 
 void BeforeWorld::answerLineList() {
-    server.expect(60000).reply(SCMD60000{{{.a_id = 1, .b_ip = ScriptedServer::kHost, .c_port = ScriptedServer::kPort, .d_state = 1}}});
+    server.expect(60000).reply(SCMD60000{
+        {{.a_id = 1, .b_ip = ScriptedServer::kHost, .c_port = ScriptedServer::kPort, .d_state = 1}}});
 }
 
 void BeforeWorld::answerLogin() {
@@ -61,7 +62,8 @@ void BeforeWorld::enterScene(int sceneId, TilePoint tile) {
 }
 
 void BeforeWorld::loadScene(int sceneId, TilePoint tile) {
-    server.push(12005, SCMD12005{sceneId, tile.x, tile.y, "桃源村", MapFile::folderIdOf(baseSceneId(sceneId))});
+    server.push(12005,
+                SCMD12005{sceneId, tile.x, tile.y, "桃源村", MapFile::folderIdOf(baseSceneId(sceneId))});
     if (!advanceUntil([this] { return server.count(12002) > 0; })) {
         screen.fail("the scene's contents are not asked for");
     }

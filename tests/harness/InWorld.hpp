@@ -10,14 +10,14 @@
 
 namespace korivan::test {
 
-/// Nothing has started. The test adjusts `role`, or answers start-up requests with `server.on`, and then calls
-/// `enterWorld`.
+/// Nothing has started. The test adjusts `role`, or answers start-up requests with `server.on`, and then
+/// calls `enterWorld`.
 class BeforeWorld : public ClientTest {
 public:
     BeforeWorld();
 
-    /// Runs the real start with the sample data files and plays the server's side of it, step by step as below.
-    /// Afterwards every controller exists, no request is waiting, and heartbeats are ignored.
+    /// Runs the real start with the sample data files and plays the server's side of it, step by step as
+    /// below. Afterwards every controller exists, no request is waiting, and heartbeats are ignored.
     void enterWorld();
 
     /// Starts the client, which loads its data and asks for the lines.
@@ -29,8 +29,8 @@ public:
     /// Answers the request for the last scene, and waits until that is on screen.
     void answerSceneEntry();
 
-    /// Takes the role to a scene as the server does, and fills it with `contents`. The sample world has the maps
-    /// 101, 102, 300 and 920; an id above 10000 is an instance.
+    /// Takes the role to a scene as the server does, and fills it with `contents`. The sample world has the
+    /// maps 101, 102, 300 and 920; an id above 10000 is an instance.
     void enterScene(int sceneId, TilePoint tile);
     /// The first half of that: the client has the map and is asking for the contents.
     void loadScene(int sceneId, TilePoint tile);

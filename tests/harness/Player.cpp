@@ -136,7 +136,8 @@ Player& Player::setKey(KeyInput::Kind kind, int keyCode) {
     modifiers_.ctrl = keyCode == KeyCode::CONTROL ? isDown : modifiers_.ctrl;
     modifiers_.shift = keyCode == KeyCode::SHIFT ? isDown : modifiers_.shift;
     modifiers_.alt = keyCode == KeyCode::ALT ? isDown : modifiers_.alt;
-    return send([&](InputSink& sink) { sink.onKey({.kind = kind, .keyCode = keyCode, .modifiers = modifiers_}); });
+    return send(
+        [&](InputSink& sink) { sink.onKey({.kind = kind, .keyCode = keyCode, .modifiers = modifiers_}); });
 }
 
 Player& Player::keyDown(int keyCode) {

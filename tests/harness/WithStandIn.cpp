@@ -7,7 +7,9 @@
 namespace korivan::test {
 
 BeforeStandIn::BeforeStandIn() : standIn({.appFolder = appFolder()}, kStartTime), role(addRole({})) {
-    standIn.onFailure = [](const std::string& failure) { ADD_FAILURE() << "The stand-in failed at " << failure; };
+    standIn.onFailure = [](const std::string& failure) {
+        ADD_FAILURE() << "The stand-in failed at " << failure;
+    };
     network.onAccept = [this](const Ref<TcpPeer>& peer) { accept(peer); };
     network.onPump = [this] { standIn.advanceTo(run([] { return Clock::getInstance().wallTime(); })); };
 }

@@ -1,4 +1,5 @@
-/// The fixtures of tests that play against the stand-in server, over the network in memory and on stepped time.
+/// The fixtures of tests that play against the stand-in server, over the network in memory and on stepped
+/// time.
 #pragma once
 
 #include "harness/ClientTest.hpp"

@@ -59,7 +59,8 @@ std::string obstacleAt(Stage& stage, const Ref<DisplayObject>& object, Point poi
         return {};
     }
     const auto under = stage.getObjectsUnderPoint(point);
-    if (std::ranges::none_of(under, [&](const Ref<DisplayObject>& each) { return isWithin(*each, object); })) {
+    if (std::ranges::none_of(under,
+                             [&](const Ref<DisplayObject>& each) { return isWithin(*each, object); })) {
         return "is clipped away, or has nothing to press";
     }
     if (isWithin(*object, hit)) {

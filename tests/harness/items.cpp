@@ -26,7 +26,12 @@ std::vector<SampleItem> withCells(std::vector<SampleItem> items) {
 }
 
 standin::ItemStack stackOf(const SampleItem& item) {
-    return {.id = item.id, .typeId = item.typeId, .count = item.count, .cell = item.cell, .bind = item.bind, .strengthen = item.strengthen};
+    return {.id = item.id,
+            .typeId = item.typeId,
+            .count = item.count,
+            .cell = item.cell,
+            .bind = item.bind,
+            .strengthen = item.strengthen};
 }
 
 /// The topmost cell that shows the item or else, if there is none, the topmost icon.

@@ -5,7 +5,8 @@
 namespace korivan::test {
 
 SCMD12003 playerAt(int id, TilePoint tile, std::string name) {
-    SCMD12003 player = standin::botRecord(name.empty() ? fmt::format("路人{}", id) : std::move(name), 1, 1, 20, tile);
+    SCMD12003 player =
+        standin::botRecord(name.empty() ? fmt::format("路人{}", id) : std::move(name), 1, 1, 20, tile);
     player.c_id = id;
     return player;
 }

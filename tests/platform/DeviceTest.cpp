@@ -20,11 +20,14 @@ protected:
     }
 
     Ref<HttpTransfer> get(const std::string& address) {
-        return http.send(
-            {.url = address},
-            {.onComplete = {&http, [this](const HttpResponse& response) { heard.push_back(response.text()); }},
-             .onError = {&http, [this] { heard.emplace_back("error"); }},
-             .onProgress = {&http, [this](const HttpProgress& at) { heard.push_back(std::to_string(at.bytesTotal)); }}});
+        return http.send({.url = address}, {.onComplete = {&http,
+                                                           [this](const HttpResponse& response) {
+                                                               heard.push_back(response.text());
+                                                           }},
+                                            .onError = {&http, [this] { heard.emplace_back("error"); }},
+                                            .onProgress = {&http, [this](const HttpProgress& at) {
+                                                               heard.push_back(std::to_string(at.bytesTotal));
+                                                           }}});
     }
 
     TempFolder folder;
@@ -41,9 +44,9 @@ TEST_F(AppFolderTest, ARelativeUrlIsReadLaterWithoutItsQueryUnlessCancelled) {
 
 TEST_F(AppFolderTest, NoUrlLeavesTheFolder) {
     const std::string secret = folder.path() / "app-secret/key";
-    for (const std::string& address :
-         std::vector<std::string>{"../app-secret/key", "assets/../../app-secret/key", "%2e%2e%2fapp-secret/key",
-                                  "link/key", secret, "file://" + secret, "assets/a b.xml%00.png", "assets", ""}) {
+    for (const std::string& address : std::vector<std::string>{
+             "../app-secret/key", "assets/../../app-secret/key", "%2e%2e%2fapp-secret/key", "link/key",
+             secret, "file://" + secret, "assets/a b.xml%00.png", "assets", ""}) {
         heard.clear();
         get(address);
         settle();
@@ -87,7 +90,7 @@ TEST(KeyringTest, WithoutAKeyringNothingIsKept) {
 TEST(StoreTest, RecordsKeepTheirKindsOfValueAcrossRuns) {
     const TempFolder folder;
     const std::string name = "a'; DROP TABLE fields; --";
-    StoredRecord fields{{"flag", true},       {"real", 7.0},      {"text", std::string("名\0字", 7)},
+    StoredRecord fields{{"flag", true},        {"real", 7.0},      {"text", std::string("名\0字", 7)},
                         {"byte", Bytes{0, 1}}, {"empty", Bytes()}, {"blank", std::string()}};
     {
         const Ref<RecordStore> store = device::openStore(folder.path() / "store");

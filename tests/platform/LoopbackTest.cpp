@@ -44,7 +44,8 @@ protected:
         port = ntohs(address.sin_port);
 
         client->addEventListener(TcpSocket::CONNECTED, ear, [this] { heard.emplace_back("connected"); });
-        client->addEventListener(TcpSocket::DATA, ear, [this](const Bytes& data) { heard.emplace_back(asText(data)); });
+        client->addEventListener(TcpSocket::DATA, ear,
+                                 [this](const Bytes& data) { heard.emplace_back(asText(data)); });
         client->addEventListener(TcpSocket::CLOSED_BY_PEER, ear, [this] { heard.emplace_back("closed"); });
         client->addEventListener(TcpSocket::IO_ERROR, ear, [this] { heard.emplace_back("io"); });
         client->addEventListener(TcpSocket::SECURITY_ERROR, ear, [this] { heard.emplace_back("security"); });
@@ -115,14 +116,17 @@ protected:
 
     RealHttpTest() {
         const auto echo = [](const Request& request, Response& response) {
-            response.set_content(request.method + request.get_param_value("pwd") + request.get_header_value("pragma"),
+            response.set_content(request.method + request.get_param_value("pwd") +
+                                     request.get_header_value("pragma"),
                                  "text/plain");
         };
         server.Get("/echo", echo).Post("/echo", echo);
         server.Get("/地图 1", [](const Request&, Response& response) { response.set_redirect("/echo"); });
-        server.Get("/escape", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/escape",
+                   [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
         server.Get("/big", [](const Request&, Response& response) { response.body.assign(kBigSize, 'x'); });
-        server.Get("/stuck", [gate = release.get_future().share()](const Request&, Response&) { gate.wait(); });
+        server.Get("/stuck",
+                   [gate = release.get_future().share()](const Request&, Response&) { gate.wait(); });
         base = fmt::format("http://127.0.0.1:{}/", server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
         waitFor([this] { return server.is_running(); });
@@ -140,7 +144,8 @@ protected:
         const auto onError = [this](const HttpResponse& response) {
             heard.push_back(fmt::format("error {}", response.status));
         };
-        return web->send(request, {.onComplete = {ear, onComplete}, .onError = {ear, onError}, .onProgress = onProgress});
+        return web->send(
+            request, {.onComplete = {ear, onComplete}, .onError = {ear, onError}, .onProgress = onProgress});
     }
 
     static constexpr std::size_t kBigSize = 3 << 20;
@@ -154,7 +159,10 @@ protected:
 TEST_F(RealHttpTest, RequestsArriveAsTheyWereWrittenAndRefusalsAreErrors) {
     const FormFields fields{{"step", "1"}, {"pwd", "a&b=c%+ 密"}};
     const std::pair<HttpRequest, std::string> cases[] = {
-        {{.url = "echo", .method = HttpRequest::Method::Post, .fields = fields, .headers = {{"pragma", "no-cache"}}},
+        {{.url = "echo",
+          .method = HttpRequest::Method::Post,
+          .fields = fields,
+          .headers = {{"pragma", "no-cache"}}},
          "POSTa&b=c%+ 密no-cache"},
         {{.url = "echo?v=1", .fields = fields}, "GETa&b=c%+ 密"},
         {{.url = "地图 1"}, "GET"},

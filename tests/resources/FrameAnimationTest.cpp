@@ -1,7 +1,7 @@
 #include "display/Bitmap.hpp"
+#include "display/MovieClip.hpp"
 #include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
-#include "display/MovieClip.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "resources/ResourceTest.hpp"
 
@@ -33,9 +33,10 @@ public:
 };
 
 TEST_F(FrameAnimation, RecordsGiveFramesWithTheirOffsetsAndEmptySlots) {
-    const Bytes content = {0, 0, 0, 0x62, 0, 0, 0, 0x5A, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 8, 0xFF, 0xFF, 0, 0,
-                           0x80, 0, 0, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                           0, 0, 0, 0x61, 0, 0, 0, 0x58, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 4, 0xFF, 0, 0xFF, 0};
+    const Bytes content = {0, 0,    0,    0x62, 0, 0, 0,    0x5A, 0, 0,    0, 2, 0, 0, 0,    1,    0,    0,
+                           0, 8,    0xFF, 0xFF, 0, 0, 0x80, 0,    0, 0xFF, 0, 0, 0, 0, 0,    0,    0,    0,
+                           0, 0,    0,    0,    0, 0, 0,    0,    0, 0,    0, 0, 0, 0, 0,    0x61, 0,    0,
+                           0, 0x58, 0,    0,    0, 1, 0,    0,    0, 1,    0, 0, 0, 4, 0xFF, 0,    0xFF, 0};
     player_->setSource(ByteView(content));
     EXPECT_EQ(player_->totalFrames, 3);
     EXPECT_EQ(player_->bitmapData()->getPixel32(0, 0), 0xFFFF0000);
@@ -48,7 +49,8 @@ TEST_F(FrameAnimation, RecordsGiveFramesWithTheirOffsetsAndEmptySlots) {
     EXPECT_EQ(player_->getMaxY(), 12);
 
     EXPECT_EQ(MovieClipData::fromFrameRecords({})->currentFrame(), 0);
-    EXPECT_EQ(MovieClipData::fromFrameRecords(recordOf({0, 0, 1, 1, 8, 1, 2, 0, 0, 0, 0, 0}))->currentFrame(), 2)
+    EXPECT_EQ(MovieClipData::fromFrameRecords(recordOf({0, 0, 1, 1, 8, 1, 2, 0, 0, 0, 0, 0}))->currentFrame(),
+              2)
         << "surplus pixel bytes are skipped";
 }
 
@@ -106,7 +108,8 @@ TEST_F(FrameAnimation, PlayersCountThemselvesIntoTheirList) {
 }
 
 TEST_F(FrameAnimation, AVectorClipIsDrawnRoundItsRegistrationPoint) {
-    const auto art = make<ArtPackage>(package("<root><frame/><frame label='hit'>" + square(8, "x='96' y='70'") + "</frame></root>"));
+    const auto art = make<ArtPackage>(
+        package("<root><frame/><frame label='hit'>" + square(8, "x='96' y='70'") + "</frame></root>"));
     player_->setSource(art->createRoot(SymbolSpace::getInstance()));
     EXPECT_FALSE(player_->bitmapData());
     player_->gotoAndStop("hit");

@@ -17,7 +17,9 @@ public:
         shown = fmt::format("{}{}", modal ? "modal " : "", text);
         return layer_->add<Sprite>();
     }
-    void setLoadingProgress(double loaded, double total) override { percent = static_cast<int>(100 * loaded / total); }
+    void setLoadingProgress(double loaded, double total) override {
+        percent = static_cast<int>(100 * loaded / total);
+    }
     void closeLoadingPopUp() override {
         shown.clear();
         layer_->removeChildren();
@@ -39,10 +41,12 @@ public:
         http.reply(".xml", "<data/>");
         http.reply(".art", package(square(2, "name='petal'")));
         record(*queue_, ResLoader::ITEM_START, [](const LoaderItem& item) { return "start " + item.url; });
-        record(*queue_, ResLoader::ITEM_COMPLETE, [](const LoaderItem& item) { return item.content.xml.name(); });
+        record(*queue_, ResLoader::ITEM_COMPLETE,
+               [](const LoaderItem& item) { return item.content.xml.name(); });
         record(*queue_, ResLoader::ITEM_ERROR, [](const LoaderItem& item) { return "error " + item.url; });
         record(*queue_, ResLoader::COMPLETE, [](NoPayload) { return "complete"; });
-        record(*queue_, ResLoader::FAILED, [](const auto& items) { return fmt::format("{} failed", items.size()); });
+        record(*queue_, ResLoader::FAILED,
+               [](const auto& items) { return fmt::format("{} failed", items.size()); });
     }
 
     void add(std::initializer_list<const char*> urls) {
@@ -69,7 +73,8 @@ TEST_F(LoadQueue, ItemsLoadOneAtATimeWithThePreferredOneFirst) {
     EXPECT_FALSE(queue_->has("a.xml"));
     queue_->setPriorityLoaderItem("c.xml");
     settle();
-    EXPECT_THAT(heard, ElementsAre("start a.xml", "data", "start c.xml", "data", "start b.xml", "data", "complete"));
+    EXPECT_THAT(heard,
+                ElementsAre("start a.xml", "data", "start c.xml", "data", "start b.xml", "data", "complete"));
 }
 
 TEST_F(LoadQueue, StoredFilesDrainInsideOneCall) {

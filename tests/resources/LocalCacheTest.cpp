@@ -25,8 +25,10 @@ public:
     static LocalCacheManager& cache() { return LocalCacheManager::getInstance(); }
 
     void listen() {
-        record(cache(), LocalCacheManager::COMPLETE, [](const LocalCacheEvent& event) { return "ok " + event.url; });
-        record(cache(), LocalCacheManager::IO_ERROR, [](const LocalCacheEvent& event) { return "failed " + event.url; });
+        record(cache(), LocalCacheManager::COMPLETE,
+               [](const LocalCacheEvent& event) { return "ok " + event.url; });
+        record(cache(), LocalCacheManager::IO_ERROR,
+               [](const LocalCacheEvent& event) { return "failed " + event.url; });
     }
 
     void load(const std::string& url) {
@@ -66,7 +68,8 @@ TEST_F(LocalCache, AFileIsFetchedOnceAndThenServedFromTheStore) {
 
     startAgain();
     record(cache(), LocalCacheManager::COMPLETE, [](const LocalCacheEvent& event) {
-        return event.data.bitmap ? fmt::format("{} wide", event.data.bitmap->width()) : event.data.xml.attr("count");
+        return event.data.bitmap ? fmt::format("{} wide", event.data.bitmap->width())
+                                 : event.data.xml.attr("count");
     });
     cache().loadFile(kIcon);
     cache().loadFile(kGuide);
@@ -152,7 +155,8 @@ TEST_F(LocalCache, AListenerCanForgetAFileAndAskAgain) {
 }
 
 TEST_F(LocalCache, PreFetchingStoresSilentlyAndSizesComeFromTheStoreOrAProbe) {
-    record(cache(), LocalCacheManager::RES_SIZE, [](const ResourceSize& file) { return std::to_string(file.size); });
+    record(cache(), LocalCacheManager::RES_SIZE,
+           [](const ResourceSize& file) { return std::to_string(file.size); });
     http.reply("map.xx", "12345");
     cache().getResSize("map.xx");
     settle();

@@ -12,7 +12,9 @@ namespace korivan::test {
 
 class ResourceTest : public ClientTest {
 public:
-    static Bytes picture(int width, int height) { return make<BitmapData>(width, height, true, 0xFF336699)->encodePng(); }
+    static Bytes picture(int width, int height) {
+        return make<BitmapData>(width, height, true, 0xFF336699)->encodePng();
+    }
 
     static Bytes package(std::string_view symbols) {
         return ZipArchive::pack({{"manifest.xml", toBytes(fmt::format("<art>{}</art>", symbols))}});
@@ -37,7 +39,8 @@ public:
     /// Notes each event of a source as `describe` words it.
     template <class Payload, class Describe>
     void record(EventDispatcher& source, Event<Payload> event, Describe describe) {
-        source.addEventListener(event, &source, [this, describe](const Payload& payload) { heard.push_back(describe(payload)); });
+        source.addEventListener(
+            event, &source, [this, describe](const Payload& payload) { heard.push_back(describe(payload)); });
     }
 
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }

@@ -1,8 +1,8 @@
+#include "resources/SourceCache.hpp"
 #include "display/Bitmap.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "resources/ResourceTest.hpp"
-#include "resources/SourceCache.hpp"
 #include "resources/TembriBitMapData.hpp"
 
 namespace korivan::test {
@@ -15,7 +15,8 @@ public:
     DecodedAssets() {
         http.reply(".png", picture(20, 10));
         http.reply(".sd", animation(2).file());
-        http.reply(".art", package("<root><frame>" + square(2) + "</frame><frame label='hit'>" + square(3) + "</frame></root>"));
+        http.reply(".art", package("<root><frame>" + square(2) + "</frame><frame label='hit'>" + square(3) +
+                                   "</frame></root>"));
         record(cache(), SourceCache::COMPLETE, [](const CacheEvent& event) { return "ok " + event.url; });
         record(cache(), SourceCache::IO_ERROR, [](const CacheEvent& event) { return "failed " + event.url; });
     }
@@ -110,7 +111,8 @@ TEST_F(DecodedAssets, SymbolBitmapsAreSharedAndCounted) {
 
 TEST_F(DecodedAssets, HoldersShareOneLoadAndKeepTheirOwnCopies) {
     Weak<PicLoadingContent> watched;
-    const auto onComplete = Callback<>::untied([&] { heard.push_back(fmt::format("{} shown", watched->numChildren())); });
+    const auto onComplete =
+        Callback<>::untied([&] { heard.push_back(fmt::format("{} shown", watched->numChildren())); });
     const auto sized = make<PicLoadingContent>("a.png", onComplete, 36, 36);
     const auto resized = make<PicLoadingContent>("a.png", nullptr, 36, 36);
     watched = sized;
@@ -130,8 +132,10 @@ TEST_F(DecodedAssets, HoldersShareOneLoadAndKeepTheirOwnCopies) {
 
 TEST_F(DecodedAssets, APlaceholderFitsTheKindOfPictureAndStaysAfterAFailure) {
     http.fail(".png");
-    const std::pair<const char*, double> cases[] = {
-        {"assets/icon/mallPic/1.png", 64}, {"assets/icon/pet/buff/1.png", 17}, {"assets/icon/goods/1.png", 32}, {"", 32}};
+    const std::pair<const char*, double> cases[] = {{"assets/icon/mallPic/1.png", 64},
+                                                    {"assets/icon/pet/buff/1.png", 17},
+                                                    {"assets/icon/goods/1.png", 32},
+                                                    {"", 32}};
     for (const auto& [url, side] : cases) {
         const auto holder = make<PicLoadingContent>(url);
         settle();

@@ -66,16 +66,20 @@ public:
     static Ref<IItemIcon> item(int pictureId = 10, std::string_view count = "", std::any data = {}) {
         return IconFactory::createItemIcon(pictureId, 7, "物品", count, "说明", std::move(data));
     }
-    static bool hasPicture(const Ref<IconBase>& icon) { return icon->iconBitmapData()->getPixel32(5, 5) == kPictureColor; }
+    static bool hasPicture(const Ref<IconBase>& icon) {
+        return icon->iconBitmapData()->getPixel32(5, 5) == kPictureColor;
+    }
     static Ref<SingleIconSlot> slot() {
-        return place<SingleIconSlot>(*LayerManager::windowLayer(), 100, 100, "slot", Reflection::createInstance("ImageBg"));
+        return place<SingleIconSlot>(*LayerManager::windowLayer(), 100, 100, "slot",
+                                     Reflection::createInstance("ImageBg"));
     }
 
     Ref<Tips> tips = make<Tips>();
 };
 
 TEST_F(Icons, TheCountShowsOnlyAboveOne) {
-    const std::tuple<const char*, const char*, int> cases[] = {{"", "", 1}, {"0", "", 1}, {"1", "", 1}, {"5", "5", 5}, {"多", "多", 1}};
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"", "", 1}, {"0", "", 1}, {"1", "", 1}, {"5", "5", 5}, {"多", "多", 1}};
     for (const auto& [given, shown, number] : cases) {
         const auto icon = item(10, given);
         EXPECT_EQ(icon->text(), shown);

@@ -117,7 +117,8 @@ TEST_P(KitGallery, AWindowStaysOnTheScreen) {
 
 TEST_P(KitGallery, MenusPanelsAndTheWaitPopUp) {
     Sprite& layer = *LayerManager::windowLayer();
-    place<CustomBtnMenu>(layer, 10, 10, std::vector<MenuEntry>{{"使用", "a"}, {"拆分", "b"}, {"丢弃", "c"}})->resetButtons();
+    place<CustomBtnMenu>(layer, 10, 10, std::vector<MenuEntry>{{"使用", "a"}, {"拆分", "b"}, {"丢弃", "c"}})
+        ->resetButtons();
     place<CustomDownMenu>(layer, 110, 10)->setBtn({"查看资料", "私聊", "加为好友", "邀请组队", "交易"});
     const auto panel = place<ExtendSprite>(layer, 560, 30);
     panel->setSize(230, 100);

@@ -1,9 +1,9 @@
+#include "ui/messages/Message.hpp"
 #include "core/SettingInfo.hpp"
 #include "display/text/TextField.hpp"
 #include "harness/GameViewTest.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/messages/BigMessage.hpp"
-#include "ui/messages/Message.hpp"
 #include "ui/messages/MessageItem.hpp"
 
 namespace korivan::test {

@@ -81,8 +81,8 @@ TEST_F(Navigation, APagedListShowsOneSliceAndKeepsItsRowsForAnEmptyCollection) {
 }
 
 TEST_F(Navigation, TheActionMenuHidesAddsAndResetsItems) {
-    const auto menu = layer().add<CustomBtnMenu>(
-        std::vector<MenuEntry>{{"使用", "use"}, {"拆分", "split"}, {"出售", "sell"}, {"展示", "show"}, {"丢弃", "drop"}});
+    const auto menu = layer().add<CustomBtnMenu>(std::vector<MenuEntry>{
+        {"使用", "use"}, {"拆分", "split"}, {"出售", "sell"}, {"展示", "show"}, {"丢弃", "drop"}});
     Heard clicks(*menu, EventName::MENU_BUTTON_CLICK);
     EXPECT_DOUBLE_EQ(menu->height(), 295);
     menu->resetButtons();

@@ -78,7 +78,8 @@ TEST_F(ScreenFit, TheLoadingScreenFillsTheStageAndShowsTheCurrentFile) {
         const char* text;
         double bar, runner;
     };
-    for (const Case& c : {Case{50, 200, "25%", 94.5, -38.5}, Case{0, 0, "0%", 0, -100}, Case{200, 200, "100%", 378, 224}}) {
+    for (const Case& c :
+         {Case{50, 200, "25%", 94.5, -38.5}, Case{0, 0, "0%", 0, -100}, Case{200, 200, "100%", 378, 224}}) {
         loading.setProgressSingle(c.loaded, c.total);
         EXPECT_EQ(screen.get<TextField>("progeressTxt_Single")->text(), c.text);
         EXPECT_DOUBLE_EQ(screen.get("bar_Single")->width(), c.bar);

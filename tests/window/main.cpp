@@ -43,8 +43,9 @@ private:
         button->addEventListener(MouseEvent::CLICK, this, [](const MouseEvent& event) {
             report(fmt::format("click {:.0f} {:.0f}", event.localX, event.localY));
         });
-        button->addEventListener(MouseEvent::MOUSE_WHEEL, this,
-                                 [](const MouseEvent& event) { report(fmt::format("wheel {}", event.delta)); });
+        button->addEventListener(MouseEvent::MOUSE_WHEEL, this, [](const MouseEvent& event) {
+            report(fmt::format("wheel {}", event.delta));
+        });
     }
 
     void addInput() {

@@ -29,8 +29,8 @@ public:
         label->setAutoSize(TextFieldAutoSize::LEFT);
         label->setText(name);
         const Rect bounds = object.localBounds();
-        const auto image = make<BitmapData>(number::ceil(bounds.width * scale_), number::ceil(bounds.height * scale_),
-                                            false, kBackground);
+        const auto image = make<BitmapData>(number::ceil(bounds.width * scale_),
+                                            number::ceil(bounds.height * scale_), false, kBackground);
         image->draw(object, Matrix::translation(-bounds.x, -bounds.y).then(Matrix::scaling(scale_, scale_)));
 
         const double width = std::max<double>(image->width(), std::ceil(label->width()));
@@ -44,7 +44,8 @@ public:
     }
 
     Bytes png() const {
-        const auto picture = make<BitmapData>(number::toInt(kSheetWidth), number::ceil(bottom_), false, kBackground);
+        const auto picture =
+            make<BitmapData>(number::toInt(kSheetWidth), number::ceil(bottom_), false, kBackground);
         picture->draw(*cells_);
         return picture->encodePng();
     }
@@ -59,7 +60,9 @@ private:
 std::vector<std::string> namesOf(const std::string& choice, const ArtPackage& art) {
     std::vector<std::string> names = art.names(choice.starts_with("art/") ? choice : "");
     if (choice.ends_with('*')) {
-        std::erase_if(names, [&](const std::string& name) { return !name.starts_with(choice.substr(0, choice.size() - 1)); });
+        std::erase_if(names, [&](const std::string& name) {
+            return !name.starts_with(choice.substr(0, choice.size() - 1));
+        });
     } else if (!choice.starts_with("art/")) {
         std::erase_if(names, [&](const std::string& name) { return name != choice; });
     }

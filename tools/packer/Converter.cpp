@@ -24,7 +24,8 @@ Converter::Function Converter::forFile(const Path& source) {
     const std::string name = source.filename().string();
     const Converter* best = nullptr;
     for (const Converter* each = lastDefined(); each != nullptr; each = each->next_) {
-        if (name.ends_with(each->ending_) && (best == nullptr || each->ending_.size() > best->ending_.size())) {
+        if (name.ends_with(each->ending_) &&
+            (best == nullptr || each->ending_.size() > best->ending_.size())) {
             best = each;
         }
     }

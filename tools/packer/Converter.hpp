@@ -9,7 +9,8 @@ namespace korivan::packer {
 
 /// Each converter is one file in `converters/` that defines a constant of this type:
 ///
-///     const Converter kMaps{".map.xml", [](Job& job) { job.write("map.xx", encode(job.readText(job.source()))); }};
+///     const Converter kMaps{".map.xml", [](Job& job) { job.write("map.xx",
+///     encode(job.readText(job.source()))); }};
 ///
 /// It reports bad input by throwing.
 class Converter {

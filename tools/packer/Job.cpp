@@ -9,7 +9,9 @@
 namespace korivan::packer {
 
 Job::Job(Path project, Path source, Path outputRoot, Path folder)
-    : project_(std::move(project)), source_(std::move(source)), outputRoot_(std::move(outputRoot)),
+    : project_(std::move(project)),
+      source_(std::move(source)),
+      outputRoot_(std::move(outputRoot)),
       folder_(std::move(folder)) {}
 
 std::string Job::nameWithout(std::string_view ending) const {

@@ -28,13 +28,15 @@ bool makesOutput(const Path& file) {
 }
 
 void packManifest(Job& job) {
-    job.write(job.source().filename().string() + ".zip", packageOf(expandSource(job)->document_element(), job));
+    job.write(job.source().filename().string() + ".zip",
+              packageOf(expandSource(job)->document_element(), job));
 }
 
 /// Writes the assets configuration without the data files that are missing, and the archive of the others.
 void packDataList(Job& job, const std::map<std::string, Path>& dataFiles) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_string(job.readText(job.source()).c_str()); !result) {
+    if (const pugi::xml_parse_result result = document.load_string(job.readText(job.source()).c_str());
+        !result) {
         throw PackError(result.description());
     }
     std::map<std::string, Bytes> archived;
@@ -53,7 +55,8 @@ void packDataList(Job& job, const std::map<std::string, Path>& dataFiles) {
 } // namespace
 
 Packer::Packer(const Path& project, const Path& appFolder)
-    : project_(fs::weakly_canonical(fs::absolute(project))), appFolder_(fs::weakly_canonical(fs::absolute(appFolder))) {
+    : project_(fs::weakly_canonical(fs::absolute(project))),
+      appFolder_(fs::weakly_canonical(fs::absolute(appFolder))) {
     if (!appFolder_.has_filename()) {
         appFolder_ = appFolder_.parent_path();
     }
@@ -99,7 +102,9 @@ void Packer::packBuiltInArt() {
         }
     }
     if (errors_.empty()) {
-        const auto merge = [&](Job& job) { warnings_ = mergePackages(parts, artPackageUrl(kBuiltInArt), job); };
+        const auto merge = [&](Job& job) {
+            warnings_ = mergePackages(parts, artPackageUrl(kBuiltInArt), job);
+        };
         convert(Job(project_, "art", appFolder_, ""), merge, partNames);
         if (!warnings_.empty()) {
             thisRun_["art"].digest.clear(); // so that the next run warns again
@@ -132,7 +137,9 @@ void Packer::packAssetsConfiguration() {
             }
         }
     }
-    convert(Job(project_, kAssetsConfiguration, appFolder_, folder), [&](Job& job) { packDataList(job, dataFiles); }, names);
+    convert(
+        Job(project_, kAssetsConfiguration, appFolder_, folder),
+        [&](Job& job) { packDataList(job, dataFiles); }, names);
 }
 
 void Packer::convert(Job job, const std::function<void(Job&)>& converter, const std::string& context) {

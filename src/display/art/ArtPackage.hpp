@@ -26,7 +26,8 @@ public:
     bool isEmpty() const { return definitions_.empty() && listings_.empty(); }
     /// The symbols in the order of the manifest: all of them, or those of the parts whose path begins so.
     std::vector<std::string> names(std::string_view partPath = {}) const;
-    /// The element that defines a symbol: `<undrawn>` for one that is only declared, none for an unknown name.
+    /// The element that defines a symbol: `<undrawn>` for one that is only declared, none for an unknown
+    /// name.
     Xml definition(std::string_view name);
 
     Bytes read(std::string_view entry) const { return archive_.read(entry); }

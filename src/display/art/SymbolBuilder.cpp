@@ -66,13 +66,15 @@ Ref<TextField> buildText(const Xml& element) {
                                           : align == "right" ? TextAlign::Right
                                                              : TextAlign::Left,
                                  .leading = element.attrNumber("leading")});
-    field->setSize(element.attrNumber("w", 100), element.attrNumber("h", size * 1.4 + 2 * TextField::kGutter));
+    field->setSize(element.attrNumber("w", 100),
+                   element.attrNumber("h", size * 1.4 + 2 * TextField::kGutter));
     field->setWordWrap(element.attrBool("wrap"));
     field->setMultiline(element.attrBool("wrap"));
     field->setSelectable(element.attrBool("input"));
     field->setType(element.attrBool("input") ? TextFieldType::INPUT : TextFieldType::DYNAMIC);
     if (element.hasAttr("edge")) {
-        field->setFilters({GlowFilter{.color = colorOf(element, "edge", 0), .blurX = 2, .blurY = 2, .strength = 8}});
+        field->setFilters(
+            {GlowFilter{.color = colorOf(element, "edge", 0), .blurX = 2, .blurY = 2, .strength = 8}});
     }
     if (element.attrBool("html")) {
         field->setHtmlText(element.text());

@@ -27,8 +27,10 @@ class SymbolBuilder {
 public:
     explicit SymbolBuilder(SymbolSpace& space) : space_(space) {}
 
-    /// Follows aliases. `home`, if any, is asked before the space. The element is missing for an unknown name.
-    static SymbolDefinition resolve(const SymbolSpace& space, std::string_view name, ArtPackage* home = nullptr);
+    /// Follows aliases. `home`, if any, is asked before the space. The element is missing for an unknown
+    /// name.
+    static SymbolDefinition resolve(const SymbolSpace& space, std::string_view name,
+                                    ArtPackage* home = nullptr);
 
     Ref<DisplayObject> buildSymbol(const SymbolDefinition& symbol);
     Ref<MovieClip> buildClip(ArtPackage& package, const Xml& clip);

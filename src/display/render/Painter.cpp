@@ -8,7 +8,8 @@ namespace {
 
 constexpr cairo_user_data_key_t kPixmanImage{};
 
-/// A surface's own pixels as an image of pixman, the compositor beneath Cairo. It lives as long as the surface.
+/// A surface's own pixels as an image of pixman, the compositor beneath Cairo. It lives as long as the
+/// surface.
 pixman_image_t* pixmanImageOf(cairo_surface_t* surface) {
     if (void* const known = cairo_surface_get_user_data(surface, &kPixmanImage)) {
         return static_cast<pixman_image_t*>(known);
@@ -66,11 +67,12 @@ void Painter::blit(const Surface& surface, int x, int y) {
     if (shown.empty()) {
         return;
     }
-    // Nearly every copy is a plain one, and for a small picture Cairo's preparations cost as much as its pixels.
+    // Nearly every copy is a plain one, and for a small picture Cairo's preparations cost as much as its
+    // pixels.
     if (clipDepth_ == 0 && state_.alpha >= 1) {
         pixman_image_composite32(PIXMAN_OP_OVER, pixmanImageOf(surface.handle()), nullptr,
-                                 pixmanImageOf(cairo_get_target(cairo())), shown.left - x, shown.top - y, 0, 0,
-                                 shown.left, shown.top, shown.width(), shown.height());
+                                 pixmanImageOf(cairo_get_target(cairo())), shown.left - x, shown.top - y, 0,
+                                 0, shown.left, shown.top, shown.width(), shown.height());
         return;
     }
     cairo_set_source_surface(cairo(), surface.handle(), x, y);

@@ -24,7 +24,8 @@ PixelBox inkedBox(const Surface& surface) {
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {
             if (*pixel++ != 0) {
-                inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x + 1), y + 1};
+                inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x + 1),
+                         y + 1};
             }
         }
     }

@@ -28,7 +28,8 @@ bool isTrailSurrogate(char16_t unit) {
 }
 
 bool movesByLines(int keyCode) {
-    return keyCode == KeyCode::UP || keyCode == KeyCode::DOWN || keyCode == KeyCode::PAGE_UP || keyCode == KeyCode::PAGE_DOWN;
+    return keyCode == KeyCode::UP || keyCode == KeyCode::DOWN || keyCode == KeyCode::PAGE_UP ||
+           keyCode == KeyCode::PAGE_DOWN;
 }
 
 } // namespace
@@ -152,7 +153,8 @@ void TextEditor::pressKey(const KeyInput& input) {
         return;
     }
     if (const std::optional<int> caret = caretAfterKey(input)) {
-        const std::optional<double> kept = movesByLines(input.keyCode) ? std::optional(column()) : std::nullopt;
+        const std::optional<double> kept =
+            movesByLines(input.keyCode) ? std::optional(column()) : std::nullopt;
         moveCaret(*caret, input.modifiers.shift);
         column_ = kept;
     } else if (input.keyCode == KeyCode::BACKSPACE) {

@@ -24,7 +24,8 @@ void ArtClip::loopArt(const std::string& url, ArtLife life, Callback<> onShown, 
     fetch(url, life, true, std::move(onShown), std::move(onFailed));
 }
 
-void ArtClip::fetch(const std::string& url, ArtLife life, bool loops, Callback<> onShown, Callback<> onFailed) {
+void ArtClip::fetch(const std::string& url, ArtLife life, bool loops, Callback<> onShown,
+                    Callback<> onFailed) {
     loopsArt_ = loops;
     onShown_ = std::move(onShown);
     request_->fetch(url, life, {this, &ArtClip::takeArt}, std::move(onFailed));
@@ -94,7 +95,8 @@ bool ArtClip::isPointerInPicture() const {
 
 bool ArtClip::isPointerOnColor() const {
     const Ref<BitmapData> picture = bitmapData();
-    return picture && picture->getPixel(number::floor(bitmap()->mouseX()), number::floor(bitmap()->mouseY())) != 0;
+    return picture &&
+           picture->getPixel(number::floor(bitmap()->mouseX()), number::floor(bitmap()->mouseY())) != 0;
 }
 
 void ArtClip::dispose() {

@@ -6,7 +6,8 @@
 
 namespace korivan {
 
-BattlegroundDropableElement::BattlegroundDropableElement(int flagColor) : color(flagColor), clip_(add<ArtClip>()) {
+BattlegroundDropableElement::BattlegroundDropableElement(int flagColor)
+    : color(flagColor), clip_(add<ArtClip>()) {
     clip_->showPlaceholder();
     // A clip would put the picture's point (100, 100) on the origin, not its corner.
     clip_->showArt(mapAssetUrl(fmt::format("battleground/c0{}.png", color)), ArtLife::Permanent,

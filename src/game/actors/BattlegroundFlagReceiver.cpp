@@ -2,7 +2,6 @@
 
 #include "game/actors/actorLabels.hpp"
 
-
 namespace korivan {
 namespace {
 
@@ -11,7 +10,8 @@ constexpr int kSecondsToOccupy = 10;
 } // namespace
 
 BattlegroundFlagReceiver::BattlegroundFlagReceiver(int color, const std::string& holder)
-    : BattlegroundSite(color, "f0", "占领中", kSecondsToOccupy), nameTxt_(makeActorLabel({.size = 16, .color = 0x00FF66})) {
+    : BattlegroundSite(color, "f0", "占领中", kSecondsToOccupy),
+      nameTxt_(makeActorLabel({.size = 16, .color = 0x00FF66})) {
     nameTxt_->setText(holder);
     nameLayer->addChild(nameTxt_);
 }

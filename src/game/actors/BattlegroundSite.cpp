@@ -1,8 +1,8 @@
 #include "game/actors/BattlegroundSite.hpp"
 
+#include "base/number.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
-#include "base/number.hpp"
 
 #include <fmt/format.h>
 #include <utility>
@@ -15,7 +15,9 @@ constexpr int kInterval = 200;
 } // namespace
 
 BattlegroundSite::BattlegroundSite(int color, std::string_view artPrefix, std::string action, int seconds)
-    : color_(color), clip_(add<ArtClip>(kInterval)), bar_(hpLayer->add<CountdownProgressBar>(std::move(action), seconds)) {
+    : color_(color),
+      clip_(add<ArtClip>(kInterval)),
+      bar_(hpLayer->add<CountdownProgressBar>(std::move(action), seconds)) {
     bar_->setVisible(false);
     clip_->showPlaceholder();
     clip_->loopArt(mapPackageUrl(fmt::format("battleground/{}{}", artPrefix, color)), ArtLife::Permanent,

@@ -4,9 +4,9 @@
 #include "game/actors/ArtPicture.hpp"
 #include "game/actors/disposeAndForget.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {

@@ -4,8 +4,8 @@
 #include "platform/Timer.hpp"
 #include "ui/Reflection.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <fmt/format.h>
 #include <utility>
 
 namespace korivan {

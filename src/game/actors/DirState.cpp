@@ -3,7 +3,6 @@
 #include "game/actors/frameTables.hpp"
 #include "platform/Random.hpp"
 
-
 namespace korivan {
 
 DirState::DirState() {

@@ -1,14 +1,14 @@
 #include "game/actors/DungenoLord.hpp"
 
+#include "base/text.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/ArtPicture.hpp"
 #include "game/actors/actorLabels.hpp"
 #include "game/actors/disposeAndForget.hpp"
-#include "base/text.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 
-#include <fmt/format.h>
 #include <array>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -49,29 +49,28 @@ std::string_view glowArtOf(int glowType) {
     switch (glowType / 10) {
     case 1:
     case 2:
-    case 3:
-        return "weapon/suitequip50";
-    case 4:
-        return "weapon/suitequip60";
-    case 5:
-        return "weapon/suitequip70";
-    default:
-        return {};
+    case 3: return "weapon/suitequip50";
+    case 4: return "weapon/suitequip60";
+    case 5: return "weapon/suitequip70";
+    default: return {};
     }
 }
 
 } // namespace
 
-DungenoLord::DungenoLord(int level, const std::string& name, const std::string& guild, int realm, int career, int sex,
-                         int glowType, int plateType)
-    : guid_(fmt::format("{}{}{}{}{}", level, name, sex, realm, career)), plateType_(plateType),
-      glow_(bodyLayer->add<ArtClip>(kLoopInterval)), figure_(bodyLayer->add<ArtClip>()) {
+DungenoLord::DungenoLord(int level, const std::string& name, const std::string& guild, int realm, int career,
+                         int sex, int glowType, int plateType)
+    : guid_(fmt::format("{}{}{}{}{}", level, name, sex, realm, career)),
+      plateType_(plateType),
+      glow_(bodyLayer->add<ArtClip>(kLoopInterval)),
+      figure_(bodyLayer->add<ArtClip>()) {
     const Ref<TextField> label = makeActorLabel({});
     label->setHtmlText(labelOf(name, guild, realm));
     nameLayer->addChild(label);
     figure_->showPlaceholder();
     if (career != 0) {
-        figure_->showArt(mapPackageUrl(fmt::format("player/{}/{}", sex, career)), ArtLife::Permanent, {this, &DungenoLord::layout});
+        figure_->showArt(mapPackageUrl(fmt::format("player/{}/{}", sex, career)), ArtLife::Permanent,
+                         {this, &DungenoLord::layout});
         loadPlate();
         if (const std::string_view glowArt = glowArtOf(glowType); !glowArt.empty()) {
             glow_->loopArt(mapPackageUrl(glowArt), ArtLife::Permanent);

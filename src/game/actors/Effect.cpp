@@ -1,13 +1,13 @@
 #include "game/actors/Effect.hpp"
 
+#include "core/GameDispatcher.hpp"
+#include "core/SettingInfo.hpp"
+#include "display/art/format.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/ImageTxt.hpp"
 #include "game/actors/LiveThing.hpp"
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/effectArt.hpp"
-#include "core/GameDispatcher.hpp"
-#include "core/SettingInfo.hpp"
-#include "display/art/format.hpp"
 #include "game/role/RoleManager.hpp"
 #include "platform/Random.hpp"
 #include "ui/messages/Message.hpp"
@@ -123,11 +123,13 @@ void Effect::showAddEffect(int effectId, double x, double y, const Ref<LiveThing
     }
 }
 
-void Effect::showPetFightSkillEffect(std::string_view /*skillType*/, double x, double y, const Ref<LiveThing>& actor) {
+void Effect::showPetFightSkillEffect(std::string_view /*skillType*/, double x, double y,
+                                     const Ref<LiveThing>& actor) {
     showEffect(mapPackageUrl(kPetWeaknessArt), {x, y}, actor, false);
 }
 
-void Effect::showStateEffect(int skillId, double x, double y, const Ref<LiveThing>& actor, double duration, int petEffectKind) {
+void Effect::showStateEffect(int skillId, double x, double y, const Ref<LiveThing>& actor, double duration,
+                             int petEffectKind) {
     LiveEffects::getInstance().enrol(this);
     effectType_ = STATE;
     isStateOn_ = true;
@@ -188,12 +190,14 @@ void Effect::showDamage(int amount, double x, double y, const Ref<LiveThing>& ac
     glideRow({x + kTravel * side, y - kTravel}, kDamageGlide, Ease::backOut);
 }
 
-void Effect::showPropertyEffect(int amount, double x, double y, const Ref<LiveThing>& actor, int propertyCode) {
+void Effect::showPropertyEffect(int amount, double x, double y, const Ref<LiveThing>& actor,
+                                int propertyCode) {
     if (!canCarry(actor)) {
         return;
     }
     const auto row = make<ImageTxt>();
-    row->createPropertyTxt(std::to_string(propertyCode), amount > 0 ? kGainSet : kLossSet, std::to_string(std::llabs(amount)));
+    row->createPropertyTxt(std::to_string(propertyCode), amount > 0 ? kGainSet : kLossSet,
+                           std::to_string(std::llabs(amount)));
     showRow(row, {x - row->width() / 2, y}, *actor, kWordLifetime);
     glideRow({row->x(), y - kTravel}, kPropertyGlide, Ease::backOut);
 }
@@ -228,7 +232,8 @@ void Effect::showRow(const Ref<ImageTxt>& row, Point at, LiveThing& actor, doubl
 }
 
 void Effect::glideRow(Point to, double seconds, Easing ease) {
-    motion_ = Tween::to(row_, seconds, {.x = to.x, .y = to.y, .ease = ease, .onComplete = {this, &Effect::removeEffect}});
+    motion_ = Tween::to(row_, seconds,
+                        {.x = to.x, .y = to.y, .ease = ease, .onComplete = {this, &Effect::removeEffect}});
 }
 
 } // namespace korivan

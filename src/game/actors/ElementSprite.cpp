@@ -1,10 +1,9 @@
 #include "game/actors/ElementSprite.hpp"
 
-#include "game/actors/ArtClip.hpp"
 #include "display/art/format.hpp"
+#include "game/actors/ArtClip.hpp"
 #include "game/map/SceneInfoVo.hpp"
 #include "game/map/TileUtil.hpp"
-
 
 namespace korivan {
 namespace {
@@ -13,10 +12,12 @@ constexpr int kInterval = 100;
 
 } // namespace
 
-ElementSprite::ElementSprite(const ElementVo& record) : clip_(add<ArtClip>(kInterval)), bodyPath_(record.bodyPath) {
+ElementSprite::ElementSprite(const ElementVo& record)
+    : clip_(add<ArtClip>(kInterval)), bodyPath_(record.bodyPath) {
     setTouchable(false);
     SceneElement::setIsInteractive(false);
-    move(static_cast<double>(record.tileX) * TileUtil::tileWidth, static_cast<double>(record.tileY) * TileUtil::tileHeight);
+    move(static_cast<double>(record.tileX) * TileUtil::tileWidth,
+         static_cast<double>(record.tileY) * TileUtil::tileHeight);
     clip_->move(record.rx, record.ry);
 }
 

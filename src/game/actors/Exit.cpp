@@ -4,7 +4,6 @@
 #include "game/actors/actorLabels.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
-
 namespace korivan {
 namespace {
 
@@ -14,7 +13,9 @@ constexpr GlowFilter kRim{.color = 0xFFFFFF, .blurX = 2.5, .blurY = 2.5, .streng
 } // namespace
 
 Exit::Exit(const Ref<ExitVo>& record)
-    : exitVo(record), clip_(add<ArtClip>(kInterval)), nameTxt_(makeActorLabel({.size = kActorNameSize, .color = 0xFFFF00})) {
+    : exitVo(record),
+      clip_(add<ArtClip>(kInterval)),
+      nameTxt_(makeActorLabel({.size = kActorNameSize, .color = 0xFFFF00})) {
     setTouchable(false);
     clip_->isMovie = true;
     nameTxt_->setFilters({kTextOutline});

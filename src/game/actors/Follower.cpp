@@ -1,23 +1,23 @@
 #include "game/actors/Follower.hpp"
 
-#include "game/actors/ArtClip.hpp"
-#include "game/actors/NPCChat.hpp"
-#include "game/actors/Player.hpp"
-#include "game/actors/actorLabels.hpp"
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/SettingInfo.hpp"
 #include "core/TimerManager.hpp"
 #include "core/events.hpp"
+#include "game/actors/ArtClip.hpp"
+#include "game/actors/NPCChat.hpp"
+#include "game/actors/Player.hpp"
+#include "game/actors/actorLabels.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/petTitles.hpp"
 #include "platform/Random.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -46,7 +46,8 @@ constexpr double kChatterThreshold = 0.9;
 
 constexpr std::uint32_t kTextColor = 0x99FF55;
 /// By colour type, from 1.
-constexpr std::array<std::uint32_t, 7> kNameColors{0xFFFFFF, 0x008000, 0x0000FF, 0xFFFF00, 0x8800FF, 0x00FF33, 0x00FFFF};
+constexpr std::array<std::uint32_t, 7> kNameColors{0xFFFFFF, 0x008000, 0x0000FF, 0xFFFF00,
+                                                   0x8800FF, 0x00FF33, 0x00FFFF};
 constexpr Rect kDesignationBox{15, 0, 180, 25};
 constexpr Rect kNameBox{0, 21, 210, 22};
 
@@ -96,8 +97,12 @@ Ref<CustomTextfield> addCentredLabel(Sprite& layer, const Rect& box, double size
 } // namespace
 
 Follower::Follower(const Ref<FollowerSceneVo>& record, bool autoTalk)
-    : petSceneVo_(record), SHORTEST_DIS(record->shortDis), LONGEST_DIS(record->longDis),
-      MOVEBEFROEDIS(record->beforeDis), body_(bodyLayer->add<ArtClip>()), chatText_(make<NPCChat>(kTextColor)) {
+    : petSceneVo_(record),
+      SHORTEST_DIS(record->shortDis),
+      LONGEST_DIS(record->longDis),
+      MOVEBEFROEDIS(record->beforeDis),
+      body_(bodyLayer->add<ArtClip>()),
+      chatText_(make<NPCChat>(kTextColor)) {
     makeLabels();
     loadDefautRes();
     setSpeed(kOwnSpeed);
@@ -137,7 +142,8 @@ void Follower::setOwner(const Ref<Player>& owner) {
 }
 
 void Follower::makeLabels() {
-    addCentredLabel(*nameLayer, kNameBox, kActorNameSize, nameColorOf(petSceneVo_->colorType))->setText(petSceneVo_->name);
+    addCentredLabel(*nameLayer, kNameBox, kActorNameSize, nameColorOf(petSceneVo_->colorType))
+        ->setText(petSceneVo_->name);
     designation_ = addCentredLabel(*nameLayer, kDesignationBox, 16, kTextColor);
     updatePetDesig();
 }

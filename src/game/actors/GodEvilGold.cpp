@@ -2,7 +2,6 @@
 
 #include "game/actors/ArtClip.hpp"
 
-
 namespace korivan {
 namespace {
 

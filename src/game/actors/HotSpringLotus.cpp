@@ -2,7 +2,6 @@
 
 #include "display/events.hpp"
 
-
 namespace korivan {
 namespace {
 

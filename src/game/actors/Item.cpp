@@ -1,8 +1,8 @@
 #include "game/actors/Item.hpp"
 
+#include "base/text.hpp"
 #include "game/actors/ArtPicture.hpp"
 #include "game/actors/disposeAndForget.hpp"
-#include "base/text.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -28,7 +28,9 @@ void Item::showBossDrop() {
     setButtonMode(true);
     // An item that the catalogue lacks can still be picked up; it only has no name.
     if (const Ref<GoodsBasic> goods = GoodsListManage::getInstance().getBasicGood(goodId())) {
-        const auto label = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>", GoodsListManage::qualityColor(goods->color), text::escapeMarkup(goods->goods_name)));
+        const auto label = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>",
+                                                           GoodsListManage::qualityColor(goods->color),
+                                                           text::escapeMarkup(goods->goods_name)));
         label->setY(-label->height());
     }
     picture_ = add<ArtPicture>();

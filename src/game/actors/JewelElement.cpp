@@ -2,7 +2,6 @@
 
 #include "game/actors/ArtClip.hpp"
 
-
 namespace korivan {
 
 JewelElement::JewelElement(const Ref<JewelVo>& record) : jewelVo(record), clip_(add<ArtClip>()) {

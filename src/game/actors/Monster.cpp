@@ -1,5 +1,10 @@
 #include "game/actors/Monster.hpp"
 
+#include "base/Instances.hpp"
+#include "base/number.hpp"
+#include "base/text.hpp"
+#include "core/StringTool.hpp"
+#include "display/Tween.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/IActorHost.hpp"
@@ -7,11 +12,6 @@
 #include "game/actors/actorLabels.hpp"
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/monsterTaunts.hpp"
-#include "base/Instances.hpp"
-#include "base/number.hpp"
-#include "base/text.hpp"
-#include "core/StringTool.hpp"
-#include "display/Tween.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -132,7 +132,8 @@ void Monster::makeBar() {
         hpBar_ = make<ProgressBar>(monsterVo->isBoss() ? kBossBar : kPlainBar);
         return;
     }
-    collectBar_ = make<CountdownProgressBar>(monsterVo->isGatherTarget() ? "采集中..." : "抓捕中...", monsterVo->maxHp());
+    collectBar_ = make<CountdownProgressBar>(monsterVo->isGatherTarget() ? "采集中..." : "抓捕中...",
+                                             monsterVo->maxHp());
     collectBar_->setVisible(false);
     collectBar_->addEventListener(CountdownProgressBar::COMPLETE, this, &Monster::onCollected);
 }
@@ -153,7 +154,8 @@ void Monster::loadArt() {
         resLoaded_ = true;
         redraw();
     };
-    body_->showArt(mapPackageUrl(fmt::format("monster/{}", monsterVo->resId)), ArtLife::Collectable, {this, onBodyShown});
+    body_->showArt(mapPackageUrl(fmt::format("monster/{}", monsterVo->resId)), ArtLife::Collectable,
+                   {this, onBodyShown});
     if (extraArt_) {
         extraArt_->loopArt(mapPackageUrl(fmt::format("monster/{}0", monsterVo->resId)), ArtLife::Collectable,
                            {this, &Monster::redraw});
@@ -314,7 +316,8 @@ void Monster::endHit() {
 }
 
 void Monster::perhapsTaunt() {
-    if (Random::getInstance().next() <= kTauntThreshold || attackId != RoleManager::getInstance().roleBaseInfo->id) {
+    if (Random::getInstance().next() <= kTauntThreshold ||
+        attackId != RoleManager::getInstance().roleBaseInfo->id) {
         return;
     }
     if (const std::optional<std::string> taunt = pickMonsterTaunt(monsterVo->typeId)) {

@@ -1,16 +1,16 @@
 #include "game/actors/NPC.hpp"
 
+#include "core/TimerManager.hpp"
+#include "display/MovieClip.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/NPCChat.hpp"
 #include "game/actors/actorLabels.hpp"
 #include "game/actors/disposeAndForget.hpp"
-#include "core/TimerManager.hpp"
-#include "display/MovieClip.hpp"
 #include "game/quests/TaskType.hpp"
 #include "ui/Reflection.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -30,21 +30,18 @@ constexpr int kTicksPerIconFrame = 2;
 
 std::string_view iconSymbolOf(int state) {
     switch (state) {
-    case QuestMarker::kUnfinished:
-        return "_dialog_unfinished_task_mc";
-    case QuestMarker::kAcceptable:
-        return "_dialog_can_task_mc";
-    case QuestMarker::kReadyToHandIn:
-        return "_dialog_complete_task_mc";
-    default:
-        return {};
+    case QuestMarker::kUnfinished: return "_dialog_unfinished_task_mc";
+    case QuestMarker::kAcceptable: return "_dialog_can_task_mc";
+    case QuestMarker::kReadyToHandIn: return "_dialog_complete_task_mc";
+    default: return {};
     }
 }
 
 } // namespace
 
 NPC::NPC(const Ref<NPCVo>& record)
-    : npcVo(record), nameTxt_(makeActorLabel({.size = kActorNameSize, .color = kCreatureNameColor})),
+    : npcVo(record),
+      nameTxt_(makeActorLabel({.size = kActorNameSize, .color = kCreatureNameColor})),
       body_(make<ArtClip>(kIdleInterval)) {
     if (const Ref<DisplayObject> shadow = Reflection::createInstance("Shadow")) {
         addChild(shadow);
@@ -73,7 +70,8 @@ void NPC::loadDefautRes() {
 
 void NPC::loadArt() {
     if (!resLoaded_ && npcVo->resId != 0) {
-        body_->showArt(mapPackageUrl(fmt::format("npc/{}", npcVo->resId)), ArtLife::Collectable, {this, &NPC::onArtShown});
+        body_->showArt(mapPackageUrl(fmt::format("npc/{}", npcVo->resId)), ArtLife::Collectable,
+                       {this, &NPC::onArtShown});
     }
 }
 

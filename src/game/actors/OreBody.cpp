@@ -2,7 +2,6 @@
 
 #include "ui/Reflection.hpp"
 
-
 namespace korivan {
 
 OreBody::OreBody(const Ref<OreVo>& record) : id_(record->id) {

@@ -79,7 +79,8 @@ void Player::followRecord() {
     on({Vo::SPEED_CHANGE}, [this] { setSpeed(playerVo->speed()); });
     on({Vo::DOUBLE_CULTIVATION_STATE_CHANGE}, &Player::onCultivationStateChanged);
     on({Vo::PEIOU_CHANGE}, &Player::layout);
-    on({Vo::CHANGENAME, Vo::CHANG_NAMECOLOR, Vo::VIP_CHANGE, Vo::BANGCAREER_NAME_CHANGE}, [this] { parts_->decorations.updateName(); });
+    on({Vo::CHANGENAME, Vo::CHANG_NAMECOLOR, Vo::VIP_CHANGE, Vo::BANGCAREER_NAME_CHANGE},
+       [this] { parts_->decorations.updateName(); });
     on({Vo::CHANGE_LEADER}, [this] { parts_->decorations.updateLeaderMark(); });
     on({Vo::CHANGE_SIEGE_STATE}, [this] { parts_->decorations.updateSiegeIcon(); });
     on({Vo::PEACH_STATE_CHANGE}, [this] { parts_->decorations.updatePeach(); });
@@ -93,7 +94,8 @@ void Player::followRecord() {
     on({Vo::MAGIC_WEAPON_CHANGE, Vo::MAGIC_WEAPON_LV_CHANGE}, [this] { parts_->body.loadMagicWeapon(); });
     on({Vo::STRAP_CHANGE, Vo::STRAP_LV_CHANGE}, [this] { parts_->body.loadStrap(); });
     on({Vo::PLAYER_HORSE_CHANGE}, [this] { parts_->body.onHorseChanged(); });
-    GameDispatcher::getInstance().addWeakEventListener(EventName::SETTING_CHANGED, this, &Player::onSettingChanged);
+    GameDispatcher::getInstance().addWeakEventListener(EventName::SETTING_CHANGED, this,
+                                                       &Player::onSettingChanged);
 }
 
 void Player::dispose() {
@@ -157,7 +159,8 @@ void Player::onHpChanged() {
 
 void Player::onCultivationStateChanged() {
     const int state = playerVo->cultivationState();
-    const bool sitsAlone = state != PlayerBaseVo::kDoubleCultivation && state != PlayerBaseVo::kNotCultivating;
+    const bool sitsAlone =
+        state != PlayerBaseVo::kDoubleCultivation && state != PlayerBaseVo::kNotCultivating;
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_ICON_CULTIVATION, isMainBody_ && sitsAlone);
 }
 
@@ -170,7 +173,8 @@ void Player::onSettingChanged(const SettingInfo& settings) {
 void Player::setHidden(bool hidden) {
     if (isLive()) {
         isHide_ = hidden;
-        setLayersHidden({bodyLayer, nameLayer, shadowLayer, stateLayer, parts_->decorations.charmLayer()}, hidden);
+        setLayersHidden({bodyLayer, nameLayer, shadowLayer, stateLayer, parts_->decorations.charmLayer()},
+                        hidden);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "game/actors/PoseState.hpp"
 
-
-
 namespace korivan {
 
 void PoseState::setState(Pose pose) {
@@ -17,16 +15,11 @@ void PoseState::setState(Pose pose) {
 
 bool PoseState::refuses(Pose pose) const {
     switch (state_) {
-    case DEAD:
-        return true;
-    case MOVE:
-        return pose == HITED;
-    case ATTACK:
-        return pose == MOVE;
-    case FLY:
-        return pose != STAND;
-    default:
-        return false;
+    case DEAD: return true;
+    case MOVE: return pose == HITED;
+    case ATTACK: return pose == MOVE;
+    case FLY: return pose != STAND;
+    default: return false;
     }
 }
 

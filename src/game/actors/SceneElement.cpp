@@ -2,7 +2,6 @@
 
 #include "base/number.hpp"
 
-
 namespace korivan {
 
 double SceneElement::ez() const {

@@ -2,7 +2,6 @@
 
 #include "game/actors/ArtPicture.hpp"
 
-
 namespace korivan {
 
 Table::Table() : picture_(add<ArtPicture>()) {

@@ -3,7 +3,6 @@
 #include "game/actors/ArtPicture.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 
-
 namespace korivan {
 namespace {
 
@@ -12,7 +11,8 @@ constexpr double kBarGap = 3;
 
 } // namespace
 
-Treasure::Treasure() : picture_(add<ArtPicture>()), bar_(make<CountdownProgressBar>("挖宝中", kSecondsToDig)) {
+Treasure::Treasure()
+    : picture_(add<ArtPicture>()), bar_(make<CountdownProgressBar>("挖宝中", kSecondsToDig)) {
     bar_->addEventListener(CountdownProgressBar::COMPLETE, this, &Treasure::onDug);
     picture_->showArt(mapAssetUrl("taskEffect/treasure.png"), {this, &Treasure::placeBar});
 }

@@ -1,7 +1,5 @@
 #include "game/actors/actorLabels.hpp"
 
-
-
 namespace korivan {
 
 Ref<TextField> makeActorLabel(const TextFormat& format) {

@@ -61,15 +61,18 @@ void BagController::init() {
     dispatcher.addEventListener(EventName::PACK_REFRESH, this, &BagController::reloadBackpack);
     dispatcher.addEventListener(EventName::GET_TASKGOOD, this, [this] { requestList(BagId::kTask); });
     dispatcher.addEventListener(EventName::GET_ALLGOODSDETAIL, this, &BagController::requestDetails);
-    UpdateManager::getInstance().addEventListener(UpdateManager::BACKPACK_UPDATE, this, &BagController::reloadIfChanged);
+    UpdateManager::getInstance().addEventListener(UpdateManager::BACKPACK_UPDATE, this,
+                                                  &BagController::reloadIfChanged);
 }
 
 void BagController::listenToReplies() {
     socket.addCmdListener(15000, this, &BagController::onDetail);
     socket.addCmdListener(15004, this, [this](const SCMD15000& detail) { store.addbasicDynamic(detail); });
-    socket.addCmdListener(15005, this, [this](const SCMD15005& changes) { store.updateListGoods(changes.a_goodArray); });
+    socket.addCmdListener(15005, this,
+                          [this](const SCMD15005& changes) { store.updateListGoods(changes.a_goodArray); });
     socket.addCmdListener(15010, this, &BagController::back15010Handler);
-    socket.addCmdListener(15012, this, [this](const SCMD15012& list) { equipFixView()->initData(list.a_repair); });
+    socket.addCmdListener(15012, this,
+                          [this](const SCMD15012& list) { equipFixView()->initData(list.a_repair); });
     socket.addCmdListener(15016, this, &BagController::onCoolDowns);
     socket.addCmdListener(15017, this, &BagController::onDetails);
 }
@@ -85,11 +88,13 @@ void BagController::listenToWindowEvents() {
         toggle(*batchUseView());
         batchUseView()->initGood(id);
     });
-    dispatcher.addEventListener(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK, this, [this](const Ref<GoodsInfo>& item) {
-        riseOperationView();
-        judgeEquipView()->putInItem(item);
-    });
-    dispatcher.addEventListener(EventName::PACK_DISABLED_ITEM, this, [this](int id) { enableCell(id, false); });
+    dispatcher.addEventListener(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK, this,
+                                [this](const Ref<GoodsInfo>& item) {
+                                    riseOperationView();
+                                    judgeEquipView()->putInItem(item);
+                                });
+    dispatcher.addEventListener(EventName::PACK_DISABLED_ITEM, this,
+                                [this](int id) { enableCell(id, false); });
     dispatcher.addEventListener(EventName::PACK_ENABLED_ITEM, this, [this](int id) { enableCell(id, true); });
     dispatcher.addEventListener(EventName::GUIDE_SHOW, this, [this](int index) {
         if (index == kBagGuideStep) {
@@ -166,26 +171,13 @@ void BagController::onPackChange(const PackChange& change) {
     case PackUse::kMove:
         socket.sendMessage(15040, CCMD15040{change.id, change.oldGrid, change.newGrid});
         break;
-    case PackUse::kUse:
-        itemUse_->use(change);
-        break;
-    case PackUse::kDiscard:
-        operations_->askToDiscard(change.id, change.num);
-        break;
-    case PackUse::kSell:
-        socket.sendMessage(15021, CCMD15021{change.id, change.num});
-        break;
-    case PackUse::kFetchDetail:
-        getGoodsInfo(change.id);
-        break;
-    case PackUse::kFetchWarehouseDetail:
-        getGoodsInfo(change.id, false, BagId::kWarehouse);
-        break;
-    case PackUse::kFetchTemplateDetail:
-        getGoodsInfoByTypeId(change.id);
-        break;
-    default:
-        break;
+    case PackUse::kUse: itemUse_->use(change); break;
+    case PackUse::kDiscard: operations_->askToDiscard(change.id, change.num); break;
+    case PackUse::kSell: socket.sendMessage(15021, CCMD15021{change.id, change.num}); break;
+    case PackUse::kFetchDetail: getGoodsInfo(change.id); break;
+    case PackUse::kFetchWarehouseDetail: getGoodsInfo(change.id, false, BagId::kWarehouse); break;
+    case PackUse::kFetchTemplateDetail: getGoodsInfoByTypeId(change.id); break;
+    default: break;
     }
 }
 
@@ -236,13 +228,18 @@ void BagController::takeWornEquipment(const std::vector<SCMD15000>& details) {
     std::vector<SCMDGoodsList> entries;
     entries.reserve(details.size());
     for (const SCMD15000& detail : details) {
-        entries.push_back({.a_id = detail.a_id, .b_typeId = detail.b_typeID, .c_sitGrid = detail.c_sit, .d_number = detail.d_number, .f_strengthCount = detail.l0_strengthen, .g_icon = detail.zi4_icon});
+        entries.push_back({.a_id = detail.a_id,
+                           .b_typeId = detail.b_typeID,
+                           .c_sitGrid = detail.c_sit,
+                           .d_number = detail.d_number,
+                           .f_strengthCount = detail.l0_strengthen,
+                           .g_icon = detail.zi4_icon});
     }
     auto& figure = FigureManager::getInstance();
     figure.setTotalDataArr(details);
     figure.createEquipment(entries);
-    // TODO(role): if the character window and its equipment page exist, call the page's reset(), creatPlayer()
-    // and creatEquipment()
+    // TODO(role): if the character window and its equipment page exist, call the page's reset(),
+    // creatPlayer() and creatEquipment()
     weaponCheck_->checkWeaponLevel();
 }
 
@@ -306,16 +303,20 @@ const Ref<BagView>& BagController::myBagView() {
 
 const Ref<EquipFixView>& BagController::equipFixView() {
     if (!equipFixView_) {
-        built(equipFixView_)->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] { socket.sendMessage(15012); });
+        built(equipFixView_)->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
+            socket.sendMessage(15012);
+        });
     }
     return equipFixView_;
 }
 
 const Ref<DivideGoodView>& BagController::divideView() {
     if (!divideView_) {
-        built(divideView_)->addEventListener(DivideGoodView::DIVIDE_GOOD, this, [this](const StackSplit& split) {
-            socket.sendMessage(15023, CCMD15023{.a_goodsId = split.goodsId, .b_goodsNum = split.divideNum});
-        });
+        built(divideView_)
+            ->addEventListener(DivideGoodView::DIVIDE_GOOD, this, [this](const StackSplit& split) {
+                socket.sendMessage(15023,
+                                   CCMD15023{.a_goodsId = split.goodsId, .b_goodsNum = split.divideNum});
+            });
     }
     return divideView_;
 }

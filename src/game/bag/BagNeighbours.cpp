@@ -16,7 +16,9 @@ void slideTo(PopContainer& window, double x) {
 }
 
 void slideToCentre(PopContainer& window) {
-    Tween::to(&window, kSlideSeconds, {.x = (StageProxy::width() - window.width()) / 2, .y = (StageProxy::height() - window.height()) / 2});
+    Tween::to(
+        &window, kSlideSeconds,
+        {.x = (StageProxy::width() - window.width()) / 2, .y = (StageProxy::height() - window.height()) / 2});
 }
 
 } // namespace

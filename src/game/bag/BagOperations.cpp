@@ -45,7 +45,9 @@ void BagOperations::init() {
     socket.addCmdListener(15080, this, &BagOperations::onRated);
     socket.addCmdListener(16002, this, &BagOperations::onRidden);
     socket.addCmdListener(16003, this, &BagOperations::onDismounted);
-    dispatcher.addEventListener(JudgeGoodView::JUDGEGOOD, this, [this](const Ref<GoodsInfo>& item) { socket.sendMessage(15080, CCMD15080{item->id}); });
+    dispatcher.addEventListener(JudgeGoodView::JUDGEGOOD, this, [this](const Ref<GoodsInfo>& item) {
+        socket.sendMessage(15080, CCMD15080{item->id});
+    });
 }
 
 void BagOperations::onMoved(const SCMD15040& reply) {
@@ -80,7 +82,9 @@ void BagOperations::askToDiscard(int id, int num) {
     } else if (detail->b_typeID == ItemTemplate::kScaleFeather) {
         Alert::show("鳞羽中有修复值不能丢弃。");
     } else {
-        Alert::show("武器中有灵力不能丢弃，您可以将低级武器。熔合到高级武器中；或者在开天城南NPC<font color='#00FF00'>石矶娘娘</font>处销毁武器，并返还灵力", "", Alert::kYesNo);
+        Alert::show(
+            "武器中有灵力不能丢弃，您可以将低级武器。熔合到高级武器中；或者在开天城南NPC<font color='#00FF00'>石矶娘娘</font>处销毁武器，并返还灵力",
+            "", Alert::kYesNo);
     }
 }
 
@@ -104,7 +108,10 @@ void BagOperations::offerExpansion(int level) {
     if (level < 1 || level > std::ssize(kPagePrices)) {
         return;
     }
-    Alert::show(fmt::format("是否要花费 <font color='#00FF00'><b>{}元宝</b></font> 扩展背包?", kPagePrices.at(level - 1)), "注意", Alert::kYesNo, {this, [this] { socket.sendMessage(15022, CCMD15022{CCMD15022::kBackpack}); }});
+    Alert::show(fmt::format("是否要花费 <font color='#00FF00'><b>{}元宝</b></font> 扩展背包?",
+                            kPagePrices.at(level - 1)),
+                "注意", Alert::kYesNo,
+                {this, [this] { socket.sendMessage(15022, CCMD15022{CCMD15022::kBackpack}); }});
 }
 
 void BagOperations::onExpanded(const SCMD15022& reply) {

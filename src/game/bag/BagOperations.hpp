@@ -1,5 +1,5 @@
-/// The prompts and replies of the everyday operations: moving, sorting, splitting, discarding, selling and rating
-/// items, buying cells, and the backpack's side of wearing, riding, the warehouse and the shops.
+/// The prompts and replies of the everyday operations: moving, sorting, splitting, discarding, selling and
+/// rating items, buying cells, and the backpack's side of wearing, riding, the warehouse and the shops.
 #pragma once
 
 #include "game/bag/BagJob.hpp"

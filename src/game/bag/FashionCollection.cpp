@@ -12,8 +12,11 @@ void FashionCollection::init() {
     socket.addCmdListener(15143, this, &FashionCollection::onLookPutOn);
     dispatcher.addEventListener(EventName::SHOW_UI_ClothesRoom, this, &FashionCollection::toggleCollection);
     dispatcher.addEventListener(EventName::OPEN_CLOTHES_ROMM_VIEW, this, &FashionCollection::showPreview);
-    dispatcher.addEventListener(EventName::PUT_CLOTHES_TO_ROLE, this, [this](const FashionLook& look) { socket.sendMessage(15143, CCMD15143{look.type, look.typeId}); });
-    // TODO(storage): on ClothesRoomManage::UPDATE_MALL_CLOTHES, call clothesView's updatePageGoodData() if it exists
+    dispatcher.addEventListener(EventName::PUT_CLOTHES_TO_ROLE, this, [this](const FashionLook& look) {
+        socket.sendMessage(15143, CCMD15143{look.type, look.typeId});
+    });
+    // TODO(storage): on ClothesRoomManage::UPDATE_MALL_CLOTHES, call clothesView's updatePageGoodData() if it
+    // exists
 }
 
 void FashionCollection::toggleCollection() {
@@ -21,14 +24,14 @@ void FashionCollection::toggleCollection() {
         toast(league.message);
         return;
     }
-    // TODO(storage): build the ClothesRoomView (clothesView) once and enter it in BagNeighbours; toggle it and select
-    // its first tab
+    // TODO(storage): build the ClothesRoomView (clothesView) once and enter it in BagNeighbours; toggle it
+    // and select its first tab
     socket.sendMessage(15142);
 }
 
 void FashionCollection::showPreview([[maybe_unused]] int typeId) {
-    // TODO(storage): build the ClothesPreView once and show it, against clothesView's right edge if that exists, else
-    // centred; then addBody(typeId)
+    // TODO(storage): build the ClothesPreView once and show it, against clothesView's right edge if that
+    // exists, else centred; then addBody(typeId)
 }
 
 void FashionCollection::onLooks([[maybe_unused]] const SCMD15142& reply) {

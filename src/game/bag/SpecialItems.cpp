@@ -27,8 +27,12 @@ void SpecialItems::init() {
     socket.addCmdListener(15056, this, &SpecialItems::onRoses);
     socket.addCmdListener(15150, this, &SpecialItems::onTreasureSpot);
     socket.addCmdListener(41033, this, &SpecialItems::onPetGained);
-    dispatcher.addEventListener(EventName::USE_FESTIVAL_GOOD, this, [this](const FestivalGoodUse& use) { socket.sendMessage(15054, CCMD15054{use.goodId, use.goodNum, use.targetPlayerName}); });
-    dispatcher.addEventListener(EventName::KISS_BACK, this, [this](int playerId) { socket.sendMessage(15056, CCMD15056{.a_type = kKissBack, .b_id = playerId}); });
+    dispatcher.addEventListener(EventName::USE_FESTIVAL_GOOD, this, [this](const FestivalGoodUse& use) {
+        socket.sendMessage(15054, CCMD15054{use.goodId, use.goodNum, use.targetPlayerName});
+    });
+    dispatcher.addEventListener(EventName::KISS_BACK, this, [this](int playerId) {
+        socket.sendMessage(15056, CCMD15056{.a_type = kKissBack, .b_id = playerId});
+    });
 }
 
 void SpecialItems::onFestivalItemUsed(const SCMD15054& reply) {
@@ -50,7 +54,8 @@ void SpecialItems::onRoses([[maybe_unused]] const SCMD15056& roses) {
 
 void SpecialItems::onTreasureSpot(const SCMD15150& spot) {
     const SceneEffectVo* scene = SceneIntoEffectManager::getInstance().getSceneNameById(spot.a_sid);
-    toast(fmt::format("藏宝地点位于{},坐标（{},{})", scene != nullptr ? scene->name : "未知之地", spot.b_X, spot.c_Y));
+    toast(fmt::format("藏宝地点位于{},坐标（{},{})", scene != nullptr ? scene->name : "未知之地", spot.b_X,
+                      spot.c_Y));
 }
 
 void SpecialItems::onPetGained(const SCMD41033& pet) {
@@ -59,7 +64,8 @@ void SpecialItems::onPetGained(const SCMD41033& pet) {
     }
     // TODO(pets): only while PetModel's petList is empty
     dispatcher.dispatchEvent(EventName::PET_LOAD_LIST);
-    LootItemEffectHelper::addItem({pet.a_pet_type}, StageProxy::width() / 2, StageProxy::height() / 2, false, LootItemEffectHelper::PET_MOVE_TYPE);
+    LootItemEffectHelper::addItem({pet.a_pet_type}, StageProxy::width() / 2, StageProxy::height() / 2, false,
+                                  LootItemEffectHelper::PET_MOVE_TYPE);
 }
 
 } // namespace korivan

@@ -32,7 +32,8 @@ void WeaponUpgradeCheck::checkWeaponLevel() {
         notify_->goodId = weapon->id;
         return;
     }
-    notify_ = make<EquipUpgradeNotification>(weapon->id, NotificationCallback(this, &WeaponUpgradeCheck::onNotifiactionClickHandler));
+    notify_ = make<EquipUpgradeNotification>(
+        weapon->id, NotificationCallback(this, &WeaponUpgradeCheck::onNotifiactionClickHandler));
     NotificationsManager::getInstance().addItemNotify(notify_);
 }
 
@@ -41,7 +42,9 @@ bool WeaponUpgradeCheck::canBeCultivated(const GoodsInfo& weapon) const {
     const Ref<GoodsBasic> basic = store.getBasicGood(weapon.typeId);
     const auto& role = RoleManager::getInstance();
     const int level = role.roleBaseInfo->lev();
-    return detail && basic && level > kLastQuietLevel && level - detail->zb_xiulanLev >= kLeastLevelsBehind && detail->zb_xiulanLev < basic->maxCultivationLevel() && role.roleInfo->lingli() > detail->v1_needLingli;
+    return detail && basic && level > kLastQuietLevel && level - detail->zb_xiulanLev >= kLeastLevelsBehind &&
+           detail->zb_xiulanLev < basic->maxCultivationLevel() &&
+           role.roleInfo->lingli() > detail->v1_needLingli;
 }
 
 void WeaponUpgradeCheck::onNotifiactionClickHandler() {

@@ -1,4 +1,5 @@
-/// What the player reads for the result codes of the bag's replies. A code that shows nothing has the empty text.
+/// What the player reads for the result codes of the bag's replies. A code that shows nothing has the empty
+/// text.
 #pragma once
 
 #include <string>

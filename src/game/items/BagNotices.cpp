@@ -1,11 +1,11 @@
 #include "game/items/BagNotices.hpp"
 
-#include "ui/messages/Message.hpp"
-#include "ui/windows/Alert.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,8 @@
 
 namespace korivan {
 
-Ref<HttpTransfer> sendFirstLoginStep(const std::string& path, FormFields fields, const HttpHandlers& handlers) {
+Ref<HttpTransfer> sendFirstLoginStep(const std::string& path, FormFields fields,
+                                     const HttpHandlers& handlers) {
     return Instances::require<Http>().send({.url = ConfigManager::getInstance().SERVER_URL + path,
                                             .method = HttpRequest::Method::Post,
                                             .fields = std::move(fields)},

@@ -21,6 +21,7 @@ struct SCMD27003 {
     Int32 f_sendId{}; ///< the invited player
     std::string g_sendName{};
 };
-KORIVAN_RECORD(SCMD27003, a_type, b_acceptResult, c_acceptId, d_acceptName, e_sendResult, f_sendId, g_sendName);
+KORIVAN_RECORD(SCMD27003, a_type, b_acceptResult, c_acceptId, d_acceptName, e_sendResult, f_sendId,
+               g_sendName);
 
 } // namespace korivan

@@ -1,5 +1,5 @@
-#include "game/sync/SceneController.hpp"
 #include "game/quests/TaskDataModel.hpp"
+#include "game/sync/SceneController.hpp"
 
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"

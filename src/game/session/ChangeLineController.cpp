@@ -24,7 +24,8 @@ constexpr int kPrivilegedAccount = 1;
 bool isTooFull(const std::vector<SCMD60000Node>& lines) {
     const ConfigManager& config = ConfigManager::getInstance();
     return config.parameters["t"].toInt() != kPrivilegedAccount &&
-           std::ranges::any_of(lines, [&](const SCMD60000Node& line) { return line.e_count > config.sCount; });
+           std::ranges::any_of(lines,
+                               [&](const SCMD60000Node& line) { return line.e_count > config.sCount; });
 }
 
 } // namespace

@@ -47,11 +47,13 @@ constexpr int kToMaster = 2;
 
 std::optional<int> milestoneOf(std::span<const int> values, int value, Milestone first) {
     const auto found = std::ranges::find(values, value);
-    return found == values.end() ? std::nullopt : std::optional(first + static_cast<int>(found - values.begin()));
+    return found == values.end() ? std::nullopt
+                                 : std::optional(first + static_cast<int>(found - values.begin()));
 }
 
 bool needsNoEscape(char16_t unit) {
-    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') || (unit >= u'a' && unit <= u'z') ||
+    return (unit >= u'0' && unit <= u'9') || (unit >= u'A' && unit <= u'Z') ||
+           (unit >= u'a' && unit <= u'z') ||
            std::u16string_view(u"@*_+-./").find(unit) != std::u16string_view::npos;
 }
 

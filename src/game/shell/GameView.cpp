@@ -1,10 +1,10 @@
 #include "game/shell/GameView.hpp"
 
 #include "game/shell/GameViewManager.hpp"
-#include "ui/LayerManager.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
+#include "ui/LayerManager.hpp"
 
 #include <array>
 

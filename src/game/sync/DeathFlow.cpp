@@ -25,7 +25,8 @@ void encourage() {
 }
 
 void offerToGrowStronger() {
-    // TODO(guide): give the pop a press that does NoviceGuideController::getInstance().helpPanel().setIsPop(true)
+    // TODO(guide): give the pop a press that does
+    // NoviceGuideController::getInstance().helpPanel().setIsPop(true)
     NotificationsManager::getInstance().addPopNotify(make<PopNotification>(
         "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>"));
 }
@@ -50,33 +51,19 @@ DeadedView& DeathFlow::window() {
 
 void DeathFlow::onDeath() {
     switch (model().sceneKind()) {
-    case SceneKind::kBattlefield:
-        box_->showForBattlefield();
-        break;
-    case SceneKind::kGuildWar:
-        box_->showForGuildWar();
-        break;
+    case SceneKind::kBattlefield: box_->showForBattlefield(); break;
+    case SceneKind::kGuildWar: box_->showForGuildWar(); break;
     case SceneKind::kDemonTower:
-    case SceneKind::kOtherDemonTower:
-        box_->showForDemonTower();
-        break;
-    case SceneKind::kCrossServer:
-        onDeathAcrossServers();
-        break;
-    case SceneKind::kGodEvil:
-        dispatcher.dispatchEvent(EventName::GOD_EVIL_RELIVE);
-        break;
-    case SceneKind::kSiege:
-        dispatcher.dispatchEvent(EventName::SIEGEBATTLE_DEAD);
-        break;
-    case SceneKind::kWarWithoutDeathWindow:
-        break;
+    case SceneKind::kOtherDemonTower: box_->showForDemonTower(); break;
+    case SceneKind::kCrossServer: onDeathAcrossServers(); break;
+    case SceneKind::kGodEvil: dispatcher.dispatchEvent(EventName::GOD_EVIL_RELIVE); break;
+    case SceneKind::kSiege: dispatcher.dispatchEvent(EventName::SIEGEBATTLE_DEAD); break;
+    case SceneKind::kWarWithoutDeathWindow: break;
     case SceneKind::kWarWithGrowthHint:
         window().setIsPop(true);
         encourage();
         break;
-    default:
-        window().setIsPop(true);
+    default: window().setIsPop(true);
     }
 }
 

@@ -62,7 +62,8 @@ FightBroadcasts::FightBroadcasts(SceneReplies& replies) {
         scene().playFaceSkill(skill.d_id, {skill.a_x, skill.b_y}, skill.c_lastTime);
     });
     replies.on(46009, this, [](const SCMD46009& skill) {
-        scene().showSubweaponEffect(skill.c_userId, skill.e_receiverId, skill.d_receiverType, skill.a_skillId);
+        scene().showSubweaponEffect(skill.c_userId, skill.e_receiverId, skill.d_receiverType,
+                                    skill.a_skillId);
     });
 }
 

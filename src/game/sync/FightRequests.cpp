@@ -94,7 +94,8 @@ FightRequests::FightRequests(SceneReplies& replies) {
                              [](const FightEvent& cut) { send(20014, CCMD20014{cut.id}); });
     scene().addEventListener(FightEvent::COLLECT, this,
                              [](const FightEvent& gathering) { send(20100, CCMD20100{gathering.id}); });
-    dispatcher.addEventListener(EventName::HIDE_COLLECT_BAR, this, [](int id) { send(20102, CCMD20102{id}); });
+    dispatcher.addEventListener(EventName::HIDE_COLLECT_BAR, this,
+                                [](int id) { send(20102, CCMD20102{id}); });
 
     replies.on(20005, this, &FightRequests::handler20005);
     replies.on(20100, this, &FightRequests::handler20100);

@@ -87,7 +87,8 @@ void MovementSync::handler12110(const SCMD12110& correction) {
     if (correction.d_opType == SCMD12110::kJump) {
         scene().playerPositionChange(correction.a2_id, correction.b_x, correction.c_y);
     } else {
-        scene().playerPositionGlide(correction.a2_id, correction.b_x, correction.c_y, correction.a1_AtterType);
+        scene().playerPositionGlide(correction.a2_id, correction.b_x, correction.c_y,
+                                    correction.a1_AtterType);
     }
 }
 

@@ -16,15 +16,9 @@ constexpr int kToggleSit = 13015;
 constexpr int kNoPeach = 1;
 
 constexpr CodeText kSitRefusals[] = {
-    {1, "禁止，不能打坐!"},
-    {2, "战斗中,不能打坐!"},
-    {3, "死亡,不能打坐!"},
-    {4, "灰名,不能打坐"},
-    {5, "挂机状态，不能打坐!"},
-    {7, "修炼状态，不能打坐!"},
-    {8, "有坐骑，不能打坐！"},
-    {9, "在温泉里，不能打坐"},
-    {10, "双修状态不能打坐"},
+    {1, "禁止，不能打坐!"},    {2, "战斗中,不能打坐!"},    {3, "死亡,不能打坐!"},
+    {4, "灰名,不能打坐"},      {5, "挂机状态，不能打坐!"}, {7, "修炼状态，不能打坐!"},
+    {8, "有坐骑，不能打坐！"}, {9, "在温泉里，不能打坐"},  {10, "双修状态不能打坐"},
     {11, "竞技场不能打坐"},
 };
 
@@ -58,7 +52,8 @@ void PoseSync::handler13015(const SCMD13015& reply) {
         standUp(reply.a_id);
     } else if (reply.b_code == SCMD13015::kSat) {
         sitDown(reply.a_id);
-    } else if (std::string text = textOfCode(kSitRefusals, reply.b_code); isOwn(reply.a_id) && !text.empty()) {
+    } else if (std::string text = textOfCode(kSitRefusals, reply.b_code);
+               isOwn(reply.a_id) && !text.empty()) {
         systemMessage(std::move(text));
     }
 }

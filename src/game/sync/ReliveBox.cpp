@@ -43,15 +43,19 @@ constexpr ReliveOffer kThreeCampBattlefield{
 
 constexpr ReliveOffer kGuildWar{
     .title = "帮派之战复活",
-    .firstText = "<font color='#ffffff'>您已经死亡，点击立即复活或<font color='#ff0000'> 10 </font>秒后自动复活！n</font>",
-    .tickText = "<font color='#ffffff'>您已经死亡，点击立即复活或<font color='#ff0000'> {0} </font>秒后自动复活!</font>",
+    .firstText =
+        "<font color='#ffffff'>您已经死亡，点击立即复活或<font color='#ff0000'> 10 </font>秒后自动复活！n</font>",
+    .tickText =
+        "<font color='#ffffff'>您已经死亡，点击立即复活或<font color='#ff0000'> {0} </font>秒后自动复活!</font>",
     .button = "立即复活",
 };
 
 constexpr ReliveOffer kDemonTower{
     .title = "诛魔阵复活",
-    .firstText = "<font color='#FFCC00'>您尚未失败,请等待复活后继续努力</font>\n<font color='#00FF33'>15秒</font>后复活",
-    .tickText = "<font color='#FFCC00'>您尚未失败,请等待复活后继续努力</font>\n<font color='#00FF33'>{0}秒</font>后复活",
+    .firstText =
+        "<font color='#FFCC00'>您尚未失败,请等待复活后继续努力</font>\n<font color='#00FF33'>15秒</font>后复活",
+    .tickText =
+        "<font color='#FFCC00'>您尚未失败,请等待复活后继续努力</font>\n<font color='#00FF33'>{0}秒</font>后复活",
     .mode = Alert::kNoButtons,
     .seconds = 15,
 };

@@ -95,7 +95,8 @@ void SceneFeatureSync::listenToBus() {
 
 void SceneFeatureSync::handler12117(const SCMD12117& drops) {
     for (const SCMD12117Node& node : drops.b_goodsList) {
-        const auto drop = dropOf(node.a_dropId, node.b_goodId, {node.c_positionX, node.d_positionY}, kDropSeconds);
+        const auto drop =
+            dropOf(node.a_dropId, node.b_goodId, {node.c_positionX, node.d_positionY}, kDropSeconds);
         if (drops.a_type == SCMD12117::kOnTheFloor) {
             scene().bossDropItem(drop);
         } else {

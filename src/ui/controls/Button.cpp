@@ -98,7 +98,8 @@ void Button::placeLabel(const Rect& area, TextAlign align) {
     const double naturalWidth = textField_->localBounds().width;
     textField_->setScale(std::clamp(area.width / naturalWidth, kSmallestLabelScale, 1.0));
     const double left = align == TextAlign::Center ? (area.width - textField_->width()) / 2 : 0;
-    textField_->move(std::round(area.x + left), std::floor(area.y + (area.height - textField_->height()) / 2));
+    textField_->move(std::round(area.x + left),
+                     std::floor(area.y + (area.height - textField_->height()) / 2));
 }
 
 void Button::toggleSelected() {

@@ -1,4 +1,5 @@
-/// One row of a list: the item's label and icon on a skin for each state. Rows are reused as the list scrolls.
+/// One row of a list: the item's label and icon on a skin for each state. Rows are reused as the list
+/// scrolls.
 #pragma once
 
 #include "ui/controls/Button.hpp"

@@ -5,8 +5,8 @@
 
 namespace korivan {
 
-/// Styles: "upIcon", "overIcon", "downIcon", "disabledIcon", the same four as "selectedUpIcon" and so on. The icon
-/// and the label take taps, not the empty rest of the box.
+/// Styles: "upIcon", "overIcon", "downIcon", "disabledIcon", the same four as "selectedUpIcon" and so on. The
+/// icon and the label take taps, not the empty rest of the box.
 class CheckBox : public Button {
 public:
     explicit CheckBox(std::string_view kind = "CheckBox");

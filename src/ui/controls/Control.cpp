@@ -38,7 +38,8 @@ bool isUsableSkin(const StyleValue* value) {
 
 } // namespace
 
-Control::Control(std::string_view kind, double width, double height) : kind_(kind), width_(width), height_(height) {
+Control::Control(std::string_view kind, double width, double height)
+    : kind_(kind), width_(width), height_(height) {
     addEventListener(ADDED_TO_STAGE, this, &Control::validateNow);
 }
 

@@ -8,9 +8,9 @@ namespace korivan {
 
 class TextField;
 
-/// Resizing lays a control out afresh and never stretches it. On the stage it redraws at once; off the stage, when
-/// it gets there. A style comes from the control, else from `StyleManager`; a skin that neither gives, or whose
-/// symbol does not exist, is the theme's symbol `<kind>_<style name>`.
+/// Resizing lays a control out afresh and never stretches it. On the stage it redraws at once; off the stage,
+/// when it gets there. A style comes from the control, else from `StyleManager`; a skin that neither gives,
+/// or whose symbol does not exist, is the theme's symbol `<kind>_<style name>`.
 class Control : public Sprite {
 public:
     /// The player changed the control's value, text or selection. Changes made by code raise nothing.

@@ -15,7 +15,9 @@ constexpr double kDragThreshold = 8;
 } // namespace
 
 List::List()
-    : Control("List", 100, 100), rows_(add<Sprite>()), bar_(add<ScrollBar>()),
+    : Control("List", 100, 100),
+      rows_(add<Sprite>()),
+      bar_(add<ScrollBar>()),
       drag_(make<PointerDrag>(*this, Callback<Point>(this, &List::onDrag),
                               Callback<>(this, [this] { rows_->setMouseChildren(true); }))),
       factory_([] { return make<CellRenderer>(); }) {

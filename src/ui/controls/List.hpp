@@ -20,8 +20,8 @@ struct ListEvent {
     ListItem item{};
 };
 
-/// Styles: "skin" (the background) and "contentPadding". It scrolls by bar, wheel and drag. A tap selects its row
-/// alone; with multiple selection allowed, Ctrl adds a row and Shift a range.
+/// Styles: "skin" (the background) and "contentPadding". It scrolls by bar, wheel and drag. A tap selects its
+/// row alone; with multiple selection allowed, Ctrl adds a row and Shift a range.
 class List : public Control {
 public:
     using RendererFactory = std::function<Ref<CellRenderer>()>;

@@ -17,7 +17,9 @@ constexpr double kPrecision = 1e6;
 } // namespace
 
 NumericStepper::NumericStepper()
-    : Control("NumericStepper", 80, 22), input_(add<TextInput>()), upArrow_(add<Button>()),
+    : Control("NumericStepper", 80, 22),
+      input_(add<TextInput>()),
+      upArrow_(add<Button>()),
       downArrow_(add<Button>()) {
     for (const std::string_view skin : {"upSkin", "disabledSkin", "focusRectSkin"}) {
         input_->setStyle(skin, "BlankSpace");

@@ -24,9 +24,14 @@ constexpr std::array<StateName, 4> kStates{
 } // namespace
 
 ScrollBar::ScrollBar(ScrollBarDirection direction, double length)
-    : Control("ScrollBar", kThickness, length), direction_(direction), parts_(add<Sprite>()),
-      track_(parts_->add<Button>()), upArrow_(parts_->add<Button>()), downArrow_(parts_->add<Button>()),
-      thumb_(parts_->add<Button>()), drag_(make<PointerDrag>(*parts_, Callback<Point>(this, &ScrollBar::dragThumb))) {
+    : Control("ScrollBar", kThickness, length),
+      direction_(direction),
+      parts_(add<Sprite>()),
+      track_(parts_->add<Button>()),
+      upArrow_(parts_->add<Button>()),
+      downArrow_(parts_->add<Button>()),
+      thumb_(parts_->add<Button>()),
+      drag_(make<PointerDrag>(*parts_, Callback<Point>(this, &ScrollBar::dragThumb))) {
     if (direction == ScrollBarDirection::HORIZONTAL) {
         Control::setSize(length, kThickness);
         parts_->setRotation(-90);
@@ -39,8 +44,10 @@ ScrollBar::ScrollBar(ScrollBarDirection direction, double length)
     for (const Ref<Button>& part : {track_, upArrow_, downArrow_}) {
         part->setAutoRepeat(true);
     }
-    upArrow_->addEventListener(Button::BUTTON_DOWN, this, [this] { setScrollPosition(position_ - lineStep_); });
-    downArrow_->addEventListener(Button::BUTTON_DOWN, this, [this] { setScrollPosition(position_ + lineStep_); });
+    upArrow_->addEventListener(Button::BUTTON_DOWN, this,
+                               [this] { setScrollPosition(position_ - lineStep_); });
+    downArrow_->addEventListener(Button::BUTTON_DOWN, this,
+                                 [this] { setScrollPosition(position_ + lineStep_); });
     track_->addEventListener(Button::BUTTON_DOWN, this, &ScrollBar::pageTowardsPointer);
     thumb_->addEventListener(MouseEvent::MOUSE_DOWN, this, &ScrollBar::grabThumb);
 }
@@ -117,7 +124,8 @@ void ScrollBar::placeThumb() {
     const double share = maximum_ > minimum_ ? (position_ - minimum_) / (maximum_ - minimum_) : 0;
     thumb_->setY(kArrowLength + std::round(share * thumbTravel()));
     if (grip_) {
-        const Point centre = parts_->matrix().transformPoint({kThickness / 2, thumb_->y() + thumb_->height() / 2});
+        const Point centre =
+            parts_->matrix().transformPoint({kThickness / 2, thumb_->y() + thumb_->height() / 2});
         grip_->move(centre.x - grip_->width() / 2, std::round(centre.y - grip_->height() / 2));
         grip_->setVisible(thumb_->visible());
     }

@@ -26,7 +26,8 @@ public:
 
     explicit ScrollBar(ScrollBarDirection direction = ScrollBarDirection::VERTICAL, double length = 100);
 
-    /// Skins every part from the art's numbered set; 0 does nothing. The track is `trackSymbol` and the number.
+    /// Skins every part from the art's numbered set; 0 does nothing. The track is `trackSymbol` and the
+    /// number.
     void setSkinSet(unsigned number, std::string_view trackSymbol = "ScrollPaneBgSkin");
 
     /// Always within the range.

@@ -14,7 +14,8 @@ constexpr double kFillInset = 3;
 } // namespace
 
 Slider::Slider()
-    : Control("Slider", 150, 28), drag_(make<PointerDrag>(*this, Callback<Point>(this, &Slider::followPointer))) {
+    : Control("Slider", 150, 28),
+      drag_(make<PointerDrag>(*this, Callback<Point>(this, &Slider::followPointer))) {
     addEventListener(MouseEvent::MOUSE_DOWN, this, &Slider::onPress);
 }
 
@@ -38,7 +39,8 @@ void Slider::setSnapInterval(double step) {
 }
 
 void Slider::draw() {
-    const double reached = maximum_ > minimum_ ? box().width * (value_ - minimum_) / (maximum_ - minimum_) : 0;
+    const double reached =
+        maximum_ > minimum_ ? box().width * (value_ - minimum_) / (maximum_ - minimum_) : 0;
     const Rect track(0, std::round((box().height - kTrackHeight) / 2), box().width, kTrackHeight);
     Rect fill = track.inflated(-kFillInset, -kFillInset);
     fill.width = std::max(reached - kFillInset, 0.0);

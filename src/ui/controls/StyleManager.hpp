@@ -19,7 +19,9 @@ using StyleTable = std::map<std::string, StyleValue, std::less<>>;
 /// A style set here holds for every control drawn from then on that does not set it itself.
 class StyleManager : public Object, public Single<StyleManager> {
 public:
-    void setStyle(std::string name, StyleValue value) { styles_.insert_or_assign(std::move(name), std::move(value)); }
+    void setStyle(std::string name, StyleValue value) {
+        styles_.insert_or_assign(std::move(name), std::move(value));
+    }
     const StyleTable& styles() const { return styles_; }
 
 private:

@@ -6,8 +6,8 @@
 
 namespace korivan {
 
-/// Styles: "upSkin", "disabledSkin", "focusRectSkin", "focusRectPadding", "textPadding", "textFormat". The focus and
-/// key events of the inner field bubble up to it.
+/// Styles: "upSkin", "disabledSkin", "focusRectSkin", "focusRectPadding", "textPadding", "textFormat". The
+/// focus and key events of the inner field bubble up to it.
 class TextInput : public Control {
 public:
     /// The player pressed Enter.

@@ -6,7 +6,8 @@ Ref<IItemIcon> IconFactory::createItemIcon(int pictureId, int itemId, std::strin
                                            std::string_view countText, std::string tips, std::any data,
                                            bool big) {
     if (big) {
-        return make<BigItemIcon>(pictureId, itemId, std::move(name), countText, std::move(tips), std::move(data));
+        return make<BigItemIcon>(pictureId, itemId, std::move(name), countText, std::move(tips),
+                                 std::move(data));
     }
     return make<ItemIcon>(pictureId, itemId, std::move(name), countText, std::move(tips), std::move(data));
 }

@@ -6,8 +6,11 @@ namespace korivan {
 
 MultipleIconSlot::MultipleIconSlot(std::string name, const Ref<DisplayObject>& background, int rows,
                                    int columns, int rowGap, int columnGap, bool showBackground)
-    : IconContainerBase(std::move(name), background, showBackground), rows_(rows), columns_(columns),
-      rowGap_(rowGap), columnGap_(columnGap) {}
+    : IconContainerBase(std::move(name), background, showBackground),
+      rows_(rows),
+      columns_(columns),
+      rowGap_(rowGap),
+      columnGap_(columnGap) {}
 
 void MultipleIconSlot::setOffset(int left, int top) {
     leftOffset_ = left;
@@ -67,7 +70,8 @@ void MultipleIconSlot::clear() {
 }
 
 SlotData* MultipleIconSlot::usedSlot(const Ref<IIcon>& icon) {
-    const auto used = std::ranges::find_if(usedSlots_, [&](const UsedSlot& each) { return each.icon == icon.get(); });
+    const auto used =
+        std::ranges::find_if(usedSlots_, [&](const UsedSlot& each) { return each.icon == icon.get(); });
     return used == usedSlots_.end() ? nullptr : &slots_.at(used->cell);
 }
 

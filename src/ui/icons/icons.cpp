@@ -69,6 +69,7 @@ PetIcon::PetIcon(int pictureId, int itemId, std::string name, std::string_view c
 }
 
 SkillIcon::SkillIcon(int skillId, std::string_view countText, std::string tips, std::any data)
-    : ISkillIcon(pictureUrl("skill", skillId), countText, std::move(tips), std::move(data)), skillId_(skillId) {}
+    : ISkillIcon(pictureUrl("skill", skillId), countText, std::move(tips), std::move(data)),
+      skillId_(skillId) {}
 
 } // namespace korivan

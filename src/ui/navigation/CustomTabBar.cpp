@@ -18,7 +18,9 @@ TextFormat tabFormat(bool selected) {
 } // namespace
 
 CustomTabBar::CustomTabBar(double gap, int buttonStyle, int leftOffset, bool withBackground)
-    : background_(placeSymbol(*this, "tab_bg", 0, kBackgroundY)), gap_(gap), buttonStyle_(buttonStyle),
+    : background_(placeSymbol(*this, "tab_bg", 0, kBackgroundY)),
+      gap_(gap),
+      buttonStyle_(buttonStyle),
       leftOffset_(leftOffset) {
     background_->setVisible(false);
     if (!withBackground) {

@@ -10,7 +10,8 @@ public:
     /// How far a finger may slip during a tap.
     static constexpr double kSlop = 8;
 
-    /// The finger is `distance` from where it pressed. Beyond the slop, the content's children stop taking input.
+    /// The finger is `distance` from where it pressed. Beyond the slop, the content's children stop taking
+    /// input.
     void fingerMoved(const Ref<DisplayObjectContainer>& content, double distance);
     void release();
 

@@ -34,8 +34,9 @@ Tree::Tree(unsigned skin) {
 void Tree::setDataProvider(const Ref<DataProvider>& provider) {
     if (provider && provider->length() > 0 && !provider.as<TreeDataProvider>()) {
         const DataProvider& refused = *provider;
-        throw std::invalid_argument(fmt::format(
-            "Error: Type Coercion failed: cannot convert {} to TreeDataProvider.", className(typeid(refused))));
+        throw std::invalid_argument(
+            fmt::format("Error: Type Coercion failed: cannot convert {} to TreeDataProvider.",
+                        className(typeid(refused))));
     }
     List::setDataProvider(provider);
 }
@@ -143,7 +144,8 @@ void Tree::onKeyDown(const KeyboardEvent& event) {
     event.stopPropagation();
     if (event.keyCode == KeyCode::PAGE_DOWN) {
         const int page = std::max(rowCount() - 1, 1);
-        moveSelection(std::min(std::max(selectedIndex(), 0) + page, length() - 1), event.shiftKey || event.ctrlKey);
+        moveSelection(std::min(std::max(selectedIndex(), 0) + page, length() - 1),
+                      event.shiftKey || event.ctrlKey);
     } else if (event.keyCode == KeyCode::ENTER) {
         pressEnter(event);
     } else {

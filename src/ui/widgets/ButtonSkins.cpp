@@ -9,14 +9,16 @@
 namespace korivan {
 namespace {
 
-constexpr std::array<std::string_view, 7> kStyles{"upSkin",         "overSkin",         "downSkin",        "disabledSkin",
-                                                  "selectedUpSkin", "selectedOverSkin", "selectedDownSkin"};
+constexpr std::array<std::string_view, 7> kStyles{"upSkin",          "overSkin",       "downSkin",
+                                                  "disabledSkin",    "selectedUpSkin", "selectedOverSkin",
+                                                  "selectedDownSkin"};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kShortNames{{{"Up", "Button_UpSkin"},
-                                                                                    {"Over", "Button_OverSkin"},
-                                                                                    {"Down", "Button_DownSkin"},
-                                                                                    {"Dis", "Button_DisableSkin"},
-                                                                                    {"Sel", "Button_SelectedSkin"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kShortNames{
+    {{"Up", "Button_UpSkin"},
+     {"Over", "Button_OverSkin"},
+     {"Down", "Button_DownSkin"},
+     {"Dis", "Button_DisableSkin"},
+     {"Sel", "Button_SelectedSkin"}}};
 
 std::string symbolOf(std::string_view name) {
     const std::string_view stem = name.substr(0, name.find_first_of("0123456789"));

@@ -31,7 +31,8 @@ struct LabelLook {
     std::string_view font = "Arial";
 
     TextFormat format() const {
-        return {.font = std::string(font), .size = size, .color = color, .bold = bold, .letterSpacing = spacing};
+        return {
+            .font = std::string(font), .size = size, .color = color, .bold = bold, .letterSpacing = spacing};
     }
 };
 

@@ -5,12 +5,13 @@
 
 namespace korivan {
 
-/// Style 24 is for general use, 9 for dialogs, 12 for small buy buttons, 25 for side tabs. A style changes only what
-/// it names. The constructor's size holds over the style's own, which shows only after `setStyle`.
+/// Style 24 is for general use, 9 for dialogs, 12 for small buy buttons, 25 for side tabs. A style changes
+/// only what it names. The constructor's size holds over the style's own, which shows only after `setStyle`.
 class CustomButton : public Button {
 public:
     /// `picture` names a bitmap symbol to show in the middle.
-    explicit CustomButton(int style = 0, const std::string& picture = "", double width = 83, double height = 36);
+    explicit CustomButton(int style = 0, const std::string& picture = "", double width = 83,
+                          double height = 36);
 
     int style() const { return style_; }
     void setStyle(int style);

@@ -17,7 +17,8 @@ void CustomCellListRenderer::setColumns(const std::vector<double>& widths, doubl
     }
     double x = 0;
     for (const double width : widths) {
-        columns_.push_back(addLabel(*this, "", {.x = x, .width = width, .size = fontSize, .align = TextAlign::Center}));
+        columns_.push_back(
+            addLabel(*this, "", {.x = x, .width = width, .size = fontSize, .align = TextAlign::Center}));
         x += width;
     }
     textField()->setVisible(widths.empty());

@@ -23,7 +23,8 @@ private:
     int style_ = 0;
 };
 
-/// `addCheckBox(*this, "自动购买", {20, 200}, {this, &View::refresh})`; `onChange` runs when the player toggles it.
+/// `addCheckBox(*this, "自动购买", {20, 200}, {this, &View::refresh})`; `onChange` runs when the player
+/// toggles it.
 Ref<CustomCheckBox> addCheckBox(DisplayObjectContainer& parent, std::string label, Point position,
                                 const Listener<NoPayload>& onChange = {});
 

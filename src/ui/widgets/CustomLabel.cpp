@@ -22,7 +22,12 @@ struct LabelStyle {
 
 constexpr auto kStyles = std::to_array<LabelStyle>({
     {.number = 1, .color = 0x00FF00},
-    {.number = 2, .color = 0xFFFE65, .underline = true, .outline = false, .clickable = true, .childrenDeaf = true},
+    {.number = 2,
+     .color = 0xFFFE65,
+     .underline = true,
+     .outline = false,
+     .clickable = true,
+     .childrenDeaf = true},
     {.number = 3, .color = 0xFFFFFF, .size = 14, .clickable = true, .childrenDeaf = true},
     {.number = 4, .color = 0xCC00CC},
     {.number = 5, .color = 0xFFFF66, .align = TextAlign::Center},
@@ -47,8 +52,11 @@ void CustomLabel::setStyle(int style) {
     if (look == kStyles.end()) {
         return;
     }
-    const TextFormat format{
-        .font = "_sans", .size = look->size, .color = look->color, .underline = look->underline, .align = look->align};
+    const TextFormat format{.font = "_sans",
+                            .size = look->size,
+                            .color = look->color,
+                            .underline = look->underline,
+                            .align = look->align};
     if (look->onlyForLaterText) {
         textField()->setDefaultTextFormat(format);
     } else {

@@ -24,7 +24,9 @@ constexpr double kRoundingSlack = 1e-9;
 } // namespace
 
 CustomSlider::CustomSlider(double minimum, double maximum)
-    : Control("CustomSlider", kTrackLength, kTrackHeight), minValue_(minimum), maxValue_(maximum),
+    : Control("CustomSlider", kTrackLength, kTrackHeight),
+      minValue_(minimum),
+      maxValue_(maximum),
       heldSymbols_{"SliderBackground", "SliderPercent"} {
     const auto track = add<Bitmap>(TembriBitMapData::getBitMapDataByKey(heldSymbols_.front()));
     track->setWidth(kTrackLength);
@@ -80,7 +82,8 @@ void CustomSlider::showValue(double fillWidth) {
     fill_->setWidth(fillWidth);
     tipText_->setText(number::toText(value_));
     if (tipPlate_) {
-        tipPlate_->setWidth(std::max(kTipSize.x, tipText_->textWidth() + 2 * (kTipTextX + TextField::kGutter)));
+        tipPlate_->setWidth(
+            std::max(kTipSize.x, tipText_->textWidth() + 2 * (kTipTextX + TextField::kGutter)));
     }
     tip_->move(knob_->x() + knob_->width() + kTipGap, knob_->y() - knob_->height() - kTipGap);
 }

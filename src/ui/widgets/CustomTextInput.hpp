@@ -5,7 +5,8 @@
 
 namespace korivan {
 
-/// Styles 3 and 4 are white and right-aligned on a dark plate, 5 is centred; 1 and 2 are dark on a light plate.
+/// Styles 3 and 4 are white and right-aligned on a dark plate, 5 is centred; 1 and 2 are dark on a light
+/// plate.
 class CustomTextInput : public TextInput {
 public:
     explicit CustomTextInput(int style = 3);

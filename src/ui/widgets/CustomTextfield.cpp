@@ -76,8 +76,8 @@ Ref<CustomTextfield> addLabel(DisplayObjectContainer& parent, std::string_view t
     return label;
 }
 
-Ref<CustomTextfield> addHtmlLabel(DisplayObjectContainer& parent, std::string_view html, const LabelSpec& spec,
-                                  const Listener<TextEvent>& onLink) {
+Ref<CustomTextfield> addHtmlLabel(DisplayObjectContainer& parent, std::string_view html,
+                                  const LabelSpec& spec, const Listener<TextEvent>& onLink) {
     const Ref<CustomTextfield> label = addLabel(parent, "", spec);
     label->setHtmlText(html);
     if (onLink) {

@@ -62,7 +62,8 @@ private:
     std::optional<GlowFilter> outline_;
 };
 
-/// Where a label stands and how it looks. Without a width it is as wide as its text, and `align` has no effect.
+/// Where a label stands and how it looks. Without a width it is as wide as its text, and `align` has no
+/// effect.
 struct LabelSpec {
     double x = 0;
     double y = 0;
@@ -78,9 +79,10 @@ struct LabelSpec {
 };
 
 /// `addLabel(*this, "等级：", {.x = 20, .y = 40, .color = 0xFFFF00})`
-Ref<CustomTextfield> addLabel(DisplayObjectContainer& parent, std::string_view text, const LabelSpec& spec = {});
+Ref<CustomTextfield> addLabel(DisplayObjectContainer& parent, std::string_view text,
+                              const LabelSpec& spec = {});
 /// The same for markup. Given `onLink`, the label takes taps and reports its links.
-Ref<CustomTextfield> addHtmlLabel(DisplayObjectContainer& parent, std::string_view html, const LabelSpec& spec = {},
-                                  const Listener<TextEvent>& onLink = {});
+Ref<CustomTextfield> addHtmlLabel(DisplayObjectContainer& parent, std::string_view html,
+                                  const LabelSpec& spec = {}, const Listener<TextEvent>& onLink = {});
 
 } // namespace korivan

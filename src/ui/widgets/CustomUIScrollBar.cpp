@@ -6,7 +6,8 @@ namespace korivan {
 
 CustomUIScrollBar::CustomUIScrollBar(double width, double height, BarSide direction, bool withOutline,
                                      double fontSize)
-    : size_(width, height), textField_(add<TextFieldExtension>(withOutline, fontSize, "Arial")),
+    : size_(width, height),
+      textField_(add<TextFieldExtension>(withOutline, fontSize, "Arial")),
       bar_(add<UIScrollBar>()) {
     textField_->setSize(width, height);
     textField_->setWordWrap(true);

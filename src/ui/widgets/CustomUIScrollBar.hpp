@@ -14,8 +14,8 @@ public:
     /// The bar lies outside the area's width.
     enum class BarSide : std::uint8_t { RIGHT, LEFT };
 
-    CustomUIScrollBar(double width, double height, BarSide direction = BarSide::RIGHT, bool withOutline = true,
-                      double fontSize = 18);
+    CustomUIScrollBar(double width, double height, BarSide direction = BarSide::RIGHT,
+                      bool withOutline = true, double fontSize = 18);
 
     std::string text() const { return textField_->text(); }
     void setText(std::string_view text);

@@ -7,7 +7,8 @@
 
 namespace korivan {
 
-FrameText::FrameText(int kind) : txtComponent_(Reflection::createInstance<Sprite>(fmt::format("txtBg{}", kind))) {
+FrameText::FrameText(int kind)
+    : txtComponent_(Reflection::createInstance<Sprite>(fmt::format("txtBg{}", kind))) {
     if (!txtComponent_) {
         return;
     }

@@ -1,4 +1,5 @@
-/// The health bar over an actor. Style 5, for bosses, empties three times: green, yellow, then the skin's own bar.
+/// The health bar over an actor. Style 5, for bosses, empties three times: green, yellow, then the skin's own
+/// bar.
 #pragma once
 
 #include "display/Sprite.hpp"

@@ -18,8 +18,12 @@ std::string tabName(int index) {
 
 TabBar::TabBar(double tabWidth, double tabHeight, double gap, unsigned skinSet, bool bold, double fontSize,
                std::uint32_t color, std::uint32_t selectedColor)
-    : btnWidth(tabWidth), btnHeight(tabHeight), btnGap(gap), skin(skinSet),
-      textFormat_{.font = "Arial", .size = fontSize, .color = color, .bold = bold}, selectColor_(selectedColor) {}
+    : btnWidth(tabWidth),
+      btnHeight(tabHeight),
+      btnGap(gap),
+      skin(skinSet),
+      textFormat_{.font = "Arial", .size = fontSize, .color = color, .bold = bold},
+      selectColor_(selectedColor) {}
 
 void TabBar::setDataProvider(std::vector<Entry> entries) {
     if (entries.empty()) {
@@ -47,7 +51,8 @@ void TabBar::addTab(const Entry& entry, int index, double position) {
     tab->setName(tabName(index));
     tab->setSkin(skin);
     tab->onClick({this, [this, index] { setIndex(index); }});
-    tab->move(direction_ == TabBarDirection::VERTICAL ? Point(padding_, position) : Point(position, padding_));
+    tab->move(direction_ == TabBarDirection::VERTICAL ? Point(padding_, position)
+                                                      : Point(position, padding_));
     addChild(tab);
 }
 

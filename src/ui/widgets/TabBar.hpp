@@ -25,7 +25,8 @@ public:
     /// A label, or a label and a width that also holds for the tabs after it.
     struct Entry {
         Entry(const char* text) : label(text) {}
-        Entry(std::string text, std::optional<double> tabWidth = {}) : label(std::move(text)), width(tabWidth) {}
+        Entry(std::string text, std::optional<double> tabWidth = {})
+            : label(std::move(text)), width(tabWidth) {}
 
         std::string label;
         std::optional<double> width;

@@ -1,4 +1,5 @@
-/// The text field of the chat and of the scrolling text areas: white, in several lines, and it takes the pointer.
+/// The text field of the chat and of the scrolling text areas: white, in several lines, and it takes the
+/// pointer.
 #pragma once
 
 #include "display/text/TextField.hpp"

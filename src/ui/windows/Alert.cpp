@@ -31,7 +31,8 @@ constexpr double kMessageMargin = 70;
 constexpr Point kSizeWithoutSkin{380, 204};
 
 /// Nothing is dimmed under an alert, so a shadow sets it off from a window of the same colours.
-constexpr DropShadowFilter kLift{.distance = 3, .angle = 90, .alpha = 0.9, .blurX = 22, .blurY = 22, .strength = 1.6, .quality = 2};
+constexpr DropShadowFilter kLift{
+    .distance = 3, .angle = 90, .alpha = 0.9, .blurX = 22, .blurY = 22, .strength = 1.6, .quality = 2};
 
 constexpr double kAgreementHeight = 210;
 constexpr double kAgreementFootHeight = 63;
@@ -50,8 +51,12 @@ std::string_view labelOr(std::string_view label, std::string_view fallback) {
 
 Ref<TextField> makeTitleField() {
     auto field = make<TextField>();
-    field->setDefaultTextFormat(
-        {.font = "宋体", .size = 18, .color = 0xFFFFFF, .bold = true, .align = TextAlign::Center, .letterSpacing = 8});
+    field->setDefaultTextFormat({.font = "宋体",
+                                 .size = 18,
+                                 .color = 0xFFFFFF,
+                                 .bold = true,
+                                 .align = TextAlign::Center,
+                                 .letterSpacing = 8});
     field->setAutoSize(TextFieldAutoSize::LEFT);
     field->setSelectable(false);
     field->setMouseEnabled(false);
@@ -173,7 +178,8 @@ void Alert::addButtonRow(const std::vector<Choice>& choices, double bottomGap) {
     double rowWidth = choices.size() > 1 ? kRowGap : 0;
     for (const Choice& choice : choices) {
         const Ref<CustomButton> button = addChoice(choice, true);
-        button->setWidth(std::max(button->width(), text::length(choice.label) * kLabelLetterWidth + kLabelMargin));
+        button->setWidth(
+            std::max(button->width(), text::length(choice.label) * kLabelLetterWidth + kLabelMargin));
         rowWidth += button->width();
     }
     double x = std::floor((skinSize_.x - rowWidth) / 2);
@@ -197,13 +203,14 @@ void Alert::addAgreementButtons(const Callback<>& onOk, const Callback<>& onCanc
 Ref<CustomButton> Alert::addChoice(const Choice& choice, bool closes) {
     auto button = buttonRow_->add<CustomButton>(kButtonStyle);
     button->setLabel(std::string(choice.label));
-    button->addEventListener(MouseEvent::CLICK, this, [this, closes, action = choice.action.retained()]() mutable {
-        const Callback<> once = std::exchange(action, {});
-        if (closes) {
-            close();
-        }
-        once();
-    });
+    button->addEventListener(MouseEvent::CLICK, this,
+                             [this, closes, action = choice.action.retained()]() mutable {
+                                 const Callback<> once = std::exchange(action, {});
+                                 if (closes) {
+                                     close();
+                                 }
+                                 once();
+                             });
     return button;
 }
 

@@ -32,7 +32,8 @@ ResLoading::ResLoading() : art_(add<Sprite>()) {
     tip_ = skin->child<TextField>("tip_txt");
     status_ = skin->findChild<TextField>("status_txt");
     setProgressSingle(0, 0);
-    GameDispatcher::getInstance().addEventListener(EventName::SCREENSIZE_CHANGE, this, &ResLoading::fixPosition);
+    GameDispatcher::getInstance().addEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                   &ResLoading::fixPosition);
     addEventListener(ADDED_TO_STAGE, this, &ResLoading::onFirstShown);
 }
 
@@ -45,7 +46,8 @@ void ResLoading::setProgressSingle(double progress, double total) {
     progressSingle_ = progress;
     totalSingle_ = total;
     const double fraction = total == 0 ? 0 : progress / total;
-    loadingMc_->child<TextField>("progeressTxt_Single")->setText(fmt::format("{}%", number::toInt(fraction * 100)));
+    loadingMc_->child<TextField>("progeressTxt_Single")
+        ->setText(fmt::format("{}%", number::toInt(fraction * 100)));
     loadingMc_->child("bar_Single")->setWidth(fraction * kBarLength);
     loadingMc_->child("horseMc")->setX(total == 0 ? kRunnerWaiting : kRunnerStart + fraction * kRunnerWay);
 }
@@ -95,7 +97,8 @@ void ResLoading::close() {
 }
 
 void ResLoading::dispose() {
-    GameDispatcher::getInstance().removeEventListener(EventName::SCREENSIZE_CHANGE, this, &ResLoading::fixPosition);
+    GameDispatcher::getInstance().removeEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                      &ResLoading::fixPosition);
 }
 
 } // namespace korivan

@@ -109,7 +109,8 @@ TEST_F(MonsterTest, GatheringCountsDownAndStartsAfreshAfterAStop) {
 }
 
 TEST_F(MonsterTest, AQuestThatNeedsThreeCapturesRunsTheBarThreeTimes) {
-    TaskDataModel::getInstance().setReceivedTaskList({{.a_id = 1, .c2_smallType = 10, .p_task_tip = {{.c_id = 900, .e_count = 3}}}});
+    TaskDataModel::getInstance().setReceivedTaskList(
+        {{.a_id = 1, .c2_smallType = 10, .p_task_tip = {{.c_id = 900, .e_count = 3}}}});
     const auto prey = put(make<Monster>(monsterRecord(7, 2)));
     prey->setCollectBar(true);
     prey->collect(1);

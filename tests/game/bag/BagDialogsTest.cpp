@@ -104,7 +104,8 @@ TEST_F(BagDialogsTest, ANewNameIsCheckedBeforeItIsSent) {
     bus().dispatchEvent(EventName::SHOW_UI_CHANGENAME, RenameRequest::kRole);
     screen.shot("bag_rename");
     const std::pair<const char*, const char*> refusals[] = {
-        {"  ", "请输入名字"}, {"Ｇｍ大人", "含有非法字符"}, {"一<二", "只能填入中文"}, {"kORIVAN", "含有敏感词！"}, {"abc", "名字长度不正确！"}, {"一二三四五六", "名字长度不正确！"},
+        {"  ", "请输入名字"},        {"Ｇｍ大人", "含有非法字符"}, {"一<二", "只能填入中文"},
+        {"kORIVAN", "含有敏感词！"}, {"abc", "名字长度不正确！"},  {"一二三四五六", "名字长度不正确！"},
     };
     for (const auto& [name, refusal] : refusals) {
         advance(5000);

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 class CoolDowns : public ClientTest {
 public:
     CoolDowns() {
-        list.initCDTypeList(Xml::parse("<root><item ids='1,2' time='60'/><item ids='3' time='3'/></root>").children());
+        list.initCDTypeList(
+            Xml::parse("<root><item ids='1,2' time='60'/><item ids='3' time='3'/></root>").children());
         list.addEventListener(GoodsCDList::GOODS_CD_CHANGE, &list, [this](const CoolDownChange& change) {
             changes.emplace_back(change.goodsID, change.allTime, change.lastTime);
         });
@@ -29,7 +30,8 @@ TEST_F(CoolDowns, AGroupCoolsTogetherAndEndsALittleEarly) {
     EXPECT_EQ(list.getCDGoods(GoodsCDList::kItem, 1)->lastTimes(), 13);
     advance(1);
     EXPECT_FALSE(isCooling(1) || isCooling(2));
-    EXPECT_THAT(changes, ElementsAre(std::tuple(1, 300, 300), std::tuple(2, 300, 300), std::tuple(1, 0, 0), std::tuple(2, 0, 0)));
+    EXPECT_THAT(changes, ElementsAre(std::tuple(1, 300, 300), std::tuple(2, 300, 300), std::tuple(1, 0, 0),
+                                     std::tuple(2, 0, 0)));
 }
 
 TEST_F(CoolDowns, NextToNoTimeLeftEndsAtTheFirstTick) {

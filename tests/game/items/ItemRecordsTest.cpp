@@ -12,7 +12,8 @@ namespace korivan::test {
 namespace {
 
 TEST(ItemRecords, TravelInTheOrderOfTheirNames) {
-    EXPECT_EQ(packageData(SCMDGoodsList{1, 2, 3, 4, 5, 6, 7}), hex("00000001 00000002 0003 0004 05 06 00000007"));
+    EXPECT_EQ(packageData(SCMDGoodsList{1, 2, 3, 4, 5, 6, 7}),
+              hex("00000001 00000002 0003 0004 05 06 00000007"));
     EXPECT_EQ(packageData(AttachMagicProp{{1, 2}, 3}), hex("0001 0002 03"));
     EXPECT_EQ(packageData(SCMD15142Node{1, 2}), hex("01 00000002"));
     EXPECT_EQ(packageData(SCMD15010{1, 2, 3, 4, 5, 6, 7, 8}),
@@ -22,7 +23,8 @@ TEST(ItemRecords, TravelInTheOrderOfTheirNames) {
 }
 
 TEST(ItemRecords, ADetailReadsItsSpiritPowersAndNoPhantomProperty) {
-    const auto detail = make<GoodsDynamic>(SCMD15000{.v0_lingli = "12.5", .v1_needLingli = "12.5", .v2_maxLingli = "x"});
+    const auto detail =
+        make<GoodsDynamic>(SCMD15000{.v0_lingli = "12.5", .v1_needLingli = "12.5", .v2_maxLingli = "x"});
     EXPECT_EQ(detail->v0_lingli, 12.5);
     EXPECT_EQ(detail->v1_needLingli, 12);
     EXPECT_TRUE(std::isnan(detail->v2_maxLingli));
@@ -33,11 +35,12 @@ TEST(ItemRecords, ADetailReadsItsSpiritPowersAndNoPhantomProperty) {
 }
 
 TEST(ItemRecords, TheCatalogueIsAnyKeyedCollectionOfTemplates) {
-    const std::string basic = "0A 33 15 476F6F64734261736963"  // a "GoodsBasic" of three sealed members:
+    const std::string basic = "0A 33 15 476F6F64734261736963" // a "GoodsBasic" of three sealed members:
                               "05 6870 15 676F6F64735F6E616D65 03 78" // hp, goods_name and an unknown one
                               "04 8148 06 07 E58991 04 01";
     // An object with the text key "7" and a stray member, and a dictionary with the integer key 7.
-    for (const std::string& collection : {"0A 0B 01 03 37" + basic + "03 38 04 05 01", "11 03 00 04 07" + basic}) {
+    for (const std::string& collection :
+         {"0A 0B 01 03 37" + basic + "03 38 04 05 01", "11 03 00 04 07" + basic}) {
         const GoodsCatalogue catalogue = readGoodsCatalogue(zlib::compress(hex(collection)));
         ASSERT_EQ(catalogue.size(), 1U);
         EXPECT_EQ(catalogue.at(7)->hp, 200);

@@ -2,8 +2,8 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
 #include "game/bag/events.hpp"
-#include "game/shell/tray/PopNotification.hpp"
 #include "game/role/FigureManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "harness/EventLog.hpp"
 
 namespace korivan::test {

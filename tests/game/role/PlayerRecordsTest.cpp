@@ -51,8 +51,9 @@ TEST_F(PlayerRecords, TheFirstLevelAndSexAreSilentButANameNeverIs) {
 }
 
 TEST_F(PlayerRecords, ThePkValueColoursTheNameUnlessItIsGrey) {
-    const std::pair<int, unsigned> cases[] = {{90, 0xFFFFFF},  {91, 0xFFF68F},  {299, 0xFFF68F}, {300, 0xFF6666},
-                                              {450, 0xFF0000}, {599, 0xFF0000}, {600, 0x000000}};
+    const std::pair<int, unsigned> cases[] = {{90, 0xFFFFFF},  {91, 0xFFF68F},  {299, 0xFFF68F},
+                                              {300, 0xFF6666}, {450, 0xFF0000}, {599, 0xFF0000},
+                                              {600, 0x000000}};
     for (const auto& [evil, color] : cases) {
         other->setEvil(evil);
         EXPECT_EQ(other->nameColor(), color) << evil;

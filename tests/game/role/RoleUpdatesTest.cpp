@@ -1,3 +1,4 @@
+#include "game/role/roleUpdates.hpp"
 #include "core/LocalDB.hpp"
 #include "core/UpdateManager.hpp"
 #include "game/arena/events.hpp"
@@ -6,7 +7,6 @@
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
-#include "game/role/roleUpdates.hpp"
 #include "harness/ConnectedTest.hpp"
 #include "harness/EventLog.hpp"
 #include "harness/hex.hpp"
@@ -36,15 +36,15 @@ public:
 };
 
 TEST_F(RoleUpdates, TheLoginRecordFillsTheRoleFromItsBytes) {
-    const Bytes body = hex("0000012C 000A 0014 00000007"                  // scene, tile, id
-                           "00000384 000003E8 00000032 00000064"          // health and mana
-                           "0002 002B 00000005 00000009 03 0002 4162"     // sex, level, experience, career, name
-                           "0014 000A 0003 0004 0005 0006 0007 0008 0009 000B" // attributes
-                           "00000021 0001 47 01 02"                       // guild, post, camp
-                           "00000001 00000002 00000003 00000004"          // money
-                           "05 0003 312E35 00C8 0320"                     // range, spirit, speeds
+    const Bytes body = hex("0000012C 000A 0014 00000007"              // scene, tile, id
+                           "00000384 000003E8 00000032 00000064"      // health and mana
+                           "0002 002B 00000005 00000009 03 0002 4162" // sex, level, experience, career, name
+                           "0014 000A 0003 0004 0005 0006 0007 0008 0009 000B"     // attributes
+                           "00000021 0001 47 01 02"                                // guild, post, camp
+                           "00000001 00000002 00000003 00000004"                   // money
+                           "05 0003 312E35 00C8 0320"                              // range, spirit, speeds
                            "00000063 00000001 00000002 00000003 00003E80 00000042" // looks and mount
-                           "01 0000 0001 5A 0000"                         // PK mode, title, spouse
+                           "01 0000 0001 5A 0000"                                  // PK mode, title, spouse
                            "000001C2 00000006 00000007 08"                // PK value, honour, cultivation
                            "00000001 00000002 00000003 00000004 00000005" // resistances
                            "00000006 07 01 0000 00000009"                 // state, glow, suit, cause, score
@@ -57,7 +57,8 @@ TEST_F(RoleUpdates, TheLoginRecordFillsTheRoleFromItsBytes) {
     EXPECT_EQ(numbers.lastSceneId, 300);
     EXPECT_EQ(std::tuple(role.x, role.y, role.id, role.isRole), std::tuple(10, 20, 7, true));
     EXPECT_EQ(std::tuple(role.hp(), role.maxHp(), role.lev(), role.name()), std::tuple(900, 1000, 43, "Ab"));
-    EXPECT_EQ(std::tuple(numbers.liliang, numbers.tizhi, numbers.minjie, numbers.zhili), std::tuple(4, 5, 6, 7));
+    EXPECT_EQ(std::tuple(numbers.liliang, numbers.tizhi, numbers.minjie, numbers.zhili),
+              std::tuple(4, 5, 6, 7));
     EXPECT_EQ(std::tuple(numbers.glod(), numbers.silver(), numbers.copper(), numbers.lockCopper()),
               std::tuple(1, 2, 3, 4));
     EXPECT_EQ(numbers.lingli(), 1.5);
@@ -92,11 +93,13 @@ TEST_F(RoleUpdates, ALevelUpLetsListenersTellTheGain) {
 
     int oldLimit = 0;
     int gain = 0;
-    numbers.addEventListener(PlayerInfoVo::CHANGEEXPLIM, &numbers, [&](const PlayerInfoVo::ExpLimChange& change) {
-        oldLimit = change.preExpLim;
-        EXPECT_EQ(numbers.expLim(), oldLimit);
-    });
-    numbers.addEventListener(PlayerInfoVo::CHANGEEXP, &numbers, [&] { gain = numbers.exp() + oldLimit - numbers.curExp; });
+    numbers.addEventListener(PlayerInfoVo::CHANGEEXPLIM, &numbers,
+                             [&](const PlayerInfoVo::ExpLimChange& change) {
+                                 oldLimit = change.preExpLim;
+                                 EXPECT_EQ(numbers.expLim(), oldLimit);
+                             });
+    numbers.addEventListener(PlayerInfoVo::CHANGEEXP, &numbers,
+                             [&] { gain = numbers.exp() + oldLimit - numbers.curExp; });
     server.pushBody(13003, hex("000004B0 0000012C 000B 00000096 000007D0 00000028 00000000"));
 
     EXPECT_EQ(gain, 250);
@@ -136,7 +139,8 @@ TEST_F(RoleUpdates, CurrenciesScoresAndFlagsFollowTheirCodes) {
     EXPECT_EQ(std::tuple(numbers.copper(), numbers.glod(), numbers.jifen()), std::tuple(700, 8, 9));
 
     server.push(13018, SCMD13018{{{1, 11}, {2, 12}, {3, 1}, {4, 14}, {5, 15}, {9, 19}, {3, 13}}});
-    EXPECT_EQ(std::tuple(numbers.jingjiScore(), numbers.rongyu(), numbers.lockCopper(), numbers.xiuwei(), numbers.lingli()),
+    EXPECT_EQ(std::tuple(numbers.jingjiScore(), numbers.rongyu(), numbers.lockCopper(), numbers.xiuwei(),
+                         numbers.lingli()),
               std::tuple(11, 12, 13, 14, 15));
 
     server.push(13005, SCMD13005{4});

@@ -93,7 +93,8 @@ TEST_F(Combat, ASwipeCutsFromAnyDistance) {
     advance(kShowTime);
     player.swipe(bodyOf(wolf) - Point(50, 0), {100, 0});
     server.expect(20014);
-    scene().playCutMonsterMovie({.attackId = role.d_id, .defenderId = kWolf, .defenderHp = 80, .defenderHurt = 20});
+    scene().playCutMonsterMovie(
+        {.attackId = role.d_id, .defenderId = kWolf, .defenderHp = 80, .defenderHurt = 20});
     EXPECT_EQ(wolf->hp(), 80);
     EXPECT_EQ(scene().clickTarget(), wolf);
 }

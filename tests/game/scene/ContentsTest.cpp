@@ -53,7 +53,8 @@ TEST_F(Contents, ACrowdEntersOneByOneInDepthOrderAndLeavesWhenOutOfSight) {
     ASSERT_TRUE(advanceUntil([this] { return shown<PlayerActor>() > 1; }));
     EXPECT_EQ(shown<PlayerActor>(), 2);
     advance(kShowTime);
-    EXPECT_THAT(screen.within(&scene()).findAll<PlayerActor>(), ElementsAre(back, scene().role(), middle, front));
+    EXPECT_THAT(screen.within(&scene()).findAll<PlayerActor>(),
+                ElementsAre(back, scene().role(), middle, front));
 
     scene().playerMovePosition(1, {13, 50});
     scene().playerMove(2, {11, 26});
@@ -220,14 +221,16 @@ class Titles : public OnTheSquare {
 public:
     static SceneIntoEffectManager& titles() { return SceneIntoEffectManager::getInstance(); }
     static int shownOn(const Ref<Sprite>& layer) {
-        return static_cast<int>(std::ranges::count_if(
-            layer->children(), [](const Ref<DisplayObject>& child) { return static_cast<bool>(child.as<Bitmap>()); }));
+        return static_cast<int>(std::ranges::count_if(layer->children(), [](const Ref<DisplayObject>& child) {
+            return static_cast<bool>(child.as<Bitmap>());
+        }));
     }
 };
 
 TEST_F(Titles, SectionsCountByPosition) {
     EXPECT_EQ(titles().getSceneNameById(300)->name, "开天城");
-    titles().parseXML(Xml::parse(R"(<content><a/><!-- --><b/><c><item id="780" name="诛魔"/></c></content>)"));
+    titles().parseXML(
+        Xml::parse(R"(<content><a/><!-- --><b/><c><item id="780" name="诛魔"/></c></content>)"));
     EXPECT_EQ(titles().getSceneNameById(780)->name, "诛魔");
     EXPECT_EQ(titles().getSceneNameById(300), nullptr);
     EXPECT_EQ(titles().getSceneVoById(780), nullptr);

@@ -1,3 +1,4 @@
+#include "standin/LoopbackHost.hpp"
 #include "core/ConfigManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "harness/ClientTest.hpp"
@@ -7,7 +8,6 @@
 #include "platform/Loop.hpp"
 #include "platform/Tcp.hpp"
 #include "platform/device/devices.hpp"
-#include "standin/LoopbackHost.hpp"
 
 #include <chrono>
 #include <thread>
@@ -44,7 +44,8 @@ TEST_F(LoopbackHostTest, TheClientLogsInOverRealSocketsAndHearsItsLogOut) {
     logInOnTheWeb(*this, login);
     startAfterLogin(*this);
     ASSERT_TRUE(eventually([] {
-        return RoleManager::getInstance().roleBaseInfo->name() == "远游" && CustomSocket::getInstance().connectTimes == 2;
+        return RoleManager::getInstance().roleBaseInfo->name() == "远游" &&
+               CustomSocket::getInstance().connectTimes == 2;
     }));
 
     host.call([&](standin::GameServer& server) { server.kick(server.account(login.accountName), 0); });

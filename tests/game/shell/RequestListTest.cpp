@@ -25,17 +25,20 @@ public:
             answers.push_back(asked->id());
             afterAccept();
         });
-        const auto ignore =
-            NotificationCallback::untied([this](const Ref<INotification>& asked) { answers.push_back(-asked->id()); });
+        const auto ignore = NotificationCallback::untied(
+            [this](const Ref<INotification>& asked) { answers.push_back(-asked->id()); });
         for (const int id : ids) {
             const std::string text = fmt::format(
-                "<a href='event:1,{0}'><font color='#39FF0B'><u>侠客{0}</u></font></a>请求加您为好友，是否同意？", id);
+                "<a href='event:1,{0}'><font color='#39FF0B'><u>侠客{0}</u></font></a>请求加您为好友，是否同意？",
+                id);
             list->addItem(text, launch(Kind::Friend, id), "同意", accept, "", ignore);
         }
         list->setIsPop(true);
     }
 
-    void acceptRow(std::size_t index) { player.within(screen.findAll<NotificationItem>().at(index)).tapText("同意"); }
+    void acceptRow(std::size_t index) {
+        player.within(screen.findAll<NotificationItem>().at(index)).tapText("同意");
+    }
 
     Ref<NotificationView> list = make<NotificationView>("好友请求", "全部同意", "全部忽略");
     Heard<NoPayload> emptied{*list, NotificationView::ALL_SELECT};

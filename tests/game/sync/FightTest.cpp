@@ -40,7 +40,11 @@ TEST_F(Fights, TheSkillOfAnAttackMustSuitAndBeAffordable) {
         int mana;
         int sent;
     } cases[] = {
-        {kFlurry, 1, 200, kFlurry}, {kFlurry, 1, 5, kSlash}, {kWard, 1, 200, kSlash}, {0, 1, 3, 0}, {0, 0, 200, 0},
+        {kFlurry, 1, 200, kFlurry},
+        {kFlurry, 1, 5, kSlash},
+        {kWard, 1, 200, kSlash},
+        {0, 1, 3, 0},
+        {0, 0, 200, 0},
     };
     SkillManager& skills = SkillManager::getInstance();
     for (const int id : {kSlash, kFlurry, kWard}) {

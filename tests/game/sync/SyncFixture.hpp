@@ -70,7 +70,8 @@ public:
     SCMD20001 blowBy(int attackerId, int healthLeft) const {
         return {.a_attackId = attackerId,
                 .b_hp = 100,
-                .g_hitList = {{.c_type = 2, .d_hitedId = role.d_id, .e_hp = healthLeft, .f_mp = 200, .g_damage = 30}}};
+                .g_hitList = {
+                    {.c_type = 2, .d_hitedId = role.d_id, .e_hp = healthLeft, .f_mp = 200, .g_damage = 30}}};
     }
 
 protected:

@@ -13,8 +13,9 @@
 namespace korivan::packer {
 namespace {
 
-constexpr std::string_view kSvgElements[] = {"g",       "path",     "rect", "circle",         "ellipse",        "line",
-                                             "polygon", "polyline", "defs", "linearGradient", "radialGradient", "stop"};
+constexpr std::string_view kSvgElements[] = {"g",       "path",           "rect",           "circle",
+                                             "ellipse", "line",           "polygon",        "polyline",
+                                             "defs",    "linearGradient", "radialGradient", "stop"};
 
 /// The direction of each linear shorthand, as the attributes of its gradient.
 constexpr std::pair<std::string_view, std::string_view> kLinearPaints[] = {
@@ -50,12 +51,14 @@ std::string radialPlacement(pugi::xml_node shape) {
             radiusX, radiusY, x, y);
     };
     if (name == "ellipse") {
-        return oval(numberOf(shape, "cx"), numberOf(shape, "cy"), numberOf(shape, "rx"), numberOf(shape, "ry"));
+        return oval(numberOf(shape, "cx"), numberOf(shape, "cy"), numberOf(shape, "rx"),
+                    numberOf(shape, "ry"));
     }
     if (name == "rect") {
         const double halfWidth = numberOf(shape, "width") / 2;
         const double halfHeight = numberOf(shape, "height") / 2;
-        return oval(numberOf(shape, "x") + halfWidth, numberOf(shape, "y") + halfHeight, halfWidth, halfHeight);
+        return oval(numberOf(shape, "x") + halfWidth, numberOf(shape, "y") + halfHeight, halfWidth,
+                    halfHeight);
     }
     return R"(cx="50%" cy="50%" r="50%")";
 }
@@ -113,7 +116,8 @@ private:
         for (const pugi::xml_attribute attribute : shape.attributes()) {
             const std::string_view key = attribute.name();
             const bool isPaint = key == "fill" || key == "stroke";
-            body_ += isPaint ? paint(key, attribute.value(), shape) : fmt::format(R"( {}="{}")", key, attribute.value());
+            body_ += isPaint ? paint(key, attribute.value(), shape)
+                             : fmt::format(R"( {}="{}")", key, attribute.value());
         }
         if (shape.first_child().empty()) {
             body_ += "/>";
@@ -136,14 +140,17 @@ private:
         const LetteringStyle style{.size = numberOf(element, "size", 14),
                                    .spacing = numberOf(element, "spacing"),
                                    .fit = numberOf(element, "fit"),
-                                   .anchor = align == "left" ? 0 : align == "right" ? 1 : 0.5,
+                                   .anchor = align == "left"    ? 0
+                                             : align == "right" ? 1
+                                                                : 0.5,
                                    .vertical = element.attribute("vertical").as_bool()};
         const std::string outline = outlineOf(text, style);
         // The font has one weight; a stroke in the fill's own paint makes it heavier.
         const double weight = element.attribute("bold").as_bool() ? style.size / 26 : 0;
-        body_ += fmt::format(R"~(<g transform="translate({} {}) rotate({}) skewX({})" opacity="{}" stroke-linejoin="round">)~",
-                             numberOf(element, "x"), numberOf(element, "y"), numberOf(element, "rotate"),
-                             element.attribute("italic").as_bool() ? -12 : 0, numberOf(element, "opacity", 1));
+        body_ += fmt::format(
+            R"~(<g transform="translate({} {}) rotate({}) skewX({})" opacity="{}" stroke-linejoin="round">)~",
+            numberOf(element, "x"), numberOf(element, "y"), numberOf(element, "rotate"),
+            element.attribute("italic").as_bool() ? -12 : 0, numberOf(element, "opacity", 1));
         if (const auto edge = element.attribute("stroke"); !edge.empty()) {
             writeOutline(outline, edge.value(), weight + 2 * numberOf(element, "stroke-width", 1));
         }
@@ -163,9 +170,10 @@ private:
         const std::string_view kind = value.substr(0, open);
         if (open == std::string_view::npos) {
             const auto slash = value.find('/');
-            return slash == std::string_view::npos ? fmt::format(R"( {}="{}")", key, value)
-                                                   : fmt::format(R"( {0}="{1}" {0}-opacity="{2}")", key,
-                                                                 value.substr(0, slash), value.substr(slash + 1));
+            return slash == std::string_view::npos
+                       ? fmt::format(R"( {}="{}")", key, value)
+                       : fmt::format(R"( {0}="{1}" {0}-opacity="{2}")", key, value.substr(0, slash),
+                                     value.substr(slash + 1));
         }
         const std::string_view stops = value.substr(open + 1, value.rfind(')') - open - 1);
         if (kind == "radial") {
@@ -184,10 +192,11 @@ private:
 
     std::string gradient(std::string_view key, std::string_view element, std::string_view placement,
                          std::string_view stops) {
-        const auto [entry, isNew] = gradients_.try_emplace(fmt::format("{}{}", placement, stops), gradients_.size());
+        const auto [entry, isNew] =
+            gradients_.try_emplace(fmt::format("{}{}", placement, stops), gradients_.size());
         if (isNew) {
-            definitions_ +=
-                fmt::format(R"(<{0} id="_{1}" {2}>{3}</{0}>)", element, entry->second, placement, stopsOf(stops));
+            definitions_ += fmt::format(R"(<{0} id="_{1}" {2}>{3}</{0}>)", element, entry->second, placement,
+                                        stopsOf(stops));
         }
         return fmt::format(R"~( {}="url(#_{})")~", key, entry->second);
     }

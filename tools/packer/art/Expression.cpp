@@ -73,7 +73,8 @@ std::vector<std::string> charactersOf(const std::string& text) {
 /// Counts from 0 and wraps round.
 std::string nth(const std::vector<std::string>& list, const std::string& index) {
     const auto size = std::ssize(list);
-    return list.empty() ? "" : list[static_cast<std::size_t>((std::lround(toNumber(index)) % size + size) % size)];
+    return list.empty() ? ""
+                        : list[static_cast<std::size_t>((std::lround(toNumber(index)) % size + size) % size)];
 }
 
 /// A number in [0, 1) that depends on the seed alone.
@@ -187,7 +188,8 @@ private:
     std::string operation(int weakest, bool live) {
         std::string left = operand(live);
         while (const Operator* next = takeOperator(weakest)) {
-            const bool settled = (next->sign == "||" && isTrue(left)) || (next->sign == "&&" && !isTrue(left));
+            const bool settled =
+                (next->sign == "||" && isTrue(left)) || (next->sign == "&&" && !isTrue(left));
             const std::string right = operation(next->strength + 1, live && !settled);
             left = live ? combine(next->sign, left, right) : "";
         }

@@ -43,8 +43,9 @@ Bytes encodePicture(const Raster& raster, std::string_view fileName) {
     Bytes file(raster.pixels.size() * (kBytesPerPixel + 1) + kRoomForHeaders);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
         SDL_RWFromMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-    const int result = fileName.ends_with(".jpg") ? IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality)
-                                                  : IMG_SavePNG_RW(surface.get(), stream.get(), 0);
+    const int result = fileName.ends_with(".jpg")
+                           ? IMG_SaveJPG_RW(surface.get(), stream.get(), 0, kJpegQuality)
+                           : IMG_SavePNG_RW(surface.get(), stream.get(), 0);
     if (result != 0) {
         throw PackError(SDL_GetError());
     }

@@ -68,7 +68,8 @@ double frequencyOf(std::string_view pitch) {
         return toNumber(pitch);
     }
     const bool sharp = pitch[1] == '#';
-    const double semitones = static_cast<double>(step + (sharp ? 1 : 0)) + 12 * toNumber(pitch.substr(sharp ? 2 : 1));
+    const double semitones =
+        static_cast<double>(step + (sharp ? 1 : 0)) + 12 * toNumber(pitch.substr(sharp ? 2 : 1));
     constexpr double kConcertA = 57;
     return 440 * std::exp2((semitones - kConcertA) / 12);
 }
@@ -162,7 +163,8 @@ void addTune(Mix& mix, pugi::xml_node tune) {
         const double length = beat * (parts.size() > 1 ? toNumber(parts[1]) : 1);
         if (parts.at(0) != "-") {
             const double pitch = frequencyOf(parts[0]);
-            mix.add({&voiceOf(tune), time, length + numberOf(tune, "ring"), pitch, pitch, numberOf(tune, "gain", 0.4)});
+            mix.add({&voiceOf(tune), time, length + numberOf(tune, "ring"), pitch, pitch,
+                     numberOf(tune, "gain", 0.4)});
         }
         time += length;
     }

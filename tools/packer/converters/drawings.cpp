@@ -23,8 +23,8 @@ Bytes frameAnimationOf(pugi::xml_node animation) {
             continue;
         }
         const Raster raster = rasterise(picture);
-        writer.addFrame(number::round(numberOf(picture, "x")), number::round(numberOf(picture, "y")), raster.width,
-                        raster.height, raster.pixels);
+        writer.addFrame(number::round(numberOf(picture, "x")), number::round(numberOf(picture, "y")),
+                        raster.width, raster.height, raster.pixels);
     }
     return writer.file();
 }

@@ -18,7 +18,8 @@ struct MonsterGathered {
     const MonsterKind& kind;
 };
 
-/// The levels of the role's skills by id, `role.state<SkillLevels>()`. One that is not listed works at level 1.
+/// The levels of the role's skills by id, `role.state<SkillLevels>()`. One that is not listed works at
+/// level 1.
 struct SkillLevels {
     std::map<int, int> byId;
 };

@@ -14,7 +14,8 @@ void listLoginRewards(Request& request) {
     for (const int item : kDailyItems) {
         days.push_back({static_cast<int>(days.size()) + 1, {{.a_id = item, .c_defaultCount = 1}}});
     }
-    request.reply(SCMD30081{.b_loginDaysCount = 1, .d_notChargeUserRewards = days, .f_chargeUserRewards = days});
+    request.reply(
+        SCMD30081{.b_loginDaysCount = 1, .d_notChargeUserRewards = days, .f_chargeUserRewards = days});
 }
 
 const Feature kDaily("daily", [](Handlers& handlers) { handlers.on(30081, listLoginRewards); });

@@ -55,7 +55,8 @@ TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
     return tile;
 }
 
-/// Moves the role on the server's side only. Those who saw it lose it at once, lest it return before they look.
+/// Moves the role on the server's side only. Those who saw it lose it at once, lest it return before they
+/// look.
 void relocate(Role& role, int sceneId, TilePoint tile) {
     role.state<Sight>() = {};
     for (Role* watcher : watchersOf(role.server, role.sceneId())) {

@@ -116,7 +116,8 @@ std::string WebApi::logInLocally(GameServer& server, const WebForm& form) {
     return known == password ? answerLoginStep(server, name, form) : kWrongPassword;
 }
 
-std::string WebApi::answerLoginStep(GameServer& server, const std::string& accountName, const WebForm& form) const {
+std::string WebApi::answerLoginStep(GameServer& server, const std::string& accountName,
+                                    const WebForm& form) const {
     if (form.number("step") == 1) {
         return serverList(server, accountName);
     }
@@ -163,7 +164,8 @@ int WebApi::createRole(GameServer& server, const WebForm& form) const {
                          .realm = form.number("realm"),
                          .serverId = form.number("sn")};
     Account* const account = server.findAccount(form.number("accid"));
-    if (account == nullptr || account->name != form.text("accname") || account->ticket != form.text("ticket")) {
+    if (account == nullptr || account->name != form.text("accname") ||
+        account->ticket != form.text("ticket")) {
         return kBadTicket;
     }
     const std::array<std::pair<bool, CreationRefusal>, 7> checks{{

@@ -50,13 +50,15 @@ SCMD12011 lookAround(Role& role) {
             change.b_removeList.push_back({id});
         }
     }
-    std::ranges::set_difference(before.monsters, sight.monsters, std::back_inserter(change.d_removeMonsterList));
+    std::ranges::set_difference(before.monsters, sight.monsters,
+                                std::back_inserter(change.d_removeMonsterList));
     return change;
 }
 
 } // namespace
 
-World::World(GameServer& server) : plan(WorldPlan::parse(server.files.xml(WorldPlan::kPath))), server_(server) {}
+World::World(GameServer& server)
+    : plan(WorldPlan::parse(server.files.xml(WorldPlan::kPath))), server_(server) {}
 
 Zone& World::zone(int sceneId) {
     const auto [entry, isNew] = zones_.try_emplace(sceneId, server_, plan, sceneId);

@@ -43,12 +43,12 @@ ScenePlan sceneOf(const Xml& element) {
     }
     for (const Xml& npc : element.children("npc")) {
         const int type = npc.attrInt("type");
-        scene.npcs.push_back({type, type, npc.attr("name"), tileOf(npc).x, tileOf(npc).y,
-                              npc.attrInt("art"), npc.attr("shop")});
+        scene.npcs.push_back({type, type, npc.attr("name"), tileOf(npc).x, tileOf(npc).y, npc.attrInt("art"),
+                              npc.attr("shop")});
     }
     for (const Xml& spawn : element.children("spawn")) {
-        scene.spawns.push_back({spawn.attrInt("monster"), tileOf(spawn), spawn.attrInt("count"),
-                                spawn.attrInt("radius")});
+        scene.spawns.push_back(
+            {spawn.attrInt("monster"), tileOf(spawn), spawn.attrInt("count"), spawn.attrInt("radius")});
     }
     for (const Xml& bot : element.children("bot")) {
         scene.bots.push_back(botRecord(bot.attr("name"), bot.attrInt("career"), bot.attrInt("sex"),

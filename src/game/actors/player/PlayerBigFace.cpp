@@ -80,7 +80,8 @@ Ref<DisplayObject> PlayerBigFace::addLotusIndicator() {
         countDownBar->run();
         return countDownBar;
     }
-    const auto label = addHtmlLabel(*bigFaceLayer, "<font color='#00FF00'>采集莲花中</font>", {.x = -10, .y = 5});
+    const auto label =
+        addHtmlLabel(*bigFaceLayer, "<font color='#00FF00'>采集莲花中</font>", {.x = -10, .y = 5});
     label->setFilters({GlowFilter{.color = 0xFFFFFF, .blurX = 2, .blurY = 2, .strength = 4}});
     return label;
 }

@@ -1,4 +1,5 @@
-/// The place over a player's name that shows, one at a time, a big face, a hot-spring action or lotus picking.
+/// The place over a player's name that shows, one at a time, a big face, a hot-spring action or lotus
+/// picking.
 #pragma once
 
 #include "game/actors/player/PlayerPart.hpp"

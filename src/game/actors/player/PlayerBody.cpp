@@ -1,13 +1,13 @@
 #include "game/actors/player/PlayerBody.hpp"
 
-#include "game/actors/player/PlayerParts.hpp"
 #include "game/actors/disposeAndForget.hpp"
+#include "game/actors/player/PlayerParts.hpp"
 #include "game/role/RoleManager.hpp"
 #include "resources/SourceCache.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -31,7 +31,8 @@ constexpr double kMountedGlowX = -2;
 } // namespace
 
 PlayerBody::PlayerBody(Player& player, PlayerParts& parts)
-    : PlayerPart(player, parts), bodyMovieClip(player.bodyLayer->add<ArtClip>(kInterval)),
+    : PlayerPart(player, parts),
+      bodyMovieClip(player.bodyLayer->add<ArtClip>(kInterval)),
       strapMovieClip(player.bodyLayer->add<ArtClip>(kInterval)) {
     bodyMovieClip->setName("body");
     strapMovieClip->setName("strap");
@@ -78,13 +79,15 @@ bool PlayerBody::goesWithoutGear() const {
 
 std::string PlayerBody::bodyUrl() const {
     if (const int spring = record_.HotspringStat(); spring > 0) {
-        return mapPackageUrl(fmt::format("hotspringPlayer/{}/{}", record_.sex(), spring == kBesideSpring ? "inHotspring" : "swimming"));
+        return mapPackageUrl(fmt::format("hotspringPlayer/{}/{}", record_.sex(),
+                                         spring == kBesideSpring ? "inHotspring" : "swimming"));
     }
     if (record_.deform() > 0) {
         return mapPackageUrl(fmt::format("deform/{}", record_.deform()));
     }
     const int outfit = record_.cloth() != 0 ? record_.cloth() : record_.career;
-    return mapPackageUrl(fmt::format("player/{}/{}", record_.sex(), record_.lev() < kFirstLevelWithGear ? 0 : outfit));
+    return mapPackageUrl(
+        fmt::format("player/{}/{}", record_.sex(), record_.lev() < kFirstLevelWithGear ? 0 : outfit));
 }
 
 ArtLife PlayerBody::bodyLife() const {
@@ -112,10 +115,10 @@ void PlayerBody::loadBody() {
         loadStrap();
     }
     bodyMovieClip->showArt(bodyUrl(), bodyLife(), tied([this] {
-        markInCache(*bodyMovieClip, bodyLife());
-        seatRider();
-        player_.redraw();
-    }));
+                               markInCache(*bodyMovieClip, bodyLife());
+                               seatRider();
+                               player_.redraw();
+                           }));
 }
 
 void PlayerBody::placeShadow() {
@@ -148,7 +151,8 @@ void PlayerBody::loadStrap() {
     if (!strapMovieClip->visible()) {
         return;
     }
-    const std::string path = fmt::format("{}/{}/{}/{}", hasHorse() ? "horseStrap" : "strap", record_.sex(), record_.career, record_.strap());
+    const std::string path = fmt::format("{}/{}/{}/{}", hasHorse() ? "horseStrap" : "strap", record_.sex(),
+                                         record_.career, record_.strap());
     strapMovieClip->showArt(mapPackageUrl(path), ArtLife::Permanent, redrawing());
 }
 

@@ -1,13 +1,13 @@
 #include "game/actors/player/PlayerCarriedObject.hpp"
 
-#include "game/actors/player/PlayerParts.hpp"
-#include "game/actors/disposeAndForget.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/disposeAndForget.hpp"
+#include "game/actors/player/PlayerParts.hpp"
 #include "game/map/SceneManager.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -47,7 +47,8 @@ std::string labelOf(int value, int level) {
     if (std::ranges::count(kRealmCarts, value) > 0) {
         return "国";
     }
-    const bool hasBand = std::ranges::count(kLevelCarts, value) > 0 && level >= kFirstBandLevel && level <= kLastBandLevel;
+    const bool hasBand =
+        std::ranges::count(kLevelCarts, value) > 0 && level >= kFirstBandLevel && level <= kLastBandLevel;
     return hasBand ? std::to_string(level / 10 * 10) : "";
 }
 
@@ -88,7 +89,8 @@ void PlayerCarriedObject::changeDart(int value) {
         parts_.bigFace.showLotusIndicator();
     } else if (value == kSoul) {
         dartMovieClip_->setDelay(kSoulInterval);
-        dartMovieClip_->loopArt(mapPackageUrl("godEvilFighting/soul"), ArtLife::Permanent, tied([this] { showCarried(kSoul); }));
+        dartMovieClip_->loopArt(mapPackageUrl("godEvilFighting/soul"), ArtLife::Permanent,
+                                tied([this] { showCarried(kSoul); }));
     } else if (value == kEating) {
         dartMovieClip_->setDelay(kEatingInterval);
         dartMovieClip_->loopArt(mapPackageUrl("marry/Eating"), ArtLife::Permanent, redrawing());

@@ -1,17 +1,17 @@
 #include "game/actors/player/PlayerDecorations.hpp"
 
-#include "game/actors/player/playerNameMarkup.hpp"
+#include "base/text.hpp"
+#include "display/Bitmap.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CharmItem.hpp"
 #include "game/actors/actorLabels.hpp"
 #include "game/actors/disposeAndForget.hpp"
-#include "base/text.hpp"
-#include "display/Bitmap.hpp"
+#include "game/actors/player/playerNameMarkup.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
-#include <fmt/format.h>
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -76,7 +76,8 @@ void PlayerDecorations::updateLeaderMark() {
 
 void PlayerDecorations::updateSiegeIcon() {
     if (record_.siegeState() == PlayerBaseVo::kSiegeShieldShown && !siegeIcon_) {
-        siegeIcon_ = player_.stateLayer->add<Bitmap>(Reflection::createBitmapDataInstance("shield_small_icon"));
+        siegeIcon_ =
+            player_.stateLayer->add<Bitmap>(Reflection::createBitmapDataInstance("shield_small_icon"));
         siegeIcon_->setName("siegeShield");
     } else if (record_.siegeState() == PlayerBaseVo::kSiegeShieldRemoved) {
         player_.stateLayer->removeChild(siegeIcon_);
@@ -129,7 +130,8 @@ void PlayerDecorations::updateCharmTitles() {
     for (const int id : ids) {
         if (id <= kLastAchievementTitle) {
             titleTxt = titleTxt ? titleTxt : makeTitleText();
-            titleTxt->setHtmlText(fmt::format("<font color='#FFCF00'>{}</font>", text::escapeMarkup(achievementTitleOf(id))));
+            titleTxt->setHtmlText(
+                fmt::format("<font color='#FFCF00'>{}</font>", text::escapeMarkup(achievementTitleOf(id))));
             charmLayer_->addChild(titleTxt);
         } else if (id != kClosingTitle) {
             addPicture(id);

@@ -1,9 +1,9 @@
 #include "game/actors/player/PlayerFlight.hpp"
 
-#include "game/actors/player/PlayerParts.hpp"
-#include "game/actors/IActorHost.hpp"
 #include "base/Instances.hpp"
 #include "base/number.hpp"
+#include "game/actors/IActorHost.hpp"
+#include "game/actors/player/PlayerParts.hpp"
 #include "platform/Clock.hpp"
 
 #include <algorithm>

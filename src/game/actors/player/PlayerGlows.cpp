@@ -1,8 +1,8 @@
 #include "game/actors/player/PlayerGlows.hpp"
 
+#include "game/actors/disposeAndForget.hpp"
 #include "game/actors/player/PlayerParts.hpp"
 #include "game/actors/player/battlefieldRules.hpp"
-#include "game/actors/disposeAndForget.hpp"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +24,8 @@ constexpr std::array quip60{26, 27, 28, 29, 30, 31, 32, 33, 34, 35};
 constexpr std::array quip70{46, 47, 48, 49, 50};
 
 /// By strengthening level, from `kFirstGlowingLevel`.
-constexpr std::array<std::string_view, 4> kWeaponGlowArt{"weapon/weapon14", "weapon/weapon15", "weapon/weapon15", "weapon/weaponFull10"};
+constexpr std::array<std::string_view, 4> kWeaponGlowArt{"weapon/weapon14", "weapon/weapon15",
+                                                         "weapon/weapon15", "weapon/weaponFull10"};
 
 std::optional<std::string_view> suitArtOf(int suit) {
     if (std::ranges::count(quip50, suit) > 0) {
@@ -91,7 +92,9 @@ void PlayerGlows::updateWeaponGlow() {
         return;
     }
     weaponGlow_ = makeGlow("weaponGlow", kWeaponInterval);
-    weaponGlow_->loopArt(mapPackageUrl(kWeaponGlowArt.at(static_cast<std::size_t>(level - kFirstGlowingLevel))), ArtLife::Collectable);
+    weaponGlow_->loopArt(
+        mapPackageUrl(kWeaponGlowArt.at(static_cast<std::size_t>(level - kFirstGlowingLevel))),
+        ArtLife::Collectable);
     if (record_.HotspringStat() == 0) {
         player_.bodyLayer->addChild(weaponGlow_);
     }
@@ -144,7 +147,8 @@ void PlayerGlows::playEatGold() {
         eatGoldEffect_->showArt(eatGoldEffectPath, ArtLife::Permanent);
     }
     player_.addChild(eatGoldEffect_);
-    eatGoldEffect_->playOnce({1, eatGoldEffect_->totalFrames}, tied([this] { player_.removeChild(eatGoldEffect_); }));
+    eatGoldEffect_->playOnce({1, eatGoldEffect_->totalFrames},
+                             tied([this] { player_.removeChild(eatGoldEffect_); }));
 }
 
 } // namespace korivan

@@ -1,11 +1,10 @@
 #include "game/actors/player/PlayerHeadDisplay.hpp"
 
-#include "game/actors/player/PlayerParts.hpp"
+#include "base/text.hpp"
 #include "game/actors/NPCChat.hpp"
 #include "game/actors/disposeAndForget.hpp"
-#include "base/text.hpp"
+#include "game/actors/player/PlayerParts.hpp"
 #include "ui/widgets/ProgressBar.hpp"
-
 
 namespace korivan {
 namespace {
@@ -105,7 +104,8 @@ void PlayerHeadDisplay::raise(RisingList::iterator rising) {
         player_.removeChild(rising->message);
         headMessages_.erase(rising);
     });
-    rising->motion = Tween::to(message, kMessageSeconds, {.y = kMessageEndY, .ease = Ease::backOut, .onComplete = remove});
+    rising->motion =
+        Tween::to(message, kMessageSeconds, {.y = kMessageEndY, .ease = Ease::backOut, .onComplete = remove});
 }
 
 } // namespace korivan

@@ -8,7 +8,8 @@ namespace korivan {
 /// The actor owns its parts, so a callback that is tied to the actor may use them.
 class PlayerPart {
 public:
-    PlayerPart(Player& player, PlayerParts& parts) : player_(player), parts_(parts), record_(*player.playerVo) {}
+    PlayerPart(Player& player, PlayerParts& parts)
+        : player_(player), parts_(parts), record_(*player.playerVo) {}
     PlayerPart(const PlayerPart&) = delete;
     PlayerPart& operator=(const PlayerPart&) = delete;
 

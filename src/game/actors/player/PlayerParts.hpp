@@ -16,9 +16,16 @@ namespace korivan {
 
 struct PlayerParts {
     explicit PlayerParts(Player& player)
-        : body(player, *this), glows(player, *this), subweapon(player, *this), carried(player, *this),
-          decorations(player, *this), bigFace(player, *this), head(player, *this), poses(player, *this),
-          walk(player, *this), flight(player, *this) {}
+        : body(player, *this),
+          glows(player, *this),
+          subweapon(player, *this),
+          carried(player, *this),
+          decorations(player, *this),
+          bigFace(player, *this),
+          head(player, *this),
+          poses(player, *this),
+          walk(player, *this),
+          flight(player, *this) {}
 
     void dispose() {
         walk.drop();

@@ -102,24 +102,12 @@ void PlayerPoses::update() {
         toDead();
     }
     switch (player_.pose()) {
-    case PoseState::MOVE:
-        showWalking();
-        break;
-    case PoseState::STAND:
-        showStanding();
-        break;
-    case PoseState::SIT:
-        showSitting();
-        break;
-    case PoseState::FLY:
-        showFlying();
-        break;
-    case PoseState::DEAD:
-        showDead();
-        break;
-    case PoseState::DOUBLE_CULTIVATION:
-        showCultivating();
-        break;
+    case PoseState::MOVE: showWalking(); break;
+    case PoseState::STAND: showStanding(); break;
+    case PoseState::SIT: showSitting(); break;
+    case PoseState::FLY: showFlying(); break;
+    case PoseState::DEAD: showDead(); break;
+    case PoseState::DOUBLE_CULTIVATION: showCultivating(); break;
     default:
         // What the pose's own operation started plays on.
         break;
@@ -160,7 +148,8 @@ void PlayerPoses::showStanding() {
 
 void PlayerPoses::showSitting() {
     parts_.body.setDelay(kStillInterval);
-    loopBodySet(std::ranges::count(kWeddingDeforms, record_.deform()) > 0 ? PlayerFrame::marrySit : PlayerFrame::sit);
+    loopBodySet(std::ranges::count(kWeddingDeforms, record_.deform()) > 0 ? PlayerFrame::marrySit
+                                                                          : PlayerFrame::sit);
 }
 
 void PlayerPoses::showFlying() {

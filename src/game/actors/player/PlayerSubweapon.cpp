@@ -1,12 +1,12 @@
 #include "game/actors/player/PlayerSubweapon.hpp"
 
+#include "display/text/TextField.hpp"
+#include "game/actors/disposeAndForget.hpp"
 #include "game/actors/player/PlayerParts.hpp"
 #include "game/actors/player/battlefieldRules.hpp"
-#include "game/actors/disposeAndForget.hpp"
-#include "display/text/TextField.hpp"
 
-#include <fmt/format.h>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -44,7 +44,8 @@ void PlayerSubweapon::load() {
     clip_ = subweaponLayer->add<ArtClip>(kInterval);
     clip_->setName("subweapon");
     clip_->move(parts_.decorations.nameTxt->width() - kParking.x, kParking.y);
-    clip_->loopArt(mapPackageUrl(fmt::format("subweapon/playerSubweapon/{}", familiarity)), ArtLife::Collectable);
+    clip_->loopArt(mapPackageUrl(fmt::format("subweapon/playerSubweapon/{}", familiarity)),
+                   ArtLife::Collectable);
 }
 
 void PlayerSubweapon::updateVisibility() {
@@ -65,7 +66,8 @@ void PlayerSubweapon::step() {
 }
 
 void PlayerSubweapon::orbit(double centreX) {
-    clip_->move(centreX + kOrbitRadius.x * std::cos(angle_), kOrbitCentreY + kOrbitRadius.y * std::sin(angle_));
+    clip_->move(centreX + kOrbitRadius.x * std::cos(angle_),
+                kOrbitCentreY + kOrbitRadius.y * std::sin(angle_));
     angle_ += kOrbitSpeed;
     player_.setChildIndex(subweaponLayer, clip_->y() < kHorizon ? 0 : player_.numChildren() - 1);
 }

@@ -4,7 +4,6 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 
-
 namespace korivan {
 
 bool isInBattlefield() {

@@ -1,7 +1,7 @@
 #include "game/actors/player/playerNameMarkup.hpp"
 
-#include "game/actors/player/battlefieldRules.hpp"
 #include "base/text.hpp"
+#include "game/actors/player/battlefieldRules.hpp"
 #include "game/role/RoleManager.hpp"
 
 #include <fmt/format.h>
@@ -14,29 +14,20 @@ constexpr int kAnonymityLevel = 40;
 
 std::string_view realmPrefixOf(int realm) {
     switch (realm) {
-    case PlayerBaseVo::kNewcomerRealm:
-        return "【新】";
-    case 1:
-        return "【人】";
-    case 2:
-        return "【仙】";
-    case 3:
-        return "【妖】";
-    default:
-        return {};
+    case PlayerBaseVo::kNewcomerRealm: return "【新】";
+    case 1: return "【人】";
+    case 2: return "【仙】";
+    case 3: return "【妖】";
+    default: return {};
     }
 }
 
 std::string_view battlefieldSideOf(int pkGroup) {
     switch (pkGroup) {
-    case 8:
-        return "烈焰";
-    case 9:
-        return "寒冰";
-    case 10:
-        return "寸芒";
-    default:
-        return {};
+    case 8: return "烈焰";
+    case 9: return "寒冰";
+    case 10: return "寸芒";
+    default: return {};
     }
 }
 
@@ -59,12 +50,15 @@ std::string guildLineOf(const PlayerBaseVo& player) {
 
 std::string playerNameMarkup(const PlayerBaseVo& player, bool isOwnRole) {
     const std::string_view side = battlefieldSideOf(player.PKgroup());
-    if (!isOwnRole && !side.empty() && isInBattlefield() && RoleManager::getInstance().roleBaseInfo->lev() >= kAnonymityLevel) {
-        return fmt::format("<p align='center'><font><font face='Arial' color='#{:x}'>{}</font></font></p>", player.nameColor(), side);
+    if (!isOwnRole && !side.empty() && isInBattlefield() &&
+        RoleManager::getInstance().roleBaseInfo->lev() >= kAnonymityLevel) {
+        return fmt::format("<p align='center'><font><font face='Arial' color='#{:x}'>{}</font></font></p>",
+                           player.nameColor(), side);
     }
-    return fmt::format("<p align='center'><font face='Arial'><font color='#{:x}'>{}</font><font color='#{:x}'>{}</font>{}{}</font></p>",
-                       player.lagerColor(), realmPrefixOf(player.realm), player.nameColor(),
-                       text::escapeMarkup(player.name()), vipTagOf(player), guildLineOf(player));
+    return fmt::format(
+        "<p align='center'><font face='Arial'><font color='#{:x}'>{}</font><font color='#{:x}'>{}</font>{}{}</font></p>",
+        player.lagerColor(), realmPrefixOf(player.realm), player.nameColor(),
+        text::escapeMarkup(player.name()), vipTagOf(player), guildLineOf(player));
 }
 
 } // namespace korivan

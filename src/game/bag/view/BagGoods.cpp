@@ -26,7 +26,8 @@ constexpr std::uint32_t kCoverColor = 0xEEEE00;
 constexpr double kCoverAlpha = 0.5;
 constexpr double kCoverShortfall = 4;
 /// The drop router counts columns from 0, while ours begin half a gap before the first cell.
-constexpr double kFirstColumnX = BagGeometry::kFirstCell.x - (BagGeometry::kPitch.x - BagGeometry::kCellSide) / 2;
+constexpr double kFirstColumnX =
+    BagGeometry::kFirstCell.x - (BagGeometry::kPitch.x - BagGeometry::kCellSide) / 2;
 
 struct Tip {
     std::string text{};
@@ -64,8 +65,10 @@ Tip comparedTip(const GoodsInfo& item) {
 
 } // namespace
 
-BagGoods::BagGoods(const Ref<GoodsInfo>& item) : ItemCell(item, BagGeometry::kCellSide), myTip_(make<TipHelps>()), cover_(add<Shape>()) {
-    cover_->graphics().fillRect({0, 0, BagGeometry::kCellSide, BagGeometry::kCellSide - kCoverShortfall}, kCoverColor, kCoverAlpha);
+BagGoods::BagGoods(const Ref<GoodsInfo>& item)
+    : ItemCell(item, BagGeometry::kCellSide), myTip_(make<TipHelps>()), cover_(add<Shape>()) {
+    cover_->graphics().fillRect({0, 0, BagGeometry::kCellSide, BagGeometry::kCellSide - kCoverShortfall},
+                                kCoverColor, kCoverAlpha);
     setEnabled(true);
     updateXY();
 
@@ -74,7 +77,8 @@ BagGoods::BagGoods(const Ref<GoodsInfo>& item) : ItemCell(item, BagGeometry::kCe
     addEventListener(MouseEvent::CLICK, this, &BagGoods::onTap);
     const Tip tip = tipOf(*item, GoodsListManage::BACKPACK);
     myTip_->setToolTips(this, tip.text, tip.picture);
-    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS_DYNAMIC, this, &BagGoods::onDetail);
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS_DYNAMIC, this,
+                                                    &BagGoods::onDetail);
 }
 
 void BagGoods::updateXY() {
@@ -91,7 +95,8 @@ void BagGoods::onTap(const MouseEvent& event) {
     if (TypeID == ItemTemplate::kTreasureMap) {
         CustomSocket::getInstance().sendMessage(15150, CCMD15150{myInfo->id});
     }
-    bus.dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kFetchDetail, .id = myInfo->id, .goodsType = myInfo->type});
+    bus.dispatchEvent(EventName::PACK_CHANGE,
+                      {.UseType = PackUse::kFetchDetail, .id = myInfo->id, .goodsType = myInfo->type});
     refreshTip();
 
     if (!event.shiftKey) {
@@ -155,7 +160,8 @@ void BagGoods::onRelease(const MouseEvent& event) {
 void BagGoods::drop(const MouseEvent& event) {
     const Ref<DisplayObject> target = event.targetAs<DisplayObject>();
     const Point point = BagCreate::getInstance().globalToLocal(event.stagePoint());
-    OverPanelManage::getInstance().goodsMove(myInfo->id, target->name(), point.x - kFirstColumnX, point.y, {}, target);
+    OverPanelManage::getInstance().goodsMove(myInfo->id, target->name(), point.x - kFirstColumnX, point.y, {},
+                                             target);
 }
 
 void BagGoods::endPress() {

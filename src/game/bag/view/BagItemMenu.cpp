@@ -57,44 +57,48 @@ std::vector<MenuEntry> stoneEntries(int subtype) {
     const MenuEntry compose{"宝石合成", "composeStoneGood"};
     switch (subtype) {
     case GoodTypes::STONE_SUB_10:
-    case GoodTypes::STONE_SUB_12:
-        return {{"强化装备", "strengthGood"}, compose};
-    case GoodTypes::STONE_SUB_11:
-        return {{"鉴定装备", "appraisalGood"}};
-    case GoodTypes::STONE_SUB_13:
-        return {compose, {"宝石镶嵌", "mosaicGood"}};
-    case GoodTypes::STONE_SUB_14:
-        return {{"装备打孔", "perforGood"}, compose};
+    case GoodTypes::STONE_SUB_12: return {{"强化装备", "strengthGood"}, compose};
+    case GoodTypes::STONE_SUB_11: return {{"鉴定装备", "appraisalGood"}};
+    case GoodTypes::STONE_SUB_13: return {compose, {"宝石镶嵌", "mosaicGood"}};
+    case GoodTypes::STONE_SUB_14: return {{"装备打孔", "perforGood"}, compose};
     case GoodTypes::STONE_SUB_15:
-    case GoodTypes::STONE_SUB_17:
-        return {{"装备提纯", "jinglianGood"}, compose};
-    case GoodTypes::STONE_SUB_20:
-        return {{"装备附魔", "fumoGood"}};
-    default:
-        return {};
+    case GoodTypes::STONE_SUB_17: return {{"装备提纯", "jinglianGood"}, compose};
+    case GoodTypes::STONE_SUB_20: return {{"装备附魔", "fumoGood"}};
+    default: return {};
     }
 }
 
-/// The stage point for a menu of that extent: right of the item's box or, if the compared item's is there, left of it.
+/// The stage point for a menu of that extent: right of the item's box or, if the compared item's is there,
+/// left of it.
 Point placeBesideTooltip(const Rect& menu) {
     const TipsCanvas& tooltip = TipsCanvas::getInstance();
     Point place = tooltip.getClingPoint();
     if (tooltip.hitTestPoint(place.x + menu.width / 2, place.y + menu.width / 2, true)) {
         place.x = std::max(0.0, tooltip.stageBounds().left() - menu.width);
     }
-    return {std::min(place.x, StageProxy::width() - menu.width), std::min(place.y, StageProxy::height() - menu.height)};
+    return {std::min(place.x, StageProxy::width() - menu.width),
+            std::min(place.y, StageProxy::height() - menu.height)};
 }
 
 } // namespace
 
-BagItemMenu::BagItemMenu(const Ref<Sprite>& window, const Ref<BagSeleteGoods>& selection) : window_(window), selection_(selection) {
+BagItemMenu::BagItemMenu(const Ref<Sprite>& window, const Ref<BagSeleteGoods>& selection)
+    : window_(window), selection_(selection) {
     const auto makeMenu = [this](const std::vector<MenuEntry>& entries) {
         auto menu = make<CustomBtnMenu>(entries);
         menu->addEventListener(EventName::MENU_BUTTON_CLICK, this, &BagItemMenu::onEntry);
         return menu;
     };
-    tipBtns1_ = makeMenu({{"穿上装备", "useGood"}, {"展示装备", "showGood"}, {"删除装备", "delGood"}, {"评价装备", "judgeGood"}, {"修炼武器", "upGradeEquip"}});
-    tipBtns2_ = makeMenu({{"使用道具", "useGood"}, {"展示道具", "showGood"}, {"拆分道具", "diviGood"}, {"删除道具", "delGood"}, {"批量使用", "useSomeGoods"}});
+    tipBtns1_ = makeMenu({{"穿上装备", "useGood"},
+                          {"展示装备", "showGood"},
+                          {"删除装备", "delGood"},
+                          {"评价装备", "judgeGood"},
+                          {"修炼武器", "upGradeEquip"}});
+    tipBtns2_ = makeMenu({{"使用道具", "useGood"},
+                          {"展示道具", "showGood"},
+                          {"拆分道具", "diviGood"},
+                          {"删除道具", "delGood"},
+                          {"批量使用", "useSomeGoods"}});
     tipBtns4_ = makeMenu({{"使用坐骑", "useGood"}, {"展示坐骑", "showGood"}, {"删除坐骑", "delGood"}});
 }
 
@@ -180,11 +184,13 @@ void BagItemMenu::onEntry(const MenuClick& click) {
     if (name == "useGood") {
         use();
     } else if (name == "showGood") {
-        bus.dispatchEvent(EventName::SEND_GOOD, {.id = item_->id, .typeId = item_->typeId, .name = selection_->goodsName});
+        bus.dispatchEvent(EventName::SEND_GOOD,
+                          {.id = item_->id, .typeId = item_->typeId, .name = selection_->goodsName});
     } else if (name == "delGood") {
         discard();
     } else if (name == "judgeGood") {
-        bus.dispatchEvent(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK, GoodsListManage::getInstance().getGoods(item_->id));
+        bus.dispatchEvent(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK,
+                          GoodsListManage::getInstance().getGoods(item_->id));
     } else if (name == "upGradeEquip") {
         bus.dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, item_->id);
     } else if (name == "diviGood") {
@@ -199,7 +205,12 @@ void BagItemMenu::onEntry(const MenuClick& click) {
 }
 
 void BagItemMenu::use() const {
-    window_->dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse, .id = item_->id, .typeID = item_->typeId, .num = 1, .goodsType = item_->type, .goodSubType = item_->subtype});
+    window_->dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
+                                                    .id = item_->id,
+                                                    .typeID = item_->typeId,
+                                                    .num = 1,
+                                                    .goodsType = item_->type,
+                                                    .goodSubType = item_->subtype});
 }
 
 void BagItemMenu::discard() const {
@@ -207,7 +218,8 @@ void BagItemMenu::discard() const {
         Alert::show("请选择您要删除的物品");
         return;
     }
-    GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kDiscard, .id = item_->id, .num = selection_->goodsNum});
+    GameDispatcher::getInstance().dispatchEvent(
+        EventName::PACK_CHANGE, {.UseType = PackUse::kDiscard, .id = item_->id, .num = selection_->goodsNum});
 }
 
 } // namespace korivan

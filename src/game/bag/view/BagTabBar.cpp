@@ -32,7 +32,8 @@ BagTabBar::BagTabBar(double gap, std::string_view kind) : gap_(gap), cellsAPage_
 void BagTabBar::setTab(const std::vector<std::string>& pictures) {
     for (const std::string& picture : pictures) {
         const int index = static_cast<int>(tabs_.size());
-        const auto tab = place<CustomButton>(*this, index * (kTabSize.x + gap_), 0, kTabStyle, picture, kTabSize.x, kTabSize.y);
+        const auto tab = place<CustomButton>(*this, index * (kTabSize.x + gap_), 0, kTabStyle, picture,
+                                             kTabSize.x, kTabSize.y);
         tab->setName(fmt::format("tab{}", index));
         tab->setToggle(true);
         tab->onClick({this, [this, index] { setIndex(index); }});

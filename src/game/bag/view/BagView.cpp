@@ -45,7 +45,10 @@ constexpr MoneyLabel kMoneyLabels[] = {
 
 } // namespace
 
-BagView::BagView() : bagCreate(&BagCreate::getInstance()), seleteGood(make<BagSeleteGoods>()), menu_(make<BagItemMenu>(this, seleteGood)) {
+BagView::BagView()
+    : bagCreate(&BagCreate::getInstance()),
+      seleteGood(make<BagSeleteGoods>()),
+      menu_(make<BagItemMenu>(this, seleteGood)) {
     setName(OverPaneName::OVER_2_BAG);
     setSize(kSize.x, kSize.y);
     setImageTitle("title_bag");
@@ -59,7 +62,8 @@ BagView::BagView() : bagCreate(&BagCreate::getInstance()), seleteGood(make<BagSe
     bagTarBar->setTab({"bag_page1", "bag_page2", "bag_page3", "bag_page4"});
     bagTarBar->addEventListener(BagTabBar::BAG_TAB_CHANGE, this, &BagView::showPage);
 
-    const auto sort = place<CustomButton>(*this, kSortButton.x, kSortButton.y, kButtonStyle, "_btnBagIcon8", kSortButton.width, kSortButton.height);
+    const auto sort = place<CustomButton>(*this, kSortButton.x, kSortButton.y, kButtonStyle, "_btnBagIcon8",
+                                          kSortButton.width, kSortButton.height);
     sort->setName("sortBtn");
     sort->onClick({this, [this] { dispatchEvent(BAG_ORDER); }});
     place<VipBackPertain>(*this, kVipButtons.x, kVipButtons.y);

@@ -17,13 +17,15 @@ BatchUseView::BatchUseView() {
     setSize(300, 150);
     setTextTitle("批量使用");
     placeSymbol(*this, "commonBg1", 14, 26, 272, 70);
-    name_ = addLabel(*this, "", {.x = 20, .y = 31, .width = 260, .color = 0xFFE08A, .align = TextAlign::Center});
+    name_ =
+        addLabel(*this, "", {.x = 20, .y = 31, .width = 260, .color = 0xFFE08A, .align = TextAlign::Center});
     addLabel(*this, "数量：", {.x = 26, .y = 62});
     stepper_ = place<CustomNumericStepper>(*this, 78, 58);
     stepper_->setName("countInput");
     stepper_->setSize(76, 30);
     stepper_->setMinimum(1);
-    stepper_->textField()->textField()->addEventListener(TextField::CHANGE, this, &BatchUseView::capTypedCount);
+    stepper_->textField()->textField()->addEventListener(TextField::CHANGE, this,
+                                                         &BatchUseView::capTypedCount);
     maximum_ = addLabel(*this, "", {.x = 164, .y = 63, .size = 14});
     addButton(*this, "使用", {.x = 50, .y = 103}, {this, &BatchUseView::use});
     addButton(*this, "取消", {.x = 167, .y = 103}, {this, &BatchUseView::close});
@@ -50,7 +52,12 @@ void BatchUseView::capTypedCount() {
 
 void BatchUseView::use() {
     if (basic_) {
-        dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse, .id = goodsId_, .typeID = basic_->goods_id, .num = number::toInt(stepper_->value()), .goodsType = basic_->type, .goodSubType = basic_->subtype});
+        dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
+                                               .id = goodsId_,
+                                               .typeID = basic_->goods_id,
+                                               .num = number::toInt(stepper_->value()),
+                                               .goodsType = basic_->type,
+                                               .goodSubType = basic_->subtype});
     }
     close();
 }

@@ -43,7 +43,8 @@ void DivideGoodView::initGood(int goodsId) {
 
 void DivideGoodView::split() {
     if (goodsId_ != 0) {
-        dispatchEvent(DIVIDE_GOOD, {goodsId_, number::toInt(std::min(number::parse(input_->text()), kLargestCount))});
+        dispatchEvent(DIVIDE_GOOD,
+                      {goodsId_, number::toInt(std::min(number::parse(input_->text()), kLargestCount))});
         finish();
     }
 }

@@ -52,7 +52,8 @@ EquipFixView::EquipFixView() {
 Ref<CustomTextfield> EquipFixView::addMoneyLine(std::string_view title, double y) {
     placeSymbol(*this, "icon_copper", 11, y + 1, 16, 16);
     const auto heading = addLabel(*this, title, {.x = 27, .y = y, .size = kTextSize});
-    return addLabel(*this, "", {.x = heading->x() + heading->textWidth(), .y = y, .size = kTextSize, .color = 0xFFE08A});
+    return addLabel(*this, "",
+                    {.x = heading->x() + heading->textWidth(), .y = y, .size = kTextSize, .color = 0xFFE08A});
 }
 
 void EquipFixView::initData(const std::vector<SCMDRepairList>& list) {

@@ -7,7 +7,8 @@ namespace korivan {
 
 class EquipUpgradeNotification : public IconNotificationBase {
 public:
-    EquipUpgradeNotification(int weaponId, NotificationCallback onPress) : IconNotificationBase("AlertNotifyIcon"), goodId(weaponId) {
+    EquipUpgradeNotification(int weaponId, NotificationCallback onPress)
+        : IconNotificationBase("AlertNotifyIcon"), goodId(weaponId) {
         NotificationBase::setTips("武器可以提升");
         NotificationBase::setCallback(std::move(onPress));
     }

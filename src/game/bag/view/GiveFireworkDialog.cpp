@@ -18,7 +18,8 @@ GiveFireworkDialog::GiveFireworkDialog() {
     setSize(303, 160);
     setImageTitle("title_GiveFirework");
     placeSymbol(*this, "commonBg1", 14, 28, 275, 76);
-    addLabel(*this, "请输入要赠送的玩家的名字：", {.x = 24, .y = 36, .width = 255, .align = TextAlign::Center});
+    addLabel(*this, "请输入要赠送的玩家的名字：",
+             {.x = 24, .y = 36, .width = 255, .align = TextAlign::Center});
     input_ = place<CustomTextInput>(*this, 52, 64, kCentredInput);
     input_->setName("nameInput");
     input_->setSize(200, 30);
@@ -39,7 +40,10 @@ void GiveFireworkDialog::give() {
         Message::show("请输入玩家名");
         return;
     }
-    dispatcher.dispatchEvent(EventName::USE_FESTIVAL_GOOD, {.type = FestivalGoodUse::kFireworks, .goodId = goodId_, .goodNum = 1, .targetPlayerName = input_->text()});
+    dispatcher.dispatchEvent(EventName::USE_FESTIVAL_GOOD, {.type = FestivalGoodUse::kFireworks,
+                                                            .goodId = goodId_,
+                                                            .goodNum = 1,
+                                                            .targetPlayerName = input_->text()});
     setIsPop(false);
 }
 

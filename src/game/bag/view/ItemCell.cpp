@@ -28,7 +28,8 @@ constexpr const char* kGlowFrame = "p2";
 
 } // namespace
 
-ItemCell::ItemCell(const Ref<GoodsInfo>& item, double side) : myInfo(item), TypeID(item->typeId), myNumber(item->number) {
+ItemCell::ItemCell(const Ref<GoodsInfo>& item, double side)
+    : myInfo(item), TypeID(item->typeId), myNumber(item->number) {
     setMouseChildren(false);
     graphics().fillRect({0, 0, side, side}, 0, 0);
 
@@ -36,12 +37,15 @@ ItemCell::ItemCell(const Ref<GoodsInfo>& item, double side) : myInfo(item), Type
     picture_ = place<PicLoadingContent>(*this, kInset, kInset, item->pictureUrl(), nullptr, inner, inner);
     picture_->myWidth = picture_->myHeight = inner;
 
-    label_ = addLabel(*this, "", {.y = side - kLabelHeight, .width = side - kInset, .size = kLabelSize, .align = TextAlign::Right});
+    label_ = addLabel(
+        *this, "",
+        {.y = side - kLabelHeight, .width = side - kInset, .size = kLabelSize, .align = TextAlign::Right});
     setNum(myNumber);
     showStrengthening();
 
     if (const Ref<GoodsCDVo> coolDown = GoodsCDList::getInstance().getCDGoods(GoodsCDList::kItem, TypeID)) {
-        place<BagCDShow>(*this, kInset, kInset, inner)->setCDShow(coolDown->allTimes(), coolDown->lastTimes());
+        place<BagCDShow>(*this, kInset, kInset, inner)
+            ->setCDShow(coolDown->allTimes(), coolDown->lastTimes());
     }
 
     bgGlow_ = placeSymbol<MovieClip>(*this, "grid_glow");

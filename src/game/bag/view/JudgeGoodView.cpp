@@ -37,9 +37,13 @@ JudgeGoodView::JudgeGoodView() {
     OverPanelManage::getInstance().spriteArray.emplace_back(goodSlot_);
 
     placeSymbol(*this, "commonBg4", 14, 260, 272, 108);
-    const auto pane = place<CustomVScrollPane>(*this, kExplanation.x, kExplanation.y, kExplanation.width, kExplanation.height);
+    const auto pane = place<CustomVScrollPane>(*this, kExplanation.x, kExplanation.y, kExplanation.width,
+                                               kExplanation.height);
     pane->setContent(make<ScrollPaneContent>());
-    pane->content()->addRow(addLabel(*this, "请将要评分的装备拖入格子中，点击评分，就可以得到该武器在游戏中的排名了。排名将在排行榜武器排行和防具排行上显示。", {.width = kExplanation.width - kScrollBarRoom, .size = 14, .wrap = true, .leading = 4}));
+    pane->content()->addRow(addLabel(
+        *this,
+        "请将要评分的装备拖入格子中，点击评分，就可以得到该武器在游戏中的排名了。排名将在排行榜武器排行和防具排行上显示。",
+        {.width = kExplanation.width - kScrollBarRoom, .size = 14, .wrap = true, .leading = 4}));
     pane->update();
 
     addButton(*this, "评分", {.x = 50, .y = 380}, {this, &JudgeGoodView::rate});
@@ -49,8 +53,10 @@ JudgeGoodView::JudgeGoodView() {
 void JudgeGoodView::putInItem(const Ref<GoodsInfo>& item) {
     clearUp();
     if (item) {
-        const std::string tips = GoodsListManage::getInstance().getEquipProp(item->id, item->typeId, GoodsListManage::BACKPACK);
-        goodSlot_->putIn(IconFactory::createItemIcon(item->icon != 0 ? item->icon : item->typeId, item->id, item->name, "1", tips));
+        const std::string tips =
+            GoodsListManage::getInstance().getEquipProp(item->id, item->typeId, GoodsListManage::BACKPACK);
+        goodSlot_->putIn(IconFactory::createItemIcon(item->icon != 0 ? item->icon : item->typeId, item->id,
+                                                     item->name, "1", tips));
     }
 }
 

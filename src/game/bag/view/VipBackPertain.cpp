@@ -44,7 +44,8 @@ void openWarehouse() {
 
 VipBackPertain::VipBackPertain() {
     const auto addRemote = [this](double x, const char* picture, const char* name, void (*open)()) {
-        const auto button = place<CustomButton>(*this, x, 0, kButtonStyle, picture, kButtonSize.x, kButtonSize.y);
+        const auto button =
+            place<CustomButton>(*this, x, 0, kButtonStyle, picture, kButtonSize.x, kButtonSize.y);
         button->setName(name);
         button->onClick({this, [open] { open(); }});
     };

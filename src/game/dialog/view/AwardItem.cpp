@@ -47,7 +47,8 @@ void AwardItem::setData(int typeId, int count, bool equipTip, bool big) {
 void AwardItem::showPicture(bool big) {
     placeSymbol(*this, big ? "ImageBg" : "grideBg");
     const int side = big ? kBigSide : kSmallSide;
-    place<PicLoadingContent>(*this, kPictureInset, kPictureInset, goodsPictureUrl(typeId_), nullptr, side, side);
+    place<PicLoadingContent>(*this, kPictureInset, kPictureInset, goodsPictureUrl(typeId_), nullptr, side,
+                             side);
 }
 
 void AwardItem::showCount(int count) {

@@ -16,8 +16,8 @@ public:
 
     AwardItem();
 
-    /// Fills it, once. With `equipTip`, equipment shows its full details. It is 36 pixels wide inside its frame,
-    /// or 55 when `big`.
+    /// Fills it, once. With `equipTip`, equipment shows its full details. It is 36 pixels wide inside its
+    /// frame, or 55 when `big`.
     void setData(int typeId, int count, bool equipTip = false, bool big = false);
     /// Empty before `setData` and after `dispose`.
     const Ref<BagFilterGoodsVo>& getData() const { return data_; }

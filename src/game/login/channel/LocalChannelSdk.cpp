@@ -31,13 +31,14 @@ std::string guestId() {
 
 } // namespace
 
-void LocalChannelSdk::initialize(const std::string& /*appId*/, const std::string& /*appKey*/, bool /*isOnlineGame*/,
-                                 bool /*isLandscape*/) {
+void LocalChannelSdk::initialize(const std::string& /*appId*/, const std::string& /*appKey*/,
+                                 bool /*isOnlineGame*/, bool /*isLandscape*/) {
     report({LumManager::kInitStatus, ""});
 }
 
 void LocalChannelSdk::login(int /*mode*/) {
-    report({LumManager::kLoginStatus, fmt::format("login*{}*{}*{}", SdkLoginResult::kSuccess, guestId(), kSession)});
+    report({LumManager::kLoginStatus,
+            fmt::format("login*{}*{}*{}", SdkLoginResult::kSuccess, guestId(), kSession)});
 }
 
 void LocalChannelSdk::openUserCenter() {

@@ -60,13 +60,15 @@ std::string PlatformManager::session() {
 
 Ref<HttpTransfer> PlatformManager::intoServerHandler(const HttpHandlers& handlers) {
     Funnel::sendStep(Funnel::Step::Account, userId());
-    return sendFirstLoginStep(loginPath(), {{"step", "1"}, {"uin", userId()}, {"session", session()}}, handlers);
+    return sendFirstLoginStep(loginPath(), {{"step", "1"}, {"uin", userId()}, {"session", session()}},
+                              handlers);
 }
 
 void PlatformManager::loginHandler(int serverNumber, const HttpHandlers& handlers) {
     sendSecondLoginStep(
         loginPath(),
-        {{"step", "2"}, {"sn", std::to_string(serverNumber)}, {"uin", userId()}, {"session", session()}}, handlers);
+        {{"step", "2"}, {"sn", std::to_string(serverNumber)}, {"uin", userId()}, {"session", session()}},
+        handlers);
 }
 
 } // namespace korivan

@@ -36,8 +36,9 @@ constexpr int kPlainFrame = 2;
 constexpr double kHintGap = 8;
 
 constexpr std::array kRefusals{
-    CodeText{0, "失败"},      CodeText{-1, "服务器号错误"}, CodeText{-2, "阵营错误"},     CodeText{-3, "职业错误"},
-    CodeText{-4, "性别错误"}, CodeText{-5, "验证错误"},     CodeText{-6, "角色名已存在"}, CodeText{-7, "非法字符"},
+    CodeText{0, "失败"},          CodeText{-1, "服务器号错误"}, CodeText{-2, "阵营错误"},
+    CodeText{-3, "职业错误"},     CodeText{-4, "性别错误"},     CodeText{-5, "验证错误"},
+    CodeText{-6, "角色名已存在"}, CodeText{-7, "非法字符"},
 };
 
 } // namespace
@@ -155,9 +156,10 @@ void LoginViewLite::onRegist(const std::string& name) {
         {"ac", "reg"},
         {"tstamp", login["tstamp"].toString()},
     };
-    Instances::require<Http>().send(serverRequest(HttpRequest::Method::Get, "flash/reg.php", std::move(fields)),
-                                    {.onComplete = {this, &LoginViewLite::completeHandler},
-                                     .onError = {this, [this] { refuse(kConnectionFailedText); }}});
+    Instances::require<Http>().send(
+        serverRequest(HttpRequest::Method::Get, "flash/reg.php", std::move(fields)),
+        {.onComplete = {this, &LoginViewLite::completeHandler},
+         .onError = {this, [this] { refuse(kConnectionFailedText); }}});
 }
 
 void LoginViewLite::completeHandler(const HttpResponse& response) {

@@ -20,7 +20,8 @@ constexpr double kButtonGap = 20;
 constexpr int kMainCity = 300;
 constexpr int kMainCityMonster = 10;
 constexpr FindVo kGoddessGarden{.type = FindVo::kNearTile, .sceneId = 705, .x = 39, .y = 74};
-constexpr std::array<std::pair<int, int>, 5> kMainCityTiles{{{52, 113}, {62, 106}, {70, 113}, {60, 121}, {59, 113}}};
+constexpr std::array<std::pair<int, int>, 5> kMainCityTiles{
+    {{52, 113}, {62, 106}, {70, 113}, {60, 121}, {59, 113}}};
 
 std::optional<FindVo> targetOf(std::string_view link) {
     if (link == "1" || link == "2") {
@@ -35,7 +36,9 @@ std::optional<FindVo> targetOf(std::string_view link) {
 
 } // namespace
 
-Ref<GoOffLine> GoOffLine::show(std::string_view htmlText, const Callback<>& goFunction, const Callback<>& closeFunction, std::string_view goLabel, std::string_view closeLabel) {
+Ref<GoOffLine> GoOffLine::show(std::string_view htmlText, const Callback<>& goFunction,
+                               const Callback<>& closeFunction, std::string_view goLabel,
+                               std::string_view closeLabel) {
     const auto prompt = PopUpManager::createPopUp<GoOffLine>();
     prompt->text_->setHtmlText(htmlText);
     prompt->buttons_->removeChildren();
@@ -46,15 +49,17 @@ Ref<GoOffLine> GoOffLine::show(std::string_view htmlText, const Callback<>& goFu
 
 GoOffLine::GoOffLine() {
     placeSymbol(*this, "commonSubBG", 0, 0, kSize.x, kSize.y);
-    text_ = addHtmlLabel(*this, "", {.y = kMargin, .width = kSize.x, .align = TextAlign::Center, .wrap = true}, {this, &GoOffLine::followLink});
+    text_ =
+        addHtmlLabel(*this, "", {.y = kMargin, .width = kSize.x, .align = TextAlign::Center, .wrap = true},
+                     {this, &GoOffLine::followLink});
     buttons_ = place<Sprite>(*this, 0, kSize.y - kMargin - ButtonSpec{}.height);
 }
 
 void GoOffLine::addChoice(std::string_view label, double x, const Callback<>& action) {
     addButton(*buttons_, std::string(label), {.x = x}, {this, [this, action] {
-                  PopUpManager::removePopUp(this);
-                  action();
-              }});
+                                                            PopUpManager::removePopUp(this);
+                                                            action();
+                                                        }});
 }
 
 void GoOffLine::followLink(const TextEvent& link) {

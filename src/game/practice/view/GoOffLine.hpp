@@ -1,4 +1,5 @@
-/// The transfer prompt: it offers to carry the player somewhere for a price, and its links walk there for nothing.
+/// The transfer prompt: it offers to carry the player somewhere for a price, and its links walk there for
+/// nothing.
 #pragma once
 
 #include "display/Sprite.hpp"
@@ -16,7 +17,9 @@ public:
     static constexpr std::string_view CLOSELABEL = "关闭";
 
     /// There is one at a time. A button closes it before it calls back; a link calls neither function.
-    static Ref<GoOffLine> show(std::string_view htmlText = {}, const Callback<>& goFunction = {}, const Callback<>& closeFunction = {}, std::string_view goLabel = GOLABEL, std::string_view closeLabel = CLOSELABEL);
+    static Ref<GoOffLine> show(std::string_view htmlText = {}, const Callback<>& goFunction = {},
+                               const Callback<>& closeFunction = {}, std::string_view goLabel = GOLABEL,
+                               std::string_view closeLabel = CLOSELABEL);
 
     GoOffLine();
 

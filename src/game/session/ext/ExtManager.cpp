@@ -6,8 +6,8 @@
 namespace korivan {
 namespace {
 
-constexpr std::array<std::string_view, 4> kChannelsWithoutSharing{"QN", ExtQuDaoConst::morVel, ExtQuDaoConst::tasKen,
-                                                                  ExtQuDaoConst::norqal};
+constexpr std::array<std::string_view, 4> kChannelsWithoutSharing{
+    "QN", ExtQuDaoConst::morVel, ExtQuDaoConst::tasKen, ExtQuDaoConst::norqal};
 
 void tell(const Ref<ExtController>& controller, std::string_view command) {
     if (controller) {

@@ -33,10 +33,16 @@ std::string rewardText(const std::vector<RewardGoodsList>& days, int dayIndex) {
 
 ExitAchieve::ExitAchieve() {
     placeSymbol(*this, "jixu_exit");
-    today_ = addHtmlLabel(*this, "", {.x = 32, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
-    tomorrow_ = addHtmlLabel(*this, "", {.x = 248, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
-    addButton(*this, "暂时离开", {.x = 67, .y = 262, .width = 110, .height = 40}, {this, [] { leaveGame(); }});
-    addButton(*this, "继续游戏", {.x = 283, .y = 262, .width = 110, .height = 40}, {this, &ExitAchieve::removeFromParent});
+    today_ = addHtmlLabel(
+        *this, "",
+        {.x = 32, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
+    tomorrow_ = addHtmlLabel(
+        *this, "",
+        {.x = 248, .y = 98, .width = kTextWidth, .size = 15, .align = TextAlign::Center, .wrap = true});
+    addButton(*this, "暂时离开", {.x = 67, .y = 262, .width = 110, .height = 40},
+              {this, [] { leaveGame(); }});
+    addButton(*this, "继续游戏", {.x = 283, .y = 262, .width = 110, .height = 40},
+              {this, &ExitAchieve::removeFromParent});
     showRewards();
     CustomSocket::getInstance().addCmdListener(30081, this, &ExitAchieve::onRewards);
 }

@@ -27,7 +27,8 @@ std::string numeral(int number) {
 
 } // namespace
 
-LineItem::LineItem() : button_(addButton(*this, "", {.width = 238, .height = 27, .style = 30}, {this, &LineItem::onTap})) {
+LineItem::LineItem()
+    : button_(addButton(*this, "", {.width = 238, .height = 27, .style = 30}, {this, &LineItem::onTap})) {
     button_->setToggle(true);
 }
 

@@ -111,7 +111,8 @@ void changePack(const PackChange& change) {
 
 void moveStack(Event<WarehouseChange> event, int useType, const Ref<GoodsInfo>& item) {
     if (item) {
-        GameDispatcher::getInstance().dispatchEvent(event, {.UseType = useType, .id = item->id, .num = item->number});
+        GameDispatcher::getInstance().dispatchEvent(
+            event, {.UseType = useType, .id = item->id, .num = item->number});
     }
 }
 
@@ -119,7 +120,8 @@ std::optional<int> shortcutBoxAt(Point point) {
     const auto* const box = std::ranges::find_if(kShortcutBoxes, [point](const Rect& area) {
         return area.contains(point) && point.x > area.left() && point.y > area.top();
     });
-    return box != kShortcutBoxes.end() ? std::optional(static_cast<int>(box - kShortcutBoxes.begin())) : std::nullopt;
+    return box != kShortcutBoxes.end() ? std::optional(static_cast<int>(box - kShortcutBoxes.begin()))
+                                       : std::nullopt;
 }
 
 void fillShortcut(const IconDrop& drop) {
@@ -146,7 +148,8 @@ void moveInBag(const GoodsInfo& item, Point point) {
     if (bag == nullptr || bag->selectedTab() != 0) {
         return;
     }
-    const int cellOnPage = number::floor(point.y / kBagCell.y) * kBagColumns + number::ceil(point.x / kBagCell.x);
+    const int cellOnPage =
+        number::floor(point.y / kBagCell.y) * kBagColumns + number::ceil(point.x / kBagCell.x);
     const int newGrid = cellOnPage + (bag->thePage() - 1) * kCellsPerPage;
     if (newGrid == item.sitGrid || cellOnPage < 1 || cellOnPage > kCellsPerPage) {
         return;
@@ -206,8 +209,8 @@ void handOverItem(const Ref<GoodsInfo>& item, std::string_view target) {
         if (IComposeDropTarget* const compose = Instances::service<IComposeDropTarget>()) {
             compose->addItem(item, target == OVER_19_EQUIP_COMPOSE1 ? 1 : 2);
         }
-    } else if (!isOneOf(target, {OVER_0_BUTTOM, OVER_3_PET, OVER_4_HORSES, OVER_5_TREASURE, OVER_6_SQUAD, OVER_7_TASK,
-                                 OVER_8_HANG, OVER_9_MALL, OVER_18_EQUIP_UPGRADE})) {
+    } else if (!isOneOf(target, {OVER_0_BUTTOM, OVER_3_PET, OVER_4_HORSES, OVER_5_TREASURE, OVER_6_SQUAD,
+                                 OVER_7_TASK, OVER_8_HANG, OVER_9_MALL, OVER_18_EQUIP_UPGRADE})) {
         changePack({.UseType = PackUse::kDiscard, .id = item->id, .num = item->number});
     }
 }
@@ -215,8 +218,8 @@ void handOverItem(const Ref<GoodsInfo>& item, std::string_view target) {
 } // namespace
 
 bool IconDrop::isSkillIcon() const {
-    return isOneOf(source, {OVER_11_SKILL, OVER_11_ACTION, OVER_16_HANG_SKILL}) || skillSlotOf(source, kPetPanels) ||
-           skillSlotOf(source, kMountPanels);
+    return isOneOf(source, {OVER_11_SKILL, OVER_11_ACTION, OVER_16_HANG_SKILL}) ||
+           skillSlotOf(source, kPetPanels) || skillSlotOf(source, kMountPanels);
 }
 
 Ref<GoodsInfo> IconDrop::bagItem() const {
@@ -245,7 +248,8 @@ void DropRules::putInto(IIconContainer& container, const IconDrop& drop) {
     }
     container.putIn(IconFactory::createItemIcon(
         item->icon != 0 ? item->icon : item->typeId, item->id, item->name, std::to_string(item->number),
-        GoodsListManage::getInstance().getEquipProp(item->id, item->typeId, GoodsListManage::BACKPACK), item->id));
+        GoodsListManage::getInstance().getEquipProp(item->id, item->typeId, GoodsListManage::BACKPACK),
+        item->id));
 }
 
 bool DropRules::leaveSource(const IconDrop& drop) {
@@ -259,7 +263,8 @@ bool DropRules::leaveSource(const IconDrop& drop) {
         }
         return true;
     }
-    if (drop.target == drop.source || !isOneOf(drop.source, {OVER_16_HANG_SKILL, OVER_21_HANG_HP, OVER_22_HANG_MP})) {
+    if (drop.target == drop.source ||
+        !isOneOf(drop.source, {OVER_16_HANG_SKILL, OVER_21_HANG_HP, OVER_22_HANG_MP})) {
         return false;
     }
     HangManager& lists = HangManager::getInstance();

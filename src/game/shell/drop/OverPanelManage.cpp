@@ -7,7 +7,8 @@
 namespace korivan {
 namespace {
 
-Ref<IIconContainer> receivingContainer(const std::vector<Weak<DisplayObject>>& registered, const IconDrop& drop) {
+Ref<IIconContainer> receivingContainer(const std::vector<Weak<DisplayObject>>& registered,
+                                       const IconDrop& drop) {
     if (drop.dropObject.as<IIcon>()) {
         return drop.dropObject->parent().as<IIconContainer>();
     }
@@ -15,7 +16,8 @@ Ref<IIconContainer> receivingContainer(const std::vector<Weak<DisplayObject>>& r
         return nullptr;
     }
     for (const Weak<DisplayObject>& entry : registered) {
-        if (const auto container = entry.lock().as<IIconContainer>(); container && container->name() == drop.target) {
+        if (const auto container = entry.lock().as<IIconContainer>();
+            container && container->name() == drop.target) {
             return container;
         }
     }
@@ -49,7 +51,8 @@ void OverPanelManage::setMousechild(bool on) {
     mouseMode_ = on;
     std::erase_if(spriteArray, [](const Weak<DisplayObject>& entry) { return !entry; });
     for (const Weak<DisplayObject>& entry : spriteArray) {
-        if (const auto panel = entry.lock().as<DisplayObjectContainer>(); panel && !panel.as<IIconContainer>()) {
+        if (const auto panel = entry.lock().as<DisplayObjectContainer>();
+            panel && !panel.as<IIconContainer>()) {
             panel->setMouseChildren(on);
         }
     }

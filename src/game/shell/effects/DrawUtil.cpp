@@ -16,8 +16,9 @@ Ref<Sprite> bg() {
     constexpr double kGradientTurn = 1.6;
     Ref<Sprite> plate = make<Sprite>();
     plate->graphics()
-        .beginGradientFill(GradientType::LINEAR, {{.color = 0xFF3300, .ratio = 0}, {.color = 0xFFCC66, .ratio = 225}},
-                           kGradientBox, kGradientTurn)
+        .beginGradientFill(GradientType::LINEAR,
+                           {{.color = 0xFF3300, .ratio = 0}, {.color = 0xFFCC66, .ratio = 225}}, kGradientBox,
+                           kGradientTurn)
         .drawRoundRect(kPlate.x, kPlate.y, kPlate.width, kPlate.height, 2 * kRadius)
         .endFill();
     return plate;

@@ -38,8 +38,9 @@ void addItem(const std::vector<int>& ids, double x, double y, bool big, int move
     flight->setName("lootFlight");
     flight->setTouchable(false);
     for (const int id : ids) {
-        const Ref<IItemIcon> icon = moveType == PET_MOVE_TYPE ? IconFactory::createPetIcon(id, id, "", "")
-                                                              : IconFactory::createItemIcon(id, id, "", "", "", {}, big);
+        const Ref<IItemIcon> icon = moveType == PET_MOVE_TYPE
+                                        ? IconFactory::createPetIcon(id, id, "", "")
+                                        : IconFactory::createItemIcon(id, id, "", "", "", {}, big);
         icon->move(kFanStep * flight->numChildren());
         flight->addChildAt(icon, 0);
     }

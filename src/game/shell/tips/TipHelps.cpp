@@ -88,8 +88,10 @@ void TipHelps::onTap() {
 
 void TipHelps::show() {
     if (const Ref<InteractiveObject> target = target_.lock()) {
-        const Point wanted = target->localToGlobal(Point(target->mouseX(), target->mouseY()) + kOffsetFromTouch);
-        TipsCanvas::getInstance().displayTip(wanted.x, wanted.y, text_, secondText_, picture_, secondPicture_);
+        const Point wanted =
+            target->localToGlobal(Point(target->mouseX(), target->mouseY()) + kOffsetFromTouch);
+        TipsCanvas::getInstance().displayTip(wanted.x, wanted.y, text_, secondText_, picture_,
+                                             secondPicture_);
     }
 }
 

@@ -137,7 +137,9 @@ void TipsCanvas::showPicture(const Ref<DisplayObject>& picture, const char* name
 }
 
 void TipsCanvas::centre() {
-    const auto centred = [](double room, double extent) { return std::max(0.0, std::floor((room - extent) / 2)); };
+    const auto centred = [](double room, double extent) {
+        return std::max(0.0, std::floor((room - extent) / 2));
+    };
     move(centred(StageProxy::width(), width()), centred(StageProxy::height(), height()));
 }
 

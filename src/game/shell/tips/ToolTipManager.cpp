@@ -1,11 +1,11 @@
 #include "game/shell/tips/ToolTipManager.hpp"
 
-#include "game/shell/tips/TipsCanvas.hpp"
-#include "ui/widgets/CustomTextfield.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/equipTooltipPic.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "resources/PicLoadingContent.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan {
 

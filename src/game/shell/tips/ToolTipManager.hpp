@@ -6,7 +6,10 @@
 
 namespace korivan {
 
-class ToolTipManager : public Object, public ITooltipService, public IEquipPictures, public Single<ToolTipManager> {
+class ToolTipManager : public Object,
+                       public ITooltipService,
+                       public IEquipPictures,
+                       public Single<ToolTipManager> {
 public:
     /// Each call adds one more tooltip to the target; of several, the last one stays visible.
     Ref<TipHelps> setToolTip(const Ref<InteractiveObject>& target, const std::string& text,

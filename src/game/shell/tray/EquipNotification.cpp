@@ -57,7 +57,8 @@ std::string colouredName(int typeId) {
     if (!basic) {
         return {};
     }
-    return fmt::format("<font color='{}'>{}</font>", GoodsListManage::qualityColor(basic->color), basic->goods_name);
+    return fmt::format("<font color='{}'>{}</font>", GoodsListManage::qualityColor(basic->color),
+                       basic->goods_name);
 }
 
 } // namespace
@@ -69,10 +70,13 @@ EquipNotification::EquipNotification(std::vector<int> typeIds)
     }
     showItems();
     const Wording wording = wordingOf(typeId_);
-    addLabel(*this, wording.message, {.x = 5, .y = 73, .width = 230, .color = 0xFFFF00, .align = TextAlign::Center});
-    addButton(*this, wording.action, {.x = kButtonPlace.x, .y = kButtonPlace.y}, {this, &EquipNotification::onButton});
+    addLabel(*this, wording.message,
+             {.x = 5, .y = 73, .width = 230, .color = 0xFFFF00, .align = TextAlign::Center});
+    addButton(*this, wording.action, {.x = kButtonPlace.x, .y = kButtonPlace.y},
+              {this, &EquipNotification::onButton});
     addEventListener(ADDED_TO_STAGE, this, &EquipNotification::slideIn);
-    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &EquipNotification::slideIn);
+    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                       &EquipNotification::slideIn);
     AssetManagement::scaleDisPlay(*this);
 }
 
@@ -114,12 +118,13 @@ void EquipNotification::onButton() {
 void EquipNotification::useItems() const {
     for (const int typeId : list_) {
         if (const Ref<GoodsInfo> item = GoodsListManage::getInstance().getGoodsByType(typeId)) {
-            GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
-                                                                                 .id = item->id,
-                                                                                 .typeID = item->typeId,
-                                                                                 .num = 1,
-                                                                                 .goodsType = item->type,
-                                                                                 .goodSubType = item->subtype});
+            GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE,
+                                                        {.UseType = PackUse::kUse,
+                                                         .id = item->id,
+                                                         .typeID = item->typeId,
+                                                         .num = 1,
+                                                         .goodsType = item->type,
+                                                         .goodSubType = item->subtype});
         }
     }
 }

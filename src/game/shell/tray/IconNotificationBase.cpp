@@ -14,7 +14,8 @@ constexpr double kCounterWidth = 20;
 } // namespace
 
 IconNotificationBase::IconNotificationBase(std::string_view iconName, bool isBattleground)
-    : icon_(AssetManagement::scaleDisPlay(placeSymbol(*this, iconName, isBattleground ? kBattlegroundIndent : 0))),
+    : icon_(AssetManagement::scaleDisPlay(
+          placeSymbol(*this, iconName, isBattleground ? kBattlegroundIndent : 0))),
       txt_(addLabel(*this, "1",
                     {.x = icon_->x() + kCounterOffset.x,
                      .y = icon_->y() + kCounterOffset.y,

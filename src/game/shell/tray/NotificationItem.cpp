@@ -59,11 +59,13 @@ void NotificationItem::addSeparator() {
 
 void NotificationItem::addButtons(std::string_view acceptLabel, std::string_view ignoreLabel) {
     if (!acceptLabel.empty()) {
-        addButton(*this, std::string(acceptLabel), buttonAt(ignoreLabel.empty() ? kAcceptAlone : kAcceptAbove),
+        addButton(*this, std::string(acceptLabel),
+                  buttonAt(ignoreLabel.empty() ? kAcceptAlone : kAcceptAbove),
                   {this, [this] { onButton(yes_); }});
     }
     if (!ignoreLabel.empty()) {
-        addButton(*this, std::string(ignoreLabel), buttonAt(acceptLabel.empty() ? kIgnoreAlone : kIgnoreBelow),
+        addButton(*this, std::string(ignoreLabel),
+                  buttonAt(acceptLabel.empty() ? kIgnoreAlone : kIgnoreBelow),
                   {this, [this] { onButton(no_); }});
     }
 }

@@ -16,9 +16,9 @@ public:
     static constexpr double kHeight = 60;
 
     /// A button without a label is left out.
-    NotificationItem(std::string_view html, Ref<INotification> notification, std::string_view acceptLabel = "是",
-                     NotificationCallback accept = {}, std::string_view ignoreLabel = {},
-                     NotificationCallback ignore = {});
+    NotificationItem(std::string_view html, Ref<INotification> notification,
+                     std::string_view acceptLabel = "是", NotificationCallback accept = {},
+                     std::string_view ignoreLabel = {}, NotificationCallback ignore = {});
 
     double width() const override { return kWidth; }
     double height() const override { return kHeight; }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kRowHeight = NotificationItem::kHeight;
 constexpr int kVisibleRows = 4;
-constexpr Rect kPane{12, 15, NotificationItem::kWidth, kVisibleRows * kRowHeight};
+constexpr Rect kPane{12, 15, NotificationItem::kWidth, kVisibleRows* kRowHeight};
 constexpr unsigned kPaneSkin = 3;
 constexpr double kSlideSeconds = 0.5;
 
@@ -30,7 +30,8 @@ constexpr double kTitleOffsetPerMissingRow = 4;
 
 } // namespace
 
-NotificationView::NotificationView(std::string title, std::string_view acceptAllLabel, std::string_view ignoreAllLabel)
+NotificationView::NotificationView(std::string title, std::string_view acceptAllLabel,
+                                   std::string_view ignoreAllLabel)
     : titleStr_(std::move(title)), container_(make<ScrollPaneContent>()) {
     setSize(kEmptySize.x, kEmptySize.y);
     setTextTitle(titleStr_, kEmptyTitleOffset);
@@ -63,15 +64,15 @@ std::vector<Ref<NotificationItem>> NotificationView::rows() const {
 }
 
 void NotificationView::addItem(std::string_view html, const Ref<INotification>& notification,
-                               std::string_view acceptLabel, NotificationCallback accept, std::string_view ignoreLabel,
-                               NotificationCallback ignore) {
+                               std::string_view acceptLabel, NotificationCallback accept,
+                               std::string_view ignoreLabel, NotificationCallback ignore) {
     const std::vector<Ref<NotificationItem>> listed = rows();
     const int id = notification->id();
     if (id > 0 && std::ranges::any_of(listed, [id](const auto& row) { return row->notify()->id() == id; })) {
         return;
     }
-    const auto row =
-        make<NotificationItem>(html, notification, acceptLabel, std::move(accept), ignoreLabel, std::move(ignore));
+    const auto row = make<NotificationItem>(html, notification, acceptLabel, std::move(accept), ignoreLabel,
+                                            std::move(ignore));
     row->addEventListener(NotificationItem::NOTIFICATION_ITEM_REMOVE, this, &NotificationView::onRowAnswered);
     row->setY(listed.empty() ? 0 : listed.back()->y() + kRowHeight);
     container_->addChild(row);

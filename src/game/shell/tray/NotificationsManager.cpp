@@ -99,7 +99,8 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
     const Point target = container_->position() + Point(std::trunc(nextIconX()), 0);
     LayerManager::msgLayer()->addChild(icon);
     const Callback<> onLanded{this, [this, flying = Weak(icon.get())] { land(flying.lock()); }};
-    flights_.push_back({icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded})});
+    flights_.push_back(
+        {icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded})});
 }
 
 void NotificationsManager::land(const Notification& icon) {
@@ -151,7 +152,8 @@ bool NotificationsManager::joinHeldIcon(const Notification& icon) {
 void NotificationsManager::hold(const Notification& notification) {
     notification->setIsReady(true);
     notifyList_.push_back(notification);
-    notification->addEventListener(EventName::NOTIFICATION_PROCESSED, this, &NotificationsManager::removeNotification);
+    notification->addEventListener(EventName::NOTIFICATION_PROCESSED, this,
+                                   &NotificationsManager::removeNotification);
 }
 
 void NotificationsManager::release(const Notification& notification) {
@@ -205,7 +207,8 @@ void NotificationsManager::setVisible(bool visible) {
 }
 
 NotificationsManager::Notification NotificationsManager::firstOf(NotificationKind kind) const {
-    const auto found = std::ranges::find(notifyList_, kind, [](const Notification& held) { return held->kind(); });
+    const auto found =
+        std::ranges::find(notifyList_, kind, [](const Notification& held) { return held->kind(); });
     return found != notifyList_.end() ? *found : nullptr;
 }
 

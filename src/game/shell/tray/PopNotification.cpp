@@ -41,7 +41,8 @@ PopNotification::PopNotification(std::string_view html, NotificationCallback onP
     setButtonMode(true);
     setCallback(std::move(onPress));
     addEventListener(ADDED_TO_STAGE, this, &PopNotification::onFirstShown);
-    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &PopNotification::slideIn);
+    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                       &PopNotification::slideIn);
     AssetManagement::scaleDisPlay(*this);
 }
 
@@ -54,8 +55,9 @@ void PopNotification::createIgonre() {
 
 void PopNotification::onFirstShown() {
     removeEventListener(ADDED_TO_STAGE, this, &PopNotification::onFirstShown);
-    const auto place = std::ranges::count(NotificationsManager::getInstance().notifyList(), NotificationKind::TextPop,
-                                          [](const Ref<INotification>& held) { return held->kind(); });
+    const auto place =
+        std::ranges::count(NotificationsManager::getInstance().notifyList(), NotificationKind::TextPop,
+                           [](const Ref<INotification>& held) { return held->kind(); });
     dh_ = riseOf(static_cast<int>(place), kFirstRise);
     slideIn();
 }
@@ -93,7 +95,8 @@ void PopNotification::walkToQuestTarget() {
     if (quest && !quest->taskTips.empty()) {
         const TaskTipVO& target = *quest->taskTips.front();
         GameDispatcher::getInstance().dispatchEvent(
-            EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = target.sceneId, .npcId = target.id});
+            EventName::FIND_ELEMENT,
+            FindVo{.type = FindVo::kNpc, .sceneId = target.sceneId, .npcId = target.id});
     }
 }
 

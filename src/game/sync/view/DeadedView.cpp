@@ -85,7 +85,12 @@ void DeadedView::build() {
     setHasCloseBtn(false);
     setImageTitle("reliveTitle");
     addLabel(*this, "您已经死亡，建议您组上几个队友、加满被动技能，并去开天城南神婆处购买好药品再来挑战吧。",
-             {.x = kMargin, .y = 26, .width = kWidth - 2 * kMargin, .size = 15, .color = kAdviceGreen, .wrap = true});
+             {.x = kMargin,
+              .y = 26,
+              .width = kWidth - 2 * kMargin,
+              .size = 15,
+              .color = kAdviceGreen,
+              .wrap = true});
     double top = kFirstRowY;
     for (const PaidRelive& relive : kPaidRelives) {
         addSeparator(*this, top);
@@ -93,8 +98,9 @@ void DeadedView::build() {
         top += kRowHeight;
     }
     addSeparator(*this, top);
-    safeButton_ = addButton(*this, "", {.x = (kWidth - kSafeButtonWidth) / 2, .y = top + 14, .width = kSafeButtonWidth},
-                              {this, [this] { choose(CCMD20004::kSafe); }});
+    safeButton_ =
+        addButton(*this, "", {.x = (kWidth - kSafeButtonWidth) / 2, .y = top + 14, .width = kSafeButtonWidth},
+                  {this, [this] { choose(CCMD20004::kSafe); }});
 }
 
 void DeadedView::addRow(const PaidRelive& relive, double top) {

@@ -23,8 +23,10 @@ FBLeaveView::FBLeaveView() : PopContainer(1, false, false) {
     setHasCloseBtn(false);
     setImageTitle("Friendly_Notice", kTitleDrop);
     addLabel(*this, "已经完成副本，是否离开？", {.y = 52, .width = kWidth, .align = TextAlign::Center});
-    leaveButton_ = addButton(*this, "", {.x = 36, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::leave});
-    addButton(*this, "暂不离开", {.x = 164, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::answer});
+    leaveButton_ =
+        addButton(*this, "", {.x = 36, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::leave});
+    addButton(*this, "暂不离开", {.x = 164, .y = kButtonY, .width = kButtonWidth},
+              {this, &FBLeaveView::answer});
     showSeconds();
 }
 

@@ -7,8 +7,8 @@ namespace korivan {
 
 class CustomButton;
 
-/// Its label only counts along: whoever shows it runs the countdown that leaves, and hears `LEAVE_CLICK` on the
-/// bus when either button is pressed.
+/// Its label only counts along: whoever shows it runs the countdown that leaves, and hears `LEAVE_CLICK` on
+/// the bus when either button is pressed.
 class FBLeaveView : public PopContainer {
 public:
     static constexpr int kSeconds = 20;

@@ -16,7 +16,8 @@ public:
     SceneLoading();
     ~SceneLoading() override;
 
-    /// While it is up, only the text and the picture change. Either the picture or the container may be empty.
+    /// While it is up, only the text and the picture change. Either the picture or the container may be
+    /// empty.
     void show(std::string_view text, const Ref<BitmapData>& picture, const Ref<Sprite>& container);
     void remove();
     void layout();

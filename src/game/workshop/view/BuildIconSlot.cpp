@@ -7,8 +7,10 @@
 
 namespace korivan {
 
-BuildIconSlot::BuildIconSlot(std::string name, const Ref<DisplayObject>& background, bool showBackground) : SingleIconSlot(std::move(name), background, showBackground) {
-    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS_DYNAMIC, this, &BuildIconSlot::onDetail);
+BuildIconSlot::BuildIconSlot(std::string name, const Ref<DisplayObject>& background, bool showBackground)
+    : SingleIconSlot(std::move(name), background, showBackground) {
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS_DYNAMIC, this,
+                                                    &BuildIconSlot::onDetail);
 }
 
 int BuildIconSlot::putIn(const Ref<IIcon>& icon) {

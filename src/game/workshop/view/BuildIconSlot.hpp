@@ -9,7 +9,8 @@ struct GoodsDetailChange;
 
 class BuildIconSlot : public SingleIconSlot {
 public:
-    explicit BuildIconSlot(std::string name, const Ref<DisplayObject>& background = {}, bool showBackground = true);
+    explicit BuildIconSlot(std::string name, const Ref<DisplayObject>& background = {},
+                           bool showBackground = true);
 
     /// Gives 0, taken or not. An icon with the item id 0 is a preview, after which the slot starts no drag.
     int putIn(const Ref<IIcon>& icon) override;
