@@ -2,6 +2,8 @@
 
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
@@ -34,7 +36,7 @@ void startEarlyControllers() {
     start<ActivityController>();
     start<SystemMessageController>();
     start<BagController>();
-    // TODO(quests): start<TaskController>();
+    start<TaskController>();
     // TODO(role): start<FigureController>();
     // TODO(shops): start<ShopController>();
     // TODO(pets): start<PetController>();
@@ -51,7 +53,7 @@ void startEarlyControllers() {
     // TODO(autofight): start<AutoMFController>();
     start<NoticeController>();
     // TODO(dialog): start<DialogController>();
-    // TODO(quests): start<TaskFollowController>();
+    start<TaskFollowController>();
     // TODO(chat): start<ChatController>();
     // TODO(mail): start<MailController>();
     // TODO(shops): start<MallController>();
@@ -89,7 +91,7 @@ void startEarlyControllers() {
 void startLateControllers() {
     // TODO(dungeons): start<DemonTowerController>();
     // TODO(dungeons): start<DemonTowerShopController>();
-    // TODO(quests): start<BagFilterControl>();
+    // TODO(dialog): start<BagFilterControl>();
     start<SpecialEffectController>();
     // TODO(guide): start<FreshmanGuideController>();
     // TODO(dating): start<LoveController>();

@@ -55,6 +55,11 @@ struct MountSoulSlot {
     int index = 0;
 };
 
+/// Raised on the bus.
+namespace BeastFightingEvent {
+inline constexpr Event<> SHOW_MAIN_WINDOW{"beastfighting_show_main_window"};
+} // namespace BeastFightingEvent
+
 namespace EventName {
 /// An empty payload toggles the window.
 inline constexpr Event<MountWindowOpening> SHOW_UI_HORSE{"showUIHorse"};

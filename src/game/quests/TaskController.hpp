@@ -68,6 +68,8 @@ protected:
     void init() override;
 
 private:
+    void openTaskHandler(std::optional<int> sign);
+
     Ref<TaskView> taskView_;
     Ref<AutoWalk> walk_;
     Ref<QuestGuidance> guidance_;

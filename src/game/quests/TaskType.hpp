@@ -141,10 +141,17 @@ inline constexpr int TYPE31 = 31;
 inline constexpr int TYPE32 = 32;
 inline constexpr int TYPE33 = 33;
 inline constexpr int TYPE34 = 34;
+/// An item type, whose tooltip is shown.
+inline constexpr int kItemTipLink = 40103;
 } // namespace TaskType
 
 /// The scene id that stands for the main city of the player's camp.
 inline constexpr int kCampCitySceneId = -100;
+
+/// It is done, and handed in, in the guild blessing window and not at an NPC.
+inline constexpr int kGuildBlessingQuest = 83150;
+/// It asks for a purchase in the mall, and so may stay received for long.
+inline constexpr int kPurpleWeaponQuest = 40103;
 
 constexpr bool isEscortQuest(int questId) {
     constexpr std::array kEscortQuests{61008, 61012, 61013, 61014, 61038, 61039, 61041};

@@ -1,12 +1,22 @@
 #include "game/quests/TaskVO.hpp"
 
+#include "base/text.hpp"
+
 namespace korivan {
-namespace {
 
-/// Is completed in the guild's own window, not at an NPC.
-constexpr int kGuildBlessingQuest = 83150;
+std::vector<std::string> TaskTipVO::extraValues() const {
+    return text::split(additionalProperty, "#&");
+}
 
-} // namespace
+bool TaskTipVO::isAtNpc() const {
+    using namespace QuestTarget;
+    return type == kTalk || type == kTalkSecondForm || type == kTalkThirdForm || type == kBuyFromNpc;
+}
+
+bool TaskTipVO::isAtMonster() const {
+    using namespace QuestTarget;
+    return type == kKill || type == kCollectByKills || type == kCaptureOrGather;
+}
 
 QuestState TaskVO::state() const {
     if (bigType == QuestList::kAcceptable) {

@@ -33,6 +33,11 @@ public:
     std::string sceneName;
     /// Extra values separated by "#&".
     std::string additionalProperty;
+
+    std::vector<std::string> extraValues() const;
+    /// Whether a walk or a flight to this target ends at the NPC, or at a monster, of type `id`.
+    bool isAtNpc() const;
+    bool isAtMonster() const;
 };
 
 enum class QuestState { Unfinished, ReadyToHandIn, Acceptable, NeedsLevel };
@@ -79,6 +84,7 @@ public:
     std::vector<Ref<TaskTipVO>> taskTips;
 
     QuestState state() const;
+    bool isDungeonQuest() const { return type == QuestType::kDaily && smallType == QuestSmallType::kDungeon; }
     /// The mark that this quest puts over an NPC, if any.
     std::optional<NpcQuestMarker> npcMarker() const;
 };

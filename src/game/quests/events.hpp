@@ -60,6 +60,9 @@ struct TaskFollowReplaceVo {
 };
 
 struct CampChoice {
+    /// The `type` of a camp that was not drawn at random.
+    static constexpr int kByPlayer = 1;
+
     int type = 0;
     int tribal = 0;
 };
@@ -75,6 +78,12 @@ struct TaskSelection {
     bool start = false;
 };
 
+namespace QuestEffect {
+inline constexpr int kAccepted = 1;
+inline constexpr int kReady = 2;
+inline constexpr int kCompleted = 3;
+} // namespace QuestEffect
+
 namespace EventName {
 /// Every received and acceptable quest, after each quest-list reply.
 inline constexpr Event<std::vector<Ref<TaskVO>>> INIT_TASK_FOLLOW{"initTaskFollow"};
@@ -85,7 +94,7 @@ inline constexpr Event<TaskSelection> SELECT_TASK{"selectTask"};
 inline constexpr Event<std::optional<int>> SHOW_UI_TASK{"showUITask"};
 inline constexpr Event<FindTarget> FIND_ELEMENT{"findElement"};
 inline constexpr Event<> TASK_REFRESH{"taskRefresh"};
-/// 1 accepted, 2 ready, 3 completed.
+/// A `QuestEffect`.
 inline constexpr Event<int> TASK_SHOW_EFFECT{"task_show_effect"};
 inline constexpr Event<FlyShoesUse> TASK_USE_SHOES{"task_use_shoes"};
 inline constexpr Event<> SHOW_JINGDOWIN_BUY{"show_jingdowin_buy"};

@@ -1,6 +1,9 @@
 #include "game/role/levelHooks.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskFollowController.hpp"
+#include "game/quests/view/TaskFollowView.hpp"
 #include "game/arena/events.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/login/Funnel.hpp"
@@ -28,14 +31,18 @@ void runHookOf(const PlayerBaseVo& role) {
         // TODO(marriage): queue five fireworks shows of kind 30 with the marriage show (one every 2,000 ms)
         break;
     case kTrackerLevel:
-        // TODO(quests): the tracker re-evaluates its display mode (it changes above level 30) and reloads its
-        // lists
+        if (TaskFollowController* const trackers = TaskFollowController::existing()) {
+            trackers->followView().needChange();
+            trackers->followView().initData();
+        }
         break;
     case kBlessingBottleLevel:
         // TODO(friends): the blessing bottle enables its claim button and shows its tip
         break;
     case kArenaLevel:
-        // TODO(quests): set TaskController's arena-ranks guide flag
+        if (TaskController* const quests = TaskController::existing()) {
+            quests->isArenaMoreRanksGuide = true;
+        }
         GameDispatcher::getInstance().dispatchEvent(ArenaEvent::SHOW_UI_ARENA_VIEW);
         break;
     case kSealingTabsLevel:

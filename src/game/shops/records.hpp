@@ -5,6 +5,15 @@
 
 namespace korivan {
 
+/// Buys from the mall or a special shop.
+struct CCMD15020 {
+    int a_id = 0; ///< the template
+    Int16 b_num{};
+    Int16 c_shopID{};
+    Int16 d_shopTypeID{}; ///< the tab
+};
+KORIVAN_RECORD(CCMD15020, a_id, b_num, c_shopID, d_shopTypeID);
+
 /// The outcome of a purchase, with the money afterwards.
 struct SCMD15020 {
     static constexpr int kMall = 1;

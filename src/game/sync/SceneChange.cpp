@@ -2,6 +2,7 @@
 
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
+#include "game/quests/TaskController.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -185,14 +186,13 @@ void SceneChange::applyContents() {
 }
 
 void SceneChange::announceArrival() {
-    // TODO(quests): continue the walk across scenes: the next portal of MapManager::getPath(), else the
-    // target MapManager::findVo(), else MapManager::cancelAutoPath()
+    TaskController::getInstance().continueFindPath();
     const bool isBattlefield = model().sceneKind() == SceneKind::kBattlefield;
     dispatcher.dispatchEvent(isBattlefield ? EventName::ENTER_TNTO_JINGJICHANG
                                            : EventName::LEVEL_JINGJICHANG);
     showActivityRowsFor(model().sceneKind());
     dungeonExit_->showButtonIfDungeon();
-    // TODO(quests): TaskController::taskDataFresh with the last quest-list event that it kept
+    TaskController::getInstance().repeatTaskDataFresh();
 }
 
 void SceneChange::finishFirstArrival() {

@@ -45,6 +45,7 @@ TEST_F(Walking, TheCameraEasesAndStopsJustShort) {
 TEST_F(Walking, AWallRefusesATapButAWalkOrderStopsBeforeIt) {
     const TilePoint well{7, 22};
     ASSERT_EQ(model().checkTilePoint(well), TileValue::kBlocked);
+    screen.get("newTaskFollow")->setVisible(false); // It lies over the well.
     tap(onStage(well));
     EXPECT_TRUE(screen.has("NoClickEffectMc"));
     EXPECT_THAT(takeMoves(), IsEmpty());

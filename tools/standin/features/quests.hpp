@@ -30,6 +30,8 @@ struct QuestPlan {
     int giverNpc = 0;
     int after = 0;
     bool isRepeatable = false;
+    /// The answer to its offer accepts it and hands it in at once, with request 30008.
+    bool isInstant = false;
     /// The pages for each `QuestAtNpc`; none is empty. The last page's answer is the one that acts.
     std::vector<QuestPage> offerPages{};
     std::vector<QuestPage> underWayPages{};

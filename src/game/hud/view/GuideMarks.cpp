@@ -1,6 +1,7 @@
 #include "game/hud/view/GuideMarks.hpp"
 
 #include "display/MovieClip.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
@@ -34,8 +35,8 @@ bool isFightingGuideRunning() {
 }
 
 bool isQuestTrackerVisible() {
-    // TODO(quests): whether TaskFollowController's followView exists and is visible
-    return false;
+    const TaskFollowController* trackers = TaskFollowController::existing();
+    return trackers != nullptr && trackers->isPanelShown();
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "core/GameDispatcher.hpp"
 #include "core/KeyController.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
@@ -48,9 +50,9 @@ void RestHandler::onPoseChanged() {
 }
 
 void RestHandler::resumeQuestHunt() {
-    if (const std::optional<FindVo> quarry = TaskDataModel::getInstance().findMonster()) {
-        // TODO(quests): if TaskController::checkFindSceneId(quarry->sceneId, model().currentId), call
-        // TaskController::getInstance().roleMoveToElementId(quarry->npcId, quarry->type).
+    const std::optional<FindVo> quarry = TaskDataModel::getInstance().findMonster();
+    if (quarry && TaskController::checkFindSceneId(quarry->sceneId, baseSceneId(model().currentId))) {
+        TaskController::getInstance().roleMoveToElementId(quarry->npcId, quarry->type);
     }
 }
 

@@ -1,0 +1,99 @@
+#include "game/quests/TaskController.hpp"
+
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/quests/AutoWalk.hpp"
+#include "game/quests/CampChooser.hpp"
+#include "game/quests/EscortPeriod.hpp"
+#include "game/quests/FlyShoes.hpp"
+#include "game/quests/QuestEffects.hpp"
+#include "game/quests/QuestGuidance.hpp"
+#include "game/quests/QuestLinks.hpp"
+#include "game/quests/QuestLists.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/TreasureDig.hpp"
+#include "game/quests/view/TaskView.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/messages/Message.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kEntrustSign = 1;
+
+} // namespace
+
+TaskController::TaskController() = default;
+TaskController::~TaskController() = default;
+
+void TaskController::init() {
+    taskView_ = makeScaled<TaskView>();
+    walk_ = make<AutoWalk>();
+    const auto dig = make<TreasureDig>(walk_);
+    guidance_ = make<QuestGuidance>(walk_, dig, make<FlyShoes>(walk_));
+    services_ = {
+        make<QuestLists>(*taskView_),
+        make<QuestLinks>(*taskView_, walk_, dig),
+        make<QuestEffects>(),
+        make<CampChooser>(),
+        make<EscortPeriod>(),
+    };
+    dispatcher.addEventListener(EventName::SHOW_UI_TASK, this, &TaskController::openTaskHandler);
+}
+
+TaskView& TaskController::taskView() const {
+    return *taskView_;
+}
+
+void TaskController::openTaskHandler(std::optional<int> sign) {
+    if (const ServerGymkManager& contest = ServerGymkManager::getInstance(); contest.shielded()) {
+        Message::show(contest.message);
+        return;
+    }
+    taskView_->setIsPop(!taskView_->isPop());
+    if (sign == kEntrustSign) {
+        taskView_->switchTask(TaskView::kEntrustPage);
+    }
+}
+
+void TaskController::findElementHandler(const FindVo& target) {
+    walk_->start(target);
+}
+
+void TaskController::roleMoveToElementId(int id, int kind, std::optional<TilePoint> tile) {
+    walk_->actOn(id, kind, tile);
+}
+
+void TaskController::continueFindPath() {
+    walk_->continueAfterEntry();
+}
+
+int TaskController::redressFindSceneId(int target, int current) {
+    return AutoWalk::redressFindSceneId(target, current);
+}
+
+bool TaskController::checkFindSceneId(int a, int b) {
+    return AutoWalk::checkFindSceneId(a, b);
+}
+
+void TaskController::setAutoFindMonster(const FindVo& target) {
+    TaskDataModel::getInstance().setFindMonster(target);
+}
+
+void TaskController::cancelAutoFindMonster() {
+    TaskDataModel::getInstance().setFindMonster(std::nullopt);
+}
+
+void TaskController::taskDataFresh(const std::vector<Ref<TaskVO>>& quests) {
+    guidance_->run(quests);
+}
+
+void TaskController::repeatTaskDataFresh() {
+    guidance_->repeat();
+}
+
+bool TaskController::guideHidesTrackerArrow() const {
+    return isStrengthenGuide || isFirstDemonTower || isArenaMoreRanksGuide || isPetTraining ||
+           isSkillStudyGuide || TaskDataModel::getInstance().isNeedJudgeCompose;
+}
+
+} // namespace korivan

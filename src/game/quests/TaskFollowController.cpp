@@ -1,0 +1,97 @@
+#include "game/quests/TaskFollowController.hpp"
+
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/events.hpp"
+#include "game/quests/ProgressCounter.hpp"
+#include "game/quests/events.hpp"
+#include "game/quests/view/NewTaskFollowView.hpp"
+#include "game/quests/view/TaskFollowView.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/session/events.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr double kPanelY = 180;
+constexpr double kOneLineY = 155;
+constexpr int kFirstSwitchingLevel = 2;
+
+} // namespace
+
+void TaskFollowController::init() {
+    counter_ = make<ProgressCounter>();
+    dispatcher.addEventListener(EventName::GAME_START, this, &TaskFollowController::buildTrackers);
+    dispatcher.addEventListener(EventName::INIT_TASK_FOLLOW, this, &TaskFollowController::onQuestLists);
+    dispatcher.addEventListener(EventName::REFRESH_RECEIVEDATA_LIST, this, &TaskFollowController::onProgress);
+    dispatcher.addEventListener(EventName::TASKFOLLOW_REPLACE, this, &TaskFollowController::onReplace);
+    dispatcher.addEventListener(EventName::TASKFOLLOW_REINIT_TOTASK, this, [this] { followView().reInitToTask(); });
+    dispatcher.addEventListener(EventName::ENTER_FUBEN, this, &TaskFollowController::onSceneBuilt);
+}
+
+TaskFollowView& TaskFollowController::followView() {
+    buildTrackers();
+    return *followView_;
+}
+
+NewTaskFollowView& TaskFollowController::newTaskFollow() {
+    buildTrackers();
+    return *newTaskFollow_;
+}
+
+bool TaskFollowController::isPanelShown() const {
+    return followView_ && followView_->visible();
+}
+
+void TaskFollowController::buildTrackers() {
+    if (followView_) {
+        return;
+    }
+    followView_ = makeScaled<TaskFollowView>();
+    followView_->setY(AssetManagement::getHeight(kPanelY));
+    followView_->setVisible(false);
+    LayerManager::uiLayer()->addChildAt(followView_, 0);
+
+    newTaskFollow_ = makeScaled<NewTaskFollowView>();
+    newTaskFollow_->setY(AssetManagement::getHeight(kOneLineY));
+    LayerManager::uiLayer()->addChildAt(newTaskFollow_, 0);
+}
+
+void TaskFollowController::onQuestLists() {
+    if (followView_) {
+        followView_->initData();
+    }
+}
+
+void TaskFollowController::onProgress(const QuestProgress& progress) {
+    if (followView_) {
+        followView_->reChooseReceivedView();
+        counter_->count(progress);
+        newTaskFollow_->showProgress();
+    }
+}
+
+void TaskFollowController::onReplace(const TaskFollowReplaceVo& record) {
+    followView().setVisible(true);
+    followView().replaceTabBarData(record);
+}
+
+void TaskFollowController::onSceneBuilt(bool isSafe) {
+    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstSwitchingLevel) {
+        return;
+    }
+    const SceneCommon& scene = SceneCommon::getInstance();
+    newTaskFollow().setVisible(isSafe);
+    followView_->setVisible(scene.isTowerScene || scene.isTeamScene);
+    if (followView_->visible()) {
+        followView_->setIndex(scene.isTowerScene ? TaskFollowView::kAcceptable : TaskFollowView::kTeam);
+    }
+    ActivityPanelView::getInstance().setVisible(isSafe);
+    GActivityPanelView::getInstance().setVisible(isSafe);
+    LayerManager::giftLayer()->setVisible(isSafe);
+}
+
+} // namespace korivan

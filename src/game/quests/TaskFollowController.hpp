@@ -1,0 +1,38 @@
+/// Owns the two quest trackers of the main screen, and shows the one that suits the scene.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class NewTaskFollowView;
+class ProgressCounter;
+class TaskFollowView;
+struct QuestProgress;
+struct TaskFollowReplaceVo;
+
+class TaskFollowController : public Controller, public Single<TaskFollowController> {
+public:
+    /// The panel and the one-line tracker. Both are built on first use, which is the start of the game.
+    TaskFollowView& followView();
+    NewTaskFollowView& newTaskFollow();
+    /// Asking builds nothing.
+    bool isPanelShown() const;
+
+protected:
+    void init() override;
+
+private:
+    void buildTrackers();
+    void onQuestLists();
+    void onProgress(const QuestProgress& progress);
+    void onReplace(const TaskFollowReplaceVo& record);
+    void onSceneBuilt(bool isSafe);
+
+    Ref<TaskFollowView> followView_;
+    Ref<NewTaskFollowView> newTaskFollow_;
+    Ref<ProgressCounter> counter_;
+};
+
+} // namespace korivan

@@ -1,0 +1,90 @@
+#include "game/quests/monsterHunt.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/actors/Monster.hpp"
+#include "game/autofight/HangManager.hpp"
+#include "game/autofight/events.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SceneController.hpp"
+#include "net/CustomSocket.hpp"
+#include "platform/Random.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korivan {
+namespace {
+
+constexpr int kShortListLength = 10;
+constexpr int kAutoFightLevel = 30;
+constexpr int kAskSceneMonsters = 26001;
+constexpr int kAskAutoFightSettings = 26002;
+
+struct Candidate {
+    double distance;
+    int id;
+    bool isCollectable;
+};
+
+std::vector<Candidate> candidatesNearestFirst(const Scene& scene, int typeId) {
+    const Point role = SceneManager::getInstance().rolePos().value_or(Point());
+    std::vector<Candidate> candidates;
+    for (const auto& [id, monster] : scene.MonsterDic()) {
+        if (monster->monsterVo->typeId == typeId && monster->hp() > 0) {
+            const double distance = std::hypot(monster->x() - role.x, monster->y() - role.y);
+            candidates.push_back({distance, id, monster->isCollectable()});
+        }
+    }
+    std::ranges::stable_sort(candidates, {}, &Candidate::distance);
+    return candidates;
+}
+
+void handToAutoFight([[maybe_unused]] int typeId) {
+    HangManager& model = HangManager::getInstance();
+    CustomSocket& socket = CustomSocket::getInstance();
+    const int sceneId = SceneManager::getInstance().currentId;
+    if (model.curSceneID != sceneId || model.monsterList().empty()) {
+        socket.sendMessage(kAskSceneMonsters, CCMD26001{.sceneId = sceneId});
+    }
+    if (!model.hangSetVo().isSet) {
+        socket.sendMessage(kAskAutoFightSettings);
+    }
+    // TODO(autofight): if AutoMFController's hangView exists, call its autoFightMonsterById(typeId)
+    GameDispatcher::getInstance().dispatchEvent(EventName::AOTO_FIGHT);
+}
+
+} // namespace
+
+int getNearestMonsterId(const Scene& scene, int typeId) {
+    std::vector<Candidate> candidates = candidatesNearestFirst(scene, typeId);
+    if (candidates.empty()) {
+        return 0;
+    }
+    const int nearest = candidates.front().id;
+    std::erase_if(candidates, [](const Candidate& candidate) { return candidate.isCollectable; });
+    if (candidates.empty() || SceneController::getInstance().isEnterFight) {
+        return nearest;
+    }
+    const int choices = std::min(static_cast<int>(candidates.size()), kShortListLength);
+    return candidates[static_cast<std::size_t>(Random::getInstance().below(choices))].id;
+}
+
+void huntMonster(Scene& scene, const MonsterVo& sample) {
+    const int chosen = getNearestMonsterId(scene, sample.typeId);
+    if (chosen == 0) {
+        return;
+    }
+    // Cleared first: an attack may bring the role to a stand, which would take the target up again.
+    TaskDataModel::getInstance().setFindMonster(std::nullopt);
+    const bool isFought = !sample.isGatherTarget() && !sample.isCaptureTarget();
+    if (isFought && RoleManager::getInstance().roleBaseInfo->lev() >= kAutoFightLevel) {
+        handToAutoFight(sample.typeId);
+    } else {
+        scene.roleAttackMonsterID(chosen);
+    }
+}
+
+} // namespace korivan

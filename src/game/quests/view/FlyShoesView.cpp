@@ -1,0 +1,43 @@
+#include "game/quests/view/FlyShoesView.hpp"
+
+#include "game/items/GoodsListManage.hpp"
+#include "game/quests/FlyShoes.hpp"
+#include "game/quests/TaskVO.hpp"
+#include "game/role/RoleManager.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan {
+
+FlyShoesView::FlyShoesView(const Ref<TaskVO>& quest, const Ref<TaskTipVO>& target, bool asPicture)
+    : quest_(quest), target_(target) {
+    setName("flyShoes");
+    if (asPicture) {
+        onTap(placeSymbol(*this, "_task_flyShoes"), {this, &FlyShoesView::fly});
+    } else {
+        addButton(*this, "传送", {.width = 56, .height = 28}, {this, &FlyShoesView::fly});
+    }
+}
+
+void FlyShoesView::dispose() {
+    removeChildren();
+}
+
+void FlyShoesView::fly() {
+    GameDispatcher& bus = GameDispatcher::getInstance();
+    const bool hasStone = GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone) > 0;
+    if (!hasStone && RoleManager::getInstance().roleInfo->vipVo().vipLevel == 0) {
+        bus.dispatchEvent(EventName::SHOW_JINGDOWIN_BUY);
+        return;
+    }
+    bus.dispatchEvent(EventName::SELECT_TASK, {.taskid = quest_->id});
+    // TODO(daily): for a QuestTarget::kKill target, if DailyModel's getDailyTaskVo(quest_->finishNpc) gives an
+    // activity, raise TASK_DAILY_TRANSMIT with {findvo.type, findvo.npcId, 3} and return
+    FlyShoesUse use = FlyShoes::useFor(quest_->id, *target_);
+    if (target_->type == QuestTarget::kEnterBattlefield) {
+        use.type = FindVo::kNpc;
+    }
+    bus.dispatchEvent(EventName::TASK_USE_SHOES, use);
+}
+
+} // namespace korivan

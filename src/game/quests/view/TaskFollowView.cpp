@@ -1,0 +1,100 @@
+#include "game/quests/view/TaskFollowView.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/hud/view/ButtomView.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "ui/events.hpp"
+#include "ui/place.hpp"
+#include "ui/scrolling/CustomScroller.hpp"
+#include "ui/scrolling/ScrollPaneContent.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kWidth = 205;
+constexpr int kHeight = 150;
+constexpr int kLastEmptyingLevel = 30;
+
+} // namespace
+
+TaskFollowView::TaskFollowView() : content_(make<ScrollPaneContent>()) {
+    setName("taskFollowView");
+    const auto background = placeSymbol<Sprite>(*this, "TaskFollowBg", 0, 0, kWidth, kHeight);
+    background->setCacheAsBitmap(true);
+    background->setTouchable(false);
+    background_ = background;
+    add<CustomScroller>()->setTarget(content_, kWidth, kHeight);
+    needChange();
+
+    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, [this] { setX(0); });
+    TaskDataModel::getInstance().addEventListener(TaskDataModel::IS_VISIBLE, this, &TaskFollowView::setVisible);
+    // TODO(teams): hold a TeammateContainer; on its UPDATE_TEAM_LIST_FOLLOWVIEW and on TeamModel's
+    // UPDATE_TEAM_LIST call setIndex(currentIndex_)
+}
+
+void TaskFollowView::setVisible(bool visible) {
+    Sprite::setVisible(visible);
+    setX(visible ? 0 : -width());
+}
+
+void TaskFollowView::needChange() {
+    keepsContent_ = RoleManager::getInstance().roleBaseInfo->lev() > kLastEmptyingLevel;
+}
+
+void TaskFollowView::initData() {
+    const TaskVOList received = TaskDataModel::getInstance().receivedTaskList();
+    const bool hasOnlyWeaponQuest = received.size() == 1 && received.front()->id == kPurpleWeaponQuest;
+    chooseIndex(!received.empty() && !hasOnlyWeaponQuest);
+}
+
+void TaskFollowView::reChooseReceivedView() {
+    if (currentIndex_ != kReceived) {
+        chooseIndex(!TaskDataModel::getInstance().receivedTaskList().empty());
+    }
+}
+
+void TaskFollowView::chooseIndex(bool hasReceivedQuests) {
+    emptyContent();
+    currentIndex_ = hasReceivedQuests ? kReceived : kAcceptable;
+    setIndex(currentIndex_);
+}
+
+void TaskFollowView::setIndex(int index) {
+    if (index == kReceived && replacement_) {
+        emptyContent();
+        content_->addChild(replacement_);
+    } else if (index == kReceived || index == kAcceptable) {
+        if (index == kAcceptable) {
+            background_->setVisible(true);
+            // TODO(teams): take the TeammateContainer off the panel
+        }
+        if (!keepsContent_) {
+            emptyContent();
+        }
+    } else {
+        emptyContent();
+        background_->setVisible(false);
+        // TODO(teams): if the TeammateContainer's hasMan, add it to the panel at (-8, -12)
+    }
+}
+
+void TaskFollowView::replaceTabBarData(const TaskFollowReplaceVo& record) {
+    if (record.replaceSprite && (record.index == kReceived || record.index == kAcceptable)) {
+        replacement_ = record.replaceSprite;
+        setIndex(kReceived);
+    }
+}
+
+void TaskFollowView::reInitToTask() {
+    replacement_ = nullptr;
+    setIndex(kReceived);
+}
+
+void TaskFollowView::emptyContent() {
+    content_->clear();
+    ButtomView::getInstance().removeShowTF();
+}
+
+} // namespace korivan

@@ -1,0 +1,131 @@
+#include "game/autofight/events.hpp"
+#include "game/autofight/records.hpp"
+#include "game/dialog/events.hpp"
+#include "game/map/MapManager.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/events.hpp"
+#include "game/quests/monsterHunt.hpp"
+#include "game/quests/questFixtures.hpp"
+#include "game/scene/FlyGuide.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SceneController.hpp"
+#include "harness/Heard.hpp"
+#include "platform/Random.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr TilePoint kVillage{12, 22};
+constexpr TilePoint kValley{5, 22};
+
+class AutoWalkTest : public WithQuestLists {
+protected:
+    AutoWalkTest() {
+        worldGraph.list = {{101, {102, 300}}, {102, {101}}, {300, {101}}};
+        contents.a_exitList = {{1, 102, "落霞岭", 16, 25}};
+        contents.d_npcList = {{501, 10101, "村长", 12, 17, 2001, ""}};
+    }
+
+    void addWolf(int id, int x) {
+        server.push(12007, SCMD12007{.a_x = x, .b_y = 22, .c_id = id, .c_typeId = 7, .d_hp = 9, .f_hp_lim = 9, .i_name = "灰狼"});
+        advance(1000);
+    }
+
+    static const std::optional<FindVo>& goal() { return MapManager::getInstance().findVo(); }
+    static TilePoint roleTile() { return SceneManager::getInstance().roleTilePos().value(); }
+
+    void walkIntoValley(const FindVo& target) {
+        raise(EventName::FIND_ELEMENT, target);
+        ASSERT_TRUE(advanceUntil([this] { return server.count(12005) > 0; }));
+        EXPECT_EQ(server.expect<CCMD12005>().a_id, 102);
+        contents = {};
+        enterScene(102, kValley);
+    }
+};
+
+TEST_F(AutoWalkTest, SomeSceneIdsStandForOthers) {
+    const std::array<int, 3> cases[] = {{100, 300, 300}, {190, 191, 191}, {190, 300, 101}, {102, 190, 102}, {-100, 101, 300}};
+    for (const auto& [target, current, meant] : cases) {
+        EXPECT_EQ(TaskController::redressFindSceneId(target, current), meant) << target;
+    }
+    EXPECT_TRUE(TaskController::checkFindSceneId(101, 191));
+    EXPECT_FALSE(TaskController::checkFindSceneId(100, 110));
+
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kMonster, .sceneId = 920, .npcId = 7, .x = 3, .y = 4});
+    EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 102, 20108, 3, 4}));
+    raise(EventName::WAYFINDING, "1,999,5");
+    EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
+}
+
+TEST_F(AutoWalkTest, AReachedTileIsForgottenAndALeftOverMonsterDoesNotMoveIt) {
+    TaskController::setAutoFindMonster({.type = FindVo::kMonster, .sceneId = 300, .npcId = 7, .x = 7, .y = 19});
+    walkIntoValley({.type = FindVo::kExactTile, .sceneId = 102, .x = 10, .y = 22});
+    advance(5000);
+    EXPECT_EQ(roleTile(), (TilePoint{10, 22}));
+    EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
+
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kExactTile, .sceneId = 102, .x = 14, .y = 22});
+    enterScene(101, kVillage);
+    advance(5000);
+    EXPECT_EQ(roleTile(), kVillage);
+}
+
+TEST_F(AutoWalkTest, AWalkToASceneEndsOnArrival) {
+    walkIntoValley({.sceneId = 102});
+    EXPECT_FALSE(goal() || MapManager::getInstance().isAutoFindPath());
+}
+
+TEST_F(AutoWalkTest, AMonsterIsPickedAtRandomUnlessTheRoleIsFighting) {
+    addWolf(601, 16);
+    addWolf(602, 12);
+    addWolf(603, 14);
+    Random::getInstance().queue({0.99});
+    EXPECT_EQ(getNearestMonsterId(Scene::getInstance(), 7), 601);
+    SceneController::getInstance().isEnterFight = true;
+    EXPECT_EQ(getNearestMonsterId(Scene::getInstance(), 7), 602);
+    EXPECT_EQ(getNearestMonsterId(Scene::getInstance(), 8), 0);
+}
+
+TEST_F(AutoWalkTest, FromLevelThirtyAMonsterThatComesIntoSightIsLeftToAutoFight) {
+    Heard handOvers(bus(), EventName::AOTO_FIGHT);
+    raise(EventName::WAYFINDING, "2,101,7,18,27");
+    EXPECT_TRUE(TaskDataModel::getInstance().findMonster());
+    addWolf(601, 16);
+    ASSERT_TRUE(advanceUntil([&] { return handOvers.count() > 0; }));
+    EXPECT_EQ(server.expect<CCMD26001>().sceneId, 101);
+    EXPECT_FALSE(TaskDataModel::getInstance().findMonster());
+}
+
+TEST_F(AutoWalkTest, OnlyTheLastOfTwoLandingsIsActedOn) {
+    Heard talks(bus(), EventName::SHOW_NPC_DIALOG);
+    server.push(30027, SCMD30027{FindVo::kExit, 102});
+    advance(1000);
+    server.push(30027, SCMD30027{FindVo::kNpc, 10101});
+    advance(1400);
+    EXPECT_EQ(roleTile(), kVillage);
+    ASSERT_TRUE(advanceUntil([&] { return talks.count() > 0; }));
+    EXPECT_EQ(talks.last(), 501);
+}
+
+TEST_F(AutoWalkTest, OnlyAYoungRoleIsWalkedByItsMainQuestAndTheFlightGuideHoldsItBack) {
+    const TaskList flight = questOf(20304, {{.isComplete = true}}, QuestType::kMain);
+    list({flight});
+    EXPECT_FALSE(goal());
+
+    role.j_level = 29;
+    pushRole();
+    list({questOf(40109, {{}}, QuestType::kMain), questOf(5)}, {questOf(6, {{.isComplete = true}}, QuestType::kMain)});
+    EXPECT_FALSE(goal());
+    list({flight});
+    advance(2000);
+    EXPECT_EQ(roleTile(), kVillage);
+
+    Heard talks(bus(), EventName::SHOW_NPC_DIALOG);
+    FlyGuide::getInstance().removeQingGong();
+    EXPECT_TRUE(advanceUntil([&] { return talks.count() > 0; }));
+}
+
+} // namespace
+} // namespace korivan::test

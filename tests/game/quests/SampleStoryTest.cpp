@@ -1,0 +1,89 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "game/map/MapManager.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/events.hpp"
+#include "harness/Heard.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kLongWalkMs = 240'000;
+constexpr int kAfterTheStory = 10010;
+
+class SampleStoryTest : public BeforeStandIn {
+protected:
+    /// Has the role done everything before that quest.
+    void skipTo(int questId) {
+        for (int id = 10001; id < questId; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            ASSERT_EQ(standin::handInQuest(role, id), kQuestSuccess) << id;
+        }
+    }
+
+    /// Lets the role act by itself until it addresses an NPC, whose id it gives.
+    int nextTalk() {
+        Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
+        return advanceUntil([&] { return talks.count() > 0; }, kLongWalkMs) ? talks.last() : 0;
+    }
+
+    static bool isReady(int questId) {
+        const Ref<TaskVO> quest = TaskDataModel::getInstance().getReceivedTaskById(questId);
+        return quest && quest->isAllFinish;
+    }
+};
+
+TEST_F(SampleStoryTest, AYoungRoleFightsGathersAndWalksBackByItself) {
+    skipTo(10002);
+    enterWorld();
+    for (const auto& [quest, finisher] : {std::pair{10002, 10104}, {10003, 10103}, {10004, 10102}}) {
+        ASSERT_EQ(standin::acceptQuest(role, quest), kQuestSuccess);
+        ASSERT_TRUE(advanceUntil([&] { return isReady(quest); }, kLongWalkMs)) << quest;
+        screen.shot("quests-story-" + std::to_string(quest));
+        EXPECT_EQ(nextTalk(), finisher);
+        ASSERT_EQ(standin::handInQuest(role, quest), kQuestSuccess);
+        advance(1000);
+    }
+    EXPECT_EQ(standin::countItems(role, 10102), 1);
+}
+
+TEST_F(SampleStoryTest, OneTapOnTheTrackerLeadsAcrossTwoScenesAndToTheOre) {
+    skipTo(kAfterTheStory);
+    ASSERT_EQ(standin::acceptQuest(role, 11001), kQuestSuccess);
+    role.record.a_mapId = 300;
+    role.record.b_x = 16;
+    role.record.c_y = 33;
+    enterWorld();
+    advance(6000);
+    EXPECT_TRUE(screen.within("newTaskFollow").shows("去落霞岭采3份玄铁矿(0/3)"));
+    screen.shot("quests-tracker");
+
+    player.tap("taskBtn");
+    ASSERT_TRUE(advanceUntil([] { return isReady(11001); }, kLongWalkMs));
+    EXPECT_EQ(role.sceneId(), 102);
+    EXPECT_TRUE(screen.within("newTaskFollow").shows("去桃源村找铁匠石坚"));
+
+    player.tap("taskBtn");
+    EXPECT_EQ(nextTalk(), 10103);
+    EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
+}
+
+TEST_F(SampleStoryTest, TheFlyShoesTakeAStoneAndLandAtTheNpc) {
+    skipTo(kAfterTheStory);
+    enterWorld();
+    advance(1000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt);
+    player.tap("taskbar2").tapText("日常任务").tapText("清剿狐妖");
+    screen.shot("quests-window-acceptable");
+    const int stones = standin::countItems(role, 28201);
+    player.tap("flyShoes");
+    EXPECT_EQ(nextTalk(), 20201);
+    EXPECT_EQ(standin::countItems(role, 28201), stones - 1);
+}
+
+} // namespace
+} // namespace korivan::test
