@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLongWalkMs = 240'000;
 constexpr int kAfterTheStory = 10010;
+constexpr int kLastReward = 16000;
 
 class SampleStoryTest : public BeforeStandIn {
 protected:
@@ -31,24 +32,39 @@ protected:
         return advanceUntil([&] { return talks.count() > 0; }, kLongWalkMs) ? talks.last() : 0;
     }
 
+    /// Does at once what the NPC's dialog would lead to.
+    void answerFor(int npc) {
+        for (const auto& [quest, state] : standin::questsAt(role, npc)) {
+            if (state == standin::QuestAtNpc::Acceptable && quest->type() == QuestType::kMain) {
+                standin::acceptQuest(role, quest->id());
+            } else if (state == standin::QuestAtNpc::TalkDue) {
+                standin::talkAboutQuest(role, quest->id(), npc);
+            } else {
+                standin::handInQuest(role, quest->id());
+            }
+        }
+    }
+
     static bool isReady(int questId) {
         const Ref<TaskVO> quest = TaskDataModel::getInstance().getReceivedTaskById(questId);
         return quest && quest->isAllFinish;
     }
 };
 
-TEST_F(SampleStoryTest, AYoungRoleFightsGathersAndWalksBackByItself) {
+TEST_F(SampleStoryTest, FromLevelTwoARoleWalksFightsAndGathersThroughTheWholeStoryByItself) {
     skipTo(10002);
     enterWorld();
-    for (const auto& [quest, finisher] : {std::pair{10002, 10104}, {10003, 10103}, {10004, 10102}}) {
-        ASSERT_EQ(standin::acceptQuest(role, quest), kQuestSuccess);
-        ASSERT_TRUE(advanceUntil([&] { return isReady(quest); }, kLongWalkMs)) << quest;
-        screen.shot("quests-story-" + std::to_string(quest));
-        EXPECT_EQ(nextTalk(), finisher);
-        ASSERT_EQ(standin::handInQuest(role, quest), kQuestSuccess);
-        advance(1000);
+    Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
+    const auto answerTalks = [&] {
+        for (const int npc : talks.take()) {
+            answerFor(npc);
+        }
+        return standin::countItems(role, kLastReward) > 0;
+    };
+    if (!advanceUntil(answerTalks, 4 * kLongWalkMs)) {
+        screen.fail("the story has come to a halt");
     }
-    EXPECT_EQ(standin::countItems(role, 10102), 1);
+    EXPECT_EQ(role.sceneId(), 300);
 }
 
 TEST_F(SampleStoryTest, OneTapOnTheTrackerLeadsAcrossTwoScenesAndToTheOre) {

@@ -1,6 +1,7 @@
 #include "game/quests/TaskController.hpp"
 
 #include "game/actors/Treasure.hpp"
+#include "game/chat/view/FacePanel.hpp"
 #include "game/daily/events.hpp"
 #include "game/guide/events.hpp"
 #include "game/hud/records.hpp"
@@ -95,8 +96,9 @@ TEST_F(TaskControllerTest, AnAnimationPlaysOnceAndAToastStandsInWhenEffectsAreHi
 TEST_F(TaskControllerTest, AcceptingATeachingQuestRaisesItsGuideFlag) {
     TaskController& quests = TaskController::getInstance();
     const std::pair<int, bool*> cases[] = {
-        {50003, &quests.isFightingGuide},   {50005, &quests.isMallBuyGuide}, {40166, &quests.isStrengthenGuide},
-        {51044, &quests.isFirstDemonTower}, {20408, &quests.isPetTraining},  {40250, &quests.isSkillStudyGuide},
+        {50003, &quests.isFightingGuide},   {50005, &quests.isMallBuyGuide},
+        {40166, &quests.isStrengthenGuide}, {51044, &quests.isFirstDemonTower},
+        {20408, &quests.isPetTraining},     {40250, &quests.isSkillStudyGuide},
         {20517, &quests.isComposeGuide},
     };
     for (const auto& [quest, flag] : cases) {
@@ -110,7 +112,8 @@ TEST_F(TaskControllerTest, AcceptingATeachingQuestRaisesItsGuideFlag) {
 TEST_F(TaskControllerTest, ListedQuestsRunTheirStepsAndAskForTheirGuides) {
     Heard guides(bus(), EventName::TASK_GUIDER_INFO);
     Heard compose(bus(), EventName::SHOW_UI_EQUIPCOMPOSE);
-    list({questOf(20310, {}, QuestType::kMain), questOf(20206), questOf(20362)}, {questOf(40124), questOf(20210)});
+    list({questOf(20310, {}, QuestType::kMain), questOf(20206), questOf(20362)},
+         {questOf(40124), questOf(20210)});
     EXPECT_EQ(guides.all, (std::vector{20206, 40124}));
     EXPECT_EQ(compose.count(), 1);
     EXPECT_EQ(TaskDataModel::getInstance().currentMainTaskVo->id, 20310);
@@ -215,8 +218,9 @@ TEST_F(TaskControllerTest, AVowIsSentUnlessItIsEmpty) {
     advance(4000);
     player.type("hi").tap("face_btn");
     screen.shot("quests-vow");
-    player.tap("face_btn").tap("send_btn");
-    EXPECT_EQ(server.expect(30028).body(), hex("0002 6869"));
+    player.tap(screen.get<FacePanel>()->children().back()).tap("send_btn");
+    const std::string vow = server.expect<CCMD30028>().a_str;
+    EXPECT_TRUE(vow.starts_with("hi") && vow.size() == 6) << vow;
     EXPECT_FALSE(screen.has("marrySay"));
 }
 

@@ -19,11 +19,15 @@ protected:
 };
 
 TEST_F(TaskViewTest, ItShowsTheFirstQuestAndRemembersTheOneTapped) {
-    TaskList hunt = questOf(11, {{.type = QuestTarget::kCollectByKills, .name = "发黑的狼牙", .count = 3, .extras = "7#&黑风山贼#&1#&2"}});
+    TaskList hunt = questOf(11, {{.type = QuestTarget::kCollectByKills,
+                                  .name = "发黑的狼牙",
+                                  .count = 3,
+                                  .extras = "7#&黑风山贼#&1#&2"}});
     hunt.g_experience = 1200;
     hunt.f2_copper = 300;
     hunt.n_fixed_goods = {{23000, 5}, {10106, 1}};
     list({hunt, questOf(12), questOf(13, {}, QuestType::kGuild)});
+    screen.shot("quests-tracker-long");
     open();
     EXPECT_TRUE(window().shows("描述11"));
     EXPECT_TRUE(window().shows("经验：1200"));

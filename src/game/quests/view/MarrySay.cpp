@@ -13,6 +13,8 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -22,13 +24,20 @@ constexpr int kFaceCodeLength = 4;
 [[maybe_unused]] constexpr int kFirstReply = 50;
 [[maybe_unused]] constexpr int kEndOfReplies = 60;
 constexpr Rect kInput{22, 48, 336, 84};
+/// So that the picker fits between its button and the foot of the screen.
+constexpr double kFaceScale = 0.8;
 
+/// A panel that would reach beyond the screen is moved just far enough to be on it.
 void toggle(Sprite& holder, const Ref<Sprite>& panel) {
     if (panel->parent()) {
         panel->removeFromParent();
-    } else {
-        holder.addChild(panel);
+        return;
     }
+    holder.addChild(panel);
+    const Rect box = panel->stageBounds();
+    const Point onScreen{std::max(0.0, std::min(box.x, StageProxy::width() - box.width)),
+                         std::max(0.0, std::min(box.y, StageProxy::height() - box.height))};
+    panel->move(panel->position() + holder.globalToLocal(onScreen) - holder.globalToLocal({box.x, box.y}));
 }
 
 } // namespace
@@ -37,7 +46,10 @@ MarrySay::MarrySay() : skin_(placeSymbol<Sprite>(*this, "showLoveBG")) {
     setName("marrySay");
     const Ref<DisplayObject> sendButton = skin_->child("send_btn");
     addLabel(*this, "发  送",
-             {.x = sendButton->x(), .y = sendButton->y() + 6, .width = sendButton->width(), .align = TextAlign::Center});
+             {.x = sendButton->x(),
+              .y = sendButton->y() + 6,
+              .width = sendButton->width(),
+              .align = TextAlign::Center});
 
     input_ = place<TextField>(*this, kInput.x, kInput.y);
     input_->setName("vow");
@@ -70,6 +82,7 @@ void MarrySay::toggleFaces() {
     if (!faces_) {
         const Ref<DisplayObject> button = skin_->child("face_btn");
         faces_ = make<FacePanel>();
+        faces_->setScale(kFaceScale);
         faces_->move(button->x(), button->y() + button->height());
         faces_->addEventListener(FaceEvent::INSERT_FACE, this, &MarrySay::insertFace);
     }
