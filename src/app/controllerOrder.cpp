@@ -10,6 +10,8 @@
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
+#include "game/chat/ChatController.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
@@ -40,7 +42,7 @@ void startEarlyControllers() {
     // TODO(role): start<FigureController>();
     // TODO(shops): start<ShopController>();
     // TODO(pets): start<PetController>();
-    // TODO(friends): start<FriendController>();
+    start<FriendController>();
     // TODO(skills): start<SkillController>();
     // TODO(workshop): start<BuildController>();
     // TODO(role): start<PhaseController>();
@@ -54,7 +56,7 @@ void startEarlyControllers() {
     start<NoticeController>();
     // TODO(dialog): start<DialogController>();
     start<TaskFollowController>();
-    // TODO(chat): start<ChatController>();
+    start<ChatController>();
     // TODO(mail): start<MailController>();
     // TODO(shops): start<MallController>();
     // TODO(teams): start<TeamController>();

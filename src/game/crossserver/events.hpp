@@ -10,6 +10,12 @@ struct ChampionshipPairing;
 struct ChampionshipPrizes;
 struct SCMD45102;
 
+namespace GymkEvent {
+/// On every entry into a league scene: 0 for scene 760, 1 for scene 750.
+inline constexpr Event<int> ENTER_SERGYMK{"enter_sergymk"};
+inline constexpr Event<> LEAVE_SERGYMK{"leave_sergymk"};
+} // namespace GymkEvent
+
 namespace EventName {
 inline constexpr Event<> OPEN_VIEW_SERGYMKSINGLE{"open_view_serGymkSingle"};
 inline constexpr Event<> CLOSE_VIEW_SERGYMKSINGLE{"close_view_serGymkSingle"};

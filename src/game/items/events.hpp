@@ -20,6 +20,9 @@ struct ViewGood {
     int playerID = 0;
     int type = 0;
     Point sitPoint{};
+    /// In place of `goodsID`: a mount soul, and a beast-fight report.
+    int soulID = 0;
+    int id = 0;
 };
 
 struct ViewDoubleGood {

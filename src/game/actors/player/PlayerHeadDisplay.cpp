@@ -1,7 +1,7 @@
 #include "game/actors/player/PlayerHeadDisplay.hpp"
 
-#include "base/text.hpp"
 #include "game/actors/NPCChat.hpp"
+#include "game/chat/chatMarkup.hpp"
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/player/PlayerParts.hpp"
 #include "ui/widgets/ProgressBar.hpp"
@@ -20,11 +20,6 @@ constexpr double kMessageSpacing = 200;
 constexpr double kMessageStartY = -100;
 constexpr double kMessageEndY = -200;
 constexpr double kMessageSeconds = 1;
-
-/// A well-behaved sender has written its angle brackets as entities already, so "&" must stay as it is.
-std::string withoutTags(const std::string& chat) {
-    return text::replaceAll(text::replaceAll(chat, "<", "&lt;"), ">", "&gt;");
-}
 
 } // namespace
 
@@ -85,7 +80,7 @@ void PlayerHeadDisplay::say(const std::string& text) {
         chatText_ = make<NPCChat>();
         chatText_->delay = kSpeechTime;
     }
-    chatText_->setHtmlText(withoutTags(text));
+    chatText_->setHtmlText(chatMarkup::inertText(text));
     player_.chatLayer->addChild(chatText_);
     player_.redraw();
 }

@@ -1,3 +1,5 @@
+#include "game/chat/ChatController.hpp"
+#include "game/chat/view/ChatSystem.hpp"
 #include "game/hud/view/ButtomView.hpp"
 
 #include "core/CodeText.hpp"
@@ -205,7 +207,9 @@ void ButtomView::toggleBottomBar() {
     };
     slide(part("UI_buttom"), buttomShow_ ? barSize_.y + kRaisedBarFoot : down(kFoldedBarTop));
     slide(part("UI_shortCut"), uniform(buttomShow_ ? kHighShortcutsTop : kLowShortcutsTop));
-    // TODO(chat): if it exists, slide(ChatController's chatSystem, down(buttomShow_ ? chatY1 : chatY2))
+    if (const ChatController* chat = ChatController::existing(); chat != nullptr && chat->chatSystem()) {
+        slide(chat->chatSystem(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2));
+    }
     marks_->followBottomBar();
 }
 

@@ -1,0 +1,57 @@
+/// Owns the chat's traffic: sends what the chat windows ask for, and routes every line that arrives.
+#pragma once
+
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class ChatSystem;
+class HornView;
+class PersonChatView;
+struct ChatPartner;
+struct ChatSend;
+struct ChatString;
+struct SCMD11010;
+struct SCMD11060;
+struct SCMD11061;
+struct SCMD11070;
+struct SCMD11080;
+struct SCMD31010;
+
+class ChatController : public Controller, public Single<ChatController> {
+public:
+    /// How far the panel's top is above the bottom of the design screen, with the HUD's bar raised and folded.
+    static constexpr int chatY1 = 480;
+    static constexpr int chatY2 = 425;
+
+    /// Empty before the game starts.
+    const Ref<ChatSystem>& chatSystem() const { return chatSystem_; }
+    /// Shows a horn line on this client only.
+    void onTubeChatSelf(const ChatString& line);
+
+protected:
+    void init() override;
+
+private:
+    void listenToServer();
+    void onGameStart();
+    void placePanel();
+    HornView& hornView();
+
+    void onChannelLine(int channel, const SCMD11010& reply);
+    void onHornLine(const SCMD11060& reply);
+    void onHornRefused(const SCMD11061& reply);
+    void onSystemLine(const SCMD11080& reply);
+    void on31010Handler(const SCMD31010& reply);
+
+    void onPrivateLine(const SCMD11070& reply);
+    void openPrivateChat(const ChatPartner& partner);
+    Ref<PersonChatView> windowFor(const ChatPartner& partner);
+
+    Ref<ChatSystem> chatSystem_;
+    Ref<HornView> hornView_;
+    /// The player has turned hearsay off.
+    bool changeHearSay_ = false;
+};
+
+} // namespace korivan

@@ -1,0 +1,77 @@
+/// The chat panel of the HUD: the history under its tabs, the horn banner and the input row.
+#pragma once
+
+#include "display/Sprite.hpp"
+#include "game/chat/ChatString.hpp"
+
+#include <deque>
+#include <set>
+
+namespace korivan {
+
+class ButtonExtension;
+class ChannelTarBar;
+class ChatComposer;
+class ChatTextField;
+class HornTextField;
+class IconTabBar;
+class PlayerMenu;
+class TabBar;
+class Timer;
+struct TextEvent;
+
+/// Lines show one in 100 ms, however fast they come. A tap on an empty part reaches the scene.
+class ChatSystem : public Sprite {
+public:
+    ChatSystem();
+
+    /// A player's line, which is dropped while its channel is shielded.
+    void handleResponse(const ChatString& line);
+    void handleHornResponse(const ChatString& line);
+    void handleSystemResponse(int channel, int systemType, std::string content);
+    /// Blessings show three at a time, every 15 seconds.
+    void handleBlessResponse(std::string text);
+
+    /// Follows a tapped link of chat text, and stops the event.
+    void setFriendContextMenu(const TextEvent& link);
+    /// Replaces the input's text and gives it the focus.
+    void setInputText(std::string_view text);
+
+    std::set<int> maskChannels;
+
+private:
+    void buildTabs();
+    void buildInputRow();
+    void buildPopUps();
+    /// Closes the others. Null closes all.
+    void togglePopUp(const DisplayObject* popUp);
+    void applySizeState();
+    void setSendChannel(int channel);
+    void setCrossServer(bool on);
+
+    void enqueue(ChatString line);
+    void showNextLine();
+    void showSystemLine(const ChatString& line);
+    void showNextBlessings();
+
+    Ref<DisplayObjectContainer> background_;
+    Ref<ChatTextField> history_;
+    Ref<HornTextField> banner_;
+    Ref<TabBar> tabs_;
+    Ref<Sprite> inputRow_;
+    Ref<ButtonExtension> channelButton_;
+    Ref<ChatComposer> composer_;
+    Ref<ChannelTarBar> chooser_;
+    Ref<IconTabBar> shields_;
+    std::vector<Ref<DisplayObject>> popUps_;
+    Ref<PlayerMenu> menu_;
+
+    std::deque<ChatString> chatCache_;
+    std::deque<std::string> blessCache_;
+    Ref<Timer> lineTimer_;
+    Ref<Timer> blessTimer_;
+    std::size_t chatState_ = 0;
+    bool crossServer_ = false;
+};
+
+} // namespace korivan

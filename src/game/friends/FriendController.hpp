@@ -1,0 +1,28 @@
+/// Fills the relation lists from the server, and owns the recent chats and the add-friend window.
+#pragma once
+
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class AddFriendView;
+class MinChatBar;
+class SListContainer;
+
+// TODO(friends): the social window, and the requests and replies of friends, enemies and blacklisting
+class FriendController : public Controller, public Single<FriendController> {
+public:
+    /// The heads of the open and the minimised private chats.
+    MinChatBar& minChatBar() const;
+
+protected:
+    void init() override;
+
+private:
+    void suggestFriends();
+
+    Ref<SListContainer> recentChats_;
+    Weak<AddFriendView> addFriendView_;
+};
+
+} // namespace korivan

@@ -1,0 +1,337 @@
+#include "ChatFixture.hpp"
+#include "base/text.hpp"
+#include "core/events.hpp"
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
+#include "game/actors/NPCChat.hpp"
+#include "game/chat/SystemMessageModel.hpp"
+#include "game/chat/events.hpp"
+#include "game/chat/view/ChannelTarBar.hpp"
+#include "game/chat/view/ChatSystem.hpp"
+#include "game/chat/view/FacePanel.hpp"
+#include "game/chat/view/HornTextField.hpp"
+#include "game/chat/view/IconTabBar.hpp"
+#include "game/chat/view/PlayerMenu.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/dungeons/records.hpp"
+#include "game/friends/records.hpp"
+#include "game/guild/events.hpp"
+#include "game/items/events.hpp"
+#include "game/mentoring/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/sync/events.hpp"
+#include "game/teams/events.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ChatPanel : public ChatFixture {
+protected:
+    void chooseTab(const std::string& label) { player.within("chatPanel/tabs").tapText(label); }
+    std::string typed() { return screen.get<TextField>("chatPanel/input")->text(); }
+    bool panelTakes(Point point) { return screen.get<ChatSystem>()->contains(screen.stage().targetAt(point)); }
+};
+
+TEST_F(ChatPanel, ShowsEachChannelWithItsMarksAndKeepsItsOwnPage) {
+    SCMD11010 tutor = lineOf("跟我来a001，送你[1,28013,传音符,1]", "赵灵儿");
+    tutor.f_vip = 1;
+    tutor.g_state = 2;
+    SCMD11010 master = lineOf("<b>维护</b>见http://a.test", "天枢");
+    master.g_state = 3;
+    hear(lineOf("去HTTP://a.test看"));
+    hear(tutor, 11030);
+    hear(master, 11050);
+    hear(lineOf("集合a010a011"), 11020);
+    hear(lineOf("走"), 11040);
+    hear(SCMD11080{5, "去找<a href='event:4'><font color='#39FF0B'><u>村长</u></font></a>"}, 11080);
+    hear(SCMD11060{.a_id = 5, .b_name = "酒剑仙", .d_horde_id = 100, .g_color = 2, .k_content = "御剑乘风来a007"}, 11060);
+    screen.shot("chat-panel");
+
+    EXPECT_EQ(history().at(0), "世界 [人]♀林月如: 去a.test看");
+    EXPECT_TRUE(screen.shows("帮派 [人]♀赵灵儿[VIP] 新手辅导员 : 跟我来，送你 传音符"));
+    EXPECT_EQ(history().at(2), "场景 [人]♀天枢 GM : 维护见http://a.test");
+    EXPECT_EQ(history().at(5), "提示  去找村长");
+    chooseTab("队伍");
+    EXPECT_EQ(history(), (Lines{"队伍 [人]♀林月如: 走", "传音 [新]酒剑仙: 传音符御剑乘风来    "}));
+
+    advance(7700);
+    EXPECT_TRUE(screen.within<HornTextField>().shows("传音 [新]酒剑仙: 御剑乘风来"));
+    advance(300);
+    EXPECT_FALSE(screen.has<HornTextField>());
+}
+
+TEST_F(ChatPanel, GoesThroughItsSizesAndLetsTapsOnEmptyPartsThrough) {
+    hear(lineOf("你好"));
+    EXPECT_FALSE(panelTakes({300, 300}));
+    player.tap("ChatAutoButton");
+    EXPECT_FALSE(screen.has<ChatTextField>());
+    hear(lineOf("还在吗a014"));
+    player.tap("ChatAutoButton");
+    EXPECT_EQ(history().size(), 2U);
+    EXPECT_FALSE(screen.has("chatPanel/input"));
+    screen.shot("chat-small");
+}
+
+TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
+    say("  a<b>  ");
+    const SeenRequest world = server.expect(11010);
+    EXPECT_EQ(world.connection(), 3);
+    EXPECT_EQ(asText(world.body()), std::string_view("\0\12a&lt;b&gt;", 12));
+    say("   ");
+
+    for (const auto& [tab, refusal] : {std::pair("帮派", "您还没加入任何帮派！"), {"队伍", "您还没加入任何队伍！"}}) {
+        chooseTab(tab);
+        say("在吗");
+        EXPECT_TRUE(screen.shows(refusal));
+        EXPECT_EQ(typed(), "在吗");
+    }
+    chooseTab("场景");
+    player.tap("BtnSend");
+    server.expect(11050);
+
+    player.tap("channelButton");
+    screen.shot("chat-chooser");
+    player.within(screen.get<ChannelTarBar>()).tapText("阵营");
+    say("再来");
+    EXPECT_TRUE(screen.shows("您发言太快了，请2秒后再发言！"));
+    advance(1000);
+    player.tap("BtnSend");
+    EXPECT_TRUE(screen.shows("您发言太快了，请1秒后再发言！"));
+    server.expectNone();
+    advance(1000);
+    player.tap("BtnSend");
+    EXPECT_EQ(server.expect<CCMD11010>(11020).b_content, "再来");
+}
+
+TEST_F(ChatPanel, SpamIsShownToItsSenderAloneAndNotAsAGameMaster) {
+    RoleManager::getInstance().roleInfo->xiuweijingjie = 3;
+    say("出售元宝");
+    advance(kShown);
+    server.expectNone(11010);
+    EXPECT_EQ(history(), Lines{fmt::format("世界 [人]♂{}: 出售元宝", role.n_name)});
+}
+
+TEST_F(ChatPanel, InsertsFacesAndThreeItemsAndRecallsWhatWasSent) {
+    player.tap("MaskIcon").tap("chatPanel/FaceIcon");
+    EXPECT_FALSE(screen.has<IconTabBar>());
+    screen.shot("chat-faces");
+    player.tap("a003");
+    EXPECT_FALSE(screen.has<FacePanel>());
+    for (int id = 1; id <= 4; ++id) {
+        bus().dispatchEvent(EventName::SEND_GOOD, {.id = id, .typeId = 9, .name = "剑"});
+    }
+    const std::string sent = "a003[1,9,剑,1][2,9,剑,1][3,9,剑,1]";
+    player.key(KeyCode::ENTER);
+    EXPECT_EQ(server.expect<CCMD11010>().b_content, sent);
+
+    say("B");
+    server.clear();
+    player.key(KeyCode::DOWN);
+    EXPECT_EQ(typed(), "");
+    player.key(KeyCode::UP).key(KeyCode::DOWN);
+    EXPECT_EQ(typed(), "B");
+    player.key(KeyCode::UP).key(KeyCode::UP).key(KeyCode::ENTER);
+    EXPECT_EQ(server.expect<CCMD11010>().b_content, sent);
+}
+
+TEST_F(ChatPanel, ShieldsDropLinesAndSurviveTheCrossServerLeague) {
+    player.tap("MaskIcon");
+    Player toggles = player.within(screen.get<IconTabBar>());
+    for (const auto& [label, mask] : {std::pair("世界", 32), {"阵营", 48}, {"世界", 16}}) {
+        toggles.tapText(label);
+        const auto request = server.expect<CCMD11120>();
+        EXPECT_EQ(request.a_id, role.d_id);
+        EXPECT_EQ(request.b_content, mask);
+    }
+    ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
+    bus().dispatchEvent(GymkEvent::ENTER_SERGYMK, 0);
+    screen.shot("chat-shields");
+    EXPECT_EQ(screen.findAll("shielded").size(), 1U);
+    hear(lineOf("丢"), 11090);
+    toggles.tapText("本服");
+    hear(lineOf("留"), 11090);
+    EXPECT_EQ(history(), Lines{"本服 [人]♀林月如: 留"});
+
+    chooseTab("本服");
+    say("嗨");
+    server.expect(11090);
+    player.tap("channelButton").within(screen.get<ChannelTarBar>()).tapText("传音");
+    say("喂");
+    EXPECT_TRUE(screen.shows("传音符个数不足，请购买！"));
+    EXPECT_TRUE(screen.has("hornWindow"));
+}
+
+TEST_F(ChatPanel, TheBlacklistStopsChannelLinesAndBubblesButNoHorn) {
+    EXPECT_EQ(std::ranges::count(startUpRequests, 14007), 1);
+    Heard bubbles(bus(), EventName::SCENE_CHAT);
+    server.push(14007, SCMD14007{{{.a_id = kOther}}});
+    hear(lineOf("滚"));
+    hear(SCMD11060{.a_id = kOther, .k_content = "喇叭"}, 11060);
+    EXPECT_EQ(history().size(), 1U);
+    EXPECT_EQ(bubbles.count(), 0);
+}
+
+TEST_F(ChatPanel, RoutesSystemLinesByKind) {
+    const struct {
+        int kind;
+        const char* tag;
+        bool alsoElsewhere;
+    } cases[] = {{1, "系统  ", true},  {2, "传闻  ", true},  {3, "传闻  ", true}, {4, nullptr, true},
+                 {5, "提示  ", false}, {6, "传闻  ", false}, {8, "系统  ", false}, {9, "婚礼  ", false},
+                 {10, nullptr, true},  {11, "传闻  ", true}, {13, nullptr, true}, {14, "", true}};
+    Heard sealing(bus(), EventName::CHAT_TO_SEAL_CONTENT_TRANSFER);
+    for (const auto& each : cases) {
+        const std::string text = fmt::format("第{}类", each.kind);
+        screen.get<ChatTextField>()->clearData();
+        hear(SCMD11080{each.kind, text}, 11080);
+        EXPECT_EQ(history(), each.tag != nullptr ? Lines{each.tag + text} : Lines{});
+        screen.get<ChatTextField>()->clearData();
+        EXPECT_EQ(static_cast<bool>(screen.shows(text)), each.alsoElsewhere) << text;
+    }
+    EXPECT_EQ(sealing.all, Lines{"第3类"});
+
+    bus().dispatchEvent(EventName::SETTING_CHANGED, {.disableLegend = true});
+    hear(SCMD11080{7, "小道消息"}, 11080);
+    hear(SCMD31010{1}, 31010);
+    EXPECT_EQ(history(), Lines{"传闻  提示：击倒火焚魔！"});
+}
+
+TEST_F(ChatPanel, BlessingsComeThreeAtATime) {
+    for (int i = 1; i <= 4; ++i) {
+        server.push(11080, SCMD11080{12, fmt::format("祝福{}", i)});
+    }
+    advance(14'900);
+    EXPECT_FALSE(screen.shows("祝福1"));
+    advance(200);
+    EXPECT_TRUE(screen.shows("祝福3"));
+    EXPECT_FALSE(screen.shows("祝福4"));
+    advance(15'000);
+    EXPECT_TRUE(screen.shows("祝福4"));
+}
+
+TEST_F(ChatPanel, ShowsNoticesRefusalsAndTheFeed) {
+    server.push(11051, SCMD11011{.a_error_type = 4});
+    EXPECT_FALSE(screen.shows("等级不足"));
+    server.push(11011, SCMD11011{.a_error_type = 4});
+    server.push(11031, SCMD11011{.a_error_type = 3});
+    server.push(11081, SCMD11081{"一条提示"});
+    for (const char* text : {"您的等级不足14级，无法在世界频道发言！", "您被永久禁言！", "一条提示"}) {
+        EXPECT_TRUE(screen.shows(text));
+    }
+    for (int i = 0; i <= 200; ++i) {
+        server.push(11004, SCMD11004{fmt::format("消息{}", i)});
+    }
+    EXPECT_TRUE(screen.shows("消息200"));
+    const auto feed = SystemMessageModel::getInstance().messages();
+    EXPECT_EQ(feed.front().content, "消息1");
+    EXPECT_TRUE(feed.front().time.starts_with("10:00:"));
+    server.push(11082, SCMD11082{"即将维护"});
+    EXPECT_TRUE(screen.shows("即将维护"));
+    player.tapText("确定");
+}
+
+TEST_F(ChatPanel, FollowsLinksAndOpensOnlyWebAddresses) {
+    Heard items(bus(), EventName::VIEW_GOOD);
+    Heard guilds(bus(), EventName::GUILD_JOIN_GUILD);
+    Heard teams(bus(), EventName::CCMD_24002);
+    for (const char* target : {"3,file:///etc/passwd", "3,https://a.test/x", "4,12", "8,31", "5,40", "7,50", "9,9"}) {
+        hear(SCMD11080{5, fmt::format("点这里：<a href='event:{}'>这里</a>", target)}, 11080);
+        player.tapLink(target);
+    }
+    EXPECT_EQ(browser.opened, Lines{"https://a.test/x"});
+    EXPECT_EQ(items.all.at(0).soulID, 12);
+    EXPECT_EQ(items.all.at(1).id, 31);
+    EXPECT_EQ(guilds.all, std::vector{40});
+    EXPECT_EQ(teams.all, std::vector{50});
+
+    hear(lineOf("看[5,28013,传音符,1]"));
+    player.tapLink("2,28013,0,1");
+    EXPECT_EQ(items.last().goodsID, kHornItem);
+}
+
+TEST_F(ChatPanel, ANameOpensThePlayerMenuWhateverItHolds) {
+    const std::string name = "a,'><u>%2C&";
+    Heard masters(bus(), EventName::MENTORING_ADD_MASTER);
+    hear(lineOf("好", name));
+    EXPECT_EQ(history(), Lines{"世界 [人]♀" + name + ": 好"});
+    player.tapLink("1,77");
+    screen.shot("chat-menu");
+    player.tapText("复制名字");
+    EXPECT_EQ(clipboard.text(), name);
+    player.tapLink("1,77").tapText("拜师申请").tapLink("1,77").tapText("收徒邀请");
+    EXPECT_EQ(masters.all, std::vector{kOther});
+    EXPECT_TRUE(screen.shows("您等级不够，不能为人师"));
+
+    SCMD11010 own = lineOf("我");
+    own.a_id = role.d_id;
+    hear(own);
+    player.tapLink(fmt::format("1,{},", role.d_id));
+    EXPECT_FALSE(screen.has<PlayerMenu>());
+}
+
+TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {
+    const auto flood = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 60'000) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::string hostile[] = {
+        "<font size='99'><a href='event:3,http://evil.test'>点",
+        "&#91;1,28013,假货,1&#93;&#10;系统",
+        "[1,2,&lt;a href='event:3;x'&gt;y,255][[[,,,]][1,2,3",
+        "\xFF\xFE\xC0[1,2,\xE4\xBD,255]\xF0\x9F a001",
+        flood("字"), flood("["), flood("[1,2,长名字,255]a001"), flood("\n"), flood("W"),
+    };
+    for (const std::string& content : hostile) {
+        SCMD11010 line = lineOf(content, "<a href='event:3,http://evil.test'>");
+        line.a_id = role.d_id;
+        hear(line);
+        hear(SCMD11060{.a_id = kOther, .b_name = line.b_name, .k_content = content}, 11060);
+        EXPECT_TRUE(screen.has<NPCChat>());
+        screen.picture();
+        for (const auto& field : screen.findAll<TextField>()) {
+            ASSERT_LT(field->length(), 2 * FaceTextField::kMostCharacters);
+            for (int i = 0; i < field->length(); ++i) {
+                const std::string url = field->getTextFormat(i).url.value_or("");
+                ASSERT_FALSE(url.starts_with("event:3") || url.starts_with("event:2,28013")) << content.substr(0, 40);
+            }
+        }
+    }
+}
+
+TEST_F(ChatPanel, AFloodIsPacedAndLeavesThirtyRowsThatCanBeScrolled) {
+    constexpr int kFlood = 10'000;
+    for (int i = 1; i <= kFlood; ++i) {
+        server.push(11050, lineOf(fmt::format("第{}句", i)));
+    }
+    advance(520);
+    EXPECT_EQ(history().size(), 5U);
+    advance(4000);
+    const std::size_t objects = Census::liveCount();
+    // A page that is not shown only stores its lines, which keeps this test quick.
+    chooseTab("队伍");
+    advance(kFlood * 100);
+    chooseTab("综合");
+    advance(kShown);
+    EXPECT_LE(Census::liveCount(), objects + 10);
+    ASSERT_EQ(history().size(), 30U);
+    EXPECT_TRUE(history().back().ends_with("第10000句"));
+
+    const auto rows = screen.within<ChatTextField>().findAll<FaceTextField>();
+    EXPECT_TRUE(player.canReach(rows.back()));
+    EXPECT_FALSE(player.canReach(rows.front()));
+    player.dragBy({400, 150}, {0, 250}).dragBy({400, 150}, {0, 250});
+    advance(2000);
+    EXPECT_TRUE(player.canReach(rows.front()));
+    EXPECT_FALSE(player.canReach(rows.back()));
+}
+
+} // namespace
+} // namespace korivan::test
