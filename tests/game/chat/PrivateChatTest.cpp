@@ -121,17 +121,29 @@ class ChatWithStandIn : public WithStandIn {};
 
 TEST_F(ChatWithStandIn, LinesReachOtherPlayersAndABotAnswersInPrivate) {
     HeadlessClient& other = addPlayer(addRole({.name = "林月如"}));
+    advance(2000);
     player.tap("ChatAutoButton").fill("chatPanel/input", "大家好a001，今天去哪里练级？").key(KeyCode::ENTER);
     advance(200);
     EXPECT_TRUE(screen.within<ChatTextField>().shows("大家好"));
     EXPECT_TRUE(other.screen.within<NPCChat>().shows("大家好"));
     other.screen.shot("chat-bubble");
 
-    ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(screen.shows("有没有一起做任务的")); }));
-    player.tapLink("1,").tapText("发送私聊").fill("privateChat/input", "带我").key(KeyCode::ENTER);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return static_cast<bool>(screen.within<ChatTextField>().shows("有没有一起做任务的")); }));
+    player.within(screen.within<ChatTextField>().get<FaceTextField>()).tapLink("1,");
+    player.tapText("发送私聊").fill("privateChat/input", "带我").key(KeyCode::ENTER);
     advance(2000);
     EXPECT_TRUE(screen.within("privateChat").shows("在呢"));
     EXPECT_FALSE(screen.shows("对方不在线"));
+}
+
+TEST_F(ChatWithStandIn, APlaceInANoticeWalksTheRoleThere) {
+    const int startY = role.record.c_y;
+    role.push(11080, SCMD11080{5, fmt::format("去<a href='event:6,{},{},{}'>那里</a>", role.sceneId(),
+                                              role.record.b_x, startY + 6)});
+    advance(400);
+    player.tapLink("6,");
+    EXPECT_TRUE(advanceUntil([&] { return role.record.c_y > startY + 2; }, 10'000));
 }
 
 class CrowdedChat : public BeforeStandIn {};

@@ -12,6 +12,7 @@ namespace korivan {
 namespace {
 
 constexpr double kFirstRowY = 2;
+constexpr double kBottomMargin = 3;
 constexpr double kWheelStep = 23;
 
 } // namespace
@@ -36,7 +37,8 @@ void ChatTextField::addMessage(const ChatString& line) {
     if (!hasList(line.channelType)) {
         return;
     }
-    const ChatVo entry{chatMarkup::channelLine(line, crossServer_), chatMarkup::nameLink(line), line.channelType};
+    const ChatVo entry{chatMarkup::channelLine(line, crossServer_), chatMarkup::nameLink(line),
+                       line.channelType};
     if (line.channelType > ChannelType::WORLD) {
         store(line.channelType, entry);
     }
@@ -45,8 +47,8 @@ void ChatTextField::addMessage(const ChatString& line) {
 
 void ChatTextField::addHornMessage(const ChatString& line) {
     const ChatVo entry{chatMarkup::hornLine(line), chatMarkup::nameLink(line), line.channelType};
-    for (const int list : {ChannelType::TOTAL, ChannelType::SCENE, ChannelType::HORDE, ChannelType::FACTION_INFO,
-                           ChannelType::TEAM_GROUP}) {
+    for (const int list : {ChannelType::TOTAL, ChannelType::SCENE, ChannelType::HORDE,
+                           ChannelType::FACTION_INFO, ChannelType::TEAM_GROUP}) {
         store(list, entry);
     }
 }
@@ -105,7 +107,7 @@ void ChatTextField::restack() {
         row->setY(pos);
         pos += std::ceil(row->height());
     }
-    content_->setHeight(pos + 1);
+    content_->setHeight(pos + kBottomMargin);
 }
 
 double ChatTextField::lowestY() const {
@@ -172,7 +174,8 @@ void ChatTextField::glide() {
 
 void ChatTextField::onWheel(const MouseEvent& event) {
     if (isShown() && window_.contains(globalToLocal(event.stagePoint()))) {
-        content_->setY(std::clamp(content_->y() + (event.delta > 0 ? kWheelStep : -kWheelStep), lowestY(), 0.0));
+        content_->setY(
+            std::clamp(content_->y() + (event.delta > 0 ? kWheelStep : -kWheelStep), lowestY(), 0.0));
     }
 }
 
