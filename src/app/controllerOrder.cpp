@@ -2,9 +2,9 @@
 
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
-#include "game/quests/TaskController.hpp"
-#include "game/quests/TaskFollowController.hpp"
 #include "game/bag/BagController.hpp"
+#include "game/bag/DropPackController.hpp"
+#include "game/bag/WareHouseController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
 #include "game/hud/ActivityController.hpp"
@@ -13,9 +13,12 @@
 #include "game/chat/ChatController.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/map/SpecialEffectController.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/trade/TransactionController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
@@ -47,7 +50,7 @@ void startEarlyControllers() {
     // TODO(workshop): start<BuildController>();
     // TODO(role): start<PhaseController>();
     start<ShortCutController>();
-    // TODO(bag): start<WareHouseController>();
+    start<WareHouseController>();
     // TODO(guild): start<GuildController>();
     // TODO(guild): start<GuildWareHouseController>();
     // TODO(treasures): start<SubWeaponController>();
@@ -62,10 +65,10 @@ void startEarlyControllers() {
     // TODO(teams): start<TeamController>();
     // TODO(dungeons): start<GenmaFBController>();
     // TODO(rankings): start<RankController>();
-    // TODO(bag): start<DropPackController>();
+    start<DropPackController>();
     // TODO(meridians): start<MeridianController>();
     // TODO(items): start<InfoGoodsController>();
-    // TODO(trade): start<TransactionController>();
+    start<TransactionController>();
     // TODO(mentoring): start<MentoringController>();
     // TODO(sealing): start<SealController>();
     // TODO(practice): start<OffLineController>();

@@ -11,17 +11,17 @@ namespace {
 constexpr double kSlideSeconds = 0.3;
 constexpr double kClothesRoomOverlap = 33;
 
-void slideTo(PopContainer& window, double x) {
+} // namespace
+
+void BagNeighbours::slideTo(PopContainer& window, double x) {
     Tween::to(&window, kSlideSeconds, {.x = x});
 }
 
-void slideToCentre(PopContainer& window) {
+void BagNeighbours::slideToCentre(PopContainer& window) {
     Tween::to(
         &window, kSlideSeconds,
         {.x = (StageProxy::width() - window.width()) / 2, .y = (StageProxy::height() - window.height()) / 2});
 }
-
-} // namespace
 
 Ref<PopContainer> BagNeighbours::shown(const Weak<PopContainer>& window) {
     return window && window->isPop() ? window.lock() : nullptr;

@@ -11,6 +11,10 @@ public:
     /// The window while it is shown, else none.
     static Ref<PopContainer> shown(const Weak<PopContainer>& window);
 
+    /// The slide with which these windows take their places.
+    static void slideTo(PopContainer& window, double x);
+    static void slideToCentre(PopContainer& window);
+
     /// Slides the bag and the first neighbour that is open to either side of the screen's middle.
     void makeRoomFor(PopContainer& bag) const;
     /// The bag has closed: its neighbour returns to the middle, or closes with it.
@@ -18,7 +22,6 @@ public:
 
     // TODO(role): set to the own character window when it is built
     Weak<PopContainer> figure;
-    // TODO(storage): set these two when the warehouse window and the ClothesRoomView are built
     Weak<PopContainer> warehouse;
     Weak<PopContainer> clothesRoom;
     // TODO(mail): set to the write-mail window when it is built

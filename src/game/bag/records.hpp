@@ -201,6 +201,13 @@ struct SCMD15040 {
 };
 KORIVAN_RECORD(SCMD15040, a_result, b_oldID, c_oldType, d_oldSit, e_newID, f_newType, g_newSit);
 
+/// Puts a stack into the warehouse.
+struct CCMD15041 {
+    int a_id = 0;
+    Int16 b_num{};
+};
+KORIVAN_RECORD(CCMD15041, a_id, b_num);
+
 /// The outcome of a deposit in the warehouse.
 struct SCMD15041 {
     Int16 a_result{};
@@ -208,6 +215,13 @@ struct SCMD15041 {
     Int16 c_num{};
 };
 KORIVAN_RECORD(SCMD15041, a_result, b_id, c_num);
+
+/// Takes a stack out of the warehouse.
+struct CCMD15042 {
+    int a_id = 0;
+    Int16 b_num{};
+};
+KORIVAN_RECORD(CCMD15042, a_id, b_num);
 
 /// The outcome of a withdrawal from the warehouse.
 struct SCMD15042 {

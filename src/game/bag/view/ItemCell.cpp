@@ -61,6 +61,13 @@ void ItemCell::setNum(int count) {
     label_->setText(count == 1 ? "" : std::to_string(count));
 }
 
+void ItemCell::showCount() {
+    label_->setSize(kLabelSize);
+    label_->setBold(false);
+    label_->setColor(0xFFFFFF);
+    label_->setText(std::to_string(myNumber));
+}
+
 void ItemCell::showStrengthening() {
     if (myInfo->type == GoodTypes::EQUIPMENT && myInfo->strengthen > 0) {
         label_->setSize(kStrengthenSize);

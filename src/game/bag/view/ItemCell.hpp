@@ -32,6 +32,8 @@ public:
     const int myNumber;
 
 protected:
+    /// The count as it is, even 1.
+    void showCount();
     /// Strengthened equipment shows its level in place of the count.
     void showStrengthening();
 

@@ -1,0 +1,36 @@
+/// A cell of the warehouse: a press selects it, and a double tap or a drag to the bag takes the stack out.
+#pragma once
+
+#include "game/bag/view/ItemCell.hpp"
+
+namespace korivan {
+
+class TipHelps;
+struct GoodsDetailChange;
+
+class WareHouseItem : public ItemCell {
+public:
+    static constexpr int kCellsAPage = 36;
+
+    /// Goes to the place of that cell of the page, from 1, in the window.
+    WareHouseItem(const Ref<GoodsInfo>& item, int sitNum);
+
+    void dispose() override;
+
+    const int mySitNum;
+
+private:
+    void onPress();
+    void onMove(const MouseEvent& event);
+    void onRelease(const MouseEvent& event);
+    void endPress();
+    void takeOut();
+    void askForDetail();
+    void onDetail(const GoodsDetailChange& change);
+    Ref<DisplayObject> tooltipPicture() const;
+
+    Ref<TipHelps> myTip_;
+    bool isMove_ = false;
+};
+
+} // namespace korivan

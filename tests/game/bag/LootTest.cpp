@@ -1,0 +1,101 @@
+#include "BagFixture.hpp"
+#include "game/actors/Item.hpp"
+#include "game/bag/lootRecords.hpp"
+#include "game/bag/view/DropItem.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/world/World.hpp"
+#include "ui/events.hpp"
+
+namespace korivan::test {
+namespace {
+
+using namespace SampleGoods;
+
+class LootTest : public BagFixture {
+protected:
+    static constexpr int kPack = 77;
+
+    void openPack(std::vector<DropNode> contents) {
+        bus().dispatchEvent(EventName::SHOW_DROPPACK, kPack);
+        const auto query = server.expect<CCMD15002>();
+        EXPECT_EQ(query.a_id, kPack);
+        query.reply(SCMD15002{SCMD15002::kListed, kPack, std::move(contents)});
+    }
+    void picked(int typeId) { server.push(15053, SCMD15053{SCMD15053::kPicked, kPack, typeId}); }
+};
+
+TEST_F(LootTest, APackShrinksWithEachPickAndClosesWhenEmpty) {
+    openPack({{kRedPotion, 3}, {kIronSword, 1}, {kGem, 2}, {kRing, 1}, {kRedPotion, 1}});
+    advance(200);
+    screen.shot("loot_pack");
+
+    player.tapText("寒铁大剑");
+    const auto pick = server.expect<CCMD15053>();
+    EXPECT_EQ(pick.a_packId, kPack);
+    EXPECT_EQ(pick.b_itemId, kIronSword);
+    picked(kIronSword);
+    picked(kRedPotion);
+    EXPECT_EQ(screen.findAll<DropItem>().size(), 2U);
+
+    player.tapText("全部拾取");
+    EXPECT_EQ(server.expect<CCMD15053>().b_itemId, kGem);
+    EXPECT_EQ(server.expect<CCMD15053>().b_itemId, kRing);
+    picked(kGem);
+    EXPECT_TRUE(screen.has("dropPack"));
+    picked(kRing);
+    EXPECT_FALSE(screen.has("dropPack"));
+}
+
+TEST_F(LootTest, AnEmptyPackClosesOnTakeAll) {
+    openPack({});
+    player.tapText("全部拾取");
+    EXPECT_FALSE(screen.has("dropPack"));
+    server.expectNone(15053);
+}
+
+TEST_F(LootTest, RefusalsAreExplained) {
+    server.push(15002, SCMD15002{.a_state = SCMD15002::kGone});
+    EXPECT_TRUE(screen.shows("物品已经不存在"));
+    EXPECT_FALSE(screen.has("dropPack"));
+    server.push(15053, SCMD15053{.a_state = SCMD15053::kBagFull});
+    EXPECT_TRUE(screen.shows("背包已满！请清理背包"));
+    server.push(15053, SCMD15053{.a_state = SCMD15053::kFailed});
+    EXPECT_TRUE(screen.within<Alert>().shows("拾取失败"));
+}
+
+TEST_F(LootTest, OnlyTheOwnPickUpsAndTheFirstThreeGainsAreAnnounced) {
+    server.push(15110, SCMD15110{kIronSword, "路人"});
+    EXPECT_FALSE(screen.shows("拾取成功"));
+    server.push(15018, SCMD15018{{{kIronSword, 2}, {1, 5}, {kGem, 6}, {kRing, 7}}});
+    advance(1000);
+    EXPECT_TRUE(screen.shows("恭喜您获得寒铁大剑 x 2"));
+    EXPECT_TRUE(screen.shows("x 6"));
+    EXPECT_FALSE(screen.shows("x 7"));
+}
+
+class LootOnStandIn : public WithStandIn {};
+
+TEST_F(LootOnStandIn, TheSpaceKeyPicksUpWhatAMonsterDropped) {
+    standin::Zone& zone = standin::zoneOf(role);
+    standin::MonsterKind generous = *zone.mobs.begin()->second.kind;
+    generous.drops = {{kWolfFang, 100}};
+    standin::Mob& wolf = zone.mobs.begin()->second;
+    wolf.kind = &generous;
+    wolf.record.a_x = 13;
+    wolf.record.b_y = 23;
+    standin::refreshSight(role);
+    standin::killMonster(role, wolf.id());
+    advance(2000);
+    ASSERT_TRUE(screen.has<Item>());
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::PRESS_SPACE);
+    advance(100);
+    EXPECT_FALSE(screen.has<Item>());
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWolfFang), 1);
+    EXPECT_TRUE(screen.shows("拾取成功，您获得："));
+}
+
+} // namespace
+} // namespace korivan::test
