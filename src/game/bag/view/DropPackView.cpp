@@ -13,7 +13,7 @@ namespace {
 
 constexpr Point kSize{264, 310};
 constexpr Rect kPanel{11, 30, 242, 222};
-constexpr Rect kRows{17, 37, 214, 208};
+constexpr Rect kRows{16, 37, 233, 208};
 constexpr double kRowGap = 2;
 
 } // namespace

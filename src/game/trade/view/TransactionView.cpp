@@ -35,8 +35,10 @@ constexpr Point kSize{400, 430};
 constexpr double kYourTop = 28;
 constexpr double kMyTop = 206;
 constexpr Point kName{18, 8};
-constexpr Rect kOffer{28, 38, ItemSwap::kColumns* ItemSwap::kPitch, ItemSwap::kShownRows* ItemSwap::kPitch};
+constexpr Rect kOffer{22, 38, ItemSwap::kColumns* ItemSwap::kPitch, ItemSwap::kShownRows* ItemSwap::kPitch};
 constexpr Rect kCopper{286, 6, 96, 26};
+constexpr double kScrollBarRoom = 19;
+constexpr double kLockerY = 6;
 constexpr int kCopperDigits = 9;
 
 std::string headingOf(std::string_view name) {
@@ -49,11 +51,11 @@ int ownCopper() {
 }
 
 Ref<TextField> addHeading(Sprite& window, double top) {
-    return addHtmlLabel(window, "", {.x = kName.x, .y = top + kName.y, .width = 208, .size = 15});
+    return addHtmlLabel(window, "", {.x = kName.x, .y = top + kName.y, .width = 180, .size = 15});
 }
 
 Ref<Sprite> addLocker(Sprite& window, double top, std::string name) {
-    const auto locker = placeSymbol<Sprite>(window, "Locker", kOffer.x, top + kOffer.y);
+    const auto locker = placeSymbol<Sprite>(window, "Locker", kOffer.x, top + kLockerY);
     locker->setName(std::move(name));
     locker->setTouchable(false);
     return locker;
@@ -88,7 +90,8 @@ void TransactionView::buildYourHalf() {
                             .size = 15,
                             .align = TextAlign::Right,
                             .name = "yourCopper"});
-    yourPane_ = place<CustomVScrollPane>(*this, kOffer.x, kYourTop + kOffer.y, kOffer.width, kOffer.height);
+    yourPane_ = place<CustomVScrollPane>(*this, kOffer.x, kYourTop + kOffer.y, kOffer.width + kScrollBarRoom,
+                                         kOffer.height);
     yourPane_->setContent(make<ScrollPaneContent>());
     yourPane_->addedStageWheelEventListener();
     yourSwap_ = yourPane_->content()->add<UndrawableItemSwap>("yourSwap");
