@@ -203,7 +203,7 @@ TEST_F(BagWindowTest, OnlyTheFirstLockedPageIsOffered) {
         }
     }
     server.push(15022, SCMD15022{2, 1, 111});
-    EXPECT_EQ(bag().gridNumber(), 48);
+    EXPECT_EQ(server.expect<CCMD15010>().a_bagId, BagId::kWarehouse);
     server.push(15022, SCMD15022{1, 2, 7});
     EXPECT_EQ(money().glod(), 7);
     EXPECT_TRUE(screen.shows("元宝不足"));
