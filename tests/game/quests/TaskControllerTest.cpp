@@ -2,6 +2,7 @@
 
 #include "game/actors/Treasure.hpp"
 #include "game/chat/view/FacePanel.hpp"
+#include "game/chat/view/ReplyPanel.hpp"
 #include "game/daily/events.hpp"
 #include "game/guide/events.hpp"
 #include "game/hud/records.hpp"
@@ -222,6 +223,20 @@ TEST_F(TaskControllerTest, AVowIsSentUnlessItIsEmpty) {
     const std::string vow = server.expect<CCMD30028>().a_str;
     EXPECT_TRUE(vow.starts_with("hi") && vow.size() == 6) << vow;
     EXPECT_FALSE(screen.has("marrySay"));
+}
+
+TEST_F(TaskControllerTest, AQuickReplyIsSentAtOnceAndLeavesWhatWasTyped) {
+    raise(EventName::WAYFINDING, "27");
+    player.type("未完的话").tap("say_btn");
+    screen.shot("quests-vow-replies");
+    EXPECT_TRUE(player.canReach("say_btn"));
+    const std::string reply = screen.within<ReplyPanel>().texts().front();
+    player.tapText(reply);
+    EXPECT_FALSE(server.expect<CCMD30028>().a_str.empty());
+    EXPECT_FALSE(screen.has("marrySay"));
+    raise(EventName::WAYFINDING, "27");
+    EXPECT_TRUE(screen.shows("未完的话"));
+    EXPECT_FALSE(screen.has<ReplyPanel>());
 }
 
 } // namespace

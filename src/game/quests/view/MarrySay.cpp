@@ -5,6 +5,7 @@
 #include "display/Stage.hpp"
 #include "game/chat/events.hpp"
 #include "game/chat/view/FacePanel.hpp"
+#include "game/chat/view/ReplyPanel.hpp"
 #include "game/quests/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
@@ -21,8 +22,8 @@ namespace {
 constexpr int kSendVow = 30028;
 constexpr int kLongestVow = 100;
 constexpr int kFaceCodeLength = 4;
-[[maybe_unused]] constexpr int kFirstReply = 50;
-[[maybe_unused]] constexpr int kEndOfReplies = 60;
+constexpr int kFirstReply = 50;
+constexpr int kEndOfReplies = 60;
 constexpr Rect kInput{22, 48, 336, 84};
 /// So that the picker fits between its button and the foot of the screen.
 constexpr double kFaceScale = 0.8;
@@ -102,8 +103,9 @@ void MarrySay::insertFace(const std::string& code) {
 void MarrySay::toggleReplies() {
     if (!replies_) {
         const Ref<DisplayObject> button = skin_->child("say_btn");
-        replies_ = make<Sprite>(); // TODO(chat): make<ReplyPanel>(kFirstReply, kEndOfReplies)
-        replies_->move(button->x(), button->y() - replies_->height());
+        replies_ = make<ReplyPanel>(kFirstReply, kEndOfReplies);
+        // It is taller than the room above its button, which it must leave free.
+        replies_->move(button->x() + button->width(), button->y() - replies_->height());
         replies_->addEventListener(FaceEvent::INSERT_REPLY, this, &MarrySay::sendReply);
     }
     toggle(*this, replies_);
