@@ -40,6 +40,15 @@ inline constexpr Event<> HIDE_ENTERGLOW_SERGYMKSINGLE{"hide_enterGlow_serGymkSin
 namespace GymkEvent {
 /// Opens the league's relive window.
 inline constexpr Event<> RELIVE{"relive"};
+
+// What the league's NPCs offer.
+inline constexpr Event<> GO_ASSEMBLY{"go_assembly"};
+inline constexpr Event<> LEAVE_ASSEMBLY{"leave_assembly"};
+inline constexpr Event<> RECEIVE_DRUG{"receive_drug"};
+inline constexpr Event<> OPEN_SERVERGYMK_VIEW{"open_servergymk_view"};
+inline constexpr Event<> OPEN_PHARMACY_VIEW{"open_pharmacy_view"};
+inline constexpr Event<> OPEN_COPPER_VIEW{"open_copper_view"};
+inline constexpr Event<> SHOP_VIEW{"shop_view"};
 } // namespace GymkEvent
 
 } // namespace korivan

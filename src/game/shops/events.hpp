@@ -100,6 +100,8 @@ inline constexpr Event<int> SHIZHUANG_RISE{"SHIZHUANG_RISE"};
 /// The template.
 inline constexpr Event<int> SHIZHUANG_PREVIEW{"SHIZHUANG_PREVIEW"};
 inline constexpr Event<FashionPurchase> SHIZHUANG_BUY{"SHIZHUANG_BUY"};
+/// Opens the mysterious shop; the NPC's type id.
+inline constexpr Event<int> SHOW_SHOP_VIEW{"show_shop_view"};
 } // namespace EventName
 
 } // namespace korivan

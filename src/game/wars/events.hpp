@@ -31,6 +31,15 @@ inline constexpr Event<> SIEGEBATTLE_FIND_DRAGONTOWER{"siegebattle_find_dragonto
 /// The own role has died in the city siege, or in the god-evil event.
 inline constexpr Event<> SIEGEBATTLE_DEAD{"siegebattle_dead"};
 inline constexpr Event<> GOD_EVIL_RELIVE{"GodEvilFightingRelive"};
+
+// What the city siege's NPCs offer.
+inline constexpr Event<> SIEGEBATTLE_SIGNUP{"siegebattle_signup"};
+inline constexpr Event<> SIEGEBATTLE_INTO_SCENE{"siegebattle_into_scene"};
+inline constexpr Event<> SIEGEBATTLE_DESC{"siegebattle_desc"};
+inline constexpr Event<> SIEGEBATTLE_REVIEW{"siegebattle_review"};
+inline constexpr Event<> SIEGEBATTLE_RANK_VIEW{"siegebattle_rank_view"};
+inline constexpr Event<> SIEGEBATTLE_COLLECT_TAX{"siegebattle_collect_tax"};
+inline constexpr Event<> SIEGEBATTLE_EXIT{"siegebattle_exit"};
 } // namespace EventName
 
 } // namespace korivan

@@ -1,0 +1,48 @@
+/// Talks with NPCs: asks for their pages, shows them, and carries out what the player answers.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class DialogView;
+class NPCDialogueVo;
+struct DialogEvent;
+struct ImmediateAccept;
+struct QuestTalk;
+struct SCMD32000;
+struct SCMD32001;
+
+class DialogController : public Controller, public Single<DialogController> {
+public:
+    /// Empty until the first page has been shown.
+    const Ref<DialogView>& dialogView() const { return view_; }
+
+    /// Drops the talk while a quest's guide runs.
+    void show(const Ref<NPCDialogueVo>& dialog);
+    /// Takes a talk that another feature has made up as if the server had sent it.
+    void ReceiveHotSpringDialog(const SCMD32000& talk) { onTalk(talk); }
+
+protected:
+    void init() override;
+
+private:
+    void onTalk(const SCMD32000& talk);
+    void onQuestPages(const SCMD32001& pages);
+    void onHandedIn(int code);
+    void makeView();
+    void addGuiders(const NPCDialogueVo& dialog);
+    void clickAnswerHandler(const DialogEvent& event);
+    void acceptAtOnce(const ImmediateAccept& order);
+    void acceptWithCheck(int questId);
+    void handIn(int questId);
+    void closeIfFar();
+    void hide();
+
+    Ref<DialogView> view_;
+    /// The NPC of the last reply, by its id in the scene.
+    int npcID_ = 0;
+};
+
+} // namespace korivan

@@ -1,0 +1,137 @@
+/// The types of the nodes of an NPC's page: who speaks a line, or where an answer leads.
+#pragma once
+
+namespace korivan::DialogueTypeConst {
+
+inline constexpr int NPC = 0;
+inline constexpr int ROLE = 1;
+inline constexpr int YES = 2;
+inline constexpr int NO = 3;
+inline constexpr int FIGHT = 4;
+inline constexpr int TRIGGER = 5;
+inline constexpr int FINISH = 6;
+inline constexpr int TRIGGER_AND_FINISH = 7;
+inline constexpr int TALK_EVENT = 8;
+inline constexpr int BUILD_GUILD = 9;
+inline constexpr int APPLY_JOIN_GUILD = 10;
+inline constexpr int GUILD_STORE = 11;
+inline constexpr int GUILD_TASK = 12;
+/// An answer that is shown only to the career named in its first field.
+inline constexpr int kCareerAnswer = 13;
+inline constexpr int PERSONAL_STORE = 14;
+inline constexpr int BUY = 15;
+inline constexpr int SELL = 16;
+inline constexpr int MIXTURE = 17;
+inline constexpr int EMBED = 18;
+inline constexpr int IDENTIFY = 19;
+inline constexpr int MIX = 20;
+inline constexpr int STRENGHTEN = 21;
+inline constexpr int PETSHOP = 22;
+inline constexpr int TRAIN_EQUIP = 23;
+inline constexpr int DRILL = 24;
+inline constexpr int FIXED = 25;
+inline constexpr int FIX_ALL = 26;
+inline constexpr int ABLATE = 27;
+inline constexpr int ALCHEMY = 28;
+inline constexpr int BACK_TO_GUILD_SCENE = 29;
+inline constexpr int LEAVE_GUILD_SCENE = 30;
+inline constexpr int JOIN_GUILD_WAR = 31;
+inline constexpr int WATCH_GUILD_WAR = 32;
+inline constexpr int ENABLED_XXD = 33;
+inline constexpr int CHUSHI = 34;
+inline constexpr int BOLE_BILLBOARD = 35;
+inline constexpr int SOUL_BINDING = 36;
+inline constexpr int COIN_BINDING = 37;
+inline constexpr int TASK_AWARD = 38;
+inline constexpr int JOBBER = 39;
+inline constexpr int OPEN_FAVORITE = 40;
+inline constexpr int ENTER_DUNGEON = 41;
+inline constexpr int LEAVE_DUNGEON = 42;
+inline constexpr int TRANSFER_MAINCITY = 43;
+inline constexpr int TRANSFER_BINDING_STONE = 44;
+inline constexpr int TRANSFER_JIUXIAO = 45;
+inline constexpr int GIFTCARD = 46;
+inline constexpr int SPORT_SIGN = 47;
+inline constexpr int SPORT_EXPLAIN = 48;
+inline constexpr int SPORT_SHOP = 49;
+inline constexpr int SPORT_ALL = 50;
+inline constexpr int SPORT_PREV = 51;
+inline constexpr int HONOR_SHOP = 52;
+inline constexpr int TRANSFER_DUNGEON1 = 53;
+inline constexpr int TRANSFER_DUNGEON2 = 54;
+inline constexpr int TRANSFER_DUNGEON3 = 55;
+inline constexpr int LEAVE_JINGJICHANG = 56;
+inline constexpr int OPEN_HIRE_TASK_VIE = 57;
+inline constexpr int ENTER_JINGJICHANG_SCENCE = 58;
+inline constexpr int LEAVE_ZHUXIE_FB = 59;
+inline constexpr int ENTER_ZHUXIE_FB = 60;
+inline constexpr int TRANSFER_DUNGEON4 = 61;
+inline constexpr int GUILD_BOSS1 = 62;
+inline constexpr int GUILD_BOSS2 = 63;
+inline constexpr int GUILD_BOSS3 = 64;
+inline constexpr int BATTLEGROUND_SIGNUP = 65;
+inline constexpr int BATTLEGROUND_GOING = 66;
+inline constexpr int BATTLEGROUND_DESC = 67;
+inline constexpr int BATTLEGROUND_REVIEW = 68;
+inline constexpr int BATTLEGROUND_RANK = 69;
+inline constexpr int BATTLEGROUND_SHOP = 70;
+inline constexpr int BATTLEGROUND_LEAVE = 71;
+inline constexpr int BATTLEGROUND_AWARD = 72;
+inline constexpr int DEMONTOWER_SINGLER = 73;
+inline constexpr int DEMONTOWER_MULTIPLAYER = 74;
+inline constexpr int DEMONTOWER_SHOP = 75;
+inline constexpr int SHIZHUANG_SHOP = 76;
+inline constexpr int HANG_INTO_ONE = 77;
+inline constexpr int HANG_INTO_TWO = 78;
+inline constexpr int HANG_INTO_THREE = 79;
+inline constexpr int HANG_INTO_FOUR = 80;
+inline constexpr int HANG_INTO_FIVE = 81;
+inline constexpr int BLESSRING_VIEW = 82;
+inline constexpr int ENTER_TRAIN_PRACTICE = 83;
+inline constexpr int EXIT_TRAIN_PRACTICE = 84;
+inline constexpr int ENER_ZHUXIAN = 85;
+inline constexpr int ENTER_VIP_HOT_SPRING = 86;
+inline constexpr int ENTER_COMMON_HOT_SPRING = 87;
+inline constexpr int EXIT_COMMON_HOT_SPRING = 88;
+inline constexpr int ZHUXIAN_NPC_ID = 89;
+inline constexpr int HANG_INTO_SIX = 90;
+inline constexpr int CHANGE_SEX_NPC = 91;
+inline constexpr int GO_ASSEMBLY = 92;
+inline constexpr int LEAVE_ASSEMBLY = 93;
+inline constexpr int RECEIVE_DRUG = 94;
+inline constexpr int OPEN_SERVERGYMK_VIEW = 95;
+inline constexpr int GUILD_BLESSING_MEMBER_LUCK = 96;
+inline constexpr int ENTER_PET_ZOON = 97;
+inline constexpr int EXIT_PET_ZOON = 98;
+inline constexpr int OPEN_PHARMACY_VIEW = 99;
+inline constexpr int OPEN_COPPER_VIEW = 100;
+inline constexpr int SIEGEBATTLE_SIGNUP = 101;
+inline constexpr int SIEGEBATTLE_INTO = 102;
+inline constexpr int SIEGEBATTLE_DESC = 103;
+inline constexpr int SIEGEBATTLE_REVIEW = 104;
+inline constexpr int SIEGEBATTLE_RANK = 105;
+inline constexpr int SIEGEBATTLE_REV = 106;
+inline constexpr int SIEGEBATTLE_EXIT = 107;
+inline constexpr int PRESTIGE_SHOP = 108;
+inline constexpr int ENTER_GOD_EVIL_FILTTING = 109;
+inline constexpr int LEAVE_GOD_EVIL_FILTTING = 110;
+inline constexpr int PROGRESS_MARRY = 111;
+inline constexpr int ORDER_MARRY = 112;
+inline constexpr int SEND_MARRY = 113;
+inline constexpr int START_MARRY = 114;
+inline constexpr int GIVE_MARRY = 115;
+inline constexpr int LEAVE_MARRY = 116;
+inline constexpr int DIVORCE = 117;
+inline constexpr int CANCEL_MARRY = 118;
+inline constexpr int MARRY_INFO = 119;
+inline constexpr int BLESS_WORD = 120;
+inline constexpr int OPEN_MYSTERIOUS_SHOP = 121;
+inline constexpr int OPEN_WEAPONDESTORY = 122;
+inline constexpr int OPEN_GYMKHANA_VIEW = 123;
+
+/// Accepting, handing in, both at once, or talking about the page's quest.
+constexpr bool isQuestAction(int type) {
+    return type >= TRIGGER && type <= TALK_EVENT;
+}
+
+} // namespace korivan::DialogueTypeConst

@@ -1,0 +1,47 @@
+#include "game/dialog/PlotController.hpp"
+
+#include "game/dialog/view/DialogueView.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/shell/LockStage.hpp"
+#include "platform/Loop.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kRetryMs = 1000;
+constexpr int kStoryLevel = 1;
+
+constexpr const char* kStory[] = {
+    "混沌初开，神魔共争天地！",
+    "上古一战，群魔永镇幽冥！",
+    "千年后天降流火，封印崩裂！",
+    "妖氛四起，苍生危在旦夕！",
+    "醒来吧，应劫而生的少年！",
+};
+
+} // namespace
+
+void PlotController::init() {
+    if (PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo; role.lev() <= kStoryLevel) {
+        role.addEventListener(LiveThingVo::CHANGELEV, this, &PlotController::onGetPlayerInfo);
+    }
+}
+
+void PlotController::onGetPlayerInfo() {
+    if (!GameManager::getInstance().isLoadComplete) {
+        Loop::getInstance().delay(kRetryMs, {this, &PlotController::onGetPlayerInfo});
+        return;
+    }
+    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    if (level == kStoryLevel + 1) {
+        LockStage::delLock();
+    } else if (level == kStoryLevel) {
+        if (DialogueView& story = DialogueView::getInstance(); !story.isRunning()) {
+            story.setContent({std::begin(kStory), std::end(kStory)});
+            story.startRun();
+        }
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,187 @@
+// What NPCs say, and their services: the teleport, the binding of the return stone and the reward refresh.
+#include "standin/features/dialog.hpp"
+
+#include "formats/Xml.hpp"
+#include "game/dialog/DialogueTypeConst.hpp"
+#include "game/dialog/records.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace korivan::standin {
+namespace {
+
+namespace Type = DialogueTypeConst;
+
+SCMDDiolagNode nodeOf(int type, std::string text) {
+    return {static_cast<unsigned>(type), std::move(text)};
+}
+
+/// The one page of each NPC, by its type.
+struct Talks {
+    explicit Talks(GameServer& server) {
+        for (const Xml& npc : server.files.xml("standin/talks.xml").children("npc")) {
+            std::vector<SCMDDiolagNode>& nodes = pages[npc.intAttribute("type")].a_list;
+            nodes.push_back(nodeOf(Type::NPC, npc.child("says").text()));
+            for (const Xml& answer : npc.children("answer")) {
+                nodes.push_back(nodeOf(answer.intAttribute("type"), answer.text()));
+            }
+        }
+    }
+
+    std::map<int, SCMDDiolag> pages;
+};
+
+/// A young role's window has no close button, so a talk without a quest to act on ends with a farewell.
+void talk(Request& request, const CCMD32000& visit) {
+    const auto& pages = request.server.state<Talks>().pages;
+    const auto known = pages.find(visit.npcId);
+    SCMDDiolag page = known != pages.end() ? known->second : SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
+    SCMD32000 reply{.a_npcId = visit.npcId};
+    bool hasBusiness = false;
+    for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
+        reply.b_taskList.push_back({quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
+        hasBusiness = hasBusiness || quest.state != QuestAtNpc::UnderWay;
+    }
+    if (!hasBusiness) {
+        page.a_list.push_back(nodeOf(Type::NO, "告辞"));
+    }
+    reply.c_dialogList = {page};
+    request.reply(reply);
+}
+
+int lastAnswerOf(const NpcQuest& quest) {
+    switch (quest.state) {
+    case QuestAtNpc::Acceptable: return quest.plan->isInstant ? Type::TRIGGER_AND_FINISH : Type::TRIGGER;
+    case QuestAtNpc::ReadyToHandIn: return Type::FINISH;
+    case QuestAtNpc::TalkDue: return Type::TALK_EVENT;
+    default: return Type::NO;
+    }
+}
+
+void showQuest(Request& request, const CCMD32001& pick) {
+    for (const NpcQuest& quest : questsAt(request.role, pick.a_npcId)) {
+        if (quest.plan->id() != pick.b_taskId) {
+            continue;
+        }
+        SCMD32001 reply{.a_npcId = pick.a_npcId, .b_taskId = pick.b_taskId};
+        for (const QuestPage& page : quest.pages()) {
+            const int answer = &page == &quest.pages().back() ? lastAnswerOf(quest) : Type::YES;
+            reply.c_dialogList.push_back({{nodeOf(Type::NPC, page.speech), nodeOf(answer, page.answer)}});
+        }
+        request.reply(reply);
+    }
+}
+
+// The teleport service.
+
+constexpr int kFare = 2000;
+constexpr int kFirstTeleportLevel = 20;
+
+enum TeleportResult { kTeleported = 1, kTooYoung = 2, kTooPoor = 3, kFighting = 10, kDead = 11, kInDungeon = 31 };
+
+bool isInDungeon(Role& role) {
+    return zoneOf(role).plan.isDungeon();
+}
+
+/// Every camp's main city, and whatever else the sample world lacks, is the village.
+TeleportResult teleport(Role& role, int sceneId) {
+    if (role.level() < kFirstTeleportLevel) {
+        return kTooYoung;
+    }
+    if (isDead(role) || isInFight(role)) {
+        return isDead(role) ? kDead : kFighting;
+    }
+    if (isInDungeon(role)) {
+        return kInDungeon;
+    }
+    if (!spendCopper(role, kFare)) {
+        return kTooPoor;
+    }
+    if (!moveToScene(role, sceneId)) {
+        moveToScene(role, kFirstScene);
+    }
+    return kTeleported;
+}
+
+void sellTeleport(Request& request, const CCMD31000& order) {
+    const int result = teleport(request.role, order.a_sceneId);
+    request.reply(SCMD31000{result, int{request.role.record.COPPER}, int{request.role.record.LOCKCOPPER}});
+}
+
+void bindReturnStone(Request& request, const CCMD31001& order) {
+    const bool canBind = order.a_sceneId == request.role.sceneId() && !isInDungeon(request.role);
+    if (canBind) {
+        request.role.state<ReturnPoint>().sceneId = request.role.sceneId();
+    }
+    request.reply(SCMD31001{canBind ? 1 : 2});
+}
+
+// The reward refresh.
+
+constexpr int kPlainTenths = 10;
+constexpr int kRefreshQuest = 83124;
+
+struct Multiplier {
+    int tenths = kPlainTenths;
+};
+
+struct StoneRange {
+    int typeId;
+    int lowest;
+    int highest;
+};
+
+constexpr StoneRange kStones[] = {{21020, 11, 13}, {21021, 12, 15}, {21022, 14, 18}, {21023, 20, 25}};
+
+enum RefreshResult { kRefreshed = 1, kWrongType = 2, kOnlyOnce = 5, kNoSuchItem = 7 };
+
+RefreshResult refresh(Role& role, int typeId) {
+    const auto* const stone = std::ranges::find(kStones, typeId, &StoneRange::typeId);
+    int& tenths = role.state<Multiplier>().tenths;
+    if (stone == std::end(kStones)) {
+        return kWrongType;
+    }
+    if (tenths != kPlainTenths) {
+        return kOnlyOnce;
+    }
+    if (!takeItems(role, typeId)) {
+        return kNoSuchItem;
+    }
+    tenths = role.server.random(stone->lowest, stone->highest);
+    return kRefreshed;
+}
+
+void payBonus(const QuestHandedIn& news) {
+    if (news.plan.id() != kRefreshQuest) {
+        return;
+    }
+    const int extra = std::exchange(news.role.state<Multiplier>().tenths, kPlainTenths) - kPlainTenths;
+    if (extra > 0) {
+        giveCopper(news.role, news.plan.record.f2_copper * extra / kPlainTenths);
+        grantExperience(news.role, news.plan.record.g_experience * extra / kPlainTenths);
+    }
+}
+
+const Feature kDialog("dialog", [](Handlers& handlers) {
+    handlers.on<CCMD32000>(talk);
+    handlers.on<CCMD32001>(showQuest);
+    handlers.on<CCMD31000>(sellTeleport);
+    handlers.on<CCMD31001>(bindReturnStone);
+    handlers.on(30101, [](Request& request) { request.reply(SCMD30101{request.role.state<Multiplier>().tenths}); });
+    handlers.on<CCMD30102>([](Request& request, const CCMD30102& order) {
+        const int result = refresh(request.role, order.a_goodID);
+        request.reply(SCMD30102{result, request.role.state<Multiplier>().tenths});
+    });
+    handlers.hear<QuestHandedIn>(payBonus);
+});
+
+} // namespace
+} // namespace korivan::standin
