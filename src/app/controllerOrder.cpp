@@ -7,6 +7,9 @@
 #include "game/bag/WareHouseController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
+#include "game/dialog/DialogController.hpp"
+#include "game/dialog/PlotController.hpp"
+#include "game/dialog/TransferController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
@@ -57,7 +60,7 @@ void startEarlyControllers() {
     // TODO(map): start<MapController>();
     // TODO(autofight): start<AutoMFController>();
     start<NoticeController>();
-    // TODO(dialog): start<DialogController>();
+    start<DialogController>();
     start<TaskFollowController>();
     start<ChatController>();
     // TODO(mail): start<MailController>();
@@ -77,7 +80,7 @@ void startEarlyControllers() {
     // TODO(festivals): start<OnlinePresentsController>();
     start<SettingController>();
     // TODO(guide): start<NoviceGuideController>();
-    // TODO(dialog): start<TransferController>();
+    start<TransferController>();
     // TODO(daily): start<DailyTaskController>();
     // TODO(battlefield): start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
@@ -90,7 +93,7 @@ void startEarlyControllers() {
     // TODO(wars): start<BattlegroundController>();
     // TODO(quiz): start<AnswerController>();
     // TODO(leisure): start<RunTradeController>();
-    // TODO(dialog): start<PlotController>();
+    start<PlotController>();
 }
 
 void startLateControllers() {

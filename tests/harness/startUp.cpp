@@ -5,6 +5,7 @@
 #include "core/LocalDB.hpp"
 #include "display/Stage.hpp"
 #include "game/session/GameManager.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/windows/ResLoading.hpp"
 
 namespace korivan::test {
@@ -52,6 +53,8 @@ void finishEntering(HeadlessClient& client) {
     if (!client.advanceUntil(isOnScreen)) {
         client.screen.fail("the first scene does not come");
     }
+    // The intro story would cover a new role's screen for 14 seconds. A test of it shows the layer again.
+    client.run([] { LayerManager::plotLayer()->setVisible(false); });
 }
 
 } // namespace korivan::test

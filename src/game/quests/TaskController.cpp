@@ -1,6 +1,7 @@
 #include "game/quests/TaskController.hpp"
 
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/dialog/RewardRefresher.hpp"
 #include "game/quests/AutoWalk.hpp"
 #include "game/quests/CampChooser.hpp"
 #include "game/quests/EscortPeriod.hpp"
@@ -31,11 +32,9 @@ void TaskController::init() {
     const auto dig = make<TreasureDig>(walk_);
     guidance_ = make<QuestGuidance>(walk_, dig, make<FlyShoes>(walk_));
     services_ = {
-        make<QuestLists>(*taskView_),
-        make<QuestLinks>(*taskView_, walk_, dig),
-        make<QuestEffects>(),
-        make<CampChooser>(),
-        make<EscortPeriod>(),
+        make<QuestLists>(*taskView_), make<QuestLinks>(*taskView_, walk_, dig),
+        make<QuestEffects>(),         make<CampChooser>(),
+        make<EscortPeriod>(),         make<RewardRefresher>(),
     };
     dispatcher.addEventListener(EventName::SHOW_UI_TASK, this, &TaskController::openTaskHandler);
 }

@@ -28,10 +28,10 @@ SCMDDiolagNode nodeOf(int type, std::string text) {
 struct Talks {
     explicit Talks(GameServer& server) {
         for (const Xml& npc : server.files.xml("standin/talks.xml").children("npc")) {
-            std::vector<SCMDDiolagNode>& nodes = pages[npc.intAttribute("type")].a_list;
+            std::vector<SCMDDiolagNode>& nodes = pages[npc.attrInt("type")].a_list;
             nodes.push_back(nodeOf(Type::NPC, npc.child("says").text()));
             for (const Xml& answer : npc.children("answer")) {
-                nodes.push_back(nodeOf(answer.intAttribute("type"), answer.text()));
+                nodes.push_back(nodeOf(answer.attrInt("type"), answer.text()));
             }
         }
     }
@@ -43,11 +43,13 @@ struct Talks {
 void talk(Request& request, const CCMD32000& visit) {
     const auto& pages = request.server.state<Talks>().pages;
     const auto known = pages.find(visit.npcId);
-    SCMDDiolag page = known != pages.end() ? known->second : SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
+    SCMDDiolag page =
+        known != pages.end() ? known->second : SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
     SCMD32000 reply{.a_npcId = visit.npcId};
     bool hasBusiness = false;
     for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
-        reply.b_taskList.push_back({quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
+        reply.b_taskList.push_back(
+            {quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
         hasBusiness = hasBusiness || quest.state != QuestAtNpc::UnderWay;
     }
     if (!hasBusiness) {
@@ -85,7 +87,14 @@ void showQuest(Request& request, const CCMD32001& pick) {
 constexpr int kFare = 2000;
 constexpr int kFirstTeleportLevel = 20;
 
-enum TeleportResult { kTeleported = 1, kTooYoung = 2, kTooPoor = 3, kFighting = 10, kDead = 11, kInDungeon = 31 };
+enum TeleportResult {
+    kTeleported = 1,
+    kTooYoung = 2,
+    kTooPoor = 3,
+    kFighting = 10,
+    kDead = 11,
+    kInDungeon = 31
+};
 
 bool isInDungeon(Role& role) {
     return zoneOf(role).plan.isDungeon();
@@ -113,7 +122,7 @@ TeleportResult teleport(Role& role, int sceneId) {
 
 void sellTeleport(Request& request, const CCMD31000& order) {
     const int result = teleport(request.role, order.a_sceneId);
-    request.reply(SCMD31000{result, int{request.role.record.COPPER}, int{request.role.record.LOCKCOPPER}});
+    request.reply(SCMD31000{result, request.role.record.z3_tong, request.role.record.z3a_lockCopper});
 }
 
 void bindReturnStone(Request& request, const CCMD31001& order) {
@@ -175,7 +184,8 @@ const Feature kDialog("dialog", [](Handlers& handlers) {
     handlers.on<CCMD32001>(showQuest);
     handlers.on<CCMD31000>(sellTeleport);
     handlers.on<CCMD31001>(bindReturnStone);
-    handlers.on(30101, [](Request& request) { request.reply(SCMD30101{request.role.state<Multiplier>().tenths}); });
+    handlers.on(30101,
+                [](Request& request) { request.reply(SCMD30101{request.role.state<Multiplier>().tenths}); });
     handlers.on<CCMD30102>([](Request& request, const CCMD30102& order) {
         const int result = refresh(request.role, order.a_goodID);
         request.reply(SCMD30102{result, request.role.state<Multiplier>().tenths});

@@ -1,13 +1,13 @@
 /// What the stand-in's NPC services keep that other features need.
 #pragma once
 
-#include <optional>
+#include "standin/Role.hpp"
 
 namespace korivan::standin {
 
-/// `role.state<ReturnPoint>()`: the scene that the role's return stone has been bound to, if any.
+/// `role.state<ReturnPoint>()`: the scene that the role's return stone leads to.
 struct ReturnPoint {
-    std::optional<int> sceneId{};
+    int sceneId = kFirstScene;
 };
 
 } // namespace korivan::standin

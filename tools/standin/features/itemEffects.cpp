@@ -2,6 +2,7 @@
 #include "game/items/GoodsBasic.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/dialog.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -118,7 +119,7 @@ void renameRole(Request& request, const CCMD13028& rename) {
     request.reply(SCMD13028{result});
 }
 
-/// The stone is bound to the scene in which every role begins, and is not used up.
+/// The stone is not used up.
 void returnHome(Request& request, const CCMD31002& use) {
     constexpr int kNotBound = 3;
     constexpr int kDead = 11;
@@ -129,7 +130,7 @@ void returnHome(Request& request, const CCMD31002& use) {
         request.reply(SCMD31002{kDead});
     } else {
         request.reply(SCMD31002{kDone});
-        moveToScene(role, firstRecordOf(role.id(), {}).a_mapId);
+        moveToScene(role, role.state<ReturnPoint>().sceneId);
     }
 }
 

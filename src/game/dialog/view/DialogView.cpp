@@ -116,20 +116,24 @@ DialogView::DialogView() {
                                          link.stopPropagation();
                                          choose(link.text);
                                      }};
-    speech_ = addHtmlLabel(*this, "", {.x = kMargin, .y = kSpeechY, .width = kWidth - 2 * kMargin, .wrap = true}, onLink);
+    speech_ = addHtmlLabel(
+        *this, "", {.x = kMargin, .y = kSpeechY, .width = kWidth - 2 * kMargin, .wrap = true}, onLink);
     divider_ = placeSymbol(*this, "npcLines", (kWidth - kDividerWidth) / 2, kLeastDividerY, kDividerWidth);
     rows_ = place<Sprite>(*this, (kWidth - TaskItem::kWidth) / 2, 0);
     reward_ = place<DialogReward>(*this, kMargin, 0);
-    answerText_ = addHtmlLabel(*this, "", {.x = kMargin, .width = kWidth - 2 * kMargin, .wrap = true, .leading = 8}, onLink);
+    answerText_ = addHtmlLabel(
+        *this, "", {.x = kMargin, .width = kWidth - 2 * kMargin, .wrap = true, .leading = 8}, onLink);
 
-    answerStrip_ = addButton(*this, "", {.x = (kWidth - kStripWidth) / 2, .width = kStripWidth, .name = "answerStrip"},
-                             {this, [this] { choose(stripKey_); }});
+    answerStrip_ =
+        addButton(*this, "", {.x = (kWidth - kStripWidth) / 2, .width = kStripWidth, .name = "answerStrip"},
+                  {this, [this] { choose(stripKey_); }});
     // It only widens the link that lies under it.
     answerStrip_->setAlpha(0);
     continueHint_ = placeSymbol(*this, "DialogTip", 196, 362);
     continueHint_->setName("continueHint");
-    questButton_ = addButton(*this, "", {.x = 180, .y = 345, .width = 112, .height = 40, .name = "questButton"},
-                             {this, [this] { choose(questButtonKey_); }});
+    questButton_ =
+        addButton(*this, "", {.x = 180, .y = 345, .width = 112, .height = 40, .name = "questButton"},
+                  {this, [this] { choose(questButtonKey_); }});
     setHasCloseBtn(true);
 
     addEventListener(MouseEvent::CLICK, this, &DialogView::onWindowTap);
@@ -212,7 +216,8 @@ void DialogView::layOut() {
 
     // The answers make way for a long list, as far as the frame lets them.
     const double lowest = kHeight - kMargin - answerText_->height();
-    answerText_->setY(std::min(std::max(kAnswersY, top + std::max(rows_->height(), reward_->height())), lowest));
+    answerText_->setY(
+        std::min(std::max(kAnswersY, top + std::max(rows_->height(), reward_->height())), lowest));
     answerStrip_->setY(answerText_->y());
     setTextTitle(speaker_, 0, isSpokenByRole_);
     setCenter();
@@ -309,7 +314,9 @@ std::string DialogView::applyGuideStep(const DialogueNodeVo& answer, std::string
         return label;
     }
     const TaskNodeVo& first = dialog_->taskList.front();
-    const auto isUnderWay = [&](int questId) { return first.id == questId && first.state == TaskNodeVo::kUnderWay; };
+    const auto isUnderWay = [&](int questId) {
+        return first.id == questId && first.state == TaskNodeVo::kUnderWay;
+    };
     const auto pointAt = [this](int x, bool keepsTrackerArrow) {
         addArrow(x);
         dispatcher.dispatchEvent(EventName::TASK_FOLLOW, keepsTrackerArrow);
@@ -356,8 +363,8 @@ void DialogView::removeSharedArrow() {
 }
 
 void DialogView::onWindowTap(const MouseEvent& event) {
-    const DisplayObject* const target = event.targetAs<DisplayObject>();
-    const bool isOnChoice = target == answerText_.get() || answerStrip_->contains(target) ||
+    const Ref<DisplayObject> target = event.targetAs<DisplayObject>();
+    const bool isOnChoice = target == answerText_ || answerStrip_->contains(target) ||
                             questButton_->contains(target) || rows_->contains(target);
     if (isPop() && !isOnChoice && hasPagesLeft()) {
         turnPage();
@@ -386,7 +393,8 @@ void DialogView::choose(const std::string& key) {
 
 void DialogView::selectQuest(TaskNodeVo quest) {
     const int npcId = dialog_->npcId;
-    if (quest.id >= kFirstRefreshQuest && quest.id <= kLastRefreshQuest && quest.state == TaskNodeVo::kReadyToHandIn) {
+    if (quest.id >= kFirstRefreshQuest && quest.id <= kLastRefreshQuest &&
+        quest.state == TaskNodeVo::kReadyToHandIn) {
         endDialog();
         dispatcher.dispatchEvent(EventName::SHOW_LINGER_DIALOG, {.npcID = npcId, .taskID = quest.id});
     } else if (const std::optional<TradeRunOffer> run = tradeRunOf(quest.id, npcId)) {

@@ -4,7 +4,10 @@
 #include "core/TimerManager.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/Player.hpp"
+#include "game/dialog/DialogController.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dialog/view/DialogView.hpp"
+#include "game/dialog/view/DialogueView.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -78,7 +81,10 @@ NewTaskFollowView::NewTaskFollowView() {
     bus().addWeakEventListener(EventName::INIT_TASK_FOLLOW, this, &NewTaskFollowView::onUpdateTask);
     bus().addWeakEventListener(EventName::SELECT_TASK, this, &NewTaskFollowView::onSelectTask);
     setUpArrow();
-    // TODO(dialog): below level 2, listen once for DialogueView's DIALOGUE_FINISH and call pointAtTracker()
+    if (roleLevel() <= 1) {
+        DialogueView::getInstance().addEventListener(DialogueView::DIALOGUE_FINISH, this,
+                                                     &NewTaskFollowView::pointAtTracker);
+    }
 }
 
 void NewTaskFollowView::onUpdateTask() {
@@ -117,8 +123,9 @@ void NewTaskFollowView::setTaskID(int questId) {
     if (!quest_ || quest_->state() == QuestState::NeedsLevel) {
         return;
     }
-    isManual_ = std::ranges::any_of(
-        quest_->taskTips, [](const Ref<TaskTipVO>& target) { return target->type == QuestTarget::kBattlefieldKills; });
+    isManual_ = std::ranges::any_of(quest_->taskTips, [](const Ref<TaskTipVO>& target) {
+        return target->type == QuestTarget::kBattlefieldKills;
+    });
     label_->setHtmlText(TaskTexts::makeTrackerLabel(*quest_));
     targetText_ = TaskTexts::makeTaskTip(*quest_);
 }
@@ -170,10 +177,16 @@ void NewTaskFollowView::follow() {
 }
 
 bool NewTaskFollowView::advanceDialog() {
-    // TODO(dialog): unless DialogController's dialogView isPop and isTaskDialog, return false. If quest_ is
-    // there and its state() is QuestState::Unfinished, close the dialog and return false; otherwise raise
-    // EventName::DIALOG_EVENT and return true.
-    return false;
+    const Ref<DialogView> dialog = DialogController::getInstance().dialogView();
+    if (!dialog || !dialog->isPop() || !dialog->isTaskDialog) {
+        return false;
+    }
+    if (quest_ && quest_->state() == QuestState::Unfinished) {
+        dialog->setIsPop(false);
+        return false;
+    }
+    bus().dispatchEvent(EventName::DIALOG_EVENT);
+    return true;
 }
 
 void NewTaskFollowView::setUpArrow() {
@@ -209,6 +222,7 @@ void NewTaskFollowView::onArrowWanted(bool isWanted) {
 }
 
 void NewTaskFollowView::pointAtTracker() {
+    DialogueView::getInstance().removeEventListeners(this);
     LockStage::lockDisplay(taskBtn_, 1, true, LockStage::kRight);
 }
 

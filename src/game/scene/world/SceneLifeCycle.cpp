@@ -6,6 +6,7 @@
 #include "display/Stage.hpp"
 #include "game/actors/Effect.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/dialog/PlotController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -79,7 +80,7 @@ void SceneLifeCycle::start() {
     KeyController::getControl().init(&scene());
     RenderManager::getInstance().start();
     if (ownRecord().lev() == 1) {
-        // TODO(dialog): PlotController::getInstance().onGetPlayerInfo()
+        PlotController::getInstance().onGetPlayerInfo();
     }
     scene().setVisible(true);
     scene().dispatchEvent(MapEvent::LOADMAP_COMPLETE, {});
