@@ -45,8 +45,9 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {ChannelType::WORLD, kWorldCommand}, {ChannelType::HORDE, 11020}, {ChannelType::FACTION_INFO, 11030},
-    {ChannelType::TEAM_GROUP, 11040},    {ChannelType::SCENE, 11050}, {ChannelType::SERVER, kOwnServerCommand},
+    {ChannelType::WORLD, kWorldCommand}, {ChannelType::HORDE, 11020},
+    {ChannelType::FACTION_INFO, 11030},  {ChannelType::TEAM_GROUP, 11040},
+    {ChannelType::SCENE, 11050},         {ChannelType::SERVER, kOwnServerCommand},
 };
 
 constexpr CodeText kRefusals[] = {
@@ -108,8 +109,9 @@ void ChatController::init() {
     listenToServer();
     dispatcher.addEventListener(EventName::GAME_START, this, &ChatController::onGameStart);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ChatController::placePanel);
-    dispatcher.addEventListener(EventName::SETTING_CHANGED, this,
-                                [this](const SettingInfo& settings) { changeHearSay_ = settings.disableLegend; });
+    dispatcher.addEventListener(EventName::SETTING_CHANGED, this, [this](const SettingInfo& settings) {
+        changeHearSay_ = settings.disableLegend;
+    });
     dispatcher.addEventListener(ChatEvent::CREATE_PRIVATE_CHAT, this, &ChatController::openPrivateChat);
     dispatcher.addEventListener(ChatEvent::SHOW_UI_HORN, this, [this] { hornView().openWindow(); });
     dispatcher.addEventListener(ChatEvent::PERSONAL_CHAT_REQUEST_USERINFO, this, [](int id) {
@@ -122,17 +124,21 @@ void ChatController::listenToServer() {
     for (const Route route : kRoutes) {
         socket.addCmdListener(route.command, this,
                               [this, route](const SCMD11010& reply) { onChannelLine(route.channel, reply); });
-        socket.addCmdListener(route.command + 1, this,
-                              [route](const SCMD11011& reply) { showRefusal(route.channel, reply.a_error_type); });
+        socket.addCmdListener(route.command + 1, this, [route](const SCMD11011& reply) {
+            showRefusal(route.channel, reply.a_error_type);
+        });
     }
     socket.addCmdListener(11060, this, &ChatController::onHornLine);
     socket.addCmdListener(11061, this, &ChatController::onHornRefused);
     socket.addCmdListener(11070, this, &ChatController::onPrivateLine);
-    socket.addCmdListener(11071, this, [](const SCMD11071& reply) { notePrivately(reply.a_id, "您已被对方加入黑名单！"); });
-    socket.addCmdListener(11072, this, [](const SCMD11072& reply) { notePrivately(reply.a_id, "对方已经离线，请稍候再试！"); });
+    socket.addCmdListener(
+        11071, this, [](const SCMD11071& reply) { notePrivately(reply.a_id, "您已被对方加入黑名单！"); });
+    socket.addCmdListener(
+        11072, this, [](const SCMD11072& reply) { notePrivately(reply.a_id, "对方已经离线，请稍候再试！"); });
     socket.addCmdListener(11073, this, [this](const SCMD11073& reply) {
-        dispatcher.dispatchEvent(ChatEvent::PERSONAL_CHAT_GET_USERINFO_BACK,
-                                 {reply.a_id, reply.b_realm, reply.c_level, reply.d_guildName, reply.e_guildId});
+        dispatcher.dispatchEvent(
+            ChatEvent::PERSONAL_CHAT_GET_USERINFO_BACK,
+            {reply.a_id, reply.b_realm, reply.c_level, reply.d_guildName, reply.e_guildId});
     });
     socket.addCmdListener(11080, this, &ChatController::onSystemLine);
     socket.addCmdListener(31010, this, &ChatController::on31010Handler);
@@ -228,7 +234,8 @@ void ChatController::onHornRefused(const SCMD11061& reply) {
 
 void ChatController::onSystemLine(const SCMD11080& reply) {
     const int kind = reply.a_type;
-    const bool canBeTurnedOff = kind == SystemLineKind::kMinorHearsay || kind == SystemLineKind::kOtherMinorHearsay;
+    const bool canBeTurnedOff =
+        kind == SystemLineKind::kMinorHearsay || kind == SystemLineKind::kOtherMinorHearsay;
     if (!chatSystem_ || (canBeTurnedOff && changeHearSay_)) {
         return;
     }

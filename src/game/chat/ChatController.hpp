@@ -20,7 +20,8 @@ struct SCMD31010;
 
 class ChatController : public Controller, public Single<ChatController> {
 public:
-    /// How far the panel's top is above the bottom of the design screen, with the HUD's bar raised and folded.
+    /// How far the panel's top is above the bottom of the design screen, with the HUD's bar raised and
+    /// folded.
     static constexpr int chatY1 = 480;
     static constexpr int chatY2 = 425;
 

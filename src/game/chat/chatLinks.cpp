@@ -26,13 +26,15 @@ GameDispatcher& bus() {
 }
 
 void viewItem(const Tap& tap) {
-    bus().dispatchEvent(EventName::VIEW_GOOD,
-                        {.goodsID = tap.number(1), .playerID = tap.number(2), .type = tap.number(3), .sitPoint = tap.point});
+    bus().dispatchEvent(
+        EventName::VIEW_GOOD,
+        {.goodsID = tap.number(1), .playerID = tap.number(2), .type = tap.number(3), .sitPoint = tap.point});
 }
 
 void viewSoul(const Tap& tap) {
-    bus().dispatchEvent(EventName::VIEW_GOOD,
-                        {.type = ItemTokenType::HORSE_SOUL_SHOW_TYPE, .sitPoint = tap.point, .soulID = tap.number(1)});
+    bus().dispatchEvent(
+        EventName::VIEW_GOOD,
+        {.type = ItemTokenType::HORSE_SOUL_SHOW_TYPE, .sitPoint = tap.point, .soulID = tap.number(1)});
 }
 
 void viewReport(const Tap& tap) {

@@ -50,32 +50,28 @@ bool isGameMaster(const ChatString& line) {
 
 /// From the channel tag to the tutor mark.
 std::string senderOf(const ChatString& line, std::string_view name, bool crossServer = false) {
-    return fmt::format("{} {}{}{}{}{}", tagOf(line.channelType, crossServer), markOf(kRealmMarks, line.realm, "[{}]"),
-                       markOf(kSexMarks, line.sex, "{}"), name, line.vip != 0 ? kVipMark : "",
-                       line.state == ChatString::kTutor ? kTutorMark : "");
+    return fmt::format("{} {}{}{}{}{}", tagOf(line.channelType, crossServer),
+                       markOf(kRealmMarks, line.realm, "[{}]"), markOf(kSexMarks, line.sex, "{}"), name,
+                       line.vip != 0 ? kVipMark : "", line.state == ChatString::kTutor ? kTutorMark : "");
 }
 
 std::string contentOf(const ChatString& line, std::string_view color) {
-    return isGameMaster(line) ? colored(kGameMasterColor, line.content) : colored(color, playerText(line.content));
+    return isGameMaster(line) ? colored(kGameMasterColor, line.content)
+                              : colored(color, playerText(line.content));
 }
 
 std::optional<int> tagChannelOf(int systemType) {
     switch (systemType) {
     case SystemLineKind::kSystem:
-    case SystemLineKind::kWelcome:
-        return ChannelType::SYSTEM_MESSAGE;
-    case SystemLineKind::kTip:
-        return ChannelType::SYSTEM_TIPS;
+    case SystemLineKind::kWelcome: return ChannelType::SYSTEM_MESSAGE;
+    case SystemLineKind::kTip: return ChannelType::SYSTEM_TIPS;
     case SystemLineKind::kHearsay:
     case SystemLineKind::kSealing:
     case SystemLineKind::kMinorHearsay:
     case SystemLineKind::kOtherMinorHearsay:
-    case SystemLineKind::kScrollingHearsay:
-        return ChannelType::HEARSAY_MESSAGE;
-    case SystemLineKind::kWedding:
-        return ChannelType::WEDDING;
-    default:
-        return std::nullopt;
+    case SystemLineKind::kScrollingHearsay: return ChannelType::HEARSAY_MESSAGE;
+    case SystemLineKind::kWedding: return ChannelType::WEDDING;
+    default: return std::nullopt;
     }
 }
 
@@ -116,13 +112,15 @@ ChatPartner playerOfTarget(std::span<const std::string> fields) {
 
 std::string nameLink(const ChatString& line) {
     const std::string name = fmt::format("<u>{}</u>", text::escapeMarkup(line.name));
-    return fmt::format("<a href='event:1,{}'>{}</a>", playerTarget({line.id, line.name, line.career, line.sex}),
+    return fmt::format("<a href='event:1,{}'>{}</a>",
+                       playerTarget({line.id, line.name, line.career, line.sex}),
                        colored(isGameMaster(line) ? kGameMasterColor : kNameColor, name));
 }
 
 std::string channelLine(const ChatString& line, bool crossServer) {
-    return fmt::format("{}{}{}{}", senderOf(line, nameLink(line), crossServer), isGameMaster(line) ? kGameMasterMark : "",
-                       kSeparator, contentOf(line, ChannelType::colorOf(line.channelType)));
+    return fmt::format("{}{}{}{}", senderOf(line, nameLink(line), crossServer),
+                       isGameMaster(line) ? kGameMasterMark : "", kSeparator,
+                       contentOf(line, ChannelType::colorOf(line.channelType)));
 }
 
 std::string hornLine(const ChatString& line) {
@@ -138,7 +136,8 @@ std::string bannerLine(const ChatString& line) {
 
 std::string systemLine(int systemType, std::string_view html) {
     const std::optional<int> channel = tagChannelOf(systemType);
-    const std::string content = colored(ChannelType::colorOf(channel.value_or(ChannelType::SYSTEM_MESSAGE)), html);
+    const std::string content =
+        colored(ChannelType::colorOf(channel.value_or(ChannelType::SYSTEM_MESSAGE)), html);
     return channel ? fmt::format("{}  {}", tagOf(*channel), content) : content;
 }
 

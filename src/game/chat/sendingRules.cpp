@@ -45,7 +45,8 @@ double spamScore(std::string_view text) {
 }
 
 std::string withoutBlockWords(std::string_view text) {
-    return ConfigManager::getInstance().isBlockWords() ? BlockWordHelper::changeBlockWord(text) : std::string(text);
+    return ConfigManager::getInstance().isBlockWords() ? BlockWordHelper::changeBlockWord(text)
+                                                       : std::string(text);
 }
 
 ChatString ownEcho(int channel, std::string content, std::string color) {
@@ -60,7 +61,8 @@ ChatString ownEcho(int channel, std::string content, std::string color) {
             .vip = role.roleInfo->vipVo().vipLevel,
             .content = std::move(content),
             .color = std::move(color),
-            .type = channel == ChannelType::SPEAKING_TUBE ? ChatString::Type::Horn : ChatString::Type::Channel};
+            .type =
+                channel == ChannelType::SPEAKING_TUBE ? ChatString::Type::Horn : ChatString::Type::Channel};
 }
 
 SendCoolDown::SendCoolDown(int seconds) : timer_(make<Timer>(1000, seconds)) {}

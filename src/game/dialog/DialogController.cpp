@@ -72,13 +72,16 @@ void DialogController::init() {
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(kTalk, this, &DialogController::onTalk);
     socket.addCmdListener(kQuestPages, this, &DialogController::onQuestPages);
-    socket.addCmdListener(kAcceptAndHandIn, this, [this](const SCMD30008& reply) { onHandedIn(reply.a_code); });
+    socket.addCmdListener(kAcceptAndHandIn, this,
+                          [this](const SCMD30008& reply) { onHandedIn(reply.a_code); });
     socket.addCmdListener(kHandIn, this, [this](const SCMD30004& reply) { onHandedIn(reply.a_code); });
 
-    dispatcher.addEventListener(EventName::SHOW_NPC_DIALOG, this, [](int npcId) { send(kTalk, CCMD32000{npcId}); });
+    dispatcher.addEventListener(EventName::SHOW_NPC_DIALOG, this,
+                                [](int npcId) { send(kTalk, CCMD32000{npcId}); });
     dispatcher.addEventListener(EventName::TASK_ACCEPT_IMMEDIATE, this, &DialogController::acceptAtOnce);
-    dispatcher.addEventListener(EventName::TASK_TALK2NPC, this,
-                                [](const QuestTalk& talk) { send(kQuestTalk, CCMD30007{talk.taskId, talk.npcId}); });
+    dispatcher.addEventListener(EventName::TASK_TALK2NPC, this, [](const QuestTalk& talk) {
+        send(kQuestTalk, CCMD30007{talk.taskId, talk.npcId});
+    });
     dispatcher.addEventListener(EventName::INTOSCENE, this, &DialogController::hide);
 }
 
@@ -124,11 +127,13 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
 
 void DialogController::makeView() {
     view_ = makeScaled<DialogView>();
-    view_->addEventListener(TaskEvent::SELECT, this,
-                            [](const TaskEvent& quest) { send(kQuestPages, CCMD32001{quest.npcId, quest.id}); });
+    view_->addEventListener(TaskEvent::SELECT, this, [](const TaskEvent& quest) {
+        send(kQuestPages, CCMD32001{quest.npcId, quest.id});
+    });
     view_->addEventListener(DialogEvent::CLICK_ANSWER, this, &DialogController::clickAnswerHandler);
     view_->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
-        SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this, &DialogController::closeIfFar);
+        SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
+                                                     &DialogController::closeIfFar);
     });
     view_->addEventListener(PopContainer::CLOSE_CONTAINER, this,
                             [this] { SceneManager::getInstance().removeEventListeners(this); });
@@ -137,8 +142,9 @@ void DialogController::makeView() {
 void DialogController::addGuiders(const NPCDialogueVo& dialog) {
     const NoviceGuideModel& guide = NoviceGuideModel::getInstance();
     for (const TaskNodeVo& quest : dialog.taskList) {
-        const bool leadsToStore = quest.id == DialogGuide::kShopQuest ||
-                                  (quest.id == DialogGuide::kWarehouseQuest && quest.state == TaskNodeVo::kUnderWay);
+        const bool leadsToStore =
+            quest.id == DialogGuide::kShopQuest ||
+            (quest.id == DialogGuide::kWarehouseQuest && quest.state == TaskNodeVo::kUnderWay);
         if ((guide.npcToShopSprite && leadsToStore) ||
             (guide.npcToCopySprite && quest.id == DialogGuide::kDungeonQuest)) {
             view_->addGuider(quest.id);
@@ -168,9 +174,11 @@ void DialogController::acceptAtOnce(const ImmediateAccept& order) {
 void DialogController::acceptWithCheck(int questId) {
     if (isEscortQuest(questId)) {
         const bool isTriple = TaskDataModel::getInstance().currentTransportDartVo.has_value();
-        const std::string question = StringTool::changeTxt(
-            kEscortQuestion, isTriple ? "<font color='#FF0000'>是</font>" : "<font color='#FF0000'>不是</font>");
-        Alert::show(question, "运镖提示", Alert::kQuestion, {this, [questId] { accept(questId); }}, {}, "确定", "拒绝");
+        const std::string question =
+            StringTool::changeTxt(kEscortQuestion, isTriple ? "<font color='#FF0000'>是</font>"
+                                                            : "<font color='#FF0000'>不是</font>");
+        Alert::show(question, "运镖提示", Alert::kQuestion, {this, [questId] { accept(questId); }}, {},
+                    "确定", "拒绝");
     } else if (questId > 0) {
         accept(questId);
     }

@@ -1,7 +1,8 @@
 /// The grammar of what NPCs say. Texts go in and come out as markup.
 ///
-/// A tag such as "[sex]少侠:女侠[/sex]" stands for a value of the role, or for the field that the value picks. The keys
-/// are "name", "sex", "realm" and "career"; "find" marks a place and is not shown. Any other tag leaves its content.
+/// A tag such as "[sex]少侠:女侠[/sex]" stands for a value of the role, or for the field that the value
+/// picks. The keys are "name", "sex", "realm" and "career"; "find" marks a place and is not shown. Any other
+/// tag leaves its content.
 #pragma once
 
 #include <string>

@@ -31,7 +31,8 @@ int DialogueNodeVo::firstField() const {
 
 NPCDialogueVo::NPCDialogueVo(const SCMD32000& talk, int career) : npcId(talk.a_npcId) {
     for (const SCMDTask& quest : talk.b_taskList) {
-        taskList.push_back({.id = quest.a_taskId, .name = quest.c_name, .state = quest.b_state, .type = quest.d_taskType});
+        taskList.push_back(
+            {.id = quest.a_taskId, .name = quest.c_name, .state = quest.b_state, .type = quest.d_taskType});
     }
     for (const SCMDDiolag& record : talk.c_dialogList) {
         DialogueVo& page = dialogueList.emplace_back(pageOf(record));

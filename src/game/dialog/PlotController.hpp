@@ -8,7 +8,8 @@ namespace korivan {
 
 class PlotController : public Controller, public Single<PlotController> {
 public:
-    /// For each change of level, and each scene that loads at level 1. A story that is running goes on as it is.
+    /// For each change of level, and each scene that loads at level 1. A story that is running goes on as it
+    /// is.
     void onGetPlayerInfo();
 
 protected:

@@ -88,8 +88,8 @@ void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
 }
 
-void confirm(std::string_view question, std::string_view title, void (*action)(), std::string_view yes = "确定",
-             std::string_view no = "取消") {
+void confirm(std::string_view question, std::string_view title, void (*action)(),
+             std::string_view yes = "确定", std::string_view no = "取消") {
     Alert::show(question, title, Alert::kQuestion, Callback<>::untied(action), {}, yes, no);
 }
 
@@ -207,8 +207,8 @@ void leaveGodEvilEvent(const Answer& /*answer*/) {
         // TODO(wars): GodEvilFightingController::getInstance().HideSoulButton()
     };
     if (role().isDart == kCarriesSpirit) {
-        confirm("切换场景后您将失去冥王之灵的掌控权，您是否确定切换？", "冥王之灵提示", leave, Alert::YESLABEL,
-                Alert::NOLABEL);
+        confirm("切换场景后您将失去冥王之灵的掌控权，您是否确定切换？", "冥王之灵提示", leave,
+                Alert::YESLABEL, Alert::NOLABEL);
     } else {
         leave();
     }
@@ -330,7 +330,8 @@ constexpr AnswerAction kActions[] = {
     {Type::LEAVE_ASSEMBLY, announce<GymkEvent::LEAVE_ASSEMBLY>},
     {Type::RECEIVE_DRUG, announce<GymkEvent::RECEIVE_DRUG>},
     {Type::OPEN_SERVERGYMK_VIEW, announce<GymkEvent::OPEN_SERVERGYMK_VIEW>},
-    // TODO(guild): GUILD_BLESSING_MEMBER_LUCK calls GuildBlessingController::getInstance().ShowMemberLuckWindow()
+    // TODO(guild): GUILD_BLESSING_MEMBER_LUCK calls
+    // GuildBlessingController::getInstance().ShowMemberLuckWindow()
     {Type::ENTER_PET_ZOON, enterScene<kPetZone>},
     {Type::EXIT_PET_ZOON, enterScene<kCapital>},
     {Type::OPEN_PHARMACY_VIEW, announce<GymkEvent::OPEN_PHARMACY_VIEW>},
@@ -342,7 +343,8 @@ constexpr AnswerAction kActions[] = {
     {Type::SIEGEBATTLE_REV, announce<EventName::SIEGEBATTLE_COLLECT_TAX>},
     {Type::SIEGEBATTLE_EXIT, announce<EventName::SIEGEBATTLE_EXIT>},
     {Type::PRESTIGE_SHOP, announce<GymkEvent::SHOP_VIEW>},
-    // TODO(wars): ENTER_GOD_EVIL_FILTTING calls GodEvilFightingController::getInstance().setEnterPagePop(true)
+    // TODO(wars): ENTER_GOD_EVIL_FILTTING calls
+    // GodEvilFightingController::getInstance().setEnterPagePop(true)
     {Type::LEAVE_GOD_EVIL_FILTTING, leaveGodEvilEvent},
     {Type::PROGRESS_MARRY, propose},
     {Type::ORDER_MARRY, request<kBookBanquet>},
@@ -365,7 +367,8 @@ void followAnswer(const DialogueNodeVo& answer, int npcId) {
     const auto* const action = std::ranges::find(kActions, answer.type, &AnswerAction::type);
     if (action != std::end(kActions)) {
         const Ref<NPCVo> npc = SceneManager::getInstance().getNPC(npcId);
-        action->run({.npcTypeId = npc ? std::optional(npc->typeId) : std::nullopt, .field = answer.firstField()});
+        action->run(
+            {.npcTypeId = npc ? std::optional(npc->typeId) : std::nullopt, .field = answer.firstField()});
     }
 }
 

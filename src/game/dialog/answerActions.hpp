@@ -5,8 +5,8 @@ namespace korivan {
 
 struct DialogueNodeVo;
 
-/// Raises the feature's event or sends its request, perhaps after a question; it waits for no reply. An answer
-/// whose type has no action does nothing. `npcId` is the speaker's id in the scene.
+/// Raises the feature's event or sends its request, perhaps after a question; it waits for no reply. An
+/// answer whose type has no action does nothing. `npcId` is the speaker's id in the scene.
 void followAnswer(const DialogueNodeVo& answer, int npcId);
 
 } // namespace korivan

@@ -21,7 +21,8 @@ std::vector<AddFriendVo> candidatesInScene() {
         if (id == RoleManager::getInstance().roleBaseInfo->id) {
             continue;
         }
-        AddFriendVo candidate{id, player->name(), RoleManager::realmName(player->realm), player->sex() > 1 ? "女" : "男"};
+        AddFriendVo candidate{id, player->name(), RoleManager::realmName(player->realm),
+                              player->sex() > 1 ? "女" : "男"};
         if (candidates.size() < AddFriendView::kMostCandidates) {
             candidates.push_back(std::move(candidate));
         } else if (Random::getInstance().next() < 0.5) {
@@ -37,11 +38,15 @@ void FriendController::init() {
     recentChats_ = make<SListContainer>();
 
     CustomSocket& socket = CustomSocket::getInstance();
-    socket.addCmdListener(14007, this, [](const SCMD14007& reply) { FriendModel::getInstance().setBlackList(reply.a_blackList); });
-    socket.addCmdListener(14013, this, [](const SCMD14013& reply) { FriendModel::getInstance().addStranger(reply); });
+    socket.addCmdListener(14007, this, [](const SCMD14007& reply) {
+        FriendModel::getInstance().setBlackList(reply.a_blackList);
+    });
+    socket.addCmdListener(14013, this,
+                          [](const SCMD14013& reply) { FriendModel::getInstance().addStranger(reply); });
 
-    dispatcher.addEventListener(EventName::FRIEND_FIND_STRANGER, this,
-                                [](int id) { CustomSocket::getInstance().sendMessage(14013, CCMD14013{.a_id = id}); });
+    dispatcher.addEventListener(EventName::FRIEND_FIND_STRANGER, this, [](int id) {
+        CustomSocket::getInstance().sendMessage(14013, CCMD14013{.a_id = id});
+    });
     dispatcher.addEventListener(EventName::FRIEND_STRANGER_FLASH, this,
                                 [this](int id) { recentChats_->informStrangerItemFlash(id); });
     dispatcher.addEventListener(EventName::OPEN_ADD_FRIEND, this, &FriendController::suggestFriends);

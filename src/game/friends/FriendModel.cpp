@@ -9,7 +9,8 @@ namespace korivan {
 void FriendModel::setBlackList(const std::vector<SCMDBlack>& entries) {
     blackList_.clear();
     for (const SCMDBlack& entry : entries) {
-        blackList_.push_back({entry.a_id, entry.e_name, entry.b_level, entry.d_professional, entry.c_sex, entry.f_num, entry.g_vip});
+        blackList_.push_back({entry.a_id, entry.e_name, entry.b_level, entry.d_professional, entry.c_sex,
+                              entry.f_num, entry.g_vip});
     }
     std::ranges::stable_sort(blackList_, {}, &BlackVo::level);
     dispatchEvent(UPDATE_BLACK);
@@ -23,7 +24,8 @@ void FriendModel::addStranger(const SCMD14013& record) {
     if (hasStranger(record.a_id)) {
         return;
     }
-    strangerList_.push_back({record.a_id, record.e_name, record.b_level, record.d_professional, record.c_sex, record.f_vip});
+    strangerList_.push_back(
+        {record.a_id, record.e_name, record.b_level, record.d_professional, record.c_sex, record.f_vip});
     std::ranges::stable_sort(strangerList_, std::greater(), &StrangerVo::level);
     dispatchEvent(UPDATE_STRANGER);
 }

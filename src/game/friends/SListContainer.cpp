@@ -30,10 +30,12 @@ void askAboutPartner(int id) {
 } // namespace
 
 SListContainer::SListContainer() {
-    FriendModel::getInstance().addEventListener(FriendModel::UPDATE_STRANGER, this, &SListContainer::addNewRows);
+    FriendModel::getInstance().addEventListener(FriendModel::UPDATE_STRANGER, this,
+                                                &SListContainer::addNewRows);
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addWeakEventListener(EventName::FRIEND_ADD_STRANGER, this, [](int id) { askAboutPartner(id); });
-    bus.addWeakEventListener(EventName::FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH, this, &SListContainer::bringBack);
+    bus.addWeakEventListener(EventName::FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH, this,
+                             &SListContainer::bringBack);
 }
 
 MinChatBar& SListContainer::bar() {
@@ -63,7 +65,8 @@ void SListContainer::addNewRows() {
         if (rowOf(stranger.id) == nullptr) {
             elements_.push_back({stranger});
             // The HUD passes this on, and it comes back as `informStrangerItemFlash`.
-            GameDispatcher::getInstance().dispatchEvent(EventName::FRIEND_PRIVATE_CHAT_FLASH_GLOW, stranger.id);
+            GameDispatcher::getInstance().dispatchEvent(EventName::FRIEND_PRIVATE_CHAT_FLASH_GLOW,
+                                                        stranger.id);
         }
     }
 }
@@ -77,7 +80,8 @@ void SListContainer::informStrangerItemFlash(int playerId) {
 }
 
 void SListContainer::bringBack(int playerId) {
-    if (const Ref<PersonChatView> window = PersonModel::getInstance().getView(playerId); window && !window->isPop()) {
+    if (const Ref<PersonChatView> window = PersonModel::getInstance().getView(playerId);
+        window && !window->isPop()) {
         window->setIsPop(true);
     } else if (window) {
         window->swapTop();
@@ -86,7 +90,8 @@ void SListContainer::bringBack(int playerId) {
         row->flash = false;
         bar().setFlash(playerId, false);
     }
-    if (ButtomView* const hud = ButtomView::existing(); hud != nullptr && std::ranges::none_of(elements_, &Row::flash)) {
+    if (ButtomView* const hud = ButtomView::existing();
+        hud != nullptr && std::ranges::none_of(elements_, &Row::flash)) {
         hud->friendFlashEffect.endGlow();
     }
 }

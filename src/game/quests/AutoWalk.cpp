@@ -175,7 +175,8 @@ void AutoWalk::continueAfterEntry() {
 
 void AutoWalk::actOnFinalTarget(const FindVo& target) {
     MapManager& map = MapManager::getInstance();
-    const bool hasArrived = checkFindSceneId(target.sceneId, baseSceneId(SceneManager::getInstance().currentId));
+    const bool hasArrived =
+        checkFindSceneId(target.sceneId, baseSceneId(SceneManager::getInstance().currentId));
     const bool isSceneItself = target.type == FindVo::kExit && target.npcId == 0;
     if (isSceneItself || (isTile(target.type) && !hasArrived)) {
         map.cancelAutoPath();

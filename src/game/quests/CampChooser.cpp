@@ -24,7 +24,8 @@ bool hasSucceeded(const SCMD30080& reply) {
 }
 
 std::string successText(const SCMD30080& reply) {
-    const std::string_view camp = ChooseTribalView::tribalNameArr.at(static_cast<std::size_t>(reply.c_tribal));
+    const std::string_view camp =
+        ChooseTribalView::tribalNameArr.at(static_cast<std::size_t>(reply.c_tribal));
     if (reply.b_type == CampChoice::kByPlayer) {
         return fmt::format("您主动选择了{}阵营", camp);
     }
@@ -42,7 +43,8 @@ void CampChooser::init() {
 void CampChooser::openTribalPanel() {
     if (!chooseTribalView_) {
         chooseTribalView_ = makeScaled<ChooseTribalView>();
-        chooseTribalView_->addEventListener(EventName::SEND_CHOOSE_TRIBAL_MSG, this, &CampChooser::chooseTribal);
+        chooseTribalView_->addEventListener(EventName::SEND_CHOOSE_TRIBAL_MSG, this,
+                                            &CampChooser::chooseTribal);
     }
     chooseTribalView_->setIsPop(true);
 }

@@ -23,7 +23,8 @@ bool countsFor(const TaskTipVO& target, const QuestProgress& progress) {
 }
 
 bool isFinished(const TaskVO& quest) {
-    return std::ranges::all_of(quest.taskTips, [](const Ref<TaskTipVO>& target) { return target->isFinish == 1; });
+    return std::ranges::all_of(quest.taskTips,
+                               [](const Ref<TaskTipVO>& target) { return target->isFinish == 1; });
 }
 
 bool isAnnounced(const TaskVO& quest) {

@@ -9,7 +9,8 @@ namespace korivan {
 
 class ArtClip;
 
-/// They are loaded at the start, so that the first quest already has them. A toast stands in for one that is not there.
+/// They are loaded at the start, so that the first quest already has them. A toast stands in for one that is
+/// not there.
 class QuestEffects : public Controller {
 protected:
     void init() override;

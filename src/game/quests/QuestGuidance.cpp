@@ -68,10 +68,12 @@ void announceCompletion(const Ref<TaskVO>& quest) {
 
 } // namespace
 
-QuestGuidance::QuestGuidance(const Ref<AutoWalk>& walk, const Ref<TreasureDig>& dig, const Ref<FlyShoes>& shoes)
+QuestGuidance::QuestGuidance(const Ref<AutoWalk>& walk, const Ref<TreasureDig>& dig,
+                             const Ref<FlyShoes>& shoes)
     : walk_(walk), dig_(dig), shoes_(shoes) {
     dispatcher.addEventListener(EventName::INIT_TASK_FOLLOW, this, &QuestGuidance::run);
-    dispatcher.addEventListener(EventName::CLOSE_UI_EQUIPCOMPOSE_FOR_TASK, this, &QuestScripts::reportComposeClosed);
+    dispatcher.addEventListener(EventName::CLOSE_UI_EQUIPCOMPOSE_FOR_TASK, this,
+                                &QuestScripts::reportComposeClosed);
 }
 
 void QuestGuidance::repeat() {

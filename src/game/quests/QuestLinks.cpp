@@ -63,7 +63,8 @@ void QuestLinks::findElement(const std::string& link) {
     } else if (fields[kKind] == TYPE20) {
         sendWindowReport(WindowReport::kDigRequest);
     } else if (fields[kKind] == kItemTipLink) {
-        dispatcher.dispatchEvent(EventName::VIEW_DOUBLE_GOOD, {fields[kItemType], StageProxy::stage()->pointer()});
+        dispatcher.dispatchEvent(EventName::VIEW_DOUBLE_GOOD,
+                                 {fields[kItemType], StageProxy::stage()->pointer()});
     } else if (!openWindow(fields[kKind])) {
         walk(fields, hasTile);
     }

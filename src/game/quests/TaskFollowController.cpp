@@ -28,7 +28,8 @@ void TaskFollowController::init() {
     dispatcher.addEventListener(EventName::INIT_TASK_FOLLOW, this, &TaskFollowController::onQuestLists);
     dispatcher.addEventListener(EventName::REFRESH_RECEIVEDATA_LIST, this, &TaskFollowController::onProgress);
     dispatcher.addEventListener(EventName::TASKFOLLOW_REPLACE, this, &TaskFollowController::onReplace);
-    dispatcher.addEventListener(EventName::TASKFOLLOW_REINIT_TOTASK, this, [this] { followView().reInitToTask(); });
+    dispatcher.addEventListener(EventName::TASKFOLLOW_REINIT_TOTASK, this,
+                                [this] { followView().reInitToTask(); });
     dispatcher.addEventListener(EventName::ENTER_FUBEN, this, &TaskFollowController::onSceneBuilt);
 }
 

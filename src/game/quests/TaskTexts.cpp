@@ -101,8 +101,11 @@ struct CareerWeapon {
     int typeId;
     std::string_view name;
 };
-constexpr CareerWeapon kPurpleWeapons[] = {
-    {1, 19002, "飞星剑"}, {2, 19037, "黎月匕"}, {3, 19016, "爆炎弓"}, {4, 19023, "太乙法剑"}, {5, 19040, "峰峦剑"}};
+constexpr CareerWeapon kPurpleWeapons[] = {{1, 19002, "飞星剑"},
+                                           {2, 19037, "黎月匕"},
+                                           {3, 19016, "爆炎弓"},
+                                           {4, 19023, "太乙法剑"},
+                                           {5, 19040, "峰峦剑"}};
 
 bool isListed(const auto& list, int value) {
     return std::ranges::find(list, value) != list.end();
@@ -114,20 +117,26 @@ bool mayFly(const TaskVO& quest) {
     if (fliesOnlyBack && quest.bigType == QuestList::kReceived && !quest.isAllFinish) {
         return false;
     }
-    return quest.type != QuestType::kNovice && quest.level >= kFirstFlyingLevel && !isListed(kNeverFlown, quest.id);
+    return quest.type != QuestType::kNovice && quest.level >= kFirstFlyingLevel &&
+           !isListed(kNeverFlown, quest.id);
 }
 
 std::string weaponLine() {
     const int career = RoleManager::getInstance().roleBaseInfo->career;
     const auto* const weapon = std::ranges::find(kPurpleWeapons, career, &CareerWeapon::career);
-    return weapon == std::end(kPurpleWeapons) ? "" : changeTxt(kWeaponText, kItemTipLink, weapon->typeId, weapon->name);
+    return weapon == std::end(kPurpleWeapons)
+               ? ""
+               : changeTxt(kWeaponText, kItemTipLink, weapon->typeId, weapon->name);
 }
 
 /// The text of one target.
 class TargetText {
 public:
     TargetText(const TaskVO& quest, const TaskTipVO& target, const TaskTipStyle& style)
-        : quest_(quest), target_(target), style_(style), extras_(target.extraValues()),
+        : quest_(quest),
+          target_(target),
+          style_(style),
+          extras_(target.extraValues()),
           marker_(mayFly(quest) ? style.flyShoeMarker : "") {}
 
     std::string make() const {
@@ -147,7 +156,8 @@ public:
         case kOpenWarehouse: return fill(kWarehouseText, npcLink(target_.name), quest_.level);
         case kDigTreasure: return fill(kDigText, link("宝藏地点", {TYPE19}), link("发掘宝藏", {TYPE20}));
         case kKillInTangHunt:
-            return fill(kTangHuntText, link("大唐狩猎", {TYPE1, kTangHuntScene}), target_.nowCount, target_.count);
+            return fill(kTangHuntText, link("大唐狩猎", {TYPE1, kTangHuntScene}), target_.nowCount,
+                        target_.count);
         case kBuyInMall: return plain(kBuyInMall) + (quest_.id == kPurpleWeaponQuest ? weaponLine() : "");
         default: return plain(target_.type);
         }
@@ -164,7 +174,9 @@ private:
     }
 
     std::string sceneLink() const { return link(target_.sceneName, {TYPE1, target_.sceneId}); }
-    std::string npcLink(std::string_view words) const { return link(words, {TYPE2, target_.sceneId, target_.id}); }
+    std::string npcLink(std::string_view words) const {
+        return link(words, {TYPE2, target_.sceneId, target_.id});
+    }
     int extra(std::size_t index) const { return number::parseInt(extras_[index]); }
 
     std::string talk() const {
@@ -179,8 +191,8 @@ private:
         if (extras_.size() >= 2) {
             hunt.insert(hunt.end(), {extra(0), extra(1)});
         }
-        return fill(kKillText, link(target_.sceneName, hunt), link(target_.name, hunt), marker_, target_.nowCount,
-                    target_.count);
+        return fill(kKillText, link(target_.sceneName, hunt), link(target_.name, hunt), marker_,
+                    target_.nowCount, target_.count);
     }
 
     std::string collect(std::string_view pattern) const {
@@ -235,7 +247,8 @@ std::string TaskTexts::makeTrackerLabel(const TaskVO& quest) {
     // Names and texts have dashes of their own, so the marker here is something that they cannot hold.
     constexpr std::string_view kMarker = "\x1F";
     const std::vector<std::string> pieces = text::split(
-        targetsText(quest, {.color = "#ff00ff", .links = false, .lineBreaks = false, .flyShoeMarker = kMarker}),
+        targetsText(quest,
+                    {.color = "#ff00ff", .links = false, .lineBreaks = false, .flyShoeMarker = kMarker}),
         kMarker);
     const std::string label = pieces.size() > 1 ? pieces[0] + " " + pieces[1] : pieces[0];
     return fmt::format("<font color='#39ff0b'>{}</font>", label);

@@ -1,12 +1,12 @@
 #include "game/role/levelHooks.hpp"
 
 #include "core/GameDispatcher.hpp"
-#include "game/quests/TaskController.hpp"
-#include "game/quests/TaskFollowController.hpp"
-#include "game/quests/view/TaskFollowView.hpp"
 #include "game/arena/events.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/login/Funnel.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskFollowController.hpp"
+#include "game/quests/view/TaskFollowView.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 
 namespace korivan {

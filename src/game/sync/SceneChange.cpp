@@ -2,7 +2,6 @@
 
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
-#include "game/quests/TaskController.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -10,6 +9,7 @@
 #include "game/map/MapFileLoader.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"

@@ -29,7 +29,12 @@ protected:
     static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
 
     static SCMD11010 lineOf(std::string content, std::string name = "林月如") {
-        return {.a_id = kOther, .b_name = std::move(name), .c_career = 2, .d_horde_id = 1, .e_sex = 2, .i_content = std::move(content)};
+        return {.a_id = kOther,
+                .b_name = std::move(name),
+                .c_career = 2,
+                .d_horde_id = 1,
+                .e_sex = 2,
+                .i_content = std::move(content)};
     }
 
     void hear(RecordView reply, int command = 11010) {
@@ -42,7 +47,8 @@ protected:
     void giveHorns(int count) {
         SCMD15010 bag{.a_bagID = BagId::kBackpack, .b_gridNum = 48};
         if (count > 0) {
-            bag.h_goodsList.push_back({.a_id = 900, .b_typeId = kHornItem, .c_sitGrid = 1, .d_number = count});
+            bag.h_goodsList.push_back(
+                {.a_id = 900, .b_typeId = kHornItem, .c_sitGrid = 1, .d_number = count});
         }
         server.push(15010, bag);
     }

@@ -19,8 +19,8 @@ class ChatRules : public ClientTest {};
 
 TEST_F(ChatRules, TradePhrasesAddUpToTheSpamScore) {
     const std::pair<const char*, double> cases[] = {
-        {"你好", 0}, {"出售", 0.5}, {"出售出售", 0.5}, {"出..售元 宝", 1}, {"经销", 1},
-        {"诚信", 0.8}, {"诚信商人", 1.3}, {"1=100 rmb", 0.8}, {"售出", 0}, {"元宝出售诚信", 1},
+        {"你好", 0},   {"出售", 0.5},     {"出售出售", 0.5},  {"出..售元 宝", 1}, {"经销", 1},
+        {"诚信", 0.8}, {"诚信商人", 1.3}, {"1=100 rmb", 0.8}, {"售出", 0},        {"元宝出售诚信", 1},
     };
     for (const auto& [text, score] : cases) {
         EXPECT_DOUBLE_EQ(spamScore(text), score) << text;
@@ -28,7 +28,8 @@ TEST_F(ChatRules, TradePhrasesAddUpToTheSpamScore) {
 }
 
 TEST_F(ChatRules, TheAntiTradePatternFindsNumbersAndTradeWords) {
-    for (const char* text : {"hello", "O", "７", "〇", "⒛", "㈩", "⑩", "⒇", "Ъ", "RＭB", "rmb", "TX", "yb", "等", "￥"}) {
+    for (const char* text :
+         {"hello", "O", "７", "〇", "⒛", "㈩", "⑩", "⒇", "Ъ", "RＭB", "rmb", "TX", "yb", "等", "￥"}) {
         EXPECT_TRUE(ChatMessageModel::filterDataReg().test(text)) << text;
     }
     for (const char* text : {"你好", "hi", "⑪", "货后", "RM"}) {
@@ -95,8 +96,10 @@ TEST_F(RichLine, LinksEveryKindOfToken) {
         const char* target;
         std::uint32_t color;
     } cases[] = {
-        {"[5,9,甲,1120]", "2,5,0,1120", 0x8800FF},   {"[#00FF33,12,甲,1121]", "4,12", 0x00FF33},
-        {"[31,undefined,甲,1122]", "8,31", 0xE8EF38}, {"[6,9,甲,16314168]", "2,6,0,16314168", 0xF8EF38},
+        {"[5,9,甲,1120]", "2,5,0,1120", 0x8800FF},
+        {"[#00FF33,12,甲,1121]", "4,12", 0x00FF33},
+        {"[31,undefined,甲,1122]", "8,31", 0xE8EF38},
+        {"[6,9,甲,16314168]", "2,6,0,16314168", 0xF8EF38},
         {"[6' x=',9,甲,65331]", "2,6' x=',0,65331", 0x00FF33},
     };
     Heard links(*line, TextEvent::LINK);

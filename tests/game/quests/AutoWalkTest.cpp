@@ -29,7 +29,10 @@ protected:
     }
 
     void addWolf(int id, int x) {
-        server.push(12007, SCMD12007{.a_x = x, .b_y = 22, .c_id = id, .c_typeId = 7, .d_hp = 9, .f_hp_lim = 9, .i_name = "灰狼"});
+        server.push(
+            12007,
+            SCMD12007{
+                .a_x = x, .b_y = 22, .c_id = id, .c_typeId = 7, .d_hp = 9, .f_hp_lim = 9, .i_name = "灰狼"});
         advance(1000);
     }
 
@@ -46,21 +49,24 @@ protected:
 };
 
 TEST_F(AutoWalkTest, SomeSceneIdsStandForOthers) {
-    const std::array<int, 3> cases[] = {{100, 300, 300}, {190, 191, 191}, {190, 300, 101}, {102, 190, 102}, {-100, 101, 300}};
+    const std::array<int, 3> cases[] = {
+        {100, 300, 300}, {190, 191, 191}, {190, 300, 101}, {102, 190, 102}, {-100, 101, 300}};
     for (const auto& [target, current, meant] : cases) {
         EXPECT_EQ(TaskController::redressFindSceneId(target, current), meant) << target;
     }
     EXPECT_TRUE(TaskController::checkFindSceneId(101, 191));
     EXPECT_FALSE(TaskController::checkFindSceneId(100, 110));
 
-    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kMonster, .sceneId = 920, .npcId = 7, .x = 3, .y = 4});
+    raise(EventName::FIND_ELEMENT,
+          FindVo{.type = FindVo::kMonster, .sceneId = 920, .npcId = 7, .x = 3, .y = 4});
     EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 102, 20108, 3, 4}));
     raise(EventName::WAYFINDING, "1,999,5");
     EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
 }
 
 TEST_F(AutoWalkTest, AReachedTileIsForgottenAndALeftOverMonsterDoesNotMoveIt) {
-    TaskController::setAutoFindMonster({.type = FindVo::kMonster, .sceneId = 300, .npcId = 7, .x = 7, .y = 19});
+    TaskController::setAutoFindMonster(
+        {.type = FindVo::kMonster, .sceneId = 300, .npcId = 7, .x = 7, .y = 19});
     walkIntoValley({.type = FindVo::kExactTile, .sceneId = 102, .x = 10, .y = 22});
     advance(5000);
     EXPECT_EQ(roleTile(), (TilePoint{10, 22}));
@@ -116,7 +122,8 @@ TEST_F(AutoWalkTest, OnlyAYoungRoleIsWalkedByItsMainQuestAndTheFlightGuideHoldsI
 
     role.j_level = 29;
     pushRole();
-    list({questOf(40109, {{}}, QuestType::kMain), questOf(5)}, {questOf(6, {{.isComplete = true}}, QuestType::kMain)});
+    list({questOf(40109, {{}}, QuestType::kMain), questOf(5)},
+         {questOf(6, {{.isComplete = true}}, QuestType::kMain)});
     EXPECT_FALSE(goal());
     list({flight});
     advance(2000);

@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(QuestTrackerTest, ItFollowsTheFirstQuestThatCanBePlayed) {
-    list({}, {questOf(1, {{.name = "甲", .isComplete = true}}, QuestType::kMain), questOf(2, {{.name = "乙"}})});
+    list({},
+         {questOf(1, {{.name = "甲", .isComplete = true}}, QuestType::kMain), questOf(2, {{.name = "乙"}})});
     EXPECT_TRUE(tracker().shows("去桃源村找乙"));
     list({questOf(3, {{.name = "丙"}}), questOf(4, {{.name = "丁"}}, QuestType::kMain)});
     EXPECT_TRUE(tracker().shows("丁"));

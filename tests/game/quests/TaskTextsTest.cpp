@@ -65,7 +65,8 @@ TEST_F(TaskTextsTest, AFewQuestsHaveTextsOfTheirOwn) {
     RoleManager::getInstance().roleBaseInfo->career = 3;
     EXPECT_EQ(tipOf(questOf(20417, {{.type = 9}})), "[34]强化装备");
     EXPECT_EQ(tipOf(questOf(83150, {{.isComplete = true}})), "[15]帮派祝福");
-    EXPECT_EQ(outline(TaskTexts::makeTaskTip(*quest(questOf(40103, {{.type = 20, .name = "剑"}})), {.links = false})),
+    EXPECT_EQ(outline(TaskTexts::makeTaskTip(*quest(questOf(40103, {{.type = 20, .name = "剑"}})),
+                                             {.links = false})),
               "打开商城购买剑\n获得天赐紫色神兵[40103,19016]爆炎弓");
 }
 

@@ -20,14 +20,22 @@ struct TargetSpec {
 };
 
 inline TaskTips targetOf(const TargetSpec& spec) {
-    return {spec.type, spec.isComplete ? 1 : 0, spec.id, spec.name, spec.count, spec.now, spec.sceneId, "桃源村", spec.extras};
+    return {
+        spec.type,  spec.isComplete ? 1 : 0, spec.id, spec.name, spec.count, spec.now, spec.sceneId, "桃源村",
+        spec.extras};
 }
 
 inline TargetSpec wolves(int now, int count) {
-    return {.type = QuestTarget::kKill, .id = 7, .name = "灰狼", .now = now, .count = count, .isComplete = now >= count};
+    return {.type = QuestTarget::kKill,
+            .id = 7,
+            .name = "灰狼",
+            .now = now,
+            .count = count,
+            .isComplete = now >= count};
 }
 
-inline TaskList questOf(int id, const std::vector<TargetSpec>& targets = {{}}, int type = QuestType::kBranch) {
+inline TaskList questOf(int id, const std::vector<TargetSpec>& targets = {{}},
+                        int type = QuestType::kBranch) {
     TaskList quest;
     quest.a_id = id;
     quest.b_level = 1;

@@ -33,7 +33,8 @@ constexpr std::array kSmallTalk{
     "点我的名字就能私聊a024",
     "村口的桃花开得真好a005",
 };
-constexpr std::array kAnswers{"在呢a000", "好呀，等我打完这只怪a002", "少侠说得有理a007", "改天一起下副本吧a024"};
+constexpr std::array kAnswers{"在呢a000", "好呀，等我打完这只怪a002", "少侠说得有理a007",
+                              "改天一起下副本吧a024"};
 
 /// What the player has been told so far, and since when they are here.
 struct Listening {
@@ -47,9 +48,12 @@ struct Listening {
 std::vector<SCMD11080> notices() {
     return {
         {SystemLineKind::kTip,
-         fmt::format("有疑问可以去找<a href='event:6,{},12,19'><font color='#39FF0B'><u>村长</u></font></a>。", kFirstScene)},
+         fmt::format(
+             "有疑问可以去找<a href='event:6,{},12,19'><font color='#39FF0B'><u>村长</u></font></a>。",
+             kFirstScene)},
         {SystemLineKind::kHearsay, "有侠士在山野间寻得[1,28013,传音符,1]，真是羡煞旁人！"},
-        {SystemLineKind::kTip, "成为<a href='event:4'><font color='#F8EF38'><u>VIP</u></font></a>可享多种特权。"},
+        {SystemLineKind::kTip,
+         "成为<a href='event:4'><font color='#F8EF38'><u>VIP</u></font></a>可享多种特权。"},
         {SystemLineKind::kNotice, "官方人员不会向您索要账号和密码，请谨防受骗。"},
     };
 }
@@ -73,21 +77,17 @@ SCMD11010 lineOf(const SCMD12003& speaker, std::string content) {
 }
 
 void whisper(const SCMD12003& speaker, const Role& to, std::string content) {
-    to.push(11070, SCMD11070{speaker.c_id, speaker.i_career, speaker.o_sex, speaker.j_name, std::move(content)});
+    to.push(11070,
+            SCMD11070{speaker.c_id, speaker.i_career, speaker.o_sex, speaker.j_name, std::move(content)});
 }
 
 bool hears(const Role& listener, const Role& speaker, int command) {
     switch (command) {
-    case kCamp:
-        return playerRecordOf(listener).q_tribes == playerRecordOf(speaker).q_tribes;
-    case kGuild:
-        return listener.record.x_bangID == speaker.record.x_bangID;
-    case kTeam:
-        return false;
-    case kScene:
-        return listener.sceneId() == speaker.sceneId();
-    default:
-        return true;
+    case kCamp: return playerRecordOf(listener).q_tribes == playerRecordOf(speaker).q_tribes;
+    case kGuild: return listener.record.x_bangID == speaker.record.x_bangID;
+    case kTeam: return false;
+    case kScene: return listener.sceneId() == speaker.sceneId();
+    default: return true;
     }
 }
 
@@ -108,7 +108,8 @@ Role* speakerOf(const EarlyRequest& request) {
 
 void say(EarlyRequest& request) {
     if (const Role* speaker = speakerOf(request)) {
-        passOn(request, *speaker, lineOf(playerRecordOf(*speaker), mappingObject<CCMD11010>(request.body).b_content));
+        passOn(request, *speaker,
+               lineOf(playerRecordOf(*speaker), mappingObject<CCMD11010>(request.body).b_content));
     }
 }
 
@@ -157,7 +158,8 @@ void describePartner(Request& request, const CCMD11073& query) {
 
 void describeStranger(Request& request, const CCMD14013& query) {
     if (const auto partner = findPlayer(request.role, query.a_id)) {
-        request.reply(SCMD14013{query.a_id, partner->h_lev, partner->o_sex, partner->i_career, partner->j_name});
+        request.reply(
+            SCMD14013{query.a_id, partner->h_lev, partner->o_sex, partner->i_career, partner->j_name});
     }
 }
 
@@ -193,7 +195,8 @@ const Feature kChat("chat", [](Handlers& handlers) {
     handlers.on(14007, [](Request& request) { request.reply(SCMD14007{}); });
     handlers.on<CCMD14013>(describeStranger);
 
-    handlers.hear<RoleEntered>([](const RoleEntered& news) { news.role.state<Listening>() = {.since = news.role.server.now()}; });
+    handlers.hear<RoleEntered>(
+        [](const RoleEntered& news) { news.role.state<Listening>() = {.since = news.role.server.now()}; });
     handlers.hear<Tick>([](const Tick& tick) {
         for (Role* role : tick.server.onlineRoles()) {
             if (role->state<Sight>().isOpen) {

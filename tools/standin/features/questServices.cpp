@@ -1,4 +1,5 @@
-// What stands beside the quests: the fly shoes, the choice of a camp, and the reports that no sample quest needs.
+// What stands beside the quests: the fly shoes, the choice of a camp, and the reports that no sample quest
+// needs.
 #include "game/map/FindVo.hpp"
 #include "game/quests/records.hpp"
 #include "standin/Handlers.hpp"
@@ -14,12 +15,21 @@ namespace {
 constexpr int kTransferStone = 28201;
 constexpr int kOutsideDigArea = 2;
 
-enum FlightResult { kFlown = 0, kNoStone = 1, kNoNpc = 3, kNoMonster = 4, kIntoDungeon = 7, kFighting = 10, kDead = 11 };
+enum FlightResult {
+    kFlown = 0,
+    kNoStone = 1,
+    kNoNpc = 3,
+    kNoMonster = 4,
+    kIntoDungeon = 7,
+    kFighting = 10,
+    kDead = 11
+};
 
 FlightResult fly(Role& role, const CCMD30090& order) {
     const WorldPlan& world = role.server.state<World>().plan;
     const bool isToNpc = order.b_type == FindVo::kNpc;
-    const std::optional<Whereabouts> place = isToNpc ? findNpc(world, order.c_id) : findMonsters(world, order.c_id);
+    const std::optional<Whereabouts> place =
+        isToNpc ? findNpc(world, order.c_id) : findMonsters(world, order.c_id);
     if (!place) {
         return isToNpc ? kNoNpc : kNoMonster;
     }
@@ -52,8 +62,9 @@ void takeWindowReport(Request& request, const CCMD30010& report) {
 }
 
 const Feature kQuestServices("questServices", [](Handlers& handlers) {
-    handlers.on<CCMD30090>(
-        [](Request& request, const CCMD30090& order) { request.reply(SCMD30090{int{fly(request.role, order)}}); });
+    handlers.on<CCMD30090>([](Request& request, const CCMD30090& order) {
+        request.reply(SCMD30090{int{fly(request.role, order)}});
+    });
     handlers.on<CCMD30080>(chooseCamp);
     handlers.on<CCMD30010>(takeWindowReport);
     handlers.ignore(30028);

@@ -47,7 +47,8 @@ void notify(const Role& role, int sign, int monster = 0) {
 
 int mayAccept(Role& role, const QuestPlan& quest) {
     const Journal& journal = role.state<Journal>();
-    if (journal.received.contains(quest.id()) || (journal.handedIn.contains(quest.id()) && !quest.isRepeatable)) {
+    if (journal.received.contains(quest.id()) ||
+        (journal.handedIn.contains(quest.id()) && !quest.isRepeatable)) {
         return kAlreadyTaken;
     }
     if (quest.after != 0 && !journal.handedIn.contains(quest.after)) {
@@ -88,7 +89,8 @@ std::optional<QuestAtNpc> stateAt(Role& role, const QuestPlan& quest, int npcTyp
         const bool isOffered = quest.giverNpc == npcTypeId && mayAccept(role, quest) == kQuestSuccess;
         return isOffered ? std::optional(QuestAtNpc::Acceptable) : std::nullopt;
     }
-    if (std::ranges::any_of(held->second, [&](const TaskTips& target) { return awaitsTalk(target, npcTypeId); })) {
+    if (std::ranges::any_of(held->second,
+                            [&](const TaskTips& target) { return awaitsTalk(target, npcTypeId); })) {
         return QuestAtNpc::TalkDue;
     }
     if (quest.finishNpc() != npcTypeId) {
@@ -132,13 +134,15 @@ void offerQuestsOfNewLevel(const RoleLevelled& news) {
 
 void acceptAndHandIn(Request& request, const CCMD30008& order) {
     const int accepted = acceptQuest(request.role, order.a_taskId);
-    request.reply(SCMD30008{accepted == kQuestSuccess ? handInQuest(request.role, order.a_taskId) : accepted});
+    request.reply(
+        SCMD30008{accepted == kQuestSuccess ? handInQuest(request.role, order.a_taskId) : accepted});
 }
 
 /// The main story cannot be given up.
 void giveUp(Request& request, const CCMD30005& order) {
     const QuestPlan* quest = findQuest(request.server, order.a_taskId);
-    const bool isGivenUp = quest != nullptr && quest->type() != QuestType::kMain && dropQuest(request.role, quest->id());
+    const bool isGivenUp =
+        quest != nullptr && quest->type() != QuestType::kMain && dropQuest(request.role, quest->id());
     request.reply(SCMD30005{isGivenUp ? 1 : 0});
 }
 
@@ -154,8 +158,9 @@ const Feature kQuests("quests", [](Handlers& handlers) {
         request.reply(SCMD30004{handInQuest(request.role, order.a_taskId)});
     });
     handlers.on<CCMD30005>(giveUp);
-    handlers.on<CCMD30007>(
-        [](Request& request, const CCMD30007& talk) { talkAboutQuest(request.role, talk.a_taskId, talk.b_npcId); });
+    handlers.on<CCMD30007>([](Request& request, const CCMD30007& talk) {
+        talkAboutQuest(request.role, talk.a_taskId, talk.b_npcId);
+    });
     handlers.on<CCMD30008>(acceptAndHandIn);
     handlers.hear<MonsterKilled>(countKill);
     handlers.hear<MonsterGathered>(countGathering);

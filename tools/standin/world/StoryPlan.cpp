@@ -25,7 +25,8 @@ TaskTips monsterTarget(GameServer& server, const Xml& element, int type) {
                     .i_additional_property = fmt::format("{}#&{}", ground.tile.x, ground.tile.y)};
     if (type != QuestTarget::kKill) {
         target.d_name = server.files.goods(element.attrInt("goods"))->goods_name;
-        target.i_additional_property = fmt::format("{}#&{}#&{}", monster, ground.name, target.i_additional_property);
+        target.i_additional_property =
+            fmt::format("{}#&{}#&{}", monster, ground.name, target.i_additional_property);
     }
     return target;
 }

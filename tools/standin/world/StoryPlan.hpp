@@ -1,4 +1,5 @@
-/// The sample world's quests, `server.state<StoryPlan>()`, as `standin/story.xml` in the app folder tells them.
+/// The sample world's quests, `server.state<StoryPlan>()`, as `standin/story.xml` in the app folder tells
+/// them.
 #pragma once
 
 #include "game/map/TilePoint.hpp"

@@ -1,9 +1,9 @@
 #include "game/actors/player/PlayerHeadDisplay.hpp"
 
 #include "game/actors/NPCChat.hpp"
-#include "game/chat/chatMarkup.hpp"
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/player/PlayerParts.hpp"
+#include "game/chat/chatMarkup.hpp"
 #include "ui/widgets/ProgressBar.hpp"
 
 namespace korivan {

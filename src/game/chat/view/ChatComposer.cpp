@@ -25,7 +25,8 @@ void toast(std::string text) {
 
 } // namespace
 
-ChatComposer::ChatComposer(double width, double height) : input_(chatInput::addField(*this, {0, 0, width, height})) {
+ChatComposer::ChatComposer(double width, double height)
+    : input_(chatInput::addField(*this, {0, 0, width, height})) {
     input_->setMaxChars(chatInput::kMostTyped);
     input_->addEventListener(KeyboardEvent::KEY_DOWN, this, &ChatComposer::onKeyDown);
 

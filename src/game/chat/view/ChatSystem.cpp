@@ -53,7 +53,8 @@ constexpr auto kSizeStates = std::to_array<SizeState>({{370, 50, 0}, {50, 365, 3
 constexpr std::array kTabChannels{ChannelType::TOTAL, ChannelType::SCENE, ChannelType::HORDE,
                                   ChannelType::FACTION_INFO, ChannelType::TEAM_GROUP};
 
-void addIconButton(DisplayObjectContainer& parent, std::string_view symbol, Point at, const Callback<>& action) {
+void addIconButton(DisplayObjectContainer& parent, std::string_view symbol, Point at,
+                   const Callback<>& action) {
     const auto button = placeSymbol(parent, symbol, at.x, at.y);
     button->setName(std::string(symbol));
     onTap(button, action);
@@ -64,7 +65,8 @@ void addIconButton(DisplayObjectContainer& parent, std::string_view symbol, Poin
 ChatSystem::ChatSystem()
     : background_(placeSymbol<DisplayObjectContainer>(*this, "ChatBackground", 0, 0, kWidth)),
       history_(place<ChatTextField>(*this, kTextLeft, 0, kWidth)),
-      banner_(place<HornTextField>(*this, kTextLeft, kBannerTop, kWidth)), lineTimer_(make<Timer>(kLinePace)),
+      banner_(place<HornTextField>(*this, kTextLeft, kBannerTop, kWidth)),
+      lineTimer_(make<Timer>(kLinePace)),
       blessTimer_(make<Timer>(kBlessingPace)) {
     setName("chatPanel");
     setMouseEnabled(false);
@@ -76,9 +78,10 @@ ChatSystem::ChatSystem()
     buildInputRow();
     buildPopUps();
     addIconButton(*this, "ChatAutoButton", kSizeButtonPlace, {this, [this] {
-        chatState_ = (chatState_ + 1) % kSizeStates.size();
-        applySizeState();
-    }});
+                                                                  chatState_ =
+                                                                      (chatState_ + 1) % kSizeStates.size();
+                                                                  applySizeState();
+                                                              }});
     setCrossServer(false);
     tabs_->setIndex(0);
     applySizeState();
@@ -210,7 +213,10 @@ void ChatSystem::handleHornResponse(const ChatString& line) {
 }
 
 void ChatSystem::handleSystemResponse(int channel, int systemType, std::string content) {
-    enqueue({.channelType = channel, .content = std::move(content), .systemType = systemType, .type = ChatString::Type::System});
+    enqueue({.channelType = channel,
+             .content = std::move(content),
+             .systemType = systemType,
+             .type = ChatString::Type::System});
 }
 
 void ChatSystem::handleBlessResponse(std::string text) {
@@ -231,16 +237,12 @@ void ChatSystem::showNextLine() {
     const ChatString line = std::move(chatCache_.front());
     chatCache_.pop_front();
     switch (line.type) {
-    case ChatString::Type::Channel:
-        history_->addMessage(line);
-        break;
+    case ChatString::Type::Channel: history_->addMessage(line); break;
     case ChatString::Type::Horn:
         history_->addHornMessage(line);
         banner_->addMessage(line);
         break;
-    case ChatString::Type::System:
-        showSystemLine(line);
-        break;
+    case ChatString::Type::System: showSystemLine(line); break;
     }
 }
 

@@ -9,7 +9,8 @@
 namespace korivan {
 namespace {
 
-constexpr std::array kColors{ColorList::COLOR1, ColorList::COLOR2, ColorList::COLOR3, ColorList::COLOR4, ColorList::COLOR5};
+constexpr std::array kColors{ColorList::COLOR1, ColorList::COLOR2, ColorList::COLOR3, ColorList::COLOR4,
+                             ColorList::COLOR5};
 constexpr Rect kSwatch{0, 0, 40, 30};
 constexpr double kPitch = 34;
 constexpr double kMargin = 6;

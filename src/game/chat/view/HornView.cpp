@@ -60,7 +60,8 @@ HornView::HornView() {
 void HornView::buildShop() {
     placeSymbol(*this, "commonBg1", 14, 32, 552, 122);
     placeSymbol(*this, "ImageBg", 70, 62);
-    place<PicLoadingContent>(*this, 73.5, 65.5, fmt::format("assets/icon/mallPic/{}.png", HORNID), nullptr, 55, 55);
+    place<PicLoadingContent>(*this, 73.5, 65.5, fmt::format("assets/icon/mallPic/{}.png", HORNID), nullptr,
+                             55, 55);
 
     addLabel(*this, "传音符剩余数量：", {.x = 180, .y = 44, .color = kCaptionColor});
     countLabel_ = addLabel(*this, "", {.x = 312, .y = 44, .name = "count"});
@@ -96,14 +97,15 @@ void HornView::buildInput() {
 }
 
 void HornView::buildPickers() {
-    const auto addOpener = [this](std::string_view symbol, std::string_view caption, double x, Sprite* picker) {
+    const auto addOpener = [this](std::string_view symbol, std::string_view caption, double x,
+                                  Sprite* picker) {
         const auto button = placeSymbol(*this, symbol, x, 261);
         button->setName(std::string(symbol));
         addLabel(*this, caption, {.x = x + 35, .y = 266, .color = kCaptionColor});
         onTap(button, {this, [this, picker] {
-            addChild(picker);
-            picker->setVisible(!picker->visible());
-        }});
+                           addChild(picker);
+                           picker->setVisible(!picker->visible());
+                       }});
         picker->setVisible(false);
     };
 
@@ -163,9 +165,12 @@ void HornView::askToBuy() {
         Message::show("您的元宝不足，无法购买！");
         return;
     }
-    Alert::show(StringTool::changeTxt("您确定要购买  {0}个传音符吗", quantity), "", Alert::kQuestion, {this, [this, quantity] {
-        dispatcher.dispatchEvent(EventName::BUY_GOOD, {.id = HORNID, .num = quantity, .mallType = 1, .mallSubType = 0});
-    }});
+    Alert::show(StringTool::changeTxt("您确定要购买  {0}个传音符吗", quantity), "", Alert::kQuestion,
+                {this, [this, quantity] {
+                     dispatcher.dispatchEvent(
+                         EventName::BUY_GOOD,
+                         {.id = HORNID, .num = quantity, .mallType = 1, .mallSubType = 0});
+                 }});
 }
 
 void HornView::onSend() {
@@ -188,7 +193,8 @@ void HornView::onSend() {
 
 void HornView::send(const std::string& text) {
     const bool isNewcomer = RoleManager::getInstance().roleBaseInfo->lev() < kTrustedLevel;
-    const bool isSpam = spamScore(text) >= kSpamScore || (isNewcomer && ChatMessageModel::filterDataReg().test(text));
+    const bool isSpam =
+        spamScore(text) >= kSpamScore || (isNewcomer && ChatMessageModel::filterDataReg().test(text));
     const std::string content = ItemTokenRegistry::getInstance().expandForHorn(withoutBlockWords(text));
     const int color = ColorList::getColorType(input_->textColor());
     if (isSpam) {

@@ -26,10 +26,12 @@ void IconTabBar::setDataProvider(const std::vector<std::string>& labels) {
     markers_.clear();
     placeSymbol(*this, "commonBg4", 0, 0, size_.x, size_.y);
     for (int index = 0; index < std::ssize(labels); ++index) {
-        const auto toggle = addButton(
-            *this, labels[index],
-            {.x = kMargin, .y = kMargin + index * kPitch, .width = size_.x - 2 * kMargin, .height = kToggleHeight},
-            {this, [this, index] { flip(index); }});
+        const auto toggle = addButton(*this, labels[index],
+                                      {.x = kMargin,
+                                       .y = kMargin + index * kPitch,
+                                       .width = size_.x - 2 * kMargin,
+                                       .height = kToggleHeight},
+                                      {this, [this, index] { flip(index); }});
         markers_.push_back(placeSymbol(*toggle, "State", kMarkerPlace.x, kMarkerPlace.y));
         markers_.back()->setName("shielded");
         markers_.back()->setVisible((mask_ & bitOf(index)) != 0);

@@ -31,7 +31,8 @@ void MovePanel::addItem(std::string_view code, std::string_view caption, Point a
     item->setButtonMode(true);
     item->setMouseChildren(false);
     item->graphics().fillRect(kItem, 0, 0);
-    DisplayObject* const bg = placeSymbol(*item, "personalChatMoveSelected", 0, 0, kItem.width, kItem.height).get();
+    DisplayObject* const bg =
+        placeSymbol(*item, "personalChatMoveSelected", 0, 0, kItem.width, kItem.height).get();
     bg->setVisible(false);
     placeSymbol(*item, code, 5, 7, kPictureSize, kPictureSize);
     addLabel(*item, caption, {.x = 42, .y = 14, .size = 14});
@@ -39,9 +40,9 @@ void MovePanel::addItem(std::string_view code, std::string_view caption, Point a
     item->addEventListener(MouseEvent::ROLL_OVER, this, [bg] { bg->setVisible(true); });
     item->addEventListener(MouseEvent::ROLL_OUT, this, [bg] { bg->setVisible(false); });
     onTap(item, {this, [this, code] {
-        dispatchEvent(FaceEvent::INSERT_MOVE,
-                      {PersonModel::getMoveString(code, partnerName_), PersonModel::getOtherMoveString(code)});
-    }});
+                     dispatchEvent(FaceEvent::INSERT_MOVE, {PersonModel::getMoveString(code, partnerName_),
+                                                            PersonModel::getOtherMoveString(code)});
+                 }});
 }
 
 } // namespace korivan

@@ -57,7 +57,8 @@ const PlayerBaseVo& self() {
 }
 
 std::string cardText(int realm, const std::string& name, int level, std::string_view guildHtml) {
-    return fmt::format("{}{}\n等级：{}\n帮派：{}", chatMarkup::realmDot(realm), text::escapeMarkup(name), level, guildHtml);
+    return fmt::format("{}{}\n等级：{}\n帮派：{}", chatMarkup::realmDot(realm), text::escapeMarkup(name),
+                       level, guildHtml);
 }
 
 void askAboutGuild(const TextEvent& link) {
@@ -76,9 +77,10 @@ PersonChatView::PersonChatView(const Ref<UserChatInfo>& user) : user_(user) {
     buildPickers();
 
     addEventListener(CLOSE_CONTAINER, this, &PersonChatView::onClosed);
-    dispatcher.addWeakEventListener(ChatEvent::PERSONAL_CHAT_GET_USERINFO_BACK, this, &PersonChatView::showPartnerInfo);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(PlayerBaseVo::SEX_CHANGE, this,
-                                                              [this] { ownHead_->show(self().career, self().sex()); });
+    dispatcher.addWeakEventListener(ChatEvent::PERSONAL_CHAT_GET_USERINFO_BACK, this,
+                                    &PersonChatView::showPartnerInfo);
+    RoleManager::getInstance().roleBaseInfo->addEventListener(
+        PlayerBaseVo::SEX_CHANGE, this, [this] { ownHead_->show(self().career, self().sex()); });
     requestPartnerInfo();
 }
 
@@ -91,8 +93,9 @@ ChatPartner PersonChatView::partner() const {
 }
 
 void PersonChatView::buildConversation() {
-    const std::string header = fmt::format("您正在与   <a href='event:{}'><font color='#FFF654'><u>{}</u></font></a>   聊天",
-                                           chatMarkup::playerTarget(partner()), text::escapeMarkup(user_->name));
+    const std::string header =
+        fmt::format("您正在与   <a href='event:{}'><font color='#FFF654'><u>{}</u></font></a>   聊天",
+                    chatMarkup::playerTarget(partner()), text::escapeMarkup(user_->name));
     addHtmlLabel(*this, header, {.x = 22, .y = 17}, {this, &PersonChatView::openPlayerMenu});
 
     placeSymbol(*this, "commonTxtBg1", 14, 44, 342, 187);
@@ -103,8 +106,9 @@ void PersonChatView::buildConversation() {
     history_->addEventListener(TextEvent::LINK, this, &PersonChatView::openPlayerMenu);
     addChild(history_);
 
-    addHtmlLabel(*this, "<a href='event:add'><u>加为好友</u></a>", {.x = 284, .y = kToolRowTop + 5, .color = 0x38FF0C},
-                 {this, [this] { dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {id(), user_->name, 1}); }});
+    addHtmlLabel(
+        *this, "<a href='event:add'><u>加为好友</u></a>", {.x = 284, .y = kToolRowTop + 5, .color = 0x38FF0C},
+        {this, [this] { dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {id(), user_->name, 1}); }});
 }
 
 void PersonChatView::buildInput() {
@@ -122,7 +126,8 @@ void PersonChatView::buildInput() {
     bar->setSize(ScrollBar::kThickness, kInput.height);
     bar->setScrollTarget(input_);
     bar->setVisible(false);
-    input_->addEventListener(TextField::SCROLL, this, [this, bar] { bar->setVisible(input_->maxScrollV() > 1); });
+    input_->addEventListener(TextField::SCROLL, this,
+                             [this, bar] { bar->setVisible(input_->maxScrollV() > 1); });
 
     addButton(*this, "关闭", {.x = 180, .y = 359}, {this, [this] { setIsPop(false); }});
     addButton(*this, "发 送", {.x = 273, .y = 359}, {this, &PersonChatView::onSend});
@@ -135,10 +140,16 @@ void PersonChatView::buildCards() {
     const auto addCard = [this](double top, int career, int sex) {
         placeSymbol(*this, "commonBg1", kCardLeft, top, kCardWidth, kCardHeight);
         placeSymbol(*this, "personalHeadLine", kCardLeft + 10, top + 92, kCardWidth - 20);
-        return place<FriendHead>(*this, kCardLeft + (kCardWidth - FriendHead::kSize) / 2, top + 10, career, sex);
+        return place<FriendHead>(*this, kCardLeft + (kCardWidth - FriendHead::kSize) / 2, top + 10, career,
+                                 sex);
     };
     const auto textUnder = [](double top) {
-        return LabelSpec{.x = kCardLeft + 16, .y = top + 100, .width = kCardWidth - 26, .size = 15, .wrap = true, .leading = 4};
+        return LabelSpec{.x = kCardLeft + 16,
+                         .y = top + 100,
+                         .width = kCardWidth - 26,
+                         .size = 15,
+                         .wrap = true,
+                         .leading = 4};
     };
     constexpr double kPartnerTop = 38;
     constexpr double kOwnTop = kPartnerTop + kCardHeight + 5;
@@ -151,14 +162,16 @@ void PersonChatView::buildCards() {
                                 {this, [](const TextEvent& link) { askAboutGuild(link); }});
 
     ownHead_ = addCard(kOwnTop, self().career, self().sex());
-    addHtmlLabel(*this, cardText(self().realm, self().name(), self().lev(), text::escapeMarkup(self().bangName())),
+    addHtmlLabel(*this,
+                 cardText(self().realm, self().name(), self().lev(), text::escapeMarkup(self().bangName())),
                  textUnder(kOwnTop));
 }
 
 void PersonChatView::buildPickers() {
     const auto faces = make<FacePanel>();
-    faces->addEventListener(FaceEvent::INSERT_FACE, this,
-                            [this](const std::string& faceName) { chatInput::insertAtCaret(*input_, faceName); });
+    faces->addEventListener(FaceEvent::INSERT_FACE, this, [this](const std::string& faceName) {
+        chatInput::insertAtCaret(*input_, faceName);
+    });
     addPicker(faces, "FaceIcon", 18);
 
     // An action or a quick reply goes out by itself, and leaves what has been typed.
@@ -221,7 +234,8 @@ void PersonChatView::onClosed() {
     }
 }
 
-void PersonChatView::receive(int id, int career, int sex, const std::string& name, const std::string& content) {
+void PersonChatView::receive(int id, int career, int sex, const std::string& name,
+                             const std::string& content) {
     user_->data.push_back({DateUtil::getNowDateString(), id, career, sex, name, kPartnerColor, content});
     historyData();
 }
@@ -297,7 +311,8 @@ void PersonChatView::showPartnerInfo(const ChatPartnerInfo& info) {
         return;
     }
     hasPartnerInfo_ = true;
-    const std::string guild = fmt::format("<a href='event:{}'><u>{}</u></a>", info.guildId, text::escapeMarkup(info.guildName));
+    const std::string guild =
+        fmt::format("<a href='event:{}'><u>{}</u></a>", info.guildId, text::escapeMarkup(info.guildName));
     partnerCard_->setHtmlText(cardText(info.realm, user_->name, info.level, guild));
 }
 

@@ -21,7 +21,8 @@ constexpr double kContentInset = 18;
 } // namespace
 
 PersonTextField::PersonTextField(double width)
-    : width_(width), nameRow_(addLabel(*this, "", {.width = width, .size = 14, .wrap = true})),
+    : width_(width),
+      nameRow_(addLabel(*this, "", {.width = width, .size = 14, .wrap = true})),
       content_(place<FaceTextField>(*this, kIndent, 0, width - kContentInset, false, true)) {
     nameRow_->setMouseEnabled(true);
     // An item's link has four fields too, and must not be taken for a player's.
@@ -35,8 +36,8 @@ void PersonTextField::addMessage(const ChatInfo& line) {
         content_->setVisible(false);
         return;
     }
-    std::string heading =
-        chatMarkup::colored(line.nameColor, fmt::format("<u>{}</u>  [{}]", text::escapeMarkup(line.name), line.time));
+    std::string heading = chatMarkup::colored(
+        line.nameColor, fmt::format("<u>{}</u>  [{}]", text::escapeMarkup(line.name), line.time));
     if (line.id != RoleManager::getInstance().roleBaseInfo->id) {
         heading = fmt::format("<a href='event:{}'>{}</a>",
                               chatMarkup::playerTarget({line.id, line.name, line.career, line.sex}), heading);

@@ -32,13 +32,15 @@ double ReplyPanel::addRow(const std::string& tips, double y) {
     row->setButtonMode(true);
     row->setMouseChildren(false);
     const auto plate = placeSymbol(*row, "personalChatReplyItem", 0, 0, kRowWidth);
-    TextField* const label = addLabel(*row, tips, {.x = 6, .y = 2, .width = kRowWidth - 12, .size = 14, .wrap = true}).get();
+    TextField* const label =
+        addLabel(*row, tips, {.x = 6, .y = 2, .width = kRowWidth - 12, .size = 14, .wrap = true}).get();
     const double height = std::ceil(label->height() + 2 * label->y());
     plate->setHeight(height);
 
     const std::uint32_t plainColor = label->textColor();
     row->addEventListener(MouseEvent::ROLL_OVER, this, [label] { label->setTextColor(kHoverColor); });
-    row->addEventListener(MouseEvent::ROLL_OUT, this, [label, plainColor] { label->setTextColor(plainColor); });
+    row->addEventListener(MouseEvent::ROLL_OUT, this,
+                          [label, plainColor] { label->setTextColor(plainColor); });
     onTap(row, {this, [this, tips] { dispatchEvent(FaceEvent::INSERT_REPLY, tips); }});
     return height;
 }

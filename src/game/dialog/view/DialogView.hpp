@@ -1,4 +1,5 @@
-/// The window in which an NPC talks: its pages, its quests, a quest's reward or quiz, and the player's answers.
+/// The window in which an NPC talks: its pages, its quests, a quest's reward or quiz, and the player's
+/// answers.
 #pragma once
 
 #include "game/dialog/NPCDialogueVo.hpp"

@@ -95,7 +95,8 @@ void LingErAwardDialog::placeOnScreen() {
 
 void LingErAwardDialog::refresh() {
     if (const Ref<GoodsInfo> stone = GoodsListManage::getInstance().getGoods(itemIcon_->itemId())) {
-        dispatcher.dispatchEvent(EventName::REFRESH_AWARD, {.typeID = stone->typeId, .number = 1, .id = stone->id});
+        dispatcher.dispatchEvent(EventName::REFRESH_AWARD,
+                                 {.typeID = stone->typeId, .number = 1, .id = stone->id});
     } else {
         Message::show("请放置适合的石头再刷新奖励");
     }

@@ -33,7 +33,9 @@ Point cellAt(int index) {
 
 GoodsListManage::GoodsArray stonesInBag() {
     GoodsListManage::GoodsArray stones = GoodsListManage::getInstance().goodsListArr();
-    std::erase_if(stones, [](const Ref<GoodsInfo>& item) { return item->typeId < kGreenStone || item->typeId > kPurpleStone; });
+    std::erase_if(stones, [](const Ref<GoodsInfo>& item) {
+        return item->typeId < kGreenStone || item->typeId > kPurpleStone;
+    });
     return stones;
 }
 
@@ -58,9 +60,12 @@ StoreBagView::StoreBagView() {
     pager_->centerOn(kWidth / 2);
     pager_->addEventListener(CustomPages::PAGES_CHANGE, this, &StoreBagView::showPage);
 
-    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this, &StoreBagView::refill);
-    dispatcher.addWeakEventListener(EventName::PACK_DISABLED_ITEM, this, [this](int id) { setLocked(id, true); });
-    dispatcher.addWeakEventListener(EventName::PACK_ENABLED_ITEM, this, [this](int id) { setLocked(id, false); });
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
+                                                    &StoreBagView::refill);
+    dispatcher.addWeakEventListener(EventName::PACK_DISABLED_ITEM, this,
+                                    [this](int id) { setLocked(id, true); });
+    dispatcher.addWeakEventListener(EventName::PACK_ENABLED_ITEM, this,
+                                    [this](int id) { setLocked(id, false); });
 }
 
 void StoreBagView::setIsPop(bool shown) {
@@ -82,8 +87,9 @@ void StoreBagView::showPage() {
     const int first = (pager_->current() - 1) * kPageSize;
     for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(stones)); ++index) {
         const GoodsInfo& stone = *stones.at(index);
-        const auto icon = IconFactory::createItemIcon(stone.typeId, stone.id, stone.name, std::to_string(stone.number),
-                                                      GoodsListManage::getInstance().getBasicProp(stone.typeId));
+        const auto icon =
+            IconFactory::createItemIcon(stone.typeId, stone.id, stone.name, std::to_string(stone.number),
+                                        GoodsListManage::getInstance().getBasicProp(stone.typeId));
         icon->move(cellAt(index - first) + kIconInset);
         grid_->putIn(icon);
     }
@@ -120,7 +126,8 @@ void StoreBagView::onRelease(const MouseEvent& event) {
         return;
     }
     if (const Ref<StoreItem> slot = slotUnder(event)) {
-        OverPanelManage::getInstance().goodsMove(draggedId_, slot->name(), event.stageX, event.stageY, {}, slot);
+        OverPanelManage::getInstance().goodsMove(draggedId_, slot->name(), event.stageX, event.stageY, {},
+                                                 slot);
     }
     // The grid has let go of the icon, but the stone is still in the bag.
     showPage();

@@ -11,7 +11,8 @@
 
 namespace korivan {
 
-StoreItem::StoreItem() : SingleIconSlot("stoneSlot", make<Bitmap>(TembriBitMapData::getBitMapDataByKey("grideBg"))) {
+StoreItem::StoreItem()
+    : SingleIconSlot("stoneSlot", make<Bitmap>(TembriBitMapData::getBitMapDataByKey("grideBg"))) {
     OverPanelManage::getInstance().spriteArray.emplace_back(this);
     addEventListener(IconContainerEvent::PUT_IN, this, &StoreItem::onPutIn);
     addEventListener(IconContainerEvent::PULL_OUT, this, &StoreItem::onPullOut);

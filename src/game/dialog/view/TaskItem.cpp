@@ -32,7 +32,8 @@ TaskItem::TaskItem(const TaskNodeVo& quest) : id(quest.id), state(quest.state) {
     highlight_ = placeSymbol(*this, "dialogQuestRowLit", 0, 0, kWidth, kHeight);
     placeSymbol(*this, look.mark, 7, 6);
     addHtmlLabel(*this, quest.name, {.x = 38, .y = 7, .width = 186, .size = 18});
-    addLabel(*this, look.words, {.x = 222, .y = 9, .width = 52, .size = 14, .color = look.color, .align = TextAlign::Right});
+    addLabel(*this, look.words,
+             {.x = 222, .y = 9, .width = 52, .size = 14, .color = look.color, .align = TextAlign::Right});
     setHighlighted(false);
 }
 

@@ -35,9 +35,10 @@ void AddFriendView::addRow(const AddFriendVo& candidate, double y) {
     addLabel(*row, candidate.name, {.x = 6, .y = 5, .width = 144, .align = TextAlign::Center});
     addLabel(*row, candidate.realm, {.x = 154, .y = 5, .width = 70, .align = TextAlign::Center});
     addLabel(*row, candidate.sex, {.x = 230, .y = 5, .width = 50, .align = TextAlign::Center});
-    addButton(*row, "加为好友", {.x = 294, .y = 1, .width = 88, .height = 31}, {this, [this, candidate] {
-        dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {candidate.id, candidate.name, 1});
-    }});
+    addButton(*row, "加为好友", {.x = 294, .y = 1, .width = 88, .height = 31},
+              {this, [this, candidate] {
+                   dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {candidate.id, candidate.name, 1});
+               }});
 }
 
 } // namespace korivan

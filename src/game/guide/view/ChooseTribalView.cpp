@@ -25,9 +25,11 @@ ChooseTribalView::ChooseTribalView() {
     setName("chooseTribalView");
     initBg("chooseBg");
     setSize(kWidth, kHeight);
-    addLabel(*this, "请选择您的种族", {.x = 60, .y = 18, .width = kWidth - 120, .size = 22, .align = TextAlign::Center});
+    addLabel(*this, "请选择您的种族",
+             {.x = 60, .y = 18, .width = kWidth - 120, .size = 22, .align = TextAlign::Center});
     board_ = placeSymbol<Sprite>(*this, "tribalView", 24, 56);
-    description_ = addLabel(*this, "", {.x = 20, .y = 352, .width = kWidth - 40, .align = TextAlign::Center, .wrap = true});
+    description_ = addLabel(
+        *this, "", {.x = 20, .y = 352, .width = kWidth - 40, .align = TextAlign::Center, .wrap = true});
     for (int camp = 1; camp <= kCamps; ++camp) {
         partOf(camp)->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, camp] { select(camp); });
     }

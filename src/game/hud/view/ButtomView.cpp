@@ -1,6 +1,6 @@
+#include "game/hud/view/ButtomView.hpp"
 #include "game/chat/ChatController.hpp"
 #include "game/chat/view/ChatSystem.hpp"
-#include "game/hud/view/ButtomView.hpp"
 
 #include "core/CodeText.hpp"
 #include "core/GameDispatcher.hpp"

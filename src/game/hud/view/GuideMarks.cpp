@@ -1,11 +1,11 @@
 #include "game/hud/view/GuideMarks.hpp"
 
 #include "display/MovieClip.hpp"
-#include "game/quests/TaskFollowController.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/quests/TaskController.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 

@@ -31,8 +31,8 @@ void FlyShoesView::fly() {
         return;
     }
     bus.dispatchEvent(EventName::SELECT_TASK, {.taskid = quest_->id});
-    // TODO(daily): for a QuestTarget::kKill target, if DailyModel's getDailyTaskVo(quest_->finishNpc) gives an
-    // activity, raise TASK_DAILY_TRANSMIT with {findvo.type, findvo.npcId, 3} and return
+    // TODO(daily): for a QuestTarget::kKill target, if DailyModel's getDailyTaskVo(quest_->finishNpc) gives
+    // an activity, raise TASK_DAILY_TRANSMIT with {findvo.type, findvo.npcId, 3} and return
     FlyShoesUse use = FlyShoes::useFor(quest_->id, *target_);
     if (target_->type == QuestTarget::kEnterBattlefield) {
         use.type = FindVo::kNpc;

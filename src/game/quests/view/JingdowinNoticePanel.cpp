@@ -27,8 +27,10 @@ JingdowinNoticePanel::JingdowinNoticePanel() {
     setName("stoneNotice");
     setSize(380, 220);
     setImageTitle("Friendly_Notice");
-    addHtmlLabel(*this, "<font color='#fff001'>亲：</font>您身上的传送石数量为<font color='#fff001'>0</font>,无法传送。",
-                 {.x = 26, .y = 38});
+    addHtmlLabel(
+        *this,
+        "<font color='#fff001'>亲：</font>您身上的传送石数量为<font color='#fff001'>0</font>,无法传送。",
+        {.x = 26, .y = 38});
     placeSymbol(*this, "commonBg1", 18, 72, 344, 82);
     place<AwardItem>(*this, 40, 92)->setData(kTransferStone, 1);
     addLabel(*this, "传送石", {.x = 92, .y = 102, .color = 0xFFF001});
@@ -62,8 +64,9 @@ void JingdowinNoticePanel::askToBuy() {
         return;
     }
     const CCMD15020 order{.a_id = kTransferStone, .b_num = count, .c_shopID = SCMD15020::kMall};
-    Alert::show(fmt::format("确定购买 <font color='#fff001'>{}</font>个传送石，共消费{}元宝", count, cost), "",
-                Alert::kQuestion, {this, [order] { CustomSocket::getInstance().sendMessage(kBuy, order); }});
+    Alert::show(fmt::format("确定购买 <font color='#fff001'>{}</font>个传送石，共消费{}元宝", count, cost),
+                "", Alert::kQuestion,
+                {this, [order] { CustomSocket::getInstance().sendMessage(kBuy, order); }});
 }
 
 } // namespace korivan

@@ -30,10 +30,11 @@ double bottomOf(const DisplayObject& object) {
 }
 
 std::string targetsText(const TaskVO& quest) {
-    const bool needsLevel =
-        quest.bigType == QuestList::kAcceptable && !quest.taskTips.empty() && quest.taskTips.front()->isFinish == 1;
+    const bool needsLevel = quest.bigType == QuestList::kAcceptable && !quest.taskTips.empty() &&
+                            quest.taskTips.front()->isFinish == 1;
     if (needsLevel) {
-        return TaskTexts::makeTaskTip(quest, {.links = false}) + "<font color='#ff0000'>等级不够不可接</font>";
+        return TaskTexts::makeTaskTip(quest, {.links = false}) +
+               "<font color='#ff0000'>等级不够不可接</font>";
     }
     return TaskTexts::makeTaskTip(quest);
 }
@@ -49,15 +50,18 @@ void disposeChildren(Sprite& holder) {
 
 TaskContentPane::TaskContentPane()
     : description_(addSection("_task_describe_title", "description")),
-      targets_(addSection("_task_conditions_title", "targets")), rewards_(addSection("_task_reward_title", "rewards")),
-      goodsLabel_(addLabel(*this, "物品：", {.x = kLeft})), goods_(place<Sprite>(*this, kLeft + 56, 0)),
+      targets_(addSection("_task_conditions_title", "targets")),
+      rewards_(addSection("_task_reward_title", "rewards")),
+      goodsLabel_(addLabel(*this, "物品：", {.x = kLeft})),
+      goods_(place<Sprite>(*this, kLeft + 56, 0)),
       flyShoes_(add<Sprite>()) {
     show(nullptr);
 }
 
 TaskContentPane::Section TaskContentPane::addSection(std::string_view heading, std::string name) {
-    const Section section{placeSymbol(*this, heading, kLeft + 4),
-                          addLabel(*this, "", {.x = kLeft, .width = kTextWidth, .wrap = true, .name = std::move(name)})};
+    const Section section{
+        placeSymbol(*this, heading, kLeft + 4),
+        addLabel(*this, "", {.x = kLeft, .width = kTextWidth, .wrap = true, .name = std::move(name)})};
     section.text->setMouseEnabled(true);
     section.text->setSelectable(false);
     return section;

@@ -28,8 +28,10 @@ TaskFollowView::TaskFollowView() : content_(make<ScrollPaneContent>()) {
     add<CustomScroller>()->setTarget(content_, kWidth, kHeight);
     needChange();
 
-    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, [this] { setX(0); });
-    TaskDataModel::getInstance().addEventListener(TaskDataModel::IS_VISIBLE, this, &TaskFollowView::setVisible);
+    GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                                       [this] { setX(0); });
+    TaskDataModel::getInstance().addEventListener(TaskDataModel::IS_VISIBLE, this,
+                                                  &TaskFollowView::setVisible);
     // TODO(teams): hold a TeammateContainer; on its UPDATE_TEAM_LIST_FOLLOWVIEW and on TeamModel's
     // UPDATE_TEAM_LIST call setIndex(currentIndex_)
 }

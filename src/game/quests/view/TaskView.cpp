@@ -54,7 +54,8 @@ TaskView::TaskView() {
         link.stopPropagation();
         dispatchEvent(EventName::FIND_ELEMENT, link.text);
     });
-    giveUp_ = addButton(*content_, "放弃任务", {.x = 280, .y = kButtonY, .width = 100}, {this, &TaskView::askToGiveUp});
+    giveUp_ = addButton(*content_, "放弃任务", {.x = 280, .y = kButtonY, .width = 100},
+                        {this, &TaskView::askToGiveUp});
 
     TaskDataModel& model = TaskDataModel::getInstance();
     model.addEventListener(TaskDataModel::RECEIVED_TASK_LIST_INIT, this,
@@ -145,7 +146,8 @@ void TaskView::onLeaf(const TreeEvent& event) {
 void TaskView::showQuest(int questId) {
     const TaskDataModel& model = TaskDataModel::getInstance();
     currentTaskId_ = questId;
-    content_->show(currentIndex_ == kReceivedPage ? model.getReceivedTaskById(questId) : model.getCanTaskById(questId));
+    content_->show(currentIndex_ == kReceivedPage ? model.getReceivedTaskById(questId)
+                                                  : model.getCanTaskById(questId));
 }
 
 void TaskView::askToGiveUp() {
@@ -153,8 +155,8 @@ void TaskView::askToGiveUp() {
     const bool isTradeRun =
         quest && quest->type == QuestType::kDaily && quest->smallType == QuestSmallType::kTradeRun;
     // A new list may move the selection while the question is open.
-    Alert::show(isTradeRun ? "放弃此任务将失去一次跑商机会，确定要放弃该任务吗？" : "确定要放弃该任务吗？", "",
-                Alert::kQuestion,
+    Alert::show(isTradeRun ? "放弃此任务将失去一次跑商机会，确定要放弃该任务吗？" : "确定要放弃该任务吗？",
+                "", Alert::kQuestion,
                 {this, [this, id = currentTaskId_] { dispatchEvent(TaskDataModel::TASK_GIVEUP, id); }});
 }
 

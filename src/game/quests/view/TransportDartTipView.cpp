@@ -64,7 +64,9 @@ void TransportDartTipView::invite() {
     if (invitation_) {
         return;
     }
-    const auto walkThere = [] { GameDispatcher::getInstance().dispatchEvent(EventName::FIND_ELEMENT, kEscortMaster); };
+    const auto walkThere = [] {
+        GameDispatcher::getInstance().dispatchEvent(EventName::FIND_ELEMENT, kEscortMaster);
+    };
     const auto pop = make<PopNotification>(kInvitation, NotificationCallback::untied(walkThere));
     pop->addEventListener(PopNotification::CLOSE, this, [this] { invitation_.reset(); });
     invitation_ = pop;
