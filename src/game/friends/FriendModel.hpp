@@ -32,7 +32,7 @@ struct StrangerVo {
     int vip = 0;
 };
 
-// TODO(friends): the friend and enemy lists, deletions, look-ups by name and the intimacy scale
+// TODO(friends): the friend and enemy lists, deletions and look-ups by name
 class FriendModel : public EventDispatcher, public Single<FriendModel> {
 public:
     static constexpr Event<> UPDATE_BLACK{"update_black"};

@@ -11,6 +11,7 @@
 #include "game/friends/view/AddFriendView.hpp"
 #include "game/guild/records.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/view/MarrySay.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -115,6 +116,15 @@ TEST_F(PrivateChat, OpensWithAnInvitationButNotInACrossServerContest) {
     ServerGymkManager::getInstance().state = ServerGymkManager::kLeftLeague;
     bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {kOther, "林月如", 9, 2, true});
     EXPECT_EQ(input()->text(), "请问能不能和我一起做仙侣情缘任务呢~~~");
+}
+
+TEST_F(PrivateChat, TheVowWindowOffersTheLoveDeclarations) {
+    make<MarrySay>()->setIsPop(true);
+    player.tap("say_btn");
+    screen.shot("love-declarations");
+    EXPECT_TRUE(player.canReach(byText(PersonModel::getReply(50))));
+    player.tapText(PersonModel::getReply(59));
+    server.expect(30028);
 }
 
 class ChatWithStandIn : public WithStandIn {};
