@@ -19,12 +19,13 @@ void chatFloodFrame(benchmark::State& state) {
     panel->move(60, 55);
     client.player.tap("ChatAutoButton");
     for (int line = 0; line < state.range(0); ++line) {
-        panel->handleResponse({.channelType = ChannelType::WORLD,
-                               .id = line,
-                               .name = "林月如",
-                               .realm = 1,
-                               .sex = 2,
-                               .content = fmt::format("第{}句a001，快来看我的[6,9,九尾灵狐,65331]a017", line)});
+        panel->handleResponse(
+            {.channelType = ChannelType::WORLD,
+             .id = line,
+             .name = "林月如",
+             .realm = 1,
+             .sex = 2,
+             .content = fmt::format("第{}句a001，快来看我的[6,9,九尾灵狐,65331]a017", line)});
     }
     // Until every row is in use.
     client.advance(4000);

@@ -122,6 +122,7 @@ TEST_F(PrivateChat, TheVowWindowOffersTheLoveDeclarations) {
     make<MarrySay>()->setIsPop(true);
     player.tap("say_btn");
     screen.shot("love-declarations");
+    EXPECT_TRUE(player.canReach("say_btn"));
     EXPECT_TRUE(player.canReach(byText(PersonModel::getReply(50))));
     player.tapText(PersonModel::getReply(59));
     server.expect(30028);
