@@ -3,6 +3,7 @@
 #include "core/BackgroundSoundController.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/GongGaoUtil.hpp"
+#include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -78,7 +79,7 @@ constexpr Row kDataFiles[] = {
     // TODO(guide): "成长宝典" to FreshmanGurdeManager::parseGrowXml(document)
     // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)
     // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
-    // TODO(bag): "时装外形配置" to ClothesRoomManage::parseXMLList(items)
+    {"时装外形配置", [](File file) { ClothesRoomManage::getInstance().parseXMLList(file.items()); }},
     // TODO(pets): "女神战斗技巧配置" to PetModel::parseXMLList(items)
 };
 

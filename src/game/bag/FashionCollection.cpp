@@ -1,11 +1,25 @@
 #include "game/bag/FashionCollection.hpp"
 
+#include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/records.hpp"
 #include "game/bag/resultTexts.hpp"
+#include "game/bag/view/ClothesPreView.hpp"
+#include "game/bag/view/ClothesRoomView.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan {
+namespace {
+
+/// From the collection window's top right corner.
+constexpr Point kPreviewOffset{-22, 75};
+
+} // namespace
+
+FashionCollection::FashionCollection() = default;
+FashionCollection::~FashionCollection() = default;
 
 void FashionCollection::init() {
     socket.addCmdListener(15142, this, &FashionCollection::onLooks);
@@ -15,8 +29,11 @@ void FashionCollection::init() {
     dispatcher.addEventListener(EventName::PUT_CLOTHES_TO_ROLE, this, [this](const FashionLook& look) {
         socket.sendMessage(15143, CCMD15143{look.type, look.typeId});
     });
-    // TODO(storage): on ClothesRoomManage::UPDATE_MALL_CLOTHES, call clothesView's updatePageGoodData() if it
-    // exists
+    ClothesRoomManage::getInstance().addEventListener(ClothesRoomManage::UPDATE_MALL_CLOTHES, this, [this] {
+        if (clothesView_) {
+            clothesView_->updatePageGoodData();
+        }
+    });
 }
 
 void FashionCollection::toggleCollection() {
@@ -24,18 +41,30 @@ void FashionCollection::toggleCollection() {
         toast(league.message);
         return;
     }
-    // TODO(storage): build the ClothesRoomView (clothesView) once and enter it in BagNeighbours; toggle it
-    // and select its first tab
+    if (!clothesView_) {
+        clothesView_ = makeScaled<ClothesRoomView>();
+        BagNeighbours::getInstance().clothesRoom = clothesView_;
+    }
+    clothesView_->setIsPop(!clothesView_->isPop());
+    clothesView_->selectFirstTab();
     socket.sendMessage(15142);
 }
 
-void FashionCollection::showPreview([[maybe_unused]] int typeId) {
-    // TODO(storage): build the ClothesPreView once and show it, against clothesView's right edge if that
-    // exists, else centred; then addBody(typeId)
+void FashionCollection::showPreview(int typeId) {
+    if (!preview_) {
+        preview_ = makeScaled<ClothesPreView>();
+    }
+    preview_->setIsPop(true);
+    if (clothesView_) {
+        const double besideView = clothesView_->x() + clothesView_->width() + kPreviewOffset.x;
+        preview_->move(std::min(besideView, StageProxy::width() - preview_->width()),
+                       clothesView_->y() + kPreviewOffset.y);
+    }
+    preview_->addBody(typeId);
 }
 
-void FashionCollection::onLooks([[maybe_unused]] const SCMD15142& reply) {
-    // TODO(storage): ClothesRoomManage::getInstance().createData(reply.a_list)
+void FashionCollection::onLooks(const SCMD15142& reply) {
+    ClothesRoomManage::getInstance().createData(reply.a_list);
 }
 
 void FashionCollection::onLookPutOn(const SCMD15143& reply) {

@@ -5,6 +5,23 @@
 
 namespace korivan {
 
+/// An offer in a shop's list.
+struct SCMDShopListNew {
+    int a_typeID = 0;
+    Int16 b_goodsLeft{};
+    int c_leftTime = 0; ///< seconds; negative once the offer is over
+};
+KORIVAN_RECORD(SCMDShopListNew, a_typeID, b_goodsLeft, c_leftTime);
+
+/// The offers of one tab of a shop.
+struct SCMD15013 {
+    Int16 a_shopSort{}; ///< 1 the mall, else the keeper's NPC id
+    Int16 b_shopType{};
+    std::vector<SCMDShopListNew> c_shopGoods{};
+    Int8 d_result{};
+};
+KORIVAN_RECORD(SCMD15013, a_shopSort, b_shopType, c_shopGoods, d_result);
+
 /// Buys from the mall or a special shop.
 struct CCMD15020 {
     int a_id = 0; ///< the template

@@ -3,6 +3,7 @@
 
 namespace korivan {
 
+KORIVAN_REPLY(15013, SCMD15013);
 KORIVAN_REPLY(15020, SCMD15020);
 
 } // namespace korivan

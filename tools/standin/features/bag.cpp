@@ -291,6 +291,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
     item.stack->bag = BagId::kWorn;
     item.stack->cell = slot;
     request.reply(reply);
+    request.server.announce(EquipmentChanged{request.role});
     sendRecord(request.role);
 }
 
@@ -307,6 +308,7 @@ void takeOffItem(Request& request, const CCMD15031& takeOff) {
     item.stack->cell = free.front();
     applyAttributes(request.role.record, *item.basic, -1);
     request.reply(SCMD15031{kDone, takeOff.a_id, item.stack->typeId, item.stack->cell});
+    request.server.announce(EquipmentChanged{request.role});
     sendRecord(request.role);
 }
 

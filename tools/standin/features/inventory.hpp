@@ -42,6 +42,11 @@ struct Inventory {
     int warehouseCells = 36;
 };
 
+/// Announced after a role has put equipment on or taken it off.
+struct EquipmentChanged {
+    Role& role;
+};
+
 /// Announced when a player uses an item. The feature that knows its effect sets `result`, a code of reply
 /// 15050; after 1 the items are taken.
 struct ItemUsing {

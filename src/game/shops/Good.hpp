@@ -1,0 +1,31 @@
+/// One offer of a shop, described by its item template.
+#pragma once
+
+#include <string>
+
+namespace korivan {
+
+struct Good {
+    /// The shop, and its tab.
+    int mallType = 0;
+    int mallNodeType = 0;
+    /// The template.
+    int id = 0;
+    std::string name{};
+    /// In ingots.
+    double cost = 0;
+    /// The tooltip.
+    std::string description{};
+    int level = 0;
+    int color = 0;
+    int goodType = 0;
+    int goodSubType = 0;
+    int leftNum = 0;
+    /// The seconds that a flash sale still runs.
+    int leftTime = 0;
+    // TODO(shops): the price getters that read their tags from this: teHuiPrice, liQuanPrice, jifenPrice, tcs
+    // and mysteriousBusi
+    std::string otherData{};
+};
+
+} // namespace korivan
