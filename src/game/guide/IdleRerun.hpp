@@ -1,0 +1,22 @@
+/// Sets a new player, who has stopped to look round, walking to the current quest again.
+#pragma once
+
+#include "core/Controller.hpp"
+#include "platform/OneShot.hpp"
+
+namespace korivan {
+
+/// It gives up for good at the first press or tracker link above `kLastLevel`.
+class IdleRerun : public Controller {
+public:
+    static constexpr int kLastLevel = 10;
+
+    IdleRerun();
+
+private:
+    void onPlayerActs();
+
+    OneShot wait_;
+};
+
+} // namespace korivan
