@@ -22,6 +22,8 @@
 #include "game/session/StatisticsController.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/FreshmanGuideController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
@@ -79,7 +81,7 @@ void startEarlyControllers() {
     // TODO(festivals): start<PresentsController>();
     // TODO(festivals): start<OnlinePresentsController>();
     start<SettingController>();
-    // TODO(guide): start<NoviceGuideController>();
+    start<NoviceGuideController>();
     start<TransferController>();
     // TODO(daily): start<DailyTaskController>();
     // TODO(battlefield): start<GymkhanaController>();
@@ -101,7 +103,7 @@ void startLateControllers() {
     // TODO(dungeons): start<DemonTowerShopController>();
     // TODO(dialog): start<BagFilterControl>();
     start<SpecialEffectController>();
-    // TODO(guide): start<FreshmanGuideController>();
+    start<FreshmanGuideController>();
     // TODO(dating): start<LoveController>();
     // TODO(shops): start<ShiZhuangShopController>();
     // TODO(guild): start<GuildRewardsController>();

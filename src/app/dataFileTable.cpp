@@ -12,6 +12,7 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
+#include "game/guide/FreshmanGurdeManager.hpp"
 #include "resources/LoadedContent.hpp"
 
 #include <algorithm>
@@ -70,13 +71,13 @@ constexpr Row kDataFiles[] = {
     {"祝福配置", [](File file) { BlessRingManager::getInstance().parseXMLData(file.xml); }},
     {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},
     // TODO(achievements): "成就配置" to AchievementModel::parseAchievementXml(document)
-    // TODO(guide): "新手引导" to FreshmanGurdeManager::parseXML(document)
+    {"新手引导", [](File file) { FreshmanGurdeManager::getInstance().parseXML(file.xml); }},
     {"场景标题信息", [](File file) { SceneIntoEffectManager::getInstance().parseXML(file.xml); }},
     // TODO(crossserver): "跨服战配置" to ServerGymkManager::parseXml(document)
     {"批量使用物品配置",
      [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
     {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},
-    // TODO(guide): "成长宝典" to FreshmanGurdeManager::parseGrowXml(document)
+    {"成长宝典", [](File file) { FreshmanGurdeManager::getInstance().parseGrowXml(file.xml); }},
     // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)
     // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
     {"时装外形配置", [](File file) { ClothesRoomManage::getInstance().parseXMLList(file.items()); }},

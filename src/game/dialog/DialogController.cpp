@@ -10,7 +10,7 @@
 #include "game/dialog/view/DialogView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
-#include "game/guide/TaskGuider.hpp"
+#include "game/guide/view/TaskGuider.hpp"
 #include "game/guide/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"

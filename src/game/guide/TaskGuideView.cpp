@@ -1,6 +1,6 @@
 #include "game/guide/TaskGuideView.hpp"
 
-#include "base/failures.hpp"
+#include "base/bytes.hpp"
 #include "formats/Xml.hpp"
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/events.hpp"

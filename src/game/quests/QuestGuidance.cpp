@@ -1,7 +1,7 @@
 #include "game/quests/QuestGuidance.hpp"
 
 #include "base/number.hpp"
-#include "game/guide/TaskGuider.hpp"
+#include "game/guide/view/TaskGuider.hpp"
 #include "game/guide/events.hpp"
 #include "game/quests/AutoWalk.hpp"
 #include "game/quests/FlyShoes.hpp"
@@ -20,7 +20,7 @@
 namespace korivan {
 namespace {
 
-using namespace TaskGuider;
+using enum TaskGuider::Kind;
 
 constexpr int kRetryMs = 3;
 constexpr int kFirstWalkedLevel = 2;

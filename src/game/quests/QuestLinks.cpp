@@ -28,6 +28,7 @@
 #include "game/sealing/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/workshop/events.hpp"
+#include "game/guide/NoviceGuideController.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 
@@ -84,7 +85,7 @@ bool QuestLinks::openWindow(int kind) {
     case TYPE10:
         NoviceGuideModel::getInstance().shenbingliqi = true;
         dispatcher.dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
-        // TODO(guide): NoviceGuideController::getInstance().openPowerEquipView()
+        NoviceGuideController::getInstance().openPowerEquipView();
         break;
     case TYPE11: QuestScripts::openComposeView(); break;
     case TYPE12: dispatcher.dispatchEvent(EventName::FARM_BTN_CLCIK); break;

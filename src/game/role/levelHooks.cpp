@@ -8,6 +8,10 @@
 #include "game/quests/TaskFollowController.hpp"
 #include "game/quests/view/TaskFollowView.hpp"
 #include "game/role/PlayerBaseVo.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/NewerGifts.hpp"
+#include "game/guide/TaskGuideModel.hpp"
+#include "game/guide/events.hpp"
 
 namespace korivan {
 
@@ -52,16 +56,21 @@ void runHookOf(const PlayerBaseVo& role) {
     }
 }
 
+void announceUnlocks(int level) {
+    for (const LockGuiderDoneVo& state : TaskGuideModel::getInstance().lockGuiderDone()) {
+        if (state.done == 0 && state.level == level) {
+            GameDispatcher::getInstance().dispatchEvent(EventName::TASK_LOCK_GUIDER_LEVEL);
+        }
+    }
+}
+
 } // namespace
 
 void runLevelHooks(const PlayerBaseVo& role) {
     runHookOf(role);
-    // TODO(guide): raise TASK_LOCK_GUIDER_LEVEL once for each entry of the level-locked guide list whose done
-    // flag is 0 and whose level is role.lev()
-    if (role.lev() <= kLastGiftLevel) {
-        // TODO(guide): when the next newcomer gift's level is at most role.lev(): enable the gift view's
-        // claim button, refresh its title, make the gift icon glow, set the info text to
-        // "<font color='#00FF00'>可领取</font>" and show the bonus mark
+    announceUnlocks(role.lev());
+    if (NoviceGuideController* guide = NoviceGuideController::existing(); guide != nullptr && role.lev() <= kLastGiftLevel) {
+        guide->gifts().offerAtLevel(role.lev());
     }
     if (role.lev() == kSealingButtonLevel) {
         if (ButtomView* hud = ButtomView::existing()) {

@@ -11,6 +11,8 @@
 #include "game/sync/fightRecords.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/wars/events.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/view/HelpPanel.hpp"
 #include "ui/AssetManagement.hpp"
 
 namespace korivan {
@@ -25,10 +27,9 @@ void encourage() {
 }
 
 void offerToGrowStronger() {
-    // TODO(guide): give the pop a press that does
-    // NoviceGuideController::getInstance().helpPanel().setIsPop(true)
+    const auto openPanel = NotificationCallback::untied([] { NoviceGuideController::getInstance().helpPanel()->setIsPop(true); });
     NotificationsManager::getInstance().addPopNotify(make<PopNotification>(
-        "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>"));
+        "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>", openPanel));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 namespace korivan::standin {
 namespace {
 
+constexpr int kCampQuest = 20219;
 constexpr int kTransferStone = 28201;
 constexpr int kOutsideDigArea = 2;
 
@@ -52,6 +53,7 @@ void chooseCamp(Request& request, const CCMD30080& choice) {
     const int camp = chosen >= 1 && chosen <= 3 ? chosen : request.server.random(1, 3);
     request.role.record.z0_zhenying = camp;
     request.reply(SCMD30080{1, choice.a_type, camp, 1});
+    meetQuestTargets(request.role, kCampQuest);
 }
 
 /// No scene of the sample world has a treasure.

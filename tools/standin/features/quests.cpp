@@ -8,6 +8,7 @@
 #include "standin/features/role.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
+#include "game/items/GoodsBasic.hpp"
 
 #include <algorithm>
 #include <set>
@@ -125,6 +126,25 @@ void countGathering(const MonsterGathered& gathering) {
     countMonster(gathering.role, gathering.kind, QuestTarget::kCaptureOrGather, QuestNotice::kGathered);
 }
 
+void countItemUse(const ItemUsing& use) {
+    for (auto& [id, targets] : use.role.state<Journal>().received) {
+        for (TaskTips& target : targets) {
+            if (target.a_type == QuestTarget::kUseItem && target.c_id == use.basic.goods_id && !isComplete(target)) {
+                target.f_now_count = target.e_count;
+                target.b_complete = 1;
+                notify(use.role, QuestNotice::kReceivedList);
+            }
+        }
+    }
+}
+
+/// A quest comes with the item that it asks the role to use. False when there is no room for it.
+bool giveItemToUse(Role& role, const QuestPlan& quest) {
+    return std::ranges::all_of(quest.record.p_task_tip, [&](const TaskTips& target) {
+        return target.a_type != QuestTarget::kUseItem || giveItems(role, target.c_id, 1, BindState::kBound);
+    });
+}
+
 void offerQuestsOfNewLevel(const RoleLevelled& news) {
     const auto isOfThisLevel = [&](const TaskList& quest) { return quest.b_level == news.role.level(); };
     if (std::ranges::any_of(acceptableList(news.role), isOfThisLevel)) {
@@ -164,6 +184,7 @@ const Feature kQuests("quests", [](Handlers& handlers) {
     handlers.on<CCMD30008>(acceptAndHandIn);
     handlers.hear<MonsterKilled>(countKill);
     handlers.hear<MonsterGathered>(countGathering);
+    handlers.hear<ItemUsing>(countItemUse);
     handlers.hear<RoleLevelled>(offerQuestsOfNewLevel);
 });
 
@@ -201,6 +222,9 @@ bool hasReceivedQuest(Role& role, int questId) {
 int acceptQuest(Role& role, int questId) {
     const QuestPlan* quest = findQuest(role.server, questId);
     const int verdict = quest != nullptr ? mayAccept(role, *quest) : kNoSuchQuest;
+    if (verdict == kQuestSuccess && !giveItemToUse(role, *quest)) {
+        return kBagFull;
+    }
     if (verdict == kQuestSuccess) {
         role.state<Journal>().received[questId] = quest->record.p_task_tip;
         notify(role, QuestNotice::kBothLists);

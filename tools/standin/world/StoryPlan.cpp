@@ -31,6 +31,15 @@ TaskTips monsterTarget(GameServer& server, const Xml& element, int type) {
     return target;
 }
 
+TaskTips itemTarget(GameServer& server, int typeId) {
+    TaskTips target;
+    target.a_type = QuestTarget::kUseItem;
+    target.c_id = typeId;
+    target.d_name = server.files.goods(typeId)->goods_name;
+    target.e_count = 1;
+    return target;
+}
+
 std::vector<TaskTips> targetsOf(GameServer& server, const Xml& quest) {
     std::vector<TaskTips> targets;
     for (const Xml& element : quest.children()) {
@@ -42,6 +51,10 @@ std::vector<TaskTips> targetsOf(GameServer& server, const Xml& quest) {
             targets.push_back(monsterTarget(server, element, QuestTarget::kCollectByKills));
         } else if (element.name() == "gather") {
             targets.push_back(monsterTarget(server, element, QuestTarget::kCaptureOrGather));
+        } else if (element.name() == "use") {
+            targets.push_back(itemTarget(server, element.attrInt("goods")));
+        } else if (element.name() == "camp") {
+            targets.emplace_back().a_type = QuestTarget::kChooseCamp;
         }
     }
     return targets;

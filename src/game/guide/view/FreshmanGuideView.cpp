@@ -22,14 +22,12 @@ FreshmanGuideView::FreshmanGuideView() {
     setSize(kSize.x, kSize.y);
     setImageTitle("_txtfadian");
 
-    std::vector<ListItem> questions;
-    for (const std::string& title : FreshmanGurdeManager::getInstance().titleList) {
-        questions.emplace_back(title);
-    }
     bookMarks_ = place<CustomList>(*this, kList.x, kList.y);
     bookMarks_->setSize(kList.width, kList.height);
     bookMarks_->setRowHeight(kRowHeight);
-    bookMarks_->setItems(questions);
+    for (const std::string& question : FreshmanGurdeManager::getInstance().titleList) {
+        bookMarks_->addItem({question});
+    }
     bookMarks_->addEventListener(ListEvent::ITEM_CLICK, this, [this](const ListEvent& pick) { showAnswer(pick.index); });
 
     placeSymbol(*this, "commonBg1", kAnswer.x, kAnswer.y, kAnswer.width, kAnswer.height);
