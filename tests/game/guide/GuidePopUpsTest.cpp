@@ -97,6 +97,7 @@ TEST_F(GuidePopUpsTest, TheSecondBookGoesToAutoFightAndTheTrialCardLeavesItsIcon
     stockBag(server, {{.id = 1, .typeId = 25001}, {.id = 2, .typeId = 28605}});
     present(TaskGuider::SKILL_BOOK_TWO);
     player.tapText("领取并使用");
+    server.expect(15050).reply(used({.id = 1, .typeId = 25001}));
     server.expectNone(26002);
     advance(1000);
     server.expect(26002);

@@ -158,7 +158,7 @@ TEST_F(StepGuideTest, AnIdleNewcomerIsLedAgainUntilLevelEleven) {
 
 TEST_F(StepGuideTest, TheTempleTellsItsStoryAndOffersAutoFight) {
     Heard fights(bus(), EventName::AOTO_FIGHT);
-    raise(EventName::INTOSCENE, {.id = 10909, .name = "轮回神殿"});
+    raise(EventName::INTOSCENE, {.id = 10909, .name = "轮回神殿", .resId = 101});
     advance(1500);
     EXPECT_TRUE(screen.shows("只身进入轮回神殿"));
     player.tapText("开始挂机");
