@@ -12,6 +12,8 @@
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
 #include "game/friends/FriendController.hpp"
+#include "game/guide/FreshmanGuideController.hpp"
+#include "game/guide/NoviceGuideController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
@@ -22,8 +24,6 @@
 #include "game/session/StatisticsController.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
-#include "game/guide/NoviceGuideController.hpp"
-#include "game/guide/FreshmanGuideController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {

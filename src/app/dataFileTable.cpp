@@ -5,6 +5,7 @@
 #include "core/GongGaoUtil.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
+#include "game/guide/FreshmanGurdeManager.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
@@ -12,7 +13,6 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
-#include "game/guide/FreshmanGurdeManager.hpp"
 #include "resources/LoadedContent.hpp"
 
 #include <algorithm>

@@ -51,8 +51,10 @@ int roleLevel() {
 } // namespace
 
 void FreshmanGuideController::init() {
-    dispatcher.addEventListener(EventName::SHOW_GROW_KNOWLEDGE, this, &FreshmanGuideController::toggleHandbook);
-    dispatcher.addEventListener(EventName::GROWUP_TEXTEVENT_CHANGE, this, &FreshmanGuideController::followLink);
+    dispatcher.addEventListener(EventName::SHOW_GROW_KNOWLEDGE, this,
+                                &FreshmanGuideController::toggleHandbook);
+    dispatcher.addEventListener(EventName::GROWUP_TEXTEVENT_CHANGE, this,
+                                &FreshmanGuideController::followLink);
 }
 
 Ref<GrowUpView> FreshmanGuideController::growupView() {

@@ -75,7 +75,8 @@ void GuideOffers::onMentoringHint(const SCMD30086& reply) {
 void GuideOffers::onItemExpired(const SCMD16009& reply) {
     ShortListManage& shortcuts = ShortListManage::getInstance();
     for (int slot = 0; slot < std::ssize(shortcuts.shortList()); ++slot) {
-        if (const Ref<ShortInfoVo> entry = shortcuts.getShortCut(slot); entry && entry->shortTypeID == reply.b_typeId) {
+        if (const Ref<ShortInfoVo> entry = shortcuts.getShortCut(slot);
+            entry && entry->shortTypeID == reply.b_typeId) {
             shortcuts.deleteItem(slot);
         }
     }

@@ -24,7 +24,8 @@ std::string withLineBreaks(std::string tip) {
 } // namespace
 
 LevelTips::LevelTips() : loader_(make<TaskGuideView>()) {
-    loader_->addEventListener(EventName::TASK_GUIDE_CREATE_COMPLETE, this, [this] { isTaskGuideInited_ = true; });
+    loader_->addEventListener(EventName::TASK_GUIDE_CREATE_COMPLETE, this,
+                              [this] { isTaskGuideInited_ = true; });
     dispatcher.addEventListener(EventName::INIT_TASK_FOLLOW, this, &LevelTips::onFirstQuestList);
     dispatcher.addEventListener(EventName::ROLE_UP_LEVEL, this, &LevelTips::showTip);
 }

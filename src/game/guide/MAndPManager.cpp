@@ -48,7 +48,8 @@ void MAndPManager::addIcon(int kind) {
     icon_ = AssetManagement::scaleDisPlay(
         addGiftLayerIcon(kind == kMasterHint ? kMasterPicture : kApprenticePicture, "mentoringHintIcon"));
     // The stage's width, not the device's: on a large screen the stage is narrower and stretched.
-    icon_->move(StageProxy::width() - kIconSide * icon_->scaleX() - AssetManagement::getWidth(kGapFromTopRight.x),
+    icon_->move(StageProxy::width() - kIconSide * icon_->scaleX() -
+                    AssetManagement::getWidth(kGapFromTopRight.x),
                 AssetManagement::getHeight(kGapFromTopRight.y));
     onTap(icon_, {this, &MAndPManager::toggleWindow});
 }

@@ -53,7 +53,8 @@ NewerGifts::NewerGifts() {
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(30084, this, &NewerGifts::onNextGift);
     socket.addCmdListener(30085, this, &NewerGifts::onClaimed);
-    dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this] { placeIcon(kIconFromRightAfterResize); });
+    dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                [this] { placeIcon(kIconFromRightAfterResize); });
 }
 
 void NewerGifts::offerAtLevel(int level) {
@@ -99,8 +100,9 @@ void NewerGifts::onNextGift(const SCMD30084& gift) {
 void NewerGifts::makeIcon() {
     icon_ = AssetManagement::scaleDisPlay(addGiftLayerIcon(kGiftPicture, "newerGiftIcon"));
     onTap(icon_, {this, &NewerGifts::onIconPress});
-    giftInfo_ = addLabel(*LayerManager::giftLayer(), "",
-                         {.width = kCaptionWidth, .size = kCaptionFontSize, .align = TextAlign::Center, .name = "giftInfo"});
+    giftInfo_ = addLabel(
+        *LayerManager::giftLayer(), "",
+        {.width = kCaptionWidth, .size = kCaptionFontSize, .align = TextAlign::Center, .name = "giftInfo"});
     AssetManagement::scaleDisPlay(giftInfo_);
     dispatcher.addEventListener(EventName::NEWER_GIFT_REQUEST_SEND, this, &NewerGifts::claim);
 }
@@ -110,7 +112,8 @@ void NewerGifts::placeIcon(int fromRight) {
         return;
     }
     const double side = kIconSide * icon_->scaleX();
-    icon_->move(StageProxy::width() - AssetManagement::getWidth(fromRight), AssetManagement::getHeight(kIconY));
+    icon_->move(StageProxy::width() - AssetManagement::getWidth(fromRight),
+                AssetManagement::getHeight(kIconY));
     giftInfo_->move(icon_->position() + Point((side - giftInfo_->width()) / 2, side));
     if (bonus_) {
         bonus_->move(icon_->position() + kBonusFromIcon);
@@ -178,7 +181,8 @@ void NewerGifts::presentItems(const SCMD30085& reply) {
 void NewerGifts::showbonus() {
     if (!bonus_) {
         const Point at = icon_->position() + kBonusFromIcon;
-        bonus_ = AssetManagement::scaleDisPlay(placeSymbol<MovieClip>(*LayerManager::giftLayer(), "Bonus_tip", at.x, at.y));
+        bonus_ = AssetManagement::scaleDisPlay(
+            placeSymbol<MovieClip>(*LayerManager::giftLayer(), "Bonus_tip", at.x, at.y));
         bonus_->setName("giftBonus");
         bonus_->setTouchable(false);
     }

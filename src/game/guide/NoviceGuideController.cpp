@@ -47,7 +47,8 @@ void NoviceGuideController::init() {
 
     dispatcher.addEventListener(EventName::GAME_START, this, &NoviceGuideController::onGameStart);
     dispatcher.addEventListener(EventName::TASK_GUIDER_INFO, this, &NoviceGuideController::showGotItem);
-    dispatcher.addEventListener(EventName::TASK_GUIDER_FOR_HANG, this, &NoviceGuideController::showOperationHint);
+    dispatcher.addEventListener(EventName::TASK_GUIDER_FOR_HANG, this,
+                                &NoviceGuideController::showOperationHint);
 }
 
 void NoviceGuideController::openPowerEquipView() {

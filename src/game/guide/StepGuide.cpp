@@ -34,12 +34,13 @@ constexpr int kFirstFusionStep = 1;
 constexpr int kReady = NoviceGuideVo::kReadyToHandIn;
 
 bool isGuidedType(const TaskVO& quest) {
-    return quest.type == QuestType::kMain || quest.type == QuestType::kBranch || quest.type == QuestType::kNovice ||
-           quest.isDungeonQuest();
+    return quest.type == QuestType::kMain || quest.type == QuestType::kBranch ||
+           quest.type == QuestType::kNovice || quest.isDungeonQuest();
 }
 
 bool isWorthRemembering(int questId) {
-    return questId < kFirstLateQuest || std::ranges::find(kLateGuidedQuests, questId) != kLateGuidedQuests.end();
+    return questId < kFirstLateQuest ||
+           std::ranges::find(kLateGuidedQuests, questId) != kLateGuidedQuests.end();
 }
 
 /// The dialog and the warehouse show these two themselves.
@@ -85,7 +86,8 @@ void remember(int questId, int state, int kind) {
 /// The containers of the later targets are dropped by their own windows.
 void clearGuide() {
     for (int flag = GuideTarget::kBag; flag <= GuideTarget::kPurchase; ++flag) {
-        if (const Ref<Sprite> container = std::exchange(*NoviceGuideModel::getInstance().containerOf(flag), nullptr)) {
+        if (const Ref<Sprite> container =
+                std::exchange(*NoviceGuideModel::getInstance().containerOf(flag), nullptr)) {
             container->removeFromParent();
             container->removeChildren();
         }

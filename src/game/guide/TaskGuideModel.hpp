@@ -36,7 +36,8 @@ public:
     /// Marks a preview as claimed.
     void updateLockGuiderDone(int rank);
 
-    /// The highest unclaimed preview that a role of this level has reached, or else the next to come, or null.
+    /// The highest unclaimed preview that a role of this level has reached, or else the next to come, or
+    /// null.
     const LockGuiderVo* previewAt(int level) const;
 
 private:

@@ -17,7 +17,8 @@ constexpr int kTempleScene = 909;
 constexpr int kLineSeconds = 3;
 constexpr int kSecondLineMs = 60000;
 constexpr std::string_view kFirstLine = "为了了解自己的使命，只身进入轮回神殿";
-constexpr std::string_view kSecondLine = "马招弟：徒弟，这是您灵魂深处的关于前世的记忆，您的前世，是三皇手下最强大的五位勇士之一！";
+constexpr std::string_view kSecondLine =
+    "马招弟：徒弟，这是您灵魂深处的关于前世的记忆，您的前世，是三皇手下最强大的五位勇士之一！";
 
 void tell(std::string_view line) {
     BigMessage::getInstance().Show(line, kLineSeconds, BigMessage::PURPLE);
@@ -35,7 +36,8 @@ void TempleStory::onIntoScene(const IntoScene& scene) {
     }
     tell(kFirstLine);
     Loop::getInstance().delay(kSecondLineMs, {this, [] { tell(kSecondLine); }});
-    Alert::show("使用挂机可轻松自动完成打怪！", "温馨提示", Alert::kNotice, {this, &TempleStory::startAutoFight}, {}, "开始挂机");
+    Alert::show("使用挂机可轻松自动完成打怪！", "温馨提示", Alert::kNotice,
+                {this, &TempleStory::startAutoFight}, {}, "开始挂机");
 }
 
 void TempleStory::startAutoFight() {

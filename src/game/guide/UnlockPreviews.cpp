@@ -55,8 +55,12 @@ Ref<Sprite> makeIcon(const LockGuiderVo& preview, const PlayerBaseVo& role) {
         addSlotPicture(*icon, {}, picture);
     }
     addLabel(*icon, isClaimable ? "可领取" : "功能预告",
-             {.x = (kItemSlotSide - kCaptionWidth) / 2, .y = kItemSlotSide, .width = kCaptionWidth, .size = 13,
-              .color = isClaimable ? kGreen : kCream, .align = TextAlign::Center});
+             {.x = (kItemSlotSide - kCaptionWidth) / 2,
+              .y = kItemSlotSide,
+              .width = kCaptionWidth,
+              .size = 13,
+              .color = isClaimable ? kGreen : kCream,
+              .align = TextAlign::Center});
     return AssetManagement::scaleDisPlay(icon);
 }
 
@@ -68,7 +72,8 @@ UnlockPreviews::UnlockPreviews() {
     socket.addCmdListener(30079, this, &UnlockPreviews::onClaimed);
     dispatcher.addEventListener(EventName::TASK_LOCK_GUIDER_SEND_LEVEL_DONE, this, &UnlockPreviews::claim);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &UnlockPreviews::refreshIcon);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this, &UnlockPreviews::refreshIcon);
+    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this,
+                                                              &UnlockPreviews::refreshIcon);
 }
 
 void UnlockPreviews::onStates(const SCMD30078& reply) {
@@ -113,7 +118,8 @@ void UnlockPreviews::onClaimed(const SCMD30079& reply) {
     TaskGuideModel::getInstance().updateLockGuiderDone(reply.b_rank);
     refreshIcon();
     if (reply.b_rank == kTreasureRank) {
-        NotificationsManager::getInstance().addPopNotify(make<EquipNotification>(std::vector{kFirstTreasure}));
+        NotificationsManager::getInstance().addPopNotify(
+            make<EquipNotification>(std::vector{kFirstTreasure}));
         dispatcher.dispatchEvent(EventName::SUBWEAPON_TASKSUC);
     }
 }

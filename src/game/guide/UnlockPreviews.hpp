@@ -1,4 +1,5 @@
-/// Keeps the unlock previews in step with the server, shows the current one as an icon, and claims its reward.
+/// Keeps the unlock previews in step with the server, shows the current one as an icon, and claims its
+/// reward.
 #pragma once
 
 #include "core/Controller.hpp"

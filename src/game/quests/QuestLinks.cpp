@@ -10,6 +10,7 @@
 #include "game/dungeons/events.hpp"
 #include "game/festivals/events.hpp"
 #include "game/friends/events.hpp"
+#include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/items/events.hpp"
@@ -28,7 +29,6 @@
 #include "game/sealing/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/workshop/events.hpp"
-#include "game/guide/NoviceGuideController.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 

@@ -2,16 +2,16 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/arena/events.hpp"
+#include "game/guide/NewerGifts.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/TaskGuideModel.hpp"
+#include "game/guide/events.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/login/Funnel.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/quests/view/TaskFollowView.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "game/guide/NoviceGuideController.hpp"
-#include "game/guide/NewerGifts.hpp"
-#include "game/guide/TaskGuideModel.hpp"
-#include "game/guide/events.hpp"
 
 namespace korivan {
 
@@ -69,7 +69,8 @@ void announceUnlocks(int level) {
 void runLevelHooks(const PlayerBaseVo& role) {
     runHookOf(role);
     announceUnlocks(role.lev());
-    if (NoviceGuideController* guide = NoviceGuideController::existing(); guide != nullptr && role.lev() <= kLastGiftLevel) {
+    if (NoviceGuideController* guide = NoviceGuideController::existing();
+        guide != nullptr && role.lev() <= kLastGiftLevel) {
         guide->gifts().offerAtLevel(role.lev());
     }
     if (role.lev() == kSealingButtonLevel) {

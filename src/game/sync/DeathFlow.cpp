@@ -1,6 +1,8 @@
 #include "game/sync/DeathFlow.hpp"
 
 #include "game/crossserver/events.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/view/HelpPanel.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -11,8 +13,6 @@
 #include "game/sync/fightRecords.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/wars/events.hpp"
-#include "game/guide/NoviceGuideController.hpp"
-#include "game/guide/view/HelpPanel.hpp"
 #include "ui/AssetManagement.hpp"
 
 namespace korivan {
@@ -27,9 +27,11 @@ void encourage() {
 }
 
 void offerToGrowStronger() {
-    const auto openPanel = NotificationCallback::untied([] { NoviceGuideController::getInstance().helpPanel()->setIsPop(true); });
+    const auto openPanel = NotificationCallback::untied(
+        [] { NoviceGuideController::getInstance().helpPanel()->setIsPop(true); });
     NotificationsManager::getInstance().addPopNotify(make<PopNotification>(
-        "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>", openPanel));
+        "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>",
+        openPanel));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 /// A young role in the world, for the tests of the novice guide.
 #pragma once
 
-#include "game/quests/questFixtures.hpp"
 #include "game/guide/events.hpp"
+#include "game/quests/questFixtures.hpp"
 #include "harness/Heard.hpp"
 
 namespace korivan::test {

@@ -53,8 +53,10 @@ TEST_F(GuidePopUpsTest, TheItemSuitsTheCareerAndNothingOpensAboveLevelThirty) {
     present(TaskGuider::SKILL_BOOK);
     EXPECT_FALSE(screen.has("taskGuider"));
     reachLevel(30);
-    for (const auto& [kind, typeId] : {std::pair{TaskGuider::SKILL_BOOK, 25200}, {TaskGuider::EQUIP_WEAPON, 17010},
-                                       {TaskGuider::KORIVANJIYUAN, 10213}, {TaskGuider::PET_EGG, 24800}}) {
+    for (const auto& [kind, typeId] : {std::pair{TaskGuider::SKILL_BOOK, 25200},
+                                       {TaskGuider::EQUIP_WEAPON, 17010},
+                                       {TaskGuider::KORIVANJIYUAN, 10213},
+                                       {TaskGuider::PET_EGG, 24800}}) {
         present(kind);
         ASSERT_EQ(screen.findAll("gotItem").size(), 1);
         EXPECT_EQ(screen.get<IItemIcon>("gotItem")->itemId(), typeId);
@@ -87,28 +89,31 @@ TEST_F(GuidePopUpsTest, ALateRefreshLeavesTheNextPopUpAlone) {
 }
 
 TEST_F(GuidePopUpsTest, AutoEquipTakesTheFirstOfTheBestSecondGradeItems) {
-    stockBag(server, {{.id = 1, .typeId = 11134}, {.id = 2, .typeId = 11133}, {.id = 3, .typeId = 11006}, {.id = 4, .typeId = 19002}});
+    stockBag(server, {{.id = 1, .typeId = 11134},
+                      {.id = 2, .typeId = 11133},
+                      {.id = 3, .typeId = 11006},
+                      {.id = 4, .typeId = 19002}});
     present(TaskGuider::AUTO_EQUIP_WEAPON);
     EXPECT_EQ(usedItems(), std::vector{2});
     EXPECT_FALSE(screen.has("taskGuider"));
 }
 
-TEST_F(GuidePopUpsTest, TheSecondBookGoesToAutoFightAndTheTrialCardLeavesItsIcon) {
+TEST_F(GuidePopUpsTest, TheTrialCardLeavesItsIconAndTheSecondBookGoesToAutoFight) {
     stockBag(server, {{.id = 1, .typeId = 25001}, {.id = 2, .typeId = 28605}});
-    present(TaskGuider::SKILL_BOOK_TWO);
-    player.tapText("领取并使用");
-    server.expect(15050).reply(used({.id = 1, .typeId = 25001}));
-    server.expectNone(26002);
-    advance(1000);
-    server.expect(26002);
-    EXPECT_TRUE(NoviceGuideModel::getInstance().autoPutInSkill);
-
     present(TaskGuider::VIP_EXP);
     player.tapText("领取并使用");
+    server.expect(15050).reply(used({.id = 2, .typeId = 28605}));
     advance(3100);
     EXPECT_EQ(screen.get("vipTrialIcon")->position(), Point(460, 135));
     server.push(15140, SCMD15140{});
     EXPECT_FALSE(screen.has("vipTrialIcon"));
+
+    present(TaskGuider::SKILL_BOOK_TWO);
+    player.tapText("领取并使用");
+    server.expectNone(26002);
+    advance(1000);
+    server.expect(26002);
+    EXPECT_TRUE(NoviceGuideModel::getInstance().autoPutInSkill);
 }
 
 TEST_F(GuidePopUpsTest, TheKeyHintClosesWithItsFirstDelay) {

@@ -18,7 +18,8 @@ namespace {
 class GuideRewardsTest : public YoungRole {
 protected:
     void announceGift(int level, int items = 2) {
-        server.push(30084, SCMD30084{level, 0, std::vector<SCMD30084Node>(items, {SampleGoods::kRedPotion, 5})});
+        server.push(30084,
+                    SCMD30084{level, 0, std::vector<SCMD30084Node>(items, {SampleGoods::kRedPotion, 5})});
     }
 
     void openPreview(const std::vector<SCMD30078Node>& states) {
@@ -70,7 +71,8 @@ TEST_F(GuideRewardsTest, OnlyARefusalForTheLevelLeavesTheGiftsButtonDisabled) {
         player.tap(button);
         server.expect(30085).reply(SCMD30085{result});
         EXPECT_FALSE(screen.has("newerGiftView"));
-        player.tap("newerGiftIcon").tap(result == SCMD30085::kLevelTooLow ? Aim(button) : Aim(byText("5级礼包")));
+        player.tap("newerGiftIcon")
+            .tap(result == SCMD30085::kLevelTooLow ? Aim(button) : Aim(byText("5级礼包")));
     }
     server.expectNone(30085);
 }
@@ -158,7 +160,8 @@ TEST_F(SampleGuideTest, ANewcomerClaimsAGiftAndAPreview) {
 
     for (const auto& [rank, preview] : TaskGuideModel::getInstance().lockGuider()) {
         for (const GoodsVo& reward : preview.reward) {
-            EXPECT_TRUE(reward.goodsId == 0 || GoodsListManage::getInstance().getBasicGood(reward.goodsId)) << reward.goodsId;
+            EXPECT_TRUE(reward.goodsId == 0 || GoodsListManage::getInstance().getBasicGood(reward.goodsId))
+                << reward.goodsId;
         }
     }
 }

@@ -106,7 +106,8 @@ TEST_F(HelpBooksTest, TheHandbooksLinksWalkOrOpenWhatTheLevelAllows) {
     raise(EventName::GROWUP_TEXTEVENT_CHANGE, "15");
     raise(EventName::GROWUP_TEXTEVENT_CHANGE, "99");
     ASSERT_EQ(walks.count(), 1);
-    EXPECT_EQ(std::get<FindVo>(walks.last()), (FindVo{.type = FindVo::kNearTile, .sceneId = 300, .x = 66, .y = 118}));
+    EXPECT_EQ(std::get<FindVo>(walks.last()),
+              (FindVo{.type = FindVo::kNearTile, .sceneId = 300, .x = 66, .y = 118}));
 }
 
 } // namespace

@@ -35,8 +35,10 @@ protected:
         for (const auto& [quest, steps] : flagsAndStates) {
             int index = 0;
             for (const auto& [flag, state] : steps) {
-                file += fmt::format("<item taskId='{0}' flag='{1}' finishState='{2}' step='{3}' goodsTypeId='23000'>"
-                                    "<text>步骤{0}.{3}</text></item>", quest, flag, state, index++);
+                file += fmt::format(
+                    "<item taskId='{0}' flag='{1}' finishState='{2}' step='{3}' goodsTypeId='23000'>"
+                    "<text>步骤{0}.{3}</text></item>",
+                    quest, flag, state, index++);
             }
         }
         http.reply("noviceGuide.xml", file + "</guide>");
@@ -49,7 +51,8 @@ protected:
 
     std::string line() const {
         const std::vector<std::string> texts = screen.texts();
-        const auto found = std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("步骤"); });
+        const auto found =
+            std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("步骤"); });
         return found == texts.end() ? "" : *found;
     }
 
@@ -100,7 +103,8 @@ TEST_F(StepGuideTest, EachStateOfAQuestHasItsTextAndItsContainers) {
     loadSteps();
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("quest {} in state {}", each.quest, static_cast<int>(each.state)));
-        model.PetSkillSprite = model.npcToCopySprite = model.EquipStrengthSprite = model.WareHouseSprite = nullptr;
+        model.PetSkillSprite = model.npcToCopySprite = model.EquipStrengthSprite = model.WareHouseSprite =
+            nullptr;
         const std::vector quests{inState(each.quest, each.state == Ready)};
         if (each.state == Offered) {
             list({}, quests);

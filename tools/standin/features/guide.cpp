@@ -76,14 +76,16 @@ void sendNextGift(Role& role) {
 void sendPreviews(Role& role) {
     SCMD30078 reply;
     for (const auto& [rank, preview] : role.server.state<GuideTables>().previews) {
-        reply.a_array.push_back({preview.level, role.state<GuideProgress>().previewsClaimed.contains(rank) ? 1 : 0, rank});
+        reply.a_array.push_back(
+            {preview.level, role.state<GuideProgress>().previewsClaimed.contains(rank) ? 1 : 0, rank});
     }
     role.push(30078, reply);
 }
 
 void sendMentoringHint(const Role& role) {
     if (role.level() >= kMasterLevel) {
-        role.push(30086, SCMD30086{role.level() >= kApprenticeLevel ? SCMD30086::kTakeApprentice : SCMD30086::kFindMaster});
+        role.push(30086, SCMD30086{role.level() >= kApprenticeLevel ? SCMD30086::kTakeApprentice
+                                                                    : SCMD30086::kFindMaster});
     }
 }
 
@@ -156,7 +158,8 @@ int sellFlyHorse(Role& role, int typeId) {
 }
 
 const Feature kGuide("guide", [](Handlers& handlers) {
-    handlers.hear<RoleEntered>([](const RoleEntered& news) { news.role.state<GuideProgress>().isTold = false; });
+    handlers.hear<RoleEntered>(
+        [](const RoleEntered& news) { news.role.state<GuideProgress>().isTold = false; });
     handlers.hear<RoleArrived>(greet);
     handlers.hear<RoleLevelled>([](const RoleLevelled& news) { sendMentoringHint(news.role); });
     handlers.on<CCMD30085>(claimGift);

@@ -1,6 +1,7 @@
 // Each role's quests: the lists, accepting and handing in, and the counting of kills and gatherings.
 #include "standin/features/quests.hpp"
 
+#include "game/items/GoodsBasic.hpp"
 #include "game/quests/TaskType.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
@@ -8,7 +9,6 @@
 #include "standin/features/role.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
-#include "game/items/GoodsBasic.hpp"
 
 #include <algorithm>
 #include <set>
@@ -129,7 +129,8 @@ void countGathering(const MonsterGathered& gathering) {
 void countItemUse(const ItemUsing& use) {
     for (auto& [id, targets] : use.role.state<Journal>().received) {
         for (TaskTips& target : targets) {
-            if (target.a_type == QuestTarget::kUseItem && target.c_id == use.basic.goods_id && !isComplete(target)) {
+            if (target.a_type == QuestTarget::kUseItem && target.c_id == use.basic.goods_id &&
+                !isComplete(target)) {
                 target.f_now_count = target.e_count;
                 target.b_complete = 1;
                 notify(use.role, QuestNotice::kReceivedList);

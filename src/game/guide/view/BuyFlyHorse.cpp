@@ -24,7 +24,8 @@ BuyFlyHorse::BuyFlyHorse() {
     setSize(kSize.x, kSize.y);
     setTextTitle("友情提示");
     placeSymbol(*this, "commonBg1", 14, 26, kSize.x - 28, 132);
-    addLabel(*this, "亲爱的玩家：您的飞行画卷已经到期，是否需要购买？(购买后坐骑将变为无限期且基础速度提升至65)",
+    addLabel(*this,
+             "亲爱的玩家：您的飞行画卷已经到期，是否需要购买？(购买后坐骑将变为无限期且基础速度提升至65)",
              {.x = 28, .y = 35, .width = kSize.x - 56, .size = 15, .wrap = true, .leading = 4});
     placeSymbol(*this, "grideBg", kSlot.x, kSlot.y);
     addSlotItem(*this, kSlot, kFlyHorse);
@@ -36,7 +37,8 @@ BuyFlyHorse::BuyFlyHorse() {
 
 void BuyFlyHorse::askToBuy() {
     if (RoleManager::getInstance().roleInfo->glod() >= kPrice) {
-        Alert::show("您确定要购买吗？", "确认提示", Alert::kQuestion, {this, &BuyFlyHorse::buy}, {}, "确定", "取消");
+        Alert::show("您确定要购买吗？", "确认提示", Alert::kQuestion, {this, &BuyFlyHorse::buy}, {}, "确定",
+                    "取消");
     }
 }
 

@@ -28,12 +28,15 @@ FreshmanGuideView::FreshmanGuideView() {
     for (const std::string& question : FreshmanGurdeManager::getInstance().titleList) {
         bookMarks_->addItem({question});
     }
-    bookMarks_->addEventListener(ListEvent::ITEM_CLICK, this, [this](const ListEvent& pick) { showAnswer(pick.index); });
+    bookMarks_->addEventListener(ListEvent::ITEM_CLICK, this,
+                                 [this](const ListEvent& pick) { showAnswer(pick.index); });
 
     placeSymbol(*this, "commonBg1", kAnswer.x, kAnswer.y, kAnswer.width, kAnswer.height);
-    answer_ = place<CustomUIScrollBar>(*this, kAnswer.x + kPadding, kAnswer.y + kPadding,
-                                       kAnswer.width - 2 * kPadding - kBarRoom, kAnswer.height - 2 * kPadding);
-    answer_->setTextFormat({.font = "Times New Roman", .size = 12, .color = 0xFFFFFF, .indent = 30, .leading = 10});
+    answer_ =
+        place<CustomUIScrollBar>(*this, kAnswer.x + kPadding, kAnswer.y + kPadding,
+                                 kAnswer.width - 2 * kPadding - kBarRoom, kAnswer.height - 2 * kPadding);
+    answer_->setTextFormat(
+        {.font = "Times New Roman", .size = 12, .color = 0xFFFFFF, .indent = 30, .leading = 10});
     answer_->setTxtSelectable(false);
     answer_->setMultiline(true);
     answer_->setCondenseWhite(true);

@@ -20,7 +20,8 @@ GrowUpLitBtn::GrowUpLitBtn(const GrowArticle& article) {
     setMouseChildren(false);
     const std::string symbol = Reflection::getClass(name()) ? name() : "growKnowledge";
     picture_ = placeSymbol(*this, symbol, (kWidth - kPictureSide) / 2, 0);
-    addLabel(*this, article.title, {.y = kPictureSide, .width = kWidth, .size = 14, .align = TextAlign::Center});
+    addLabel(*this, article.title,
+             {.y = kPictureSide, .width = kWidth, .size = 14, .align = TextAlign::Center});
 }
 
 void GrowUpLitBtn::setSelected(bool selected) {

@@ -34,11 +34,15 @@ GrowUpView::GrowUpView() {
     placeSymbol(*this, "growBg3", 126, 26, 360, 148);
     placeSymbol(*this, "growBg4", 126, 179, 360, 257);
 
-    tabs_ = place<TabBar>(*this, 16, 36, kTabSize.x, kTabSize.y, kTabGap, kTabSkin, true, 14, 0xFFFFFF, 0xFFFF00);
+    tabs_ =
+        place<TabBar>(*this, 16, 36, kTabSize.x, kTabSize.y, kTabGap, kTabSkin, true, 14, 0xFFFFFF, 0xFFFF00);
     tabs_->setDirection(TabBarDirection::VERTICAL);
     tabs_->setDataProvider({kTabs.begin(), kTabs.end()});
+    // The bar colours a tab only when the index changes, and it starts on 0.
+    tabs_->setIndex(1);
     tabs_->addEventListener(TabBarEvent::TAB_CHANGE, this, &GrowUpView::onTabChange);
-    addButton(*this, "常见问题", {.x = 19, .y = 391, .width = 96}, {this, [this] { dispatchEvent(ASK_QUESTIONS); }});
+    addButton(*this, "常见问题", {.x = 19, .y = 391, .width = 96},
+              {this, [this] { dispatchEvent(ASK_QUESTIONS); }});
 
     for (const GrowGroup& group : FreshmanGurdeManager::getInstance().growList) {
         if (layers_.size() < kTabs.size()) {
@@ -53,7 +57,8 @@ void GrowUpView::addGroup(const GrowGroup& group) {
         const int index = layer->numChildren();
         const int row = index < kTopRowButtons ? 0 : 1;
         const int column = index - row * kTopRowButtons;
-        const auto button = place<GrowUpLitBtn>(*layer, column * kButtonPitch.x, row * kButtonPitch.y, article);
+        const auto button =
+            place<GrowUpLitBtn>(*layer, column * kButtonPitch.x, row * kButtonPitch.y, article);
         onTap(button, {this, [this, name = article.name] { select(name); }});
 
         const auto page = make<GrowUpTxtView>(article);

@@ -31,6 +31,8 @@ void openPassiveSkills() {
 }
 
 void openRolePage(int page) {
+    // TODO(role): show FigureController's window (setIsPop(true)) and call its setViewIndex(page), in place
+    // of this
     bus().dispatchEvent(EventName::SHOW_UI_FIGURE, page);
 }
 

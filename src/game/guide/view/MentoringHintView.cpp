@@ -16,12 +16,20 @@ constexpr double kButtonBand = 56;
 
 } // namespace
 
-MentoringHintView::MentoringHintView(std::string_view titleSymbol, std::string_view html, const std::string& buttonLabel) {
+MentoringHintView::MentoringHintView(std::string_view titleSymbol, std::string_view html,
+                                     const std::string& buttonLabel) {
     const auto panel = placeSymbol(*this, "commonBg1", kPanel.x, kPanel.y, kWidth - 2 * kPanel.x);
-    const auto text = addHtmlLabel(*this, html, {.x = kPanel.x + kPadding, .y = kPanel.y + kPadding, .width = panel->width() - 2 * kPadding, .size = 14, .wrap = true, .leading = 3});
+    const auto text = addHtmlLabel(*this, html,
+                                   {.x = kPanel.x + kPadding,
+                                    .y = kPanel.y + kPadding,
+                                    .width = panel->width() - 2 * kPadding,
+                                    .size = 14,
+                                    .wrap = true,
+                                    .leading = 3});
     panel->setHeight(std::ceil(text->height()) + 2 * kPadding);
     const double bottom = kPanel.y + panel->height();
-    addButton(*this, buttonLabel, {.x = (kWidth - kButtonWidth) / 2, .y = bottom + kPadding, .width = kButtonWidth},
+    addButton(*this, buttonLabel,
+              {.x = (kWidth - kButtonWidth) / 2, .y = bottom + kPadding, .width = kButtonWidth},
               {this, &MentoringHintView::onButton});
     setSize(kWidth, bottom + kButtonBand);
     setImageTitle(titleSymbol);

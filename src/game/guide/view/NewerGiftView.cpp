@@ -62,7 +62,8 @@ void NewerGiftView::setBtnEnable(int level) {
 void NewerGiftView::showState(bool isClaimable) {
     isClaimable_ = isClaimable;
     btn_->setLabel(isClaimable ? "领取奖励" : "稍后领取");
-    label_->setHtmlText(fmt::format("<font color='{}'>{}级礼包</font>", isClaimable ? "#00FF00" : "#FF0000", level_));
+    label_->setHtmlText(
+        fmt::format("<font color='{}'>{}级礼包</font>", isClaimable ? "#00FF00" : "#FF0000", level_));
 }
 
 void NewerGiftView::onButton() {

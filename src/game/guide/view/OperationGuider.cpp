@@ -34,7 +34,9 @@ OperationGuider::OperationGuider() {
     setSize(kSize.x, kSize.y);
     setImageTitle("task_guider");
     placeSymbol(*this, "commonBg1", 10, 10, 240, 90);
-    text_ = addLabel(*this, "", {.x = 15, .y = 20, .width = 220, .size = 12, .color = 0x00FF00, .wrap = true, .leading = 10});
+    text_ = addLabel(
+        *this, "",
+        {.x = 15, .y = 20, .width = 220, .size = 12, .color = 0x00FF00, .wrap = true, .leading = 10});
     setHasCloseBtn(true);
 
     addEventListener(CLOSE_CONTAINER, this, [this] { text_->setText(""); });

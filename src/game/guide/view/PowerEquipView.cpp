@@ -53,16 +53,18 @@ PowerEquipView::PowerEquipView() {
     setImageTitle("ShenBingLiQi");
     placeSymbol(*this, "commonBg1", 14, 26, kSize.x - 28, 312);
     const Weapon weapon = ownWeapon();
-    addHtmlLabel(*this, questText(weapon),
-                 {.x = 26, .y = 36, .width = kSize.x - 52, .align = TextAlign::Center, .wrap = true, .leading = 5},
-                 {this, &PowerEquipView::showWeapon});
-    place<AwardItem>(*this, kRewardPicture.x, kRewardPicture.y)->setData(weapon.typeId, AwardItem::kNoCount, true, true);
+    addHtmlLabel(
+        *this, questText(weapon),
+        {.x = 26, .y = 36, .width = kSize.x - 52, .align = TextAlign::Center, .wrap = true, .leading = 5},
+        {this, &PowerEquipView::showWeapon});
+    place<AwardItem>(*this, kRewardPicture.x, kRewardPicture.y)
+        ->setData(weapon.typeId, AwardItem::kNoCount, true, true);
     addButton(*this, "立即购买", {.x = 95, .y = 348, .width = 100}, {this, &PowerEquipView::buyStone});
 }
 
 void PowerEquipView::showWeapon(const TextEvent& link) {
-    dispatcher.dispatchEvent(EventName::VIEW_DOUBLE_GOOD,
-                             {.typeId = number::parseInt(link.text), .sitPoint = localToGlobal({mouseX(), mouseY()})});
+    dispatcher.dispatchEvent(EventName::VIEW_DOUBLE_GOOD, {.typeId = number::parseInt(link.text),
+                                                           .sitPoint = localToGlobal({mouseX(), mouseY()})});
 }
 
 void PowerEquipView::buyStone() {

@@ -72,8 +72,12 @@ constexpr GotItem kGotItems[] = {
 };
 
 void use(const GoodsInfo& item) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE,
-        {.UseType = PackUse::kUse, .id = item.id, .typeID = item.typeId, .num = 1, .goodsType = item.type, .goodSubType = item.subtype});
+    GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
+                                                                         .id = item.id,
+                                                                         .typeID = item.typeId,
+                                                                         .num = 1,
+                                                                         .goodsType = item.type,
+                                                                         .goodSubType = item.subtype});
 }
 
 void equipBestOfSecondGrade() {
@@ -97,7 +101,8 @@ TaskGuider::TaskGuider() : PopContainer(1, true, true) {
     setSize(kSize.x, kSize.y);
     setImageTitle("task_guider", kTitleDrop);
     placeSymbol(*this, "grideBg", kSlot.x, kSlot.y);
-    text_ = addLabel(*this, "", {.x = 40, .y = 70, .width = 220, .size = 14, .align = TextAlign::Center, .wrap = true});
+    text_ = addLabel(*this, "",
+                     {.x = 40, .y = 70, .width = 220, .size = 14, .align = TextAlign::Center, .wrap = true});
     addButton(*this, "领取并使用", {.x = 100, .y = 125, .width = 100}, {this, [this] { setIsPop(false); }});
 
     addEventListener(CLOSE_CONTAINER, this, &TaskGuider::useItem);
@@ -113,25 +118,30 @@ void TaskGuider::setGuider(int questId) {
     if (questId == PET_EGG) {
         NoviceGuideModel::getInstance().usePetEgg = true;
     }
-    if (const auto* item = std::ranges::find(kGotItems, questId, &GotItem::questId); item != std::end(kGotItems)) {
-        present(item->typeIdFor(RoleManager::getInstance().roleBaseInfo->career), item->line, item->equipmentForm);
+    if (const auto* item = std::ranges::find(kGotItems, questId, &GotItem::questId);
+        item != std::end(kGotItems)) {
+        present(item->typeIdFor(RoleManager::getInstance().roleBaseInfo->career), item->line,
+                item->equipmentForm);
     }
 }
 
 void TaskGuider::present(int typeId, std::string_view line, bool equipmentForm) {
     const GoodsListManage& goods = GoodsListManage::getInstance();
     typeId_ = typeId;
-    // A retry that is still under way would use this item, and empty the pop-up, before the player has seen it.
+    // A retry that is still under way would use this item, and empty the pop-up, before the player has seen
+    // it.
     refreshes_ = Refreshes::None;
 
     dropIcon(icon_);
-    icon_ = IconFactory::createItemIcon(typeId, typeId, "gotItem", "", goods.getBasicProp(typeId, equipmentForm));
+    icon_ =
+        IconFactory::createItemIcon(typeId, typeId, "gotItem", "", goods.getBasicProp(typeId, equipmentForm));
     icon_->move(kIcon);
     addChild(icon_);
 
     std::string html;
     if (const Ref<GoodsBasic> basic = goods.getBasicGood(typeId)) {
-        html = fmt::format("<b><font size='15' color='{}'>{}</font></b>\n", GoodsTables::qualityColor(basic->color), basic->goods_name);
+        html = fmt::format("<b><font size='15' color='{}'>{}</font></b>\n",
+                           GoodsTables::qualityColor(basic->color), basic->goods_name);
     }
     text_->setHtmlText(fmt::format("{}<font color='#00FF00'>{}</font>", html, line));
 }
@@ -151,7 +161,8 @@ void TaskGuider::useItem() {
     } else if (questId_ == SKILL_BOOK_TWO) {
         // Auto-fight takes the new skill when its settings arrive.
         NoviceGuideModel::getInstance().autoPutInSkill = true;
-        Loop::getInstance().delay(kSettingsRequestMs, {this, [] { CustomSocket::getInstance().sendMessage(26002); }});
+        Loop::getInstance().delay(kSettingsRequestMs,
+                                  {this, [] { CustomSocket::getInstance().sendMessage(26002); }});
     }
 
     if (const Ref<GoodsInfo> item = GoodsListManage::getInstance().getGoodsByType(typeId_)) {

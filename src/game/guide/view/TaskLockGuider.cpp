@@ -19,8 +19,9 @@ constexpr Point kFeatureSlot{165, 26};
 constexpr Point kSecondRewardSlot{190, 145};
 
 std::string describe(const LockGuiderVo& entry, bool isClaimable) {
-    std::string html = fmt::format("<font color='{}'>需要等级：{}级</font>\n{}\n<font color='#FFFF00'>注：{}</font>",
-                                   isClaimable ? "#00FF00" : "#FF0000", entry.level, entry.show, entry.tip);
+    std::string html =
+        fmt::format("<font color='{}'>需要等级：{}级</font>\n{}\n<font color='#FFFF00'>注：{}</font>",
+                    isClaimable ? "#00FF00" : "#FF0000", entry.level, entry.show, entry.tip);
     if (!entry.reward.empty() && entry.reward.front().goodsId == 0) {
         html += "\n奖励100绑定元宝";
     }
@@ -35,9 +36,17 @@ TaskLockGuider::TaskLockGuider() {
     setImageTitle("TaskGuider1");
     placeSymbol(*this, "commonBg1", 14, 18, kSize.x - 28, 176);
     placeSymbol(*this, "grideBg", kFeatureSlot.x, kFeatureSlot.y);
-    text_ = addLabel(*this, "", {.x = 20, .y = 72, .width = kSize.x - 40, .size = 15, .align = TextAlign::Center, .wrap = true, .leading = 4});
+    text_ = addLabel(*this, "",
+                     {.x = 20,
+                      .y = 72,
+                      .width = kSize.x - 40,
+                      .size = 15,
+                      .align = TextAlign::Center,
+                      .wrap = true,
+                      .leading = 4});
     items_ = add<Sprite>();
-    button_ = addButton(*this, "领取奖励", {.x = 135, .y = 201, .width = 100}, {this, &TaskLockGuider::onButton});
+    button_ =
+        addButton(*this, "领取奖励", {.x = 135, .y = 201, .width = 100}, {this, &TaskLockGuider::onButton});
     setHasCloseBtn(true);
 }
 
@@ -104,7 +113,8 @@ void TaskLockGuider::showRewards(const LockGuiderVo& entry, int career) {
             goodsList_ = {rewards[0].goodsId, rewards[1].goodsId};
         }
     } else if (const GoodsVo* const own = entry.rewardOfCareer(career)) {
-        place<AwardItem>(*items_, kSecondRewardSlot.x, kSecondRewardSlot.y)->setData(own->goodsId, AwardItem::kNoCount, true);
+        place<AwardItem>(*items_, kSecondRewardSlot.x, kSecondRewardSlot.y)
+            ->setData(own->goodsId, AwardItem::kNoCount, true);
         goodsList_ = {rewards[0].goodsId, own->goodsId};
     }
 }

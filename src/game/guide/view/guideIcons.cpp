@@ -13,7 +13,8 @@ namespace {
 constexpr Point kInset{3, 3};
 
 Ref<IItemIcon> makePicture(int pictureId, const std::string& name, const std::string& tips) {
-    return IconFactory::createItemIcon(pictureId, pictureId, name, "", tips, std::string(ItemIcon::kIgnoreEquip));
+    return IconFactory::createItemIcon(pictureId, pictureId, name, "", tips,
+                                       std::string(ItemIcon::kIgnoreEquip));
 }
 
 Ref<IItemIcon> putInSlot(DisplayObjectContainer& parent, Point slot, const Ref<IItemIcon>& icon) {
@@ -27,7 +28,8 @@ Ref<IItemIcon> putInSlot(DisplayObjectContainer& parent, Point slot, const Ref<I
 
 } // namespace
 
-Ref<IItemIcon> addSlotPicture(DisplayObjectContainer& parent, Point slot, int pictureId, const std::string& tips) {
+Ref<IItemIcon> addSlotPicture(DisplayObjectContainer& parent, Point slot, int pictureId,
+                              const std::string& tips) {
     return putInSlot(parent, slot, makePicture(pictureId, "", tips));
 }
 
@@ -38,7 +40,9 @@ Ref<IItemIcon> addSlotItem(DisplayObjectContainer& parent, Point slot, int typeI
         return nullptr;
     }
     const std::string tips = goods.getBasicProp(typeId, true);
-    return putInSlot(parent, slot, IconFactory::createItemIcon(typeId, typeId, basic->goods_name, std::to_string(count), tips));
+    return putInSlot(
+        parent, slot,
+        IconFactory::createItemIcon(typeId, typeId, basic->goods_name, std::to_string(count), tips));
 }
 
 Ref<IItemIcon> addGiftLayerIcon(int pictureId, const std::string& name, const std::string& tips) {

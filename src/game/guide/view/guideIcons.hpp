@@ -13,7 +13,8 @@ class IItemIcon;
 inline constexpr double kItemSlotSide = 40;
 
 /// Puts an item picture into the slot whose corner is at `slot`. A large picture is shrunk to fit.
-Ref<IItemIcon> addSlotPicture(DisplayObjectContainer& parent, Point slot, int pictureId, const std::string& tips = {});
+Ref<IItemIcon> addSlotPicture(DisplayObjectContainer& parent, Point slot, int pictureId,
+                              const std::string& tips = {});
 /// The same for a template, with its count and its basic tooltip. It adds nothing for an unknown template.
 Ref<IItemIcon> addSlotItem(DisplayObjectContainer& parent, Point slot, int typeId, int count = 1);
 
