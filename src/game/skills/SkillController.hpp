@@ -1,0 +1,54 @@
+/// Opens the skill window, casts pressed skills, and learns and upgrades skills through the server.
+#pragma once
+
+#include "core/Controller.hpp"
+#include "game/skills/SkillManager.hpp"
+
+#include <vector>
+
+namespace korivan {
+
+class SkillView;
+struct SCMD21001;
+struct SCMD21002;
+struct SCMD21003;
+struct SCMD21004;
+struct SCMD21005;
+struct SCMD21006;
+
+class SkillController : public Controller, public Single<SkillController> {
+public:
+    SkillController();
+    ~SkillController() override;
+
+    /// Made on first use.
+    const Ref<SkillView>& skillView();
+    /// Asking builds nothing.
+    static bool isWindowOpen();
+
+    /// Opens the window, or closes it if it is open.
+    void openSkillHandler();
+    /// Asks to learn or upgrade the model's selected skill. The server does all the checking.
+    void clickLevelUpHandler();
+    /// Ends the cool-downs of all that is on the shortcut bar.
+    void resetSkillCD();
+
+protected:
+    void init() override;
+
+private:
+    void pressSkillHandler(int skillId);
+    void handler21001(const SCMD21001& reply);
+    void handler21002(const SCMD21002& reply);
+    void handler21003(const SCMD21003& reply);
+    void handler21004(const SCMD21004& reply);
+    void handler21005(const SCMD21005& reply);
+    void handler21006(const SCMD21006& reply);
+    void placeNewSkill(const std::vector<LearnedSkill>& skills);
+
+    Ref<SkillView> skillView_;
+    /// The learned list as it was at the start, or when a skill was last put on the shortcut bar.
+    std::vector<LearnedSkill> baseline_;
+};
+
+} // namespace korivan
