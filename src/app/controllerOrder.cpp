@@ -23,6 +23,9 @@
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/skills/SkillController.hpp"
+#include "game/meridians/MeridianController.hpp"
+#include "game/shops/MallController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -51,7 +54,7 @@ void startEarlyControllers() {
     // TODO(shops): start<ShopController>();
     // TODO(pets): start<PetController>();
     start<FriendController>();
-    // TODO(skills): start<SkillController>();
+    start<SkillController>();
     // TODO(workshop): start<BuildController>();
     // TODO(role): start<PhaseController>();
     start<ShortCutController>();
@@ -66,12 +69,12 @@ void startEarlyControllers() {
     start<TaskFollowController>();
     start<ChatController>();
     // TODO(mail): start<MailController>();
-    // TODO(shops): start<MallController>();
+    start<MallController>();
     // TODO(teams): start<TeamController>();
     // TODO(dungeons): start<GenmaFBController>();
     // TODO(rankings): start<RankController>();
     start<DropPackController>();
-    // TODO(meridians): start<MeridianController>();
+    start<MeridianController>();
     // TODO(items): start<InfoGoodsController>();
     start<TransactionController>();
     // TODO(mentoring): start<MentoringController>();

@@ -12,6 +12,7 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "game/meridians/MeridianManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "resources/LoadedContent.hpp"
 
@@ -48,7 +49,7 @@ constexpr Row kDataFiles[] = {
     {"物品配置",
      [](File file) { GoodsListManage::getInstance().setGoodsBasic(readGoodsCatalogue(file.bytes)); }},
     {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
-    // TODO(meridians): "经脉配置" to MeridianManager::createJMXML(children)
+    {"经脉配置", [](File file) { MeridianManager::getInstance().createJMXML(file.children()); }},
     // TODO(workshop): "打造规则" to BuildModel::parseBuildXMLData(children)
     // TODO(items): "拍卖类别配置" to AuctionTypeData::data = the document
     // TODO(shops): "商店配置" to ShopController::parse(children)

@@ -1,13 +1,14 @@
-/// Bus events of the meridians.
+/// Bus events of the meridians. All others travel on `MeridianManager`.
 #pragma once
 
 #include "base/Event.hpp"
 
-namespace korivan {
+namespace korivan::EventName {
 
-namespace EventName {
+/// Opens or closes the acupoint window.
 inline constexpr Event<> SHOW_MERDIAN__VIEW{"showmeridianview"};
 inline constexpr Event<> SHOW_MERDIAN_SPEED_VIEW{"showmeridianspeedview"};
-} // namespace EventName
+/// Asks for a breakthrough of the meridian with this id.
+inline constexpr Event<int> MERIDIAN_BREACH{"meridian_breach"};
 
-} // namespace korivan
+} // namespace korivan::EventName

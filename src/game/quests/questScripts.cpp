@@ -13,6 +13,9 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/windowReport.hpp"
 #include "game/skills/events.hpp"
+#include "game/skills/SkillController.hpp"
+#include "game/skills/view/SkillView.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
 #include "game/workshop/events.hpp"
 
 #include <utility>
@@ -160,9 +163,10 @@ void QuestScripts::reportComposeClosed() {
 
 void QuestScripts::openSkillView() {
     bus().dispatchEvent(EventName::SHOW_UI_SKILL);
-    // TODO(skills): select tab 1 of SkillController's skillView (setIndex(1)), and after the next line call
-    // TaskArrowStatic::getInstance().addArrowGuider(315, 95, TaskArrowStatic::kPointsLeft, skillView)
+    const Ref<SkillView> window = SkillController::getInstance().skillView();
+    window->setIndex(SkillView::kPassivePage);
     NoviceGuideModel::getInstance().SubSkillFirstLearn = true;
+    TaskArrowStatic::getInstance().addArrowGuider(315, 95, TaskArrowStatic::kPointsLeft, window);
 }
 
 void QuestScripts::openGuildView() {

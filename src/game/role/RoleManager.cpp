@@ -1,6 +1,7 @@
 #include "game/role/RoleManager.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/items/GoodsTables.hpp"
 #include "game/role/SkillCheck.hpp"
 #include "game/role/levelHooks.hpp"
@@ -56,8 +57,7 @@ void RoleManager::onLevelChanged() {
 }
 
 void RoleManager::scheduleSkillCheck() {
-    // TODO(skills): schedule nothing while the skill window is shown (ask SkillController)
-    if (gameStarted_) {
+    if (gameStarted_ && !SkillController::isWindowOpen()) {
         Loop::getInstance().delay(kSkillCheckDelayMs, {this, &RoleManager::sendNotication});
     }
 }

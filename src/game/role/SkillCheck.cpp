@@ -1,5 +1,8 @@
 #include "game/role/SkillCheck.hpp"
 
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/skills/view/SkillNotification.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
 
@@ -18,7 +21,7 @@ bool canAffordNextLevel(const LearnedSkill& skill) {
 
 void announceLearnable(int skillId) {
     if (RoleManager::getInstance().roleBaseInfo->lev() > kLastGuidedLevel) {
-        // TODO(skills): NotificationsManager::getInstance().addSkillNotify(a new skill notice)
+        NotificationsManager::getInstance().addSkillNotify(make<SkillNotification>());
     }
     SkillManager::getInstance().setSelectId(skillId);
 }
@@ -41,7 +44,7 @@ void SkillCheck::run() {
         }
     }
     if (!foundLearnable) {
-        // TODO(skills): NotificationsManager::getInstance().removeSkillNotify()
+        NotificationsManager::getInstance().removeSkillNotify();
     }
 }
 
@@ -54,7 +57,7 @@ void SkillCheck::upgradeOnce(std::size_t position, const LearnedSkill& skill) {
         return;
     }
     SkillManager::getInstance().setSelectId(skill.id);
-    // TODO(skills): have SkillController send the upgrade request for the selected skill
+    SkillController::getInstance().clickLevelUpHandler();
     last = skill;
 }
 

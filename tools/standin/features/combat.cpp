@@ -9,6 +9,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/skills.hpp"
 
 namespace korivan::standin {
 namespace {
@@ -41,17 +42,6 @@ struct Fighter {
     std::int64_t fightEndsAt = 0;
     int gatheringId = 0;
     std::int64_t gatheringEndsAt = 0;
-};
-
-struct SkillTable {
-    explicit SkillTable(GameServer& server) {
-        for (const Xml& item : server.files.xml("assets/config/data_skill.xml").children("item")) {
-            const Ref<SkillVo> skill = SkillVo::parse(item);
-            byId[skill->id] = skill;
-        }
-    }
-
-    std::map<int, Ref<SkillVo>> byId;
 };
 
 /// A skill at the role's level; without one, the plain attack.

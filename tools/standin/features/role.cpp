@@ -14,6 +14,10 @@ constexpr int kHealthALevel = 60;
 constexpr int kManaALevel = 20;
 constexpr int kAttackALevel = 8;
 
+// Keys of reply 13018.
+constexpr int kCultivationScore = 4;
+constexpr int kSpiritScore = 5;
+
 /// The first record of a session is the one that the client enters the world with.
 struct RecordRequests {
     bool isFirst = true;
@@ -89,6 +93,20 @@ bool spendGold(Role& role, int amount) {
     role.record.z1_jin -= amount;
     sendHealthAndMoney(role);
     return true;
+}
+
+int spiritOf(const Role& role) {
+    return number::parseInt(role.record.z5_lingli);
+}
+
+void addSpirit(Role& role, int amount) {
+    role.record.z5_lingli = std::to_string(spiritOf(role) + amount);
+    role.push(13018, SCMD13018{.a_list = {{kSpiritScore, spiritOf(role)}}});
+}
+
+void addCultivation(Role& role, int amount) {
+    role.record.zh_xiuwei += amount;
+    role.push(13018, SCMD13018{.a_list = {{kCultivationScore, role.record.zh_xiuwei}}});
 }
 
 } // namespace korivan::standin

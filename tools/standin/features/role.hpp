@@ -20,4 +20,10 @@ void grantExperience(Role& role, int amount);
 bool spendCopper(Role& role, int amount);
 bool spendGold(Role& role, int amount);
 
+/// Spirit power, which the record holds as a text.
+int spiritOf(const Role& role);
+/// A negative amount takes away.
+void addSpirit(Role& role, int amount);
+void addCultivation(Role& role, int amount);
+
 } // namespace korivan::standin

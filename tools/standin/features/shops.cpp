@@ -1,21 +1,28 @@
-// The one thing that the sample world sells for ingots: transfer stones.
+// The few things that the sample world sells for ingots.
 #include "game/shops/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
+#include <algorithm>
+
 namespace korivan::standin {
 namespace {
 
-constexpr int kTransferStone = 28201;
-constexpr int kIngotsAStone = 3;
+struct Offer {
+    int typeId;
+    int ingots;
+};
+
+/// The transfer stone and the acupoint raising charm.
+constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}};
 
 void buy(Request& request, const CCMD15020& order) {
     Role& role = request.role;
     const int count = order.b_num;
-    const bool isBought = order.a_id == kTransferStone && count > 0 &&
-                          hasRoomFor(role, kTransferStone, count) && spendGold(role, count * kIngotsAStone) &&
-                          giveItems(role, kTransferStone, count);
+    const Offer* offer = std::ranges::find(kOffers, order.a_id, &Offer::typeId);
+    const bool isBought = offer != std::end(kOffers) && count > 0 && hasRoomFor(role, order.a_id, count) &&
+                          spendGold(role, count * offer->ingots) && giveItems(role, order.a_id, count);
     request.reply(SCMD15020{.a_result = isBought ? 1 : 0,
                             .b_type = order.a_id,
                             .c_num = count,

@@ -1,0 +1,177 @@
+// Learning and upgrading skills, the cultivation that pays for it, and the books of the later skills.
+
+#include "standin/features/skills.hpp"
+
+#include "game/skills/records.hpp"
+#include "game/skills/vipSaving.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kDone = 1;
+constexpr int kNotMarried = 2;
+constexpr int kBoss = 3;
+constexpr int kLightFootLevel = 1;
+constexpr int kFirstCultivation = 300;
+constexpr int kCultivationALevel = 100;
+constexpr int kCultivationAKill = 5;
+
+struct PassiveLevels {
+    std::map<int, int> byId;
+};
+
+/// What a client never asks for is sent when it first stands in a scene.
+struct Greeting {
+    bool isDue = true;
+};
+
+const Xml& passiveTable(GameServer& server) {
+    return server.files.xml("assets/config/beidongSkill_data.xml");
+}
+
+std::vector<Ref<SkillVo>> careerSkills(Role& role) {
+    std::vector<Ref<SkillVo>> skills;
+    for (const auto& [id, skill] : role.server.state<SkillTable>().byId) {
+        if (skill->career == role.record.m_career) {
+            skills.push_back(skill);
+        }
+    }
+    return skills;
+}
+
+/// Only a skill whose table row says where its book drops is learned from one.
+bool needsBook(Role& role, const SkillVo& skill) {
+    return role.state<SkillLevels>().byId[skill.id] == 0 && !skill.skillbook_place.empty();
+}
+
+void sendActiveList(Role& role) {
+    SCMD21002 list;
+    for (const Ref<SkillVo>& skill : careerSkills(role)) {
+        list.a_skillList.push_back({skill->id, role.state<SkillLevels>().byId[skill->id]});
+    }
+    role.push(21002, list);
+}
+
+void sendPassiveList(Request& request) {
+    SCMD21005 list;
+    for (const Xml& item : passiveTable(request.server)["skill"].children()) {
+        const int id = item.childInt("id");
+        list.a_beiDongSkillList.push_back({id, request.role.state<PassiveLevels>().byId[id]});
+    }
+    request.reply(list);
+}
+
+/// Takes the costs and gives an empty text, or takes nothing and says why.
+std::string pay(Role& role, const SkillNeeds& needs) {
+    if (role.level() < needs.level) {
+        return "人物等级不足";
+    }
+    if (role.record.zh_xiuwei < needs.culture) {
+        return "修为不足";
+    }
+    if (!spendCopper(role, needs.coin)) {
+        return "铜币不足";
+    }
+    addCultivation(role, -needs.culture);
+    return {};
+}
+
+std::string raiseActive(Role& role, int skillId) {
+    const auto& table = role.server.state<SkillTable>().byId;
+    if (!table.contains(skillId) || table.at(skillId)->career != role.record.m_career) {
+        return "无法学习该技能";
+    }
+    const SkillVo& skill = *table.at(skillId);
+    int& level = role.state<SkillLevels>().byId[skillId];
+    const LevelVo* const next = skill.getLevelVo(level + 1);
+    if (next == nullptr) {
+        return "技能已是最高等级";
+    }
+    const bool usesBook = needsBook(role, skill);
+    if (usesBook && countItems(role, skillId) == 0) {
+        return "背包中没有技能书";
+    }
+    SkillNeeds needs = next->needs();
+    needs.coin -= vipSavingOf(needs.coin, role.record.zp1_vipLevel);
+    std::string refusal = pay(role, needs);
+    if (refusal.empty()) {
+        if (usesBook) {
+            takeItems(role, skillId);
+        }
+        ++level;
+        role.server.announce(SkillRaised{role, skillId, false});
+    }
+    return refusal;
+}
+
+std::string raisePassive(Role& role, int skillId) {
+    std::map<int, int>& levels = role.state<PassiveLevels>().byId;
+    const std::vector<Xml> costs = passiveTable(role.server)["levelValue"].children();
+    if (!levels.contains(skillId) || levels[skillId] >= std::ssize(costs)) {
+        return "无法提升该技能";
+    }
+    const Xml& next = costs[static_cast<std::size_t>(levels[skillId])];
+    std::string refusal = pay(role, {next.attrInt("level"), next.attrInt("coin"), next.attrInt("culture")});
+    if (refusal.empty()) {
+        ++levels[skillId];
+        role.server.announce(SkillRaised{role, skillId, true});
+    }
+    return refusal;
+}
+
+/// A boss leaves the book of the next skill that takes one.
+void rewardKill(const MonsterKilled& kill) {
+    addCultivation(kill.role, kCultivationAKill);
+    if (kill.kind.record.l_bigType != kBoss) {
+        return;
+    }
+    for (const Ref<SkillVo>& skill : careerSkills(kill.role)) {
+        if (needsBook(kill.role, *skill) && countItems(kill.role, skill->id) == 0) {
+            giveItems(kill.role, skill->id);
+            return;
+        }
+    }
+}
+
+void greet(const RoleArrived& arrival) {
+    if (std::exchange(arrival.role.state<Greeting>().isDue, false)) {
+        sendActiveList(arrival.role);
+        arrival.role.push(21003, SCMD21003{kLightFootLevel});
+    }
+}
+
+const Feature kSkills("skills", [](Handlers& handlers) {
+    handlers.on<CCMD21001>([](Request& request, const CCMD21001& wish) {
+        const std::string refusal = raiseActive(request.role, wish.a_id);
+        request.reply(SCMD21001{refusal.empty() ? kDone : 0, refusal, wish.a_id});
+    });
+    handlers.on<CCMD21004>([](Request& request, const CCMD21004& wish) {
+        const std::string refusal = raisePassive(request.role, wish.a_id);
+        request.reply(SCMD21004{refusal.empty() ? kDone : 0, refusal, wish.a_id});
+    });
+    handlers.on(21002, [](Request& request) { sendActiveList(request.role); });
+    handlers.on(21005, sendPassiveList);
+    handlers.on(21006, [](Request& request) { request.reply(SCMD21006{kNotMarried, 0}); });
+
+    handlers.hear<RoleCreated>([](const RoleCreated& created) { addCultivation(created.role, kFirstCultivation); });
+    handlers.hear<RoleLevelled>([](const RoleLevelled& news) { addCultivation(news.role, kCultivationALevel); });
+    handlers.hear<RoleEntered>([](const RoleEntered& entered) { entered.role.state<Greeting>() = {}; });
+    handlers.hear<RoleArrived>(greet);
+    handlers.hear<MonsterKilled>(rewardKill);
+});
+
+} // namespace
+
+SkillTable::SkillTable(GameServer& server) {
+    for (const Xml& item : server.files.xml("assets/config/data_skill.xml").children("item")) {
+        const Ref<SkillVo> skill = SkillVo::parse(item);
+        byId[skill->id] = skill;
+    }
+}
+
+} // namespace korivan::standin
