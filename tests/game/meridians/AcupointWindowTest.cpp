@@ -1,12 +1,13 @@
 #include "core/GameDispatcher.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/events.hpp"
-#include "game/shell/tray/PopNotification.hpp"
+#include "game/role/events.hpp"
+#include "harness/Heard.hpp"
 #include "game/shops/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
 #include "ui/widgets/CustomButton.hpp"
-#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -115,10 +116,11 @@ TEST_F(MeridianReminder, ComesOneAtATimeFromLevel16UntilThePlayerDeclinesIt) {
     EXPECT_EQ(remindAt(16), 1U);
     EXPECT_EQ(remindAt(16), 1U);
     server.push(25011, SCMD25011{"阳脉修炼完成"});
+    Heard openings(GameDispatcher::getInstance(), EventName::SHOW_UI_FIGURE);
     player.tapText("阳脉修炼完成");
-    server.expect(25020);
+    EXPECT_EQ(openings.count(), 1);
 
-    player.tap(screen.get<PopContainer>()->closeBtn);
+    PopManage::getInstance().removeAllContainer();
     EXPECT_EQ(remindAt(16), 1U);
     player.tapText("不再提示");
     EXPECT_EQ(remindAt(16), 0U);

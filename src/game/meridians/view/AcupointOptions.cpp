@@ -54,7 +54,9 @@ AcupointOptions::AcupointOptions() : skin_(placeSymbol<Sprite>(*this, "_JMlingge
 AcupointOptions::~AcupointOptions() = default;
 
 void AcupointOptions::addPurchaseRow() {
-    const auto slot = place<SingleIconSlot>(*this, 14, 302, "itemSlot1", Reflection::createInstance("grideBg"));
+    const Ref<DisplayObject> cell = Reflection::createInstance("grideBg");
+    cell->move(-2.5, -2.5);
+    const auto slot = place<SingleIconSlot>(*this, 16, 304, "itemSlot1", cell);
     const GoodsListManage& goods = GoodsListManage::getInstance();
     if (const Ref<GoodsBasic> charm = goods.getBasicGood(kRaisingCharm)) {
         setText("_JMgrowupName", charm->goods_name);
