@@ -9,10 +9,10 @@
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/meridians/MeridianManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
-#include "game/meridians/MeridianManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "resources/LoadedContent.hpp"
 

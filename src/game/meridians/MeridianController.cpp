@@ -55,11 +55,14 @@ void MeridianController::init() {
 
 void MeridianController::forwardRequests() {
     MeridianManager& model = MeridianManager::getInstance();
-    model.addEventListener(MeridianManager::SHOWDETAILINFO, this, [](int playerId) { send(25020, CCMD25020{playerId}); });
+    model.addEventListener(MeridianManager::SHOWDETAILINFO, this,
+                           [](int playerId) { send(25020, CCMD25020{playerId}); });
     model.addEventListener(MeridianManager::LOOKSINGEINFO, this,
                            [](const MeridianQuery& query) { send(25030, CCMD25030{query.pid, query.mid}); });
-    model.addEventListener(MeridianManager::STEP_MERIDIAN_SEND, this, [](int id) { send(25040, CCMD25040{id}); });
-    model.addEventListener(MeridianManager::CANCEL_STEP_MERIDIAN_SEND, this, [](int id) { send(25050, CCMD25050{id}); });
+    model.addEventListener(MeridianManager::STEP_MERIDIAN_SEND, this,
+                           [](int id) { send(25040, CCMD25040{id}); });
+    model.addEventListener(MeridianManager::CANCEL_STEP_MERIDIAN_SEND, this,
+                           [](int id) { send(25050, CCMD25050{id}); });
     model.addEventListener(MeridianManager::SPEED_STEP_MERIDIAN_SEND, this,
                            [](const MeridianSpeedUp& wish) { send(25060, CCMD25060{wish.mid, wish.gType}); });
     model.addEventListener(MeridianManager::UPGRADE_MERIDIAN_SEND, this, [](const AcupointRaise& wish) {
@@ -97,12 +100,14 @@ void MeridianController::onBreakthrough(const SCMD25090& reply) {
 }
 
 void MeridianController::showReminder() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstRemindedLevel || ignoresReminders_ || reminder_) {
+    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstRemindedLevel || ignoresReminders_ ||
+        reminder_) {
         return;
     }
     const auto reminder = make<PopNotification>(
         "\n   <a href='event:1'><font color='#FFFF00'><u>修炼经脉，提升属性！</u></font></a>",
-        NotificationCallback(this, [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, kMeridianTab); }));
+        NotificationCallback(this,
+                             [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, kMeridianTab); }));
     reminder->createIgonre();
     reminder->addEventListener(PopNotification::CLOSE, this, &MeridianController::onReminderClosed);
     reminder_ = reminder;

@@ -33,7 +33,8 @@ std::string MeridianManager::effectType(int id) {
 
 Meridian25030 MeridianManager::recordOf(const SCMD25030& reply) const {
     const MeridianInfoVO info = infoOf(reply.b_mId);
-    const MeridianLevelVO next = reply.c_currLev < kTopLevel ? info.rowOf(reply.c_currLev + 1) : MeridianLevelVO{};
+    const MeridianLevelVO next =
+        reply.c_currLev < kTopLevel ? info.rowOf(reply.c_currLev + 1) : MeridianLevelVO{};
     return {.playerId = reply.a_playerId,
             .meridianId = reply.b_mId,
             .meridianName = info.name,

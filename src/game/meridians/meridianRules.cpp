@@ -12,7 +12,9 @@ std::set<int> nextInOrder(const std::vector<Meridian25030>& meridians) {
         return {};
     }
     const auto level = [&](int id) { return meridians[static_cast<std::size_t>(id - 1)].meridianLev; };
-    const auto isAtFirstLevel = [&](const Meridian25030& meridian) { return meridian.meridianLev == level(1); };
+    const auto isAtFirstLevel = [&](const Meridian25030& meridian) {
+        return meridian.meridianLev == level(1);
+    };
     if (std::all_of(meridians.begin(), meridians.begin() + kMeridianCount, isAtFirstLevel)) {
         if (level(1) == meridians[0].meridianMaxLev || level(2) == meridians[1].meridianMaxLev) {
             return {};
@@ -52,7 +54,8 @@ int effectWith(int effect, int linggen) {
 
 int vipBonus(int vipLevel) {
     constexpr std::array kByLevel{0, 0, 0, 0, 0, 5, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20};
-    return vipLevel >= 0 && vipLevel < std::ssize(kByLevel) ? kByLevel[static_cast<std::size_t>(vipLevel)] : 0;
+    return vipLevel >= 0 && vipLevel < std::ssize(kByLevel) ? kByLevel[static_cast<std::size_t>(vipLevel)]
+                                                            : 0;
 }
 
 } // namespace korivan::MeridianRules

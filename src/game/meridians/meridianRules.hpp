@@ -14,8 +14,8 @@ inline constexpr int kRaisingCharmPrice = 18;
 /// From this value on, an attempt that fails without a protection charm drops the value to 0.
 inline constexpr int kRiskyAcupoint = 70;
 
-/// The ids that may be trained next. Each pass raises all eight by a level, pair after pair; the first pass goes
-/// strictly from 1 to 8.
+/// The ids that may be trained next. Each pass raises all eight by a level, pair after pair; the first pass
+/// goes strictly from 1 to 8.
 std::set<int> nextInOrder(const std::vector<Meridian25030>& meridians);
 
 /// The copper that an attempt at this acupoint value costs.

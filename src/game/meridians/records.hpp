@@ -34,7 +34,8 @@ struct SCMD25030 {
     Int16 g_nextEffect{}; ///< the bonus at the next level
     Int32 h_stepTime{};   ///< what is left of a running step; 0 = none
 };
-KORIVAN_RECORD(SCMD25030, a_playerId, b_mId, c_currLev, d_linggen, e_breach, f_effect, g_nextEffect, h_stepTime);
+KORIVAN_RECORD(SCMD25030, a_playerId, b_mId, c_currLev, d_linggen, e_breach, f_effect, g_nextEffect,
+               h_stepTime);
 
 /// Asks for all meridians of a player.
 struct CCMD25020 {

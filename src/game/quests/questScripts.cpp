@@ -3,6 +3,7 @@
 #include "game/bag/events.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/hud/view/ButtomView.hpp"
@@ -12,10 +13,9 @@
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/windowReport.hpp"
-#include "game/skills/events.hpp"
 #include "game/skills/SkillController.hpp"
+#include "game/skills/events.hpp"
 #include "game/skills/view/SkillView.hpp"
-#include "game/guide/TaskArrowStatic.hpp"
 #include "game/workshop/events.hpp"
 
 #include <utility>

@@ -1,11 +1,11 @@
 #include "game/role/RoleManager.hpp"
 
 #include "core/GameDispatcher.hpp"
-#include "game/skills/SkillController.hpp"
 #include "game/items/GoodsTables.hpp"
 #include "game/role/SkillCheck.hpp"
 #include "game/role/levelHooks.hpp"
 #include "game/session/events.hpp"
+#include "game/skills/SkillController.hpp"
 #include "net/ISessionIdentity.hpp"
 #include "platform/Loop.hpp"
 

@@ -1,10 +1,10 @@
 #include "game/role/SkillCheck.hpp"
 
-#include "game/shell/tray/NotificationsManager.hpp"
-#include "game/skills/view/SkillNotification.hpp"
-#include "game/skills/SkillController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/skills/SkillController.hpp"
+#include "game/skills/view/SkillNotification.hpp"
 
 namespace korivan {
 

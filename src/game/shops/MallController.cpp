@@ -22,8 +22,8 @@ constexpr int kPetQualityItem = 24400;
 constexpr int kFirstVipCard = 28600;
 constexpr int kLastVipCard = 28604;
 
-// TODO(daily): after the text of code 11, open BuyAlert with the line "请您购买时装制作图：" and one offer: item
-// 28404, named "时装制作图", at the price 68
+// TODO(daily): after the text of code 11, open BuyAlert with the line "请您购买时装制作图：" and one offer:
+// item 28404, named "时装制作图", at the price 68
 constexpr CodeText kResults[] = {
     {0, "购买失败！无法携带更多！"},
     {kBought, "购买成功！"},
@@ -58,7 +58,8 @@ void MallController::buy(const GoodPurchase& order) {
         Message::show("热卖商品不能购买超过1个！");
         return;
     }
-    CustomSocket::getInstance().sendMessage(15020, CCMD15020{order.id, order.num, order.mallType, order.mallSubType});
+    CustomSocket::getInstance().sendMessage(
+        15020, CCMD15020{order.id, order.num, order.mallType, order.mallSubType});
 }
 
 void MallController::onPurchase(const SCMD15020& reply) {

@@ -182,7 +182,8 @@ void SkillController::handler21005(const SCMD21005& reply) {
             continue;
         }
         skill->level = node.b_lev;
-        if (skill->level >= 0 && skill->level < BeiDongSKillVo::LEVEL_LENGTH && skill->level < std::ssize(costs)) {
+        if (skill->level >= 0 && skill->level < BeiDongSKillVo::LEVEL_LENGTH &&
+            skill->level < std::ssize(costs)) {
             const BeiDongLevelVO& next = costs[static_cast<std::size_t>(skill->level)];
             skill->needLevel = next.level;
             skill->needCoin = next.coin;

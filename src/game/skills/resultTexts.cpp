@@ -47,12 +47,14 @@ constexpr CodeText kSpouseTeleport[] = {
 } // namespace
 
 std::string cost(std::string_view skillName, int oldLevel, std::string_view currency, int amount) {
-    return fmt::format("<font color='#ffffff'><font color='#0066FF'>【{}】</font>{}<font color='#ffff00'>{}{}</font></font>",
-                       skillName, oldLevel == 0 ? "学习消耗" : "升级消耗", currency, amount);
+    return fmt::format(
+        "<font color='#ffffff'><font color='#0066FF'>【{}】</font>{}<font color='#ffff00'>{}{}</font></font>",
+        skillName, oldLevel == 0 ? "学习消耗" : "升级消耗", currency, amount);
 }
 
 std::string saving(int copper) {
-    return fmt::format("<font color='#ffffff'>VIP本次节约了<font color='#ffff00'>铜币{}</font></font>", copper);
+    return fmt::format("<font color='#ffffff'>VIP本次节约了<font color='#ffff00'>铜币{}</font></font>",
+                       copper);
 }
 
 std::string spouseTeleport(int code, int secondsLeft) {

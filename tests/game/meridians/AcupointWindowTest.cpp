@@ -2,8 +2,8 @@
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/events.hpp"
 #include "game/role/events.hpp"
-#include "harness/Heard.hpp"
 #include "game/shops/records.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -21,7 +21,8 @@ protected:
     }
 
     void pushRecord(int id, int linggen) {
-        server.push(25030, SCMD25030{.a_playerId = role.d_id, .b_mId = id, .c_currLev = 1, .d_linggen = linggen});
+        server.push(25030,
+                    SCMD25030{.a_playerId = role.d_id, .b_mId = id, .c_currLev = 1, .d_linggen = linggen});
     }
 
     bool canRaise() { return screen.get<CustomButton>("raise")->enabled(); }
@@ -92,8 +93,13 @@ TEST_F(AcupointWindow, APurchaseSendsTheQuantityThatWasConfirmed) {
     stockBag(server, {});
     player.tapText("是");
     EXPECT_EQ(server.expect(15020).body(), (Bytes{0, 0, 0x55, 0xF0, 0, 3, 0, 1, 0, 0}));
-    server.push(15020, SCMD15020{.a_result = 1, .b_type = 22000, .c_num = 3, .d_shopID = 1, .g0_gold = 446,
-                                 .h_goodsList = {{.a_id = 9, .b_typeId = 22000, .c_sitGrid = 1, .d_number = 3}}});
+    server.push(15020,
+                SCMD15020{.a_result = 1,
+                          .b_type = 22000,
+                          .c_num = 3,
+                          .d_shopID = 1,
+                          .g0_gold = 446,
+                          .h_goodsList = {{.a_id = 9, .b_typeId = 22000, .c_sitGrid = 1, .d_number = 3}}});
     EXPECT_EQ(screen.textOf("_JMgrowupCount"), "3个");
 
     player.fill("quantity", "4294967297").tapText("购买");

@@ -1,5 +1,5 @@
-#include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/view/MeridianPage.hpp"
+#include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/view/PhysiqueRDitem.hpp"
 #include "game/role/OtherPlayer.hpp"
 #include "harness/InWorld.hpp"

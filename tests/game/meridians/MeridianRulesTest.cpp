@@ -1,6 +1,6 @@
+#include "game/meridians/meridianRules.hpp"
 #include "formats/Xml.hpp"
 #include "game/meridians/MeridianManager.hpp"
-#include "game/meridians/meridianRules.hpp"
 #include "harness/ClientTest.hpp"
 
 namespace korivan::test {
@@ -10,10 +10,17 @@ class MeridianModel : public ClientTest {};
 
 TEST(MeridianOrder, EachPassGoesPairAfterPairAndTheFirstOneStrictly) {
     const std::pair<std::vector<int>, std::set<int>> cases[] = {
-        {{0, 0, 0, 0, 0, 0, 0, 0}, {1}},    {{1, 0, 0, 0, 0, 0, 0, 0}, {2}},    {{1, 1, 0, 0, 0, 0, 0, 0}, {3}},
-        {{1, 1, 1, 1, 1, 1, 1, 0}, {8}},    {{3, 3, 3, 3, 3, 3, 3, 3}, {1, 2}}, {{3, 4, 3, 3, 3, 3, 3, 3}, {1}},
-        {{4, 4, 3, 3, 3, 3, 3, 3}, {3, 4}}, {{4, 4, 3, 4, 3, 3, 3, 3}, {3}},    {{4, 4, 4, 4, 4, 4, 3, 3}, {7, 8}},
-        {std::vector(8, 17), {}},           {{1, 0, 0}, {}},
+        {{0, 0, 0, 0, 0, 0, 0, 0}, {1}},
+        {{1, 0, 0, 0, 0, 0, 0, 0}, {2}},
+        {{1, 1, 0, 0, 0, 0, 0, 0}, {3}},
+        {{1, 1, 1, 1, 1, 1, 1, 0}, {8}},
+        {{3, 3, 3, 3, 3, 3, 3, 3}, {1, 2}},
+        {{3, 4, 3, 3, 3, 3, 3, 3}, {1}},
+        {{4, 4, 3, 3, 3, 3, 3, 3}, {3, 4}},
+        {{4, 4, 3, 4, 3, 3, 3, 3}, {3}},
+        {{4, 4, 4, 4, 4, 4, 3, 3}, {7, 8}},
+        {std::vector(8, 17), {}},
+        {{1, 0, 0}, {}},
     };
     for (const auto& [levels, next] : cases) {
         std::vector<Meridian25030> meridians;
@@ -29,7 +36,8 @@ TEST_F(MeridianModel, AListTakesItsNeedsFromTheTableAndTheLastRunningStepIsCurre
     model.createJMXML(Xml::parse(R"(<r><item id="1" name="旧"/><item id="1" name="阳脉" maxLevel="17">
         <itemLevel level="1" roleLevel="10" linli="1689"/><itemLevel level="18" roleLevel="99"/></item></r>)")
                           .children());
-    model.setMerdianDetail({{{.b_mId = 1}, {.b_mId = 3, .h_stepTime = 5}, {.b_mId = 6, .h_stepTime = 9}, {.b_mId = 7}}});
+    model.setMerdianDetail(
+        {{{.b_mId = 1}, {.b_mId = 3, .h_stepTime = 5}, {.b_mId = 6, .h_stepTime = 9}, {.b_mId = 7}}});
     const Meridian25030 first = model.m25020->arr.front();
     EXPECT_EQ(std::tuple(first.meridianName, first.stRoleLev, first.stLingli), std::tuple("阳脉", 10, 1689));
 

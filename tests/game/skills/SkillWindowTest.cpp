@@ -95,7 +95,8 @@ TEST_F(SkillWindow, ThePanelShowsTheSelectedSkillAndWhatItsNextLevelTakes) {
 }
 
 TEST_F(SkillWindow, UnknownSkillsEmptySlotsAndSkillsWithoutLevelsArePassedOver) {
-    SkillManager::getInstance().parseSkillXML(Xml::parse("<skill><item><id>7000</id><name>空</name></item></skill>"));
+    SkillManager::getInstance().parseSkillXML(
+        Xml::parse("<skill><item><id>7000</id><name>空</name></item></skill>"));
     open();
     server.push(21002, SCMD21002{{{999, 1}, {7000, 0}}});
     server.push(21002, SCMD21002{});

@@ -187,7 +187,8 @@ int breakThrough(Role& role, Meridian* meridian) {
     if (meridian == nullptr) {
         return kBadId;
     }
-    if (std::ranges::any_of(meridiansOf(role), [](const Meridian& each) { return each.level < kBreachLevel; })) {
+    if (std::ranges::any_of(meridiansOf(role),
+                            [](const Meridian& each) { return each.level < kBreachLevel; })) {
         return kLevelsTooLow;
     }
     if (meridian->breach >= kMostBreaches) {
@@ -212,7 +213,8 @@ const Feature kMeridians("meridians", [](Handlers& handlers) {
     handlers.on<CCMD25030>(sendOne);
     handlers.on<CCMD25040>([](Request& request, const CCMD25040& wish) {
         const int code = startStep(request.role, wish.a_id);
-        request.reply(SCMD25040{wish.a_id, code, secondsLeft(request.role, findMeridian(request.role, wish.a_id))});
+        request.reply(
+            SCMD25040{wish.a_id, code, secondsLeft(request.role, findMeridian(request.role, wish.a_id))});
     });
     handlers.on<CCMD25050>([](Request& request, const CCMD25050& wish) {
         request.reply(SCMD25050{wish.a_id, cancelStep(request.role, findMeridian(request.role, wish.a_id))});

@@ -158,8 +158,10 @@ const Feature kSkills("skills", [](Handlers& handlers) {
     handlers.on(21005, sendPassiveList);
     handlers.on(21006, [](Request& request) { request.reply(SCMD21006{kNotMarried, 0}); });
 
-    handlers.hear<RoleCreated>([](const RoleCreated& created) { addCultivation(created.role, kFirstCultivation); });
-    handlers.hear<RoleLevelled>([](const RoleLevelled& news) { addCultivation(news.role, kCultivationALevel); });
+    handlers.hear<RoleCreated>(
+        [](const RoleCreated& created) { addCultivation(created.role, kFirstCultivation); });
+    handlers.hear<RoleLevelled>(
+        [](const RoleLevelled& news) { addCultivation(news.role, kCultivationALevel); });
     handlers.hear<RoleEntered>([](const RoleEntered& entered) { entered.role.state<Greeting>() = {}; });
     handlers.hear<RoleArrived>(greet);
     handlers.hear<MonsterKilled>(rewardKill);

@@ -4,7 +4,9 @@
 #include "game/pets/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
+#include "game/skills/view/SkillView.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -27,7 +29,7 @@ GameDispatcher& bus() {
 
 void openPassiveSkills() {
     bus().dispatchEvent(EventName::SHOW_UI_SKILL);
-    // TODO(skills): select tab 1 of SkillController's skillView (setIndex(1))
+    SkillController::getInstance().skillView()->setIndex(SkillView::kPassivePage);
 }
 
 void openRolePage(int page) {

@@ -43,9 +43,11 @@ int countOf(int typeId) {
 } // namespace
 
 AcupointOptions::AcupointOptions() : skin_(placeSymbol<Sprite>(*this, "_JMlinggenOptPanel")) {
-    protection_ = addCheckBox(*this, "每次使用一张保护符", {14, 176}, {this, &AcupointOptions::onProtectionToggled});
+    protection_ =
+        addCheckBox(*this, "每次使用一张保护符", {14, 176}, {this, &AcupointOptions::onProtectionToggled});
     protection_->setName("protection");
-    autoBuy_ = addCheckBox(*this, "奇穴提升符不足时\n自动购买", {14, 216}, {this, &AcupointOptions::onAutoBuyToggled});
+    autoBuy_ = addCheckBox(*this, "奇穴提升符不足时\n自动购买", {14, 216},
+                           {this, &AcupointOptions::onAutoBuyToggled});
     autoBuy_->setName("autoBuy");
     addPurchaseRow();
     showCharms();
@@ -121,13 +123,15 @@ void AcupointOptions::askToBuy() {
         tell("请输入购买的数量！");
         return;
     }
-    Alert::show(fmt::format("您确定要花费{}元宝购买{}个奇穴提升符吗？", count * MeridianRules::kRaisingCharmPrice, count),
+    Alert::show(fmt::format("您确定要花费{}元宝购买{}个奇穴提升符吗？",
+                            count * MeridianRules::kRaisingCharmPrice, count),
                 "温馨提示", Alert::kYesNo, {this, [this, count] { buy(count); }});
 }
 
 void AcupointOptions::buy(int count) {
     buyButton_->setEnabled(false);
-    GameDispatcher::getInstance().dispatchEvent(EventName::BUY_GOOD, {.id = kRaisingCharm, .num = count, .mallType = kMall});
+    GameDispatcher::getInstance().dispatchEvent(EventName::BUY_GOOD,
+                                                {.id = kRaisingCharm, .num = count, .mallType = kMall});
 }
 
 } // namespace korivan

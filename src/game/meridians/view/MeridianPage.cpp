@@ -13,6 +13,7 @@
 #include "game/meridians/view/PhysiqueRDitem.hpp"
 #include "game/role/OtherPlayer.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shell/tips/ToolTipManager.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -31,8 +32,9 @@ constexpr int kSecondMs = 1000;
 constexpr int kSpeedUpWithGold = 1;
 
 constexpr CodeText kTrainTexts[] = {
-    {0, "开始修炼"},           {1, "基本经脉未完全激活"}, {2, "本经脉已经完全能激活"}, {3, "本经脉开脉丹不足 "},
-    {4, "有经脉正在修炼"},     {5, "等级不足，无法开启"}, {6, "灵力不足"},
+    {0, "开始修炼"},          {1, "基本经脉未完全激活"}, {2, "本经脉已经完全能激活"},
+    {3, "本经脉开脉丹不足 "}, {4, "有经脉正在修炼"},     {5, "等级不足，无法开启"},
+    {6, "灵力不足"},
 };
 constexpr CodeText kCancelTexts[] = {{0, "已取消修炼"}, {1, "该经脉没有在修炼"}};
 constexpr CodeText kSpeedUpTexts[] = {{0, "加速成功"}, {1, "该经脉没有在修炼"}, {2, "元宝不足"}};
@@ -58,7 +60,8 @@ bool isAtTop(const Meridian25030& meridian) {
 }
 
 std::string effectLine(const Meridian25030& meridian) {
-    const std::string now = fmt::format("{}+{}", MeridianManager::effectType(meridian.meridianId), meridian.currEffect);
+    const std::string now =
+        fmt::format("{}+{}", MeridianManager::effectType(meridian.meridianId), meridian.currEffect);
     return isAtTop(meridian) ? now : now + "　下一级 " + green(fmt::format("+{}", meridian.nextEffect));
 }
 
@@ -77,7 +80,9 @@ MeridianPage::MeridianPage(bool selfShow) : selfShow_(selfShow) {
     }
     addButtons();
     listenToModel();
-    addEventListener(REMOVED_FROM_STAGE, this, [this] { TimerManager::getInstance().remove({this, &MeridianPage::tick}); });
+    addEventListener(MouseEvent::MOUSE_DOWN, this, [] { ToolTipManager::getInstance().cancelTip(); });
+    addEventListener(REMOVED_FROM_STAGE, this,
+                     [this] { TimerManager::getInstance().remove({this, &MeridianPage::tick}); });
     refresh();
 }
 
@@ -87,7 +92,8 @@ void MeridianPage::addButtons() {
     constexpr double kPitch = 79;
     buttons_ = place<Sprite>(*skin_, 0, 352);
     const auto addAt = [this](int column, int span, std::string label, void (MeridianPage::*action)()) {
-        return addButton(*buttons_, std::move(label), {.x = column * kPitch, .width = span * kPitch - 3}, {this, action});
+        return addButton(*buttons_, std::move(label), {.x = column * kPitch, .width = span * kPitch - 3},
+                         {this, action});
     };
     trainButton_ = addAt(0, 2, "修炼", &MeridianPage::train);
     speedUpButton_ = addAt(0, 1, "加速", &MeridianPage::askToSpeedUp);
@@ -157,12 +163,14 @@ const Meridian25030* MeridianPage::selectedMeridian() const {
 }
 
 const Meridian25030* MeridianPage::meridianInTraining() const {
-    const auto found = std::ranges::find_if(meridians_, [](const Meridian25030& each) { return each.upStepTime > 0; });
+    const auto found =
+        std::ranges::find_if(meridians_, [](const Meridian25030& each) { return each.upStepTime > 0; });
     return found == meridians_.end() ? nullptr : &*found;
 }
 
 int MeridianPage::secondsLeft(const Meridian25030& meridian) const {
-    return std::max(meridian.upStepTime - number::floor((DateUtil::getLocalSecTime() - listTime_) / kSecondMs), 0);
+    return std::max(
+        meridian.upStepTime - number::floor((DateUtil::getLocalSecTime() - listTime_) / kSecondMs), 0);
 }
 
 void MeridianPage::refresh() {
@@ -208,7 +216,9 @@ void MeridianPage::showDetails() {
         }
         return;
     }
-    setHtml(*skin_, "title", fmt::format("{} {}/{}级", meridian->meridianName, meridian->meridianLev, meridian->meridianMaxLev));
+    setHtml(
+        *skin_, "title",
+        fmt::format("{} {}/{}级", meridian->meridianName, meridian->meridianLev, meridian->meridianMaxLev));
     setHtml(*skin_, "values", fmt::format("奇穴 {}　突破 {}", meridian->linggen, meridian->breach));
     setHtml(*skin_, "effect", effectLine(*meridian));
     setHtml(*skin_, "progress", progressOf(*meridian));
@@ -225,8 +235,10 @@ std::string MeridianPage::progressOf(const Meridian25030& meridian) const {
         return "已是最高级";
     }
     const RoleManager& role = RoleManager::getInstance();
-    return fmt::format("需要 {}　{}", need(fmt::format("人物{}级", meridian.stRoleLev), role.roleBaseInfo->lev() >= meridian.stRoleLev),
-                       need(fmt::format("灵力{}", meridian.stLingli), role.roleInfo->lingli() >= meridian.stLingli));
+    return fmt::format(
+        "需要 {}　{}",
+        need(fmt::format("人物{}级", meridian.stRoleLev), role.roleBaseInfo->lev() >= meridian.stRoleLev),
+        need(fmt::format("灵力{}", meridian.stLingli), role.roleInfo->lingli() >= meridian.stLingli));
 }
 
 void MeridianPage::showButtons() {
@@ -262,7 +274,9 @@ void MeridianPage::train() {
 
 void MeridianPage::askToCancel() {
     Alert::show("确定取消本次修炼吗？", "温馨提示", Alert::kYesNo,
-                {this, [id = selectedId_] { model().dispatchEvent(MeridianManager::CANCEL_STEP_MERIDIAN_SEND, id); }});
+                {this, [id = selectedId_] {
+                     model().dispatchEvent(MeridianManager::CANCEL_STEP_MERIDIAN_SEND, id);
+                 }});
 }
 
 void MeridianPage::askToSpeedUp() {
@@ -273,14 +287,17 @@ void MeridianPage::askToSpeedUp() {
 
 void MeridianPage::openAcupointWindow() {
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_MERDIAN__VIEW);
-    if (const Ref<MeridianView> window = MeridianController::getInstance().meridianView(); window && window->isPop()) {
+    if (const Ref<MeridianView> window = MeridianController::getInstance().meridianView();
+        window && window->isPop()) {
         window->select(selectedId_);
     }
 }
 
 void MeridianPage::askToBreakThrough() {
     Alert::show("突破需要全部经脉达到11级，并消耗铜币、灵力和突破丹，确定突破吗？", "温馨提示", Alert::kYesNo,
-                {this, [id = selectedId_] { GameDispatcher::getInstance().dispatchEvent(EventName::MERIDIAN_BREACH, id); }});
+                {this, [id = selectedId_] {
+                     GameDispatcher::getInstance().dispatchEvent(EventName::MERIDIAN_BREACH, id);
+                 }});
 }
 
 /// Whatever the code, the list is the truth about what has happened.

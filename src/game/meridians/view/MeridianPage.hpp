@@ -1,4 +1,5 @@
-/// The meridian page of the two character windows: the figure, the eight meridians, and training the own ones.
+/// The meridian page of the two character windows: the figure, the eight meridians, and training the own
+/// ones.
 #pragma once
 
 #include "display/Sprite.hpp"
@@ -13,8 +14,8 @@ class MeridianRole;
 class MovieClip;
 struct CodeText;
 
-/// Made to stand at (40, -20) of a window of 400 x 430 with side tabs. Each time the host shows the page, it raises
-/// `MeridianManager::SHOWDETAILINFO`, and the page fills itself from the answer.
+/// Made to stand at (40, -20) of a window of 400 x 430 with side tabs. Each time the host shows the page, it
+/// raises `MeridianManager::SHOWDETAILINFO`, and the page fills itself from the answer.
 class MeridianPage : public Sprite {
 public:
     /// True for the own role; false for the player in `OtherPlayer`, whose page has no buttons.

@@ -48,11 +48,12 @@ std::string tipsOf(const Meridian25030& meridian, bool isOwn) {
     if (meridian.meridianLev == 0) {
         return "未打通";
     }
-    std::string tips = fmt::format("{}<br>{}+{}", meridian.meridianName, MeridianManager::effectType(meridian.meridianId),
-                                   meridian.currEffect);
+    std::string tips = fmt::format("{}<br>{}+{}", meridian.meridianName,
+                                   MeridianManager::effectType(meridian.meridianId), meridian.currEffect);
     if (isOwn) {
-        tips += meridian.meridianLev == meridian.meridianMaxLev ? "<br><font color='#ff0000'>已是最高级</font>"
-                                                                : fmt::format("<br>下一修炼等级:{}", meridian.stRoleLev);
+        tips += meridian.meridianLev == meridian.meridianMaxLev
+                    ? "<br><font color='#ff0000'>已是最高级</font>"
+                    : fmt::format("<br>下一修炼等级:{}", meridian.stRoleLev);
     }
     return tips;
 }
@@ -94,7 +95,8 @@ void MeridianRole::updateGlow(const Meridian25030& meridian, const Ref<PhysiqueR
     const RoleManager& role = RoleManager::getInstance();
     if (!useArr_.contains(meridian.meridianId) || meridian.upStepTime != 0) {
         glow.endGlow();
-    } else if (role.roleInfo->lingli() >= meridian.stLingli && role.roleBaseInfo->lev() >= meridian.stRoleLev) {
+    } else if (role.roleInfo->lingli() >= meridian.stLingli &&
+               role.roleBaseInfo->lev() >= meridian.stRoleLev) {
         glow.beginGlow(point, false, 0, kGlowColor, kGlowWidth);
     }
 }

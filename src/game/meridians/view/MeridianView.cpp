@@ -45,7 +45,8 @@ int ownId() {
 std::string effectText(const Meridian25030& record) {
     const int effect = model().infoOf(record.meridianId).rowOf(std::max(record.meridianLev, 1)).effect;
     const int linggen = record.linggen == kTopAcupoint ? kTopAcupoint : record.linggen + kAcupointStep;
-    return fmt::format("{}+{}", MeridianManager::effectType(record.meridianId), MeridianRules::effectWith(effect, linggen));
+    return fmt::format("{}+{}", MeridianManager::effectType(record.meridianId),
+                       MeridianRules::effectWith(effect, linggen));
 }
 
 } // namespace
@@ -64,7 +65,8 @@ MeridianView::MeridianView() {
 
     model().addEventListener(MeridianManager::BACKSINGLEINFO, this, &MeridianView::onRecord);
     model().addEventListener(MeridianManager::UPGRADE_MERIDIAN_END, this, &MeridianView::onRaiseResult);
-    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this, &MeridianView::showJMgoodInfo);
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
+                                                    &MeridianView::showJMgoodInfo);
     dispatcher.addWeakEventListener(EventName::GOOD_DELECTED, this, &MeridianView::showJMgoodInfo);
     select(1);
 }
@@ -163,7 +165,8 @@ void MeridianView::askToRaise() {
 }
 
 void MeridianView::raise(int meridianId, bool isProtected) {
-    model().dispatchEvent(MeridianManager::UPGRADE_MERIDIAN_SEND, {.mid = meridianId, .protect = isProtected ? 1 : 0});
+    model().dispatchEvent(MeridianManager::UPGRADE_MERIDIAN_SEND,
+                          {.mid = meridianId, .protect = isProtected ? 1 : 0});
     raiseButton_->setEnabled(false);
     TimerManager::getInstance().add(kRaiseLockMs, {this, &MeridianView::unlockRaising});
 }

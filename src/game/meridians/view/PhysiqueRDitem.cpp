@@ -14,11 +14,13 @@ constexpr GlowFilter kHighlight{.color = 0x00FF00, .blurX = 10, .blurY = 10};
 
 } // namespace
 
-PhysiqueRDitem::PhysiqueRDitem(int position) : sp_(placeSymbol<MovieClip>(*this, "_rdbtn")), tips_(make<TipHelps>()) {
+PhysiqueRDitem::PhysiqueRDitem(int position)
+    : sp_(placeSymbol<MovieClip>(*this, "_rdbtn")), tips_(make<TipHelps>()) {
     setName(fmt::format("b_{}", position));
     setMouseChildren(false);
     setButtonMode(true);
-    levelLabel_ = addLabel(*this, "", {.x = -12, .y = -9, .width = 24, .size = 12, .align = TextAlign::Center});
+    levelLabel_ =
+        addLabel(*this, "", {.x = -12, .y = -9, .width = 24, .size = 12, .align = TextAlign::Center});
 }
 
 PhysiqueRDitem::~PhysiqueRDitem() = default;

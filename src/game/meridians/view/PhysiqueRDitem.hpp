@@ -1,4 +1,5 @@
-/// One point of the meridian figure: a bead in the colour of its acupoint value, with the meridian's level on it.
+/// One point of the meridian figure: a bead in the colour of its acupoint value, with the meridian's level on
+/// it.
 #pragma once
 
 #include "display/Sprite.hpp"

@@ -77,7 +77,8 @@ void BeiDongSkillInfo::refresh() {
     setText("__isHightLevTxt", fmt::format("{}级", skill.level));
     setText("__skillIntroduceTxt", skill.skillDes);
     setText("__curSkillDesTxt", "当前技能：" + (skill.level == 0 ? "无" : skill.getLevelTips(skill.level)));
-    setText("__nextLevelSkillDesTxt", "升级说明：" + (isTopLevel ? "无" : skill.getLevelTips(skill.level + 1)));
+    setText("__nextLevelSkillDesTxt",
+            "升级说明：" + (isTopLevel ? "无" : skill.getLevelTips(skill.level + 1)));
     setText("__conditionNameTxt", conditionHeading(skill));
     showNeeds(skill.needs(), isTopLevel);
     setText("__currentXiuWeiTxt", fmt::format("当前修为：{}", RoleManager::getInstance().roleInfo->xiuwei()));

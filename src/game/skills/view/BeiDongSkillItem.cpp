@@ -41,7 +41,8 @@ void BeiDongSkillItem::setDate(const Ref<BeiDongSKillVo>& skill) {
         ColorEffect::removeDull(picture_);
     }
     skin_->child<TextField>("name")->setText(skill->name);
-    skin_->child<TextField>("level")->setText(skill->level == 0 ? "未学习" : fmt::format("技能等级:{}级", skill->level));
+    skin_->child<TextField>("level")->setText(skill->level == 0 ? "未学习"
+                                                                : fmt::format("技能等级:{}级", skill->level));
 }
 
 void BeiDongSkillItem::pick() {

@@ -20,7 +20,8 @@ SkillActionView::SkillActionView() {
     addAction("轻功", {0, 0}, SkillAction::kLightFoot);
     addAction("打坐", {202, 0}, SkillAction::kSit);
     addAction("乘骑", {0, 70}, SkillAction::kRide);
-    addAction("咫尺天涯", {202, 70}, isMarried ? SkillAction::kSpouseTeleport : SkillAction::kOtherSpouseTeleport);
+    addAction("咫尺天涯", {202, 70},
+              isMarried ? SkillAction::kSpouseTeleport : SkillAction::kOtherSpouseTeleport);
 
     const auto hint = placeSymbol<Sprite>(*this, "zhuaZiHua", -20, 140);
     hint->setTouchable(false);
@@ -29,7 +30,8 @@ SkillActionView::SkillActionView() {
 
 void SkillActionView::addAction(std::string_view label, Point at, int type) {
     const auto frame = placeSymbol<Sprite>(*this, "_skillItem", at.x, at.y);
-    frame->child<TextField>("__txtskillname")->setHtmlText(fmt::format("<font color='#DFD92B'>{}</font>", label));
+    frame->child<TextField>("__txtskillname")
+        ->setHtmlText(fmt::format("<font color='#DFD92B'>{}</font>", label));
     add<SkillActionItem>(type)->move(at + kItemOffset);
 }
 

@@ -25,11 +25,13 @@ SkillGroup::SkillGroup(int rows, int columns) {
             items_.push_back(item);
         }
         if (row + 1 < rows) {
-            placeSymbol<Sprite>(*this, "skilline", kFirstSeparator.x, kFirstSeparator.y + row * kRowPitch, kSeparatorWidth)
+            placeSymbol<Sprite>(*this, "skilline", kFirstSeparator.x, kFirstSeparator.y + row * kRowPitch,
+                                kSeparatorWidth)
                 ->setTouchable(false);
         }
     }
-    GameDispatcher::getInstance().addWeakEventListener(EventName::CHANGE_BEIDONG_SKILL_SELECT, this, &SkillGroup::mark);
+    GameDispatcher::getInstance().addWeakEventListener(EventName::CHANGE_BEIDONG_SKILL_SELECT, this,
+                                                       &SkillGroup::mark);
     SkillManager::getInstance().addEventListener(SkillManager::CHANGE_BEIDONG_SKILLLIST, this,
                                                  &SkillGroup::onSkillChangeHandler);
 }

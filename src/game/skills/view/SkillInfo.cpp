@@ -21,7 +21,8 @@ constexpr std::uint32_t kBookPlaceColor = 0xFF00FF;
 constexpr int kPercent = 100;
 
 std::string manaText(double cost) {
-    return cost >= 1 ? number::toText(cost) : fmt::format("最大内力的{}%", SkillTexts::wholeShareOf(kPercent, cost));
+    return cost >= 1 ? number::toText(cost)
+                     : fmt::format("最大内力的{}%", SkillTexts::wholeShareOf(kPercent, cost));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-/// The panel beside the skill tree: the selected skill, what its next level takes, and the button to learn it.
+/// The panel beside the skill tree: the selected skill, what its next level takes, and the button to learn
+/// it.
 #pragma once
 
 #include "game/skills/view/SkillInfoPanel.hpp"

@@ -33,7 +33,8 @@ void SkillInfoPanel::setText(std::string_view name, std::string_view text) {
 }
 
 void SkillInfoPanel::showNeeds(const SkillNeeds& needs, bool isTopLevel, std::string_view levelUnit) {
-    const auto show = [&](std::string_view name, std::string_view label, const std::string& value, bool lacks) {
+    const auto show = [&](std::string_view name, std::string_view label, const std::string& value,
+                          bool lacks) {
         setText(name, fmt::format("{}{}", label, isTopLevel ? "无" : value));
         field(name)->setTextColor(lacks ? kUnmet : kMet);
     };

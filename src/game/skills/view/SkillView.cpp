@@ -93,7 +93,8 @@ void SkillView::popdispose() {
 }
 
 void SkillView::setIndex(int index) {
-    const bool isShut = index == kActionPage && RoleManager::getInstance().roleBaseInfo->lev() == kGuidedLevel;
+    const bool isShut =
+        index == kActionPage && RoleManager::getInstance().roleBaseInfo->lev() == kGuidedLevel;
     if (index < 0 || index >= std::ssize(btnList_) || isShut) {
         return;
     }
@@ -123,7 +124,8 @@ void SkillView::showPage(int index) {
 Ref<Sprite> SkillView::buildPage(int index) {
     auto page = make<Sprite>();
     if (index == kActivePage) {
-        place<SkillPanle>(*page, 78, 30)->addEventListener(SkillPanle::UPDATE_INFO, this, &SkillView::updateInfo);
+        place<SkillPanle>(*page, 78, 30)
+            ->addEventListener(SkillPanle::UPDATE_INFO, this, &SkillView::updateInfo);
         _skillInfo = place<SkillInfo>(*page, kWidth, 0);
     } else if (index == kPassivePage) {
         place<BeiDongSkillGroup>(*page, 53, 23);
