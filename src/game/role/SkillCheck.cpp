@@ -43,8 +43,9 @@ void SkillCheck::run() {
             foundLearnable = true;
         }
     }
-    if (!foundLearnable) {
-        NotificationsManager::getInstance().removeSkillNotify();
+    if (NotificationsManager* const tray = NotificationsManager::existing();
+        tray != nullptr && !foundLearnable) {
+        tray->removeSkillNotify();
     }
 }
 

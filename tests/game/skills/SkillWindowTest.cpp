@@ -230,6 +230,18 @@ TEST_F(SkillWindow, TheSpouseTeleportCoolsDownOrSaysWhyNot) {
     EXPECT_FALSE(isCooling());
 }
 
+TEST_F(SkillWindow, AGainUpgradesAFirstSkillByItselfUnlessTheWindowIsOpen) {
+    open({5, 1});
+    RoleManager::getInstance().roleInfo->setXiuwei(100);
+    advance(3000);
+    server.expectNone(21001);
+
+    bus().dispatchEvent(EventName::SHOW_UI_SKILL);
+    RoleManager::getInstance().roleInfo->setXiuwei(101);
+    advance(3000);
+    EXPECT_EQ(server.expect<CCMD21001>().a_id, kFlurry);
+}
+
 TEST_F(SkillWindow, ABookInTheBagBringsTheNoticeThatOpensTheWindowOnItsSkill) {
     pushLevels({5, 5, 5, 0});
     stockBag(server, {{.id = 501, .typeId = kGuard}});
