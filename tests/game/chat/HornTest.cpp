@@ -4,6 +4,7 @@
 #include "game/items/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/records.hpp"
 
 namespace korivan::test {
 namespace {
@@ -70,6 +71,7 @@ TEST_F(Horn, BuysAfterAskingAndReopensWhenTheServerFindsNoHorn) {
     player.tapText("是");
     EXPECT_EQ(purchases.last().id, kHornItem);
     EXPECT_EQ(purchases.last().num, 3);
+    server.expect(15020).reply(SCMD15020{.a_result = 4, .d_shopID = SCMD15020::kMall});
 
     player.tapText("关闭");
     for (int refusal = 0; refusal < 2; ++refusal) {
