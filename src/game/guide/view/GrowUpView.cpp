@@ -38,8 +38,10 @@ GrowUpView::GrowUpView() {
         place<TabBar>(*this, 16, 36, kTabSize.x, kTabSize.y, kTabGap, kTabSkin, true, 14, 0xFFFFFF, 0xFFFF00);
     tabs_->setDirection(TabBarDirection::VERTICAL);
     tabs_->setDataProvider({kTabs.begin(), kTabs.end()});
-    // The bar colours a tab only when the index changes, and it starts on 0.
-    tabs_->setIndex(1);
+    // A tab takes the bar's text format only once it has been current.
+    for (int index = 1; index < std::ssize(kTabs); ++index) {
+        tabs_->setIndex(index);
+    }
     tabs_->addEventListener(TabBarEvent::TAB_CHANGE, this, &GrowUpView::onTabChange);
     addButton(*this, "常见问题", {.x = 19, .y = 391, .width = 96},
               {this, [this] { dispatchEvent(ASK_QUESTIONS); }});
