@@ -79,6 +79,10 @@ AppearanceSync::AppearanceSync(SceneReplies& replies) {
 void AppearanceSync::handler12031(const SCMD12031& pet) {
     scene().changePet(petOf(pet));
     if (isOwn(pet.b_playerId)) {
+        // The next scene would bring a recalled pet back from the record of the last relive.
+        if (const Ref<FollowerSceneVo>& known = own().petSceneVo; known && known->id == pet.c_petId) {
+            known->state = pet.a_petState;
+        }
         const PetFightState state{.isFight = pet.a_petState, .petId = pet.c_petId};
         dispatcher.dispatchEvent(EventName::PET_STATE_CHANGE, state);
         dispatcher.dispatchEvent(EventName::PET_LEFT_STATE_BAR, state);

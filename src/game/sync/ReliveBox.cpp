@@ -91,6 +91,7 @@ void ReliveBox::showForDemonTower() {
 }
 
 void ReliveBox::countDown(const ReliveOffer& offer) {
+    closeBox();
     offer_ = &offer;
     reliveTime_ = offer.seconds;
     alert_ = Alert::show(fill(offer, offer.firstText, reliveTime_), offer.title, offer.mode,
@@ -106,11 +107,15 @@ void ReliveBox::tick() {
     }
 }
 
-void ReliveBox::relive() {
+void ReliveBox::closeBox() {
     if (const Ref<Alert> alert = std::exchange(alert_, {}).lock()) {
         alert->close();
     }
     TimerManager::getInstance().remove({this, &ReliveBox::tick});
+}
+
+void ReliveBox::relive() {
+    closeBox();
     send(20004, CCMD20004{offer_->reliveType});
 }
 

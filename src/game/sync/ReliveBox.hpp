@@ -18,6 +18,7 @@ public:
 private:
     void countDown(const ReliveOffer& offer);
     void tick();
+    void closeBox();
     void relive();
 
     const ReliveOffer* offer_ = nullptr;

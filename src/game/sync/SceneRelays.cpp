@@ -29,6 +29,7 @@ void SceneRelays::relayToScene() {
     dispatcher.addEventListener(EventName::CANCLE_SELECT_PLAYER, view, &Scene::cancelSelectPlayer);
     dispatcher.addEventListener(EventName::FLOW_TEAM_MATE, view, &Scene::setplayerFollow);
     dispatcher.addEventListener(EventName::STOP_FLOW_MATE, view, &Scene::cancalPlayerFollow);
+    dispatcher.addEventListener(EventName::FIND_DROPPACK, view, &Scene::findMinDropPack);
     dispatcher.addEventListener(Effect::REMOVE_STATE, view, &Scene::removeStateEffect);
     dispatcher.addEventListener(EventName::SCENE_CHAT, this,
                                 [](const SceneChat& line) { scene().playerSay(line.id, line.content); });

@@ -11,6 +11,7 @@
 #include "harness/hex.hpp"
 #include "ui/events.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -166,8 +167,9 @@ TEST_F(Deaths, APaidReliveIsAskedOnceAndEndsWithTheRolesReturn) {
     server.expectNone(20004);
 }
 
-TEST_F(Deaths, AMinutesWaitRelivesSafely) {
+TEST_F(Deaths, AMinutesWaitRelivesSafelyWhateverElseOpens) {
     die();
+    PopManage::getInstance().removeAllContainer();
     advance(59'000);
     EXPECT_TRUE(screen.shows("安全复活(1秒)"));
     server.expectNone(20004);
@@ -191,6 +193,8 @@ TEST_F(Deaths, WarScenesCountDownInABox) {
     GymkhanaManager::getInstance().reliveTimes = 3;
     for (const auto& [kind, isNewSport, seconds, lastText, type] : cases) {
         GymkhanaManager::getInstance().isNewSport = isNewSport;
+        // The box of an earlier death makes way.
+        dieIn(SceneKind::kDemonTower);
         dieIn(kind);
         advance(1000L * (seconds - 1));
         EXPECT_TRUE(screen.shows(lastText));

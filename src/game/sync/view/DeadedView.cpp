@@ -60,6 +60,8 @@ void addItem(Sprite& window, const GoodsBasic& item, double top) {
 } // namespace
 
 DeadedView::DeadedView() : PopContainer(1, true, true), timer_(make<Timer>(1000)) {
+    // A key or the server can open another window, and this one is the only way back to life.
+    setSparedBy(SparedBy::All);
     timer_->onTick({this, &DeadedView::tick});
 }
 
