@@ -17,12 +17,15 @@
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
+#include "game/daily/PaidTransfers.hpp"
+#include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
+#include "game/shell/PanelKeys.hpp"
 #include "game/shops/MallController.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/sync/SceneController.hpp"
@@ -44,6 +47,7 @@ void startEarlyControllers() {
     // TODO(dungeons): start<TrainPracticeController>();
     start<SceneController>();
     start<PopManage>();
+    start<PanelKeys>();
     start<StatisticsController>();
     start<RoleController>();
     start<ActivityController>();
@@ -62,7 +66,7 @@ void startEarlyControllers() {
     // TODO(guild): start<GuildController>();
     // TODO(guild): start<GuildWareHouseController>();
     // TODO(treasures): start<SubWeaponController>();
-    // TODO(map): start<MapController>();
+    start<MapController>();
     // TODO(autofight): start<AutoMFController>();
     start<NoticeController>();
     start<DialogController>();
@@ -87,6 +91,7 @@ void startEarlyControllers() {
     start<NoviceGuideController>();
     start<TransferController>();
     // TODO(daily): start<DailyTaskController>();
+    start<PaidTransfers>();
     // TODO(battlefield): start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
     // TODO(crossserver): start<SerGymkSingleController>();

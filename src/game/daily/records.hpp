@@ -39,4 +39,21 @@ struct CCMD30091 {
 };
 KORIVAN_RECORD(CCMD30091, a_type, b_id, c_moneyType);
 
+/// The outcome of a teleport.
+struct SCMD30091 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD30091, a_result);
+
+/// Teleports the role to a target in a given scene. No reply is read.
+struct CCMD30092 {
+    Int16 a_type{};
+    Int32 b_id{};
+    Int16 c_moneyType{};
+    Int32 d_npcSceneId{};
+    Int32 e_x{};
+    Int32 f_y{};
+};
+KORIVAN_RECORD(CCMD30092, a_type, b_id, c_moneyType, d_npcSceneId, e_x, f_y);
+
 } // namespace korivan

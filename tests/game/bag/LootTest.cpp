@@ -6,7 +6,6 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/world/World.hpp"
-#include "ui/events.hpp"
 
 namespace korivan::test {
 namespace {
@@ -90,7 +89,7 @@ TEST_F(LootOnStandIn, TheSpaceKeyPicksUpWhatAMonsterDropped) {
     advance(2000);
     ASSERT_TRUE(screen.has<Item>());
 
-    GameDispatcher::getInstance().dispatchEvent(EventName::PRESS_SPACE);
+    player.key(KeyCode::SPACE);
     advance(100);
     EXPECT_FALSE(screen.has<Item>());
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWolfFang), 1);

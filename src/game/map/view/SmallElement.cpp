@@ -1,0 +1,77 @@
+#include "game/map/view/SmallElement.hpp"
+
+#include "game/map/MonsterVo.hpp"
+#include "game/map/SceneVos.hpp"
+#include "game/map/TileUtil.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+constexpr double kReach = 13;
+constexpr double kNameGap = 6;
+constexpr double kNameSize = 12;
+constexpr double kNameHeight = 18;
+constexpr std::uint32_t kExitColor = 0x8CF0FF;
+constexpr std::uint32_t kNpcColor = 0xFFF08C;
+
+} // namespace
+
+SmallElement::SmallElement(Record record, bool flag) : data(std::move(record)) {
+    setTouchable(false);
+    placeSymbol(*this, symbol(flag));
+    if (const auto exit = dataAs<ExitVo>()) {
+        showName(exit->name, kExitColor);
+    } else if (const auto npc = dataAs<NPCVo>()) {
+        showName(npc->name, kNpcColor);
+    }
+}
+
+std::string SmallElement::symbol(bool flag) const {
+    if (dataAs<ExitVo>()) {
+        return "smallExit";
+    }
+    if (dataAs<NPCVo>()) {
+        return flag ? "smallNPC2" : "smallNPC1";
+    }
+    if (dataAs<MonsterVo>()) {
+        return "SmallMonster";
+    }
+    if (dataAs<TeamUserVO>()) {
+        return "teamMateMC";
+    }
+    const Ref<PlayerBaseVo> player = dataAs<PlayerBaseVo>();
+    const Ref<PlayerBaseVo>& self = RoleManager::getInstance().roleBaseInfo;
+    if (player == self) {
+        return "smallRole";
+    }
+    const bool isGuildMate = !self->bangName().empty() && player->bangName() == self->bangName();
+    return isGuildMate ? "SmallPlayer2" : "SmallPlayer1";
+}
+
+void SmallElement::showName(const std::string& name, std::uint32_t color) {
+    name_ = addLabel(*this, name, {.size = kNameSize, .color = color});
+}
+
+void SmallElement::fitName(Point viewSize) {
+    if (name_) {
+        const double left = std::max(std::min(-name_->width() / 2, viewSize.x - x() - name_->width()), -x());
+        const bool fitsBelow = y() + kNameGap + kNameHeight <= viewSize.y;
+        name_->move(left, fitsBelow ? kNameGap : -kNameGap - kNameHeight);
+    }
+}
+
+bool SmallElement::isHit() const {
+    return Point(mouseX(), mouseY()).length() <= kReach;
+}
+
+Point SmallElement::scenePixel() const {
+    return std::visit([](const auto& record) { return Point(double{TileUtil::tileWidth} * record->x, double{TileUtil::tileHeight} * record->y); }, data);
+}
+
+} // namespace korivan

@@ -1,0 +1,47 @@
+/// A mark on a minimap, centred on its origin.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+#include <variant>
+
+namespace korivan {
+
+class ExitVo;
+class MonsterVo;
+class NPCVo;
+class PlayerBaseVo;
+class TeamUserVO;
+
+/// It takes no input itself: the minimap asks each mark whether a tap has hit it.
+class SmallElement : public Sprite {
+public:
+    using Record = std::variant<Ref<ExitVo>, Ref<NPCVo>, Ref<MonsterVo>, Ref<PlayerBaseVo>, Ref<TeamUserVO>>;
+
+    /// Exits and NPCs show their names. `flag` gives an NPC its second look.
+    explicit SmallElement(Record record, bool flag = false);
+
+    /// The pointer is within a finger's reach of it.
+    bool isHit() const;
+    /// The top left corner of the record's present tile, in scene pixels.
+    Point scenePixel() const;
+    /// Keeps the name inside a view of that size, after the mark has moved.
+    void fitName(Point viewSize);
+
+    /// The record if it is a `T`, or empty.
+    template <class T>
+    Ref<T> dataAs() const {
+        const auto* const record = std::get_if<Ref<T>>(&data);
+        return record != nullptr ? *record : nullptr;
+    }
+
+    const Record data;
+
+private:
+    std::string symbol(bool flag) const;
+    void showName(const std::string& name, std::uint32_t color);
+
+    Ref<DisplayObject> name_;
+};
+
+} // namespace korivan

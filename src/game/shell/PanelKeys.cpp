@@ -1,0 +1,51 @@
+#include "game/shell/PanelKeys.hpp"
+
+#include "display/Sprite.hpp"
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
+#include "game/map/events.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/role/events.hpp"
+#include "platform/Input.hpp"
+#include "ui/events.hpp"
+#include "ui/windows/PopUpManager.hpp"
+
+namespace korivan {
+namespace {
+
+/// By the event's target, since the field that took the key may have given up the focus already.
+bool isTakenElsewhere(const KeyboardEvent& event) {
+    const Ref<Sprite> popUps = PopUpManager::layer();
+    return event.targetAs<TextField>() != nullptr || (popUps && popUps->contains(event.targetAs<DisplayObject>()));
+}
+
+} // namespace
+
+void PanelKeys::init() {
+    Stage::getInstance().addEventListener(KeyboardEvent::KEY_DOWN, this, &PanelKeys::keyDownHandler);
+}
+
+void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
+    if (event.isRepeat || isTakenElsewhere(event) || RoleManager::getInstance().roleBaseInfo->hp() <= 0) {
+        return;
+    }
+    // TODO(pets): P raises SHOW_UI_PET with isOpen
+    // TODO(guild): O raises SHOW_UI_FACTION
+    // TODO(rankings): L opens the rankings
+    // TODO(workshop): R raises SHOW_UI_GOODSBUILD
+    switch (event.keyCode) {
+    case KeyCode::SPACE: dispatcher.dispatchEvent(EventName::PRESS_SPACE); break;
+    case KeyCode::ENTER:
+        // The input that gets the focus must not take this key as well.
+        event.preventDefault();
+        dispatcher.dispatchEvent(EventName::CHAT_INPUT_FOCUS);
+        break;
+    case 'C': dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, std::nullopt); break;
+    case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
+    case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
+    default: break;
+    }
+}
+
+} // namespace korivan

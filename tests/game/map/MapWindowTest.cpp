@@ -1,0 +1,193 @@
+#include "display/Shape.hpp"
+#include "game/daily/records.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/map/view/FlagElement.hpp"
+#include "game/map/view/IconTree.hpp"
+#include "game/map/view/SmallMap.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/sceneActors.hpp"
+#include "ui/tree/TreeDataProvider.hpp"
+#include "ui/windows/Alert.hpp"
+
+#include <gmock/gmock.h>
+
+namespace korivan::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> rowsOf(const Screen& screen, std::string_view listName) {
+    std::vector<std::string> rows;
+    for (const ListItem& item : screen.get<IconTree>(listName)->dataProvider()->items()) {
+        rows.push_back(*TreeDataProvider::nodeOf(item)->field("name"));
+    }
+    return rows;
+}
+
+/// A point of a row, that far from the list's left edge.
+Point onRow(const Screen& screen, std::string_view listName, int row, double x) {
+    return screen.get(listName)->localToGlobal({x, 46.0 * row + 25});
+}
+constexpr double kOnIcon = 50;
+
+class MapWindowTest : public InWorld {
+protected:
+    MapWindowTest() {
+        contents.d_npcList = {{1, 11, "村长", 20, 30, 2001, ""}, {2, 12, "青萝", 18, 17, 2002, "药商"}, {3, 13, "石坚", 6, 18, 2003, "铁匠"}};
+        contents.a_exitList = {{1, 102, "落霞岭", 32, 29}, {2, 125, "禁地", 14, 53}};
+    }
+    void SetUp() override {
+        InWorld::SetUp();
+        player.tap("mapBtn");
+    }
+
+    static SceneManager& model() { return SceneManager::getInstance(); }
+    template <class Record>
+    std::vector<Ref<SmallElement>> marks() {
+        auto found = screen.findAll<SmallElement>();
+        std::erase_if(found, [](const Ref<SmallElement>& mark) { return !mark->dataAs<Record>() || mark->name() == "roleMark"; });
+        return found;
+    }
+};
+
+TEST_F(MapWindowTest, TheListAndTheMarksFollowTheScene) {
+    EXPECT_EQ(screen.textOf("position"), "(12,22)");
+    model().addNPC(npcOf({1, 11, "村长", 20, 30, 2001, ""}));
+    EXPECT_THAT(rowsOf(screen, "currentList"), ElementsAre("地图出口", "落霞岭", "禁地", "NPC", "铁匠石坚", "药商青萝", "村长"));
+    ASSERT_EQ(marks<NPCVo>().size(), 3U);
+    EXPECT_DOUBLE_EQ(marks<NPCVo>().back()->x(), 240);
+    EXPECT_DOUBLE_EQ(marks<NPCVo>().back()->y(), 900 / (1700.0 / 380));
+
+    model().removeNPC(2);
+    model().removeExit(1);
+    EXPECT_THAT(rowsOf(screen, "currentList"), ElementsAre("地图出口", "禁地", "NPC", "铁匠石坚", "村长"));
+    EXPECT_EQ(marks<ExitVo>().size(), 1U);
+    EXPECT_EQ(marks<NPCVo>().size(), 2U);
+}
+
+TEST_F(MapWindowTest, TheMKeyTogglesItWhileTheRoleLives) {
+    player.key('M');
+    EXPECT_FALSE(screen.has("mapView"));
+    player.key('M');
+    EXPECT_TRUE(screen.has("mapView"));
+    RoleManager::getInstance().roleBaseInfo->setHp(0);
+    player.key('M');
+    EXPECT_TRUE(screen.has("mapView"));
+}
+
+TEST_F(MapWindowTest, ATapWalksThereBehindAFlagAndADashedPath) {
+    player.tap(screen.get("smallMap")->localToGlobal({200, 290}));
+    advance(500);
+    EXPECT_TRUE(screen.has<FlagElement>());
+    EXPECT_FALSE(screen.get<Shape>("path")->graphics().empty());
+
+    advance(15000);
+    EXPECT_EQ(screen.textOf("position"), "(16,43)");
+    EXPECT_FALSE(screen.has<FlagElement>());
+    EXPECT_TRUE(screen.get<Shape>("path")->graphics().empty());
+}
+
+TEST_F(MapWindowTest, MonstersShowOnlyInDungeonsAndTeamMatesOnlyInTheSameScene) {
+    server.push(12007, monsterAt(50, {14, 22}));
+    server.push(12003, playerAt(60, {13, 22}));
+    EXPECT_TRUE(marks<MonsterVo>().empty());
+    EXPECT_TRUE(marks<PlayerBaseVo>().empty());
+
+    const auto mate = make<TeamUserVO>();
+    mate->id = 61;
+    TeamModel::getInstance().addUser(mate);
+    for (const auto& [id, scene, shown] : {std::tuple(62, 101, 0U), {61, 101, 1U}, {61, 102, 0U}, {61, 101, 1U}}) {
+        model().teamMateMove(id, scene, 10, 10);
+        EXPECT_EQ(marks<TeamUserVO>().size(), shown);
+    }
+    TeamModel::getInstance().removeUserAll();
+    EXPECT_TRUE(marks<TeamUserVO>().empty());
+
+    contents = {};
+    enterScene(920, {5, 31});
+    if (!screen.has("mapView")) {
+        player.tap("mapBtn");
+    }
+    server.push(12007, monsterAt(51, {8, 31}));
+    EXPECT_EQ(marks<MonsterVo>().size(), 1U);
+    EXPECT_TRUE(rowsOf(screen, "currentList").empty());
+}
+
+TEST_F(MapWindowTest, TheIconTeleportsAfterAQuestionUnlessTheRoleIsAVip) {
+    player.tap(onRow(screen, "currentList", 2, kOnIcon));
+    EXPECT_TRUE(screen.shows("该出入口不可传送"));
+    player.tap(onRow(screen, "currentList", 4, 75));
+    EXPECT_FALSE(screen.has<Alert>());
+    server.expectNone(30091);
+
+    player.tap(onRow(screen, "currentList", 1, kOnIcon)).tapText("是");
+    EXPECT_EQ(server.expect(30091).body(), (Bytes{0, 3, 0, 0, 0, 102, 0, 3}));
+    server.push(30091, SCMD30091{7});
+    EXPECT_TRUE(screen.shows("无传送石"));
+
+    RoleManager::getInstance().roleBaseInfo->setVipType(1);
+    player.tap(onRow(screen, "currentList", 5, kOnIcon));
+    EXPECT_EQ(server.expect(30091).body(), (Bytes{0, 1, 0, 0, 0, 12, 0, 3}));
+}
+
+TEST_F(MapWindowTest, ALateDescriptionOnlyFillsTheCacheAndARepeatedIdStopsNothing) {
+    player.tapText("世界").tap("m100").tap("m102").tapText("返回").tap("m300");
+    EXPECT_EQ(server.count(12023), 2);
+    server.clear();
+    server.push(12023, SCMD12023{102, {{1, 21, "猎户", 7, 18, 0, ""}, {1, 21, "猎户", 7, 18, 0, ""}, {2, 22, "道人", 9, 9, 0, ""}}, {}});
+    EXPECT_EQ(screen.textOf("otherName"), "开天城");
+    EXPECT_TRUE(rowsOf(screen, "otherList").empty());
+
+    player.tapText("世界").tap("m102");
+    server.expectNone(12023);
+    EXPECT_THAT(rowsOf(screen, "otherList"), ElementsAre("NPC", "猎户", "道人"));
+    EXPECT_EQ(marks<NPCVo>().size(), 2U);
+
+    player.tap(onRow(screen, "otherList", 2, kOnIcon)).tapText("是");
+    EXPECT_EQ(server.expect(30092).body(), (Bytes{0, 1, 0, 0, 0, 22, 0, 3, 0, 0, 0, 102, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(MapWindowTest, TapsOnAnotherSceneStartTheWalkAcrossScenes) {
+    Heard walks(GameDispatcher::getInstance(), EventName::FIND_ELEMENT);
+    player.tapText("世界").tap("m300");
+    server.push(12023, SCMD12023{300, {{1, 21, "城主", 11, 19, 0, ""}}, {{1, 102, "落霞岭", 16, 60}}});
+    const auto tapAt = [&](Point stagePoint) {
+        player.tap(stagePoint);
+        return std::get<FindVo>(walks.last());
+    };
+    EXPECT_EQ(tapAt(marks<NPCVo>().front()->localToGlobal()), (FindVo{1, 300, 21}));
+    EXPECT_EQ(tapAt(marks<ExitVo>().front()->localToGlobal()), (FindVo{3, 102, 0, -1000, -1000}));
+    EXPECT_EQ(tapAt(screen.get("smallWorld")->localToGlobal({210, 193})), (FindVo{3, 300, 0, 16, 33}));
+
+    model().walkComplete();
+    EXPECT_TRUE(screen.has<FlagElement>());
+}
+
+class MapOnStandIn : public WithStandIn {};
+
+TEST_F(MapOnStandIn, AStoneTakesTheRoleToAnNpcOfAnotherScene) {
+    constexpr int kTransferStone = 28201;
+    const int stones = GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone);
+    player.tap("mapBtn").tap(screen.get("smallMap")->localToGlobal({200, 290}));
+    advance(500);
+    screen.shot("map_current");
+    player.tapText("世界").moveTo("m300");
+    screen.shot("map_world");
+    player.tap("m300");
+    advance(500);
+    screen.shot("map_other");
+
+    player.tap(onRow(screen, "otherList", 3, kOnIcon)).tapText("是");
+    advance(3000);
+    EXPECT_EQ(SceneManager::getInstance().currentId, 300);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone), stones - 1);
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,57 @@
+// The teleports of the map window: to an NPC, or into a scene. They cost a transfer stone unless the role is a VIP.
+#include "game/daily/records.hpp"
+#include "game/map/FindVo.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/StoryPlan.hpp"
+#include "standin/world/World.hpp"
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kTransferStone = 28201;
+
+enum TeleportResult { kArrived = 1, kNoNpc = 4, kFailed = 6, kNoStone = 7, kIntoDungeon = 8, kFighting = 10, kDead = 11 };
+
+int teleport(Role& role, int type, int id) {
+    const WorldPlan& world = role.server.state<World>().plan;
+    const ScenePlan* scene = nullptr;
+    std::optional<TilePoint> tile;
+    if (type != FindVo::kNpc) {
+        scene = world.scene(id);
+    } else if (const std::optional<Whereabouts> npc = findNpc(world, id)) {
+        scene = world.scene(npc->sceneId);
+        tile = npc->tile + TilePoint{1, 1};
+    }
+
+    if (scene == nullptr) {
+        return type == FindVo::kNpc ? kNoNpc : kFailed;
+    }
+    if (scene->isDungeon()) {
+        return kIntoDungeon;
+    }
+    if (isDead(role) || isInFight(role)) {
+        return isDead(role) ? kDead : kFighting;
+    }
+    if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
+        return kNoStone;
+    }
+    moveToScene(role, scene->id, tile);
+    return kArrived;
+}
+
+/// Clients listen for no reply 30092, so both requests are answered as 30091.
+template <class Order>
+void travel(Request& request, const Order& order) {
+    request.role.push(30091, SCMD30091{teleport(request.role, order.a_type, order.b_id)});
+}
+
+const Feature kTeleports("teleports", [](Handlers& handlers) {
+    handlers.on<CCMD30091>(travel<CCMD30091>);
+    handlers.on<CCMD30092>(travel<CCMD30092>);
+});
+
+} // namespace
+} // namespace korivan::standin
