@@ -17,7 +17,8 @@ namespace {
 /// By the event's target, since the field that took the key may have given up the focus already.
 bool isTakenElsewhere(const KeyboardEvent& event) {
     const Ref<Sprite> popUps = PopUpManager::layer();
-    return event.targetAs<TextField>() != nullptr || (popUps && popUps->contains(event.targetAs<DisplayObject>()));
+    return event.targetAs<TextField>() != nullptr ||
+           (popUps && popUps->contains(event.targetAs<DisplayObject>()));
 }
 
 } // namespace

@@ -16,7 +16,8 @@ struct TreeEvent {
     struct Params {
         std::optional<std::string> id{};
         std::optional<std::string> parentId{};
-        /// Only from a tree whose leaves have a teleport icon: the "typeId" field, and whether the icon was tapped.
+        /// Only from a tree whose leaves have a teleport icon: the "typeId" field, and whether the icon was
+        /// tapped.
         std::optional<std::string> typeId{};
         bool flyBoot = false;
     };

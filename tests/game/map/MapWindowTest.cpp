@@ -39,7 +39,9 @@ constexpr double kOnIcon = 50;
 class MapWindowTest : public InWorld {
 protected:
     MapWindowTest() {
-        contents.d_npcList = {{1, 11, "村长", 20, 30, 2001, ""}, {2, 12, "青萝", 18, 17, 2002, "药商"}, {3, 13, "石坚", 6, 18, 2003, "铁匠"}};
+        contents.d_npcList = {{1, 11, "村长", 20, 30, 2001, ""},
+                              {2, 12, "青萝", 18, 17, 2002, "药商"},
+                              {3, 13, "石坚", 6, 18, 2003, "铁匠"}};
         contents.a_exitList = {{1, 102, "落霞岭", 32, 29}, {2, 125, "禁地", 14, 53}};
     }
     void SetUp() override {
@@ -51,7 +53,9 @@ protected:
     template <class Record>
     std::vector<Ref<SmallElement>> marks() {
         auto found = screen.findAll<SmallElement>();
-        std::erase_if(found, [](const Ref<SmallElement>& mark) { return !mark->dataAs<Record>() || mark->name() == "roleMark"; });
+        std::erase_if(found, [](const Ref<SmallElement>& mark) {
+            return !mark->dataAs<Record>() || mark->name() == "roleMark";
+        });
         return found;
     }
 };
@@ -59,7 +63,8 @@ protected:
 TEST_F(MapWindowTest, TheListAndTheMarksFollowTheScene) {
     EXPECT_EQ(screen.textOf("position"), "(12,22)");
     model().addNPC(npcOf({1, 11, "村长", 20, 30, 2001, ""}));
-    EXPECT_THAT(rowsOf(screen, "currentList"), ElementsAre("地图出口", "落霞岭", "禁地", "NPC", "铁匠石坚", "药商青萝", "村长"));
+    EXPECT_THAT(rowsOf(screen, "currentList"),
+                ElementsAre("地图出口", "落霞岭", "禁地", "NPC", "铁匠石坚", "药商青萝", "村长"));
     ASSERT_EQ(marks<NPCVo>().size(), 3U);
     EXPECT_DOUBLE_EQ(marks<NPCVo>().back()->x(), 240);
     EXPECT_DOUBLE_EQ(marks<NPCVo>().back()->y(), 900 / (1700.0 / 380));
@@ -102,7 +107,8 @@ TEST_F(MapWindowTest, MonstersShowOnlyInDungeonsAndTeamMatesOnlyInTheSameScene) 
     const auto mate = make<TeamUserVO>();
     mate->id = 61;
     TeamModel::getInstance().addUser(mate);
-    for (const auto& [id, scene, shown] : {std::tuple(62, 101, 0U), {61, 101, 1U}, {61, 102, 0U}, {61, 101, 1U}}) {
+    for (const auto& [id, scene, shown] :
+         {std::tuple(62, 101, 0U), {61, 101, 1U}, {61, 102, 0U}, {61, 101, 1U}}) {
         model().teamMateMove(id, scene, 10, 10);
         EXPECT_EQ(marks<TeamUserVO>().size(), shown);
     }
@@ -140,7 +146,11 @@ TEST_F(MapWindowTest, ALateDescriptionOnlyFillsTheCacheAndARepeatedIdStopsNothin
     player.tapText("世界").tap("m100").tap("m102").tapText("返回").tap("m300");
     EXPECT_EQ(server.count(12023), 2);
     server.clear();
-    server.push(12023, SCMD12023{102, {{1, 21, "猎户", 7, 18, 0, ""}, {1, 21, "猎户", 7, 18, 0, ""}, {2, 22, "道人", 9, 9, 0, ""}}, {}});
+    server.push(12023, SCMD12023{102,
+                                 {{1, 21, "猎户", 7, 18, 0, ""},
+                                  {1, 21, "猎户", 7, 18, 0, ""},
+                                  {2, 22, "道人", 9, 9, 0, ""}},
+                                 {}});
     EXPECT_EQ(screen.textOf("otherName"), "开天城");
     EXPECT_TRUE(rowsOf(screen, "otherList").empty());
 
@@ -150,7 +160,8 @@ TEST_F(MapWindowTest, ALateDescriptionOnlyFillsTheCacheAndARepeatedIdStopsNothin
     EXPECT_EQ(marks<NPCVo>().size(), 2U);
 
     player.tap(onRow(screen, "otherList", 2, kOnIcon)).tapText("是");
-    EXPECT_EQ(server.expect(30092).body(), (Bytes{0, 1, 0, 0, 0, 22, 0, 3, 0, 0, 0, 102, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(server.expect(30092).body(),
+              (Bytes{0, 1, 0, 0, 0, 22, 0, 3, 0, 0, 0, 102, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(MapWindowTest, TapsOnAnotherSceneStartTheWalkAcrossScenes) {

@@ -1,4 +1,5 @@
-// The teleports of the map window: to an NPC, or into a scene. They cost a transfer stone unless the role is a VIP.
+// The teleports of the map window: to an NPC, or into a scene. They cost a transfer stone unless the role is
+// a VIP.
 #include "game/daily/records.hpp"
 #include "game/map/FindVo.hpp"
 #include "standin/Handlers.hpp"
@@ -13,7 +14,15 @@ namespace {
 
 constexpr int kTransferStone = 28201;
 
-enum TeleportResult { kArrived = 1, kNoNpc = 4, kFailed = 6, kNoStone = 7, kIntoDungeon = 8, kFighting = 10, kDead = 11 };
+enum TeleportResult {
+    kArrived = 1,
+    kNoNpc = 4,
+    kFailed = 6,
+    kNoStone = 7,
+    kIntoDungeon = 8,
+    kFighting = 10,
+    kDead = 11
+};
 
 int teleport(Role& role, int type, int id) {
     const WorldPlan& world = role.server.state<World>().plan;

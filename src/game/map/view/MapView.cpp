@@ -41,8 +41,10 @@ constexpr int kExitWithoutTeleport = 125;
 /// The part of a row's event that both lists need.
 struct Row {
     explicit Row(const TreeEvent::Params& params)
-        : isExit(params.parentId == IconTree::kExits), id(number::parseInt(params.id.value_or(""))),
-          typeId(number::parseInt(params.typeId.value_or(""))), teleports(params.flyBoot) {}
+        : isExit(params.parentId == IconTree::kExits),
+          id(number::parseInt(params.id.value_or(""))),
+          typeId(number::parseInt(params.typeId.value_or(""))),
+          teleports(params.flyBoot) {}
 
     bool isExit;
     int id;
@@ -54,8 +56,17 @@ SceneManager& model() {
     return SceneManager::getInstance();
 }
 
-Ref<TextField> addHeading(Sprite& page, std::string_view text, double y, std::uint32_t color, std::string name) {
-    return addLabel(page, text, {.x = kHeader.x, .y = kHeader.y + y, .width = kHeader.width, .size = 18, .color = color, .align = TextAlign::Center, .bold = true, .name = std::move(name)});
+Ref<TextField> addHeading(Sprite& page, std::string_view text, double y, std::uint32_t color,
+                          std::string name) {
+    return addLabel(page, text,
+                    {.x = kHeader.x,
+                     .y = kHeader.y + y,
+                     .width = kHeader.width,
+                     .size = 18,
+                     .color = color,
+                     .align = TextAlign::Center,
+                     .bold = true,
+                     .name = std::move(name)});
 }
 
 /// Puts the frame over a page's minimap and the two panels beside it, and gives the list.
@@ -98,7 +109,8 @@ MapView::MapView() {
 MapView::~MapView() = default;
 
 Ref<CustomButton> MapView::addTab(const std::string& picture, double y, bool isWorld) {
-    const auto tab = place<CustomButton>(*this, kFirstTab.x, y, kTabStyle, picture, kFirstTab.width, kFirstTab.height);
+    const auto tab =
+        place<CustomButton>(*this, kFirstTab.x, y, kTabStyle, picture, kFirstTab.width, kFirstTab.height);
     tab->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, isWorld] { showPage(isWorld); });
     return tab;
 }
@@ -120,14 +132,19 @@ void MapView::buildWorldPage() {
     otherList_ = furnish(*otherPanel_, "otherList");
     otherList_->addEventListener(TreeEvent::CLICK_LEAF_NODE, this, &MapView::onOtherRow);
     otherName_ = addHeading(*otherPanel_, "新手村", 10, kNameColor, "otherName");
-    addButton(*otherPanel_, "返回", {.x = kHeader.x + 92, .y = kHeader.y + 42, .width = 90}, {this, &MapView::showOverview});
+    addButton(*otherPanel_, "返回", {.x = kHeader.x + 92, .y = kHeader.y + 42, .width = 90},
+              {this, &MapView::showOverview});
 
     overview_ = place<WorldOverview>(*worldPage_, kMap.x, kMap.y);
     overview_->addEventListener(WorldOverview::SCENE_CHOSEN, this, &MapView::chooseScene);
 
     CustomSocket::getInstance().addCmdListener(12023, this, &MapView::onSceneDescribed);
-    dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDEXIT, this, [this](int sceneId) { otherList_->setExits(cached(model().worldExitDic, sceneId)); });
-    dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDNPC, this, [this](int sceneId) { otherList_->setNpcs(cached(model().worldNPCDic, sceneId)); });
+    dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDEXIT, this, [this](int sceneId) {
+        otherList_->setExits(cached(model().worldExitDic, sceneId));
+    });
+    dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDNPC, this, [this](int sceneId) {
+        otherList_->setNpcs(cached(model().worldNPCDic, sceneId));
+    });
 }
 
 void MapView::followScene() {
@@ -218,7 +235,8 @@ void MapView::onCurrentRow(const TreeEvent& event) {
         teleportThroughExit(row.id);
     } else if (row.teleports) {
         const DailyTransmit order{FindVo::kNpc, row.typeId, kPaidByStone};
-        payForTeleport({this, [this, order] { dispatcher.dispatchEvent(EventName::TASK_DAILY_TRANSMIT, order); }});
+        payForTeleport(
+            {this, [this, order] { dispatcher.dispatchEvent(EventName::TASK_DAILY_TRANSMIT, order); }});
     } else if (row.isExit) {
         Scene::getInstance().roleToExitById(row.id);
     } else {
@@ -247,14 +265,16 @@ void MapView::teleportThroughExit(int sceneId) {
         return;
     }
     const DailyTransmit order{FindVo::kNearTile, sceneId, kPaidByStone};
-    payForTeleport({this, [this, order] { dispatcher.dispatchEvent(EventName::TASK_DAILY_TRANSMIT, order); }});
+    payForTeleport(
+        {this, [this, order] { dispatcher.dispatchEvent(EventName::TASK_DAILY_TRANSMIT, order); }});
 }
 
 void MapView::payForTeleport(const Callback<>& teleport) {
     if (RoleManager::getInstance().roleBaseInfo->vipType() > 0) {
         teleport();
     } else {
-        Alert::show("是否使用传送石", "提示", Alert::kQuestion, teleport, {}, Alert::YESLABEL, Alert::NOLABEL);
+        Alert::show("是否使用传送石", "提示", Alert::kQuestion, teleport, {}, Alert::YESLABEL,
+                    Alert::NOLABEL);
     }
 }
 

@@ -1,4 +1,5 @@
-/// What both minimaps share: a whole scene stretched into one view, marks on it, and the flag of the last tap.
+/// What both minimaps share: a whole scene stretched into one view, marks on it, and the flag of the last
+/// tap.
 #pragma once
 
 #include "core/GameDispatcher.hpp"

@@ -71,7 +71,11 @@ bool SmallElement::isHit() const {
 }
 
 Point SmallElement::scenePixel() const {
-    return std::visit([](const auto& record) { return Point(double{TileUtil::tileWidth} * record->x, double{TileUtil::tileHeight} * record->y); }, data);
+    return std::visit(
+        [](const auto& record) {
+            return Point(double{TileUtil::tileWidth} * record->x, double{TileUtil::tileHeight} * record->y);
+        },
+        data);
 }
 
 } // namespace korivan

@@ -26,7 +26,8 @@ constexpr std::uint32_t kPathColor = 0xFF0000;
 /// The length of a dash, and of a gap.
 constexpr double kDash = 2;
 
-constexpr std::array kKindsWithMonsters{kDungeon, kTower, kStoryDungeon, kSiege, kGodEvil, kDemonTower, kOtherDemonTower, kOtherTower};
+constexpr std::array kKindsWithMonsters{kDungeon, kTower,      kStoryDungeon,    kSiege,
+                                        kGodEvil, kDemonTower, kOtherDemonTower, kOtherTower};
 constexpr std::array kKindsWithPlayers{kBattlefield, kGuildWar, kSiege, kGodEvil};
 constexpr int kSceneWithoutPlayers = 760;
 constexpr std::string_view kNoviceVillage = "100";
@@ -43,7 +44,8 @@ bool isAmong(int value, std::span<const int> values) {
 
 bool showsPlayers() {
     return baseSceneId(model().currentId) != kSceneWithoutPlayers &&
-           (isAmong(model().sceneKind(), kKindsWithPlayers) || ServerGymkManager::getInstance().state == ServerGymkManager::kInLeague);
+           (isAmong(model().sceneKind(), kKindsWithPlayers) ||
+            ServerGymkManager::getInstance().state == ServerGymkManager::kInLeague);
 }
 
 bool deservesMark(const PlayerBaseVo& player) {
@@ -51,7 +53,8 @@ bool deservesMark(const PlayerBaseVo& player) {
     if (!showsPlayers() || player.id == self.id) {
         return false;
     }
-    return model().sceneKind() != kGuildWar || isAmong(player.isDart, kFlagCarriers) || player.bangName() == self.bangName();
+    return model().sceneKind() != kGuildWar || isAmong(player.isDart, kFlagCarriers) ||
+           player.bangName() == self.bangName();
 }
 
 bool hasSecondNpcLook() {
@@ -61,7 +64,9 @@ bool hasSecondNpcLook() {
 
 void drawDashes(Graphics& graphics, Point from, Point to) {
     const double length = Point::distance(from, to);
-    const auto pointAt = [&](double distance) { return from + (to - from) * (std::min(distance, length) / length); };
+    const auto pointAt = [&](double distance) {
+        return from + (to - from) * (std::min(distance, length) / length);
+    };
     for (int dash = 0; dash * 2 * kDash < length; ++dash) {
         const Point start = pointAt(dash * 2 * kDash);
         const Point end = pointAt((dash * 2 + 1) * kDash);
@@ -83,8 +88,13 @@ void SmallMap::Marks::clear() {
 }
 
 SmallMap::SmallMap()
-    : MiniMap(EventName::REMOVE_MAP_FLAG, EventName::REMOVE_WORLD_FLAG), exits_{addMarkLayer()}, npcs_{addMarkLayer()}, monsters_{addMarkLayer()},
-      players_{addMarkLayer()}, path_(add<Shape>()), role_(add<SmallElement>(RoleManager::getInstance().roleBaseInfo)) {
+    : MiniMap(EventName::REMOVE_MAP_FLAG, EventName::REMOVE_WORLD_FLAG),
+      exits_{addMarkLayer()},
+      npcs_{addMarkLayer()},
+      monsters_{addMarkLayer()},
+      players_{addMarkLayer()},
+      path_(add<Shape>()),
+      role_(add<SmallElement>(RoleManager::getInstance().roleBaseInfo)) {
     setName("smallMap");
     path_->setName("path");
     role_->setName("roleMark");
@@ -103,8 +113,10 @@ SmallMap::~SmallMap() = default;
 
 void SmallMap::listenToContents() {
     SceneManager& scene = model();
-    scene.addEventListener(SceneManager::ADDEXIT, this, [this](const Ref<ExitVo>& exit) { mark(exits_, exit->index, exit); });
-    scene.addEventListener(SceneManager::ADDNPC, this, [this](const Ref<NPCVo>& npc) { mark(npcs_, npc->id, npc, hasSecondNpcLook()); });
+    scene.addEventListener(SceneManager::ADDEXIT, this,
+                           [this](const Ref<ExitVo>& exit) { mark(exits_, exit->index, exit); });
+    scene.addEventListener(SceneManager::ADDNPC, this,
+                           [this](const Ref<NPCVo>& npc) { mark(npcs_, npc->id, npc, hasSecondNpcLook()); });
     scene.addEventListener(SceneManager::ADDMONSTER, this, [this](const Ref<MonsterVo>& monster) {
         if (isAmong(model().sceneKind(), kKindsWithMonsters)) {
             mark(monsters_, monster->id, monster);

@@ -44,11 +44,15 @@ void walkTo(const FindVo& target) {
 
 } // namespace
 
-SmallWorld::SmallWorld() : MiniMap(EventName::REMOVE_WORLD_FLAG, EventName::REMOVE_MAP_FLAG), exits_(addMarkLayer()), npcs_(addMarkLayer()) {
+SmallWorld::SmallWorld()
+    : MiniMap(EventName::REMOVE_WORLD_FLAG, EventName::REMOVE_MAP_FLAG),
+      exits_(addMarkLayer()),
+      npcs_(addMarkLayer()) {
     setName("smallWorld");
     dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDEXIT, this, &SmallWorld::showExits);
     dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDNPC, this, &SmallWorld::showNpcs);
-    SceneManager::getInstance().addEventListener(SceneManager::WALK_COMPLETE, this, &SmallWorld::onWalkComplete);
+    SceneManager::getInstance().addEventListener(SceneManager::WALK_COMPLETE, this,
+                                                 &SmallWorld::onWalkComplete);
 }
 
 void SmallWorld::setMapImage(int sceneId) {
@@ -57,7 +61,8 @@ void SmallWorld::setMapImage(int sceneId) {
     exits_->removeChildren();
     npcs_->removeChildren();
 
-    pictureUrl_ = fmt::format("assets/mapAssets/scene/{}/small.jpg", SceneManager::getInstance().getMapidById(sceneId));
+    pictureUrl_ =
+        fmt::format("assets/mapAssets/scene/{}/small.jpg", SceneManager::getInstance().getMapidById(sceneId));
     auto& cache = SourceCache::getInstance();
     showPicture(cache.getBitmapData(pictureUrl_));
     if (!cache.has(pictureUrl_)) {

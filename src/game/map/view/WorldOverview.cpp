@@ -55,14 +55,16 @@ void WorldOverview::adopt(const Ref<Sprite>& sprite) {
     symbols_.push_back({sprite});
 
     // The data files have the last word on what a scene is called.
-    const SceneEffectVo* const entry = SceneIntoEffectManager::getInstance().getSceneNameById(sceneIdOf(*sprite));
+    const SceneEffectVo* const entry =
+        SceneIntoEffectManager::getInstance().getSceneNameById(sceneIdOf(*sprite));
     if (const auto caption = sprite->findChild<TextField>("name_txt"); caption && entry != nullptr) {
         caption->setText(entry->name);
     }
 }
 
 WorldOverview::SceneSymbol* WorldOverview::symbolOf(const MouseEvent& event) {
-    const auto found = std::ranges::find_if(symbols_, [&](const SceneSymbol& symbol) { return symbol.sprite == event.targetAs<Sprite>(); });
+    const auto found = std::ranges::find_if(
+        symbols_, [&](const SceneSymbol& symbol) { return symbol.sprite == event.targetAs<Sprite>(); });
     return found != symbols_.end() ? &*found : nullptr;
 }
 
