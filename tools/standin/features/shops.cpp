@@ -14,8 +14,8 @@ struct Offer {
     int ingots;
 };
 
-/// The transfer stone and the acupoint raising charm.
-constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}};
+/// The transfer stone, the acupoint raising charm and the horn.
+constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}, {28013, 5}};
 
 void buy(Request& request, const CCMD15020& order) {
     Role& role = request.role;
