@@ -14,8 +14,8 @@ struct Offer {
     int ingots;
 };
 
-/// The transfer stone, the acupoint raising charm and the horn.
-constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}, {28013, 5}};
+/// The transfer stone, the acupoint raising charm, the horn and the stone that the guide offers.
+constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}, {28013, 5}, {21101, 30}};
 
 void buy(Request& request, const CCMD15020& order) {
     Role& role = request.role;
