@@ -14,7 +14,7 @@ namespace korivan {
 namespace {
 
 constexpr std::string_view kFromMall = "商城购买";
-constexpr MallPage kFashionPage{.mallType = 1, .mallNodeType = 10};
+constexpr MallPage kFashionPage{.mallType = SCMD15020::kMall, .mallNodeType = SCMD15013::kCollectionTab};
 
 bool suitsRole(int career, int sex) {
     const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;

@@ -50,8 +50,7 @@ public:
     void parseXMLList(const std::vector<Xml>& groups);
     /// Marks looks as activated, for good.
     void createData(const std::vector<SCMD15142Node>& activated);
-    // TODO(shops): answer REQUEST_CLOTHES_GOOD with request 15013, and hand the reply of shop 1, tab 10 to
-    // this
+    /// Takes the mall's list of collection fashions.
     void setClothesDecorateData(const SCMD15013& reply);
     /// While there are no offers, the shop's tab asks for them.
     std::vector<ClothesEntry> getGoodsByType(int tab);

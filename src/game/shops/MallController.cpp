@@ -2,6 +2,7 @@
 
 #include "core/CodeText.hpp"
 #include "game/bag/BagController.hpp"
+#include "game/bag/ClothesRoomManage.hpp"
 #include "game/bag/events.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -51,6 +52,15 @@ PackChange useOfVipCard(const SCMD15020& reply) {
 void MallController::init() {
     dispatcher.addEventListener(EventName::BUY_GOOD, this, &MallController::buy);
     CustomSocket::getInstance().addCmdListener(15020, this, &MallController::onPurchase);
+
+    dispatcher.addEventListener(EventName::REQUEST_CLOTHES_GOOD, this, [](const MallPage& page) {
+        CustomSocket::getInstance().sendMessage(15013, CCMD15013{page.mallType, page.mallNodeType});
+    });
+    CustomSocket::getInstance().addCmdListener(15013, this, [](const SCMD15013& list) {
+        if (list.a_shopSort == SCMD15020::kMall && list.b_shopType == SCMD15013::kCollectionTab) {
+            ClothesRoomManage::getInstance().setClothesDecorateData(list);
+        }
+    });
 }
 
 void MallController::buy(const GoodPurchase& order) {

@@ -5,6 +5,13 @@
 
 namespace korivan {
 
+/// Asks for the offers of one tab of a shop.
+struct CCMD15013 {
+    Int16 a_shopSort{};
+    Int16 b_shopType{};
+};
+KORIVAN_RECORD(CCMD15013, a_shopSort, b_shopType);
+
 /// An offer in a shop's list.
 struct SCMDShopListNew {
     int a_typeID = 0;
@@ -15,6 +22,9 @@ KORIVAN_RECORD(SCMDShopListNew, a_typeID, b_goodsLeft, c_leftTime);
 
 /// The offers of one tab of a shop.
 struct SCMD15013 {
+    /// The tab of the mall that the fashion collection shows.
+    static constexpr int kCollectionTab = 10;
+
     Int16 a_shopSort{}; ///< 1 the mall, else the keeper's NPC id
     Int16 b_shopType{};
     std::vector<SCMDShopListNew> c_shopGoods{};

@@ -284,7 +284,7 @@ TEST_F(BagWindowTest, FollowsTheWarehouseAndTheShops) {
                        .e0_copper = 77,
                        .h_goodsList = {{800, SampleGoods::kBluePotion, 21, 2}}};
     server.push(15020, purchase);
-    EXPECT_FALSE(store().getGoods(800));
+    EXPECT_FALSE(screen.shows("成功购买了"));
     purchase.d_shopID = 20117;
     server.push(15020, purchase);
     EXPECT_TRUE(screen.hasItem({.id = 800}));

@@ -2,7 +2,6 @@
 #include "formats/Xml.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/bag/view/clothesItems.hpp"
-#include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -35,12 +34,12 @@ protected:
         server.expect(15142).reply(SCMD15142{std::move(activated)});
         advance(400);
     }
-    static void offer(const std::vector<int>& typeIds) {
+    void offer(const std::vector<int>& typeIds) {
         SCMD15013 reply{.a_shopSort = 1, .b_shopType = 10};
         for (const int typeId : typeIds) {
             reply.c_shopGoods.push_back({.a_typeID = typeId});
         }
-        model().setClothesDecorateData(reply);
+        server.push(15013, reply);
     }
     static std::vector<std::string> looksOf(int tab) {
         std::vector<std::string> looks;
@@ -87,16 +86,14 @@ TEST_F(FashionTest, AnActivatedLookCanBePutOnAndAnyPreviewed) {
 }
 
 TEST_F(FashionTest, TheShopAsksForItsOffersOnceAndListsThemById) {
-    Heard asked(bus(), EventName::REQUEST_CLOTHES_GOOD);
-    Heard bought(bus(), EventName::BUY_GOOD);
     openBag();
     open({});
     player.tapText("个性热卖");
     advance(1000);
     player.tapText("个性热卖");
     offer({1});
-    ASSERT_EQ(asked.count(), 1);
-    EXPECT_EQ(asked.last().mallNodeType, 10);
+    EXPECT_EQ(server.expect<CCMD15013>().b_shopType, 10);
+    server.expectNone(15013);
 
     offer({kButterfly, 10961, 1, 10902, kSwordsmanOutfit});
     advance(400);
@@ -104,7 +101,7 @@ TEST_F(FashionTest, TheShopAsksForItsOffersOnceAndListsThemById) {
     const auto cells = screen.findAll<MallClothesItem>();
     ASSERT_EQ(cells.size(), 4U);
     player.within(cells.front()).tapText("购买");
-    EXPECT_EQ(bought.last().id, kSwordsmanOutfit);
+    EXPECT_EQ(server.expect<CCMD15020>().a_id, kSwordsmanOutfit);
 }
 
 class FashionOnStandIn : public WithStandIn {};
@@ -121,6 +118,10 @@ TEST_F(FashionOnStandIn, WearingAFashionShowsAndActivatesItsLook) {
     player.tapText("时装挂饰").tapText("换装");
     advance(100);
     EXPECT_TRUE(screen.showsExactly("成功"));
+
+    player.tapText("个性热卖");
+    advance(100);
+    EXPECT_TRUE(screen.shows("霓裳羽衣"));
 }
 
 } // namespace

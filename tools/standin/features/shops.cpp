@@ -12,10 +12,24 @@ namespace {
 struct Offer {
     int typeId;
     int ingots;
+    /// The tab of the mall that lists it, if any.
+    int tab = 0;
 };
 
-/// The transfer stone, the acupoint raising charm, the horn and the stone that the guide offers.
-constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}, {28013, 5}, {21101, 30}};
+/// The transfer stone, the acupoint raising charm, the horn, the stone that the guide offers, and two outfits.
+constexpr Offer kOffers[] = {{28201, 3}, {22000, 18}, {28013, 5}, {21101, 30},
+                             {10901, 188, SCMD15013::kCollectionTab},
+                             {10902, 188, SCMD15013::kCollectionTab}};
+
+void listOffers(Request& request, const CCMD15013& page) {
+    SCMD15013 reply{.a_shopSort = page.a_shopSort, .b_shopType = page.b_shopType, .d_result = 1};
+    for (const Offer& offer : kOffers) {
+        if (page.a_shopSort == SCMD15020::kMall && offer.tab != 0 && page.b_shopType == offer.tab) {
+            reply.c_shopGoods.push_back({.a_typeID = offer.typeId});
+        }
+    }
+    request.reply(reply);
+}
 
 void buy(Request& request, const CCMD15020& order) {
     Role& role = request.role;
@@ -33,7 +47,10 @@ void buy(Request& request, const CCMD15020& order) {
                             .g0_gold = role.record.z1_jin});
 }
 
-const Feature kShops("shops", [](Handlers& handlers) { handlers.on<CCMD15020>(buy); });
+const Feature kShops("shops", [](Handlers& handlers) {
+    handlers.on<CCMD15013>(listOffers);
+    handlers.on<CCMD15020>(buy);
+});
 
 } // namespace
 } // namespace korivan::standin
