@@ -31,6 +31,7 @@
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "game/quests/BagFilterControl.hpp"
 
 namespace korivan {
 namespace {
@@ -109,7 +110,7 @@ void startEarlyControllers() {
 void startLateControllers() {
     // TODO(dungeons): start<DemonTowerController>();
     // TODO(dungeons): start<DemonTowerShopController>();
-    // TODO(dialog): start<BagFilterControl>();
+    start<BagFilterControl>();
     start<SpecialEffectController>();
     start<FreshmanGuideController>();
     // TODO(dating): start<LoveController>();

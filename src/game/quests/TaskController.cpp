@@ -7,7 +7,9 @@
 #include "game/quests/EscortPeriod.hpp"
 #include "game/quests/FlyShoes.hpp"
 #include "game/quests/QuestEffects.hpp"
+#include "game/quests/QuestEntrusting.hpp"
 #include "game/quests/QuestGuidance.hpp"
+#include "game/quests/QuestHiring.hpp"
 #include "game/quests/QuestLinks.hpp"
 #include "game/quests/QuestLists.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -32,9 +34,14 @@ void TaskController::init() {
     const auto dig = make<TreasureDig>(walk_);
     guidance_ = make<QuestGuidance>(walk_, dig, make<FlyShoes>(walk_));
     services_ = {
-        make<QuestLists>(*taskView_), make<QuestLinks>(*taskView_, walk_, dig),
-        make<QuestEffects>(),         make<CampChooser>(),
-        make<EscortPeriod>(),         make<RewardRefresher>(),
+        make<QuestLists>(*taskView_),
+        make<QuestLinks>(*taskView_, walk_, dig),
+        make<QuestEffects>(),
+        make<CampChooser>(),
+        make<EscortPeriod>(),
+        make<RewardRefresher>(),
+        make<QuestEntrusting>(*taskView_),
+        make<QuestHiring>(),
     };
     dispatcher.addEventListener(EventName::SHOW_UI_TASK, this, &TaskController::openTaskHandler);
 }

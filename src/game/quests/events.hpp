@@ -12,7 +12,7 @@
 
 namespace korivan {
 
-class BagFilterGoodsVo;
+struct BagFilterGoodsVo;
 class DisplayObject;
 class TaskVO;
 
@@ -108,12 +108,12 @@ inline constexpr Event<> OPEN_TRIBAL_PANEL{"open_tarbal_panel"};
 /// Raised by the camp window on itself.
 inline constexpr Event<CampChoice> SEND_CHOOSE_TRIBAL_MSG{"send_choose_tribal_msg"};
 inline constexpr Event<> TASK_GET_ENTRUST_LIST{"task_get_entrust_list"};
-/// The quest's id; raised by the quest window on itself.
+/// The quest's id; raised by the entrust page on itself.
 inline constexpr Event<int> TASK_GET_ENTRUST{"task_get_entrust"};
-/// Raised by the quest window on itself.
+/// Raised by the entrust page on itself.
 inline constexpr Event<EntrustStart> TASK_START_ENTRUST{"task_start_entrust"};
 inline constexpr Event<> TASK_ENTRUST_IMMEDI_FINISH{"task_entrust_immedi_finish"};
-/// The quest's id; raised by the quest window on itself.
+/// The quest's id; raised by the dungeon-token page on itself.
 inline constexpr Event<int> TASK_GET_FUBEN{"task_get_fuben"};
 /// The quests' ids.
 inline constexpr Event<std::vector<int>> TASK_FUBEN_FINISH{"task_fuben_finish"};

@@ -4,6 +4,8 @@
 #include "display/text/TextField.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
+#include "game/quests/view/DungeonTokenPage.hpp"
+#include "game/quests/view/EntrustPage.hpp"
 #include "game/quests/view/TaskContentPane.hpp"
 #include "ui/place.hpp"
 #include "ui/tree/Tree.hpp"
@@ -18,6 +20,7 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 390;
+constexpr double kWideWidth = 748;
 constexpr double kHeight = 435;
 /// With these the side frame stands right beside the main one, and is as high.
 constexpr Rect kSideFrame{kWidth + 3, 0, 403, kHeight - 40};
@@ -30,20 +33,25 @@ constexpr double kButtonY = 387;
 
 } // namespace
 
-TaskView::TaskView() {
+TaskView::TaskView() : entrustPage_(make<EntrustPage>()), tokenPage_(make<DungeonTokenPage>()) {
     setName("taskView");
     setSize(kWidth, kHeight);
     setImageTitle("title_taskView");
     placeSymbol(*this, "leftMenuBg", 6, 6, 0, kHeight - 12);
-    placeSymbol(*this, "commonBg1", 80, kTree.y - 8, 298, kTree.height + 16);
-    addTab(kReceivedPage);
-    addTab(kAcceptablePage);
+    for (const int page : {kReceivedPage, kAcceptablePage, kEntrustPage, kTokenPage}) {
+        addTab(page);
+    }
+    for (QuestPage& page : pages_) {
+        page.tree = make<TreeDataProvider>();
+    }
 
-    tree_ = place<Tree>(*this, kTree.x, kTree.y, kTreeSkin);
+    questList_ = add<Sprite>();
+    placeSymbol(*questList_, "commonBg1", 80, kTree.y - 8, 298, kTree.height + 16);
+    tree_ = place<Tree>(*questList_, kTree.x, kTree.y, kTreeSkin);
     tree_->setSize(kTree.width, kTree.height);
     tree_->setRowHeight(kRowHeight);
     tree_->addEventListener(TreeEvent::CLICK_LEAF_NODE, this, &TaskView::onLeaf);
-    addButton(*this, "更新任务", {.x = 179, .y = kButtonY, .width = 100},
+    addButton(*questList_, "更新任务", {.x = 179, .y = kButtonY, .width = 100},
               {this, [this] { dispatchEvent(TaskDataModel::TASK_REFRESH); }});
 
     sideFrame_ = place<ExtendSprite>(*this, kSideFrame.x, kSideFrame.y);
@@ -83,31 +91,48 @@ void TaskView::addTab(int page) {
     tab->setName(picture);
     tab->setLabel("");
     tab->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, page] { onTabPressed(page); });
-    pages_.at(page) = {.tab = tab, .tree = make<TreeDataProvider>(), .chosenId = {}};
+    tabs_.push_back(tab);
 }
 
 void TaskView::setIsPop(bool shown) {
     if (shown) {
         PopManage::getInstance().removeAllContainer();
-        addChild(sideFrame_);
+        if (showsQuestList()) {
+            addChild(sideFrame_);
+        }
     }
     PopContainer::setIsPop(shown);
 }
 
 void TaskView::onTabPressed(int page) {
-    for (const QuestPage& each : pages_) {
-        each.tab->setSelected("Button_OverSkin25", &each == &pages_.at(page));
-    }
-    addChild(sideFrame_);
+    showPartsOf(page);
     switchTask(page);
 }
 
+void TaskView::showPartsOf(int page) {
+    currentIndex_ = page;
+    for (const Ref<CustomButton>& tab : tabs_) {
+        tab->setSelected("Button_OverSkin25", tab == tabs_.at(page));
+    }
+    const auto showIf = [this](bool isShown, const Ref<DisplayObject>& part) {
+        isShown ? addChild(part) : removeChild(part);
+    };
+    showIf(showsQuestList(), questList_);
+    showIf(showsQuestList(), sideFrame_);
+    showIf(page == kEntrustPage, entrustPage_);
+    showIf(page == kTokenPage, tokenPage_);
+    tokenPage_->showTokensOwned();
+    setSize(showsQuestList() ? kWidth : kWideWidth, kHeight);
+    setHasCloseBtn(true);
+}
+
 void TaskView::switchTask(int page) {
-    if (page != kReceivedPage && page != kAcceptablePage) {
-        // TODO(dialog): show the entrust page (2) and the dungeon-token page (3) in place of content_
+    if (page != currentIndex_) {
+        showPartsOf(page);
+    }
+    if (!showsQuestList()) {
         return;
     }
-    currentIndex_ = page;
     content_->show(nullptr);
     tree_->setDataProvider(pages_.at(page).tree);
     giveUp_->setVisible(page == kReceivedPage);

@@ -1,4 +1,5 @@
-/// The quest window: a tree of the received or the acceptable quests, and beside it the one selected.
+/// The quest window: a tree of the received or the acceptable quests, and beside it the one selected. Two
+/// further pages have quests completed for the player.
 #pragma once
 
 #include "game/quests/TaskTree.hpp"
@@ -10,6 +11,8 @@
 namespace korivan {
 
 class CustomButton;
+class DungeonTokenPage;
+class EntrustPage;
 class ExtendSprite;
 class TaskContentPane;
 class Tree;
@@ -22,8 +25,8 @@ class TaskView : public PopContainer {
 public:
     static constexpr int kReceivedPage = 0;
     static constexpr int kAcceptablePage = 1;
-    /// This one has no tab.
     static constexpr int kEntrustPage = 2;
+    static constexpr int kTokenPage = 3;
 
     TaskView();
 
@@ -33,10 +36,11 @@ public:
     void setIsPop(bool shown) override;
     void switchTask(int page);
     int currentIndex() const { return currentIndex_; }
+    const Ref<EntrustPage>& entrustPage() const { return entrustPage_; }
+    const Ref<DungeonTokenPage>& tokenPage() const { return tokenPage_; }
 
 private:
     struct QuestPage {
-        Ref<CustomButton> tab;
         Ref<TreeDataProvider> tree;
         /// The quest that the player last tapped on this page.
         std::optional<int> chosenId;
@@ -44,6 +48,8 @@ private:
 
     void addTab(int page);
     void onTabPressed(int page);
+    void showPartsOf(int page);
+    bool showsQuestList() const { return currentIndex_ <= kAcceptablePage; }
     void onTree(int page, const TaskTree& quests);
     void selectDefault();
     void onLeaf(const TreeEvent& event);
@@ -51,10 +57,15 @@ private:
     void askToGiveUp();
 
     std::array<QuestPage, 2> pages_;
+    std::vector<Ref<CustomButton>> tabs_;
+    /// What the first two pages show in the main frame.
+    Ref<Sprite> questList_;
     Ref<Tree> tree_;
     Ref<ExtendSprite> sideFrame_;
     Ref<TaskContentPane> content_;
     Ref<CustomButton> giveUp_;
+    Ref<EntrustPage> entrustPage_;
+    Ref<DungeonTokenPage> tokenPage_;
     int currentIndex_ = kReceivedPage;
     int currentTaskId_ = -1;
 };

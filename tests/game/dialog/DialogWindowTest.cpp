@@ -1,0 +1,165 @@
+#include "game/dialog/DialogFixture.hpp"
+#include "game/dialog/events.hpp"
+#include "game/dialog/view/TaskItem.hpp"
+#include "game/leisure/events.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/events.hpp"
+#include "game/teams/events.hpp"
+#include "harness/Heard.hpp"
+
+namespace korivan::test {
+namespace {
+
+namespace Type = DialogueTypeConst;
+
+constexpr int kKeeper = 78;
+constexpr int kQuizQuest = 10005;
+
+class DialogWindowTest : public BesideNpc {
+protected:
+    DialogWindowTest() { addNpc(kKeeper, 20245); }
+};
+
+TEST_F(DialogWindowTest, TapsTurnThePagesUpToTheLastOnesAnswers) {
+    raise(EventName::SHOW_NPC_DIALOG, kNpc);
+    EXPECT_EQ(server.expect(32000).body(), (Bytes{0, 0, 0, 77}));
+    // One page of one line, "hi", and quest 5, "Q", in state 1 and of type 2.
+    server.pushBody(32000, Bytes{0, 0, 0, 77, 0, 1, 0, 0, 0, 5, 1, 0,   1,   'Q', 0,
+                                 0, 0, 2, 0,  1, 0, 1, 0, 0, 0, 2, 'h', 'i', 0,   0});
+    EXPECT_TRUE(window().shows("hi"));
+    EXPECT_TRUE(window().shows("可接"));
+
+    talk({{{line("其一")}},
+          {{node(Type::ROLE, "其二"), node(Type::YES, "然后呢")}},
+          {{line("其三"), node(13, "烈阳", "1"), node(13, "苍穹", "2"), node(Type::TASK_AWARD, "不显示"),
+            node(Type::FIGHT, "切磋"), node(Type::BUY, "购买"), node(Type::NO, "告辞")}}});
+    EXPECT_TRUE(window().shows("村长"));
+    EXPECT_TRUE(window().has("continueHint"));
+    player.tapText("其一");
+    EXPECT_TRUE(window().shows(role.n_name));
+    player.tap("answerStrip").tapText("其三");
+    EXPECT_FALSE(window().has("continueHint"));
+    EXPECT_FALSE(window().has("answerStrip"));
+    EXPECT_TRUE(window().shows("烈阳切磋购买告辞"));
+    screen.shot("dialog-answers");
+    player.tapText("告辞");
+    EXPECT_FALSE(isOpen());
+    server.expectNone();
+}
+
+TEST_F(DialogWindowTest, TheTrackerPicksTheFirstActionableQuestAndThenItsAction) {
+    list({}, {questOf(30)});
+    talk({{{line("你好")}}},
+         {{10, 1, "日常", 3}, {20, 2, "主线", 1}, {30, 4, "支线", 2}, {40, 3, "帮派", 4}});
+    EXPECT_EQ(screen.get<TaskItem>("0")->id, 20);
+    screen.shot("dialog-rows");
+    player.tap("taskBtn");
+    EXPECT_EQ(server.expect<CCMD32001>().b_taskId, 30);
+    EXPECT_FALSE(isOpen());
+
+    questPages(30, {{{line("甲")}}, {{line("乙"), node(Type::TALK_EVENT)}}});
+    EXPECT_TRUE(window().showsExactly("【任务奖励】"));
+    raise(EventName::DIALOG_EVENT);
+    EXPECT_TRUE(window().shows("任务对话"));
+    raise(EventName::DIALOG_EVENT);
+    EXPECT_EQ(server.expect(30007).body(), (Bytes{0, 0, 0, 30, 0, 0, 0, 77}));
+
+    talk({{{line("无事")}}});
+    raise(EventName::DIALOG_EVENT);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DialogWindowTest, OnlyTheRightAnswerOfAQuizActs) {
+    questPages(kQuizQuest, {{{line("没有答话")}}});
+    EXPECT_FALSE(window().shows("小还丹"));
+    questPages(kQuizQuest, {{{line("听好了"), node(Type::FINISH)}}});
+    player.tapText("凝神丹");
+    EXPECT_TRUE(screen.shows("答案错误，请您重新选择"));
+    server.expectNone();
+    player.tapText("小还丹");
+    server.expect<CCMD30004>().reply(SCMD30004{202});
+    EXPECT_TRUE(screen.shows("背包空间不足！不能完成"));
+}
+
+TEST_F(DialogWindowTest, AnEscortIsConfirmedAndOnlyATradeRunTakesACart) {
+    questPages(61013, {{{node(Type::TRIGGER)}}});
+    player.tapText("接受任务");
+    EXPECT_TRUE(screen.shows("现在不是三倍运镖时间"));
+    player.tapText("拒绝");
+    answer(Type::FIGHT);
+    talk({{{node(Type::TRIGGER)}}});
+    player.tapText("接受任务");
+    raise(EventName::TASK_ACCEPT_IMMEDIATE, {20001, 1});
+    server.expectNone();
+
+    raise(EventName::TASK_ACCEPT_IMMEDIATE, {61013});
+    player.tapText("确定");
+    EXPECT_EQ(server.expect<CCMD30003>().a_taskId, 61013);
+    raise(EventName::TASK_ACCEPT_IMMEDIATE, {81003, 18});
+    EXPECT_EQ(server.expect<CCMD30003>().b_carColor, 18);
+}
+
+TEST_F(DialogWindowTest, ATradeRunOpensItsOwnWindowUnlessItHasNoTarget) {
+    Heard runs(bus(), EventName::SHOW_UI_RUNTRADE);
+    TaskList halfway = questOf(81001, {{}}, QuestType::kDaily);
+    halfway.c2_smallType = QuestSmallType::kTradeRun;
+    TaskList aimless = halfway;
+    aimless.a_id = 81002;
+    aimless.p_task_tip.clear();
+    list({halfway, aimless});
+    talk({}, {{81001, 2, "跑商", 2}});
+    player.tapText("跑商");
+    EXPECT_EQ(runs.last().times, 1);
+    talk({}, {{81002, 2, "无目标", 2}});
+    player.tapText("无目标");
+    EXPECT_EQ(server.expect<CCMD32001>().b_taskId, 81002);
+}
+
+TEST_F(DialogWindowTest, ADungeonKeeperTalksOnlyAboutQuestsAndAGuideSilencesAll) {
+    Heard dungeons(bus(), EventName::ENTER_DUNGEON);
+    const std::vector<SCMDDiolag> pages{{{line("进去吧"), node(13, "", "920#&x")}}};
+    talk(pages, {{1, 2, "除魔", 0}}, kKeeper);
+    EXPECT_EQ(dungeons.take(), std::vector{920});
+    TaskController::getInstance().isMallBuyGuide = true;
+    talk(pages);
+    EXPECT_FALSE(isOpen());
+    TaskController::getInstance().isMallBuyGuide = false;
+    talk(pages, {{1, 3, "除魔", 0}}, kKeeper);
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {
+    constexpr Point kNpcPlace{13 * 60 + 30, 22 * 30 + 15};
+    talk({{{line("你好")}}});
+    SceneManager::getInstance().setRolePos(kNpcPlace + Point(200, 0));
+    EXPECT_TRUE(isOpen());
+    SceneManager::getInstance().setRolePos(kNpcPlace + Point(201, 0));
+    EXPECT_FALSE(isOpen());
+
+    talk({{{line("你好")}}}, {}, 999);
+    SceneManager::getInstance().setRolePos(kNpcPlace + Point(400, 0));
+    EXPECT_TRUE(window().shows("温泉传送人"));
+    enterScene(102, {5, 22});
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DialogWindowTest, TheCloseButtonAndTheGuideFollowTheLevel) {
+    const std::vector<SCMDDiolag> entrance{
+        {{line("请进"), node(Type::ENTER_DUNGEON, "点此进入25副本通天观")}}};
+    talk(entrance, {{61002, 2, "通天观", 0}});
+    advance(200);
+    EXPECT_FALSE(window().has("closeBtn"));
+    EXPECT_TRUE(window().has("answerArrow"));
+    screen.shot("dialog-guide");
+
+    role.j_level = 35;
+    pushRole();
+    talk(entrance, {{61002, 1, "通天观", 0}});
+    EXPECT_FALSE(window().shows("点此进入"));
+    player.tap("dialogView/closeBtn");
+    EXPECT_FALSE(isOpen());
+}
+
+} // namespace
+} // namespace korivan::test

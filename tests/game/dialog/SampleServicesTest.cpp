@@ -1,0 +1,98 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "game/quests/events.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "ui/icons/icons.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kLord = 20201;
+constexpr int kTeleporter = 20204;
+constexpr int kSoothsayer = 20205;
+constexpr int kDungeonQuest = 12002;
+constexpr int kRefreshQuest = 83124;
+constexpr int kToken = 28620;
+constexpr int kStone = 21020;
+
+/// A role of level 36 with money, in the city, after the story.
+class SampleServicesTest : public WithStandIn {
+protected:
+    SampleServicesTest() {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 36;
+        role.record.z3_tong = 100'000;
+        role.record.z1_jin = 10;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+
+    void visit(int npc) {
+        advance(600);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+    }
+};
+
+TEST_F(SampleServicesTest, TheTeleporterTakesItsFare) {
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    visit(kTeleporter);
+    screen.shot("dialog-teleporter");
+    player.tapText("绑定此地");
+    EXPECT_TRUE(screen.shows("成功绑定"));
+    visit(kTeleporter);
+    player.tapText("传送主城").tapText("传送");
+    EXPECT_EQ(role.sceneId(), 101);
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000);
+}
+
+TEST_F(SampleServicesTest, AHiredQuestPaysAndAnOwnOfferCanBeWithdrawn) {
+    visit(kLord);
+    player.tap("answerStrip").within("offers").tapText("接受");
+    player.tapText("确定");
+    ASSERT_TRUE(standin::hasReceivedQuest(role, kDungeonQuest));
+    player.tapText("发布雇佣").fill("amount", "700").tapText("确定");
+    EXPECT_TRUE(screen.shows("发布雇佣任务成功"));
+    visit(kLord);
+    player.tap("answerStrip").tapText("已发雇佣任务").tapText("删除").tapText("确定");
+    EXPECT_TRUE(screen.shows("雇佣任务取消成功"));
+
+    standin::meetQuestTargets(role, kDungeonQuest);
+    standin::handInQuest(role, kDungeonQuest);
+    EXPECT_EQ(role.record.z1_jin, 15);
+}
+
+TEST_F(SampleServicesTest, AnEntrustedQuestEarnsTheTokenThatFinishesAnother) {
+    const int tokens = standin::countItems(role, kToken);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_TASK, 1);
+    player.within("entrustPage").tapText("清剿狐妖").tapText("开始委托");
+    EXPECT_TRUE(screen.shows("委托中..."));
+    player.tapText("立即完成").tapText("是");
+    EXPECT_FALSE(screen.shows("委托中..."));
+    EXPECT_EQ(standin::countItems(role, kToken), tokens + 1);
+
+    player.tap("taskbar4").within("dungeonTokenPage").tapText("幽窟除魔").tapText("立即完成");
+    player.tapText("是");
+    EXPECT_TRUE(screen.showsExactly("拥有副本令：" + std::to_string(tokens)));
+}
+
+TEST_F(SampleServicesTest, AStoneRaisesTheSoothsayersReward) {
+    const int copper = role.record.z3_tong;
+    standin::giveItems(role, kStone);
+    standin::acceptQuest(role, kRefreshQuest);
+    standin::meetQuestTargets(role, kRefreshQuest);
+    visit(kSoothsayer);
+    player.tap("dialogView/0").drag(screen.within("stoneList").get<ItemIcon>(), "stoneSlot");
+    player.tapText("刷新").tapText("确定").tapText("完成任务");
+    EXPECT_GT(role.record.z3_tong, copper + 1000);
+}
+
+} // namespace
+} // namespace korivan::test
