@@ -21,6 +21,7 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
+#include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
@@ -31,7 +32,6 @@
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "ui/windows/PopManage.hpp"
-#include "game/quests/BagFilterControl.hpp"
 
 namespace korivan {
 namespace {

@@ -30,6 +30,7 @@ namespace Type = DialogueTypeConst;
 constexpr double kWidth = 310;
 constexpr double kHeight = 400;
 constexpr double kMargin = 10;
+constexpr double kCloseButtonRoom = 16;
 constexpr double kSpeechY = 15;
 constexpr double kSpeechLeading = 4;
 constexpr double kQuizLeading = 6;
@@ -267,6 +268,7 @@ DialogView::PageContent DialogView::read(const DialogueVo& page) {
 }
 
 void DialogView::showSpeech(const std::string& html, double leading) {
+    speech_->setWidth(kWidth - 2 * kMargin - (closeBtn->visible() ? kCloseButtonRoom : 0));
     speech_->setLeading(leading);
     speech_->setHtmlText(std::string(kIndent) + html);
 }
@@ -278,17 +280,30 @@ void DialogView::showAnswers(const PageContent& content) {
         questButton_->setVisible(true);
         isTaskDialog = true;
     }
-    std::string html;
-    for (std::size_t index = 0; index < content.links.size(); ++index) {
-        const auto& [key, label] = content.links[index];
-        html += index > 0 && index % kAnswersPerLine == 0 ? "\n" : "";
-        html += fmt::format("<font size='26'>{}</font>   ", linkTo(key, label));
-    }
-    answerText_->setHtmlText(html);
+    writeLinks(content);
     if (content.links.size() == 1 && answerText_->textWidth() > kLeastStripText) {
         stripKey_ = content.links.front().key;
         answerStrip_->setHeight(answerText_->height());
         answerStrip_->setVisible(true);
+    }
+}
+
+/// Three to a line, or fewer where an answer would otherwise be broken in two.
+void DialogView::writeLinks(const PageContent& content) {
+    std::string html;
+    std::size_t onLine = 0;
+    for (const auto& [key, label] : content.links) {
+        const std::string link = fmt::format("<font size='26'>{}</font>", linkTo(key, label));
+        const int linesBefore = answerText_->numLines();
+        std::string gap = onLine > 0 ? "   " : "";
+        answerText_->setHtmlText(html + gap + link);
+        if (onLine == kAnswersPerLine || (onLine > 0 && answerText_->numLines() > linesBefore)) {
+            gap = "\n";
+            onLine = 0;
+        }
+        html += gap + link;
+        ++onLine;
+        answerText_->setHtmlText(html);
     }
 }
 

@@ -71,6 +71,7 @@ private:
     PageContent read(const DialogueVo& page);
     void showSpeech(const std::string& html, double leading);
     void showAnswers(const PageContent& content);
+    void writeLinks(const PageContent& content);
     void showQuiz(const QuestionVo& question, const std::string& rightKey);
     std::string npcName() const;
     /// Gives the label that the answer is to have.

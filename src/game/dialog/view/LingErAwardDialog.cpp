@@ -32,14 +32,16 @@ constexpr double kTenths = 10;
 struct LegendLine {
     std::uint32_t color;
     std::string_view text;
+    /// The dark colours need a light one.
+    std::uint32_t outline = 0x000000;
 };
 
 constexpr LegendLine kLegend[] = {
     {0xFFFFFF, "无：1.0倍"},
     {0x00FF00, "绿色附魔石：1.1倍～1.3倍"},
-    {0x0033FF, "蓝色附魔石：1.2倍～1.5倍"},
+    {0x0033FF, "蓝色附魔石：1.2倍～1.5倍", 0xD0E0FF},
     {0xFFFF00, "金色附魔石：1.4倍～1.8倍"},
-    {0x9933CC, "紫色附魔石：2.0倍～2.5倍"},
+    {0x9933CC, "紫色附魔石：2.0倍～2.5倍", 0xF4E4FF},
 };
 
 } // namespace
@@ -61,10 +63,11 @@ LingErAwardDialog::LingErAwardDialog() : stoneList_(makeScaled<StoreBagView>()) 
 
 void LingErAwardDialog::addLegend() {
     addLabel(*this, "材料越罕见，可刷新出的倍数越高：", {.x = kTextX, .y = 156, .size = kFontSize});
-    placeSymbol(*this, "refreshLegendBg", 18, 178);
+    placeSymbol(*this, "commonBg1", 18, 178, 219, 100);
     double y = 183;
-    for (const auto& [color, text] : kLegend) {
-        addLabel(*this, text, {.x = kTextX + 8, .y = y, .size = kFontSize, .color = color});
+    for (const auto& [color, text, outline] : kLegend) {
+        addLabel(*this, text, {.x = kTextX + 8, .y = y, .size = kFontSize, .color = color})
+            ->setTextBorderColor(outline);
         y += kLegendPitch;
     }
 }

@@ -94,7 +94,11 @@ void BagFilterView::draw() {
         const auto cell = std::div(static_cast<int>(index), kColumns);
         const auto icon = place<AwardItem>(grid, cell.rem * kPitch, cell.quot * kPitch);
         icon->setName("stack" + std::to_string(index));
-        onTap(icon, {this, [this, index] { pick(index); }});
+        icon->addEventListener(MouseEvent::CLICK, this, [this, index](const MouseEvent& tap) {
+            // The icon's tooltip would cover the count chooser.
+            tap.stopImmediatePropagation();
+            pick(index);
+        });
         icon->setData(stacks_[index].id, stacks_[index].count);
         bottom = icon->y() + kPitch;
     }

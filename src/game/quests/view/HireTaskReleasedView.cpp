@@ -37,7 +37,7 @@ int valueOf(const Ref<CustomComboBox>& choice) {
 
 } // namespace
 
-HireTaskReleasedView::HireTaskReleasedView() {
+HireTaskReleasedView::HireTaskReleasedView() : PopContainer(1, true, /*modal=*/true) {
     setName("hirePublisher");
     setSize(kWidth, kHeight);
     setImageTitle("task_hire_releasedTitle");
