@@ -2,6 +2,7 @@
 
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/DropPackController.hpp"
 #include "game/bag/WareHouseController.hpp"
@@ -24,6 +25,8 @@
 #include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
+#include "game/practice/DoubleExpController.hpp"
+#include "game/practice/OffLineController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/shell/PanelKeys.hpp"
@@ -68,7 +71,7 @@ void startEarlyControllers() {
     // TODO(guild): start<GuildWareHouseController>();
     // TODO(treasures): start<SubWeaponController>();
     start<MapController>();
-    // TODO(autofight): start<AutoMFController>();
+    start<AutoMFController>();
     start<NoticeController>();
     start<DialogController>();
     start<TaskFollowController>();
@@ -84,7 +87,7 @@ void startEarlyControllers() {
     start<TransactionController>();
     // TODO(mentoring): start<MentoringController>();
     // TODO(sealing): start<SealController>();
-    // TODO(practice): start<OffLineController>();
+    start<OffLineController>();
     start<BackgroundSoundController>();
     // TODO(festivals): start<PresentsController>();
     // TODO(festivals): start<OnlinePresentsController>();
@@ -96,7 +99,7 @@ void startEarlyControllers() {
     // TODO(battlefield): start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
     // TODO(crossserver): start<SerGymkSingleController>();
-    // TODO(practice): start<DoubleExpController>();
+    start<DoubleExpController>();
     // TODO(shops): start<HonorShopController>();
     // TODO(dungeons): start<DungenoController>();
     // TODO(shops): start<VIPSystemController>();

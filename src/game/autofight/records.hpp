@@ -60,13 +60,20 @@ KORIVAN_RECORD(SCMD26002, a_useskill, b0_skillList, b1_arenaSkillList, c1_hangti
                p_bayeEat, q_expEat, r_expType, s_hpStyle, t_mpStyle, u_autoTaskMonster);
 
 struct CCMD26003 {
-    /// 1 switches auto-fight on, 0 off.
+    static constexpr int kOff = 0;
+    static constexpr int kOn = 1;
+
     Int8 hang;
 };
 KORIVAN_RECORD(CCMD26003, hang);
 
 struct SCMD26003 {
-    /// 1 on, 0 off, 2 refused for the reason in `b_state`, 3 no hang time left.
+    static constexpr int kOff = 0;
+    static constexpr int kOn = 1;
+    /// For the reason in `b_state`.
+    static constexpr int kRefused = 2;
+    static constexpr int kNoTimeLeft = 3;
+
     Int8 a_succeed;
     Int8 b_state;
 };
@@ -113,7 +120,9 @@ struct CCMD26005 {
 KORIVAN_RECORD(CCMD26005, a_time);
 
 struct SCMD26005 {
-    /// 1 bought, 0 not enough ingots.
+    static constexpr int kTooLittleGold = 0;
+    static constexpr int kBought = 1;
+
     Int8 a_result;
     Int32 b_levelTime;
 };

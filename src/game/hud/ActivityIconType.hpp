@@ -33,6 +33,9 @@ inline constexpr std::string_view demonTower = "demonTower_ico";
 inline constexpr std::string_view runTrade = "runTrade_ico";
 inline constexpr std::string_view transportDart = "transportDart_ico";
 
+/// The picture of both `ICON_heightExp` and `ICON_doubleExp`.
+inline constexpr const char* kExperiencePicture = "assets/icon/activityIcon/hightExp.png";
+
 /// Whether the icon is a picture file rather than an art symbol.
 constexpr bool isCreateByPic(int type) {
     return type != ICON_entrance && type != ICON_kaifuIcon;

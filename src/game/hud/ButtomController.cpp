@@ -16,6 +16,7 @@
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
+#include "game/autofight/AutoMFController.hpp"
 
 namespace korivan {
 namespace {
@@ -97,7 +98,7 @@ void ButtomController::onPkMode(const SCMD13012& reply) {
         return;
     }
     toast(textOfCode(kModeTexts, value));
-    // TODO(autofight): AutoMFController::getInstance().updateBattleMode()
+    AutoMFController::getInstance().updateBattleMode();
 }
 
 void ButtomController::onFarmFlash(const SCMD42017& push) {

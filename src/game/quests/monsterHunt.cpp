@@ -2,14 +2,14 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
-#include "game/autofight/HangManager.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
-#include "net/CustomSocket.hpp"
+#include "game/autofight/view/HangView.hpp"
 #include "platform/Random.hpp"
 
 #include <algorithm>
@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kShortListLength = 10;
 constexpr int kAutoFightLevel = 30;
-constexpr int kAskSceneMonsters = 26001;
-constexpr int kAskAutoFightSettings = 26002;
 
 struct Candidate {
     double distance;
@@ -42,17 +40,10 @@ std::vector<Candidate> candidatesNearestFirst(const Scene& scene, int typeId) {
     return candidates;
 }
 
-void handToAutoFight([[maybe_unused]] int typeId) {
-    HangManager& model = HangManager::getInstance();
-    CustomSocket& socket = CustomSocket::getInstance();
-    const int sceneId = SceneManager::getInstance().currentId;
-    if (model.curSceneID != sceneId || model.monsterList().empty()) {
-        socket.sendMessage(kAskSceneMonsters, CCMD26001{.sceneId = sceneId});
-    }
-    if (!model.hangSetVo().isSet) {
-        socket.sendMessage(kAskAutoFightSettings);
-    }
-    // TODO(autofight): if AutoMFController's hangView exists, call its autoFightMonsterById(typeId)
+void handToAutoFight(int typeId) {
+    AutoMFController& autoFight = AutoMFController::getInstance();
+    autoFight.requestMissingData();
+    autoFight.hangView()->autoFightMonsterById(typeId);
     GameDispatcher::getInstance().dispatchEvent(EventName::AOTO_FIGHT);
 }
 

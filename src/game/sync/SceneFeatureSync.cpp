@@ -12,6 +12,10 @@
 #include "game/sync/records.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
+#include "game/autofight/hangArea.hpp"
+#include "game/autofight/view/HangSelectSceneView.hpp"
+#include "ui/AssetManagement.hpp"
+#include "game/scene/events.hpp"
 
 namespace korivan {
 namespace {
@@ -21,7 +25,6 @@ constexpr int kEnterZhuxie = 12304;
 /// The item template that gives a boss's drop its look and name.
 constexpr int kBossDropLook = 11015;
 constexpr int kDropSeconds = 60;
-constexpr CCMD30091 kTeleportToHangArea{.a_type = 1, .b_id = 20902, .c_moneyType = 3};
 
 constexpr CodeText kPickUpTexts[] = {
     {0, "拾取失败"},
@@ -91,6 +94,15 @@ void SceneFeatureSync::listenToBus() {
     dispatcher.addEventListener(EventName::ENTER_ZHUXIE_FB, this, [] { send(kEnterZhuxie); });
     dispatcher.addEventListener(EventName::HANG_NPC_INTO_SCENE, this,
                                 [](int sceneId) { send(12400, CCMD12400{sceneId}); });
+    scene().addEventListener(MapEvent::ENTER_TO_HANG_SCENE, this, &SceneFeatureSync::showHangScenes);
+}
+
+void SceneFeatureSync::showHangScenes() {
+    if (!hangScenes_) {
+        hangScenes_ = makeScaled<HangSelectSceneView>();
+        hangScenes_->addEventListener(MapEvent::TRIGGER_EXIT, this, [](const MapEvent& choice) { send(12400, CCMD12400{choice.clickId}); });
+    }
+    hangScenes_->setIsPop(true);
 }
 
 void SceneFeatureSync::handler12117(const SCMD12117& drops) {

@@ -5,6 +5,7 @@
 
 namespace korivan {
 
+class HangSelectSceneView;
 struct SCMD12020;
 struct SCMD12117;
 struct SCMD12200;
@@ -17,11 +18,14 @@ public:
 
 private:
     void listenToBus();
+    void showHangScenes();
     void handler12117(const SCMD12117& drops);
     void handler12020(const SCMD12020& icons);
     void handler12200(const SCMD12200& ore);
     void handler12302(const SCMD12302& pickUp);
     void handler12401(const SCMD12401& area);
+
+    Ref<HangSelectSceneView> hangScenes_;
 };
 
 } // namespace korivan

@@ -55,4 +55,14 @@ void CustomRadioButton::draw() {
     field.setWidth(wraps ? kWrappingLabelWidth : kShortLabelWidth);
 }
 
+Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group, std::string label, Point position) {
+    constexpr double kHeight = 32;
+    const auto button = parent.add<CustomRadioButton>(kShortStyle, true);
+    button->move(position);
+    button->setHeight(kHeight);
+    button->setLabel(std::move(label));
+    button->setGroup(group);
+    return button;
+}
+
 } // namespace korivan

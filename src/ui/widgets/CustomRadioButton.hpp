@@ -19,4 +19,7 @@ private:
     int style_ = 0;
 };
 
+/// A button of style 1 that joins `group`, as its last.
+Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group, std::string label, Point position);
+
 } // namespace korivan

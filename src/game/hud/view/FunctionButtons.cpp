@@ -23,6 +23,8 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/place.hpp"
+#include "game/autofight/AutoMFController.hpp"
+#include "game/autofight/view/HangView.hpp"
 
 namespace korivan {
 namespace {
@@ -130,10 +132,14 @@ void FunctionButtons::openFriends() {
 }
 
 void FunctionButtons::openAutoFight() {
-    // TODO(autofight): while AutoMFController's hangView is open, close it in place of the next line
-    bus().dispatchEvent(EventName::SHOW_UI_HANG);
+    AutoMFController& autoFight = AutoMFController::getInstance();
+    if (autoFight.isHangViewOpen()) {
+        autoFight.hangView()->setIsPop(false);
+    } else {
+        bus().dispatchEvent(EventName::SHOW_UI_HANG);
+    }
     if (marks_->removeHangArrow()) {
-        // TODO(autofight): AutoMFController::getInstance().addHangArrow()
+        autoFight.addHangArrow();
     }
 }
 

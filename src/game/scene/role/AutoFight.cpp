@@ -24,6 +24,8 @@
 #include "game/skills/events.hpp"
 #include "game/sync/SceneController.hpp"
 #include "platform/Random.hpp"
+#include "game/autofight/AutoMFController.hpp"
+#include "game/autofight/view/HangView.hpp"
 
 #include <algorithm>
 
@@ -87,7 +89,7 @@ void AutoFight::onSwitched() {
 
 void AutoFight::stopAutoFight() {
     if (model().isAutoFight()) {
-        // TODO(autofight): set AutoMFController's hangView autoFight to 0, which sends 26003 with 0.
+        AutoMFController::getInstance().hangView()->setAutoFight(CCMD26003::kOff);
     }
 }
 

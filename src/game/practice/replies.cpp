@@ -1,0 +1,14 @@
+#include "game/practice/records.hpp"
+#include "net/ReplyRegistration.hpp"
+
+namespace korivan {
+
+KORIVAN_REPLY(13061, SCMD13061);
+KORIVAN_REPLY(33000, SCMD33000);
+KORIVAN_REPLY(33001, SCMD33001);
+KORIVAN_REPLY(33002, SCMD33002);
+KORIVAN_REPLY(33003, SCMD33003);
+KORIVAN_REPLY(33004, SCMD33004);
+KORIVAN_REPLY(33005, SCMD33005);
+
+} // namespace korivan

@@ -1,0 +1,202 @@
+// Offline practice, the paid transfer to the main city, and the evening's double experience.
+#include "base/number.hpp"
+#include "game/practice/practicePrices.hpp"
+#include "game/sync/records.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kMainCity = 300;
+constexpr int kGoddessGarden = 705;
+constexpr int kLeastLevel = 26;
+constexpr int kTransferStone = 28201;
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+
+// Each for one level of the role.
+constexpr int kExperienceAMinute = 2;
+constexpr int kCopperFigure = 2;
+constexpr int kGoldFigure = 1;
+constexpr int kTenMinutesGold = 1;
+constexpr int kSixtyMinutesGold = 5;
+
+// Codes of reply 33005.
+constexpr int kInFight = 10;
+constexpr int kDead = 11;
+
+/// Experience is doubled from 19:00 to 21:00 in the time zone UTC+8.
+constexpr int kDoubleExpStart = 11 * kHour;
+constexpr int kDoubleExpLength = 2 * kHour;
+
+/// A run is paid for in advance; the daily allowance never runs out.
+struct Practice {
+    bool isRunning() const { return minutesDone < minutes; }
+
+    int minutes = 0;
+    int minutesDone = 0;
+    /// In the server's seconds. A speed-up moves it back.
+    int startedAt = 0;
+};
+
+void showPose(Role& role, int code) {
+    role.record.zn1_state = code;
+    tellThoseWhoSee(role, 12090, SCMD12090{role.id(), code});
+}
+
+int statusOf(Role& role) {
+    if (role.state<Practice>().isRunning()) {
+        return SCMD33000::kRunning;
+    }
+    if (role.level() < kLeastLevel) {
+        return SCMD33000::kLevelTooLow;
+    }
+    return role.sceneId() == kMainCity ? SCMD33000::kIdle : SCMD33000::kOutsideMainCity;
+}
+
+void tellStatus(Request& request) {
+    Role& role = request.role;
+    const Practice& run = role.state<Practice>();
+    const int level = role.level();
+    const int secondsLeft = run.startedAt + run.minutes * kMinute - request.server.seconds();
+    request.reply(SCMD33000{.a_type = statusOf(role),
+                            .b_remainTime = run.isRunning() ? secondsLeft : 0,
+                            .c_totalTime = run.minutes,
+                            .d_getExp = level * kExperienceAMinute,
+                            .e_getSpirit = level,
+                            .f_enableTime = kDay / kMinute,
+                            .g_copperofHour = level * kCopperFigure,
+                            .h_goldofHour = level * kGoldFigure,
+                            .i_copperofHourNext = (level + 1) * kCopperFigure,
+                            .j_goldofHourNext = (level + 1) * kGoldFigure,
+                            .k_speedTen = kTenMinutesGold,
+                            .l_speedSixty = kSixtyMinutesGold,
+                            .m_currentGold = role.record.z1_jin,
+                            .n_currentLevel = level});
+}
+
+int payForRun(Role& role, const CCMD33001& order) {
+    switch (statusOf(role)) {
+    case SCMD33000::kRunning: return SCMD33001::kAlreadyRunning;
+    case SCMD33000::kOutsideMainCity: return SCMD33001::kOutsideMainCity;
+    case SCMD33000::kLevelTooLow: return SCMD33001::kWrongState;
+    default: break;
+    }
+    if (order.b_time < 1 || order.b_time > kDay / kHour) {
+        return SCMD33001::kDayUsedUp;
+    }
+    if (order.a_type == CCMD33001::kGold) {
+        const bool isPaid = spendGold(role, practiceGoldCost(role.level() * kGoldFigure, order.b_time));
+        return isPaid ? SCMD33001::kStarted : SCMD33001::kTooLittleGold;
+    }
+    const bool isPaid = spendCopper(role, practiceCopperCost(role.level() * kCopperFigure, order.b_time));
+    return isPaid ? SCMD33001::kStarted : SCMD33001::kTooLittleCopper;
+}
+
+void start(Request& request, const CCMD33001& order) {
+    Role& role = request.role;
+    Practice& run = role.state<Practice>();
+    const int result = payForRun(role, order);
+    if (result == SCMD33001::kStarted) {
+        run = {.minutes = order.b_time * kHour / kMinute, .startedAt = request.server.seconds()};
+        standUp(role);
+        showPose(role, SCMD12090::kPractising);
+    }
+    request.reply(SCMD33001{result, role.record.z1_jin, role.record.z3_tong, role.record.z3a_lockCopper, run.minutes});
+}
+
+void endRun(Role& role) {
+    role.state<Practice>() = {};
+    showPose(role, SCMD12090::kEnded);
+}
+
+void stop(Request& request) {
+    endRun(request.role);
+    request.reply(SCMD33002{request.role.record.z1_jin, request.role.record.z3a_lockCopper});
+}
+
+void speedUp(Request& request, const CCMD33004& order) {
+    Practice& run = request.role.state<Practice>();
+    int result = SCMD33004::kDone;
+    if (!run.isRunning()) {
+        result = SCMD33004::kNotRunning;
+    } else if (spendGold(request.role, order.a_speed == CCMD33004::kTenMinutes ? kTenMinutesGold : kSixtyMinutesGold)) {
+        run.startedAt -= secondsSavedBy(order.a_speed);
+    } else {
+        result = SCMD33004::kTooLittleGold;
+    }
+    request.reply(SCMD33004{result, request.role.record.z1_jin, order.a_speed});
+}
+
+void grantMinutes(Role& role) {
+    Practice& run = role.state<Practice>();
+    const int done = std::min((role.server.seconds() - run.startedAt) / kMinute, run.minutes);
+    const int gained = done - std::exchange(run.minutesDone, done);
+    if (gained == 0) {
+        return;
+    }
+    role.record.z5_lingli = std::to_string(number::parseInt(role.record.z5_lingli) + gained * role.level());
+    grantExperience(role, gained * role.level() * kExperienceAMinute);
+    if (!run.isRunning()) {
+        endRun(role);
+        role.push(33003);
+    }
+}
+
+int transfer(Role& role, int kind) {
+    if (isDead(role) || isInFight(role)) {
+        return isDead(role) ? kDead : kInFight;
+    }
+    const int sceneId = kind == CCMD33005::kToGoddessGarden ? kGoddessGarden : kMainCity;
+    if (role.server.state<World>().plan.scene(sceneId) == nullptr) {
+        return 0;
+    }
+    if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
+        return SCMD33005::kNoStone;
+    }
+    moveToScene(role, sceneId);
+    return SCMD33005::kDone;
+}
+
+std::optional<SCMD13061> doubleExperience(GameServer& server) {
+    const int now = server.seconds();
+    const int start = now - now % kDay + kDoubleExpStart;
+    const int end = start + kDoubleExpLength;
+    return now >= start && now < end ? std::optional(SCMD13061{start, end, end - now}) : std::nullopt;
+}
+
+const Feature kPractice("practice", [](Handlers& handlers) {
+    handlers.on(33000, tellStatus);
+    handlers.on<CCMD33001>(start);
+    handlers.on(33002, stop);
+    handlers.on<CCMD33004>(speedUp);
+    handlers.on<CCMD33005>([](Request& request, const CCMD33005& order) {
+        request.reply(SCMD33005{transfer(request.role, order.a_type), request.role.record.z1_jin});
+    });
+    handlers.hear<Tick>([](const Tick& tick) {
+        for (Role* role : tick.server.onlineRoles()) {
+            grantMinutes(*role);
+        }
+    });
+    handlers.hear<RoleArrived>([](const RoleArrived& arrival) {
+        if (const std::optional<SCMD13061> event = doubleExperience(arrival.role.server)) {
+            arrival.role.push(13061, *event);
+        }
+    });
+    handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {
+        if (doubleExperience(kill.role.server) && !zoneOf(kill.role).plan.isDungeon()) {
+            grantExperience(kill.role, kill.kind.experience);
+        }
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
