@@ -160,7 +160,7 @@ void OffLineView::enableSpeedUp() {
 void OffLineView::setData(const SCMD33000& status) {
     status_ = status;
     remainTimeInt_ = std::max<int>(status.b_remainTime, 0);
-    remainTime_->setText(timeConvert(remainTimeInt_));
+    remainTime_->setText(Tools::timeConvert(remainTimeInt_));
     const bool isIdle = status.a_type == SCMD33000::kIdle;
     if (isIdle) {
         resetCountdown();
@@ -277,12 +277,12 @@ void OffLineView::restartCountdown() {
     timer_->reset();
     timer_->setRepeatCount(remainTimeInt_);
     timer_->start();
-    remainTime_->setText(timeConvert(remainTimeInt_));
+    remainTime_->setText(Tools::timeConvert(remainTimeInt_));
 }
 
 void OffLineView::onTick() {
     if (hasTimeLeft()) {
-        remainTime_->setText(timeConvert(--remainTimeInt_));
+        remainTime_->setText(Tools::timeConvert(--remainTimeInt_));
     }
 }
 

@@ -1,0 +1,188 @@
+#include "core/GameDispatcher.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/hud/view/ActivityIconButton.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/practice/events.hpp"
+#include "game/practice/practicePrices.hpp"
+#include "game/practice/view/OffLineView.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "ui/widgets/CustomComboBox.hpp"
+
+namespace korivan::test {
+namespace {
+
+void askToOpen() {
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_OFFLINE);
+}
+
+PlayerInfoVo& purse() {
+    return *RoleManager::getInstance().roleInfo;
+}
+
+class OfflinePractice : public InWorld {
+protected:
+    OfflinePractice() {
+        role.k_exp = 1000;
+        role.l_exp_lim = 16'000;
+        role.z1_jin = 100;
+    }
+
+    void open(int type = SCMD33000::kIdle) {
+        status.a_type = type;
+        askToOpen();
+        server.expect<CCMD33000>().reply(status);
+    }
+
+    void chooseHours(const std::string& entry) { player.tap("chooseTime").tapText(entry); }
+
+    SCMD33000 status{0, 0, 0, 100, 40, 1440, 50, 150, 60, 200, 2, 10, 100, 30};
+};
+
+TEST(PracticePrices, GoldIsRoundedUpWithoutFloatNoise) {
+    EXPECT_EQ(practiceGoldCost(17, 1), 2);
+    EXPECT_EQ(practiceGoldCost(10, 5), 3);
+    EXPECT_EQ(practiceGoldCost(110, 5), 33);
+}
+
+TEST_F(OfflinePractice, ARunThatReachesTheNextLevelIsPricedAtThatLevel) {
+    open();
+    chooseHours("2小时");
+    screen.shot("practice-idle");
+    EXPECT_EQ(screen.textOf("getExp"), "12000");
+    EXPECT_EQ(screen.textOf("targetLevel"), "30");
+    EXPECT_EQ(screen.textOf("goldNum"), "18");
+    chooseHours("3小时");
+    EXPECT_EQ(screen.textOf("targetLevel"), "31");
+    EXPECT_EQ(screen.textOf("copperNum"), "1080");
+
+    purse().setGlod(35);
+    player.tapText("开始修炼");
+    EXPECT_TRUE(screen.shows("元宝不足，无法修炼！"));
+    purse().setCopper(600);
+    purse().setLockCopper(480);
+    player.tapText("花费铜钱").tapText("开始修炼");
+    const auto start = server.expect<CCMD33001>();
+    EXPECT_EQ(start.body(), (Bytes{2, 3}));
+    start.reply(SCMD33001{1, 35, 0, 0, 180});
+    advance(2000);
+    EXPECT_TRUE(screen.shows("02 : 59 : 58"));
+    EXPECT_EQ(purse().allcopper(), 0);
+
+    player.tapText("停止修炼");
+    server.expect<CCMD33002>().reply(SCMD33002{35, 1000});
+    advance(1100);
+    server.expect<CCMD33000>();
+    EXPECT_TRUE(screen.shows("开始修炼"));
+}
+
+TEST_F(OfflinePractice, TheHoursOfferedFollowTheDaysAllowance) {
+    for (const auto& [minutes, entries] : {std::pair{61, 2}, {600, 10}, {2000, 24}, {-5, 0}}) {
+        status.f_enableTime = minutes;
+        open();
+        EXPECT_EQ(screen.get<CustomComboBox>("chooseTime")->length(), entries);
+    }
+    player.tapText("开始修炼");
+    EXPECT_TRUE(screen.shows("您今天的修炼时间已经24小时"));
+    player.tap("addSpeed");
+    EXPECT_TRUE(screen.shows("您当前没在修炼，无法加速！"));
+    server.expectNone(33001);
+    server.expectNone(33004);
+}
+
+TEST_F(OfflinePractice, ARefusedSpeedUpCanBeTriedAgainAndALongOneEndsTheRun) {
+    status.b_remainTime = 3000;
+    status.c_totalTime = 60;
+    open(SCMD33000::kRunning);
+    screen.shot("practice-running");
+    player.tap("addSpeed");
+    server.expect<CCMD33004>().reply(SCMD33004{2, 0, 0});
+    player.tap("addSpeed");
+    server.expect<CCMD33004>().reply(SCMD33004{1, 98, 1});
+    EXPECT_TRUE(screen.shows("00 : 40 : 00"));
+
+    player.tapText("加速60分钟").tap("addSpeed");
+    const auto speedUp = server.expect<CCMD33004>();
+    EXPECT_EQ(speedUp.a_speed, 2);
+    speedUp.reply(SCMD33004{1, 88, 2});
+    EXPECT_EQ(screen.textOf("remainTime"), "00:00:00");
+    EXPECT_EQ(purse().glod(), 88);
+    advance(1100);
+    server.expect<CCMD33000>();
+}
+
+TEST_F(OfflinePractice, AClosedWindowPausesButALevelUpAsksAgain) {
+    status.b_remainTime = 2;
+    open(SCMD33000::kRunning);
+    player.tap(screen.get<OffLineView>()->closeBtn);
+    advance(5000);
+    ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
+    askToOpen();
+    server.expectNone(33000);
+    role.j_level = 31;
+    pushRole();
+    server.expect<CCMD33000>();
+}
+
+TEST_F(OfflinePractice, TheTransferNeedsAStone) {
+    open(SCMD33000::kOutsideMainCity);
+    screen.shot("practice-transfer");
+    stockBag(server, {{.id = 7, .typeId = 28201}});
+    player.tapText("传送");
+    const auto transfer = server.expect<CCMD33005>();
+    EXPECT_EQ(transfer.a_type, 1);
+    transfer.reply(SCMD33005{31, 0});
+    EXPECT_TRUE(screen.shows("您正在副本中，无法传送！"));
+
+    const Heard offers(GameDispatcher::getInstance(), EventName::SHOW_JINGDOWIN_BUY);
+    stockBag(server, {});
+    open(SCMD33000::kOutsideMainCity);
+    player.tapText("传送");
+    EXPECT_EQ(offers.count(), 1);
+    server.expectNone(33005);
+}
+
+TEST_F(OfflinePractice, ASecondDoubleExperienceNoticeRenewsTheOneIcon) {
+    const auto before = screen.findAll<ActivityIconButton>().size();
+    server.push(13061, SCMD13061{0, 0, 5});
+    server.push(13061, SCMD13061{1715738400, 1715742000, 90});
+    advance(6000);
+    ASSERT_EQ(screen.findAll<ActivityIconButton>().size(), before + 1);
+    player.tap(screen.findByText("01:24").at(0)->parent().as<ActivityIconButton>()->getTipDisplayObject());
+    EXPECT_TRUE(screen.shows("活动时间：2024-05-15 10:00:00 ~ 2024-05-15 11:00:00"));
+    screen.shot("practice-doubleExp");
+    advance(85'000);
+    EXPECT_EQ(screen.findAll<ActivityIconButton>().size(), before);
+}
+
+class PracticeWithStandIn : public BeforeStandIn {};
+
+TEST_F(PracticeWithStandIn, ARoleIsCarriedToTheCityAndPractisesAnHour) {
+    role.record.j_level = 26;
+    role.record.l_exp_lim = 100'000;
+    role.record.z1_jin = 50;
+    enterWorld();
+    askToOpen();
+    advance(300);
+    player.tapText("传送");
+    advance(4000);
+    askToOpen();
+    advance(300);
+    player.tapText("开始修炼");
+    advance(300);
+    EXPECT_TRUE(SceneManager::getInstance().isXiuLian());
+
+    player.tapText("加速60分钟").tap("addSpeed");
+    advance(1600);
+    EXPECT_TRUE(screen.shows("恭喜您修炼完成！"));
+    EXPECT_TRUE(screen.showsExactly("开始修炼"));
+    EXPECT_FALSE(SceneManager::getInstance().isXiuLian());
+    EXPECT_GT(purse().exp(), 0);
+}
+
+} // namespace
+} // namespace korivan::test
