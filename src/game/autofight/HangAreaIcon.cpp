@@ -11,7 +11,6 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
-#include "game/shell/tips/TipHelps.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
 
@@ -34,11 +33,8 @@ bool mayBeInHangArea() {
 
 void HangAreaIcon::init() {
     icon_ = make<ActivityIconButton>(ActivityIconType::ICON_heightExp, ActivityIconType::kExperiencePicture);
-    icon_->setCallback({this, [this] { entryView_->setIsPop(true); }});
+    icon_->setCallback({this, &HangAreaIcon::openEntryView});
     icon_->setTimeOutCallback({this, &HangAreaIcon::leaveStrip});
-    tip_ = make<TipHelps>();
-    icon_->addEventListener(MouseEvent::MOUSE_MOVE, this, &HangAreaIcon::composeTip);
-    icon_->addEventListener(MouseEvent::MOUSE_OUT, tip_, &TipHelps::dispose);
 
     entryView_ = &HangTimeEnterView::getInstance();
     AssetManagement::scaleDisPlay(*entryView_);
@@ -86,8 +82,10 @@ void HangAreaIcon::onTimeLeft(const SCMD26006& reply) {
     ActivityController::getInstance().addActivityIcon(icon_);
 }
 
-void HangAreaIcon::composeTip() {
-    tip_->setToolTips(icon_, mayBeInHangArea() ? "高经验模式：" + DateUtil::getBiaoString(lastTime_, kMinutesAndSeconds) : "点击进入高经验模式区挂机");
+void HangAreaIcon::openEntryView() {
+    // As a tooltip this text would open with the same tap, and cover the window.
+    entryView_->setNote(mayBeInHangArea() ? "高经验模式：" + DateUtil::getBiaoString(lastTime_, kMinutesAndSeconds) : "点击进入高经验模式区挂机");
+    entryView_->setIsPop(true);
 }
 
 } // namespace korivan

@@ -7,7 +7,6 @@ namespace korivan {
 
 class ActivityIconButton;
 class HangTimeEnterView;
-class TipHelps;
 struct SCMD26006;
 
 class HangAreaIcon : public Controller {
@@ -23,10 +22,9 @@ private:
     void refresh();
     void onTimeLeft(const SCMD26006& reply);
     void leaveStrip();
-    void composeTip();
+    void openEntryView();
 
     Ref<ActivityIconButton> icon_;
-    Ref<TipHelps> tip_;
     Ref<HangTimeEnterView> entryView_;
     int lastTime_ = 0;
     bool isWanted_ = false;

@@ -5,6 +5,8 @@
 
 namespace korivan {
 
+class CustomTextfield;
+
 class HangTimeEnterView : public PopContainer, public Single<HangTimeEnterView> {
 public:
     /// A role of sufficient level wants to go.
@@ -12,8 +14,13 @@ public:
 
     HangTimeEnterView();
 
+    /// The line under the buttons.
+    void setNote(std::string_view text);
+
 private:
     void enter();
+
+    Ref<CustomTextfield> note_;
 };
 
 } // namespace korivan
