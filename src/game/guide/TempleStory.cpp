@@ -1,11 +1,9 @@
 #include "game/guide/TempleStory.hpp"
 
 #include "core/events.hpp"
-#include "game/autofight/HangManager.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/map/SceneCommon.hpp"
-#include "game/map/SceneManager.hpp"
-#include "net/CustomSocket.hpp"
 #include "platform/Loop.hpp"
 #include "ui/messages/BigMessage.hpp"
 #include "ui/windows/Alert.hpp"
@@ -41,13 +39,7 @@ void TempleStory::onIntoScene(const IntoScene& scene) {
 }
 
 void TempleStory::startAutoFight() {
-    HangManager& hang = HangManager::getInstance();
-    if (hang.curSceneID != SceneManager::getInstance().currentId || hang.monsterList().empty()) {
-        // TODO(autofight): AutoMFController::getInstance().getAllMonsterInfo()
-    }
-    if (!hang.hangSetVo().isSet) {
-        CustomSocket::getInstance().sendMessage(26002);
-    }
+    AutoMFController::getInstance().requestMissingData();
     dispatcher.dispatchEvent(EventName::AOTO_FIGHT);
 }
 
