@@ -65,8 +65,10 @@ const Ref<HangView>& AutoMFController::hangView() {
         hangView_ = makeScaled<HangView>();
         hangView_->addEventListener(HangView::MSG_SCMD26001, this, &AutoMFController::getAllMonsterInfo);
         hangView_->addEventListener(HangView::MSG_SCMD26003, this, &AutoMFController::requestSwitch);
-        hangView_->addEventListener(HangView::MSG_SCMD26004, this, [this] { send(26004, saveRequestOf(hangManger.hangSetVo())); });
-        hangView_->addEventListener(HangView::MSG_SCMD26005, this, [](int amount) { send(26005, CCMD26005{amount}); });
+        hangView_->addEventListener(HangView::MSG_SCMD26004, this,
+                                    [this] { send(26004, saveRequestOf(hangManger.hangSetVo())); });
+        hangView_->addEventListener(HangView::MSG_SCMD26005, this,
+                                    [](int amount) { send(26005, CCMD26005{amount}); });
     }
     return hangView_;
 }
@@ -184,7 +186,8 @@ void AutoMFController::confineToRange() {
     const SceneManager& scene = SceneManager::getInstance();
     const HangSetVO& settings = hangManger.hangSetVo();
     const int radius = settings.leavingTime;
-    const bool hasRanges = scene.sceneKind() == SceneKind::kDemonTower || scene.sceneKind() == SceneKind::kOtherDemonTower;
+    const bool hasRanges =
+        scene.sceneKind() == SceneKind::kDemonTower || scene.sceneKind() == SceneKind::kOtherDemonTower;
     if (settings.repairEquip == 0 || radius == 0 || !hasRanges) {
         return;
     }

@@ -38,7 +38,8 @@ void HangAreaIcon::init() {
 
     entryView_ = &HangTimeEnterView::getInstance();
     AssetManagement::scaleDisPlay(*entryView_);
-    entryView_->addEventListener(HangTimeEnterView::ENTER_FOR_HangTime, this, [] { CustomSocket::getInstance().sendMessage(30091, kTeleportToHangArea); });
+    entryView_->addEventListener(HangTimeEnterView::ENTER_FOR_HangTime, this,
+                                 [] { CustomSocket::getInstance().sendMessage(30091, kTeleportToHangArea); });
 
     SceneManager::getInstance().addEventListener(SceneManager::BUILD, this, &HangAreaIcon::refresh);
     dispatcher.addEventListener(EventName::SHOW_HANGTIME_ICON, this, &HangAreaIcon::onAreaSwitched);
@@ -84,7 +85,9 @@ void HangAreaIcon::onTimeLeft(const SCMD26006& reply) {
 
 void HangAreaIcon::openEntryView() {
     // As a tooltip this text would open with the same tap, and cover the window.
-    entryView_->setNote(mayBeInHangArea() ? "高经验模式：" + DateUtil::getBiaoString(lastTime_, kMinutesAndSeconds) : "点击进入高经验模式区挂机");
+    entryView_->setNote(mayBeInHangArea()
+                            ? "高经验模式：" + DateUtil::getBiaoString(lastTime_, kMinutesAndSeconds)
+                            : "点击进入高经验模式区挂机");
     entryView_->setIsPop(true);
 }
 

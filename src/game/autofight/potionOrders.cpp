@@ -13,8 +13,10 @@ struct PotionPair {
 };
 
 // Weakest first.
-constexpr PotionPair kHpPotions[] = {{0, 23003, 23000},  {0, 23004, 23001},  {0, 23005, 23002}, {40, 23008, 23009}, {50, 23011, 23013}, {60, 23012, 23014}};
-constexpr PotionPair kMpPotions[] = {{0, 23103, 23100}, {0, 23104, 23101}, {0, 23105, 23102}, {40, 23108, 23109}};
+constexpr PotionPair kHpPotions[] = {{0, 23003, 23000},  {0, 23004, 23001},  {0, 23005, 23002},
+                                     {40, 23008, 23009}, {50, 23011, 23013}, {60, 23012, 23014}};
+constexpr PotionPair kMpPotions[] = {
+    {0, 23103, 23100}, {0, 23104, 23101}, {0, 23105, 23102}, {40, 23108, 23109}};
 
 enum class First : bool { Weakest, Strongest };
 

@@ -4,6 +4,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/DateUtil.hpp"
 #include "core/StringTool.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/records.hpp"
 #include "game/hud/view/ButtomView.hpp"
@@ -16,7 +17,6 @@
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
-#include "game/autofight/AutoMFController.hpp"
 
 namespace korivan {
 namespace {

@@ -21,11 +21,14 @@ void DoubleExpController::onAnnounced(const SCMD13061& event) {
     if (doubleExpView_) {
         removeIcon();
     } else {
-        doubleExpView_ = make<ActivityIconButton>(ActivityIconType::ICON_doubleExp, ActivityIconType::kExperiencePicture);
+        doubleExpView_ =
+            make<ActivityIconButton>(ActivityIconType::ICON_doubleExp, ActivityIconType::kExperiencePicture);
         doubleExpView_->setTimeOutCallback({this, &DoubleExpController::removeIcon});
     }
-    const std::string tip = fmt::format("双倍经验活动可以与经验符及vip加成，只有野外场景怪物有效，各种副本无效。\n活动时间：{} ~ {}",
-        DateUtil::millisecondToStr2(event.a_startTime * 1000.0), DateUtil::millisecondToStr2(event.b_overTime * 1000.0));
+    const std::string tip = fmt::format(
+        "双倍经验活动可以与经验符及vip加成，只有野外场景怪物有效，各种副本无效。\n活动时间：{} ~ {}",
+        DateUtil::millisecondToStr2(event.a_startTime * 1000.0),
+        DateUtil::millisecondToStr2(event.b_overTime * 1000.0));
     doubleExpView_->setTipStr(tip);
     doubleExpView_->setTips(tip);
     doubleExpView_->restartByNewTime(static_cast<std::uint32_t>(std::max<int>(event.c_lessTime, 0)));

@@ -77,14 +77,17 @@ void open() {
 void OffLineController::init() {
     dispatcher.addEventListener(EventName::SHOW_UI_OFFLINE, this, [] { open(); });
     dispatcher.addEventListener(EventName::OFFLINE_LEVEL_UP, this, [] { askForStatus(); });
-    dispatcher.addEventListener(EventName::OFFLINE_START_PRACTICE, this, [](const PracticeStart& run) { send(33001, CCMD33001{run.type, run.time}); });
+    dispatcher.addEventListener(EventName::OFFLINE_START_PRACTICE, this,
+                                [](const PracticeStart& run) { send(33001, CCMD33001{run.type, run.time}); });
     dispatcher.addEventListener(EventName::OFFLINE_STOP_PRACTICE, this, [] { send(33002, CCMD33002{}); });
-    dispatcher.addEventListener(EventName::OFFLINE_SPEED_PRACTICE, this, [](int speed) { send(33004, CCMD33004{speed}); });
+    dispatcher.addEventListener(EventName::OFFLINE_SPEED_PRACTICE, this,
+                                [](int speed) { send(33004, CCMD33004{speed}); });
 
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(33000, this, &OffLineController::onStatus);
     socket.addCmdListener(33001, this, &OffLineController::onStarted);
-    socket.addCmdListener(33002, this, [this](const SCMD33002& reply) { offLineView()->stopPractice(reply); });
+    socket.addCmdListener(33002, this,
+                          [this](const SCMD33002& reply) { offLineView()->stopPractice(reply); });
     socket.addCmdListener(33003, this, [this] { toast("恭喜您修炼完成！"); });
     socket.addCmdListener(33004, this, &OffLineController::onSpedUp);
     socket.addCmdListener(33005, this, &OffLineController::onTransferred);
@@ -106,7 +109,9 @@ void OffLineController::onStatus(const SCMD33000& status) {
         offLineView()->setData(status);
         break;
     case SCMD33000::kLevelTooLow: toast("您的等级不够26级，无法修炼！"); break;
-    case SCMD33000::kOutsideMainCity: GoOffLine::show(kTransferPrompt, {this, &OffLineController::transferToMainCity}); break;
+    case SCMD33000::kOutsideMainCity:
+        GoOffLine::show(kTransferPrompt, {this, &OffLineController::transferToMainCity});
+        break;
     default: toast(kIllegal); break;
     }
 }

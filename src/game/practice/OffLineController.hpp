@@ -1,4 +1,5 @@
-/// Offline practice: asks for its status, starts, stops and speeds up a run, and offers the way to the main city.
+/// Offline practice: asks for its status, starts, stops and speeds up a run, and offers the way to the main
+/// city.
 #pragma once
 
 #include "core/Controller.hpp"

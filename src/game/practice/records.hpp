@@ -18,21 +18,23 @@ struct SCMD33000 {
     static constexpr int kOutsideMainCity = 5;
 
     Int8 a_type{};
-    Int32 b_remainTime{};       ///< seconds
-    Int16 c_totalTime{};        ///< minutes
-    Int16 d_getExp{};           ///< a minute
-    Int16 e_getSpirit{};        ///< a minute
-    Int16 f_enableTime{};       ///< minutes still allowed today
+    Int32 b_remainTime{}; ///< seconds
+    Int16 c_totalTime{};  ///< minutes
+    Int16 d_getExp{};     ///< a minute
+    Int16 e_getSpirit{};  ///< a minute
+    Int16 f_enableTime{}; ///< minutes still allowed today
     Int16 g_copperofHour{};
     Int16 h_goldofHour{};       ///< in hundredths
     Int16 i_copperofHourNext{}; ///< at the next level
     Int16 j_goldofHourNext{};
-    Int8 k_speedTen{};          ///< gold
+    Int8 k_speedTen{}; ///< gold
     Int16 l_speedSixty{};
     Int32 m_currentGold{};
     Int8 n_currentLevel{};
 };
-KORIVAN_RECORD(SCMD33000, a_type, b_remainTime, c_totalTime, d_getExp, e_getSpirit, f_enableTime, g_copperofHour, h_goldofHour, i_copperofHourNext, j_goldofHourNext, k_speedTen, l_speedSixty, m_currentGold, n_currentLevel);
+KORIVAN_RECORD(SCMD33000, a_type, b_remainTime, c_totalTime, d_getExp, e_getSpirit, f_enableTime,
+               g_copperofHour, h_goldofHour, i_copperofHourNext, j_goldofHourNext, k_speedTen, l_speedSixty,
+               m_currentGold, n_currentLevel);
 
 /// Starts a run.
 struct CCMD33001 {

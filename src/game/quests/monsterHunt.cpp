@@ -4,12 +4,12 @@
 #include "game/actors/Monster.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
+#include "game/autofight/view/HangView.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "platform/Random.hpp"
 
 #include <algorithm>

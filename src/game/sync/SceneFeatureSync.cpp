@@ -2,20 +2,20 @@
 
 #include "core/CodeText.hpp"
 #include "game/autofight/events.hpp"
+#include "game/autofight/hangArea.hpp"
+#include "game/autofight/view/HangSelectSceneView.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/scene/events.hpp"
 #include "game/sync/SceneReplies.hpp"
 #include "game/sync/conversions.hpp"
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
-#include "game/autofight/hangArea.hpp"
-#include "game/autofight/view/HangSelectSceneView.hpp"
-#include "ui/AssetManagement.hpp"
-#include "game/scene/events.hpp"
 
 namespace korivan {
 namespace {
@@ -100,7 +100,8 @@ void SceneFeatureSync::listenToBus() {
 void SceneFeatureSync::showHangScenes() {
     if (!hangScenes_) {
         hangScenes_ = makeScaled<HangSelectSceneView>();
-        hangScenes_->addEventListener(MapEvent::TRIGGER_EXIT, this, [](const MapEvent& choice) { send(12400, CCMD12400{choice.clickId}); });
+        hangScenes_->addEventListener(MapEvent::TRIGGER_EXIT, this,
+                                      [](const MapEvent& choice) { send(12400, CCMD12400{choice.clickId}); });
     }
     hangScenes_->setIsPop(true);
 }

@@ -55,7 +55,8 @@ void CustomRadioButton::draw() {
     field.setWidth(wraps ? kWrappingLabelWidth : kShortLabelWidth);
 }
 
-Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group, std::string label, Point position) {
+Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group,
+                                      std::string label, Point position) {
     constexpr double kHeight = 32;
     const auto button = parent.add<CustomRadioButton>(kShortStyle, true);
     button->move(position);

@@ -20,6 +20,7 @@ private:
 };
 
 /// A button of style 1 that joins `group`, as its last.
-Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group, std::string label, Point position);
+Ref<CustomRadioButton> addRadioButton(DisplayObjectContainer& parent, const Ref<RadioButtonGroup>& group,
+                                      std::string label, Point position);
 
 } // namespace korivan

@@ -1,3 +1,4 @@
+#include "game/autofight/view/HangView.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/HangManager.hpp"
@@ -6,7 +7,6 @@
 #include "game/autofight/view/HangGood.hpp"
 #include "game/autofight/view/HangSelectSceneView.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/records.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
@@ -33,7 +33,28 @@ constexpr int kWolf = 10101;
 constexpr int kBoar = 10102;
 
 SCMD26002 storedSettings() {
-    return {1, {kFirstSkill, 0, kSecondSkill, 0, 0}, {0, kSecondSkill, 0, 0, 0}, 5, {1, 0, 1, 0}, {0, 0, 0, 1}, 1, 1, 0, 1, 1, 60, 0, 35, 1, 2, 0, 1, -1, 0, 1, 1};
+    return {1,
+            {kFirstSkill, 0, kSecondSkill, 0, 0},
+            {0, kSecondSkill, 0, 0, 0},
+            5,
+            {1, 0, 1, 0},
+            {0, 0, 0, 1},
+            1,
+            1,
+            0,
+            1,
+            1,
+            60,
+            0,
+            35,
+            1,
+            2,
+            0,
+            1,
+            -1,
+            0,
+            1,
+            1};
 }
 
 class AutoFightWindow : public InWorld {
@@ -62,7 +83,8 @@ protected:
 
 TEST(PotionOrders, FollowTheLevel) {
     EXPECT_EQ(heightToLowHpList(39), (Ids{23005, 23002, 23004, 23001, 23003, 23000}));
-    EXPECT_EQ(LowToheightHpList(50), (Ids{23003, 23000, 23004, 23001, 23005, 23002, 23008, 23009, 23011, 23013}));
+    EXPECT_EQ(LowToheightHpList(50),
+              (Ids{23003, 23000, 23004, 23001, 23005, 23002, 23008, 23009, 23011, 23013}));
     EXPECT_EQ(heightToLowHpList(60).front(), 23012);
     EXPECT_EQ(heightToLowMpList(40), (Ids{23108, 23109, 23105, 23102, 23104, 23101, 23103, 23100}));
     EXPECT_EQ(LowToheightMpList(39), (Ids{23103, 23100, 23104, 23101, 23105, 23102}));
@@ -97,7 +119,8 @@ TEST_F(AutoFightWindow, ABlankRecordIsSetUpAndKeepsItsArenaSkills) {
     EXPECT_EQ(saved.b0_skillList, (Ids{kFirstSkill, 0, 0, 0, 0}));
     EXPECT_EQ(saved.b1_arenaSkillList, (Ids{kSecondSkill, 0, 0, 0, 0}));
     EXPECT_EQ(saved.d_eqipList, (Ids{1, 1, 1, 1}));
-    EXPECT_EQ((Ids{saved.a_useskill, saved.j_hpEat, saved.m_mpNum, saved.s_hpStyle, saved.o_reliveType}), (Ids{1, 1, 74, -1, -1}));
+    EXPECT_EQ((Ids{saved.a_useskill, saved.j_hpEat, saved.m_mpNum, saved.s_hpStyle, saved.o_reliveType}),
+              (Ids{1, 1, 74, -1, -1}));
     EXPECT_FALSE(model().mpList().empty());
 }
 

@@ -1,8 +1,10 @@
+#include "core/GameDispatcher.hpp"
+#include "game/autofight/HangManager.hpp"
+#include "game/items/GoodsCDList.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/skills/SkillManager.hpp"
+#include "game/skills/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
-#include "game/items/GoodsCDList.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -22,7 +24,6 @@ protected:
 TEST_F(AutoFightHunt, TheRoleHuntsWithSkillsAndPotionsUntilTheGroundIsTapped) {
     role.state<standin::SkillLevels>().byId[kFirstSkill] = 1;
     enterWorld();
-    SkillManager::getInstance().setCurrentList({{kFirstSkill, 1}});
     standin::giveItems(role, SampleGoods::kRedPotion, 5);
     const int potions = potionsLeft();
 
@@ -45,6 +46,20 @@ TEST_F(AutoFightHunt, TheRoleHuntsWithSkillsAndPotionsUntilTheGroundIsTapped) {
     player.tap({400, 150});
     advance(1500);
     EXPECT_FALSE(SceneManager::getInstance().isAutoFight());
+}
+
+TEST_F(AutoFightHunt, ASkillIsDraggedInFromTheSkillWindowBesideIt) {
+    role.state<standin::SkillLevels>().byId[kFirstSkill] = 1;
+    enterWorld();
+    player.tap("UI_pkAutoBtn");
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL);
+    advance(1000);
+    screen.shot("autofight-besideSkills");
+    player.drag(screen.get("__item2")->localToGlobal({28, 28}), "hangskill");
+
+    const HangSlotList slots = HangManager::getInstance().skillList();
+    ASSERT_EQ(slots.size(), 3U);
+    EXPECT_EQ(slots[2]->id, kFirstSkill);
 }
 
 } // namespace

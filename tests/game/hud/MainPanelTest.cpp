@@ -1,6 +1,7 @@
 #include "HudFixture.hpp"
 #include "display/MovieClip.hpp"
 #include "game/autofight/events.hpp"
+#include "game/autofight/records.hpp"
 #include "game/bag/events.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
@@ -76,6 +77,8 @@ TEST_F(MainPanel, EachButtonAsksForItsWindow) {
     EXPECT_FALSE(screen.has("PkTuLong_Btn"));
     levelUp(48);
     toggleBar();
+    // The screen is blocked until the auto-fight settings have come.
+    server.on(26002, [](const SeenRequest& request) { request.reply(SCMD26002{}); });
     const std::pair<const char*, std::string_view> doors[] = {
         {"__btn_1_figure", SHOW_UI_FIGURE.name},
         {"__btn_horseView", SHOW_UI_PET.name},

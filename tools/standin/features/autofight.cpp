@@ -23,7 +23,8 @@ void listMonsters(Request& request, const CCMD26001& query) {
     if (const ScenePlan* scene = world.scene(query.sceneId)) {
         for (const Spawn& spawn : scene->spawns) {
             if (const MonsterKind& kind = world.monsters.at(spawn.monsterType); !kind.isGathered()) {
-                list.b_monstList.push_back({spawn.monsterType, kind.record.i_name, spawn.centre.x, spawn.centre.y});
+                list.b_monstList.push_back(
+                    {spawn.monsterType, kind.record.i_name, spawn.centre.x, spawn.centre.y});
             }
         }
     }

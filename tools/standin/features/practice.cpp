@@ -110,7 +110,8 @@ void start(Request& request, const CCMD33001& order) {
         standUp(role);
         showPose(role, SCMD12090::kPractising);
     }
-    request.reply(SCMD33001{result, role.record.z1_jin, role.record.z3_tong, role.record.z3a_lockCopper, run.minutes});
+    request.reply(
+        SCMD33001{result, role.record.z1_jin, role.record.z3_tong, role.record.z3a_lockCopper, run.minutes});
 }
 
 void endRun(Role& role) {
@@ -128,7 +129,8 @@ void speedUp(Request& request, const CCMD33004& order) {
     int result = SCMD33004::kDone;
     if (!run.isRunning()) {
         result = SCMD33004::kNotRunning;
-    } else if (spendGold(request.role, order.a_speed == CCMD33004::kTenMinutes ? kTenMinutesGold : kSixtyMinutesGold)) {
+    } else if (spendGold(request.role,
+                         order.a_speed == CCMD33004::kTenMinutes ? kTenMinutesGold : kSixtyMinutesGold)) {
         run.startedAt -= secondsSavedBy(order.a_speed);
     } else {
         result = SCMD33004::kTooLittleGold;

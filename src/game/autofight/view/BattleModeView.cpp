@@ -23,10 +23,13 @@ struct ModeRow {
 constexpr ModeRow kRows[] = {
     {PkMode::kPeace, "和平", "和平模式", "切换为和平模式后您不可以攻击其它玩家也不可以被其它玩家攻击。"},
     {PkMode::kRealm, "阵营", "阵营模式", "切换为阵营模式后您不可以攻击同阵营的玩家，可能会被其它玩家攻击。"},
-    {PkMode::kGuild, "帮派", "帮派模式", "切换为帮派模式后您不可以攻击同一个帮派的玩家，可能会被其它玩家攻击。"},
-    {PkMode::kAlliance, "联盟", "联盟模式", "切换为联盟模式后您不可以攻击本帮派和联盟帮派的玩家，可能会被其它玩家攻击。"},
+    {PkMode::kGuild, "帮派", "帮派模式",
+     "切换为帮派模式后您不可以攻击同一个帮派的玩家，可能会被其它玩家攻击。"},
+    {PkMode::kAlliance, "联盟", "联盟模式",
+     "切换为联盟模式后您不可以攻击本帮派和联盟帮派的玩家，可能会被其它玩家攻击。"},
     {PkMode::kTeam, "组队", "组队模式", "切换为组队模式后您不可以攻击自己的队友，可能会被其它玩家攻击。"},
-    {PkMode::kAll, "全体", "全体模式", "切换为全体模式后您可以攻击29级以上非和平模式下的任何玩家，可能会被其它玩家攻击。"},
+    {PkMode::kAll, "全体", "全体模式",
+     "切换为全体模式后您可以攻击29级以上非和平模式下的任何玩家，可能会被其它玩家攻击。"},
 };
 
 constexpr double kFirstRowY = 10;
@@ -70,8 +73,11 @@ void BattleModeView::aleatShow(int mode) {
     if (row == std::end(kRows)) {
         return;
     }
-    const std::string question = fmt::format("<font color='#ffffff'>您确定要切换为<font color='#ff0000'>{}</font>吗？{}</font>", row->title, row->consequence);
-    Alert::show(question, row->title, Alert::kQuestion, {this, [mode] { changePKmode(mode); }}, {}, "确定", "取消");
+    const std::string question =
+        fmt::format("<font color='#ffffff'>您确定要切换为<font color='#ff0000'>{}</font>吗？{}</font>",
+                    row->title, row->consequence);
+    Alert::show(question, row->title, Alert::kQuestion, {this, [mode] { changePKmode(mode); }}, {}, "确定",
+                "取消");
 }
 
 void BattleModeView::changePKmode(int mode) {

@@ -15,7 +15,9 @@ constexpr Point kInset{2.5, 2.5};
 } // namespace
 
 HangGood::HangGood(const HangSkillVO& entry)
-    : order_(entry.sitIndex), icon_(IconFactory::createSkillIcon(entry.id)), drag_(make<SkillDrag>(*this, OverPaneName::OVER_16_HANG_SKILL)) {
+    : order_(entry.sitIndex),
+      icon_(IconFactory::createSkillIcon(entry.id)),
+      drag_(make<SkillDrag>(*this, OverPaneName::OVER_16_HANG_SKILL)) {
     icon_->move(kInset);
     addChild(icon_);
     addEventListener(MouseEvent::MOUSE_DOWN, this, &HangGood::beginDrag);

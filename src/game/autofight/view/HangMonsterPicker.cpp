@@ -23,14 +23,17 @@ bool isSceneWithoutChoice() {
 
 } // namespace
 
-HangMonsterPicker::HangMonsterPicker(const Ref<Sprite>& container) : model_(HangManager::getInstance()), container_(container) {
+HangMonsterPicker::HangMonsterPicker(const Ref<Sprite>& container)
+    : model_(HangManager::getInstance()), container_(container) {
     model_.addEventListener(HangManager::MONSTER_LIST_UPDATE, this, &HangMonsterPicker::onMonsterList);
-    TaskDataModel::getInstance().addEventListener(TaskDataModel::RECEIVED_MONSTER_ID, this, &HangMonsterPicker::onQuestsChanged);
+    TaskDataModel::getInstance().addEventListener(TaskDataModel::RECEIVED_MONSTER_ID, this,
+                                                  &HangMonsterPicker::onQuestsChanged);
 }
 
 void HangMonsterPicker::onMonsterList() {
     const bool hasChoice = !isSceneWithoutChoice();
-    if (model_.curSceneID != SceneManager::getInstance().currentId || (hasChoice && shownScene_ == model_.curSceneID)) {
+    if (model_.curSceneID != SceneManager::getInstance().currentId ||
+        (hasChoice && shownScene_ == model_.curSceneID)) {
         return;
     }
     container_->removeChildren();
@@ -52,7 +55,8 @@ void HangMonsterPicker::setAutoMonster() {
         return;
     }
     for (const int typeId : TaskDataModel::getInstance().receivedMonsterId()) {
-        std::ranges::copy_if(model_.monsterList(), std::back_inserter(model_.curtaskMonster), [typeId](const MonsterNode& monster) { return monster.a_id == typeId; });
+        std::ranges::copy_if(model_.monsterList(), std::back_inserter(model_.curtaskMonster),
+                             [typeId](const MonsterNode& monster) { return monster.a_id == typeId; });
     }
     saveHangeTaskMonster();
 }
@@ -64,7 +68,8 @@ void HangMonsterPicker::saveHangeTaskMonster() {
     const std::vector<int>& needed = TaskDataModel::getInstance().receivedMonsterId();
     for (const Ref<MonsterCheckBox>& box : boxes_) {
         const auto isOfBox = [&box](const MonsterNode& monster) { return monster.a_id == box->id; };
-        box->setSelected(std::ranges::any_of(model_.curtaskMonster, isOfBox) && std::ranges::count(needed, box->id) > 0);
+        box->setSelected(std::ranges::any_of(model_.curtaskMonster, isOfBox) &&
+                         std::ranges::count(needed, box->id) > 0);
     }
 }
 

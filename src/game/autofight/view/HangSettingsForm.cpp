@@ -30,7 +30,8 @@ constexpr int kLeastRadius = 4;
 constexpr int kDefaultThreshold = 74;
 constexpr std::uint32_t kBorderColor = 0x8A6A2C;
 
-constexpr int HangSetVO::* kOnByDefault[] = {&HangSetVO::aotuSkill, &HangSetVO::pickGoods, &HangSetVO::baby, &HangSetVO::hpEat, &HangSetVO::mpEat};
+constexpr int HangSetVO::* kOnByDefault[] = {&HangSetVO::aotuSkill, &HangSetVO::pickGoods, &HangSetVO::baby,
+                                             &HangSetVO::hpEat, &HangSetVO::mpEat};
 
 constexpr double rowY(int row) {
     return kFirstRowY + row * kRowPitch;
@@ -108,13 +109,16 @@ void HangSettingsForm::buildPotionPage(Sprite& page) {
     mpOrder_ = place<HangStyleSelector>(page, kOrderX, kMpY + kOrderDrop);
 
     HangManager& model = HangManager::getInstance();
-    model.addEventListener(HangManager::HP_LIST_CHANGE, this, [this, &model] { hpOrder_->setValue(model.hangSetVo().hpStyle); });
-    model.addEventListener(HangManager::MP_LIST_CHANGE, this, [this, &model] { mpOrder_->setValue(model.hangSetVo().mpStyle); });
+    model.addEventListener(HangManager::HP_LIST_CHANGE, this,
+                           [this, &model] { hpOrder_->setValue(model.hangSetVo().hpStyle); });
+    model.addEventListener(HangManager::MP_LIST_CHANGE, this,
+                           [this, &model] { mpOrder_->setValue(model.hangSetVo().mpStyle); });
 }
 
 void HangSettingsForm::buildOtherPage(Sprite& page) {
     int row = 0;
-    for (const Field field : {&HangSetVO::relive, &HangSetVO::baby, &HangSetVO::exp, &HangSetVO::repairEquip}) {
+    for (const Field field :
+         {&HangSetVO::relive, &HangSetVO::baby, &HangSetVO::exp, &HangSetVO::repairEquip}) {
         addSwitch(field, page, {kBoxX, rowY(row++)});
     }
     reliveItem_ = addItemList(page, rowY(0), 105, {{"复活道具"}, {"高级护身符"}, {"护身符"}});

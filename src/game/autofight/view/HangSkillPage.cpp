@@ -16,7 +16,9 @@ constexpr int kNormalChoice = 0;
 } // namespace
 
 HangSkillPage::HangSkillPage(Sprite& page)
-    : aotuUseSkill_(addHangCheckBox(page, {26, 160})), caption_(page.child<TextField>("_autoUseSkill")), skillTypeRadio_(make<RadioButtonGroup>()),
+    : aotuUseSkill_(addHangCheckBox(page, {26, 160})),
+      caption_(page.child<TextField>("_autoUseSkill")),
+      skillTypeRadio_(make<RadioButtonGroup>()),
       skillDragContation_(place<HangDragSprite>(page, 30, 84, OverPaneName::OVER_16_HANG_SKILL)) {
     addRadioButton(page, skillTypeRadio_, "挂机设置", {40, 14});
     addRadioButton(page, skillTypeRadio_, "竞技场设置", {190, 14});
@@ -37,7 +39,8 @@ void HangSkillPage::onKindChosen() {
     const bool isNormal = skillTypeRadio_->selectedIndex() == kNormalChoice;
     aotuUseSkill_->setVisible(isNormal);
     caption_->setText(isNormal ? "自动使用技能" : "(设置竞技场中自动战斗使用的技能)");
-    HangManager::getInstance().hangSkillType = isNormal ? HangManager::kNormalSkills : HangManager::kArenaSkills;
+    HangManager::getInstance().hangSkillType =
+        isNormal ? HangManager::kNormalSkills : HangManager::kArenaSkills;
     rebuildStrip();
 }
 

@@ -24,9 +24,13 @@ HangTimeEnterView::HangTimeEnterView() {
     placeSymbol(*this, "commonBg1", 10, 30, 280, 310);
     const auto rules = addLabel(*this, kRules, {.x = 15, .y = 42, .width = 270, .wrap = true, .leading = 8});
     rules->applyFormat({.indent = 30});
-    addButton(*this, "进入挂机", {.x = 60, .y = 350, .style = kButtonStyle}, {this, &HangTimeEnterView::enter});
-    addButton(*this, "暂不进入", {.x = 160, .y = 350, .style = kButtonStyle}, {this, [this] { setIsPop(false); }});
-    note_ = addLabel(*this, "", {.x = 15, .y = 394, .width = 270, .size = 14, .color = 0xFFE36A, .align = TextAlign::Center});
+    addButton(*this, "进入挂机", {.x = 60, .y = 350, .style = kButtonStyle},
+              {this, &HangTimeEnterView::enter});
+    addButton(*this, "暂不进入", {.x = 160, .y = 350, .style = kButtonStyle},
+              {this, [this] { setIsPop(false); }});
+    note_ = addLabel(
+        *this, "",
+        {.x = 15, .y = 394, .width = 270, .size = 14, .color = 0xFFE36A, .align = TextAlign::Center});
 }
 
 void HangTimeEnterView::setNote(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "game/autofight/view/HangView.hpp"
 
 #include "display/MovieClip.hpp"
-#include "display/Tween.hpp"
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/potionOrders.hpp"
@@ -10,7 +9,9 @@
 #include "game/autofight/view/HangSettingsForm.hpp"
 #include "game/autofight/view/HangSkillPage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "game/skills/view/SkillView.hpp"
 #include "platform/Clock.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -42,8 +43,18 @@ int roleLevel() {
     return RoleManager::getInstance().roleBaseInfo->lev();
 }
 
+void standBesideSkillWindow() {
+    const Ref<SkillView>& skills = SkillController::getInstance().skillView();
+    if (skills->isPop()) {
+        skills->makeRoomForAutoFight();
+    } else {
+        skills->showSkillInfo(true);
+    }
+}
+
 bool isBlank(const HangSetVO& settings) {
-    return std::ranges::all_of(settings.skillList, [](int id) { return id == 0; }) && settings.hpStyle == HangSetVO::kOrderNotChosen && settings.mpStyle == HangSetVO::kOrderNotChosen;
+    return std::ranges::all_of(settings.skillList, [](int id) { return id == 0; }) &&
+           settings.hpStyle == HangSetVO::kOrderNotChosen && settings.mpStyle == HangSetVO::kOrderNotChosen;
 }
 
 std::vector<int> idsOf(const HangSlotList& slots) {
@@ -68,7 +79,11 @@ HangView::HangView() : model_(HangManager::getInstance()) {
 
     skills_ = make<HangSkillPage>(*pages_[kSkillPage]);
     monsters_ = make<HangMonsterPicker>(pages_[kMonsterPage]->child<Sprite>("__monsterContainer"));
-    form_ = make<HangSettingsForm>(HangSettingsForm::Pages{.monsters = *pages_[kMonsterPage], .pickUp = *pages_[kPickUpPage], .potions = *pages_[kPotionPage], .other = *pages_[kOtherPage]}, skills_->autoSkillBox());
+    form_ = make<HangSettingsForm>(HangSettingsForm::Pages{.monsters = *pages_[kMonsterPage],
+                                                           .pickUp = *pages_[kPickUpPage],
+                                                           .potions = *pages_[kPotionPage],
+                                                           .other = *pages_[kOtherPage]},
+                                   skills_->autoSkillBox());
     battleMode_ = place<BattleModeView>(*pages_[kPkPage], 20, 5);
     setBattleModeSelected();
 
@@ -86,12 +101,14 @@ void HangView::buildPages() {
     }
     placeSymbol(*this, "guaji_page_bg", 70, 15);
     for (int page = 0; page < kPageCount; ++page) {
-        pages_.push_back(placeSymbol<Sprite>(*this, fmt::format("guaji_page_{}", page + 1), kPagePlace.x, kPagePlace.y));
+        pages_.push_back(
+            placeSymbol<Sprite>(*this, fmt::format("guaji_page_{}", page + 1), kPagePlace.x, kPagePlace.y));
     }
 }
 
 void HangView::addTab(int page, double y) {
-    const auto tab = place<CustomButton>(*this, kFirstTab.x, y, kTabStyle, "", kFirstTab.width, kFirstTab.height);
+    const auto tab =
+        place<CustomButton>(*this, kFirstTab.x, y, kTabStyle, "", kFirstTab.width, kFirstTab.height);
     tab->setLabel("");
     tab->addEventListener(MouseEvent::MOUSE_DOWN, this, [this, page](const MouseEvent& press) {
         press.stopPropagation();
@@ -100,14 +117,16 @@ void HangView::addTab(int page, double y) {
     tabs_[static_cast<std::size_t>(page)] = tab;
 
     const auto title = placeSymbol<Sprite>(*this, fmt::format("guaji_page_title_{}", page + 1));
-    title->move(kFirstTab.x + (kTabFaceWidth - title->width()) / 2, y + (kFirstTab.height - title->height()) / 2);
+    title->move(kFirstTab.x + (kTabFaceWidth - title->width()) / 2,
+                y + (kFirstTab.height - title->height()) / 2);
     title->setTouchable(false);
     tab->setName(fmt::format("hangTab{}", page));
 }
 
 void HangView::buildButtons() {
     saveButton_ = addButton(*this, "保存设置", {.x = 60, .y = kButtonY}, {this, &HangView::saveSet});
-    startButton_ = addButton(*this, kStartLabel, {.x = 160, .y = kButtonY}, {this, &HangView::onStartPressed});
+    startButton_ =
+        addButton(*this, kStartLabel, {.x = 160, .y = kButtonY}, {this, &HangView::onStartPressed});
     oneKeyButton_ = addButton(*this, "一键设置", {.x = 260, .y = kButtonY}, {this, &HangView::autoSet});
 }
 
@@ -131,12 +150,8 @@ void HangView::setIsPop(bool shown) {
     PopManage::getInstance().removeAllLeftHangSkill();
     PopContainer::setIsPop(true);
     dispatchEvent(MSG_SCMD26001);
-    makeRoomForSkillWindow();
+    standBesideSkillWindow();
     showPage(kSkillPage);
-}
-
-void HangView::makeRoomForSkillWindow() {
-    // TODO(skills): if the skill window is open, hide its info panel and tween x to 0.54 x its width in 0.3 s; else show the panel
 }
 
 void HangView::showRunning(bool isRunning) {

@@ -59,7 +59,6 @@ private:
     void buildPages();
     void addTab(int page, double y);
     void showPage(int page);
-    void makeRoomForSkillWindow();
     void onStartPressed();
     void autoSet();
     void setDefaultSkill();

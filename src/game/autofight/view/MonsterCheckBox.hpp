@@ -10,7 +10,10 @@ namespace korivan {
 
 class MonsterCheckBox : public Sprite {
 public:
-    explicit MonsterCheckBox(const MonsterNode& monster) : id(monster.a_id), point{monster.c_x, monster.d_y}, box_(addHangCheckBox(*this, {}, monster.b_name)) {}
+    explicit MonsterCheckBox(const MonsterNode& monster)
+        : id(monster.a_id),
+          point{monster.c_x, monster.d_y},
+          box_(addHangCheckBox(*this, {}, monster.b_name)) {}
 
     const std::string& monsterName() const { return box_->label(); }
     void setMonsterName(std::string name) { box_->setLabel(std::move(name)); }

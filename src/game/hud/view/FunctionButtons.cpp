@@ -1,7 +1,9 @@
 #include "game/hud/view/FunctionButtons.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
+#include "game/autofight/view/HangView.hpp"
 #include "game/bag/events.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
@@ -23,8 +25,6 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/place.hpp"
-#include "game/autofight/AutoMFController.hpp"
-#include "game/autofight/view/HangView.hpp"
 
 namespace korivan {
 namespace {

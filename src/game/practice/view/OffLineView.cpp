@@ -69,7 +69,8 @@ OffLineView::OffLineView() : timer_(make<Timer>(kSecondMs)) {
     setSize(600, 430);
     setImageTitle("offline_title");
     placeSymbol(*this, "offline_panels");
-    addHtmlLabel(*this, kRules, {.x = 26, .y = 38, .width = 550, .wrap = true, .leading = 4, .name = "textHead"});
+    addHtmlLabel(*this, kRules,
+                 {.x = 26, .y = 38, .width = 550, .wrap = true, .leading = 4, .name = "textHead"});
     buildSummary();
     buildRunChoice();
     buildSpeedChoice();
@@ -79,7 +80,8 @@ OffLineView::OffLineView() : timer_(make<Timer>(kSecondMs)) {
     timer_->onTick({this, &OffLineView::onTick});
     timer_->onComplete({this, &OffLineView::endCountdown});
     addEventListener(CLOSE_CONTAINER, timer_, &Timer::stop);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this, &OffLineView::onLevelChanged);
+    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this,
+                                                              &OffLineView::onLevelChanged);
 }
 
 void OffLineView::buildSummary() {
@@ -116,7 +118,13 @@ void OffLineView::buildRunChoice() {
 
     addCaption(*this, "剩余时间：", kChoiceX, 246);
     placeSymbol(*this, "text_bg", 332, 242, 130, 30);
-    remainTime_ = addLabel(*this, kNoTime, {.x = 332, .y = 246, .width = 130, .color = kGreen, .align = TextAlign::Center, .name = "remainTime"});
+    remainTime_ = addLabel(*this, kNoTime,
+                           {.x = 332,
+                            .y = 246,
+                            .width = 130,
+                            .color = kGreen,
+                            .align = TextAlign::Center,
+                            .name = "remainTime"});
     const ButtonSpec runButton{.x = kButtonX, .y = 239, .width = 96};
     start_ = addButton(*this, "开始修炼", runButton, {this, &OffLineView::onStartPressed});
     stop_ = addButton(*this, "停止修炼", runButton, {this, &OffLineView::onStopPressed});
@@ -131,7 +139,8 @@ void OffLineView::buildSpeedChoice() {
 
     addCaption(*this, "花费：", kChoiceX, 337);
     cost_ = addAmount(*this, "cost", "icon_gold", 298, 337);
-    addSpeed_ = addButton(*this, "加速", {.x = kButtonX, .y = 330, .width = 96, .name = "addSpeed"}, {this, &OffLineView::onSpeedPressed});
+    addSpeed_ = addButton(*this, "加速", {.x = kButtonX, .y = 330, .width = 96, .name = "addSpeed"},
+                          {this, &OffLineView::onSpeedPressed});
 }
 
 void OffLineView::setIsPop(bool shown) {

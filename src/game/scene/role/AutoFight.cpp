@@ -6,7 +6,9 @@
 #include "game/actors/Exit.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/HangManager.hpp"
+#include "game/autofight/view/HangView.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -24,8 +26,6 @@
 #include "game/skills/events.hpp"
 #include "game/sync/SceneController.hpp"
 #include "platform/Random.hpp"
-#include "game/autofight/AutoMFController.hpp"
-#include "game/autofight/view/HangView.hpp"
 
 #include <algorithm>
 

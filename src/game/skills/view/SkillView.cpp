@@ -1,5 +1,8 @@
 #include "game/skills/view/SkillView.hpp"
 
+#include "display/Tween.hpp"
+#include "game/autofight/AutoMFController.hpp"
+#include "game/autofight/view/HangView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/role/RoleManager.hpp"
@@ -29,9 +32,13 @@ constexpr double kTabPitch = 65;
 /// At this one level the action page stays shut, so that the player follows the quest's guide.
 constexpr int kGuidedLevel = 17;
 
+/// The auto-fight window slides to this share of the width, where the info panels would be.
+constexpr double kTreeShare = 0.54;
+constexpr double kSlideSeconds = 0.3;
+
 bool isAutoFightWindowOpen() {
-    // TODO(autofight): whether AutoMFController's hangView exists and is open
-    return false;
+    const AutoMFController* const autoFight = AutoMFController::existing();
+    return autoFight != nullptr && autoFight->isHangViewOpen();
 }
 
 } // namespace
@@ -156,7 +163,9 @@ void SkillView::showSkillInfo(bool visible) {
 
 void SkillView::makeRoomForAutoFight() {
     showSkillInfo(!isAutoFightWindowOpen());
-    // TODO(autofight): if that window is open, Tween::to(hangView, 0.3, {.x = 0.54 * width()})
+    if (isAutoFightWindowOpen()) {
+        Tween::to(AutoMFController::getInstance().hangView(), kSlideSeconds, {.x = kTreeShare * width()});
+    }
 }
 
 void SkillView::onIconDragged(bool isDragging) {

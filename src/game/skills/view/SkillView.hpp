@@ -32,6 +32,8 @@ public:
     void setIndex(int index);
     /// Shows or hides the info panel of the active page, if that has been built.
     void showSkillInfo(bool visible);
+    /// Gives the place of the info panel to the auto-fight window, if that is open.
+    void makeRoomForAutoFight();
 
     Ref<SkillInfo> _skillInfo;
 
@@ -39,7 +41,6 @@ private:
     void showPage(int index);
     Ref<Sprite> buildPage(int index);
     void updateInfo();
-    void makeRoomForAutoFight();
     void onIconDragged(bool isDragging);
 
     std::vector<Ref<CustomButton>> btnList_;
