@@ -22,11 +22,9 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
-#include "game/quests/BagFilterControl.hpp"
-#include "game/quests/TaskController.hpp"
-#include "game/quests/TaskFollowController.hpp"
 #include "game/practice/DoubleExpController.hpp"
 #include "game/practice/OffLineController.hpp"
+#include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
@@ -38,104 +36,104 @@
 #include "game/trade/TransactionController.hpp"
 #include "ui/windows/PopManage.hpp"
 
-    namespace korivan {
-    namespace {
+namespace korivan {
+namespace {
 
-    /// A controller that fails to start does not keep the others from starting.
-    template <class T>
-    void start() {
-        contain("starting a controller", [] { T::getInstance(); });
-    }
+/// A controller that fails to start does not keep the others from starting.
+template <class T>
+void start() {
+    contain("starting a controller", [] { T::getInstance(); });
+}
 
-    } // namespace
+} // namespace
 
-    void startEarlyControllers() {
-        // TODO(dungeons): start<TrainPracticeController>();
-        start<SceneController>();
-        start<PopManage>();
-        start<PanelKeys>();
-        start<StatisticsController>();
-        start<RoleController>();
-        start<ActivityController>();
-        start<SystemMessageController>();
-        start<BagController>();
-        start<TaskController>();
-        // TODO(role): start<FigureController>();
-        // TODO(shops): start<ShopController>();
-        // TODO(pets): start<PetController>();
-        start<FriendController>();
-        start<SkillController>();
-        // TODO(workshop): start<BuildController>();
-        // TODO(role): start<PhaseController>();
-        start<ShortCutController>();
-        start<WareHouseController>();
-        // TODO(guild): start<GuildController>();
-        // TODO(guild): start<GuildWareHouseController>();
-        // TODO(treasures): start<SubWeaponController>();
-        start<MapController>();
-        start<AutoMFController>();
-        start<NoticeController>();
-        start<DialogController>();
-        start<TaskFollowController>();
-        start<ChatController>();
-        // TODO(mail): start<MailController>();
-        start<MallController>();
-        // TODO(teams): start<TeamController>();
-        // TODO(dungeons): start<GenmaFBController>();
-        // TODO(rankings): start<RankController>();
-        start<DropPackController>();
-        start<MeridianController>();
-        // TODO(items): start<InfoGoodsController>();
-        start<TransactionController>();
-        // TODO(mentoring): start<MentoringController>();
-        // TODO(sealing): start<SealController>();
-        start<OffLineController>();
-        start<BackgroundSoundController>();
-        // TODO(festivals): start<PresentsController>();
-        // TODO(festivals): start<OnlinePresentsController>();
-        start<SettingController>();
-        start<NoviceGuideController>();
-        start<TransferController>();
-        // TODO(daily): start<DailyTaskController>();
-        start<PaidTransfers>();
-        // TODO(battlefield): start<GymkhanaController>();
-        // TODO(crossserver): start<ServerGymkController>();
-        // TODO(crossserver): start<SerGymkSingleController>();
-        start<DoubleExpController>();
-        // TODO(shops): start<HonorShopController>();
-        // TODO(dungeons): start<DungenoController>();
-        // TODO(shops): start<VIPSystemController>();
-        // TODO(wars): start<BattlegroundShopController>();
-        // TODO(wars): start<BattlegroundController>();
-        // TODO(quiz): start<AnswerController>();
-        // TODO(leisure): start<RunTradeController>();
-        start<PlotController>();
-    }
+void startEarlyControllers() {
+    // TODO(dungeons): start<TrainPracticeController>();
+    start<SceneController>();
+    start<PopManage>();
+    start<PanelKeys>();
+    start<StatisticsController>();
+    start<RoleController>();
+    start<ActivityController>();
+    start<SystemMessageController>();
+    start<BagController>();
+    start<TaskController>();
+    // TODO(role): start<FigureController>();
+    // TODO(shops): start<ShopController>();
+    // TODO(pets): start<PetController>();
+    start<FriendController>();
+    start<SkillController>();
+    // TODO(workshop): start<BuildController>();
+    // TODO(role): start<PhaseController>();
+    start<ShortCutController>();
+    start<WareHouseController>();
+    // TODO(guild): start<GuildController>();
+    // TODO(guild): start<GuildWareHouseController>();
+    // TODO(treasures): start<SubWeaponController>();
+    start<MapController>();
+    start<AutoMFController>();
+    start<NoticeController>();
+    start<DialogController>();
+    start<TaskFollowController>();
+    start<ChatController>();
+    // TODO(mail): start<MailController>();
+    start<MallController>();
+    // TODO(teams): start<TeamController>();
+    // TODO(dungeons): start<GenmaFBController>();
+    // TODO(rankings): start<RankController>();
+    start<DropPackController>();
+    start<MeridianController>();
+    // TODO(items): start<InfoGoodsController>();
+    start<TransactionController>();
+    // TODO(mentoring): start<MentoringController>();
+    // TODO(sealing): start<SealController>();
+    start<OffLineController>();
+    start<BackgroundSoundController>();
+    // TODO(festivals): start<PresentsController>();
+    // TODO(festivals): start<OnlinePresentsController>();
+    start<SettingController>();
+    start<NoviceGuideController>();
+    start<TransferController>();
+    // TODO(daily): start<DailyTaskController>();
+    start<PaidTransfers>();
+    // TODO(battlefield): start<GymkhanaController>();
+    // TODO(crossserver): start<ServerGymkController>();
+    // TODO(crossserver): start<SerGymkSingleController>();
+    start<DoubleExpController>();
+    // TODO(shops): start<HonorShopController>();
+    // TODO(dungeons): start<DungenoController>();
+    // TODO(shops): start<VIPSystemController>();
+    // TODO(wars): start<BattlegroundShopController>();
+    // TODO(wars): start<BattlegroundController>();
+    // TODO(quiz): start<AnswerController>();
+    // TODO(leisure): start<RunTradeController>();
+    start<PlotController>();
+}
 
-    void startLateControllers() {
-        // TODO(dungeons): start<DemonTowerController>();
-        // TODO(dungeons): start<DemonTowerShopController>();
-        start<BagFilterControl>();
-        start<SpecialEffectController>();
-        start<FreshmanGuideController>();
-        // TODO(dating): start<LoveController>();
-        // TODO(shops): start<ShiZhuangShopController>();
-        // TODO(guild): start<GuildRewardsController>();
-        // TODO(achievements): start<AchievementController>();
-        // TODO(leisure): start<HotSpringController>();
-        // TODO(role): start<ChangeSexController>();
-        // TODO(guild): start<GuildBlessingController>();
-        // TODO(guild): start<GuildChatController>();
-        // TODO(leisure): start<DoubleCultivationController>();
-        // TODO(festivals): start<KaiFuActivityController>();
-        // TODO(role): start<FightValueController>();
-        // TODO(wars): start<GodEvilFightingController>();
-        // TODO(wars): start<SiegeBattleController>();
-        // TODO(marriage): start<MarryController>();
-        // TODO(mounts): start<HorseController>();
-        // TODO(shops): start<MysteriousShopController>();
-        // TODO(arena): start<ArenaController>();
-        // TODO(mounts): start<BeastFightingController>();
-    }
+void startLateControllers() {
+    // TODO(dungeons): start<DemonTowerController>();
+    // TODO(dungeons): start<DemonTowerShopController>();
+    start<BagFilterControl>();
+    start<SpecialEffectController>();
+    start<FreshmanGuideController>();
+    // TODO(dating): start<LoveController>();
+    // TODO(shops): start<ShiZhuangShopController>();
+    // TODO(guild): start<GuildRewardsController>();
+    // TODO(achievements): start<AchievementController>();
+    // TODO(leisure): start<HotSpringController>();
+    // TODO(role): start<ChangeSexController>();
+    // TODO(guild): start<GuildBlessingController>();
+    // TODO(guild): start<GuildChatController>();
+    // TODO(leisure): start<DoubleCultivationController>();
+    // TODO(festivals): start<KaiFuActivityController>();
+    // TODO(role): start<FightValueController>();
+    // TODO(wars): start<GodEvilFightingController>();
+    // TODO(wars): start<SiegeBattleController>();
+    // TODO(marriage): start<MarryController>();
+    // TODO(mounts): start<HorseController>();
+    // TODO(shops): start<MysteriousShopController>();
+    // TODO(arena): start<ArenaController>();
+    // TODO(mounts): start<BeastFightingController>();
+}
 
 } // namespace korivan
