@@ -92,7 +92,7 @@ HangView::HangView() : model_(HangManager::getInstance()) {
 }
 
 void HangView::buildPages() {
-    placeSymbol(*this, "role_title_bg", 5, 7, 53, 417);
+    placeSymbol(*this, "leftMenuBg", 5, 7, 53, 417);
     tabs_.resize(kPageCount);
     double tabY = kFirstTab.y;
     for (const Page page : {kPkPage, kSkillPage, kPotionPage}) {
