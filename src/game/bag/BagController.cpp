@@ -20,6 +20,7 @@
 #include "game/bag/view/JudgeGoodView.hpp"
 #include "game/bag/view/SellView.hpp"
 #include "game/guide/events.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleManager.hpp"
@@ -68,8 +69,10 @@ void BagController::init() {
 void BagController::listenToReplies() {
     socket.addCmdListener(15000, this, &BagController::onDetail);
     socket.addCmdListener(15004, this, [this](const SCMD15000& detail) { store.addbasicDynamic(detail); });
-    socket.addCmdListener(15005, this,
-                          [this](const SCMD15005& changes) { store.updateListGoods(changes.a_goodArray); });
+    socket.addCmdListener(15005, this, [this](const SCMD15005& changes) {
+        store.updateListGoods(changes.a_goodArray);
+        ShortListManage::getInstance().updataList();
+    });
     socket.addCmdListener(15010, this, &BagController::back15010Handler);
     socket.addCmdListener(15012, this,
                           [this](const SCMD15012& list) { equipFixView()->initData(list.a_repair); });

@@ -191,6 +191,10 @@ void GoodsListManage::createWareHouse(const std::vector<SCMDGoodsList>& list) {
 void GoodsListManage::addList(const std::vector<SCMDGoodsList>& list, bool recount) {
     for (const SCMDGoodsList& element : list) {
         if (const Ref<GoodsBasic> basic = getBasicGood(element.b_typeId)) {
+            if (const Ref<GoodsDynamic> detail = getDynamic(element.a_id)) {
+                detail->c_sit = element.c_sitGrid;
+                detail->d_number = element.d_number;
+            }
             const Ref<GoodsInfo> known = getGoods(element.a_id);
             const Ref<GoodsInfo> entry = known ? known : make<GoodsInfo>();
             fill(*entry, element, *basic, BACKPACK);

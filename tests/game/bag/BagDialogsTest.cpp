@@ -4,6 +4,7 @@
 #include "game/bag/view/EquipUpgradeNotification.hpp"
 #include "game/bag/view/JudgeGoodView.hpp"
 #include "game/bag/view/SellView.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -43,6 +44,21 @@ TEST_F(BagDialogsTest, BatchUseKeepsToItsStack) {
     bus().dispatchEvent(EventName::SHOW_BATCH_USE_VIEW, 999);
     player.tapText("使用");
     server.expectNone(15050);
+}
+
+TEST_F(BagDialogsTest, AStackThatGrewIsCountedAnewByItsDialogAndItsShortcut) {
+    ShortListManage::getInstance().addItem(0, ShortInfoVo::kItem, pouch.id);
+    SampleItem grown = pouch;
+    grown.cell = 4;
+    grown.count = 11;
+    server.push(15005, SCMD15005{{grown.entry()}});
+    EXPECT_TRUE(screen.within("__short_1").showsExactly("11"));
+
+    grown.count = 20;
+    server.push(15042, SCMD15042{.a_result = 1, .b_id = 900, .c_goodList = {grown.entry()}});
+    openBag();
+    player.tapItem(pouch).tapText("批量使用");
+    EXPECT_TRUE(screen.shows("最大数量：20"));
 }
 
 TEST_F(BagDialogsTest, AStackDroppedOnTheSellPanelIsSold) {

@@ -89,6 +89,7 @@ TEST_F(PrivateChat, KeepsFifteenLinesAndRefusesWhatTheWireCannotCarry) {
     for (int i = 1; i <= 16; ++i) {
         receive(fmt::format("第{}句", i));
     }
+    receive("");
     EXPECT_EQ(screen.findAll<PersonTextField>().size(), 15U);
     EXPECT_FALSE(screen.shows("第1句"));
 

@@ -236,6 +236,9 @@ void PersonChatView::onClosed() {
 
 void PersonChatView::receive(int id, int career, int sex, const std::string& name,
                              const std::string& content) {
+    if (content.empty()) {
+        return;
+    }
     user_->data.push_back({DateUtil::getNowDateString(), id, career, sex, name, kPartnerColor, content});
     historyData();
 }
