@@ -1,7 +1,10 @@
 #include "game/quests/TaskController.hpp"
 
+#include "game/arena/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/dialog/RewardRefresher.hpp"
+#include "game/dungeons/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/quests/AutoWalk.hpp"
 #include "game/quests/CampChooser.hpp"
 #include "game/quests/EscortPeriod.hpp"
@@ -15,6 +18,8 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/TreasureDig.hpp"
 #include "game/quests/view/TaskView.hpp"
+#include "game/shops/events.hpp"
+#include "game/workshop/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -100,6 +105,19 @@ void TaskController::repeatTaskDataFresh() {
 bool TaskController::guideHidesTrackerArrow() const {
     return isStrengthenGuide || isFirstDemonTower || isArenaMoreRanksGuide || isPetTraining ||
            isSkillStudyGuide || TaskDataModel::getInstance().isNeedJudgeCompose;
+}
+
+bool TaskController::guideBlocksDialog() const {
+    // Only its window ends a guide. If no feature opens that window, the NPCs would stay silent for good.
+    const auto runs = [this](bool flag, const auto& opener) {
+        return flag && dispatcher.hasEventListener(opener);
+    };
+    return runs(isStrengthenGuide, EventName::SHOW_UI_BUILD) ||
+           runs(isFirstDemonTower, EventName::DEMONTOWER_SINGLER) ||
+           runs(isArenaMoreRanksGuide, ArenaEvent::SHOW_UI_ARENA_VIEW) ||
+           runs(isPetTraining, EventName::SHOW_UI_PET) || runs(isMallBuyGuide, EventName::SHOW_UI_MALL) ||
+           runs(TaskDataModel::getInstance().isNeedJudgeCompose, EventName::SHOW_UI_EQUIPCOMPOSE) ||
+           isSkillStudyGuide;
 }
 
 } // namespace korivan

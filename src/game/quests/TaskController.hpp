@@ -62,7 +62,7 @@ public:
     /// A guide runs that the tracker's arrow would distract from.
     bool guideHidesTrackerArrow() const;
     /// A guide runs that keeps the NPC dialog closed.
-    bool guideBlocksDialog() const { return guideHidesTrackerArrow() || isMallBuyGuide; }
+    bool guideBlocksDialog() const;
 
 protected:
     void init() override;

@@ -1,3 +1,4 @@
+#include "game/arena/events.hpp"
 #include "game/dialog/DialogFixture.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dialog/view/TaskItem.hpp"
@@ -121,12 +122,21 @@ TEST_F(DialogWindowTest, ADungeonKeeperTalksOnlyAboutQuestsAndAGuideSilencesAll)
     const std::vector<SCMDDiolag> pages{{{line("进去吧"), node(13, "", "920#&x")}}};
     talk(pages, {{1, 2, "除魔", 0}}, kKeeper);
     EXPECT_EQ(dungeons.take(), std::vector{920});
-    TaskController::getInstance().isMallBuyGuide = true;
+    TaskController::getInstance().isSkillStudyGuide = true;
     talk(pages);
     EXPECT_FALSE(isOpen());
-    TaskController::getInstance().isMallBuyGuide = false;
+    TaskController::getInstance().isSkillStudyGuide = false;
     talk(pages, {{1, 3, "除魔", 0}}, kKeeper);
     EXPECT_TRUE(isOpen());
+}
+
+TEST_F(DialogWindowTest, AGuideSilencesTheNpcsOnlyIfItsWindowCanOpenToEndIt) {
+    TaskController::getInstance().isArenaMoreRanksGuide = true;
+    talk({{{line("你好")}}});
+    EXPECT_TRUE(isOpen());
+
+    const Heard arena(bus(), ArenaEvent::SHOW_UI_ARENA_VIEW);
+    EXPECT_TRUE(TaskController::getInstance().guideBlocksDialog());
 }
 
 TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {

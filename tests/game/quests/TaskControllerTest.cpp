@@ -14,6 +14,7 @@
 #include "game/scene/Scene.hpp"
 #include "game/session/events.hpp"
 #include "game/shell/tray/PopNotification.hpp"
+#include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
@@ -96,6 +97,7 @@ TEST_F(TaskControllerTest, AnAnimationPlaysOnceAndAToastStandsInWhenEffectsAreHi
 
 TEST_F(TaskControllerTest, AcceptingATeachingQuestRaisesItsGuideFlag) {
     TaskController& quests = TaskController::getInstance();
+    const Heard mall(bus(), EventName::SHOW_UI_MALL);
     const std::pair<int, bool*> cases[] = {
         {50003, &quests.isFightingGuide},   {50005, &quests.isMallBuyGuide},
         {40166, &quests.isStrengthenGuide}, {51044, &quests.isFirstDemonTower},

@@ -16,6 +16,8 @@ constexpr int kSmallSide = 36;
 constexpr int kBigSide = 55;
 constexpr double kPictureInset = 3;
 constexpr int kTipPictureSide = 50;
+/// A weapon's tooltip has its cultivation level under the name.
+constexpr double kCultivationLineHeight = 16;
 
 } // namespace
 
@@ -60,6 +62,9 @@ void AwardItem::showCount(int count) {
 void AwardItem::prepareEquipTip() {
     const GoodsListManage& goods = GoodsListManage::getInstance();
     const auto picture = getEquipTooltipPic(0, typeId_, 0, nullptr, kTipPictureSide, kTipPictureSide);
+    if (const Ref<GoodsBasic> basic = goods.getBasicGood(typeId_); basic && basic->isWeaponLike()) {
+        picture->setY(picture->y() + kCultivationLineHeight);
+    }
     tooltip_->setToolTips(this, goods.getEquipDynamicByTypeID(typeId_), picture);
 }
 
