@@ -2,6 +2,7 @@
 
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
+#include "game/achievements/AchievementController.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/DropPackController.hpp"
@@ -19,6 +20,7 @@
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
+#include "game/items/InfoGoodsController.hpp"
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
@@ -27,6 +29,10 @@
 #include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
+#include "game/role/ChangeSexController.hpp"
+#include "game/role/FightValueController.hpp"
+#include "game/role/FigureController.hpp"
+#include "game/role/PhaseController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/shell/PanelKeys.hpp"
@@ -58,13 +64,13 @@ void startEarlyControllers() {
     start<SystemMessageController>();
     start<BagController>();
     start<TaskController>();
-    // TODO(role): start<FigureController>();
+    start<FigureController>();
     // TODO(shops): start<ShopController>();
     // TODO(pets): start<PetController>();
     start<FriendController>();
     start<SkillController>();
     // TODO(workshop): start<BuildController>();
-    // TODO(role): start<PhaseController>();
+    start<PhaseController>();
     start<ShortCutController>();
     start<WareHouseController>();
     // TODO(guild): start<GuildController>();
@@ -83,7 +89,7 @@ void startEarlyControllers() {
     // TODO(rankings): start<RankController>();
     start<DropPackController>();
     start<MeridianController>();
-    // TODO(items): start<InfoGoodsController>();
+    start<InfoGoodsController>();
     start<TransactionController>();
     // TODO(mentoring): start<MentoringController>();
     // TODO(sealing): start<SealController>();
@@ -119,14 +125,14 @@ void startLateControllers() {
     // TODO(dating): start<LoveController>();
     // TODO(shops): start<ShiZhuangShopController>();
     // TODO(guild): start<GuildRewardsController>();
-    // TODO(achievements): start<AchievementController>();
+    start<AchievementController>();
     // TODO(leisure): start<HotSpringController>();
-    // TODO(role): start<ChangeSexController>();
+    start<ChangeSexController>();
     // TODO(guild): start<GuildBlessingController>();
     // TODO(guild): start<GuildChatController>();
     // TODO(leisure): start<DoubleCultivationController>();
     // TODO(festivals): start<KaiFuActivityController>();
-    // TODO(role): start<FightValueController>();
+    start<FightValueController>();
     // TODO(wars): start<GodEvilFightingController>();
     // TODO(wars): start<SiegeBattleController>();
     // TODO(marriage): start<MarryController>();

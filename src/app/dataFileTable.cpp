@@ -3,6 +3,7 @@
 #include "core/BackgroundSoundController.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/GongGaoUtil.hpp"
+#include "game/achievements/AchievementModel.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
 #include "game/guide/FreshmanGurdeManager.hpp"
@@ -42,7 +43,7 @@ struct Row {
     void (*parse)(File);
 };
 
-// "地区配置" is listed and fetched, but nothing reads it.
+// "地区配置" and "拍卖类别配置" are listed and fetched, but nothing reads them.
 constexpr Row kDataFiles[] = {
     {"技能配置", [](File file) { SkillManager::getInstance().parseSkillXML(file.xml); }},
     {"被动技能配置", [](File file) { SkillManager::getInstance().parseBeiDongSkill(file.xml); }},
@@ -51,7 +52,6 @@ constexpr Row kDataFiles[] = {
     {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
     {"经脉配置", [](File file) { MeridianManager::getInstance().createJMXML(file.children()); }},
     // TODO(workshop): "打造规则" to BuildModel::parseBuildXMLData(children)
-    // TODO(items): "拍卖类别配置" to AuctionTypeData::data = the document
     // TODO(shops): "商店配置" to ShopController::parse(children)
     // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
     // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)
@@ -71,7 +71,7 @@ constexpr Row kDataFiles[] = {
     // TODO(leisure): "跑商配置" to RunTradeController::parseXml(document)
     {"祝福配置", [](File file) { BlessRingManager::getInstance().parseXMLData(file.xml); }},
     {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},
-    // TODO(achievements): "成就配置" to AchievementModel::parseAchievementXml(document)
+    {"成就配置", [](File file) { AchievementModel::getInstance().parseAchievementXml(file.xml); }},
     {"新手引导", [](File file) { FreshmanGurdeManager::getInstance().parseXML(file.xml); }},
     {"场景标题信息", [](File file) { SceneIntoEffectManager::getInstance().parseXML(file.xml); }},
     // TODO(crossserver): "跨服战配置" to ServerGymkManager::parseXml(document)

@@ -22,6 +22,7 @@
 #include "game/guide/events.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsCDList.hpp"
+#include "game/role/FigureController.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/session/events.hpp"
@@ -241,8 +242,9 @@ void BagController::takeWornEquipment(const std::vector<SCMD15000>& details) {
     auto& figure = FigureManager::getInstance();
     figure.setTotalDataArr(details);
     figure.createEquipment(entries);
-    // TODO(role): if the character window and its equipment page exist, call the page's reset(),
-    // creatPlayer() and creatEquipment()
+    if (FigureController* const character = FigureController::existing()) {
+        character->rebuildEquipmentPage();
+    }
     weaponCheck_->checkWeaponLevel();
 }
 

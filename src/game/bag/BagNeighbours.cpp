@@ -44,6 +44,14 @@ void BagNeighbours::makeRoomFor(PopContainer& bag) const {
     }
 }
 
+void BagNeighbours::arrangeForFigure(PopContainer& bag) const {
+    if (shown(figure)) {
+        makeRoomFor(bag);
+    } else {
+        slideToCentre(bag);
+    }
+}
+
 void BagNeighbours::closeGap() const {
     if (const auto character = shown(figure)) {
         slideToCentre(*character);

@@ -17,10 +17,11 @@ public:
 
     /// Slides the bag and the first neighbour that is open to either side of the screen's middle.
     void makeRoomFor(PopContainer& bag) const;
+    /// The character window has opened or closed: the bag moves beside it, or back to the middle.
+    void arrangeForFigure(PopContainer& bag) const;
     /// The bag has closed: its neighbour returns to the middle, or closes with it.
     void closeGap() const;
 
-    // TODO(role): set to the own character window when it is built
     Weak<PopContainer> figure;
     Weak<PopContainer> warehouse;
     Weak<PopContainer> clothesRoom;

@@ -23,6 +23,7 @@
 #include "game/practice/records.hpp"
 #include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/TaskDataModel.hpp"
+#include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/treasures/events.hpp"
@@ -69,7 +70,6 @@ constexpr int kUsableStoneSubtype = 16;
 constexpr int kLevelOfMountWindow = 13;
 constexpr int kLastLevelWithoutFigure = 29;
 constexpr int kQuestWithoutFigure = 20223;
-constexpr int kTreasurePage = 3;
 constexpr int kGoddessGarden = 705;
 
 // The codes of reply 15050 that need more than their text.
@@ -277,7 +277,7 @@ bool ItemUse::routeToWorkshop(const PackChange& item) {
 
 void ItemUse::wearEquipment(const PackChange& item) {
     if (wearingShowsFigure() && !BagNeighbours::shown(BagNeighbours::getInstance().figure)) {
-        dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, std::nullopt);
+        dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
     }
     const Callback<> wear(this, [this, item] { sendMessage15030(item.id, item.typeID); });
     const Ref<GoodsDynamic> detail = store.getDynamic(item.id);
@@ -450,7 +450,7 @@ void ItemUse::tellFeatures(int typeId) {
     } else if (typeId == kPetSkillExperience) {
         // TODO(pets): PetController::getInstance().CCMD41037Request()
     } else if (typeId == kFirstTreasure) {
-        dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, kTreasurePage);
+        FigureController::getInstance().openOn(FigurePage::kTreasure);
     } else if (kMountGoods.contains(typeId)) {
         dispatcher.dispatchEvent(EventName::HORSE_UPDATE_BAG_DATA);
     }

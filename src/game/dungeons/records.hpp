@@ -11,4 +11,10 @@ struct SCMD31010 {
 };
 KORIVAN_RECORD(SCMD31010, a_result);
 
+/// Asks for a role's standing in the solo dungeon.
+struct CCMD35010 {
+    Int32 a_id{};
+};
+KORIVAN_RECORD(CCMD35010, a_id);
+
 } // namespace korivan

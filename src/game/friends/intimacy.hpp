@@ -9,6 +9,10 @@ namespace korivan {
 int intimacyGrade(int points);
 /// The bonuses of the points' grade as markup, one a line.
 std::string intimacyBonuses(int points);
+/// The frame of the heart symbol, from 1 to 10.
+int getIntimacyHeart(int points);
+/// The tooltip of the heart; empty without a point.
+std::string getIntimacyInfo(int points);
 /// The tooltip of the team bonus; empty without a point.
 std::string getIntimacyBuff(int points);
 

@@ -8,6 +8,18 @@
 
 namespace korivan {
 
+struct SCMD15000;
+
+/// A ranked player's item that has been shown. The record is valid while the event is being raised.
+struct RankedEquipInfo {
+    int id = 0;
+    const SCMD15000* param = nullptr;
+};
+
+namespace RankEvent {
+inline constexpr Event<RankedEquipInfo> EQUIP_INFO{"equip_info"};
+} // namespace RankEvent
+
 namespace EventName {
 /// The name of the list to open on.
 inline constexpr Event<std::optional<std::string>> SHOW_UI_RANK{"showrUIRank"};

@@ -3,8 +3,6 @@
 
 #include "base/Event.hpp"
 
-#include <optional>
-
 namespace korivan {
 
 struct OtherEquipQuery {
@@ -13,9 +11,16 @@ struct OtherEquipQuery {
     bool isRankEquip = false;
 };
 
+enum class FigureOpening {
+    Toggle,
+    Open,
+    Close,
+    /// On the meridian page, at the left edge of the screen.
+    Meridians
+};
+
 namespace EventName {
-/// The tab to open on; none toggles the window.
-inline constexpr Event<std::optional<int>> SHOW_UI_FIGURE{"showUIFigure"};
+inline constexpr Event<FigureOpening> SHOW_UI_FIGURE{"showUIFigure"};
 /// The player's id.
 inline constexpr Event<int> SHOW_OTHER_PLAYER{"showOtherPlayer"};
 inline constexpr Event<OtherEquipQuery> VIEW_OTHER_EQUIP{"viewOtherGood"};
@@ -23,6 +28,8 @@ inline constexpr Event<> ROLE_UP_LEVEL{"role_up_level"};
 inline constexpr Event<> ROLE_CHANGE_SEX{"role_change_sex"};
 inline constexpr Event<> ROLENAME_CHANGE{"roleNameChange"};
 inline constexpr Event<> UPDATE_FIGURE_INFO{"updateFigureInfo"};
+/// The own meridian page is about to show. Nothing hears it.
+inline constexpr Event<> TAB_PAGE2_REMOVED{"TAB_PAGE2_REMOVED"};
 /// The summaries of the worn items changed.
 inline constexpr Event<> BUILD_UPDATE_ROLE_EQUIPMENT{"build_update_role_equipment"};
 /// The player's id.

@@ -324,4 +324,32 @@ struct SCMD22015 {
 };
 KORIVAN_RECORD(SCMD22015, a_rank);
 
+/// The own role's scores, each named after the activity that awards it.
+struct SCMD13027 {
+    int a_sportScore = 0;
+    int b_shizuScore = 0;
+    int c_korivanScore = 0;
+    int d_zhengyaotaiScore = 0;
+    int e_loveScore = 0;
+    int f_countryScore = 0;
+    int g_zhuxianScore = 0;
+};
+KORIVAN_RECORD(SCMD13027, a_sportScore, b_shizuScore, c_korivanScore, d_zhengyaotaiScore, e_loveScore,
+               f_countryScore, g_zhuxianScore);
+
+/// Changes the role's sex.
+struct CCMD13030 {
+    static constexpr int kPillInBag = 0;
+    static constexpr int kPillJustBought = 1;
+
+    Int8 a_type{};
+};
+KORIVAN_RECORD(CCMD13030, a_type);
+
+/// The outcome of a change of sex.
+struct SCMD13030 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD13030, a_result);
+
 } // namespace korivan

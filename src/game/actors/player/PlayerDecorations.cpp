@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "display/Bitmap.hpp"
+#include "game/achievements/AchievementModel.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CharmItem.hpp"
 #include "game/actors/actorLabels.hpp"
@@ -23,9 +24,8 @@ constexpr int kLastAchievementTitle = 800;
 constexpr int kClosingTitle = 912;
 constexpr double kTitleWidth = 140;
 
-std::string achievementTitleOf(int /*id*/) {
-    // TODO(achievements): return `AchievementModel::getInstance().getTitleName(id)`.
-    return {};
+std::string achievementTitleOf(int id) {
+    return AchievementModel::getInstance().getTitleName(id);
 }
 
 Ref<CustomTextfield> makeTitleText() {

@@ -2,8 +2,8 @@
 
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
+#include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
-#include "game/role/events.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
 #include "game/skills/view/SkillView.hpp"
@@ -33,9 +33,7 @@ void openPassiveSkills() {
 }
 
 void openRolePage(int page) {
-    // TODO(role): show FigureController's window (setIsPop(true)) and call its setViewIndex(page), in place
-    // of this
-    bus().dispatchEvent(EventName::SHOW_UI_FIGURE, page);
+    FigureController::getInstance().openOn(page);
 }
 
 struct BoardButton {

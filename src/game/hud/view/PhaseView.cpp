@@ -12,6 +12,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/role/PhaseController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/sync/events.hpp"
@@ -212,8 +213,9 @@ void PhaseView::showDetails(int id) const {
         bus().dispatchEvent(EventName::SHOW_UI_FIGURE, {});
         return;
     }
-    // TODO(role): on PhaseController: myPlayerView's reset(), then sendMsssage13004(id) and
-    // sendMsssage15011(id)
+    auto& viewer = PhaseController::getInstance();
+    viewer.sendMsssage13004(id);
+    viewer.sendMsssage15011(id);
 }
 
 } // namespace korivan

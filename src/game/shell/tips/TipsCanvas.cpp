@@ -46,6 +46,7 @@ void TipsCanvas::displayTip(double x, double /*y*/, const std::optional<std::str
     if (!text) {
         return;
     }
+    text_ = *text;
     removeChildren();
     const std::size_t suitStart = text->find(kSuitHeading);
     fill(main_, text->substr(0, suitStart));

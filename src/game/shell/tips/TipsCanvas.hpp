@@ -18,6 +18,8 @@ public:
                     const std::optional<std::string>& secondText = {}, const Ref<DisplayObject>& picture = {},
                     const Ref<DisplayObject>& secondPicture = {});
     void cancelTip();
+    /// Whether the tip on show is the one with that main text.
+    bool isShowing(std::string_view text) const { return visible() && text == text_; }
     /// The stage point at which an item's action buttons go.
     Point getClingPoint() const;
 
@@ -36,6 +38,7 @@ private:
     void centre();
     void keepOnScreen();
 
+    std::string text_;
     Box main_;
     Box suit_;
     Box second_;

@@ -1,0 +1,58 @@
+/// Owns the character window, and asks the server to put equipment on, take it off, ride and dismount.
+#pragma once
+
+#include "core/Controller.hpp"
+#include "game/role/FigurePage.hpp"
+
+namespace korivan {
+
+class FigureView;
+enum class FigureOpening;
+struct PackChange;
+struct SCMD15010;
+struct SCMD15030;
+struct SCMD15031;
+struct SCMD16002;
+struct SCMD16003;
+struct WornItemRemoval;
+
+class FigureController : public Controller, public Single<FigureController> {
+public:
+    /// Built on first use.
+    const Ref<FigureView>& myFigureView();
+    /// Builds nothing.
+    bool isFigureOpen() const;
+    /// Opens the window on one of `FigurePage`.
+    void openOn(int page);
+    /// Draws the equipment page again, if the window has been built.
+    void rebuildEquipmentPage();
+
+    /// Puts an item on, and takes one off.
+    void sendMsssage15030(int id, int typeId);
+    void sendMsssage15031(int id);
+    /// Asks for the scores of the points page.
+    void request13027();
+
+protected:
+    void init() override;
+
+private:
+    void onShowFigure(FigureOpening opening);
+    void onOpened();
+    void onPackChange(const PackChange& change);
+    void onUnloadEquip(const WornItemRemoval& item);
+    void onRoleRefreshed();
+    void onPlayerChanged();
+
+    void onWornList(const SCMD15010& reply);
+    void onPutOn(const SCMD15030& reply);
+    void onTakenOff(const SCMD15031& reply);
+    void onRidden(const SCMD16002& reply);
+    void onDismounted(const SCMD16003& reply);
+    void showMount(int typeId);
+
+    Ref<FigureView> figureView_;
+    bool isFirstOpening_ = true;
+};
+
+} // namespace korivan
