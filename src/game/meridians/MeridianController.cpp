@@ -18,8 +18,6 @@ namespace korivan {
 namespace {
 
 constexpr int kFirstRemindedLevel = 16;
-/// Opens the character window on its meridians.
-constexpr int kMeridianTab = 3;
 
 constexpr CodeText kBreakthroughTexts[] = {
     {1, "经脉突破成功！"},
@@ -106,8 +104,8 @@ void MeridianController::showReminder() {
     }
     const auto reminder = make<PopNotification>(
         "\n   <a href='event:1'><font color='#FFFF00'><u>修炼经脉，提升属性！</u></font></a>",
-        NotificationCallback(this,
-                             [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, kMeridianTab); }));
+        NotificationCallback(
+            this, [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Meridians); }));
     reminder->createIgonre();
     reminder->addEventListener(PopNotification::CLOSE, this, &MeridianController::onReminderClosed);
     reminder_ = reminder;

@@ -11,7 +11,9 @@
 #include "game/role/events.hpp"
 #include "game/role/view/FightValueView.hpp"
 #include "game/role/view/FigureView.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
+#include "game/skills/view/SkillView.hpp"
 #include "game/workshop/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/LocalCacheManager.hpp"
@@ -32,7 +34,7 @@ void openFigure(int page) {
 
 void openPassiveSkills() {
     raise(EventName::SHOW_UI_SKILL);
-    // TODO(skills): select tab 1 of SkillController's skillView
+    SkillController::getInstance().skillView()->setIndex(SkillView::kPassivePage);
 }
 
 /// The jump codes from `first` to `last` lead to one place.

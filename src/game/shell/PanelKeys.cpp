@@ -42,7 +42,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
         event.preventDefault();
         dispatcher.dispatchEvent(EventName::CHAT_INPUT_FOCUS);
         break;
-    case 'C': dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, std::nullopt); break;
+    case 'C': dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Toggle); break;
     case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
     case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
     default: break;

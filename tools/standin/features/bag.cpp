@@ -1,6 +1,7 @@
 // The backpack and the worn equipment: lists, details and the everyday operations.
 #include "game/items/GoodsBasic.hpp"
 #include "game/role/EquipmentVo.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
@@ -42,11 +43,18 @@ constexpr Supply kSupplies[] = {{23000, 20}, {23100, 20}, {23003, 10}, {10106, 1
                                 {10201, 1},  {31043, 2},  {28201, 10}, {28400, 3}, {21300, 5},
                                 {28013, 3},  {28014, 2},  {28605, 1},  {28200, 1}};
 
+int scoreOf(const GoodsBasic& basic) {
+    constexpr int kAttackWeight = 10;
+    return kAttackWeight * (basic.max_attack + basic.def + basic.hit + basic.crit) + basic.hp;
+}
+
 void giveFirstItems(Role& role) {
     const int last = static_cast<int>(std::size(kCareerGear)) - 1;
     const CareerGear& gear = kCareerGear[std::clamp(role.record.m_career - 1, 0, last)];
     role.state<Inventory>().stacks.push_back(
         {role.server.newId(), gear.weapon, 1, BagId::kWorn, EquipmentVo::kWeapon, BindState::kBound});
+    addFightValue(role.record, FightValueModel::equipmentFightValue,
+                  scoreOf(*role.server.files.goods(gear.weapon)));
     for (const Supply& supply : kSupplies) {
         giveItems(role, supply.typeId, supply.count);
     }
@@ -256,6 +264,7 @@ void applyAttributes(SCMD13001& record, const GoodsBasic& basic, int sign) {
     record.t_mingzhong += sign * basic.hit;
     record.u_tuobi += sign * basic.dodge;
     record.v_baoji += sign * basic.crit;
+    addFightValue(record, FightValueModel::equipmentFightValue, sign * scoreOf(basic));
 }
 
 void wearItem(Request& request, const CCMD15030& wear) {
@@ -314,13 +323,12 @@ void takeOffItem(Request& request, const CCMD15031& takeOff) {
 
 void rateItem(Request& request, const CCMD15080& rating) {
     constexpr int kTooLittleCopper = 2;
-    constexpr int kAttackWeight = 10;
     const NamedItem item(request.role, rating.a_goodId);
     const GoodsBasic& basic = *item.basic;
     SCMD15080 reply{.a_result = kFailed, .b_goodId = rating.a_goodId};
     if (basic.isEquipment()) {
         reply.a_result = spendCopper(request.role, kRatingFee) ? kDone : kTooLittleCopper;
-        reply.c_score = kAttackWeight * (basic.max_attack + basic.def + basic.hit + basic.crit) + basic.hp;
+        reply.c_score = scoreOf(basic);
     }
     reply.d_copper = request.role.record.z3_tong;
     reply.e_lockCopper = request.role.record.z3a_lockCopper;

@@ -1,6 +1,7 @@
 #include "standin/features/role.hpp"
 
 #include "base/number.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "standin/Handlers.hpp"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ constexpr int kExperienceStep = 100;
 constexpr int kHealthALevel = 60;
 constexpr int kManaALevel = 20;
 constexpr int kAttackALevel = 8;
+constexpr int kFightValueALevel = 45;
 
 // Keys of reply 13018.
 constexpr int kCultivationScore = 4;
@@ -31,12 +33,7 @@ void answerRecordRequest(Request& request) {
 void raiseLevel(Role& role) {
     SCMD13001& record = role.record;
     record.k_exp -= record.l_exp_lim;
-    record.j_level += 1;
-    record.l_exp_lim = kExperienceStep * record.j_level;
-    record.e_hp = record.f_hp_lim += kHealthALevel;
-    record.g_mp = record.h_mp_lim += kManaALevel;
-    record.o0_maxAttack += kAttackALevel;
-    record.o1_minAttack += kAttackALevel;
+    growOneLevel(record);
     role.push(13003, SCMD13003{.a_hp = record.e_hp,
                                .b_mp = record.g_mp,
                                .c_lev = record.j_level,
@@ -107,6 +104,26 @@ void addSpirit(Role& role, int amount) {
 void addCultivation(Role& role, int amount) {
     role.record.zh_xiuwei += amount;
     role.push(13018, SCMD13018{.a_list = {{kCultivationScore, role.record.zh_xiuwei}}});
+}
+
+void growOneLevel(SCMD13001& record) {
+    record.j_level += 1;
+    record.l_exp_lim = kExperienceStep * record.j_level;
+    record.e_hp = record.f_hp_lim += kHealthALevel;
+    record.g_mp = record.h_mp_lim += kManaALevel;
+    record.o0_maxAttack += kAttackALevel;
+    record.o1_minAttack += kAttackALevel;
+    addFightValue(record, FightValueModel::figureFightValue, kFightValueALevel);
+}
+
+void addFightValue(SCMD13001& record, int category, int amount) {
+    auto& values = record.zz1_fightingValueArr;
+    auto value =
+        std::ranges::find_if(values, [category](const auto& entry) { return entry.a_type == category; });
+    if (value == values.end()) {
+        value = values.insert(value, {.a_type = category});
+    }
+    value->b_value += amount;
 }
 
 } // namespace korivan::standin

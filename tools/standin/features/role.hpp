@@ -26,4 +26,8 @@ int spiritOf(const Role& role);
 void addSpirit(Role& role, int amount);
 void addCultivation(Role& role, int amount);
 
+/// These two change a record only, and tell nobody. `category` is one of `FightValueModel`'s.
+void growOneLevel(SCMD13001& record);
+void addFightValue(SCMD13001& record, int category, int amount);
+
 } // namespace korivan::standin

@@ -16,12 +16,13 @@ struct Offer {
     int tab = 0;
 };
 
-/// The transfer stone, the acupoint raising charm, the horn, the stone that the guide offers, and two
-/// outfits.
+/// The transfer stone, the acupoint raising charm, the horn, the stone that the guide offers, the pill that
+/// changes the sex, and two outfits.
 constexpr Offer kOffers[] = {{28201, 3},
                              {22000, 18},
                              {28013, 5},
                              {21101, 30},
+                             {28042, 300},
                              {10901, 188, SCMD15013::kCollectionTab},
                              {10902, 188, SCMD15013::kCollectionTab}};
 

@@ -5,6 +5,8 @@
 #include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/view/BagView.hpp"
+#include "game/meridians/MeridianManager.hpp"
+#include "game/meridians/view/MeridianPage.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/role/view/FigurePage1.hpp"
@@ -157,8 +159,14 @@ void FigureView::showPage(int page) {
 
 void FigureView::showMeridians() {
     dispatcher.dispatchEvent(EventName::TAB_PAGE2_REMOVED);
-    // TODO(meridians): add `meridianPage`, a MeridianPage(true) made once at (40, -20), to pageHolder_ with
-    // selfShow true, then raise MeridianManager::SHOWDETAILINFO with the own id
+    if (meridianPage) {
+        meridianPage->setSelfShow(true);
+    } else {
+        meridianPage = make<MeridianPage>(true);
+        meridianPage->move(40, -20);
+    }
+    pageHolder_->addChild(meridianPage);
+    MeridianManager::getInstance().dispatchEvent(MeridianManager::SHOWDETAILINFO, ownRole().id);
 }
 
 } // namespace korivan

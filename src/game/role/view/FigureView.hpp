@@ -10,6 +10,7 @@ class FigureBaseProp;
 class FigureCommon;
 class FigurePage1;
 class FigurePageButtons;
+class MeridianPage;
 class PointsView;
 class TitleView;
 
@@ -33,6 +34,8 @@ public:
     Ref<FigurePage1> figurePage;
     Ref<FigureCommon> figureCommon;
     Ref<FigureBaseProp> figureBaseProp;
+    /// Empty until its page is first shown.
+    Ref<MeridianPage> meridianPage;
     Ref<PointsView> pointsPage;
     Ref<TitleView> titlePage;
     /// The page shown, counted from 1; 0 before the first.

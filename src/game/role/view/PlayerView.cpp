@@ -3,6 +3,8 @@
 #include "display/MovieClip.hpp"
 #include "game/friends/intimacy.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/meridians/MeridianManager.hpp"
+#include "game/meridians/view/MeridianPage.hpp"
 #include "game/role/FigurePage.hpp"
 #include "game/role/OtherEquipManager.hpp"
 #include "game/role/OtherPlayer.hpp"
@@ -73,8 +75,15 @@ void PlayerView::showPage(int page) {
 }
 
 void PlayerView::showMeridians() {
-    // TODO(meridians): raise MeridianManager::SHOWDETAILINFO with OtherPlayer's id, then add a
-    // MeridianPage(false), made once at (40, -20), to pageHolder_ with selfShow false
+    MeridianManager::getInstance().dispatchEvent(MeridianManager::SHOWDETAILINFO,
+                                                 OtherPlayer::getInstance().id);
+    if (meridianPage_) {
+        meridianPage_->setSelfShow(false);
+    } else {
+        meridianPage_ = make<MeridianPage>(false);
+        meridianPage_->move(40, -20);
+    }
+    pageHolder_->addChild(meridianPage_);
 }
 
 void PlayerView::creatPlayer() {

@@ -7,6 +7,7 @@ namespace korivan {
 
 class EquipmentPanel;
 class FigurePageButtons;
+class MeridianPage;
 class MovieClip;
 class OtherPlayerBaseProp;
 class OtherPlayerCommon;
@@ -40,6 +41,7 @@ private:
 
     Ref<FigurePageButtons> buttons_;
     Ref<Sprite> pageHolder_;
+    Ref<MeridianPage> meridianPage_;
     Ref<TipSpot> intimacy_;
     Ref<MovieClip> intimacyHeart_;
     int page_;

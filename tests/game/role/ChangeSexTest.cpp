@@ -1,0 +1,44 @@
+#include "core/GameDispatcher.hpp"
+#include "game/role/events.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/items.hpp"
+
+#include <gmock/gmock.h>
+
+namespace korivan::test {
+namespace {
+
+class ChangeSexTest : public InWorld {
+protected:
+    void agree() {
+        GameDispatcher::getInstance().dispatchEvent(EventName::ROLE_CHANGE_SEX);
+        player.tapText("是");
+    }
+};
+
+TEST_F(ChangeSexTest, AFashionInTheBagIsWarnedOfBeforeThePillIsUsed) {
+    stockBag(server, {{.id = 1, .typeId = 28042}, {.id = 2, .typeId = 10901}});
+    agree();
+    EXPECT_TRUE(screen.shows("系统检测到您背包中有时装"));
+    server.expectNone(13030);
+    player.tapText("是");
+    const SeenRequest change = server.expect(13030);
+    EXPECT_EQ(change.body(), Bytes{0});
+    change.reply(SCMD13030{0});
+    EXPECT_TRUE(screen.shows("您的职业目前还不支持该功能"));
+}
+
+TEST_F(ChangeSexTest, WithoutAPillOneIsBoughtFirst) {
+    agree();
+    player.tapText("否");
+    server.expectNone();
+
+    agree();
+    player.tapText("购买使用");
+    EXPECT_THAT(server.commands(), testing::ElementsAre(15020, 13030));
+    EXPECT_EQ(server.expect(15020).body(), (Bytes{0, 0, 0x6D, 0x8A, 0, 1, 0, 1, 0, 4}));
+    EXPECT_EQ(server.expect(13030).body(), Bytes{1});
+}
+
+} // namespace
+} // namespace korivan::test

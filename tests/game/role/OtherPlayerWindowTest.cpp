@@ -1,0 +1,134 @@
+#include "core/GameDispatcher.hpp"
+#include "display/MovieClip.hpp"
+#include "game/role/events.hpp"
+#include "game/role/view/EquipItem.hpp"
+#include "game/role/view/EquipmentPanel.hpp"
+#include "game/role/view/FigureView.hpp"
+#include "game/role/view/PlayerView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "resources/PicLoadingContent.hpp"
+#include "standin/world/World.hpp"
+
+#include <gmock/gmock.h>
+
+namespace korivan::test {
+namespace {
+
+void lookAt(int id) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_OTHER_PLAYER, id);
+}
+
+class OtherPlayerWindowTest : public InWorld {
+protected:
+    void view(const SCMD13004& record, const SCMD15011& worn) {
+        lookAt(record.a_id);
+        server.expect<CCMD13004>().reply(record);
+        server.expect<CCMD15011>().reply(worn);
+    }
+    Ref<EquipItem> iconAt(int slot) { return screen.get<EquipmentPanel>()->itemAt(slot); }
+    std::string portrait() { return screen.get<PicLoadingContent>("portrait")->url(); }
+
+    SampleItem sword{.id = 601, .typeId = SampleGoods::kIronSword, .cell = 1};
+    const SampleItem gown{.id = 602, .typeId = 10902, .cell = 13};
+    SCMD13004 other{.a_id = 77,
+                    .f_sex = 2,
+                    .g_level = 40,
+                    .h_career = 2,
+                    .i_name = "林月如",
+                    .k_avoid = 321,
+                    .zd_peiou = "李逍",
+                    .zz2_intimacy = 1000};
+    SCMD15011 worn{.a_result = 1, .b_id = 77, .d_goodsList = {sword.entry(), gown.entry()}};
+};
+
+TEST_F(OtherPlayerWindowTest, ShowsThePlayerAndFetchesAnItemWhenItIsTapped) {
+    other.w0_horseTypeId = SampleGoods::kHorse;
+    other.w1_horseId = 900;
+    view(other, worn);
+    server.expect<CCMD15001>().reply(
+        SampleItem{.id = 900, .typeId = SampleGoods::kHorse, .strengthen = 3}.detail());
+    EXPECT_TRUE(screen.within("horseItem").shows("+3"));
+    EXPECT_FALSE(screen.has("horseItem/glow"));
+    EXPECT_EQ(portrait(), "assets/icon/figure/221.png");
+    advance(500);
+    screen.shot("role_other");
+
+    player.tap("intimacyHeart");
+    EXPECT_TRUE(screen.shows("亲密度等级：2 关系：点头之交"));
+    player.tap(iconAt(1));
+    const auto query = server.expect<CCMD15001>();
+    EXPECT_EQ(std::pair(query.a_playID, query.b_id), std::pair(77, sword.id));
+    sword.strengthen = 8;
+    query.reply(sword.detail());
+    EXPECT_TRUE(screen.shows("攻击"));
+    EXPECT_TRUE(screen.within(iconAt(1)).has("glow"));
+
+    player.tap("p_1");
+    EXPECT_EQ(screen.textOf("防御"), "321");
+    worn.c_fashionOnshow = 1;
+    view(other, worn);
+    EXPECT_EQ(portrait(), "assets/icon/figure/220.png");
+}
+
+TEST_F(OtherPlayerWindowTest, ARefusedWornListLeavesNoItemsOfTheLastPlayer) {
+    view(other, worn);
+    server.push(15011, SCMD15011{.a_result = 2});
+    server.push(15011, SCMD15011{.a_result = 1});
+    EXPECT_TRUE(iconAt(1)) << "Those answered somebody else's request.";
+
+    other.a_id = 78;
+    view(other, {.a_result = 2});
+    EXPECT_TRUE(screen.shows("角色不在线"));
+    EXPECT_FALSE(iconAt(1));
+    EXPECT_EQ(portrait(), "assets/icon/figure/220.png");
+}
+
+TEST_F(OtherPlayerWindowTest, AnAbsentPlayerClosesItAndTheOwnIdOpensTheOwnWindow) {
+    view(other, worn);
+    view({}, {.a_result = 2});
+    EXPECT_TRUE(screen.shows("该玩家不在线，无法查看！"));
+    EXPECT_FALSE(screen.has<PlayerView>());
+
+    lookAt(role.d_id);
+    EXPECT_TRUE(screen.has<FigureView>());
+    server.expectNone(13004);
+}
+
+class CharacterPlayTest : public WithStandIn {};
+
+TEST_F(CharacterPlayTest, ABotCanBeLookedAt) {
+    const standin::Bot& bot = standin::zoneOf(role).bots.begin()->second;
+    lookAt(bot.record.c_id);
+    advance(500);
+    EXPECT_TRUE(screen.within<PlayerView>().shows(bot.record.j_name));
+    player.tap(screen.get<EquipmentPanel>()->itemAt(2));
+    advance(500);
+    EXPECT_TRUE(screen.shows("套装信息"));
+    screen.shot("role_other_tip");
+    player.tap("p_2");
+    screen.shot("role_other_meridians");
+    player.tap("p_1").tap("fightValueBtn");
+    EXPECT_EQ(screen.textOf("PlayerName"), bot.record.j_name);
+}
+
+TEST_F(CharacterPlayTest, TakingTheWeaponOffEmptiesItsSlotAndLowersTheFightValue) {
+    player.tap("__btn_1_figure");
+    const int before = std::stoi(screen.textOf("__fightValue"));
+    player.tap(screen.get<EquipmentPanel>()->itemAt(1)).tap("unLoad");
+    EXPECT_FALSE(screen.get<EquipmentPanel>()->itemAt(1));
+    EXPECT_LT(std::stoi(screen.textOf("__fightValue")), before);
+}
+
+TEST_F(CharacterPlayTest, TheSexChangesWithAPillBoughtOnTheSpot) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::ROLE_CHANGE_SEX);
+    player.tapText("是").tapText("购买使用");
+    EXPECT_TRUE(screen.shows("恭喜您变性成功!"));
+    player.tapText("确定").tap("__btn_1_figure");
+    EXPECT_EQ(screen.get<PicLoadingContent>("portrait")->url(), "assets/icon/figure/020.png");
+    EXPECT_EQ(role.record.z1_jin, 200);
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,145 @@
+// What the character window asks for: riding, scores and titles; and the change of sex.
+#include "game/achievements/records.hpp"
+#include "game/items/GoodsBasic.hpp"
+#include "game/mounts/records.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
+#include <set>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kDone = 1;
+
+// Riding.
+
+/// An empty `mount` puts the role on foot.
+void seat(Role& role, const ItemStack& mount) {
+    SCMD13001& record = role.record;
+    const auto speedOf = [&role](int typeId) {
+        const Ref<GoodsBasic> basic = role.server.files.goods(typeId);
+        return basic ? basic->speed : 0;
+    };
+    record.z6_speed += speedOf(mount.typeId) - speedOf(record.za0_horseTypeID);
+    record.za0_horseTypeID = mount.typeId;
+    record.za1_horseId = mount.id;
+    tellThoseWhoSee(role, 12010, SCMD12010{role.id(), record.z6_speed, mount.typeId, mount.id});
+}
+
+void ride(Request& request, const CCMD16002& order) {
+    constexpr int kNoSuchMount = 2;
+    const ItemStack* const item = request.role.state<Inventory>().find(order.a_id);
+    const bool isMount = item != nullptr && request.server.files.goods(item->typeId)->isMount();
+    if (isMount) {
+        seat(request.role, *item);
+    }
+    const SCMD13001& record = request.role.record;
+    request.reply(SCMD16002{isMount ? kDone : kNoSuchMount, record.za1_horseId, record.za0_horseTypeID,
+                            record.z6_speed});
+}
+
+void dismount(Request& request) {
+    seat(request.role, {});
+    request.reply(SCMD16003{kDone, request.role.record.z6_speed});
+}
+
+// Titles. Each is earned at a level, and must be claimed before it is worn.
+
+struct TitleGoal {
+    int id;
+    int level;
+};
+
+constexpr TitleGoal kTitleGoals[] = {{111, 10}, {112, 30}, {113, 60}};
+
+struct ClaimedTitles {
+    std::set<int> ids;
+};
+
+bool wearsTitle(const Role& role, int id) {
+    return std::ranges::count(charmTitleIds(role.record.zq_charmTitle), id) > 0;
+}
+
+void setTitleWorn(Role& role, int id, bool isWorn) {
+    std::erase_if(role.record.zq_charmTitle, [id](const CharmNode& title) { return title.a_id == id; });
+    if (isWorn) {
+        role.record.zq_charmTitle.push_back({id});
+    }
+    sendRecord(role);
+}
+
+void listTitles(Request& request) {
+    Role& role = request.role;
+    SCMD38008 reply;
+    for (const TitleGoal& goal : kTitleGoals) {
+        const int steps =
+            int{role.level() >= goal.level} + int{role.state<ClaimedTitles>().ids.contains(goal.id)};
+        reply.b_normalList.push_back(
+            {.a_id = goal.id, .c_complete = steps, .d_used = int{wearsTitle(role, goal.id)}});
+    }
+    request.reply(reply);
+}
+
+void claimTitle(Request& request, const CCMD38011& claim) {
+    constexpr int kNotEarned = 3;
+    const TitleGoal* const goal = std::ranges::find(kTitleGoals, int{claim.a_id}, &TitleGoal::id);
+    const bool isEarned = goal != std::end(kTitleGoals) && request.role.level() >= goal->level;
+    if (isEarned) {
+        request.role.state<ClaimedTitles>().ids.insert(goal->id);
+        setTitleWorn(request.role, goal->id, true);
+    }
+    request.reply(SCMD38009{isEarned ? kDone : kNotEarned, claim.a_id});
+}
+
+void wearTitle(Request& request, const CCMD38009& order) {
+    constexpr int kNotClaimed = 3;
+    const bool isClaimed = request.role.state<ClaimedTitles>().ids.contains(order.a_id);
+    if (isClaimed) {
+        setTitleWorn(request.role, order.a_id, true);
+    }
+    request.reply(SCMD38009{isClaimed ? kDone : kNotClaimed, order.a_id});
+}
+
+void takeOffTitle(Request& request, const CCMD38009& order) {
+    setTitleWorn(request.role, order.a_id, false);
+    request.reply(SCMD38009{kDone, order.a_id});
+}
+
+// The change of sex.
+
+void changeSex(Request& request) {
+    constexpr int kPill = 28042;
+    constexpr int kTooLittleGold = 4;
+    constexpr int kChanged = 7;
+    if (!takeItems(request.role, kPill)) {
+        request.reply(SCMD13030{kTooLittleGold});
+        return;
+    }
+    SCMD13001& record = request.role.record;
+    record.i_sex = record.i_sex == PlayerBaseVo::kMale ? PlayerBaseVo::kFemale : PlayerBaseVo::kMale;
+    request.reply(SCMD13030{kChanged});
+    sendRecord(request.role);
+}
+
+const Feature kCharacter("character", [](Handlers& handlers) {
+    handlers.on<CCMD16002>(ride);
+    handlers.on(16003, dismount);
+    handlers.on(13027, [](Request& request) {
+        request.reply(SCMD13027{.a_sportScore = request.role.record.zo2_jingjiScore});
+    });
+    handlers.on(38008, listTitles);
+    handlers.on<CCMD38011>(claimTitle);
+    handlers.on<CCMD38009>(wearTitle);
+    handlers.on<CCMD38009>(takeOffTitle, 38010);
+    handlers.on(13030, changeSex);
+    // The sample world has no solo dungeon to have a grade in.
+    handlers.ignore(35010);
+});
+
+} // namespace
+} // namespace korivan::standin
