@@ -295,7 +295,7 @@ void DialogView::writeLinks(const PageContent& content) {
     for (const auto& [key, label] : content.links) {
         const std::string link = fmt::format("<font size='26'>{}</font>", linkTo(key, label));
         const int linesBefore = answerText_->numLines();
-        std::string gap = onLine > 0 ? "   " : "";
+        const char* gap = onLine > 0 ? "   " : "";
         answerText_->setHtmlText(html + gap + link);
         if (onLine == kAnswersPerLine || (onLine > 0 && answerText_->numLines() > linesBefore)) {
             gap = "\n";
