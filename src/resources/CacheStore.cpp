@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kIndexPrefix = "cache/";
 constexpr std::string_view kHttp = "http://";
-constexpr std::string_view kAccountStorePrefix = "Ostrel.dorsk.";
+/// Where `SharedData` keeps its records, the account among them.
+constexpr std::string_view kAccountStorePrefix = "ice_data/";
 constexpr const char* kBytesField = "byte";
 constexpr const char* kVersionField = "version";
 

@@ -180,6 +180,8 @@ TEST_F(LocalCache, NoUrlLeavesTheAppFolderOrTouchesAnotherRecord) {
     http.reply("http://host/", "x");
     load("http://host/a.dat");
     load("http://host/selvane_localCache");
+    load("http://host/ice_data/Ostrel.dorsk.");
+    EXPECT_FALSE(store.records.contains("ice_data/Ostrel.dorsk."));
     EXPECT_TRUE(store.records.contains("a.dat"));
     EXPECT_TRUE(store.records[CacheStore::LOCAL_CACHE].contains("cache/a.dat"));
 }
