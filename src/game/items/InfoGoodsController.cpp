@@ -20,7 +20,8 @@ namespace korivan {
 namespace {
 
 constexpr int kBattleReportLevel = 35;
-constexpr double kTemplatePictureDrop = 16;
+/// What fits beside the two indented lines of an item's text.
+constexpr int kPictureSide = 31;
 
 GoodsListManage& store() {
     return GoodsListManage::getInstance();
@@ -28,6 +29,14 @@ GoodsListManage& store() {
 
 void send(int command, RecordView request) {
     CustomSocket::getInstance().sendMessage(command, request);
+}
+
+Ref<PicLoadingContent> pictureOf(int id, int typeId, const SCMD15000* detail = nullptr) {
+    Ref<PicLoadingContent> picture = getEquipTooltipPic(id, typeId, 0, detail, kPictureSide, kPictureSide);
+    if (picture) {
+        picture->myWidth = picture->myHeight = kPictureSide;
+    }
+    return picture;
 }
 
 void askForBattleReport(int id) {
@@ -95,14 +104,11 @@ void InfoGoodsController::onTemplateDetail(const GoodsDetailChange& change) {
 
 void InfoGoodsController::compareWithWeapon(int typeId) {
     const std::string offered = store().getEquipDynamicByTypeID(typeId);
-    const Ref<PicLoadingContent> picture = getEquipTooltipPic(0, typeId);
-    if (picture) {
-        picture->setY(picture->y() + kTemplatePictureDrop);
-    }
+    const Ref<PicLoadingContent> picture = pictureOf(0, typeId);
     if (const Ref<GoodsInfo> worn = FigureManager::getInstance().getFigureEquip(EquipmentVo::kWeapon)) {
         doubleView_->setText(offered, picture,
                              store().getEquipProp(worn->id, worn->typeId, GoodsListManage::FIGUREPANEL),
-                             getEquipTooltipPic(worn->id, worn->typeId));
+                             pictureOf(worn->id, worn->typeId));
     } else {
         doubleView_->setText(offered, picture, {}, {});
     }
@@ -114,9 +120,8 @@ bool InfoGoodsController::isWaiting() const {
 
 void InfoGoodsController::showItem(const SCMD15000& detail, bool withCloseButton) {
     const Ref<GoodsBasic> basic = store().getBasicGood(detail.b_typeID);
-    const Ref<PicLoadingContent> picture = basic && basic->isEquipment()
-                                               ? getEquipTooltipPic(detail.a_id, detail.b_typeID, 0, &detail)
-                                               : nullptr;
+    const Ref<PicLoadingContent> picture =
+        basic && basic->isEquipment() ? pictureOf(detail.a_id, detail.b_typeID, &detail) : nullptr;
     myInfoView->setText(store().getGoodsInfo(detail), picture, withCloseButton);
 }
 

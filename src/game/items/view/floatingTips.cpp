@@ -12,6 +12,7 @@ namespace korivan {
 namespace {
 
 constexpr double kMargin = 5;
+constexpr double kTextSize = 14;
 constexpr double kLeading = 2;
 constexpr double kWidestText = 220;
 constexpr double kTextSlack = 20;
@@ -25,7 +26,7 @@ constexpr double kFallbackY = 100;
 
 FloatingTipBox::FloatingTipBox(std::string_view html) {
     const auto field = place<TextField>(*this, kMargin, kMargin);
-    field->setDefaultTextFormat({.align = TextAlign::Left, .leading = kLeading});
+    field->setDefaultTextFormat({.size = kTextSize, .align = TextAlign::Left, .leading = kLeading});
     field->setSelectable(false);
     field->setMouseEnabled(false);
     field->setHtmlText(fmt::format("<font color='#FFFFFF'>{}</font>", html));

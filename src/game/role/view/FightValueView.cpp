@@ -21,6 +21,7 @@ constexpr double kGroupButtonGap = 8;
 constexpr Rect kSections{kTop.x + kTop.width - 7 - 435, kTop.y + kTop.height + 9, 435, 318};
 constexpr double kSectionTitleHeight = 32;
 constexpr unsigned kScrollSkin = 3;
+constexpr double kScrollBarRoom = 19;
 
 int contentHeightOf(std::size_t sectionCount) {
     switch (sectionCount) {
@@ -34,7 +35,7 @@ int contentHeightOf(std::size_t sectionCount) {
 Ref<CustomVScrollPane> makeSectionPane(const FightValueSubVO& section, int height) {
     const auto ways = make<FightValueSubContenView>();
     ways->updateContentData(section.list, height);
-    auto pane = make<CustomVScrollPane>(ways->width(), height, kScrollSkin);
+    auto pane = make<CustomVScrollPane>(ways->width() + kScrollBarRoom, height, kScrollSkin);
     pane->setContent(make<ScrollPaneContent>());
     pane->content()->addChild(ways);
     pane->addedStageWheelEventListener();

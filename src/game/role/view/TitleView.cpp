@@ -15,7 +15,7 @@
 namespace korivan {
 namespace {
 
-constexpr Rect kList{38, 52, 286, 352};
+constexpr Rect kList{38, 52, 306, 352};
 constexpr unsigned kScrollSkin = 3;
 constexpr double kRowGap = 3;
 constexpr double kLastButtonX = 226;
