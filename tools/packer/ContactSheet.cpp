@@ -10,6 +10,8 @@
 #include "packer/PackError.hpp"
 #include "platform/AppFolder.hpp"
 
+#include <cmath>
+
 namespace korivan::packer {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "display/art/format.hpp"
 #include "platform/AppFolder.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "game/sync/fightRecords.hpp"
 #include "game/sync/records.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "game/sync/fightRecords.hpp"
 #include "ui/messages/Message.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

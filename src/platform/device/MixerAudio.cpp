@@ -63,10 +63,6 @@ public:
         }
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        // Without a window, nobody else frees what SDL keeps for itself.
-        if (SDL_WasInit(0) == 0) {
-            SDL_Quit();
-        }
     }
 
     bool playMusic(const std::string& relativeUrl, int repetitions, double volume) override {
@@ -105,8 +101,10 @@ private:
     Mix_Chunk* decoded(const std::string& name, const Bytes& file) {
         const auto [known, isNew] = effects_.try_emplace(name, nullptr, Mix_FreeChunk);
         if (isNew) {
-            known->second.reset(
-                Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE));
+            // Closed here, because the mixer leaks the stream of a file that is too short to recognise.
+            const std::unique_ptr<SDL_RWops, int (*)(SDL_RWops*)> stream(
+                SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+            known->second.reset(Mix_LoadWAV_RW(stream.get(), SDL_FALSE));
         }
         return known->second.get();
     }

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <set>
+#include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

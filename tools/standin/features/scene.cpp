@@ -8,6 +8,8 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 
+#include <algorithm>
+
 namespace korivan::standin {
 namespace {
 

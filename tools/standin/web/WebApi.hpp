@@ -4,6 +4,7 @@
 #include "platform/Http.hpp"
 
 #include <map>
+#include <optional>
 
 namespace korivan::standin {
 

@@ -3,6 +3,8 @@
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
 
+#include <algorithm>
+
 namespace korivan::standin {
 namespace {
 

@@ -11,6 +11,8 @@
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "game/scene/Scene.hpp"
 #include "ui/place.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

@@ -33,6 +33,8 @@
 #include "ui/widgets/CustomNumber.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <cmath>
+
 namespace korivan {
 namespace {
 

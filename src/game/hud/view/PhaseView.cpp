@@ -26,6 +26,8 @@
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/place.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

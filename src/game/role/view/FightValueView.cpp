@@ -10,6 +10,8 @@
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/scrolling/ScrollPaneContent.hpp"
 
+#include <cmath>
+
 namespace korivan {
 namespace {
 

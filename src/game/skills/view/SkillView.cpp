@@ -18,6 +18,8 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
