@@ -1,8 +1,8 @@
 #include "packer/art/Package.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
-#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
