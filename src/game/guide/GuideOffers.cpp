@@ -12,7 +12,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/icons/icons.hpp"
-#include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -89,9 +89,7 @@ void GuideOffers::onItemExpired(const SCMD16009& reply) {
 }
 
 void GuideOffers::onFlyHorseBought(const SCMD16010& reply) {
-    if (const std::string text = textOfCode(kPurchaseTexts, reply.a_result); !text.empty()) {
-        Message::show(text);
-    }
+    toastResult(kPurchaseTexts, reply.a_result);
     if (reply.a_result == SCMD16010::kBought && buyFlyHorse_) {
         buyFlyHorse_->setIsPop(false);
     }

@@ -18,7 +18,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
-#include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include <algorithm>
@@ -102,9 +102,7 @@ void UnlockPreviews::claim(int rank) {
 }
 
 void UnlockPreviews::onClaimed(const SCMD30079& reply) {
-    if (const std::string text = textOfCode(kClaimTexts, reply.a_result); !text.empty()) {
-        Message::show(text);
-    }
+    toastResult(kClaimTexts, reply.a_result);
     if (reply.a_result != SCMD30079::kClaimed) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/map/SceneManager.hpp"
 
+#include "base/isListed.hpp"
 #include "base/number.hpp"
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
@@ -27,10 +28,6 @@ constexpr int kFirstTeamDungeon = 911;
 constexpr std::array kMysteriousShopScenes{1006, 1012, 1018, 1024};
 /// Actors this many pixels off the screen still count as on it.
 constexpr double kScreenMargin = 100;
-
-bool isListed(const auto& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 void setSceneFlags(int kind, int mapId) {
     SceneCommon& flags = SceneCommon::getInstance();

@@ -1,5 +1,6 @@
 #include "game/quests/FlyShoes.hpp"
 
+#include "base/isListed.hpp"
 #include "core/CodeText.hpp"
 #include "core/ErrorStrUtil.hpp"
 #include "game/quests/AutoWalk.hpp"
@@ -45,10 +46,6 @@ constexpr CodeText kRefusals[] = {
 };
 /// These have the texts of every teleport.
 constexpr std::array kSharedRefusals{11, 12, 13, 14, 15, 16, 21, 22, 31, 32, 33, 34, 35, 36};
-
-bool isListed(const auto& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "game/quests/view/TaskView.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <algorithm>
 
@@ -39,12 +40,6 @@ constexpr CodeText kSpendTokensResults[] = {{kDone, "成功"}, {2, "副本令不
 
 void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
-}
-
-void report(std::span<const CodeText> texts, int code) {
-    if (const std::string text = textOfCode(texts, code); !text.empty()) {
-        Message::show(text);
-    }
 }
 
 template <class Entry, class Record>
@@ -106,11 +101,11 @@ void QuestEntrusting::hearReplies() {
     socket.addCmdListener(kStart, this, &QuestEntrusting::onStarted);
     socket.addCmdListener(kTokenQuote, this, &QuestEntrusting::onTokenQuote);
     socket.addCmdListener(kFinishNow, this,
-                          [](const SCMD30014& reply) { report(kFinishNowResults, reply.a_result); });
+                          [](const SCMD30014& reply) { toastResult(kFinishNowResults, reply.a_result); });
     socket.addCmdListener(kFinishTradeRun, this,
-                          [](const SCMD30015& reply) { report(kTradeRunResults, reply.a_result); });
+                          [](const SCMD30015& reply) { toastResult(kTradeRunResults, reply.a_result); });
     socket.addCmdListener(kSpendTokens, this,
-                          [](const SCMD30023& reply) { report(kSpendTokensResults, reply.a_resultCode); });
+                          [](const SCMD30023& reply) { toastResult(kSpendTokensResults, reply.a_resultCode); });
 }
 
 void QuestEntrusting::onList(const SCMD30002& reply) {
@@ -121,7 +116,7 @@ void QuestEntrusting::onList(const SCMD30002& reply) {
 
 void QuestEntrusting::onEntrustQuote(const SCMD30013& reply) {
     if (reply.a_result != kDone) {
-        report(kEntrustQuoteResults, reply.a_result);
+        toastResult(kEntrustQuoteResults, reply.a_result);
         return;
     }
     if (reply.d_completeNum <= 0) {
@@ -131,7 +126,7 @@ void QuestEntrusting::onEntrustQuote(const SCMD30013& reply) {
 }
 
 void QuestEntrusting::onStarted(const SCMD30012& reply) {
-    report(kStartResults, reply.a_result);
+    toastResult(kStartResults, reply.a_result);
     if (reply.a_result == kDone) {
         send(kList);
         entrustPage_->resetTotal();
@@ -140,7 +135,7 @@ void QuestEntrusting::onStarted(const SCMD30012& reply) {
 
 void QuestEntrusting::onTokenQuote(const SCMD30022& reply) {
     if (reply.a_result != kDone) {
-        report(kTokenQuoteResults, reply.a_result);
+        toastResult(kTokenQuoteResults, reply.a_result);
         return;
     }
     if (reply.d_completeNum <= 0) {

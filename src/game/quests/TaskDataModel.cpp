@@ -1,4 +1,5 @@
 #include "game/quests/TaskDataModel.hpp"
+#include "base/isListed.hpp"
 #include "game/sync/SceneController.hpp"
 
 #include "core/GameDispatcher.hpp"
@@ -22,10 +23,6 @@ namespace {
 /// Below this level these quests stand behind all others, so that the tracker follows the story first.
 constexpr int kLateQuestLevel = 31;
 constexpr std::array kLateQuests{40112, 40121, 71000, 71001, 71002};
-
-bool isListed(const auto& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 Ref<TaskVO> findById(const TaskVOList& quests, int id) {
     const auto found = std::ranges::find(quests, id, [](const Ref<TaskVO>& quest) { return quest->id; });

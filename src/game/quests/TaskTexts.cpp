@@ -1,5 +1,6 @@
 #include "game/quests/TaskTexts.hpp"
 
+#include "base/isListed.hpp"
 #include "base/number.hpp"
 #include "base/text.hpp"
 #include "core/StringTool.hpp"
@@ -106,10 +107,6 @@ constexpr CareerWeapon kPurpleWeapons[] = {{1, 19002, "飞星剑"},
                                            {3, 19016, "爆炎弓"},
                                            {4, 19023, "太乙法剑"},
                                            {5, 19040, "峰峦剑"}};
-
-bool isListed(const auto& list, int value) {
-    return std::ranges::find(list, value) != list.end();
-}
 
 bool mayFly(const TaskVO& quest) {
     const bool fliesOnlyBack =

@@ -11,6 +11,7 @@
 #include "game/shops/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <algorithm>
 
@@ -79,9 +80,7 @@ void MallController::onPurchase(const SCMD15020& reply) {
     if (reply.a_result == kBought) {
         takePurchase(reply);
     }
-    if (const std::string text = textOfCode(kResults, reply.a_result); !text.empty()) {
-        Message::show(text);
-    }
+    toastResult(kResults, reply.a_result);
     if (!reply.h_goodsList.empty()) {
         dispatcher.dispatchEvent(EventName::SHOP_BUY_END, reply.h_goodsList.front().b_typeId);
     }

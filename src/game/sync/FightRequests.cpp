@@ -11,6 +11,7 @@
 #include "game/sync/events.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <algorithm>
 
@@ -157,7 +158,7 @@ void FightRequests::handler20005(const SCMD20005& refusal) {
 }
 
 void FightRequests::handler20100(const SCMD20100& gathering) {
-    toast(kGatherTexts, gathering.a_result);
+    toastResult(kGatherTexts, gathering.a_result);
     if (gathering.a_result == kGoddessCaught) {
         send(41008, CCMD41008{own().id});
     }

@@ -10,6 +10,7 @@
 #include "game/sync/SceneReplies.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "game/sync/records.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -80,7 +81,7 @@ void MovementSync::handler12062(const SCMD12062& flight) {
     if (flight.b_error != kRefusedWhileCultivating) {
         MouseCursor::getInstance().setState(MouseCursor::NORMAL);
     }
-    toast(kFlightRefusals, flight.b_error);
+    toastResult(kFlightRefusals, flight.b_error);
 }
 
 void MovementSync::handler12110(const SCMD12110& correction) {

@@ -15,6 +15,7 @@
 #include "game/sync/records.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 namespace korivan {
@@ -84,7 +85,7 @@ SceneFeatureSync::SceneFeatureSync(SceneReplies& replies) {
     replies.on(12201, this, [](const SCMD12201& ore) { model().removeOreBody(ore.a_id); });
     replies.on(12301, this, [](const SCMD12301& jewel) { model().addJewelElement(jewelOf(jewel)); });
     replies.on(12302, this, &SceneFeatureSync::handler12302);
-    replies.on(12400, this, [](const SCMD12400& refusal) { toast(kHangSceneRefusals, refusal.a_error); });
+    replies.on(12400, this, [](const SCMD12400& refusal) { toastResult(kHangSceneRefusals, refusal.a_error); });
     replies.on(12401, this, &SceneFeatureSync::handler12401);
 }
 
@@ -133,7 +134,7 @@ void SceneFeatureSync::handler12200(const SCMD12200& ore) {
 }
 
 void SceneFeatureSync::handler12302(const SCMD12302& pickUp) {
-    toast(kPickUpTexts, pickUp.a_errorCode);
+    toastResult(kPickUpTexts, pickUp.a_errorCode);
     const bool isPicked = pickUp.a_errorCode == SCMD12302::kPicked;
     if (isPicked || pickUp.a_errorCode == SCMD12302::kAlreadyTaken) {
         model().removeJewelElement(pickUp.c_jewelID);

@@ -1,12 +1,10 @@
 #include "game/sync/SyncPart.hpp"
 
-#include "core/CodeText.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/events.hpp"
-#include "ui/messages/Message.hpp"
 
 namespace korivan {
 
@@ -32,12 +30,6 @@ Ref<PlayerBaseVo> SyncPart::playerRecord(int id) {
 
 void SyncPart::send(int command, RecordView request) {
     CustomSocket::getInstance().sendMessage(command, request);
-}
-
-void SyncPart::toast(std::span<const CodeText> texts, int code) {
-    if (const std::string text = textOfCode(texts, code); !text.empty()) {
-        Message::show(text);
-    }
 }
 
 void SyncPart::systemMessage(std::string text) {

@@ -4,15 +4,12 @@
 #include "core/Controller.hpp"
 #include "net/Record.hpp"
 
-#include <span>
-
 namespace korivan {
 
 class PlayerBaseVo;
 class Scene;
 class SceneManager;
 class SceneReplies;
-struct CodeText;
 
 class SyncPart : public Controller {
 protected:
@@ -24,8 +21,6 @@ protected:
     static Ref<PlayerBaseVo> playerRecord(int id);
 
     static void send(int command, RecordView request = {});
-    /// Shows nothing for a code that the table lacks.
-    static void toast(std::span<const CodeText> texts, int code);
     void systemMessage(std::string text);
 };
 

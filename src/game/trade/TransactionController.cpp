@@ -14,6 +14,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <fmt/format.h>
 
@@ -58,12 +59,6 @@ constexpr CodeText kTradeResults[] = {
     {SCMD18011::kAnomaly, "本次交易存在异常数据，请尽快与GM联系以确保您的帐户安全"},
     {SCMD18011::kItemsChanged, "交易物品发生改变，交易失败"},
 };
-
-void showResult(std::span<const CodeText> table, int code) {
-    if (const std::string text = textOfCode(table, code); !text.empty()) {
-        Message::show(text);
-    }
-}
 
 void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
@@ -114,7 +109,7 @@ void TransactionController::riseRequesition(int playerId) {
 }
 
 void TransactionController::onRiseRequesitionHandler(const SCMD18000& reply) {
-    showResult(kInvitationResults, reply.a_result);
+    toastResult(kInvitationResults, reply.a_result);
 }
 
 void TransactionController::onRejectHandler(const SCMD18010& notice) {
@@ -160,7 +155,7 @@ void TransactionController::confirmRequesition(int result, int playerId) {
 }
 
 void TransactionController::onConfirmRequesitionHandler(const SCMD18002& reply) {
-    showResult(kAnswerResults, reply.a_result);
+    toastResult(kAnswerResults, reply.a_result);
 }
 
 // The window
@@ -206,7 +201,7 @@ void TransactionController::dropItemToSwap(int type, int itemId, int number, int
 }
 
 void TransactionController::onDropItemToSwapHandler(const SCMD18003& reply) {
-    showResult(kOfferRefusals, reply.a_result);
+    toastResult(kOfferRefusals, reply.a_result);
     if (pendingOffers_.empty()) {
         return;
     }
@@ -229,7 +224,7 @@ void TransactionController::removeItem(int itemId, int number, int typeId) {
 }
 
 void TransactionController::onRemoveItemHandler(const SCMD18012& reply) {
-    showResult(kTakeBackRefusals, reply.a_result);
+    toastResult(kTakeBackRefusals, reply.a_result);
 }
 
 // The partner's offer
@@ -270,7 +265,7 @@ void TransactionController::confirm() {
 }
 
 void TransactionController::onConfirmHandler(const SCMD18011& reply) {
-    showResult(kTradeResults, reply.a_result);
+    toastResult(kTradeResults, reply.a_result);
     if (!view_) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/map/view/SmallMap.hpp"
 
+#include "base/isListed.hpp"
 #include "core/TimerManager.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Shape.hpp"
@@ -38,13 +39,9 @@ SceneManager& model() {
     return SceneManager::getInstance();
 }
 
-bool isAmong(int value, std::span<const int> values) {
-    return std::ranges::find(values, value) != values.end();
-}
-
 bool showsPlayers() {
     return baseSceneId(model().currentId) != kSceneWithoutPlayers &&
-           (isAmong(model().sceneKind(), kKindsWithPlayers) ||
+           (isListed(kKindsWithPlayers, model().sceneKind()) ||
             ServerGymkManager::getInstance().state == ServerGymkManager::kInLeague);
 }
 
@@ -53,7 +50,7 @@ bool deservesMark(const PlayerBaseVo& player) {
     if (!showsPlayers() || player.id == self.id) {
         return false;
     }
-    return model().sceneKind() != kGuildWar || isAmong(player.isDart, kFlagCarriers) ||
+    return model().sceneKind() != kGuildWar || isListed(kFlagCarriers, player.isDart) ||
            player.bangName() == self.bangName();
 }
 
@@ -118,7 +115,7 @@ void SmallMap::listenToContents() {
     scene.addEventListener(SceneManager::ADDNPC, this,
                            [this](const Ref<NPCVo>& npc) { mark(npcs_, npc->id, npc, hasSecondNpcLook()); });
     scene.addEventListener(SceneManager::ADDMONSTER, this, [this](const Ref<MonsterVo>& monster) {
-        if (isAmong(model().sceneKind(), kKindsWithMonsters)) {
+        if (isListed(kKindsWithMonsters, model().sceneKind())) {
             mark(monsters_, monster->id, monster);
         }
     });
