@@ -104,8 +104,9 @@ void QuestEntrusting::hearReplies() {
                           [](const SCMD30014& reply) { toastResult(kFinishNowResults, reply.a_result); });
     socket.addCmdListener(kFinishTradeRun, this,
                           [](const SCMD30015& reply) { toastResult(kTradeRunResults, reply.a_result); });
-    socket.addCmdListener(kSpendTokens, this,
-                          [](const SCMD30023& reply) { toastResult(kSpendTokensResults, reply.a_resultCode); });
+    socket.addCmdListener(kSpendTokens, this, [](const SCMD30023& reply) {
+        toastResult(kSpendTokensResults, reply.a_resultCode);
+    });
 }
 
 void QuestEntrusting::onList(const SCMD30002& reply) {

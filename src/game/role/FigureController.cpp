@@ -17,7 +17,7 @@
 #include "game/role/view/PointsView.hpp"
 #include "game/role/view/attributePanels.hpp"
 #include "ui/AssetManagement.hpp"
-#include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -192,8 +192,8 @@ void FigureController::onPutOn(const SCMD15030& reply) {
 void FigureController::onTakenOff(const SCMD15031& reply) {
     if (reply.a_result == kDone) {
         followChangeOfEquipment(reply.b_id);
-    } else if (const std::string refusal = textOfCode(kTakeOffRefusals, reply.a_result); !refusal.empty()) {
-        Message::show(refusal);
+    } else {
+        toastResult(kTakeOffRefusals, reply.a_result);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "resources/PicLoadingContent.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -80,9 +81,7 @@ void PhaseController::onWornList(const SCMD15011& reply) {
         }
         return;
     }
-    if (const std::string refusal = textOfCode(kWornListRefusals, reply.a_result); !refusal.empty()) {
-        Message::show(refusal);
-    }
+    toastResult(kWornListRefusals, reply.a_result);
     if (awaitsWornList_ && playerView_ && playerView_->isPop() && OtherPlayer::getInstance().id != 0) {
         // The window has the new player's name already, and must not keep the last one's items under it.
         equipment.createEquipment({}, 0);
@@ -94,8 +93,8 @@ void PhaseController::onItemDetail(const SCMD15000& detail) {
     if (!playerView_ || !playerView_->isPop() || detail.a_id == 0) {
         return;
     }
-    auto& store = GoodsListManage::getInstance();
-    const std::string tip = store.getGoodsProperty(detail);
+    const auto& store = GoodsListManage::getInstance();
+    const std::string tip = store.getGoodsInfo(detail);
     const Ref<GoodsBasic> basic = store.getBasicGood(detail.b_typeID);
     playerView_->setTooltip(detail.a_id, tip, getEquipTooltipPic(detail.a_id, detail.b_typeID, 0, &detail),
                             basic && basic->isMount(), detail.l0_strengthen);

@@ -85,7 +85,8 @@ SceneFeatureSync::SceneFeatureSync(SceneReplies& replies) {
     replies.on(12201, this, [](const SCMD12201& ore) { model().removeOreBody(ore.a_id); });
     replies.on(12301, this, [](const SCMD12301& jewel) { model().addJewelElement(jewelOf(jewel)); });
     replies.on(12302, this, &SceneFeatureSync::handler12302);
-    replies.on(12400, this, [](const SCMD12400& refusal) { toastResult(kHangSceneRefusals, refusal.a_error); });
+    replies.on(12400, this,
+               [](const SCMD12400& refusal) { toastResult(kHangSceneRefusals, refusal.a_error); });
     replies.on(12401, this, &SceneFeatureSync::handler12401);
 }
 

@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "display/MovieClip.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/role/events.hpp"
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/EquipmentPanel.hpp"
@@ -64,6 +65,8 @@ TEST_F(OtherPlayerWindowTest, ShowsThePlayerAndFetchesAnItemWhenItIsTapped) {
     query.reply(sword.detail());
     EXPECT_TRUE(screen.shows("攻击"));
     EXPECT_TRUE(screen.within(iconAt(1)).has("glow"));
+    EXPECT_FALSE(GoodsListManage::getInstance().getDynamic(sword.id))
+        << "The store keeps no stranger's item.";
 
     player.tap("p_1");
     EXPECT_EQ(screen.textOf("防御"), "321");
