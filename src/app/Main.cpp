@@ -25,10 +25,12 @@
 #include "game/shell/GameView.hpp"
 #include "platform/DeviceWindow.hpp"
 #include "platform/Loop.hpp"
+#include "platform/RecordStore.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/ComponentManager.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/PopUpManager.hpp"
 #include "ui/windows/ResLoading.hpp"
@@ -38,6 +40,14 @@ namespace {
 
 /// The code of no store channel, so that every share service is offered.
 constexpr const char* kShareChannel = "str";
+
+void warnIfNothingIsKept() {
+    constexpr const char* kProbe = "probe";
+    auto& store = Instances::require<RecordStore>();
+    if (!store.write(kProbe, {{kProbe, true}}) || !store.remove(kProbe)) {
+        Message::show("无法保存本地数据，本次的设置不会保留");
+    }
+}
 
 } // namespace
 
@@ -220,7 +230,9 @@ void Main::setLoaderProgress() {
     BackgroundSoundController& music = BackgroundSoundController::getInstance();
     music.setStart(true);
     music.turnOn();
-    device_->addscene = true;
+    if (!std::exchange(device_->addscene, true)) {
+        warnIfNothingIsKept();
+    }
     Funnel::sendStep(Funnel::Step::FirstScene);
 }
 

@@ -17,6 +17,9 @@
 namespace korivan {
 namespace {
 
+constexpr int kAskSceneContents = 12002;
+constexpr int kEnterScene = 12005;
+
 /// These come so often that they would drown the test history.
 constexpr int kUntracedReplies[] = {60000, 12008, 12011, 60001};
 
@@ -77,12 +80,24 @@ void CustomSingleSocket::sendMessage(int command, RecordView record) {
         return;
     }
     try {
-        socket_->write(encodeFrame(command, packageData(record)));
+        Bytes body = packageData(record);
+        socket_->write(encodeFrame(command, body));
+        if (command == kEnterScene || command == kAskSceneContents) {
+            replies_->await(socketSN, {command, std::move(body)});
+        }
     } catch (const std::length_error& error) {
         debug("request refused", command, error.what());
         return;
     }
     openWaitPopUpOf(command);
+}
+
+void CustomSingleSocket::takeOverFrom(int lostSocketSN) {
+    for (const Frame& request : replies_->takeUnanswered(lostSocketSN)) {
+        if (connected()) {
+            socket_->write(encodeFrame(request.command, request.body));
+        }
+    }
 }
 
 void CustomSingleSocket::createSocket() {
@@ -102,6 +117,7 @@ void CustomSingleSocket::connect(const std::string& host, int hostPort) {
         createSocket();
     }
     frames_.clear();
+    replies_->takeUnanswered(socketSN);
     socket_->connect(substituted(host), hostPort);
 }
 

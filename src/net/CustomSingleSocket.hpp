@@ -30,6 +30,9 @@ public:
 
     /// Drops the request when the connection is not open or the record cannot be encoded.
     void sendMessage(int command, RecordView record = {});
+    /// Takes over the requests of a lost connection that the player is still waiting behind a loading screen
+    /// for.
+    void takeOverFrom(int lostSocketSN);
 
     const int socketSN;
     std::string ip;

@@ -157,6 +157,7 @@ void CustomSocket::retry() {
 void CustomSocket::dropSideConnection(int socketSN) {
     if (socketDic_.erase(socketSN) > 0) {
         mainSocket().sendMessage(kSideLost, CCMD10031{socketSN});
+        mainSocket().takeOverFrom(socketSN);
     }
 }
 

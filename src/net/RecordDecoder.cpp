@@ -8,6 +8,9 @@ namespace {
 
 using wire::valueAt;
 
+/// A list may end early, but two bytes must not make the game build thousands of blank rows.
+constexpr std::size_t kMostBlankElements = 500;
+
 /// The same field of many elements, on the wire and in memory.
 struct Column {
     const std::uint8_t* source;
@@ -119,6 +122,9 @@ private:
             return;
         }
         for (std::size_t i = 0; i < elements.count; ++i) {
+            if (elements.count - i > in_.remaining() + kMostBlankElements) {
+                throw FormatError("a list is far longer than its body");
+            }
             readRecord(layout, elements.first + i * stride);
         }
     }

@@ -82,7 +82,20 @@ bool ReplyDispatcher::hasCmdListener(int command) const {
     return cmdArray_.contains(command);
 }
 
+void ReplyDispatcher::await(int connection, Frame request) {
+    std::vector<Frame>& requests = unanswered_[connection];
+    std::erase_if(requests, [&](const Frame& earlier) { return earlier.command == request.command; });
+    requests.push_back(std::move(request));
+}
+
+std::vector<Frame> ReplyDispatcher::takeUnanswered(int connection) {
+    return std::exchange(unanswered_[connection], {});
+}
+
 void ReplyDispatcher::receiveData(const Frame& frame) {
+    for (auto& [connection, requests] : unanswered_) {
+        std::erase_if(requests, [&](const Frame& request) { return request.command == frame.command; });
+    }
     const auto row = cmdArray_.find(frame.command);
     if (row == cmdArray_.end()) {
         return;

@@ -20,6 +20,10 @@ public:
     /// A reply that cannot be decoded is dropped, and a listener that fails stops no other.
     void receiveData(const Frame& frame);
 
+    /// Keeps a request that went out on a connection, until a reply with its command comes on any.
+    void await(int connection, Frame request);
+    std::vector<Frame> takeUnanswered(int connection);
+
 private:
     struct Registration {
         ReplyListener listener;
@@ -28,6 +32,8 @@ private:
     using Registrations = std::vector<std::shared_ptr<Registration>>;
 
     std::map<int, Registrations> cmdArray_;
+    /// By connection.
+    std::map<int, std::vector<Frame>> unanswered_;
 };
 
 } // namespace korivan

@@ -14,6 +14,7 @@ constexpr std::string_view kHttp = "http://";
 constexpr std::string_view kAccountStorePrefix = "ice_data/";
 constexpr const char* kBytesField = "byte";
 constexpr const char* kVersionField = "version";
+constexpr const char* kChecksumField = "checksum";
 
 RecordStore& records() {
     return Instances::require<RecordStore>();
@@ -27,6 +28,15 @@ bool holds(const StoredRecord& record, const std::string& field, std::string_vie
     const auto found = record.find(field);
     const auto* stored = found != record.end() ? std::get_if<std::string>(&found->second) : nullptr;
     return stored != nullptr && *stored == version;
+}
+
+std::string checksumOf(const Bytes& bytes) {
+    return std::to_string(std::hash<std::string_view>()(asText(bytes)));
+}
+
+/// Many files have no structure in which damage would show.
+bool isIntact(const StoredRecord& record, const Bytes& bytes) {
+    return !record.contains(kChecksumField) || holds(record, kChecksumField, checksumOf(bytes));
 }
 
 /// A URL must never overwrite a record that is not a cached file.
@@ -57,7 +67,7 @@ std::optional<Bytes> CacheStore::read(std::string_view url) {
     }
     StoredRecord record = records().read(getURL(url));
     auto* bytes = std::get_if<Bytes>(&record[kBytesField]);
-    if (bytes != nullptr && holds(record, kVersionField, getVersion(url))) {
+    if (bytes != nullptr && holds(record, kVersionField, getVersion(url)) && isIntact(record, *bytes)) {
         return std::move(*bytes);
     }
     forget(url);
@@ -68,6 +78,7 @@ std::optional<Bytes> CacheStore::read(std::string_view url) {
 void CacheStore::write(std::string_view url, Bytes bytes) {
     const std::string name = getURL(url);
     StoredRecord record;
+    record[kChecksumField] = checksumOf(bytes);
     record[kBytesField] = std::move(bytes);
     record[kVersionField] = std::string(getVersion(url));
     if (namesAFile(name) && records().write(name, record)) {

@@ -140,12 +140,15 @@ std::vector<ExtremeBody> extremeBodies(const RecordLayout& layout) {
     return bodies;
 }
 
-Bytes mixedBody(const RecordLayout& layout, std::uint32_t seed) {
+Bytes mixedBody(const RecordLayout& layout, std::uint32_t seed, std::span<const int> knownIds) {
     constexpr unsigned kExtremes = 5;
     constexpr unsigned kSmallNumbers = 16;
     constexpr unsigned kListLengths = 5;
     std::mt19937 random(seed);
     const auto number = [&](std::size_t bytes) -> std::int64_t {
+        if (bytes == sizeof(int) && !knownIds.empty() && random() % 4 == 0) {
+            return knownIds[random() % knownIds.size()];
+        }
         switch (random() % 3) {
         case 0: return 1;
         case 1: return static_cast<std::int64_t>(random() % kSmallNumbers);

@@ -21,7 +21,8 @@ struct ExtremeBody {
 std::vector<ExtremeBody> extremeBodies(const RecordLayout& layout);
 
 /// A body in which each value is drawn by itself, mostly from small numbers and the extremes, so that a
-/// handler gets past its result code. A seed always gives the same body.
-Bytes mixedBody(const RecordLayout& layout, std::uint32_t seed);
+/// handler gets past its result code. Some 32-bit numbers are `knownIds`, so that it gets past its look-ups
+/// too. A seed always gives the same body.
+Bytes mixedBody(const RecordLayout& layout, std::uint32_t seed, std::span<const int> knownIds = {});
 
 } // namespace korivan::test

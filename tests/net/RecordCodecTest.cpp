@@ -113,7 +113,10 @@ TEST(RecordCodec, AShortBodyLeavesInitialValuesAndListTemplates) {
     EXPECT_EQ(decoded<Loot>("0001 00000046 0000"), "Loot{a_state=1, b_itemId=70, c_list=[]}");
     EXPECT_EQ(decoded<Loot>("0001 00000046 0002 00000009"),
               "Loot{a_state=1, b_itemId=70, c_list=[Drop{a_id=9, b_count=0}, Drop{a_id=0, b_count=0}]}");
-    EXPECT_EQ(mappingObject<Loot>(hex("0001 00000046 8000")).c_list.size(), 32768U);
+    EXPECT_EQ(mappingObject<Loot>(hex("0001 00000046 01F4")).c_list.size(), 500U);
+    EXPECT_THROW(mappingObject<Loot>(hex("0001 00000046 01F5")), FormatError);
+    EXPECT_EQ(mappingObject<Loot>(packageData(Loot{.c_list = std::vector<Drop>(32768)})).c_list.size(),
+              32768U);
     EXPECT_EQ(mappingObject<Lists>(hex("0000")).d_nested.at(0).c_list.size(), 1U);
 }
 

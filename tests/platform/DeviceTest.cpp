@@ -106,11 +106,11 @@ TEST(StoreTest, RecordsKeepTheirKindsOfValueAcrossRuns) {
     EXPECT_TRUE(store->read("other").empty());
 }
 
-TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneIsReported) {
+TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneRefusesWrites) {
     const TempFolder folder;
     const Ref<RecordStore> store = device::openStore(folder.write("store", std::string(4096, 'x')));
     EXPECT_TRUE(store->write("a", {{"b", true}}));
-    EXPECT_THROW(device::openStore(folder.path() / "missing/store"), std::runtime_error);
+    EXPECT_FALSE(device::openStore(folder.path() / "missing/store")->write("a", {{"b", true}}));
 }
 
 } // namespace

@@ -120,7 +120,8 @@ Surface toSurface(SDL_Surface* loaded) {
     auto target = surface.pixels().begin();
     for (std::ptrdiff_t y = 0; y < plain->h; ++y) {
         const auto* const row = static_cast<const std::uint32_t*>(plain->pixels) + y * (plain->pitch / 4);
-        target = std::transform(row, row + plain->w, target, premultiplied);
+        target = isOpaque ? std::copy_n(row, plain->w, target)
+                          : std::transform(row, row + plain->w, target, premultiplied);
     }
     surface.markDirty();
     return surface;

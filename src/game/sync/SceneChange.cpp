@@ -153,7 +153,12 @@ void SceneChange::onMapLoaded(const Ref<SceneInfoVo>& map) {
 
 void SceneChange::onMapFailed() {
     progress_->hide();
-    Alert::show("您当前网络状况不佳，请刷新后重试！");
+    const auto tryAgain = [this] {
+        if (!replies_->isOn()) {
+            leaveFor({model().currentId, model().sceneName, model().resID});
+        }
+    };
+    Alert::show("您当前网络状况不佳，请刷新后重试！", "", Alert::kNotice, {this, tryAgain});
 }
 
 void SceneChange::onBackgroundIn() {

@@ -1,6 +1,5 @@
 #include "platform/device/devices.hpp"
 
-#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -77,34 +76,21 @@ private:
 
 class SqliteStore : public RecordStore {
 public:
-    explicit SqliteStore(const fs::path& file) {
-        int status = open(file);
-        if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
-            // Nothing in the store is irreplaceable, and a damaged one would keep the player out for good.
-            database_.reset();
-            std::ofstream(file, std::ios::trunc).close();
-            status = open(file);
-        }
-        if (status != SQLITE_OK) {
-            throw std::runtime_error(
-                fmt::format("cannot open {}: {}", file.string(), sqlite3_errstr(status)));
-        }
+    explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+        open();
+        rebuildIfDamaged();
     }
 
     StoredRecord read(const std::string& name) override {
-        StoredRecord fields;
-        Statement rows(database_, "SELECT name, value FROM fields WHERE record = ?");
-        rows.bind(name);
-        while (rows.nextRow()) {
-            fields.emplace(rows.text(0), rows.value(1));
-        }
-        return fields;
+        StoredRecord fields = select(name);
+        return rebuildIfDamaged() ? StoredRecord() : fields;
     }
 
     bool write(const std::string& name, const StoredRecord& fields) override {
         return atomically([&] {
-            return Statement(database_, "DELETE FROM fields WHERE record = ?").bind(name).run() &&
-                   put(name, fields);
+            const bool isEmptied =
+                Statement(database_, "DELETE FROM fields WHERE record = ?").bind(name).run();
+            return isEmptied && put(name, fields);
         });
     }
 
@@ -113,22 +99,46 @@ public:
     }
 
     bool removeField(const std::string& name, const std::string& field) override {
-        return Statement(database_, "DELETE FROM fields WHERE record = ? AND name = ?")
-            .bind(name)
-            .bind(field)
-            .run();
+        return atomically([&] {
+            return Statement(database_, "DELETE FROM fields WHERE record = ? AND name = ?")
+                .bind(name)
+                .bind(field)
+                .run();
+        });
     }
 
 private:
-    int open(const fs::path& file) {
+    /// If this fails, so does every statement.
+    void open() {
         sqlite3* handle = nullptr;
-        const int status = sqlite3_open(file.c_str(), &handle);
+        const int status = sqlite3_open(file_.c_str(), &handle);
         database_.reset(handle);
-        if (status != SQLITE_OK) {
-            return status;
+        if (status == SQLITE_OK) {
+            sqlite3_busy_timeout(handle, kLockWaitMs);
+            sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
         }
-        sqlite3_busy_timeout(handle, kLockWaitMs);
-        return sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+    }
+
+    /// Goes by the last statement. Nothing in the store is irreplaceable, and a damaged one would stay so.
+    bool rebuildIfDamaged() {
+        const int status = sqlite3_errcode(database_.get());
+        if (status != SQLITE_NOTADB && status != SQLITE_CORRUPT) {
+            return false;
+        }
+        database_.reset();
+        std::ofstream(file_, std::ios::trunc).close();
+        open();
+        return true;
+    }
+
+    StoredRecord select(const std::string& name) {
+        StoredRecord fields;
+        Statement rows(database_, "SELECT name, value FROM fields WHERE record = ?");
+        rows.bind(name);
+        while (rows.nextRow()) {
+            fields.emplace(rows.text(0), rows.value(1));
+        }
+        return fields;
     }
 
     bool put(const std::string& name, const StoredRecord& fields) {
@@ -143,15 +153,19 @@ private:
         return true;
     }
 
+    bool run(const char* sql) { return Statement(database_, sql).run(); }
+
     template <class Work>
     bool atomically(Work work) {
-        if (Statement(database_, "BEGIN IMMEDIATE").run() && work() && Statement(database_, "COMMIT").run()) {
+        const auto commit = [&] { return run("BEGIN IMMEDIATE") && work() && run("COMMIT"); };
+        if (commit() || (rebuildIfDamaged() && commit())) {
             return true;
         }
-        Statement(database_, "ROLLBACK").run();
+        run("ROLLBACK");
         return false;
     }
 
+    fs::path file_;
     Database database_{nullptr, sqlite3_close};
 };
 

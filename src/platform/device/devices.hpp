@@ -24,7 +24,7 @@ Ref<Cursor> openCursor();
 
 Ref<Tcp> openTcp();
 Ref<Http> openHttp();
-/// Creates the file if need be, and anew if it is damaged. Throws when it cannot.
+/// Creates the file if need be, and anew whenever it proves damaged. If it cannot, every write is refused.
 Ref<RecordStore> openStore(const std::filesystem::path& file);
 Ref<Keyring> openKeyring();
 Ref<Audio> openAudio();

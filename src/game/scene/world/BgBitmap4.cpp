@@ -69,8 +69,13 @@ void BgBitmap4::onProgress(const LoadProgress& progress) {
 
 void BgBitmap4::onError(const LocalCacheEvent& file) {
     if (file.url == url_) {
+        const auto tryAgain = [this, url = url_] {
+            if (parent()) {
+                loadSmallMap(url);
+            }
+        };
         stopListening();
-        Alert::show("小地图加载失败");
+        Alert::show("小地图加载失败", "", Alert::kNotice, {this, tryAgain});
     }
 }
 
