@@ -8,6 +8,8 @@
 #include "ui/icons/IconFactory.hpp"
 #include "ui/place.hpp"
 
+#include <algorithm>
+
 namespace korivan::LootItemEffectHelper {
 namespace {
 
@@ -44,7 +46,9 @@ void addItem(const std::vector<int>& ids, double x, double y, bool big, int move
         icon->move(kFanStep * flight->numChildren());
         flight->addChildAt(icon, 0);
     }
-    const Point destination = destinationOf(moveType);
+    Point destination = destinationOf(moveType);
+    // The pet's spot is measured from the map frame, and so would lie beyond the right edge.
+    destination.x = std::min(destination.x, StageProxy::width() - flight->width());
     Tween::to(flight, kFlightSeconds,
               {.x = destination.x, .y = destination.y, .onComplete = {flight, &Sprite::removeFromParent}});
 }

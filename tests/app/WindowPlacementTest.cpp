@@ -1,0 +1,215 @@
+#include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/bag/view/BagView.hpp"
+#include "game/chat/events.hpp"
+#include "game/dialog/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guide/NoviceGuideController.hpp"
+#include "game/guide/events.hpp"
+#include "game/guide/view/HelpPanel.hpp"
+#include "game/guide/view/TaskGuider.hpp"
+#include "game/hud/events.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/meridians/events.hpp"
+#include "game/practice/events.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/events.hpp"
+#include "game/session/events.hpp"
+#include "game/shell/effects/LootItemEffectHelper.hpp"
+#include "game/skills/events.hpp"
+#include "game/sync/view/DeadedView.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/windows/PopContainer.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr int kCity = 300;
+constexpr int kRidge = 102;
+constexpr int kLord = 20201;
+constexpr int kTeleporter = 20204;
+constexpr int kSlideMs = 1200;
+
+/// Shadows and ornaments may reach this far over the edge.
+constexpr double kOverhang = 8;
+
+/// The whole client on each of the three kinds of screen: as designed, with magnified windows, and stretched.
+class WindowPlacement : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
+protected:
+    void start() {
+        deviceWindow.resize(GetParam());
+        enterWorld();
+        advance(2000);
+    }
+
+    /// In the city after the story, with money and a side quest.
+    void startAsVeteran() {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 36;
+        role.record.z3_tong = 100'000;
+        role.record.a_mapId = kCity;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+        standin::acceptQuest(role, 12002);
+        standin::giveItems(role, SampleGoods::kIronSword);
+        start();
+    }
+
+    template <class Payload, class... Given>
+    static void raise(Event<Payload> event, Given&&... payload) {
+        GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
+    }
+
+    static SampleItem owned(int typeId) {
+        return {.id = GoodsListManage::getInstance().getGoodsByType(typeId)->id};
+    }
+
+    void expectOnStage(const Ref<DisplayObject>& object) {
+        const Rect box = object->stageBounds();
+        EXPECT_TRUE(box.x >= -kOverhang && box.y >= -kOverhang &&
+                    box.right() <= StageProxy::width() + kOverhang &&
+                    box.bottom() <= StageProxy::height() + kOverhang)
+            << fmt::format("{} lies at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*object), box.x, box.y,
+                           box.right(), box.bottom());
+    }
+
+    /// Lets things slide into place, checks every open window and saves a picture.
+    void look(const std::string& name) {
+        SCOPED_TRACE(name);
+        advance(kSlideMs);
+        screen.shot(fmt::format("placement-{}-{}", GetParam().width, name));
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            expectOnStage(window);
+        }
+    }
+
+    /// The same for a window that must be open, after which all are closed.
+    void lookAndClose(const std::string& name) {
+        look(name);
+        EXPECT_TRUE(screen.has<PopContainer>()) << name;
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            window->setIsPop(false);
+        }
+        advance(kSlideMs);
+    }
+};
+
+TEST_P(WindowPlacement, HudAndChat) {
+    startAsVeteran();
+    look("hud-folded");
+    player.tap("UI_people");
+    look("hud-unfolded");
+    for (const char* part : {"UI_people", "UI_buttom", "UI_pkAutoBtn", "mapBtn", "ChatAutoButton"}) {
+        expectOnStage(screen.get(part));
+    }
+    player.tap("ChatAutoButton").fill("chatPanel/input", "大家好a001").key(KeyCode::ENTER);
+    player.tap("chatPanel/FaceIcon");
+    look("chat-large");
+    expectOnStage(screen.get("chatPanel/input"));
+    player.tap("ChatAutoButton");
+
+    const int bot = standin::zoneOf(role).bots.begin()->first;
+    raise(ChatEvent::CREATE_PRIVATE_CHAT, ChatPartner{bot, "林月如", 1, 2});
+    player.tap("personalChatMoveBtn");
+    lookAndClose("private-chat");
+    raise(EventName::SHOW_UI_HORN);
+    lookAndClose("horn");
+    raise(EventName::OPEN_ADD_FRIEND);
+    lookAndClose("add-friend");
+    raise(EventName::SETTING_VIEW);
+    lookAndClose("settings");
+    player.tap("mapBtn");
+    look("map");
+    player.tapText("世界");
+    lookAndClose("world-map");
+}
+
+TEST_P(WindowPlacement, Belongings) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(kSlideMs);
+    player.tapItem(owned(SampleGoods::kIronSword));
+    look("bag-weapon");
+    player.tap(screen.get<BagView>()->closeBtn);
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(kSlideMs);
+    player.tapItem(owned(SampleGoods::kGem));
+    look("bag-menu");
+    player.tapText("拆分道具");
+    lookAndClose("bag-split");
+    raise(EventName::SHOW_UI_WAREHOUSE);
+    lookAndClose("warehouse");
+    raise(EventName::SHOW_UI_ClothesRoom);
+    lookAndClose("wardrobe");
+}
+
+TEST_P(WindowPlacement, SkillsAndPractice) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_SKILL);
+    player.tap("__item2");
+    lookAndClose("skills");
+    player.tap("UI_pkAutoBtn");
+    look("auto-fight");
+    raise(EventName::SHOW_UI_SKILL);
+    lookAndClose("auto-fight-and-skills");
+    raise(EventName::SHOW_UI_OFFLINE);
+    lookAndClose("practice");
+}
+
+TEST_P(WindowPlacement, QuestsAndDialogs) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_TASK, std::optional<int>());
+    lookAndClose("quests");
+    raise(EventName::SHOW_NPC_DIALOG, kTeleporter);
+    lookAndClose("dialog");
+    raise(EventName::SHOW_NPC_DIALOG, kLord);
+    advance(kSlideMs);
+    player.tap("answerStrip");
+    look("hire-board");
+    player.tapText("发布雇佣");
+    lookAndClose("hire-offer");
+    raise(EventName::SHOW_GROW_KNOWLEDGE);
+    lookAndClose("handbook");
+    NoviceGuideController::getInstance().helpPanel()->setIsPop(true);
+    lookAndClose("help");
+}
+
+TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
+    start();
+    look("first-sight");
+    player.tap("unlockPreviewIcon");
+    lookAndClose("unlock-preview");
+    player.tap("newerGiftIcon");
+    lookAndClose("level-gift");
+    raise(EventName::TASK_GUIDER_INFO, TaskGuider::HP_BAG);
+    lookAndClose("got-item");
+    raise(EventName::TASK_GUIDER_FOR_HANG, 1);
+    lookAndClose("key-hint");
+    standin::giveItems(role, SampleGoods::kWoodenSword);
+    look("better-weapon");
+    LootItemEffectHelper::addItem({1}, 400, 240, false, LootItemEffectHelper::PET_MOVE_TYPE);
+    advance(1900);
+    expectOnStage(screen.get("lootFlight"));
+
+    standin::moveToScene(role, kRidge, {27, 41});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has<DeadedView>(); }));
+    look("death");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& screen) { return std::to_string(screen.param.width); });
+
+} // namespace
+} // namespace korivan::test
