@@ -14,8 +14,9 @@
 #include "game/practice/events.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
-#include "game/session/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
+#include "game/shell/tray/EquipNotification.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "harness/WithStandIn.hpp"
@@ -84,13 +85,30 @@ protected:
                            box.right(), box.bottom());
     }
 
+    /// An object's own bounds also take in its hidden pages and what has scrolled out of sight.
+    void expectShownPartsOnStage(const Ref<DisplayObject>& object) {
+        if (!object->visible()) {
+            return;
+        }
+        const auto container = object.as<DisplayObjectContainer>();
+        if (object->mask()) {
+            expectOnStage(object->mask());
+        } else if (!container || container->numChildren() == 0 || object->scrollRect()) {
+            expectOnStage(object);
+        } else {
+            for (const Ref<DisplayObject>& part : container->children()) {
+                expectShownPartsOnStage(part);
+            }
+        }
+    }
+
     /// Lets things slide into place, checks every open window and saves a picture.
     void look(const std::string& name) {
         SCOPED_TRACE(name);
         advance(kSlideMs);
         screen.shot(fmt::format("placement-{}-{}", GetParam().width, name));
         for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
-            expectOnStage(window);
+            expectShownPartsOnStage(window);
         }
     }
 
@@ -123,7 +141,7 @@ TEST_P(WindowPlacement, HudAndChat) {
     raise(ChatEvent::CREATE_PRIVATE_CHAT, ChatPartner{bot, "林月如", 1, 2});
     player.tap("personalChatMoveBtn");
     lookAndClose("private-chat");
-    raise(EventName::SHOW_UI_HORN);
+    raise(ChatEvent::SHOW_UI_HORN);
     lookAndClose("horn");
     raise(EventName::OPEN_ADD_FRIEND);
     lookAndClose("add-friend");
@@ -152,6 +170,27 @@ TEST_P(WindowPlacement, Belongings) {
     lookAndClose("warehouse");
     raise(EventName::SHOW_UI_ClothesRoom);
     lookAndClose("wardrobe");
+}
+
+TEST_P(WindowPlacement, Character) {
+    startAsVeteran();
+    player.tap("UI_people");
+    advance(kSlideMs);
+    player.tap("__btn_1_figure");
+    look("character");
+    player.tap("p_1");
+    look("attributes");
+    player.tap("p_2");
+    look("meridians");
+    raise(EventName::SHOW_MERDIAN__VIEW);
+    lookAndClose("acupoints");
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    raise(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+    lookAndClose("character-and-bag");
+    raise(EventName::SHOW_FIGHT_VALUE_PANEL, role.id());
+    lookAndClose("fight-value");
+    raise(EventName::SHOW_OTHER_PLAYER, standin::zoneOf(role).bots.begin()->first);
+    lookAndClose("other-player");
 }
 
 TEST_P(WindowPlacement, SkillsAndPractice) {
@@ -196,13 +235,15 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
     lookAndClose("got-item");
     raise(EventName::TASK_GUIDER_FOR_HANG, 1);
     lookAndClose("key-hint");
-    standin::giveItems(role, SampleGoods::kWoodenSword);
+    NotificationsManager::getInstance().addPopNotify(
+        make<EquipNotification>(std::vector{SampleGoods::kIronSword}));
     look("better-weapon");
+    expectOnStage(screen.get<EquipNotification>());
     LootItemEffectHelper::addItem({1}, 400, 240, false, LootItemEffectHelper::PET_MOVE_TYPE);
     advance(1900);
     expectOnStage(screen.get("lootFlight"));
 
-    standin::moveToScene(role, kRidge, {27, 41});
+    standin::moveToScene(role, kRidge, TilePoint{27, 41});
     ASSERT_TRUE(advanceUntil([&] { return screen.has<DeadedView>(); }));
     look("death");
 }

@@ -4,7 +4,9 @@
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/windows/PopContainer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korivan {
@@ -13,6 +15,19 @@ namespace {
 struct GuidePointer : Object, Single<GuidePointer> {
     /// Holds the arrow or the bubble, from the first pointing until `delLock`.
     Ref<Sprite> container;
+    Weak<DisplayObject> target;
+
+    /// Drawn over a window that hides its target, it would point at the wrong thing.
+    void yieldToWindows() {
+        const auto isInTheWay = [this](const Ref<DisplayObject>& object) {
+            const auto window = object.as<PopContainer>();
+            return window && window->visible() && !window->contains(target.lock()) &&
+                   (window->modeWindow || window->stageBounds().intersects(container->stageBounds()));
+        };
+        if (container) {
+            container->setVisible(std::ranges::none_of(LayerManager::windowLayer()->children(), isInTheWay));
+        }
+    }
 };
 
 Point truncated(Point point) {
@@ -59,7 +74,9 @@ void LockStage::lockDisplay(const Ref<DisplayObject>& target, double scaleMode, 
     if (!target) {
         return;
     }
-    Ref<Sprite>& container = GuidePointer::getInstance().container;
+    GuidePointer& pointer = GuidePointer::getInstance();
+    pointer.target = target;
+    Ref<Sprite>& container = pointer.container;
     if (container) {
         container->removeChildren();
     }
@@ -71,6 +88,7 @@ void LockStage::lockDisplay(const Ref<DisplayObject>& target, double scaleMode, 
         container = make<Sprite>();
         container->setName("guidePointer");
         container->setTouchable(false);
+        container->addEventListener(DisplayObject::ENTER_FRAME, &pointer, &GuidePointer::yieldToWindows);
     }
     const Rect area = areaOf(*target, scaleMode, sizeFactor);
     container->move(basePoint(area, direction) + offsetOf(area, direction, !tipText.empty(), scaleMode));

@@ -9,7 +9,7 @@ namespace korivan {
 
 class DisplayObject;
 
-/// There is one pointer at a time. It blocks no input.
+/// There is one pointer at a time. It blocks no input, and hides while another window is in its way.
 class LockStage {
 public:
     // The side of the target on which the pointer stands.

@@ -11,6 +11,18 @@ constexpr int kLegendWidth = 600;
 constexpr int kToastWidth = 220;
 constexpr double kToastIndent = 140;
 
+/// A toast appears over windows and scenery alike, and could not be read there without a plate.
+void drawPlate(Graphics& graphics, const TextField& field) {
+    constexpr double kTextInset = 2;
+    constexpr double kSideMargin = 6;
+    constexpr double kCorner = 10;
+    constexpr double kAlpha = 0.78;
+    graphics.beginFill(0x000000, kAlpha);
+    graphics.drawRoundRect(field.x() + kTextInset - kSideMargin, kTextInset,
+                           field.textWidth() + 2 * kSideMargin, field.textHeight(), kCorner, kCorner);
+    graphics.endFill();
+}
+
 } // namespace
 
 MessageItem::MessageItem(std::string_view text, std::uint32_t color, double seconds, Kind kind)
@@ -27,6 +39,9 @@ MessageItem::MessageItem(std::string_view text, std::uint32_t color, double seco
                                      .bold = true,
                                      .wrap = true});
     textHeight_ = field->textHeight();
+    if (toast && field->textWidth() > 0) {
+        drawPlate(graphics(), *field);
+    }
     setTouchable(false);
 }
 

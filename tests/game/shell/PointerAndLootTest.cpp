@@ -7,6 +7,7 @@
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/icons/icons.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 namespace korivan::test {
 namespace {
@@ -32,6 +33,14 @@ TEST_F(ShellEffects, TheOnePointerMovesRoundItsTargetAndBlocksNoTap) {
     LockStage::lockDisplay(target, 1, true, LockStage::kRight);
     screen.shot("guide-pointer");
     EXPECT_TRUE(player.canReach(target));
+
+    const auto window = make<PopContainer>();
+    window->setSize(400, 300);
+    for (const bool isOpen : {true, false}) {
+        window->setIsPop(isOpen);
+        advanceFrames();
+        EXPECT_EQ(screen.has("guidePointer"), !isOpen);
+    }
 
     LockStage::lockDisplay(nullptr);
     EXPECT_TRUE(TaskArrowStatic::getInstance().arrowHolder());

@@ -25,7 +25,7 @@ constexpr double kHighestSuitTop = 245;
 constexpr Point kPictureOffset{16, 25};
 constexpr double kCultivationDrop = 20;
 constexpr Point kWornMarkOffset{100, 60};
-constexpr double kWornMarkDrop = 85;
+constexpr double kWornMarkDrop = 122;
 
 Rect boxOf(const DisplayObject& object) {
     return {object.x(), object.y(), object.width(), object.height()};

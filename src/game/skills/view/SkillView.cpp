@@ -19,6 +19,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korivan {
 namespace {
@@ -166,7 +167,8 @@ void SkillView::showSkillInfo(bool visible) {
 void SkillView::makeRoomForAutoFight() {
     showSkillInfo(!isAutoFightWindowOpen());
     if (isAutoFightWindowOpen()) {
-        Tween::to(AutoMFController::getInstance().hangView(), kSlideSeconds, {.x = kTreeShare * width()});
+        Tween::to(AutoMFController::getInstance().hangView(), kSlideSeconds,
+                  {.x = std::round(kTreeShare * width())});
     }
 }
 
