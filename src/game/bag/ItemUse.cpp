@@ -26,6 +26,7 @@
 #include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/treasures/events.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/windows/Alert.hpp"
@@ -153,10 +154,6 @@ int vipRank(int level) {
     return found == std::end(kLevelsByWorth) ? 0 : static_cast<int>(found - kLevelsByWorth) + 1;
 }
 
-PlayerBaseVo& role() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
-
 bool isFashion(int subtype) {
     return subtype == GoodTypes::EQUIP_SUB_24 || subtype == GoodTypes::kWeaponFashion ||
            subtype == GoodTypes::kPendantFashion;
@@ -165,7 +162,7 @@ bool isFashion(int subtype) {
 bool wearingShowsFigure() {
     const Ref<TaskVO>& quest = TaskDataModel::getInstance().currentNoviceTaskVo;
     const bool isGuided = quest && quest->id == kQuestWithoutFigure && quest->bigType == 0;
-    return !isGuided && role().lev() > kLastLevelWithoutFigure;
+    return !isGuided && ownRole().lev() > kLastLevelWithoutFigure;
 }
 
 } // namespace
@@ -229,7 +226,7 @@ bool ItemUse::routeToDialog(const PackChange& item) {
         // item.id
     } else if (item.typeID == kRoleRenameCard) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_CHANGENAME, RenameRequest::kRole);
-    } else if (item.typeID == kGuildRenameCard && role().bangID == 0) {
+    } else if (item.typeID == kGuildRenameCard && ownRole().bangID == 0) {
         toast("沒有帮派，不能使用");
     } else if (item.typeID == kGuildRenameCard) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_CHANGENAME, RenameRequest::kGuild);
@@ -333,11 +330,11 @@ void ItemUse::useDisguise(const PackChange& item, const ActiveDisguise& active) 
 }
 
 void ItemUse::useDivorceItem(int id) {
-    if (role().peiou().empty()) {
+    if (ownRole().peiou().empty()) {
         toast("您是未婚人士，无法使用该道具");
     } else {
         showComform(id, fmt::format("您确定要和{}离婚吗？离婚后7天内双方都无法再提亲或接受提亲。",
-                                    text::escapeMarkup(role().peiou())));
+                                    text::escapeMarkup(ownRole().peiou())));
     }
 }
 
@@ -370,7 +367,7 @@ void ItemUse::sendMessage15030(int id, int typeId) {
         return;
     }
     socket.sendMessage(16002, CCMD16002{id});
-    if (role().lev() >= kLevelOfMountWindow) {
+    if (ownRole().lev() >= kLevelOfMountWindow) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_HORSE, {.gotoOpen = true});
     }
 }

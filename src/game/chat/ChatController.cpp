@@ -28,6 +28,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ bool isOwnId(int id) {
 
 void toast(std::string text) {
     if (!text.empty()) {
-        GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
+        raiseSystemMessage(std::move(text));
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
@@ -33,6 +34,7 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/Loading.hpp"
 #include "ui/windows/PopUpManager.hpp"
+#include "ui/windows/confirm.hpp"
 
 #include <algorithm>
 
@@ -80,17 +82,13 @@ GameDispatcher& bus() {
     return GameDispatcher::getInstance();
 }
 
-const PlayerBaseVo& role() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
-
 void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
 }
 
 void confirm(std::string_view question, std::string_view title, void (*action)(),
              std::string_view yes = "确定", std::string_view no = "取消") {
-    Alert::show(question, title, Alert::kQuestion, Callback<>::untied(action), {}, yes, no);
+    askToConfirm(question, Callback<>::untied(action), title, yes, no);
 }
 
 // The actions that differ only in an event or a number.
@@ -174,7 +172,7 @@ void showBattlefieldRanking(const Answer& /*answer*/) {
 }
 
 void showLastBattlesHeroes(const Answer& /*answer*/) {
-    if (const int above = role().lev() - kFirstBattlefieldLevel; above >= 0) {
+    if (const int above = ownRole().lev() - kFirstBattlefieldLevel; above >= 0) {
         const int bracket = std::min(above / kLevelsPerBracket, kLastBracket);
         bus().dispatchEvent(EventName::SELECT_HERO_RANK_PREV, {.level = bracket, .area = kAllAreas});
     }
@@ -194,7 +192,7 @@ void leaveBattlefield(const Answer& /*answer*/) {
 
 void enterHotSpring(const Answer& /*answer*/) {
     const auto enter = [] { send(kEnterHotSpring, CCMD12054{1}); };
-    if (role().deform() > 0) {
+    if (ownRole().deform() > 0) {
         confirm("幻化状态下进入温泉会取消幻化状态，确定要进入吗？", "温馨提示", enter);
     } else {
         enter();
@@ -206,7 +204,7 @@ void leaveGodEvilEvent(const Answer& /*answer*/) {
         send(kGodEvilState, CCMD39102{CCMD39102::kLeave});
         // TODO(wars): GodEvilFightingController::getInstance().HideSoulButton()
     };
-    if (role().isDart == kCarriesSpirit) {
+    if (ownRole().isDart == kCarriesSpirit) {
         confirm("切换场景后您将失去冥王之灵的掌控权，您是否确定切换？", "冥王之灵提示", leave,
                 Alert::YESLABEL, Alert::NOLABEL);
     } else {
@@ -215,7 +213,7 @@ void leaveGodEvilEvent(const Answer& /*answer*/) {
 }
 
 void propose(const Answer& /*answer*/) {
-    if (role().sex() == PlayerBaseVo::kFemale) {
+    if (ownRole().sex() == PlayerBaseVo::kFemale) {
         Message::show("提亲必须是男方");
     } else {
         send(kPropose);
@@ -229,18 +227,18 @@ void sendInvitations(const Answer& /*answer*/) {
 }
 
 void divorce(const Answer& /*answer*/) {
-    if (role().peiou().empty()) {
+    if (ownRole().peiou().empty()) {
         Message::show("您还没结婚");
         return;
     }
     const std::string question = StringTool::changeTxt(
         "您确定要和{0}离婚吗？该离婚需要消耗100000铜币，离婚后双方亲密度将下降2000,且7天内双方都无法再提亲或接受提亲。",
-        text::escapeMarkup(role().peiou()));
+        text::escapeMarkup(ownRole().peiou()));
     confirm(question, "温馨提示", [] { send(kDivorce); });
 }
 
 void cancelWedding(const Answer& /*answer*/) {
-    if (role().sex() == PlayerBaseVo::kFemale) {
+    if (ownRole().sex() == PlayerBaseVo::kFemale) {
         Message::show("只有男方才能操作！");
         return;
     }

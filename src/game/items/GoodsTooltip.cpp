@@ -10,7 +10,7 @@
 #include "game/rankings/RankEquipManager.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/OtherEquipManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 
 #include <algorithm>
@@ -49,10 +49,6 @@ constexpr int kNeverPerforated[] = {GoodTypes::kRing,          GoodTypes::EQUIP_
 
 bool isEquipmentOf(const GoodsBasic& basic, std::span<const int> subtypes) {
     return basic.isEquipment() && std::ranges::count(subtypes, basic.subtype) > 0;
-}
-
-const PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
 }
 
 std::string nameLine(const GoodsBasic& basic, int quality, int step, int strengthen) {

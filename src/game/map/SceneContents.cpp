@@ -5,7 +5,7 @@
 #include "game/map/MonsterVo.hpp"
 #include "game/marriage/TableVo.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/BigMessage.hpp"
 
 namespace korivan {
@@ -34,10 +34,6 @@ Ref<Vo> firstOfType(const SceneDictionary<Vo>& dictionary, int typeId) {
         }
     }
     return nullptr;
-}
-
-PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
 }
 
 } // namespace

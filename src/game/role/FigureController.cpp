@@ -9,8 +9,8 @@
 #include "game/mounts/records.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleController.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/records.hpp"
 #include "game/role/view/FigurePage1.hpp"
 #include "game/role/view/FigureView.hpp"
@@ -48,10 +48,6 @@ void followChangeOfEquipment(int id) {
 bool isMountTemplate(int typeId) {
     const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(typeId);
     return basic && basic->isMount();
-}
-
-PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/role/PlayerBaseVo.hpp"
 
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/records.hpp"
 
 namespace korivan {
@@ -39,10 +39,6 @@ std::uint32_t colorOfPkValue(int evil) {
         return PlayerBaseVo::COLOR_BAYERED;
     }
     return evil < 600 ? PlayerBaseVo::COLOR_RED : PlayerBaseVo::COLOR_BLACK;
-}
-
-const PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
 }
 
 } // namespace

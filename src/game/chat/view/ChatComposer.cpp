@@ -9,6 +9,7 @@
 #include "game/role/RoleManager.hpp"
 #include "platform/Input.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
@@ -18,10 +19,6 @@ namespace {
 
 constexpr std::size_t kMostRecalled = 5;
 constexpr int kFirstHornColor = 1;
-
-void toast(std::string text) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
-}
 
 } // namespace
 
@@ -99,7 +96,7 @@ bool ChatComposer::coolDownRefuses() const {
         return channel != ChannelType::WORLD && otherCoolDown_.refuses();
     }
     if (HornView::hornsInBag() <= 0) {
-        toast("传音符个数不足，请购买！");
+        raiseSystemMessage("传音符个数不足，请购买！");
         GameDispatcher::getInstance().dispatchEvent(ChatEvent::SHOW_UI_HORN);
         return true;
     }
@@ -109,11 +106,11 @@ bool ChatComposer::coolDownRefuses() const {
 bool ChatComposer::membershipRefuses() const {
     const PlayerBaseVo& self = *RoleManager::getInstance().roleBaseInfo;
     if (channel == ChannelType::TEAM_GROUP && self.team <= 0) {
-        toast("您还没加入任何队伍！");
+        raiseSystemMessage("您还没加入任何队伍！");
     } else if (channel == ChannelType::FACTION_INFO && self.bangID <= 0) {
-        toast("您还没加入任何帮派！");
+        raiseSystemMessage("您还没加入任何帮派！");
     } else if (channel == ChannelType::HORDE && self.realm == ChatString::kNoRealm) {
-        toast("您还没加入任何阵营！");
+        raiseSystemMessage("您还没加入任何阵营！");
     } else {
         return false;
     }

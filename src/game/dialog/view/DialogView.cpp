@@ -11,7 +11,7 @@
 #include "game/leisure/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -58,10 +58,6 @@ constexpr int kLastRefreshQuest = 83128;
 
 constexpr std::string_view kIndent = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 constexpr std::string_view kWrongAnswerKey = "100";
-
-const PlayerBaseVo& role() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
 
 std::string keyOf(const DialogueVo& page, std::size_t index) {
     return fmt::format("{}|{}", page.list[index].type, index);
@@ -139,25 +135,25 @@ DialogView::DialogView() {
 
     addEventListener(MouseEvent::CLICK, this, &DialogView::onWindowTap);
     dispatcher.addWeakEventListener(EventName::DIALOG_EVENT, this, &DialogView::advance);
-    if (role().lev() <= kLastSharedArrowLevel) {
+    if (ownRole().lev() <= kLastSharedArrowLevel) {
         addEventListener(CLOSE_CONTAINER, this, &DialogView::removeSharedArrow);
     }
 }
 
 void DialogView::setIsPop(bool shown) {
     if (shown) {
-        closeBtn->setVisible(role().lev() >= kFirstCloseButtonLevel);
+        closeBtn->setVisible(ownRole().lev() >= kFirstCloseButtonLevel);
         setSparedBy(SparedBy::All);
         PopManage::getInstance().removeAllContainer();
         setSparedBy(SparedBy::None);
-        levelAtShow_ = role().lev();
+        levelAtShow_ = ownRole().lev();
     } else if (arrow_) {
         arrow_->stopWaiting();
         arrow_->gotoAndStop(1);
         arrow_->removeFromParent();
     }
     PopContainer::setIsPop(shown);
-    if (role().lev() <= kLastTrackerArrowLevel) {
+    if (ownRole().lev() <= kLastTrackerArrowLevel) {
         dispatcher.dispatchEvent(EventName::TASK_FOLLOW, shown);
     }
 }
@@ -236,7 +232,7 @@ void DialogView::showNextPage() {
     if (question != nullptr && !hasPagesLeft() && (content.questAction || !content.links.empty())) {
         showQuiz(*question, keyOf(page, page.list.size() - 1));
     } else {
-        showSpeech(DialogText::speech(content.lines, role()), kSpeechLeading);
+        showSpeech(DialogText::speech(content.lines, ownRole()), kSpeechLeading);
         showAnswers(content);
     }
 }
@@ -256,12 +252,13 @@ DialogView::PageContent DialogView::read(const DialogueVo& page) {
         answers_[key] = node;
         if (node.type == Type::NPC || node.type == Type::ROLE) {
             content.lines.push_back(node.text);
-            speaker_ = node.type == Type::NPC ? npcName() : role().name();
+            speaker_ = node.type == Type::NPC ? npcName() : ownRole().name();
             isSpokenByRole_ = isSpokenByRole_ || node.type == Type::ROLE;
         } else if (Type::isQuestAction(node.type)) {
             content.questAction = {key, questActionLabel(node.type)};
         } else if (node.type != Type::TASK_AWARD && node.type != Type::OPEN_FAVORITE) {
-            content.links.push_back({key, applyGuideStep(node, DialogText::answerLabel(node.text, role()))});
+            content.links.push_back(
+                {key, applyGuideStep(node, DialogText::answerLabel(node.text, ownRole()))});
         }
     }
     return content;

@@ -23,6 +23,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
@@ -69,10 +70,6 @@ constexpr int kSideNameLevel = 40;
 constexpr CodeText kSideNames[] = {{8, "烈焰"}, {9, "寒冰"}, {10, "寸芒"}};
 
 constexpr int kVoiceLevel = 15;
-
-const PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
 
 Point layoutSize() {
     if (AssetManagement::isLargeScreen()) {

@@ -13,8 +13,8 @@
 #include "game/map/SceneManager.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/role/PhaseController.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
@@ -23,6 +23,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/place.hpp"
 
@@ -65,14 +66,6 @@ constexpr int kOrdinaryFriend = 1;
 
 GameDispatcher& bus() {
     return GameDispatcher::getInstance();
-}
-
-const PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
-
-void refuse(const char* reason) {
-    bus().dispatchEvent(EventName::SYSTEM_MESSAGE, {.content = reason});
 }
 
 } // namespace
@@ -172,9 +165,9 @@ void PhaseView::onMenuChoice(int index) {
 
 void PhaseView::askToBeApprentice() const {
     if (playLevel < kMasterLevel) {
-        refuse("对方等级未到55级，不能拜他为师！");
+        raiseSystemMessage("对方等级未到55级，不能拜他为师！");
     } else if (ownRole().lev() >= kMasterLevel) {
-        refuse("您等级超过54级，不能拜人为师！");
+        raiseSystemMessage("您等级超过54级，不能拜人为师！");
     } else {
         bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, playID);
     }
@@ -182,9 +175,9 @@ void PhaseView::askToBeApprentice() const {
 
 void PhaseView::inviteAsApprentice() const {
     if (playLevel >= kMasterLevel) {
-        refuse("对方等级超过54级，不能收他为徒！");
+        raiseSystemMessage("对方等级超过54级，不能收他为徒！");
     } else if (ownRole().lev() < kMasterLevel) {
-        refuse("您等级未到55级，不能为人师，快去练级哦(*^__^*) ");
+        raiseSystemMessage("您等级未到55级，不能为人师，快去练级哦(*^__^*) ");
     } else {
         bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, playID);
     }

@@ -8,6 +8,7 @@
 #include "game/hud/view/PhaseView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "resources/PicLoadingContent.hpp"
 
 namespace korivan {
@@ -16,10 +17,6 @@ namespace {
 constexpr Point kPortraitPlace{-3, -2};
 constexpr double kPortraitScale = 1.12;
 constexpr GlowFilter kExperienceOutline{.color = 0, .blurX = 1.2, .blurY = 1.2, .strength = 10};
-
-PlayerBaseVo& role() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
 
 PlayerInfoVo& numbers() {
     return *RoleManager::getInstance().roleInfo;
@@ -44,33 +41,33 @@ RolePanel::RolePanel(const Ref<DisplayObjectContainer>& art, const Ref<SimpleBut
 RolePanel::~RolePanel() = default;
 
 void RolePanel::listen() {
-    role().addEventListener(PlayerBaseVo::CHANGEHP, this, &RolePanel::showHealth);
-    role().addEventListener(PlayerBaseVo::CHANGEMAXHP, this, &RolePanel::showHealth);
-    role().addEventListener(PlayerBaseVo::CHANGEMP, this, &RolePanel::showMana);
-    role().addEventListener(PlayerBaseVo::CHANGEMAXMP, this, &RolePanel::showMana);
-    role().addEventListener(PlayerBaseVo::CHANGELEV, this, &RolePanel::showLevel);
-    role().addEventListener(PlayerBaseVo::SEX_CHANGE, this, &RolePanel::showPortrait);
+    ownRole().addEventListener(PlayerBaseVo::CHANGEHP, this, &RolePanel::showHealth);
+    ownRole().addEventListener(PlayerBaseVo::CHANGEMAXHP, this, &RolePanel::showHealth);
+    ownRole().addEventListener(PlayerBaseVo::CHANGEMP, this, &RolePanel::showMana);
+    ownRole().addEventListener(PlayerBaseVo::CHANGEMAXMP, this, &RolePanel::showMana);
+    ownRole().addEventListener(PlayerBaseVo::CHANGELEV, this, &RolePanel::showLevel);
+    ownRole().addEventListener(PlayerBaseVo::SEX_CHANGE, this, &RolePanel::showPortrait);
     numbers().addEventListener(PlayerInfoVo::CHANGEEXP, this, &RolePanel::showExperience);
     GameDispatcher::getInstance().addWeakEventListener(EventName::ROLENAME_CHANGE, this,
                                                        &RolePanel::showName);
 }
 
 void RolePanel::showName() {
-    show("__txtName", role().name());
+    show("__txtName", ownRole().name());
 }
 
 void RolePanel::showLevel() {
-    show("__txtLV", std::to_string(role().lev()));
+    show("__txtLV", std::to_string(ownRole().lev()));
 }
 
 void RolePanel::showHealth() {
-    show("__txtHP", fmt::format("{}/{}", role().hp(), role().maxHp()));
-    fill("_roleHP", role().hp(), role().maxHp());
+    show("__txtHP", fmt::format("{}/{}", ownRole().hp(), ownRole().maxHp()));
+    fill("_roleHP", ownRole().hp(), ownRole().maxHp());
 }
 
 void RolePanel::showMana() {
-    show("__txtMP", fmt::format("{}/{}", role().mp(), role().maxMp()));
-    fill("_roleMP", role().mp(), role().maxMp());
+    show("__txtMP", fmt::format("{}/{}", ownRole().mp(), ownRole().maxMp()));
+    fill("_roleMP", ownRole().mp(), ownRole().maxMp());
 }
 
 void RolePanel::showExperience() {
@@ -83,9 +80,9 @@ void RolePanel::showExperience() {
 void RolePanel::showPortrait() {
     const auto holder = art_->child<Sprite>("__avatarImg");
     holder->removeChildren();
-    roleAvatar_ = holder->add<PicLoadingContent>(avatarPictureUrl(role().career, role().sex()));
+    roleAvatar_ = holder->add<PicLoadingContent>(avatarPictureUrl(ownRole().career, ownRole().sex()));
 
-    const auto face = make<PicLoadingContent>(menuAvatarPictureUrl(role().career, role().sex()));
+    const auto face = make<PicLoadingContent>(menuAvatarPictureUrl(ownRole().career, ownRole().sex()));
     figureButton_->setUpState(face);
     figureButton_->setOverState(face);
     figureButton_->setDownState(face);

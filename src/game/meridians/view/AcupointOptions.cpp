@@ -11,6 +11,7 @@
 #include "ui/events.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/icons/SingleIconSlot.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -31,10 +32,6 @@ using MeridianRules::kRaisingCharm;
 constexpr int kMall = 1;
 /// The request carries the quantity in 16 bits.
 constexpr double kMostAPurchase = 32767;
-
-void tell(std::string text) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
-}
 
 int countOf(int typeId) {
     return GoodsListManage::getInstance().getGoodsNumByTypeId(typeId);
@@ -102,7 +99,7 @@ bool AcupointOptions::usesProtection() const {
 
 void AcupointOptions::onProtectionToggled() {
     if (protection_->selected() && countOf(kProtectionCharm) == 0) {
-        tell("您背包中没有奇穴保护符！");
+        raiseSystemMessage("您背包中没有奇穴保护符！");
         protection_->setSelected(false);
     }
 }
@@ -120,7 +117,7 @@ void AcupointOptions::onAutoBuyToggled() {
 void AcupointOptions::askToBuy() {
     const int count = number::toInt(std::clamp(number::parse(quantity_->text()), 0.0, kMostAPurchase));
     if (count < 1) {
-        tell("请输入购买的数量！");
+        raiseSystemMessage("请输入购买的数量！");
         return;
     }
     Alert::show(fmt::format("您确定要花费{}元宝购买{}个奇穴提升符吗？",

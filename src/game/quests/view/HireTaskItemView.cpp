@@ -8,6 +8,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/confirm.hpp"
 
 #include <fmt/format.h>
 
@@ -43,10 +44,6 @@ Ref<CustomTextfield> addCell(DisplayObjectContainer& parent, Point at, double wi
 std::string itemReward(int typeId, int count) {
     const Ref<GoodsBasic> item = GoodsListManage::getInstance().getBasicGood(typeId);
     return item ? fmt::format("{}({})", item->goods_name, count) : "无";
-}
-
-void confirm(std::string_view question, const Callback<>& action) {
-    Alert::show(question, "提示", Alert::kQuestion, action, {}, "确定", "取消");
 }
 
 } // namespace
@@ -107,7 +104,7 @@ void HireTaskItemView::clear() {
 
 void HireTaskItemView::askToAccept() {
     const HireAccept choice{.index = offer_.a_indexs, .taskId = offer_.c_taskId};
-    confirm(
+    askToConfirm(
         fmt::format(
             "您确定花费<font color='#FF0000'>{}交易铜</font>当押金接受此任务？如果成功则退还押金，如果失败则会被扣除!",
             int{offer_.p_depositNum}),
@@ -116,8 +113,9 @@ void HireTaskItemView::askToAccept() {
 
 void HireTaskItemView::askToWithdraw() {
     const int index = offer_.a_indexs;
-    confirm("一天总共可以发布<font color='#FF0000'>三次</font>雇佣任务,您确定放弃发布本雇佣任务?",
-            {this, [index] { GameDispatcher::getInstance().dispatchEvent(EventName::HIRE_DELETE, index); }});
+    askToConfirm(
+        "一天总共可以发布<font color='#FF0000'>三次</font>雇佣任务,您确定放弃发布本雇佣任务?",
+        {this, [index] { GameDispatcher::getInstance().dispatchEvent(EventName::HIRE_DELETE, index); }});
 }
 
 } // namespace korivan

@@ -8,6 +8,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/IntensifyPointEquipView.hpp"
 #include "game/role/view/MedalBadge.hpp"
@@ -32,10 +33,6 @@ constexpr Point kFashionSwitchPlace{65, 51};
 constexpr ColorMatrixFilter kSwitchedOff{{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0}};
 constexpr int kSecretStep = 5;
 constexpr const char* kShowLabel = "展   示";
-
-PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
 
 bool isFashionShown() {
     const std::optional<SettingInfo> settings = playerSettings();

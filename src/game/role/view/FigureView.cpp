@@ -7,8 +7,8 @@
 #include "game/bag/view/BagView.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/view/MeridianPage.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/view/FigurePage1.hpp"
 #include "game/role/view/FigurePageButtons.hpp"
 #include "game/role/view/PointsView.hpp"
@@ -29,10 +29,6 @@ constexpr int kTitleLevel = 32;
 constexpr int kPointsLevel = 39;
 constexpr int kTreasureLevel = 65;
 constexpr int kFirstTreasure = 32000;
-
-const PlayerBaseVo& ownRole() {
-    return *RoleManager::getInstance().roleBaseInfo;
-}
 
 template <class Page>
 Ref<Page> makePage(double x, double y) {

@@ -1,0 +1,12 @@
+#include "ui/messages/systemMessage.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "ui/events.hpp"
+
+namespace korivan {
+
+void raiseSystemMessage(std::string text) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
+}
+
+} // namespace korivan
