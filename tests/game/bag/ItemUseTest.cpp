@@ -34,6 +34,8 @@ protected:
 };
 
 TEST_F(ItemUseTest, DrinkingAPotionLowersItsCountAndStartsTheCoolDown) {
+    player.tap("barHandle");
+    advance(500);
     player.tapText("背包");
     server.clear();
     player.tapItem(potion).tapText("使用道具");

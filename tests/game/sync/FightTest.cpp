@@ -78,6 +78,15 @@ TEST_F(Fights, TheRoleStrikesBackAtTheMonsterAndNotAtAPlayerOfItsId) {
     EXPECT_EQ(own().hp(), 410);
 }
 
+TEST_F(Fights, TheRoleWalksUpToStrikeBackAtAMonsterOutOfReach) {
+    constexpr int kArcher = 51;
+    server.push(12007, monsterAt(kArcher, {12, 27}));
+    advance(1500);
+    server.push(20003, blowBy(kArcher, 410));
+    advance(3000);
+    EXPECT_EQ(server.expect<CCMD20001>().a_id, kArcher);
+}
+
 TEST_F(Fights, AMonsterWithTheOwnIdIsNotTheOwnRole) {
     server.push(12007, monsterAt(role.d_id, {13, 24}));
     advance(300);

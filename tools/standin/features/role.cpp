@@ -64,11 +64,16 @@ void sendHealthAndMoney(const Role& role) {
 
 void grantExperience(Role& role, int amount) {
     SCMD13001& record = role.record;
+    const int oldLevel = record.j_level;
     record.k_exp += amount;
     while (record.k_exp >= record.l_exp_lim && record.j_level < kHighestLevel) {
         raiseLevel(role);
     }
     role.push(13002, SCMD13002{.a_exp = record.k_exp, .b_spirit = record.z5_lingli});
+    if (record.j_level != oldLevel) {
+        // Only the full record carries the new attack and fight value.
+        sendRecord(role);
+    }
 }
 
 bool spendCopper(Role& role, int amount) {

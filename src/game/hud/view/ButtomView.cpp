@@ -111,6 +111,8 @@ void ButtomView::buildArt() {
 
     part("UI_control")->setVisible(false);
     part("UI_people")->setMouseChildren(false);
+    part("barHandle")->setMouseChildren(false);
+    part("barHandle").as<Sprite>()->setButtonMode(true);
     part("resize_btn")->setMouseChildren(false);
     part("resize_btn").as<MovieClip>()->gotoAndStop(kRowsShownFrame);
     mainBg->getDescendantByName("__sceneNameTxt")->asInteractive()->setMouseEnabled(false);
@@ -119,6 +121,7 @@ void ButtomView::buildArt() {
 void ButtomView::listen() {
     part("resize_btn")->addEventListener(MouseEvent::CLICK, this, &ButtomView::toggleActivityRows);
     SceneManager::getInstance().addEventListener(SceneManager::BUILD, this, &ButtomView::showSceneName);
+    part("barHandle")->addEventListener(MouseEvent::CLICK, this, &ButtomView::toggleBottomBar);
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::GOTO_FARM, this, [this] { part("UI_smallPic")->setVisible(false); });
     bus.addEventListener(EventName::EXIT_FROM_FRAM, this, [this] { part("UI_smallPic")->setVisible(true); });
@@ -200,6 +203,7 @@ void ButtomView::showSceneName() {
 
 void ButtomView::toggleBottomBar() {
     buttomShow_ = !buttomShow_;
+    part("barHandle")->setVisible(!buttomShow_);
     const auto slide = [](const Ref<DisplayObject>& panel, double aboveBottom) {
         Tween::to(panel, kBarMoveTime,
                   {.y = Stage::getInstance().stageHeight() - aboveBottom, .ease = Ease::backOut});

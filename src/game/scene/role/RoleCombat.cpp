@@ -273,6 +273,10 @@ void RoleCombat::lockAndAttackById(int id, FighterKind kind) {
     if (fighter && fighter->isInteractive() && parts().layers->elements->holds(*fighter)) {
         parts().targets->setLockTarget(fighter);
         attackClickTarget();
+        if (kind == FighterKind::Monster) {
+            // A role that must first stop or walk up would stand idle before a locked monster, and die.
+            parts().targets->cancelLockTarget();
+        }
     }
 }
 

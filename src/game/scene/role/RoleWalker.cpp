@@ -133,6 +133,10 @@ void RoleWalker::roleMoveAndCancel(Point target) {
     if (!mayWalkOrComplain()) {
         return;
     }
+    if (model().isFighting()) {
+        // A blow that is under way ends the walk, which then goes on from the next rest.
+        clickPosition = target;
+    }
     roleMove(target);
     parts().combat->holdFire();
     cancalPlayerFollow();
