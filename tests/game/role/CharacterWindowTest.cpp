@@ -19,6 +19,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
+#include "harness/menu.hpp"
 #include "resources/PicLoadingContent.hpp"
 
 #include <gmock/gmock.h>
@@ -30,7 +31,7 @@ using testing::ElementsAre;
 
 class CharacterWindowTest : public InWorld {
 protected:
-    void open() { player.tap("__btn_1_figure"); }
+    void open() { tapInMenu(*this, "__btn_1_figure"); }
     void reachLevel(int level) {
         role.j_level = level;
         pushRole();

@@ -9,6 +9,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "harness/menu.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "standin/world/World.hpp"
 
@@ -117,7 +118,7 @@ TEST_F(CharacterPlayTest, ABotCanBeLookedAt) {
 }
 
 TEST_F(CharacterPlayTest, TakingTheWeaponOffEmptiesItsSlotAndLowersTheFightValue) {
-    player.tap("__btn_1_figure");
+    tapInMenu(*this, "__btn_1_figure");
     const int before = std::stoi(screen.textOf("__fightValue"));
     player.tap(screen.get<EquipmentPanel>()->itemAt(1)).tap("unLoad");
     EXPECT_FALSE(screen.get<EquipmentPanel>()->itemAt(1));
@@ -128,7 +129,8 @@ TEST_F(CharacterPlayTest, TheSexChangesWithAPillBoughtOnTheSpot) {
     GameDispatcher::getInstance().dispatchEvent(EventName::ROLE_CHANGE_SEX);
     player.tapText("是").tapText("购买使用");
     EXPECT_TRUE(screen.shows("恭喜您变性成功!"));
-    player.tapText("确定").tap("__btn_1_figure");
+    player.tapText("确定");
+    tapInMenu(*this, "__btn_1_figure");
     EXPECT_EQ(screen.get<PicLoadingContent>("portrait")->url(), "assets/icon/figure/020.png");
     EXPECT_EQ(role.record.z1_jin, 200);
 }
