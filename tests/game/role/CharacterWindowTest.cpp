@@ -127,7 +127,7 @@ TEST_F(CharacterWindowTest, TheMenuOfAWornItemTakesItOffOrLinksIt) {
 
 TEST_F(CharacterWindowTest, BesideTheBagItTakesWhatIsDroppedOnIt) {
     stockBag(server, {ring, horse});
-    player.tapText("背包");
+    tapInMenu(*this, "__btn_2_bag");
     bus().dispatchEvent(EventName::SHOW_UI_FIGURE, {});
     advance(400);
     EXPECT_NEAR(screen.get<FigureView>()->x(), 0, 3);
