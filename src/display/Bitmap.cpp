@@ -44,6 +44,9 @@ void Bitmap::pixelsChanged() {
 
 void Bitmap::releaseRasters() {
     slices_.reset();
+    if (data_ && data_->picture_) {
+        data_->picture_->dropLargeCopies();
+    }
 }
 
 Rect Bitmap::contentBounds() const {

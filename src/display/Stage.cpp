@@ -4,6 +4,7 @@
 #include "display/HitTester.hpp"
 #include "display/PointerRouter.hpp"
 #include "display/Sprite.hpp"
+#include "display/render/Damage.hpp"
 #include "display/render/Painter.hpp"
 #include "display/render/Renderer.hpp"
 #include "platform/Loop.hpp"
@@ -58,6 +59,8 @@ struct Stage::Parts {
     std::uint32_t color = 0;
     Surface frame;
     std::uint64_t renderedRevision = 0;
+    /// What the frame shows; nothing while all of it must be painted.
+    std::optional<std::vector<PaintMark>> marks;
 
     PointerRouter pointer;
     Drag drag;
@@ -119,6 +122,7 @@ Point Stage::stageToWindow(Point point) const {
 
 void Stage::setColor(std::uint32_t color) {
     parts_->color = color;
+    parts_->marks.reset();
     invalidate();
 }
 
@@ -262,12 +266,24 @@ bool Stage::render() {
     const PixelBox window = parts_->window.value_or(parts_->size);
     if (parts_->frame.box() != window) {
         parts_->frame = Surface(window.width(), window.height(), Surface::Kind::Opaque);
+        parts_->marks.reset();
     }
     const Point scale = deviceScale();
-    Painter painter(parts_->frame, scale, Matrix::scaling(scale.x, scale.y));
-    setCairoColor(painter.cairo(), parts_->color);
-    cairo_paint(painter.cairo());
-    Renderer::paintBranch(*this, painter);
+    const Matrix toWindow = Matrix::scaling(scale.x, scale.y);
+    std::vector<PaintMark> marks;
+    Painter surveyor(parts_->frame, scale, toWindow);
+    Renderer::survey(*this, surveyor, marks);
+
+    // Taken away meanwhile, so that a frame that fails halfway is followed by a whole one.
+    const auto before = std::exchange(parts_->marks, std::nullopt);
+    for (const PixelBox& box : before ? damageBetween(*before, marks, window) : std::vector{window}) {
+        Painter painter(parts_->frame, scale, toWindow);
+        painter.limitTo(box);
+        setCairoColor(painter.cairo(), parts_->color);
+        cairo_paint(painter.cairo());
+        Renderer::paintBranch(*this, painter);
+    }
+    parts_->marks = std::move(marks);
     return true;
 }
 

@@ -183,7 +183,9 @@ std::string Screen::outline() const {
 
 void Screen::fail(const std::string& reason) const {
     const testing::TestInfo* const test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = fmt::format("failed/{}.{}", test->test_suite_name(), test->name());
+    // A benchmark uses the harness outside any test.
+    const std::string name =
+        test != nullptr ? fmt::format("failed/{}.{}", test->test_suite_name(), test->name()) : "failed/bench";
     throw std::runtime_error(
         fmt::format("{}\nTexts: {}\nScreen: {}", reason, text::join(texts(), " | "), shot(name).string()));
 }

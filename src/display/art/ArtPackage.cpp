@@ -5,6 +5,7 @@
 #include "display/MovieClip.hpp"
 #include "display/art/SymbolBuilder.hpp"
 #include "display/art/format.hpp"
+#include "display/render/pictureFiles.hpp"
 
 #include <algorithm>
 
@@ -99,8 +100,9 @@ Ref<BitmapData> ArtPackage::createPicture(const Xml& picture) {
     const std::string source = isInline ? picture.text() : picture.attr("src");
     auto found = pictures_.find(source);
     if (found == pictures_.end()) {
-        found =
-            pictures_.emplace(source, BitmapData::decode(isInline ? toBytes(source) : read(source))).first;
+        const auto readEntry = [archive = archive_, source] { return archive.read(source); };
+        const auto pixels = isInline ? decodePictureFile(toBytes(source)) : deferPictureFile(readEntry);
+        found = pictures_.emplace(source, make<BitmapData>(pixels)).first;
     }
     Ref<BitmapData> bitmap = found->second->clone();
     bitmap->setWords(picture.attr("words"));

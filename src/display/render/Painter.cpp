@@ -39,6 +39,12 @@ Painter::Painter(const Surface& target, Point deviceScale, const Matrix& matrix)
     target.markDirty();
 }
 
+void Painter::limitTo(const PixelBox& box) {
+    state_.clip = state_.clip.within(box);
+    cairo_rectangle(cairo(), box.left, box.top, box.width(), box.height());
+    cairo_clip(cairo());
+}
+
 void Painter::enter(const Matrix& local) {
     Matrix& matrix = state_.matrix;
     const double x = matrix.tx + toPixel(matrix.a * local.tx + matrix.c * local.ty);

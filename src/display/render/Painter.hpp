@@ -25,6 +25,9 @@ public:
     const Matrix& matrix() const { return state_.matrix; }
     Point deviceScale() const { return deviceScale_; }
 
+    /// Leaves all pixels outside the box alone, for the rest of the pass.
+    void limitTo(const PixelBox& box);
+
     /// Moves into a child's coordinates.
     void enter(const Matrix& local);
     void fade(double alpha) { state_.alpha *= alpha; }

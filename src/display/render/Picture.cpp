@@ -11,7 +11,10 @@ namespace korivan {
 namespace {
 
 constexpr std::size_t kKeptCopies = 4;
-constexpr std::size_t kKeptRenditions = 3;
+constexpr std::size_t kKeptRenditions = 5;
+constexpr std::size_t kExactRenditions = 2;
+constexpr std::int64_t kBackdropPixels = 300'000;
+constexpr double kMostSquash = 1.5;
 constexpr double kMaxRenditionPixels = 12'000'000;
 constexpr double kMaxRenditionSide = 16384;
 
@@ -114,6 +117,12 @@ std::shared_ptr<Picture> Picture::filled(int width, int height, bool transparent
     return picture;
 }
 
+std::shared_ptr<Picture> Picture::deferred(int width, int height, Source source) {
+    auto picture = std::make_shared<Picture>(width, height, std::move(source));
+    picture->hasOneSize_ = true;
+    return picture;
+}
+
 const Surface& Picture::pixels() {
     if (!pixels_) {
         pixels_ = rasterise(width_, height_);
@@ -122,7 +131,8 @@ const Surface& Picture::pixels() {
 }
 
 Surface Picture::pixelsNear(int width, int height) {
-    return source_ && (width != width_ || height != height_) ? source_(width, height) : pixels();
+    const bool isOwnSize = width == width_ && height == height_;
+    return !source_ || hasOneSize_ || isOwnSize ? pixels() : source_(width, height);
 }
 
 const Surface& Picture::pixelsToWrite() {
@@ -144,8 +154,14 @@ std::shared_ptr<Picture> Picture::copy() {
 
 void Picture::setSource(Source source) {
     source_ = std::move(source);
+    hasOneSize_ = false;
     renditions_.clear();
     copies_.clear();
+}
+
+void Picture::dropLargeCopies() {
+    renditions_.remove_if([](const Surface& rendition) { return rendition.box().area() > kBackdropPixels; });
+    copies_.remove_if([](const RasterCache& copy) { return copy.box().area() > kBackdropPixels; });
 }
 
 Surface Picture::rasterise(int width, int height) const {
@@ -163,15 +179,18 @@ Surface Picture::rasterise(int width, int height) const {
     return opaqueIfPossible(drawn);
 }
 
-Surface Picture::rendition(Point stretch, Point deviceScale) {
-    if (!source_) {
-        return pixels_;
+Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
+    if (!source_ || hasOneSize_) {
+        return pixels();
     }
     const auto step = [](double wanted, double base) {
         constexpr double kTolerance = 0.15;
         return base * std::exp2(std::clamp(std::ceil(std::log2(wanted / base) - kTolerance), -1.0, 3.0));
     };
-    Point scale(step(stretch.x, deviceScale.x), step(stretch.y, deviceScale.y));
+    const PixelBox exact{0, 0, stretchedSize(width_, stretch.x), stretchedSize(height_, stretch.y)};
+    const bool isExact = (isAtRest && renditions_.size() < kExactRenditions) ||
+                         std::ranges::find(renditions_, exact, &Surface::box) != renditions_.end();
+    Point scale = isExact ? stretch : Point(step(stretch.x, deviceScale.x), step(stretch.y, deviceScale.y));
     const Point size(width_ * scale.x, height_ * scale.y);
     scale = scale * std::min({1.0, std::sqrt(kMaxRenditionPixels / (size.x * size.y)),
                               kMaxRenditionSide / std::max(size.x, size.y)});
@@ -217,8 +236,11 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     if (box.within(painter.visibleBox()).empty()) {
         return;
     }
-    const Surface from = rendition({matrix.stretchX(), matrix.stretchY()}, painter.deviceScale());
     const bool isUpright = matrix.isUpright();
+    const Point stretch(matrix.stretchX(), matrix.stretchY());
+    // The source keeps its proportions, so a long thin bar would have to be drawn as a huge square.
+    const bool isSquashed = std::max(stretch.x, stretch.y) > kMostSquash * std::min(stretch.x, stretch.y);
+    const Surface from = rendition(stretch, painter.deviceScale(), keepCopy && isUpright && !isSquashed);
     if (isUpright && box == from.box()) {
         painter.blit(from, 0, 0);
     } else if (RasterCache* const copy = copyFor(matrix, keepCopy)) {
@@ -238,7 +260,7 @@ void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized, Ras
         std::min(stretch.x / std::abs(resized.x * device.x), stretch.y / std::abs(resized.y * device.y));
     const Point scale = device * (std::isfinite(zoom) ? zoom : 1);
     cache.paint(painter, Rect(0, 0, width_, height_), [&](cairo_t* cairo) {
-        const Surface from = rendition(scale, device);
+        const Surface from = rendition(scale, device, true);
         const Cuts across = cutsOf(grid.left(), grid.right(), width_, from.width(),
                                    stretchedSize(width_, stretch.x), scale.x);
         const Cuts down = cutsOf(grid.top(), grid.bottom(), height_, from.height(),

@@ -16,6 +16,8 @@ public:
     /// Pixels that turn out to be all opaque are kept as such.
     static std::shared_ptr<Picture> holding(const Surface& pixels);
     static std::shared_ptr<Picture> filled(int width, int height, bool transparent, std::uint32_t color);
+    /// The source is asked for the picture's own size only, when the pixels are first needed.
+    static std::shared_ptr<Picture> deferred(int width, int height, Source source);
     Picture(int width, int height, Source source);
 
     int width() const { return width_; }
@@ -33,6 +35,9 @@ public:
     /// Gives pixels that are already there a sharper source for larger scales.
     void setSource(Source source);
 
+    /// Forgets those scaled copies that are as large as a backdrop.
+    void dropLargeCopies();
+
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
     /// Paints it as a nine-slice round `grid`, keeping the result in `cache`. The corners take no part in
@@ -40,9 +45,10 @@ public:
     void paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache);
 
 private:
-    /// The pixels best suited to be stretched by that much. A source is rasterised only at the stage's scale
-    /// times a power of two, so that a picture that grows or shrinks does not ask it again at every step.
-    Surface rendition(Point stretch, Point deviceScale);
+    /// The pixels best suited to be stretched by that much. A source is rasterised at just the first sizes at
+    /// which it rests, and otherwise at the stage's scale times a power of two, so that a picture that grows
+    /// or shrinks does not ask it again at every step.
+    Surface rendition(Point stretch, Point deviceScale, bool isAtRest);
     Surface rasterise(int width, int height) const;
     RasterCache* copyFor(const Matrix& matrix, bool create);
 
@@ -52,6 +58,7 @@ private:
     Surface pixels_;
     std::list<Surface> renditions_;
     std::list<RasterCache> copies_; ///< The latest used first.
+    bool hasOneSize_ = false;
     bool isBlank_ = false;
     bool takesAlpha_ = true;
 };

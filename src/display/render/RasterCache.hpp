@@ -27,6 +27,8 @@ public:
     /// Whether the kept pixels were made for this scale and rotation.
     bool suits(const Matrix& matrix) const;
     void clear();
+    /// The device pixels that it was last asked to cover.
+    const PixelBox& box() const { return box_; }
 
 private:
     struct Tile {

@@ -1,6 +1,7 @@
 #include "display/render/Renderer.hpp"
 
 #include "display/DisplayEffects.hpp"
+#include "display/render/Damage.hpp"
 #include "display/render/Painter.hpp"
 #include "display/render/pixelFilters.hpp"
 
@@ -44,10 +45,66 @@ PixelBox trim(Surface& surface) {
     return inked;
 }
 
+/// The part of the clip in which an area of the painter's current object, with a margin, can put pixels.
+PixelBox shownPart(const Rect& area, double margin, const Painter& painter) {
+    if (area.isEmpty()) {
+        return {};
+    }
+    const Point scale = painter.deviceScale();
+    return PixelBox::covering(painter.matrix().transformRect(area))
+        .grown(toPixel(margin * scale.x) + 2 * kSnapSlack, toPixel(margin * scale.y) + 2 * kSnapSlack)
+        .within(painter.state().clip);
+}
+
 } // namespace
 
+bool Renderer::isPainted(const DisplayObject& child) {
+    return child.visible_ && child.masked_ == nullptr && child.alpha_ > 0;
+}
+
+bool Renderer::isOneMark(const DisplayObject& object, const Painter& painter) {
+    const DisplayObject::Effects* const effects = object.effects_.get();
+    return painter.state().alpha < 1 ||
+           (effects != nullptr &&
+            (effects->mask || effects->scrollRect || effects->isFiltered() || effects->cacheAsBitmap));
+}
+
+void Renderer::survey(DisplayObject& object, Painter& painter, std::vector<PaintMark>& marks) {
+    if (!painter.hasExtent()) {
+        return;
+    }
+    const Painter::State own = painter.state();
+    const bool isWhole = isOneMark(object, painter);
+    if (const std::optional<Rect> window = object.scrollRect()) {
+        painter.enter(Matrix::translation(-window->x, -window->y));
+    }
+    const DisplayObject::Reach reach =
+        isWhole ? object.reach()
+                : DisplayObject::Reach{object.contentPaintBounds().united(object.contentBounds())};
+    if (const PixelBox box = shownPart(reach.area, reach.margin, painter); !box.empty()) {
+        PaintMark& mark =
+            marks.emplace_back(PaintMark{&object, object.revision_, own.matrix, own.alpha, box});
+        if (const Ref<DisplayObject> mask = object.mask()) {
+            mark.mask = mask.get();
+            mark.maskRevision = mask->revision_;
+            mark.maskMatrix = object.maskMatrix();
+        }
+    }
+    if (isWhole) {
+        return;
+    }
+    for (const auto& child : object.childList()) {
+        if (isPainted(*child)) {
+            painter.enter(child->matrix());
+            painter.fade(std::min(child->alpha_, 1.0));
+            survey(*child, painter, marks);
+            painter.restore(own);
+        }
+    }
+}
+
 void Renderer::paintChild(DisplayObject& child, Painter& painter) {
-    if (!child.visible_ || child.masked_ != nullptr || child.alpha_ <= 0) {
+    if (!isPainted(child)) {
         return;
     }
     const Painter::State outer = painter.state();

@@ -1,17 +1,24 @@
 /// Walks a branch of the display tree and paints it: masks, scroll rectangles, group alpha and filters.
 #pragma once
 
+#include <vector>
+
 namespace korivan {
 
 class DisplayObject;
 class Painter;
+struct PaintMark;
 
 class Renderer {
 public:
     /// Paints the object's content and children, with the painter at the object's origin.
     static void paintBranch(DisplayObject& object, Painter& painter);
+    /// Lists what `paintBranch` would paint, in its order, and paints nothing.
+    static void survey(DisplayObject& object, Painter& painter, std::vector<PaintMark>& marks);
 
 private:
+    static bool isPainted(const DisplayObject& child);
+    static bool isOneMark(const DisplayObject& object, const Painter& painter);
     static void paintChild(DisplayObject& child, Painter& painter);
     static void paintParts(DisplayObject& object, Painter& painter);
     static bool needsLayer(DisplayObject& object, const Painter& painter);

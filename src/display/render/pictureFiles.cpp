@@ -106,22 +106,32 @@ SdlStream streamOver(ByteView file) {
     return {SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose};
 }
 
+FormatError unreadable() {
+    return FormatError(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+}
+
 /// Takes over what a loader returned.
 Surface toSurface(SDL_Surface* loaded) {
     const SdlSurface owned(loaded, SDL_FreeSurface);
-    const SdlSurface plain(owned ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr,
-                           SDL_FreeSurface);
-    if (!plain) {
-        throw FormatError(fmt::format("the picture cannot be read: {}", SDL_GetError()));
+    // A palette or a colour key can be resolved only by way of another copy.
+    const bool isIndirect = owned && (owned->format->palette != nullptr || SDL_HasColorKey(loaded));
+    const SdlSurface resolved(isIndirect ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+                                         : nullptr,
+                              SDL_FreeSurface);
+    const SDL_Surface* const plain = isIndirect ? resolved.get() : loaded;
+    if (plain == nullptr) {
+        throw unreadable();
     }
-    const bool isOpaque =
-        loaded->format->Amask == 0 && loaded->format->palette == nullptr && !SDL_HasColorKey(loaded);
+    const bool isOpaque = plain->format->Amask == 0;
     Surface surface(plain->w, plain->h, isOpaque ? Surface::Kind::Opaque : Surface::Kind::Transparent);
-    auto target = surface.pixels().begin();
-    for (std::ptrdiff_t y = 0; y < plain->h; ++y) {
-        const auto* const row = static_cast<const std::uint32_t*>(plain->pixels) + y * (plain->pitch / 4);
-        target = isOpaque ? std::copy_n(row, plain->w, target)
-                          : std::transform(row, row + plain->w, target, premultiplied);
+    const std::span<std::uint32_t> pixels = surface.pixels();
+    if (SDL_ConvertPixels(plain->w, plain->h, plain->format->format, plain->pixels, plain->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                          plain->w * static_cast<int>(sizeof(std::uint32_t))) != 0) {
+        throw unreadable();
+    }
+    if (!isOpaque) {
+        std::ranges::transform(pixels, pixels.begin(), premultiplied);
     }
     surface.markDirty();
     return surface;
@@ -166,6 +176,18 @@ std::shared_ptr<Picture> decodePictureFile(ByteView file) {
         return decodeRaster(file, jpegSize(file), IMG_LoadJPG_RW);
     }
     return decodeVector(file);
+}
+
+std::shared_ptr<Picture> deferPictureFile(const std::function<Bytes()>& read) {
+    const Bytes file = read();
+    if (!asText(file).starts_with(kPngSignature)) {
+        return decodePictureFile(file);
+    }
+    const Point size = pngSize(file);
+    checkSize(size);
+    return Picture::deferred(
+        number::toInt(size.x), number::toInt(size.y),
+        [read](int /*width*/, int /*height*/) { return decodePictureFile(read())->pixels(); });
 }
 
 Bytes encodePngFile(const Surface& surface) {

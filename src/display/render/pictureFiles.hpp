@@ -3,6 +3,7 @@
 
 #include "base/bytes.hpp"
 
+#include <functional>
 #include <memory>
 
 namespace korivan {
@@ -14,6 +15,9 @@ bool isPictureSizeAllowed(double width, double height);
 
 /// The size that a file declares is checked before anything is allocated for it. Throws `FormatError`.
 std::shared_ptr<Picture> decodePictureFile(ByteView file);
+/// The same, but a PNG file is read again and decoded only when its pixels are first needed. Most frames of
+/// a figure are never shown.
+std::shared_ptr<Picture> deferPictureFile(const std::function<Bytes()>& read);
 Bytes encodePngFile(const Surface& surface);
 
 } // namespace korivan
