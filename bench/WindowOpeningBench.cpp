@@ -1,0 +1,184 @@
+// What it costs to open each window over the village at 1920 x 1080, for a role with a full bag. A figure is
+// the slowest frame of the half second after the request, in processor time: the request itself, the
+// stand-in's answers, the step and the drawing. The aim is one frame, 41 ms, the first time as well as later.
+#include "core/GameDispatcher.hpp"
+#include "game/autofight/events.hpp"
+#include "game/bag/events.hpp"
+#include "game/chat/events.hpp"
+#include "game/dialog/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guide/events.hpp"
+#include "game/hud/events.hpp"
+#include "game/items/GoodsInfo.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/map/events.hpp"
+#include "game/meridians/events.hpp"
+#include "game/practice/events.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/events.hpp"
+#include "game/session/events.hpp"
+#include "game/skills/events.hpp"
+#include "game/trade/events.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/world/World.hpp"
+#include "ui/windows/PopContainer.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace korivan::bench {
+namespace {
+
+namespace Goods = test::SampleGoods;
+
+constexpr double kAllowedMs = 41;
+constexpr int kWatchedFrames = 12;
+constexpr int kLaterOpenings = 3;
+constexpr int kPauseMs = 1500;
+constexpr int kRoleLevel = 40;
+constexpr int kNeighbours = 10;
+constexpr int kLines = 4;
+constexpr int kElder = 10101;
+constexpr int kFortuneQuest = 83124;
+constexpr int kOutfit = 10902;
+constexpr int kWares[] = {Goods::kIronSword, Goods::kRobe, Goods::kRing, Goods::kGem, Goods::kRedPouch};
+
+double processorMs() {
+    return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+class Village : public test::BeforeStandIn {
+public:
+    Village() {
+        standIn.settings.crowd = kNeighbours;
+        role.record.j_level = kRoleLevel;
+        fill(BagId::kBackpack);
+        fill(BagId::kWarehouse);
+        deviceWindow.resize({1920, 1080});
+        deviceWindow.isWatched = true;
+        enterWorld();
+        standIn.settings.lines = kLines;
+        closeWindows();
+    }
+
+    void closeWindows() {
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            window->close();
+        }
+        advance(kPauseMs);
+    }
+
+    double slowestFrameAfter(const std::function<void()>& request) {
+        double slowest = 0;
+        double start = processorMs();
+        request();
+        for (int frame = 0; frame < kWatchedFrames; ++frame) {
+            advanceFrames();
+            const double end = processorMs();
+            slowest = std::max(slowest, end - std::exchange(start, end));
+        }
+        return slowest;
+    }
+
+    int aBot() { return standin::zoneOf(role).bots.begin()->first; }
+
+private:
+    void TestBody() override {}
+
+    void fill(int bag) {
+        auto& inventory = role.state<standin::Inventory>();
+        for (const int cell : inventory.freeCells(bag)) {
+            const int typeId = kWares[static_cast<std::size_t>(cell) % std::size(kWares)];
+            const bool stacks = standin::stackLimit(*standIn.files.goods(typeId)) > 1;
+            inventory.stacks.push_back(
+                {.id = standIn.newId(), .typeId = typeId, .count = stacks ? 9 : 1, .bag = bag, .cell = cell});
+        }
+    }
+};
+
+GameDispatcher& bus() {
+    return GameDispatcher::getInstance();
+}
+
+int itemOf(int typeId) {
+    return GoodsListManage::getInstance().getGoodsByType(typeId)->id;
+}
+
+struct Opening {
+    const char* name;
+    void (*request)(Village&);
+};
+
+using namespace EventName;
+
+constexpr Opening kOpenings[] = {
+    {"character", [](Village&) { bus().dispatchEvent(SHOW_UI_FIGURE, {}); }},
+    {"otherPlayer", [](Village& village) { bus().dispatchEvent(SHOW_OTHER_PLAYER, village.aBot()); }},
+    {"fightValue", [](Village& village) { bus().dispatchEvent(SHOW_FIGHT_VALUE_PANEL, village.role.id()); }},
+    {"meridians", [](Village&) { bus().dispatchEvent(SHOW_MERDIAN__VIEW); }},
+    {"bag", [](Village&) { bus().dispatchEvent(SHOW_UI_BAG, BagOpening::Toggle); }},
+    {"warehouse", [](Village&) { bus().dispatchEvent(SHOW_UI_WAREHOUSE); }},
+    {"split", [](Village&) { bus().dispatchEvent(SHOW_DIVIDE_VIEW, itemOf(Goods::kRedPouch)); }},
+    {"batchUse", [](Village&) { bus().dispatchEvent(SHOW_BATCH_USE_VIEW, itemOf(Goods::kRedPouch)); }},
+    {"repair", [](Village&) { bus().dispatchEvent(SHOW_UI_EQUIPFIX); }},
+    {"rename", [](Village&) { bus().dispatchEvent(SHOW_UI_CHANGENAME, RenameRequest::kRole); }},
+    {"wardrobe", [](Village&) { bus().dispatchEvent(SHOW_UI_ClothesRoom); }},
+    {"outfitPreview", [](Village&) { bus().dispatchEvent(OPEN_CLOTHES_ROMM_VIEW, kOutfit); }},
+    {"trade", [](Village& village) { bus().dispatchEvent(CCMD_18000, {.id = village.aBot()}); }},
+    {"skills", [](Village&) { bus().dispatchEvent(SHOW_UI_SKILL); }},
+    {"autoFight", [](Village&) { bus().dispatchEvent(SHOW_UI_HANG); }},
+    {"practice", [](Village&) { bus().dispatchEvent(SHOW_UI_OFFLINE); }},
+    {"quests", [](Village&) { bus().dispatchEvent(SHOW_UI_TASK, 1); }},
+    {"hireBoard", [](Village&) { bus().dispatchEvent(HIRE_OPEN_VIEW); }},
+    {"hireOffer", [](Village&) { bus().dispatchEvent(HIRE_OPEN_RELEASED_VIEW); }},
+    {"hireItems", [](Village&) { bus().dispatchEvent(BAG_OPEN_FILTER_VIEW); }},
+    {"transferStones", [](Village&) { bus().dispatchEvent(SHOW_JINGDOWIN_BUY); }},
+    {"campChoice", [](Village&) { bus().dispatchEvent(OPEN_TRIBAL_PANEL); }},
+    {"npcDialog", [](Village&) { bus().dispatchEvent(SHOW_NPC_DIALOG, kElder); }},
+    {"rewardRefresh", [](Village&) { bus().dispatchEvent(SHOW_LINGER_DIALOG, {kElder, kFortuneQuest}); }},
+    {"growthGuide", [](Village&) { bus().dispatchEvent(SHOW_GROW_KNOWLEDGE); }},
+    {"map", [](Village&) { bus().dispatchEvent(SHOW_UI_MAP); }},
+    {"horn", [](Village&) { bus().dispatchEvent(ChatEvent::SHOW_UI_HORN); }},
+    {"addFriend", [](Village&) { bus().dispatchEvent(OPEN_ADD_FRIEND); }},
+    {"settings", [](Village&) { bus().dispatchEvent(SETTING_VIEW); }},
+    {"lines", [](Village&) { bus().dispatchEvent(SHOW_UI_LINE); }},
+};
+
+void openWindow(benchmark::State& state, const Opening& opening) {
+    Village village;
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] const auto round : state) {
+        milliseconds.push_back(village.slowestFrameAfter([&] { opening.request(village); }));
+        state.SetIterationTime(milliseconds.back() / 1000);
+        if (!village.screen.has<PopContainer>()) {
+            state.SkipWithError("no window opens");
+            return;
+        }
+        if (milliseconds.size() == 1) {
+            village.screen.shot(std::string("opening-") + opening.name);
+        }
+        village.closeWindows();
+    }
+    state.counters["first_ms"] = milliseconds.front();
+    state.counters["later_ms"] = *std::max_element(milliseconds.begin() + 1, milliseconds.end());
+    if (std::ranges::max(milliseconds) > kAllowedMs) {
+        state.SetLabel("SLOWER THAN ALLOWED");
+    }
+}
+
+[[maybe_unused]] const bool kAreRegistered = [] {
+    for (const Opening& opening : kOpenings) {
+        benchmark::RegisterBenchmark((std::string("OpenWindow/") + opening.name).c_str(), openWindow, opening)
+            ->Iterations(1 + kLaterOpenings)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace korivan::bench
