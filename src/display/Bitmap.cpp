@@ -1,6 +1,7 @@
 #include "display/Bitmap.hpp"
 
 #include "display/DisplayObjectContainer.hpp"
+#include "display/Stage.hpp"
 #include "display/render/Painter.hpp"
 #include "display/render/Picture.hpp"
 
@@ -44,8 +45,9 @@ void Bitmap::pixelsChanged() {
 
 void Bitmap::releaseRasters() {
     slices_.reset();
-    if (data_ && data_->picture_) {
-        data_->picture_->dropLargeCopies();
+    // A backdrop costs megabytes and seldom returns, while a window must open again at once.
+    if (const Stage* const stage = Stage::existing(); stage != nullptr && data_ && data_->picture_) {
+        data_->picture_->dropCopies(stage->frame().width());
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 constexpr std::size_t kKeptCopies = 4;
 constexpr std::size_t kKeptRenditions = 5;
 constexpr std::size_t kExactRenditions = 2;
-constexpr std::int64_t kBackdropPixels = 300'000;
 constexpr double kMostSquash = 1.5;
 constexpr double kMaxRenditionPixels = 12'000'000;
 constexpr double kMaxRenditionSide = 16384;
@@ -159,9 +158,9 @@ void Picture::setSource(Source source) {
     copies_.clear();
 }
 
-void Picture::dropLargeCopies() {
-    renditions_.remove_if([](const Surface& rendition) { return rendition.box().area() > kBackdropPixels; });
-    copies_.remove_if([](const RasterCache& copy) { return copy.box().area() > kBackdropPixels; });
+void Picture::dropCopies(int leastWidth) {
+    renditions_.remove_if([=](const Surface& rendition) { return rendition.width() >= leastWidth; });
+    copies_.remove_if([=](const RasterCache& copy) { return copy.box().width() >= leastWidth; });
 }
 
 Surface Picture::rasterise(int width, int height) const {

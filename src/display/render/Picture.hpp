@@ -35,8 +35,8 @@ public:
     /// Gives pixels that are already there a sharper source for larger scales.
     void setSource(Source source);
 
-    /// Forgets those scaled copies that are as large as a backdrop.
-    void dropLargeCopies();
+    /// Forgets those scaled copies that are at least so wide.
+    void dropCopies(int leastWidth);
 
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
