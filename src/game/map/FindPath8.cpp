@@ -30,7 +30,9 @@ FindPath8::FindPath8(const WalkGrid& grid)
         const std::vector<int>& row = grid[static_cast<std::size_t>(y)];
         const int cells = std::min(width_, static_cast<int>(row.size()));
         for (int x = 0; x < cells; ++x) {
-            node({x, y}).passable = TileValue::isOpen(row[static_cast<std::size_t>(x)]);
+            PathNode& cell = node({x, y});
+            cell.inRow = true;
+            cell.passable = TileValue::isOpen(row[static_cast<std::size_t>(x)]);
         }
     }
 }
@@ -47,8 +49,8 @@ std::optional<TileRoute> FindPath8::find(TilePoint start, TilePoint target) {
     return path_;
 }
 
-bool FindPath8::contains(TilePoint tile) const {
-    return tile.x >= 0 && tile.x < width_ && tile.y >= 0 && tile.y < height_;
+bool FindPath8::contains(TilePoint tile) {
+    return tile.x >= 0 && tile.x < width_ && tile.y >= 0 && tile.y < height_ && node(tile).inRow;
 }
 
 int FindPath8::indexOf(TilePoint tile) const {
@@ -61,7 +63,7 @@ TilePoint FindPath8::tileOf(int index) const {
 
 void FindPath8::reset() {
     for (PathNode& each : nodes_) {
-        each = {.passable = each.passable};
+        each = {.passable = each.passable, .inRow = each.inRow};
     }
     openList_.clear();
 }

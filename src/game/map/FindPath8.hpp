@@ -27,11 +27,12 @@ private:
         std::int64_t value_g = 0; ///< Cost of the best known way from the start.
         int nodeparent = kNoNode;
         bool passable = false;
+        bool inRow = false; ///< The walk grid has a cell here; a short row lacks its last ones.
         bool open = false;  ///< Has been put on the open list.
         bool block = false; ///< Has been the current node.
     };
 
-    bool contains(TilePoint tile) const;
+    bool contains(TilePoint tile);
     int indexOf(TilePoint tile) const;
     TilePoint tileOf(int index) const;
     PathNode& node(int index) { return nodes_[static_cast<std::size_t>(index)]; }

@@ -45,6 +45,7 @@ TEST(GridPath, FindsTheRouteOfEachLayout) {
         {"a target walled in on four sides", {".#", "#."}, {0, 0}, {1, 1}, TileRoute{}},
         {"an unknown value blocks", {".4."}, {0, 0}, {2, 0}, TileRoute{}},
         {"a short row is blocked beyond its end", {"..", "."}, {0, 0}, {1, 1}, std::nullopt},
+        {"a start beyond the end of its row", {"..", "."}, {1, 1}, {0, 0}, std::nullopt},
         {"a blocked target", {".#"}, {0, 0}, {1, 0}, std::nullopt},
         {"the start itself", {".."}, {0, 0}, {0, 0}, std::nullopt},
         {"a target outside", {".."}, {0, 0}, {2, 0}, std::nullopt},

@@ -1,11 +1,13 @@
 #include "display/Shape.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/map/SceneInfoVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/view/FlagElement.hpp"
 #include "game/map/view/IconTree.hpp"
 #include "game/map/view/SmallMap.hpp"
 #include "game/quests/events.hpp"
+#include "game/role/PlayerBaseVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "harness/Heard.hpp"
@@ -123,6 +125,50 @@ TEST_F(MapWindowTest, MonstersShowOnlyInDungeonsAndTeamMatesOnlyInTheSameScene) 
     server.push(12007, monsterAt(51, {8, 31}));
     EXPECT_EQ(marks<MonsterVo>().size(), 1U);
     EXPECT_TRUE(rowsOf(screen, "currentList").empty());
+}
+
+TEST_F(MapWindowTest, OtherPlayersAreMarkedOnlyWhereTheKindOfSceneShowsThem) {
+    const auto playerOf = [](int id, int isDart, const char* guild) {
+        auto player = make<PlayerBaseVo>();
+        player->id = id;
+        player->isDart = isDart;
+        player->setBangName(guild);
+        player->x = 600;
+        player->y = 300;
+        return player;
+    };
+    const struct {
+        const char* what;
+        int sceneId;
+        int kind;
+        const char* ownGuild;
+        Ref<PlayerBaseVo> player;
+        bool marked;
+    } cases[] = {
+        {"an ordinary scene", 300, 1, "", playerOf(70, 0, ""), false},
+        {"a battlefield", 300, 6, "", playerOf(71, 0, ""), true},
+        {"scene 760 never", 10760, 6, "", playerOf(72, 0, ""), false},
+        {"a guild war, another guild", 300, 9, "青云", playerOf(73, 0, "天音"), false},
+        {"a guild war, a flag carrier", 300, 9, "青云", playerOf(74, 10, "天音"), true},
+        {"a guild war, the own guild", 300, 9, "青云", playerOf(75, 0, "青云"), true},
+        {"a guild war, neither in a guild", 300, 9, "", playerOf(76, 0, ""), true},
+        {"never the own role", 300, 6, "", RoleManager::getInstance().roleBaseInfo, false},
+    };
+    for (const auto& each : cases) {
+        auto map = make<SceneInfoVo>();
+        map->id = std::to_string(each.sceneId % 10000);
+        map->type = each.kind;
+        map->width = 1980;
+        map->height = 1980;
+        map->maskData.assign(66, std::vector<int>(33));
+        model().currentId = each.sceneId;
+        model().buildScene(map);
+        RoleManager::getInstance().roleBaseInfo->setBangName(each.ownGuild);
+        model().addPlayer(each.player);
+        EXPECT_EQ(marks<PlayerBaseVo>().size(), each.marked ? 1U : 0U) << each.what;
+        model().removePlayer(each.player->id);
+        EXPECT_TRUE(marks<PlayerBaseVo>().empty()) << each.what;
+    }
 }
 
 TEST_F(MapWindowTest, TheIconTeleportsAfterAQuestionUnlessTheRoleIsAVip) {
