@@ -1,8 +1,20 @@
+#include "game/arena/events.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/records.hpp"
+#include "game/bag/events.hpp"
+#include "game/daily/events.hpp"
+#include "game/dating/events.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dungeons/events.hpp"
+#include "game/festivals/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guild/events.hpp"
+#include "game/items/events.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/mentoring/events.hpp"
+#include "game/mounts/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
@@ -10,9 +22,15 @@
 #include "game/quests/questFixtures.hpp"
 #include "game/scene/FlyGuide.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/sealing/events.hpp"
+#include "game/shops/events.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
+#include "harness/hex.hpp"
 #include "platform/Random.hpp"
+
+#include <functional>
 
 namespace korivan::test {
 namespace {
@@ -132,6 +150,61 @@ TEST_F(AutoWalkTest, OnlyAYoungRoleIsWalkedByItsMainQuestAndTheFlightGuideHoldsI
     Heard talks(bus(), EventName::SHOW_NPC_DIALOG);
     FlyGuide::getInstance().removeQingGong();
     EXPECT_TRUE(advanceUntil([&] { return talks.count() > 0; }));
+}
+
+TEST_F(AutoWalkTest, ALinkOfAWindowsKindOpensItAndWalksNowhere) {
+    Heard bag(bus(), EventName::SHOW_UI_BAG);
+    Heard pet(bus(), EventName::SHOW_UI_PET_FROM_TASK);
+    Heard friends(bus(), EventName::OPEN_ADD_FRIEND);
+    Heard guild(bus(), EventName::SHOW_UI_FACTION);
+    Heard mentors(bus(), EventName::SHOW_UI_POTENTIAL_VIEW);
+    Heard mentorPages(bus(), EventName::MENTORING_LOAD_POTENTIAL_LIST);
+    Heard mall(bus(), EventName::SHOW_UI_MALL);
+    Heard compose(bus(), EventName::SHOW_UI_EQUIPCOMPOSE);
+    Heard farm(bus(), EventName::FARM_BTN_CLCIK);
+    Heard dates(bus(), EventName::LOVE_HAVE_DATE);
+    Heard workshop(bus(), EventName::SHOW_UI_BUILD);
+    Heard blessing(bus(), EventName::GUILD_BLESSING_SHOW);
+    Heard sealing(bus(), EventName::SHOW_SEAL_VIEW);
+    Heard warehouse(bus(), EventName::SHOW_UI_WAREHOUSE);
+    Heard mounts(bus(), EventName::SHOW_UI_HORSE);
+    Heard arena(bus(), ArenaEvent::SHOW_UI_ARENA_VIEW);
+    Heard soloStory(bus(), EventName::SHOW_UI_SINGLECOPY);
+    Heard beastFights(bus(), BeastFightingEvent::SHOW_MAIN_WINDOW);
+    Heard rollCards(bus(), EventName::USE_ROLLBOOKCARD);
+    Heard itemTips(bus(), EventName::VIEW_DOUBLE_GOOD);
+    const auto countOf = [](auto& heard) { return std::function<int()>([&heard] { return heard.count(); }); };
+    const std::pair<const char*, std::function<int()>> cases[] = {
+        {"4", countOf(bag)},          {"6", countOf(pet)},
+        {"7", countOf(friends)},      {"8", countOf(guild)},
+        {"9", countOf(mentors)},      {"10", countOf(mall)},
+        {"11", countOf(compose)},     {"12", countOf(farm)},
+        {"13", countOf(dates)},       {"14", countOf(workshop)},
+        {"15", countOf(blessing)},    {"16", countOf(workshop)},
+        {"17", countOf(sealing)},     {"18", countOf(warehouse)},
+        {"22", countOf(mounts)},      {"23", countOf(mounts)},
+        {"24", countOf(arena)},       {"25", countOf(soloStory)},
+        {"26", countOf(beastFights)}, {"28", countOf(rollCards)},
+        {"33", countOf(rollCards)},   {"40103,21020", countOf(itemTips)},
+    };
+    for (const auto& [link, heard] : cases) {
+        const int before = heard();
+        raise(EventName::WAYFINDING, link);
+        EXPECT_EQ(heard(), before + 1) << link;
+    }
+    EXPECT_FALSE(goal());
+    EXPECT_EQ(workshop.all, (std::vector<std::optional<int>>{4, 2}));
+    EXPECT_EQ(mounts.last().open, 4);
+    EXPECT_EQ(mentorPages.all, std::vector{1});
+    EXPECT_EQ(itemTips.last().typeId, 21020);
+    EXPECT_TRUE(TaskDataModel::getInstance().isNeedJudgeCompose);
+    EXPECT_EQ(server.expect(30010).body(), hex("000B"));
+
+    raise(EventName::WAYFINDING, "20");
+    EXPECT_EQ(server.expect(30010).body(), hex("0009"));
+    raise(EventName::WAYFINDING, "34,300");
+    ASSERT_TRUE(goal());
+    EXPECT_EQ(goal()->sceneId, 300);
 }
 
 } // namespace

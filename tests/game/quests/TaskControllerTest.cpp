@@ -1,12 +1,19 @@
 #include "game/quests/TaskController.hpp"
 
 #include "game/actors/Treasure.hpp"
+#include "game/bag/events.hpp"
 #include "game/chat/view/FacePanel.hpp"
 #include "game/chat/view/ReplyPanel.hpp"
 #include "game/daily/events.hpp"
+#include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/events.hpp"
+#include "game/guild/events.hpp"
+#include "game/hud/ShortInfoVo.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/mounts/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/questFixtures.hpp"
@@ -19,6 +26,7 @@
 #include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/hex.hpp"
+#include "harness/items.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
 
@@ -124,6 +132,55 @@ TEST_F(TaskControllerTest, ListedQuestsRunTheirStepsAndAskForTheirGuides) {
     raise(EventName::CLOSE_UI_EQUIPCOMPOSE_FOR_TASK);
     EXPECT_EQ(server.expect(30010).body(), hex("0002"));
     EXPECT_FALSE(TaskDataModel::getInstance().isNeedJudgeCompose);
+}
+
+TEST_F(TaskControllerTest, OnlyAReceivedMainQuestRunsItsScriptedStep) {
+    Heard guild(bus(), EventName::SHOW_UI_FACTION);
+    Heard mounts(bus(), EventName::SHOW_UI_HORSE);
+    Heard pets(bus(), EventName::SHOW_UI_PET_FROM_TASK);
+    Heard uses(bus(), EventName::PACK_CHANGE);
+    stockBag(server, {{.id = 8, .typeId = SampleGoods::kHorse}});
+    const auto main = [](int id, bool isDone = false) {
+        return questOf(id, {{.isComplete = isDone}}, QuestType::kMain);
+    };
+    const std::vector scripted{main(40121), main(40173), main(20214), main(20317), main(20357)};
+    list({}, scripted);
+    list({questOf(40121), questOf(20214)});
+    EXPECT_EQ(guild.count() + mounts.count() + pets.count() + uses.count(), 0);
+    EXPECT_FALSE(screen.has("skillWindow"));
+
+    list(scripted);
+    const NoviceGuideModel& guide = NoviceGuideModel::getInstance();
+    EXPECT_EQ(guild.count(), 1);
+    EXPECT_TRUE(guide.EnterGuildView);
+    EXPECT_EQ(server.expect(30010).body(), hex("000B"));
+    EXPECT_TRUE(guide.HorseTuJian);
+    EXPECT_EQ(mounts.last().open, 4);
+    EXPECT_EQ(pets.count(), 1);
+    ASSERT_EQ(uses.count(), 1);
+    EXPECT_EQ(uses.last().UseType, PackUse::kUse);
+    EXPECT_EQ(uses.last().id, 8);
+    EXPECT_TRUE(screen.has("skillWindow"));
+    EXPECT_TRUE(TaskController::getInstance().isSkillStudyGuide);
+    list({main(20317)});
+    EXPECT_EQ(uses.count(), 1);
+
+    list({main(20317, true)});
+    const Ref<ShortInfoVo> ride = ShortListManage::getInstance().getShortCut(5);
+    ASSERT_TRUE(ride);
+    EXPECT_EQ(ride->shortType, ShortInfoVo::kAction);
+    EXPECT_EQ(ride->shortTypeID, 5);
+}
+
+TEST_F(TaskControllerTest, APetGuideBeginsOnlyOnceUntilThePetWindowEndsIt) {
+    Heard pets(bus(), EventName::SHOW_UI_PET);
+    for (const int quest : {40163, 50004, 40163}) {
+        server.push(30003, SCMD30003{quest, kQuestSuccess});
+    }
+    EXPECT_EQ(pets.all, std::vector{true});
+    TaskController::getInstance().isPetTraining = false;
+    server.push(30003, SCMD30003{50004, kQuestSuccess});
+    EXPECT_EQ(pets.count(), 2);
 }
 
 TEST_F(TaskControllerTest, TheFlyShoesAreOfferedOnceAndStonesAreSoldWhenThereAreNone) {
