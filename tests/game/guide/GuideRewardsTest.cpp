@@ -77,6 +77,16 @@ TEST_F(GuideRewardsTest, OnlyARefusalForTheLevelLeavesTheGiftsButtonDisabled) {
     server.expectNone(30085);
 }
 
+TEST_F(GuideRewardsTest, AnItemWithoutATemplateLeavesItsSlotEmpty) {
+    constexpr int kUnknownItem = 99999;
+    server.push(
+        30084,
+        SCMD30084{5, 0, {{SampleGoods::kRedPotion, 5}, {kUnknownItem, 1}, {SampleGoods::kRedPotion, 2}}});
+    player.tap("newerGiftIcon");
+    EXPECT_EQ(screen.within("newerGiftView").findAll<IItemIcon>().size(), 2);
+    EXPECT_TRUE(screen.within("newerGiftView").shows("2"));
+}
+
 TEST_F(GuideRewardsTest, TheEndOfTheChainLeavesNothingOnTheScreen) {
     announceGift(10);
     player.tap("newerGiftIcon");

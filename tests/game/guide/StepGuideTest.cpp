@@ -3,9 +3,11 @@
 #include "display/Sprite.hpp"
 #include "game/autofight/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
+#include "harness/menu.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
 
@@ -25,6 +27,7 @@ protected:
         const std::map<int, std::vector<std::pair<int, int>>> flagsAndStates{
             {5, {{1, -1}, {2, 0}, {1, 1}}},
             {6, {{4, 0}}},
+            {7, {{5, 0}}},
             {20310, {{6, 0}, {7, 0}}},
             {20337, {{1, -1}, {8, 0}, {9, 0}, {9, 0}, {1, 0}}},
             {40503, {{1, 0}, {14, 0}, {1, 1}}},
@@ -128,6 +131,27 @@ TEST_F(StepGuideTest, TheFusionQuestClearsTheGuideInTheMiddleOfAList) {
     const auto mark = LayerManager::guideLayer()->add<Sprite>();
     raise(EventName::HIDE_STAGE_GUIDE);
     EXPECT_FALSE(mark->visible());
+}
+
+TEST_F(StepGuideTest, TheCharacterWindowHostsItsStepAndEndsTheGuideOutOfTheMeridians) {
+    loadSteps();
+    list({inState(7)});
+    ASSERT_EQ(containers(), std::vector{GuideTarget::kRole});
+    const auto mark = LayerManager::guideLayer()->add<Sprite>();
+    tapInMenu(*this, "__btn_1_figure");
+    EXPECT_TRUE(screen.get<Sprite>("OverFigure")->contains(model.roleSprite));
+    EXPECT_FALSE(mark->visible());
+
+    player.tap("OverFigure/closeBtn");
+    TaskArrowStatic& arrow = TaskArrowStatic::getInstance();
+    arrow.addArrowGuider(0, 0, TaskArrowStatic::kPointsRight, LayerManager::guideLayer());
+    tapInMenu(*this, "__btn_1_figure");
+    EXPECT_TRUE(arrow.checkArrow());
+    player.tap("OverFigure/closeBtn");
+    model.jingmaiClose = true;
+    tapInMenu(*this, "__btn_1_figure");
+    EXPECT_FALSE(arrow.checkArrow());
+    EXPECT_FALSE(model.jingmaiClose);
 }
 
 TEST_F(StepGuideTest, TheCampQuestOpensTheChoiceOnlyOnceReceived) {

@@ -350,6 +350,16 @@ TEST_F(AutoFighting, OnlyAVipClimbsOnFromAnEmptyTowerFloor) {
     EXPECT_EQ(server.expect<CCMD12005>().a_id, 102);
 }
 
+TEST_F(AutoFighting, AStoryFloorWithoutAnExitIsWaitedInAndLeftOnceOneShows) {
+    model().sceneInfoVo()->type = SceneKind::kStoryDungeon;
+    model().setIsAutoFight(true);
+    advance(3000);
+    server.expectNone(12005);
+    addPortal(1, 102, {15, 22});
+    advance(3000);
+    EXPECT_EQ(server.expect<CCMD12005>().a_id, 102);
+}
+
 TEST_F(AutoFighting, TheFirstPotionThatIsReadyIsDrunkBelowTheThreshold) {
     putInBag(1, 23000);
     putInBag(2, 23003);

@@ -5,6 +5,9 @@
 #include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/view/BagView.hpp"
+#include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
+#include "game/guide/events.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/view/MeridianPage.hpp"
 #include "game/role/events.hpp"
@@ -19,6 +22,8 @@
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/PopManage.hpp"
+
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -88,8 +93,22 @@ void FigureView::setIsPop(bool shown) {
         offerPagesOfLevel();
     }
     PopContainer::setIsPop(shown);
+    if (shown) {
+        takeUpGuide();
+    }
     if (auto& bag = BagController::getInstance(); bag.isBagOpen()) {
         BagNeighbours::getInstance().arrangeForFigure(*bag.myBagView());
+    }
+}
+
+void FigureView::takeUpGuide() {
+    NoviceGuideModel& guide = NoviceGuideModel::getInstance();
+    if (guide.roleSprite) {
+        addChild(guide.roleSprite);
+        dispatcher.dispatchEvent(EventName::HIDE_STAGE_GUIDE);
+    }
+    if (std::exchange(guide.jingmaiClose, false)) {
+        TaskArrowStatic::getInstance().removeArrow();
     }
 }
 

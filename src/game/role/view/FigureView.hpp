@@ -42,6 +42,8 @@ public:
     int selectedTab = 0;
 
 private:
+    /// Hosts the guide's container while a step points here, and ends the guide out of the meridians.
+    void takeUpGuide();
     void offerPagesOfLevel();
     void onPagePressed(int page);
     void showPage(int page);
