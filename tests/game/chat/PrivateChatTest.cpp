@@ -110,6 +110,45 @@ TEST_F(PrivateChat, OnlyANameOpensThePlayerMenu) {
     EXPECT_EQ(screen.within<PlayerMenu>().findAll<CustomButton>().size(), 10U);
 }
 
+TEST_F(PrivateChat, HostileLinesAndNamesDoNoHarm) {
+    const auto flood = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 60'000) {
+            text += piece;
+        }
+        return text;
+    };
+    const std::string hostile[] = {
+        "<font size='99'><a href='event:3,http://evil.test'>点",
+        "&#91;1,28013,假货,1&#93;&#10;系统",
+        "[1,2,&lt;a href='event:3;x'&gt;y,255][[[,,,]][1,2,3",
+        "\xFF\xFE\xC0[1,2,\xE4\xBD,255]\xF0\x9F a001",
+        flood("字"),
+        flood("[1,2,长名字,255]a001"),
+        flood("\n"),
+    };
+    int partner = kOther;
+    for (const std::string& content : hostile) {
+        SCOPED_TRACE(content.substr(0, 40));
+        ++partner;
+        const std::string name = "<a href='event:3,http://evil.test'>" + content.substr(0, 12);
+        server.push(11070, SCMD11070{partner, 2, 2, name, content});
+        advance(20);
+        bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {partner, name, 2, 2});
+        advance(kShown);
+        ASSERT_EQ(screen.within("privateChat").findAll<PersonTextField>().size(), 1U);
+        screen.shot("private-hostile");
+        for (const auto& field : screen.within("privateChat").findAll<TextField>()) {
+            ASSERT_LT(field->length(), 2 * FaceTextField::kMostCharacters);
+            for (int i = 0; i < field->length(); ++i) {
+                const std::string url = field->getTextFormat(i).url.value_or("");
+                ASSERT_FALSE(url.starts_with("event:3") || url.starts_with("event:2,28013")) << url;
+            }
+        }
+        player.tapText("关闭");
+    }
+}
+
 TEST_F(PrivateChat, OpensWithAnInvitationButNotInACrossServerContest) {
     ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
     open();
