@@ -249,6 +249,14 @@ TEST_F(Flying, TheTutorialIgnoresTapsUntilASwipeHasFlown) {
     advance(400);
     screen.shot("scene-flight-tutorial");
 
+    // Somebody else's landing is not the own role's.
+    constexpr int kOther = 7;
+    addPlayer(kOther, {10, 24});
+    scene().playerFly(kOther, {14, 24});
+    advance(3000);
+    ASSERT_EQ(tileUnder(scene().getPlayerById(kOther)), (TilePoint{14, 24}));
+    EXPECT_TRUE(FlyGuide::isRunning());
+
     player.swipe(onStage({13, 22}), {120, 0});
     grantFlight();
     EXPECT_FALSE(FlyGuide::isRunning());
