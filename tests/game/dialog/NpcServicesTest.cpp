@@ -4,8 +4,20 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/dialog/DialogFixture.hpp"
+#include "game/dialog/events.hpp"
+#include "game/dungeons/events.hpp"
+#include "game/festivals/events.hpp"
+#include "game/guild/events.hpp"
+#include "game/marriage/events.hpp"
+#include "game/pets/events.hpp"
+#include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/events.hpp"
 #include "game/shops/events.hpp"
+#include "game/sync/events.hpp"
+#include "game/teams/events.hpp"
+#include "game/wars/events.hpp"
+#include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/items.hpp"
 #include "ui/windows/Loading.hpp"
@@ -24,6 +36,15 @@ protected:
         talk({}, {{83126, 3, "招财", 2}});
         player.tapText("招财");
         server.expect(30101).reply(SCMD30101{multiplier});
+    }
+
+    /// What the event carried each time it was raised while the answer was followed.
+    template <class Payload>
+    std::vector<Payload> raisedBy(int type, Event<Payload> event, const std::string& field = {}) {
+        Heard heard(bus(), event);
+        answer(type, field);
+        EXPECT_FALSE(isOpen()) << type;
+        return heard.all;
     }
 };
 
@@ -58,6 +79,89 @@ TEST_F(NpcServicesTest, AnswersSendTheirRequestsOrOnlyCloseTheWindow) {
         EXPECT_FALSE(isOpen());
     }
     server.expectNone();
+}
+
+TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
+    EXPECT_EQ(raisedBy(9, EventName::GUILD_RISE_GUILD_CREATE_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(10, EventName::SHOW_UI_FACTION).size(), 1U);
+    EXPECT_EQ(raisedBy(14, EventName::SHOW_UI_WAREHOUSE).size(), 1U);
+    for (const auto& [type, page] : {std::pair{17, 7}, {18, 5}, {19, 3}, {21, 2}, {23, 8}, {24, 4}}) {
+        EXPECT_EQ(raisedBy(type, EventName::SHOW_UI_BUILD), std::vector<std::optional<int>>{page}) << type;
+    }
+    EXPECT_EQ(raisedBy(20, EventName::SHOW_UI_EQUIPCOMPOSE).size(), 1U);
+    EXPECT_EQ(raisedBy(22, EventName::PET_OPEN_SHOP), std::vector<std::optional<int>>{0});
+    EXPECT_EQ(raisedBy(39, EventName::BUY), std::vector{10105});
+    EXPECT_EQ(raisedBy(41, EventName::ENTER_DUNGEON, "901"), std::vector{901});
+    EXPECT_EQ(raisedBy(42, EventName::LEAVE_DUNGEON, "901"), std::vector{901});
+    EXPECT_EQ(raisedBy(46, EventName::PRESENTS_GIFT_CARD), std::vector<std::string>{"greenhandCard"});
+    EXPECT_EQ(raisedBy(47, EventName::JINGJICHANG_BAOMING).size(), 1U);
+    EXPECT_EQ(raisedBy(49, EventName::SHOW_UI_SPORT_SHOP).at(0).type, 10219);
+    EXPECT_EQ(raisedBy(50, EventName::SELECT_HERO_RANK_TOTAL).at(0).page, 1);
+    const std::pair<int, Event<int>> shops[] = {
+        {52, EventName::HONOR_SHOP_RISE},   {70, EventName::BATTLEGROUND_RISE_SHOP},
+        {75, EventName::DEMONTOWER_SHOP},   {76, EventName::SHIZHUANG_RISE},
+        {89, EventName::ZHUXIAN_HONOR_POP}, {121, EventName::SHOW_SHOP_VIEW},
+    };
+    for (const auto& [type, shop] : shops) {
+        EXPECT_EQ(raisedBy(type, shop), std::vector{kNpcType}) << type;
+    }
+    for (const int type : {53, 54, 55}) {
+        EXPECT_EQ(raisedBy(type, EventName::DUNGENO_TRANSFER, "1003"), std::vector{1003}) << type;
+    }
+    EXPECT_EQ(raisedBy(57, EventName::HIRE_OPEN_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(58, EventName::REQUEST_ENTER_JINGJICHANG).size(), 1U);
+    EXPECT_EQ(raisedBy(59, EventName::LEVEL_ZHUXIE_FB).size(), 1U);
+    EXPECT_EQ(raisedBy(60, EventName::ENTER_ZHUXIE_FB).size(), 1U);
+    for (const auto& [type, board] : {std::pair{61, 3}, {74, 2}, {83, 1}, {85, 4}}) {
+        EXPECT_EQ(raisedBy(type, EventName::TEAM_RECRUIT), std::vector{board}) << type;
+    }
+    for (const int boss : {1, 2, 3}) {
+        EXPECT_EQ(raisedBy(61 + boss, EventName::GUILD_BOSS), std::vector{boss});
+    }
+    EXPECT_EQ(raisedBy(65, EventName::BATTLEGROUND_SIGNUP).size(), 1U);
+    EXPECT_EQ(raisedBy(66, EventName::BATTLEGROUND_GOING).size(), 1U);
+    EXPECT_EQ(raisedBy(67, EventName::BATTLEGROUND_DESC).size(), 1U);
+    EXPECT_EQ(raisedBy(68, EventName::BATTLEGROUND_REVIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(69, EventName::BATTLEGROUND_RANK).size(), 1U);
+    EXPECT_EQ(raisedBy(71, EventName::BATTLEGROUND_LEAVE), std::vector{0});
+    EXPECT_EQ(raisedBy(72, EventName::BATTLEGROUND_AWARD).size(), 1U);
+    EXPECT_EQ(raisedBy(73, EventName::DEMONTOWER_SINGLER).size(), 1U);
+    for (const auto& [type, scene] :
+         {std::pair{77, 300}, {78, 120}, {79, 122}, {80, 123}, {81, 124}, {90, 126}}) {
+        EXPECT_EQ(raisedBy(type, EventName::HANG_NPC_INTO_SCENE), std::vector{scene}) << type;
+    }
+    EXPECT_EQ(raisedBy(82, EventName::SHOW_UI_BLESSVIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(84, EventName::EXIT_TRAIN_PRACTICE).size(), 1U);
+    EXPECT_EQ(raisedBy(91, EventName::ROLE_CHANGE_SEX).size(), 1U);
+    player.tapText("否");
+    EXPECT_EQ(raisedBy(92, GymkEvent::GO_ASSEMBLY).size(), 1U);
+    EXPECT_EQ(raisedBy(93, GymkEvent::LEAVE_ASSEMBLY).size(), 1U);
+    EXPECT_EQ(raisedBy(94, GymkEvent::RECEIVE_DRUG).size(), 1U);
+    EXPECT_EQ(raisedBy(95, GymkEvent::OPEN_SERVERGYMK_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(99, GymkEvent::OPEN_PHARMACY_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(101, EventName::SIEGEBATTLE_SIGNUP).size(), 1U);
+    EXPECT_EQ(raisedBy(102, EventName::SIEGEBATTLE_INTO_SCENE).size(), 1U);
+    EXPECT_EQ(raisedBy(103, EventName::SIEGEBATTLE_DESC).size(), 1U);
+    EXPECT_EQ(raisedBy(104, EventName::SIEGEBATTLE_REVIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(105, EventName::SIEGEBATTLE_RANK_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(106, EventName::SIEGEBATTLE_COLLECT_TAX).size(), 1U);
+    EXPECT_EQ(raisedBy(107, EventName::SIEGEBATTLE_EXIT).size(), 1U);
+    EXPECT_EQ(raisedBy(108, GymkEvent::SHOP_VIEW).size(), 1U);
+    EXPECT_EQ(raisedBy(115, EventName::SHOW_UI_GIVE_MARRY).size(), 1U);
+    EXPECT_EQ(raisedBy(120, EventName::SHOW_BLESS_WORDSBOARD).size(), 1U);
+    EXPECT_EQ(raisedBy(122, EventName::SHOW_UI_DESTORYWEAPON).size(), 1U);
+    EXPECT_EQ(raisedBy(123, EventName::SHOW_GYMKHANA_VIEW).size(), 1U);
+
+    answer(Type::FIXED);
+    EXPECT_TRUE(screen.shows("功能正在开发中"));
+    Heard teleports(bus(), EventName::TRANSFER);
+    answer(Type::TRANSFER_MAINCITY);
+    EXPECT_TRUE(screen.shows("您是否花费2000铜钱传送到主城？"));
+    player.tapText("取消");
+    answer(Type::TRANSFER_MAINCITY);
+    player.tapText("传送");
+    EXPECT_EQ(teleports.all, std::vector{1});
+    EXPECT_EQ(server.expect<CCMD31000>().a_sceneId, 1);
 }
 
 TEST_F(NpcServicesTest, AShopIsNamedByTheNpcsTypeAndNeedsItInTheScene) {
