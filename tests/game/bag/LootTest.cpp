@@ -6,6 +6,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/world/World.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan::test {
 namespace {
@@ -72,6 +73,30 @@ TEST_F(LootTest, OnlyTheOwnPickUpsAndTheFirstThreeGainsAreAnnounced) {
     EXPECT_TRUE(screen.shows("恭喜您获得寒铁大剑 x 2"));
     EXPECT_TRUE(screen.shows("x 6"));
     EXPECT_FALSE(screen.shows("x 7"));
+}
+
+TEST_F(LootTest, APickFliesFromTheWindowOrTheMiddleAndTakesEveryEntryOfItsKind) {
+    const auto flightStart = [this] {
+        const Point start = screen.get<Sprite>("lootFlight")->position();
+        advance(2500);
+        return start;
+    };
+    bus().dispatchEvent(EventName::PICK_UP_DROPPACK, {.dropItemId = 90, .goodId = kGem});
+    const auto pick = server.expect<CCMD15053>();
+    EXPECT_EQ(std::pair(pick.a_packId, pick.b_itemId), std::pair(90, kGem));
+    pick.reply(SCMD15053{SCMD15053::kPicked, 90, kGem});
+    EXPECT_EQ(flightStart(), Point(StageProxy::width() / 2, StageProxy::height() / 2));
+
+    openPack({{kGem, 1}, {kRing, 1}, {kGem, 2}});
+    for (const int ignored : {2, 3}) {
+        server.push(15002, SCMD15002{.a_state = static_cast<Int16>(ignored), .b_itemId = 5});
+    }
+    EXPECT_EQ(screen.findAll<DropItem>().size(), 3U);
+    picked(kGem);
+    EXPECT_EQ(flightStart(), screen.get("dropPack")->position());
+    const auto rows = screen.findAll<DropItem>();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows.front()->id(), kRing);
 }
 
 class LootOnStandIn : public WithStandIn {};
