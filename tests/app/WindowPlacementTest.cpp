@@ -1,5 +1,7 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
+#include "game/bag/lootRecords.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/chat/events.hpp"
 #include "game/dialog/events.hpp"
@@ -19,6 +21,7 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
+#include "game/trade/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
@@ -170,6 +173,30 @@ TEST_P(WindowPlacement, Belongings) {
     lookAndClose("warehouse");
     raise(EventName::SHOW_UI_ClothesRoom);
     lookAndClose("wardrobe");
+}
+
+TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
+    startAsVeteran();
+    const SampleItem sword = owned(SampleGoods::kIronSword);
+    raise(EventName::SHOW_UI_CHANGENAME, 1);
+    lookAndClose("rename");
+    raise(EventName::SHOW_UI_EQUIPFIX);
+    lookAndClose("repair");
+    raise(EventName::SHOW_BATCH_USE_VIEW, owned(SampleGoods::kRedPotion).id);
+    lookAndClose("batch-use");
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    raise(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK, GoodsListManage::getInstance().getGoods(sword.id));
+    lookAndClose("rating");
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    BagController::getInstance().myBagView()->dispatchEvent(BagView::OPEN_SELL);
+    lookAndClose("sell");
+
+    role.push(15002,
+              SCMD15002{SCMD15002::kListed, 1, {{SampleGoods::kRedPotion, 3}, {SampleGoods::kGem, 2}}});
+    lookAndClose("loot");
+    raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
+    advance(500);
+    lookAndClose("trade");
 }
 
 TEST_P(WindowPlacement, Character) {

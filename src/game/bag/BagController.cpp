@@ -293,13 +293,25 @@ void BagController::riseOperationView(Point place) {
     }
 }
 
+void BagController::toggleSellPanel() {
+    SellView& panel = *mySellView();
+    toggle(panel);
+    if (!panel.isPop() || !isBagOpen()) {
+        return;
+    }
+    // Beside the bag, so that its cells stay free to drag from.
+    const BagView& bag = *myBagView_;
+    const double left = bag.x() - panel.width();
+    panel.move(left >= 0 ? left : bag.x() + bag.width(), bag.y() + (bag.height() - panel.height()) / 2);
+}
+
 const Ref<BagView>& BagController::myBagView() {
     if (!myBagView_) {
         BagView& view = *built(myBagView_);
         view.addEventListener(PopContainer::OPEN_CONTAINER, this, &BagController::onBagShown);
         view.addEventListener(EventName::PACK_CHANGE, this, &BagController::onPackChange);
         view.addEventListener(BagView::BAG_ORDER, this, [this] { socket.sendMessage(15052); });
-        view.addEventListener(BagView::OPEN_SELL, this, [this] { toggle(*mySellView()); });
+        view.addEventListener(BagView::OPEN_SELL, this, &BagController::toggleSellPanel);
         view.bagTarBar->addEventListener(BagTabBar::EXPANSION_WANTED, this, &BagController::expandGrid);
         Instances::provide<IBagDropTarget>(myBagView_);
     }

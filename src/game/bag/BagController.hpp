@@ -66,6 +66,8 @@ protected:
 private:
     void listenToReplies();
     void listenToWindowEvents();
+    /// Opens the sell panel beside an open bag, or closes it.
+    void toggleSellPanel();
     void onGameStart();
     void requestList(int bagId);
     void requestDetails(int location);

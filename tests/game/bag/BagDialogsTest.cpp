@@ -63,10 +63,12 @@ TEST_F(BagDialogsTest, AStackThatGrewIsCountedAnewByItsDialogAndItsShortcut) {
 
 TEST_F(BagDialogsTest, AStackDroppedOnTheSellPanelIsSold) {
     openBag();
+    advance(400);
     bag().dispatchEvent(BagView::OPEN_SELL);
-    screen.get<SellView>()->move(0, 150);
+    const auto panel = screen.get<SellView>();
+    EXPECT_LE(panel->x() + panel->width(), bag().x());
     screen.shot("bag_sell");
-    player.dragItem(gem, Point(100, 225));
+    player.dragItem(gem, panel);
     const auto sale = server.expect<CCMD15021>();
     EXPECT_EQ(sale.b_num, 12);
     EXPECT_FALSE(screen.has<Alert>());
