@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
@@ -38,6 +39,23 @@ TEST_F(ChangeSexTest, WithoutAPillOneIsBoughtFirst) {
     EXPECT_THAT(server.commands(), testing::ElementsAre(15020, 13030));
     EXPECT_EQ(server.expect(15020).body(), (Bytes{0, 0, 0x6D, 0x8A, 0, 1, 0, 1, 0, 4}));
     EXPECT_EQ(server.expect(13030).body(), Bytes{1});
+}
+
+TEST_F(ChangeSexTest, TheAnswerIsShownAsTheServerGivesIt) {
+    const std::pair<int, const char*> answers[] = {{1, "您的等级不够，长大点再来吧"},
+                                                   {3, "请先完成仙侣情缘"},
+                                                   {4, "元宝不足"},
+                                                   {5, "您的身体不能承担多次的折腾，请明天再来吧"},
+                                                   {6, "已婚人士不能变性"},
+                                                   {7, "恭喜您变性成功!"},
+                                                   {8, "您的职业目前还不支持该功能"}};
+    const int sexBefore = RoleManager::getInstance().roleBaseInfo->sex();
+    for (const auto& [result, text] : answers) {
+        server.push(13030, SCMD13030{result});
+        EXPECT_TRUE(screen.shows(text)) << result;
+        player.tapText("确定");
+    }
+    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->sex(), sexBefore) << "only a role record changes it";
 }
 
 } // namespace

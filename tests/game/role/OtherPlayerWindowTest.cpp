@@ -89,6 +89,31 @@ TEST_F(OtherPlayerWindowTest, ARefusedWornListLeavesNoItemsOfTheLastPlayer) {
     EXPECT_EQ(portrait(), "assets/icon/figure/220.png");
 }
 
+TEST_F(OtherPlayerWindowTest, TheSpouseIsNamedBySexAndARecordWithoutCareerDrawsNoPortrait) {
+    const auto spouseTip = [this] {
+        advance(500);
+        player.tap("spouseHeart");
+        return screen.shows("李逍的妻子") ? "wife" : screen.shows("李逍的丈夫") ? "husband" : "";
+    };
+    view(other, worn);
+    EXPECT_STREQ(spouseTip(), "wife");
+    other.f_sex = 1;
+    view(other, worn);
+    EXPECT_STREQ(spouseTip(), "husband");
+    other.zd_peiou = "";
+    view(other, worn);
+    advance(500);
+    player.tap("spouseHeart");
+    EXPECT_TRUE(screen.shows("未婚"));
+
+    other.a_id = 79;
+    other.h_career = 0;
+    view(other, worn);
+    EXPECT_TRUE(screen.shows("人物信息有误！"));
+    EXPECT_TRUE(iconAt(1)) << "the slots are drawn all the same";
+    EXPECT_EQ(portrait(), "assets/icon/figure/211.png") << "the last portrait stays";
+}
+
 TEST_F(OtherPlayerWindowTest, AnAbsentPlayerClosesItAndTheOwnIdOpensTheOwnWindow) {
     view(other, worn);
     view({}, {.a_result = 2});
