@@ -127,6 +127,11 @@ TEST_F(ItemTooltips, SingleLinesFollowTheirRules) {
                             .zh_tukang = 3},
                            "抗性",
                            false},
+                          {{.b_typeID = kFashion, .zi6_leftActivate = 2},
+                           "\n<font color='#00FF00'>剩余可激活展示次数: 2</font>",
+                           true},
+                          {{.b_typeID = kFashion, .m_holds = 1}, "孔数", false},
+                          {{.b_typeID = kMendingStone, .v0_lingli = "40"}, "\n修复度：40 / 1000", true},
                           {{.b_typeID = kUnknown}, "物品配置表没有这个物品，getEquipProp", true}};
     for (const Case& c : cases) {
         const std::string tip = tipOf(c.detail);

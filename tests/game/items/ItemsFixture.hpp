@@ -16,6 +16,8 @@ public:
     static constexpr int kGem = 21300;
     static constexpr int kRedPotion = 23000;
     static constexpr int kBluePotion = 23100;
+    static constexpr int kFashion = 10910;
+    static constexpr int kMendingStone = 21600;
     static constexpr int kUnknown = 99;
 
     ItemsFixture() {
@@ -34,6 +36,8 @@ public:
         add(kGem, "石", 15, 13);
         add(kRedPotion, "红", 25, 10);
         add(kBluePotion, "蓝", 25, 11);
+        add(kFashion, "衣", 10, 24);
+        add(kMendingStone, "补", 15, 20);
         goods.setGoodsBasic(std::move(catalogue));
     }
 
