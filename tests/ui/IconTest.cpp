@@ -121,6 +121,11 @@ TEST_F(Icons, ATapOpensTheTooltipUnlessTheSlotIsLocked) {
         EXPECT_EQ(tips->shown, tip);
     }
     tips->cancelTip();
+    const Ref<IItemIcon>& held = cases[2].first;
+    held->setEnabled(false);
+    player.tap({110, 110});
+    EXPECT_EQ(tips->shown, "") << "a disabled icon";
+    held->setEnabled(true);
     holder->setLocked(true);
     player.tap({110, 110}).drag({110, 110}, {400, 300});
     EXPECT_EQ(tips->shown, "");

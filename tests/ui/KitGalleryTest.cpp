@@ -137,8 +137,12 @@ TEST_P(KitGallery, Messages) {
     Message::display("系统公告：帮战将于十分钟后开始", Message::kYellow, 2);
     Message::displayBless({"祝百年好合", "祝早生贵子"}, Message::kYellow, 2);
     Message::addfix("正在吹东风");
-    BigMessage::getInstance().Show("混沌初开，天地始分", 2, BigMessage::YELLOW);
     shot("messages");
+
+    // The big message stands where the fixed line does; the two never meet in the game.
+    Message::fix();
+    BigMessage::getInstance().Show("混沌初开，天地始分", 2, BigMessage::YELLOW);
+    shot("story");
 }
 
 TEST_P(KitGallery, TheLoadingScreen) {

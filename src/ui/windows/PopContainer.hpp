@@ -78,6 +78,7 @@ public:
     void fixBirds() {}
     void setDefaultBgWidth(double /*width*/) {}
     void setDefaultBgY(double /*y*/) {}
+    void mouseUpHandler() {}
 
     /// A press on the close button hides the window; any other brings it to the front.
     void mouseDownHandler(const MouseEvent& event);

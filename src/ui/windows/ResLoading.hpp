@@ -29,6 +29,8 @@ public:
 
     void setText(std::string_view text);
     double barWidth() const;
+    /// The percentage follows the current file alone; this changes nothing.
+    void setProgressTxt(double /*value*/) {}
     /// Stretches the screen over the stage; off the stage it hides itself.
     void fixPosition();
     void close();
