@@ -80,6 +80,12 @@ TEST(BrowserTest, OnlyWebAddressesAreOpened) {
     EXPECT_THAT(browser->opened, ElementsAre("HTTPS://example.com/?a=$(b)"));
 }
 
+TEST(NetworkInfoTest, HardwareAddressesAreSixBytesInCapitals) {
+    for (const std::string& address : device::openNetworkInfo()->hardwareAddresses()) {
+        EXPECT_THAT(address, testing::MatchesRegex("([0-9A-F]{2}:){5}[0-9A-F]{2}"));
+    }
+}
+
 TEST(KeyringTest, WithoutAKeyringNothingIsKept) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
     const Ref<Keyring> keyring = device::openKeyring();
