@@ -188,6 +188,25 @@ TEST_F(MapWindowTest, TheIconTeleportsAfterAQuestionUnlessTheRoleIsAVip) {
     EXPECT_EQ(server.expect(30091).body(), (Bytes{0, 1, 0, 0, 0, 12, 0, 3}));
 }
 
+TEST_F(MapWindowTest, TheSceneUnderThePointerGlowsAndAnEmptyCornerLetsItsNeighbourThrough) {
+    player.tapText("世界");
+    const auto glows = [this](const char* symbol) { return !screen.get(symbol)->filters().empty(); };
+    player.moveTo("m300");
+    EXPECT_TRUE(glows("m300"));
+    player.moveTo("m102");
+    EXPECT_TRUE(glows("m102"));
+    EXPECT_FALSE(glows("m300"));
+    player.moveTo("m102");
+    EXPECT_TRUE(glows("m102")) << "it keeps its glow";
+
+    const Ref<DisplayObject> symbol = screen.get("m300");
+    const Rect bounds = symbol->localBounds();
+    player.moveTo(symbol->localToGlobal({bounds.x + 1, bounds.y + 1}));
+    EXPECT_FALSE(glows("m300"));
+    EXPECT_FALSE(glows("m102"));
+    EXPECT_EQ(symbol->parent()->getChildIndex(symbol), 2);
+}
+
 TEST_F(MapWindowTest, ALateDescriptionOnlyFillsTheCacheAndARepeatedIdStopsNothing) {
     player.tapText("世界").tap("m100").tap("m102").tapText("返回").tap("m300");
     EXPECT_EQ(server.count(12023), 2);
