@@ -1,5 +1,7 @@
 #include "base/Instances.hpp"
 
+#include "base/SingleGuard.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -10,6 +12,8 @@ namespace {
 
 /// The registries in use on this thread; the last is the current one.
 thread_local std::vector<Instances*> active;
+/// The classes whose instance is being constructed, innermost last.
+thread_local std::vector<const std::type_info*> underConstruction;
 
 void leave(const Instances& instances) {
     const auto found = std::find(active.rbegin(), active.rend(), &instances);
@@ -32,9 +36,11 @@ Instances::Construction::Construction(std::size_t slot, const std::type_info& ty
     if (std::exchange(current().slotAt(slot).constructing, true)) {
         throw std::logic_error(className(type) + " is asked for by its own constructor; move that to init()");
     }
+    underConstruction.push_back(&type);
 }
 
 Instances::Construction::~Construction() {
+    underConstruction.pop_back();
     active.back()->slots_[slot_].constructing = false;
 }
 
@@ -94,6 +100,24 @@ void Instances::store(std::size_t slot, void* pointer, const Object* owner) {
     }
     stored.pointer = pointer;
     stored.owner = detail::RefCore(owner);
+}
+
+bool isMadeByGetInstance(const std::type_info& type) {
+    return !underConstruction.empty() && *underConstruction.back() == type;
+}
+
+void guardSingle(const std::type_info& type) {
+    if (!isMadeByGetInstance(type)) {
+        const std::string name = className(type);
+        throw TryInstanceASinglableError(name.substr(name.rfind(':') + 1) +
+                                         "不允许通过new方式创建实例，请使用getInstance()获得该对象的实例。");
+    }
+}
+
+void guardSingle(const std::type_info& type, const char* message) {
+    if (!isMadeByGetInstance(type)) {
+        throw std::logic_error(message);
+    }
 }
 
 } // namespace korivan

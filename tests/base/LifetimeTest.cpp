@@ -1,5 +1,6 @@
 #include "base/EventDispatcher.hpp"
 #include "base/Instances.hpp"
+#include "base/SingleGuard.hpp"
 #include "base/failures.hpp"
 
 #include <gmock/gmock.h>
@@ -161,6 +162,33 @@ TEST(SingleInstances, ReachEachOtherWhileStartingAndBelongToOneClient) {
         EXPECT_EQ(Hen::existing(), hen);
     }
     EXPECT_EQ(Census::liveCount(), before);
+}
+
+struct Warden : Object, Single<Warden> {
+    Warden() { guardSingle(typeid(Warden)); }
+    void init() override { keys = make<Keys>(); }
+
+    struct Keys : Object, Single<Keys> {
+        Keys() { guardSingle(typeid(Keys), "非法创建实例"); }
+    };
+    Ref<Keys> keys;
+};
+
+TEST(SingleInstances, AGuardedOneIsMadeOnlyByGetInstance) {
+    const Instances instances;
+    EXPECT_NO_THROW(Warden::Keys::getInstance());
+    try {
+        make<Warden>();
+        ADD_FAILURE() << "a guarded class was made directly";
+    } catch (const TryInstanceASinglableError& refusal) {
+        EXPECT_STREQ(refusal.what(),
+                     "Warden不允许通过new方式创建实例，请使用getInstance()获得该对象的实例。");
+        EXPECT_EQ(refusal.errorID(), 0);
+    }
+    EXPECT_THROW(Warden::getInstance(), std::logic_error) << "its init makes another guarded class directly";
+    EXPECT_EQ(Warden::existing()->keys, nullptr);
+    EXPECT_THROW(make<Warden::Keys>(), std::logic_error);
+    EXPECT_FALSE(isMadeByGetInstance(typeid(Warden)));
 }
 
 } // namespace

@@ -89,6 +89,9 @@ TEST_F(TextUtilities, TheNoticeIsBoldOnlyIfSomePairOfMarkersHoldsNoBlank) {
     };
     expectTexts(
         {{converted("[&新版本&]\n内容[&"), "<b>新版本</b><br/>内容<b>"}, {converted("[&a b&]"), "[&a b&]"}});
+    EXPECT_THAT([] { make<GongGaoUtil>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("非法实例化对象")))
+        << "there is one notice, reached by getInstance()";
 }
 
 TEST_F(TextUtilities, DatesShowInLocalTime) {

@@ -1,10 +1,15 @@
 #include "game/shell/GameViewManager.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "game/shell/GameView.hpp"
 
 #include <algorithm>
 
 namespace korivan {
+
+GameViewManager::GameViewManager() {
+    guardSingle(typeid(GameViewManager), "非法创建实例");
+}
 
 void GameViewManager::hideSomeLayers(const std::vector<Ref<Sprite>>& layers) {
     if (!view_) {

@@ -12,6 +12,9 @@ class Sprite;
 
 class GameViewManager : public Object, public Single<GameViewManager> {
 public:
+    /// Only through `getInstance()`.
+    GameViewManager();
+
     Ref<GameView> view() const { return view_; }
     void setView(const Ref<GameView>& view) { view_ = view; }
 

@@ -40,6 +40,9 @@ TEST_F(GameLayers, OnlyRealLayersAreHiddenAndOneRestoreShowsThem) {
     LayerManager::uiLayer()->setVisible(false);
     manager.recoverLayers();
     EXPECT_FALSE(stranger->isShown());
+    EXPECT_THAT([] { make<GameViewManager>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("非法创建实例")))
+        << "there is one, reached by getInstance()";
 }
 
 TEST_F(GameLayers, TheLeaveButtonsPlaceIsWorkedOutOnce) {
