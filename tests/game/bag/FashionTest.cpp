@@ -1,10 +1,14 @@
 #include "BagFixture.hpp"
 #include "formats/Xml.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
+#include "game/bag/view/ClothesPreView.hpp"
+#include "game/bag/view/ClothesRoomView.hpp"
 #include "game/bag/view/clothesItems.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/shops/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan::test {
 namespace {
@@ -102,6 +106,29 @@ TEST_F(FashionTest, TheShopAsksForItsOffersOnceAndListsThemById) {
     ASSERT_EQ(cells.size(), 4U);
     player.within(cells.front()).tapText("购买");
     EXPECT_EQ(server.expect<CCMD15020>().a_id, kSwordsmanOutfit);
+}
+
+TEST_F(FashionTest, TheWardrobeIsShutAcrossServersAndAsksForItsLooksAtEveryToggle) {
+    auto& league = ServerGymkManager::getInstance();
+    league.state = ServerGymkManager::kInLeague;
+    bus().dispatchEvent(EventName::SHOW_UI_ClothesRoom);
+    EXPECT_TRUE(screen.shows(league.message));
+    EXPECT_FALSE(screen.has<ClothesRoomView>());
+    server.expectNone(15142);
+    league.state = ServerGymkManager::kLeftLeague;
+
+    bus().dispatchEvent(EventName::OPEN_CLOTHES_ROMM_VIEW, kButterfly);
+    const auto preview = screen.get<ClothesPreView>();
+    EXPECT_NEAR(preview->x() + preview->width() / 2, StageProxy::width() / 2, 1);
+    EXPECT_NEAR(preview->y() + preview->height() / 2, StageProxy::height() / 2, 1);
+    preview->setIsPop(false);
+
+    open({});
+    EXPECT_TRUE(screen.has<ClothesRoomView>());
+    bus().dispatchEvent(EventName::SHOW_UI_ClothesRoom);
+    server.expect(15142);
+    advance(400);
+    EXPECT_FALSE(screen.has<ClothesRoomView>());
 }
 
 class FashionOnStandIn : public WithStandIn {};

@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/trade/events.hpp"
 #include "game/trade/records.hpp"
@@ -43,6 +44,10 @@ TEST_F(TradeTest, InvitingOneselfIsRefusedAndARefusalNamesThePlayer) {
     invite(role.d_id);
     EXPECT_TRUE(screen.shows("您不能和自己交易"));
     server.expectNone(18000);
+    ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
+    invite(9);
+    server.expectNone(18000);
+    ServerGymkManager::getInstance().state = ServerGymkManager::kLeftLeague;
     invite(9);
     EXPECT_EQ(server.expect<CCMD18000>().a_id, 9);
     server.push(18010, SCMD18010{9, "<b>甲"});
