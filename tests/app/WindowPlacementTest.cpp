@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/view/HangTimeEnterView.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/lootRecords.hpp"
@@ -8,14 +9,18 @@
 #include "game/friends/events.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/events.hpp"
+#include "game/guide/records.hpp"
 #include "game/guide/view/HelpPanel.hpp"
 #include "game/guide/view/TaskGuider.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/meridians/events.hpp"
 #include "game/practice/events.hpp"
+#include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/scene/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -231,6 +236,27 @@ TEST_P(WindowPlacement, SkillsAndPractice) {
     lookAndClose("auto-fight-and-skills");
     raise(EventName::SHOW_UI_OFFLINE);
     lookAndClose("practice");
+}
+
+TEST_P(WindowPlacement, OffersHintsAndPickers) {
+    startAsVeteran();
+    standin::acceptQuest(role, 20219);
+    lookAndClose("camp");
+    role.push(30086, SCMD30086{SCMD30086::kTakeApprentice});
+    advance(500);
+    player.tap("mentoringHintIcon");
+    lookAndClose("apprentice-hint");
+    NoviceGuideController::getInstance().openPowerEquipView();
+    lookAndClose("power-equip");
+    role.push(16009, SCMD16009{0, 16009});
+    lookAndClose("fly-horse");
+    Scene::getInstance().dispatchEvent(MapEvent::ENTER_TO_HANG_SCENE, {});
+    lookAndClose("gardens");
+    HangTimeEnterView::getInstance().setIsPop(true);
+    lookAndClose("hang-area");
+    GoOffLine::show("<font color='#ffff00'>离线修炼需要在开天城进行，是否传送？</font>");
+    look("transfer");
+    expectOnStage(screen.get<GoOffLine>());
 }
 
 TEST_P(WindowPlacement, QuestsAndDialogs) {
