@@ -250,6 +250,7 @@ TEST_F(Hits, ARangedBlowTakesTwiceAsLongAndAStunHoldsTheRole) {
     EXPECT_TRUE(scene().isRoleCanMove());
     advance(600);
     EXPECT_FALSE(model().isFighting());
+    EXPECT_EQ(SkillManager::getInstance().getSkill(kStun)->level(), 0);
 }
 
 TEST_F(Hits, AStateBelongsToItsVictimAndNotToWhoeverSharesItsId) {
