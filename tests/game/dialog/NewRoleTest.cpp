@@ -19,12 +19,15 @@ protected:
         if (screen.within("dialogView").shows("小还丹")) {
             screen.shot("dialog-quiz");
             reader.tapText("小还丹");
+            ++quizzesAnswered;
         } else if (screen.has<TaskItem>()) {
             reader.tap("0");
         } else {
             reader.tap(screen.has("questButton") ? "questButton" : "answerStrip");
         }
     }
+
+    int quizzesAnswered = 0;
 };
 
 TEST_F(NewRoleTest, TheIntroStoryCoversTheScreenForFourteenSeconds) {
@@ -67,6 +70,7 @@ TEST_F(NewRoleTest, TheWholeStoryCanBePlayedByTaps) {
         advance(600);
     }
     EXPECT_EQ(role.sceneId(), 300);
+    EXPECT_EQ(quizzesAnswered, 1);
 }
 
 } // namespace
