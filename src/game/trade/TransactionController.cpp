@@ -1,5 +1,6 @@
 #include "game/trade/TransactionController.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "base/text.hpp"
 #include "core/CodeText.hpp"
 #include "game/bag/events.hpp"
@@ -73,7 +74,9 @@ Ref<IItemIcon> iconOf(const SCMD18004& offer) {
 
 } // namespace
 
-TransactionController::TransactionController() = default;
+TransactionController::TransactionController() {
+    guardSingle(typeid(TransactionController));
+}
 TransactionController::~TransactionController() = default;
 
 void TransactionController::init() {

@@ -15,6 +15,7 @@ class TransactionView;
 
 class TransactionController : public Controller, public Single<TransactionController> {
 public:
+    /// Only through `getInstance()`.
     TransactionController();
     ~TransactionController() override;
 

@@ -1,8 +1,10 @@
+#include "base/SingleGuard.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/trade/TransactionController.hpp"
 #include "game/trade/events.hpp"
 #include "game/trade/records.hpp"
 #include "game/trade/view/ItemSwap.hpp"
@@ -15,6 +17,8 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/windows/Alert.hpp"
+
+#include <gmock/gmock.h>
 
 namespace korivan::test {
 namespace {
@@ -48,6 +52,10 @@ TEST_F(TradeTest, InvitingOneselfIsRefusedAndARefusalNamesThePlayer) {
     invite(9);
     server.expectNone(18000);
     ServerGymkManager::getInstance().state = ServerGymkManager::kLeftLeague;
+    EXPECT_THAT(
+        [] { make<TransactionController>(); },
+        testing::ThrowsMessage<TryInstanceASinglableError>(testing::StrEq(
+            "TransactionController不允许通过new方式创建实例，请使用getInstance()获得该对象的实例。")));
     invite(9);
     EXPECT_EQ(server.expect<CCMD18000>().a_id, 9);
     server.push(18010, SCMD18010{9, "<b>甲"});
