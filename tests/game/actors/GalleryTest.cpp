@@ -45,7 +45,7 @@ TEST_F(ActorGallery, Players) {
     const auto rider = otherRecord("骑士");
     rider->setSex(PlayerBaseVo::kFemale);
     rider->realm = 2;
-    rider->setHorseTypeId(16001);
+    rider->setHorseTypeId(16000);
     rider->setStrap(1);
     rider->setPeachState(3);
     putPlayer(rider, {300, 230});
@@ -85,15 +85,15 @@ TEST_F(ActorGallery, Players) {
 }
 
 TEST_F(ActorGallery, CreaturesAndObjects) {
-    putNpc("村长", 10101, {60, 225})->setTaskState(40);
-    putNpc("药师", 10102, {160, 225})->setTaskState(60);
-    const auto wolf = putMonster("山狼", 1, 40101, {300, 225});
+    putNpc("村长", 2001, {60, 245})->setTaskState(40);
+    putNpc("药师", 2002, {160, 245})->setTaskState(60);
+    const auto wolf = putMonster("灰狼", 1, 1001, {300, 245});
     wolf->setSelect(true);
     wolf->setHp(60);
-    const auto boss = putMonster("★狼王", 3, 40102, {480, 225});
+    const auto boss = putMonster("★山魈王", 3, 1005, {480, 255});
     boss->setHp(80);
     boss->say("求您给我来个华丽丽的技能吧");
-    const auto herb = putMonster("灵芝", 6, 40103, {660, 225});
+    const auto herb = putMonster("灵芝", 6, 1006, {660, 245});
     herb->setCollectBar(true);
     herb->collect(1);
 

@@ -92,7 +92,8 @@ TEST_F(FeatureObjects, OresCrystalsTablesAndFlagsAreWalkedUpToAndUsed) {
     EXPECT_EQ(flags.count(), 1);
 
     advance(1000);
-    tap(bodyOf(objects.droppedFlags().begin()->second));
+    // A dropped flag lies below and right of its corner.
+    tap(objects.droppedFlags().begin()->second->localToGlobal({30, 30}));
     waitForRest();
     EXPECT_EQ(droppedFlags.count(), 1);
 
