@@ -128,6 +128,17 @@ TEST_F(GuidePopUpsTest, TheKeyHintClosesWithItsFirstDelay) {
     EXPECT_FALSE(screen.has("operationGuider"));
 }
 
+class VeteransPopUpsTest : public YoungRole {
+protected:
+    VeteransPopUpsTest() { role.j_level = 30; }
+};
+
+TEST_F(VeteransPopUpsTest, ARoleOfLevelThirtyAtTheStartGetsNoKeyHints) {
+    raise(EventName::TASK_GUIDER_FOR_HANG, 1);
+    advance(2000);
+    EXPECT_FALSE(screen.has("operationGuider"));
+}
+
 TEST_F(GuidePopUpsTest, AnExpiredFlyingMountLeavesTheBarAndIsOfferedForSale) {
     ShortListManage& shortcuts = ShortListManage::getInstance();
     stockBag(server, {pouch});
