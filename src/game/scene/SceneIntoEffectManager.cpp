@@ -1,5 +1,6 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "formats/Xml.hpp"
 #include "game/scene/view/SceneTitle.hpp"
 #include "game/scene/view/SceneVoiceOver.hpp"
@@ -26,6 +27,10 @@ const SceneEffectVo* findById(const std::vector<SceneEffectVo>& records, int id)
 }
 
 } // namespace
+
+SceneIntoEffectManager::SceneIntoEffectManager() {
+    guardSingle(typeid(SceneIntoEffectManager), "非法创建对象！");
+}
 
 void SceneIntoEffectManager::parseXML(const Xml& root) {
     std::vector<Xml> sections = root.children();

@@ -23,6 +23,9 @@ struct SceneEffectVo {
 
 class SceneIntoEffectManager final : public Object, public Single<SceneIntoEffectManager> {
 public:
+    /// Only through `getInstance()`.
+    SceneIntoEffectManager();
+
     /// Takes the root element, whose three sections count by their position.
     void parseXML(const Xml& root);
 

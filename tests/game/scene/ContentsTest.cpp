@@ -234,6 +234,9 @@ TEST_F(Titles, SectionsCountByPosition) {
     EXPECT_EQ(titles().getSceneNameById(780)->name, "诛魔");
     EXPECT_EQ(titles().getSceneNameById(300), nullptr);
     EXPECT_EQ(titles().getSceneVoById(780), nullptr);
+    EXPECT_THAT([] { make<SceneIntoEffectManager>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("非法创建对象！")))
+        << "there is one, reached by getInstance()";
 }
 
 TEST_F(Titles, ALaterTitleReplacesOneThatWaits) {
