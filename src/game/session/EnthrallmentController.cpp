@@ -1,5 +1,6 @@
 #include "game/session/EnthrallmentController.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "base/number.hpp"
 #include "core/CodeText.hpp"
 #include "core/ConfigManager.hpp"
@@ -40,6 +41,10 @@ void openRegistrationPage() {
 }
 
 } // namespace
+
+EnthrallmentController::EnthrallmentController() {
+    guardSingle(typeid(EnthrallmentController));
+}
 
 void EnthrallmentController::init() {
     CustomSocket& socket = CustomSocket::getInstance();

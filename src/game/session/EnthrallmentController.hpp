@@ -25,6 +25,9 @@ public:
     static constexpr std::string_view kRestNotOverText =
         "您的累计下线时间不满5小时，为了保证您能正常游戏，请您稍后登录。";
 
+    /// Only through `getInstance()`.
+    EnthrallmentController();
+
     int state() const { return state_; }
     /// The state came before the world did, so the first scene entry has to call `showEnthrallment`.
     bool isNeedWait() const { return isNeedWait_; }

@@ -1,9 +1,12 @@
+#include "base/SingleGuard.hpp"
 #include "core/ConfigManager.hpp"
 #include "game/session/EnthrallmentController.hpp"
 #include "game/session/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/hex.hpp"
 #include "ui/windows/Alert.hpp"
+
+#include <gmock/gmock.h>
 
 namespace korivan::test {
 namespace {
@@ -39,6 +42,11 @@ TEST_F(PlayTimeTest, TheQuestionComesAfterItsDelayAndAgainWhenTheFormIsCancelled
     player.tapText("我未成年");
     EXPECT_TRUE(server.expect(29003).body().empty());
     EXPECT_EQ(EnthrallmentController::getInstance().state(), 4);
+    EXPECT_THAT(
+        [] { make<EnthrallmentController>(); },
+        testing::ThrowsMessage<TryInstanceASinglableError>(testing::StrEq(
+            "EnthrallmentController不允许通过new方式创建实例，请使用getInstance()获得该对象的实例。")))
+        << "there is one, reached by getInstance()";
 }
 
 TEST_F(PlayTimeTest, AFlawedFormIsNotSent) {
