@@ -1,5 +1,6 @@
 #include "core/BackgroundSoundController.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "core/events.hpp"
 #include "formats/Xml.hpp"
 #include "platform/Audio.hpp"
@@ -32,6 +33,10 @@ double levelOf(int volume) {
 }
 
 } // namespace
+
+BackgroundSoundController::BackgroundSoundController() {
+    guardSingle(typeid(BackgroundSoundController));
+}
 
 void BackgroundSoundController::loadPlayList(const Xml& list) {
     for (const Xml& group : list.children()) {

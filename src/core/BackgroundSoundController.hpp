@@ -12,6 +12,9 @@ class BackgroundSoundController final : public Controller, public Single<Backgro
 public:
     static constexpr int DEFAULT_VALUE = 50;
 
+    /// Only through `getInstance()`.
+    BackgroundSoundController();
+
     /// Adds the tracks of a music list. It does not create the controller.
     static void loadPlayList(const Xml& list);
 

@@ -1,3 +1,4 @@
+#include "base/SingleGuard.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "core/CustomSoundManager.hpp"
 #include "core/events.hpp"
@@ -60,6 +61,10 @@ TEST_F(GameSound, MusicStartsWithTheScenesPictureOrAfterFiveSeconds) {
     enter(999);
     advance(6000);
     EXPECT_EQ(audio.music, "");
+    EXPECT_THAT(
+        [] { make<BackgroundSoundController>(); },
+        testing::ThrowsMessage<TryInstanceASinglableError>(testing::StrEq(
+            "BackgroundSoundController不允许通过new方式创建实例，请使用getInstance()获得该对象的实例。")));
 }
 
 TEST_F(GameSound, TheMusicVolumeHoldsForTheTracksToCome) {
