@@ -2,6 +2,7 @@
 #include "core/BackgroundSoundController.hpp"
 #include "core/CustomSoundManager.hpp"
 #include "core/events.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/records.hpp"
 #include "game/hud/view/SettingView.hpp"
@@ -104,6 +105,24 @@ TEST_F(StoredSettings, AreBackAfterANewLogin) {
     EXPECT_TRUE(playerSettings().value().hideOtherPlayerAndPet);
     advance(4000);
     screen.shot("hud-first-sight");
+}
+
+TEST_F(StoredSettings, SoAreTheShortcutsAsTheBarLeftThem) {
+    const auto heldIn = [](int slot) {
+        const auto entry = ShortListManage::getInstance().getShortCut(slot);
+        return entry ? entry->shortTypeID : 0;
+    };
+    advance(1000);
+    const int health = heldIn(3);
+    const int mana = heldIn(4);
+    ASSERT_TRUE(health != 0 && mana != 0 && mana != health);
+    player.drag("__short_4", "__short_5");
+    player.dragBy("__short_4", {-200, -40});
+    advance(200);
+    restart();
+    enterWorld();
+    advance(1000);
+    EXPECT_EQ(std::pair(heldIn(3), heldIn(4)), std::pair(0, health));
 }
 
 } // namespace
