@@ -230,6 +230,13 @@ TEST_F(BagWithStandInTest, ClientAndServerAgreeAfterEveryOperation) {
     player.within(screen.get<Alert>()).tapText("是");
     EXPECT_EQ(GoodsListManage::getInstance().gridNumber(), 72);
     EXPECT_EQ(screen.textOf("__txtGold"), std::to_string(gold - 100));
+
+    role.record.z1_jin = 7;
+    player.within("OverBag").tap("tab3");
+    player.within(screen.get<Alert>()).tapText("是");
+    EXPECT_TRUE(screen.shows("元宝不足"));
+    EXPECT_EQ(screen.textOf("__txtGold"), "7") << "a refusal brings the true balance";
+    EXPECT_EQ(GoodsListManage::getInstance().gridNumber(), 72);
 }
 
 } // namespace
