@@ -22,6 +22,8 @@ namespace fs = std::filesystem;
 constexpr const char* kTitle = "Korivan";
 constexpr const char* kStoreFile = "store.sqlite";
 constexpr const char* kSettingsFile = "settings.xml";
+/// The built-in symbols, without which not even the logo can be shown.
+constexpr const char* kBuiltInArt = "main.art";
 
 void readSettings(const fs::path& file, ConfigManager& config) {
     std::ifstream stream(file, std::ios::binary);
@@ -83,6 +85,10 @@ void Application::applySettings() const {
 }
 
 void Application::startGame() {
+    if (!fs::is_regular_file(options_.appDir / kBuiltInArt)) {
+        throw std::runtime_error(fmt::format("--app-dir: {} holds no {}; korivan-pack builds one",
+                                             options_.appDir.string(), kBuiltInArt));
+    }
     applySettings();
     if (options_.pageAddress) {
         Stage::getInstance().add<GameLoader>(*options_.pageAddress);
