@@ -1,3 +1,4 @@
+#include "game/actors/NPC.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
@@ -98,6 +99,54 @@ TEST_F(QuestTrackerTest, InADungeonThePanelTakesTheTrackersPlace) {
     enterScene(101, {12, 22});
     EXPECT_TRUE(screen.has("newTaskFollow"));
     EXPECT_FALSE(screen.has("taskFollowView"));
+}
+
+class QuestMarksTest : public QuestTrackerTest {
+protected:
+    static constexpr int kGiver = 10101;
+    static constexpr int kFinisher = 10104;
+
+    QuestMarksTest() {
+        contents.d_npcList = {{501, kGiver, "村长", 14, 20, 2001, ""},
+                              {502, kFinisher, "林岳", 16, 24, 2002, ""}};
+    }
+
+    /// The symbol over the NPC's head, or "" for none.
+    std::string markOver(int typeId) const {
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            if (npc->npcVo->typeId == typeId) {
+                for (const std::string_view mark :
+                     {"_dialog_unfinished_task_mc", "_dialog_can_task_mc", "_dialog_complete_task_mc"}) {
+                    if (npc->getChildByName(mark)) {
+                        return std::string(mark);
+                    }
+                }
+                return "";
+            }
+        }
+        return "not in the scene";
+    }
+
+    static TaskList withFinisher(TaskList quest) {
+        quest.e2_finishNpc = kFinisher;
+        return quest;
+    }
+};
+
+TEST_F(QuestMarksTest, EachNpcShowsOnlyTheHighestMarkOfTheLatestLists) {
+    list({withFinisher(questOf(1, {{.id = kGiver}}))}, {questOf(2, {{.id = kGiver}})});
+    ASSERT_TRUE(advanceUntil([this] { return screen.findAll<NPC>().size() == 2; }));
+    EXPECT_EQ(markOver(kFinisher), "_dialog_unfinished_task_mc");
+    EXPECT_EQ(markOver(kGiver), "_dialog_can_task_mc");
+
+    list({withFinisher(questOf(1, {{.id = kGiver, .isComplete = true}}))}, {questOf(2, {{.id = kGiver}})});
+    EXPECT_EQ(markOver(kGiver), "_dialog_complete_task_mc");
+    EXPECT_EQ(markOver(kFinisher), "");
+
+    list({withFinisher(questOf(83150, {{.id = kGiver, .isComplete = true}}, QuestType::kGuild)),
+          withFinisher(questOf(3, {}))});
+    EXPECT_EQ(markOver(kGiver), "");
+    EXPECT_EQ(markOver(kFinisher), "");
 }
 
 } // namespace
