@@ -67,8 +67,10 @@ private:
             const int row = cell / 5;
             placeSymbol(*grid, "grideBg", cell % 5 * 44, row * 44);
         }
-        for (const char* count : {"1", "20", "999"}) {
-            grid->putIn(IconFactory::createItemIcon(1, 1, "", count));
+        // A sword, gems and gourds of the sample world, and one whose picture is missing.
+        const std::pair<int, const char*> items[] = {{19002, "1"}, {21300, "20"}, {23004, "999"}, {1, "5"}};
+        for (const auto& [picture, count] : items) {
+            grid->putIn(IconFactory::createItemIcon(picture, 1, "", count));
         }
         const auto sweep = ShortCutCD::create();
         sweep->gotoAndStop(35);
