@@ -89,6 +89,7 @@ TEST_F(TradeTest, AnItemIsOfferedByADropAndTakenBackByAPress) {
     player.dragItem(potion, "mySwap");
     const Bytes offer{0, 2, 0, 0, 0x01, 0xF5, 0, 0, 0, 5, 0, 0, 0x59, 0xD8};
     EXPECT_EQ(server.expect(18003).body(), offer);
+    EXPECT_FALSE(screen.has<Alert>());
 
     player.tap(screen.get<ItemSwap>("mySwap")->items().front());
     const auto back = server.expect<CCMD18012>();
