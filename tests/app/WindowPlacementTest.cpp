@@ -5,6 +5,7 @@
 #include "game/bag/lootRecords.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/chat/events.hpp"
+#include "game/dialog/BagFilterGoodsVo.hpp"
 #include "game/dialog/events.hpp"
 #include "game/friends/events.hpp"
 #include "game/guide/NoviceGuideController.hpp"
@@ -18,6 +19,8 @@
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/events.hpp"
+#include "game/quests/view/MarrySay.hpp"
+#include "game/quests/view/TransportRemindView.hpp"
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -32,6 +35,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -270,7 +274,22 @@ TEST_P(WindowPlacement, QuestsAndDialogs) {
     player.tap("answerStrip");
     look("hire-board");
     player.tapText("发布雇佣");
-    lookAndClose("hire-offer");
+    look("hire-offer");
+    const auto stack = make<BagFilterGoodsVo>();
+    stack->goodsId = SampleGoods::kRedPotion;
+    stack->goodsNum = 5;
+    raise(EventName::SHOW_UI_SET_NUM, stack);
+    lookAndClose("hire-count");
+    raise(EventName::SHOW_LINGER_DIALOG, RewardRefreshOffer{.npcID = 1, .taskID = 83124});
+    lookAndClose("reward-refresh");
+    raise(EventName::SHOW_JINGDOWIN_BUY);
+    lookAndClose("stone-notice");
+    makeScaled<TransportRemindView>()->setIsPop(true);
+    lookAndClose("escort-rules");
+    raise(EventName::WAYFINDING, "27");
+    look("vow");
+    expectOnStage(screen.get<MarrySay>());
+    screen.get<MarrySay>()->setIsPop(false);
     raise(EventName::SHOW_GROW_KNOWLEDGE);
     lookAndClose("handbook");
     NoviceGuideController::getInstance().helpPanel()->setIsPop(true);
