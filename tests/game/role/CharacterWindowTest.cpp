@@ -98,6 +98,9 @@ TEST_F(CharacterWindowTest, PagesOpenWithTheLevel) {
     player.tap("p_2");
     EXPECT_TRUE(screen.shows("新手期不能查看"));
     EXPECT_TRUE(screen.has<FigurePage1>());
+    bus().dispatchEvent(EventName::FIGHTVALUE_OPEN_OTHER_PANEL, 31);
+    EXPECT_TRUE(screen.shows("需要达到65级后，才能获取第一件法宝"));
+    EXPECT_TRUE(screen.has<FigurePage1>());
 }
 
 TEST_F(CharacterWindowTest, TheMenuOfAWornItemTakesItOffOrLinksIt) {
