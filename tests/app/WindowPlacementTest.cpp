@@ -15,6 +15,8 @@
 #include "game/guide/view/TaskGuider.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/meridians/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
@@ -29,6 +31,8 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
+#include "game/sync/view/FBLeaveView.hpp"
+#include "game/sync/view/SceneLoading.hpp"
 #include "game/trade/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -46,6 +50,7 @@ namespace {
 
 constexpr int kCity = 300;
 constexpr int kRidge = 102;
+constexpr int kCaveDungeon = 920;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -318,6 +323,25 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
     standin::moveToScene(role, kRidge, TilePoint{27, 41});
     ASSERT_TRUE(advanceUntil([&] { return screen.has<DeadedView>(); }));
     look("death");
+}
+
+TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
+    start();
+    http.hold("scene/920/map.xx");
+    standin::moveToScene(role, kCaveDungeon, TilePoint{5, 31});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has<SceneLoading>(); }));
+    look("dungeon-loading");
+    expectShownPartsOnStage(screen.get<SceneLoading>());
+    http.release("scene/920/map.xx");
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
+               !screen.has<SceneLoading>();
+    }));
+    look("dungeon");
+    expectOnStage(screen.get("__exitFBbtn"));
+    raise(EventName::MONSTER_CLEAN);
+    look("dungeon-cleared");
+    EXPECT_TRUE(screen.has<FBLeaveView>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
