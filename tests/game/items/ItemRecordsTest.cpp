@@ -2,6 +2,8 @@
 #include "game/bag/records.hpp"
 #include "game/items/GoodsCatalogue.hpp"
 #include "game/items/GoodsDynamic.hpp"
+#include "game/items/GoodsSortList.hpp"
+#include "game/items/GoodsTables.hpp"
 #include "harness/hex.hpp"
 #include "net/RecordCodec.hpp"
 
@@ -48,6 +50,23 @@ TEST(ItemRecords, TheCatalogueIsAnyKeyedCollectionOfTemplates) {
         EXPECT_EQ(catalogue.at(7)->level, 0);
     }
     EXPECT_THROW(readGoodsCatalogue(hex("0102")), FormatError);
+}
+
+TEST(ItemKinds, AreNamedByTypeAndForEquipmentBySubtype) {
+    const struct {
+        int type, subtype;
+        const char* name;
+    } cases[] = {{10, 20, "戒指类"}, {10, 23, "戒指类"}, {10, 9, "神弓类"}, {10, 27, "挂饰时装"}, {10, 8, ""},
+                 {10, 28, ""},       {15, 7, "宝石类"},  {83, 0, "法宝类"}, {99, 0, "无类别"}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(GoodsSortList::getSort(each.type, each.subtype), each.name)
+            << each.type << "/" << each.subtype;
+    }
+    EXPECT_EQ(GoodsTables::qualityColor(2), "#00ffff");
+    EXPECT_EQ(GoodsTables::qualityColor(3), "#F8EF38");
+    EXPECT_EQ(GoodsTables::jobName(0), "任何职业");
+    EXPECT_EQ(GoodsTables::elementName(3), "雷系弓");
+    EXPECT_EQ(GoodsTables::elementName(0), "") << "a weapon for any career has no element";
 }
 
 } // namespace
