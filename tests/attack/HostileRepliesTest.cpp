@@ -1,13 +1,18 @@
 // A server that sends every reply it knows in every shape: empty, cut short, random and well-formed with
-// extreme values, to a client in the world with its windows open and then closed. The list of replies is the
+// extreme values, to a client in the world with each of its windows open in turn. The list of replies is the
 // registry's, so a new feature's replies are attacked as soon as they are registered.
 #include "core/GameDispatcher.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
+#include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
+#include "game/chat/events.hpp"
+#include "game/hud/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/map/events.hpp"
+#include "game/meridians/events.hpp"
+#include "game/practice/events.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
@@ -22,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <random>
 
 namespace korivan::test {
@@ -31,23 +37,35 @@ constexpr std::uint32_t kSeed = 20'240'515;
 constexpr int kRandomBodies = 3;
 constexpr std::size_t kLongestRandomBody = 300;
 
-class HostileServer : public InWorld {
+/// A window that is open while the replies come, or none.
+struct OpenWindow {
+    const char* name;
+    std::function<void()> open;
+};
+
+template <class Payload, class... Given>
+void raise(Event<Payload> event, Given&&... payload) {
+    GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
+}
+
+// Opening one of these closes the others, so each has a run of its own.
+const std::vector<OpenWindow> kWindows{
+    {"none", [] {}},
+    {"bag", [] { raise(EventName::SHOW_UI_BAG, BagOpening::Show); }},
+    {"character", [] { raise(EventName::SHOW_UI_FIGURE, FigureOpening::Open); }},
+    {"acupoints", [] { raise(EventName::SHOW_MERDIAN__VIEW); }},
+    {"skills", [] { raise(EventName::SHOW_UI_SKILL); }},
+    {"quests", [] { raise(EventName::SHOW_UI_TASK, std::optional<int>()); }},
+    {"map", [] { raise(EventName::SHOW_UI_MAP); }},
+    {"warehouse", [] { raise(EventName::SHOW_UI_WAREHOUSE); }},
+    {"autoFight", [] { raise(EventName::SHOW_UI_HANG); }},
+    {"practice", [] { raise(EventName::SHOW_UI_OFFLINE); }},
+    {"settings", [] { raise(EventName::SETTING_VIEW); }},
+    {"horn", [] { raise(ChatEvent::SHOW_UI_HORN); }},
+};
+
+class HostileServer : public InWorld, public testing::WithParamInterface<OpenWindow> {
 protected:
-    template <class Payload, class... Given>
-    static void raise(Event<Payload> event, Given&&... payload) {
-        GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
-    }
-
-    void openWindows() {
-        raise(EventName::SHOW_UI_BAG, BagOpening::Show);
-        raise(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
-        raise(EventName::SHOW_UI_SKILL);
-        raise(EventName::SHOW_UI_TASK, std::optional<int>());
-        raise(EventName::SHOW_UI_MAP);
-        raise(EventName::SHOW_UI_WAREHOUSE);
-        advance(1000);
-    }
-
     void closeWindows() {
         for (const Ref<Alert>& alert : screen.findAll<Alert>()) {
             alert->close();
@@ -99,14 +117,20 @@ protected:
         }
     }
 
-    /// A walkable tile a few steps from the role on which nothing lies but the scene.
+    /// A walkable tile near the role on which nothing lies but the scene, nearest first.
     std::optional<Point> openGround() const {
         Scene& scene = Scene::getInstance();
-        for (const TilePoint tile : {TilePoint{16, 26}, TilePoint{16, 22}, TilePoint{8, 22},
-                                     TilePoint{14, 20}, TilePoint{9, 25}, TilePoint{15, 24}}) {
-            const Point point = scene.localToGlobal(TileUtil::centreOf(tile));
-            if (HitTester::pick(screen.stage(), point) == &scene) {
-                return point;
+        const TilePoint centre{12, 22};
+        for (int distance = 2; distance <= 8; ++distance) {
+            for (int dx = -distance; dx <= distance; ++dx) {
+                for (const int dy : {-distance, distance}) {
+                    const TilePoint tile{centre.x + dx, centre.y + dy};
+                    const Point point = scene.localToGlobal(TileUtil::centreOf(tile));
+                    if (TileValue::kWalkable == SceneManager::getInstance().checkTilePoint(tile) &&
+                        HitTester::pick(screen.stage(), point) == &scene) {
+                        return point;
+                    }
+                }
             }
         }
         return std::nullopt;
@@ -130,14 +154,18 @@ protected:
     }
 };
 
-TEST_F(HostileServer, EveryReplyInEveryShapeLeavesTheClientWalking) {
+TEST_P(HostileServer, EveryReplyInEveryShapeLeavesTheClientWalking) {
     std::mt19937 random(kSeed);
-    openWindows();
-    assault(random);
-    closeWindows();
+    GetParam().open();
+    advance(1000);
     assault(random);
     expectToWalk();
 }
+
+INSTANTIATE_TEST_SUITE_P(WithOpen, HostileServer, testing::ValuesIn(kWindows),
+                         [](const testing::TestParamInfo<OpenWindow>& window) {
+                             return std::string(window.param.name);
+                         });
 
 } // namespace
 } // namespace korivan::test
