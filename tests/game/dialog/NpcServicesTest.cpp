@@ -164,6 +164,26 @@ TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
     EXPECT_EQ(server.expect<CCMD31000>().a_sceneId, 1);
 }
 
+TEST_F(NpcServicesTest, ATransformedRoleAndTheSpiritsCarrierAreAskedFirst) {
+    own().setDeform(2);
+    answer(Type::ENTER_VIP_HOT_SPRING);
+    EXPECT_TRUE(screen.shows("幻化状态下进入温泉会取消幻化状态，确定要进入吗？"));
+    player.tapText("取消");
+    server.expectNone(12054);
+    answer(Type::ENTER_VIP_HOT_SPRING);
+    player.tapText("确定");
+    EXPECT_EQ(server.expect(12054).body(), Bytes{1});
+
+    own().isDart = 27;
+    answer(Type::LEAVE_GOD_EVIL_FILTTING);
+    EXPECT_TRUE(screen.shows("切换场景后您将失去冥王之灵的掌控权"));
+    player.tapText("否");
+    server.expectNone(39102);
+    answer(Type::LEAVE_GOD_EVIL_FILTTING);
+    player.tapText("是");
+    EXPECT_EQ(server.expect(39102).body(), Bytes{2});
+}
+
 TEST_F(NpcServicesTest, AShopIsNamedByTheNpcsTypeAndNeedsItInTheScene) {
     Heard shops(bus(), EventName::SHOW_UI_SHOP);
     Heard copperShops(bus(), GymkEvent::OPEN_COPPER_VIEW);
