@@ -1,0 +1,218 @@
+// Each connection, closed or broken while the server holds each request of the road into the world, and once
+// in the world. Until the scene is asked for, the data files are still loading. The player is told where they
+// must act, and goes on from there into a scene in which the role walks.
+#include "game/hud/records.hpp"
+#include "game/map/MapFile.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/session/GameManager.hpp"
+#include "game/session/records.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/MemoryNetwork.hpp"
+#include "harness/ground.hpp"
+#include "harness/startUp.hpp"
+#include "net/CustomSocket.hpp"
+#include "net/SocketLineSwitch.hpp"
+#include "platform/Clock.hpp"
+#include "ui/windows/ResLoading.hpp"
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace korivan::test {
+namespace {
+
+using SocketLineSwitch::kChatConnection;
+using SocketLineSwitch::kMainConnection;
+using SocketLineSwitch::kSceneConnection;
+
+/// Not a request: the cut comes once the first scene is on screen.
+constexpr int kInTheWorld = 0;
+
+enum class Cut { Closed, Broken };
+
+struct Case {
+    int stage;
+    bool isLoading;
+    int connection;
+    Cut cut;
+    /// Whether an alert asks the player to reconnect, rather than the client finding its way alone.
+    bool isTold;
+};
+
+std::string nameOf(const Case& row) {
+    return fmt::format("{}_{}_{}", row.stage == kInTheWorld ? "InTheWorld" : fmt::format("At{}", row.stage),
+                       row.connection == kMainConnection    ? "Main"
+                       : row.connection == kSceneConnection ? "Scene"
+                                                            : "Chat",
+                       row.cut == Cut::Closed ? "Closed" : "Broken");
+}
+
+void PrintTo(const Case& row, std::ostream* out) {
+    *out << nameOf(row);
+}
+
+/// The requests of the road, in the order in which they come. The side connections open at the answer to
+/// 10004.
+constexpr int kRoad[] = {60000, 10000, 10004, 12080, 13001, 34000, 12005, 12002, kInTheWorld};
+/// Until the role is known, a lost main connection is tried again by itself.
+constexpr int kFirstWithRole = 10004;
+constexpr int kFirstWithSides = 12080;
+/// The settings and the scene are asked for once the data are loaded; until then they still load behind the
+/// cut.
+constexpr int kFirstAfterLoading = 34000;
+
+std::vector<Case> everyCut() {
+    std::vector<Case> cases;
+    bool hasRole = false;
+    bool hasSides = false;
+    bool isLoading = true;
+    for (const int stage : kRoad) {
+        hasRole = hasRole || stage == kFirstWithRole;
+        hasSides = hasSides || stage == kFirstWithSides;
+        isLoading = isLoading && stage != kFirstAfterLoading;
+        for (const Cut cut : {Cut::Closed, Cut::Broken}) {
+            cases.push_back({stage, isLoading, kMainConnection, cut, hasRole});
+            if (hasSides) {
+                cases.push_back({stage, isLoading, kSceneConnection, cut, false});
+                cases.push_back({stage, isLoading, kChatConnection, cut, false});
+            }
+        }
+    }
+    return cases;
+}
+
+class CutConnection : public BeforeWorld, public testing::WithParamInterface<Case> {
+protected:
+    using Answer = std::function<void(const SeenRequest&)>;
+
+    CutConnection() {
+        const int now = static_cast<int>(Clock::getInstance().wallTime() / 1000);
+        answers_ = {
+            {60000,
+             [](const SeenRequest& request) {
+                 request.reply(SCMD60000{{{.a_id = 1,
+                                           .b_ip = ScriptedServer::kHost,
+                                           .c_port = ScriptedServer::kPort,
+                                           .d_state = 1}}});
+             }},
+            {10000,
+             [this, now](const SeenRequest& request) {
+                 request.reply(SCMD10000{SCMD10000::kLoggedIn, now, {{.a_roleId = role.d_id}}});
+             }},
+            {10004, [](const SeenRequest& request) { request.reply(SCMD10004{.a_state = 1}); }},
+            {12080, [this](const SeenRequest& request) { request.reply(worldGraph); }},
+            {13001, [this](const SeenRequest& request) { request.reply(role); }},
+            {34000, [](const SeenRequest& request) { request.reply(SCMD34000{}); }},
+            {12005,
+             [this](const SeenRequest& request) {
+                 request.reply(SCMD12005{role.a_mapId, role.b_x, role.c_y, "桃源村",
+                                         MapFile::folderIdOf(baseSceneId(role.a_mapId))});
+             }},
+            {12002, [this](const SeenRequest& request) { request.reply(contents); }},
+        };
+        for (const int quiet : {10006, 10008, 10030}) {
+            server.ignore(quiet);
+        }
+        server.on(10031, [this](const SeenRequest& /*request*/) { ++sidesReportedLost_; });
+    }
+
+    /// Every request of the road is answered as it comes, but the first of the stage's, which waits.
+    void answerAllBut(int stage) {
+        for (const auto& [command, answer] : answers_) {
+            if (command != stage) {
+                server.on(command, answer);
+            }
+        }
+    }
+
+    void cut(int connection, Cut how) {
+        TcpPeer& peer = server.peer(connection);
+        if (how == Cut::Closed) {
+            peer.close();
+        } else {
+            peer.failWithIoError();
+        }
+        settle();
+    }
+
+    static bool isInTheScene() {
+        return CustomSocket::getInstance().connected() && GameManager::getInstance().isInWorld() &&
+               GameManager::getInstance().isLoadComplete && !ResLoading::getInstance().isOnStage() &&
+               SceneManager::getInstance().currentId > 0;
+    }
+
+    /// Lets time pass until the role stands in a scene again, taking up each offer to reconnect.
+    void goOn() {
+        // Longer than the client waits before it tries again by itself.
+        advance(3000);
+        for (int second = 0; second < 60 && !isInTheScene(); ++second) {
+            if (screen.shows("重新连接")) {
+                wasTold_ = true;
+                player.tapText("重新连接");
+            }
+            advance(1000);
+        }
+        if (!isInTheScene()) {
+            screen.fail("the player cannot go on");
+        }
+    }
+
+    void expectToWalk() {
+        server.clear();
+        const std::optional<Point> ground = openGround(screen);
+        ASSERT_TRUE(ground) << "nothing of the ground can be tapped:\n" << screen.outline();
+        player.tap(*ground);
+        advance(2000);
+        EXPECT_GT(server.count(12001), 0) << "the role no longer walks:\n" << screen.outline();
+    }
+
+    std::map<int, Answer> answers_;
+    bool wasTold_ = false;
+    int sidesReportedLost_ = 0;
+};
+
+TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
+    const Case& row = GetParam();
+    answerAllBut(row.stage);
+    if (row.isLoading) {
+        http.hold("suit.xml");
+    }
+    logInOnTheWeb(*this, {.host = ScriptedServer::kHost, .port = ScriptedServer::kPort});
+    startAfterLogin(*this);
+    std::optional<SeenRequest> waiting;
+    if (row.stage == kInTheWorld) {
+        finishEntering(*this);
+    } else {
+        ASSERT_TRUE(advanceUntil([&] { return server.count(row.stage) > 0; }))
+            << "request " << row.stage << " never comes; waiting are "
+            << fmt::format("{}", fmt::join(server.commands(), ", "));
+        waiting = server.expect(row.stage);
+        server.on(row.stage, answers_[row.stage]);
+    }
+
+    cut(row.connection, row.cut);
+    http.release("suit.xml");
+    // A request that was heard on a connection that still stands is still answered.
+    if (waiting && row.connection != kMainConnection && waiting->connection() != row.connection) {
+        answers_[row.stage](*waiting);
+    }
+
+    goOn();
+    EXPECT_EQ(wasTold_, row.isTold);
+    if (row.connection != kMainConnection) {
+        EXPECT_EQ(sidesReportedLost_, 1) << "the server is not told which connection is lost";
+    }
+    expectToWalk();
+    EXPECT_TRUE(CustomSocket::getInstance().connected());
+    EXPECT_TRUE(takeFailures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, CutConnection, testing::ValuesIn(everyCut()),
+                         [](const testing::TestParamInfo<Case>& info) { return nameOf(info.param); });
+
+} // namespace
+} // namespace korivan::test
