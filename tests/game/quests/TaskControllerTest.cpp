@@ -207,6 +207,15 @@ TEST_F(TaskControllerTest, TheFlyShoesAreOfferedOnceAndStonesAreSoldWhenThereAre
     EXPECT_EQ(server.expect(15020).body(), hex("00006E29 03E8 0001 0000"));
 }
 
+TEST_F(TaskControllerTest, OfTwoOffersOfFlyShoesTheLaterOneStands) {
+    list({questOf(20410, {{.id = 10101, .isComplete = true}}),
+          questOf(40170, {{.type = QuestTarget::kEnterBattlefield, .id = 10104, .isComplete = true}})});
+    EXPECT_EQ(screen.findByText("立即传送").size(), 1U);
+    player.tapText("立即传送");
+    EXPECT_EQ(server.expect(30090).body(), hex("00009CEA 0000 00002778"));
+    server.expectNone(30090);
+}
+
 TEST_F(TaskControllerTest, TheEscortPeriodCountsDownAndEnds) {
     const auto& period = TaskDataModel::getInstance().currentTransportDartVo;
     server.pushBody(30300, hex("01 02 00000E8D"));
