@@ -2,6 +2,7 @@
 #include "game/dialog/DialogFixture.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dialog/view/TaskItem.hpp"
+#include "game/guide/events.hpp"
 #include "game/leisure/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskController.hpp"
@@ -99,6 +100,30 @@ TEST_F(DialogWindowTest, AnEscortIsConfirmedAndOnlyATradeRunTakesACart) {
     EXPECT_EQ(server.expect<CCMD30003>().a_taskId, 61013);
     raise(EventName::TASK_ACCEPT_IMMEDIATE, {81003, 18});
     EXPECT_EQ(server.expect<CCMD30003>().b_carColor, 18);
+}
+
+TEST_F(DialogWindowTest, HandingInTheDailyGuideQuestAsksForItsGuideAndARefusalIsExplained) {
+    Heard guides(bus(), EventName::TASK_GUIDER_INFO);
+    Heard effects(bus(), EventName::TASK_SHOW_EFFECT);
+    questPages(40186, {{{line("辛苦了"), node(Type::FINISH)}}});
+    player.tapText("完成任务");
+    EXPECT_EQ(server.expect<CCMD30004>().a_taskId, 40186);
+    EXPECT_EQ(guides.all, std::vector{40186});
+    EXPECT_FALSE(isOpen());
+    server.push(30004, SCMD30004{202});
+    EXPECT_TRUE(screen.shows("背包空间不足！不能完成"));
+
+    questPages(7, {{{node(Type::TRIGGER_AND_FINISH)}}});
+    player.tapText("完成任务");
+    EXPECT_EQ(server.expect<CCMD30008>().a_taskId, 7);
+    server.push(30008, SCMD30008{kQuestSuccess});
+    EXPECT_EQ(effects.all, std::vector{QuestEffect::kCompleted});
+    questPages(7, {{{node(Type::TALK_EVENT)}}});
+    player.tapText("任务对话");
+    const CCMD30007 talk = server.expect<CCMD30007>();
+    EXPECT_EQ(talk.a_taskId, 7);
+    EXPECT_EQ(talk.b_npcId, kNpc);
+    EXPECT_EQ(guides.count(), 1);
 }
 
 TEST_F(DialogWindowTest, ATradeRunOpensItsOwnWindowUnlessItHasNoTarget) {
