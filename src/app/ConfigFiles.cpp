@@ -1,5 +1,6 @@
 #include "app/ConfigFiles.hpp"
 
+#include "app/dataFileTable.hpp"
 #include "app/loadFailure.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
@@ -8,8 +9,8 @@
 namespace korivan {
 
 void ConfigFiles::loadBlockWords(const Callback<>& onLoaded) {
-    make<ConfigFiles>(std::vector<File>{{pingbiURL, &BlockWordHelper::loadDicTC}}, "", onLoaded)
-        ->fetchMissing();
+    const auto read = [](std::string_view text) { BlockWordHelper::loadDicTC(textOfDataFile(text)); };
+    make<ConfigFiles>(std::vector<File>{{pingbiURL, read}}, "", onLoaded)->fetchMissing();
 }
 
 void ConfigFiles::loadConfiguration(const Callback<>& onLoaded, const std::string& query) {

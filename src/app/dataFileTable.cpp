@@ -1,5 +1,6 @@
 #include "app/dataFileTable.hpp"
 
+#include "base/text.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/GongGaoUtil.hpp"
@@ -30,10 +31,7 @@ struct DataFile {
 
     std::vector<Xml> children() const { return xml.children(); }
     std::vector<Xml> items() const { return xml.children("item"); }
-    std::string_view text() const {
-        constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-        return asText(bytes).substr(asText(bytes).starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
-    }
+    std::string_view text() const { return textOfDataFile(asText(bytes)); }
 };
 
 using File = const DataFile&;
@@ -91,6 +89,15 @@ const Row* rowOf(std::string_view title) {
 }
 
 } // namespace
+
+std::string_view textOfDataFile(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const std::string_view text = bytes.substr(bytes.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    if (text::sanitize(text) != text) {
+        throw FormatError("a text file that is not UTF-8");
+    }
+    return text;
+}
 
 bool hasDataParser(std::string_view title) {
     return rowOf(title) != nullptr;

@@ -1,9 +1,11 @@
 #include "harness/startUp.hpp"
+#include "app/ConfigFiles.hpp"
 #include "app/Main.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GongGaoUtil.hpp"
 #include "display/Stage.hpp"
+#include "formats/Xml.hpp"
 #include "formats/Zip.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -18,6 +20,10 @@
 #include "platform/Loop.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/windows/Alert.hpp"
+
+#include <map>
+#include <random>
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -129,27 +135,163 @@ TEST_F(StartUpTest, AnEntryMissingFromTheArchiveIsNamed) {
     finishLoading(*this);
 }
 
-TEST_F(StartUpTest, AFileThatFailsOrIsDamagedIsNamedAndCanBeTriedAgain) {
-    deviceWindow.resize({1280, 720});
-    http.fail("blockWords.dat", 404);
-    http.reply("assets/config/config.xml", "<xml><broken></xml>");
-    http.reply("goods.xmlbak", "no zlib stream");
-    http.reply("suit.xml", "<suits>");
-    http.fail("goodsCDConfig.xml");
-    start();
-    for (const char* file :
-         {"blockWords.dat", "config.xml", "goods.xmlbak", "suit.xml", "goodsCDConfig.xml"}) {
-        const std::string path = std::string("assets/config/") + file;
-        advance(5000);
-        ASSERT_TRUE(screen.shows("无法加载 " + path));
-        screen.shot(std::string("start-failed-") + file);
-        EXPECT_FALSE(isLoaded());
-        mend(path);
-        player.tapText("重试");
+enum class Damage { Missing, CutShort, Garbage };
+
+std::string nameOf(Damage damage) {
+    switch (damage) {
+    case Damage::Missing: return "Missing";
+    case Damage::CutShort: return "CutShort";
+    case Damage::Garbage: return "Garbage";
     }
+    return {};
+}
+
+/// Cut between two characters, if the file is a text.
+Bytes cutShort(Bytes bytes) {
+    constexpr std::uint8_t kContinuation = 0x80;
+    constexpr std::uint8_t kContinuationMask = 0xC0;
+    std::size_t size = bytes.size() / 2;
+    while (size > 0 && (bytes[size] & kContinuationMask) == kContinuation) {
+        --size;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+HttpResponse damaged(Bytes sound, Damage damage, std::mt19937& noise) {
+    switch (damage) {
+    case Damage::Missing: return {.status = 404};
+    case Damage::CutShort: return {.status = 200, .body = cutShort(std::move(sound))};
+    case Damage::Garbage: break;
+    }
+    for (std::uint8_t& byte : sound) {
+        byte = static_cast<std::uint8_t>(noise());
+    }
+    return {.status = 200, .body = sound};
+}
+
+const auto kDamages = testing::Values(Damage::Missing, Damage::CutShort, Damage::Garbage);
+
+std::string nameOfDamage(const testing::TestParamInfo<Damage>& info) {
+    return nameOf(info.param);
+}
+
+class DamagedArchive : public StartUpTest, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedArchive, IsNamedAndCanBeTriedAgain) {
+    const std::string path = "assets/config/config.orkz";
+    const Bytes sound = Instances::require<AppFolder>().read(path).value();
+    std::mt19937 noise(7);
+    http.on(path, [&](const HttpRequest& /*request*/) { return damaged(sound, GetParam(), noise); });
+    ConfigManager::getInstance().isTest = false;
+    start();
+    ASSERT_TRUE(advanceUntil([this, &path] { return screen.shows("无法加载 " + path); })) << screen.outline();
+    mend(path);
+    player.tapText("重试");
     finishLoading(*this);
     expectSampleData();
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDamage, DamagedArchive, kDamages, nameOfDamage);
+
+/// Every file of the start is spoiled until the player has been told of it: the block words, both
+/// configuration files, and each data file that the source configuration lists. The block words are read
+/// twice, first alone and then with the data files under a version query, and each read is spoiled in its
+/// turn.
+class DamagedStartUpFile : public StartUpTest, public testing::WithParamInterface<Damage> {
+protected:
+    DamagedStartUpFile() {
+        const AppFolder& folder = Instances::require<AppFolder>();
+        files_ = {ConfigFiles::pingbiURL, ConfigFiles::mainConfigURL, ConfigFiles::sourceConfigURL};
+        const Xml listing = Xml::parse(ByteView(folder.read(ConfigFiles::sourceConfigURL).value()));
+        for (const Xml& entry : listing.select("xml/item")) {
+            const std::string path = "assets/config/" + entry.text();
+            if (std::ranges::find(files_, path) == files_.end()) {
+                files_.push_back(path);
+            }
+        }
+        for (const std::string& path : files_) {
+            http.on(path, [this](const HttpRequest& request) { return answer(request); });
+        }
+    }
+
+    /// A text file has no form by which a copy that was cut between two characters would show.
+    static bool canTell(Damage damage, const std::string& path) {
+        return damage != Damage::CutShort || !path.ends_with(".dat");
+    }
+
+    static std::string pathOf(const std::string& url) { return url.substr(0, url.find('?')); }
+    /// The same file stands for another read with a query.
+    static std::string readOf(const std::string& url) {
+        return url.find('?') == std::string::npos ? url : pathOf(url) + "?";
+    }
+
+    HttpResponse answer(const HttpRequest& request) {
+        const std::string path = pathOf(request.url);
+        const Bytes sound = Instances::require<AppFolder>().read(path).value();
+        if (std::ranges::find(files_, path) == files_.end() || mended_.contains(readOf(request.url))) {
+            return {.status = 200, .body = sound};
+        }
+        spoilt_.insert(readOf(request.url));
+        return damaged(sound, GetParam(), noise_);
+    }
+
+    /// The file that the screen names as failed, if any.
+    std::optional<std::string> namedFile() const {
+        for (const std::string& path : files_) {
+            if (screen.shows("无法加载 " + path)) {
+                return path;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Serves the reads of that file that were spoilt from now on as they are.
+    void mend(const std::string& path) {
+        for (const std::string& read : spoilt_) {
+            if (pathOf(read) == path) {
+                mended_.insert(read);
+            }
+        }
+    }
+
+    std::vector<std::string> files_;
+    std::set<std::string> spoilt_;
+    std::set<std::string> mended_;
+    std::mt19937 noise_{7};
+};
+
+TEST_P(DamagedStartUpFile, IsNamedAndCanBeTriedAgain) {
+    deviceWindow.resize({1280, 720});
+    start();
+    std::map<std::string, int> named;
+    for (std::size_t round = 0; round < 3 * files_.size() && !isLoaded(); ++round) {
+        ASSERT_TRUE(advanceUntil([this] { return isLoaded() || namedFile(); }))
+            << "the start stops without naming a file:\n"
+            << screen.outline();
+        if (const std::optional<std::string> file = namedFile()) {
+            if (++named[*file] == 1 && GetParam() == Damage::Missing) {
+                screen.shot("start-failed-" + file->substr(file->rfind('/') + 1));
+            }
+            EXPECT_FALSE(isLoaded());
+            mend(*file);
+            player.tapText("重试");
+        }
+    }
+    finishLoading(*this);
+    expectSampleData();
+    EXPECT_TRUE(takeFailures().empty());
+
+    std::map<std::string, int> told;
+    for (const std::string& path : files_) {
+        if (canTell(GetParam(), path)) {
+            told[path] = path == ConfigFiles::pingbiURL ? 2 : 1;
+        }
+    }
+    EXPECT_EQ(named, told);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, DamagedStartUpFile, kDamages, nameOfDamage);
 
 TEST_F(StartUpTest, ALoadThatALostConnectionStoppedGoesOnAfterTheReconnect) {
     http.hold("suit.xml");
