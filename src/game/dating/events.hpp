@@ -30,7 +30,8 @@ struct DateEvaluation {
 };
 
 namespace EventName {
-inline constexpr Event<> LOVE_HAVE_DATE{"love_have_date"};
+/// The page to open; a quest link asks for "have_date".
+inline constexpr Event<std::string> LOVE_HAVE_DATE{"love_have_date"};
 /// The kind of refresh.
 inline constexpr Event<int> LOVE_REFRESH_LOVER{"love_refresh_lover"};
 inline constexpr Event<> LOVE_OPEN_FIND_FAVOR_VIEW{"love_open_find_favor_view"};

@@ -42,6 +42,7 @@ enum Field : std::size_t { kKind, kScene, kId, kTileX, kTileY, kFieldCount, kIte
 
 constexpr int kEnchantPage = 4;
 constexpr int kStrengthenPage = 2;
+constexpr std::string_view kDatingPage = "have_date";
 
 } // namespace
 
@@ -89,7 +90,7 @@ bool QuestLinks::openWindow(int kind) {
         break;
     case TYPE11: QuestScripts::openComposeView(); break;
     case TYPE12: dispatcher.dispatchEvent(EventName::FARM_BTN_CLCIK); break;
-    case TYPE13: dispatcher.dispatchEvent(EventName::LOVE_HAVE_DATE); break;
+    case TYPE13: dispatcher.dispatchEvent(EventName::LOVE_HAVE_DATE, std::string(kDatingPage)); break;
     case TYPE14: dispatcher.dispatchEvent(EventName::SHOW_UI_BUILD, kEnchantPage); break;
     case TYPE15: dispatcher.dispatchEvent(EventName::GUILD_BLESSING_SHOW); break;
     case TYPE16: dispatcher.dispatchEvent(EventName::SHOW_UI_BUILD, kStrengthenPage); break;

@@ -196,6 +196,7 @@ TEST_F(AutoWalkTest, ALinkOfAWindowsKindOpensItAndWalksNowhere) {
     EXPECT_EQ(workshop.all, (std::vector<std::optional<int>>{4, 2}));
     EXPECT_EQ(mounts.last().open, 4);
     EXPECT_EQ(mentorPages.all, std::vector{1});
+    EXPECT_EQ(dates.all, std::vector<std::string>{"have_date"});
     EXPECT_EQ(itemTips.last().typeId, 21020);
     EXPECT_TRUE(TaskDataModel::getInstance().isNeedJudgeCompose);
     EXPECT_EQ(server.expect(30010).body(), hex("000B"));
