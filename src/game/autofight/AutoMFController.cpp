@@ -15,6 +15,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -201,9 +202,7 @@ void AutoMFController::confineToRange() {
 void AutoMFController::announce(const std::string& text) {
     dispatcher.dispatchEvent(EventName::MESSAGE, {text});
     // Nothing shows the bus notice, and the player has to learn why auto-fight did not start.
-    if (!text.empty()) {
-        Message::show(text);
-    }
+    toast(text);
 }
 
 void AutoMFController::onTimeBought(const SCMD26005& reply) {

@@ -16,12 +16,6 @@ void BagJob::redraw() {
     ShortListManage::getInstance().updataList();
 }
 
-void BagJob::toast(const std::string& text) {
-    if (!text.empty()) {
-        Message::show(text);
-    }
-}
-
 void BagJob::report(const std::string& text) {
     if (!text.empty()) {
         Message::show(text);

@@ -16,8 +16,7 @@ protected:
     void reloadBackpack();
     /// Draws the open page again and brings the shortcut bar's counts up to date.
     void redraw();
-    /// Neither shows the empty text. A report is a toast that also goes out on the bus.
-    static void toast(const std::string& text);
+    /// A toast that also goes out on the bus. The empty text shows nowhere.
     static void report(const std::string& text);
 
     CustomSocket& socket = CustomSocket::getInstance();

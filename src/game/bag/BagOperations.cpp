@@ -11,6 +11,7 @@
 #include "game/mounts/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shops/records.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>

@@ -10,6 +10,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>
@@ -58,7 +59,7 @@ void DropPackController::onContents(const SCMD15002& reply) {
                                 [this](const PackPick& choice) { pick(choice.packId, choice.itemId); });
     }
     if (reply.a_state != SCMD15002::kListed) {
-        toast(textOfCode(kListRefusals, reply.a_state));
+        toastResult(kListRefusals, reply.a_state);
         return;
     }
     std::vector<DropVo> list;
@@ -75,7 +76,7 @@ void DropPackController::onPickResult(const SCMD15053& reply) {
     case SCMD15053::kPicked: takeOut(reply.b_packId, reply.c_itemId); break;
     case SCMD15053::kFailed: Alert::show("拾取失败"); break;
     case SCMD15053::kPackGone: Scene::getInstance().removeItem(reply.b_packId); break;
-    default: toast(textOfCode(kPickRefusals, reply.a_state));
+    default: toastResult(kPickRefusals, reply.a_state);
     }
 }
 

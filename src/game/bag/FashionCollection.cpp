@@ -9,6 +9,7 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {

@@ -29,6 +29,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/treasures/events.hpp"
 #include "game/workshop/events.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>

@@ -7,6 +7,7 @@
 #include "game/bag/view/ChangeNameView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <fmt/format.h>
 

@@ -12,6 +12,7 @@
 #include "game/quests/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>

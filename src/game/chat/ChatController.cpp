@@ -74,12 +74,6 @@ bool isOwnId(int id) {
     return id == RoleManager::getInstance().roleBaseInfo->id;
 }
 
-void toast(std::string text) {
-    if (!text.empty()) {
-        raiseSystemMessage(std::move(text));
-    }
-}
-
 void sendLine(const ChatSend& line) {
     CustomSocket& socket = CustomSocket::getInstance();
     const Route* route = std::ranges::find(kRoutes, line.channel, &Route::channel);
@@ -95,7 +89,7 @@ void sendLine(const ChatSend& line) {
 
 void showRefusal(int channel, int errorType) {
     const bool tooLow = channel == ChannelType::WORLD && errorType == kLevelTooLowForWorld;
-    toast(tooLow ? "您的等级不足14级，无法在世界频道发言！" : textOfCode(kRefusals, errorType));
+    raiseSystemMessage(tooLow ? "您的等级不足14级，无法在世界频道发言！" : textOfCode(kRefusals, errorType));
 }
 
 void notePrivately(int partnerId, const std::string& note) {
@@ -227,7 +221,7 @@ void ChatController::onHornRefused(const SCMD11061& reply) {
         showRefusal(ChannelType::SPEAKING_TUBE, reply.a_error_type);
         return;
     }
-    toast("传音符剩余个数不足，请及时购买！");
+    raiseSystemMessage("传音符剩余个数不足，请及时购买！");
     if (!hornView().isPop()) {
         hornView().openWindow();
     }
@@ -259,7 +253,7 @@ void ChatController::on31010Handler(const SCMD31010& reply) {
     if (chatSystem_ && !tip.empty()) {
         chatSystem_->handleSystemResponse(ChannelType::SYSTEM_MESSAGE, SystemLineKind::kMinorHearsay, tip);
     }
-    toast(tip);
+    raiseSystemMessage(tip);
 }
 
 void ChatController::onPrivateLine(const SCMD11070& reply) {

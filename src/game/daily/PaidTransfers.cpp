@@ -5,7 +5,7 @@
 #include "game/daily/events.hpp"
 #include "game/daily/records.hpp"
 #include "net/CustomSocket.hpp"
-#include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 
 namespace korivan {
 namespace {
@@ -45,11 +45,7 @@ void PaidTransfers::init() {
 void PaidTransfers::onResult(const SCMD30091& reply) {
     // TODO(daily): keep the `data` of the last transfer event until this reply; on code 7 hand it to
     // DailyModel::showChoosePanel
-    const std::string text =
-        textOfCode(kRefusals, reply.a_result) + ErrorStrUtil::getTransmitStr(reply.a_result);
-    if (!text.empty()) {
-        Message::show(text);
-    }
+    toast(textOfCode(kRefusals, reply.a_result) + ErrorStrUtil::getTransmitStr(reply.a_result));
 }
 
 } // namespace korivan

@@ -17,6 +17,7 @@
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 namespace korivan {
 namespace {
@@ -87,28 +88,22 @@ void ButtomController::changePKmode(int mode) {
 void ButtomController::onPkMode(const SCMD13012& reply) {
     const int value = reply.b_pkmode;
     if (reply.a_succed == SCMD13012::kMustWait) {
-        toast(StringTool::changeTxt("您还需要等待{0}才能切换为和平模式！",
-                                    DateUtil::getBiaoCNString(value * 1000.0)));
+        raiseSystemMessage(StringTool::changeTxt("您还需要等待{0}才能切换为和平模式！",
+                                                 DateUtil::getBiaoCNString(value * 1000.0)));
         return;
     }
     // A refusal, too, tells the mode that the server holds.
     RoleManager::getInstance().roleBaseInfo->pkmode = value;
     if (reply.a_succed != SCMD13012::kChanged) {
-        toast(textOfCode(kRefusals, reply.a_succed));
+        raiseSystemMessage(textOfCode(kRefusals, reply.a_succed));
         return;
     }
-    toast(textOfCode(kModeTexts, value));
+    raiseSystemMessage(textOfCode(kModeTexts, value));
     AutoMFController::getInstance().updateBattleMode();
 }
 
 void ButtomController::onFarmFlash(const SCMD42017& push) {
     myButtomView->flashFarmBtn(push.a_error == 1);
-}
-
-void ButtomController::toast(const std::string& text) {
-    if (!text.empty()) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {.content = text});
-    }
 }
 
 } // namespace korivan

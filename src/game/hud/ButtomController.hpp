@@ -24,7 +24,6 @@ private:
     void onGameStart();
     void onPkMode(const SCMD13012& reply);
     void onFarmFlash(const SCMD42017& push);
-    void toast(const std::string& text);
 };
 
 } // namespace korivan

@@ -14,6 +14,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 namespace korivan {
 namespace {
@@ -88,7 +89,7 @@ void OffLineController::init() {
     socket.addCmdListener(33001, this, &OffLineController::onStarted);
     socket.addCmdListener(33002, this,
                           [this](const SCMD33002& reply) { offLineView()->stopPractice(reply); });
-    socket.addCmdListener(33003, this, [this] { toast("恭喜您修炼完成！"); });
+    socket.addCmdListener(33003, this, [] { raiseSystemMessage("恭喜您修炼完成！"); });
     socket.addCmdListener(33004, this, &OffLineController::onSpedUp);
     socket.addCmdListener(33005, this, &OffLineController::onTransferred);
 }
@@ -108,11 +109,11 @@ void OffLineController::onStatus(const SCMD33000& status) {
         offLineView()->openWindow();
         offLineView()->setData(status);
         break;
-    case SCMD33000::kLevelTooLow: toast("您的等级不够26级，无法修炼！"); break;
+    case SCMD33000::kLevelTooLow: raiseSystemMessage("您的等级不够26级，无法修炼！"); break;
     case SCMD33000::kOutsideMainCity:
         GoOffLine::show(kTransferPrompt, {this, &OffLineController::transferToMainCity});
         break;
-    default: toast(kIllegal); break;
+    default: raiseSystemMessage(kIllegal); break;
     }
 }
 
@@ -126,7 +127,7 @@ void OffLineController::transferToMainCity() {
 }
 
 void OffLineController::onStarted(const SCMD33001& reply) {
-    toast(textOfCode(kStartResults, reply.a_result, kIllegal));
+    raiseSystemMessage(textOfCode(kStartResults, reply.a_result, kIllegal));
     if (reply.a_result == SCMD33001::kStarted) {
         offLineView()->startPractice(reply);
     }
@@ -137,7 +138,7 @@ void OffLineController::onSpedUp(const SCMD33004& reply) {
     if (reply.a_result == SCMD33004::kDone) {
         offLineView()->speedPractice(reply);
     } else {
-        toast(textOfCode(kSpeedRefusals, reply.a_result));
+        raiseSystemMessage(textOfCode(kSpeedRefusals, reply.a_result));
     }
     offLineView()->enableSpeedUp();
 }
@@ -146,13 +147,7 @@ void OffLineController::onTransferred(const SCMD33005& reply) {
     switch (reply.a_result) {
     case SCMD33005::kDone: RoleManager::getInstance().roleInfo->setGlod(reply.b_remainGold); break;
     case SCMD33005::kNoStone: dispatcher.dispatchEvent(EventName::SHOW_JINGDOWIN_BUY); break;
-    default: toast(textOfCode(kTransferRefusals, reply.a_result)); break;
-    }
-}
-
-void OffLineController::toast(const std::string& text) {
-    if (!text.empty()) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {text});
+    default: raiseSystemMessage(textOfCode(kTransferRefusals, reply.a_result)); break;
     }
 }
 

@@ -28,7 +28,6 @@ private:
     void onStarted(const SCMD33001& reply);
     void onSpedUp(const SCMD33004& reply);
     void onTransferred(const SCMD33005& reply);
-    void toast(const std::string& text);
 
     Ref<OffLineView> offLineView_;
 };

@@ -11,7 +11,7 @@
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/events.hpp"
-#include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <iterator>
@@ -44,12 +44,6 @@ void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
 }
 
-void toast(const std::string& text) {
-    if (!text.empty()) {
-        Message::show(text);
-    }
-}
-
 bool isEntrustable(const TaskList& quest) {
     const bool isHunt =
         quest.c2_smallType == QuestSmallType::kHunt || quest.c2_smallType == QuestSmallType::kCultivation;
@@ -80,7 +74,7 @@ QuestLists::QuestLists(TaskView& window) {
     socket.addCmdListener(kAccept, this, &QuestLists::onAccepted);
     socket.addCmdListener(kGiveUp, this, &QuestLists::onGivenUp);
     socket.addCmdListener(kBuyToken, this,
-                          [](const SCMD30703& reply) { toast(textOfCode(kTokenResults, reply.a_result)); });
+                          [](const SCMD30703& reply) { toastResult(kTokenResults, reply.a_result); });
 
     dispatcher.addEventListener(EventName::GAME_START, this, &QuestLists::gameStart);
 }

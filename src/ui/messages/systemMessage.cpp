@@ -6,7 +6,9 @@
 namespace korivan {
 
 void raiseSystemMessage(std::string text) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
+    if (!text.empty()) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
+    }
 }
 
 } // namespace korivan

@@ -5,7 +5,7 @@
 
 namespace korivan {
 
-/// Raises `SYSTEM_MESSAGE`, which the notice controller shows as a toast.
+/// Raises `SYSTEM_MESSAGE`, which the notice controller shows as a toast. An empty text raises nothing.
 void raiseSystemMessage(std::string text);
 
 } // namespace korivan

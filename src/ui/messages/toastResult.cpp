@@ -4,10 +4,14 @@
 
 namespace korivan {
 
-void toastResult(std::span<const CodeText> table, int code) {
-    if (const std::string text = textOfCode(table, code); !text.empty()) {
+void toast(std::string_view text) {
+    if (!text.empty()) {
         Message::show(text);
     }
+}
+
+void toastResult(std::span<const CodeText> table, int code) {
+    toast(textOfCode(table, code));
 }
 
 } // namespace korivan

@@ -12,6 +12,7 @@
 #include "game/meridians/view/MeridianItem.hpp"
 #include "game/role/RoleManager.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/Alert.hpp"
@@ -155,7 +156,7 @@ void MeridianView::askToRaise() {
     }
     const bool isProtected = options_->usesProtection();
     if (shown_->linggen == kTopAcupoint) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"当前经脉奇穴已达最高值，不可提升！"});
+        raiseSystemMessage("当前经脉奇穴已达最高值，不可提升！");
     } else if (shown_->linggen >= MeridianRules::kRiskyAcupoint && !isProtected) {
         Alert::show("您没有使用奇穴保护符，提升失败奇穴将归0，是否确定提升？", "温馨提示", Alert::kYesNo,
                     {this, [this, id = selectedId_] { raise(id, false); }});
@@ -185,9 +186,7 @@ void MeridianView::onRaiseResult(const SCMD25070& reply) {
         shown_->linggen = reply.d_linggen;
         showRecord();
     }
-    if (const std::string text = textOfCode(kRaiseTexts, reply.c_errorCode); !text.empty()) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {text});
-    }
+    raiseSystemMessage(textOfCode(kRaiseTexts, reply.c_errorCode));
     if (isRaised || reply.c_errorCode == SCMD25070::kFallen) {
         model().dispatchEvent(MeridianManager::SHOWDETAILINFO, ownId());
     }

@@ -7,6 +7,7 @@
 #include "game/role/RoleManager.hpp"
 #include "platform/Timer.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
@@ -326,11 +327,11 @@ void OffLineView::showRunning(bool isRunning) {
 void OffLineView::onStartPressed() {
     const int money = useGroup_->selectedData().value_or(CCMD33001::kGold);
     if (chosenHours() == 0) {
-        toast("您今天的修炼时间已经24小时，无法再修炼！");
+        raiseSystemMessage("您今天的修炼时间已经24小时，无法再修炼！");
     } else if (money == CCMD33001::kGold && goldCost_ > purse().glod()) {
-        toast("元宝不足，无法修炼！");
+        raiseSystemMessage("元宝不足，无法修炼！");
     } else if (money == CCMD33001::kCopper && copperCost_ > purse().allcopper()) {
-        toast("铜币不足，无法修炼！");
+        raiseSystemMessage("铜币不足，无法修炼！");
     } else {
         start_->setEnabled(false);
         dispatcher.dispatchEvent(EventName::OFFLINE_START_PRACTICE, {.type = money, .time = chosenHours()});
@@ -344,9 +345,9 @@ void OffLineView::onStopPressed() {
 
 void OffLineView::onSpeedPressed() {
     if (remainTimeInt_ == 0 || remainTimeInt_ > kTimeLimit) {
-        toast("您当前没在修炼，无法加速！");
+        raiseSystemMessage("您当前没在修炼，无法加速！");
     } else if (purse().glod() < speedCost()) {
-        toast("元宝不足，无法加速！");
+        raiseSystemMessage("元宝不足，无法加速！");
     } else {
         addSpeed_->setEnabled(false);
         dispatcher.dispatchEvent(EventName::OFFLINE_SPEED_PRACTICE, chosenSpeed());
@@ -357,10 +358,6 @@ void OffLineView::onLevelChanged() {
     if (remainTimeInt_ > 0) {
         dispatcher.dispatchEvent(EventName::OFFLINE_LEVEL_UP);
     }
-}
-
-void OffLineView::toast(const char* text) {
-    dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {text});
 }
 
 } // namespace korivan

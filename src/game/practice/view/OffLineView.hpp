@@ -59,7 +59,6 @@ private:
     void onStopPressed();
     void onSpeedPressed();
     void onLevelChanged();
-    void toast(const char* text);
 
     /// The gains and prices.
     SCMD33000 status_;
