@@ -6,6 +6,7 @@
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/navigation/PagingListComponent.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/tree/Tree.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -78,6 +79,27 @@ TEST_F(Navigation, APagedListShowsOneSliceAndKeepsItsRowsForAnEmptyCollection) {
     pager->jump(4);
     EXPECT_TRUE(screen.showsExactly("1 / 0"));
     EXPECT_EQ(list->length(), 1);
+}
+
+TEST(Paging, CountsPagesAndCutsOnePageOutOfAList) {
+    struct Case {
+        int count, page;
+        int pages, first, end;
+    };
+    for (const auto [count, page, pages, first, end] : {
+             Case{0, 1, 1, 0, 0}, // an empty list has one, empty page
+             Case{5, 1, 2, 0, 3}, // a full page
+             Case{5, 2, 2, 3, 5}, // the last is cut short
+             Case{6, 2, 2, 3, 6}, // or exactly full
+             Case{5, 3, 2, 5, 5}, // past the end
+             Case{5, 0, 2, 0, 0}, // before the start
+         }) {
+        SCOPED_TRACE(testing::Message() << count << " entries, page " << page);
+        EXPECT_EQ(pageCount(count, 3), pages);
+        const PageSpan span = pageSpan(page, 3, count);
+        EXPECT_EQ(span.first, first);
+        EXPECT_EQ(span.end, end);
+    }
 }
 
 TEST_F(Navigation, TheActionMenuHidesAddsAndResetsItems) {

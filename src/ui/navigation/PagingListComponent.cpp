@@ -1,6 +1,7 @@
 #include "ui/navigation/PagingListComponent.hpp"
 
 #include "ui/controls/List.hpp"
+#include "ui/navigation/paging.hpp"
 
 #include <algorithm>
 
@@ -33,9 +34,8 @@ std::vector<ListItem> PagingListComponent::pageItems() const {
         return {};
     }
     const std::vector<ListItem>& items = dataProvider_->items();
-    const int start = std::clamp((current_ - 1) * pageSize_, 0, dataProvider_->length());
-    const int end = std::min(start + pageSize_, dataProvider_->length());
-    return {items.begin() + start, items.begin() + end};
+    const auto [first, end] = pageSpan(current_, pageSize_, dataProvider_->length());
+    return {items.begin() + first, items.begin() + end};
 }
 
 void PagingListComponent::fill() {

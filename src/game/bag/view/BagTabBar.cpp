@@ -1,6 +1,7 @@
 #include "game/bag/view/BagTabBar.hpp"
 
 #include "game/bag/bagGeometry.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
@@ -66,7 +67,7 @@ void BagTabBar::setIndex(int index) {
 }
 
 void BagTabBar::offerExpansion(int index) {
-    const int pages = std::max(1, (gridNumber_ + cellsAPage_ - 1) / cellsAPage_);
+    const int pages = pageCount(gridNumber_, cellsAPage_);
     if (index == pages || pages >= kPagesForAnyOffer) {
         dispatchEvent(EXPANSION_WANTED, index);
     }

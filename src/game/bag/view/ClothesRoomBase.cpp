@@ -2,6 +2,7 @@
 
 #include "game/bag/events.hpp"
 #include "game/bag/view/clothesItems.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -54,7 +55,7 @@ int ClothesRoomBase::pageSize() const {
 
 void ClothesRoomBase::updatePageGoodData() {
     currPageList = ClothesRoomManage::getInstance().getGoodsByType(category);
-    totalPage = std::max(1, (static_cast<int>(currPageList.size()) + pageSize() - 1) / pageSize());
+    totalPage = pageCount(static_cast<int>(currPageList.size()), pageSize());
     emptyView_->setVisible(currPageList.empty());
     resetPager();
 }
@@ -62,8 +63,7 @@ void ClothesRoomBase::updatePageGoodData() {
 void ClothesRoomBase::showPage(int page) {
     currentPage = page;
     container->removeChildren();
-    const int first = (page - 1) * pageSize();
-    const int end = std::min(first + pageSize(), static_cast<int>(currPageList.size()));
+    const auto [first, end] = pageSpan(page, pageSize(), static_cast<int>(currPageList.size()));
     for (int index = first; index < end; ++index) {
         const Ref<BaseClothesItem> cell = addCell(currPageList[index], index - first);
         onTap(cell, {this, [this, chosen = cell.get()] { select(chosen); }});

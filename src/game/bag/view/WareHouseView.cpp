@@ -13,6 +13,7 @@
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -111,8 +112,8 @@ void WareHouseView::rebuild() {
 
     const GoodsListManage::GoodsArray items = GoodsListManage::getInstance().wareHouseListArr();
     const int count = static_cast<int>(items.size());
-    const int first = (thePage_ - 1) * WareHouseItem::kCellsAPage;
-    for (int index = first; index < std::min(count, first + WareHouseItem::kCellsAPage); ++index) {
+    const auto [first, end] = pageSpan(thePage_, WareHouseItem::kCellsAPage, count);
+    for (int index = first; index < end; ++index) {
         wareHouseList[items[index]->id] = cells_->add<WareHouseItem>(items[index], index - first + 1);
     }
     capacity_->setText(fmt::format("仓库容量：{}/{}", count, gridNumber()));

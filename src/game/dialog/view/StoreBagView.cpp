@@ -8,6 +8,7 @@
 #include "game/shell/effects/looks.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/navigation/CustomPages.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void StoreBagView::setIsPop(bool shown) {
 
 void StoreBagView::refill() {
     const int count = isPop() ? static_cast<int>(stonesInBag().size()) : 0;
-    pager_->update(std::max(1, (count + kPageSize - 1) / kPageSize), 1);
+    pager_->update(pageCount(count, kPageSize), 1);
 }
 
 void StoreBagView::showPage() {
@@ -84,8 +85,8 @@ void StoreBagView::showPage() {
         return;
     }
     const GoodsListManage::GoodsArray stones = stonesInBag();
-    const int first = (pager_->current() - 1) * kPageSize;
-    for (int index = first; index < std::min<int>(first + kPageSize, std::ssize(stones)); ++index) {
+    const auto [first, end] = pageSpan(pager_->current(), kPageSize, static_cast<int>(stones.size()));
+    for (int index = first; index < end; ++index) {
         const GoodsInfo& stone = *stones.at(index);
         const auto icon =
             IconFactory::createItemIcon(stone.typeId, stone.id, stone.name, std::to_string(stone.number),

@@ -4,6 +4,7 @@
 #include "display/text/TextField.hpp"
 #include "game/login/channel/PlatformManager.hpp"
 #include "game/login/view/loginToast.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
@@ -176,7 +177,7 @@ void ServersPanel::updatePage2() {
 }
 
 int ServersPanel::lastPage() const {
-    return std::max(0, static_cast<int>(list_.servers.size()) - 1) / kServersPerPage;
+    return pageCount(static_cast<int>(list_.servers.size()), kServersPerPage) - 1;
 }
 
 } // namespace korivan
