@@ -58,6 +58,17 @@ TEST_F(TaskControllerTest, TheListsAreAskedForAtTheFirstStartAndWhenTheServerSay
     server.expectNone(30000);
 }
 
+class FirstStart : public BeforeWorld, public testing::WithParamInterface<int> {};
+
+TEST_P(FirstStart, FromLevelTwoTheDailyHubOpensOnItsFirstPage) {
+    Heard opened(GameDispatcher::getInstance(), EventName::TASK_OPEN_DAILY_WINDOW);
+    role.j_level = GetParam();
+    enterWorld();
+    EXPECT_EQ(opened.all, GetParam() >= 2 ? std::vector{1} : std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, FirstStart, testing::Values(1, 2));
+
 TEST_F(TaskControllerTest, EachListReplyIsAnnouncedInItsOwnOrder) {
     Heard announced(bus(), EventName::INIT_TASK_FOLLOW);
     Heard entrustable(TaskDataModel::getInstance(), TaskDataModel::ENTRUST_TASK_LIST_INIT);
