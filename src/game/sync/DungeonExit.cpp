@@ -1,6 +1,6 @@
 #include "game/sync/DungeonExit.hpp"
 
-#include "core/TimerManager.hpp"
+#include "core/Countdown.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/events.hpp"
 #include "game/shell/Global.hpp"
@@ -24,7 +24,7 @@ bool hasLeaveButton(const Ref<SceneInfoVo>& map) {
 
 } // namespace
 
-DungeonExit::DungeonExit() = default;
+DungeonExit::DungeonExit() : countdown_(make<Countdown>()) {}
 DungeonExit::~DungeonExit() = default;
 
 void DungeonExit::init() {
@@ -78,18 +78,11 @@ void DungeonExit::onCleared() {
     prompt().FB_id = clearedId_;
     prompt().setIsPop(true);
     stopCountdown();
-    leaveTime_ = FBLeaveView::kSeconds;
-    TimerManager::getInstance().add(1000, {this, &DungeonExit::tick});
-}
-
-void DungeonExit::tick() {
-    if (--leaveTime_ <= 0) {
-        leave(clearedId_);
-    }
+    countdown_->start(FBLeaveView::kSeconds, {}, {this, [this] { leave(clearedId_); }});
 }
 
 void DungeonExit::stopCountdown() {
-    TimerManager::getInstance().remove({this, &DungeonExit::tick});
+    countdown_->stop();
 }
 
 void DungeonExit::leave(int dungeonId) {

@@ -5,6 +5,7 @@
 
 namespace korivan {
 
+class Countdown;
 class DisplayObject;
 class FBLeaveView;
 
@@ -26,13 +27,12 @@ private:
     void placeButton();
     void askToLeave();
     void onCleared();
-    void tick();
     void stopCountdown();
     void leave(int dungeonId);
 
     Ref<DisplayObject> exitFBbtn_;
     Ref<FBLeaveView> prompt_;
-    int leaveTime_ = 0;
+    Ref<Countdown> countdown_;
     /// Kept apart from the prompt's, which is forgotten when something closes all windows.
     int clearedId_ = 0;
 };

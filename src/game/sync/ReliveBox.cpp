@@ -1,7 +1,7 @@
 #include "game/sync/ReliveBox.hpp"
 
+#include "core/Countdown.hpp"
 #include "core/StringTool.hpp"
-#include "core/TimerManager.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "ui/windows/Alert.hpp"
@@ -90,20 +90,21 @@ void ReliveBox::showForDemonTower() {
     countDown(kDemonTower);
 }
 
+ReliveBox::ReliveBox() : countdown_(make<Countdown>()) {}
+
+ReliveBox::~ReliveBox() = default;
+
 void ReliveBox::countDown(const ReliveOffer& offer) {
     closeBox();
     offer_ = &offer;
-    reliveTime_ = offer.seconds;
-    alert_ = Alert::show(fill(offer, offer.firstText, reliveTime_), offer.title, offer.mode,
+    alert_ = Alert::show(fill(offer, offer.firstText, offer.seconds), offer.title, offer.mode,
                          {this, &ReliveBox::relive}, {}, offer.button);
-    TimerManager::getInstance().add(1000, {this, &ReliveBox::tick});
+    countdown_->start(offer.seconds, {this, &ReliveBox::showSecondsLeft}, {this, &ReliveBox::relive});
 }
 
-void ReliveBox::tick() {
-    if (--reliveTime_ <= 0) {
-        relive();
-    } else if (const Ref<Alert> alert = alert_.lock()) {
-        alert->setText(fill(*offer_, offer_->tickText, reliveTime_));
+void ReliveBox::showSecondsLeft(int seconds) {
+    if (const Ref<Alert> alert = alert_.lock()) {
+        alert->setText(fill(*offer_, offer_->tickText, seconds));
     }
 }
 
@@ -111,7 +112,7 @@ void ReliveBox::closeBox() {
     if (const Ref<Alert> alert = std::exchange(alert_, {}).lock()) {
         alert->close();
     }
-    TimerManager::getInstance().remove({this, &ReliveBox::tick});
+    countdown_->stop();
 }
 
 void ReliveBox::relive() {

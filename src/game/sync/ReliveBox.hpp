@@ -6,24 +6,28 @@
 namespace korivan {
 
 class Alert;
+class Countdown;
 struct ReliveOffer;
 
 /// Nothing else closes it, not even a relive by another way; a later death replaces it.
 class ReliveBox : public SyncPart {
 public:
+    ReliveBox();
+    ~ReliveBox() override;
+
     void showForBattlefield();
     void showForGuildWar();
     void showForDemonTower();
 
 private:
     void countDown(const ReliveOffer& offer);
-    void tick();
+    void showSecondsLeft(int seconds);
     void closeBox();
     void relive();
 
     const ReliveOffer* offer_ = nullptr;
     Weak<Alert> alert_;
-    int reliveTime_ = 0;
+    Ref<Countdown> countdown_;
 };
 
 } // namespace korivan

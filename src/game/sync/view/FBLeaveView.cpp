@@ -1,6 +1,6 @@
 #include "game/sync/view/FBLeaveView.hpp"
 
-#include "core/TimerManager.hpp"
+#include "core/Countdown.hpp"
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
@@ -18,7 +18,7 @@ constexpr int kButtonWidth = 100;
 
 } // namespace
 
-FBLeaveView::FBLeaveView() : PopContainer(1, false, false) {
+FBLeaveView::FBLeaveView() : PopContainer(1, false, false), countdown_(make<Countdown>()) {
     setSize(kWidth, kHeight);
     setHasCloseBtn(false);
     setImageTitle("Friendly_Notice", kTitleDrop);
@@ -27,33 +27,24 @@ FBLeaveView::FBLeaveView() : PopContainer(1, false, false) {
         addButton(*this, "", {.x = 36, .y = kButtonY, .width = kButtonWidth}, {this, &FBLeaveView::leave});
     addButton(*this, "暂不离开", {.x = 164, .y = kButtonY, .width = kButtonWidth},
               {this, &FBLeaveView::answer});
-    showSeconds();
+    showSeconds(kSeconds);
 }
 
 FBLeaveView::~FBLeaveView() = default;
 
 void FBLeaveView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
-    timeNum_ = kSeconds;
     if (shown) {
-        showSeconds();
-        TimerManager::getInstance().add(1000, {this, &FBLeaveView::tick});
+        showSeconds(kSeconds);
+        countdown_->start(kSeconds, {this, &FBLeaveView::showSeconds}, {this, [this] { showSeconds(0); }});
     } else {
         FB_id = 0;
-        TimerManager::getInstance().remove({this, &FBLeaveView::tick});
+        countdown_->stop();
     }
 }
 
-void FBLeaveView::tick() {
-    --timeNum_;
-    showSeconds();
-    if (timeNum_ <= 0) {
-        TimerManager::getInstance().remove({this, &FBLeaveView::tick});
-    }
-}
-
-void FBLeaveView::showSeconds() {
-    leaveButton_->setLabel(fmt::format("离开({})", timeNum_));
+void FBLeaveView::showSeconds(int seconds) {
+    leaveButton_->setLabel(fmt::format("离开({})", seconds));
 }
 
 void FBLeaveView::leave() {

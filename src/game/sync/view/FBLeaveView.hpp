@@ -5,6 +5,7 @@
 
 namespace korivan {
 
+class Countdown;
 class CustomButton;
 
 /// Its label only counts along: whoever shows it runs the countdown that leaves, and hears `LEAVE_CLICK` on
@@ -25,13 +26,12 @@ protected:
     void onDraging(const MouseEvent& /*event*/) override {}
 
 private:
-    void tick();
-    void showSeconds();
+    void showSeconds(int seconds);
     void leave();
     void answer();
 
     Ref<CustomButton> leaveButton_;
-    int timeNum_ = kSeconds;
+    Ref<Countdown> countdown_;
 };
 
 } // namespace korivan
