@@ -1,33 +1,22 @@
 // A server that sends every reply it knows in every shape: empty, cut short, random and well-formed with
 // extreme values, to a client in the world with each of its windows open in turn. The list of replies is the
 // registry's, so a new feature's replies are attacked as soon as they are registered.
-#include "core/GameDispatcher.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
-#include "game/autofight/events.hpp"
-#include "game/bag/events.hpp"
-#include "game/chat/events.hpp"
-#include "game/hud/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
-#include "game/map/events.hpp"
-#include "game/meridians/events.hpp"
-#include "game/practice/events.hpp"
-#include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
-#include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
-#include "game/skills/events.hpp"
 #include "game/sync/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/extremeBodies.hpp"
+#include "harness/windowOpenings.hpp"
 #include "net/CommandMap.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <random>
 
 namespace korivan::test {
@@ -37,34 +26,7 @@ constexpr std::uint32_t kSeed = 20'240'515;
 constexpr int kRandomBodies = 3;
 constexpr std::size_t kLongestRandomBody = 300;
 
-/// A window that is open while the replies come, or none.
-struct OpenWindow {
-    const char* name;
-    std::function<void()> open;
-};
-
-template <class Payload, class... Given>
-void raise(Event<Payload> event, Given&&... payload) {
-    GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
-}
-
-// Opening one of these closes the others, so each has a run of its own.
-const std::vector<OpenWindow> kWindows{
-    {"none", [] {}},
-    {"bag", [] { raise(EventName::SHOW_UI_BAG, BagOpening::Show); }},
-    {"character", [] { raise(EventName::SHOW_UI_FIGURE, FigureOpening::Open); }},
-    {"acupoints", [] { raise(EventName::SHOW_MERDIAN__VIEW); }},
-    {"skills", [] { raise(EventName::SHOW_UI_SKILL); }},
-    {"quests", [] { raise(EventName::SHOW_UI_TASK, std::optional<int>()); }},
-    {"map", [] { raise(EventName::SHOW_UI_MAP); }},
-    {"warehouse", [] { raise(EventName::SHOW_UI_WAREHOUSE); }},
-    {"autoFight", [] { raise(EventName::SHOW_UI_HANG); }},
-    {"practice", [] { raise(EventName::SHOW_UI_OFFLINE); }},
-    {"settings", [] { raise(EventName::SETTING_VIEW); }},
-    {"horn", [] { raise(ChatEvent::SHOW_UI_HORN); }},
-};
-
-class HostileServer : public InWorld, public testing::WithParamInterface<OpenWindow> {
+class HostileServer : public InWorld, public testing::WithParamInterface<WindowOpening> {
 protected:
     void closeWindows() {
         for (const Ref<Alert>& alert : screen.findAll<Alert>()) {
@@ -162,8 +124,8 @@ TEST_P(HostileServer, EveryReplyInEveryShapeLeavesTheClientWalking) {
     expectToWalk();
 }
 
-INSTANTIATE_TEST_SUITE_P(WithOpen, HostileServer, testing::ValuesIn(kWindows),
-                         [](const testing::TestParamInfo<OpenWindow>& window) {
+INSTANTIATE_TEST_SUITE_P(WithOpen, HostileServer, testing::ValuesIn(everyWindowOpening()),
+                         [](const testing::TestParamInfo<WindowOpening>& window) {
                              return std::string(window.param.name);
                          });
 

@@ -1,0 +1,112 @@
+// Scene changes and window openings, over and over: once the first have filled the caches and the capped
+// lists, the live objects and the allocated memory stay at their level.
+#include "base/text.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/windowOpenings.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/PopContainer.hpp"
+
+#include <fmt/format.h>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace korivan::test {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers each round costs about ten times as much; fewer still show a leak of one object a
+// round. A scene change's round goes there and back.
+constexpr int kRounds = 40;
+#else
+constexpr int kRounds = 200;
+#endif
+
+constexpr int kSettling = 60'000;
+
+/// What the allocator's bookkeeping, the fonts' glyph caches and the like may add without a leak.
+constexpr std::size_t kAllowedGrowth = 512 * 1024;
+
+std::size_t allocatedBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+class SteadyState : public InWorld {
+protected:
+    /// Runs `round` for half the rounds, notes the level, and runs the other half. The first half fills the
+    /// caches, and lists with a cap such as the messages on screen.
+    void expectSteady(const std::string& what, int rounds, const std::function<void()>& round) {
+        round();
+        // What the world loads in the background by itself comes in meanwhile.
+        advance(kSettling);
+        for (int count = 1; count < rounds / 2; ++count) {
+            round();
+        }
+        const std::size_t objects = Census::liveCount();
+        const std::size_t bytes = allocatedBytes();
+        for (int count = rounds / 2; count < rounds; ++count) {
+            round();
+        }
+        const std::size_t grown = Census::liveCount() > objects ? Census::liveCount() - objects : 0;
+        EXPECT_EQ(grown, 0U) << what
+                             << " leaves objects behind: " << text::join(Census::describeNewest(grown), ", ");
+        const std::size_t after = allocatedBytes();
+        EXPECT_LE(after, bytes + kAllowedGrowth) << what << " leaves " << (after - bytes) / 1024
+                                                 << " KiB more allocated after " << rounds << " rounds";
+        EXPECT_TRUE(takeFailures().empty());
+    }
+
+    void closeWindows() {
+        for (const Ref<Alert>& alert : screen.findAll<Alert>()) {
+            alert->close();
+        }
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            window->setIsPop(false);
+        }
+    }
+};
+
+TEST_F(SteadyState, SceneChangesLeaveNothingBehind) {
+    expectSteady("a scene change", kRounds / 2, [this] {
+        enterScene(102, {5, 22});
+        advance(500);
+        enterScene(101, {12, 22});
+        advance(500);
+    });
+}
+
+class SteadyWindow : public SteadyState, public testing::WithParamInterface<WindowOpening> {};
+
+/// The practice window waits for the server's account of a practice that the role can take up.
+std::vector<WindowOpening> openedWithoutTheServer() {
+    std::vector<WindowOpening> openings = everyWindowOpening();
+    std::erase_if(openings, [](const WindowOpening& opening) {
+        return std::string_view(opening.name) == "none" || std::string_view(opening.name) == "practice";
+    });
+    return openings;
+}
+
+TEST_P(SteadyWindow, OpeningsLeaveNothingBehind) {
+    expectSteady(fmt::format("opening the {} window", GetParam().name), kRounds, [this] {
+        GetParam().open();
+        advance(100);
+        ASSERT_TRUE(screen.has<PopContainer>()) << "the window does not open";
+        closeWindows();
+        advance(100);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SteadyWindow, testing::ValuesIn(openedWithoutTheServer()),
+                         [](const testing::TestParamInfo<WindowOpening>& window) {
+                             return std::string(window.param.name);
+                         });
+
+} // namespace
+} // namespace korivan::test
