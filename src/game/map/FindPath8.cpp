@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <span>
 
 namespace korivan {
 namespace {
@@ -12,7 +13,7 @@ constexpr int kDiagonalCost = 14;
 /// Added to a diagonal step between two blocked tiles, which makes it the last resort.
 constexpr int kSqueezeCost = 10000;
 
-/// Up, left, right, down, up-left, down-left, up-right, down-right.
+/// Up, left, right, down, up-left, down-left, up-right, down-right: the four sides first.
 constexpr std::array<TilePoint, 8> kSteps{
     {{0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}}};
 
@@ -35,12 +36,71 @@ FindPath8::FindPath8(const WalkGrid& grid)
             cell.passable = TileValue::isOpen(row[static_cast<std::size_t>(x)]);
         }
     }
+    markRegions();
+}
+
+void FindPath8::markRegions() {
+    const int stride = width_ + 2;
+    regions_.assign(nodes_.size(), kNoRegion);
+    std::vector<int> waiting;
+    int region = 0;
+    for (int first = 0; first < static_cast<int>(nodes_.size()); ++first) {
+        if (!node(first).passable || regions_[static_cast<std::size_t>(first)] != kNoRegion) {
+            continue;
+        }
+        regions_[static_cast<std::size_t>(first)] = region;
+        waiting.push_back(first);
+        while (!waiting.empty()) {
+            const int here = waiting.back();
+            waiting.pop_back();
+            for (const TilePoint step : kSteps) {
+                const int there = here + step.y * stride + step.x;
+                if (node(there).passable && regions_[static_cast<std::size_t>(there)] == kNoRegion) {
+                    regions_[static_cast<std::size_t>(there)] = region;
+                    waiting.push_back(there);
+                }
+            }
+        }
+        ++region;
+    }
+}
+
+/// The search walks every passable tile that it can reach, and ends only beside the target. When no
+/// tile beside the target is among them, it would come back empty after walking them all.
+bool FindPath8::mayEndBeside(TilePoint start, TilePoint target) {
+    if (rowAndColumnDistance(start, target) == 1) {
+        return true;
+    }
+    const auto regionOf = [this](TilePoint tile) {
+        return regions_[static_cast<std::size_t>(indexOf(tile))];
+    };
+    std::array<int, kSteps.size()> reached{};
+    std::size_t count = 0;
+    if (node(start).passable) {
+        reached[count++] = regionOf(start);
+    } else {
+        for (const TilePoint step : kSteps) {
+            if (node(start + step).passable) {
+                reached[count++] = regionOf(start + step);
+            }
+        }
+    }
+    const auto isReached = [&](int region) {
+        return std::find(reached.begin(), reached.begin() + static_cast<std::ptrdiff_t>(count), region) !=
+               reached.begin() + static_cast<std::ptrdiff_t>(count);
+    };
+    return std::ranges::any_of(std::span(kSteps).first(4), [&](TilePoint step) {
+        return node(target + step).passable && isReached(regionOf(target + step));
+    });
 }
 
 std::optional<TileRoute> FindPath8::find(TilePoint start, TilePoint target) {
     path_.clear();
     if (!contains(start) || !contains(target) || !node(target).passable || start == target) {
         return std::nullopt;
+    }
+    if (!mayEndBeside(start, target)) {
+        return path_;
     }
     reset();
     if (const std::optional<TilePoint> last = searchTileBeside(start, target)) {
@@ -70,11 +130,29 @@ void FindPath8::reset() {
 
 /// Searches until the current tile shares a side with the target, and gives that tile.
 std::optional<TilePoint> FindPath8::searchTileBeside(TilePoint start, TilePoint target) {
+    const int stride = width_ + 2;
+    std::array<int, kSteps.size()> offsets{};
+    std::ranges::transform(kSteps, offsets.begin(),
+                           [stride](TilePoint step) { return step.y * stride + step.x; });
+
     TilePoint current = start;
     while (rowAndColumnDistance(current, target) != 1) {
-        node(current).block = true;
-        for (const TilePoint step : kSteps) {
-            score(current, step, target);
+        const int here = indexOf(current);
+        PathNode& closed = node(here);
+        closed.block = true;
+        for (std::size_t k = 0; k < kSteps.size(); ++k) {
+            const int there = here + offsets[k];
+            PathNode& neighbour = node(there);
+            if (!neighbour.passable || neighbour.block) {
+                continue;
+            }
+            const TilePoint step = kSteps[k];
+            const bool squeezes = step.x != 0 && step.y != 0 && !node(here + step.x).passable &&
+                                  !node(here + step.y * stride).passable;
+            const int stepCost = step.x == 0 || step.y == 0 ? kStraightCost
+                                 : squeezes                 ? kDiagonalCost + kSqueezeCost
+                                                            : kDiagonalCost;
+            score(neighbour, here, closed.value_g + stepCost, current + step, target);
         }
         if (openList_.Size() == 0) {
             return std::nullopt;
@@ -85,33 +163,17 @@ std::optional<TilePoint> FindPath8::searchTileBeside(TilePoint start, TilePoint 
     return current;
 }
 
-void FindPath8::score(TilePoint from, TilePoint step, TilePoint target) {
-    const TilePoint tile = from + step;
-    PathNode& neighbour = node(tile);
-    if (!neighbour.passable || neighbour.block) {
-        return;
-    }
-    const std::int64_t cost = node(from).value_g + stepCost(from, step);
+void FindPath8::score(PathNode& neighbour, int from, std::int64_t cost, TilePoint tile, TilePoint target) {
     if (neighbour.open && neighbour.value_g < cost) {
         return;
     }
     neighbour.value_g = cost;
-    neighbour.nodeparent = indexOf(from);
+    neighbour.nodeparent = from;
     if (!neighbour.open) {
         neighbour.open = true;
         const int value_h = kStraightCost * rowAndColumnDistance(tile, target);
-        const std::int64_t value_f = cost + value_h;
-        openList_.Push({tile.y, tile.x, value_f});
+        openList_.Push({tile.y, tile.x, cost + value_h});
     }
-}
-
-int FindPath8::stepCost(TilePoint from, TilePoint step) {
-    if (step.x == 0 || step.y == 0) {
-        return kStraightCost;
-    }
-    const bool squeezes =
-        !node({from.x + step.x, from.y}).passable && !node({from.x, from.y + step.y}).passable;
-    return squeezes ? kDiagonalCost + kSqueezeCost : kDiagonalCost;
 }
 
 /// A parent is always closed before its child, so the chain from `last` ends at the start. It may

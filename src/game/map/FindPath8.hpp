@@ -22,6 +22,7 @@ public:
 
 private:
     static constexpr int kNoNode = -1;
+    static constexpr int kNoRegion = -1;
 
     struct PathNode {
         std::int64_t value_g = 0; ///< Cost of the best known way from the start.
@@ -38,16 +39,21 @@ private:
     PathNode& node(int index) { return nodes_[static_cast<std::size_t>(index)]; }
     PathNode& node(TilePoint tile) { return node(indexOf(tile)); }
 
+    /// Numbers the groups of passable tiles that steps between neighbours join.
+    void markRegions();
+    bool mayEndBeside(TilePoint start, TilePoint target);
     void reset();
     std::optional<TilePoint> searchTileBeside(TilePoint start, TilePoint target);
-    void score(TilePoint from, TilePoint step, TilePoint target);
-    int stepCost(TilePoint from, TilePoint step);
+    /// Offers `neighbour`, at `tile`, the way from the closed node `from` that costs `cost` in all.
+    void score(PathNode& neighbour, int from, std::int64_t cost, TilePoint tile, TilePoint target);
     void traceRoute(TilePoint last, TilePoint target);
 
     int width_ = 0;
     int height_ = 0;
     /// Row by row, inside a frame of blocked nodes that spares the search its bounds checks.
     std::vector<PathNode> nodes_;
+    /// By node, the group of a passable tile; a grid never changes, so this is worked out once.
+    std::vector<int> regions_;
     PathMinHeap openList_;
     TileRoute path_;
 };

@@ -22,6 +22,38 @@ WalkGrid gridOf(const std::vector<std::string>& rows) {
     return grid;
 }
 
+/// Whether a walk over open tiles from the start, in any of the eight directions, comes to a tile
+/// beside the target: the only place where a search ends with a route.
+bool reachesASideOfTheTarget(const WalkGrid& grid, TilePoint start, TilePoint target) {
+    const int height = static_cast<int>(grid.size());
+    const int width = static_cast<int>(grid.front().size());
+    std::vector<bool> seen(static_cast<std::size_t>(width * height));
+    std::vector<TilePoint> waiting{start};
+    seen[static_cast<std::size_t>(start.y * width + start.x)] = true;
+    while (!waiting.empty()) {
+        const TilePoint here = waiting.back();
+        waiting.pop_back();
+        if (std::abs(here.x - target.x) + std::abs(here.y - target.y) == 1) {
+            return true;
+        }
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const TilePoint there{here.x + dx, here.y + dy};
+                if (there.x < 0 || there.x >= width || there.y < 0 || there.y >= height) {
+                    continue;
+                }
+                const auto index = static_cast<std::size_t>(there.y * width + there.x);
+                if (!seen[index] &&
+                    grid[static_cast<std::size_t>(there.y)][static_cast<std::size_t>(there.x)] == 0) {
+                    seen[index] = true;
+                    waiting.push_back(there);
+                }
+            }
+        }
+    }
+    return false;
+}
+
 TEST(GridPath, FindsTheRouteOfEachLayout) {
     const struct {
         const char* what;
@@ -43,6 +75,16 @@ TEST(GridPath, FindsTheRouteOfEachLayout) {
          TileRoute{{1, 1}, {2, 0}, {3, 1}, {3, 2}, {2, 2}}},
         {"a target reached only diagonally", {".##", "#.."}, {0, 0}, {1, 1}, TileRoute{{0, 0}, {1, 1}}},
         {"a target walled in on four sides", {".#", "#."}, {0, 0}, {1, 1}, TileRoute{}},
+        {"a target in a closed room",
+         {"......", ".####.", ".#..#.", ".####.", "......"},
+         {0, 0},
+         {2, 2},
+         TileRoute{}},
+        {"out of a blocked start past a closed corner",
+         {".#...", "##.##", "....."},
+         {1, 0},
+         {0, 2},
+         TileRoute{{1, 0}, {2, 1}, {1, 2}, {0, 2}}},
         {"an unknown value blocks", {".4."}, {0, 0}, {2, 0}, TileRoute{}},
         {"a short row is blocked beyond its end", {"..", "."}, {0, 0}, {1, 1}, std::nullopt},
         {"a start beyond the end of its row", {"..", "."}, {1, 1}, {0, 0}, std::nullopt},
@@ -66,6 +108,7 @@ TEST(GridPath, EverySearchOfACrowdedGridEndsWithAWalkableRoute) {
         return TilePoint{static_cast<int>(random() % kSide), static_cast<int>(random() % kSide)};
     };
     int diagonalEnds = 0;
+    int unreachable = 0;
     for (int round = 0; round < 200; ++round) {
         WalkGrid grid(kSide, std::vector<int>(kSide));
         for (auto& row : grid) {
@@ -75,8 +118,14 @@ TEST(GridPath, EverySearchOfACrowdedGridEndsWithAWalkableRoute) {
         for (int search = 0; search < 20; ++search) {
             const TilePoint start = anyTile();
             const TilePoint target = anyTile();
-            const TileRoute route = finder.find(start, target).value_or(TileRoute{});
+            const std::optional<TileRoute> found = finder.find(start, target);
+            if (!found) {
+                continue;
+            }
+            const TileRoute& route = *found;
             if (route.empty()) {
+                ASSERT_FALSE(reachesASideOfTheTarget(grid, start, target)) << "a route was given up";
+                ++unreachable;
                 continue;
             }
             ASSERT_EQ(route, FindPath8(grid).find(start, target))
@@ -97,6 +146,7 @@ TEST(GridPath, EverySearchOfACrowdedGridEndsWithAWalkableRoute) {
         }
     }
     EXPECT_GT(diagonalEnds, 0) << "no search met a parent chain through its own target";
+    EXPECT_GT(unreachable, 0) << "every target could be reached";
 }
 
 } // namespace
