@@ -12,6 +12,7 @@ constexpr int kDepthLimit = 64;
 constexpr std::size_t kWeightLimit = std::size_t{256} << 20;
 constexpr std::size_t kPlainWeight = sizeof(Amf3Value);
 constexpr std::size_t kContentWeight = 160;
+constexpr std::size_t kMembersToReserve = 256;
 
 void require(bool condition, const char* problem) {
     if (!condition) {
@@ -171,6 +172,8 @@ private:
         const Traits& traits = readTraits(header);
         addWeight(traits.alias.size());
         Amf3Value::Members members;
+        // Up to a bound, as a damaged file may give a class millions of members.
+        members.reserve(std::min(traits.sealedNames.size(), kMembersToReserve));
         for (const std::string& name : traits.sealedNames) {
             addWeight(kPlainWeight + name.size());
             members.emplace_back(name, readValue());

@@ -3,7 +3,9 @@
 #include "formats/Amf3.hpp"
 #include "formats/Zlib.hpp"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace korivan {
 
@@ -58,22 +60,54 @@ const NumberFields& numberFields() {
     return fields;
 }
 
-Ref<GoodsBasic> readTemplate(const Amf3Value& object) {
-    const NumberFields& numbers = numberFields();
-    auto basic = make<GoodsBasic>();
-    for (const auto& [name, value] : object.members()) {
-        if (const auto field = numbers.find(name); field != numbers.end()) {
-            (*basic).*(field->second) = value.toInt();
-        } else if (name == "goods_name") {
-            basic->goods_name = value.toString();
-        } else if (name == "intro") {
-            basic->intro = value.toString();
-        } else if (name == "other_data") {
-            basic->other_data = value.toString();
+/// Where each member of a template goes. Templates share their class, so their members come in one
+/// order, and a name is looked up only when it differs from the one in its place before.
+class TemplateReader {
+public:
+    Ref<GoodsBasic> read(const Amf3Value& object) {
+        auto basic = make<GoodsBasic>();
+        const Amf3Value::Members& members = object.members();
+        if (places_.size() < members.size()) {
+            places_.resize(members.size());
         }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const auto& [name, value] = members[i];
+            Place& place = places_[i];
+            if (place.name != name) {
+                place = placeOf(name);
+            }
+            if (place.number != nullptr) {
+                (*basic).*(place.number) = value.toInt();
+            } else if (place.text != nullptr) {
+                (*basic).*(place.text) = value.toString();
+            }
+        }
+        return basic;
     }
-    return basic;
-}
+
+private:
+    struct Place {
+        std::string name;
+        int GoodsBasic::* number = nullptr;
+        std::string GoodsBasic::* text = nullptr;
+    };
+
+    static Place placeOf(const std::string& name) {
+        Place place{.name = name};
+        if (const auto field = numberFields().find(name); field != numberFields().end()) {
+            place.number = field->second;
+        } else if (name == "goods_name") {
+            place.text = &GoodsBasic::goods_name;
+        } else if (name == "intro") {
+            place.text = &GoodsBasic::intro;
+        } else if (name == "other_data") {
+            place.text = &GoodsBasic::other_data;
+        }
+        return place;
+    }
+
+    std::vector<Place> places_;
+};
 
 } // namespace
 
@@ -85,9 +119,10 @@ GoodsCatalogue readGoodsCatalogue(ByteView file) {
     const Amf3Value::Entries entries = Amf3Value::parse(zlib::uncompress(file)).entries();
     GoodsCatalogue catalogue;
     catalogue.reserve(entries.size());
+    TemplateReader reader;
     for (const auto& [key, value] : entries) {
         if (value.alias() == kGoodsBasicAlias) {
-            catalogue[key.toInt()] = readTemplate(value);
+            catalogue[key.toInt()] = reader.read(value);
         }
     }
     return catalogue;
