@@ -1,6 +1,8 @@
 // What it costs to open each window over the village at 1920 x 1080, for a role with a full bag. A figure is
 // the slowest frame of the half second after the request, in processor time: the request itself, the
 // stand-in's answers, the step and the drawing. The aim is one frame, 41 ms, the first time as well as later.
+// The practice window opens only in the main city, so it is measured there; elsewhere a prompt offers the
+// way.
 #include "core/GameDispatcher.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
@@ -42,6 +44,10 @@ constexpr int kPauseMs = 1500;
 constexpr int kRoleLevel = 40;
 constexpr int kNeighbours = 10;
 constexpr int kLines = 4;
+constexpr int kVillage = 101;
+constexpr int kMainCity = 300;
+constexpr int kMainCityColumn = 16;
+constexpr int kMainCityRow = 33;
 constexpr int kElder = 10101;
 constexpr int kFortuneQuest = 83124;
 constexpr int kOutfit = 10902;
@@ -53,9 +59,14 @@ double processorMs() {
 
 class Village : public test::BeforeStandIn {
 public:
-    Village() {
+    explicit Village(int sceneId) {
         standIn.settings.crowd = kNeighbours;
         role.record.j_level = kRoleLevel;
+        if (sceneId == kMainCity) {
+            role.record.a_mapId = kMainCity;
+            role.record.b_x = kMainCityColumn;
+            role.record.c_y = kMainCityRow;
+        }
         fill(BagId::kBackpack);
         fill(BagId::kWarehouse);
         deviceWindow.resize({1920, 1080});
@@ -111,6 +122,7 @@ int itemOf(int typeId) {
 struct Opening {
     const char* name;
     void (*request)(Village&);
+    int sceneId = kVillage;
 };
 
 using namespace EventName;
@@ -131,7 +143,7 @@ constexpr Opening kOpenings[] = {
     {"trade", [](Village& village) { bus().dispatchEvent(CCMD_18000, {.id = village.aBot()}); }},
     {"skills", [](Village&) { bus().dispatchEvent(SHOW_UI_SKILL); }},
     {"autoFight", [](Village&) { bus().dispatchEvent(SHOW_UI_HANG); }},
-    {"practice", [](Village&) { bus().dispatchEvent(SHOW_UI_OFFLINE); }},
+    {"practice", [](Village&) { bus().dispatchEvent(SHOW_UI_OFFLINE); }, kMainCity},
     {"quests", [](Village&) { bus().dispatchEvent(SHOW_UI_TASK, 1); }},
     {"hireBoard", [](Village&) { bus().dispatchEvent(HIRE_OPEN_VIEW); }},
     {"hireOffer", [](Village&) { bus().dispatchEvent(HIRE_OPEN_RELEASED_VIEW); }},
@@ -149,7 +161,7 @@ constexpr Opening kOpenings[] = {
 };
 
 void openWindow(benchmark::State& state, const Opening& opening) {
-    Village village;
+    Village village(opening.sceneId);
     std::vector<double> milliseconds;
     for ([[maybe_unused]] const auto round : state) {
         milliseconds.push_back(village.slowestFrameAfter([&] { opening.request(village); }));
