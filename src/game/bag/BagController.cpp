@@ -33,10 +33,6 @@ namespace {
 
 constexpr int kBagGuideStep = 2;
 
-void toggle(PopContainer& window) {
-    window.setIsPop(!window.isPop());
-}
-
 template <class Window>
 const Ref<Window>& built(Ref<Window>& window) {
     if (!window) {
@@ -83,13 +79,13 @@ void BagController::listenToReplies() {
 
 void BagController::listenToWindowEvents() {
     dispatcher.addEventListener(EventName::SHOW_UI_BAG, this, &BagController::openBagHandler);
-    dispatcher.addEventListener(EventName::SHOW_UI_EQUIPFIX, this, [this] { toggle(*equipFixView()); });
+    dispatcher.addEventListener(EventName::SHOW_UI_EQUIPFIX, this, [this] { equipFixView()->togglePop(); });
     dispatcher.addEventListener(EventName::SHOW_DIVIDE_VIEW, this, [this](int id) {
-        toggle(*divideView());
+        divideView()->togglePop();
         divideView()->initGood(id);
     });
     dispatcher.addEventListener(EventName::SHOW_BATCH_USE_VIEW, this, [this](int id) {
-        toggle(*batchUseView());
+        batchUseView()->togglePop();
         batchUseView()->initGood(id);
     });
     dispatcher.addEventListener(EventName::JUDGEEQUIP_PUTITEM_FROM_PACK, this,
@@ -295,7 +291,7 @@ void BagController::riseOperationView(Point place) {
 
 void BagController::toggleSellPanel() {
     SellView& panel = *mySellView();
-    toggle(panel);
+    panel.togglePop();
     if (!panel.isPop() || !isBagOpen()) {
         return;
     }

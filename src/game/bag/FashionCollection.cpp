@@ -46,7 +46,7 @@ void FashionCollection::toggleCollection() {
         clothesView_ = makeScaled<ClothesRoomView>();
         BagNeighbours::getInstance().clothesRoom = clothesView_;
     }
-    clothesView_->setIsPop(!clothesView_->isPop());
+    clothesView_->togglePop();
     clothesView_->selectFirstTab();
     socket.sendMessage(15142);
 }

@@ -66,7 +66,7 @@ const Ref<WareHouseView>& WareHouseController::wareHouseView() {
 
 void WareHouseController::toggleWindow() {
     WareHouseView& view = *wareHouseView();
-    view.setIsPop(!view.isPop());
+    view.togglePop();
     if (view.isPop()) {
         requestList();
     }

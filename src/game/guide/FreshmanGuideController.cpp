@@ -78,7 +78,7 @@ void FreshmanGuideController::openView() {
 
 void FreshmanGuideController::toggleHandbook() {
     const Ref<GrowUpView> handbook = growupView();
-    handbook->setIsPop(!handbook->isPop());
+    handbook->togglePop();
 }
 
 void FreshmanGuideController::followLink(const std::string& link) {

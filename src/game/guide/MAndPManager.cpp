@@ -26,7 +26,7 @@ void toggle(Ref<PopContainer>& window) {
     if (!window) {
         window = makeScaled<Window>();
     }
-    window->setIsPop(!window->isPop());
+    window->togglePop();
 }
 
 } // namespace

@@ -141,7 +141,7 @@ void NewerGifts::endChain() {
 
 void NewerGifts::onIconPress() {
     hidebonus();
-    newerGiftView()->setIsPop(!newerGiftView()->isPop());
+    newerGiftView()->togglePop();
 }
 
 void NewerGifts::claim(int level) {

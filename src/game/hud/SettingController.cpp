@@ -100,7 +100,7 @@ void SettingController::onCostumeToggled(bool showup) {
 }
 
 void SettingController::toggleWindow() {
-    view_->setIsPop(!view_->isPop());
+    view_->togglePop();
 }
 
 } // namespace korivan

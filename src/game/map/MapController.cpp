@@ -11,7 +11,7 @@ MapController::~MapController() = default;
 
 void MapController::init() {
     view_ = makeScaled<MapView>();
-    dispatcher.addEventListener(EventName::SHOW_UI_MAP, this, [this] { view_->setIsPop(!view_->isPop()); });
+    dispatcher.addEventListener(EventName::SHOW_UI_MAP, this, [this] { view_->togglePop(); });
 }
 
 } // namespace korivan

@@ -87,7 +87,7 @@ void MeridianController::toggleWindow() {
     if (!view_) {
         view_ = makeScaled<MeridianView>();
     }
-    view_->setIsPop(!view_->isPop());
+    view_->togglePop();
 }
 
 void MeridianController::onBreakthrough(const SCMD25090& reply) {

@@ -60,7 +60,7 @@ void TaskController::openTaskHandler(std::optional<int> sign) {
         Message::show(contest.message);
         return;
     }
-    taskView_->setIsPop(!taskView_->isPop());
+    taskView_->togglePop();
     if (sign == kEntrustSign) {
         taskView_->switchTask(TaskView::kEntrustPage);
     }

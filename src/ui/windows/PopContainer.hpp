@@ -45,6 +45,8 @@ public:
     bool isPop() const { return isPop_; }
     /// Showing centres the window. The close button and the close-all operations hide it through here.
     virtual void setIsPop(bool shown);
+    /// Hides the window if it is shown, and shows it otherwise.
+    void togglePop() { setIsPop(!isPop_); }
     /// Hides the window, then raises `CLOSE_CONTAINER` once more.
     void close();
     void swapTop();

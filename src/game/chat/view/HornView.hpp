@@ -19,7 +19,7 @@ public:
     HornView();
 
     /// Shows the window when it is hidden, and hides it when it is shown.
-    void openWindow() { setIsPop(!isPop()); }
+    void openWindow() { togglePop(); }
     void setIsPop(bool shown) override;
     /// An own line has come back: one horn less, until the bag says how many there are.
     void onRefreshNumSelfHandler() { showCount(count_ - 1); }

@@ -61,7 +61,7 @@ void TaskLockGuider::setGuider() {
 void TaskLockGuider::onClickWinIconHandler() {
     if (entry_) {
         fill(*entry_);
-        setIsPop(!isPop());
+        togglePop();
     }
 }
 

@@ -17,7 +17,7 @@ public:
     /// `result` is raised on the bus with the stack, once that has been given the chosen count.
     void setData(Result result, const Ref<BagFilterGoodsVo>& stack);
     /// Shows it or, if it is shown, hides it.
-    void openWindow() { setIsPop(!isPop()); }
+    void openWindow() { togglePop(); }
     void setIsPop(bool shown) override;
 
 private:
