@@ -3,7 +3,10 @@
 #include "platform/AppFolder.hpp"
 #include "platform/device/devices.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
+#include <fstream>
 
 namespace korivan::test {
 namespace {
@@ -117,6 +120,57 @@ TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneRefusesWrites) {
     const Ref<RecordStore> store = device::openStore(folder.write("store", std::string(4096, 'x')));
     EXPECT_TRUE(store->write("a", {{"b", true}}));
     EXPECT_FALSE(device::openStore(folder.path() / "missing/store")->write("a", {{"b", true}}));
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+/// A program killed while it wrote leaves the log of its last write cut off at some byte. Whichever, the
+/// store opens with each record as one whole write left it, and takes the next.
+TEST(StoreTest, AWriteCutOffAtAnyByteLeavesEachRecordWhole) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "store";
+    const auto recordOf = [](int version) {
+        StoredRecord fields;
+        for (int field = 0; field < 40; ++field) {
+            fields[fmt::format("field{}", field)] = std::string(300, static_cast<char>('a' + version));
+        }
+        return fields;
+    };
+    std::string database;
+    std::string logBefore;
+    std::string logAfter;
+    {
+        const Ref<RecordStore> store = device::openStore(file);
+        ASSERT_TRUE(store->write("role", recordOf(1)));
+        logBefore = contentOf(file.string() + "-wal");
+        ASSERT_TRUE(store->write("role", recordOf(2)));
+        // Taken while the store is open: closing it folds the log into the file.
+        database = contentOf(file);
+        logAfter = contentOf(file.string() + "-wal");
+    }
+    ASSERT_GT(logAfter.size(), logBefore.size());
+
+    // Across the pages of the log and their headers, and at its very end.
+    constexpr std::size_t kStep = 997;
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = logBefore.size(); cut < logAfter.size(); cut += kStep) {
+        cuts.push_back(cut);
+    }
+    cuts.push_back(logAfter.size());
+    for (const std::size_t cut : cuts) {
+        std::filesystem::remove(file.string() + "-shm");
+        folder.write("store", database);
+        folder.write("store-wal", std::string_view(logAfter).substr(0, cut));
+        const Ref<RecordStore> store = device::openStore(file);
+        const StoredRecord role = store->read("role");
+        EXPECT_TRUE(role == recordOf(cut == logAfter.size() ? 2 : 1) || role == recordOf(2))
+            << "cut at " << cut << " of " << logAfter.size();
+        EXPECT_TRUE(store->write("after", {{"ok", true}}));
+        EXPECT_EQ(store->read("after"), (StoredRecord{{"ok", true}}));
+    }
 }
 
 } // namespace
