@@ -183,6 +183,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix) {
         return;
     }
     const bool wasBlank = picture_->isBlank();
+    const Picture::PassingUse passing;
     {
         Painter painter(beginWrite(), {1, 1}, matrix);
         Renderer::paintBranch(source, painter);

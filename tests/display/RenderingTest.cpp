@@ -1,5 +1,6 @@
 #include "display/DisplayTest.hpp"
 
+#include "display/render/Picture.hpp"
 #include "display/render/RasterCache.hpp"
 
 namespace korivan::test {
@@ -153,6 +154,64 @@ TEST_F(Rendering, PicturesMirrorAndLieSideBySideWithoutSeams) {
     mirrored->setScaleX(-1);
     EXPECT_EQ(pixel(235, 230), kRed);
     EXPECT_EQ(pixel(195, 230), kBlue);
+}
+
+TEST_F(Rendering, AMirroredPictureShowsTheSamePixelsTheOtherWayRound) {
+    root().setWindowSize(1920, 1080);
+    const auto squares = make<Sprite>();
+    for (int x = 0; x < 30; x += 3) {
+        for (int y = 0; y < 20; y += 4) {
+            box(*squares, {static_cast<double>(x), static_cast<double>(y), 3, 4},
+                static_cast<std::uint32_t>(x * 8 << 16 | y * 12 << 8 | 0x40));
+        }
+    }
+    // Drawn into a bitmap, as the frames of a figure are, and so kept at the window's scale.
+    const auto frame = make<BitmapData>(30, 20, true, 0);
+    frame->draw(*squares);
+    const auto upright = root().add<Bitmap>(frame);
+    upright->move(10, 4);
+    const auto mirrored = root().add<Bitmap>(frame);
+    mirrored->move(80, 4);
+    mirrored->setScaleX(-1);
+    const auto upsideDown = root().add<Bitmap>(frame);
+    upsideDown->move(100, 40);
+    upsideDown->setScaleY(-1);
+    // 30 x 20 stage pixels are 72 x 45 device pixels, from (24, 9); the others end at 192 and at 90.
+    for (int x = 0; x < 72; ++x) {
+        for (int y = 9; y < 54; ++y) {
+            const std::uint32_t shown = pixel(24 + x, y);
+            ASSERT_EQ(pixel(191 - x, y), shown) << x << ", " << y;
+            ASSERT_EQ(pixel(240 + x, 98 - y), shown) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(pixel(192, 30), kBlack);
+    EXPECT_EQ(pixel(119, 30), kBlack);
+}
+
+TEST_F(Rendering, DrawingIntoABitmapLetsGoOfThePicturesThatItDecoded) {
+    root().setWindowSize(1920, 1080);
+    int decoded = 0;
+    const auto art = make<BitmapData>(Picture::deferred(10, 10, [&](int width, int height) {
+        ++decoded;
+        Surface pixels(width, height, Surface::Kind::Opaque);
+        std::ranges::fill(pixels.pixels(), 0xFF000000 | kRed);
+        pixels.markDirty();
+        return pixels;
+    }));
+    const auto figure = make<Sprite>();
+    figure->add<Bitmap>(art);
+    const auto frame = make<BitmapData>(10, 10, true, 0);
+    frame->draw(*figure);
+    EXPECT_EQ(decoded, 1);
+    make<BitmapData>(10, 10, true, 0)->draw(*figure);
+    EXPECT_EQ(decoded, 2);
+
+    root().add<Bitmap>(frame);
+    root().add<Bitmap>(art)->setX(20);
+    EXPECT_EQ(pixel(12, 12), kRed);
+    EXPECT_EQ(pixel(60, 12), kRed);
+    frame->draw(*figure);
+    EXPECT_EQ(decoded, 3);
 }
 
 TEST_F(Rendering, ANineSliceKeepsItsCorners) {

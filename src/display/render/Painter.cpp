@@ -85,6 +85,32 @@ void Painter::blit(const Surface& surface, int x, int y) {
     cairo_paint_with_alpha(cairo(), state_.alpha);
 }
 
+void Painter::blitMirrored(const Surface& surface, int x, int y, bool acrossX, bool acrossY) {
+    x += toPixel(state_.matrix.tx);
+    y += toPixel(state_.matrix.ty);
+    const PixelBox shown = surface.box().moved(x, y).within(state_.clip);
+    if (shown.empty()) {
+        return;
+    }
+    // Every pixel lands whole on one pixel, so the nearest one is the exact one.
+    const cairo_matrix_t mirror{acrossX ? -1.0 : 1.0,
+                                0,
+                                0,
+                                acrossY ? -1.0 : 1.0,
+                                acrossX ? static_cast<double>(x + surface.width()) : static_cast<double>(-x),
+                                acrossY ? static_cast<double>(y + surface.height())
+                                        : static_cast<double>(-y)};
+    cairo_save(cairo());
+    cairo_set_operator(cairo(), CAIRO_OPERATOR_OVER);
+    cairo_set_source_surface(cairo(), surface.handle(), 0, 0);
+    cairo_pattern_set_matrix(cairo_get_source(cairo()), &mirror);
+    cairo_pattern_set_filter(cairo_get_source(cairo()), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cairo(), shown.left, shown.top, shown.width(), shown.height());
+    cairo_clip(cairo());
+    cairo_paint_with_alpha(cairo(), state_.alpha);
+    cairo_restore(cairo());
+}
+
 void Painter::stretch(const Surface& surface, const Rect& area) {
     const Matrix placement{area.width / surface.width(),   0,      0,
                            area.height / surface.height(), area.x, area.y};

@@ -38,6 +38,8 @@ public:
 
     /// Draws pixels one to one, `x` and `y` device pixels from the current origin.
     void blit(const Surface& surface, int x, int y);
+    /// The same, mirrored within the box that the surface covers.
+    void blitMirrored(const Surface& surface, int x, int y, bool acrossX, bool acrossY);
     /// Draws a surface stretched over `area` without keeping a copy.
     void stretch(const Surface& surface, const Rect& area);
     /// Fills a rectangle to the nearest device pixels: for plates, carets and selections.

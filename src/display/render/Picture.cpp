@@ -6,6 +6,8 @@
 #include <cairo.h>
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -91,7 +93,35 @@ void paintSlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, co
     cairo_surface_destroy(slice);
 }
 
+/// The pictures that decoded their pixels while a `PassingUse` lived. Painting happens on one thread.
+struct PassingUses {
+    int depth = 0;
+    std::vector<std::weak_ptr<Picture>> decoded;
+};
+
+PassingUses& passingUses() {
+    static PassingUses uses;
+    return uses;
+}
+
 } // namespace
+
+Picture::PassingUse::PassingUse() {
+    ++passingUses().depth;
+}
+
+Picture::PassingUse::~PassingUse() {
+    PassingUses& uses = passingUses();
+    if (--uses.depth > 0) {
+        return;
+    }
+    for (const std::weak_ptr<Picture>& link : std::exchange(uses.decoded, {})) {
+        // The source can make them again whenever they are next needed.
+        if (const std::shared_ptr<Picture> picture = link.lock(); picture && picture->source_) {
+            picture->pixels_ = {};
+        }
+    }
+}
 
 Picture::Picture(int width, int height, Source source)
     : width_(width), height_(height), source_(std::move(source)) {}
@@ -125,6 +155,9 @@ std::shared_ptr<Picture> Picture::deferred(int width, int height, Source source)
 const Surface& Picture::pixels() {
     if (!pixels_) {
         pixels_ = rasterise(width_, height_);
+        if (passingUses().depth > 0 && source_) {
+            passingUses().decoded.push_back(weak_from_this());
+        }
     }
     return pixels_;
 }
@@ -200,6 +233,8 @@ Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
     const auto found = std::ranges::find(renditions_, box, &Surface::box);
     if (found != renditions_.end()) {
         renditions_.splice(renditions_.begin(), renditions_, found);
+    } else if (passingUses().depth > 0) {
+        return rasterise(box.right, box.bottom);
     } else {
         renditions_.push_front(rasterise(box.right, box.bottom));
         renditions_.resize(std::min(renditions_.size(), kKeptRenditions));
@@ -242,14 +277,25 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     const Surface from = rendition(stretch, painter.deviceScale(), keepCopy && isUpright && !isSquashed);
     if (isUpright && box == from.box()) {
         painter.blit(from, 0, 0);
-    } else if (RasterCache* const copy = copyFor(matrix, keepCopy)) {
-        // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
-        copy->paint(
-            painter, area, [&](cairo_t* cairo) { paintStretched(cairo, from, area, isUpright); },
-            isUpright ? from.kind() : Surface::Kind::Transparent);
+    } else if (isUpright && box.width() == from.width() && box.height() == from.height()) {
+        // Mirrored pixel for pixel, which needs no copy of its own.
+        painter.blitMirrored(from, box.left, box.top, matrix.a < 0, matrix.d < 0);
+    } else if (RasterCache* const copy = copyFor(matrix, keepCopy && passingUses().depth == 0)) {
+        paintCopy(painter, *copy, from, isUpright);
+    } else if (keepCopy) {
+        RasterCache once;
+        paintCopy(painter, once, from, isUpright);
     } else {
         painter.stretch(from, area);
     }
+}
+
+void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const {
+    const Rect area(0, 0, width_, height_);
+    // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
+    copy.paint(
+        painter, area, [&](cairo_t* cairo) { paintStretched(cairo, from, area, isUpright); },
+        isUpright ? from.kind() : Surface::Kind::Transparent);
 }
 
 void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache) {

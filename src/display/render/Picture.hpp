@@ -5,11 +5,22 @@
 #include "display/render/RasterCache.hpp"
 
 #include <list>
+#include <memory>
 
 namespace korivan {
 
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
 public:
+    /// While one lives, what is painted is drawn into a bitmap, which keeps the result itself: pictures keep
+    /// no scaled copy that they make, and let go again of the pixels that they decoded for it.
+    class PassingUse {
+    public:
+        PassingUse();
+        ~PassingUse();
+        PassingUse(const PassingUse&) = delete;
+        PassingUse& operator=(const PassingUse&) = delete;
+    };
+
     /// Draws the picture at about the given size in pixels.
     using Source = std::function<Surface(int width, int height)>;
 
@@ -51,6 +62,7 @@ private:
     Surface rendition(Point stretch, Point deviceScale, bool isAtRest);
     Surface rasterise(int width, int height) const;
     RasterCache* copyFor(const Matrix& matrix, bool create);
+    void paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const;
 
     int width_;
     int height_;
