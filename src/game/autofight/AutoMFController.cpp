@@ -5,7 +5,7 @@
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/view/HangView.hpp"
-#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -33,14 +33,6 @@ constexpr CodeText kRefusals[] = {
 
 void send(int command, RecordView record = {}) {
     CustomSocket::getInstance().sendMessage(command, record);
-}
-
-bool refusedByCrossServerShield() {
-    const ServerGymkManager& contest = ServerGymkManager::getInstance();
-    if (contest.shielded()) {
-        Message::show(contest.message);
-    }
-    return contest.shielded();
 }
 
 } // namespace

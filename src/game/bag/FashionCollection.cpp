@@ -6,7 +6,7 @@
 #include "game/bag/resultTexts.hpp"
 #include "game/bag/view/ClothesPreView.hpp"
 #include "game/bag/view/ClothesRoomView.hpp"
-#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -38,8 +38,7 @@ void FashionCollection::init() {
 }
 
 void FashionCollection::toggleCollection() {
-    if (const auto& league = ServerGymkManager::getInstance(); league.shielded()) {
-        toast(league.message);
+    if (refusedByCrossServerShield()) {
         return;
     }
     if (!clothesView_) {

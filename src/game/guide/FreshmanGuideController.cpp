@@ -1,6 +1,6 @@
 #include "game/guide/FreshmanGuideController.hpp"
 
-#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "game/daily/events.hpp"
 #include "game/guide/events.hpp"
 #include "game/guide/view/FreshmanGuideView.hpp"
@@ -106,9 +106,10 @@ void FreshmanGuideController::openPractice() {
 }
 
 void FreshmanGuideController::openManor() {
-    if (const ServerGymkManager& contest = ServerGymkManager::getInstance(); contest.shielded()) {
-        Message::show(contest.message);
-    } else if (roleLevel() < kManorLevel) {
+    if (refusedByCrossServerShield()) {
+        return;
+    }
+    if (roleLevel() < kManorLevel) {
         Message::show("30级才能拥有神之庄园");
     } else {
         dispatcher.dispatchEvent(EventName::FARM_BTN_CLCIK);

@@ -1,7 +1,7 @@
 #include "game/practice/OffLineController.hpp"
 
 #include "core/CodeText.hpp"
-#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/records.hpp"
@@ -13,7 +13,6 @@
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
-#include "ui/messages/Message.hpp"
 #include "ui/messages/systemMessage.hpp"
 
 namespace korivan {
@@ -66,9 +65,7 @@ void askForStatus() {
 }
 
 void open() {
-    if (const ServerGymkManager& contest = ServerGymkManager::getInstance(); contest.shielded()) {
-        Message::show(contest.message);
-    } else {
+    if (!refusedByCrossServerShield()) {
         askForStatus();
     }
 }

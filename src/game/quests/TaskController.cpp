@@ -1,7 +1,7 @@
 #include "game/quests/TaskController.hpp"
 
 #include "game/arena/events.hpp"
-#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "game/dialog/RewardRefresher.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/pets/events.hpp"
@@ -21,7 +21,6 @@
 #include "game/shops/events.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/AssetManagement.hpp"
-#include "ui/messages/Message.hpp"
 
 namespace korivan {
 namespace {
@@ -56,8 +55,7 @@ TaskView& TaskController::taskView() const {
 }
 
 void TaskController::openTaskHandler(std::optional<int> sign) {
-    if (const ServerGymkManager& contest = ServerGymkManager::getInstance(); contest.shielded()) {
-        Message::show(contest.message);
+    if (refusedByCrossServerShield()) {
         return;
     }
     taskView_->togglePop();
