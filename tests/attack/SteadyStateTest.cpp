@@ -1,6 +1,12 @@
 // Scene changes and window openings, over and over: once the first have filled the caches and the capped
 // lists, the live objects and the allocated memory stay at their level.
 #include "base/text.hpp"
+#include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/friends/events.hpp"
+#include "game/guide/events.hpp"
+#include "game/practice/records.hpp"
+#include "game/quests/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/windowOpenings.hpp"
 #include "ui/windows/Alert.hpp"
@@ -82,15 +88,32 @@ TEST_F(SteadyState, SceneChangesLeaveNothingBehind) {
     });
 }
 
-class SteadyWindow : public SteadyState, public testing::WithParamInterface<WindowOpening> {};
+class SteadyWindow : public SteadyState, public testing::WithParamInterface<WindowOpening> {
+protected:
+    SteadyWindow() {
+        // The practice window opens at the server's account of a practice that the role can take up.
+        server.on(33000,
+                  [](const SeenRequest& request) { request.reply(SCMD33000{.a_type = SCMD33000::kIdle}); });
+    }
+};
 
-/// The practice window waits for the server's account of a practice that the role can take up.
-std::vector<WindowOpening> openedWithoutTheServer() {
-    std::vector<WindowOpening> openings = everyWindowOpening();
-    std::erase_if(openings, [](const WindowOpening& opening) {
-        return std::string_view(opening.name) == "none" || std::string_view(opening.name) == "practice";
-    });
-    return openings;
+template <class Payload, class... Given>
+void raise(Event<Payload> event, Given&&... payload) {
+    GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
+}
+
+/// Those that the attacks go through, and others that open without a word from the server.
+std::vector<WindowOpening> openings() {
+    std::vector<WindowOpening> all(everyWindowOpening().begin() + 1, everyWindowOpening().end());
+    all.insert(all.end(), {
+                              {"addFriend", [] { raise(EventName::OPEN_ADD_FRIEND); }},
+                              {"wardrobe", [] { raise(EventName::SHOW_UI_ClothesRoom); }},
+                              {"repair", [] { raise(EventName::SHOW_UI_EQUIPFIX); }},
+                              {"growth", [] { raise(EventName::SHOW_GROW_KNOWLEDGE); }},
+                              {"rename", [] { raise(EventName::SHOW_UI_CHANGENAME, 1); }},
+                              {"essenceShop", [] { raise(EventName::SHOW_JINGDOWIN_BUY); }},
+                          });
+    return all;
 }
 
 TEST_P(SteadyWindow, OpeningsLeaveNothingBehind) {
@@ -103,7 +126,7 @@ TEST_P(SteadyWindow, OpeningsLeaveNothingBehind) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SteadyWindow, testing::ValuesIn(openedWithoutTheServer()),
+INSTANTIATE_TEST_SUITE_P(Each, SteadyWindow, testing::ValuesIn(openings()),
                          [](const testing::TestParamInfo<WindowOpening>& window) {
                              return std::string(window.param.name);
                          });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace korivan::test {
@@ -10,6 +11,10 @@ struct WindowOpening {
     const char* name;
     std::function<void()> open;
 };
+
+inline void PrintTo(const WindowOpening& opening, std::ostream* out) {
+    *out << opening.name;
+}
 
 /// Opening one of these closes the others. The first, "none", opens nothing.
 const std::vector<WindowOpening>& everyWindowOpening();
