@@ -64,4 +64,13 @@ Ref<T> makeScaled(Args&&... args) {
     return AssetManagement::scaleDisPlay(make<T>(static_cast<Args&&>(args)...));
 }
 
+/// The window that `slot` holds, made by `makeScaled` on first use: `madeOnce(view_)->setIsPop(true);`
+template <class T>
+const Ref<T>& madeOnce(Ref<T>& slot) {
+    if (!slot) {
+        slot = makeScaled<T>();
+    }
+    return slot;
+}
+
 } // namespace korivan

@@ -33,14 +33,6 @@ namespace {
 
 constexpr int kBagGuideStep = 2;
 
-template <class Window>
-const Ref<Window>& built(Ref<Window>& window) {
-    if (!window) {
-        window = makeScaled<Window>();
-    }
-    return window;
-}
-
 } // namespace
 
 BagController::BagController() = default;
@@ -303,7 +295,7 @@ void BagController::toggleSellPanel() {
 
 const Ref<BagView>& BagController::myBagView() {
     if (!myBagView_) {
-        BagView& view = *built(myBagView_);
+        BagView& view = *madeOnce(myBagView_);
         view.addEventListener(PopContainer::OPEN_CONTAINER, this, &BagController::onBagShown);
         view.addEventListener(EventName::PACK_CHANGE, this, &BagController::onPackChange);
         view.addEventListener(BagView::BAG_ORDER, this, [this] { socket.sendMessage(15052); });
@@ -316,7 +308,7 @@ const Ref<BagView>& BagController::myBagView() {
 
 const Ref<EquipFixView>& BagController::equipFixView() {
     if (!equipFixView_) {
-        built(equipFixView_)->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
+        madeOnce(equipFixView_)->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
             socket.sendMessage(15012);
         });
     }
@@ -325,7 +317,7 @@ const Ref<EquipFixView>& BagController::equipFixView() {
 
 const Ref<DivideGoodView>& BagController::divideView() {
     if (!divideView_) {
-        built(divideView_)
+        madeOnce(divideView_)
             ->addEventListener(DivideGoodView::DIVIDE_GOOD, this, [this](const StackSplit& split) {
                 socket.sendMessage(15023,
                                    CCMD15023{.a_goodsId = split.goodsId, .b_goodsNum = split.divideNum});
@@ -336,25 +328,25 @@ const Ref<DivideGoodView>& BagController::divideView() {
 
 const Ref<BatchUseView>& BagController::batchUseView() {
     if (!batchUseView_) {
-        built(batchUseView_)->addEventListener(EventName::PACK_CHANGE, this, &BagController::onPackChange);
+        madeOnce(batchUseView_)->addEventListener(EventName::PACK_CHANGE, this, &BagController::onPackChange);
     }
     return batchUseView_;
 }
 
 const Ref<SellView>& BagController::mySellView() {
-    return built(sellView_);
+    return madeOnce(sellView_);
 }
 
 const Ref<JudgeGoodView>& BagController::judgeEquipView() {
-    return built(judgeEquipView_);
+    return madeOnce(judgeEquipView_);
 }
 
 const Ref<GiveFireworkDialog>& BagController::giveFireworkDia() {
-    return built(giveFireworkDia_);
+    return madeOnce(giveFireworkDia_);
 }
 
 const Ref<ChangeNameView>& BagController::changeNameView() {
-    return built(changeNameView_);
+    return madeOnce(changeNameView_);
 }
 
 } // namespace korivan

@@ -51,10 +51,7 @@ void FashionCollection::toggleCollection() {
 }
 
 void FashionCollection::showPreview(int typeId) {
-    if (!preview_) {
-        preview_ = makeScaled<ClothesPreView>();
-    }
-    preview_->setIsPop(true);
+    madeOnce(preview_)->setIsPop(true);
     if (clothesView_) {
         const double besideView = clothesView_->x() + clothesView_->width() + kPreviewOffset.x;
         preview_->move(std::min(besideView, StageProxy::width() - preview_->width()),

@@ -164,10 +164,7 @@ void ChatController::placePanel() {
 }
 
 HornView& ChatController::hornView() {
-    if (!hornView_) {
-        hornView_ = makeScaled<HornView>();
-    }
-    return *hornView_;
+    return *madeOnce(hornView_);
 }
 
 void ChatController::onChannelLine(int channel, const SCMD11010& reply) {

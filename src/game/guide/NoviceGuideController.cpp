@@ -26,14 +26,6 @@ int roleLevel() {
     return RoleManager::getInstance().roleBaseInfo->lev();
 }
 
-template <class Window>
-const Ref<Window>& madeOnce(Ref<Window>& window) {
-    if (!window) {
-        window = makeScaled<Window>();
-    }
-    return window;
-}
-
 } // namespace
 
 NoviceGuideController::NoviceGuideController() = default;

@@ -62,10 +62,7 @@ void EnthrallmentController::setEnthrallmentFlag(int state, bool isNeedWait) {
 }
 
 Ref<EnthrallmentView> EnthrallmentController::view() {
-    if (!view_) {
-        view_ = makeScaled<EnthrallmentView>();
-    }
-    return view_;
+    return madeOnce(view_);
 }
 
 void EnthrallmentController::showEnthrallment() {
