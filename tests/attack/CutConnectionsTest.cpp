@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace korivan::test {
 namespace {
@@ -31,6 +32,9 @@ using SocketLineSwitch::kSceneConnection;
 
 /// Not a request: the cut comes once the first scene is on screen.
 constexpr int kInTheWorld = 0;
+/// In the world, while the contents of the next scene are asked for.
+constexpr int kChangingScene = -1;
+constexpr int kNextScene = 102;
 
 enum class Cut { Closed, Broken };
 
@@ -44,7 +48,10 @@ struct Case {
 };
 
 std::string nameOf(const Case& row) {
-    return fmt::format("{}_{}_{}", row.stage == kInTheWorld ? "InTheWorld" : fmt::format("At{}", row.stage),
+    const std::string stage = row.stage == kInTheWorld      ? "InTheWorld"
+                              : row.stage == kChangingScene ? "ChangingScene"
+                                                            : fmt::format("At{}", row.stage);
+    return fmt::format("{}_{}_{}", stage,
                        row.connection == kMainConnection    ? "Main"
                        : row.connection == kSceneConnection ? "Scene"
                                                             : "Chat",
@@ -57,7 +64,7 @@ void PrintTo(const Case& row, std::ostream* out) {
 
 /// The requests of the road, in the order in which they come. The side connections open at the answer to
 /// 10004.
-constexpr int kRoad[] = {60000, 10000, 10004, 12080, 13001, 34000, 12005, 12002, kInTheWorld};
+constexpr int kRoad[] = {60000, 10000, 10004, 12080, 13001, 34000, 12005, 12002, kInTheWorld, kChangingScene};
 /// Until the role is known, a lost main connection is tried again by itself.
 constexpr int kFirstWithRole = 10004;
 constexpr int kFirstWithSides = 12080;
@@ -120,12 +127,18 @@ protected:
         server.on(10031, [this](const SeenRequest& /*request*/) { ++sidesReportedLost_; });
     }
 
-    /// Every request of the road is answered as it comes, but the first of the stage's, which waits.
-    void answerAllBut(int stage) {
+    /// Every request of the road is answered as it comes, but the first with the command `holding_`, which
+    /// waits in `held_`.
+    void answerAll() {
         for (const auto& [command, answer] : answers_) {
-            if (command != stage) {
-                server.on(command, answer);
-            }
+            server.on(command, [this, command](const SeenRequest& request) {
+                if (command == holding_) {
+                    holding_ = 0;
+                    held_.emplace(request);
+                } else {
+                    answers_.at(command)(request);
+                }
+            });
         }
     }
 
@@ -171,34 +184,40 @@ protected:
     }
 
     std::map<int, Answer> answers_;
+    int holding_ = 0;
+    std::optional<SeenRequest> held_;
     bool wasTold_ = false;
     int sidesReportedLost_ = 0;
 };
 
 TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
     const Case& row = GetParam();
-    answerAllBut(row.stage);
+    answerAll();
+    holding_ = row.stage > 0 ? row.stage : 0;
     if (row.isLoading) {
         http.hold("suit.xml");
     }
     logInOnTheWeb(*this, {.host = ScriptedServer::kHost, .port = ScriptedServer::kPort});
     startAfterLogin(*this);
-    std::optional<SeenRequest> waiting;
-    if (row.stage == kInTheWorld) {
+    if (row.stage <= 0) {
         finishEntering(*this);
-    } else {
-        ASSERT_TRUE(advanceUntil([&] { return server.count(row.stage) > 0; }))
-            << "request " << row.stage << " never comes; waiting are "
+    }
+    if (row.stage == kChangingScene) {
+        holding_ = 12002;
+        server.push(12005, SCMD12005{kNextScene, 5, 22, "青云岭", MapFile::folderIdOf(kNextScene)});
+    }
+    if (holding_ != 0) {
+        const int command = holding_;
+        ASSERT_TRUE(advanceUntil([this] { return held_.has_value(); }))
+            << "request " << command << " never comes; waiting are "
             << fmt::format("{}", fmt::join(server.commands(), ", "));
-        waiting = server.expect(row.stage);
-        server.on(row.stage, answers_[row.stage]);
     }
 
     cut(row.connection, row.cut);
     http.release("suit.xml");
     // A request that was heard on a connection that still stands is still answered.
-    if (waiting && row.connection != kMainConnection && waiting->connection() != row.connection) {
-        answers_[row.stage](*waiting);
+    if (held_ && row.connection != kMainConnection && held_->connection() != row.connection) {
+        answers_.at(held_->command())(*held_);
     }
 
     goOn();
