@@ -1,6 +1,9 @@
 // Each connection, closed or broken while the server holds each request of the road into the world, and once
 // in the world. Until the scene is asked for, the data files are still loading. The player is told where they
 // must act, and goes on from there into a scene in which the role walks.
+#include "core/GameDispatcher.hpp"
+#include "game/autofight/events.hpp"
+#include "game/autofight/records.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -14,6 +17,7 @@
 #include "net/CustomSocket.hpp"
 #include "net/SocketLineSwitch.hpp"
 #include "platform/Clock.hpp"
+#include "ui/windows/Loading.hpp"
 #include "ui/windows/ResLoading.hpp"
 
 #include <fmt/format.h>
@@ -35,6 +39,9 @@ constexpr int kInTheWorld = 0;
 /// In the world, while the contents of the next scene are asked for.
 constexpr int kChangingScene = -1;
 constexpr int kNextScene = 102;
+/// In the world, while a request that shields the screen until its answer is out.
+constexpr int kShielded = -2;
+constexpr int kAutoFightSettings = 26002;
 
 enum class Cut { Closed, Broken };
 
@@ -50,6 +57,7 @@ struct Case {
 std::string nameOf(const Case& row) {
     const std::string stage = row.stage == kInTheWorld      ? "InTheWorld"
                               : row.stage == kChangingScene ? "ChangingScene"
+                              : row.stage == kShielded      ? "Shielded"
                                                             : fmt::format("At{}", row.stage);
     return fmt::format("{}_{}_{}", stage,
                        row.connection == kMainConnection    ? "Main"
@@ -64,7 +72,8 @@ void PrintTo(const Case& row, std::ostream* out) {
 
 /// The requests of the road, in the order in which they come. The side connections open at the answer to
 /// 10004.
-constexpr int kRoad[] = {60000, 10000, 10004, 12080, 13001, 34000, 12005, 12002, kInTheWorld, kChangingScene};
+constexpr int kRoad[] = {60000, 10000, 10004,       12080,          13001,    34000,
+                         12005, 12002, kInTheWorld, kChangingScene, kShielded};
 /// Until the role is known, a lost main connection is tried again by itself.
 constexpr int kFirstWithRole = 10004;
 constexpr int kFirstWithSides = 12080;
@@ -120,6 +129,7 @@ protected:
                                          MapFile::folderIdOf(baseSceneId(role.a_mapId))});
              }},
             {12002, [this](const SeenRequest& request) { request.reply(contents); }},
+            {kAutoFightSettings, [](const SeenRequest& request) { request.reply(SCMD26002{}); }},
         };
         for (const int quiet : {10006, 10008, 10030}) {
             server.ignore(quiet);
@@ -206,6 +216,10 @@ TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
         holding_ = 12002;
         server.push(12005, SCMD12005{kNextScene, 5, 22, "青云岭", MapFile::folderIdOf(kNextScene)});
     }
+    if (row.stage == kShielded) {
+        holding_ = kAutoFightSettings;
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_HANG);
+    }
     if (holding_ != 0) {
         const int command = holding_;
         ASSERT_TRUE(advanceUntil([this] { return held_.has_value(); }))
@@ -213,6 +227,9 @@ TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
             << fmt::format("{}", fmt::join(server.commands(), ", "));
     }
 
+    if (row.stage == kShielded) {
+        ASSERT_TRUE(screen.has<Loading>()) << "nothing shields the screen";
+    }
     cut(row.connection, row.cut);
     http.release("suit.xml");
     // A request that was heard on a connection that still stands is still answered.
