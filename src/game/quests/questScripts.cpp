@@ -1,6 +1,7 @@
 #include "game/quests/questScripts.hpp"
 
 #include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -60,12 +61,7 @@ bool begins(bool& flag) {
 
 void useFirstMount() {
     if (const Ref<GoodsInfo> mount = GoodsListManage::getInstance().getGoodsByType(kFirstMountItem)) {
-        bus().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
-                                                     .id = mount->id,
-                                                     .typeID = mount->typeId,
-                                                     .num = 1,
-                                                     .goodsType = mount->type,
-                                                     .goodSubType = mount->subtype});
+        useFromBag(*mount);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/guide/view/TaskGuider.hpp"
 
 #include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -71,15 +72,6 @@ constexpr GotItem kGotItems[] = {
     {SKILL_BOOK_THREE, {25002, 25102, 25202, 25302, 25402}, "恭喜您获得第三本技能书！"},
 };
 
-void use(const GoodsInfo& item) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
-                                                                         .id = item.id,
-                                                                         .typeID = item.typeId,
-                                                                         .num = 1,
-                                                                         .goodsType = item.type,
-                                                                         .goodSubType = item.subtype});
-}
-
 void equipBestOfSecondGrade() {
     const GoodsListManage& goods = GoodsListManage::getInstance();
     Ref<GoodsInfo> best;
@@ -90,7 +82,7 @@ void equipBestOfSecondGrade() {
         }
     }
     if (best) {
-        use(*best);
+        useFromBag(*best);
     }
 }
 
@@ -166,7 +158,7 @@ void TaskGuider::useItem() {
     }
 
     if (const Ref<GoodsInfo> item = GoodsListManage::getInstance().getGoodsByType(typeId_)) {
-        use(*item);
+        useFromBag(*item);
         clear();
     } else {
         refreshes_ = refreshes_ == Refreshes::None ? Refreshes::One : Refreshes::More;

@@ -4,6 +4,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -47,12 +48,7 @@ void helpToGetTreasure() {
     if (ownRole().lev() < kTreasureLevel) {
         Message::show("需要达到65级后，才能获取第一件法宝");
     } else if (const Ref<GoodsInfo> item = GoodsListManage::getInstance().getGoodsByType(kFirstTreasure)) {
-        GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
-                                                                             .id = item->id,
-                                                                             .typeID = item->typeId,
-                                                                             .num = 1,
-                                                                             .goodsType = item->type,
-                                                                             .goodSubType = item->subtype});
+        useFromBag(*item);
     } else {
         Message::show("您身上没有法宝，请到开天城南-丁香[杂货]处购买！");
     }

@@ -9,6 +9,7 @@
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/view/HangView.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneCommon.hpp"

@@ -1,7 +1,6 @@
 #include "game/scene/role/bagUse.hpp"
 
-#include "core/GameDispatcher.hpp"
-#include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "ui/windows/Alert.hpp"
@@ -12,7 +11,6 @@
 namespace korivan {
 namespace {
 
-constexpr int kUseItem = 2;
 constexpr std::array kCaptureRopes{24700, 24701, 24702, 24703};
 
 void putOnBestWeapon() {
@@ -24,15 +22,6 @@ void putOnBestWeapon() {
 }
 
 } // namespace
-
-void useFromBag(const GoodsInfo& item) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::PACK_CHANGE, {.UseType = kUseItem,
-                                                                         .id = item.id,
-                                                                         .typeID = item.typeId,
-                                                                         .num = 1,
-                                                                         .goodsType = item.type,
-                                                                         .goodSubType = item.subtype});
-}
 
 void offerBestWeapon() {
     // TODO(workshop): show nothing while BuildController's equipComposeView is open.
