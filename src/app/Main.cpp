@@ -34,6 +34,7 @@
 #include "ui/place.hpp"
 #include "ui/windows/PopUpManager.hpp"
 #include "ui/windows/ResLoading.hpp"
+#include "ui/windows/SkinWarmUp.hpp"
 
 namespace korivan {
 namespace {
@@ -232,6 +233,7 @@ void Main::setLoaderProgress() {
     music.turnOn();
     if (!std::exchange(device_->addscene, true)) {
         warnIfNothingIsKept();
+        SkinWarmUp::start();
     }
     Funnel::sendStep(Funnel::Step::FirstScene);
 }
