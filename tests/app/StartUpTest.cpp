@@ -1,6 +1,7 @@
 #include "harness/startUp.hpp"
 #include "app/ConfigFiles.hpp"
 #include "app/Main.hpp"
+#include "base/text.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GongGaoUtil.hpp"
@@ -271,7 +272,7 @@ TEST_P(DamagedStartUpFile, IsNamedAndCanBeTriedAgain) {
             << screen.outline();
         if (const std::optional<std::string> file = namedFile()) {
             if (++named[*file] == 1 && GetParam() == Damage::Missing) {
-                screen.shot("start-failed-" + file->substr(file->rfind('/') + 1));
+                screen.shot("start-failed-" + text::replaceAll(*file, "/", "-"));
             }
             EXPECT_FALSE(isLoaded());
             mend(*file);
