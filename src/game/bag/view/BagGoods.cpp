@@ -136,19 +136,12 @@ void BagGoods::onPress() {
 void BagGoods::onHeld() {
     bubbleEvent(HELD);
     takeDragPicture();
-    Stage::getInstance().addEventListener(MouseEvent::MOUSE_MOVE, this, &BagGoods::onMove);
-}
-
-void BagGoods::onMove(const MouseEvent& event) {
-    if (!std::exchange(isMove_, true)) {
-        OverPanelManage::getInstance().setMousechild(false);
-    }
-    moveDragPicture(event.stagePoint());
+    followMoves();
 }
 
 void BagGoods::onRelease(const MouseEvent& event) {
     const bool wasHeld = isHasCopy();
-    if (isMove_) {
+    if (hasMoved()) {
         drop(event);
     }
     endPress();
@@ -166,11 +159,7 @@ void BagGoods::drop(const MouseEvent& event) {
 
 void BagGoods::endPress() {
     holdDelay_.cancel();
-    Stage::getInstance().removeEventListeners(this);
-    freeDragPicture();
-    if (std::exchange(isMove_, false)) {
-        OverPanelManage::getInstance().setMousechild(true);
-    }
+    endDrag();
 }
 
 void BagGoods::dispose() {

@@ -30,7 +30,6 @@ private:
     void onTap(const MouseEvent& event);
     void onPress();
     void onHeld();
-    void onMove(const MouseEvent& event);
     void onRelease(const MouseEvent& event);
     void drop(const MouseEvent& event);
     void endPress();
@@ -40,7 +39,6 @@ private:
     Ref<TipHelps> myTip_;
     Ref<Shape> cover_;
     OneShot holdDelay_;
-    bool isMove_ = false;
 };
 
 } // namespace korivan

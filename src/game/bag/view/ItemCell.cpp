@@ -9,6 +9,7 @@
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsCDVo.hpp"
+#include "game/shell/drop/OverPanelManage.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -101,6 +102,25 @@ void ItemCell::moveDragPicture(Point stagePoint) {
 void ItemCell::freeDragPicture() {
     if (const Ref<Bitmap> picture = std::exchange(dragPicture_, nullptr)) {
         picture->removeFromParent();
+    }
+}
+
+void ItemCell::followMoves() {
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_MOVE, this, &ItemCell::onStageMove);
+}
+
+void ItemCell::onStageMove(const MouseEvent& event) {
+    if (!std::exchange(hasMoved_, true)) {
+        OverPanelManage::getInstance().setMousechild(false);
+    }
+    moveDragPicture(event.stagePoint());
+}
+
+void ItemCell::endDrag() {
+    Stage::getInstance().removeEventListeners(this);
+    freeDragPicture();
+    if (std::exchange(hasMoved_, false)) {
+        OverPanelManage::getInstance().setMousechild(true);
     }
 }
 

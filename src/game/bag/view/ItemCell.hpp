@@ -41,12 +41,22 @@ protected:
     void takeDragPicture();
     void moveDragPicture(Point stagePoint);
     void freeDragPicture();
+    /// From now on the stage's moves bring the drag picture along; the first takes the drop router's pointer.
+    void followMoves();
+    /// Stops hearing the stage, frees the drag picture and, after a move, gives the drop router its pointer
+    /// back.
+    void endDrag();
+    /// The press has moved since `followMoves`.
+    bool hasMoved() const { return hasMoved_; }
 
 private:
+    void onStageMove(const MouseEvent& event);
+
     Ref<PicLoadingContent> picture_;
     Ref<CustomTextfield> label_;
     Ref<MovieClip> bgGlow_;
     Ref<Bitmap> dragPicture_;
+    bool hasMoved_ = false;
 };
 
 } // namespace korivan

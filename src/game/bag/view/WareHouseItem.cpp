@@ -66,37 +66,21 @@ void WareHouseItem::takeOut() {
 void WareHouseItem::onPress() {
     WareHouseSelete::getInstance().setSelete(myInfo->id, myNumber);
     takeDragPicture();
-    Stage& stage = Stage::getInstance();
-    stage.addEventListener(MouseEvent::MOUSE_MOVE, this, &WareHouseItem::onMove);
-    stage.addEventListener(MouseEvent::MOUSE_UP, this, &WareHouseItem::onRelease);
-}
-
-void WareHouseItem::onMove(const MouseEvent& event) {
-    if (!std::exchange(isMove_, true)) {
-        OverPanelManage::getInstance().setMousechild(false);
-    }
-    moveDragPicture(event.stagePoint());
+    followMoves();
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_UP, this, &WareHouseItem::onRelease);
 }
 
 void WareHouseItem::onRelease(const MouseEvent& event) {
-    if (isMove_) {
+    if (hasMoved()) {
         const Ref<DisplayObject> target = event.targetAs<DisplayObject>();
         OverPanelManage::getInstance().goodsMove(myInfo->id, target->name(), event.localX, event.localY,
                                                  OverPaneName::OVER_13_WAREHOUSE);
     }
-    endPress();
-}
-
-void WareHouseItem::endPress() {
-    Stage::getInstance().removeEventListeners(this);
-    freeDragPicture();
-    if (std::exchange(isMove_, false)) {
-        OverPanelManage::getInstance().setMousechild(true);
-    }
+    endDrag();
 }
 
 void WareHouseItem::dispose() {
-    endPress();
+    endDrag();
     myTip_->dispose();
     GoodsListManage::getInstance().removeEventListeners(this);
     ItemCell::dispose();

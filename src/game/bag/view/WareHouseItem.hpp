@@ -21,16 +21,13 @@ public:
 
 private:
     void onPress();
-    void onMove(const MouseEvent& event);
     void onRelease(const MouseEvent& event);
-    void endPress();
     void takeOut();
     void askForDetail();
     void onDetail(const GoodsDetailChange& change);
     Ref<DisplayObject> tooltipPicture() const;
 
     Ref<TipHelps> myTip_;
-    bool isMove_ = false;
 };
 
 } // namespace korivan
