@@ -3,7 +3,7 @@
 #include "game/autofight/view/hangControls.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/records.hpp"
-#include "ui/windows/Alert.hpp"
+#include "ui/windows/confirm.hpp"
 
 #include <fmt/format.h>
 
@@ -76,8 +76,7 @@ void BattleModeView::aleatShow(int mode) {
     const std::string question =
         fmt::format("<font color='#ffffff'>您确定要切换为<font color='#ff0000'>{}</font>吗？{}</font>",
                     row->title, row->consequence);
-    Alert::show(question, row->title, Alert::kQuestion, {this, [mode] { changePKmode(mode); }}, {}, "确定",
-                "取消");
+    askToConfirm(question, {this, [mode] { changePKmode(mode); }}, row->title);
 }
 
 void BattleModeView::changePKmode(int mode) {

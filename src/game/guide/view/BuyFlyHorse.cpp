@@ -8,7 +8,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
-#include "ui/windows/Alert.hpp"
+#include "ui/windows/confirm.hpp"
 #include <fmt/format.h>
 
 namespace korivan {
@@ -37,8 +37,7 @@ BuyFlyHorse::BuyFlyHorse() {
 
 void BuyFlyHorse::askToBuy() {
     if (RoleManager::getInstance().roleInfo->glod() >= kPrice) {
-        Alert::show("您确定要购买吗？", "确认提示", Alert::kQuestion, {this, &BuyFlyHorse::buy}, {}, "确定",
-                    "取消");
+        askToConfirm("您确定要购买吗？", {this, &BuyFlyHorse::buy}, "确认提示");
     }
 }
 
