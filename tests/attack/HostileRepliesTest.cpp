@@ -1,15 +1,12 @@
 // A server that sends every reply it knows in every shape: empty, cut short, random and well-formed with
 // extreme values, to a client in the world with each of its windows open in turn. The list of replies is the
 // registry's, so a new feature's replies are attacked as soon as they are registered.
-#include "display/HitTester.hpp"
-#include "display/Stage.hpp"
-#include "game/map/SceneManager.hpp"
-#include "game/map/TileUtil.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/extremeBodies.hpp"
+#include "harness/ground.hpp"
 #include "harness/windowOpenings.hpp"
 #include "net/CommandMap.hpp"
 #include "ui/windows/Alert.hpp"
@@ -79,25 +76,6 @@ protected:
         }
     }
 
-    /// A walkable tile near the role on which nothing lies but the scene, nearest first.
-    std::optional<Point> openGround() const {
-        Scene& scene = Scene::getInstance();
-        const TilePoint centre{12, 22};
-        for (int distance = 2; distance <= 8; ++distance) {
-            for (int dx = -distance; dx <= distance; ++dx) {
-                for (const int dy : {-distance, distance}) {
-                    const TilePoint tile{centre.x + dx, centre.y + dy};
-                    const Point point = scene.localToGlobal(TileUtil::centreOf(tile));
-                    if (TileValue::kWalkable == SceneManager::getInstance().checkTilePoint(tile) &&
-                        HitTester::pick(screen.stage(), point) == &scene) {
-                        return point;
-                    }
-                }
-            }
-        }
-        return std::nullopt;
-    }
-
     /// Puts the role back on its feet in a fresh scene, and asks it to walk a few tiles.
     void expectToWalk() {
         closeWindows();
@@ -107,7 +85,7 @@ protected:
         advance(3000);
         static_cast<void>(takeFailures());
         server.clear();
-        const std::optional<Point> ground = openGround();
+        const std::optional<Point> ground = openGround(screen);
         ASSERT_TRUE(ground) << "nothing of the ground can be tapped:\n" << screen.outline();
         player.tap(*ground);
         advance(2000);
