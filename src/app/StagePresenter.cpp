@@ -56,12 +56,24 @@ void StagePresenter::onRender() {
         return;
     }
     const bool hasChanged = stage_->render();
-    if (std::exchange(isWindowStale_, false) || hasChanged) {
-        const Surface& frame = stage_->frame();
-        window_->present({.data = reinterpret_cast<const std::uint8_t*>(frame.pixels().data()),
-                          .size = {frame.width(), frame.height()},
-                          .stride = frame.width() * static_cast<int>(sizeof(std::uint32_t))});
+    const bool isStale = std::exchange(isWindowStale_, false);
+    if (!isStale && !hasChanged) {
+        return;
     }
+    std::vector<WindowArea> changed;
+    for (const PixelBox& box : stage_->takePaintedBoxes()) {
+        changed.push_back({.x = box.left, .y = box.top, .width = box.width(), .height = box.height()});
+    }
+    if (isStale) {
+        changed.clear();
+    } else if (changed.empty()) {
+        return;
+    }
+    const Surface& frame = stage_->frame();
+    window_->present({.data = reinterpret_cast<const std::uint8_t*>(frame.pixels().data()),
+                      .size = {frame.width(), frame.height()},
+                      .stride = frame.width() * static_cast<int>(sizeof(std::uint32_t)),
+                      .changed = changed});
 }
 
 void StagePresenter::updateCursorAndCaret() {

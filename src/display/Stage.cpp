@@ -17,6 +17,8 @@ namespace korivan {
 namespace {
 
 constexpr PixelBox kFirstStageSize{0, 0, 800, 480};
+/// Painted boxes that nobody takes are merged into one for the whole window beyond this many.
+constexpr std::size_t kMostPaintedBoxes = 64;
 
 struct Drag {
     Weak<Sprite> sprite;
@@ -61,6 +63,7 @@ struct Stage::Parts {
     std::uint64_t renderedRevision = 0;
     /// What the frame shows; nothing while all of it must be painted.
     std::optional<std::vector<PaintMark>> marks;
+    std::vector<PixelBox> painted;
 
     PointerRouter pointer;
     Drag drag;
@@ -276,7 +279,13 @@ bool Stage::render() {
 
     // Taken away meanwhile, so that a frame that fails halfway is followed by a whole one.
     const auto before = std::exchange(parts_->marks, std::nullopt);
-    for (const PixelBox& box : before ? damageBetween(*before, marks, window) : std::vector{window}) {
+    const std::vector<PixelBox> boxes = before ? damageBetween(*before, marks, window) : std::vector{window};
+    std::vector<PixelBox>& painted = parts_->painted;
+    painted.insert(painted.end(), boxes.begin(), boxes.end());
+    if (painted.size() > kMostPaintedBoxes || !before) {
+        painted = {window};
+    }
+    for (const PixelBox& box : boxes) {
         Painter painter(parts_->frame, scale, toWindow);
         painter.limitTo(box);
         setCairoColor(painter.cairo(), parts_->color);
@@ -285,6 +294,10 @@ bool Stage::render() {
     }
     parts_->marks = std::move(marks);
     return true;
+}
+
+std::vector<PixelBox> Stage::takePaintedBoxes() {
+    return std::exchange(parts_->painted, {});
 }
 
 const Surface& Stage::frame() const {

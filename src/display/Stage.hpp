@@ -3,6 +3,9 @@
 
 #include "base/Instances.hpp"
 #include "display/DisplayObjectContainer.hpp"
+#include "display/render/PixelBox.hpp"
+
+#include <vector>
 
 namespace korivan {
 
@@ -56,6 +59,8 @@ public:
 
     /// Draws the tree into `frame()`. Returns false, having drawn nothing, when nothing visible has changed.
     bool render();
+    /// The window pixels that renders have painted since the last call; the whole window once they are many.
+    std::vector<PixelBox> takePaintedBoxes();
     /// Opaque, and as large as the window.
     const Surface& frame() const;
     /// A copy of the frame as it is now.

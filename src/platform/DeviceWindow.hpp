@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "base/EventDispatcher.hpp"
 #include "base/Instances.hpp"
@@ -16,11 +17,21 @@ struct WindowSize {
     bool operator==(const WindowSize&) const = default;
 };
 
+/// A rectangle of window pixels.
+struct WindowArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
 /// Borrowed pixels, each a native 32-bit 0xAARRGGBB.
 struct FramePixels {
     const std::uint8_t* data = nullptr;
     WindowSize size;
     int stride = 0;
+    /// Where they differ from the frame presented before; all of them when empty.
+    std::span<const WindowArea> changed;
 };
 
 class DeviceWindow : public EventDispatcher {

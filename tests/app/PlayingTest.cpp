@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class PlayingTest : public ClientTest {
 protected:
@@ -106,11 +107,22 @@ TEST_F(PlayingTest, AFrameIsPresentedOnlyWhenItChangedOrWasLost) {
     const auto box = addBox(stage, "box", {0, 0, 50, 50});
     advanceFrames(5);
     EXPECT_EQ(deviceWindow.presentedFrames, 1);
+    EXPECT_THAT(deviceWindow.lastChanged, IsEmpty());
     box->setX(100);
     advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 2);
+    // Only round where the box was and where it is now.
+    int changedPixels = 0;
+    for (const WindowArea& area : deviceWindow.lastChanged) {
+        EXPECT_LE(area.x + area.width, 160);
+        EXPECT_LE(area.y + area.height, 60);
+        changedPixels += area.width * area.height;
+    }
+    EXPECT_GE(changedPixels, 2 * 50 * 50);
     deviceWindow.dispatchEvent(DeviceWindow::EXPOSED);
     advanceFrames(5);
     EXPECT_EQ(deviceWindow.presentedFrames, 3);
+    EXPECT_THAT(deviceWindow.lastChanged, IsEmpty());
     EXPECT_EQ(screen.colorAt({120, 20}), 0x336699U);
 }
 

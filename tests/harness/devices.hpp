@@ -108,7 +108,13 @@ public:
 
     WindowSize size() const override { return size_; }
     bool isVisible() const override { return isWatched; }
-    void present(const FramePixels& /*frame*/) override { ++presentedFrames; }
+    /// What the last frame said had changed; empty for all of it.
+    std::vector<WindowArea> lastChanged;
+
+    void present(const FramePixels& frame) override {
+        ++presentedFrames;
+        lastChanged.assign(frame.changed.begin(), frame.changed.end());
+    }
     void waitForInput(int /*milliseconds*/) override {}
     bool isFullScreen() const override { return isFullScreen_; }
     void setIsFullScreen(bool isFullScreen) override { isFullScreen_ = isFullScreen; }

@@ -7,11 +7,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace korivan::device {
 namespace {
 
 constexpr WindowSize kSizeOutOfFullScreen{1280, 720};
+/// Beyond so many changed areas one copy of the whole frame costs less.
+constexpr std::size_t kMostChangedAreas = 64;
 constexpr WindowSize kSmallestSize{320, 192};
 constexpr int kLinesPerNotch = 3;
 
@@ -132,11 +137,38 @@ public:
     bool isVisible() const override { return !hasFlag(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
 
     void present(const FramePixels& frame) override {
-        if (SDL_Surface* const target = SDL_GetWindowSurface(window_.get())) {
-            SDL_ConvertPixels(std::min(frame.size.width, target->w), std::min(frame.size.height, target->h),
-                              SDL_PIXELFORMAT_XRGB8888, frame.data, frame.stride, target->format->format,
-                              target->pixels, target->pitch);
-            SDL_UpdateWindowSurface(window_.get());
+        SDL_Surface* const target = SDL_GetWindowSurface(window_.get());
+        if (target == nullptr) {
+            return;
+        }
+        const SDL_Rect whole{0, 0, std::min(frame.size.width, target->w),
+                             std::min(frame.size.height, target->h)};
+        // A new surface holds nothing of the frames before it.
+        const bool isFresh = std::exchange(presentedOn_, target) != target;
+        std::vector<SDL_Rect> areas;
+        if (isFresh || frame.changed.empty() || frame.changed.size() > kMostChangedAreas) {
+            areas.push_back(whole);
+        } else {
+            for (const WindowArea& area : frame.changed) {
+                const SDL_Rect wanted{area.x, area.y, area.width, area.height};
+                if (SDL_Rect shown{}; SDL_IntersectRect(&wanted, &whole, &shown) == SDL_TRUE) {
+                    areas.push_back(shown);
+                }
+            }
+        }
+        const int bytesPerPixel = target->format->BytesPerPixel;
+        for (const SDL_Rect& area : areas) {
+            SDL_ConvertPixels(
+                area.w, area.h, SDL_PIXELFORMAT_XRGB8888,
+                frame.data + (std::ptrdiff_t{area.y} * frame.stride) +
+                    (std::ptrdiff_t{area.x} * static_cast<std::ptrdiff_t>(sizeof(std::uint32_t))),
+                frame.stride, target->format->format,
+                static_cast<std::uint8_t*>(target->pixels) + (std::ptrdiff_t{area.y} * target->pitch) +
+                    (std::ptrdiff_t{area.x} * bytesPerPixel),
+                target->pitch);
+        }
+        if (!areas.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
         }
     }
 
@@ -260,6 +292,8 @@ private:
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};
     WindowSize windowedSize_;
+    /// The surface that the last frame went to.
+    SDL_Surface* presentedOn_ = nullptr;
     Point pointer_;
     Modifiers modifiers_;
 };
