@@ -92,6 +92,29 @@ void Painter::blitMirrored(const Surface& surface, int x, int y, bool acrossX, b
     if (shown.empty()) {
         return;
     }
+    // As in `blit`, a plain copy goes to pixman directly: Cairo's clip and pattern cost more than the pixels.
+    if (clipDepth_ == 0 && state_.alpha >= 1) {
+        pixman_image_t* const source = pixmanImageOf(surface.handle());
+        pixman_transform_t mirror;
+        pixman_transform_init_identity(&mirror);
+        if (acrossX) {
+            mirror.matrix[0][0] = pixman_int_to_fixed(-1);
+            mirror.matrix[0][2] = pixman_int_to_fixed(surface.width());
+        }
+        if (acrossY) {
+            mirror.matrix[1][1] = pixman_int_to_fixed(-1);
+            mirror.matrix[1][2] = pixman_int_to_fixed(surface.height());
+        }
+        // Every pixel lands whole on one pixel, so the nearest one is the exact one.
+        pixman_image_set_transform(source, &mirror);
+        pixman_image_set_filter(source, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_OVER, source, nullptr, pixmanImageOf(cairo_get_target(cairo())),
+                                 shown.left - x, shown.top - y, 0, 0, shown.left, shown.top, shown.width(),
+                                 shown.height());
+        // The image is shared with the plain copies.
+        pixman_image_set_transform(source, nullptr);
+        return;
+    }
     // Every pixel lands whole on one pixel, so the nearest one is the exact one.
     const cairo_matrix_t mirror{acrossX ? -1.0 : 1.0,
                                 0,
