@@ -24,13 +24,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace korivan::test {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers each round costs about ten times as much; fewer still show a leak of one object a
-// round. A scene change's round goes there and back.
-constexpr int kRounds = 40;
-#else
+/// A scene change's round goes there and back.
 constexpr int kRounds = 200;
-#endif
 
 constexpr int kSettling = 60'000;
 
