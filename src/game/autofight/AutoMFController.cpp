@@ -15,6 +15,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/messages/toastResult.hpp"
 
 namespace korivan {
@@ -204,7 +205,7 @@ void AutoMFController::onTimeBought(const SCMD26005& reply) {
             hangView_->leavTime = reply.b_levelTime;
         }
     } else if (reply.a_result == SCMD26005::kTooLittleGold) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"元宝不足"});
+        raiseSystemMessage("元宝不足");
     }
 }
 

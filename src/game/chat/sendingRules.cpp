@@ -2,13 +2,13 @@
 
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
-#include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "formats/Pattern.hpp"
 #include "game/chat/ChannelType.hpp"
 #include "game/role/RoleManager.hpp"
 #include "platform/Timer.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 namespace korivan {
 namespace {
@@ -77,8 +77,7 @@ bool SendCoolDown::refuses() const {
         return false;
     }
     const int secondsLeft = timer_->repeatCount() - timer_->currentCount();
-    GameDispatcher::getInstance().dispatchEvent(
-        EventName::SYSTEM_MESSAGE, {StringTool::changeTxt("您发言太快了，请{0}秒后再发言！", secondsLeft)});
+    raiseSystemMessage(StringTool::changeTxt("您发言太快了，请{0}秒后再发言！", secondsLeft));
     return true;
 }
 

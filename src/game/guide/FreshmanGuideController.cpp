@@ -14,6 +14,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include <algorithm>
 
 namespace korivan {
@@ -99,7 +100,7 @@ void FreshmanGuideController::followLink(const std::string& link) {
 
 void FreshmanGuideController::openPractice() {
     if (roleLevel() < kPracticeLevel) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"您的等级不够26级，无法修炼！"});
+        raiseSystemMessage("您的等级不够26级，无法修炼！");
     } else {
         dispatcher.dispatchEvent(EventName::SHOW_UI_OFFLINE);
     }

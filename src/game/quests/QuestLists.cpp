@@ -11,6 +11,7 @@
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -144,8 +145,7 @@ void QuestLists::offerToken(std::string_view question, int color) {
 }
 
 void QuestLists::onGivenUp(const SCMD30005& reply) {
-    dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE,
-                             {reply.a_code == kGivenUp ? "放弃任务成功！" : "该任务不可以放弃！"});
+    raiseSystemMessage(reply.a_code == kGivenUp ? "放弃任务成功！" : "该任务不可以放弃！");
 }
 
 } // namespace korivan

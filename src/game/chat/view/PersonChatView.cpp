@@ -24,6 +24,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/controls/UIScrollBar.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -292,7 +293,7 @@ bool PersonChatView::send(const std::string& typed, const std::optional<std::str
         return false;
     }
     if (content.size() > kMostBytes) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"消息太长，无法发送！"});
+        raiseSystemMessage("消息太长，无法发送！");
         return false;
     }
     user_->data.push_back({.time = DateUtil::getNowDateString(),

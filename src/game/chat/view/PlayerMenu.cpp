@@ -12,6 +12,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ bool canBeMaster() {
 
 void askToBePrentice(Target player) {
     if (canBeMaster()) {
-        bus().dispatchEvent(EventName::SYSTEM_MESSAGE, {"您等级太高，不能拜人为师！"});
+        raiseSystemMessage("您等级太高，不能拜人为师！");
     } else {
         bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, player.id);
     }
@@ -42,7 +43,7 @@ void offerToBeMaster(Target player) {
     if (canBeMaster()) {
         bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, player.id);
     } else {
-        bus().dispatchEvent(EventName::SYSTEM_MESSAGE, {"您等级不够，不能为人师，快去练级哦(*^__^*) "});
+        raiseSystemMessage("您等级不够，不能为人师，快去练级哦(*^__^*) ");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/mentoring/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 namespace korivan {
 namespace {
@@ -36,7 +37,7 @@ GetPrenticeView::GetPrenticeView() : MentoringHintView("TaskGuider4", kHelp, "�
 
 void GetPrenticeView::onButton() {
     if (RoleManager::getInstance().roleBaseInfo->lev() < kRegistrationLevel) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"等级小于55级，不能收徒登记！"});
+        raiseSystemMessage("等级小于55级，不能收徒登记！");
     } else {
         dispatcher.dispatchEvent(EventName::MENTORING_REGISTER_TOP);
     }

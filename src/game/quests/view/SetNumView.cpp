@@ -3,6 +3,7 @@
 #include "base/number.hpp"
 #include "game/dialog/BagFilterGoodsVo.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
@@ -68,10 +69,10 @@ void SetNumView::setCount(int count) {
 
 void SetNumView::confirm() {
     if (count() > maxNum_) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"选择数量大于您拥有的数量！"});
+        raiseSystemMessage("选择数量大于您拥有的数量！");
         setCount(maxNum_);
     } else if (count() == 0) {
-        dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {"请选择物品数量！"});
+        raiseSystemMessage("请选择物品数量！");
         setCount(1);
     } else {
         stack_->goodsNum = count();
