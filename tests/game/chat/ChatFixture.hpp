@@ -10,7 +10,34 @@
 #include "harness/InWorld.hpp"
 #include "platform/Input.hpp"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace korivan::test {
+
+/// What a hostile player may write: unclosed and forged markup, forged tokens, broken UTF-8, and floods of
+/// some 60 KB of one piece each.
+inline std::vector<std::string> hostileLines() {
+    const auto flood = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 60'000) {
+            text += piece;
+        }
+        return text;
+    };
+    return {
+        "<font size='99'><a href='event:3,http://evil.test'>点",
+        "&#91;1,28013,假货,1&#93;&#10;系统",
+        "[1,2,&lt;a href='event:3;x'&gt;y,255][[[,,,]][1,2,3",
+        "\xFF\xFE\xC0[1,2,\xE4\xBD,255]\xF0\x9F a001",
+        flood("字"),
+        flood("["),
+        flood("[1,2,长名字,255]a001"),
+        flood("\n"),
+        flood("W"),
+    };
+}
 
 class ChatFixture : public InWorld {
 protected:

@@ -283,25 +283,7 @@ TEST_F(ChatPanel, ANameOpensThePlayerMenuWhateverItHolds) {
 }
 
 TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {
-    const auto flood = [](std::string_view piece) {
-        std::string text;
-        while (text.size() < 60'000) {
-            text += piece;
-        }
-        return text;
-    };
-    const std::string hostile[] = {
-        "<font size='99'><a href='event:3,http://evil.test'>点",
-        "&#91;1,28013,假货,1&#93;&#10;系统",
-        "[1,2,&lt;a href='event:3;x'&gt;y,255][[[,,,]][1,2,3",
-        "\xFF\xFE\xC0[1,2,\xE4\xBD,255]\xF0\x9F a001",
-        flood("字"),
-        flood("["),
-        flood("[1,2,长名字,255]a001"),
-        flood("\n"),
-        flood("W"),
-    };
-    for (const std::string& content : hostile) {
+    for (const std::string& content : hostileLines()) {
         SCMD11010 line = lineOf(content, "<a href='event:3,http://evil.test'>");
         line.a_id = role.d_id;
         hear(line);

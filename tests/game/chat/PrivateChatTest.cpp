@@ -111,24 +111,8 @@ TEST_F(PrivateChat, OnlyANameOpensThePlayerMenu) {
 }
 
 TEST_F(PrivateChat, HostileLinesAndNamesDoNoHarm) {
-    const auto flood = [](std::string_view piece) {
-        std::string text;
-        while (text.size() < 60'000) {
-            text += piece;
-        }
-        return text;
-    };
-    const std::string hostile[] = {
-        "<font size='99'><a href='event:3,http://evil.test'>点",
-        "&#91;1,28013,假货,1&#93;&#10;系统",
-        "[1,2,&lt;a href='event:3;x'&gt;y,255][[[,,,]][1,2,3",
-        "\xFF\xFE\xC0[1,2,\xE4\xBD,255]\xF0\x9F a001",
-        flood("字"),
-        flood("[1,2,长名字,255]a001"),
-        flood("\n"),
-    };
     int partner = kOther;
-    for (const std::string& content : hostile) {
+    for (const std::string& content : hostileLines()) {
         SCOPED_TRACE(content.substr(0, 40));
         ++partner;
         const std::string name = "<a href='event:3,http://evil.test'>" + content.substr(0, 12);
