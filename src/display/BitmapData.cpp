@@ -91,9 +91,7 @@ std::uint32_t BitmapData::getPixel32(int x, int y) const {
     if (!rect().contains(x, y)) {
         return 0;
     }
-    const Surface& surface = picture_->pixels();
-    const std::uint32_t pixel = surface.pixels()[y * width() + x];
-    return surface.kind() == Surface::Kind::Opaque ? pixel | kAlphaBits : unpremultiplied(pixel);
+    return picture_->colorAt(x, y);
 }
 
 bool BitmapData::hitTest(Point origin, int alphaThreshold, Point point) const {
@@ -204,7 +202,8 @@ void BitmapData::drawSharpCopy(DisplayObject& source, const Matrix& matrix) {
     const Surface sharp(box.width(), box.height());
     Painter painter(sharp, scale, matrix.then(stretch));
     Renderer::paintBranch(source, painter);
-    picture_->setSource([sharp](int /*width*/, int /*height*/) { return sharp; });
+    // On a stretched stage the pixels at the bitmap's own size would serve only to find what a tap hits.
+    picture_->keepSharpOnly(sharp);
 }
 
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix) {

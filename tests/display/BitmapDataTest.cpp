@@ -69,6 +69,47 @@ TEST_F(BitmapPixels, AnObjectIsDrawnWithoutItsOwnPlacement) {
     EXPECT_EQ(data->getPixel32(4, 3), 0U);
 }
 
+constexpr std::uint32_t kRingColor = 0x00FF00;
+
+/// A figure with a hole, and a frame drawn from it as a figure's frames are.
+Ref<BitmapData> drawnRing() {
+    const auto ring = make<Shape>();
+    ring->graphics().beginFill(kRingColor).drawCircle(20, 20, 18).drawCircle(20, 20, 8).endFill();
+    const auto frame = make<BitmapData>(40, 40, true, 0);
+    frame->draw(*ring);
+    return frame;
+}
+
+TEST_F(BitmapPixels, AFrameDrawnOnAStretchedStageReadsAndTakesHitsAsOneDrawnAtItsOwnSize) {
+    const auto ownSize = drawnRing();
+    root().setWindowSize(1920, 1080);
+    const auto sharp = drawnRing();
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const auto alpha = [&](const BitmapData& frame) {
+                return static_cast<int>(frame.getPixel32(x, y) >> 24);
+            };
+            ASSERT_NEAR(alpha(*sharp), alpha(*ownSize), 32) << x << ", " << y;
+            if (alpha(*sharp) > 0) {
+                ASSERT_EQ(sharp->getPixel(x, y), kRingColor);
+            }
+        }
+    }
+    const std::array points{Point(20, 20), Point(20, 6), Point(3, 3), Point(20, 1.5), Point(45, 20)};
+    for (const Point point : points) {
+        EXPECT_EQ(sharp->hitTest({5, 0}, 0x80, point + Point(5, 0)), ownSize->hitTest({0, 0}, 0x80, point))
+            << point.x << ", " << point.y;
+    }
+    EXPECT_FALSE(sharp->hitTest({0, 0}, 1, {20, 20})) << "the hole";
+    EXPECT_TRUE(sharp->hitTest({0, 0}, 1, {20, 6}));
+
+    // Shown on a stage that is no longer stretched, it is made again at its own size.
+    root().setWindowSize(800, 480);
+    root().add<Bitmap>(sharp);
+    EXPECT_EQ(pixel(20, 6), kGreen);
+    EXPECT_EQ(pixel(20, 20), kBlack);
+}
+
 TEST_F(BitmapPixels, PictureFilesAreRead) {
     const auto png = BitmapData::decode(make<BitmapData>(3, 2, true, 0x80FF0000)->encodePng());
     EXPECT_EQ(png->rect(), Rect(0, 0, 3, 2));

@@ -186,9 +186,55 @@ std::shared_ptr<Picture> Picture::copy() {
 
 void Picture::setSource(Source source) {
     source_ = std::move(source);
+    sharp_ = {};
     hasOneSize_ = false;
     renditions_.clear();
     copies_.clear();
+}
+
+void Picture::keepSharpOnly(const Surface& sharp) {
+    setSource([sharp](int /*width*/, int /*height*/) { return sharp; });
+    sharp_ = sharp;
+    pixels_ = {};
+}
+
+std::uint32_t Picture::colorAt(int x, int y) {
+    if (pixels_ || !sharp_) {
+        const Surface& surface = pixels();
+        const std::uint32_t pixel = surface.pixels()[std::ptrdiff_t{y} * surface.width() + x];
+        return surface.kind() == Surface::Kind::Opaque ? pixel | 0xFF000000 : unpremultiplied(pixel);
+    }
+    // The mean of the sharp pixels under this one, each by how much of it lies there, much as drawing at the
+    // picture's own size gives.
+    const Rect area(
+        x * static_cast<double>(sharp_.width()) / width_, y * static_cast<double>(sharp_.height()) / height_,
+        static_cast<double>(sharp_.width()) / width_, static_cast<double>(sharp_.height()) / height_);
+    const PixelBox block = PixelBox::covering(area).within(sharp_.box());
+    const auto overlap = [](double start, double length, int pixel) {
+        return std::max(0.0,
+                        std::min(start + length, pixel + 1.0) - std::max(start, static_cast<double>(pixel)));
+    };
+    std::array<double, 4> sums{};
+    double weights = 0;
+    const std::span<const std::uint32_t> pixels = sharp_.pixels();
+    for (int row = block.top; row < block.bottom; ++row) {
+        for (int column = block.left; column < block.right; ++column) {
+            const double weight = overlap(area.x, area.width, column) * overlap(area.y, area.height, row);
+            const std::uint32_t pixel = pixels[std::ptrdiff_t{row} * sharp_.width() + column];
+            for (std::size_t channel = 0; channel < sums.size(); ++channel) {
+                sums[channel] += weight * ((pixel >> (8 * channel)) & 0xFF);
+            }
+            weights += weight;
+        }
+    }
+    if (weights <= 0) {
+        return 0;
+    }
+    std::uint32_t mean = 0;
+    for (std::size_t channel = 0; channel < sums.size(); ++channel) {
+        mean |= static_cast<std::uint32_t>(std::lround(sums[channel] / weights)) << (8 * channel);
+    }
+    return sharp_.kind() == Surface::Kind::Opaque ? mean | 0xFF000000 : unpremultiplied(mean);
 }
 
 void Picture::dropCopies(int leastWidth) {

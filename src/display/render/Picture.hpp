@@ -45,6 +45,11 @@ public:
     std::shared_ptr<Picture> copy();
     /// Gives pixels that are already there a sharper source for larger scales.
     void setSource(Source source);
+    /// Keeps only these pixels, drawn finer than the picture's own size, as its source. Those at its own size
+    /// are made from them when something asks for them, and single pixels are read from them.
+    void keepSharpOnly(const Surface& sharp);
+    /// One pixel as 0xAARRGGBB, not premultiplied; from the sharp pixels if they are all that is kept.
+    std::uint32_t colorAt(int x, int y);
 
     /// Forgets those scaled copies that are at least so wide.
     void dropCopies(int leastWidth);
@@ -68,6 +73,7 @@ private:
     int height_;
     Source source_;
     Surface pixels_;
+    Surface sharp_;
     std::list<Surface> renditions_;
     std::list<RasterCache> copies_; ///< The latest used first.
     bool hasOneSize_ = false;
