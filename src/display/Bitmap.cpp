@@ -61,13 +61,10 @@ void Bitmap::paintContent(Painter& painter) {
     }
     Picture& picture = *data_->picture_;
     if (grid_) {
-        if (!slices_) {
-            slices_ = std::make_unique<RasterCache>();
-        }
         const Ref<DisplayObjectContainer> holder = parent();
         const Point resized(scaleX() * (holder ? holder->scaleX() : 1),
                             scaleY() * (holder ? holder->scaleY() : 1));
-        picture.paintSliced(painter, *grid_, resized, *slices_);
+        picture.paintSliced(painter, *grid_, resized, slices_);
         return;
     }
     const Matrix linear = painter.matrix().linear();

@@ -6,7 +6,7 @@
 
 namespace korivan {
 
-class RasterCache;
+struct SlicedCut;
 
 class Bitmap : public DisplayObject {
 public:
@@ -33,7 +33,7 @@ private:
 
     Ref<BitmapData> data_;
     std::optional<Rect> grid_;
-    std::unique_ptr<RasterCache> slices_;
+    std::shared_ptr<SlicedCut> slices_;
     std::optional<Matrix> lastPainted_;
 };
 

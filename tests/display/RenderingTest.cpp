@@ -226,6 +226,58 @@ TEST_F(Rendering, ANineSliceKeepsItsCorners) {
                 testing::ElementsAre(kRed, kBlue, kBlue, kRed, kRed, kBlack));
 }
 
+TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
+    Surface pixels(12, 12, Surface::Kind::Opaque);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool isMiddle = x >= 4 && x < 8 && y >= 4 && y < 8;
+            pixels.pixels()[static_cast<std::size_t>((y * 12) + x)] = kOpaque | (isMiddle ? kBlue : kRed);
+        }
+    }
+    pixels.markDirty();
+    const auto picture = Picture::holding(pixels);
+    const auto skin = make<BitmapData>(picture);
+    const auto row = [&](int y, double width) {
+        const auto holder = root().add<Sprite>();
+        holder->add<Bitmap>(skin->clone())->setScale9Grid(Rect(4, 4, 4, 4));
+        holder->setWidth(width);
+        holder->setHeight(40);
+        holder->setY(y);
+        return holder;
+    };
+    // Across the middle of a row: a corner of 4 pixels on either side.
+    const auto isRow = [&](int left, int y, int width) {
+        const int middle = y + 20;
+        const int right = left + width;
+        return std::array{pixel(left + 3, middle), pixel(left + 4, middle), pixel(right - 5, middle),
+                          pixel(right - 4, middle),
+                          pixel(right, middle)} == std::array{kRed, kBlue, kBlue, kRed, kBlack};
+    };
+    const auto first = row(0, 200);
+    const auto second = row(50, 200);
+    const auto third = row(100, 100);
+    EXPECT_TRUE(isRow(0, 0, 200));
+    EXPECT_TRUE(isRow(0, 50, 200));
+    EXPECT_TRUE(isRow(0, 100, 100));
+    EXPECT_EQ(picture->cutsInUse(), 2);
+
+    third->setWidth(200);
+    EXPECT_TRUE(isRow(0, 100, 200));
+    EXPECT_EQ(picture->cutsInUse(), 1);
+
+    root().removeChild(first);
+    second->setX(30);
+    third->setX(60);
+    EXPECT_TRUE(isRow(30, 50, 200));
+    EXPECT_TRUE(isRow(60, 100, 200));
+    EXPECT_EQ(picture->cutsInUse(), 1);
+
+    // Written pixels are a picture of their own.
+    third->getChildAt(0).as<Bitmap>()->bitmapData()->fillRect({0, 0, 12, 12}, kOpaque | kGreen);
+    EXPECT_EQ(pixel(70, 120), kGreen);
+    EXPECT_TRUE(isRow(30, 50, 200));
+}
+
 TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {
     root().setWindowSize(3200, 1920);
     const auto picture = BitmapData::decode(asBytes(

@@ -88,6 +88,9 @@ void paintSlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, co
         from.width(), from.height(), cairo_image_surface_get_stride(surface.handle()));
     const Rect area(to.left, to.top, to.width(), to.height());
     setStretchedSource(cairo, slice, Point(from.width(), from.height()), area);
+    // The slices do not overlap and the surface starts out clear, so copying is the same as drawing over, and
+    // quicker.
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
     cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
     cairo_fill(cairo);
     cairo_surface_destroy(slice);
@@ -190,6 +193,7 @@ void Picture::setSource(Source source) {
     hasOneSize_ = false;
     renditions_.clear();
     copies_.clear();
+    cuts_.clear();
 }
 
 void Picture::keepSharpOnly(const Surface& sharp) {
@@ -344,9 +348,34 @@ void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from
         isUpright ? from.kind() : Surface::Kind::Transparent);
 }
 
-void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache) {
-    const Point stretch(painter.matrix().stretchX(), painter.matrix().stretchY());
+std::size_t Picture::cutsInUse() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(cuts_, [](const auto& link) { return !link.expired(); }));
+}
+
+std::shared_ptr<SlicedCut> Picture::sharedCut(const Rect& grid, Point resized, const Matrix& linear,
+                                              Point deviceScale) {
+    std::erase_if(cuts_, [](const std::weak_ptr<SlicedCut>& link) { return link.expired(); });
+    for (const std::weak_ptr<SlicedCut>& link : cuts_) {
+        std::shared_ptr<SlicedCut> cut = link.lock();
+        if (cut->isFor(grid, resized, linear, deviceScale)) {
+            return cut;
+        }
+    }
+    auto cut = std::make_shared<SlicedCut>(grid, resized, linear, deviceScale, RasterCache());
+    cuts_.push_back(cut);
+    return cut;
+}
+
+void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized,
+                          std::shared_ptr<SlicedCut>& cut) {
+    const Matrix linear = painter.matrix().linear();
     const Point device = painter.deviceScale();
+    if (!cut || !cut->isFor(grid, resized, linear, device)) {
+        cut = sharedCut(grid, resized, linear, device);
+    }
+    RasterCache& cache = cut->cache;
+    const Point stretch(painter.matrix().stretchX(), painter.matrix().stretchY());
     const double zoom =
         std::min(stretch.x / std::abs(resized.x * device.x), stretch.y / std::abs(resized.y * device.y));
     const Point scale = device * (std::isfinite(zoom) ? zoom : 1);

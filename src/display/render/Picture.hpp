@@ -6,8 +6,24 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 namespace korivan {
+
+/// A picture cut as a nine-slice to one size, shared by every bitmap that shows it so: a list of rows with
+/// one skin keeps one cut.
+struct SlicedCut {
+    bool isFor(const Rect& grid, Point resized, const Matrix& linear, Point deviceScale) const {
+        return this->grid == grid && this->resized == resized && this->linear == linear &&
+               this->deviceScale == deviceScale;
+    }
+
+    Rect grid;
+    Point resized;
+    Matrix linear;
+    Point deviceScale;
+    RasterCache cache;
+};
 
 class Picture : public std::enable_shared_from_this<Picture> {
 public:
@@ -51,14 +67,18 @@ public:
     /// One pixel as 0xAARRGGBB, not premultiplied; from the sharp pixels if they are all that is kept.
     std::uint32_t colorAt(int x, int y);
 
+    /// How many nine-slice cuts of it are shown.
+    std::size_t cutsInUse() const;
+
     /// Forgets those scaled copies that are at least so wide.
     void dropCopies(int leastWidth);
 
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
-    /// Paints it as a nine-slice round `grid`, keeping the result in `cache`. The corners take no part in
-    /// the scale `resized`, and of the remaining scale only in what both axes share.
-    void paintSliced(Painter& painter, const Rect& grid, Point resized, RasterCache& cache);
+    /// Paints it as a nine-slice round `grid`. The corners take no part in the scale `resized`, and of the
+    /// remaining scale only in what both axes share. The result is kept in `cut`, which is replaced by the
+    /// one that suits when it was made for another grid or size: the same one for everyone who asks alike.
+    void paintSliced(Painter& painter, const Rect& grid, Point resized, std::shared_ptr<SlicedCut>& cut);
 
 private:
     /// The pixels best suited to be stretched by that much. A source is rasterised at just the first sizes at
@@ -68,6 +88,8 @@ private:
     Surface rasterise(int width, int height) const;
     RasterCache* copyFor(const Matrix& matrix, bool create);
     void paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const;
+    std::shared_ptr<SlicedCut> sharedCut(const Rect& grid, Point resized, const Matrix& linear,
+                                         Point deviceScale);
 
     int width_;
     int height_;
@@ -75,7 +97,8 @@ private:
     Surface pixels_;
     Surface sharp_;
     std::list<Surface> renditions_;
-    std::list<RasterCache> copies_; ///< The latest used first.
+    std::list<RasterCache> copies_;              ///< The latest used first.
+    std::vector<std::weak_ptr<SlicedCut>> cuts_; ///< Those that someone still shows.
     bool hasOneSize_ = false;
     bool isBlank_ = false;
     bool takesAlpha_ = true;
