@@ -18,6 +18,9 @@ constexpr std::size_t kExactRenditions = 2;
 constexpr double kMostSquash = 1.5;
 constexpr double kMaxRenditionPixels = 12'000'000;
 constexpr double kMaxRenditionSide = 16384;
+/// Cairo shrinks by more than this through a filter that weighs many pixels for each one, and by less through
+/// a bilinear one.
+constexpr double kLeastShrink = 0.75;
 
 int stretchedSize(double size, double stretch) {
     return std::max(1, PixelBox::covering({0, 0, size * stretch, 0}).right);
@@ -37,9 +40,10 @@ void setStretchedSource(cairo_t* cairo, cairo_surface_t* surface, Point size, co
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
 }
 
-/// Fills the context's whole surface when `fillsAll`, and otherwise only `to`.
-void paintStretched(cairo_t* cairo, const Surface& surface, const Rect& to, bool fillsAll) {
-    setStretchedSource(cairo, surface.handle(), Point(surface.width(), surface.height()), to);
+/// Fills the context's whole surface when `fillsAll`, and otherwise only `to`. The surface stands for `size`
+/// of its pixels, which an odd row or column halved can leave fractional.
+void paintStretched(cairo_t* cairo, const Surface& surface, Point size, const Rect& to, bool fillsAll) {
+    setStretchedSource(cairo, surface.handle(), size, to);
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
     if (fillsAll) {
         cairo_paint(cairo);
@@ -47,6 +51,39 @@ void paintStretched(cairo_t* cairo, const Surface& surface, const Rect& to, bool
         cairo_rectangle(cairo, to.x, to.y, to.width, to.height);
         cairo_fill(cairo);
     }
+}
+
+/// Half as wide, or as high, or both: each pixel the mean of those that it covers, an odd last one on its
+/// own.
+Surface halved(const Surface& surface, bool acrossX, bool acrossY) {
+    const int stepX = acrossX ? 2 : 1;
+    const int stepY = acrossY ? 2 : 1;
+    const int width = surface.width();
+    const int height = surface.height();
+    Surface result((width + stepX - 1) / stepX, (height + stepY - 1) / stepY, surface.kind());
+    const std::uint32_t* const from = surface.pixels().data();
+    std::uint32_t* to = result.pixels().data();
+    for (int y = 0; y < height; y += stepY) {
+        const std::uint32_t* const upper = from + std::ptrdiff_t{y} * width;
+        const std::uint32_t* const lower = from + std::ptrdiff_t{std::min(y + stepY - 1, height - 1)} * width;
+        for (int x = 0; x < width; x += stepX) {
+            const int next = std::min(x + stepX - 1, width - 1);
+            const std::array<std::uint32_t, 4> four{upper[x], upper[next], lower[x], lower[next]};
+            // Two channels at a time, each in 10 bits of its own.
+            std::uint64_t evens = 0;
+            std::uint64_t odds = 0;
+            for (const std::uint32_t pixel : four) {
+                evens += pixel & 0x00FF00FFU;
+                odds += (pixel >> 8) & 0x00FF00FFU;
+            }
+            const auto mean = [](std::uint64_t sums) {
+                return static_cast<std::uint32_t>(((sums + 0x00020002U) >> 2) & 0x00FF00FFU);
+            };
+            *to++ = mean(evens) | mean(odds) << 8;
+        }
+    }
+    result.markDirty();
+    return result;
 }
 
 Surface opaqueIfPossible(const Surface& surface) {
@@ -255,7 +292,8 @@ Surface Picture::rasterise(int width, int height) const {
     }
     if (drawn.width() != width || drawn.height() != height) {
         Surface fitted(width, height, drawn.kind());
-        paintStretched(fitted.context().get(), drawn, wholeOf(fitted), true);
+        paintStretched(fitted.context().get(), drawn, Point(drawn.width(), drawn.height()), wholeOf(fitted),
+                       true);
         drawn = fitted;
     }
     return opaqueIfPossible(drawn);
@@ -342,10 +380,29 @@ void Picture::paint(Painter& painter, bool keepCopy) {
 
 void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const {
     const Rect area(0, 0, width_, height_);
-    // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
-    copy.paint(
-        painter, area, [&](cairo_t* cairo) { paintStretched(cairo, from, area, isUpright); },
-        isUpright ? from.kind() : Surface::Kind::Transparent);
+    const Point shown(painter.matrix().stretchX() * width_, painter.matrix().stretchY() * height_);
+    // Shrinking a large picture through Cairo's weighing filter takes longer than a frame, so it is halved
+    // first by plain means until the bilinear filter can take the rest. The tiles of one copy share the
+    // halved pixels.
+    Surface source;
+    Point size(from.width(), from.height());
+    const auto draw = [&](cairo_t* cairo) {
+        if (!source) {
+            source = from;
+            while (true) {
+                const bool acrossX = shown.x < kLeastShrink * size.x && source.width() > 1;
+                const bool acrossY = shown.y < kLeastShrink * size.y && source.height() > 1;
+                if (!acrossX && !acrossY) {
+                    break;
+                }
+                source = halved(source, acrossX, acrossY);
+                size = Point(acrossX ? size.x / 2 : size.x, acrossY ? size.y / 2 : size.y);
+            }
+        }
+        // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
+        paintStretched(cairo, source, size, area, isUpright);
+    };
+    copy.paint(painter, area, draw, isUpright ? from.kind() : Surface::Kind::Transparent);
 }
 
 std::size_t Picture::cutsInUse() const {
