@@ -149,6 +149,9 @@ protected:
     virtual void outlineContent(Painter& painter) const;
     /// The object has left the stage: pixels that were kept only for speed may go.
     virtual void releaseRasters();
+    /// The content has just been painted into a filtered layer that holds the whole object and keeps it until
+    /// the object changes: what the content kept of its own for speed would only be painted again then.
+    virtual void paintedIntoLayer() {}
 
     /// To be called whenever what the hooks above give has changed.
     void invalidate();

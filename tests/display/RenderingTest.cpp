@@ -15,11 +15,16 @@ class CountedDrawing : public DisplayObject {
 public:
     explicit CountedDrawing(const Rect& area) : area_(area) {}
     int rasterised = 0;
+    int released = 0;
 
 protected:
     Rect contentBounds() const override { return area_; }
     void paintContent(Painter& painter) override {
         cache_.paint(painter, area_, [this](cairo_t* /*cairo*/) { ++rasterised; });
+    }
+    void paintedIntoLayer() override {
+        ++released;
+        cache_.clear();
     }
 
 private:
@@ -212,6 +217,26 @@ TEST_F(Rendering, DrawingIntoABitmapLetsGoOfThePicturesThatItDecoded) {
     EXPECT_EQ(pixel(60, 12), kRed);
     frame->draw(*figure);
     EXPECT_EQ(decoded, 3);
+}
+
+TEST_F(Rendering, AFilteredObjectHeldWholeByItsLayerKeepsNoPixelsOfItsOwn) {
+    root().setWindowSize(1920, 1080);
+    const auto label = root().add<CountedDrawing>(Rect(0, 0, 40, 10));
+    label->setFilters({GlowFilter{.blurX = 2, .blurY = 2}});
+    root().render();
+    label->move(100, 50);
+    root().render();
+    EXPECT_EQ(label->rasterised, 1);
+    EXPECT_EQ(label->released, 1);
+    label->setFilters({});
+    root().render();
+    EXPECT_EQ(label->rasterised, 2) << "painted without its layer";
+
+    // A layer too large to hold whole keeps only what is in view, and is made again as that changes.
+    const auto banner = root().add<CountedDrawing>(Rect(0, 0, 4000, 400));
+    banner->setFilters({GlowFilter{.blurX = 2, .blurY = 2}});
+    root().render();
+    EXPECT_EQ(banner->released, 0);
 }
 
 TEST_F(Rendering, ANineSliceKeepsItsCorners) {

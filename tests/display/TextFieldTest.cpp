@@ -190,6 +190,17 @@ TEST_F(TextFields, StaySharpOnAStretchedStageAndRedrawOnlyOnChange) {
     EXPECT_LT(greyPixels(*screen.picture(), 120), plain * 8);
 }
 
+TEST_F(TextFields, AnOutlinedLabelShowsItsNewWordsOnAStretchedStage) {
+    screen.stage().setWindowSize(1920, 1080);
+    field->setFilters({GlowFilter{.color = 0x000000, .blurX = 2, .blurY = 2, .strength = 10}});
+    field->setText("国");
+    const int first = greyPixels(*screen.picture(), 30);
+    field->setText("一");
+    const int second = greyPixels(*screen.picture(), 30);
+    EXPECT_GT(second, 0);
+    EXPECT_LT(second, first);
+}
+
 TEST_F(TextFields, HostileContentIsDrawnWithoutHarm) {
     field->setHtmlText("<font size='999' letterspacing='999'>" + std::string(20000, 'W') + "\xFF\x01");
     EXPECT_GT(field->textWidth(), 0);

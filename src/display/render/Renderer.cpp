@@ -189,7 +189,9 @@ void Renderer::paintLayer(DisplayObject& object, Painter& painter) {
     if (reach.area.isEmpty() || visible.empty()) {
         return;
     }
-    if (box.area() > kMaxWholeLayerPixels || std::max(box.width(), box.height()) > kMaxWholeLayerSide) {
+    const bool isWhole =
+        box.area() <= kMaxWholeLayerPixels && std::max(box.width(), box.height()) <= kMaxWholeLayerSide;
+    if (!isWhole) {
         box = visible.grown(marginX, marginY);
     }
 
@@ -212,6 +214,9 @@ void Renderer::paintLayer(DisplayObject& object, Painter& painter) {
         }
         for (const BitmapFilter& filter : effects.filters) {
             applyFilter(layer.surface, filter, scale);
+        }
+        if (isWhole && effects.isFiltered()) {
+            object.paintedIntoLayer();
         }
     } else if (!layer.trimmed && box.area() <= kMaxTrimmedPixels) {
         layer.trimmed = trim(layer.surface).moved(box.left, box.top);

@@ -389,6 +389,11 @@ void TextField::paintContent(Painter& painter) {
     }
 }
 
+void TextField::paintedIntoLayer() {
+    // An outlined label keeps its words inside its layer.
+    raster_->clear();
+}
+
 void TextField::paintBorder(Painter& painter) const {
     const Rect box = contentBounds();
     for (const Rect& edge : {Rect(0, 0, box.width, 1), Rect(0, box.height - 1, box.width, 1),

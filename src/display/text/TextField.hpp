@@ -147,6 +147,7 @@ protected:
     Rect contentPaintBounds() const override;
     bool contentContains(Point point) const override { return contentBounds().contains(point); }
     void paintContent(Painter& painter) override;
+    void paintedIntoLayer() override;
 
 private:
     friend class TextEditor;
