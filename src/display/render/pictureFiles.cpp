@@ -3,6 +3,7 @@
 #include "base/number.hpp"
 #include "display/BitmapData.hpp"
 #include "display/render/Picture.hpp"
+#include "display/render/VectorPicture.hpp"
 #include "formats/Xml.hpp"
 
 #include <SDL_image.h>
@@ -79,8 +80,7 @@ std::vector<double> leadingNumbers(std::string_view text) {
     }
 }
 
-Point svgSize(ByteView file) {
-    const Xml root = Xml::parse(file);
+Point svgSize(const Xml& root) {
     if (root.name() != "svg") {
         throw FormatError("not a PNG, JPEG or SVG file");
     }
@@ -145,16 +145,32 @@ std::shared_ptr<Picture> decodeRaster(ByteView file, Point size, SDL_Surface* (*
     return Picture::holding(toSurface(load(streamOver(file).get())));
 }
 
+/// The size at which a picture of `size` fits round `width` x `height`: the axis that is stretched more sets
+/// the scale, so the proportions stay.
+std::pair<int, int> fittedSize(Point size, int width, int height) {
+    const double scale = std::max(width / size.x, height / size.y);
+    const Point fitted = size * scale;
+    return {std::max(1, number::round(fitted.x)), std::max(1, number::round(fitted.y))};
+}
+
 std::shared_ptr<Picture> decodeVector(ByteView file) {
-    const Point size = svgSize(file);
+    const Xml root = Xml::parse(file);
+    const Point size = svgSize(root);
     checkSize(size);
-    const auto rasterise = [svg = Bytes(file.begin(), file.end()), size](int width, int height) {
-        // The loader keeps the proportions, so the axis that is stretched more sets the resolution.
-        const double scale = std::max(width / size.x, height / size.y);
-        const Point fitted = size * scale;
-        return toSurface(
-            IMG_LoadSizedSVG_RW(streamOver(svg).get(), number::round(fitted.x), number::round(fitted.y)));
-    };
+    Picture::Source rasterise;
+    try {
+        rasterise = [drawing = std::make_shared<const VectorPicture>(VectorPicture::read(root)),
+                     size](int width, int height) {
+            const auto [fittedWidth, fittedHeight] = fittedSize(size, width, height);
+            return drawing->draw(fittedWidth, fittedHeight);
+        };
+    } catch (const VectorPicture::Unsupported&) {
+        // Drawn with what the art packer never writes: the general reader shows it, if more slowly.
+        rasterise = [svg = Bytes(file.begin(), file.end()), size](int width, int height) {
+            const auto [fittedWidth, fittedHeight] = fittedSize(size, width, height);
+            return rasteriseSvgByGeneralReader(svg, fittedWidth, fittedHeight);
+        };
+    }
     return std::make_shared<Picture>(number::toInt(size.x), number::toInt(size.y), rasterise);
 }
 
@@ -163,6 +179,10 @@ std::shared_ptr<Picture> decodeVector(ByteView file) {
 bool isPictureSizeAllowed(double width, double height) {
     return width <= BitmapData::kMaxSide && height <= BitmapData::kMaxSide &&
            width * height <= BitmapData::kMaxPixels;
+}
+
+Surface rasteriseSvgByGeneralReader(ByteView file, int width, int height) {
+    return toSurface(IMG_LoadSizedSVG_RW(streamOver(file).get(), width, height));
 }
 
 std::shared_ptr<Picture> decodePictureFile(ByteView file) {

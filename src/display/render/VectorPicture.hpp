@@ -1,0 +1,114 @@
+/// A vector picture read once into drawing steps, then drawn with Cairo at any size. It reads the shapes,
+/// paints, gradients and transforms that the art packer writes; a file that uses anything else is refused
+/// with `VectorPicture::Unsupported`, and left to a general reader.
+#pragma once
+
+#include "base/bytes.hpp"
+#include "base/geometry.hpp"
+#include "display/Matrix.hpp"
+#include "display/render/Surface.hpp"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace korivan {
+
+class Xml;
+
+class VectorPicture {
+public:
+    /// The file draws with something this reader does not know; another reader may still show it.
+    class Unsupported : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Throws `Unsupported`, or `FormatError` for a file that no reader should spend more on.
+    static VectorPicture read(ByteView file);
+    static VectorPicture read(const Xml& root);
+
+    /// In the file's own units.
+    double width() const { return width_; }
+    double height() const { return height_; }
+
+    /// Draws the picture's box, its size rounded up to whole units, over a surface of exactly that many
+    /// pixels. Whoever asks keeps the proportions.
+    Surface draw(int width, int height) const;
+
+private:
+    enum class Verb : std::uint8_t { Move, Line, Curve, Close };
+
+    struct Stop {
+        float offset = 0;
+        std::uint32_t rgb = 0;
+        float alpha = 1;
+    };
+
+    struct Gradient {
+        bool isRadial = false;
+        bool isInUserSpace = false;
+        /// x1 y1 x2 y2 for a linear gradient, cx cy r for a radial one.
+        double place[4] = {};
+        Matrix transform;
+        std::vector<Stop> stops;
+    };
+
+    struct Paint {
+        enum class Kind : std::uint8_t { None, Colour, Gradient };
+        Kind kind = Kind::None;
+        std::uint32_t rgb = 0;
+        float alpha = 1;
+        int gradient = -1;
+    };
+
+    struct Shape {
+        Matrix transform;
+        Rect bounds;
+        std::uint32_t firstVerb = 0;
+        std::uint32_t verbCount = 0;
+        std::uint32_t firstPoint = 0;
+        std::uint32_t firstDash = 0;
+        std::uint32_t dashCount = 0;
+        Paint fill;
+        Paint stroke;
+        float strokeWidth = 1;
+        float miterLimit = 4;
+        std::uint8_t join = 0;
+        std::uint8_t cap = 0;
+        bool isEvenOdd = false;
+    };
+
+    /// Opacity below 1 gathers what follows, up to the matching end, and lays it down at that opacity.
+    struct Step {
+        enum class Kind : std::uint8_t { Shape, BeginGroup, EndGroup };
+        Kind kind = Kind::Shape;
+        float opacity = 1;
+        std::uint32_t shape = 0;
+    };
+
+    struct PointF {
+        float x = 0;
+        float y = 0;
+    };
+
+    class Reader;
+    friend class Reader;
+
+    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape) const;
+    void setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape) const;
+
+    double width_ = 0;
+    double height_ = 0;
+    /// From the file's units to the drawing's, for a picture with a view box.
+    Matrix view_;
+    std::vector<Step> steps_;
+    std::vector<Shape> shapes_;
+    std::vector<Verb> verbs_;
+    std::vector<PointF> points_;
+    std::vector<double> dashes_;
+    std::vector<Gradient> gradients_;
+};
+
+} // namespace korivan
