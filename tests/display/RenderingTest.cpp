@@ -304,26 +304,30 @@ TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
 }
 
 TEST_F(Rendering, APictureShrunkFarShowsTheMeanOfItsPixelsInTheirPlaces) {
-    // Fine stripes on the left, red on the right, with an odd width and height.
-    const auto picture = make<BitmapData>(801, 401, false, kRed);
-    for (int x = 0; x < 400; x += 2) {
-        picture->fillRect({static_cast<double>(x), 0, 1, 401}, kOpaque | kWhite);
-        picture->fillRect({static_cast<double>(x) + 1, 0, 1, 401}, kOpaque | kBlack);
-    }
-    const auto shown = root().add<Bitmap>(picture);
-    shown->setWidth(100);
-    shown->setHeight(50);
     const auto channels = [](std::uint32_t color) {
         return std::array{color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF};
     };
-    for (const int x : {0, 20, 48}) {
-        for (const std::uint32_t channel : channels(pixel(x, 25))) {
-            EXPECT_NEAR(channel, 0x80, 2) << x;
+    for (const auto& [width, height] : {std::pair{800, 400}, std::pair{801, 401}}) {
+        // Fine stripes on the left, red on the right.
+        const auto picture = make<BitmapData>(width, height, false, kRed);
+        for (int x = 0; x < 400; x += 2) {
+            picture->fillRect({static_cast<double>(x), 0, 1, static_cast<double>(height)}, kOpaque | kWhite);
+            picture->fillRect({static_cast<double>(x) + 1, 0, 1, static_cast<double>(height)},
+                              kOpaque | kBlack);
         }
+        const auto shown = root().add<Bitmap>(picture);
+        shown->setWidth(100);
+        shown->setHeight(50);
+        for (const int x : {0, 20, 48}) {
+            for (const std::uint32_t channel : channels(pixel(x, 25))) {
+                EXPECT_NEAR(channel, 0x80, 2) << width << " " << x;
+            }
+        }
+        EXPECT_EQ(pixel(51, 25), kRed) << width;
+        EXPECT_EQ(pixel(99, 49), kRed) << width;
+        EXPECT_EQ(pixel(100, 25), kBlack) << width;
+        root().removeChild(shown);
     }
-    EXPECT_EQ(pixel(51, 25), kRed);
-    EXPECT_EQ(pixel(99, 49), kRed);
-    EXPECT_EQ(pixel(100, 25), kBlack);
 }
 
 TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {

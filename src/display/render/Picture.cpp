@@ -53,34 +53,48 @@ void paintStretched(cairo_t* cairo, const Surface& surface, Point size, const Re
     }
 }
 
+/// The mean of four pixels, two channels at a time, each in 16 bits of its own.
+std::uint32_t meanOf(std::uint32_t first, std::uint32_t second, std::uint32_t third, std::uint32_t fourth) {
+    constexpr std::uint32_t kEvens = 0x00FF00FFU;
+    const std::uint32_t evens = (first & kEvens) + (second & kEvens) + (third & kEvens) + (fourth & kEvens);
+    const std::uint32_t odds = ((first >> 8) & kEvens) + ((second >> 8) & kEvens) + ((third >> 8) & kEvens) +
+                               ((fourth >> 8) & kEvens);
+    constexpr std::uint32_t kHalf = 0x00020002U;
+    return (((evens + kHalf) >> 2) & kEvens) | ((((odds + kHalf) >> 2) & kEvens) << 8);
+}
+
+/// One row of means, of pixels side by side when `kBeside` is 1 and of pixels alone when 0.
+template <int kBeside>
+void halveRow(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* to, int count) {
+    for (int x = 0; x < count; ++x) {
+        const int left = x << kBeside;
+        to[x] = meanOf(upper[left], upper[left + kBeside], lower[left], lower[left + kBeside]);
+    }
+}
+
 /// Half as wide, or as high, or both: each pixel the mean of those that it covers, an odd last one on its
 /// own.
 Surface halved(const Surface& surface, bool acrossX, bool acrossY) {
-    const int stepX = acrossX ? 2 : 1;
-    const int stepY = acrossY ? 2 : 1;
     const int width = surface.width();
     const int height = surface.height();
-    Surface result((width + stepX - 1) / stepX, (height + stepY - 1) / stepY, surface.kind());
+    const int besideX = acrossX ? 1 : 0;
+    const int besideY = acrossY ? 1 : 0;
+    Surface result((width + besideX) >> besideX, (height + besideY) >> besideY, surface.kind());
     const std::uint32_t* const from = surface.pixels().data();
     std::uint32_t* to = result.pixels().data();
-    for (int y = 0; y < height; y += stepY) {
+    const int paired = width >> besideX;
+    for (int y = 0; y < height; y += 1 + besideY) {
         const std::uint32_t* const upper = from + std::ptrdiff_t{y} * width;
-        const std::uint32_t* const lower = from + std::ptrdiff_t{std::min(y + stepY - 1, height - 1)} * width;
-        for (int x = 0; x < width; x += stepX) {
-            const int next = std::min(x + stepX - 1, width - 1);
-            const std::array<std::uint32_t, 4> four{upper[x], upper[next], lower[x], lower[next]};
-            // Two channels at a time, each in 10 bits of its own.
-            std::uint64_t evens = 0;
-            std::uint64_t odds = 0;
-            for (const std::uint32_t pixel : four) {
-                evens += pixel & 0x00FF00FFU;
-                odds += (pixel >> 8) & 0x00FF00FFU;
-            }
-            const auto mean = [](std::uint64_t sums) {
-                return static_cast<std::uint32_t>(((sums + 0x00020002U) >> 2) & 0x00FF00FFU);
-            };
-            *to++ = mean(evens) | mean(odds) << 8;
+        const std::uint32_t* const lower = from + std::ptrdiff_t{std::min(y + besideY, height - 1)} * width;
+        if (acrossX) {
+            halveRow<1>(upper, lower, to, paired);
+        } else {
+            halveRow<0>(upper, lower, to, paired);
         }
+        if (paired < result.width()) {
+            to[paired] = meanOf(upper[width - 1], upper[width - 1], lower[width - 1], lower[width - 1]);
+        }
+        to += result.width();
     }
     result.markDirty();
     return result;
