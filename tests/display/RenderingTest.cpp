@@ -330,6 +330,32 @@ TEST_F(Rendering, APictureShrunkFarShowsTheMeanOfItsPixelsInTheirPlaces) {
     }
 }
 
+TEST_F(Rendering, ASourceAPixelOffTheSizeAskedKeepsItsPixelsSharp) {
+    // Stripes of one pixel, which any stretching would blend.
+    const auto stripes = [](int width, int height) {
+        Surface pixels(width, height, Surface::Kind::Opaque);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                pixels.pixels()[static_cast<std::size_t>((y * width) + x)] =
+                    kOpaque | (x % 2 == 0 ? kRed : kBlue);
+            }
+        }
+        pixels.markDirty();
+        return pixels;
+    };
+    for (const int off : {-1, 1}) {
+        const auto picture = Picture::deferred(
+            20, 10, [&](int width, int height) { return stripes(width + off, height - off); });
+        const auto pixels = picture->pixels().pixels();
+        ASSERT_EQ(pixels.size(), 200);
+        EXPECT_EQ(pixels[0] & kWhite, kRed) << off;
+        EXPECT_EQ(pixels[18] & kWhite, kRed) << off;
+        EXPECT_EQ(pixels[(9 * 20) + 17] & kWhite, kBlue) << off;
+        // The last column, and for a source a row short the last row, repeat what the source drew last.
+        EXPECT_EQ(pixels[(9 * 20) + 19] & kWhite, off < 0 ? kRed : kBlue) << off;
+    }
+}
+
 TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {
     root().setWindowSize(3200, 1920);
     const auto picture = BitmapData::decode(asBytes(

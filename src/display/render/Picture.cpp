@@ -100,6 +100,27 @@ Surface halved(const Surface& surface, bool acrossX, bool acrossY) {
     return result;
 }
 
+/// The pixels one to one at a size that is at most a pixel off theirs: a last row or column is cut off, or
+/// repeated.
+Surface padded(const Surface& surface, int width, int height) {
+    if (surface.width() == width && surface.height() == height) {
+        return surface;
+    }
+    Surface result(width, height, surface.kind());
+    const std::uint32_t* const from = surface.pixels().data();
+    std::uint32_t* const to = result.pixels().data();
+    const int shared = std::min(width, surface.width());
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* const row =
+            from + std::ptrdiff_t{std::min(y, surface.height() - 1)} * surface.width();
+        std::uint32_t* const target = to + std::ptrdiff_t{y} * width;
+        std::copy_n(row, shared, target);
+        std::fill(target + shared, target + width, row[shared - 1]);
+    }
+    result.markDirty();
+    return result;
+}
+
 Surface opaqueIfPossible(const Surface& surface) {
     const auto isOpaque = [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; };
     if (surface.kind() == Surface::Kind::Transparent && std::ranges::all_of(surface.pixels(), isOpaque)) {
@@ -304,7 +325,11 @@ Surface Picture::rasterise(int width, int height) const {
     if (!drawn || drawn.box().empty()) {
         return {width, height};
     }
-    if (drawn.width() != width || drawn.height() != height) {
+    if (std::abs(drawn.width() - width) <= 1 && std::abs(drawn.height() - height) <= 1) {
+        // A source that keeps its proportions misses by a rounded pixel, and stretching the whole picture by
+        // that would blur all of it.
+        drawn = padded(drawn, width, height);
+    } else {
         Surface fitted(width, height, drawn.kind());
         paintStretched(fitted.context().get(), drawn, Point(drawn.width(), drawn.height()), wholeOf(fitted),
                        true);
