@@ -4,6 +4,7 @@
 #include "platform/device/devices.hpp"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <unistd.h>
 
@@ -84,6 +85,24 @@ TEST_F(RealTcpTest, CarriesMoreThanTheSystemBuffersInOrderAndHearsThePeerLeave) 
     waitToHear(3);
     EXPECT_THAT(heard, ElementsAre("connected", "bye", "closed"));
     EXPECT_FALSE(client->connected());
+}
+
+TEST_F(RealTcpTest, TheLoopNapsBrieflyOnlyWhileRepliesMayBeOnTheirWay) {
+    const int server = establish();
+    EXPECT_TRUE(Loop::getInstance().hasBusyPoller()) << "just connected";
+    Clock::getInstance().advance(1000);
+    EXPECT_FALSE(Loop::getInstance().hasBusyPoller());
+
+    // What a server sends of itself is read at the next frame.
+    send(server, "news", 4, 0);
+    waitToHear(2);
+    EXPECT_FALSE(Loop::getInstance().hasBusyPoller());
+
+    client->write(asBytes("ask"));
+    EXPECT_TRUE(Loop::getInstance().hasBusyPoller());
+    Clock::getInstance().advance(999);
+    EXPECT_TRUE(Loop::getInstance().hasBusyPoller());
+    close(server);
 }
 
 TEST_F(RealTcpTest, ConnectingAgainDropsTheOldConnectionQuietlyButNotItsLastWords) {

@@ -1,3 +1,4 @@
+#include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
 #include "platform/device/devices.hpp"
 
@@ -17,6 +18,9 @@ using asio::ip::tcp;
 constexpr int kConnectTimeout = 20'000;
 /// A peer that never stops sending must not keep frames from being drawn.
 constexpr int kHandlersPerPoll = 256;
+/// How long after the client last connected or sent the loop still naps briefly, so that the replies, and
+/// whatever they lead to, are read at once.
+constexpr std::int64_t kAwaitingMilliseconds = 1000;
 
 class AsioTcp : public Tcp, public Poller {
 public:
@@ -28,15 +32,29 @@ public:
 
     void poll() override {
         context.restart();
-        for (int handled = 0; handled < kHandlersPerPoll && context.poll_one() > 0; ++handled) {
+        int handled = 0;
+        while (handled < kHandlersPerPoll && context.poll_one() > 0) {
+            ++handled;
         }
-        isBusy_ = !context.stopped();
+        if (handled == kHandlersPerPoll) {
+            // More is waiting.
+            noteOutgoing();
+        }
+        hasWork_ = !context.stopped();
     }
 
-    bool isBusy() const override { return isBusy_; }
+    /// Once the client has long sent nothing, the loop sleeps until the next frame, at which whatever a
+    /// server sent of itself in the meantime is read before it is drawn. Waking every few milliseconds to
+    /// look would cost a sixth of an idle client's time.
+    bool isBusy() const override {
+        return hasWork_ && Clock::getInstance().now() - lastOutgoingAt_ < kAwaitingMilliseconds;
+    }
+
+    void noteOutgoing() { lastOutgoingAt_ = Clock::getInstance().now(); }
 
 private:
-    bool isBusy_ = false;
+    bool hasWork_ = false;
+    std::int64_t lastOutgoingAt_ = 0;
 };
 
 /// One attempt and its connection. Pending operations share it, so their buffers outlive a close.
@@ -58,6 +76,7 @@ public:
 
     void connect(const std::string& host, int port) override {
         drop();
+        service_->noteOutgoing();
         link_ = std::make_shared<Link>(service_->context);
         if (port < 1 || port > std::numeric_limits<std::uint16_t>::max()) {
             failAfter(0, asio::error::access_denied);
@@ -70,6 +89,7 @@ public:
 
     void write(ByteView bytes) override {
         if (connected()) {
+            service_->noteOutgoing();
             link_->queued.insert(link_->queued.end(), bytes.begin(), bytes.end());
             sendQueued();
         }
