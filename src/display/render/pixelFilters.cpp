@@ -67,7 +67,12 @@ Plane blurRowsAndTurn(const Plane& plane, int width, int height, double size) {
     Plane turned(plane.size());
     Plane padded(width + 2 * (whole + 1));
     for (int y = 0; y < height; ++y) {
-        std::copy_n(plane.begin() + std::ptrdiff_t{y} * width, width, padded.begin() + whole + 1);
+        const auto row = plane.begin() + std::ptrdiff_t{y} * width;
+        // An empty row, such as the margin round a label, blurs to nothing.
+        if (std::all_of(row, row + width, [](std::uint8_t level) { return level == 0; })) {
+            continue;
+        }
+        std::copy_n(row, width, padded.begin() + whole + 1);
         int sum = 0;
         for (int i = 1; i <= 2 * whole + 1; ++i) {
             sum += padded[i];
@@ -116,7 +121,12 @@ void applyShadow(const Surface& surface, const DropShadowFilter& shadow, Point d
     }
     const Plane plane = silhouette(surface, shadow, deviceScale);
     const auto pixels = surface.pixels();
+    // Outside the glow, or under an opaque pixel, an outer glow leaves the picture as it is.
+    const bool isOuter = !shadow.inner && !shadow.knockout;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (isOuter && (plane[i] == 0 || pixels[i] >> 24 == 0xFF)) {
+            continue;
+        }
         const Pixel ink = inkOf[plane[i]];
         const Pixel alpha = pixels[i] >> 24;
         const Pixel kept = shadow.knockout ? 0 : pixels[i];
