@@ -1129,6 +1129,13 @@ VectorPicture VectorPicture::read(ByteView file) {
 VectorPicture VectorPicture::read(const Xml& root) {
     VectorPicture picture;
     Reader(picture).read(root);
+    // Kept for as long as the picture is, most of them for good.
+    picture.steps_.shrink_to_fit();
+    picture.shapes_.shrink_to_fit();
+    picture.verbs_.shrink_to_fit();
+    picture.points_.shrink_to_fit();
+    picture.dashes_.shrink_to_fit();
+    picture.gradients_.shrink_to_fit();
     return picture;
 }
 
