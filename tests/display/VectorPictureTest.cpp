@@ -214,7 +214,7 @@ TEST(VectorPicture, DrawsEachKindOfShapePaintAndTransform) {
     }
 }
 
-TEST(VectorPicture, KeepsItsProportionsAtAnySize) {
+TEST(VectorPicture, FillsTheSizeAskedOfIt) {
     const std::string file = svg(20, 10, R"~(<rect x="10" width="10" height="10" fill="#f00"/>)~");
     const std::shared_ptr<Picture> picture = decodePictureFile(asBytes(file));
     const Surface stretched = picture->pixelsNear(48, 24);
@@ -222,10 +222,13 @@ TEST(VectorPicture, KeepsItsProportionsAtAnySize) {
     ASSERT_EQ(stretched.height(), 24);
     EXPECT_EQ(colourAt(stretched, 22, 12), kNothing);
     EXPECT_EQ(colourAt(stretched, 26, 12), kRed);
-    // Asked for more height than width, the height sets the scale.
+    // Asked for other proportions, as on a stage stretched more down than across, it is drawn to fill them.
     const Surface tall = picture->pixelsNear(20, 30);
-    EXPECT_EQ(tall.width(), 60);
-    EXPECT_EQ(tall.height(), 30);
+    ASSERT_EQ(tall.width(), 20);
+    ASSERT_EQ(tall.height(), 30);
+    EXPECT_EQ(colourAt(tall, 8, 15), kNothing);
+    EXPECT_EQ(colourAt(tall, 12, 2), kRed);
+    EXPECT_EQ(colourAt(tall, 12, 28), kRed);
 
     const Surface viewed =
         VectorPicture::read(

@@ -145,8 +145,8 @@ std::shared_ptr<Picture> decodeRaster(ByteView file, Point size, SDL_Surface* (*
     return Picture::holding(toSurface(load(streamOver(file).get())));
 }
 
-/// The size at which a picture of `size` fits round `width` x `height`: the axis that is stretched more sets
-/// the scale, so the proportions stay.
+/// The size at which a picture of `size` fits round `width` x `height`, as the general reader draws it: the
+/// axis that is stretched more sets the scale, so the proportions stay.
 std::pair<int, int> fittedSize(Point size, int width, int height) {
     const double scale = std::max(width / size.x, height / size.y);
     const Point fitted = size * scale;
@@ -159,11 +159,10 @@ std::shared_ptr<Picture> decodeVector(ByteView file) {
     checkSize(size);
     Picture::Source rasterise;
     try {
-        rasterise = [drawing = std::make_shared<const VectorPicture>(VectorPicture::read(root)),
-                     size](int width, int height) {
-            const auto [fittedWidth, fittedHeight] = fittedSize(size, width, height);
-            return drawing->draw(fittedWidth, fittedHeight);
-        };
+        // Drawn straight at the size asked, as the stage stretches it: a stage stretched more across than
+        // down would otherwise squeeze every picture again, a second pass over its pixels that blurs them.
+        rasterise = [drawing = std::make_shared<const VectorPicture>(VectorPicture::read(root))](
+                        int width, int height) { return drawing->draw(width, height); };
     } catch (const VectorPicture::Unsupported&) {
         // Drawn with what the art packer never writes: the general reader shows it, if more slowly.
         rasterise = [svg = Bytes(file.begin(), file.end()), size](int width, int height) {
