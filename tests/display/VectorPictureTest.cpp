@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korivan::test {
@@ -210,6 +211,55 @@ TEST(VectorPicture, DrawsEachKindOfShapePaintAndTransform) {
             EXPECT_TRUE(isNear(actual, probe.colour, 4))
                 << test.name << " at " << probe.x << ", " << probe.y << ": " << fmt::format("{:08X}", actual)
                 << " rather than " << fmt::format("{:08X}", probe.colour);
+        }
+    }
+}
+
+/// The colour at `fraction` of the way from red to blue.
+std::uint32_t redToBlue(double fraction) {
+    const auto channel = [&](double from, double to) {
+        return static_cast<std::uint32_t>(std::lround(from + ((to - from) * std::clamp(fraction, 0.0, 1.0))));
+    };
+    return 0xFF000000U | channel(255, 0) << 16U | channel(0, 255);
+}
+
+TEST(VectorPicture, DrawsALargeRadialGradientAsSmoothAsItIsButKeepsItsRingsSharp) {
+    // Drawn at 2.4 times, the gradient's circle has a radius of 240 pixels round the middle of the picture.
+    constexpr int kSide = 480;
+    constexpr double kRadius = 240;
+    const auto distance = [](int x, int y) { return std::hypot(x + 0.5 - kRadius, y + 0.5 - kRadius); };
+    const Surface smooth =
+        VectorPicture::read(
+            asBytes(svg(200, 200,
+                        R"~(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%">)~"
+                        R"~(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#00f"/>)~"
+                        R"~(</radialGradient></defs><rect width="200" height="200" fill="url(#g)"/>)~")))
+            .draw(kSide, kSide);
+    int worst = 0;
+    for (int y = 0; y < kSide; y += 7) {
+        for (int x = 0; x < kSide; x += 5) {
+            const std::uint32_t expected = redToBlue(distance(x, y) / kRadius);
+            int tolerance = 0;
+            while (!isNear(colourAt(smooth, x, y), expected, tolerance)) {
+                ++tolerance;
+            }
+            worst = std::max(worst, tolerance);
+        }
+    }
+    EXPECT_LE(worst, 3) << "levels of 255 off the exact gradient";
+
+    // Stops that meet make a hard ring, which drawing coarsely would soften.
+    const Surface ring =
+        VectorPicture::read(
+            asBytes(svg(200, 200,
+                        R"~(<defs><radialGradient id="g" cx="50%" cy="50%" r="50%">)~"
+                        R"~(<stop offset="0.5" stop-color="#f00"/><stop offset="0.5" stop-color="#00f"/>)~"
+                        R"~(</radialGradient></defs><rect width="200" height="200" fill="url(#g)"/>)~")))
+            .draw(kSide, kSide);
+    for (int x = 0; x < kSide; ++x) {
+        const double fromRing = distance(x, kSide / 2) - (kRadius / 2);
+        if (std::abs(fromRing) >= 1.5) {
+            EXPECT_TRUE(isNear(colourAt(ring, x, kSide / 2), redToBlue(fromRing < 0 ? 0 : 1), 1)) << x;
         }
     }
 }

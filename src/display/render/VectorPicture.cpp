@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <numeric>
@@ -1181,12 +1182,12 @@ void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& s
         }
     }
     if (shape.fill.kind != Paint::Kind::None) {
-        setPaint(cairo, shape.fill, shape);
+        setPaint(cairo, shape.fill, shape, true);
         cairo_set_fill_rule(cairo, shape.isEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_fill_preserve(cairo);
     }
     if (shape.stroke.kind != Paint::Kind::None) {
-        setPaint(cairo, shape.stroke, shape);
+        setPaint(cairo, shape.stroke, shape, false);
         cairo_set_line_width(cairo, shape.strokeWidth);
         cairo_set_line_join(cairo, static_cast<cairo_line_join_t>(shape.join));
         cairo_set_line_cap(cairo, static_cast<cairo_line_cap_t>(shape.cap));
@@ -1197,7 +1198,7 @@ void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& s
     cairo_new_path(cairo);
 }
 
-void VectorPicture::setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape) const {
+void VectorPicture::setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape, bool isFill) const {
     if (paint.kind == Paint::Kind::Colour) {
         setCairoColor(cairo, paint.rgb, paint.alpha);
         return;
@@ -1221,8 +1222,90 @@ void VectorPicture::setPaint(cairo_t* cairo, const Paint& paint, const Shape& sh
     const Matrix fromUser = toUser.inverted().value_or(Matrix());
     const cairo_matrix_t matrix{fromUser.a, fromUser.b, fromUser.c, fromUser.d, fromUser.tx, fromUser.ty};
     cairo_pattern_set_matrix(pattern, &matrix);
-    cairo_set_source(cairo, pattern);
+    cairo_pattern_t* const coarse =
+        gradient.isRadial && isFill ? coarseGradient(cairo, pattern, gradient, toUser) : nullptr;
+    cairo_set_source(cairo, coarse != nullptr ? coarse : pattern);
     cairo_pattern_destroy(pattern);
+    if (coarse != nullptr) {
+        cairo_pattern_destroy(coarse);
+    }
+}
+
+cairo_pattern_t* VectorPicture::coarseGradient(cairo_t* cairo, cairo_pattern_t* pattern,
+                                               const Gradient& gradient, const Matrix& toUser) {
+    // A radial gradient costs pixman a square root and more for each pixel, and a large one took a frame or
+    // more: the background of the map 22 ms at 1920 x 1080. It changes smoothly, so it is drawn at a quarter
+    // of the size and stretched, unless its stops lie close enough for that to soften a ring.
+    constexpr double kCoarseness = 4;
+    constexpr double kLeastArea = 96.0 * 96.0;
+    constexpr double kLeastSpread = 3 * kCoarseness;
+    cairo_matrix_t toDevice{};
+    cairo_get_matrix(cairo, &toDevice);
+    cairo_surface_t* const target = cairo_get_target(cairo);
+    const double targetWidth = cairo_image_surface_get_width(target);
+    const double targetHeight = cairo_image_surface_get_height(target);
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_fill_extents(cairo, &left, &top, &right, &bottom);
+    double deviceLeft = std::numeric_limits<double>::infinity();
+    double deviceTop = deviceLeft;
+    double deviceRight = -deviceLeft;
+    double deviceBottom = -deviceLeft;
+    for (const auto& [x, y] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+        double deviceX = x;
+        double deviceY = y;
+        cairo_matrix_transform_point(&toDevice, &deviceX, &deviceY);
+        deviceLeft = std::min(deviceLeft, deviceX);
+        deviceTop = std::min(deviceTop, deviceY);
+        deviceRight = std::max(deviceRight, deviceX);
+        deviceBottom = std::max(deviceBottom, deviceY);
+    }
+    deviceLeft = std::max(deviceLeft, 0.0);
+    deviceTop = std::max(deviceTop, 0.0);
+    deviceRight = std::min(deviceRight, targetWidth);
+    deviceBottom = std::min(deviceBottom, targetHeight);
+    if (!((deviceRight - deviceLeft) * (deviceBottom - deviceTop) >= kLeastArea)) {
+        return nullptr;
+    }
+    // How many pixels the narrowest change between two stops spans, along the gradient's shorter axis.
+    const Matrix gradientToDevice =
+        toUser.then(Matrix{toDevice.xx, toDevice.yx, toDevice.xy, toDevice.yy, toDevice.x0, toDevice.y0});
+    const double shorterAxis = std::min(std::hypot(gradientToDevice.a, gradientToDevice.b),
+                                        std::hypot(gradientToDevice.c, gradientToDevice.d));
+    double narrowest = 1;
+    for (std::size_t i = 1; i < gradient.stops.size(); ++i) {
+        narrowest = std::min<double>(narrowest, gradient.stops[i].offset - gradient.stops[i - 1].offset);
+    }
+    if (!(narrowest * gradient.place[2] * shorterAxis >= kLeastSpread)) {
+        return nullptr;
+    }
+
+    // One pixel of the coarse picture more on each side, so that stretching it has neighbours to mix.
+    const double originX = std::floor(deviceLeft) - kCoarseness;
+    const double originY = std::floor(deviceTop) - kCoarseness;
+    const int width = static_cast<int>(std::ceil((deviceRight - originX) / kCoarseness)) + 1;
+    const int height = static_cast<int>(std::ceil((deviceBottom - originY) / kCoarseness)) + 1;
+    cairo_surface_t* const coarse = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_matrix_t fromDevice{};
+    cairo_matrix_init_scale(&fromDevice, 1 / kCoarseness, 1 / kCoarseness);
+    cairo_matrix_translate(&fromDevice, -originX, -originY);
+    cairo_matrix_t toCoarse{};
+    cairo_matrix_multiply(&toCoarse, &toDevice, &fromDevice);
+    cairo_t* const painter = cairo_create(coarse);
+    cairo_set_matrix(painter, &toCoarse);
+    cairo_set_source(painter, pattern);
+    cairo_set_operator(painter, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(painter);
+    cairo_destroy(painter);
+
+    cairo_pattern_t* const stretched = cairo_pattern_create_for_surface(coarse);
+    cairo_surface_destroy(coarse);
+    cairo_pattern_set_matrix(stretched, &toCoarse);
+    cairo_pattern_set_filter(stretched, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(stretched, CAIRO_EXTEND_PAD);
+    return stretched;
 }
 
 } // namespace korivan

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using cairo_pattern_t = struct _cairo_pattern;
+
 namespace korivan {
 
 class Xml;
@@ -97,7 +99,11 @@ private:
     friend class Reader;
 
     void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape) const;
-    void setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape) const;
+    void setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape, bool isFill) const;
+    /// The gradient drawn coarsely and stretched over the path to be filled, where that cannot be told
+    /// apart; otherwise null.
+    static cairo_pattern_t* coarseGradient(cairo_t* cairo, cairo_pattern_t* pattern, const Gradient& gradient,
+                                           const Matrix& toUser);
 
     double width_ = 0;
     double height_ = 0;
