@@ -3,11 +3,7 @@
 #include "display/render/Surface.hpp"
 #include "display/render/VectorPicture.hpp"
 #include "display/render/pictureFiles.hpp"
-#include "harness/paths.hpp"
-
-#include "formats/Xml.hpp"
-#include "formats/Zip.hpp"
-#include "platform/AppFolder.hpp"
+#include "harness/artPictures.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -17,26 +13,6 @@
 
 namespace korivan::bench {
 namespace {
-
-const std::vector<std::string>& artPictures() {
-    static const std::vector<std::string> pictures = [] {
-        const ZipArchive archive(AppFolder(test::appFolder()).read("main.art").value());
-        std::vector<std::string> found;
-        for (const std::string& name : archive.names()) {
-            if (!name.starts_with("art/")) {
-                continue;
-            }
-            const Bytes part = archive.read(name);
-            for (const Xml& picture : Xml::parse(ByteView(part)).descendants("picture")) {
-                if (std::string text = picture.text(); text.starts_with("<svg")) {
-                    found.push_back(std::move(text));
-                }
-            }
-        }
-        return found;
-    }();
-    return pictures;
-}
 
 /// The scale nearest the one asked for at which the picture comes out in whole pixels on both axes, so that
 /// both readers draw it at just that scale.
@@ -55,11 +31,11 @@ double perItem(std::chrono::steady_clock::duration spent, double items, std::int
 }
 
 void readTheArt(benchmark::State& state) {
-    const auto& pictures = artPictures();
+    const auto& pictures = test::artPictures();
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        for (const std::string& file : pictures) {
-            benchmark::DoNotOptimize(VectorPicture::read(asBytes(file)));
+        for (const auto& picture : pictures) {
+            benchmark::DoNotOptimize(VectorPicture::read(asBytes(picture.second)));
         }
     }
     const double items = static_cast<double>(pictures.size());
@@ -73,8 +49,8 @@ BENCHMARK(readTheArt)->Name("VectorArtRead")->Unit(benchmark::kMillisecond);
 void rasteriseTheArt(benchmark::State& state, bool isOwn) {
     const double scale = static_cast<double>(state.range(0)) / 10;
     std::vector<VectorPicture> drawings;
-    for (const std::string& file : artPictures()) {
-        drawings.push_back(VectorPicture::read(asBytes(file)));
+    for (const auto& picture : test::artPictures()) {
+        drawings.push_back(VectorPicture::read(asBytes(picture.second)));
     }
     double pixels = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -82,9 +58,9 @@ void rasteriseTheArt(benchmark::State& state, bool isOwn) {
         pixels = 0;
         for (std::size_t i = 0; i < drawings.size(); ++i) {
             const auto [width, height] = wholeSize(drawings[i], scale);
-            const Surface drawn = isOwn
-                                      ? drawings[i].draw(width, height)
-                                      : rasteriseSvgByGeneralReader(asBytes(artPictures()[i]), width, height);
+            const Surface drawn =
+                isOwn ? drawings[i].draw(width, height)
+                      : rasteriseSvgByGeneralReader(asBytes(test::artPictures()[i].second), width, height);
             pixels += static_cast<double>(drawn.width()) * drawn.height();
         }
     }
@@ -123,7 +99,8 @@ void compareTheReaders(benchmark::State& state) {
     int overThree = 0;
     for (auto _ : state) {
         meanOfMeans = worstMean = worstPixel = overThree = 0;
-        for (const std::string& file : artPictures()) {
+        for (const auto& picture : test::artPictures()) {
+            const std::string& file = picture.second;
             const VectorPicture drawing = VectorPicture::read(asBytes(file));
             const auto [width, height] = wholeSize(drawing, scale);
             const Surface own = drawing.draw(width, height);
@@ -147,7 +124,7 @@ void compareTheReaders(benchmark::State& state) {
             }
             const double mean =
                 static_cast<double>(total) / (static_cast<double>(commonWidth) * commonHeight);
-            meanOfMeans += mean / static_cast<double>(artPictures().size());
+            meanOfMeans += mean / static_cast<double>(test::artPictures().size());
             worstMean = std::max(worstMean, mean);
             overThree += mean > 3 ? 1 : 0;
         }

@@ -2,11 +2,7 @@
 
 #include "display/render/Picture.hpp"
 #include "display/render/pictureFiles.hpp"
-#include "harness/paths.hpp"
-
-#include "formats/Xml.hpp"
-#include "formats/Zip.hpp"
-#include "platform/AppFolder.hpp"
+#include "harness/artPictures.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -396,26 +392,8 @@ int difference(std::uint32_t a, std::uint32_t b) {
     return most;
 }
 
-/// Every picture in the built-in art, by its symbol's part file.
-std::vector<std::pair<std::string, std::string>> artPictures() {
-    const ZipArchive archive(AppFolder(appFolder()).read("main.art").value());
-    std::vector<std::pair<std::string, std::string>> pictures;
-    for (const std::string& name : archive.names()) {
-        if (!name.starts_with("art/")) {
-            continue;
-        }
-        const Bytes part = archive.read(name);
-        for (const Xml& picture : Xml::parse(ByteView(part)).descendants("picture")) {
-            if (std::string text = picture.text(); text.starts_with("<svg")) {
-                pictures.emplace_back(name, std::move(text));
-            }
-        }
-    }
-    return pictures;
-}
-
 TEST(VectorPicture, DrawsEveryPictureOfTheArtLikeTheGeneralReader) {
-    const auto pictures = artPictures();
+    const auto& pictures = artPictures();
     ASSERT_GT(pictures.size(), 1000U);
     double worstMean = 0;
     std::string worstName;
