@@ -1,4 +1,5 @@
 #include "app/Application.hpp"
+#include "platform/LargePages.hpp"
 
 #include <fmt/format.h>
 
@@ -6,6 +7,7 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    korivan::restartWithLargePages(argv);
     // A peer that hangs up is an error for its connection, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
     try {

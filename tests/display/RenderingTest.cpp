@@ -303,6 +303,32 @@ TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
     EXPECT_TRUE(isRow(30, 50, 200));
 }
 
+TEST_F(Rendering, ANineSliceAtItsOwnSizeIsThePictureAsItIsWithoutACut) {
+    Surface pixels(12, 12, Surface::Kind::Opaque);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 12; ++x) {
+            const bool isMiddle = x >= 4 && x < 8 && y >= 4 && y < 8;
+            pixels.pixels()[static_cast<std::size_t>((y * 12) + x)] = kOpaque | (isMiddle ? kBlue : kRed);
+        }
+    }
+    pixels.markDirty();
+    const auto picture = Picture::holding(pixels);
+    const auto skin = make<BitmapData>(picture);
+    const auto holder = root().add<Sprite>();
+    holder->setX(10);
+    holder->add<Bitmap>(skin)->setScale9Grid(Rect(4, 4, 4, 4));
+    EXPECT_THAT((std::array{pixel(9, 5), pixel(10, 3), pixel(14, 4), pixel(17, 7), pixel(18, 8),
+                            pixel(21, 11), pixel(22, 11)}),
+                testing::ElementsAre(kBlack, kRed, kBlue, kBlue, kRed, kRed, kBlack));
+    EXPECT_EQ(picture->cutsInUse(), 0);
+
+    holder->setWidth(24);
+    EXPECT_THAT(
+        (std::array{pixel(13, 5), pixel(14, 5), pixel(29, 5), pixel(30, 5), pixel(33, 5), pixel(34, 5)}),
+        testing::ElementsAre(kRed, kBlue, kBlue, kRed, kRed, kBlack));
+    EXPECT_EQ(picture->cutsInUse(), 1);
+}
+
 TEST_F(Rendering, APictureShrunkFarShowsTheMeanOfItsPixelsInTheirPlaces) {
     const auto channels = [](std::uint32_t color) {
         return std::array{color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF};

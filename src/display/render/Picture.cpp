@@ -467,6 +467,14 @@ void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized,
                           std::shared_ptr<SlicedCut>& cut) {
     const Matrix linear = painter.matrix().linear();
     const Point device = painter.deviceScale();
+    const auto isAbout = [](double one, double other) { return std::abs(one - other) < 1e-9; };
+    if (isAbout(resized.x, 1) && isAbout(resized.y, 1) && isAbout(linear.stretchX(), device.x) &&
+        isAbout(linear.stretchY(), device.y)) {
+        // At its own size a nine-slice is the picture as it is, which needs no cut of its own.
+        cut.reset();
+        paint(painter, true);
+        return;
+    }
     if (!cut || !cut->isFor(grid, resized, linear, device)) {
         cut = sharedCut(grid, resized, linear, device);
     }
