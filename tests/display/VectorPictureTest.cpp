@@ -382,6 +382,42 @@ TEST(VectorPicture, RefusesMalformedDrawingsSafely) {
     EXPECT_THROW(VectorPicture::read(asBytes(svg(20, 20, many))), FormatError);
 }
 
+TEST(VectorPicture, GrowsAShapeOutlinedInItsOwnColourAsAStrokeWouldOutlineIt) {
+    // The same outline once in one colour, and once with a stroke a shade apart, which is stroked as it is.
+    const std::string_view shapes[] = {
+        R"~(<path d="M6 4H30L18 26Z M12 8H24L18 20Z" fill-rule="evenodd"/>)~",
+        R"~(<path d="M4 16C4 4 32 4 32 16S4 28 4 16Z M20 12H24V18H20Z"/>)~",
+        R"~(<path d="M8 6H14V24H8Z M18 6H28V10H18Z M18 14H28V24H18Z"/>)~",
+    };
+    for (const double opacity : {1.0, 0.85}) {
+        for (const std::string_view shape : shapes) {
+            const auto drawn = [&](std::string_view stroke) {
+                const std::string body = fmt::format(
+                    R"~(<g stroke-linejoin="round" stroke-width="2.6" fill="#120a07" fill-opacity="{0}")~"
+                    R"~( stroke="{1}" stroke-opacity="{0}">{2}</g>)~",
+                    opacity, stroke, shape);
+                // At the stretch of a wide window, which differs across and down.
+                return VectorPicture::read(asBytes(svg(36, 30, body))).draw(86, 68);
+            };
+            const Surface grown = drawn("#120a07");
+            const Surface stroked = drawn("#130a07");
+            std::int64_t total = 0;
+            std::size_t far = 0;
+            for (std::size_t i = 0; i < grown.pixels().size(); ++i) {
+                const int alphaApart = std::abs(static_cast<int>(grown.pixels()[i] >> 24U) -
+                                                static_cast<int>(stroked.pixels()[i] >> 24U));
+                total += alphaApart;
+                far += alphaApart > 64 ? 1 : 0;
+            }
+            const double mean = static_cast<double>(total) / static_cast<double>(grown.pixels().size());
+            // Edges differ by some levels, and sharp inner corners, which a stroke rounds otherwise, by more.
+            EXPECT_LT(mean, 2.0) << shape << " at " << opacity;
+            EXPECT_LT(far, grown.pixels().size() / 100) << shape << " at " << opacity;
+            EXPECT_EQ(colourAt(grown, 43, 1) >> 24U, 0U) << shape;
+        }
+    }
+}
+
 /// The largest difference of a channel, over premultiplied pixels.
 int difference(std::uint32_t a, std::uint32_t b) {
     int most = 0;

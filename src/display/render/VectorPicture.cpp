@@ -1146,13 +1146,18 @@ Surface VectorPicture::draw(int width, int height) const {
     cairo_t* const cairo = context.get();
     // The picture's box is whole units, as its pixels are counted.
     const Matrix base = view_.then(Matrix::scaling(width / std::ceil(width_), height / std::ceil(height_)));
+    int groups = 0;
     for (const Step& step : steps_) {
         switch (step.kind) {
-        case Step::Kind::Shape: drawShape(cairo, base, shapes_[step.shape]); break;
-        case Step::Kind::BeginGroup: cairo_push_group(cairo); break;
+        case Step::Kind::Shape: drawShape(cairo, base, shapes_[step.shape], groups == 0); break;
+        case Step::Kind::BeginGroup:
+            cairo_push_group(cairo);
+            ++groups;
+            break;
         case Step::Kind::EndGroup:
             cairo_pop_group_to_source(cairo);
             cairo_paint_with_alpha(cairo, step.opacity);
+            --groups;
             break;
         }
     }
@@ -1160,8 +1165,7 @@ Surface VectorPicture::draw(int width, int height) const {
     return surface;
 }
 
-void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape) const {
-    setCairoMatrix(cairo, shape.transform.then(base));
+void VectorPicture::tracePath(cairo_t* cairo, const Shape& shape) const {
     cairo_new_path(cairo);
     const PointF* point = points_.data() + shape.firstPoint;
     for (std::uint32_t i = 0; i < shape.verbCount; ++i) {
@@ -1181,6 +1185,16 @@ void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& s
         case Verb::Close: cairo_close_path(cairo); break;
         }
     }
+}
+
+void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget) const {
+    const Matrix matrix = shape.transform.then(base);
+    setCairoMatrix(cairo, matrix);
+    tracePath(cairo, shape);
+    if (isOnTarget && isOutlined(shape) && drawOutlined(cairo, matrix, shape)) {
+        cairo_new_path(cairo);
+        return;
+    }
     if (shape.fill.kind != Paint::Kind::None) {
         setPaint(cairo, shape.fill, shape, true);
         cairo_set_fill_rule(cairo, shape.isEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -1196,6 +1210,171 @@ void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& s
         cairo_stroke_preserve(cairo);
     }
     cairo_new_path(cairo);
+}
+
+bool VectorPicture::isOutlined(const Shape& shape) const {
+    const Paint& fill = shape.fill;
+    const Paint& stroke = shape.stroke;
+    if (fill.kind != Paint::Kind::Colour || stroke.kind != Paint::Kind::Colour || fill.rgb != stroke.rgb ||
+        fill.alpha != stroke.alpha || shape.dashCount != 0 || shape.join != CAIRO_LINE_JOIN_ROUND ||
+        !(shape.strokeWidth > 0)) {
+        return false;
+    }
+    // A stroke along an open path leaves out the way back to its start, which a fill takes.
+    bool isOpen = false;
+    for (std::uint32_t i = 0; i < shape.verbCount; ++i) {
+        const Verb verb = verbs_[shape.firstVerb + i];
+        if (verb == Verb::Move && isOpen) {
+            return false;
+        }
+        isOpen = verb != Verb::Close;
+    }
+    return !isOpen;
+}
+
+void VectorPicture::growCoverage(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width,
+                                 int height, double radiusX, double radiusY) {
+    const int reachX = static_cast<int>(std::ceil(radiusX + 0.5));
+    const int reachY = static_cast<int>(std::ceil(radiusY + 0.5));
+    for (int dy = -reachY; dy <= reachY; ++dy) {
+        for (int dx = -reachX; dx <= reachX; ++dx) {
+            // A pixel that the shape covers in part has the shape's edge within it, as far from its far side
+            // as it is covered. Grown by how far the disc reaches beyond this neighbour, the shape covers so
+            // much more of the pixel here: exact along a straight edge, close to it round corners.
+            const double length = std::hypot(dx, dy);
+            const double across = std::hypot(dx / radiusX, dy / radiusY);
+            const double reach = across > 0 ? (length / across) - length : std::min(radiusX, radiusY);
+            const auto more = static_cast<int>(std::lround(std::clamp(reach, -1.0, 1.0) * 255));
+            if (more <= -255) {
+                continue;
+            }
+            for (int y = std::max(0, -dy); y < std::min(height, height - dy); ++y) {
+                const std::uint8_t* near = from + (static_cast<std::ptrdiff_t>(y + dy) * fromStride) + dx;
+                std::uint8_t* row = to + (static_cast<std::ptrdiff_t>(y) * width);
+                const int first = std::max(0, -dx);
+                const int last = std::min(width, width - dx);
+                // Byte by byte, which the compiler does many at a time.
+                if (more >= 0) {
+                    const auto add = static_cast<std::uint8_t>(std::min(more, 255));
+                    const auto limit = static_cast<std::uint8_t>(255 - add);
+                    for (int x = first; x < last; ++x) {
+                        const std::uint8_t value = near[x];
+                        const auto sum = static_cast<std::uint8_t>(value > limit ? 255 : value + add);
+                        row[x] = std::max(row[x], value == 0 ? std::uint8_t{0} : sum);
+                    }
+                } else {
+                    const auto take = static_cast<std::uint8_t>(-more);
+                    for (int x = first; x < last; ++x) {
+                        const auto covered = static_cast<std::uint8_t>(near[x] > take ? near[x] - take : 0);
+                        row[x] = std::max(row[x], covered);
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape) {
+    // A shape filled and stroked round its edge in one colour is the shape grown by half the stroke's width:
+    // text outlined for legibility, most of all. Cairo strokes such many-sided paths slowly, half of all the
+    // time that the art took to draw, so the shape is filled into a mask, and the mask grown by a disc.
+    constexpr double kMostRadius = 8;
+    constexpr double kUpright = 1e-9;
+    if (std::abs(matrix.b) > kUpright || std::abs(matrix.c) > kUpright) {
+        return false;
+    }
+    const double radiusX = shape.strokeWidth / 2 * std::abs(matrix.a);
+    const double radiusY = shape.strokeWidth / 2 * std::abs(matrix.d);
+    if (!(radiusX > 0 && radiusY > 0) || std::max(radiusX, radiusY) > kMostRadius) {
+        return false;
+    }
+    cairo_surface_t* const target = cairo_get_target(cairo);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return false;
+    }
+    const int reachX = static_cast<int>(std::ceil(radiusX + 0.5));
+    const int reachY = static_cast<int>(std::ceil(radiusY + 0.5));
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    cairo_fill_extents(cairo, &left, &top, &right, &bottom);
+    const auto toDeviceX = [&](double x) { return (matrix.a * x) + matrix.tx; };
+    const auto toDeviceY = [&](double y) { return (matrix.d * y) + matrix.ty; };
+    // Pixels off the target still reach onto it.
+    const auto clamp = [](double value, int least, int most) {
+        return static_cast<int>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
+    };
+    const int targetWidth = cairo_image_surface_get_width(target);
+    const int targetHeight = cairo_image_surface_get_height(target);
+    const int maskLeft = clamp(std::floor(std::min(toDeviceX(left), toDeviceX(right))) - reachX, -reachX,
+                               targetWidth + reachX);
+    const int maskRight =
+        clamp(std::ceil(std::max(toDeviceX(left), toDeviceX(right))) + reachX, -reachX, targetWidth + reachX);
+    const int maskTop = clamp(std::floor(std::min(toDeviceY(top), toDeviceY(bottom))) - reachY, -reachY,
+                              targetHeight + reachY);
+    const int maskBottom = clamp(std::ceil(std::max(toDeviceY(top), toDeviceY(bottom))) + reachY, -reachY,
+                                 targetHeight + reachY);
+    const int width = maskRight - maskLeft;
+    const int height = maskBottom - maskTop;
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+
+    cairo_path_t* const path = cairo_copy_path(cairo);
+    cairo_surface_t* const mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_t* const painter = cairo_create(mask);
+    setCairoMatrix(painter, matrix.then(Matrix::translation(-maskLeft, -maskTop)));
+    cairo_append_path(painter, path);
+    cairo_path_destroy(path);
+    cairo_set_fill_rule(painter, shape.isEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill(painter);
+    cairo_destroy(painter);
+    cairo_surface_flush(mask);
+
+    const int stride = cairo_image_surface_get_stride(mask);
+    std::uint8_t* const filled = cairo_image_surface_get_data(mask);
+    std::vector<std::uint8_t> grown(static_cast<std::size_t>(width) * height);
+    growCoverage(filled, stride, grown.data(), width, height, radiusX, radiusY);
+    // A stroke covers only a band along the edge, which matters where the colour is laid down twice.
+    std::vector<std::uint8_t> shrunk;
+    if (shape.fill.alpha < 1) {
+        std::vector<std::uint8_t> outside(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                outside[(static_cast<std::size_t>(y) * width) + x] =
+                    static_cast<std::uint8_t>(255 - filled[(static_cast<std::ptrdiff_t>(y) * stride) + x]);
+            }
+        }
+        shrunk.resize(outside.size());
+        growCoverage(outside.data(), width, shrunk.data(), width, height, radiusX, radiusY);
+    }
+    // The fill and the stroke each lay the colour down at its opacity, one over the other.
+    const auto opacity = static_cast<unsigned>(std::lround(shape.fill.alpha * 255));
+    const auto times = [](unsigned one, unsigned other) { return ((one * other) + 127) / 255; };
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = filled + (static_cast<std::ptrdiff_t>(y) * stride);
+        const std::uint8_t* around = grown.data() + (static_cast<std::ptrdiff_t>(y) * width);
+        for (int x = 0; x < width; ++x) {
+            const unsigned byFill = times(row[x], opacity);
+            const unsigned band =
+                shrunk.empty()
+                    ? around[x]
+                    : around[x] - std::min<unsigned>(
+                                      around[x], 255U - shrunk[(static_cast<std::size_t>(y) * width) + x]);
+            const unsigned byStroke = times(band, opacity);
+            row[x] = static_cast<std::uint8_t>(byFill + byStroke - times(byFill, byStroke));
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+
+    cairo_save(cairo);
+    cairo_identity_matrix(cairo);
+    setCairoColor(cairo, shape.fill.rgb, 1);
+    cairo_mask_surface(cairo, mask, maskLeft, maskTop);
+    cairo_restore(cairo);
+    cairo_surface_destroy(mask);
+    return true;
 }
 
 void VectorPicture::setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape, bool isFill) const {

@@ -98,7 +98,17 @@ private:
     class Reader;
     friend class Reader;
 
-    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape) const;
+    void tracePath(cairo_t* cairo, const Shape& shape) const;
+    /// On a group's layer, which is not the target's size, an outline is stroked as any other.
+    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget) const;
+    /// Filled and stroked round its closed edge in one colour, with round joins.
+    bool isOutlined(const Shape& shape) const;
+    /// Draws such a shape as what it is, the shape grown by half the stroke. Gives false, having drawn
+    /// nothing, where that is not drawn alike.
+    static bool drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape);
+    /// Coverage of the shape grown by an upright ellipse of those radii in pixels.
+    static void growCoverage(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width,
+                             int height, double radiusX, double radiusY);
     void setPaint(cairo_t* cairo, const Paint& paint, const Shape& shape, bool isFill) const;
     /// The gradient drawn coarsely and stretched over the path to be filled, where that cannot be told
     /// apart; otherwise null.
