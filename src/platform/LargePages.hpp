@@ -1,6 +1,7 @@
 /// Large memory pages for the pixels of new surfaces.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,13 @@ namespace korivan {
 /// program starts. So this starts the program once more with that told, as the first thing that it does, and
 /// returns where that is not needed, not possible, or fails.
 void restartWithLargePages(char** argv);
+
+/// Zeroed memory for a block of at least 2 MB, on pages of 2 MB where the system has them: the first touch of
+/// such a page costs a fraction of what as many small pages cost. Null for a smaller block, or where the
+/// memory cannot be had; the caller then allocates as it would have.
+void* takeLargeBlock(std::size_t bytes);
+/// Gives back what `takeLargeBlock` gave for as many bytes.
+void giveLargeBlock(void* block, std::size_t bytes);
 
 /// What the C library's settings should become, given the system's mode for large pages as it reads it
 /// ("always [madvise] never") and the settings as they are; nothing where they should stay.

@@ -329,6 +329,40 @@ TEST_F(Rendering, ANineSliceAtItsOwnSizeIsThePictureAsItIsWithoutACut) {
     EXPECT_EQ(picture->cutsInUse(), 1);
 }
 
+TEST_F(Rendering, ANineSliceStretchedOneWayOrBothMixesNeighbouringPixelsAsABilinearFilter) {
+    // Red and blue edges round a middle that goes from black to white.
+    const auto skin = make<BitmapData>(4, 4, false, kOpaque);
+    skin->fillRect({0, 0, 1, 4}, kRed);
+    skin->fillRect({2, 0, 1, 4}, kWhite);
+    skin->fillRect({3, 0, 1, 4}, kBlue);
+    for (const double height : {4.0, 12.0}) {
+        const auto holder = root().add<Sprite>();
+        holder->setX(10);
+        holder->add<Bitmap>(skin)->setScale9Grid(Rect(1, 0, 2, 4));
+        holder->setWidth(10);
+        holder->setHeight(height);
+        const int row = static_cast<int>(height) - 1;
+        EXPECT_EQ(pixel(10, row), kRed) << height;
+        EXPECT_EQ(pixel(19, row), kBlue) << height;
+        const int expected[] = {0, 0, 32, 96, 159, 223, 255, 255};
+        for (int x = 0; x < 8; ++x) {
+            EXPECT_NEAR(static_cast<int>(pixel(11 + x, row) & 0xFF), expected[x], 2) << height << " at " << x;
+            EXPECT_EQ(pixel(11 + x, row) & 0xFF, pixel(11 + x, 0) & 0xFF) << height << " at " << x;
+        }
+        root().removeChild(holder);
+    }
+    // So large that it is cut in tiles, which meet without a seam.
+    const auto holder = root().add<Sprite>();
+    holder->setX(10);
+    holder->add<Bitmap>(skin)->setScale9Grid(Rect(1, 0, 2, 4));
+    holder->setWidth(3000);
+    holder->setHeight(1200);
+    for (const int x : {11, 200, 265, 266, 267, 268, 500, 521, 522, 523, 524, 700}) {
+        const double at = ((x - 11 + 0.5) * 2 / 2998) - 0.5;
+        EXPECT_NEAR(static_cast<int>(pixel(x, 300) & 0xFF), 255 * std::clamp(at, 0.0, 1.0), 2) << x;
+    }
+}
+
 TEST_F(Rendering, APictureShrunkFarShowsTheMeanOfItsPixelsInTheirPlaces) {
     const auto channels = [](std::uint32_t color) {
         return std::array{color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF};

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -149,8 +150,124 @@ Cuts cutsOf(double gridStart, double gridEnd, int size, int pixels, int deviceSi
     return {{0, firstFrom, secondFrom, pixels}, {0, firstTo, std::max(firstTo, secondTo), deviceSize}};
 }
 
+/// Two premultiplied pixels mixed, `weight` of 256 parts the second's, two channels at a time.
+std::uint32_t mixed(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+    constexpr std::uint32_t kEvens = 0x00FF00FFU;
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t evens = ((((first & kEvens) * keep) + ((second & kEvens) * weight)) >> 8U) & kEvens;
+    const std::uint32_t odds =
+        (((((first >> 8U) & kEvens) * keep) + (((second >> 8U) & kEvens) * weight)) >> 8U) & kEvens;
+    return evens | (odds << 8U);
+}
+
+/// Where the bilinear filter samples a pixel of a stretched line: the two source pixels, their edges carried
+/// on, and how much of the second.
+struct Sample {
+    int first;
+    int second;
+    std::uint32_t weight;
+};
+
+Sample sampleOf(int place, int fromSize, int toSize) {
+    const double at = (((place + 0.5) * fromSize) / toSize) - 0.5;
+    const double floor = std::floor(at);
+    const int first = static_cast<int>(floor);
+    return {std::clamp(first, 0, fromSize - 1), std::clamp(first + 1, 0, fromSize - 1),
+            static_cast<std::uint32_t>(std::lround((at - floor) * 256))};
+}
+
+/// A slice onto a target that lies whole pixels away, drawn as the bilinear filter draws it but a row at a
+/// time: rows stretched across once each, then mixed two by two down, or copied where the slice keeps its
+/// size. A window's background is mostly such slices, and this costs a fraction of Cairo's general filter.
+/// Gives false, having drawn nothing, where Cairo must draw it.
+bool copySlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, const PixelBox& to) {
+    cairo_matrix_t matrix{};
+    cairo_get_matrix(cairo, &matrix);
+    cairo_surface_t* const target = cairo_get_target(cairo);
+    // The cut's matrix undoes the stretch that it was made for, to within rounding.
+    const auto isAbout = [](double value, double whole) { return std::abs(value - whole) < 1e-6; };
+    if (!isAbout(matrix.xx, 1) || !isAbout(matrix.yy, 1) || !isAbout(matrix.xy, 0) ||
+        !isAbout(matrix.yx, 0) || !isAbout(matrix.x0, std::round(matrix.x0)) ||
+        !isAbout(matrix.y0, std::round(matrix.y0)) ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return false;
+    }
+    // An opaque source leaves its alpha byte undefined, which a transparent target must have whole.
+    const cairo_format_t targetFormat = cairo_image_surface_get_format(target);
+    const cairo_format_t sourceFormat = cairo_image_surface_get_format(surface.handle());
+    const bool fillsAlpha = targetFormat == CAIRO_FORMAT_ARGB32 && sourceFormat == CAIRO_FORMAT_RGB24;
+    if (targetFormat != sourceFormat && !fillsAlpha) {
+        return false;
+    }
+    const std::uint32_t alpha = fillsAlpha ? 0xFF000000U : 0;
+    const auto moveX = static_cast<int>(std::lround(matrix.x0));
+    const auto moveY = static_cast<int>(std::lround(matrix.y0));
+    const PixelBox onTarget =
+        to.moved(moveX, moveY)
+            .within({0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)});
+    if (onTarget.empty()) {
+        return true;
+    }
+    const int width = onTarget.width();
+    const int first = onTarget.left - moveX - to.left;
+    const std::span<const std::uint32_t> source = surface.pixels();
+    const auto sourceRow = [&](int row) {
+        return source.data() + (static_cast<std::ptrdiff_t>(from.top + row) * surface.width()) + from.left;
+    };
+    // Each source row stretched across, when it is first needed.
+    const bool keepsWidth = from.width() == to.width();
+    std::vector<Sample> columns;
+    std::vector<std::uint32_t> stretched;
+    std::vector<bool> isStretched;
+    if (!keepsWidth) {
+        for (int x = 0; x < width; ++x) {
+            columns.push_back(sampleOf(first + x, from.width(), to.width()));
+        }
+        stretched.resize(static_cast<std::size_t>(from.height()) * width);
+        isStretched.resize(static_cast<std::size_t>(from.height()));
+    }
+    const auto rowAcross = [&](int row) -> const std::uint32_t* {
+        if (keepsWidth) {
+            return sourceRow(row) + first;
+        }
+        std::uint32_t* const into = stretched.data() + (static_cast<std::ptrdiff_t>(row) * width);
+        if (!isStretched[static_cast<std::size_t>(row)]) {
+            const std::uint32_t* const pixels = sourceRow(row);
+            for (int x = 0; x < width; ++x) {
+                const Sample& across = columns[static_cast<std::size_t>(x)];
+                into[x] = mixed(pixels[across.first], pixels[across.second], across.weight) | alpha;
+            }
+            isStretched[static_cast<std::size_t>(row)] = true;
+        }
+        return into;
+    };
+
+    cairo_surface_flush(target);
+    auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+    const int stride = cairo_image_surface_get_stride(target) / 4;
+    const bool keepsHeight = from.height() == to.height();
+    for (int y = onTarget.top; y < onTarget.bottom; ++y) {
+        const int row = y - moveY - to.top;
+        const Sample down = keepsHeight ? Sample{row, row, 0} : sampleOf(row, from.height(), to.height());
+        std::uint32_t* const into = pixels + (static_cast<std::ptrdiff_t>(y) * stride) + onTarget.left;
+        const std::uint32_t* const upper = rowAcross(down.first);
+        if (down.weight == 0 || down.first == down.second) {
+            for (int x = 0; x < width; ++x) {
+                into[x] = upper[x] | alpha;
+            }
+            continue;
+        }
+        const std::uint32_t* const lower = rowAcross(down.second);
+        for (int x = 0; x < width; ++x) {
+            into[x] = mixed(upper[x], lower[x], down.weight) | alpha;
+        }
+    }
+    cairo_surface_mark_dirty_rectangle(target, onTarget.left, onTarget.top, width, onTarget.height());
+    return true;
+}
+
 void paintSlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, const PixelBox& to) {
-    if (from.empty() || to.empty()) {
+    if (from.empty() || to.empty() || copySlice(cairo, surface, from, to)) {
         return;
     }
     // A surface of its own, over the same pixels, keeps the neighbouring slices from bleeding in.

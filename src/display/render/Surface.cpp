@@ -1,6 +1,7 @@
 #include "display/render/Surface.hpp"
 
 #include "display/Matrix.hpp"
+#include "platform/LargePages.hpp"
 
 #include <cairo.h>
 #include <fmt/format.h>
@@ -10,9 +11,45 @@
 
 namespace korivan {
 
+namespace {
+
+struct LargeBlock {
+    void* pixels;
+    std::size_t bytes;
+};
+
+const cairo_user_data_key_t kLargeBlockKey{};
+
+/// A large surface is drawn on fresh memory, one page at a time as it is first touched; that was a third of
+/// the frame in which a window first opened. It gets pages of 2 MB where the system has them.
+cairo_surface_t* createSurface(cairo_format_t format, int width, int height) {
+    const int stride = cairo_format_stride_for_width(format, width);
+    if (width > 0 && height > 0 && stride > 0) {
+        const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+        if (void* const pixels = takeLargeBlock(bytes)) {
+            cairo_surface_t* const surface = cairo_image_surface_create_for_data(
+                static_cast<unsigned char*>(pixels), format, width, height, stride);
+            auto* const block = new LargeBlock{pixels, bytes};
+            const auto giveBack = [](void* data) {
+                const std::unique_ptr<LargeBlock> given(static_cast<LargeBlock*>(data));
+                giveLargeBlock(given->pixels, given->bytes);
+            };
+            if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+                cairo_surface_set_user_data(surface, &kLargeBlockKey, block, giveBack) ==
+                    CAIRO_STATUS_SUCCESS) {
+                return surface;
+            }
+            cairo_surface_destroy(surface);
+            giveBack(block);
+        }
+    }
+    return cairo_image_surface_create(format, width, height);
+}
+
+} // namespace
+
 Surface::Surface(int width, int height, Kind kind)
-    : handle_(cairo_image_surface_create(kind == Kind::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                         width, height),
+    : handle_(createSurface(kind == Kind::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, width, height),
               cairo_surface_destroy),
       width_(width),
       height_(height),
