@@ -13,6 +13,7 @@
 #include <numbers>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace korivan {
 namespace {
@@ -1147,9 +1148,10 @@ Surface VectorPicture::draw(int width, int height) const {
     // The picture's box is whole units, as its pixels are counted.
     const Matrix base = view_.then(Matrix::scaling(width / std::ceil(width_), height / std::ceil(height_)));
     int groups = 0;
+    FilledCoverage lastFilled;
     for (const Step& step : steps_) {
         switch (step.kind) {
-        case Step::Kind::Shape: drawShape(cairo, base, shapes_[step.shape], groups == 0); break;
+        case Step::Kind::Shape: drawShape(cairo, base, shapes_[step.shape], groups == 0, lastFilled); break;
         case Step::Kind::BeginGroup:
             cairo_push_group(cairo);
             ++groups;
@@ -1187,11 +1189,12 @@ void VectorPicture::tracePath(cairo_t* cairo, const Shape& shape) const {
     }
 }
 
-void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget) const {
+void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget,
+                              FilledCoverage& lastFilled) const {
     const Matrix matrix = shape.transform.then(base);
     setCairoMatrix(cairo, matrix);
     tracePath(cairo, shape);
-    if (isOnTarget && isOutlined(shape) && drawOutlined(cairo, matrix, shape)) {
+    if (isOnTarget && isOutlined(shape) && drawOutlined(cairo, matrix, shape, lastFilled)) {
         cairo_new_path(cairo);
         return;
     }
@@ -1274,7 +1277,29 @@ void VectorPicture::growCoverage(const std::uint8_t* from, int fromStride, std::
     }
 }
 
-bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape) {
+bool VectorPicture::isSamePath(const Shape& one, const Shape& other) const {
+    if (one.verbCount != other.verbCount || one.isEvenOdd != other.isEvenOdd) {
+        return false;
+    }
+    const auto verbs = [this](const Shape& shape) {
+        return std::span(verbs_).subspan(shape.firstVerb, shape.verbCount);
+    };
+    if (!std::ranges::equal(verbs(one), verbs(other))) {
+        return false;
+    }
+    std::size_t points = 0;
+    for (const Verb verb : verbs(one)) {
+        points += verb == Verb::Curve ? 3 : verb == Verb::Close ? 0 : 1;
+    }
+    const auto sameAt = [](const PointF& first, const PointF& second) {
+        return first.x == second.x && first.y == second.y;
+    };
+    return std::equal(points_.begin() + one.firstPoint, points_.begin() + one.firstPoint + points,
+                      points_.begin() + other.firstPoint, sameAt);
+}
+
+bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape,
+                                 FilledCoverage& last) const {
     // A shape filled and stroked round its edge in one colour is the shape grown by half the stroke's width:
     // text outlined for legibility, most of all. Cairo strokes such many-sided paths slowly, half of all the
     // time that the art took to draw, so the shape is filled into a mask, and the mask grown by a disc.
@@ -1321,19 +1346,39 @@ bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Sha
         return true;
     }
 
-    cairo_path_t* const path = cairo_copy_path(cairo);
     cairo_surface_t* const mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-    cairo_t* const painter = cairo_create(mask);
-    setCairoMatrix(painter, matrix.then(Matrix::translation(-maskLeft, -maskTop)));
-    cairo_append_path(painter, path);
-    cairo_path_destroy(path);
-    cairo_set_fill_rule(painter, shape.isEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    cairo_fill(painter);
-    cairo_destroy(painter);
-    cairo_surface_flush(mask);
-
     const int stride = cairo_image_surface_get_stride(mask);
     std::uint8_t* const filled = cairo_image_surface_get_data(mask);
+    const PixelBox box{maskLeft, maskTop, maskRight, maskBottom};
+    if (last.shape != nullptr && last.matrix == matrix && box.within(last.box) == box &&
+        isSamePath(*last.shape, shape)) {
+        cairo_surface_flush(mask);
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* const from =
+                last.coverage.data() +
+                (static_cast<std::ptrdiff_t>(y + box.top - last.box.top) * last.box.width()) +
+                (box.left - last.box.left);
+            std::copy_n(from, width, filled + (static_cast<std::ptrdiff_t>(y) * stride));
+        }
+    } else {
+        cairo_path_t* const path = cairo_copy_path(cairo);
+        cairo_t* const painter = cairo_create(mask);
+        setCairoMatrix(painter, matrix.then(Matrix::translation(-maskLeft, -maskTop)));
+        cairo_append_path(painter, path);
+        cairo_path_destroy(path);
+        cairo_set_fill_rule(painter, shape.isEvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_fill(painter);
+        cairo_destroy(painter);
+        cairo_surface_flush(mask);
+        last.shape = &shape;
+        last.matrix = matrix;
+        last.box = box;
+        last.coverage.resize(static_cast<std::size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(filled + (static_cast<std::ptrdiff_t>(y) * stride), width,
+                        last.coverage.data() + (static_cast<std::ptrdiff_t>(y) * width));
+        }
+    }
     std::vector<std::uint8_t> grown(static_cast<std::size_t>(width) * height);
     growCoverage(filled, stride, grown.data(), width, height, radiusX, radiusY);
     // A stroke covers only a band along the edge, which matters where the colour is laid down twice.

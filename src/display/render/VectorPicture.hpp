@@ -98,14 +98,25 @@ private:
     class Reader;
     friend class Reader;
 
+    /// The last outlined shape as filled, in device pixels. Outlined text is laid down twice along one path,
+    /// a dark outline under a light one, and the second takes the first one's coverage.
+    struct FilledCoverage {
+        const Shape* shape = nullptr;
+        Matrix matrix;
+        PixelBox box;
+        std::vector<std::uint8_t> coverage;
+    };
+
     void tracePath(cairo_t* cairo, const Shape& shape) const;
     /// On a group's layer, which is not the target's size, an outline is stroked as any other.
-    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget) const;
+    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget,
+                   FilledCoverage& lastFilled) const;
     /// Filled and stroked round its closed edge in one colour, with round joins.
     bool isOutlined(const Shape& shape) const;
     /// Draws such a shape as what it is, the shape grown by half the stroke. Gives false, having drawn
     /// nothing, where that is not drawn alike.
-    static bool drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape);
+    bool drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape, FilledCoverage& last) const;
+    bool isSamePath(const Shape& one, const Shape& other) const;
     /// Coverage of the shape grown by an upright ellipse of those radii in pixels.
     static void growCoverage(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width,
                              int height, double radiusX, double radiusY);
