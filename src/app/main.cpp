@@ -1,5 +1,4 @@
 #include "app/Application.hpp"
-#include "platform/LargePages.hpp"
 
 #include <fmt/format.h>
 
@@ -7,7 +6,6 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    korivan::restartWithLargePages(argv);
     // A peer that hangs up is an error for its connection, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);
     try {
