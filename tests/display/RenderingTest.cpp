@@ -251,16 +251,21 @@ TEST_F(Rendering, ANineSliceKeepsItsCorners) {
                 testing::ElementsAre(kRed, kBlue, kBlue, kRed, kRed, kBlack));
 }
 
-TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
+/// 12 x 12 opaque pixels of one colour round a middle of 4 x 4 of another.
+std::shared_ptr<Picture> framedPicture(std::uint32_t edge, std::uint32_t middle) {
     Surface pixels(12, 12, Surface::Kind::Opaque);
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 12; ++x) {
             const bool isMiddle = x >= 4 && x < 8 && y >= 4 && y < 8;
-            pixels.pixels()[static_cast<std::size_t>((y * 12) + x)] = kOpaque | (isMiddle ? kBlue : kRed);
+            pixels.pixels()[static_cast<std::size_t>((y * 12) + x)] = kOpaque | (isMiddle ? middle : edge);
         }
     }
     pixels.markDirty();
-    const auto picture = Picture::holding(pixels);
+    return Picture::holding(pixels);
+}
+
+TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
+    const auto picture = framedPicture(kRed, kBlue);
     const auto skin = make<BitmapData>(picture);
     const auto row = [&](int y, double width) {
         const auto holder = root().add<Sprite>();
@@ -304,15 +309,7 @@ TEST_F(Rendering, NineSlicesOfOnePictureAtOneSizeShareOneCut) {
 }
 
 TEST_F(Rendering, ANineSliceAtItsOwnSizeIsThePictureAsItIsWithoutACut) {
-    Surface pixels(12, 12, Surface::Kind::Opaque);
-    for (int y = 0; y < 12; ++y) {
-        for (int x = 0; x < 12; ++x) {
-            const bool isMiddle = x >= 4 && x < 8 && y >= 4 && y < 8;
-            pixels.pixels()[static_cast<std::size_t>((y * 12) + x)] = kOpaque | (isMiddle ? kBlue : kRed);
-        }
-    }
-    pixels.markDirty();
-    const auto picture = Picture::holding(pixels);
+    const auto picture = framedPicture(kRed, kBlue);
     const auto skin = make<BitmapData>(picture);
     const auto holder = root().add<Sprite>();
     holder->setX(10);
