@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -214,32 +215,42 @@ bool copySlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, con
     const auto sourceRow = [&](int row) {
         return source.data() + (static_cast<std::ptrdiff_t>(from.top + row) * surface.width()) + from.left;
     };
-    // Each source row stretched across, when it is first needed.
+    // Source rows stretched across, the two last asked for: rows are asked for in order going down.
     const bool keepsWidth = from.width() == to.width();
     std::vector<Sample> columns;
-    std::vector<std::uint32_t> stretched;
-    std::vector<bool> isStretched;
+    struct Stretched {
+        int row = -1;
+        std::unique_ptr<std::uint32_t[]> pixels;
+    };
+    std::array<Stretched, 2> stretched;
     if (!keepsWidth) {
         for (int x = 0; x < width; ++x) {
             columns.push_back(sampleOf(first + x, from.width(), to.width()));
         }
-        stretched.resize(static_cast<std::size_t>(from.height()) * width);
-        isStretched.resize(static_cast<std::size_t>(from.height()));
+        for (Stretched& each : stretched) {
+            each.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width));
+        }
     }
-    const auto rowAcross = [&](int row) -> const std::uint32_t* {
+    const auto rowAcross = [&](int row, int kept) -> const std::uint32_t* {
         if (keepsWidth) {
             return sourceRow(row) + first;
         }
-        std::uint32_t* const into = stretched.data() + (static_cast<std::ptrdiff_t>(row) * width);
-        if (!isStretched[static_cast<std::size_t>(row)]) {
-            const std::uint32_t* const pixels = sourceRow(row);
-            for (int x = 0; x < width; ++x) {
-                const Sample& across = columns[static_cast<std::size_t>(x)];
-                into[x] = mixed(pixels[across.first], pixels[across.second], across.weight) | alpha;
+        for (const Stretched& each : stretched) {
+            if (each.row == row) {
+                return each.pixels.get();
             }
-            isStretched[static_cast<std::size_t>(row)] = true;
         }
-        return into;
+        const bool isFirstOlder =
+            stretched[1].row == kept || (stretched[0].row != kept && stretched[0].row < stretched[1].row);
+        Stretched& older = isFirstOlder ? stretched[0] : stretched[1];
+        const std::uint32_t* const pixels = sourceRow(row);
+        for (int x = 0; x < width; ++x) {
+            const Sample& across = columns[static_cast<std::size_t>(x)];
+            older.pixels[static_cast<std::size_t>(x)] =
+                mixed(pixels[across.first], pixels[across.second], across.weight);
+        }
+        older.row = row;
+        return older.pixels.get();
     };
 
     cairo_surface_flush(target);
@@ -250,14 +261,14 @@ bool copySlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, con
         const int row = y - moveY - to.top;
         const Sample down = keepsHeight ? Sample{row, row, 0} : sampleOf(row, from.height(), to.height());
         std::uint32_t* const into = pixels + (static_cast<std::ptrdiff_t>(y) * stride) + onTarget.left;
-        const std::uint32_t* const upper = rowAcross(down.first);
+        const std::uint32_t* const upper = rowAcross(down.first, -1);
         if (down.weight == 0 || down.first == down.second) {
             for (int x = 0; x < width; ++x) {
                 into[x] = upper[x] | alpha;
             }
             continue;
         }
-        const std::uint32_t* const lower = rowAcross(down.second);
+        const std::uint32_t* const lower = rowAcross(down.second, down.first);
         for (int x = 0; x < width; ++x) {
             into[x] = mixed(upper[x], lower[x], down.weight) | alpha;
         }
