@@ -26,7 +26,9 @@ struct DisplayObject::Effects {
     Layer layer;
     std::uint64_t paintedRevision = 0;
     Matrix paintedLinear;
+    /// Frames in a row in which it was painted the same.
     int unchangedPaints = 0;
+    std::uint64_t paintedFrame = 0;
 
     bool isFiltered() const { return !filters.empty() || colorTransform != ColorTransform{}; }
 };

@@ -271,6 +271,7 @@ bool Stage::render() {
         parts_->frame = Surface(window.width(), window.height(), Surface::Kind::Opaque);
         parts_->marks.reset();
     }
+    Renderer::startFrame();
     const Point scale = deviceScale();
     const Matrix toWindow = Matrix::scaling(scale.x, scale.y);
     std::vector<PaintMark> marks;

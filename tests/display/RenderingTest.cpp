@@ -86,6 +86,48 @@ TEST_F(Rendering, AGroupFadesAsOnePicture) {
     EXPECT_EQ(pixel(15, 5), 0x000033U);
 }
 
+/// Counts how often it is painted.
+class CountedPaints : public DisplayObject {
+public:
+    explicit CountedPaints(const Rect& area) : area_(area) {}
+    int paints = 0;
+
+protected:
+    Rect contentBounds() const override { return area_; }
+    void paintContent(Painter& /*painter*/) override { ++paints; }
+
+private:
+    Rect area_;
+};
+
+TEST_F(Rendering, ABranchIsKeptAsALayerOnlyOnceItHasStayedTheSameForFrames) {
+    const auto window = root().add<Sprite>();
+    window->setCacheAsBitmap(true);
+    const auto content = window->add<CountedPaints>(Rect(0, 0, 400, 400));
+    // Two spots far apart over it: each frame paints the window again in two parts.
+    const auto left = box(root(), {0, 0, 4, 4}, kRed);
+    const auto right = box(root(), {396, 396, 4, 4}, kRed);
+    root().render();
+    EXPECT_EQ(content->paints, 1);
+    int frame = 0;
+    const auto nextFrame = [&] {
+        ++frame;
+        left->setX(frame % 2);
+        right->setX(396 - (frame % 2));
+        root().render();
+    };
+    nextFrame();
+    nextFrame();
+    // Painted in both parts of both frames, though it stayed the same four times.
+    EXPECT_EQ(content->paints, 5);
+    // The third frame in a row puts it in a layer, and from then on the layer is shown.
+    nextFrame();
+    EXPECT_EQ(content->paints, 6);
+    nextFrame();
+    nextFrame();
+    EXPECT_EQ(content->paints, 6);
+}
+
 TEST_F(Rendering, MasksAndScrollRectanglesCutOffAndACachedBranchStillChanges) {
     const auto window = root().add<Sprite>();
     window->setCacheAsBitmap(true);

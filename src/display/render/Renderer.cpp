@@ -58,6 +58,10 @@ PixelBox shownPart(const Rect& area, double margin, const Painter& painter) {
 
 } // namespace
 
+void Renderer::startFrame() {
+    ++frames_;
+}
+
 bool Renderer::isPainted(const DisplayObject& child) {
     return child.visible_ && child.masked_ == nullptr && child.alpha_ > 0;
 }
@@ -172,7 +176,14 @@ bool Renderer::needsLayer(DisplayObject& object, const Painter& painter) {
     }
     const Matrix linear = painter.matrix().linear();
     const bool isUnchanged = effects.paintedRevision == object.revision_ && effects.paintedLinear == linear;
-    effects.unchangedPaints = isUnchanged ? std::min(effects.unchangedPaints + 1, kPaintsBeforeCaching) : 0;
+    // A window that appears is painted in every part of the frame that it touches; that it stayed the same
+    // between those says nothing of whether it will keep changing.
+    if (!isUnchanged) {
+        effects.unchangedPaints = 0;
+    } else if (effects.paintedFrame != frames_) {
+        effects.unchangedPaints = std::min(effects.unchangedPaints + 1, kPaintsBeforeCaching);
+    }
+    effects.paintedFrame = frames_;
     effects.paintedRevision = object.revision_;
     effects.paintedLinear = linear;
     return effects.unchangedPaints == kPaintsBeforeCaching;

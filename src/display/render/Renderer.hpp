@@ -1,6 +1,7 @@
 /// Walks a branch of the display tree and paints it: masks, scroll rectangles, group alpha and filters.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace korivan {
@@ -15,8 +16,12 @@ public:
     static void paintBranch(DisplayObject& object, Painter& painter);
     /// Lists what `paintBranch` would paint, in its order, and paints nothing.
     static void survey(DisplayObject& object, Painter& painter, std::vector<PaintMark>& marks);
+    /// Whatever is painted from here on belongs to a new frame, however many parts of the window it paints.
+    static void startFrame();
 
 private:
+    static inline std::uint64_t frames_ = 0;
+
     static bool isPainted(const DisplayObject& child);
     static bool isOneMark(const DisplayObject& object, const Painter& painter);
     static void paintChild(DisplayObject& child, Painter& painter);
