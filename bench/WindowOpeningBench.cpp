@@ -1,6 +1,8 @@
 // What it costs to open each window over the village at 1920 x 1080, for a role with a full bag. A figure is
-// the slowest frame of the half second after the request, in processor time: the request itself, the
-// stand-in's answers, the step and the drawing. The aim is one frame, 41 ms, the first time as well as later.
+// the slowest frame of the half second after the request, as the clock on the wall counts it: the request
+// itself, the stand-in's answers, the step and the drawing, some of it on the spare cores. The aim is one
+// frame, 41 ms, the first time as well as later. The processor time of the same frames, on every core,
+// is given beside it.
 // The practice window opens only in the main city, so it is measured there; elsewhere a prompt offers the
 // way.
 #include "core/GameDispatcher.hpp"
@@ -30,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 
 namespace korivan::bench {
@@ -57,6 +60,17 @@ double processorMs() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// The slowest frame by either clock.
+struct Slowest {
+    double wallMs = 0;
+    double processorMs = 0;
+};
+
 class Village : public test::BeforeStandIn {
 public:
     explicit Village(int sceneId) {
@@ -83,14 +97,18 @@ public:
         advance(kPauseMs);
     }
 
-    double slowestFrameAfter(const std::function<void()>& request) {
-        double slowest = 0;
-        double start = processorMs();
+    Slowest slowestFrameAfter(const std::function<void()>& request) {
+        Slowest slowest;
+        double wallStart = wallMs();
+        double processorStart = processorMs();
         request();
         for (int frame = 0; frame < kWatchedFrames; ++frame) {
             advanceFrames();
-            const double end = processorMs();
-            slowest = std::max(slowest, end - std::exchange(start, end));
+            const double wallEnd = wallMs();
+            const double processorEnd = processorMs();
+            slowest.wallMs = std::max(slowest.wallMs, wallEnd - std::exchange(wallStart, wallEnd));
+            slowest.processorMs =
+                std::max(slowest.processorMs, processorEnd - std::exchange(processorStart, processorEnd));
         }
         return slowest;
     }
@@ -163,8 +181,11 @@ constexpr Opening kOpenings[] = {
 void openWindow(benchmark::State& state, const Opening& opening) {
     Village village(opening.sceneId);
     std::vector<double> milliseconds;
+    std::vector<double> processorMilliseconds;
     for ([[maybe_unused]] const auto round : state) {
-        milliseconds.push_back(village.slowestFrameAfter([&] { opening.request(village); }));
+        const Slowest slowest = village.slowestFrameAfter([&] { opening.request(village); });
+        milliseconds.push_back(slowest.wallMs);
+        processorMilliseconds.push_back(slowest.processorMs);
         state.SetIterationTime(milliseconds.back() / 1000);
         if (!village.screen.has<PopContainer>()) {
             state.SkipWithError("no window opens");
@@ -177,6 +198,9 @@ void openWindow(benchmark::State& state, const Opening& opening) {
     }
     state.counters["first_ms"] = milliseconds.front();
     state.counters["later_ms"] = *std::max_element(milliseconds.begin() + 1, milliseconds.end());
+    state.counters["first_cpu_ms"] = processorMilliseconds.front();
+    state.counters["later_cpu_ms"] =
+        *std::max_element(processorMilliseconds.begin() + 1, processorMilliseconds.end());
     if (std::ranges::max(milliseconds) > kAllowedMs) {
         state.SetLabel("SLOWER THAN ALLOWED");
     }

@@ -6,6 +6,37 @@
 #include "display/render/Picture.hpp"
 
 namespace korivan {
+namespace {
+
+/// A bitmap given pixels, and how many frames it has waited to be shown since.
+struct NewlyGiven {
+    Weak<Bitmap> bitmap;
+    int frames = 0;
+};
+
+/// Bitmaps given pixels that the stage has not yet rasterised ahead. A window is often put together over
+/// a frame or two before it is shown, so a bitmap waits a few; there are only so many at once.
+std::vector<NewlyGiven>& newlyGiven() {
+    static std::vector<NewlyGiven> bitmaps;
+    return bitmaps;
+}
+constexpr std::size_t kMostNewlyGiven = 4096;
+constexpr int kFramesToWait = 8;
+
+/// From the object to the stage, if it is painted there: nothing on the way hidden or clear. Scroll
+/// rectangles are left out, which move a picture but do not stretch it.
+std::optional<Matrix> shownOn(const DisplayObject& object, const Stage& stage) {
+    Matrix toStage;
+    for (const DisplayObject* each = &object; each != &stage; each = each->parent().get()) {
+        if (each == nullptr || !each->visible() || each->alpha() <= 0) {
+            return std::nullopt;
+        }
+        toStage = toStage.then(each->matrix());
+    }
+    return toStage;
+}
+
+} // namespace
 
 Bitmap::Bitmap(const Ref<BitmapData>& data) {
     setBitmapData(data);
@@ -23,6 +54,9 @@ void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
     data_ = data;
     if (data_) {
         data_->viewers_.push_back(this);
+        if (newlyGiven().size() < kMostNewlyGiven) {
+            newlyGiven().push_back({.bitmap = this});
+        }
     }
     pixelsChanged();
 }
@@ -71,6 +105,42 @@ void Bitmap::paintContent(Painter& painter) {
     const bool followsStage = linear == Matrix::scaling(painter.deviceScale().x, painter.deviceScale().y);
     picture.paint(painter, followsStage || lastPainted_.value_or(linear) == linear);
     lastPainted_ = linear;
+}
+
+void Bitmap::rasteriseNewAhead(const Stage& stage, Point deviceScale, const PixelBox& window) {
+    const std::vector<NewlyGiven> given = std::exchange(newlyGiven(), {});
+    std::vector<Picture::Ahead> plan;
+    const Matrix toWindow = Matrix::scaling(deviceScale.x, deviceScale.y);
+    for (const NewlyGiven& each : given) {
+        Bitmap* const bitmap = each.bitmap.get();
+        if (bitmap == nullptr || !bitmap->data_ || !bitmap->data_->picture_) {
+            continue;
+        }
+        const std::optional<Matrix> toStage = shownOn(*bitmap, stage);
+        if (!toStage) {
+            if (each.frames < kFramesToWait) {
+                newlyGiven().push_back({.bitmap = each.bitmap, .frames = each.frames + 1});
+            }
+            continue;
+        }
+        const Matrix matrix = toStage->then(toWindow);
+        if (PixelBox::covering(matrix.transformRect(bitmap->contentBounds())).within(window).empty()) {
+            continue;
+        }
+        // As painting it will ask.
+        Picture& picture = *bitmap->data_->picture_;
+        if (bitmap->grid_) {
+            const Ref<DisplayObjectContainer> holder = bitmap->parent();
+            const Point resized(bitmap->scaleX() * (holder ? holder->scaleX() : 1),
+                                bitmap->scaleY() * (holder ? holder->scaleY() : 1));
+            picture.planSliced(matrix, deviceScale, *bitmap->grid_, resized, bitmap->slices_, plan);
+            continue;
+        }
+        const Matrix linear = matrix.linear();
+        picture.planPaint(matrix, deviceScale,
+                          linear == toWindow || bitmap->lastPainted_.value_or(linear) == linear, plan);
+    }
+    Picture::rasteriseAhead(std::move(plan));
 }
 
 } // namespace korivan

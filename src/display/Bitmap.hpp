@@ -8,6 +8,8 @@ namespace korivan {
 
 struct SlicedCut;
 
+struct PixelBox;
+
 class Bitmap : public DisplayObject {
 public:
     explicit Bitmap(const Ref<BitmapData>& data = {});
@@ -20,6 +22,10 @@ public:
     /// when the bitmap or its parent is resized. They do grow with a whole window that is enlarged.
     const std::optional<Rect>& scale9Grid() const { return grid_; }
     void setScale9Grid(const std::optional<Rect>& grid);
+
+    /// Rasterises on the spare cores what the stage's bitmaps that were given pixels since the last call
+    /// will paint, at the stage's scale: a new window's pictures, most of all.
+    static void rasteriseNewAhead(const Stage& stage, Point deviceScale, const PixelBox& window);
 
 protected:
     Rect contentBounds() const override;

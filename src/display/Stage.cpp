@@ -1,5 +1,7 @@
 #include "display/Stage.hpp"
 
+#include "display/Bitmap.hpp"
+
 #include "display/BitmapData.hpp"
 #include "display/HitTester.hpp"
 #include "display/PointerRouter.hpp"
@@ -277,6 +279,7 @@ bool Stage::render() {
     std::vector<PaintMark> marks;
     Painter surveyor(parts_->frame, scale, toWindow);
     Renderer::survey(*this, surveyor, marks);
+    Bitmap::rasteriseNewAhead(*this, scale, window);
 
     // Taken away meanwhile, so that a frame that fails halfway is followed by a whole one.
     const auto before = std::exchange(parts_->marks, std::nullopt);

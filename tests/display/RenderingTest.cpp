@@ -3,6 +3,8 @@
 #include "display/render/Picture.hpp"
 #include "display/render/RasterCache.hpp"
 
+#include <atomic>
+
 namespace korivan::test {
 namespace {
 
@@ -366,6 +368,47 @@ TEST_F(Rendering, ANineSliceAtItsOwnSizeIsThePictureAsItIsWithoutACut) {
         (std::array{pixel(13, 5), pixel(14, 5), pixel(29, 5), pixel(30, 5), pixel(33, 5), pixel(34, 5)}),
         testing::ElementsAre(kRed, kBlue, kBlue, kRed, kRed, kBlack));
     EXPECT_EQ(picture->cutsInUse(), 1);
+}
+
+TEST_F(Rendering, NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem) {
+    root().setWindowSize(1920, 1080);
+    std::atomic<int> drawn = 0;
+    const auto picture = [&](std::uint32_t color, bool drawsAnywhere) {
+        auto made = std::make_shared<Picture>(10, 10, [&drawn, color](int width, int height) {
+            ++drawn;
+            Surface pixels(width, height, Surface::Kind::Opaque);
+            std::ranges::fill(pixels.pixels(), kOpaque | color);
+            pixels.markDirty();
+            return pixels;
+        });
+        if (drawsAnywhere) {
+            made->setDrawsAnywhere();
+        }
+        return make<BitmapData>(made);
+    };
+    // Shown as they are, as a nine-slice stretched, hidden, off the window, and with a source that must draw
+    // where the client runs.
+    root().add<Bitmap>(picture(kRed, true));
+    const auto holder = root().add<Sprite>();
+    holder->setY(20);
+    holder->add<Bitmap>(picture(kGreen, true))->setScale9Grid(Rect(3, 3, 4, 4));
+    holder->setWidth(60);
+    root().add<Bitmap>(picture(kBlue, true))->setVisible(false);
+    root().add<Bitmap>(picture(kBlue, true))->setX(5000);
+    root().add<Bitmap>(picture(kWhite, false))->setY(40);
+    const Point scale = root().deviceScale();
+    const PixelBox window{0, 0, 1920, 1080};
+    Bitmap::rasteriseNewAhead(root(), scale, window);
+    EXPECT_EQ(drawn, 2);
+
+    // Painting finds what was drawn ahead, and draws only the rest.
+    const auto at = [&](double x, double y) {
+        return pixel(static_cast<int>(x * scale.x), static_cast<int>(y * scale.y));
+    };
+    EXPECT_THAT((std::array{at(5, 5), at(50, 25), at(5, 45)}), testing::ElementsAre(kRed, kGreen, kWhite));
+    EXPECT_EQ(drawn, 3);
+    Bitmap::rasteriseNewAhead(root(), scale, window);
+    EXPECT_EQ(drawn, 3);
 }
 
 TEST_F(Rendering, ANineSliceStretchedOneWayOrBothMixesNeighbouringPixelsAsABilinearFilter) {

@@ -464,5 +464,34 @@ TEST(VectorPicture, DrawsEveryPictureOfTheArtLikeTheGeneralReader) {
     RecordProperty("worst_mean", fmt::format("{:.2f} in {}", worstMean, worstName));
 }
 
+TEST(VectorPicture, DrawsInBandsOnSpareCoresWhatItDrawsWhole) {
+    // Every picture of the art, at a window's stretch: outlines, groups and coarse gradients cross the bands.
+    int pictures = 0;
+    for (const auto& [name, file] : artPictures()) {
+        const VectorPicture drawing = VectorPicture::read(asBytes(file));
+        const auto width = static_cast<int>(std::ceil(drawing.width() * 2.25));
+        const auto height = static_cast<int>(std::ceil(drawing.height() * 2.25));
+        if (height < 8) {
+            continue;
+        }
+        const Surface whole = drawing.draw(width, height, 1);
+        const Surface banded = drawing.draw(width, height, 5);
+        std::int64_t total = 0;
+        int most = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+            const int apart = difference(whole.pixels()[i], banded.pixels()[i]);
+            total += apart;
+            most = std::max(most, apart);
+        }
+        const double mean = static_cast<double>(total) / static_cast<double>(whole.pixels().size());
+        // Pixman rounds gradients and the odd edge pixel a level or so apart where a band is clipped; a shape
+        // that a band left out would leave whole pixels apart.
+        EXPECT_LT(mean, 1.0) << name;
+        EXPECT_LE(most, 8) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 1000);
+}
+
 } // namespace
 } // namespace korivan::test

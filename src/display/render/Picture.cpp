@@ -2,6 +2,7 @@
 
 #include "base/failures.hpp"
 #include "display/render/Painter.hpp"
+#include "platform/Workers.hpp"
 
 #include <cairo.h>
 
@@ -15,6 +16,9 @@ namespace korivan {
 namespace {
 
 constexpr std::size_t kKeptCopies = 4;
+/// A slice larger than this is copied in bands on the spare cores.
+constexpr std::int64_t kLeastBandPixels = 128 * 1024;
+constexpr int kPixelsInAPage = 1024;
 constexpr std::size_t kKeptRenditions = 5;
 constexpr std::size_t kExactRenditions = 2;
 constexpr double kMostSquash = 1.5;
@@ -215,63 +219,87 @@ bool copySlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, con
     const auto sourceRow = [&](int row) {
         return source.data() + (static_cast<std::ptrdiff_t>(from.top + row) * surface.width()) + from.left;
     };
-    // Source rows stretched across, the two last asked for: rows are asked for in order going down.
     const bool keepsWidth = from.width() == to.width();
     std::vector<Sample> columns;
-    struct Stretched {
-        int row = -1;
-        std::unique_ptr<std::uint32_t[]> pixels;
-    };
-    std::array<Stretched, 2> stretched;
     if (!keepsWidth) {
         for (int x = 0; x < width; ++x) {
             columns.push_back(sampleOf(first + x, from.width(), to.width()));
         }
-        for (Stretched& each : stretched) {
-            each.pixels = std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width));
-        }
     }
-    const auto rowAcross = [&](int row, int kept) -> const std::uint32_t* {
-        if (keepsWidth) {
-            return sourceRow(row) + first;
-        }
-        for (const Stretched& each : stretched) {
-            if (each.row == row) {
-                return each.pixels.get();
-            }
-        }
-        const bool isFirstOlder =
-            stretched[1].row == kept || (stretched[0].row != kept && stretched[0].row < stretched[1].row);
-        Stretched& older = isFirstOlder ? stretched[0] : stretched[1];
-        const std::uint32_t* const pixels = sourceRow(row);
-        for (int x = 0; x < width; ++x) {
-            const Sample& across = columns[static_cast<std::size_t>(x)];
-            older.pixels[static_cast<std::size_t>(x)] =
-                mixed(pixels[across.first], pixels[across.second], across.weight);
-        }
-        older.row = row;
-        return older.pixels.get();
-    };
-
     cairo_surface_flush(target);
     auto* const pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
     const int stride = cairo_image_surface_get_stride(target) / 4;
     const bool keepsHeight = from.height() == to.height();
-    for (int y = onTarget.top; y < onTarget.bottom; ++y) {
-        const int row = y - moveY - to.top;
-        const Sample down = keepsHeight ? Sample{row, row, 0} : sampleOf(row, from.height(), to.height());
-        std::uint32_t* const into = pixels + (static_cast<std::ptrdiff_t>(y) * stride) + onTarget.left;
-        const std::uint32_t* const upper = rowAcross(down.first, -1);
-        if (down.weight == 0 || down.first == down.second) {
-            for (int x = 0; x < width; ++x) {
-                into[x] = upper[x] | alpha;
+    const auto copyRows = [&](int top, int bottom) {
+        // Source rows stretched across, the two last asked for: rows are asked for in order going down.
+        struct Stretched {
+            int row = -1;
+            std::unique_ptr<std::uint32_t[]> pixels;
+        };
+        std::array<Stretched, 2> stretched;
+        if (!keepsWidth) {
+            for (Stretched& each : stretched) {
+                each.pixels =
+                    std::make_unique_for_overwrite<std::uint32_t[]>(static_cast<std::size_t>(width));
             }
-            continue;
         }
-        const std::uint32_t* const lower = rowAcross(down.second, down.first);
-        for (int x = 0; x < width; ++x) {
-            into[x] = mixed(upper[x], lower[x], down.weight) | alpha;
+        const auto rowAcross = [&](int row, int kept) -> const std::uint32_t* {
+            if (keepsWidth) {
+                return sourceRow(row) + first;
+            }
+            for (const Stretched& each : stretched) {
+                if (each.row == row) {
+                    return each.pixels.get();
+                }
+            }
+            const bool isFirstOlder =
+                stretched[1].row == kept || (stretched[0].row != kept && stretched[0].row < stretched[1].row);
+            Stretched& older = isFirstOlder ? stretched[0] : stretched[1];
+            const std::uint32_t* const pixels = sourceRow(row);
+            for (int x = 0; x < width; ++x) {
+                const Sample& across = columns[static_cast<std::size_t>(x)];
+                older.pixels[static_cast<std::size_t>(x)] =
+                    mixed(pixels[across.first], pixels[across.second], across.weight);
+            }
+            older.row = row;
+            return older.pixels.get();
+        };
+        for (int y = top; y < bottom; ++y) {
+            const int row = y - moveY - to.top;
+            const Sample down = keepsHeight ? Sample{row, row, 0} : sampleOf(row, from.height(), to.height());
+            std::uint32_t* const into = pixels + (static_cast<std::ptrdiff_t>(y) * stride) + onTarget.left;
+            const std::uint32_t* const upper = rowAcross(down.first, -1);
+            if (down.weight == 0 || down.first == down.second) {
+                for (int x = 0; x < width; ++x) {
+                    into[x] = upper[x] | alpha;
+                }
+                continue;
+            }
+            const std::uint32_t* const lower = rowAcross(down.second, down.first);
+            for (int x = 0; x < width; ++x) {
+                into[x] = mixed(upper[x], lower[x], down.weight) | alpha;
+            }
         }
+    };
+    // A large slice is copied in bands of rows on the spare cores, its fresh pages taken here first, as
+    // bands that first write one page at once wait for each other there.
+    const std::int64_t area = std::int64_t{width} * onTarget.height();
+    const int bands = static_cast<int>(std::clamp<std::int64_t>(area / kLeastBandPixels, 1, workersAtHand()));
+    if (bands == 1) {
+        copyRows(onTarget.top, onTarget.bottom);
+    } else {
+        for (int y = onTarget.top; y < onTarget.bottom; ++y) {
+            volatile std::uint32_t* const row =
+                pixels + (static_cast<std::ptrdiff_t>(y) * stride) + onTarget.left;
+            for (int x = 0; x < width; x += kPixelsInAPage) {
+                row[x] = row[x];
+            }
+        }
+        const int rows = (onTarget.height() + bands - 1) / bands;
+        runInParallel(bands, [&](int band) {
+            const int top = onTarget.top + (band * rows);
+            copyRows(top, std::min(onTarget.bottom, top + rows));
+        });
     }
     cairo_surface_mark_dirty_rectangle(target, onTarget.left, onTarget.top, width, onTarget.height());
     return true;
@@ -389,6 +417,7 @@ std::shared_ptr<Picture> Picture::copy() {
 
 void Picture::setSource(Source source) {
     source_ = std::move(source);
+    drawsAnywhere_ = false;
     sharp_ = {};
     hasOneSize_ = false;
     renditions_.clear();
@@ -450,6 +479,10 @@ Surface Picture::rasterise(int width, int height) const {
     // A source that fails leaves its picture empty, rather than failing every frame that shows it.
     Surface drawn;
     contain("picture", [&] { drawn = source_(width, height); });
+    return fitted(drawn, width, height);
+}
+
+Surface Picture::fitted(Surface drawn, int width, int height) {
     if (!drawn || drawn.box().empty()) {
         return {width, height};
     }
@@ -466,9 +499,9 @@ Surface Picture::rasterise(int width, int height) const {
     return opaqueIfPossible(drawn);
 }
 
-Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
+std::optional<PixelBox> Picture::renditionBox(Point stretch, Point deviceScale, bool isAtRest) const {
     if (!source_ || hasOneSize_) {
-        return pixels();
+        return std::nullopt;
     }
     const auto step = [](double wanted, double base) {
         constexpr double kTolerance = 0.15;
@@ -483,8 +516,17 @@ Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
                               kMaxRenditionSide / std::max(size.x, size.y)});
     const PixelBox box{0, 0, stretchedSize(width_, scale.x), stretchedSize(height_, scale.y)};
     if (box == PixelBox{0, 0, width_, height_}) {
+        return std::nullopt;
+    }
+    return box;
+}
+
+Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
+    const std::optional<PixelBox> wanted = renditionBox(stretch, deviceScale, isAtRest);
+    if (!wanted) {
         return pixels();
     }
+    const PixelBox box = *wanted;
     const auto found = std::ranges::find(renditions_, box, &Surface::box);
     if (found != renditions_.end()) {
         renditions_.splice(renditions_.begin(), renditions_, found);
@@ -495,6 +537,87 @@ Surface Picture::rendition(Point stretch, Point deviceScale, bool isAtRest) {
         renditions_.resize(std::min(renditions_.size(), kKeptRenditions));
     }
     return renditions_.front();
+}
+
+void Picture::planRendition(Point stretch, Point deviceScale, bool isAtRest, std::vector<Ahead>& plan) {
+    if (!drawsAnywhere_ || passingUses().depth > 0) {
+        return;
+    }
+    const std::optional<PixelBox> wanted = renditionBox(stretch, deviceScale, isAtRest);
+    if (!wanted) {
+        if (!pixels_ && source_) {
+            plan.push_back({shared_from_this(), {0, 0, width_, height_}});
+        }
+    } else if (!wanted->empty() &&
+               std::ranges::find(renditions_, *wanted, &Surface::box) == renditions_.end()) {
+        plan.push_back({shared_from_this(), *wanted});
+    }
+}
+
+void Picture::planPaint(const Matrix& matrix, Point deviceScale, bool keepCopy, std::vector<Ahead>& plan) {
+    if (matrix.a == 1 && matrix.d == 1 && matrix.isUpright()) {
+        planRendition(Point(1, 1), Point(1, 1), true, plan);
+        return;
+    }
+    const Point stretch(matrix.stretchX(), matrix.stretchY());
+    const bool isSquashed = std::max(stretch.x, stretch.y) > kMostSquash * std::min(stretch.x, stretch.y);
+    planRendition(stretch, deviceScale, keepCopy && matrix.isUpright() && !isSquashed, plan);
+}
+
+void Picture::planSliced(const Matrix& matrix, Point deviceScale, const Rect& grid, Point resized,
+                         const std::shared_ptr<SlicedCut>& cut, std::vector<Ahead>& plan) {
+    const Matrix linear = matrix.linear();
+    if (isOwnSizeSlice(linear, deviceScale, resized)) {
+        planPaint(matrix, deviceScale, true, plan);
+        return;
+    }
+    const auto isDrawn = [&](const std::shared_ptr<SlicedCut>& each) {
+        return each && each->isFor(grid, resized, linear, deviceScale) && each->cache.isDrawn();
+    };
+    if (isDrawn(cut) || std::ranges::any_of(cuts_, [&](const auto& each) { return isDrawn(each.lock()); })) {
+        return;
+    }
+    planRendition(sliceScale(matrix, deviceScale, resized), deviceScale, true, plan);
+}
+
+void Picture::rasteriseAhead(std::vector<Ahead> plan) {
+    // Each picture once, as painting would ask for it first.
+    std::vector<Ahead> once;
+    for (Ahead& ahead : plan) {
+        if (std::ranges::none_of(once, [&](const Ahead& other) { return other.picture == ahead.picture; })) {
+            once.push_back(std::move(ahead));
+        }
+    }
+    if (once.size() < 2) {
+        return;
+    }
+    std::vector<Surface> drawn(once.size());
+    // A source that fails is left to painting, which tells of it.
+    runInParallel(static_cast<int>(once.size()), [&](int part) {
+        const Ahead& ahead = once[static_cast<std::size_t>(part)];
+        try {
+            drawn[static_cast<std::size_t>(part)] = fitted(
+                ahead.picture->source_(ahead.box.right, ahead.box.bottom), ahead.box.right, ahead.box.bottom);
+        } catch (...) {
+            drawn[static_cast<std::size_t>(part)] = {};
+        }
+    });
+    for (std::size_t i = 0; i < once.size(); ++i) {
+        if (drawn[i]) {
+            once[i].picture->keep(once[i].box, drawn[i]);
+        }
+    }
+}
+
+void Picture::keep(const PixelBox& box, const Surface& drawn) {
+    if (box == PixelBox{0, 0, width_, height_}) {
+        if (!pixels_) {
+            pixels_ = drawn;
+        }
+    } else if (std::ranges::find(renditions_, box, &Surface::box) == renditions_.end()) {
+        renditions_.push_front(drawn);
+        renditions_.resize(std::min(renditions_.size(), kKeptRenditions));
+    }
 }
 
 RasterCache* Picture::copyFor(const Matrix& matrix, bool create) {
@@ -591,13 +714,23 @@ std::shared_ptr<SlicedCut> Picture::sharedCut(const Rect& grid, Point resized, c
     return cut;
 }
 
+bool Picture::isOwnSizeSlice(const Matrix& linear, Point deviceScale, Point resized) {
+    const auto isAbout = [](double one, double other) { return std::abs(one - other) < 1e-9; };
+    return isAbout(resized.x, 1) && isAbout(resized.y, 1) && isAbout(linear.stretchX(), deviceScale.x) &&
+           isAbout(linear.stretchY(), deviceScale.y);
+}
+
+Point Picture::sliceScale(const Matrix& matrix, Point deviceScale, Point resized) {
+    const double zoom = std::min(matrix.stretchX() / std::abs(resized.x * deviceScale.x),
+                                 matrix.stretchY() / std::abs(resized.y * deviceScale.y));
+    return deviceScale * (std::isfinite(zoom) ? zoom : 1);
+}
+
 void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized,
                           std::shared_ptr<SlicedCut>& cut) {
     const Matrix linear = painter.matrix().linear();
     const Point device = painter.deviceScale();
-    const auto isAbout = [](double one, double other) { return std::abs(one - other) < 1e-9; };
-    if (isAbout(resized.x, 1) && isAbout(resized.y, 1) && isAbout(linear.stretchX(), device.x) &&
-        isAbout(linear.stretchY(), device.y)) {
+    if (isOwnSizeSlice(linear, device, resized)) {
         // At its own size a nine-slice is the picture as it is, which needs no cut of its own.
         cut.reset();
         paint(painter, true);
@@ -608,9 +741,7 @@ void Picture::paintSliced(Painter& painter, const Rect& grid, Point resized,
     }
     RasterCache& cache = cut->cache;
     const Point stretch(painter.matrix().stretchX(), painter.matrix().stretchY());
-    const double zoom =
-        std::min(stretch.x / std::abs(resized.x * device.x), stretch.y / std::abs(resized.y * device.y));
-    const Point scale = device * (std::isfinite(zoom) ? zoom : 1);
+    const Point scale = sliceScale(painter.matrix(), device, resized);
     cache.paint(painter, Rect(0, 0, width_, height_), [&](cairo_t* cairo) {
         const Surface from = rendition(scale, device, true);
         const Cuts across = cutsOf(grid.left(), grid.right(), width_, from.width(),

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace korivan {
@@ -73,6 +74,23 @@ public:
     /// Forgets those scaled copies that are at least so wide.
     void dropCopies(int leastWidth);
 
+    /// Pixels that painting a picture will ask for, at a size that it has not got.
+    struct Ahead {
+        std::shared_ptr<Picture> picture;
+        PixelBox box;
+    };
+    /// Lists what `paint` would rasterise, with the painter's matrix so, where the source can draw on any
+    /// thread.
+    void planPaint(const Matrix& matrix, Point deviceScale, bool keepCopy, std::vector<Ahead>& plan);
+    /// Lists what `paintSliced` would rasterise, likewise.
+    void planSliced(const Matrix& matrix, Point deviceScale, const Rect& grid, Point resized,
+                    const std::shared_ptr<SlicedCut>& cut, std::vector<Ahead>& plan);
+    /// Rasterises what was listed on the spare cores, each picture once, and keeps it as painting would
+    /// have. What a source fails to draw is left to painting.
+    static void rasteriseAhead(std::vector<Ahead> plan);
+    /// The source draws from what it holds alone, on any thread: the art's vector pictures.
+    void setDrawsAnywhere() { drawsAnywhere_ = true; }
+
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
     /// Paints it as a nine-slice round `grid`. The corners take no part in the scale `resized`, and of the
@@ -85,7 +103,16 @@ private:
     /// which it rests, and otherwise at the stage's scale times a power of two, so that a picture that grows
     /// or shrinks does not ask it again at every step.
     Surface rendition(Point stretch, Point deviceScale, bool isAtRest);
+    /// The size that `rendition` would give, or none for the picture's own pixels.
+    std::optional<PixelBox> renditionBox(Point stretch, Point deviceScale, bool isAtRest) const;
+    void planRendition(Point stretch, Point deviceScale, bool isAtRest, std::vector<Ahead>& plan);
+    void keep(const PixelBox& box, const Surface& drawn);
     Surface rasterise(int width, int height) const;
+    /// What a source drew, brought to the size asked for.
+    static Surface fitted(Surface drawn, int width, int height);
+    static bool isOwnSizeSlice(const Matrix& linear, Point deviceScale, Point resized);
+    /// The scale at which a nine-slice's source is drawn for a cut.
+    static Point sliceScale(const Matrix& matrix, Point deviceScale, Point resized);
     RasterCache* copyFor(const Matrix& matrix, bool create);
     void paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const;
     std::shared_ptr<SlicedCut> sharedCut(const Rect& grid, Point resized, const Matrix& linear,
@@ -102,6 +129,7 @@ private:
     bool hasOneSize_ = false;
     bool isBlank_ = false;
     bool takesAlpha_ = true;
+    bool drawsAnywhere_ = false;
 };
 
 } // namespace korivan

@@ -26,6 +26,8 @@ public:
                Surface::Kind kind = Surface::Kind::Transparent);
     /// Whether the kept pixels were made for this scale and rotation.
     bool suits(const Matrix& matrix) const;
+    /// Holds pixels, whole or in tiles.
+    bool isDrawn() const { return whole_ || !tiles_.empty(); }
     void clear();
     /// The device pixels that it was last asked to cover.
     const PixelBox& box() const { return box_; }

@@ -1,6 +1,7 @@
 #include "display/render/VectorPicture.hpp"
 
 #include "formats/Xml.hpp"
+#include "platform/Workers.hpp"
 
 #include <cairo.h>
 #include <fmt/format.h>
@@ -1142,16 +1143,67 @@ VectorPicture VectorPicture::read(const Xml& root) {
 }
 
 Surface VectorPicture::draw(int width, int height) const {
+    // A large window's panels took a quarter of the frame in which it first opened, drawn on one core.
+    constexpr std::int64_t kLeastBandPixels = 128 * 1024;
+    const std::int64_t area = std::int64_t{width} * std::max(height, 0);
+    return draw(width, height,
+                static_cast<int>(std::clamp<std::int64_t>(area / kLeastBandPixels, 1, workersAtHand())));
+}
+
+Surface VectorPicture::draw(int width, int height, int bands) const {
     Surface surface(width, height);
-    const CairoContext context = surface.context();
-    cairo_t* const cairo = context.get();
+    if (width <= 0 || height <= 0) {
+        return surface;
+    }
     // The picture's box is whole units, as its pixels are counted.
     const Matrix base = view_.then(Matrix::scaling(width / std::ceil(width_), height / std::ceil(height_)));
+    bands = std::clamp(bands, 1, height);
+    const int rows = (height + bands - 1) / bands;
+    auto* const pixels = reinterpret_cast<unsigned char*>(surface.pixels().data());
+    const int stride = cairo_image_surface_get_stride(surface.handle());
+    if (bands > 1) {
+        // Fresh memory is had a page at a time as it is first written. Bands that first write one page at
+        // once wait for each other there, or each clear a large page that is then thrown away: that took
+        // half the time that the bands took. So the pages are taken here first.
+        constexpr std::size_t kPage = 4096;
+        const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+        for (std::size_t at = 0; at < bytes; at += kPage) {
+            pixels[at] = 0;
+        }
+    }
+    // Each band of rows is drawn on its own, clipped to its rows: the same pixels as the whole has them, as
+    // only what lies within a band's rows is written by that band.
+    runInParallel(bands, [&](int part) {
+        const Band band{.top = part * rows, .bottom = std::min(height, (part + 1) * rows), .height = height};
+        if (band.top >= band.bottom) {
+            return;
+        }
+        cairo_surface_t* const target =
+            cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+        cairo_t* const cairo = cairo_create(target);
+        if (bands > 1) {
+            cairo_rectangle(cairo, 0, band.top, width, band.bottom - band.top);
+            cairo_clip(cairo);
+        }
+        drawSteps(cairo, base, band);
+        cairo_destroy(cairo);
+        cairo_surface_flush(target);
+        cairo_surface_destroy(target);
+    });
+    surface.markDirty();
+    return surface;
+}
+
+void VectorPicture::drawSteps(cairo_t* cairo, const Matrix& base, const Band& band) const {
     int groups = 0;
     FilledCoverage lastFilled;
     for (const Step& step : steps_) {
         switch (step.kind) {
-        case Step::Kind::Shape: drawShape(cairo, base, shapes_[step.shape], groups == 0, lastFilled); break;
+        case Step::Kind::Shape:
+            if (reachesBand(shapes_[step.shape], base, band)) {
+                drawShape(cairo, base, shapes_[step.shape], band, groups == 0, lastFilled);
+            }
+            break;
         case Step::Kind::BeginGroup:
             cairo_push_group(cairo);
             ++groups;
@@ -1163,8 +1215,22 @@ Surface VectorPicture::draw(int width, int height) const {
             break;
         }
     }
-    cairo_surface_flush(surface.handle());
-    return surface;
+}
+
+bool VectorPicture::reachesBand(const Shape& shape, const Matrix& base, const Band& band) {
+    if (band.top == 0 && band.bottom == band.height) {
+        return true;
+    }
+    const Matrix matrix = shape.transform.then(base);
+    // A stroke reaches out by half its width, and a mitred corner by as much again as the limit allows.
+    const double reach = shape.stroke.kind == Paint::Kind::None
+                             ? 0
+                             : shape.strokeWidth / 2 * std::max<double>(shape.miterLimit, 1.5);
+    const Rect outer(shape.bounds.x - reach, shape.bounds.y - reach, shape.bounds.width + (2 * reach),
+                     shape.bounds.height + (2 * reach));
+    const Rect onTarget = matrix.transformRect(outer);
+    constexpr double kAntialias = 2;
+    return onTarget.y - kAntialias < band.bottom && onTarget.bottom() + kAntialias > band.top;
 }
 
 void VectorPicture::tracePath(cairo_t* cairo, const Shape& shape) const {
@@ -1189,12 +1255,12 @@ void VectorPicture::tracePath(cairo_t* cairo, const Shape& shape) const {
     }
 }
 
-void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget,
-                              FilledCoverage& lastFilled) const {
+void VectorPicture::drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, const Band& band,
+                              bool isOnTarget, FilledCoverage& lastFilled) const {
     const Matrix matrix = shape.transform.then(base);
     setCairoMatrix(cairo, matrix);
     tracePath(cairo, shape);
-    if (isOnTarget && isOutlined(shape) && drawOutlined(cairo, matrix, shape, lastFilled)) {
+    if (isOnTarget && isOutlined(shape) && drawOutlined(cairo, matrix, shape, band, lastFilled)) {
         cairo_new_path(cairo);
         return;
     }
@@ -1298,7 +1364,7 @@ bool VectorPicture::isSamePath(const Shape& one, const Shape& other) const {
                       points_.begin() + other.firstPoint, sameAt);
 }
 
-bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape,
+bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape, const Band& band,
                                  FilledCoverage& last) const {
     // A shape filled and stroked round its edge in one colour is the shape grown by half the stroke's width:
     // text outlined for legibility, most of all. Cairo strokes such many-sided paths slowly, half of all the
@@ -1331,15 +1397,15 @@ bool VectorPicture::drawOutlined(cairo_t* cairo, const Matrix& matrix, const Sha
         return static_cast<int>(std::clamp(value, static_cast<double>(least), static_cast<double>(most)));
     };
     const int targetWidth = cairo_image_surface_get_width(target);
-    const int targetHeight = cairo_image_surface_get_height(target);
     const int maskLeft = clamp(std::floor(std::min(toDeviceX(left), toDeviceX(right))) - reachX, -reachX,
                                targetWidth + reachX);
     const int maskRight =
         clamp(std::ceil(std::max(toDeviceX(left), toDeviceX(right))) + reachX, -reachX, targetWidth + reachX);
-    const int maskTop = clamp(std::floor(std::min(toDeviceY(top), toDeviceY(bottom))) - reachY, -reachY,
-                              targetHeight + reachY);
-    const int maskBottom = clamp(std::ceil(std::max(toDeviceY(top), toDeviceY(bottom))) + reachY, -reachY,
-                                 targetHeight + reachY);
+    // Of the target, only the band's rows are drawn.
+    const int maskTop = clamp(std::floor(std::min(toDeviceY(top), toDeviceY(bottom))) - reachY,
+                              band.top - reachY, band.bottom + reachY);
+    const int maskBottom = clamp(std::ceil(std::max(toDeviceY(top), toDeviceY(bottom))) + reachY,
+                                 band.top - reachY, band.bottom + reachY);
     const int width = maskRight - maskLeft;
     const int height = maskBottom - maskTop;
     if (width <= 0 || height <= 0) {

@@ -36,8 +36,10 @@ public:
     double height() const { return height_; }
 
     /// Draws the picture's box, its size rounded up to whole units, over a surface of exactly that many
-    /// pixels. Whoever asks keeps the proportions.
+    /// pixels. Whoever asks keeps the proportions. A large picture is drawn in bands on the spare cores.
     Surface draw(int width, int height) const;
+    /// Draws it in so many bands of rows at once, which give the same pixels as one.
+    Surface draw(int width, int height, int bands) const;
 
 private:
     enum class Verb : std::uint8_t { Move, Line, Curve, Close };
@@ -95,6 +97,13 @@ private:
         float y = 0;
     };
 
+    /// The rows that one part of the drawing covers, of a picture so many rows high.
+    struct Band {
+        int top = 0;
+        int bottom = 0;
+        int height = 0;
+    };
+
     class Reader;
     friend class Reader;
 
@@ -107,15 +116,20 @@ private:
         std::vector<std::uint8_t> coverage;
     };
 
+    /// Draws every step that reaches into the band.
+    void drawSteps(cairo_t* cairo, const Matrix& base, const Band& band) const;
+    /// Whether anything that the shape draws may fall within the band.
+    static bool reachesBand(const Shape& shape, const Matrix& base, const Band& band);
     void tracePath(cairo_t* cairo, const Shape& shape) const;
     /// On a group's layer, which is not the target's size, an outline is stroked as any other.
-    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, bool isOnTarget,
+    void drawShape(cairo_t* cairo, const Matrix& base, const Shape& shape, const Band& band, bool isOnTarget,
                    FilledCoverage& lastFilled) const;
     /// Filled and stroked round its closed edge in one colour, with round joins.
     bool isOutlined(const Shape& shape) const;
     /// Draws such a shape as what it is, the shape grown by half the stroke. Gives false, having drawn
     /// nothing, where that is not drawn alike.
-    bool drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape, FilledCoverage& last) const;
+    bool drawOutlined(cairo_t* cairo, const Matrix& matrix, const Shape& shape, const Band& band,
+                      FilledCoverage& last) const;
     bool isSamePath(const Shape& one, const Shape& other) const;
     /// Coverage of the shape grown by an upright ellipse of those radii in pixels.
     static void growCoverage(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width,

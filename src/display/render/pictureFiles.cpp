@@ -158,11 +158,13 @@ std::shared_ptr<Picture> decodeVector(ByteView file) {
     const Point size = svgSize(root);
     checkSize(size);
     Picture::Source rasterise;
+    bool drawsAnywhere = false;
     try {
         // Drawn straight at the size asked, as the stage stretches it: a stage stretched more across than
         // down would otherwise squeeze every picture again, a second pass over its pixels that blurs them.
         rasterise = [drawing = std::make_shared<const VectorPicture>(VectorPicture::read(root))](
                         int width, int height) { return drawing->draw(width, height); };
+        drawsAnywhere = true;
     } catch (const VectorPicture::Unsupported&) {
         // Drawn with what the art packer never writes: the general reader shows it, if more slowly.
         rasterise = [svg = Bytes(file.begin(), file.end()), size](int width, int height) {
@@ -170,7 +172,11 @@ std::shared_ptr<Picture> decodeVector(ByteView file) {
             return rasteriseSvgByGeneralReader(svg, fittedWidth, fittedHeight);
         };
     }
-    return std::make_shared<Picture>(number::toInt(size.x), number::toInt(size.y), rasterise);
+    auto picture = std::make_shared<Picture>(number::toInt(size.x), number::toInt(size.y), rasterise);
+    if (drawsAnywhere) {
+        picture->setDrawsAnywhere();
+    }
+    return picture;
 }
 
 } // namespace
