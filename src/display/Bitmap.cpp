@@ -23,15 +23,22 @@ std::vector<NewlyGiven>& newlyGiven() {
 constexpr std::size_t kMostNewlyGiven = 4096;
 constexpr int kFramesToWait = 8;
 
-/// From the object to the stage, if it is painted there: nothing on the way hidden or clear. Scroll
-/// rectangles are left out, which move a picture but do not stretch it.
-std::optional<Matrix> shownOn(const DisplayObject& object, const Stage& stage) {
+/// From the object's coordinates to the stage's, if an area of it is painted there: nothing on the way
+/// hidden or clear, and the area within every scroll rectangle on the way.
+std::optional<Matrix> shownOn(const DisplayObject& object, const Rect& area, const Stage& stage) {
     Matrix toStage;
     for (const DisplayObject* each = &object; each != &stage; each = each->parent().get()) {
         if (each == nullptr || !each->visible() || each->alpha() <= 0) {
             return std::nullopt;
         }
-        toStage = toStage.then(each->matrix());
+        Matrix toParent = each->matrix();
+        if (const std::optional<Rect> window = each->scrollRect()) {
+            if (!toStage.transformRect(area).intersects(*window)) {
+                return std::nullopt;
+            }
+            toParent = Matrix::translation(-window->x, -window->y).then(toParent);
+        }
+        toStage = toStage.then(toParent);
     }
     return toStage;
 }
@@ -116,9 +123,9 @@ void Bitmap::rasteriseNewAhead(const Stage& stage, Point deviceScale, const Pixe
         if (bitmap == nullptr || !bitmap->data_ || !bitmap->data_->picture_) {
             continue;
         }
-        const std::optional<Matrix> toStage = shownOn(*bitmap, stage);
+        const std::optional<Matrix> toStage = shownOn(*bitmap, bitmap->contentBounds(), stage);
         if (!toStage) {
-            if (each.frames < kFramesToWait) {
+            if (bitmap->stage().get() != &stage && each.frames < kFramesToWait) {
                 newlyGiven().push_back({.bitmap = each.bitmap, .frames = each.frames + 1});
             }
             continue;

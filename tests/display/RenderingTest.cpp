@@ -386,8 +386,8 @@ TEST_F(Rendering, NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem)
         }
         return make<BitmapData>(made);
     };
-    // Shown as they are, as a nine-slice stretched, hidden, off the window, and with a source that must draw
-    // where the client runs.
+    // Shown as they are, as a nine-slice stretched, hidden, off the window, scrolled out of view, and with a
+    // source that must draw where the client runs.
     root().add<Bitmap>(picture(kRed, true));
     const auto holder = root().add<Sprite>();
     holder->setY(20);
@@ -395,6 +395,9 @@ TEST_F(Rendering, NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem)
     holder->setWidth(60);
     root().add<Bitmap>(picture(kBlue, true))->setVisible(false);
     root().add<Bitmap>(picture(kBlue, true))->setX(5000);
+    const auto list = root().add<Sprite>();
+    list->setScrollRect(Rect(0, 0, 20, 20));
+    list->add<Bitmap>(picture(kBlue, true))->setY(30);
     root().add<Bitmap>(picture(kWhite, false))->setY(40);
     const Point scale = root().deviceScale();
     const PixelBox window{0, 0, 1920, 1080};
