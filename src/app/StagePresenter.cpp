@@ -48,6 +48,20 @@ void StagePresenter::onComposition(const Composition& input) {
 void StagePresenter::onResized() {
     stage_->setWindowSize(window_->size().width, window_->size().height);
     isWindowStale_ = true;
+    // The window's pixels may have been made anew, even where they lie and are as large as before.
+    windowPixels_ = {};
+}
+
+const Surface& StagePresenter::windowPixels() {
+    const std::optional<WindowPixels> pixels = window_->pixels();
+    if (!pixels || pixels->size != window_->size()) {
+        windowPixels_ = {};
+    } else if (!windowPixels_ || windowPixels_.pixels().data() != pixels->data ||
+               windowPixels_.width() != pixels->size.width || windowPixels_.height() != pixels->size.height) {
+        windowPixels_ =
+            Surface::over(pixels->data, pixels->size.width, pixels->size.height, Surface::Kind::Opaque);
+    }
+    return windowPixels_;
 }
 
 void StagePresenter::onRender() {
@@ -55,7 +69,7 @@ void StagePresenter::onRender() {
     if (!window_->isVisible()) {
         return;
     }
-    const bool hasChanged = stage_->render();
+    const bool hasChanged = stage_->render(windowPixels());
     const bool isStale = std::exchange(isWindowStale_, false);
     if (!isStale && !hasChanged) {
         return;

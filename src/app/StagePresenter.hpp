@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "display/render/Surface.hpp"
 #include "platform/Desktop.hpp"
 #include "platform/Input.hpp"
 
@@ -29,12 +30,15 @@ private:
     void onResized();
     void onRender();
     void updateCursorAndCaret();
+    /// Those that the window lends for drawing the frame where it is shown, or none.
+    const Surface& windowPixels();
 
     Ref<DeviceWindow> window_;
     Ref<Stage> stage_;
     CursorShape cursor_ = CursorShape::Arrow;
     std::optional<Rect> caret_;
     bool isWindowStale_ = true;
+    Surface windowPixels_;
 };
 
 } // namespace korivan

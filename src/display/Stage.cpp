@@ -62,6 +62,8 @@ struct Stage::Parts {
     std::optional<PixelBox> window;
     std::uint32_t color = 0;
     Surface frame;
+    /// The frame is drawn on the window's own pixels.
+    bool isFrameLent = false;
     std::uint64_t renderedRevision = 0;
     /// What the frame shows; nothing while all of it must be painted.
     std::optional<std::vector<PaintMark>> marks;
@@ -265,13 +267,23 @@ void Stage::onFrame() {
 }
 
 bool Stage::render() {
-    if (std::exchange(parts_->renderedRevision, revision_) == revision_) {
-        return false;
-    }
+    return render(Surface());
+}
+
+bool Stage::render(const Surface& into) {
     const PixelBox window = parts_->window.value_or(parts_->size);
-    if (parts_->frame.box() != window) {
-        parts_->frame = Surface(window.width(), window.height(), Surface::Kind::Opaque);
+    const bool isLent = into && into.box() == window && into.kind() == Surface::Kind::Opaque;
+    Surface& frame = parts_->frame;
+    // Lent pixels that were not given again may be gone, and new ones hold nothing of the frames before.
+    const bool isNewFrame =
+        isLent ? frame.handle() != into.handle() : parts_->isFrameLent || frame.box() != window;
+    if (isNewFrame) {
+        frame = isLent ? into : Surface(window.width(), window.height(), Surface::Kind::Opaque);
+        parts_->isFrameLent = isLent;
         parts_->marks.reset();
+    }
+    if (std::exchange(parts_->renderedRevision, revision_) == revision_ && !isNewFrame) {
+        return false;
     }
     Renderer::startFrame();
     const Point scale = deviceScale();

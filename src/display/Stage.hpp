@@ -58,7 +58,10 @@ public:
     void onComposition(const Composition& input) override;
 
     /// Draws the tree into `frame()`. Returns false, having drawn nothing, when nothing visible has changed.
+    /// Given opaque pixels as large as the window, the frame is drawn into them, whole when they are new to
+    /// it; they must last until the next render, which is given them again or draws into pixels of its own.
     bool render();
+    bool render(const Surface& into);
     /// The window pixels that renders have painted since the last call; the whole window once they are many.
     std::vector<PixelBox> takePaintedBoxes();
     /// Opaque, and as large as the window.

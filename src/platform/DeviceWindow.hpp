@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "base/EventDispatcher.hpp"
@@ -34,6 +35,12 @@ struct FramePixels {
     std::span<const WindowArea> changed;
 };
 
+/// The window's own pixels, each a native 32-bit 0xXXRRGGBB, row after row without padding.
+struct WindowPixels {
+    std::uint32_t* data = nullptr;
+    WindowSize size;
+};
+
 class DeviceWindow : public EventDispatcher {
 public:
     static constexpr Event<> RESIZED{"windowResized"};
@@ -45,6 +52,10 @@ public:
     /// False while nobody can see the window, so that drawing is in vain.
     virtual bool isVisible() const = 0;
     virtual void present(const FramePixels& frame) = 0;
+    /// Pixels in which a frame can be drawn where the window shows it, so that presenting them copies
+    /// nothing; none where the window's pixels are laid out otherwise. They hold what was drawn into them
+    /// until the window changes size, and then they may be gone: they are asked for again before each frame.
+    virtual std::optional<WindowPixels> pixels() { return std::nullopt; }
     /// Sleeps for this long, or until there is input.
     virtual void waitForInput(int milliseconds) = 0;
 

@@ -126,6 +126,49 @@ TEST_F(PlayingTest, AFrameIsPresentedOnlyWhenItChangedOrWasLost) {
     EXPECT_EQ(screen.colorAt({120, 20}), 0x336699U);
 }
 
+TEST_F(PlayingTest, AFrameIsDrawnWhereTheWindowShowsItAndWholeIntoPixelsLentAnew) {
+    constexpr std::size_t kPixels = 800 * 480;
+    deviceWindow.isWatched = true;
+    deviceWindow.ownPixels.resize(kPixels);
+    const auto shown = [&](int x, int y) { return deviceWindow.ownPixels[(y * 800) + x] & 0xFFFFFFU; };
+    const auto box = addBox(stage, "box", {0, 0, 50, 50});
+    advanceFrames(5);
+    EXPECT_TRUE(deviceWindow.wasInPlace);
+    EXPECT_EQ(shown(20, 20), 0x336699U);
+    const std::uint32_t ground = shown(120, 20);
+    ASSERT_NE(ground, 0x336699U);
+
+    box->setX(100);
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 2);
+    EXPECT_THAT(deviceWindow.lastChanged, testing::Not(IsEmpty()));
+    EXPECT_EQ(shown(120, 20), 0x336699U);
+    EXPECT_EQ(shown(20, 20), ground);
+
+    // After a change of size the pixels may be new even where they lie; and elsewhere they are new anyway.
+    deviceWindow.ownPixels.assign(kPixels, 0xFF00FF);
+    deviceWindow.resize({800, 480});
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 3);
+    EXPECT_THAT(deviceWindow.lastChanged, IsEmpty());
+    EXPECT_EQ(shown(120, 20), 0x336699U);
+    EXPECT_EQ(shown(20, 20), ground);
+    std::vector<std::uint32_t>(kPixels, 0xFF00FF).swap(deviceWindow.ownPixels);
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 4);
+    EXPECT_TRUE(deviceWindow.wasInPlace);
+    EXPECT_EQ(shown(120, 20), 0x336699U);
+    EXPECT_EQ(shown(20, 20), ground);
+
+    // A window that lends nothing is given frames of the stage's own again.
+    deviceWindow.ownPixels.clear();
+    box->setX(200);
+    advanceFrames(5);
+    EXPECT_EQ(deviceWindow.presentedFrames, 5);
+    EXPECT_FALSE(deviceWindow.wasInPlace);
+    EXPECT_EQ(screen.colorAt({220, 20}), 0x336699U);
+}
+
 TEST_F(PlayingTest, TheBackKeyQuitsUnlessAListenerClaimsIt) {
     stage.addEventListener(KeyboardEvent::KEY_DOWN, &stage,
                            [](const KeyboardEvent& key) { key.preventDefault(); });

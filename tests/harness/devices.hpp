@@ -111,9 +111,22 @@ public:
     /// What the last frame said had changed; empty for all of it.
     std::vector<WindowArea> lastChanged;
 
+    /// Set, the window lends these pixels, as large as it is, for frames to be drawn into.
+    std::vector<std::uint32_t> ownPixels;
+    /// Whether the last frame was drawn into them.
+    bool wasInPlace = false;
+
     void present(const FramePixels& frame) override {
         ++presentedFrames;
         lastChanged.assign(frame.changed.begin(), frame.changed.end());
+        wasInPlace =
+            !ownPixels.empty() && frame.data == reinterpret_cast<const std::uint8_t*>(ownPixels.data());
+    }
+    std::optional<WindowPixels> pixels() override {
+        if (std::ssize(ownPixels) != std::int64_t{size_.width} * size_.height) {
+            return std::nullopt;
+        }
+        return WindowPixels{.data = ownPixels.data(), .size = size_};
     }
     void waitForInput(int /*milliseconds*/) override {}
     bool isFullScreen() const override { return isFullScreen_; }

@@ -59,6 +59,22 @@ Surface::Surface(int width, int height, Kind kind)
     }
 }
 
+Surface Surface::over(std::uint32_t* pixels, int width, int height, Kind kind) {
+    Surface surface;
+    surface.handle_ = {
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels),
+                                            kind == Kind::Opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                            width, height, width * 4),
+        cairo_surface_destroy};
+    surface.width_ = width;
+    surface.height_ = height;
+    surface.kind_ = kind;
+    if (cairo_surface_status(surface.handle()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error(fmt::format("cannot draw on {} x {} pixels", width, height));
+    }
+    return surface;
+}
+
 std::span<std::uint32_t> Surface::pixels() const {
     if (!handle_) {
         return {};

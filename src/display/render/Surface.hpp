@@ -24,6 +24,8 @@ public:
     Surface() = default;
     /// All pixels 0. Throws when the memory cannot be had.
     Surface(int width, int height, Kind kind = Kind::Transparent);
+    /// Drawn on pixels that someone else owns, row after row without padding, for as long as they last.
+    static Surface over(std::uint32_t* pixels, int width, int height, Kind kind);
 
     explicit operator bool() const { return handle_ != nullptr; }
     int width() const { return width_; }

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -157,7 +159,9 @@ public:
             }
         }
         const int bytesPerPixel = target->format->BytesPerPixel;
-        for (const SDL_Rect& area : areas) {
+        // A frame drawn where the window shows it needs only be told where it changed.
+        const bool isInPlace = frame.data == static_cast<const std::uint8_t*>(target->pixels);
+        for (const SDL_Rect& area : isInPlace ? std::span<const SDL_Rect>() : areas) {
             SDL_ConvertPixels(
                 area.w, area.h, SDL_PIXELFORMAT_XRGB8888,
                 frame.data + (std::ptrdiff_t{area.y} * frame.stride) +
@@ -170,6 +174,16 @@ public:
         if (!areas.empty()) {
             SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
         }
+    }
+
+    std::optional<WindowPixels> pixels() override {
+        SDL_Surface* const target = SDL_GetWindowSurface(window_.get());
+        if (target == nullptr || target->format->format != SDL_PIXELFORMAT_XRGB8888 || SDL_MUSTLOCK(target) ||
+            target->pitch != target->w * static_cast<int>(sizeof(std::uint32_t))) {
+            return std::nullopt;
+        }
+        return WindowPixels{.data = static_cast<std::uint32_t*>(target->pixels),
+                            .size = {target->w, target->h}};
     }
 
     void waitForInput(int milliseconds) override { SDL_WaitEventTimeout(nullptr, milliseconds); }
