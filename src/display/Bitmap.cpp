@@ -5,6 +5,8 @@
 #include "display/render/Painter.hpp"
 #include "display/render/Picture.hpp"
 
+#include <cmath>
+
 namespace korivan {
 namespace {
 
@@ -90,6 +92,16 @@ void Bitmap::releaseRasters() {
     if (const Stage* const stage = Stage::existing(); stage != nullptr && data_ && data_->picture_) {
         data_->picture_->dropCopies(stage->frame().width());
     }
+}
+
+bool Bitmap::showsMoreWhenLarger(const Matrix& matrix) const {
+    const Picture* const picture = data_ ? data_->picture_.get() : nullptr;
+    if (picture == nullptr) {
+        return false;
+    }
+    const bool isBetweenPixels = matrix.tx != std::round(matrix.tx) || matrix.ty != std::round(matrix.ty);
+    const bool isShrunk = matrix.stretchX() < 1 || matrix.stretchY() < 1;
+    return grid_ || !matrix.isUpright() || isBetweenPixels || isShrunk || picture->hasFinerSource();
 }
 
 Rect Bitmap::contentBounds() const {

@@ -23,6 +23,10 @@ public:
     const std::optional<Rect>& scale9Grid() const { return grid_; }
     void setScale9Grid(const std::optional<Rect>& grid);
 
+    /// Whether painting it through the matrix at a larger scale shows more than stretching what it paints
+    /// at this one.
+    bool showsMoreWhenLarger(const Matrix& matrix) const;
+
     /// Rasterises on the spare cores what the stage's bitmaps that were given pixels since the last call
     /// will paint, at the stage's scale: a new window's pictures, most of all.
     static void rasteriseNewAhead(const Stage& stage, Point deviceScale, const PixelBox& window);

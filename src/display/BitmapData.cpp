@@ -180,15 +180,30 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix) {
     if (rect().isEmpty()) {
         return;
     }
-    const bool wasBlank = picture_->isBlank();
     const Picture::PassingUse passing;
-    {
-        Painter painter(beginWrite(), {1, 1}, matrix);
-        Renderer::paintBranch(source, painter);
-    }
-    if (wasBlank) {
+    if (paintIn(source, matrix)) {
         drawSharpCopy(source, matrix);
     }
+}
+
+void BitmapData::drawAnimationFrame(DisplayObject& source, const Matrix& matrix) {
+    if (rect().isEmpty()) {
+        return;
+    }
+    const Picture::PassingUse passing;
+    // A frame's pictures are mostly pixels at the stage's size, which a copy at the window's would only
+    // stretch, at five times the memory for each frame of every loop.
+    if (paintIn(source, matrix) && Renderer::showsMoreWhenLarger(source, matrix)) {
+        drawSharpCopy(source, matrix);
+    }
+    picture_->setShownBriefly();
+}
+
+bool BitmapData::paintIn(DisplayObject& source, const Matrix& matrix) {
+    const bool wasBlank = picture_->isBlank();
+    Painter painter(beginWrite(), {1, 1}, matrix);
+    Renderer::paintBranch(source, painter);
+    return wasBlank;
 }
 
 void BitmapData::drawSharpCopy(DisplayObject& source, const Matrix& matrix) {

@@ -73,6 +73,11 @@ public:
     /// visibility. What is drawn into a new transparent bitmap stays sharp on a stretched stage.
     void draw(DisplayObject& source, const Matrix& matrix = {});
     void draw(const BitmapData& source, const Matrix& matrix = {});
+    /// Draws a frame of an animation, which its loop shows only now and then. Unlike `draw`, it keeps the
+    /// frame sharp only where drawing it larger would show more than stretching it: not for a frame made of
+    /// plain pictures at their own size. A copy stretched for the window is let go again once it is not
+    /// painted.
+    void drawAnimationFrame(DisplayObject& source, const Matrix& matrix);
 
 private:
     friend class Bitmap;
@@ -80,6 +85,8 @@ private:
     /// Pixels that nobody else shares; empty when there are none.
     Surface beginWrite();
     void changed();
+    /// Returns whether the bitmap was blank before. Called while a `Picture::PassingUse` lives.
+    bool paintIn(DisplayObject& source, const Matrix& matrix);
     void drawSharpCopy(DisplayObject& source, const Matrix& matrix);
 
     std::shared_ptr<Picture> picture_;

@@ -23,7 +23,7 @@ std::optional<BitmapFrame> drawFrame(MovieClip& clip, int number) {
     Ref<BitmapData> image;
     try {
         image = make<BitmapData>(number::toInt(bounds.width), number::toInt(bounds.height), true, 0);
-        image->draw(clip, Matrix::translation(-bounds.x, -bounds.y));
+        image->drawAnimationFrame(clip, Matrix::translation(-bounds.x, -bounds.y));
     } catch (const std::exception&) {
         // A frame that cannot be had shows nothing; the animation goes on.
         image.reset();

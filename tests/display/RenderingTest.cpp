@@ -2,6 +2,8 @@
 
 #include "display/render/Picture.hpp"
 #include "display/render/RasterCache.hpp"
+#include "display/render/Renderer.hpp"
+#include "display/text/TextField.hpp"
 
 #include <atomic>
 
@@ -514,6 +516,93 @@ TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {
         EXPECT_EQ(pixel(20, y), kBlue);
     }
     EXPECT_EQ(copy->getPixel32(5, 5), kOpaque | kBlue);
+}
+
+/// 10 x 8 pixels round a clear edge, as a figure's are, each of a colour a little apart from the one before,
+/// so that every way of stretching them shows.
+Ref<BitmapData> shadedPicture() {
+    Surface pixels(10, 8);
+    const auto all = pixels.pixels();
+    for (int y = 1; y < 7; ++y) {
+        for (int x = 1; x < 9; ++x) {
+            all[(y * 10) + x] = kOpaque | static_cast<std::uint32_t>(((y * 10) + x) * 0x020507);
+        }
+    }
+    pixels.markDirty();
+    return make<BitmapData>(Picture::holding(pixels));
+}
+
+TEST_F(Rendering, WhetherABranchShowsMoreWhenDrawnLarger) {
+    const auto svg = asBytes(R"(<svg viewBox="0 0 10 10"><path fill="#f00" d="M0 0h5v10H0z"/></svg>)");
+    const std::vector<std::pair<const char*, std::function<void(Sprite&)>>> cases{
+        {"", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->move(2, 3); }},
+        {"", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->setScale(2); }},
+        {"", [](Sprite& figure) { box<Shape>(figure, {0, 0, 5, 5})->setVisible(false); }},
+        {"between pixels", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->move(2.5, 3); }},
+        {"shrunk", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->setScaleY(0.5); }},
+        {"turned", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->setRotation(30); }},
+        {"a nine-slice",
+         [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->setScale9Grid(Rect(2, 2, 6, 6)); }},
+        {"filtered", [](Sprite& figure) { figure.add<Bitmap>(shadedPicture())->setFilters({GlowFilter{}}); }},
+        {"a vector", [](Sprite& figure) { box<Shape>(figure, {0, 0, 5, 5}); }},
+        {"a finer source", [&](Sprite& figure) { figure.add<Bitmap>(BitmapData::decode(svg)); }},
+        {"words", [](Sprite& figure) { figure.add<TextField>()->setText("字"); }},
+    };
+    for (const auto& [reason, build] : cases) {
+        const auto figure = make<Sprite>();
+        build(*figure->add<Sprite>());
+        EXPECT_EQ(Renderer::showsMoreWhenLarger(*figure, Matrix::translation(1, 1)), *reason != 0) << reason;
+    }
+    const auto figure = make<Sprite>();
+    figure->add<Bitmap>(shadedPicture());
+    EXPECT_TRUE(Renderer::showsMoreWhenLarger(*figure, Matrix::translation(0.5, 0))) << "between pixels";
+}
+
+TEST_F(Rendering, AnAnimationFrameOfPlainPicturesShowsWhatASharpOneShowsAndLetsGoOfItsCopy) {
+    root().setWindowSize(1920, 1080);
+    const auto figure = make<Sprite>();
+    figure->add<Bitmap>(shadedPicture())->move(5, 4);
+    const auto sharp = make<BitmapData>(16, 16, true, 0);
+    sharp->draw(*figure);
+    std::vector<Ref<Bitmap>> frames;
+    for (int index = 0; index < 3; ++index) {
+        const auto frame = make<BitmapData>(16, 16, true, 0);
+        frame->drawAnimationFrame(*figure, {});
+        frames.push_back(root().add<Bitmap>(frame));
+        frames.back()->move(40 * (index + 1), 0);
+    }
+    root().add<Bitmap>(sharp);
+    int farthest = 0;
+    for (int y = 0; y < 36; ++y) {
+        for (int x = 0; x < 38; ++x) {
+            for (const int shift : {0, 8, 16}) {
+                const auto channel = [&](std::uint32_t color) {
+                    return static_cast<int>((color >> shift) & 0xFF);
+                };
+                farthest = std::max(farthest, std::abs(channel(pixel(96 + x, y)) - channel(pixel(x, y))));
+            }
+        }
+    }
+    EXPECT_LE(farthest, 2) << "levels of 255";
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 3U);
+
+    frames[0]->setVisible(false);
+    frames[1]->setX(300);
+    root().render();
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 3U) << "kept for one frame unpainted";
+    frames[2]->setX(400);
+    root().render();
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 2U);
+
+    // Drawn from vectors, a frame stays sharp.
+    const auto vectors = make<Sprite>();
+    box<Shape>(*vectors, {0, 0, 5, 10}, kRed);
+    box<Shape>(*vectors, {5, 0, 5, 10}, kBlue);
+    const auto frame = make<BitmapData>(10, 10, true, 0);
+    frame->drawAnimationFrame(*vectors, {});
+    root().add<Bitmap>(frame)->move(0, 100);
+    EXPECT_EQ(pixel(11, 240), kRed);
+    EXPECT_EQ(pixel(12, 240), kBlue);
 }
 
 TEST_F(Rendering, AbsurdValuesLeaveTheRestOfTheFrameAlone) {

@@ -335,7 +335,42 @@ PassingUses& passingUses() {
     return uses;
 }
 
+/// The pictures shown briefly that were painted of late, and the number of the frame.
+struct BriefCopies {
+    std::vector<std::weak_ptr<Picture>> pictures;
+    std::uint64_t frame = 0;
+};
+
+BriefCopies& briefCopies() {
+    static BriefCopies copies;
+    return copies;
+}
+
 } // namespace
+
+void Picture::letGoOfBriefCopies() {
+    BriefCopies& brief = briefCopies();
+    ++brief.frame;
+    std::erase_if(brief.pictures, [&](const std::weak_ptr<Picture>& link) {
+        const std::shared_ptr<Picture> picture = link.lock();
+        if (picture && picture->briefPaintedFrame_ + 1 >= brief.frame) {
+            return false;
+        }
+        if (picture) {
+            picture->copies_.clear();
+            picture->renditions_.clear();
+            picture->isListedBrief_ = false;
+        }
+        return true;
+    });
+}
+
+std::size_t Picture::briefPicturesWithCopies() {
+    return static_cast<std::size_t>(std::ranges::count_if(briefCopies().pictures, [](const auto& link) {
+        const std::shared_ptr<Picture> picture = link.lock();
+        return picture && (!picture->copies_.empty() || !picture->renditions_.empty());
+    }));
+}
 
 Picture::PassingUse::PassingUse() {
     ++passingUses().depth;
@@ -635,6 +670,13 @@ RasterCache* Picture::copyFor(const Matrix& matrix, bool create) {
 }
 
 void Picture::paint(Painter& painter, bool keepCopy) {
+    if (isShownBriefly_) {
+        BriefCopies& brief = briefCopies();
+        briefPaintedFrame_ = brief.frame;
+        if (!std::exchange(isListedBrief_, true)) {
+            brief.pictures.push_back(weak_from_this());
+        }
+    }
     const Matrix& matrix = painter.matrix();
     const Rect area(0, 0, width_, height_);
     if (area.isEmpty()) {

@@ -90,6 +90,17 @@ public:
     static void rasteriseAhead(std::vector<Ahead> plan);
     /// The source draws from what it holds alone, on any thread: the art's vector pictures.
     void setDrawsAnywhere() { drawsAnywhere_ = true; }
+    /// Whether a source can draw it finer than its own pixels.
+    bool hasFinerSource() const { return source_ && !hasOneSize_; }
+
+    /// A frame of an animation, which its loop shows only now and then: what was scaled for painting it is
+    /// let go once it has not been painted for a whole frame.
+    void setShownBriefly() { isShownBriefly_ = true; }
+    /// At the start of each frame: lets go of what was scaled for the pictures shown briefly that were not
+    /// painted in the frame before.
+    static void letGoOfBriefCopies();
+    /// How many pictures shown briefly keep something scaled for painting them.
+    static std::size_t briefPicturesWithCopies();
 
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
@@ -130,6 +141,10 @@ private:
     bool isBlank_ = false;
     bool takesAlpha_ = true;
     bool drawsAnywhere_ = false;
+    bool isShownBriefly_ = false;
+    /// Listed among the pictures shown briefly that were painted of late.
+    bool isListedBrief_ = false;
+    std::uint64_t briefPaintedFrame_ = 0;
 };
 
 } // namespace korivan

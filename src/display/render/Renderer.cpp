@@ -1,9 +1,13 @@
 #include "display/render/Renderer.hpp"
 
+#include "display/Bitmap.hpp"
 #include "display/DisplayEffects.hpp"
 #include "display/render/Damage.hpp"
 #include "display/render/Painter.hpp"
+#include "display/render/Picture.hpp"
 #include "display/render/pixelFilters.hpp"
+
+#include <algorithm>
 
 namespace korivan {
 namespace {
@@ -60,6 +64,24 @@ PixelBox shownPart(const Rect& area, double margin, const Painter& painter) {
 
 void Renderer::startFrame() {
     ++frames_;
+    Picture::letGoOfBriefCopies();
+}
+
+bool Renderer::showsMoreWhenLarger(const DisplayObject& object, const Matrix& matrix) {
+    const DisplayObject::Effects* const effects = object.effects_.get();
+    if (effects != nullptr && (effects->mask || effects->scrollRect || effects->isFiltered())) {
+        return true;
+    }
+    if (const auto* const bitmap = dynamic_cast<const Bitmap*>(&object)) {
+        if (bitmap->showsMoreWhenLarger(matrix)) {
+            return true;
+        }
+    } else if (!object.contentBounds().isEmpty()) {
+        return true;
+    }
+    return std::ranges::any_of(object.childList(), [&](const Ref<DisplayObject>& child) {
+        return isPainted(*child) && showsMoreWhenLarger(*child, child->matrix().then(matrix));
+    });
 }
 
 bool Renderer::isPainted(const DisplayObject& child) {

@@ -8,6 +8,7 @@ namespace korivan {
 
 class DisplayObject;
 class Painter;
+struct Matrix;
 struct PaintMark;
 
 class Renderer {
@@ -18,6 +19,10 @@ public:
     static void survey(DisplayObject& object, Painter& painter, std::vector<PaintMark>& marks);
     /// Whatever is painted from here on belongs to a new frame, however many parts of the window it paints.
     static void startFrame();
+    /// Whether painting the branch through the matrix at a larger scale shows more than stretching what it
+    /// paints at this one: it holds vectors, words, filters, masks or scroll rectangles, or pictures that are
+    /// shrunk, turned, put between pixels, cut as nine-slices or drawn from a finer source.
+    static bool showsMoreWhenLarger(const DisplayObject& object, const Matrix& matrix);
 
 private:
     static inline std::uint64_t frames_ = 0;
