@@ -186,7 +186,7 @@ void BitmapData::draw(DisplayObject& source, const Matrix& matrix) {
     }
 }
 
-void BitmapData::drawAnimationFrame(DisplayObject& source, const Matrix& matrix) {
+void BitmapData::drawAnimationFrame(DisplayObject& source, const Matrix& matrix, FrameSource drawnAgain) {
     if (rect().isEmpty()) {
         return;
     }
@@ -194,9 +194,30 @@ void BitmapData::drawAnimationFrame(DisplayObject& source, const Matrix& matrix)
     // A frame's pictures are mostly pixels at the stage's size, which a copy at the window's would only
     // stretch, at five times the memory for each frame of every loop.
     if (paintIn(source, matrix) && Renderer::showsMoreWhenLarger(source, matrix)) {
-        drawSharpCopy(source, matrix);
+        if (drawnAgain) {
+            picture_->setSource(frameSource(std::move(drawnAgain), matrix));
+        } else {
+            drawSharpCopy(source, matrix);
+        }
     }
     picture_->setShownBriefly();
+}
+
+std::function<Surface(int, int)> BitmapData::frameSource(FrameSource drawnAgain, const Matrix& matrix) const {
+    // Once the source is gone, the pixels at the frame's own size are all there is to stretch.
+    return [drawnAgain = std::move(drawnAgain), matrix, own = picture_->pixels(), size = rect()](int width,
+                                                                                                 int height) {
+        const Ref<DisplayObject> source = drawnAgain();
+        if (!source) {
+            return own;
+        }
+        const Point scale(width / size.width, height / size.height);
+        const Surface drawn(width, height);
+        const Picture::PassingUse passing;
+        Painter painter(drawn, scale, matrix.then(Matrix::scaling(scale.x, scale.y)));
+        Renderer::paintBranch(*source, painter);
+        return drawn;
+    };
 }
 
 bool BitmapData::paintIn(DisplayObject& source, const Matrix& matrix) {

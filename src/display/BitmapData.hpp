@@ -73,11 +73,14 @@ public:
     /// visibility. What is drawn into a new transparent bitmap stays sharp on a stretched stage.
     void draw(DisplayObject& source, const Matrix& matrix = {});
     void draw(const BitmapData& source, const Matrix& matrix = {});
+    /// Gives the source of a frame again, as it was when the frame was drawn; null once it is gone.
+    using FrameSource = std::function<Ref<DisplayObject>()>;
     /// Draws a frame of an animation, which its loop shows only now and then. Unlike `draw`, it keeps the
     /// frame sharp only where drawing it larger would show more than stretching it: not for a frame made of
-    /// plain pictures at their own size. A copy stretched for the window is let go again once it is not
-    /// painted.
-    void drawAnimationFrame(DisplayObject& source, const Matrix& matrix);
+    /// plain pictures at their own size. What is drawn or stretched for the window is let go again once a
+    /// frame is drawn without it. A sharp frame whose source can be had again is drawn from it afresh when it
+    /// is shown, and keeps only its pixels at its own size meanwhile.
+    void drawAnimationFrame(DisplayObject& source, const Matrix& matrix, FrameSource drawnAgain = {});
 
 private:
     friend class Bitmap;
@@ -88,6 +91,8 @@ private:
     /// Returns whether the bitmap was blank before. Called while a `Picture::PassingUse` lives.
     bool paintIn(DisplayObject& source, const Matrix& matrix);
     void drawSharpCopy(DisplayObject& source, const Matrix& matrix);
+    /// Draws the frame again at the size asked for.
+    std::function<Surface(int, int)> frameSource(FrameSource drawnAgain, const Matrix& matrix) const;
 
     std::shared_ptr<Picture> picture_;
     std::vector<Bitmap*> viewers_;

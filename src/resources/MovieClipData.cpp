@@ -14,7 +14,8 @@ BitmapFrame frameAt(double left, double top, Ref<BitmapData> image) {
             std::move(image)};
 }
 
-std::optional<BitmapFrame> drawFrame(MovieClip& clip, int number) {
+/// With `kept`, the clip that a lazy list keeps, a sharp frame is drawn from it again whenever it is shown.
+std::optional<BitmapFrame> drawFrame(MovieClip& clip, int number, const Ref<MovieClip>& kept = nullptr) {
     clip.gotoAndStop(number);
     const Rect bounds = clip.localBounds();
     if (bounds.width < 1 || bounds.height < 1) {
@@ -23,7 +24,17 @@ std::optional<BitmapFrame> drawFrame(MovieClip& clip, int number) {
     Ref<BitmapData> image;
     try {
         image = make<BitmapData>(number::toInt(bounds.width), number::toInt(bounds.height), true, 0);
-        image->drawAnimationFrame(clip, Matrix::translation(-bounds.x, -bounds.y));
+        BitmapData::FrameSource drawnAgain;
+        if (kept) {
+            drawnAgain = [weak = Weak<MovieClip>(kept), number]() -> Ref<DisplayObject> {
+                const Ref<MovieClip> again = weak.lock();
+                if (again) {
+                    again->gotoAndStop(number);
+                }
+                return again;
+            };
+        }
+        image->drawAnimationFrame(clip, Matrix::translation(-bounds.x, -bounds.y), std::move(drawnAgain));
     } catch (const std::exception&) {
         // A frame that cannot be had shows nothing; the animation goes on.
         image.reset();
@@ -107,7 +118,7 @@ const BitmapFrame* MovieClipData::frame(int number) {
     }
     std::optional<BitmapFrame>& slot = bitmapFrameList[static_cast<std::size_t>(number) - 1];
     if (!slot && clip_) {
-        slot = drawFrame(*clip_, number);
+        slot = drawFrame(*clip_, number, clip_);
     }
     return slot ? &*slot : nullptr;
 }

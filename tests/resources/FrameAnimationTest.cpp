@@ -1,8 +1,12 @@
 #include "display/Bitmap.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Shape.hpp"
+#include "display/Stage.hpp"
 #include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
+#include "display/render/Picture.hpp"
 #include "resources/BitmapMovieClip.hpp"
+#include "resources/MovieClipData.hpp"
 #include "resources/ResourceTest.hpp"
 
 namespace korivan::test {
@@ -115,6 +119,48 @@ TEST_F(FrameAnimation, AVectorClipIsDrawnRoundItsRegistrationPoint) {
     player_->gotoAndStop("hit");
     EXPECT_EQ(player_->bitmap()->position(), Point(-4, -30));
     EXPECT_EQ(player_->bitmapData()->getPixel32(7, 7), 0xFFFF0000);
+}
+
+TEST_F(FrameAnimation, ASharpFrameIsDrawnAgainFromItsClipWhenShownAndKeepsOnlyItsOwnPixelsMeanwhile) {
+    Stage& stage = Stage::getInstance();
+    stage.setWindowSize(1920, 1080);
+    const auto halves = [](std::uint32_t left, std::uint32_t right) {
+        const auto shape = make<Shape>();
+        shape->graphics().fillRect({0, 0, 5, 10}, left);
+        shape->graphics().fillRect({5, 0, 5, 10}, right);
+        return shape;
+    };
+    constexpr std::uint32_t kRed = 0xFF0000;
+    constexpr std::uint32_t kBlue = 0x0000FF;
+    const auto clip = make<MovieClip>();
+    clip->setFrames({{.children = {halves(kRed, kBlue)}}, {.children = {halves(kBlue, kRed)}}});
+    const auto list = MovieClipData::lazilyFromClip(clip);
+    const auto first = stage.add<Bitmap>(list->frame(1)->bitmapData);
+    stage.add<Bitmap>(list->frame(2)->bitmapData)->setY(20);
+    const auto shown = [&](int x, int y) {
+        stage.render();
+        return stage.frame().pixels()[(y * stage.frame().width()) + x] & 0xFFFFFFU;
+    };
+    // Each at the window's scale from its own frame of the clip, which has since gone on to the second.
+    EXPECT_THAT((std::array{shown(11, 10), shown(12, 10), shown(11, 55), shown(12, 55)}),
+                ElementsAre(kRed, kBlue, kBlue, kRed));
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 2U);
+
+    // Nothing is kept for a frame once it is no longer shown.
+    const auto elsewhere = stage.add<Shape>();
+    elsewhere->graphics().fillRect({0, 0, 10, 10}, kRed);
+    elsewhere->move(600, 400);
+    first->setVisible(false);
+    stage.render();
+    for (const double x : {620, 640}) {
+        elsewhere->setX(x);
+        stage.render();
+    }
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 1U);
+    first->setVisible(true);
+    EXPECT_THAT((std::array{shown(11, 10), shown(12, 10)}), ElementsAre(kRed, kBlue));
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 2U);
+    EXPECT_EQ(list->frame(1)->bitmapData->getPixel32(2, 2), 0xFFFF0000) << "its own pixels take the taps";
 }
 
 } // namespace

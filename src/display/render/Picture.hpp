@@ -93,11 +93,11 @@ public:
     /// Whether a source can draw it finer than its own pixels.
     bool hasFinerSource() const { return source_ && !hasOneSize_; }
 
-    /// A frame of an animation, which its loop shows only now and then: what was scaled for painting it is
-    /// let go once it has not been painted for a whole frame.
+    /// A frame of an animation, which its loop shows only now and then: what was scaled or drawn for painting
+    /// it is let go once a frame is drawn without it.
     void setShownBriefly() { isShownBriefly_ = true; }
-    /// At the start of each frame: lets go of what was scaled for the pictures shown briefly that were not
-    /// painted in the frame before.
+    /// At the start of each frame: lets go of what was scaled or drawn for the pictures shown briefly that
+    /// the frame before did not paint.
     static void letGoOfBriefCopies();
     /// How many pictures shown briefly keep something scaled for painting them.
     static std::size_t briefPicturesWithCopies();
