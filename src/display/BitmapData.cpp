@@ -203,6 +203,12 @@ void BitmapData::drawAnimationFrame(DisplayObject& source, const Matrix& matrix,
     picture_->setShownBriefly();
 }
 
+void BitmapData::setIsAnimationFrame() {
+    if (picture_) {
+        picture_->setShownBriefly();
+    }
+}
+
 std::function<Surface(int, int)> BitmapData::frameSource(FrameSource drawnAgain, const Matrix& matrix) const {
     // Once the source is gone, the pixels at the frame's own size are all there is to stretch.
     return [drawnAgain = std::move(drawnAgain), matrix, own = picture_->pixels(), size = rect()](int width,

@@ -81,6 +81,9 @@ public:
     /// frame is drawn without it. A sharp frame whose source can be had again is drawn from it afresh when it
     /// is shown, and keeps only its pixels at its own size meanwhile.
     void drawAnimationFrame(DisplayObject& source, const Matrix& matrix, FrameSource drawnAgain = {});
+    /// Marks pixels that were set, not drawn, as a frame of an animation: what is stretched for the window is
+    /// let go once a frame is drawn without it.
+    void setIsAnimationFrame();
 
 private:
     friend class Bitmap;

@@ -62,6 +62,7 @@ std::optional<BitmapFrame> readFrame(ByteReader& reader) {
     }
     const auto image = make<BitmapData>(width, height, true, 0);
     image->setPixels(image->rect(), pixels);
+    image->setIsAnimationFrame();
     return frameAt(x, y, image);
 }
 

@@ -58,6 +58,20 @@ TEST_F(FrameAnimation, RecordsGiveFramesWithTheirOffsetsAndEmptySlots) {
         << "surplus pixel bytes are skipped";
 }
 
+TEST_F(FrameAnimation, FramesFromRecordsKeepTheirStretchedCopiesOnlyWhileShown) {
+    Stage& stage = Stage::getInstance();
+    stage.setWindowSize(1920, 1080);
+    const auto list = MovieClipData::fromFrameRecords(animation(3).records());
+    const auto shown = stage.add<Bitmap>(list->frame(3)->bitmapData);
+    stage.render();
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 1U);
+    shown->setBitmapData(list->frame(2)->bitmapData);
+    stage.render();
+    shown->setY(10);
+    stage.render();
+    EXPECT_EQ(Picture::briefPicturesWithCopies(), 1U) << "the second frame's alone";
+}
+
 TEST_F(FrameAnimation, MalformedRecordsFailBeforeAnythingIsAllocated) {
     const Bytes cases[] = {recordOf({0, 0, 1}),
                            recordOf({0, 0, 1, 1, -4}),
