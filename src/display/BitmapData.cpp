@@ -37,7 +37,9 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
 
 BitmapData::BitmapData(std::shared_ptr<Picture> picture) : picture_(std::move(picture)) {}
 
-BitmapData::~BitmapData() = default;
+BitmapData::~BitmapData() {
+    stopKeepingForClones();
+}
 
 Ref<BitmapData> BitmapData::decode(ByteView file) {
     return make<BitmapData>(decodePictureFile(file));
@@ -66,7 +68,22 @@ Ref<BitmapData> BitmapData::clone() const {
     return copy;
 }
 
+void BitmapData::setKeptForClones() {
+    if (picture_) {
+        isKeptForClones_ = true;
+        picture_->setKeptForClones(true);
+    }
+}
+
+void BitmapData::stopKeepingForClones() {
+    // The clones that outlive their store hold the picture as their own.
+    if (std::exchange(isKeptForClones_, false) && picture_) {
+        picture_->setKeptForClones(false);
+    }
+}
+
 void BitmapData::dispose() {
+    stopKeepingForClones();
     picture_.reset();
     changed();
 }
@@ -109,6 +126,7 @@ Surface BitmapData::beginWrite() {
         return {};
     }
     if (picture_.use_count() > 1) {
+        stopKeepingForClones();
         picture_ = picture_->copy();
     }
     changed();

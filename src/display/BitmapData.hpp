@@ -47,6 +47,9 @@ public:
     Ref<BitmapData> clone() const;
     void dispose();
     bool isDisposed() const { return !picture_; }
+    /// Marks bitmap data that a store keeps so as to hand out clones of it, as an art package keeps its
+    /// pictures: what was scaled for the window is let go a second or two after the last clone is gone.
+    void setKeptForClones();
 
     /// What a picture of words reads, so that it can be found by its text.
     const std::string& words() const { return words_; }
@@ -91,6 +94,7 @@ private:
     /// Pixels that nobody else shares; empty when there are none.
     Surface beginWrite();
     void changed();
+    void stopKeepingForClones();
     /// Returns whether the bitmap was blank before. Called while a `Picture::PassingUse` lives.
     bool paintIn(DisplayObject& source, const Matrix& matrix);
     void drawSharpCopy(DisplayObject& source, const Matrix& matrix);
@@ -100,6 +104,7 @@ private:
     std::shared_ptr<Picture> picture_;
     std::vector<Bitmap*> viewers_;
     std::string words_;
+    bool isKeptForClones_ = false;
 };
 
 } // namespace korivan

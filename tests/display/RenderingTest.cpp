@@ -605,6 +605,50 @@ TEST_F(Rendering, AnAnimationFrameOfPlainPicturesShowsWhatASharpOneShowsAndLetsG
     EXPECT_EQ(pixel(12, 240), kBlue);
 }
 
+TEST_F(Rendering, APictureKeptForClonesLetsGoOfItsScaledCopyOnceNoCloneIsLeft) {
+    root().setWindowSize(1920, 1080);
+    int drawn = 0;
+    const auto source = [&](int width, int height) {
+        ++drawn;
+        return make<BitmapData>(width, height, false, kBlue);
+    };
+    auto store = BitmapData::fromSource(10, 10, source);
+    store->setKeptForClones();
+    // Over the pictures, so that every frame paints them again.
+    const auto ticker = box(root(), {0, 0, 1, 1});
+    const auto frames = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            ticker->setX(index % 2);
+            root().render();
+        }
+    };
+    auto shown = root().add<Bitmap>(store->clone());
+    frames(1);
+    EXPECT_EQ(drawn, 1);
+
+    // Kept aside, as a closed window keeps its parts, and put together again at once, as a list is.
+    root().removeChild(shown);
+    frames(60);
+    root().addChild(shown);
+    shown->removeFromParent();
+    shown = root().add<Bitmap>(store->clone());
+    frames(60);
+    EXPECT_EQ(drawn, 1);
+
+    shown->removeFromParent();
+    shown = nullptr;
+    frames(60);
+    shown = root().add<Bitmap>(store->clone());
+    frames(1);
+    EXPECT_EQ(drawn, 2);
+    EXPECT_EQ(pixel(20, 20), kBlue);
+
+    // Clones that outlive their store hold the picture as their own.
+    store = nullptr;
+    frames(60);
+    EXPECT_EQ(drawn, 2);
+}
+
 TEST_F(Rendering, AbsurdValuesLeaveTheRestOfTheFrameAlone) {
     for (const double value : {0.0, 1e-300, -1e5, 1e300}) {
         const auto odd = root().add<Sprite>();

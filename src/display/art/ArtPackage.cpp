@@ -103,6 +103,8 @@ Ref<BitmapData> ArtPackage::createPicture(const Xml& picture) {
         const auto readEntry = [archive = archive_, source] { return archive.read(source); };
         const auto pixels = isInline ? decodePictureFile(toBytes(source)) : deferPictureFile(readEntry);
         found = pictures_.emplace(source, make<BitmapData>(pixels)).first;
+        // A screen that is gone for good, such as the login, would keep its pictures at the window's scale.
+        found->second->setKeptForClones();
     }
     Ref<BitmapData> bitmap = found->second->clone();
     bitmap->setWords(picture.attr("words"));

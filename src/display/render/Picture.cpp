@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,8 @@ constexpr std::size_t kKeptCopies = 4;
 constexpr std::int64_t kLeastBandPixels = 128 * 1024;
 constexpr int kPixelsInAPage = 1024;
 constexpr std::size_t kKeptRenditions = 5;
+/// A second at the usual frame rate.
+constexpr int kFramesUnheld = 24;
 constexpr std::size_t kExactRenditions = 2;
 constexpr double kMostSquash = 1.5;
 constexpr double kMaxRenditionPixels = 12'000'000;
@@ -346,7 +349,43 @@ BriefCopies& briefCopies() {
     return copies;
 }
 
+/// A picture kept for clones, and for how many frames in a row its store alone has held it.
+struct KeptForClones {
+    std::weak_ptr<Picture> picture;
+    int framesUnheld = 0;
+};
+
+/// Each for as long as its store keeps it.
+std::unordered_map<const Picture*, KeptForClones>& keptForClones() {
+    static std::unordered_map<const Picture*, KeptForClones> kept;
+    return kept;
+}
+
 } // namespace
+
+void Picture::setKeptForClones(bool kept) {
+    if (kept) {
+        keptForClones().try_emplace(this, KeptForClones{.picture = weak_from_this()});
+    } else {
+        keptForClones().erase(this);
+    }
+}
+
+void Picture::letGoOfUnheldCopies() {
+    for (auto& [place, kept] : keptForClones()) {
+        if (kept.picture.use_count() != 1) {
+            kept.framesUnheld = 0;
+            continue;
+        }
+        // A window or a list that is put together again shows the picture again within a few frames.
+        if (kept.framesUnheld < kFramesUnheld && ++kept.framesUnheld == kFramesUnheld) {
+            if (const std::shared_ptr<Picture> picture = kept.picture.lock()) {
+                picture->renditions_.clear();
+                picture->copies_.clear();
+            }
+        }
+    }
+}
 
 void Picture::letGoOfBriefCopies() {
     BriefCopies& brief = briefCopies();

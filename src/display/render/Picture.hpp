@@ -102,6 +102,14 @@ public:
     /// How many pictures shown briefly keep something scaled for painting them.
     static std::size_t briefPicturesWithCopies();
 
+    /// Kept by a store that hands out bitmaps showing it, as an art package keeps its pictures, for as long
+    /// as the store lives. Once the store's is the only hold left, what was scaled or drawn for painting it
+    /// is let go.
+    void setKeptForClones(bool kept);
+    /// Every frame: lets go of what was scaled or drawn for the pictures kept for clones that their store
+    /// alone has held for the last second's frames.
+    static void letGoOfUnheldCopies();
+
     /// With `keepCopy` off the picture is in motion, and a scaled copy would be used only once.
     void paint(Painter& painter, bool keepCopy);
     /// Paints it as a nine-slice round `grid`. The corners take no part in the scale `resized`, and of the

@@ -65,6 +65,7 @@ PixelBox shownPart(const Rect& area, double margin, const Painter& painter) {
 void Renderer::startFrame() {
     ++frames_;
     Picture::letGoOfBriefCopies();
+    Picture::letGoOfUnheldCopies();
 }
 
 bool Renderer::showsMoreWhenLarger(const DisplayObject& object, const Matrix& matrix) {
