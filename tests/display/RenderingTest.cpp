@@ -520,16 +520,53 @@ TEST_F(Rendering, VectorPicturesAndWhatIsDrawnFromThemStaySharp) {
 
 /// 10 x 8 pixels round a clear edge, as a figure's are, each of a colour a little apart from the one before,
 /// so that every way of stretching them shows.
-Ref<BitmapData> shadedPicture() {
-    Surface pixels(10, 8);
+/// Shaded all over but for a clear border of one pixel.
+Surface shadedPixels(int width, int height) {
+    Surface pixels(width, height);
     const auto all = pixels.pixels();
-    for (int y = 1; y < 7; ++y) {
-        for (int x = 1; x < 9; ++x) {
-            all[(y * 10) + x] = kOpaque | static_cast<std::uint32_t>(((y * 10) + x) * 0x020507);
+    for (int y = 1; y < height - 1; ++y) {
+        for (int x = 1; x < width - 1; ++x) {
+            all[(y * width) + x] = kOpaque | static_cast<std::uint32_t>(((y * width) + x) * 0x020507);
         }
     }
     pixels.markDirty();
-    return make<BitmapData>(Picture::holding(pixels));
+    return pixels;
+}
+
+Ref<BitmapData> shadedPicture() {
+    return make<BitmapData>(Picture::holding(shadedPixels(10, 8)));
+}
+
+TEST_F(Rendering, AStretchedPictureMirroredIsTheMirrorOfTheOneThatIsNotAndSharesItsCopy) {
+    root().setWindowSize(1920, 1080);
+    // Stretched 2.4 times across, 9 pixels end within a pixel of the window, which a mirror must leave as
+    // it is; 8 pixels stretched 2.25 times down end on one.
+    const std::shared_ptr<Picture> picture = Picture::holding(shadedPixels(9, 8));
+    const auto facing = root().add<Bitmap>(make<BitmapData>(picture));
+    facing->move(10, 8);
+    const auto mirrored = root().add<Bitmap>(make<BitmapData>(picture));
+    struct Way {
+        const char* name;
+        bool acrossX;
+        bool acrossY;
+    };
+    for (const auto& [name, acrossX, acrossY] :
+         {Way{"across", true, false}, Way{"upside down", false, true}, Way{"both", true, true}}) {
+        mirrored->setScaleX(acrossX ? -1 : 1);
+        mirrored->setScaleY(acrossY ? -1 : 1);
+        mirrored->move(acrossX ? 49 : 40, acrossY ? 16 : 8);
+        root().render();
+        EXPECT_EQ(picture->copiesKept(), 1U) << name;
+        int differing = 0;
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 22; ++x) {
+                const int mirroredX = acrossX ? 96 + 21 - x : 96 + x;
+                const int mirroredY = acrossY ? 18 + 17 - y : 18 + y;
+                differing += pixel(24 + x, 18 + y) != pixel(mirroredX, mirroredY) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << name;
+    }
 }
 
 TEST_F(Rendering, WhetherABranchShowsMoreWhenDrawnLarger) {

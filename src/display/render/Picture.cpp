@@ -739,6 +739,9 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     } else if (isUpright && box.width() == from.width() && box.height() == from.height()) {
         // Mirrored pixel for pixel, which needs no copy of its own.
         painter.blitMirrored(from, box.left, box.top, matrix.a < 0, matrix.d < 0);
+    } else if (isUpright && (matrix.a < 0 || matrix.d < 0) &&
+               paintMirroredCopy(painter, from, box, keepCopy)) {
+        return;
     } else if (RasterCache* const copy = copyFor(matrix, keepCopy && passingUses().depth == 0)) {
         paintCopy(painter, *copy, from, isUpright);
     } else if (keepCopy) {
@@ -749,15 +752,32 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     }
 }
 
-void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const {
+bool Picture::paintMirroredCopy(Painter& painter, const Surface& from, const PixelBox& box, bool keepCopy) {
+    // A figure that turns round shares one copy between its two ways, which a mirror of the pixels shows
+    // as a copy of its own would.
+    const Matrix& matrix = painter.matrix();
+    const Matrix facing = Matrix::scaling(std::abs(matrix.a), std::abs(matrix.d));
+    RasterCache* const copy = copyFor(facing, keepCopy && passingUses().depth == 0);
+    if (copy == nullptr) {
+        return false;
+    }
+    const Surface& pixels =
+        copy->whole(facing, Rect(0, 0, width_, height_), copyDrawing(from, facing, true), from.kind());
+    if (!pixels || pixels.width() != box.width() || pixels.height() != box.height()) {
+        return false;
+    }
+    painter.blitMirrored(pixels, box.left, box.top, matrix.a < 0, matrix.d < 0);
+    return true;
+}
+
+RasterCache::Draw Picture::copyDrawing(const Surface& from, const Matrix& matrix, bool isUpright) const {
     const Rect area(0, 0, width_, height_);
-    const Point shown(painter.matrix().stretchX() * width_, painter.matrix().stretchY() * height_);
+    const Point shown(matrix.stretchX() * width_, matrix.stretchY() * height_);
     // Shrinking a large picture through Cairo's weighing filter takes longer than a frame, so it is halved
     // first by plain means until the bilinear filter can take the rest. The tiles of one copy share the
     // halved pixels.
-    Surface source;
-    Point size(from.width(), from.height());
-    const auto draw = [&](cairo_t* cairo) {
+    return [from, area, shown, isUpright, source = Surface(),
+            size = Point(from.width(), from.height())](cairo_t* cairo) mutable {
         if (!source) {
             source = from;
             while (true) {
@@ -773,7 +793,15 @@ void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from
         // An upright copy fills its last pixels completely, so that pictures laid side by side show no seam.
         paintStretched(cairo, source, size, area, isUpright);
     };
-    copy.paint(painter, area, draw, isUpright ? from.kind() : Surface::Kind::Transparent);
+}
+
+void Picture::paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const {
+    copy.paint(painter, Rect(0, 0, width_, height_), copyDrawing(from, painter.matrix(), isUpright),
+               isUpright ? from.kind() : Surface::Kind::Transparent);
+}
+
+std::size_t Picture::copiesKept() const {
+    return static_cast<std::size_t>(std::ranges::count_if(copies_, &RasterCache::isDrawn));
 }
 
 std::size_t Picture::cutsInUse() const {

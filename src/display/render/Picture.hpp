@@ -70,6 +70,8 @@ public:
 
     /// How many nine-slice cuts of it are shown.
     std::size_t cutsInUse() const;
+    /// How many scaled copies of it hold pixels.
+    std::size_t copiesKept() const;
 
     /// Forgets those scaled copies that are at least so wide.
     void dropCopies(int leastWidth);
@@ -134,6 +136,10 @@ private:
     static Point sliceScale(const Matrix& matrix, Point deviceScale, Point resized);
     RasterCache* copyFor(const Matrix& matrix, bool create);
     void paintCopy(Painter& painter, RasterCache& copy, const Surface& from, bool isUpright) const;
+    /// Paints an upright picture that is mirrored through the copy that is not, if that can be kept whole.
+    bool paintMirroredCopy(Painter& painter, const Surface& from, const PixelBox& box, bool keepCopy);
+    /// Draws the pixels `from` stretched as the matrix stretches the picture.
+    RasterCache::Draw copyDrawing(const Surface& from, const Matrix& matrix, bool isUpright) const;
     std::shared_ptr<SlicedCut> sharedCut(const Rect& grid, Point resized, const Matrix& linear,
                                          Point deviceScale);
 

@@ -16,13 +16,17 @@ bool fitsWhole(const PixelBox& box) {
 
 } // namespace
 
-void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Surface::Kind kind) {
-    if (!suits(painter.matrix()) || !(area == area_)) {
+void RasterCache::prepare(const Matrix& matrix, const Rect& area) {
+    if (!suits(matrix) || !(area == area_)) {
         clear();
-        linear_ = painter.matrix().linear();
+        linear_ = matrix.linear();
         area_ = area;
         box_ = PixelBox::covering(linear_.transformRect(area));
     }
+}
+
+void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Surface::Kind kind) {
+    prepare(painter.matrix(), area);
     const PixelBox visible = box_.within(painter.visibleBox());
     if (visible.empty()) {
         return;
@@ -35,6 +39,15 @@ void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Su
         whole_ = rasterise(box_, draw, kind);
     }
     painter.blit(whole_, box_.left, box_.top);
+}
+
+const Surface& RasterCache::whole(const Matrix& linear, const Rect& area, const Draw& draw,
+                                  Surface::Kind kind) {
+    prepare(linear, area);
+    if (!whole_ && fitsWhole(box_) && !box_.empty()) {
+        whole_ = rasterise(box_, draw, kind);
+    }
+    return whole_;
 }
 
 bool RasterCache::suits(const Matrix& matrix) const {

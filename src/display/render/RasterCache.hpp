@@ -24,6 +24,10 @@ public:
     /// given.
     void paint(Painter& painter, const Rect& area, const Draw& draw,
                Surface::Kind kind = Surface::Kind::Transparent);
+    /// The whole drawing at the scale and rotation of `linear`, drawn as `paint` would draw it; empty where
+    /// it is too large to keep whole.
+    const Surface& whole(const Matrix& linear, const Rect& area, const Draw& draw,
+                         Surface::Kind kind = Surface::Kind::Transparent);
     /// Whether the kept pixels were made for this scale and rotation.
     bool suits(const Matrix& matrix) const;
     /// Holds pixels, whole or in tiles.
@@ -38,6 +42,8 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    /// Forgets the pixels kept for another scale, rotation or area.
+    void prepare(const Matrix& matrix, const Rect& area);
     Surface rasterise(const PixelBox& box, const Draw& draw, Surface::Kind kind) const;
     void paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind);
     void dropOldTiles();
