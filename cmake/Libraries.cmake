@@ -9,6 +9,7 @@ endfunction()
 
 korivan_find(sdl sdl2)
 korivan_find(sdl_image SDL2_image)
+korivan_find(jpeg libjpeg)
 korivan_find(sdl_mixer SDL2_mixer)
 korivan_find(cairo cairo pangocairo fontconfig pixman-1)
 korivan_find(curl libcurl)

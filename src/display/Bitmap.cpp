@@ -63,11 +63,22 @@ void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
     data_ = data;
     if (data_) {
         data_->viewers_.push_back(this);
-        if (newlyGiven().size() < kMostNewlyGiven) {
-            newlyGiven().push_back({.bitmap = this});
-        }
+        rasteriseAhead();
     }
     pixelsChanged();
+}
+
+void Bitmap::rasteriseAhead() {
+    if (newlyGiven().size() < kMostNewlyGiven) {
+        newlyGiven().push_back({.bitmap = this});
+    }
+}
+
+void Bitmap::arrivedOnStage() {
+    // A window shown again, whose pictures were given long before, may ask for what its last showing let go.
+    if (data_) {
+        rasteriseAhead();
+    }
 }
 
 void Bitmap::stopViewing() {
@@ -155,6 +166,7 @@ void Bitmap::rasteriseNewAhead(const Stage& stage, Point deviceScale, const Pixe
             picture.planSliced(matrix, deviceScale, *bitmap->grid_, resized, bitmap->slices_, plan);
             continue;
         }
+        picture.planParts(matrix, window, plan);
         const Matrix linear = matrix.linear();
         picture.planPaint(matrix, deviceScale,
                           linear == toWindow || bitmap->lastPainted_.value_or(linear) == linear, plan);

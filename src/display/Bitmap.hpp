@@ -35,11 +35,14 @@ protected:
     Rect contentBounds() const override;
     void paintContent(Painter& painter) override;
     void releaseRasters() override;
+    void arrivedOnStage() override;
 
 private:
     friend class BitmapData;
     void pixelsChanged();
     void stopViewing();
+    /// Lists the bitmap among those whose pictures the next frame rasterises ahead.
+    void rasteriseAhead();
 
     Ref<BitmapData> data_;
     std::optional<Rect> grid_;

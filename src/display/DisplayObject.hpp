@@ -149,6 +149,8 @@ protected:
     virtual void outlineContent(Painter& painter) const;
     /// The object has left the stage: pixels that were kept only for speed may go.
     virtual void releaseRasters();
+    /// The object has come onto the stage, and may soon be painted.
+    virtual void arrivedOnStage() {}
     /// The content has just been painted into a filtered layer that holds the whole object and keeps it until
     /// the object changes: what the content kept of its own for speed would only be painted again then.
     virtual void paintedIntoLayer() {}

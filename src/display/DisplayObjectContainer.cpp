@@ -87,6 +87,7 @@ void DisplayObjectContainer::announceArrival(const Ref<DisplayObject>& object) {
         return;
     }
     if (!std::exchange(object->announcedOnStage_, true)) {
+        object->arrivedOnStage();
         object->dispatchEvent(ADDED_TO_STAGE);
     }
     for (const auto& child : std::vector(object->childList())) {

@@ -3,7 +3,10 @@
 #include "display/render/Picture.hpp"
 #include "display/render/RasterCache.hpp"
 #include "display/render/Renderer.hpp"
+#include "display/render/pictureFiles.hpp"
 #include "display/text/TextField.hpp"
+#include "harness/paths.hpp"
+#include "platform/AppFolder.hpp"
 
 #include <atomic>
 
@@ -684,6 +687,130 @@ TEST_F(Rendering, APictureKeptForClonesLetsGoOfItsScaledCopyOnceNoCloneIsLeft) {
     store = nullptr;
     frames(60);
     EXPECT_EQ(drawn, 2);
+}
+
+/// The farthest apart that two pictures of the same size are in any channel, in levels of 255.
+int farthestApart(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
+    int farthest = 0;
+    for (std::size_t index = 0; index < one.size(); ++index) {
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](std::uint32_t color) {
+                return static_cast<int>((color >> shift) & 0xFF);
+            };
+            farthest = std::max(farthest, std::abs(channel(one[index]) - channel(other[index])));
+        }
+    }
+    return farthest;
+}
+
+/// How far apart two pictures of the same size are on average, in levels of 255.
+double meanApart(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
+    double sum = 0;
+    for (std::size_t index = 0; index < one.size(); ++index) {
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [&](std::uint32_t color) {
+                return static_cast<int>((color >> shift) & 0xFF);
+            };
+            sum += std::abs(channel(one[index]) - channel(other[index]));
+        }
+    }
+    return sum / (3.0 * static_cast<double>(one.size()));
+}
+
+/// Frames begun until a picture in parts has let go of the pixels that it held whole.
+void letGoOfWholePixels() {
+    for (int frame = 0; frame < 50; ++frame) {
+        Picture::letGoOfWholePictures();
+    }
+}
+
+TEST_F(Rendering, ALargeJpegPictureIsDecodedAPartAtATimeAsItIsShown) {
+    const Bytes file =
+        AppFolder(appFolder()).read("assets/mapAssets/scene/101/frontBG0.jpg").value_or(Bytes());
+    const std::shared_ptr<Picture> inParts = decodePictureFile(file);
+    const int width = inParts->width();
+    const int height = inParts->height();
+    ASSERT_GT(width * height, 1'000'000);
+    // Decoded whole, so that a damaged file fails at once, and held so for a while.
+    const Bytes wholeFile = encodePngFile(inParts->pixels());
+    Picture::letGoOfWholePictures();
+    EXPECT_TRUE(inParts->holdsAllPixels());
+    letGoOfWholePixels();
+    EXPECT_FALSE(inParts->holdsAllPixels());
+    // Every pixel as the file decoded whole gives it.
+    const Ref<BitmapData> whole = BitmapData::decode(wholeFile);
+    const auto inPartsData = make<BitmapData>(inParts);
+    for (int y = 0; y < height; y += 13) {
+        for (int x = 0; x < width; x += 11) {
+            ASSERT_EQ(inPartsData->getPixel32(x, y), whole->getPixel32(x, y)) << x << ", " << y;
+        }
+    }
+    for (const auto& [x, y] : {std::pair(width - 1, height - 1), {255, 63}, {256, 64}, {1279, 1087}}) {
+        EXPECT_EQ(inPartsData->getPixel32(x, y), whole->getPixel32(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(inParts->holdsAllPixels());
+
+    // Stretched for a large window, it shows what the whole picture shows, and keeps only what is in view.
+    const std::shared_ptr<Picture> inView = decodePictureFile(file);
+    letGoOfWholePixels();
+    const auto inViewData = make<BitmapData>(inView);
+    root().setWindowSize(1920, 1080);
+    const auto shown = root().add<Bitmap>(inViewData);
+    shown->move(-300, -200);
+    root().render();
+    const std::vector<std::uint32_t> fromParts(root().frame().pixels().begin(),
+                                               root().frame().pixels().end());
+    EXPECT_LT(inView->pixelsInParts(), std::int64_t{width} * height / 4);
+    EXPECT_FALSE(inView->holdsAllPixels());
+    shown->setBitmapData(whole);
+    root().render();
+    // The filter's rounding depends a little on where its source begins.
+    EXPECT_LE(farthestApart(root().frame().pixels(), fromParts), 2) << "levels of 255";
+
+    // At the stage's own size, it is copied from its parts.
+    root().setWindowSize(800, 480);
+    shown->setBitmapData(inViewData);
+    root().render();
+    const std::vector<std::uint32_t> atOwnSize(root().frame().pixels().begin(),
+                                               root().frame().pixels().end());
+    shown->setBitmapData(whole);
+    root().render();
+    EXPECT_TRUE(std::ranges::equal(root().frame().pixels(), atOwnSize));
+
+    // Shown shrunk, it is decoded smaller, never whole, and looks much as the whole picture shrunk does.
+    shown->setBitmapData(inViewData);
+    shown->move(0, 0);
+    shown->setScale(0.2);
+    root().render();
+    EXPECT_FALSE(inView->holdsAllPixels());
+    const std::vector<std::uint32_t> shrunk(root().frame().pixels().begin(), root().frame().pixels().end());
+    shown->setBitmapData(whole);
+    root().render();
+    const int shownWidth = width / 5;
+    std::vector<std::uint32_t> wholeRows;
+    std::vector<std::uint32_t> shrunkRows;
+    for (int y = 0; y < height / 5; ++y) {
+        const auto row = root().frame().pixels().subspan(static_cast<std::size_t>(y) * 800, shownWidth);
+        wholeRows.insert(wholeRows.end(), row.begin(), row.end());
+        shrunkRows.insert(shrunkRows.end(), shrunk.begin() + (y * 800),
+                          shrunk.begin() + (y * 800) + shownWidth);
+    }
+    EXPECT_LE(meanApart(wholeRows, shrunkRows), 4) << "levels of 255";
+    shown->setScale(1);
+
+    // Parts not painted from for a while are let go, and what asks for all the pixels has them for a while.
+    shown->setBitmapData(inViewData);
+    shown->move(-300, -200);
+    const auto moving = box(root(), {0, 0, 4, 4});
+    for (int frame = 0; frame < 60; ++frame) {
+        moving->setX(frame % 2);
+        root().render();
+    }
+    EXPECT_EQ(inView->pixelsInParts(), 256 * 64) << "the part under what moves";
+    EXPECT_EQ(inViewData->encodePng(), wholeFile);
+    EXPECT_TRUE(inView->holdsAllPixels());
+    letGoOfWholePixels();
+    EXPECT_FALSE(inView->holdsAllPixels());
 }
 
 TEST_F(Rendering, AbsurdValuesLeaveTheRestOfTheFrameAlone) {

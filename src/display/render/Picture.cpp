@@ -30,6 +30,17 @@ constexpr double kMaxRenditionSide = 16384;
 /// Cairo shrinks by more than this through a filter that weighs many pixels for each one, and by less through
 /// a bilinear one.
 constexpr double kLeastShrink = 0.75;
+/// A picture in parts is drawn in blocks of this size.
+constexpr int kPartRows = 64;
+constexpr int kPartColumns = 256;
+/// A part that no paint of its picture has used so many times running is let go.
+constexpr std::uint64_t kPartKeptUses = 48;
+/// Round the pixels that a tile covers, those that the filter reads as well.
+constexpr int kPartMargin = 4;
+/// The fewest rows of parts that a band drawn ahead on a spare core takes.
+constexpr int kLeastBandParts = 3;
+/// A picture in parts lets go of all of its pixels once so many frames began without them.
+constexpr std::uint64_t kWholeKeptFrames = 48;
 
 int stretchedSize(double size, double stretch) {
     return std::max(1, PixelBox::covering({0, 0, size * stretch, 0}).right);
@@ -361,6 +372,17 @@ std::unordered_map<const Picture*, KeptForClones>& keptForClones() {
     return kept;
 }
 
+/// The pictures in parts that hold all their pixels and used them, and the number of the frame.
+struct WholePictures {
+    std::vector<std::weak_ptr<Picture>> pictures;
+    std::uint64_t frame = 0;
+};
+
+WholePictures& wholePictures() {
+    static WholePictures pictures;
+    return pictures;
+}
+
 } // namespace
 
 void Picture::setKeptForClones(bool kept) {
@@ -385,6 +407,25 @@ void Picture::letGoOfUnheldCopies() {
             }
         }
     }
+}
+
+void Picture::letGoOfWholePictures() {
+    WholePictures& whole = wholePictures();
+    ++whole.frame;
+    std::erase_if(whole.pictures, [&](const std::weak_ptr<Picture>& link) {
+        const std::shared_ptr<Picture> picture = link.lock();
+        if (picture && picture->partSource_ && picture->wholeUsedFrame_ + kWholeKeptFrames >= whole.frame) {
+            return false;
+        }
+        if (picture) {
+            picture->isListedWhole_ = false;
+            // One written to has no parts any more: its pixels are all it has.
+            if (picture->partSource_) {
+                picture->pixels_ = {};
+            }
+        }
+        return true;
+    });
 }
 
 void Picture::letGoOfBriefCopies() {
@@ -451,6 +492,20 @@ std::shared_ptr<Picture> Picture::filled(int width, int height, bool transparent
     return picture;
 }
 
+std::shared_ptr<Picture> Picture::inParts(const Surface& pixels, PartSource source, Source smaller) {
+    auto picture = std::make_shared<Picture>(pixels.width(), pixels.height(), std::move(smaller));
+    picture->pixels_ = pixels;
+    picture->partSource_ = std::move(source);
+    picture->partKind_ = pixels.kind();
+    picture->takesAlpha_ = pixels.kind() == Surface::Kind::Transparent;
+    // Shrunk, it is drawn ahead on the spare cores; never whole, which it has already.
+    picture->drawsAnywhere_ = true;
+    picture->isListedWhole_ = true;
+    picture->wholeUsedFrame_ = wholePictures().frame;
+    wholePictures().pictures.push_back(picture);
+    return picture;
+}
+
 std::shared_ptr<Picture> Picture::deferred(int width, int height, Source source) {
     auto picture = std::make_shared<Picture>(width, height, std::move(source));
     picture->hasOneSize_ = true;
@@ -462,6 +517,12 @@ const Surface& Picture::pixels() {
         pixels_ = rasterise(width_, height_);
         if (passingUses().depth > 0 && source_) {
             passingUses().decoded.push_back(weak_from_this());
+        }
+    }
+    if (partSource_) {
+        wholeUsedFrame_ = wholePictures().frame;
+        if (!std::exchange(isListedWhole_, true)) {
+            wholePictures().pictures.push_back(weak_from_this());
         }
     }
     return pixels_;
@@ -491,6 +552,8 @@ std::shared_ptr<Picture> Picture::copy() {
 
 void Picture::setSource(Source source) {
     source_ = std::move(source);
+    partSource_ = nullptr;
+    parts_.clear();
     drawsAnywhere_ = false;
     sharp_ = {};
     hasOneSize_ = false;
@@ -506,6 +569,13 @@ void Picture::keepSharpOnly(const Surface& sharp) {
 }
 
 std::uint32_t Picture::colorAt(int x, int y) {
+    if (partSource_) {
+        drawParts({x, y, x + 1, y + 1});
+        const Surface& part = parts_.at({y / kPartRows, x / kPartColumns}).pixels;
+        const std::uint32_t pixel =
+            part.pixels()[(std::ptrdiff_t{y % kPartRows} * part.width()) + (x % kPartColumns)];
+        return part.kind() == Surface::Kind::Opaque ? pixel | 0xFF000000 : unpremultiplied(pixel);
+    }
     if (pixels_ || !sharp_) {
         const Surface& surface = pixels();
         const std::uint32_t pixel = surface.pixels()[std::ptrdiff_t{y} * surface.width() + x];
@@ -544,6 +614,194 @@ std::uint32_t Picture::colorAt(int x, int y) {
     return sharp_.kind() == Surface::Kind::Opaque ? mean | 0xFF000000 : unpremultiplied(mean);
 }
 
+std::int64_t Picture::pixelsInParts() const {
+    std::int64_t pixels = 0;
+    for (const auto& [place, part] : parts_) {
+        pixels += part.pixels.box().area();
+    }
+    return pixels;
+}
+
+PixelBox Picture::partBox(int row, int column) const {
+    return PixelBox{column * kPartColumns, row * kPartRows, (column + 1) * kPartColumns,
+                    (row + 1) * kPartRows}
+        .within({0, 0, width_, height_});
+}
+
+std::optional<PixelBox> Picture::missingParts(const PixelBox& box) {
+    const PixelBox wanted = box.within({0, 0, width_, height_});
+    if (wanted.empty()) {
+        return std::nullopt;
+    }
+    std::optional<PixelBox> missing;
+    for (int row = wanted.top / kPartRows; row * kPartRows < wanted.bottom; ++row) {
+        for (int column = wanted.left / kPartColumns; column * kPartColumns < wanted.right; ++column) {
+            if (const auto found = parts_.find({row, column}); found != parts_.end()) {
+                found->second.lastUse = partUses_;
+            } else {
+                const PixelBox place{column, row, column + 1, row + 1};
+                missing = missing ? missing->joined(place) : place;
+            }
+        }
+    }
+    return missing;
+}
+
+std::vector<Picture::DrawnPart> Picture::drawnParts(const PixelBox& places) const {
+    const PixelBox box =
+        partBox(places.top, places.left).joined(partBox(places.bottom - 1, places.right - 1));
+    std::vector<DrawnPart> drawn;
+    for (int row = places.top; row < places.bottom; ++row) {
+        for (int column = places.left; column < places.right; ++column) {
+            const PixelBox part = partBox(row, column);
+            drawn.push_back({{row, column}, Surface(part.width(), part.height(), partKind_)});
+        }
+    }
+    const int columns = places.width();
+    partSource_(box, [&](int y, const std::uint32_t* row) {
+        const int onPicture = box.top + y;
+        const std::size_t first = static_cast<std::size_t>((onPicture / kPartRows) - places.top) *
+                                  static_cast<std::size_t>(columns);
+        for (int column = 0; column < columns; ++column) {
+            const Surface& part = drawn[first + static_cast<std::size_t>(column)].pixels;
+            const int left = ((places.left + column) * kPartColumns) - box.left;
+            std::copy_n(row + left, part.width(),
+                        part.pixels().begin() + (std::ptrdiff_t{onPicture % kPartRows} * part.width()));
+        }
+    });
+    for (const DrawnPart& part : drawn) {
+        part.pixels.markDirty();
+    }
+    return drawn;
+}
+
+void Picture::keepParts(std::vector<DrawnPart> drawn) {
+    for (DrawnPart& part : drawn) {
+        parts_.try_emplace(part.place, Part{std::move(part.pixels), partUses_});
+    }
+}
+
+void Picture::drawParts(const PixelBox& box) {
+    const std::optional<PixelBox> missing = missingParts(box);
+    if (!missing) {
+        return;
+    }
+    // The missing parts in one go: a compressed picture is read from its start for each.
+    std::vector<DrawnPart> drawn;
+    if (pixels_) {
+        // Cut from the pixels held whole, which are let go in a while.
+        const std::span<const std::uint32_t> from = pixels_.pixels();
+        for (int row = missing->top; row < missing->bottom; ++row) {
+            for (int column = missing->left; column < missing->right; ++column) {
+                const PixelBox place = partBox(row, column);
+                Surface part(place.width(), place.height(), pixels_.kind());
+                for (int y = place.top; y < place.bottom; ++y) {
+                    std::copy_n(from.begin() + (std::ptrdiff_t{y} * width_) + place.left, place.width(),
+                                part.pixels().begin() + (std::ptrdiff_t{y - place.top} * place.width()));
+                }
+                part.markDirty();
+                drawn.push_back({{row, column}, std::move(part)});
+            }
+        }
+    } else if (!contain("picture", [&] { drawn = drawnParts(*missing); })) {
+        // Shown blank, rather than failing every frame that shows it.
+        drawn.clear();
+        for (int row = missing->top; row < missing->bottom; ++row) {
+            for (int column = missing->left; column < missing->right; ++column) {
+                const PixelBox part = partBox(row, column);
+                drawn.push_back({{row, column}, Surface(part.width(), part.height(), partKind_)});
+            }
+        }
+    }
+    keepParts(std::move(drawn));
+}
+
+Surface Picture::partPixels(const PixelBox& box) {
+    drawParts(box);
+    const int firstRow = box.top / kPartRows;
+    const int firstColumn = box.left / kPartColumns;
+    const Part& first = parts_.at({firstRow, firstColumn});
+    const PixelBox firstBox = first.pixels.box().moved(firstColumn * kPartColumns, firstRow * kPartRows);
+    if (box == firstBox) {
+        return first.pixels;
+    }
+    Surface pixels(box.width(), box.height(), first.pixels.kind());
+    const std::span<std::uint32_t> to = pixels.pixels();
+    for (int row = firstRow; row * kPartRows < box.bottom; ++row) {
+        for (int column = firstColumn; column * kPartColumns < box.right; ++column) {
+            const Surface& part = parts_.at({row, column}).pixels;
+            const PixelBox partBox = part.box().moved(column * kPartColumns, row * kPartRows);
+            const PixelBox shared = partBox.within(box);
+            const std::span<const std::uint32_t> from = part.pixels();
+            for (int y = shared.top; y < shared.bottom; ++y) {
+                std::copy_n(from.begin() + (std::ptrdiff_t{y - partBox.top} * part.width()) +
+                                (shared.left - partBox.left),
+                            shared.width(),
+                            to.begin() + (std::ptrdiff_t{y - box.top} * pixels.width()) +
+                                (shared.left - box.left));
+            }
+        }
+    }
+    pixels.markDirty();
+    return pixels;
+}
+
+void Picture::letGoOfOldParts() {
+    ++partUses_;
+    std::erase_if(parts_, [&](const auto& part) { return part.second.lastUse + kPartKeptUses < partUses_; });
+}
+
+bool Picture::paintsFromParts(const Matrix& matrix) const {
+    return partSource_ && matrix.isUpright() && matrix.stretchX() >= kLeastShrink &&
+           matrix.stretchY() >= kLeastShrink;
+}
+
+void Picture::paintParts(Painter& painter) {
+    const PixelBox shown = painter.visibleBox().within({0, 0, width_, height_});
+    if (shown.empty()) {
+        return;
+    }
+    drawParts(shown);
+    for (int row = shown.top / kPartRows; row * kPartRows < shown.bottom; ++row) {
+        for (int column = shown.left / kPartColumns; column * kPartColumns < shown.right; ++column) {
+            painter.blit(parts_.at({row, column}).pixels, column * kPartColumns, row * kPartRows);
+        }
+    }
+}
+
+void Picture::paintCopyFromParts(Painter& painter, RasterCache& copy) {
+    const Rect area(0, 0, width_, height_);
+    const PixelBox whole{0, 0, width_, height_};
+    const std::optional<Matrix> back = painter.matrix().linear().inverted();
+    if (!back) {
+        return;
+    }
+    const auto prepare = [&](const PixelBox& box) {
+        const Rect covered = back->transformRect(Rect(box.left, box.top, box.width(), box.height()));
+        drawParts(PixelBox::covering(covered).grown(kPartMargin, kPartMargin).within(whole));
+    };
+    const auto draw = [&](cairo_t* cairo) {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        cairo_clip_extents(cairo, &left, &top, &right, &bottom);
+        const PixelBox box = PixelBox::covering({left, top, right - left, bottom - top})
+                                 .grown(kPartMargin, kPartMargin)
+                                 .within(whole);
+        if (box.empty()) {
+            return;
+        }
+        const Surface part = partPixels(box);
+        cairo_set_source_surface(cairo, part.handle(), box.left, box.top);
+        cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+        // An upright copy fills its last pixels completely, as `paintCopy` does.
+        cairo_paint(cairo);
+    };
+    copy.paint(painter, area, draw, partKind_, prepare);
+}
+
 void Picture::dropCopies(int leastWidth) {
     renditions_.remove_if([=](const Surface& rendition) { return rendition.width() >= leastWidth; });
     copies_.remove_if([=](const RasterCache& copy) { return copy.box().width() >= leastWidth; });
@@ -575,6 +833,10 @@ Surface Picture::fitted(Surface drawn, int width, int height) {
 
 std::optional<PixelBox> Picture::renditionBox(Point stretch, Point deviceScale, bool isAtRest) const {
     if (!source_ || hasOneSize_) {
+        return std::nullopt;
+    }
+    // Larger, a picture in parts is drawn from its parts.
+    if (partSource_ && (stretch.x >= kLeastShrink || stretch.y >= kLeastShrink)) {
         return std::nullopt;
     }
     const auto step = [](double wanted, double base) {
@@ -619,7 +881,7 @@ void Picture::planRendition(Point stretch, Point deviceScale, bool isAtRest, std
     }
     const std::optional<PixelBox> wanted = renditionBox(stretch, deviceScale, isAtRest);
     if (!wanted) {
-        if (!pixels_ && source_) {
+        if (!pixels_ && source_ && !partSource_) {
             plan.push_back({shared_from_this(), {0, 0, width_, height_}});
         }
     } else if (!wanted->empty() &&
@@ -636,6 +898,30 @@ void Picture::planPaint(const Matrix& matrix, Point deviceScale, bool keepCopy, 
     const Point stretch(matrix.stretchX(), matrix.stretchY());
     const bool isSquashed = std::max(stretch.x, stretch.y) > kMostSquash * std::min(stretch.x, stretch.y);
     planRendition(stretch, deviceScale, keepCopy && matrix.isUpright() && !isSquashed, plan);
+}
+
+void Picture::planParts(const Matrix& matrix, const PixelBox& window, std::vector<Ahead>& plan) {
+    const bool isOwnSize = matrix.a == 1 && matrix.d == 1 && matrix.isUpright();
+    if (!partSource_ || pixels_ || !(isOwnSize || paintsFromParts(matrix))) {
+        return;
+    }
+    const std::optional<Matrix> back = matrix.inverted();
+    if (!back) {
+        return;
+    }
+    const Rect shown = back->transformRect(Rect(window.left, window.top, window.width(), window.height()));
+    const std::optional<PixelBox> missing =
+        missingParts(PixelBox::covering(shown).grown(kPartMargin, kPartMargin));
+    if (!missing) {
+        return;
+    }
+    // In bands of rows on the spare cores, though each band is read from the file's start.
+    const int bands = std::clamp(missing->height() / kLeastBandParts, 1, workersAtHand());
+    for (int band = 0; band < bands; ++band) {
+        const int top = missing->top + (missing->height() * band / bands);
+        const int bottom = missing->top + (missing->height() * (band + 1) / bands);
+        plan.push_back({shared_from_this(), {missing->left, top, missing->right, bottom}, true});
+    }
 }
 
 void Picture::planSliced(const Matrix& matrix, Point deviceScale, const Rect& grid, Point resized,
@@ -655,10 +941,12 @@ void Picture::planSliced(const Matrix& matrix, Point deviceScale, const Rect& gr
 }
 
 void Picture::rasteriseAhead(std::vector<Ahead> plan) {
-    // Each picture once, as painting would ask for it first.
+    // Each picture once, as painting would ask for it first; a picture in parts, in each of its bands.
     std::vector<Ahead> once;
     for (Ahead& ahead : plan) {
-        if (std::ranges::none_of(once, [&](const Ahead& other) { return other.picture == ahead.picture; })) {
+        if (std::ranges::none_of(once, [&](const Ahead& other) {
+                return other.picture == ahead.picture && (!ahead.isParts || other.box == ahead.box);
+            })) {
             once.push_back(std::move(ahead));
         }
     }
@@ -666,19 +954,29 @@ void Picture::rasteriseAhead(std::vector<Ahead> plan) {
         return;
     }
     std::vector<Surface> drawn(once.size());
+    std::vector<std::vector<DrawnPart>> parts(once.size());
     // A source that fails is left to painting, which tells of it.
     runInParallel(static_cast<int>(once.size()), [&](int part) {
-        const Ahead& ahead = once[static_cast<std::size_t>(part)];
+        const auto index = static_cast<std::size_t>(part);
+        const Ahead& ahead = once[index];
         try {
-            drawn[static_cast<std::size_t>(part)] = fitted(
-                ahead.picture->source_(ahead.box.right, ahead.box.bottom), ahead.box.right, ahead.box.bottom);
+            if (ahead.isParts) {
+                parts[index] = ahead.picture->drawnParts(ahead.box);
+            } else {
+                drawn[index] = fitted(ahead.picture->source_(ahead.box.right, ahead.box.bottom),
+                                      ahead.box.right, ahead.box.bottom);
+            }
         } catch (...) {
-            drawn[static_cast<std::size_t>(part)] = {};
+            drawn[index] = {};
+            parts[index].clear();
         }
     });
     for (std::size_t i = 0; i < once.size(); ++i) {
         if (drawn[i]) {
             once[i].picture->keep(once[i].box, drawn[i]);
+        }
+        if (!parts[i].empty()) {
+            once[i].picture->keepParts(std::move(parts[i]));
         }
     }
 }
@@ -721,12 +1019,28 @@ void Picture::paint(Painter& painter, bool keepCopy) {
     if (area.isEmpty()) {
         return;
     }
+    if (partSource_) {
+        letGoOfOldParts();
+    }
     if (matrix.a == 1 && matrix.d == 1 && matrix.isUpright()) {
-        painter.blit(pixels(), 0, 0);
+        if (partSource_) {
+            paintParts(painter);
+        } else {
+            painter.blit(pixels(), 0, 0);
+        }
         return;
     }
     const PixelBox box = PixelBox::covering(matrix.linear().transformRect(area));
     if (box.within(painter.visibleBox()).empty()) {
+        return;
+    }
+    if (paintsFromParts(matrix)) {
+        if (RasterCache* const copy = copyFor(matrix, keepCopy && passingUses().depth == 0)) {
+            paintCopyFromParts(painter, *copy);
+        } else {
+            RasterCache once;
+            paintCopyFromParts(painter, once);
+        }
         return;
     }
     const bool isUpright = matrix.isUpright();

@@ -5,6 +5,7 @@
 #include "display/render/RasterCache.hpp"
 
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,12 +41,22 @@ public:
 
     /// Draws the picture at about the given size in pixels.
     using Source = std::function<Surface(int width, int height)>;
+    /// Takes one row of a box's pixels, `y` rows from its top.
+    using RowSink = std::function<void(int y, const std::uint32_t* row)>;
+    /// Draws the pixels of one box of the picture at its own size, a row at a time, on any thread. Throws
+    /// `FormatError`.
+    using PartSource = std::function<void(const PixelBox& box, const RowSink& take)>;
 
     /// Pixels that turn out to be all opaque are kept as such.
     static std::shared_ptr<Picture> holding(const Surface& pixels);
     static std::shared_ptr<Picture> filled(int width, int height, bool transparent, std::uint32_t color);
     /// The source is asked for the picture's own size only, when the pixels are first needed.
     static std::shared_ptr<Picture> deferred(int width, int height, Source source);
+    /// A large picture that is drawn a part at a time as its parts come into view, and keeps only the parts
+    /// painted of late. It holds all of its pixels, those given and those that something asks for, only until
+    /// some frames have passed without them. `smaller` draws it at about a size below its own, for showing it
+    /// shrunk.
+    static std::shared_ptr<Picture> inParts(const Surface& pixels, PartSource source, Source smaller);
     Picture(int width, int height, Source source);
 
     int width() const { return width_; }
@@ -68,6 +79,10 @@ public:
     /// One pixel as 0xAARRGGBB, not premultiplied; from the sharp pixels if they are all that is kept.
     std::uint32_t colorAt(int x, int y);
 
+    /// How many of its pixels a picture in parts keeps, and whether it keeps them all at once.
+    std::int64_t pixelsInParts() const;
+    bool holdsAllPixels() const { return static_cast<bool>(pixels_); }
+
     /// How many nine-slice cuts of it are shown.
     std::size_t cutsInUse() const;
     /// How many scaled copies of it hold pixels.
@@ -80,7 +95,11 @@ public:
     struct Ahead {
         std::shared_ptr<Picture> picture;
         PixelBox box;
+        /// Of the parts of a picture in parts, counted in parts rather than pixels.
+        bool isParts = false;
     };
+    /// Lists the parts of a picture in parts that painting it so would draw, where the window shows it.
+    void planParts(const Matrix& matrix, const PixelBox& window, std::vector<Ahead>& plan);
     /// Lists what `paint` would rasterise, with the painter's matrix so, where the source can draw on any
     /// thread.
     void planPaint(const Matrix& matrix, Point deviceScale, bool keepCopy, std::vector<Ahead>& plan);
@@ -93,7 +112,7 @@ public:
     /// The source draws from what it holds alone, on any thread: the art's vector pictures.
     void setDrawsAnywhere() { drawsAnywhere_ = true; }
     /// Whether a source can draw it finer than its own pixels.
-    bool hasFinerSource() const { return source_ && !hasOneSize_; }
+    bool hasFinerSource() const { return source_ && !hasOneSize_ && !partSource_; }
 
     /// A frame of an animation, which its loop shows only now and then: what was scaled or drawn for painting
     /// it is let go once a frame is drawn without it.
@@ -101,6 +120,8 @@ public:
     /// At the start of each frame: lets go of what was scaled or drawn for the pictures shown briefly that
     /// the frame before did not paint.
     static void letGoOfBriefCopies();
+    /// At the start of each frame: lets go of the whole pixels of pictures in parts that went unused of late.
+    static void letGoOfWholePictures();
     /// How many pictures shown briefly keep something scaled for painting them.
     static std::size_t briefPicturesWithCopies();
 
@@ -128,6 +149,25 @@ private:
     std::optional<PixelBox> renditionBox(Point stretch, Point deviceScale, bool isAtRest) const;
     void planRendition(Point stretch, Point deviceScale, bool isAtRest, std::vector<Ahead>& plan);
     void keep(const PixelBox& box, const Surface& drawn);
+    /// Whether a picture in parts can be painted so from its parts.
+    bool paintsFromParts(const Matrix& matrix) const;
+    struct DrawnPart {
+        std::pair<int, int> place;
+        Surface pixels;
+    };
+    /// The pixels of the part in that row and column.
+    PixelBox partBox(int row, int column) const;
+    /// The parts missing of those that cover a box of the picture: a box of rows and columns of parts.
+    std::optional<PixelBox> missingParts(const PixelBox& box);
+    /// Draws a box of rows and columns of parts, on any thread.
+    std::vector<DrawnPart> drawnParts(const PixelBox& places) const;
+    void keepParts(std::vector<DrawnPart> drawn);
+    /// Has the parts that cover a box of the picture drawn, those that are missing in one go.
+    void drawParts(const PixelBox& box);
+    /// The pixels of a box of the picture, from its parts.
+    Surface partPixels(const PixelBox& box);
+    void paintParts(Painter& painter);
+    void letGoOfOldParts();
     Surface rasterise(int width, int height) const;
     /// What a source drew, brought to the size asked for.
     static Surface fitted(Surface drawn, int width, int height);
@@ -140,12 +180,25 @@ private:
     bool paintMirroredCopy(Painter& painter, const Surface& from, const PixelBox& box, bool keepCopy);
     /// Draws the pixels `from` stretched as the matrix stretches the picture.
     RasterCache::Draw copyDrawing(const Surface& from, const Matrix& matrix, bool isUpright) const;
+    void paintCopyFromParts(Painter& painter, RasterCache& copy);
     std::shared_ptr<SlicedCut> sharedCut(const Rect& grid, Point resized, const Matrix& linear,
                                          Point deviceScale);
+
+    struct Part {
+        Surface pixels;
+        std::uint64_t lastUse = 0;
+    };
 
     int width_;
     int height_;
     Source source_;
+    PartSource partSource_;
+    /// By row and column.
+    std::map<std::pair<int, int>, Part> parts_;
+    std::uint64_t partUses_ = 0;
+    Surface::Kind partKind_ = Surface::Kind::Opaque;
+    bool isListedWhole_ = false;
+    std::uint64_t wholeUsedFrame_ = 0;
     Surface pixels_;
     Surface sharp_;
     std::list<Surface> renditions_;

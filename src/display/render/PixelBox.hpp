@@ -43,6 +43,11 @@ struct PixelBox {
 
     PixelBox moved(int x, int y) const { return {left + x, top + y, right + x, bottom + y}; }
     PixelBox grown(int x, int y) const { return {left - x, top - y, right + x, bottom + y}; }
+    /// The least box that holds both.
+    PixelBox joined(const PixelBox& other) const {
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
     PixelBox within(const PixelBox& other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                 std::min(bottom, other.bottom)};

@@ -2,6 +2,8 @@
 
 #include "display/render/Painter.hpp"
 
+#include <optional>
+
 namespace korivan {
 namespace {
 
@@ -25,17 +27,21 @@ void RasterCache::prepare(const Matrix& matrix, const Rect& area) {
     }
 }
 
-void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Surface::Kind kind) {
+void RasterCache::paint(Painter& painter, const Rect& area, const Draw& draw, Surface::Kind kind,
+                        const BeforeDrawing& beforeDrawing) {
     prepare(painter.matrix(), area);
     const PixelBox visible = box_.within(painter.visibleBox());
     if (visible.empty()) {
         return;
     }
     if (!fitsWhole(box_)) {
-        paintTiles(painter, visible, draw, kind);
+        paintTiles(painter, visible, draw, kind, beforeDrawing);
         return;
     }
     if (!whole_) {
+        if (beforeDrawing) {
+            beforeDrawing(box_);
+        }
         whole_ = rasterise(box_, draw, kind);
     }
     painter.blit(whole_, box_.left, box_.top);
@@ -67,15 +73,35 @@ Surface RasterCache::rasterise(const PixelBox& box, const Draw& draw, Surface::K
     return surface;
 }
 
-void RasterCache::paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw,
-                             Surface::Kind kind) {
+PixelBox RasterCache::tileBox(int row, int column) const {
+    return PixelBox{0, 0, kTileSide, kTileSide}
+        .moved(box_.left + column * kTileSide, box_.top + row * kTileSide)
+        .within(box_);
+}
+
+void RasterCache::paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind,
+                             const BeforeDrawing& beforeDrawing) {
     ++uses_;
     const PixelBox wanted = visible.moved(-box_.left, -box_.top);
-    for (int row = wanted.top / kTileSide; row * kTileSide < wanted.bottom; ++row) {
-        for (int column = wanted.left / kTileSide; column * kTileSide < wanted.right; ++column) {
-            const PixelBox box = PixelBox{0, 0, kTileSide, kTileSide}
-                                     .moved(box_.left + column * kTileSide, box_.top + row * kTileSide)
-                                     .within(box_);
+    const int firstRow = wanted.top / kTileSide;
+    const int firstColumn = wanted.left / kTileSide;
+    if (beforeDrawing) {
+        std::optional<PixelBox> missing;
+        for (int row = firstRow; row * kTileSide < wanted.bottom; ++row) {
+            for (int column = firstColumn; column * kTileSide < wanted.right; ++column) {
+                if (const auto found = tiles_.find({row, column});
+                    found == tiles_.end() || !found->second.surface) {
+                    missing = missing ? missing->joined(tileBox(row, column)) : tileBox(row, column);
+                }
+            }
+        }
+        if (missing) {
+            beforeDrawing(*missing);
+        }
+    }
+    for (int row = firstRow; row * kTileSide < wanted.bottom; ++row) {
+        for (int column = firstColumn; column * kTileSide < wanted.right; ++column) {
+            const PixelBox box = tileBox(row, column);
             Tile& tile = tiles_[{row, column}];
             if (!tile.surface) {
                 tile.surface = rasterise(box, draw, kind);

@@ -18,12 +18,15 @@ class RasterCache {
 public:
     /// Draws in the object's own coordinates; the context already carries the device scale.
     using Draw = std::function<void(cairo_t*)>;
+    /// Told, before `draw` runs for a paint, of all the device pixels that it will be asked to cover then, in
+    /// the coordinates of `box`.
+    using BeforeDrawing = std::function<void(const PixelBox& box)>;
 
     /// Paints the drawing that lies within `area`. `draw` runs only after `clear`, or when the area, the
     /// scale or the rotation is not that of the last call. An opaque drawing must cover every pixel it is
     /// given.
     void paint(Painter& painter, const Rect& area, const Draw& draw,
-               Surface::Kind kind = Surface::Kind::Transparent);
+               Surface::Kind kind = Surface::Kind::Transparent, const BeforeDrawing& beforeDrawing = {});
     /// The whole drawing at the scale and rotation of `linear`, drawn as `paint` would draw it; empty where
     /// it is too large to keep whole.
     const Surface& whole(const Matrix& linear, const Rect& area, const Draw& draw,
@@ -45,7 +48,9 @@ private:
     /// Forgets the pixels kept for another scale, rotation or area.
     void prepare(const Matrix& matrix, const Rect& area);
     Surface rasterise(const PixelBox& box, const Draw& draw, Surface::Kind kind) const;
-    void paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind);
+    void paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind,
+                    const BeforeDrawing& beforeDrawing);
+    PixelBox tileBox(int row, int column) const;
     void dropOldTiles();
 
     Matrix linear_{0, 0, 0, 0, 0, 0};

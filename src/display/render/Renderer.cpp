@@ -66,6 +66,7 @@ void Renderer::startFrame() {
     ++frames_;
     Picture::letGoOfBriefCopies();
     Picture::letGoOfUnheldCopies();
+    Picture::letGoOfWholePictures();
 }
 
 bool Renderer::showsMoreWhenLarger(const DisplayObject& object, const Matrix& matrix) {

@@ -10,7 +10,13 @@
 #include <cairo.h>
 #include <fmt/format.h>
 
+// The JPEG library's header needs the standard types declared before it.
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <array>
 #include <charconv>
+#include <csetjmp>
 
 namespace korivan {
 namespace {
@@ -137,12 +143,140 @@ Surface toSurface(SDL_Surface* loaded) {
     return surface;
 }
 
-std::shared_ptr<Picture> decodeRaster(ByteView file, Point size, SDL_Surface* (*load)(SDL_RWops*)) {
+void checkSizeOf(ByteView file, Point size) {
     checkSize(size);
     if (size.x * size.y > kMaxPixelsPerByte * static_cast<double>(file.size())) {
         throw FormatError("the picture file is too short for its size");
     }
+}
+
+std::shared_ptr<Picture> decodeRaster(ByteView file, Point size, SDL_Surface* (*load)(SDL_RWops*)) {
+    checkSizeOf(file, size);
     return Picture::holding(toSurface(load(streamOver(file).get())));
+}
+
+/// A JPEG picture larger than this is decoded a part at a time, as its parts are shown.
+constexpr double kLeastPixelsInParts = 1'000'000;
+/// Two blocks of the largest kind.
+constexpr int kJpegMargin = 32;
+constexpr int kMostJpegShrink = 8;
+/// Decoded shrunk, a JPEG picture may come out this much smaller than asked.
+constexpr double kLeastJpegShare = 0.9;
+
+/// Where the JPEG library goes on an error, with what it said.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
+    std::array<char, JMSG_LENGTH_MAX> message;
+};
+
+[[noreturn]] void escapeJpegError(j_common_ptr jpeg) {
+    auto* const errors = reinterpret_cast<JpegErrors*>(jpeg->err);
+    (*jpeg->err->format_message)(jpeg, errors->message.data());
+    std::longjmp(errors->escape, 1); // NOLINT(cert-err52-cpp): the library's own way out of an error.
+}
+
+/// Gives `take` the rows of `box` of the picture shrunk `shrink` times (1, 2, 4 or 8), cut to its columns.
+/// Gives false, with the library's message, on an error. Holds nothing that needs destroying, since an error
+/// jumps out of it.
+bool readJpeg(ByteView file, int shrink, const PixelBox& box, const Picture::RowSink& take,
+              JpegErrors& errors) {
+    jpeg_decompress_struct jpeg{};
+    jpeg.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = escapeJpegError;
+    // NOLINTNEXTLINE(cert-err52-cpp): the library's own way out of an error.
+    if (setjmp(errors.escape) != 0) {
+        jpeg_destroy_decompress(&jpeg);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, file.data(), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, TRUE);
+    // In the byte order of 0xAARRGGBB on this machine, with the alpha byte full.
+    jpeg.out_color_space = JCS_EXT_BGRA;
+    jpeg.scale_num = 1;
+    jpeg.scale_denom = static_cast<unsigned int>(shrink);
+    jpeg_start_decompress(&jpeg);
+    const bool isWithin = box.right <= static_cast<int>(jpeg.output_width) &&
+                          box.bottom <= static_cast<int>(jpeg.output_height) && !box.empty();
+    if (!isWithin) {
+        std::snprintf(errors.message.data(), errors.message.size(), "the picture is not as large as it said");
+    } else {
+        // The filter that smooths the colours reads their neighbours, which a cut leaves out: a few more rows
+        // and columns are decoded round the box, from a whole block at or before it.
+        const int above = std::min(box.top, kJpegMargin);
+        const int right = std::min(box.right + kJpegMargin, static_cast<int>(jpeg.output_width));
+        auto left = static_cast<JDIMENSION>(std::max(box.left - kJpegMargin, 0));
+        auto width = static_cast<JDIMENSION>(right) - left;
+        jpeg_crop_scanline(&jpeg, &left, &width);
+        const JSAMPARRAY row =
+            (*jpeg.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE, width * 4, 1);
+        if (box.top - above > 0) {
+            jpeg_skip_scanlines(&jpeg, static_cast<JDIMENSION>(box.top - above));
+        }
+        for (int y = -above; y < box.height(); ++y) {
+            jpeg_read_scanlines(&jpeg, row, 1);
+            if (y >= 0) {
+                take(y, reinterpret_cast<const std::uint32_t*>(row[0]) + (box.left - static_cast<int>(left)));
+            }
+        }
+    }
+    jpeg_destroy_decompress(&jpeg);
+    return isWithin;
+}
+
+/// A JPEG picture shrunk so many times, the whole of it.
+Surface decodeJpeg(ByteView file, int width, int height, int shrink) {
+    Surface pixels((width + shrink - 1) / shrink, (height + shrink - 1) / shrink, Surface::Kind::Opaque);
+    const std::span<std::uint32_t> to = pixels.pixels();
+    JpegErrors errors{};
+    const auto take = [&](int y, const std::uint32_t* row) {
+        std::copy_n(row, pixels.width(), to.begin() + (std::ptrdiff_t{y} * pixels.width()));
+    };
+    if (!readJpeg(file, shrink, pixels.box(), take, errors)) {
+        throw FormatError(fmt::format("the picture cannot be read: {}", errors.message.data()));
+    }
+    pixels.markDirty();
+    return pixels;
+}
+
+/// A large JPEG picture, decoded whole now so that a damaged one fails now, and later a part at a time; shown
+/// shrunk, it is decoded at a fraction of its size, which the format does at a fraction of the cost.
+std::shared_ptr<Picture> decodeJpegInParts(ByteView file, Point size) {
+    const auto kept = std::make_shared<const Bytes>(file.begin(), file.end());
+    const int width = number::toInt(size.x);
+    const int height = number::toInt(size.y);
+    const auto parts = [kept](const PixelBox& box, const Picture::RowSink& take) {
+        JpegErrors errors{};
+        if (!readJpeg(*kept, 1, box, take, errors)) {
+            throw FormatError(fmt::format("the picture cannot be read: {}", errors.message.data()));
+        }
+    };
+    const auto smaller = [kept, width, height](int wanted, int wantedHeight) {
+        // Stretched a little afterwards rather than shrunk from twice the size, which costs far more.
+        const auto isEnough = [](int decoded, int asked) { return decoded >= kLeastJpegShare * asked; };
+        int shrink = 1;
+        while (shrink < kMostJpegShrink && isEnough(width / (shrink * 2), wanted) &&
+               isEnough(height / (shrink * 2), wantedHeight)) {
+            shrink *= 2;
+        }
+        Surface decoded = decodeJpeg(*kept, width, height, shrink);
+        if (std::abs(decoded.width() - wanted) <= 1 && std::abs(decoded.height() - wantedHeight) <= 1) {
+            return decoded;
+        }
+        // Within a tenth of the size asked, or above it by less than twice: the bilinear filter suffices.
+        Surface fitted(wanted, wantedHeight, Surface::Kind::Opaque);
+        const CairoContext cairo = fitted.context();
+        cairo_scale(cairo.get(), static_cast<double>(wanted) / decoded.width(),
+                    static_cast<double>(wantedHeight) / decoded.height());
+        cairo_set_source_surface(cairo.get(), decoded.handle(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cairo.get());
+        return fitted;
+    };
+    return Picture::inParts(decodeJpeg(file, width, height, 1), parts, smaller);
 }
 
 /// The size at which a picture of `size` fits round `width` x `height`, as the general reader draws it: the
@@ -198,7 +332,16 @@ std::shared_ptr<Picture> decodePictureFile(ByteView file) {
         return decodeRaster(file, pngSize(file), IMG_LoadPNG_RW);
     }
     if (asText(file).starts_with(kJpegSignature)) {
-        return decodeRaster(file, jpegSize(file), IMG_LoadJPG_RW);
+        const Point size = jpegSize(file);
+        if (size.x * size.y >= kLeastPixelsInParts) {
+            checkSizeOf(file, size);
+            try {
+                return decodeJpegInParts(file, size);
+            } catch (const FormatError&) {
+                // Kinds of JPEG that the general reader converts, such as those in CMYK.
+            }
+        }
+        return decodeRaster(file, size, IMG_LoadJPG_RW);
     }
     return decodeVector(file);
 }
