@@ -1,4 +1,4 @@
-/// Zip archives held in memory.
+/// Zip archives, held in memory or read a part at a time from where they are kept.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +12,8 @@
 
 namespace korivan {
 
+class ByteSource;
+
 /// Cheap to copy; an entry is unpacked when it is read.
 class ZipArchive {
 public:
@@ -19,6 +21,9 @@ public:
 
     /// Throws FormatError.
     explicit ZipArchive(Bytes bytes);
+    /// Reads the directory now, and an entry's bytes from the source each time it is read: only the
+    /// directory is held. Throws FormatError.
+    explicit ZipArchive(std::shared_ptr<ByteSource> source);
 
     /// An archive of these files. The same files always give the same bytes.
     static Bytes pack(const std::map<std::string, Bytes>& files);
@@ -26,7 +31,7 @@ public:
     /// The files' names in archive order, without the folders' own entries.
     std::vector<std::string> names() const;
     bool contains(std::string_view name) const;
-    /// Throws FormatError if the entry is missing, damaged or larger than the limit.
+    /// Throws FormatError if the entry is missing, damaged or larger than the limit, or its source fails.
     Bytes read(std::string_view name, std::size_t sizeLimit = kDefaultSizeLimit) const;
 
 private:

@@ -1,7 +1,10 @@
 /// The device's persistent store of named records, each a set of fields: `Instances::require<RecordStore>()`.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -23,6 +26,10 @@ public:
     /// Sets these fields and keeps the others.
     virtual bool update(const std::string& name, const StoredRecord& fields) = 0;
     virtual bool removeField(const std::string& name, const std::string& field) = 0;
+    /// Fills `into` from `offset` in a field of bytes, without reading the rest of it. Gives the size of the
+    /// whole field; none if the record has no such field of bytes, or it ends before `into` is full.
+    virtual std::optional<std::uint64_t> readPart(const std::string& name, const std::string& field,
+                                                  std::uint64_t offset, std::span<std::uint8_t> into) = 0;
 
     bool remove(const std::string& name) { return write(name, {}); }
 };

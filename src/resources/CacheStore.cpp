@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "core/ConfigManager.hpp"
 #include "platform/RecordStore.hpp"
+#include "resources/StoredFile.hpp"
 #include "resources/Version.hpp"
 
 namespace korivan {
@@ -65,23 +66,34 @@ std::optional<Bytes> CacheStore::read(std::string_view url) {
     if (!has(url)) {
         return std::nullopt;
     }
-    StoredRecord record = records().read(getURL(url));
+    const std::string name = getURL(url);
+    StoredRecord record = records().read(name);
     auto* bytes = std::get_if<Bytes>(&record[kBytesField]);
     if (bytes != nullptr && holds(record, kVersionField, getVersion(url)) && isIntact(record, *bytes)) {
+        stamps_[name] = {bytes->size(), checksumOf(*bytes)};
         return std::move(*bytes);
     }
     forget(url);
-    records().remove(getURL(url));
+    keepOpenFile(name, std::nullopt);
+    stamps_.erase(name);
+    records().remove(name);
     return std::nullopt;
 }
 
 void CacheStore::write(std::string_view url, Bytes bytes) {
     const std::string name = getURL(url);
+    if (!namesAFile(name)) {
+        return;
+    }
+    Stamp stamp{bytes.size(), checksumOf(bytes)};
     StoredRecord record;
-    record[kChecksumField] = checksumOf(bytes);
+    record[kChecksumField] = stamp.checksum;
     record[kBytesField] = std::move(bytes);
     record[kVersionField] = std::string(getVersion(url));
-    if (namesAFile(name) && records().write(name, record)) {
+    keepOpenFile(name, stamp);
+    stamps_.erase(name);
+    if (records().write(name, record)) {
+        stamps_.emplace(name, std::move(stamp));
         writeObj_.insert(name);
         records().update(LOCAL_CACHE, {{indexField(name), true}});
     }
@@ -97,6 +109,51 @@ void CacheStore::forget(std::string_view url) {
 void CacheStore::forgetAll() {
     writeObj_.clear();
     saveIndex();
+}
+
+std::shared_ptr<ByteSource> CacheStore::openFile(std::string_view url, const Bytes& bytes) {
+    const std::string name = getURL(url);
+    const auto stamp = stamps_.find(name);
+    if (!has(url) || stamp == stamps_.end() || stamp->second.size != bytes.size() ||
+        stamp->second.checksum != checksumOf(bytes)) {
+        return nullptr;
+    }
+    std::erase_if(openFiles_, [](const auto& open) { return open.second.expired(); });
+    if (std::shared_ptr<StoredFile> open = openFiles_[name].lock()) {
+        return open;
+    }
+    auto file = std::make_shared<StoredFile>(&records(), StoredFile::Place{name, kBytesField}, bytes.size(),
+                                             stamp->second.checksum);
+    // A store that cannot read parts, or has lost the record since, leaves the bytes to be held.
+    if (!file->readAt(0, {})) {
+        openFiles_.erase(name);
+        return nullptr;
+    }
+    openFiles_[name] = file;
+    return file;
+}
+
+void CacheStore::keepOpenFile(const std::string& name, const std::optional<Stamp>& replacement) {
+    const auto found = openFiles_.find(name);
+    if (found == openFiles_.end()) {
+        return;
+    }
+    const std::shared_ptr<StoredFile> file = found->second.lock();
+    if (file && replacement && replacement->size == file->size() &&
+        replacement->checksum == file->checksum()) {
+        return; // The same bytes again.
+    }
+    openFiles_.erase(found);
+    if (!file) {
+        return;
+    }
+    StoredRecord record = records().read(name);
+    auto* bytes = std::get_if<Bytes>(&record[kBytesField]);
+    if (bytes != nullptr && checksumOf(*bytes) == file->checksum()) {
+        file->hold(std::move(*bytes));
+    } else {
+        file->lose();
+    }
 }
 
 void CacheStore::clearPreVersionCache() {

@@ -3,12 +3,17 @@
 
 #include "base/bytes.hpp"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 namespace korivan {
+
+class ByteSource;
+class StoredFile;
 
 /// Every operation takes the URL as requested.
 class CacheStore {
@@ -30,11 +35,27 @@ public:
     void forget(std::string_view url);
     void forgetAll();
 
+    /// The stored file to read a part at a time, if the store holds just these bytes for the URL, as read
+    /// or written here, and serves parts. Should the record be overwritten or cleared later, the file is
+    /// first read whole and held, so that it stays what it was; if the store changes it otherwise, reads
+    /// fail.
+    std::shared_ptr<ByteSource> openFile(std::string_view url, const Bytes& bytes);
+
 private:
+    /// The file that a record holds, as last read or written here.
+    struct Stamp {
+        std::uint64_t size = 0;
+        std::string checksum;
+    };
+
     void clearPreVersionCache();
     void saveIndex() const;
+    /// Before a record is written or removed: an open file of it goes on with its own bytes.
+    void keepOpenFile(const std::string& name, const std::optional<Stamp>& replacement);
 
     std::set<std::string> writeObj_;
+    std::map<std::string, Stamp> stamps_;
+    std::map<std::string, std::weak_ptr<StoredFile>> openFiles_;
 };
 
 } // namespace korivan

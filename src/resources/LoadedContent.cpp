@@ -6,6 +6,7 @@
 #include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
 #include "display/art/format.hpp"
+#include "formats/Zip.hpp"
 
 #include <algorithm>
 
@@ -27,8 +28,7 @@ constexpr std::pair<std::string_view, ContentKind> kEndings[] = {
 constexpr std::string_view kSeparateSpaces[] = {"assets/mapAssets/npc", "assets/mapAssets/player/",
                                                 "assets/mapAssets/magicWeapon"};
 
-Ref<MovieClip> loadPackage(std::string_view url, Bytes bytes) {
-    const auto package = make<ArtPackage>(std::move(bytes));
+Ref<MovieClip> loadPackage(std::string_view url, const Ref<ArtPackage>& package) {
     Ref<SymbolSpace> space = &SymbolSpace::getInstance();
     if (std::ranges::any_of(kSeparateSpaces,
                             [&](std::string_view path) { return text::contains(url, path); })) {
@@ -52,11 +52,15 @@ ContentKind contentKindOf(std::string_view url) {
 
 LoadedContent decodeContent(std::string_view url, Bytes bytes) {
     switch (contentKindOf(url)) {
-    case ContentKind::Package: return {.clip = loadPackage(url, std::move(bytes))};
+    case ContentKind::Package: return {.clip = loadPackage(url, make<ArtPackage>(std::move(bytes)))};
     case ContentKind::Picture: return {.bitmap = make<Bitmap>(BitmapData::decode(bytes))};
     case ContentKind::Document: return {.xml = Xml::parse(ByteView(bytes))};
     default: return {.bytes = std::move(bytes)};
     }
+}
+
+LoadedContent decodePackage(std::string_view url, const ZipArchive& archive) {
+    return {.clip = loadPackage(url, make<ArtPackage>(archive))};
 }
 
 } // namespace korivan

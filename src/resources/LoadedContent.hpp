@@ -13,6 +13,7 @@ namespace korivan {
 
 class Bitmap;
 class MovieClip;
+class ZipArchive;
 
 enum class ContentKind { Package, Picture, Document, Raw, Unknown };
 
@@ -39,5 +40,7 @@ ContentKind contentKindOf(std::string_view url);
 /// A package's symbols join the application's symbol space, except those of NPCs, players and magic
 /// weapons. Throws when the bytes are not what the ending says.
 LoadedContent decodeContent(std::string_view url, Bytes bytes);
+/// The same for a package whose entries are read from where its file is kept.
+LoadedContent decodePackage(std::string_view url, const ZipArchive& archive);
 
 } // namespace korivan

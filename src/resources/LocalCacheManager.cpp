@@ -2,6 +2,8 @@
 
 #include "core/ConfigManager.hpp"
 #include "core/TimerManager.hpp"
+#include "formats/ByteSource.hpp"
+#include "formats/Zip.hpp"
 #include "platform/Http.hpp"
 #include "platform/Loop.hpp"
 #include "resources/Version.hpp"
@@ -150,7 +152,7 @@ void LocalCacheManager::decode(const std::string& url, Bytes bytes, bool downloa
 void LocalCacheManager::finishDecoding(const std::string& url, Bytes bytes, bool downloaded) {
     LocalCacheEvent event{url};
     try {
-        event.data = decodeContent(url, std::move(bytes));
+        event.data = decodeFetched(url, std::move(bytes));
     } catch (const std::exception&) {
         store_.forget(url);
         fail(url);
@@ -163,6 +165,19 @@ void LocalCacheManager::finishDecoding(const std::string& url, Bytes bytes, bool
         isLoading_.erase(url);
     }
     dispatchEvent(COMPLETE, event);
+}
+
+LoadedContent LocalCacheManager::decodeFetched(const std::string& url, Bytes bytes) {
+    if (contentKindOf(url) == ContentKind::Package) {
+        if (const std::shared_ptr<ByteSource> stored = store_.openFile(url, bytes)) {
+            try {
+                return decodePackage(url, ZipArchive(stored));
+            } catch (const FormatError&) {
+                // The store could not serve it after all; the bytes show whether the file is sound.
+            }
+        }
+    }
+    return decodeContent(url, std::move(bytes));
 }
 
 void LocalCacheManager::fail(const std::string& url) {

@@ -65,6 +65,8 @@ private:
     void onDownloaded(const std::string& url, Bytes bytes);
     void decode(const std::string& url, Bytes bytes, bool downloaded);
     void finishDecoding(const std::string& url, Bytes bytes, bool downloaded);
+    /// A package whose file the store holds is read from there, and the bytes are let go.
+    LoadedContent decodeFetched(const std::string& url, Bytes bytes);
     void fail(const std::string& url);
     void enqueueWrite(const std::string& url, Bytes bytes);
     void writeFile();

@@ -1,3 +1,4 @@
+#include "formats/ByteSource.hpp"
 #include "formats/Zip.hpp"
 #include "formats/Zlib.hpp"
 
@@ -44,6 +45,66 @@ TEST(ZipTest, DamageAnywhereGivesAnErrorOrTheTrueContent) {
         damaged[at] ^= 0xFF;
         try {
             EXPECT_EQ(ZipArchive(damaged).read("file"), content) << at;
+        } catch (const FormatError&) {
+            SUCCEED();
+        }
+    }
+}
+
+/// Bytes that can be changed or refused under the archive, counting the reads.
+class ChangingSource : public ByteSource {
+public:
+    explicit ChangingSource(Bytes bytes) : bytes(std::move(bytes)) {}
+
+    std::uint64_t size() const override { return bytes.size(); }
+    bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) override {
+        ++reads;
+        if (refuses || offset + into.size() > bytes.size()) {
+            return false;
+        }
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+        return true;
+    }
+
+    Bytes bytes;
+    bool refuses = false;
+    int reads = 0;
+};
+
+TEST(ZipTest, AnArchiveReadFromASourceReadsEachEntryInOneGoAndFailsWhileTheSourceDoes) {
+    const std::map<std::string, Bytes> files{
+        {"a.png", toBytes(std::string(7000, 'a'))}, {"big", Bytes(300'000, 7)}, {"none", {}}};
+    const auto source = std::make_shared<ChangingSource>(ZipArchive::pack(files));
+    const ZipArchive archive(source);
+    EXPECT_THAT(archive.names(), testing::ElementsAre("a.png", "big", "none"));
+    for (const auto& [name, content] : files) {
+        source->reads = 0;
+        EXPECT_EQ(archive.read(name), content) << name;
+        EXPECT_LE(source->reads, 1) << name;
+    }
+    EXPECT_THROW(archive.read("big", 299'999), FormatError);
+
+    source->refuses = true;
+    EXPECT_THROW(archive.read("a.png"), FormatError);
+    source->refuses = false;
+    EXPECT_EQ(archive.read("a.png"), files.at("a.png"));
+    EXPECT_THROW(ZipArchive(std::make_shared<ChangingSource>(Bytes())), FormatError);
+}
+
+TEST(ZipTest, AnotherArchiveOrDamageUnderAnOpenOneGivesAnErrorOrTheTrueContent) {
+    const Bytes content = toBytes(std::string(300, 'a') + "end");
+    const Bytes sound = ZipArchive::pack({{"file", content}});
+    const Bytes other = ZipArchive::pack({{"file", toBytes(std::string(300, 'b') + "end")}});
+    ASSERT_EQ(other.size(), sound.size());
+    const auto source = std::make_shared<ChangingSource>(sound);
+    const ZipArchive archive(source);
+    source->bytes = other;
+    EXPECT_THROW(archive.read("file"), FormatError);
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        source->bytes = sound;
+        source->bytes[at] ^= 0xFF;
+        try {
+            EXPECT_EQ(archive.read("file"), content) << at;
         } catch (const FormatError&) {
             SUCCEED();
         }

@@ -1,5 +1,7 @@
 #include "harness/devices.hpp"
 
+#include <algorithm>
+
 namespace korivan::test {
 
 StoredRecord MemoryStore::read(const std::string& name) {
@@ -29,6 +31,22 @@ bool MemoryStore::removeField(const std::string& name, const std::string& field)
     StoredRecord fields = read(name);
     fields.erase(field);
     return write(name, fields);
+}
+
+std::optional<std::uint64_t> MemoryStore::readPart(const std::string& name, const std::string& field,
+                                                   std::uint64_t offset, std::span<std::uint8_t> into) {
+    const Bytes* bytes = nullptr;
+    if (const auto record = records.find(name); record != records.end()) {
+        if (const auto found = record->second.find(field); found != record->second.end()) {
+            bytes = std::get_if<Bytes>(&found->second);
+        }
+    }
+    if (bytes == nullptr || offset > bytes->size() || into.size() > bytes->size() - offset) {
+        return std::nullopt;
+    }
+    std::copy_n(bytes->begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+    ++partsRead;
+    return bytes->size();
 }
 
 std::optional<std::string> MemoryKeyring::read(const std::string& key) {

@@ -19,11 +19,15 @@ public:
     std::map<std::string, StoredRecord> records;
     /// While set, every write is refused.
     bool isFull = false;
+    /// How many times a part of a field was read.
+    int partsRead = 0;
 
     StoredRecord read(const std::string& name) override;
     bool write(const std::string& name, const StoredRecord& fields) override;
     bool update(const std::string& name, const StoredRecord& fields) override;
     bool removeField(const std::string& name, const std::string& field) override;
+    std::optional<std::uint64_t> readPart(const std::string& name, const std::string& field,
+                                          std::uint64_t offset, std::span<std::uint8_t> into) override;
 };
 
 class MemoryKeyring : public Keyring {

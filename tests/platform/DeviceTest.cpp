@@ -127,6 +127,62 @@ std::string contentOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+TEST(StoreTest, APartOfAFieldOfBytesIsReadAloneOnlyWithinItAndADamagedFileIsMadeAnew) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.path() / "store";
+    Bytes bytes(100'000);
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        bytes[at] = static_cast<std::uint8_t>(at * 7 % 251);
+    }
+    struct Case {
+        std::string record;
+        std::string field;
+        std::uint64_t offset;
+        std::size_t size;
+        bool isRead;
+    };
+    const Case cases[] = {
+        {"a.art", "byte", 0, 0, true},          {"a.art", "byte", 50'000, 7, true},
+        {"a.art", "byte", 99'000, 1000, true},  {"a.art", "byte", 100'000, 0, true},
+        {"a.art", "byte", 99'001, 1000, false}, {"a.art", "byte", 100'001, 0, false},
+        {"a.art", "version", 0, 1, false},      {"b.art", "byte", 0, 1, false},
+    };
+    {
+        const Ref<RecordStore> store = device::openStore(file);
+        ASSERT_TRUE(store->write("a.art", {{"byte", bytes}, {"version", std::string("1")}}));
+        for (const Case& each : cases) {
+            Bytes part(each.size);
+            const std::optional<std::uint64_t> size =
+                store->readPart(each.record, each.field, each.offset, part);
+            EXPECT_EQ(size, each.isRead ? std::optional<std::uint64_t>(bytes.size()) : std::nullopt)
+                << each.record << " " << each.field << " " << each.offset;
+            if (each.isRead) {
+                const auto from = bytes.begin() + static_cast<std::ptrdiff_t>(each.offset);
+                EXPECT_TRUE(std::equal(part.begin(), part.end(), from)) << each.offset;
+            }
+        }
+        // Another program's write is not held up by a field open here, nor mixed into what is read.
+        ASSERT_TRUE(device::openStore(file)->write("a.art", {{"byte", Bytes(100'000, 2)}}));
+        Bytes start(8);
+        const std::optional<std::uint64_t> size = store->readPart("a.art", "byte", 0, start);
+        EXPECT_TRUE(!size || std::equal(start.begin(), start.end(), bytes.begin()));
+        ASSERT_TRUE(store->write("a.art", {{"byte", Bytes(10, 1)}}));
+        EXPECT_EQ(store->readPart("a.art", "byte", 0, {}), 10U) << "the size tells of another file";
+        ASSERT_TRUE(store->write("a.art", {{"byte", bytes}}));
+    }
+    // The pages of the field's bytes, and so the links between them.
+    std::string damaged = contentOf(file);
+    ASSERT_GT(damaged.size(), 2 * 8192U);
+    std::fill(damaged.begin() + 8192, damaged.end() - 8192, 'Z');
+    folder.write("store", damaged);
+    const Ref<RecordStore> store = device::openStore(file);
+    Bytes part(1000);
+    EXPECT_EQ(store->readPart("a.art", "byte", 99'000, part), std::nullopt);
+    EXPECT_LT(std::filesystem::file_size(file), damaged.size()) << "made anew";
+    EXPECT_TRUE(store->read("a.art").empty());
+    EXPECT_TRUE(store->write("after", {{"ok", true}}));
+}
+
 /// A program killed while it wrote leaves the log of its last write cut off at some byte. Whichever, the
 /// store opens with each record as one whole write left it, and takes the next.
 TEST(StoreTest, AWriteCutOffAtAnyByteLeavesEachRecordWhole) {

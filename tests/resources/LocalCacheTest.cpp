@@ -1,5 +1,6 @@
 #include "core/ConfigManager.hpp"
 #include "display/Bitmap.hpp"
+#include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "resources/ResourceTest.hpp"
@@ -41,7 +42,16 @@ public:
         listen();
         heard.clear();
     }
+
+    /// A package of one picture, `side` pixels wide, in an entry of its own.
+    static Bytes drawing(int side, std::string_view name = "dot") {
+        return ZipArchive::pack(
+            {{"manifest.xml", toBytes(fmt::format("<art><picture name='{}' src='a.png'/></art>", name))},
+             {"a.png", picture(side, 2)}});
+    }
 };
+
+const std::string kRose = "assets/swf/rose.art";
 
 TEST(ResourceVersions, AUrlBelongsToTheFirstCategoryThatFits) {
     const std::pair<const char*, const char*> cases[] = {
@@ -196,6 +206,67 @@ TEST_F(LocalCache, APackageGetsTheSameSymbolSpaceDownloadedOrStored) {
         EXPECT_FALSE(SymbolSpace::getInstance().has("hat"));
         startAgain();
     }
+}
+
+TEST_F(LocalCache, APackageReadsItsEntriesFromTheStoreOnceItsFileIsThereAndHoldsItOtherwise) {
+    http.reply(kRose, drawing(4));
+    // Whether each read of the picture's entry, its size first and then its pixels, was a read of the store.
+    const auto readsFromTheStore = [this] {
+        const int before = store.partsRead;
+        const Ref<BitmapData> dot = SymbolSpace::getInstance().createBitmapData("dot");
+        const int sized = store.partsRead;
+        EXPECT_EQ(dot->width(), 4);
+        EXPECT_EQ(dot->getPixel32(3, 1), 0xFF336699U);
+        return std::pair(sized > before, store.partsRead > sized);
+    };
+    load(kRose);
+    EXPECT_EQ(readsFromTheStore(), std::pair(true, true)) << "downloaded";
+    startAgain();
+    load(kRose);
+    EXPECT_EQ(readsFromTheStore(), std::pair(true, true)) << "stored";
+
+    startAgain();
+    store.records.clear();
+    store.isFull = true;
+    load(kRose);
+    EXPECT_EQ(readsFromTheStore(), std::pair(false, false)) << "a store that keeps nothing";
+    EXPECT_THAT(heard, ElementsAre("ok " + kRose));
+}
+
+TEST_F(LocalCache, AnOpenPackageKeepsItsOwnFileWhenTheCacheReplacesItAndFailsItsEntriesWhenTheStoreLosesIt) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"forgotten", [this] { cache().clearURL(kRose); }},
+        {"all forgotten", [this] { cache().gc(); }},
+        {"stale", [this] { store.records[kRose]["version"] = std::string("old"); }},
+    };
+    for (const auto& [way, forget] : ways) {
+        store.records.clear();
+        startAgain();
+        http.reply(kRose, drawing(4));
+        load(kRose);
+        const Ref<ArtPackage> open = SymbolSpace::getInstance().packageOf("dot");
+        ASSERT_TRUE(open);
+
+        forget();
+        http.reply(kRose, drawing(6, "wide"));
+        load(kRose);
+        ASSERT_EQ(std::get<Bytes>(store.records[kRose]["byte"]), drawing(6, "wide")) << way;
+        const int before = store.partsRead;
+        EXPECT_EQ(open->read("a.png"), picture(4, 2)) << way;
+        EXPECT_EQ(store.partsRead, before) << way << ": held whole now";
+    }
+
+    const Ref<ArtPackage> wide = SymbolSpace::getInstance().packageOf("wide");
+    EXPECT_EQ(wide->read("a.png"), picture(6, 2));
+    const StoredRecord record = store.records.at(kRose);
+    store.records.erase(kRose);
+    EXPECT_THROW(wide->read("a.png"), FormatError) << "removed";
+    store.records[kRose] = record;
+    EXPECT_EQ(wide->read("a.png"), picture(6, 2)) << "back as it was";
+    store.records[kRose]["byte"] = drawing(40);
+    EXPECT_THROW(wide->read("a.png"), FormatError) << "another file";
+    store.records[kRose] = record;
+    EXPECT_THROW(wide->read("a.png"), FormatError) << "lost once another file was seen";
 }
 
 } // namespace

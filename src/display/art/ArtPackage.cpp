@@ -38,8 +38,10 @@ Xml parseManifest(const Bytes& file) {
 
 } // namespace
 
-ArtPackage::ArtPackage(Bytes file)
-    : archive_(std::move(file)), manifest_(parseManifest(read(kArtManifestName))) {
+ArtPackage::ArtPackage(Bytes file) : ArtPackage(ZipArchive(std::move(file))) {}
+
+ArtPackage::ArtPackage(ZipArchive archive)
+    : archive_(std::move(archive)), manifest_(parseManifest(read(kArtManifestName))) {
     for (const Xml& element : manifest_.children()) {
         const std::string kind = element.name();
         if (kind == "part" || kind == "undrawn") {

@@ -21,6 +21,8 @@ class SymbolSpace;
 class ArtPackage : public Object {
 public:
     explicit ArtPackage(Bytes file);
+    /// A package read from where its file is kept, entry by entry.
+    explicit ArtPackage(ZipArchive archive);
 
     bool has(std::string_view name) const;
     bool isEmpty() const { return definitions_.empty() && listings_.empty(); }

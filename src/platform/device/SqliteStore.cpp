@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <list>
 
 namespace korivan::device {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLockWaitMs = 250;
+/// Enough for the art of a crowd, each a few kilobytes.
+constexpr std::size_t kOpenBlobs = 64;
 constexpr const char* kSetUp = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
@@ -45,6 +49,7 @@ public:
     bool nextRow() { return isSound_ && sqlite3_step(handle_) == SQLITE_ROW; }
 
     std::string text(int column) { return std::string(asText(bytes(column))); }
+    sqlite3_int64 integer(int column) { return sqlite3_column_int64(handle_, column); }
 
     StoredValue value(int column) {
         switch (sqlite3_column_type(handle_, column)) {
@@ -107,7 +112,71 @@ public:
         });
     }
 
+    std::optional<std::uint64_t> readPart(const std::string& name, const std::string& field,
+                                          std::uint64_t offset, std::span<std::uint8_t> into) override {
+        int status = SQLITE_OK;
+        sqlite3_blob* blob = openBlob(name, field, status);
+        if (blob == nullptr) {
+            rebuildIfDamaged(status);
+            return std::nullopt;
+        }
+        const auto size = static_cast<std::uint64_t>(sqlite3_blob_bytes(blob));
+        if (offset > size || into.size() > size - offset) {
+            return std::nullopt;
+        }
+        // Within the field, so both fit in the widths that SQLite takes.
+        status = into.empty() ? SQLITE_OK
+                              : sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()),
+                                                  static_cast<int>(offset));
+        if (status != SQLITE_OK) {
+            openBlobs_.pop_front();
+            rebuildIfDamaged(status);
+            return std::nullopt;
+        }
+        return size;
+    }
+
 private:
+    using Blob = std::unique_ptr<sqlite3_blob, int (*)(sqlite3_blob*)>;
+
+    /// A field kept open for reading parts of it. An open field knows where its later pages lie, which
+    /// reading it afresh must find by walking the pages before the part, one by one: for a part far into
+    /// a file of a megabyte, forty times as long. It holds a read of the store as it was when it was opened,
+    /// so all are closed before every write.
+    struct OpenBlob {
+        std::string record;
+        std::string field;
+        Blob blob;
+    };
+
+    /// The most recently read first. `status` tells why there is none.
+    sqlite3_blob* openBlob(const std::string& name, const std::string& field, int& status) {
+        const auto found = std::ranges::find_if(
+            openBlobs_, [&](const OpenBlob& open) { return open.record == name && open.field == field; });
+        if (found != openBlobs_.end()) {
+            openBlobs_.splice(openBlobs_.begin(), openBlobs_, found);
+            return openBlobs_.front().blob.get();
+        }
+        // Opened while the row is still being read, so that the row found is the row opened.
+        Statement row(database_,
+                      "SELECT rowid FROM fields WHERE record = ? AND name = ? AND typeof(value) = 'blob'");
+        if (!row.bind(name).bind(field).nextRow()) {
+            status = sqlite3_errcode(database_.get());
+            return nullptr;
+        }
+        sqlite3_blob* handle = nullptr;
+        status = sqlite3_blob_open(database_.get(), "main", "fields", "value", row.integer(0), 0, &handle);
+        Blob blob(handle, sqlite3_blob_close);
+        if (status != SQLITE_OK) {
+            return nullptr;
+        }
+        openBlobs_.push_front({name, field, std::move(blob)});
+        if (openBlobs_.size() > kOpenBlobs) {
+            openBlobs_.pop_back();
+        }
+        return openBlobs_.front().blob.get();
+    }
+
     /// If this fails, so does every statement.
     void open() {
         sqlite3* handle = nullptr;
@@ -120,11 +189,13 @@ private:
     }
 
     /// Goes by the last statement. Nothing in the store is irreplaceable, and a damaged one would stay so.
-    bool rebuildIfDamaged() {
-        const int status = sqlite3_errcode(database_.get());
+    bool rebuildIfDamaged() { return rebuildIfDamaged(sqlite3_errcode(database_.get())); }
+
+    bool rebuildIfDamaged(int status) {
         if (status != SQLITE_NOTADB && status != SQLITE_CORRUPT) {
             return false;
         }
+        openBlobs_.clear();
         database_.reset();
         std::ofstream(file_, std::ios::trunc).close();
         open();
@@ -157,6 +228,7 @@ private:
 
     template <class Work>
     bool atomically(Work work) {
+        openBlobs_.clear();
         const auto commit = [&] { return run("BEGIN IMMEDIATE") && work() && run("COMMIT"); };
         if (commit() || (rebuildIfDamaged() && commit())) {
             return true;
@@ -167,6 +239,8 @@ private:
 
     fs::path file_;
     Database database_{nullptr, sqlite3_close};
+    /// Closed before the database.
+    std::list<OpenBlob> openBlobs_;
 };
 
 } // namespace
