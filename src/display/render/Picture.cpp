@@ -953,6 +953,9 @@ void Picture::rasteriseAhead(std::vector<Ahead> plan) {
     if (once.size() < 2) {
         return;
     }
+    // The longest first, so that the others fill the cores round them: a compressed picture is read whole.
+    std::ranges::stable_partition(
+        once, [](const Ahead& ahead) { return static_cast<bool>(ahead.picture->partSource_); });
     std::vector<Surface> drawn(once.size());
     std::vector<std::vector<DrawnPart>> parts(once.size());
     // A source that fails is left to painting, which tells of it.
