@@ -79,6 +79,17 @@ TEST_F(Rendering, DrawingsAreRasterisedOncePerScaleAndLargeOnesOnlyInView) {
     EXPECT_EQ(small->rasterised, 1);
     EXPECT_EQ(huge->rasterised, 4 * 2);
 
+    // Scrolled across, it keeps what is in view and a row of tiles round it, and lets go of the rest.
+    huge->move(-4000, -5);
+    root().render();
+    EXPECT_EQ(huge->rasterised, 4 * 2 * 2);
+    huge->move(-4000 + 256, -5);
+    root().render();
+    EXPECT_EQ(huge->rasterised, (4 * 2 * 2) + 2) << "a column that came into view";
+    huge->move(-5, -5);
+    root().render();
+    EXPECT_EQ(huge->rasterised, (4 * 2 * 3) + 2) << "those let go, made again";
+
     root().setWindowSize(1920, 1080);
     root().render();
     EXPECT_EQ(small->rasterised, 2);

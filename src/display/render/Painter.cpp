@@ -33,7 +33,8 @@ pixman_image_t* pixmanImageOf(cairo_surface_t* surface) {
 Painter::Painter(const Surface& target, Point deviceScale, const Matrix& matrix)
     : cairo_(target.context()),
       deviceScale_(deviceScale),
-      state_{.matrix = {}, .alpha = 1, .clip = target.box()} {
+      state_{.matrix = {}, .alpha = 1, .clip = target.box()},
+      targetBox_(target.box()) {
     enter(matrix);
     // `blit` writes behind Cairo's back, so Cairo must not go on taking a new surface for an empty one.
     target.markDirty();
@@ -64,6 +65,10 @@ bool Painter::hasExtent() const {
 
 PixelBox Painter::visibleBox() const {
     return state_.clip.moved(-toPixel(state_.matrix.tx), -toPixel(state_.matrix.ty));
+}
+
+PixelBox Painter::shownBox() const {
+    return targetBox_.moved(-toPixel(state_.matrix.tx), -toPixel(state_.matrix.ty));
 }
 
 void Painter::blit(const Surface& surface, int x, int y) {

@@ -35,6 +35,8 @@ public:
     bool hasExtent() const;
     /// What can still be seen, in device pixels from the current origin.
     PixelBox visibleBox() const;
+    /// All that the target shows, clipped or not, in the coordinates of `visibleBox`.
+    PixelBox shownBox() const;
 
     /// Draws pixels one to one, `x` and `y` device pixels from the current origin.
     void blit(const Surface& surface, int x, int y);
@@ -57,6 +59,7 @@ private:
     CairoContext cairo_;
     Point deviceScale_;
     State state_;
+    PixelBox targetBox_;
     /// How many masks are cutting what is drawn.
     int clipDepth_ = 0;
 };

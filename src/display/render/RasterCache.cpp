@@ -110,10 +110,16 @@ void RasterCache::paintTiles(Painter& painter, const PixelBox& visible, const Dr
             painter.blit(tile.surface, box.left, box.top);
         }
     }
-    dropOldTiles();
+    dropOldTiles(painter.shownBox());
 }
 
-void RasterCache::dropOldTiles() {
+void RasterCache::dropOldTiles(const PixelBox& shown) {
+    // A drawing scrolled across, such as a backdrop, keeps what is in view and a row of tiles round it.
+    const PixelBox kept = shown.grown(kTileSide, kTileSide);
+    std::erase_if(tiles_, [&](const auto& tile) {
+        const auto& [row, column] = tile.first;
+        return tileBox(row, column).within(kept).empty();
+    });
     while (tiles_.size() > kKeptTiles) {
         const auto oldest =
             std::ranges::min_element(tiles_, {}, [](const auto& tile) { return tile.second.lastUse; });

@@ -51,7 +51,8 @@ private:
     void paintTiles(Painter& painter, const PixelBox& visible, const Draw& draw, Surface::Kind kind,
                     const BeforeDrawing& beforeDrawing);
     PixelBox tileBox(int row, int column) const;
-    void dropOldTiles();
+    /// Lets go of tiles far out of `shown`, and of the least used beyond a number.
+    void dropOldTiles(const PixelBox& shown);
 
     Matrix linear_{0, 0, 0, 0, 0, 0};
     Rect area_;
