@@ -700,32 +700,27 @@ TEST_F(Rendering, APictureKeptForClonesLetsGoOfItsScaledCopyOnceNoCloneIsLeft) {
     EXPECT_EQ(drawn, 2);
 }
 
-/// The farthest apart that two pictures of the same size are in any channel, in levels of 255.
-int farthestApart(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
+/// How far apart two pictures of the same size are, in levels of 255 of any channel.
+struct Apart {
     int farthest = 0;
-    for (std::size_t index = 0; index < one.size(); ++index) {
-        for (const int shift : {0, 8, 16}) {
-            const auto channel = [&](std::uint32_t color) {
-                return static_cast<int>((color >> shift) & 0xFF);
-            };
-            farthest = std::max(farthest, std::abs(channel(one[index]) - channel(other[index])));
-        }
-    }
-    return farthest;
-}
+    double mean = 0;
+};
 
-/// How far apart two pictures of the same size are on average, in levels of 255.
-double meanApart(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
+Apart howFarApart(std::span<const std::uint32_t> one, std::span<const std::uint32_t> other) {
+    Apart apart;
     double sum = 0;
     for (std::size_t index = 0; index < one.size(); ++index) {
         for (const int shift : {0, 8, 16}) {
             const auto channel = [&](std::uint32_t color) {
                 return static_cast<int>((color >> shift) & 0xFF);
             };
-            sum += std::abs(channel(one[index]) - channel(other[index]));
+            const int distance = std::abs(channel(one[index]) - channel(other[index]));
+            apart.farthest = std::max(apart.farthest, distance);
+            sum += distance;
         }
     }
-    return sum / (3.0 * static_cast<double>(one.size()));
+    apart.mean = sum / (3.0 * static_cast<double>(one.size()));
+    return apart;
 }
 
 /// Frames begun until a picture in parts has let go of the pixels that it held whole.
@@ -776,7 +771,7 @@ TEST_F(Rendering, ALargeJpegPictureIsDecodedAPartAtATimeAsItIsShown) {
     shown->setBitmapData(whole);
     root().render();
     // The filter's rounding depends a little on where its source begins.
-    EXPECT_LE(farthestApart(root().frame().pixels(), fromParts), 2) << "levels of 255";
+    EXPECT_LE(howFarApart(root().frame().pixels(), fromParts).farthest, 2) << "levels of 255";
 
     // At the stage's own size, it is copied from its parts.
     root().setWindowSize(800, 480);
@@ -806,7 +801,7 @@ TEST_F(Rendering, ALargeJpegPictureIsDecodedAPartAtATimeAsItIsShown) {
         shrunkRows.insert(shrunkRows.end(), shrunk.begin() + (y * 800),
                           shrunk.begin() + (y * 800) + shownWidth);
     }
-    EXPECT_LE(meanApart(wholeRows, shrunkRows), 4) << "levels of 255";
+    EXPECT_LE(howFarApart(wholeRows, shrunkRows).mean, 4) << "levels of 255";
     shown->setScale(1);
 
     // Parts not painted from for a while are let go, and what asks for all the pixels has them for a while.

@@ -349,14 +349,15 @@ PassingUses& passingUses() {
     return uses;
 }
 
-/// The pictures shown briefly that were painted of late, and the number of the frame.
-struct BriefCopies {
+/// Pictures that a frame's start looks over, and the number of the frame.
+struct FramesPictures {
     std::vector<std::weak_ptr<Picture>> pictures;
     std::uint64_t frame = 0;
 };
 
-BriefCopies& briefCopies() {
-    static BriefCopies copies;
+/// The pictures shown briefly that were painted of late.
+FramesPictures& briefCopies() {
+    static FramesPictures copies;
     return copies;
 }
 
@@ -372,14 +373,9 @@ std::unordered_map<const Picture*, KeptForClones>& keptForClones() {
     return kept;
 }
 
-/// The pictures in parts that hold all their pixels and used them, and the number of the frame.
-struct WholePictures {
-    std::vector<std::weak_ptr<Picture>> pictures;
-    std::uint64_t frame = 0;
-};
-
-WholePictures& wholePictures() {
-    static WholePictures pictures;
+/// The pictures in parts that hold all their pixels.
+FramesPictures& wholePictures() {
+    static FramesPictures pictures;
     return pictures;
 }
 
@@ -410,7 +406,7 @@ void Picture::letGoOfUnheldCopies() {
 }
 
 void Picture::letGoOfWholePictures() {
-    WholePictures& whole = wholePictures();
+    FramesPictures& whole = wholePictures();
     ++whole.frame;
     std::erase_if(whole.pictures, [&](const std::weak_ptr<Picture>& link) {
         const std::shared_ptr<Picture> picture = link.lock();
@@ -429,7 +425,7 @@ void Picture::letGoOfWholePictures() {
 }
 
 void Picture::letGoOfBriefCopies() {
-    BriefCopies& brief = briefCopies();
+    FramesPictures& brief = briefCopies();
     ++brief.frame;
     std::erase_if(brief.pictures, [&](const std::weak_ptr<Picture>& link) {
         const std::shared_ptr<Picture> picture = link.lock();
@@ -1011,7 +1007,7 @@ RasterCache* Picture::copyFor(const Matrix& matrix, bool create) {
 
 void Picture::paint(Painter& painter, bool keepCopy) {
     if (isShownBriefly_) {
-        BriefCopies& brief = briefCopies();
+        FramesPictures& brief = briefCopies();
         briefPaintedFrame_ = brief.frame;
         if (!std::exchange(isListedBrief_, true)) {
             brief.pictures.push_back(weak_from_this());
