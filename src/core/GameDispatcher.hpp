@@ -13,4 +13,9 @@ public:
     GameDispatcher() { ownReceivers(); }
 };
 
+/// The application's bus, for code that has no `dispatcher` of its own.
+inline GameDispatcher& bus() {
+    return GameDispatcher::getInstance();
+}
+
 } // namespace korivan

@@ -8,6 +8,7 @@
 #include "game/role/view/FigureView.hpp"
 #include "game/role/view/TitleView.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/messages/Message.hpp"
 
 namespace korivan {
@@ -20,10 +21,6 @@ constexpr CodeText kUseResults[] = {
 constexpr CodeText kCancelResults[] = {{1, "取消成功！"}, {2, "发生错误！"}, {3, "称号已取消！"}};
 constexpr CodeText kClaimResults[] = {{0, "系统错误"}, {1, "获取成功"},       {2, "称号不存在"},
                                       {3, "条件不足"}, {4, "您不属于该阵营"}, {5, "该称号已经领取过了！"}};
-
-void send(int command, RecordView request = {}) {
-    CustomSocket::getInstance().sendMessage(command, request);
-}
 
 /// Tells the player the result, and gives whether it is a success.
 bool report(std::span<const CodeText> results, const SCMD38009& reply) {

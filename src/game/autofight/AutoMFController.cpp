@@ -12,6 +12,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/sync/SceneController.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
@@ -31,10 +32,6 @@ constexpr CodeText kRefusals[] = {
     {1, "账号异常！"},       {3, "死亡状态不能挂机！"}, {4, "灰名状态不能挂机！"},
     {5, "已经是挂机状态！"}, {6, "打坐状态不能挂机！"}, {7, "醍醐灌顶不能挂机！"},
 };
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 } // namespace
 

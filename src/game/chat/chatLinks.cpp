@@ -21,10 +21,6 @@ struct Tap {
     Point point;
 };
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 void viewItem(const Tap& tap) {
     bus().dispatchEvent(
         EventName::VIEW_GOOD,

@@ -21,6 +21,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/teams/events.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
@@ -49,10 +50,6 @@ constexpr double kTalkingDistance = 200;
 constexpr std::string_view kEscortQuestion =
     "运镖将切换为阵营模式，可能会被劫镖，三倍运镖时间为<font color='#00FF00'> 每天00:00;14:00;19:00</font>"
     "现在{0}三倍运镖时间，确定押镖？";
-
-void send(int command, RecordView record) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 void accept(int questId) {
     send(kAccept, CCMD30003{questId, 0});

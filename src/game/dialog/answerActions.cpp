@@ -30,6 +30,7 @@
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/Loading.hpp"
@@ -77,14 +78,6 @@ struct Answer {
     std::optional<int> npcTypeId;
     int field = 0;
 };
-
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 void confirm(std::string_view question, std::string_view title, void (*action)(),
              std::string_view yes = "确定", std::string_view no = "取消") {

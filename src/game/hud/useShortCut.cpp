@@ -23,10 +23,6 @@ namespace {
 constexpr int kUseItem = 2;
 constexpr int kToggleSitting = 1;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 void useItem(const ShortInfoVo& entry) {
     const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.shortTypeID);
     if (entry.number <= 0 || !basic) {

@@ -13,6 +13,7 @@
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -25,10 +26,6 @@ constexpr int kPictureSide = 31;
 
 GoodsListManage& store() {
     return GoodsListManage::getInstance();
-}
-
-void send(int command, RecordView request) {
-    CustomSocket::getInstance().sendMessage(command, request);
 }
 
 Ref<PicLoadingContent> pictureOf(int id, int typeId, const SCMD15000* detail = nullptr) {

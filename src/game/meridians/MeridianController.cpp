@@ -9,6 +9,7 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -29,10 +30,6 @@ constexpr CodeText kBreakthroughTexts[] = {
     {7, "突破丹不足，不能突破！"},
     {8, "突破已达上限，无法突破！"},
 };
-
-void send(int command, RecordView record) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 /// A reply listener that passes its reply on to the windows.
 template <class Reply>

@@ -11,6 +11,7 @@
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -55,10 +56,6 @@ constexpr CodeText kTransferRefusals[] = {
     {34, "您正在辟地阵中，无法传送！"},
     {39, "您正在温泉中，无法传送！"},
 };
-
-void send(int command, RecordView record) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 void askForStatus() {
     send(33000, CCMD33000{});

@@ -6,6 +6,7 @@
 #include "game/quests/view/EntrustPage.hpp"
 #include "game/quests/view/TaskView.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
 
@@ -37,10 +38,6 @@ constexpr CodeText kTokenQuoteResults[] = {
     {2, "任务不存在"}, {3, "等级不足"}, {4, "没有帮派"}, {5, "任务已完成"}, {6, "该任务不能使用副本令"},
 };
 constexpr CodeText kSpendTokensResults[] = {{kDone, "成功"}, {2, "副本令不足"}};
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 template <class Entry, class Record>
 Ref<Entry> entryOf(const Record& record) {

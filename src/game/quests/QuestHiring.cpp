@@ -8,6 +8,7 @@
 #include "game/quests/view/SetNumView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -49,10 +50,6 @@ constexpr CodeText kWithdrawResults[] = {
     {3, "任务不属于您"},
     {4, "任务完成中"},
 };
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 void publish(const HireOffer& offer) {
     send(kPublish, CCMD30401{offer.taskId, offer.time, offer.rewardsId1, offer.rewardsNum1, offer.rewardsId2,

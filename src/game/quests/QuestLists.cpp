@@ -10,6 +10,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -40,10 +41,6 @@ constexpr int kFirstDailyPage = 1;
 
 constexpr CodeText kTokenResults[] = {
     {1, "购买成功"}, {2, "背包空间不足"}, {3, "购买成功，令牌已在背包中"}, {4, "购买物品异常"}};
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 bool isEntrustable(const TaskList& quest) {
     const bool isHunt =

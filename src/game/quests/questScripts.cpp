@@ -50,10 +50,6 @@ constexpr int kMountAlbumPage = 4;
 constexpr int kRideSlot = 5;
 constexpr int kRideAction = 5;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 /// Sets the flag, and says whether it was clear.
 bool begins(bool& flag) {
     return !std::exchange(flag, true);

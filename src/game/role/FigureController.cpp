@@ -16,6 +16,7 @@
 #include "game/role/view/FigureView.hpp"
 #include "game/role/view/PointsView.hpp"
 #include "game/role/view/attributePanels.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/toastResult.hpp"
 
@@ -31,10 +32,6 @@ constexpr int kOverflowingSubtype = 32;
 constexpr CodeText kTakeOffRefusals[] = {
     {0, "失败"},         {2, "物品不存在"},       {3, "物品不属于您所有"},
     {4, "物品不在身上"}, {5, "物品类型不可装备"}, {6, "背包已满"}};
-
-void send(int command, RecordView request = {}) {
-    CustomSocket::getInstance().sendMessage(command, request);
-}
 
 void requestWornList() {
     send(15010, CCMD15010{BagId::kWorn});

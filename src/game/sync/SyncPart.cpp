@@ -28,10 +28,6 @@ Ref<PlayerBaseVo> SyncPart::playerRecord(int id) {
     return isOwn(id) ? RoleManager::getInstance().roleBaseInfo : model().getPlayer(id);
 }
 
-void SyncPart::send(int command, RecordView request) {
-    CustomSocket::getInstance().sendMessage(command, request);
-}
-
 void SyncPart::systemMessage(std::string text) {
     dispatcher.dispatchEvent(EventName::SYSTEM_MESSAGE, {std::move(text)});
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/Controller.hpp"
-#include "net/Record.hpp"
+#include "net/send.hpp"
 
 namespace korivan {
 
@@ -20,7 +20,6 @@ protected:
     /// The own role's record or another player's; empty for one who is not in the scene.
     static Ref<PlayerBaseVo> playerRecord(int id);
 
-    static void send(int command, RecordView request = {});
     void systemMessage(std::string text);
 };
 

@@ -12,6 +12,7 @@
 #include "game/trade/view/TransactionNotification.hpp"
 #include "game/trade/view/TransactionView.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/messages/Message.hpp"
@@ -60,10 +61,6 @@ constexpr CodeText kTradeResults[] = {
     {SCMD18011::kAnomaly, "本次交易存在异常数据，请尽快与GM联系以确保您的帐户安全"},
     {SCMD18011::kItemsChanged, "交易物品发生改变，交易失败"},
 };
-
-void send(int command, RecordView record = {}) {
-    CustomSocket::getInstance().sendMessage(command, record);
-}
 
 Ref<IItemIcon> iconOf(const SCMD18004& offer) {
     const auto& store = GoodsListManage::getInstance();

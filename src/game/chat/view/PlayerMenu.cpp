@@ -23,10 +23,6 @@ constexpr int kMasterLevel = 55;
 
 using Target = const ChatPartner&;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 bool canBeMaster() {
     return RoleManager::getInstance().roleBaseInfo->lev() >= kMasterLevel;
 }

@@ -23,10 +23,6 @@ constexpr int kInlayTab = 2;
 constexpr int kMeridianPage = 2;
 constexpr int kTreasurePage = 3;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 void openPassiveSkills() {
     bus().dispatchEvent(EventName::SHOW_UI_SKILL);
     SkillController::getInstance().skillView()->setIndex(SkillView::kPassivePage);

@@ -35,10 +35,6 @@ constexpr int kSealLevel = 48;
 constexpr int kStrangersTab = 3;
 constexpr int kFirstDailyPage = 1;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 int ownLevel() {
     return RoleManager::getInstance().roleBaseInfo->lev();
 }

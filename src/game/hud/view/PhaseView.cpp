@@ -64,10 +64,6 @@ constexpr int kFirstBurden = 8;
 constexpr int kLastBurden = 15;
 constexpr int kOrdinaryFriend = 1;
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 } // namespace
 
 PhaseView::PhaseView() : skin_(placeSymbol<Sprite>(*this, "show_phase_bg")) {

@@ -43,10 +43,6 @@ int roleLevel() {
     return RoleManager::getInstance().roleBaseInfo->lev();
 }
 
-GameDispatcher& bus() {
-    return GameDispatcher::getInstance();
-}
-
 /// Of a target's two links the first names the scene, and the second the NPC or monster.
 std::optional<std::string> linkToFollow(std::string_view targetText) {
     const std::vector<std::string> pieces = text::split(targetText, "event:");
