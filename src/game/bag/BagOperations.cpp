@@ -8,6 +8,7 @@
 #include "game/bag/resultTexts.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/bag/view/JudgeGoodView.hpp"
+#include "game/daily/quickBuy.hpp"
 #include "game/mounts/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shops/records.hpp"
@@ -206,8 +207,7 @@ void BagOperations::onPurchase(const SCMD15020& reply) {
     if (reply.a_result == kDone) {
         takePurchase(reply);
     } else if (reply.a_result == kFashionPatternMissing) {
-        // TODO(daily): open BuyAlert with the line "请您购买时装制作图：" and one offer: item 28404, named
-        // "时装制作图", at the price 68
+        offerFashionPatterns();
     } else {
         report(BagResultText::purchase(reply.a_result));
     }

@@ -6,12 +6,23 @@
 
 namespace korivan {
 
+class DailyTaskVo;
 class TaskVO;
+
+/// The money types of a transfer.
+namespace MoneyType {
+inline constexpr int kYuanbao = 1;
+inline constexpr int kCopper = 2;
+/// A transfer stone, or the VIP privilege.
+inline constexpr int kStone = 3;
+} // namespace MoneyType
 
 struct DailyTransmit {
     int type = 0;
     int id = 0;
     int moneyType = 0;
+    /// The hub's entry, whose cost is offered again when the server finds no stone.
+    Ref<DailyTaskVo> data{};
 };
 
 struct WorldTransfer {
@@ -32,7 +43,7 @@ struct LoginRewardClaim {
 };
 
 namespace EventName {
-/// The page, from 1; 100 is the offline experience of the welfare page.
+/// The hub's page, 1 to 6: announcements, liveness, dungeons, activities, bosses, welfare.
 inline constexpr Event<int> TASK_OPEN_DAILY_WINDOW{"task_open_daily_window"};
 inline constexpr Event<DailyTransmit> TASK_DAILY_TRANSMIT{"task_daily_transmit"};
 inline constexpr Event<WorldTransfer> WORLD_TRANSFER{"world_tracsfer"};
@@ -41,14 +52,14 @@ inline constexpr Event<DartTask> FIND_DART_TASK{"find_dart_task"};
 inline constexpr Event<int> TALK_TO_SPECIAL_NPC{"talk_to_special_npc"};
 /// The NPC's type id.
 inline constexpr Event<int> DART_REFRESH{"dart_refresh"};
-/// The box's type.
+/// The box, 1 to 4.
 inline constexpr Event<int> ACTIVITY_LINGQU_BOX{"activity_lingqu_box"};
 inline constexpr Event<LoginRewardClaim> WELFARE_GET_LOGINREWARDS{"welfare_get_loginRewards"};
 inline constexpr Event<> WELFARE_GET_LOGINREWARDS_MESSAGES{"welfare_get_loginRewards_messages"};
-/// The day type.
+/// The kind of online reward; 1 is the daily hour.
 inline constexpr Event<int> WELFARE_GET_TIMEREWARDS{"welfare_get_timeRewards"};
 inline constexpr Event<> LOGIN_REWARDS_GET_REWARDS{"login_rewards_get_rewards"};
-/// Raised by the buy dialog on itself.
+/// Raised by a quick-buy row on itself.
 inline constexpr Event<> BUY_GOODS_CLOSE_VIEW{"buy_goods_close_view"};
 inline constexpr Event<> FARM_BTN_CLCIK{"farm_btn_click"};
 inline constexpr Event<> GOTO_FARM{"goto_farm"};

@@ -4,6 +4,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/bag/events.hpp"
+#include "game/daily/quickBuy.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
@@ -19,13 +20,12 @@ namespace korivan {
 namespace {
 
 constexpr int kBought = 1;
+constexpr int kFashionPatternMissing = 11;
 constexpr int kFlashSaleTab = 6;
 constexpr int kPetQualityItem = 24400;
 constexpr int kFirstVipCard = 28600;
 constexpr int kLastVipCard = 28604;
 
-// TODO(daily): after the text of code 11, open BuyAlert with the line "请您购买时装制作图：" and one offer:
-// item 28404, named "时装制作图", at the price 68
 constexpr CodeText kResults[] = {
     {0, "购买失败！无法携带更多！"},
     {kBought, "购买成功！"},
@@ -35,7 +35,7 @@ constexpr CodeText kResults[] = {
     {5, "一天只能购买一个！"},
     {6, "每个角色只能购买一次！"},
     {7, "物品只能购买一个！"},
-    {11, "时装制作图数量不足，无法购买此物品。"},
+    {kFashionPatternMissing, "时装制作图数量不足，无法购买此物品。"},
 };
 
 PackChange useOfVipCard(const SCMD15020& reply) {
@@ -81,6 +81,9 @@ void MallController::onPurchase(const SCMD15020& reply) {
         takePurchase(reply);
     }
     toastResult(kResults, reply.a_result);
+    if (reply.a_result == kFashionPatternMissing) {
+        offerFashionPatterns();
+    }
     if (!reply.h_goodsList.empty()) {
         dispatcher.dispatchEvent(EventName::SHOP_BUY_END, reply.h_goodsList.front().b_typeId);
     }
