@@ -31,12 +31,25 @@ void seat(Role& role, const ItemStack& mount) {
     tellThoseWhoSee(role, 12010, SCMD12010{role.id(), record.z6_speed, mount.typeId, mount.id});
 }
 
+/// Once ridden, a mount item leaves the backpack for the role's mounts, as the client warns that it will.
+void stable(Role& role, ItemStack& mount) {
+    if (mount.bag != BagId::kBackpack) {
+        return;
+    }
+    SCMDGoodsList gone = listEntryOf(mount);
+    gone.d_number = 0;
+    mount.bag = kStable;
+    mount.cell = 0;
+    role.push(15005, SCMD15005{{gone}});
+}
+
 void ride(Request& request, const CCMD16002& order) {
     constexpr int kNoSuchMount = 2;
-    const ItemStack* const item = request.role.state<Inventory>().find(order.a_id);
+    ItemStack* const item = request.role.state<Inventory>().find(order.a_id);
     const bool isMount = item != nullptr && request.server.files.goods(item->typeId)->isMount();
     if (isMount) {
         seat(request.role, *item);
+        stable(request.role, *item);
     }
     const SCMD13001& record = request.role.record;
     request.reply(SCMD16002{isMount ? kDone : kNoSuchMount, record.za1_horseId, record.za0_horseTypeID,

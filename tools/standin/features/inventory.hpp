@@ -14,11 +14,14 @@ class GoodsBasic;
 
 namespace korivan::standin {
 
+/// Where mount items go once ridden. No bag of the client's shows it.
+inline constexpr int kStable = 16;
+
 struct ItemStack {
     int id = 0;
     int typeId = 0;
     int count = 1;
-    /// One of `BagId`.
+    /// One of `BagId`, or `kStable`.
     int bag = BagId::kBackpack;
     /// From 1; for worn equipment, the slot.
     int cell = 0;

@@ -2,6 +2,7 @@
 
 #include "standin/features/skills.hpp"
 
+#include "game/items/GoodsBasic.hpp"
 #include "game/skills/records.hpp"
 #include "game/skills/vipSaving.hpp"
 #include "standin/Handlers.hpp"
@@ -124,6 +125,38 @@ std::string raisePassive(Role& role, int skillId) {
     return refusal;
 }
 
+/// Reading a book from the bag learns its skill as the skill window would, the book being what is used up.
+void readBook(const ItemUsing& use) {
+    constexpr int kLearnedAlready = 13;
+    constexpr int kCannotLearn = 14;
+    Role& role = use.role;
+    const auto& table = role.server.state<SkillTable>().byId;
+    const auto found = table.find(use.basic.goods_id);
+    if (use.basic.type != GoodTypes::SKILLBOOK || found == table.end()) {
+        return;
+    }
+    const SkillVo& skill = *found->second;
+    if (role.state<SkillLevels>().byId[skill.id] > 0) {
+        use.result = kLearnedAlready;
+        return;
+    }
+    const LevelVo* const first = skill.getLevelVo(1);
+    if (skill.career != role.record.m_career || first == nullptr) {
+        use.result = kCannotLearn;
+        return;
+    }
+    SkillNeeds needs = first->needs();
+    needs.coin -= vipSavingOf(needs.coin, role.record.zp1_vipLevel);
+    if (!pay(role, needs).empty()) {
+        use.result = kCannotLearn;
+        return;
+    }
+    role.state<SkillLevels>().byId[skill.id] = 1;
+    role.server.announce(SkillRaised{role, skill.id, false});
+    sendActiveList(role);
+    use.result = kDone;
+}
+
 /// A boss leaves the book of the next skill that takes one.
 void rewardKill(const MonsterKilled& kill) {
     addCultivation(kill.role, kCultivationAKill);
@@ -165,6 +198,7 @@ const Feature kSkills("skills", [](Handlers& handlers) {
     handlers.hear<RoleEntered>([](const RoleEntered& entered) { entered.role.state<Greeting>() = {}; });
     handlers.hear<RoleArrived>(greet);
     handlers.hear<MonsterKilled>(rewardKill);
+    handlers.hear<ItemUsing>(readBook);
 });
 
 } // namespace
