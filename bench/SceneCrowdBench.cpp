@@ -8,7 +8,7 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/FightVo.hpp"
 #include "harness/GameViewTest.hpp"
@@ -86,7 +86,7 @@ private:
 
     void enterVillage() {
         LayerManager::sceneLayer()->addChild(&scene());
-        describePlayer(*RoleManager::getInstance().roleBaseInfo, kOwnId, kCentre);
+        describePlayer(ownRole(), kOwnId, kCentre);
         const auto map = make<SceneInfoVo>();
         map->id = std::to_string(kVillage);
         map->width = 2100;

@@ -1,4 +1,5 @@
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/ConnectedTest.hpp"
 #include "harness/extremeBodies.hpp"
 #include "net/CommandMap.hpp"
@@ -62,7 +63,7 @@ TEST_F(WholeClientNetwork, TheWaitAndCompressionTablesAreTheProtocols) {
 
 TEST_F(WholeClientNetwork, TheConnectionsKnowTheOwnRoleAndServer) {
     RoleManager::getInstance().serverID = 7;
-    RoleManager::getInstance().roleBaseInfo->id = 42;
+    ownRole().id = 42;
     server.connectSides();
     EXPECT_EQ(server.expect<CCMD10008>().a_serverID, 7);
 

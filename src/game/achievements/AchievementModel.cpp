@@ -2,7 +2,7 @@
 
 #include "formats/Xml.hpp"
 #include "game/achievements/records.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ constexpr int kFirstCampTitle = 903;
 constexpr int kCampCount = 3;
 
 bool isOfOtherCamp(const AchieveTitleVo& title) {
-    const int realm = RoleManager::getInstance().roleBaseInfo->realm;
+    const int realm = ownRole().realm;
     const bool isKnownRealm = (realm >= 1 && realm <= kCampCount) || realm == PlayerBaseVo::kNewcomerRealm;
     const bool isCampTitle = title.id >= kFirstCampTitle && title.id < kFirstCampTitle + kCampCount;
     return isKnownRealm && isCampTitle && title.id != kFirstCampTitle + realm - 1;

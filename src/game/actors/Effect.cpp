@@ -8,7 +8,7 @@
 #include "game/actors/LiveThing.hpp"
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/effectArt.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Random.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -77,7 +77,7 @@ bool canCarry(const Ref<LiveThing>& actor) {
 }
 
 bool isOwnRole(const LiveThing& actor) {
-    return actor.type() == ElementType::kPlayer && actor.id() == RoleManager::getInstance().roleBaseInfo->id;
+    return actor.type() == ElementType::kPlayer && actor.id() == ownRole().id;
 }
 
 Ref<ImageTxt> damageRow(int amount, int kind, const LiveThing& victim) {

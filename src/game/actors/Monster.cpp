@@ -15,7 +15,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Random.hpp"
 #include "ui/widgets/ProgressBar.hpp"
 
@@ -316,8 +316,7 @@ void Monster::endHit() {
 }
 
 void Monster::perhapsTaunt() {
-    if (Random::getInstance().next() <= kTauntThreshold ||
-        attackId != RoleManager::getInstance().roleBaseInfo->id) {
+    if (Random::getInstance().next() <= kTauntThreshold || attackId != ownRole().id) {
         return;
     }
     if (const std::optional<std::string> taunt = pickMonsterTaunt(monsterVo->typeId)) {

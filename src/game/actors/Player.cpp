@@ -9,7 +9,7 @@
 #include "game/actors/player/PlayerParts.hpp"
 #include "game/actors/player/battlefieldRules.hpp"
 #include "game/leisure/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <cmath>
 
@@ -33,7 +33,7 @@ void Player::setPlayerVo(const Ref<PlayerBaseVo>& record) {
         throw std::logic_error("a player's actor is built only once");
     }
     playerVo = record;
-    setIsMainBody(record->id == RoleManager::getInstance().roleBaseInfo->id);
+    setIsMainBody(record->id == ownRole().id);
     parts_ = std::make_unique<PlayerParts>(*this);
     if (!isMainBody_ && playerSettings().value_or(SettingInfo{}).hideOtherPlayerAndPet) {
         hide();
@@ -407,7 +407,7 @@ void Player::ShowHotSpringActions(int actionType, int side) {
 }
 
 void Player::EnterHotSpring() {
-    if (isLive() && RoleManager::getInstance().roleBaseInfo->HotspringStat() != 0) {
+    if (isLive() && ownRole().HotspringStat() != 0) {
         parts_->glows.strip();
     }
 }

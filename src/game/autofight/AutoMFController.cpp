@@ -9,7 +9,7 @@
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sync/SceneController.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -139,7 +139,7 @@ void AutoMFController::onSettings(const SCMD26002& reply) {
 }
 
 void AutoMFController::slotGuideSkill() {
-    const int career = RoleManager::getInstance().roleBaseInfo->career;
+    const int career = ownRole().career;
     hangManger.changeSkill(kFirstCareerSkill + (career - 1) * kCareerSkillStep, 0);
     hangView_->tickAutoUseSkill();
     hangView_->saveSet();

@@ -10,7 +10,7 @@
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
 
@@ -74,7 +74,7 @@ void HangAreaIcon::refresh() {
 }
 
 void HangAreaIcon::onTimeLeft(const SCMD26006& reply) {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kCountdownLevel) {
+    if (ownRole().lev() < kCountdownLevel) {
         return;
     }
     lastTime_ = std::max(reply.a_time, 0);

@@ -11,6 +11,7 @@
 #include "game/daily/quickBuy.hpp"
 #include "game/mounts/records.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/records.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
@@ -77,7 +78,7 @@ void BagOperations::askToDiscard(int id, int num) {
     deleteID_ = id;
     deleteNum_ = num;
     const Ref<GoodsDynamic> detail = store.getDynamic(id);
-    if (id == RoleManager::getInstance().roleBaseInfo->horseId) {
+    if (id == ownRole().horseId) {
         Alert::show("坐骑正在使用，不能丢弃。");
     } else if (!detail || detail->v0_lingli == 0) {
         Alert::show("是否要丢弃该物品", "", Alert::kYesNo, {this, [this] { discard(0, 0); }});
@@ -174,7 +175,7 @@ void BagOperations::onRidden(const SCMD16002& reply) {
 void BagOperations::onDismounted(const SCMD16003& reply) {
     if (reply.a_result == kDone) {
         reloadBackpack();
-        PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+        PlayerBaseVo& role = ownRole();
         role.horseId = 0;
         role.setHorseTypeId(0);
     }

@@ -4,7 +4,7 @@
 #include "formats/Xml.hpp"
 #include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 
@@ -17,7 +17,7 @@ constexpr std::string_view kFromMall = "商城购买";
 constexpr MallPage kFashionPage{.mallType = SCMD15020::kMall, .mallNodeType = SCMD15013::kCollectionTab};
 
 bool suitsRole(int career, int sex) {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     return career == role.career && sex == role.sex();
 }
 

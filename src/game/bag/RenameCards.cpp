@@ -5,8 +5,8 @@
 #include "game/bag/records.hpp"
 #include "game/bag/resultTexts.hpp"
 #include "game/bag/view/ChangeNameView.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/toastResult.hpp"
 
 namespace korivan {
@@ -41,7 +41,7 @@ void RenameCards::showDialog(int type) {
 }
 
 void RenameCards::rename(const RenameRequest& request) {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     const bool isRole = request.type == RenameRequest::kRole;
     if (request.name == (isRole ? role.name() : role.bangName())) {
         toast("名字没有变化，不需要修改");
@@ -56,7 +56,7 @@ void RenameCards::rename(const RenameRequest& request) {
 
 void RenameCards::onRoleRenamed(const SCMD13028& reply) {
     if (const auto name = takeOldest(roleNames_); name && reply.a_resultId == kDone) {
-        RoleManager::getInstance().roleBaseInfo->setName(*name);
+        ownRole().setName(*name);
         dispatcher.dispatchEvent(EventName::ROLENAME_CHANGE);
     }
     toast(BagResultText::roleRename(reply.a_resultId));
@@ -64,7 +64,7 @@ void RenameCards::onRoleRenamed(const SCMD13028& reply) {
 
 void RenameCards::onGuildRenamed(const SCMD40056& reply) {
     if (const auto name = takeOldest(guildNames_); name && reply.a_resultId == kDone) {
-        RoleManager::getInstance().roleBaseInfo->setBangName(*name);
+        ownRole().setBangName(*name);
     }
     toast(BagResultText::guildRename(reply.a_resultId));
 }

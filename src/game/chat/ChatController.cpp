@@ -19,7 +19,7 @@
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/MinChatBar.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/sync/events.hpp"
 #include "net/CustomSocket.hpp"
@@ -71,7 +71,7 @@ constexpr std::string_view kWelcomeTC = "<font color='#FF0000'>欢迎来到Koriv
 constexpr std::string_view kDateInvitation = "请问能不能和我一起做仙侣情缘任务呢~~~";
 
 bool isOwnId(int id) {
-    return id == RoleManager::getInstance().roleBaseInfo->id;
+    return id == ownRole().id;
 }
 
 void sendLine(const ChatSend& line) {

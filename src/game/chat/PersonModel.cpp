@@ -2,7 +2,7 @@
 
 #include "core/CodeText.hpp"
 #include "game/chat/view/PersonChatView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <fmt/format.h>
 
@@ -83,8 +83,7 @@ std::string PersonModel::getMoveString(std::string_view code, std::string_view n
 }
 
 std::string PersonModel::getOtherMoveString(std::string_view code) {
-    return fmt::format("{} {}{}", code, RoleManager::getInstance().roleBaseInfo->name(),
-                       actionOf(code).afterSender);
+    return fmt::format("{} {}{}", code, ownRole().name(), actionOf(code).afterSender);
 }
 
 std::string PersonModel::getReply(int id) {

@@ -18,7 +18,7 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/records.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/teams/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -83,7 +83,7 @@ void DialogController::init() {
 }
 
 void DialogController::onTalk(const SCMD32000& talk) {
-    const auto dialog = make<NPCDialogueVo>(talk, RoleManager::getInstance().roleBaseInfo->career);
+    const auto dialog = make<NPCDialogueVo>(talk, ownRole().career);
     npcID_ = dialog->npcId;
     dispatcher.dispatchEvent(EventName::CUR_NPC_ID, npcID_);
     if (isDungeonKeeper(npcID_) && !dialog->hasActionableQuest()) {

@@ -1,7 +1,7 @@
 #include "game/dialog/PlotController.hpp"
 
 #include "game/dialog/view/DialogueView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/shell/LockStage.hpp"
 #include "platform/Loop.hpp"
@@ -20,7 +20,7 @@ constexpr const char* kStory[] = {
 } // namespace
 
 void PlotController::init() {
-    if (PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo; role.lev() <= kStoryLevel) {
+    if (PlayerBaseVo& role = ownRole(); role.lev() <= kStoryLevel) {
         role.addEventListener(LiveThingVo::CHANGELEV, this, &PlotController::onGetPlayerInfo);
     }
 }
@@ -30,7 +30,7 @@ void PlotController::onGetPlayerInfo() {
         Loop::getInstance().delay(kRetryMs, {this, &PlotController::onGetPlayerInfo});
         return;
     }
-    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    const int level = ownRole().lev();
     if (level == kStoryLevel + 1) {
         LockStage::delLock();
     } else if (level == kStoryLevel) {

@@ -7,6 +7,7 @@
 #include "game/friends/view/AddFriendView.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Random.hpp"
 #include "ui/AssetManagement.hpp"
@@ -18,7 +19,7 @@ namespace {
 std::vector<AddFriendVo> candidatesInScene() {
     std::vector<AddFriendVo> candidates;
     for (const auto& [id, player] : SceneManager::getInstance().playerDic()) {
-        if (id == RoleManager::getInstance().roleBaseInfo->id) {
+        if (id == ownRole().id) {
             continue;
         }
         AddFriendVo candidate{id, player->name(), RoleManager::realmName(player->realm),

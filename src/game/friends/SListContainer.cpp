@@ -6,7 +6,7 @@
 #include "game/friends/events.hpp"
 #include "game/friends/view/MinChatBar.hpp"
 #include "game/hud/view/ButtomView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -22,7 +22,7 @@ constexpr double kBarFromBottom = 150;
 constexpr double kBarFromBottomAfterResize = 90;
 
 void askAboutPartner(int id) {
-    if (id != RoleManager::getInstance().roleBaseInfo->id && !FriendModel::getInstance().hasBlack(id)) {
+    if (id != ownRole().id && !FriendModel::getInstance().hasBlack(id)) {
         GameDispatcher::getInstance().dispatchEvent(EventName::FRIEND_FIND_STRANGER, id);
     }
 }

@@ -7,7 +7,7 @@
 #include "game/guide/view/GrowUpView.hpp"
 #include "game/practice/events.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sealing/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/workshop/events.hpp"
@@ -46,7 +46,7 @@ constexpr LinkedWalk kWalks[] = {
 };
 
 int roleLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 
 namespace korivan {
@@ -18,7 +18,7 @@ IdleRerun::IdleRerun() {
 }
 
 void IdleRerun::onPlayerActs() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() <= kLastLevel) {
+    if (ownRole().lev() <= kLastLevel) {
         wait_.start(kIdleMs, {this, [] { TaskController::getInstance().repeatTaskDataFresh(); }});
         return;
     }

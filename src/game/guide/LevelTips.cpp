@@ -5,8 +5,8 @@
 #include "game/guide/TaskGuideView.hpp"
 #include "game/guide/events.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/Message.hpp"
 
 namespace korivan {
@@ -40,7 +40,7 @@ void LevelTips::showTip() {
         return;
     }
     const auto& tips = TaskGuideModel::getInstance().taskGuideXmlDic.value();
-    if (const auto found = tips.find(RoleManager::getInstance().roleBaseInfo->lev()); found != tips.end()) {
+    if (const auto found = tips.find(ownRole().lev()); found != tips.end()) {
         const std::string tip = withLineBreaks(found->second.text);
         Message::systemShow(tip);
         Message::show(tip, Message::kYellow, kReadingSeconds);

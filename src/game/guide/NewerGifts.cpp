@@ -7,7 +7,7 @@
 #include "game/guide/view/NewerGiftView.hpp"
 #include "game/guide/view/guideIcons.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -88,7 +88,7 @@ void NewerGifts::onNextGift(const SCMD30084& gift) {
     const int level = gift.a_level;
     newerGiftView()->setGoods(gift.c_array);
     newerGiftView()->setBtnEnable(level);
-    if (RoleManager::getInstance().roleBaseInfo->lev() >= level) {
+    if (ownRole().lev() >= level) {
         giftInfo_->setHtmlText(kClaimable);
         setGiftFlash();
     } else {

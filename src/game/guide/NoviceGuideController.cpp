@@ -12,7 +12,7 @@
 #include "game/guide/view/OperationGuider.hpp"
 #include "game/guide/view/PowerEquipView.hpp"
 #include "game/guide/view/TaskGuider.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "ui/AssetManagement.hpp"
 
@@ -23,7 +23,7 @@ constexpr int kLastGotItemLevel = 30;
 constexpr int kFirstLevelWithoutHints = 30;
 
 int roleLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "game/guide/records.hpp"
 #include "game/guide/view/TaskLockGuider.hpp"
 #include "game/guide/view/guideIcons.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -72,8 +72,7 @@ UnlockPreviews::UnlockPreviews() {
     socket.addCmdListener(30079, this, &UnlockPreviews::onClaimed);
     dispatcher.addEventListener(EventName::TASK_LOCK_GUIDER_SEND_LEVEL_DONE, this, &UnlockPreviews::claim);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &UnlockPreviews::refreshIcon);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this,
-                                                              &UnlockPreviews::refreshIcon);
+    ownRole().addEventListener(LiveThingVo::CHANGELEV, this, &UnlockPreviews::refreshIcon);
 }
 
 void UnlockPreviews::onStates(const SCMD30078& reply) {
@@ -126,7 +125,7 @@ void UnlockPreviews::refreshIcon() {
     if (const Ref<Sprite> old = std::exchange(icon_, nullptr)) {
         old->removeFromParent();
     }
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     if (const LockGuiderVo* const preview = TaskGuideModel::getInstance().previewAt(role.lev())) {
         icon_ = makeIcon(*preview, role);
         icon_->move(StageProxy::width() - AssetManagement::getWidth(kIconFromTopRight.x),

@@ -9,7 +9,7 @@
 #include "game/hud/records.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/PhaseView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/events.hpp"
 #include "game/session/events.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
@@ -93,7 +93,7 @@ void ButtomController::onPkMode(const SCMD13012& reply) {
         return;
     }
     // A refusal, too, tells the mode that the server holds.
-    RoleManager::getInstance().roleBaseInfo->pkmode = value;
+    ownRole().pkmode = value;
     if (reply.a_succed != SCMD13012::kChanged) {
         raiseSystemMessage(textOfCode(kRefusals, reply.a_succed));
         return;

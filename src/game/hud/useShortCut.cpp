@@ -8,7 +8,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/mounts/events.hpp"
 #include "game/quests/TaskDataModel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/events.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/events.hpp"
@@ -46,7 +46,7 @@ void ride() {
 }
 
 void teleportToSpouse() {
-    if (RoleManager::getInstance().roleBaseInfo->peiou().empty()) {
+    if (ownRole().peiou().empty()) {
         Message::show("您没有结婚，无法使用该技能");
     } else {
         CustomSocket::getInstance().sendMessage(21006);

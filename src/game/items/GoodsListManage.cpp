@@ -7,7 +7,7 @@
 #include "game/items/BagNotices.hpp"
 #include "game/items/GoodsTooltip.hpp"
 #include "game/role/FigureManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <algorithm>
 
@@ -325,7 +325,7 @@ void GoodsListManage::setGridNumber(int value) {
 }
 
 void GoodsListManage::checkMedicine() const {
-    if (RoleManager::getInstance().roleBaseInfo->lev() >= kMedicineNoticeLevel) {
+    if (ownRole().lev() >= kMedicineNoticeLevel) {
         BagNotices::getInstance().showMissingMedicine(
             getGoodsNumByType(GoodTypes::MEDICINE, GoodTypes::kRedMedicine),
             getGoodsNumByType(GoodTypes::MEDICINE, GoodTypes::kBlueMedicine));
@@ -367,7 +367,7 @@ int GoodsListManage::getGoodsNumByType(int type, int subtype) const {
 }
 
 GoodsArray GoodsListManage::getWeaponGoodsArr() const {
-    const std::optional<int> subtype = weaponSubtypeOf(RoleManager::getInstance().roleBaseInfo->career);
+    const std::optional<int> subtype = weaponSubtypeOf(ownRole().career);
     return sortedByTemplate(select(bag_, [subtype](const GoodsInfo& entry) {
         return entry.type == GoodTypes::EQUIPMENT && entry.subtype == subtype;
     }));

@@ -11,7 +11,7 @@
 #include "game/pets/records.hpp"
 #include "game/rankings/events.hpp"
 #include "game/role/FigureManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "resources/PicLoadingContent.hpp"
@@ -37,7 +37,7 @@ Ref<PicLoadingContent> pictureOf(int id, int typeId, const SCMD15000* detail = n
 }
 
 void askForBattleReport(int id) {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kBattleReportLevel) {
+    if (ownRole().lev() < kBattleReportLevel) {
         Message::show("您等级未到35，不能看斗兽战报");
     } else {
         send(16047, CCMD16047{id});

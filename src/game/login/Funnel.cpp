@@ -2,7 +2,7 @@
 
 #include "core/ConfigManager.hpp"
 #include "core/LocalDB.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Desktop.hpp"
 #include "platform/Http.hpp"
 #include "ui/AssetManagement.hpp"
@@ -51,7 +51,7 @@ FormFields fieldsOf(Step step, const std::string& username, const ConfigManager&
     } else if (step == Step::RoleCreation) {
         fields.emplace_back("sn", std::to_string(config.sn));
     } else {
-        fields.emplace_back("playername", RoleManager::getInstance().roleBaseInfo->name());
+        fields.emplace_back("playername", ownRole().name());
     }
     return fields;
 }

@@ -4,8 +4,8 @@
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/events.hpp"
 #include "game/meridians/view/MeridianView.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "net/CustomSocket.hpp"
@@ -95,8 +95,7 @@ void MeridianController::onBreakthrough(const SCMD25090& reply) {
 }
 
 void MeridianController::showReminder() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstRemindedLevel || ignoresReminders_ ||
-        reminder_) {
+    if (ownRole().lev() < kFirstRemindedLevel || ignoresReminders_ || reminder_) {
         return;
     }
     const auto reminder = make<PopNotification>(

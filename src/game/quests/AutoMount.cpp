@@ -6,7 +6,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 namespace korivan {
 namespace {
@@ -30,7 +30,7 @@ std::optional<MountLook> mountToRide() {
 
 void AutoMount::request(bool isInFight) {
     const SceneManager& scene = SceneManager::getInstance();
-    const bool isEscorting = RoleManager::getInstance().roleBaseInfo->isDart > 0;
+    const bool isEscorting = ownRole().isDart > 0;
     if (isWalkedOnFoot(baseSceneId(scene.currentId)) || scene.isXiuLian() || isEscorting) {
         return;
     }
@@ -45,7 +45,7 @@ void AutoMount::request(bool isInFight) {
 
 void AutoMount::mount() {
     pending_ = 0;
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     if (role.lev() < kFirstRidingLevel || role.horseTypeId() > 0) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "game/guide/view/ChooseTribalView.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/records.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
@@ -62,7 +62,7 @@ void CampChooser::onChosen(const SCMD30080& reply) {
     if (const Ref<ChooseTribalView> window = std::exchange(chooseTribalView_, nullptr)) {
         window->setIsPop(false);
         window->dispose();
-        PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+        PlayerBaseVo& role = ownRole();
         role.realm = reply.c_tribal;
         VoiceController::setRealmName(role.realmName());
     }

@@ -4,7 +4,7 @@
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 
 namespace korivan {
@@ -28,7 +28,7 @@ bool isFinished(const TaskVO& quest) {
 }
 
 bool isAnnounced(const TaskVO& quest) {
-    return RoleManager::getInstance().roleBaseInfo->lev() >= kFirstNotifiedLevel && !quest.isDungeonQuest() &&
+    return ownRole().lev() >= kFirstNotifiedLevel && !quest.isDungeonQuest() &&
            quest.type != QuestType::kGuild &&
            std::ranges::find(kUnannouncedQuests, quest.id) == kUnannouncedQuests.end();
 }

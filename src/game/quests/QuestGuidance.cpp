@@ -9,7 +9,7 @@
 #include "game/quests/TreasureDig.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/questScripts.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/FlyGuide.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -110,7 +110,7 @@ void QuestGuidance::run(const TaskVOList& quests) {
 }
 
 void QuestGuidance::walkYoungRole(const TaskVO& quest) {
-    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    const int level = ownRole().lev();
     if (level < kFirstWalkedLevel || level > kLastWalkedLevel || quest.state() == QuestState::NeedsLevel ||
         quest.taskTips.empty()) {
         return;

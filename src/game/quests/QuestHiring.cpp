@@ -6,7 +6,7 @@
 #include "game/quests/view/HireTaskReleasedView.hpp"
 #include "game/quests/view/HireTaskView.hpp"
 #include "game/quests/view/SetNumView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
@@ -101,7 +101,7 @@ void QuestHiring::onBoard(const SCMD30400& reply) {
     if (!board_) {
         return;
     }
-    const int ownId = RoleManager::getInstance().roleBaseInfo->id;
+    const int ownId = ownRole().id;
     HireBoard board{.publishing = {reply.b_curReleasedN, reply.c_maxReleasedN},
                     .accepting = {reply.d_currentAccN, reply.e_maxAccN}};
     for (const SCMD30400Node& offer : reply.a_hireTaskArr) {
@@ -117,7 +117,7 @@ void QuestHiring::onBoard(const SCMD30400& reply) {
 }
 
 void QuestHiring::openHireTaskReleasedView() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstPublishingLevel) {
+    if (ownRole().lev() < kFirstPublishingLevel) {
         Message::show("30级以上才能发布委托！");
         return;
     }

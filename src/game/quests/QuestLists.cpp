@@ -7,7 +7,7 @@
 #include "game/quests/events.hpp"
 #include "game/quests/questScripts.hpp"
 #include "game/quests/view/TaskView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -81,7 +81,7 @@ void QuestLists::gameStart() {
     dispatcher.removeEventListener(EventName::GAME_START, this, &QuestLists::gameStart);
     send(kBothLists);
     send(kEntrustList);
-    if (RoleManager::getInstance().roleBaseInfo->lev() >= kFirstDailyLevel) {
+    if (ownRole().lev() >= kFirstDailyLevel) {
         dispatcher.dispatchEvent(EventName::TASK_OPEN_DAILY_WINDOW, kFirstDailyPage);
     }
 }

@@ -1,5 +1,6 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "base/isListed.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sync/SceneController.hpp"
 
 #include "core/GameDispatcher.hpp"
@@ -9,7 +10,6 @@
 #include "game/quests/TaskBuilder.hpp"
 #include "game/quests/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/workshop/events.hpp"
 
 #include <fmt/format.h>
@@ -84,7 +84,7 @@ void TaskDataModel::announceEscorts() {
 }
 
 void TaskDataModel::postponeLateQuests() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kLateQuestLevel) {
+    if (ownRole().lev() < kLateQuestLevel) {
         std::ranges::stable_partition(
             received_.quests, [](const Ref<TaskVO>& quest) { return !isListed(kLateQuests, quest->id); });
     }

@@ -8,7 +8,7 @@
 #include "game/quests/events.hpp"
 #include "game/quests/view/NewTaskFollowView.hpp"
 #include "game/quests/view/TaskFollowView.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -81,7 +81,7 @@ void TaskFollowController::onReplace(const TaskFollowReplaceVo& record) {
 }
 
 void TaskFollowController::onSceneBuilt(bool isSafe) {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kFirstSwitchingLevel) {
+    if (ownRole().lev() < kFirstSwitchingLevel) {
         return;
     }
     const SceneCommon& scene = SceneCommon::getInstance();

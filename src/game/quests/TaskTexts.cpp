@@ -5,7 +5,7 @@
 #include "base/text.hpp"
 #include "core/StringTool.hpp"
 #include "game/quests/TaskVO.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <algorithm>
 #include <array>
@@ -119,7 +119,7 @@ bool mayFly(const TaskVO& quest) {
 }
 
 std::string weaponLine() {
-    const int career = RoleManager::getInstance().roleBaseInfo->career;
+    const int career = ownRole().career;
     const auto* const weapon = std::ranges::find(kPurpleWeapons, career, &CareerWeapon::career);
     return weapon == std::end(kPurpleWeapons)
                ? ""

@@ -5,7 +5,7 @@
 #include "game/quests/AutoWalk.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/windowReport.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -23,7 +23,7 @@ constexpr int kLongestShieldMs = 6000;
 
 /// 0 for a role without a camp.
 int digScene() {
-    switch (RoleManager::getInstance().roleBaseInfo->realm) {
+    switch (ownRole().realm) {
     case 1: return 201;
     case 2: return 281;
     case 3: return 251;

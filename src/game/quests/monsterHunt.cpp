@@ -7,7 +7,7 @@
 #include "game/autofight/view/HangView.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
 #include "platform/Random.hpp"
@@ -71,7 +71,7 @@ void huntMonster(Scene& scene, const MonsterVo& sample) {
     // Cleared first: an attack may bring the role to a stand, which would take the target up again.
     TaskDataModel::getInstance().setFindMonster(std::nullopt);
     const bool isFought = !sample.isGatherTarget() && !sample.isCaptureTarget();
-    if (isFought && RoleManager::getInstance().roleBaseInfo->lev() >= kAutoFightLevel) {
+    if (isFought && ownRole().lev() >= kAutoFightLevel) {
         handToAutoFight(sample.typeId);
     } else {
         scene.roleAttackMonsterID(chosen);

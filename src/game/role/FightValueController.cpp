@@ -7,8 +7,8 @@
 #include "game/pets/events.hpp"
 #include "game/role/FightValueModel.hpp"
 #include "game/role/FigureController.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/view/FightValueView.hpp"
 #include "game/role/view/FigureView.hpp"
 #include "game/skills/SkillController.hpp"
@@ -96,7 +96,7 @@ void FightValueController::onFileLoaded(const LocalCacheEvent& file) {
 }
 
 void FightValueController::showPanel(int playerId) {
-    const bool isOwn = playerId == RoleManager::getInstance().roleBaseInfo->id;
+    const bool isOwn = playerId == ownRole().id;
     FightValueModel::getInstance().figureDataType =
         isOwn ? FightValueModel::kOwnPlayer : FightValueModel::kViewedPlayer;
     CustomSocket::getInstance().sendMessage(22015, CCMD22015{playerId});

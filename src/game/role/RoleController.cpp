@@ -7,6 +7,7 @@
 #include "game/items/GoodsDynamic.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
@@ -58,7 +59,7 @@ void RoleController::onExperience(const SCMD13002& reply) {
 }
 
 void RoleController::onLevelUp(const SCMD13003& reply) {
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     role.setMaxHp(reply.a_hp);
     role.setMaxMp(reply.b_mp);
     role.setHp(reply.a_hp);

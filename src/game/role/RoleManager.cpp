@@ -4,6 +4,7 @@
 #include "game/items/GoodsTables.hpp"
 #include "game/role/SkillCheck.hpp"
 #include "game/role/levelHooks.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/skills/SkillController.hpp"
 #include "net/ISessionIdentity.hpp"
@@ -19,7 +20,7 @@ constexpr int kSkillCheckDelayMs = 2000;
 class OwnIdentity : public Object, public ISessionIdentity {
 public:
     int sessionServerID() const override { return RoleManager::getInstance().serverID; }
-    int sessionRoleId() const override { return RoleManager::getInstance().roleBaseInfo->id; }
+    int sessionRoleId() const override { return ownRole().id; }
 };
 
 } // namespace

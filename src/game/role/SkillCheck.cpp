@@ -1,7 +1,7 @@
 #include "game/role/SkillCheck.hpp"
 
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/view/SkillNotification.hpp"
@@ -20,7 +20,7 @@ bool canAffordNextLevel(const LearnedSkill& skill) {
 }
 
 void announceLearnable(int skillId) {
-    if (RoleManager::getInstance().roleBaseInfo->lev() > kLastGuidedLevel) {
+    if (ownRole().lev() > kLastGuidedLevel) {
         NotificationsManager::getInstance().addSkillNotify(make<SkillNotification>());
     }
     SkillManager::getInstance().setSelectId(skillId);

@@ -7,6 +7,7 @@
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 
 namespace korivan {
 
@@ -138,7 +139,7 @@ void followCause(const SCMD13001& record, PlayerBaseVo& role) {
 } // namespace
 
 void applyRoleRecord(const SCMD13001& record, bool isInWorld) {
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     PlayerInfoVo& numbers = *RoleManager::getInstance().roleInfo;
     applyIdentity(record, role, numbers);
     applyAttributes(record, numbers);
@@ -154,7 +155,7 @@ void applyRoleRecord(const SCMD13001& record, bool isInWorld) {
 }
 
 void applyHealthAndMoney(const SCMD13011& record) {
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     role.setMaxHp(record.b_hp_lim);
     role.setHp(record.a_hp);
     role.setMaxMp(record.d_mp_lim);

@@ -2,7 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/LockStage.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -40,7 +40,7 @@ void FlyGuide::show(bool guide) {
         // A lock without a direction takes away whatever the guide arrow pointed at.
         LockStage::lockDisplay(animation_, 0);
     }
-    if (RoleManager::getInstance().roleBaseInfo->isSit()) {
+    if (ownRole().isSit()) {
         CustomSocket::getInstance().sendMessage(kToggleSit);
     }
 }

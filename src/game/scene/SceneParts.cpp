@@ -2,7 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/hits/HitPresenter.hpp"
 #include "game/scene/hits/SkillEffects.hpp"
@@ -80,7 +80,7 @@ SceneManager& SceneJob::model() {
 }
 
 PlayerBaseVo& SceneJob::ownRecord() {
-    return *RoleManager::getInstance().roleBaseInfo;
+    return ownRole();
 }
 
 GameDispatcher& SceneJob::bus() {

@@ -9,6 +9,7 @@
 #include "game/map/records.hpp"
 #include "game/pets/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/records.hpp"
 #include "game/role/roleUpdates.hpp"
 #include "game/session/GameManager.hpp"
@@ -87,7 +88,7 @@ void LoginController::onLoadUserInfo(const SCMD13001& record) {
 }
 
 void LoginController::scheduleVoiceLogin() {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     if (role.lev() < kFirstVoiceLevel) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/TimerManager.hpp"
 #include "game/login/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/ChangeLineManager.hpp"
 #include "game/session/EnthrallmentController.hpp"
 #include "game/session/GameManager.hpp"
@@ -157,7 +158,7 @@ void MainController::onLoggedIn(const SCMD10000& reply) {
 
     // A role that the web API has only just created may be missing from the list.
     if (!roles.roleList().empty() || config.roleId != 0) {
-        RoleManager::getInstance().roleBaseInfo->id = config.roleId;
+        ownRole().id = config.roleId;
         LoginController::getInstance().sendRequestIntoGame();
         dispatcher.dispatchEvent(EventName::REMVOE_CRE);
     } else if (config.isTest) {
@@ -220,7 +221,7 @@ void MainController::socketCloseHandler() {
     if (game.gameState == GameManager::kNotOnLine) {
         Alert::show("暂时不能连接服务器，请稍后再试", "", Alert::kNotice, reconnect);
     } else {
-        const std::string name = text::escapeMarkup(RoleManager::getInstance().roleBaseInfo->name());
+        const std::string name = text::escapeMarkup(ownRole().name());
         Alert::show(name + " 少侠您的网络不稳定\n请确认网络正常后，点击重新连接", "", Alert::kNotice,
                     reconnect, {}, "重新连接");
     }

@@ -9,6 +9,7 @@
 #include "game/quests/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Http.hpp"
@@ -123,7 +124,7 @@ void StatisticsController::onGameStart() {
 }
 
 void StatisticsController::onLevelUp() const {
-    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    const int level = ownRole().lev();
     if (const auto milestone = milestoneOf(kLevels, level, kFirstLevelReached)) {
         report(*milestone);
     }

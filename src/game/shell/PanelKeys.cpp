@@ -5,8 +5,8 @@
 #include "display/text/TextField.hpp"
 #include "game/map/events.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Input.hpp"
 #include "ui/events.hpp"
 #include "ui/windows/PopUpManager.hpp"
@@ -28,7 +28,7 @@ void PanelKeys::init() {
 }
 
 void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
-    if (event.isRepeat || isTakenElsewhere(event) || RoleManager::getInstance().roleBaseInfo->hp() <= 0) {
+    if (event.isRepeat || isTakenElsewhere(event) || ownRole().hp() <= 0) {
         return;
     }
     // TODO(pets): P raises SHOW_UI_PET with isOpen

@@ -3,7 +3,7 @@
 #include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/events.hpp"
 #include "game/skills/records.hpp"
@@ -103,8 +103,7 @@ void SkillController::pressSkillHandler(int skillId) {
     if (SceneManager::getInstance().isRoleSit()) {
         dispatcher.dispatchEvent(EventName::ROLE_ACTION_SIT_DOWN, kToggleSitting);
     }
-    dispatcher.dispatchEvent(EventName::USESKILL,
-                             {.playerId = RoleManager::getInstance().roleBaseInfo->id, .skillId = skill->id});
+    dispatcher.dispatchEvent(EventName::USESKILL, {.playerId = ownRole().id, .skillId = skill->id});
 }
 
 void SkillController::handler21001(const SCMD21001& reply) {
@@ -118,7 +117,7 @@ void SkillController::handler21001(const SCMD21001& reply) {
         return;
     }
     const SkillNeeds needs = learned->needs();
-    const int saving = vipSavingOf(needs.coin, RoleManager::getInstance().roleBaseInfo->vipType());
+    const int saving = vipSavingOf(needs.coin, ownRole().vipType());
     reportCosts(skill->name, skill->level(), needs.coin - saving, needs.culture);
     if (saving > 0) {
         Message::systemShow(SkillResults::saving(saving));

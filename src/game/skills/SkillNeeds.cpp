@@ -3,11 +3,12 @@
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 namespace korivan {
 
 bool SkillNeeds::lacksLevel() const {
-    return RoleManager::getInstance().roleBaseInfo->lev() < level;
+    return ownRole().lev() < level;
 }
 
 bool SkillNeeds::lacksCoin() const {

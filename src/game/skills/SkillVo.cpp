@@ -3,7 +3,7 @@
 #include "base/number.hpp"
 #include "formats/Xml.hpp"
 #include "game/role/PlayerBaseVo.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillTexts.hpp"
 
 #include <fmt/format.h>
@@ -97,7 +97,7 @@ int SkillVo::getMp() const {
     if (row->mp_out > 1) {
         return number::toInt(row->mp_out);
     }
-    return SkillTexts::wholeShareOf(RoleManager::getInstance().roleBaseInfo->maxMp(), row->mp_out);
+    return SkillTexts::wholeShareOf(ownRole().maxMp(), row->mp_out);
 }
 
 std::string SkillVo::iconPath() const {

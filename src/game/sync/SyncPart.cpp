@@ -2,6 +2,7 @@
 
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/events.hpp"
@@ -17,7 +18,7 @@ SceneManager& SyncPart::model() {
 }
 
 PlayerBaseVo& SyncPart::own() {
-    return *RoleManager::getInstance().roleBaseInfo;
+    return ownRole();
 }
 
 bool SyncPart::isOwn(int playerId) {

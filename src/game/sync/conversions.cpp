@@ -2,7 +2,7 @@
 
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneVos.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sync/records.hpp"
 
 namespace korivan {
@@ -54,7 +54,7 @@ void copyLook(const SCMD12003& reply, PlayerBaseVo& player) {
 }
 
 void copyFollowers(const SCMD12003& reply, PlayerBaseVo& player) {
-    const bool isSeenFromTheSpring = RoleManager::getInstance().roleBaseInfo->HotspringStat() != 0;
+    const bool isSeenFromTheSpring = ownRole().HotspringStat() != 0;
     player.isDart = reply.u_isDart;
     player.escortNpcId = isSeenFromTheSpring ? 0 : reply.v1_escortNpcId.value;
     player.escortNpcName = reply.v2_escortNpcName;

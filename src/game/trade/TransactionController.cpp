@@ -6,7 +6,7 @@
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/trade/view/TransactionNotification.hpp"
@@ -101,7 +101,7 @@ void TransactionController::init() {
 // Invitations
 
 void TransactionController::riseRequesition(int playerId) {
-    if (playerId == RoleManager::getInstance().roleBaseInfo->id) {
+    if (playerId == ownRole().id) {
         Message::show("您不能和自己交易");
     } else {
         send(18000, CCMD18000{playerId});
@@ -168,7 +168,7 @@ void TransactionController::onTransactionBeginHandler(const SCMD18009& notice) {
     partner_ = {notice.a_id, notice.b_name};
     pendingOffers_.clear();
 
-    const PlayerBaseVo& self = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& self = ownRole();
     view_->reset();
     view_->updateData(
         {.yourId = partner_.id, .yourName = partner_.name, .myId = self.id, .myName = self.name()});

@@ -6,6 +6,7 @@
 #include "game/bag/events.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
@@ -33,7 +34,7 @@ protected:
     static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
     static GoodsListManage& store() { return GoodsListManage::getInstance(); }
     static BagView& bag() { return *BagController::getInstance().myBagView(); }
-    static PlayerBaseVo& self() { return *RoleManager::getInstance().roleBaseInfo; }
+    static PlayerBaseVo& self() { return ownRole(); }
     static PlayerInfoVo& money() { return *RoleManager::getInstance().roleInfo; }
 
     const SampleItem potion{.id = 501, .typeId = SampleGoods::kRedPotion, .count = 5};

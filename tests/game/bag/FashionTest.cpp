@@ -5,6 +5,7 @@
 #include "game/bag/view/ClothesRoomView.hpp"
 #include "game/bag/view/clothesItems.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -140,7 +141,7 @@ TEST_F(FashionOnStandIn, WearingAFashionShowsAndActivatesItsLook) {
     CustomSocket::getInstance().sendMessage(15030, CCMD15030{.a_id = id});
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_ClothesRoom);
     advance(500);
-    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->strap(), kButterfly);
+    EXPECT_EQ(ownRole().strap(), kButterfly);
 
     player.tapText("时装挂饰").tapText("换装");
     advance(100);

@@ -13,6 +13,7 @@
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
@@ -29,7 +30,7 @@ namespace Type = DialogueTypeConst;
 
 class NpcServicesTest : public BesideNpc {
 protected:
-    static PlayerBaseVo& own() { return *RoleManager::getInstance().roleBaseInfo; }
+    static PlayerBaseVo& own() { return ownRole(); }
     static PlayerInfoVo& purse() { return *RoleManager::getInstance().roleInfo; }
 
     void openRefresh(int multiplier) {

@@ -4,6 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/EventLog.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -14,7 +15,6 @@ class HudFixture : public InWorld {
 protected:
     static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
     static ButtomView& hud() { return ButtomView::getInstance(); }
-    static PlayerBaseVo& ownRole() { return *RoleManager::getInstance().roleBaseInfo; }
 
     /// Raises the bottom bar, or folds it.
     void toggleBar() {

@@ -3,6 +3,7 @@
 
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/GameViewTest.hpp"
 
 namespace korivan::test {
@@ -46,7 +47,7 @@ public:
     }
 
     GoodsListManage& goods = GoodsListManage::getInstance();
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
 };
 
 } // namespace korivan::test

@@ -7,7 +7,7 @@
 #include "game/login/view/CreateRole.hpp"
 #include "game/login/view/LoginWait.hpp"
 #include "game/login/view/ServersPanel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/startUp.hpp"
 #include "platform/Input.hpp"
 #include "platform/Random.hpp"
@@ -65,7 +65,7 @@ TEST_F(WebLoginRoad, ANewPlayerGoesFromTheLogoIntoTheWorldAndIsReportedAtEachSte
     finishLoading(*this);
     finishEntering(*this);
 
-    const PlayerBaseVo& own = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& own = ownRole();
     EXPECT_EQ(std::tuple(own.name(), own.career, own.sex()), std::tuple("慕容雪", 4, 2));
     EXPECT_FALSE(config().username);
     std::vector<std::string> reports;

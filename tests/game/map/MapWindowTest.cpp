@@ -9,6 +9,7 @@
 #include "game/quests/events.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -83,7 +84,7 @@ TEST_F(MapWindowTest, TheMKeyTogglesItWhileTheRoleLives) {
     EXPECT_FALSE(screen.has("mapView"));
     player.key('M');
     EXPECT_TRUE(screen.has("mapView"));
-    RoleManager::getInstance().roleBaseInfo->setHp(0);
+    ownRole().setHp(0);
     player.key('M');
     EXPECT_TRUE(screen.has("mapView"));
 }
@@ -163,7 +164,7 @@ TEST_F(MapWindowTest, OtherPlayersAreMarkedOnlyWhereTheKindOfSceneShowsThem) {
         map->maskData.assign(66, std::vector<int>(33));
         model().currentId = each.sceneId;
         model().buildScene(map);
-        RoleManager::getInstance().roleBaseInfo->setBangName(each.ownGuild);
+        ownRole().setBangName(each.ownGuild);
         model().addPlayer(each.player);
         EXPECT_EQ(marks<PlayerBaseVo>().size(), each.marked ? 1U : 0U) << each.what;
         model().removePlayer(each.player->id);
@@ -183,7 +184,7 @@ TEST_F(MapWindowTest, TheIconTeleportsAfterAQuestionUnlessTheRoleIsAVip) {
     server.push(30091, SCMD30091{7});
     EXPECT_TRUE(screen.shows("无传送石"));
 
-    RoleManager::getInstance().roleBaseInfo->setVipType(1);
+    ownRole().setVipType(1);
     player.tap(onRow(screen, "currentList", 5, kOnIcon));
     EXPECT_EQ(server.expect(30091).body(), (Bytes{0, 1, 0, 0, 0, 12, 0, 3}));
 }

@@ -6,7 +6,7 @@
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/map/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/ClientTest.hpp"
 #include "harness/Heard.hpp"
 #include "ui/LayerManager.hpp"
@@ -99,7 +99,7 @@ TEST_F(SceneModel, NothingIsWalkableBeforeTheFirstBuild) {
 
     build(101);
     EXPECT_EQ(scene.findPath({0, 0}, {1, 0}), (TileRoute{{0, 0}, {1, 0}}));
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     role.x = role.y = 10.5;
     scene.correctPoint(role);
     EXPECT_EQ(Point(role.x, role.y), Point(11, 10));
@@ -167,7 +167,7 @@ TEST_F(SceneModel, RemovalsFollowTheRuleOfTheirKind) {
     Heard players(scene, SceneManager::REMOVEPLAYER);
     Heard exits(scene, SceneManager::REMOVEEXIT);
     Heard lessons(bus, EventName::TASK_GUIDER_FOR_HANG);
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     role.id = 9;
     role.setHp(50);
     scene.addMonster(element<MonsterVo>(2, 41044));

@@ -18,6 +18,7 @@
 #include "game/quests/events.hpp"
 #include "game/quests/questFixtures.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/session/events.hpp"
 #include "game/shell/tray/PopNotification.hpp"
@@ -259,11 +260,11 @@ TEST_F(TaskControllerTest, OnlyASuccessfulChoiceChangesTheCamp) {
         server.push(30080, failure);
         EXPECT_TRUE(screen.shows("选择阵营失败"));
         EXPECT_FALSE(screen.shows("您主动选择了"));
-        EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->realm, 1);
+        EXPECT_EQ(ownRole().realm, 1);
     }
     server.push(30080, SCMD30080{1, 2, 2, 2});
     EXPECT_TRUE(screen.shows("您随机到了仙帝阵营，获得了随机选择礼包打开信函查看"));
-    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->realm, 2);
+    EXPECT_EQ(ownRole().realm, 2);
     EXPECT_FALSE(screen.has("chooseTribalView"));
 }
 

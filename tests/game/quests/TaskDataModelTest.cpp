@@ -7,7 +7,7 @@
 #include "game/mounts/events.hpp"
 #include "game/quests/AutoMount.hpp"
 #include "game/quests/records.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/ClientTest.hpp"
 #include "harness/Heard.hpp"
 #include "harness/hex.hpp"
@@ -44,7 +44,7 @@ class QuestModel : public ClientTest {
 protected:
     TaskDataModel& model = TaskDataModel::getInstance();
     GameDispatcher& bus = GameDispatcher::getInstance();
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
 };
 
 TEST_F(QuestModel, AQuestIsReadFromTheServersBytes) {

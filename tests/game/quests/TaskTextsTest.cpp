@@ -4,7 +4,7 @@
 #include "game/quests/TaskBuilder.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/questFixtures.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <regex>
 
@@ -107,7 +107,7 @@ TEST_F(TaskTextsTest, EachTargetTypeHasItsWordsAndLinks) {
 }
 
 TEST_F(TaskTextsTest, AFewQuestsHaveTextsOfTheirOwn) {
-    RoleManager::getInstance().roleBaseInfo->career = 3;
+    ownRole().career = 3;
     EXPECT_EQ(tipOf(questOf(20417, {{.type = 9}})), "[34]强化装备");
     EXPECT_EQ(tipOf(questOf(83150, {{.isComplete = true}})), "[15]帮派祝福");
     EXPECT_EQ(outline(TaskTexts::makeTaskTip(*quest(questOf(40103, {{.type = 20, .name = "剑"}})),

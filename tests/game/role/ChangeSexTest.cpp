@@ -1,6 +1,6 @@
 #include "core/GameDispatcher.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
 
@@ -49,13 +49,13 @@ TEST_F(ChangeSexTest, TheAnswerIsShownAsTheServerGivesIt) {
                                                    {6, "已婚人士不能变性"},
                                                    {7, "恭喜您变性成功!"},
                                                    {8, "您的职业目前还不支持该功能"}};
-    const int sexBefore = RoleManager::getInstance().roleBaseInfo->sex();
+    const int sexBefore = ownRole().sex();
     for (const auto& [result, text] : answers) {
         server.push(13030, SCMD13030{result});
         EXPECT_TRUE(screen.shows(text)) << result;
         player.tapText("确定");
     }
-    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->sex(), sexBefore) << "only a role record changes it";
+    EXPECT_EQ(ownRole().sex(), sexBefore) << "only a role record changes it";
 }
 
 } // namespace

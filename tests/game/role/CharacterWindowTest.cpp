@@ -7,8 +7,8 @@
 #include "game/hud/records.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/mounts/records.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/FightValueView.hpp"
 #include "game/role/view/FigurePage1.hpp"
@@ -39,7 +39,7 @@ protected:
     Ref<EquipItem> iconAt(int slot) { return screen.get<FigurePage1>()->itemAt(slot); }
     std::string portrait() { return screen.get<PicLoadingContent>("portrait")->url(); }
     static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
-    static PlayerBaseVo& own() { return *RoleManager::getInstance().roleBaseInfo; }
+    static PlayerBaseVo& own() { return ownRole(); }
 
     const SampleItem sword{.id = 601, .typeId = SampleGoods::kIronSword, .cell = 1, .strengthen = 8};
     const SampleItem robe{.id = 602, .typeId = SampleGoods::kRobe, .cell = 2, .strengthen = 3};

@@ -1,4 +1,5 @@
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/records.hpp"
 #include "harness/ClientTest.hpp"
 #include "harness/EventLog.hpp"
@@ -17,7 +18,7 @@ public:
         other->id = 2;
     }
 
-    PlayerBaseVo& own = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& own = ownRole();
     PlayerInfoVo& numbers = *RoleManager::getInstance().roleInfo;
     Ref<PlayerBaseVo> other = make<PlayerBaseVo>();
     EventLog log;

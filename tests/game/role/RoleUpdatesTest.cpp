@@ -7,6 +7,7 @@
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/ConnectedTest.hpp"
 #include "harness/EventLog.hpp"
 #include "harness/hex.hpp"
@@ -30,7 +31,7 @@ public:
 
     void levelUpTo(int level) { server.push(13003, SCMD13003{.c_lev = level}); }
 
-    PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    PlayerBaseVo& role = ownRole();
     PlayerInfoVo& numbers = *RoleManager::getInstance().roleInfo;
     EventLog log;
 };

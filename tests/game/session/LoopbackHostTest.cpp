@@ -1,6 +1,6 @@
 #include "standin/LoopbackHost.hpp"
 #include "core/ConfigManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/ClientTest.hpp"
 #include "harness/paths.hpp"
 #include "harness/startUp.hpp"
@@ -43,10 +43,8 @@ TEST_F(LoopbackHostTest, TheClientLogsInOverRealSocketsAndHearsItsLogOut) {
     Instances::provide<Tcp>(device::openTcp());
     logInOnTheWeb(*this, login);
     startAfterLogin(*this);
-    ASSERT_TRUE(eventually([] {
-        return RoleManager::getInstance().roleBaseInfo->name() == "远游" &&
-               CustomSocket::getInstance().connectTimes == 2;
-    }));
+    ASSERT_TRUE(eventually(
+        [] { return ownRole().name() == "远游" && CustomSocket::getInstance().connectTimes == 2; }));
 
     host.call([&](standin::GameServer& server) { server.kick(server.account(login.accountName), 0); });
     EXPECT_TRUE(eventually([] { return !CustomSocket::getInstance().connected(); }));

@@ -1,5 +1,5 @@
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/MainController.hpp"
 #include "harness/WithStandIn.hpp"
@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(WithStandIn, TheClientEntersWithItsRoleItsDataAndBothSideConnections) {
     EXPECT_TRUE(GameManager::getInstance().isInWorld());
-    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->name(), role.name());
+    EXPECT_EQ(ownRole().name(), role.name());
     EXPECT_EQ(CustomSocket::getInstance().connectTimes, 2);
     ASSERT_FALSE(standIn.files.catalogue().empty());
     EXPECT_TRUE(GoodsListManage::getInstance().getBasicGood(standIn.files.catalogue().begin()->first));
@@ -27,7 +27,7 @@ TEST_F(WithStandIn, EachPlayerHearsOnlyWhatIsMeantForThem) {
 
     standin::grantExperience(otherRole, otherRole.record.l_exp_lim);
     settle();
-    const auto level = [] { return RoleManager::getInstance().roleBaseInfo->lev(); };
+    const auto level = [] { return ownRole().lev(); };
     EXPECT_EQ(other.run(level), 2);
     EXPECT_EQ(level(), 1);
 }

@@ -6,6 +6,7 @@
 #include "game/items/GoodsCDList.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/SkillController.hpp"
@@ -112,7 +113,7 @@ TEST_F(SkillWindow, LearningReportsItsCostsLessTheSavingOfAVip) {
     const std::tuple<int, const char*, std::size_t> cases[] = {
         {0, "铜币100<", 2}, {1, "铜币92<", 3}, {3, "铜币85<", 3}, {4, "铜币95<", 3}, {9, "铜币100<", 2}};
     for (const auto& [vipType, copper, count] : cases) {
-        RoleManager::getInstance().roleBaseInfo->setVipType(vipType);
+        ownRole().setVipType(vipType);
         server.push(21001, SCMD21001{1, "", kFlurry});
         server.expect(21002);
         const std::vector<MessageLine> heard = lines.take();

@@ -8,6 +8,7 @@
 #include "game/map/TileUtil.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/events.hpp"
 #include "game/sync/fightRecords.hpp"
@@ -26,7 +27,7 @@ inline SceneManager& model() {
 }
 
 inline PlayerBaseVo& own() {
-    return *RoleManager::getInstance().roleBaseInfo;
+    return ownRole();
 }
 
 inline GameDispatcher& bus() {

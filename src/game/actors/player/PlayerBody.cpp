@@ -2,7 +2,7 @@
 
 #include "game/actors/disposeAndForget.hpp"
 #include "game/actors/player/PlayerParts.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "resources/SourceCache.hpp"
 
 #include <algorithm>
@@ -195,7 +195,7 @@ void PlayerBody::changeHorse(int typeId, int horseId, int level) {
     }
     seatRider();
     if (player_.isMainBody()) {
-        PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+        PlayerBaseVo& role = ownRole();
         role.setHorseTypeId(std::max(typeId, 0));
         role.horseId = typeId > 0 ? horseId : 0;
     }

@@ -1,6 +1,6 @@
 #include "game/actors/player/PlayerWalk.hpp"
 
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <utility>
 
@@ -63,7 +63,7 @@ Point PlayerWalk::takeNode() {
 
 void PlayerWalk::beginSegment(Point node) {
     // The world stands still for a role that lies dead.
-    if (RoleManager::getInstance().roleBaseInfo->hp() < 1) {
+    if (ownRole().hp() < 1) {
         return;
     }
     player_.moveTo(node);

@@ -2,7 +2,7 @@
 
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 namespace korivan {
 
@@ -12,7 +12,7 @@ bool isInBattlefield() {
 
 bool hidesGlowsInBattlefield() {
     constexpr int kLastLevelWithGlows = 49;
-    return isInBattlefield() && RoleManager::getInstance().roleBaseInfo->lev() > kLastLevelWithGlows;
+    return isInBattlefield() && ownRole().lev() > kLastLevelWithGlows;
 }
 
 } // namespace korivan

@@ -2,7 +2,7 @@
 
 #include "base/text.hpp"
 #include "game/actors/player/battlefieldRules.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 
 #include <fmt/format.h>
 
@@ -50,8 +50,7 @@ std::string guildLineOf(const PlayerBaseVo& player) {
 
 std::string playerNameMarkup(const PlayerBaseVo& player, bool isOwnRole) {
     const std::string_view side = battlefieldSideOf(player.PKgroup());
-    if (!isOwnRole && !side.empty() && isInBattlefield() &&
-        RoleManager::getInstance().roleBaseInfo->lev() >= kAnonymityLevel) {
+    if (!isOwnRole && !side.empty() && isInBattlefield() && ownRole().lev() >= kAnonymityLevel) {
         return fmt::format("<p align='center'><font><font face='Arial' color='#{:x}'>{}</font></font></p>",
                            player.nameColor(), side);
     }

@@ -1,6 +1,6 @@
 #include "game/autofight/view/HangTimeEnterView.hpp"
 
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -38,7 +38,7 @@ void HangTimeEnterView::setNote(std::string_view text) {
 }
 
 void HangTimeEnterView::enter() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kEntryLevel) {
+    if (ownRole().lev() < kEntryLevel) {
         Message::show("等级35级才能传送到挂机园！");
         return;
     }

@@ -8,7 +8,7 @@
 #include "game/autofight/view/HangMonsterPicker.hpp"
 #include "game/autofight/view/HangSettingsForm.hpp"
 #include "game/autofight/view/HangSkillPage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/view/SkillView.hpp"
@@ -40,7 +40,7 @@ constexpr int kDefaultSkillCount = 2;
 constexpr const char* kStartLabel = "开始挂机";
 
 int roleLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 void standBesideSkillWindow() {
@@ -262,7 +262,7 @@ void HangView::addGJarrow() {
 }
 
 void HangView::setBattleModeSelected() {
-    battleMode_->setSelected(RoleManager::getInstance().roleBaseInfo->pkmode);
+    battleMode_->setSelected(ownRole().pkmode);
 }
 
 } // namespace korivan

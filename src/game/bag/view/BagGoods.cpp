@@ -12,7 +12,7 @@
 #include "game/items/equipTooltipPic.hpp"
 #include "game/items/events.hpp"
 #include "game/role/FigureManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
 #include "game/shell/tips/TipHelps.hpp"
 #include "net/CustomSocket.hpp"
@@ -42,7 +42,7 @@ Tip tipOf(const GoodsInfo& item, std::string_view location) {
 
 Tip riddenMountTip() {
     auto& store = GoodsListManage::getInstance();
-    const Ref<GoodsDynamic> mount = store.getDynamic(RoleManager::getInstance().roleBaseInfo->horseId);
+    const Ref<GoodsDynamic> mount = store.getDynamic(ownRole().horseId);
     if (!mount) {
         return {};
     }

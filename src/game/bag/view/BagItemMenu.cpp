@@ -7,7 +7,7 @@
 #include "game/bag/view/BagSeleteGoods.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/StageProxy.hpp"
@@ -46,7 +46,7 @@ void openWorkshop(std::string_view buttonName) {
     if (entry == std::end(kWorkshopEntries)) {
         return;
     }
-    if (RoleManager::getInstance().roleBaseInfo->lev() < entry->level) {
+    if (ownRole().lev() < entry->level) {
         Message::show(entry->refusal);
     } else {
         GameDispatcher::getInstance().dispatchEvent(entry->window, entry->page);

@@ -3,7 +3,7 @@
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/frameTables.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 
 #include <fmt/format.h>
@@ -27,7 +27,7 @@ BaseClothesPreview::BaseClothesPreview() {
 BaseClothesPreview::~BaseClothesPreview() = default;
 
 void BaseClothesPreview::showLook(int typeId) {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(typeId);
     const auto lookOr = [&](int subtype, int worn, int plain) {
         if (basic && basic->subtype == subtype) {

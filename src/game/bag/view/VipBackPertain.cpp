@@ -3,7 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
@@ -18,7 +18,7 @@ constexpr double kPitch = 124;
 constexpr int kPharmacy = 20117;
 
 bool requireVip() {
-    const bool isMember = RoleManager::getInstance().roleBaseInfo->vipType() > 0;
+    const bool isMember = ownRole().vipType() > 0;
     if (!isMember) {
         Message::show("成为VIP就能使用哦！亲～");
     }

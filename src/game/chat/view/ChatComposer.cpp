@@ -6,7 +6,7 @@
 #include "game/chat/itemTokens.hpp"
 #include "game/chat/view/HornView.hpp"
 #include "game/chat/view/chatInput.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Input.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -104,7 +104,7 @@ bool ChatComposer::coolDownRefuses() const {
 }
 
 bool ChatComposer::membershipRefuses() const {
-    const PlayerBaseVo& self = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& self = ownRole();
     if (channel == ChannelType::TEAM_GROUP && self.team <= 0) {
         raiseSystemMessage("您还没加入任何队伍！");
     } else if (channel == ChannelType::FACTION_INFO && self.bangID <= 0) {

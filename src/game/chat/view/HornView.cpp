@@ -13,6 +13,7 @@
 #include "game/chat/view/chatInput.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/messages/Message.hpp"
@@ -192,7 +193,7 @@ void HornView::onSend() {
 }
 
 void HornView::send(const std::string& text) {
-    const bool isNewcomer = RoleManager::getInstance().roleBaseInfo->lev() < kTrustedLevel;
+    const bool isNewcomer = ownRole().lev() < kTrustedLevel;
     const bool isSpam =
         spamScore(text) >= kSpamScore || (isNewcomer && ChatMessageModel::filterDataReg().test(text));
     const std::string content = ItemTokenRegistry::getInstance().expandForHorn(withoutBlockWords(text));

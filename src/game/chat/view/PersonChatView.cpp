@@ -18,8 +18,8 @@
 #include "game/friends/view/FriendHead.hpp"
 #include "game/friends/view/MinChatBar.hpp"
 #include "game/guild/records.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/controls/UIScrollBar.hpp"
@@ -54,7 +54,7 @@ constexpr const char* kOwnColor = "38ff0c";
 constexpr const char* kPartnerColor = "fff65e";
 
 const PlayerBaseVo& self() {
-    return *RoleManager::getInstance().roleBaseInfo;
+    return ownRole();
 }
 
 std::string cardText(int realm, const std::string& name, int level, std::string_view guildHtml) {
@@ -80,8 +80,8 @@ PersonChatView::PersonChatView(const Ref<UserChatInfo>& user) : user_(user) {
     addEventListener(CLOSE_CONTAINER, this, &PersonChatView::onClosed);
     dispatcher.addWeakEventListener(ChatEvent::PERSONAL_CHAT_GET_USERINFO_BACK, this,
                                     &PersonChatView::showPartnerInfo);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(
-        PlayerBaseVo::SEX_CHANGE, this, [this] { ownHead_->show(self().career, self().sex()); });
+    ownRole().addEventListener(PlayerBaseVo::SEX_CHANGE, this,
+                               [this] { ownHead_->show(self().career, self().sex()); });
     requestPartnerInfo();
 }
 

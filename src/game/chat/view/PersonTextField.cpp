@@ -4,7 +4,7 @@
 #include "game/chat/PersonModel.hpp"
 #include "game/chat/chatMarkup.hpp"
 #include "game/chat/view/FaceTextField.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -38,7 +38,7 @@ void PersonTextField::addMessage(const ChatInfo& line) {
     }
     std::string heading = chatMarkup::colored(
         line.nameColor, fmt::format("<u>{}</u>  [{}]", text::escapeMarkup(line.name), line.time));
-    if (line.id != RoleManager::getInstance().roleBaseInfo->id) {
+    if (line.id != ownRole().id) {
         heading = fmt::format("<a href='event:{}'>{}</a>",
                               chatMarkup::playerTarget({line.id, line.name, line.career, line.sex}), heading);
     }

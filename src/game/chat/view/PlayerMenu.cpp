@@ -4,8 +4,8 @@
 #include "game/friends/events.hpp"
 #include "game/guild/events.hpp"
 #include "game/mentoring/events.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "platform/Desktop.hpp"
@@ -24,7 +24,7 @@ constexpr int kMasterLevel = 55;
 using Target = const ChatPartner&;
 
 bool canBeMaster() {
-    return RoleManager::getInstance().roleBaseInfo->lev() >= kMasterLevel;
+    return ownRole().lev() >= kMasterLevel;
 }
 
 void askToBePrentice(Target player) {
@@ -80,7 +80,7 @@ PlayerMenu::PlayerMenu(Owner owner) : owner_(owner) {
 }
 
 void PlayerMenu::open(const ChatPartner& player, Point touch) {
-    if (player.id == RoleManager::getInstance().roleBaseInfo->id) {
+    if (player.id == ownRole().id) {
         return;
     }
     player_ = player;

@@ -1,7 +1,7 @@
 #include "game/guide/view/GetPrenticeView.hpp"
 
 #include "game/mentoring/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
 
@@ -36,7 +36,7 @@ GetPrenticeView::GetPrenticeView() : MentoringHintView("TaskGuider4", kHelp, "�
 }
 
 void GetPrenticeView::onButton() {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kRegistrationLevel) {
+    if (ownRole().lev() < kRegistrationLevel) {
         raiseSystemMessage("等级小于55级，不能收徒登记！");
     } else {
         dispatcher.dispatchEvent(EventName::MENTORING_REGISTER_TOP);

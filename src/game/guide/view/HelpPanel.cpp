@@ -3,7 +3,7 @@
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
 #include "game/role/FigureController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
 #include "game/skills/view/SkillView.hpp"
@@ -77,7 +77,7 @@ void HelpPanel::build() {
     // At the very back, so that the drag strip and the close button stay in reach.
     const auto board = placeSymbol<Sprite>(*this, "helpPanel", 0, kBoardY);
     setChildIndex(board, 0);
-    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    const int level = ownRole().lev();
     for (const BoardButton& button : kButtons) {
         const Ref<DisplayObject> part = board->child(button.part);
         part->setVisible(level >= button.fromLevel);

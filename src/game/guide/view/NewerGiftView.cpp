@@ -3,7 +3,7 @@
 #include "game/guide/events.hpp"
 #include "game/guide/records.hpp"
 #include "game/guide/view/guideIcons.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -56,7 +56,7 @@ void NewerGiftView::clearGoods() {
 void NewerGiftView::setBtnEnable(int level) {
     level_ = level;
     btn_->setEnabled(true);
-    showState(RoleManager::getInstance().roleBaseInfo->lev() >= level);
+    showState(ownRole().lev() >= level);
 }
 
 void NewerGiftView::showState(bool isClaimable) {

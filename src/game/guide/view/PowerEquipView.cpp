@@ -5,6 +5,7 @@
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/items/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -31,7 +32,7 @@ constexpr std::array<Weapon, 5> kWeapons{
     {{19002, "飞星剑"}, {19009, "黎月匕"}, {19016, "爆炎弓"}, {19023, "太乙法剑"}, {19030, "峰峦剑"}}};
 
 Weapon ownWeapon() {
-    const int career = RoleManager::getInstance().roleBaseInfo->career;
+    const int career = ownRole().career;
     return career >= 1 && career <= std::ssize(kWeapons) ? kWeapons[career - 1] : Weapon();
 }
 

@@ -7,7 +7,7 @@
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guide/view/guideIcons.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Loop.hpp"
 #include "ui/icons/IconFactory.hpp"
@@ -112,8 +112,7 @@ void TaskGuider::setGuider(int questId) {
     }
     if (const auto* item = std::ranges::find(kGotItems, questId, &GotItem::questId);
         item != std::end(kGotItems)) {
-        present(item->typeIdFor(RoleManager::getInstance().roleBaseInfo->career), item->line,
-                item->equipmentForm);
+        present(item->typeIdFor(ownRole().career), item->line, item->equipmentForm);
     }
 }
 

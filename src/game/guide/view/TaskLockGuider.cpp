@@ -4,7 +4,7 @@
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/events.hpp"
 #include "game/guide/view/guideIcons.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -52,7 +52,7 @@ TaskLockGuider::TaskLockGuider() {
 
 void TaskLockGuider::setGuider() {
     clear();
-    const int level = RoleManager::getInstance().roleBaseInfo->lev();
+    const int level = ownRole().lev();
     if (const LockGuiderVo* const entry = TaskGuideModel::getInstance().previewAt(level)) {
         setWinIcon(*entry);
     }
@@ -83,7 +83,7 @@ void TaskLockGuider::clearItems() {
 }
 
 void TaskLockGuider::fill(const LockGuiderVo& entry) {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     isClaimable_ = entry.level <= role.lev();
     clearItems();
     if (const int picture = entry.pictureFor(role.career); picture != 0) {

@@ -4,7 +4,7 @@
 #include "game/actors/Player.hpp"
 #include "game/hud/buffs.hpp"
 #include "game/hud/view/hudScale.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "ui/place.hpp"
 
@@ -100,7 +100,7 @@ void BuffContainer::showStateEffect(const BuffNode& buff) {
     if (scene == nullptr || buff.c_time <= 0) {
         return;
     }
-    if (const Ref<Player> role = scene->getPlayerById(RoleManager::getInstance().roleBaseInfo->id)) {
+    if (const Ref<Player> role = scene->getPlayerById(ownRole().id)) {
         stateEffect_ = make<Effect>();
         stateEffect_->showStateEffect(buff.a_id, 0, 0, role, buff.c_time * 1000.0);
     }

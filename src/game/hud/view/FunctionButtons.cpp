@@ -14,8 +14,8 @@
 #include "game/mail/events.hpp"
 #include "game/map/events.hpp"
 #include "game/pets/events.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sealing/events.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
@@ -36,7 +36,7 @@ constexpr int kStrangersTab = 3;
 constexpr int kFirstDailyPage = 1;
 
 int ownLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 void togglePets() {

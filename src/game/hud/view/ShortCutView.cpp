@@ -7,7 +7,7 @@
 #include "game/hud/useShortCut.hpp"
 #include "game/hud/view/ShortCutBtn.hpp"
 #include "game/hud/view/ShortCutItem.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 
 #include <fmt/format.h>
@@ -142,7 +142,7 @@ void ShortCutView::onKey(const KeyboardEvent& event) {
         return;
     }
     const bool isTyping = static_cast<bool>(Stage::getInstance().focus().as<TextField>());
-    if (keyBoardEnable && !isTyping && RoleManager::getInstance().roleBaseInfo->hp() > 0) {
+    if (keyBoardEnable && !isTyping && ownRole().hp() > 0) {
         shortIndex(slot);
     }
 }

@@ -10,7 +10,7 @@
 #include "game/map/view/SmallMap.hpp"
 #include "game/map/view/SmallWorld.hpp"
 #include "game/map/view/WorldOverview.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "net/CustomSocket.hpp"
@@ -272,7 +272,7 @@ void MapView::teleportThroughExit(int sceneId) {
 }
 
 void MapView::payForTeleport(const Callback<>& teleport) {
-    if (RoleManager::getInstance().roleBaseInfo->vipType() > 0) {
+    if (ownRole().vipType() > 0) {
         teleport();
     } else {
         Alert::show("是否使用传送石", "提示", Alert::kQuestion, teleport, {}, Alert::YESLABEL,

@@ -10,6 +10,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/map/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/teams/TeamModel.hpp"
 
@@ -46,7 +47,7 @@ bool showsPlayers() {
 }
 
 bool deservesMark(const PlayerBaseVo& player) {
-    const PlayerBaseVo& self = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& self = ownRole();
     if (!showsPlayers() || player.id == self.id) {
         return false;
     }

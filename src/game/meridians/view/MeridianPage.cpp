@@ -13,6 +13,7 @@
 #include "game/meridians/view/PhysiqueRDitem.hpp"
 #include "game/role/OtherPlayer.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
@@ -127,7 +128,7 @@ void MeridianPage::setSelfShow(bool selfShow) {
 }
 
 int MeridianPage::ownerId() const {
-    return selfShow_ ? RoleManager::getInstance().roleBaseInfo->id : OtherPlayer::getInstance().id;
+    return selfShow_ ? ownRole().id : OtherPlayer::getInstance().id;
 }
 
 void MeridianPage::onList(const Meridian25020& list) {

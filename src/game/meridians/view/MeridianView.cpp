@@ -11,6 +11,7 @@
 #include "game/meridians/view/AcupointOptions.hpp"
 #include "game/meridians/view/MeridianItem.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
@@ -39,7 +40,7 @@ MeridianManager& model() {
 }
 
 int ownId() {
-    return RoleManager::getInstance().roleBaseInfo->id;
+    return ownRole().id;
 }
 
 /// The bonus after the next successful raise or, at the top, the present one.

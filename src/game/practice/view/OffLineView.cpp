@@ -5,6 +5,7 @@
 #include "game/practice/events.hpp"
 #include "game/practice/practicePrices.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "platform/Timer.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -81,8 +82,7 @@ OffLineView::OffLineView() : timer_(make<Timer>(kSecondMs)) {
     timer_->onTick({this, &OffLineView::onTick});
     timer_->onComplete({this, &OffLineView::endCountdown});
     addEventListener(CLOSE_CONTAINER, timer_, &Timer::stop);
-    RoleManager::getInstance().roleBaseInfo->addEventListener(LiveThingVo::CHANGELEV, this,
-                                                              &OffLineView::onLevelChanged);
+    ownRole().addEventListener(LiveThingVo::CHANGELEV, this, &OffLineView::onLevelChanged);
 }
 
 void OffLineView::buildSummary() {

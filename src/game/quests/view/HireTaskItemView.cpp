@@ -3,7 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -82,7 +82,7 @@ void HireTaskItemView::setData(const HireTaskVo& offer) {
             (offer.l_rewardsMoneyType == HireMoney::kGold ? "(元宝)" : " (铜)"),
     };
     const bool isOfOthers = offer.type == HireTaskVo::Type::OfOthers;
-    const bool isTooHigh = isOfOthers && offer.e_level > RoleManager::getInstance().roleBaseInfo->lev();
+    const bool isTooHigh = isOfOthers && offer.e_level > ownRole().lev();
     for (std::size_t column = 0; column < texts.size(); ++column) {
         cells_[column]->setColor(isTooHigh ? kGrey : kWhite);
         cells_[column]->setText(texts.at(column));

@@ -13,7 +13,7 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/TaskTexts.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/LockStage.hpp"
 #include "platform/Loop.hpp"
@@ -40,7 +40,7 @@ constexpr int kLastFollowingLevel = 35;
 constexpr int kLastReminderLevel = 20;
 
 int roleLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 /// Of a target's two links the first names the scene, and the second the NPC or monster.

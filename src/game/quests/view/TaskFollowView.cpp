@@ -4,7 +4,7 @@
 #include "game/hud/view/ButtomView.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomScroller.hpp"
@@ -42,7 +42,7 @@ void TaskFollowView::setVisible(bool visible) {
 }
 
 void TaskFollowView::needChange() {
-    keepsContent_ = RoleManager::getInstance().roleBaseInfo->lev() > kLastEmptyingLevel;
+    keepsContent_ = ownRole().lev() > kLastEmptyingLevel;
 }
 
 void TaskFollowView::initData() {

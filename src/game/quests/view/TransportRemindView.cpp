@@ -2,7 +2,7 @@
 
 #include "game/daily/events.hpp"
 #include "game/map/FindVo.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
@@ -29,7 +29,7 @@ TransportRemindView::TransportRemindView() {
 }
 
 void TransportRemindView::askToTeleport() {
-    if (RoleManager::getInstance().roleBaseInfo->vipType() > 0) {
+    if (ownRole().vipType() > 0) {
         teleport();
     } else {
         Alert::show("是否使用传送石", "提示", Alert::kQuestion, {this, &TransportRemindView::teleport});

@@ -6,8 +6,8 @@
 #include "game/items/GoodsTooltip.hpp"
 #include "game/items/equipTooltipPic.hpp"
 #include "game/role/EquipmentVo.hpp"
-#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tips/TipHelps.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "resources/PicLoadingContent.hpp"
@@ -56,7 +56,7 @@ EquipItem::EquipItem(int wornSlot, const Ref<GoodsInfo>& entry, int ownerId)
 EquipItem::~EquipItem() = default;
 
 bool EquipItem::isOwn() const {
-    return playerID_ == RoleManager::getInstance().roleBaseInfo->id;
+    return playerID_ == ownRole().id;
 }
 
 void EquipItem::readOwnTip() {

@@ -2,7 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/controls/ScrollBar.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
@@ -51,7 +51,7 @@ void TitleView::clear() {
 
 void TitleView::readTitles() {
     const auto& model = AchievementModel::getInstance();
-    const std::vector<int>& worn = RoleManager::getInstance().roleBaseInfo->charmTitle();
+    const std::vector<int>& worn = ownRole().charmTitle();
     titles_.clear();
     for (const auto* const list : {&model.specialTitle, &model.normalTitle, &model.achieveTitle}) {
         titles_.insert(titles_.end(), list->begin(), list->end());

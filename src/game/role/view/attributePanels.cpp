@@ -5,6 +5,7 @@
 #include "game/role/OtherPlayer.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -140,7 +141,7 @@ void IdentitySheet::showIdentity(const Identity& player) {
 }
 
 void FigureBaseProp::initData() {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     showIdentity({role.id, role.name(), role.lev(), role.career, role.realm, role.bangName(), role.peiou(),
                   RoleManager::getInstance().roleInfo->fightingValue});
 }
@@ -154,7 +155,7 @@ void OtherPlayerBaseProp::initData() {
 FigureCommon::FigureCommon() : AttributeSheet("figure_numbersBg", kNumbersArea, kNumbersRowHeight) {}
 
 void FigureCommon::initData() {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     const PlayerInfoVo& info = *RoleManager::getInstance().roleInfo;
     showLines(linesOf(
         {.health = {role.hp(), role.maxHp()},

@@ -3,7 +3,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/messages/Message.hpp"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ bool isInVipPool(TilePoint tile) {
 } // namespace
 
 bool CheckHotspringArea(Point point) {
-    const PlayerBaseVo& own = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& own = ownRole();
     if (own.HotspringStat() == 0 || own.vipType() != 0 || !isInVipPool(TileUtil::tileOf(point))) {
         return true;
     }

@@ -2,7 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/BackgroundSoundController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/ext/nativeServices.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -16,7 +16,7 @@ void VoiceController::init() {
 }
 
 std::string VoiceController::ownUserID() {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     return fmt::format("{}&{}&{}&0&{}&{}", role.id, role.name(), role.career, role.sex(), role.realm);
 }
 

@@ -9,7 +9,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/dropTargets.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -190,7 +190,7 @@ void reachHangList(const IconDrop& drop) {
 }
 
 void deposit(const Ref<GoodsInfo>& item) {
-    if (item->id == RoleManager::getInstance().roleBaseInfo->horseId) {
+    if (item->id == ownRole().horseId) {
         Alert::show("坐骑正在使用，不能放入仓库。");
     } else {
         moveStack(EventName::WAREHOUSE_CHANGE, WarehouseChange::kDeposit, item);

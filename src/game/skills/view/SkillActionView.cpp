@@ -1,7 +1,7 @@
 #include "game/skills/view/SkillActionView.hpp"
 
 #include "display/text/TextField.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/view/SkillActionItem.hpp"
 #include "ui/place.hpp"
@@ -16,7 +16,7 @@ constexpr Point kItemOffset{-10, -7};
 } // namespace
 
 SkillActionView::SkillActionView() {
-    const bool isMarried = !RoleManager::getInstance().roleBaseInfo->peiou().empty();
+    const bool isMarried = !ownRole().peiou().empty();
     addAction("轻功", {0, 0}, SkillAction::kLightFoot);
     addAction("打坐", {202, 0}, SkillAction::kSit);
     addAction("乘骑", {0, 70}, SkillAction::kRide);

@@ -5,7 +5,7 @@
 #include "game/autofight/view/HangView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/quests/TaskController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/view/BeiDongSkillGroup.hpp"
 #include "game/skills/view/BeiDongSkillInfo.hpp"
@@ -103,8 +103,7 @@ void SkillView::popdispose() {
 }
 
 void SkillView::setIndex(int index) {
-    const bool isShut =
-        index == kActionPage && RoleManager::getInstance().roleBaseInfo->lev() == kGuidedLevel;
+    const bool isShut = index == kActionPage && ownRole().lev() == kGuidedLevel;
     if (index < 0 || index >= std::ssize(btnList_) || isShut) {
         return;
     }
