@@ -6,7 +6,8 @@
 
 namespace korivan {
 
-/// It gives up for good at the first press or tracker link above `kLastLevel`.
+/// It gives up for good at the first press or tracker link above `kLastLevel`. A press anywhere else, an open
+/// window or a text field being typed in puts it off.
 class IdleRerun : public Controller {
 public:
     static constexpr int kLastLevel = 10;
@@ -15,8 +16,12 @@ public:
 
 private:
     void onPlayerActs();
+    void putOff();
+    void wait();
+    void onIdle();
 
     OneShot wait_;
+    bool isWaiting_ = false;
 };
 
 } // namespace korivan

@@ -2,6 +2,8 @@
 
 #include "ui/windows/PopContainer.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 
 void PopManage::popUp(const Ref<PopContainer>& window) {
@@ -21,6 +23,13 @@ void PopManage::popBack(const Ref<PopContainer>& window) {
 
 bool PopManage::isPop(const Ref<DisplayObject>& window) const {
     return window && window->parent() == layerOf(window);
+}
+
+bool PopManage::hasOpenWindow() const {
+    return std::ranges::any_of(popUpContainerDic_, [](const Weak<DisplayObject>& entry) {
+        const auto window = entry.lock().as<PopContainer>();
+        return window && window->isPop();
+    });
 }
 
 void PopManage::swapTop(const Ref<DisplayObject>& window) {

@@ -19,6 +19,8 @@ public:
     void popBack(const Ref<PopContainer>& window);
     /// Whether it is on the layer.
     bool isPop(const Ref<DisplayObject>& window) const;
+    /// Whether any window is shown, those that every close-all spares included.
+    bool hasOpenWindow() const;
     /// Also puts a hidden window on the layer. The shade stays where it is.
     void swapTop(const Ref<DisplayObject>& window);
 

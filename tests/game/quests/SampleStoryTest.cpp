@@ -1,5 +1,8 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/dialog/DialogController.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dialog/view/DialogView.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
@@ -99,6 +102,32 @@ TEST_F(SampleStoryTest, TheFlyShoesTakeAStoneAndLandAtTheNpc) {
     player.tap("flyShoes");
     EXPECT_EQ(nextTalk(), 20201);
     EXPECT_EQ(standin::countItems(role, 28201), stones - 1);
+}
+
+TEST_F(SampleStoryTest, AnOpenWindowKeepsTheRoleFromWalkingBackToTheNpc) {
+    skipTo(10002);
+    enterWorld();
+    const int teacher = nextTalk();
+    ASSERT_NE(teacher, 0);
+    advance(500);
+    ASSERT_TRUE(screen.has("dialogView"));
+    player.tap(Point{110, 330});
+    ASSERT_TRUE(advanceUntil([&] { return !screen.has("dialogView"); }, 10'000));
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
+    for (int second = 0; second < 60; ++second) {
+        advance(1000);
+        ASSERT_TRUE(screen.has("OverBag")) << second;
+    }
+    player.tap("OverBag/closeBtn");
+    player.tap("ChatAutoButton").fill("chatPanel/input", "有人组队吗");
+    advance(60'000);
+    EXPECT_EQ(talks.count(), 0);
+    EXPECT_EQ(screen.textOf("chatPanel/input"), "有人组队吗");
+
+    // Once the player has put the chat down and stands about, the role sets off again.
+    player.tap(Point{110, 330});
+    EXPECT_EQ(nextTalk(), teacher);
 }
 
 } // namespace
