@@ -12,8 +12,8 @@
 #include "game/bag/view/GiveFireworkDialog.hpp"
 #include "game/chat/events.hpp"
 #include "game/festivals/events.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/hud/ShortListManage.hpp"
-#include "game/hud/view/BuffContainer.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsCDVo.hpp"
 #include "game/map/SceneManager.hpp"
@@ -248,12 +248,11 @@ bool ItemUse::routeToPrompt(const PackChange& item) {
     } else if (std::ranges::count(kLookChangers, typeId) > 0) {
         showComform(item.id, "是否确定使用此物品更换时装？", item.num);
     } else if (typeId == kMountDisguise) {
-        useDisguise(item, BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount));
+        useDisguise(item, ButtomController::festivalMountDisguise());
     } else if (typeId == kPetDisguise) {
-        useDisguise(item,
-                    BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess));
+        useDisguise(item, ButtomController::festivalGoddessDisguise());
     } else if (typeId == kBodyDisguise) {
-        useDisguise(item, BuffContainer::getInstance().getHaveChangeBodyGoodBuff());
+        useDisguise(item, ButtomController::bodyDisguise());
     } else if (typeId == kDivorceItem) {
         useDivorceItem(item.id);
     } else {

@@ -5,7 +5,7 @@
 #include "game/chat/view/PersonChatView.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/MinChatBar.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/role/ownRole.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -90,9 +90,8 @@ void SListContainer::bringBack(int playerId) {
         row->flash = false;
         bar().setFlash(playerId, false);
     }
-    if (ButtomView* const hud = ButtomView::existing();
-        hud != nullptr && std::ranges::none_of(elements_, &Row::flash)) {
-        hud->friendFlashEffect.endGlow();
+    if (std::ranges::none_of(elements_, &Row::flash)) {
+        ButtomController::endFriendFlash();
     }
 }
 

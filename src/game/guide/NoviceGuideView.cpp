@@ -2,7 +2,7 @@
 
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/events.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "resources/LocalCacheManager.hpp"
 
 namespace korivan {
@@ -28,7 +28,7 @@ void NoviceGuideView::onFileLoaded(const LocalCacheEvent& file) {
 }
 
 void NoviceGuideView::setData(const NoviceGuideVo& step) {
-    ButtomView::getInstance().addShowText(step.text);
+    ButtomController::addShowText(step.text);
 }
 
 } // namespace korivan

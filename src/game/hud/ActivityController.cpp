@@ -4,6 +4,7 @@
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -34,6 +35,11 @@ void ActivityController::onScreenSizeChange() {
 
 void ActivityController::showRegion(double width, double height, double y) {
     region_ = place<ActivityPanelMask>(*LayerManager::uiLayer(), 0, y, width, height);
+}
+
+void ActivityController::showActivityRows(bool shown) {
+    ActivityPanelView::getInstance().setVisible(shown);
+    GActivityPanelView::getInstance().setVisible(shown);
 }
 
 void ActivityController::addActivityIcon(const Ref<ActivityIconButton>& button) {

@@ -16,6 +16,8 @@ public:
     void removeActivityIcon(const Ref<ActivityIconButton>& button);
     /// The first row.
     ActivityPanelView& activityView() const;
+    /// Both rows of icons, which some scenes hide.
+    static void showActivityRows(bool shown);
 
 protected:
     void init() override;

@@ -7,8 +7,10 @@
 #include "game/autofight/AutoMFController.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/records.hpp"
+#include "game/hud/view/BuffContainer.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/PhaseView.hpp"
+#include "game/hud/view/hudScale.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/events.hpp"
 #include "game/session/events.hpp"
@@ -83,6 +85,106 @@ void ButtomController::onGameStart() {
 
 void ButtomController::changePKmode(int mode) {
     CustomSocket::getInstance().sendMessage(13012, CCMD13012{.pkmode = mode});
+}
+
+void ButtomController::onGetPlayerInfo() {
+    myButtomView->onGetPlayerInfo();
+}
+
+void ButtomController::changeFightValue() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->changeFightValue();
+    }
+}
+
+void ButtomController::addShowText(std::string_view html) {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->addShowText(html);
+    }
+}
+
+void ButtomController::removeShowTF() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->removeShowTF();
+    }
+}
+
+void ButtomController::addChildPkTuLong_Btn() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->addChildPkTuLong_Btn();
+    }
+}
+
+void ButtomController::hideAntiAddictionButton() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->part("__fangBt")->setVisible(false);
+    }
+}
+
+void ButtomController::endFriendFlash() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->friendFlashEffect.endGlow();
+    }
+}
+
+void ButtomController::petViewOpenGuide() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->petViewOpenGuide();
+    }
+}
+
+void ButtomController::mallViewOpenGuide() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->mallViewOpenGuide();
+    }
+}
+
+void ButtomController::clickDailytaskBtnGuide() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->clickDailytaskBtnGuide();
+    }
+}
+
+void ButtomController::addGJarrow() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->addGJarrow();
+    }
+}
+
+void ButtomController::showIDPlayer(int playerId) {
+    PhaseView::getInstance().showIDPlayer(playerId);
+}
+
+void ButtomController::placeBuffBar(Point at) {
+    BuffContainer& bar = BuffContainer::getInstance();
+    bar.move(hudScale::uniform(at.x), hudScale::uniform(at.y));
+    if (const Ref<Sprite> layer = LayerManager::uiLayer(); layer && !bar.parent()) {
+        layer->addChildAt(&bar, 0);
+    }
+}
+
+void ButtomController::builderSkills(const std::vector<BuffNode>& list) {
+    BuffContainer::getInstance().builderSkills(list);
+}
+
+void ButtomController::builderGoods(const std::vector<BuffNode>& list) {
+    BuffContainer::getInstance().builderGoods(list);
+}
+
+void ButtomController::removeGoodsBuff(int id) {
+    BuffContainer::getInstance().removeItemByID(id, BuffItem::GOOD);
+}
+
+ActiveDisguise ButtomController::bodyDisguise() {
+    return BuffContainer::getInstance().getHaveChangeBodyGoodBuff();
+}
+
+ActiveDisguise ButtomController::festivalMountDisguise() {
+    return BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalMount);
+}
+
+ActiveDisguise ButtomController::festivalGoddessDisguise() {
+    return BuffContainer::getInstance().getHaveChangePetHorse(BuffContainer::kFestivalGoddess);
 }
 
 void ButtomController::onPkMode(const SCMD13012& reply) {

@@ -1,11 +1,17 @@
 /// Shows the main HUD panel and carries its traffic: the PK mode, the selected target and the role's death.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
+#include "game/hud/buffs.hpp"
+
+#include <string_view>
+#include <vector>
 
 namespace korivan {
 
 class ButtomView;
+struct BuffNode;
 struct SCMD13012;
 struct SCMD42017;
 
@@ -13,6 +19,39 @@ class ButtomController : public Controller, public Single<ButtomController> {
 public:
     /// Asks for one of `PkMode`. Nothing changes until the reply.
     void changePKmode(int mode);
+
+    // What the rest of the client asks of the panel. Each is passed over while the panel is not made.
+    /// The role's fighting value has changed.
+    static void changeFightValue();
+    /// A full role record has arrived.
+    void onGetPlayerInfo();
+    /// The one line of markup in the lower middle of the screen, or none.
+    static void addShowText(std::string_view html);
+    static void removeShowTF();
+    /// The button of the sealing contest, from the level that opens it.
+    static void addChildPkTuLong_Btn();
+    /// Hides the anti-addiction button, which an adult does not need.
+    static void hideAntiAddictionButton();
+    /// The friends button stops glowing.
+    static void endFriendFlash();
+    // Guide arrows.
+    static void petViewOpenGuide();
+    static void mallViewOpenGuide();
+    static void clickDailytaskBtnGuide();
+    static void addGJarrow();
+    /// The panel of another player, which the server then fills.
+    static void showIDPlayer(int playerId);
+
+    // The buff bar under the role panel, which the role's records fill.
+    /// Puts it on the screen, under the rest of the HUD, at a place given before the HUD's scale.
+    static void placeBuffBar(Point at);
+    static void builderSkills(const std::vector<BuffNode>& list);
+    static void builderGoods(const std::vector<BuffNode>& list);
+    static void removeGoodsBuff(int id);
+    /// The shape that goods have given the role, and the festival mount or goddess that it shows.
+    static ActiveDisguise bodyDisguise();
+    static ActiveDisguise festivalMountDisguise();
+    static ActiveDisguise festivalGoddessDisguise();
 
     Ref<ButtomView> myButtomView;
 

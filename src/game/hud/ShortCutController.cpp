@@ -20,6 +20,12 @@ void ShortCutController::init() {
     dispatcher.addEventListener(EventName::PACK_REFRESH_COMPLETE, this, &ShortCutController::onBagLoaded);
 }
 
+void ShortCutController::updateTip() {
+    if (ShortCutView* const shortcuts = ShortCutView::existing()) {
+        shortcuts->updateTip();
+    }
+}
+
 void ShortCutController::changePage() {
     myShortCutView->changePage();
 }

@@ -12,6 +12,8 @@ struct ShortCutChange;
 class ShortCutController : public Controller, public Single<ShortCutController> {
 public:
     void changePage();
+    /// The shortcuts' tooltips anew, after a change of skills; passed over while the bar is not made.
+    static void updateTip();
 
     Ref<ShortCutView> myShortCutView;
 

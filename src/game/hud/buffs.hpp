@@ -7,6 +7,12 @@ namespace korivan {
 
 struct BuffNode;
 
+/// A running effect that a new item would replace.
+struct ActiveDisguise {
+    bool isHave = false;
+    std::string goodName{};
+};
+
 namespace BuffId {
 inline constexpr int kIntimacy = 13;
 inline constexpr int kSiegeLord = 20;

@@ -5,7 +5,7 @@
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/map/FindPath8.hpp"
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCamera.hpp"
@@ -103,9 +103,7 @@ void SceneManager::dispose() {
 
 int SceneManager::getMapidById(int sceneId) {
     if (sceneId == kFirstTeamDungeon) {
-        if (ButtomView* hud = ButtomView::existing()) {
-            hud->addGJarrow();
-        }
+        ButtomController::addGJarrow();
     }
     return MapFile::folderIdOf(sceneId);
 }

@@ -1,7 +1,6 @@
 #include "game/quests/TaskFollowController.hpp"
 
-#include "game/hud/view/ActivityPanelView.hpp"
-#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/events.hpp"
 #include "game/quests/ProgressCounter.hpp"
@@ -90,8 +89,7 @@ void TaskFollowController::onSceneBuilt(bool isSafe) {
     if (followView_->visible()) {
         followView_->setIndex(scene.isTowerScene ? TaskFollowView::kAcceptable : TaskFollowView::kTeam);
     }
-    ActivityPanelView::getInstance().setVisible(isSafe);
-    GActivityPanelView::getInstance().setVisible(isSafe);
+    ActivityController::showActivityRows(isSafe);
     LayerManager::giftLayer()->setVisible(isSafe);
 }
 

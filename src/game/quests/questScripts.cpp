@@ -6,8 +6,8 @@
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guild/events.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/hud/ShortListManage.hpp"
-#include "game/hud/view/ButtomView.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
@@ -122,7 +122,7 @@ void QuestScripts::runAcceptStep(int questId) {
     case kThirdSkill: teachSkill(); break;
     case kFindPetButton:
         if (begins(flags.isPetTraining)) {
-            ButtomView::getInstance().petViewOpenGuide();
+            ButtomController::petViewOpenGuide();
         }
         break;
     case kPetTraining:
@@ -133,12 +133,12 @@ void QuestScripts::runAcceptStep(int questId) {
         break;
     case kDailyTargets:
         if (begins(flags.isFightingGuide)) {
-            ButtomView::getInstance().clickDailytaskBtnGuide();
+            ButtomController::clickDailytaskBtnGuide();
         }
         break;
     case kFirstPurchase:
         if (begins(flags.isMallBuyGuide)) {
-            ButtomView::getInstance().mallViewOpenGuide();
+            ButtomController::mallViewOpenGuide();
         }
         break;
     default: break;

@@ -1,7 +1,7 @@
 #include "game/role/PhaseController.hpp"
 
 #include "core/CodeText.hpp"
-#include "game/hud/view/PhaseView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/equipTooltipPic.hpp"
 #include "game/role/OtherEquipManager.hpp"
@@ -29,7 +29,7 @@ void PhaseController::init() {
     socket.addCmdListener(15011, this, &PhaseController::onWornList);
     socket.addCmdListener(15001, this, &PhaseController::onItemDetail);
     dispatcher.addEventListener(EventName::SHOW_OTHER_PLAYER, this,
-                                [](int id) { PhaseView::getInstance().showIDPlayer(id); });
+                                [](int id) { ButtomController::showIDPlayer(id); });
     dispatcher.addEventListener(EventName::VIEW_OTHER_EQUIP, this, &PhaseController::onViewOtherGood);
 }
 

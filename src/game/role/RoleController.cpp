@@ -2,14 +2,12 @@
 
 #include "base/number.hpp"
 #include "core/UpdateManager.hpp"
-#include "game/hud/view/BuffContainer.hpp"
-#include "game/hud/view/hudScale.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/items/GoodsDynamic.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
-#include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
 
 namespace korivan {
@@ -23,10 +21,6 @@ enum Score { kArenaScore = 1, kHonour, kBoundCopper, kCultivation, kSpirit };
 
 constexpr Point kBuffBarPlace{10, 110};
 constexpr Point kResizedBuffBarPlace{90, 90};
-
-void placeBuffBar(Point at) {
-    BuffContainer::getInstance().move(hudScale::uniform(at.x), hudScale::uniform(at.y));
-}
 
 PlayerInfoVo& ownNumbers() {
     return *RoleManager::getInstance().roleInfo;
@@ -45,12 +39,9 @@ void RoleController::init() {
     socket.addCmdListener(13017, this, &RoleController::onCurrencyChange);
     socket.addCmdListener(13018, this, &RoleController::onScores);
 
-    placeBuffBar(kBuffBarPlace);
-    if (const Ref<Sprite> layer = LayerManager::uiLayer()) {
-        layer->addChildAt(&BuffContainer::getInstance(), 0);
-    }
+    ButtomController::placeBuffBar(kBuffBarPlace);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this,
-                                [] { placeBuffBar(kResizedBuffBarPlace); });
+                                [] { ButtomController::placeBuffBar(kResizedBuffBarPlace); });
 }
 
 void RoleController::onExperience(const SCMD13002& reply) {
@@ -121,11 +112,11 @@ void RoleController::onScores(const SCMD13018& reply) {
 }
 
 void RoleController::onSkillBuffs(const SCMD13013& reply) {
-    BuffContainer::getInstance().builderSkills(reply.list);
+    ButtomController::builderSkills(reply.list);
 }
 
 void RoleController::onItemBuffs(const SCMD13013& reply) {
-    BuffContainer::getInstance().builderGoods(reply.list);
+    ButtomController::builderGoods(reply.list);
 }
 
 void RoleController::addBuffItem(int mountType, int /*level*/, bool isMount) {
@@ -162,7 +153,7 @@ void RoleController::showItemBuff(int id, int level) {
 }
 
 void RoleController::removeItemBuff(int id) {
-    BuffContainer::getInstance().removeItemByID(id, BuffItem::GOOD);
+    ButtomController::removeGoodsBuff(id);
 }
 
 } // namespace korivan

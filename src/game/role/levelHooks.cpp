@@ -6,7 +6,7 @@
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/events.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/login/Funnel.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
@@ -74,9 +74,7 @@ void runLevelHooks(const PlayerBaseVo& role) {
         guide->gifts().offerAtLevel(role.lev());
     }
     if (role.lev() == kSealingButtonLevel) {
-        if (ButtomView* hud = ButtomView::existing()) {
-            hud->addChildPkTuLong_Btn();
-        }
+        ButtomController::addChildPkTuLong_Btn();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "game/role/roleUpdates.hpp"
 
 #include "game/autofight/events.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/items/GoodsDynamic.hpp"
 #include "game/role/FightValueModel.hpp"
 #include "game/role/RoleController.hpp"
@@ -49,9 +49,7 @@ void applyFightValue(const SCMD13001& record, PlayerInfoVo& numbers) {
     const int total = totalFightValue(record.zz1_fightingValueArr);
     if (numbers.fightingValue != total) {
         numbers.fightingValue = total;
-        if (ButtomView* hud = ButtomView::existing()) {
-            hud->changeFightValue();
-        }
+        ButtomController::changeFightValue();
     }
     FightValueModel::getInstance().fightValueAttributes = record.zz1_fightingValueArr;
 }

@@ -6,7 +6,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/GlobalUtil.hpp"
 #include "core/events.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/session/events.hpp"
 #include "game/session/records.hpp"
@@ -169,9 +169,7 @@ void EnthrallmentController::onTotalResponseHandler(const SCMD29002& reply) {
 
 void EnthrallmentController::onIntoScene() {
     if (state_ == kAdult) {
-        if (ButtomView* hud = ButtomView::existing()) {
-            hud->part("__fangBt")->setVisible(false);
-        }
+        ButtomController::hideAntiAddictionButton();
     }
 }
 

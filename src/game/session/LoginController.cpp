@@ -3,7 +3,6 @@
 #include "core/ConfigManager.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/SettingController.hpp"
-#include "game/hud/view/ButtomView.hpp"
 #include "game/login/events.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/records.hpp"
@@ -84,7 +83,7 @@ void LoginController::onLoadUserInfo(const SCMD13001& record) {
         ButtomController::getInstance();
         scheduleVoiceLogin();
     }
-    ButtomView::getInstance().onGetPlayerInfo();
+    ButtomController::getInstance().onGetPlayerInfo();
 }
 
 void LoginController::scheduleVoiceLogin() {

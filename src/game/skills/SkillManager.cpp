@@ -2,7 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
-#include "game/hud/view/ShortCutView.hpp"
+#include "game/hud/ShortCutController.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/SkillTexts.hpp"
@@ -76,9 +76,7 @@ void SkillManager::reset(int id) {
 
 void SkillManager::setFlySkill(const FlySkill& skill) {
     flySkill_ = skill;
-    if (ShortCutView* shortcuts = ShortCutView::existing()) {
-        shortcuts->updateTip();
-    }
+    ShortCutController::updateTip();
     GameDispatcher::getInstance().dispatchEvent(EventName::FLY_SKILL_CHANGE);
 }
 

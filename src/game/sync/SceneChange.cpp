@@ -3,9 +3,8 @@
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
 #include "game/battlefield/events.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/hud/events.hpp"
-#include "game/hud/view/ActivityPanelView.hpp"
-#include "game/hud/view/GActivityPanelView.hpp"
 #include "game/map/MapFileLoader.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
@@ -59,8 +58,7 @@ void addContents(const SCMD12002& contents, SceneManager& model) {
 void showActivityRowsFor(int sceneKind) {
     constexpr int kKindsWithoutRows[] = {2, 7, 11, 14, 18, 19, 20, 21};
     const bool shown = std::ranges::count(kKindsWithoutRows, sceneKind) == 0;
-    ActivityPanelView::getInstance().setVisible(shown);
-    GActivityPanelView::getInstance().setVisible(shown);
+    ActivityController::showActivityRows(shown);
 }
 
 } // namespace

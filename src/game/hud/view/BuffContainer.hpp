@@ -3,18 +3,13 @@
 
 #include "base/Instances.hpp"
 #include "display/Sprite.hpp"
+#include "game/hud/buffs.hpp"
 #include "game/hud/view/BuffItem.hpp"
 #include "game/role/records.hpp"
 
 namespace korivan {
 
 class Effect;
-
-/// A running effect that a new item would replace.
-struct ActiveDisguise {
-    bool isHave = false;
-    std::string goodName{};
-};
 
 class BuffContainer : public Sprite, public Single<BuffContainer> {
 public:

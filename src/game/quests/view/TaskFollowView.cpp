@@ -1,7 +1,7 @@
 #include "game/quests/view/TaskFollowView.hpp"
 
 #include "core/GameDispatcher.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -96,7 +96,7 @@ void TaskFollowView::reInitToTask() {
 
 void TaskFollowView::emptyContent() {
     content_->clear();
-    ButtomView::getInstance().removeShowTF();
+    ButtomController::removeShowTF();
 }
 
 } // namespace korivan

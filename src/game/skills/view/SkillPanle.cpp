@@ -2,7 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
-#include "game/hud/view/ShortCutView.hpp"
+#include "game/hud/ShortCutController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/events.hpp"
@@ -68,9 +68,7 @@ void SkillPanle::setData(const std::vector<LearnedSkill>& skills) {
     if (std::exchange(isFirstFill_, false)) {
         RoleManager::getInstance().sendNotication();
     }
-    if (ShortCutView* const shortcuts = ShortCutView::existing()) {
-        shortcuts->updateTip();
-    }
+    ShortCutController::updateTip();
     if (model.selectId() == 0 && !skills.empty()) {
         model.setSelectId(skills.front().id);
     }
