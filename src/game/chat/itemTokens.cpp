@@ -102,6 +102,20 @@ std::string ItemTokenRegistry::expandForChannel(std::string_view text) const {
     });
 }
 
+std::string namesOfTokens(std::string_view html) {
+    constexpr std::size_t kWireFields = 4;
+    constexpr int kServerLine = -1;
+    return GOOD_REGEXP().replaceAll(html, [](const PatternMatch& group) {
+        const std::vector<std::string> fields = tokenFields(group.text());
+        if (fields.size() != kWireFields) {
+            return group.text();
+        }
+        const std::string name = text::escapeMarkup(fields[2]);
+        const std::optional<ItemTokenLink> link = linkOfToken(fields, kServerLine);
+        return link ? fmt::format("<font color='#{:06X}'>{}</font>", link->color, name) : name;
+    });
+}
+
 std::string ItemTokenRegistry::expandForHorn(std::string_view text) const {
     return GOOD_REGEXP().replaceAll(text, [this](const PatternMatch& group) {
         const std::vector<std::string> pieces = text::split(group.text(), ",");

@@ -38,6 +38,10 @@ struct ItemTokenLink {
 /// lines.
 std::optional<ItemTokenLink> linkOfToken(const std::vector<std::string>& fields, int playerField);
 
+/// The text with each wire token turned into its name in the colour that its link would have, for the lines
+/// that cannot be tapped.
+std::string namesOfTokens(std::string_view html);
+
 /// What the tokens in the inputs stand for. It only grows, so that a recalled text keeps its links.
 class ItemTokenRegistry : public Object, public Single<ItemTokenRegistry> {
 public:

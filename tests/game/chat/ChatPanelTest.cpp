@@ -208,6 +208,17 @@ TEST_F(ChatPanel, RoutesSystemLinesByKind) {
     EXPECT_EQ(history(), Lines{"传闻  提示：击倒火焚魔！"});
 }
 
+TEST_F(ChatPanel, TheLegendLineAndTheStripNameTheItemsThatTheHistoryLinks) {
+    for (const int kind : {2, 4}) {
+        screen.get<ChatTextField>()->clearData();
+        hear(SCMD11080{kind, "有侠士寻得[1,28013,传音符,1]和[9,99999,无名之物,1]"}, 11080);
+        screen.get<ChatTextField>()->clearData();
+        EXPECT_TRUE(screen.shows("有侠士寻得传音符和无名之物")) << kind;
+        EXPECT_FALSE(screen.shows("[1,28013")) << kind;
+    }
+    screen.shot("chat-legend-item");
+}
+
 TEST_F(ChatPanel, BlessingsComeThreeAtATime) {
     for (int i = 1; i <= 4; ++i) {
         server.push(11080, SCMD11080{12, fmt::format("祝福{}", i)});

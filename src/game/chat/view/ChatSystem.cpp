@@ -6,6 +6,7 @@
 #include "display/text/TextField.hpp"
 #include "game/chat/chatLinks.hpp"
 #include "game/chat/chatMarkup.hpp"
+#include "game/chat/itemTokens.hpp"
 #include "game/chat/view/ChannelTarBar.hpp"
 #include "game/chat/view/ChatComposer.hpp"
 #include "game/chat/view/ChatTextField.hpp"
@@ -253,9 +254,9 @@ void ChatSystem::showSystemLine(const ChatString& line) {
         history_->addSystemMessage(line.channelType, kind, line.content);
     }
     if (kind == kNotice || kind == kScrollingHearsay) {
-        Message::display(line.content);
+        Message::display(namesOfTokens(line.content));
     } else if (kind < kTip || kind > kWedding) {
-        Message::play(line.content);
+        Message::play(namesOfTokens(line.content));
     }
 }
 
