@@ -2,13 +2,67 @@
 #pragma once
 
 #include "base/Event.hpp"
+#include "game/workshop/records.hpp"
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace korivan {
 
-struct SCMD15000;
-struct SCMD15130;
+/// An item placed in an operation's slots.
+struct CacheGoods {
+    int id = 0;
+    int num = 0;
+    int type = 0;
+    int subType = 0;
+    /// Its list cell is grey and takes no taps.
+    bool isGrey = false;
+};
+
+struct StrengthenOrder {
+    int id = 0;
+    int stoneId = 0;
+    /// The stone to buy.
+    int typeId = 0;
+    /// The protection charm.
+    int spLuckyCharmId = 0;
+    /// Up to four pairs of charm and count, padded with zeros.
+    std::array<int, 8> symbolArr{};
+};
+
+struct PerforateOrder {
+    int id = 0;
+    int perforatedStoneId = 0;
+    int StoneTypeId = 0;
+};
+
+struct MosaicOrder {
+    std::vector<CacheGoods> goods;
+    /// The charm to buy.
+    int typdId = 0;
+};
+
+struct StoneRemoveOrder {
+    int equipId = 0;
+    /// The gem's template.
+    int stoneId = 0;
+    int typeId = 0;
+    std::vector<GoodNode> symbolArr;
+};
+
+struct AppraisalOrder {
+    int id = 0;
+    int stoneId = 0;
+    int typeId = 0;
+    int isAuto = 0;
+};
+
+/// The weapon consumed and the weapon kept.
+struct FusionPair {
+    int id1 = 0;
+    int id2 = 0;
+};
 
 struct BatchCompose {
     int fid = 0;
