@@ -76,8 +76,8 @@ TEST_F(AutoWalkTest, SomeSceneIdsStandForOthers) {
     EXPECT_FALSE(TaskController::checkFindSceneId(100, 110));
 
     raise(EventName::FIND_ELEMENT,
-          FindVo{.type = FindVo::kMonster, .sceneId = 920, .npcId = 7, .x = 3, .y = 4});
-    EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 102, 20108, 3, 4}));
+          FindVo{.type = FindVo::kMonster, .sceneId = 930, .npcId = 7, .x = 3, .y = 4});
+    EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 103, 20220, 3, 4}));
     raise(EventName::WAYFINDING, "1,999,5");
     EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
 }

@@ -130,5 +130,22 @@ TEST_F(SampleStoryTest, AnOpenWindowKeepsTheRoleFromWalkingBackToTheNpc) {
     EXPECT_EQ(nextTalk(), teacher);
 }
 
+TEST_F(SampleStoryTest, TheTrackerLeadsIntoTheDungeonAndToItsBoss) {
+    skipTo(kAfterTheStory);
+    ASSERT_EQ(standin::acceptQuest(role, 12002), kQuestSuccess);
+    role.record.a_mapId = 102;
+    role.record.b_x = 20;
+    role.record.c_y = 16;
+    role.record.o0_maxAttack = role.record.o1_minAttack = 500;
+    enterWorld();
+    advance(6000);
+    Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
+    player.tap("taskBtn");
+    ASSERT_TRUE(advanceUntil([] { return isReady(12002); }, kLongWalkMs));
+    EXPECT_EQ(role.sceneId() % 10000, 920);
+    EXPECT_EQ(talks.count(), 0);
+    screen.shot("quests-dungeon-boss");
+}
+
 } // namespace
 } // namespace korivan::test
