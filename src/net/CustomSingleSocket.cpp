@@ -9,7 +9,9 @@
 #include "net/IWaitPopUp.hpp"
 #include "net/RecordCodec.hpp"
 #include "net/ReplyDispatcher.hpp"
+#include "net/SocketLineSwitch.hpp"
 #include "net/events.hpp"
+#include "platform/Clock.hpp"
 #include "platform/Tcp.hpp"
 
 #include <algorithm>
@@ -65,6 +67,7 @@ void CustomSingleSocket::reconnect(const std::string& host, int hostPort) {
 }
 
 void CustomSingleSocket::close() {
+    silenceWatch_.cancel();
     if (socket_) {
         socket_->close();
     }
@@ -119,6 +122,7 @@ void CustomSingleSocket::connect(const std::string& host, int hostPort) {
     frames_.clear();
     replies_->takeUnanswered(socketSN);
     socket_->connect(substituted(host), hostPort);
+    watchForSilence();
 }
 
 void CustomSingleSocket::onData(const Bytes& chunk) {
@@ -142,7 +146,11 @@ void CustomSingleSocket::handleCashData() {
 
 std::optional<Frame> CustomSingleSocket::nextFrame() {
     try {
-        return frames_.next();
+        std::optional<Frame> frame = frames_.next();
+        if (frame) {
+            lastHeardAt_ = Clock::getInstance().now();
+        }
+        return frame;
     } catch (const FormatError&) {
         frames_.clear();
         fail(SocketError::kInputOutput);
@@ -154,6 +162,25 @@ void CustomSingleSocket::fail(int code) {
     // Closed before the report, so that a listener may connect again at once.
     close();
     GameDispatcher::getInstance().dispatchEvent(EventName::SOCKET_ERROR, {code, socketSN});
+}
+
+void CustomSingleSocket::watchForSilence() {
+    if (socketSN != SocketLineSwitch::kMainConnection) {
+        return;
+    }
+    lastHeardAt_ = Clock::getInstance().now();
+    silenceWatch_.start(kSilenceLimitMs, {this, &CustomSingleSocket::checkSilence});
+}
+
+void CustomSingleSocket::checkSilence() {
+    const std::int64_t silence = Clock::getInstance().now() - lastHeardAt_;
+    if (silence < kSilenceLimitMs) {
+        silenceWatch_.start(static_cast<double>(kSilenceLimitMs - silence),
+                            {this, &CustomSingleSocket::checkSilence});
+        return;
+    }
+    debug("the server has said nothing for", silence, "ms");
+    fail(SocketError::kInputOutput);
 }
 
 } // namespace korivan

@@ -4,6 +4,7 @@
 #include "base/EventDispatcher.hpp"
 #include "net/FrameReader.hpp"
 #include "net/Record.hpp"
+#include "platform/OneShot.hpp"
 
 #include <string>
 
@@ -13,8 +14,15 @@ class ReplyDispatcher;
 class TcpSocket;
 
 /// Features go through `CustomSocket`. A failure is raised on the bus as `SOCKET_ERROR`.
+///
+/// The main connection also fails when nothing whole has come over it for `kSilenceLimitMs`, from the
+/// connect on: a server that has stopped, or a peer that began a frame and never ends it.
 class CustomSingleSocket : public EventDispatcher {
 public:
+    /// Three heartbeats in a row unanswered. The side connections are exempt: the server speaks on them
+    /// only when a request asks it to, and their heartbeat has no answer.
+    static constexpr int kSilenceLimitMs = 3 * 20'000;
+
     /// Carries the connection's number.
     static constexpr Event<int> CONNECTED{"connectionOpened"};
 
@@ -47,11 +55,16 @@ private:
     void handleCashData();
     std::optional<Frame> nextFrame();
     void fail(int code);
+    void watchForSilence();
+    void checkSilence();
 
     Ref<ReplyDispatcher> replies_;
     Ref<TcpSocket> socket_;
     FrameReader frames_;
     bool readDataFlag_ = false;
+    OneShot silenceWatch_;
+    /// When the connect was asked for or the last whole frame came.
+    std::int64_t lastHeardAt_ = 0;
 };
 
 } // namespace korivan

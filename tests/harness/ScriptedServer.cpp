@@ -16,6 +16,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kRegisterSide = 10008;
+constexpr int kHeartbeat = 10006;
 
 } // namespace
 
@@ -140,8 +141,13 @@ void ScriptedServer::receive(Line& line, ByteView bytes) {
             line.connection = mappingObject<CCMD10008>(frame->body).c_socketSN;
         }
         SeenRequest request(*this, line.peer, line.connection, std::move(*frame));
+        if (request.command() == kHeartbeat && !isSilent_) {
+            isResponding_ = true;
+            request.reply();
+            isResponding_ = false;
+        }
         const auto responder = responders_.find(request.command());
-        if (responder == responders_.end()) {
+        if (isSilent_ || responder == responders_.end()) {
             requests_.push_back(std::move(request));
             continue;
         }

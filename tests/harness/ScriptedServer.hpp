@@ -105,6 +105,11 @@ public:
     void on(int command, Responder responder);
     void ignore(int command);
 
+    /// The server goes on hearing, but says nothing: no responder runs, and no heartbeat is answered. Until
+    /// then, and again after `speakAgain`, each heartbeat is answered at once, as a live server's is.
+    void fallSilent() { isSilent_ = true; }
+    void speakAgain() { isSilent_ = false; }
+
     /// The server's end of an open connection, to close or break it.
     TcpPeer& peer(int connection = 1);
 
@@ -128,6 +133,7 @@ private:
     std::deque<SeenRequest> requests_;
     std::map<int, Responder> responders_;
     bool isResponding_ = false;
+    bool isSilent_ = false;
 };
 
 } // namespace korivan::test
