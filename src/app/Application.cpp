@@ -1,8 +1,10 @@
 #include "app/Application.hpp"
 
+#include "app/FailureNotice.hpp"
 #include "app/GameLoader.hpp"
 #include "app/Main.hpp"
 #include "app/StagePresenter.hpp"
+#include "app/startUpChecks.hpp"
 #include "core/ConfigManager.hpp"
 #include "display/Stage.hpp"
 #include "platform/AppFolder.hpp"
@@ -12,7 +14,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <cstdio>
 
 namespace korivan {
 namespace {
@@ -22,37 +24,46 @@ namespace fs = std::filesystem;
 constexpr const char* kTitle = "Korivan";
 constexpr const char* kStoreFile = "store.sqlite";
 constexpr const char* kSettingsFile = "settings.xml";
-/// The built-in symbols, without which not even the logo can be shown.
-constexpr const char* kBuiltInArt = "main.art";
 
-void readSettings(const fs::path& file, ConfigManager& config) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw std::runtime_error(fmt::format("cannot read {}", file.string()));
+/// Once the window is open, a failure to start is shown there too, not only to a terminal that may be none.
+void showInTheWindow(const std::string& line) {
+    if (Instances::service<DeviceWindow>() == nullptr) {
+        return;
     }
-    try {
-        config.setSettingsData(std::string(std::istreambuf_iterator<char>(stream), {}));
-    } catch (const FormatError& fault) {
-        throw std::runtime_error(fmt::format("{}: {}", file.string(), fault.what()));
-    }
+    Loop& loop = Loop::getInstance();
+    StagePresenter::getInstance();
+    Stage& stage = Stage::getInstance();
+    stage.removeChildren();
+    stage.add<FailureNotice>(line, Callback<>{&loop, [&loop] { loop.quit(); }});
+    auto& window = Instances::require<DeviceWindow>();
+    loop.run([&window](int milliseconds) { window.waitForInput(milliseconds); });
 }
 
-/// A new folder is closed to other users, since the store holds the account's name.
-void createDataFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::create_directories(folder, error)) {
-        fs::permissions(folder, fs::perms::owner_all, error);
-    }
-    if (error) {
-        throw std::runtime_error(fmt::format("cannot create {}: {}", folder.string(), error.message()));
+template <class Work>
+void tellingFailures(Work work) {
+    try {
+        work();
+    } catch (const std::exception& failure) {
+        try {
+            showInTheWindow(Application::failureLine(failure));
+        } catch (const std::exception& alsoFailed) {
+            std::fprintf(stderr, "%s\n", Application::failureLine(alsoFailed).c_str());
+        }
+        throw;
     }
 }
 
 } // namespace
 
 Application::Application(LaunchOptions options) : options_(std::move(options)) {
-    openDevice();
-    StagePresenter::getInstance();
+    tellingFailures([this] {
+        openDevice();
+        StagePresenter::getInstance();
+    });
+}
+
+std::string Application::failureLine(const std::exception& failure) {
+    return fmt::format("korivan: {}", failure.what());
 }
 
 void Application::openDevice() {
@@ -85,16 +96,15 @@ void Application::applySettings() const {
 }
 
 void Application::startGame() {
-    if (!fs::is_regular_file(options_.appDir / kBuiltInArt)) {
-        throw std::runtime_error(fmt::format("--app-dir: {} holds no {}; korivan-pack builds one",
-                                             options_.appDir.string(), kBuiltInArt));
-    }
-    applySettings();
-    if (options_.pageAddress) {
-        Stage::getInstance().add<GameLoader>(*options_.pageAddress);
-    } else {
-        Stage::getInstance().add<Main>();
-    }
+    tellingFailures([this] {
+        checkBuiltInArt(options_.appDir);
+        applySettings();
+        if (options_.pageAddress) {
+            Stage::getInstance().add<GameLoader>(*options_.pageAddress);
+        } else {
+            Stage::getInstance().add<Main>();
+        }
+    });
 }
 
 void Application::run() {

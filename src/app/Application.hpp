@@ -8,13 +8,17 @@ namespace korivan {
 
 class Application {
 public:
-    /// Throws, with one line for the user, when the device cannot be opened.
+    /// Throws, with one line for the user, when the device cannot be opened. Here and in `startGame`, a
+    /// failure after the window has opened is shown in it as well.
     explicit Application(LaunchOptions options);
 
     /// Puts the game on the stage.
     void startGame();
     /// Returns when the player quits.
     void run();
+
+    /// How a failure to start is told, on the standard error stream and in the window.
+    static std::string failureLine(const std::exception& failure);
 
 private:
     void openDevice();

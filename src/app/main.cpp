@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "korivan: %s\n", failure.what());
+        std::fprintf(stderr, "%s\n", korivan::Application::failureLine(failure).c_str());
         return EXIT_FAILURE;
     }
 }
