@@ -2,6 +2,7 @@
 /// the kit goes without.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/Ref.hpp"
 
 #include <optional>
@@ -47,12 +48,26 @@ public:
 };
 
 /// The item catalogue, as far as an item's icon needs it.
-class IEquipPictures {
+class IItemCatalogue {
 public:
-    virtual ~IEquipPictures() = default;
+    virtual ~IItemCatalogue() = default;
 
     /// The picture for an item's tooltip; empty unless the template is known and is equipment.
     virtual Ref<DisplayObject> equipTooltipPicture(int itemId, int templateId) = 0;
+    /// The address of a template's picture.
+    virtual std::string itemPictureUrl(int templateId) = 0;
+    /// A template's tooltip; empty when the template is unknown.
+    virtual std::string itemTips(int templateId) = 0;
+    /// Whether the template is known and is equipment, whose tooltip shows its full details.
+    virtual bool isEquipment(int templateId) = 0;
+    /// A piece of equipment's full details as far as they have come; the rest is asked for.
+    virtual std::string equipDetails(int templateId) = 0;
+    /// The picture beside those details.
+    virtual Ref<DisplayObject> equipDetailsPicture(int templateId) = 0;
+    /// `arrived` hears the template of each piece of equipment whose details have come, until
+    /// `stopEquipDetails`. It does not keep the receiver alive.
+    virtual void listenForEquipDetails(Object& receiver, Callback<int> arrived) = 0;
+    virtual void stopEquipDetails(const Object& receiver) = 0;
 };
 
 /// The panels that take dropped icons.

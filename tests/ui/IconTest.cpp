@@ -19,7 +19,7 @@ constexpr int kSword = 100;
 constexpr std::uint32_t kPictureColor = 0xFF336699;
 
 /// Stands in for the game's tooltips and item catalogue.
-class Tips : public Object, public ITooltipService, public IEquipPictures {
+class Tips : public Object, public ITooltipService, public IItemCatalogue {
 public:
     class Helper : public Object, public ITipHelper {
     public:
@@ -51,6 +51,13 @@ public:
     Ref<DisplayObject> equipTooltipPicture(int /*itemId*/, int templateId) override {
         return templateId == kSword ? make<Sprite>() : nullptr;
     }
+    std::string itemPictureUrl(int /*templateId*/) override { return {}; }
+    std::string itemTips(int /*templateId*/) override { return {}; }
+    bool isEquipment(int templateId) override { return templateId == kSword; }
+    std::string equipDetails(int /*templateId*/) override { return {}; }
+    Ref<DisplayObject> equipDetailsPicture(int /*templateId*/) override { return nullptr; }
+    void listenForEquipDetails(Object& /*receiver*/, Callback<int> /*arrived*/) override {}
+    void stopEquipDetails(const Object& /*receiver*/) override {}
 
     std::string shown;
 };
@@ -59,7 +66,7 @@ class Icons : public GameViewTest {
 public:
     Icons() {
         Instances::provide<ITooltipService>(tips);
-        Instances::provide<IEquipPictures>(tips);
+        Instances::provide<IItemCatalogue>(tips);
         http.reply(".png", make<BitmapData>(20, 10, true, kPictureColor)->encodePng());
     }
 

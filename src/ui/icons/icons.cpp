@@ -40,7 +40,7 @@ ItemIcon::ItemIcon(int pictureId, int itemId, std::string name, std::string_view
       itemTips_(std::move(tips)) {
     setPictureSize(itemPictureSide(pictureId));
     const auto* const marker = dataAs<std::string>();
-    auto* const catalogue = Instances::service<IEquipPictures>();
+    auto* const catalogue = Instances::service<IItemCatalogue>();
     if (catalogue != nullptr && (marker == nullptr || *marker != kIgnoreEquip)) {
         if (const Ref<DisplayObject> picture = catalogue->equipTooltipPicture(itemId, pictureId)) {
             ItemIcon::setPic(picture);

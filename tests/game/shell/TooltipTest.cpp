@@ -1,4 +1,3 @@
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/shell/effects/DrawUtil.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
@@ -6,6 +5,7 @@
 #include "harness/GameViewTest.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"

@@ -1,7 +1,7 @@
 #include "game/dialog/view/DialogReward.hpp"
 
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/quests/TaskVO.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 

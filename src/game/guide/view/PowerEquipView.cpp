@@ -1,12 +1,12 @@
 #include "game/guide/view/PowerEquipView.hpp"
 
 #include "base/number.hpp"
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/items/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"

@@ -1,10 +1,10 @@
 #include "game/guide/view/TaskLockGuider.hpp"
 
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/events.hpp"
 #include "game/guide/view/guideIcons.hpp"
 #include "game/role/ownRole.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"

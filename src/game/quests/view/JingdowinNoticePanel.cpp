@@ -1,11 +1,11 @@
 #include "game/quests/view/JingdowinNoticePanel.hpp"
 
 #include "base/number.hpp"
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/quests/FlyShoes.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shops/records.hpp"
 #include "net/CustomSocket.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomNumericStepper.hpp"

@@ -1,10 +1,10 @@
 #include "game/quests/view/TaskContentPane.hpp"
 
 #include "base/text.hpp"
-#include "game/dialog/view/AwardItem.hpp"
 #include "game/quests/TaskTexts.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/view/FlyShoesView.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 

@@ -8,7 +8,7 @@ namespace korivan {
 
 class ToolTipManager : public Object,
                        public ITooltipService,
-                       public IEquipPictures,
+                       public IItemCatalogue,
                        public Single<ToolTipManager> {
 public:
     /// Each call adds one more tooltip to the target; of several, the last one stays visible.
@@ -18,6 +18,13 @@ public:
     Ref<ITipHelper> createTipHelper() override;
     void cancelTip() override;
     Ref<DisplayObject> equipTooltipPicture(int itemId, int templateId) override;
+    std::string itemPictureUrl(int templateId) override;
+    std::string itemTips(int templateId) override;
+    bool isEquipment(int templateId) override;
+    std::string equipDetails(int templateId) override;
+    Ref<DisplayObject> equipDetailsPicture(int templateId) override;
+    void listenForEquipDetails(Object& receiver, Callback<int> arrived) override;
+    void stopEquipDetails(const Object& receiver) override;
 
 protected:
     void init() override;

@@ -2,14 +2,13 @@
 #pragma once
 
 #include "display/Sprite.hpp"
-#include "game/dialog/BagFilterGoodsVo.hpp"
 
 namespace korivan {
 
-class TipHelps;
-struct GoodsDetailChange;
+class ITipHelper;
 
-/// `place<AwardItem>(*this, 20, 40)->setData(typeId, 3);` Nothing can be dragged into or out of it.
+/// `place<AwardItem>(*this, 20, 40)->setData(typeId, 3);` Nothing can be dragged into or out of it. What it
+/// knows of items it asks the game's `IItemCatalogue`.
 class AwardItem : public Sprite {
 public:
     static constexpr int kNoCount = -1;
@@ -19,18 +18,17 @@ public:
     /// Fills it, once. With `equipTip`, equipment shows its full details. It is 36 pixels wide inside its
     /// frame, or 55 when `big`.
     void setData(int typeId, int count, bool equipTip = false, bool big = false);
-    /// Empty before `setData` and after `dispose`.
-    const Ref<BagFilterGoodsVo>& getData() const { return data_; }
+    /// 0 before `setData` and after `dispose`.
+    int typeId() const { return typeId_; }
     void dispose() override;
 
 private:
     void showPicture(bool big);
     void showCount(int count);
     void prepareEquipTip();
-    void onDetail(const GoodsDetailChange& change);
+    void onDetail(int typeId);
 
-    Ref<TipHelps> tooltip_;
-    Ref<BagFilterGoodsVo> data_;
+    Ref<ITipHelper> tooltip_;
     int typeId_ = 0;
 };
 
