@@ -1,16 +1,20 @@
 #include "game/autofight/AutoMFController.hpp"
 
 #include "core/CodeText.hpp"
+#include "display/Tween.hpp"
 #include "game/autofight/HangAreaIcon.hpp"
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/events.hpp"
+#include "game/autofight/view/HangSelectSceneView.hpp"
 #include "game/autofight/view/HangView.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/events.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/sync/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
@@ -76,6 +80,37 @@ void AutoMFController::showPanel() {
     if (!isHangViewOpen()) {
         hangView()->setIsPop(true);
     }
+}
+
+void AutoMFController::closePanel() {
+    if (isHangViewOpen()) {
+        hangView_->setIsPop(false);
+    }
+}
+
+void AutoMFController::stopAutoFight() {
+    hangView()->setAutoFight(CCMD26003::kOff);
+}
+
+void AutoMFController::autoFightMonsterById(int typeId) {
+    hangView()->autoFightMonsterById(typeId);
+}
+
+void AutoMFController::slideHangView(double x) {
+    constexpr double kSlideSeconds = 0.3;
+    if (isHangViewOpen()) {
+        Tween::to(hangView_, kSlideSeconds, {.x = x});
+    }
+}
+
+void AutoMFController::showHangScenes() {
+    if (!hangScenes_) {
+        hangScenes_ = makeScaled<HangSelectSceneView>();
+        hangScenes_->addEventListener(MapEvent::TRIGGER_EXIT, this, [this](const MapEvent& choice) {
+            dispatcher.dispatchEvent(EventName::HANG_NPC_INTO_SCENE, choice.clickId);
+        });
+    }
+    hangScenes_->setIsPop(true);
 }
 
 void AutoMFController::aotoFight() {

@@ -7,6 +7,7 @@ namespace korivan {
 
 class HangAreaIcon;
 class HangManager;
+class HangSelectSceneView;
 class HangView;
 struct SCMD26001;
 struct SCMD26002;
@@ -24,8 +25,17 @@ public:
     bool isHangViewOpen() const;
 
     void showPanel();
+    void closePanel();
     /// Asks to start auto-fight unless it is running.
     void aotoFight();
+    /// Asks to stop auto-fight.
+    void stopAutoFight();
+    /// Chooses the one monster of that template to fight, in the settings window.
+    void autoFightMonsterById(int typeId);
+    /// Slides the open settings window to `x`, beside another window.
+    void slideHangView(double x);
+    /// The window that lists the scenes to be taken to for auto-fight.
+    void showHangScenes();
     /// Asks which monsters live in the current scene.
     void getAllMonsterInfo();
     /// Asks for the scene's monsters and the stored settings, as far as they are missing.
@@ -55,6 +65,7 @@ private:
     void announce(const std::string& text);
 
     Ref<HangView> hangView_;
+    Ref<HangSelectSceneView> hangScenes_;
     Ref<HangAreaIcon> areaIcon_;
 };
 

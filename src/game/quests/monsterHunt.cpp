@@ -4,7 +4,6 @@
 #include "game/actors/Monster.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
@@ -43,7 +42,7 @@ std::vector<Candidate> candidatesNearestFirst(const Scene& scene, int typeId) {
 void handToAutoFight(int typeId) {
     AutoMFController& autoFight = AutoMFController::getInstance();
     autoFight.requestMissingData();
-    autoFight.hangView()->autoFightMonsterById(typeId);
+    autoFight.autoFightMonsterById(typeId);
     GameDispatcher::getInstance().dispatchEvent(EventName::AOTO_FIGHT);
 }
 

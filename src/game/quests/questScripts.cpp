@@ -16,7 +16,6 @@
 #include "game/quests/windowReport.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
-#include "game/skills/view/SkillView.hpp"
 #include "game/workshop/events.hpp"
 
 #include <utility>
@@ -154,9 +153,7 @@ void QuestScripts::reportComposeClosed() {
 }
 
 void QuestScripts::openSkillView() {
-    bus().dispatchEvent(EventName::SHOW_UI_SKILL);
-    const Ref<SkillView> window = SkillController::getInstance().skillView();
-    window->setIndex(SkillView::kPassivePage);
+    const Ref<DisplayObjectContainer> window = SkillController::getInstance().openPassivePage();
     NoviceGuideModel::getInstance().SubSkillFirstLearn = true;
     TaskArrowStatic::getInstance().addArrowGuider(315, 95, TaskArrowStatic::kPointsLeft, window);
 }

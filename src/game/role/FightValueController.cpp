@@ -13,7 +13,6 @@
 #include "game/role/view/FigureView.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
-#include "game/skills/view/SkillView.hpp"
 #include "game/workshop/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/LocalCacheManager.hpp"
@@ -33,8 +32,7 @@ void openFigure(int page) {
 }
 
 void openPassiveSkills() {
-    raise(EventName::SHOW_UI_SKILL);
-    SkillController::getInstance().skillView()->setIndex(SkillView::kPassivePage);
+    SkillController::getInstance().openPassivePage();
 }
 
 /// The jump codes from `first` to `last` lead to one place.

@@ -4,7 +4,6 @@
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/SkillController.hpp"
-#include "game/skills/view/SkillNotification.hpp"
 
 namespace korivan {
 
@@ -21,7 +20,7 @@ bool canAffordNextLevel(const LearnedSkill& skill) {
 
 void announceLearnable(int skillId) {
     if (ownRole().lev() > kLastGuidedLevel) {
-        NotificationsManager::getInstance().addSkillNotify(make<SkillNotification>());
+        SkillController::notifyLearnable();
     }
     SkillManager::getInstance().setSelectId(skillId);
 }

@@ -4,12 +4,14 @@
 #include "game/items/GoodsCDList.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "game/skills/events.hpp"
 #include "game/skills/records.hpp"
 #include "game/skills/resultTexts.hpp"
 #include "game/skills/view/BeiDongSkillInfo.hpp"
 #include "game/skills/view/SkillInfo.hpp"
+#include "game/skills/view/SkillNotification.hpp"
 #include "game/skills/view/SkillView.hpp"
 #include "game/skills/vipSaving.hpp"
 #include "game/sync/events.hpp"
@@ -74,6 +76,24 @@ const Ref<SkillView>& SkillController::skillView() {
 bool SkillController::isWindowOpen() {
     const SkillController* const controller = existing();
     return controller != nullptr && controller->skillView_ && controller->skillView_->isPop();
+}
+
+Ref<DisplayObjectContainer> SkillController::openPassivePage() {
+    dispatcher.dispatchEvent(EventName::SHOW_UI_SKILL);
+    skillView()->setIndex(SkillView::kPassivePage);
+    return skillView();
+}
+
+void SkillController::makeRoomForAutoFight() {
+    if (skillView()->isPop()) {
+        skillView()->makeRoomForAutoFight();
+    } else {
+        skillView()->showSkillInfo(true);
+    }
+}
+
+void SkillController::notifyLearnable() {
+    NotificationsManager::getInstance().addSkillNotify(make<SkillNotification>());
 }
 
 void SkillController::openSkillHandler() {

@@ -8,6 +8,7 @@
 
 namespace korivan {
 
+class DisplayObjectContainer;
 class SkillView;
 struct SCMD21001;
 struct SCMD21002;
@@ -28,6 +29,12 @@ public:
 
     /// Opens the window, or closes it if it is open.
     void openSkillHandler();
+    /// Opens the window on its page of passive skills, and hands it over for a guide's arrow.
+    Ref<DisplayObjectContainer> openPassivePage();
+    /// Makes room beside the open window for auto-fight's, or shows the skill's details again.
+    void makeRoomForAutoFight();
+    /// Puts the icon that says a skill can be learned into the tray.
+    static void notifyLearnable();
     /// Asks to learn or upgrade the model's selected skill. The server does all the checking.
     void clickLevelUpHandler();
     /// Ends the cool-downs of all that is on the shortcut bar.

@@ -1,9 +1,9 @@
 #include "game/sync/SceneFeatureSync.hpp"
 
 #include "core/CodeText.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/hangArea.hpp"
-#include "game/autofight/view/HangSelectSceneView.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
@@ -100,12 +100,7 @@ void SceneFeatureSync::listenToBus() {
 }
 
 void SceneFeatureSync::showHangScenes() {
-    if (!hangScenes_) {
-        hangScenes_ = makeScaled<HangSelectSceneView>();
-        hangScenes_->addEventListener(MapEvent::TRIGGER_EXIT, this,
-                                      [](const MapEvent& choice) { send(12400, CCMD12400{choice.clickId}); });
-    }
-    hangScenes_->setIsPop(true);
+    AutoMFController::getInstance().showHangScenes();
 }
 
 void SceneFeatureSync::handler12117(const SCMD12117& drops) {

@@ -5,7 +5,6 @@
 
 namespace korivan {
 
-class HangSelectSceneView;
 struct SCMD12020;
 struct SCMD12117;
 struct SCMD12200;
@@ -24,8 +23,6 @@ private:
     void handler12200(const SCMD12200& ore);
     void handler12302(const SCMD12302& pickUp);
     void handler12401(const SCMD12401& area);
-
-    Ref<HangSelectSceneView> hangScenes_;
 };
 
 } // namespace korivan

@@ -2,7 +2,7 @@
 
 #include "game/autofight/HangSlots.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
-#include "game/skills/view/SkillDrag.hpp"
+#include "game/shell/drop/SkillDrag.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/icons/icons.hpp"
 

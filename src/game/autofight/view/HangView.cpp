@@ -11,7 +11,6 @@
 #include "game/role/ownRole.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/SkillManager.hpp"
-#include "game/skills/view/SkillView.hpp"
 #include "platform/Clock.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -41,15 +40,6 @@ constexpr const char* kStartLabel = "开始挂机";
 
 int roleLevel() {
     return ownRole().lev();
-}
-
-void standBesideSkillWindow() {
-    const Ref<SkillView>& skills = SkillController::getInstance().skillView();
-    if (skills->isPop()) {
-        skills->makeRoomForAutoFight();
-    } else {
-        skills->showSkillInfo(true);
-    }
 }
 
 bool isBlank(const HangSetVO& settings) {
@@ -150,7 +140,7 @@ void HangView::setIsPop(bool shown) {
     PopManage::getInstance().removeAllLeftHangSkill();
     PopContainer::setIsPop(true);
     dispatchEvent(MSG_SCMD26001);
-    standBesideSkillWindow();
+    SkillController::getInstance().makeRoomForAutoFight();
     showPage(kSkillPage);
 }
 

@@ -6,7 +6,6 @@
 #include "game/role/ownRole.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/skills/events.hpp"
-#include "game/skills/view/SkillView.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -24,8 +23,7 @@ constexpr int kMeridianPage = 2;
 constexpr int kTreasurePage = 3;
 
 void openPassiveSkills() {
-    bus().dispatchEvent(EventName::SHOW_UI_SKILL);
-    SkillController::getInstance().skillView()->setIndex(SkillView::kPassivePage);
+    SkillController::getInstance().openPassivePage();
 }
 
 void openRolePage(int page) {

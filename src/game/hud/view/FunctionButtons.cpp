@@ -3,7 +3,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "game/bag/events.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
@@ -130,7 +129,7 @@ void FunctionButtons::openFriends() {
 void FunctionButtons::openAutoFight() {
     AutoMFController& autoFight = AutoMFController::getInstance();
     if (autoFight.isHangViewOpen()) {
-        autoFight.hangView()->setIsPop(false);
+        autoFight.closePanel();
     } else {
         bus().dispatchEvent(EventName::SHOW_UI_HANG);
     }

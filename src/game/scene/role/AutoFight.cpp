@@ -8,7 +8,6 @@
 #include "game/actors/Player.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/HangManager.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "game/bag/useFromBag.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -90,7 +89,7 @@ void AutoFight::onSwitched() {
 
 void AutoFight::stopAutoFight() {
     if (model().isAutoFight()) {
-        AutoMFController::getInstance().hangView()->setAutoFight(CCMD26003::kOff);
+        AutoMFController::getInstance().stopAutoFight();
     }
 }
 

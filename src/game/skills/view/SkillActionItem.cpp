@@ -3,8 +3,8 @@
 #include "display/BitmapData.hpp"
 #include "display/events.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
+#include "game/shell/drop/SkillDrag.hpp"
 #include "game/skills/SkillManager.hpp"
-#include "game/skills/view/SkillDrag.hpp"
 
 #include <fmt/format.h>
 

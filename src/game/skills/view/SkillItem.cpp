@@ -5,10 +5,10 @@
 #include "display/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
+#include "game/shell/drop/SkillDrag.hpp"
 #include "game/shell/effects/looks.hpp"
 #include "game/skills/SkillVo.hpp"
 #include "game/skills/events.hpp"
-#include "game/skills/view/SkillDrag.hpp"
 #include "game/skills/view/SkillPicture.hpp"
 #include "ui/place.hpp"
 

@@ -1,16 +1,14 @@
 #include "game/skills/view/SkillView.hpp"
 
-#include "display/Tween.hpp"
 #include "game/autofight/AutoMFController.hpp"
-#include "game/autofight/view/HangView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/drop/SkillDrag.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/view/BeiDongSkillGroup.hpp"
 #include "game/skills/view/BeiDongSkillInfo.hpp"
 #include "game/skills/view/SkillActionView.hpp"
-#include "game/skills/view/SkillDrag.hpp"
 #include "game/skills/view/SkillInfo.hpp"
 #include "game/skills/view/SkillPanle.hpp"
 #include "net/CustomSocket.hpp"
@@ -37,7 +35,6 @@ constexpr int kGuidedLevel = 17;
 
 /// The auto-fight window slides to this share of the width, where the info panels would be.
 constexpr double kTreeShare = 0.54;
-constexpr double kSlideSeconds = 0.3;
 
 bool isAutoFightWindowOpen() {
     const AutoMFController* const autoFight = AutoMFController::existing();
@@ -166,8 +163,7 @@ void SkillView::showSkillInfo(bool visible) {
 void SkillView::makeRoomForAutoFight() {
     showSkillInfo(!isAutoFightWindowOpen());
     if (isAutoFightWindowOpen()) {
-        Tween::to(AutoMFController::getInstance().hangView(), kSlideSeconds,
-                  {.x = std::round(kTreeShare * width())});
+        AutoMFController::getInstance().slideHangView(std::round(kTreeShare * width()));
     }
 }
 

@@ -1,4 +1,4 @@
-#include "game/skills/view/SkillDrag.hpp"
+#include "game/shell/drop/SkillDrag.hpp"
 
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
