@@ -86,6 +86,8 @@ TEST_F(BagDialogsTest, TheRatingDialogHoldsOnePieceAndReleasesItsCell) {
     screen.get<JudgeGoodView>()->setX(50);
     advance(200);
     screen.shot("bag_rating");
+    const Ref<DisplayObject> slot = screen.find("judgeEquipIcon");
+    EXPECT_EQ(std::pair(slot->width(), slot->height()), std::pair(35.0, 35.0));
 
     player.dragItem(potion, "judgeEquipIcon");
     EXPECT_FALSE(isEnabled(sword));

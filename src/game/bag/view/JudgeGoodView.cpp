@@ -16,7 +16,8 @@
 namespace korivan {
 namespace {
 
-constexpr Rect kSlot{122, 106, 56, 56};
+/// The slot is the icon's own square, in the middle of the frame of the art.
+constexpr Rect kSlot{133, 116, 35, 35};
 constexpr Rect kExplanation{24, 272, 256, 88};
 constexpr double kScrollBarRoom = 20;
 constexpr std::uint32_t kFeeColor = 0xFEDD00;
@@ -32,6 +33,8 @@ JudgeGoodView::JudgeGoodView() {
     goodSlot_ = place<BuildIconSlot>(*this, kSlot.x, kSlot.y, "judgeEquipIcon");
     goodSlot_->graphics().fillRect({0, 0, kSlot.width, kSlot.height}, 0, 0);
     goodSlot_->isWeaponOnly = false;
+    goodSlot_->iconX = 0;
+    goodSlot_->iconY = 0;
     goodSlot_->addEventListener(IconContainerEvent::PUT_IN, this, &JudgeGoodView::onPutIn);
     goodSlot_->addEventListener(IconContainerEvent::PULL_OUT, this, &JudgeGoodView::releaseItem);
     OverPanelManage::getInstance().spriteArray.emplace_back(goodSlot_);
