@@ -13,6 +13,7 @@ namespace {
 constexpr int kSmallSide = 36;
 constexpr int kBigSide = 55;
 constexpr double kPictureInset = 3;
+constexpr double kCountLeading = 4;
 
 IItemCatalogue* catalogue() {
     return Instances::service<IItemCatalogue>();
@@ -63,7 +64,11 @@ void AwardItem::showPicture(bool big) {
 
 void AwardItem::showCount(int count) {
     const Rect frame = localBounds();
-    const auto label = addLabel(*this, std::to_string(count));
+    const auto label = add<CustomTextfield>(false);
+    label->setLeading(kCountLeading);
+    label->setSelectable(false);
+    label->setAutoSize(TextFieldAutoSize::LEFT);
+    label->setText(std::to_string(count));
     label->move(frame.right() - label->width(), frame.bottom() - label->height());
 }
 

@@ -107,6 +107,18 @@ TEST_F(ItemTipsOnScreen, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives
     EXPECT_FALSE(TipsCanvas::getInstance().visible());
 }
 
+TEST_F(ItemTipsOnScreen, ARewardsCountIsPlainWhiteTextInItsLowerRightCorner) {
+    const auto reward = place<AwardItem>(*LayerManager::topLayer(), 20, 120);
+    reward->setData(21020, 3);
+    const Ref<TextField> count = screen.within(reward).get<TextField>();
+    EXPECT_EQ(count->text(), "3");
+    EXPECT_EQ(count->defaultTextFormat().leading, 4);
+    EXPECT_EQ(count->defaultTextFormat().size, 16);
+    EXPECT_TRUE(count->filters().empty());
+    EXPECT_EQ(count->getBounds(*reward).right(), reward->width());
+    EXPECT_EQ(count->getBounds(*reward).bottom(), reward->height());
+}
+
 TEST_F(ItemTipsOnScreen, AnEquipmentIconShowsItsPictureAndTheWornItem) {
     constexpr int kSword = 11006;
     GoodsListManage& goods = GoodsListManage::getInstance();
