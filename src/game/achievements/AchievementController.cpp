@@ -5,8 +5,6 @@
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
 #include "game/role/FigureController.hpp"
-#include "game/role/view/FigureView.hpp"
-#include "game/role/view/TitleView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/messages/Message.hpp"
@@ -30,10 +28,6 @@ bool report(std::span<const CodeText> results, const SCMD38009& reply) {
     return reply.a_result == kDone;
 }
 
-TitleView& titlePage() {
-    return *FigureController::getInstance().myFigureView()->titlePage;
-}
-
 } // namespace
 
 void AchievementController::init() {
@@ -51,17 +45,17 @@ void AchievementController::init() {
     });
     socket.addCmdListener(38009, this, [](const SCMD38009& reply) {
         if (report(kUseResults, reply)) {
-            titlePage().useTitle(reply.b_id, true);
+            FigureController::getInstance().useTitle(reply.b_id, true);
         }
     });
     socket.addCmdListener(38010, this, [](const SCMD38009& reply) {
         if (report(kCancelResults, reply)) {
-            titlePage().useTitle(reply.b_id, false);
+            FigureController::getInstance().useTitle(reply.b_id, false);
         }
     });
     socket.addCmdListener(38011, this, [](const SCMD38009& reply) {
         if (report(kClaimResults, reply)) {
-            titlePage().getAndUseTitle(reply.b_id);
+            FigureController::getInstance().getAndUseTitle(reply.b_id);
         }
     });
 }

@@ -1,6 +1,7 @@
 #include "game/bag/BagController.hpp"
 
 #include "core/UpdateManager.hpp"
+#include "game/bag/BagNeighbours.hpp"
 #include "game/bag/BagOperations.hpp"
 #include "game/bag/FashionCollection.hpp"
 #include "game/bag/ItemUse.hpp"
@@ -304,6 +305,18 @@ const Ref<BagView>& BagController::myBagView() {
         Instances::provide<IBagDropTarget>(myBagView_);
     }
     return myBagView_;
+}
+
+void BagController::slideBagTo(double x) {
+    BagNeighbours::slideTo(*myBagView(), x);
+}
+
+void BagController::slideBagToCentre() {
+    BagNeighbours::slideToCentre(*myBagView());
+}
+
+void BagController::arrangeBagForFigure() {
+    BagNeighbours::getInstance().arrangeForFigure(*myBagView());
 }
 
 const Ref<EquipFixView>& BagController::equipFixView() {

@@ -52,6 +52,11 @@ public:
 
     // Each window is built on first use.
     const Ref<BagView>& myBagView();
+    // The bag's place beside the windows that open next to it.
+    void slideBagTo(double x);
+    void slideBagToCentre();
+    /// The character window has opened or closed.
+    void arrangeBagForFigure();
     const Ref<SellView>& mySellView();
     const Ref<EquipFixView>& equipFixView();
     const Ref<DivideGoodView>& divideView();

@@ -18,7 +18,6 @@
 #include "game/friends/FriendController.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
-#include "game/friends/view/MinChatBar.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/sync/events.hpp"
@@ -282,7 +281,7 @@ void ChatController::openPrivateChat(const ChatPartner& partner) {
             dispatcher.dispatchEvent(EventName::FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH, partner.id);
         }
     }
-    FriendController::getInstance().minChatBar().addHead(partner);
+    FriendController::getInstance().addChatHead(partner);
 }
 
 /// A new partner's window starts hidden.
@@ -304,6 +303,19 @@ Ref<PersonChatView> ChatController::windowFor(const ChatPartner& partner) {
     });
     model.cacheView(window);
     return window;
+}
+
+void ChatController::bringBackPrivateChat(int playerId) {
+    if (const Ref<PersonChatView> window = PersonModel::getInstance().getView(playerId);
+        window && !window->isPop()) {
+        window->setIsPop(true);
+    } else if (window) {
+        window->swapTop();
+    }
+}
+
+Ref<DisplayObject> ChatController::chatPanel() const {
+    return chatSystem_;
 }
 
 } // namespace korivan

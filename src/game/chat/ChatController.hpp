@@ -6,6 +6,7 @@
 namespace korivan {
 
 class ChatSystem;
+class DisplayObject;
 class HornView;
 class PersonChatView;
 struct ChatPartner;
@@ -29,6 +30,11 @@ public:
     const Ref<ChatSystem>& chatSystem() const { return chatSystem_; }
     /// Shows a horn line on this client only.
     void onTubeChatSelf(const ChatString& line);
+
+    /// Shows the private chat with that player again, or brings it to the top; none is made.
+    static void bringBackPrivateChat(int playerId);
+    /// The chat panel as the HUD slides it, or none before it is made.
+    Ref<DisplayObject> chatPanel() const;
 
 protected:
     void init() override;

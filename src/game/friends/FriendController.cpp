@@ -5,6 +5,7 @@
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/friends/view/AddFriendView.hpp"
+#include "game/friends/view/MinChatBar.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -55,6 +56,14 @@ void FriendController::init() {
 
 MinChatBar& FriendController::minChatBar() const {
     return recentChats_->bar();
+}
+
+void FriendController::addChatHead(const ChatPartner& partner) const {
+    minChatBar().addHead(partner);
+}
+
+void FriendController::removeChatHead(int playerId) const {
+    minChatBar().removeHead(playerId);
 }
 
 /// The window lasts for as long as it is shown.

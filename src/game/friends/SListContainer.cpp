@@ -1,8 +1,9 @@
 #include "game/friends/SListContainer.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/chat/ChatController.hpp"
+#include "game/chat/events.hpp"
 #include "game/chat/PersonModel.hpp"
-#include "game/chat/view/PersonChatView.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/MinChatBar.hpp"
 #include "game/hud/ButtomController.hpp"
@@ -80,12 +81,7 @@ void SListContainer::informStrangerItemFlash(int playerId) {
 }
 
 void SListContainer::bringBack(int playerId) {
-    if (const Ref<PersonChatView> window = PersonModel::getInstance().getView(playerId);
-        window && !window->isPop()) {
-        window->setIsPop(true);
-    } else if (window) {
-        window->swapTop();
-    }
+    ChatController::bringBackPrivateChat(playerId);
     if (Row* const row = rowOf(playerId)) {
         row->flash = false;
         bar().setFlash(playerId, false);

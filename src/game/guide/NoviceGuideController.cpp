@@ -51,6 +51,10 @@ Ref<HelpPanel> NoviceGuideController::helpPanel() {
     return madeOnce(helpPanel_);
 }
 
+void NoviceGuideController::openHelpPanel() {
+    helpPanel()->setIsPop(true);
+}
+
 void NoviceGuideController::addVipIcon(int typeId, double x, double y) {
     offers_->addVipIcon(typeId, {x, y});
 }

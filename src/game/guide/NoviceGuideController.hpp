@@ -28,6 +28,8 @@ public:
     void openPowerEquipView();
     /// The become-stronger panel.
     Ref<HelpPanel> helpPanel();
+    /// The panel of ways to grow stronger.
+    void openHelpPanel();
 
     /// The icon of the VIP trial flies from that point of the stage to its place.
     void addVipIcon(int typeId, double x, double y);

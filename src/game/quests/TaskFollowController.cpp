@@ -37,6 +37,11 @@ TaskFollowView& TaskFollowController::followView() {
     return *followView_;
 }
 
+void TaskFollowController::refreshFollowView() {
+    followView().needChange();
+    followView().initData();
+}
+
 NewTaskFollowView& TaskFollowController::newTaskFollow() {
     buildTrackers();
     return *newTaskFollow_;

@@ -16,6 +16,8 @@ class TaskFollowController : public Controller, public Single<TaskFollowControll
 public:
     /// The panel and the one-line tracker. Both are built on first use, which is the start of the game.
     TaskFollowView& followView();
+    /// The tracker's lists drawn anew.
+    void refreshFollowView();
     NewTaskFollowView& newTaskFollow();
     /// Asking builds nothing.
     bool isPanelShown() const;

@@ -15,6 +15,7 @@
 #include "game/role/view/FigurePage1.hpp"
 #include "game/role/view/FigureView.hpp"
 #include "game/role/view/PointsView.hpp"
+#include "game/role/view/TitleView.hpp"
 #include "game/role/view/attributePanels.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
@@ -79,6 +80,14 @@ const Ref<FigureView>& FigureController::myFigureView() {
         BagNeighbours::getInstance().figure = figureView_;
     }
     return figureView_;
+}
+
+void FigureController::useTitle(int titleId, bool isInUse) {
+    myFigureView()->titlePage->useTitle(titleId, isInUse);
+}
+
+void FigureController::getAndUseTitle(int titleId) {
+    myFigureView()->titlePage->getAndUseTitle(titleId);
 }
 
 bool FigureController::isFigureOpen() const {

@@ -20,6 +20,9 @@ class FigureController : public Controller, public Single<FigureController> {
 public:
     /// Built on first use.
     const Ref<FigureView>& myFigureView();
+    /// The title page's answers to the achievements' title requests.
+    void useTitle(int titleId, bool isInUse);
+    void getAndUseTitle(int titleId);
     /// Builds nothing.
     bool isFigureOpen() const;
     /// Opens the window on one of `FigurePage`.

@@ -10,7 +10,6 @@
 #include "game/login/Funnel.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
-#include "game/quests/view/TaskFollowView.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 
 namespace korivan {
@@ -36,8 +35,7 @@ void runHookOf(const PlayerBaseVo& role) {
         break;
     case kTrackerLevel:
         if (TaskFollowController* const trackers = TaskFollowController::existing()) {
-            trackers->followView().needChange();
-            trackers->followView().initData();
+            trackers->refreshFollowView();
         }
         break;
     case kBlessingBottleLevel:

@@ -2,7 +2,6 @@
 
 #include "game/crossserver/events.hpp"
 #include "game/guide/NoviceGuideController.hpp"
-#include "game/guide/view/HelpPanel.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -27,8 +26,8 @@ void encourage() {
 }
 
 void offerToGrowStronger() {
-    const auto openPanel = NotificationCallback::untied(
-        [] { NoviceGuideController::getInstance().helpPanel()->setIsPop(true); });
+    const auto openPanel =
+        NotificationCallback::untied([] { NoviceGuideController::getInstance().openHelpPanel(); });
     NotificationsManager::getInstance().addPopNotify(make<PopNotification>(
         "\n   <a href='event:1'><font color='#FFFF00'><u>点这里，让自己变的更强大！</u></font></a>",
         openPanel));

@@ -16,7 +16,6 @@
 #include "game/friends/FriendController.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/FriendHead.hpp"
-#include "game/friends/view/MinChatBar.hpp"
 #include "game/guild/records.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -226,12 +225,12 @@ void PersonChatView::setIsPop(bool shown) {
 void PersonChatView::minimise() {
     isMinimised_ = true;
     setIsPop(false);
-    FriendController::getInstance().minChatBar().addHead(partner());
+    FriendController::getInstance().addChatHead(partner());
 }
 
 void PersonChatView::onClosed() {
     if (!isMinimised_) {
-        FriendController::getInstance().minChatBar().removeHead(id());
+        FriendController::getInstance().removeChatHead(id());
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/hud/view/ButtomView.hpp"
 #include "game/chat/ChatController.hpp"
-#include "game/chat/view/ChatSystem.hpp"
 
 #include "core/CodeText.hpp"
 #include "core/GameDispatcher.hpp"
@@ -210,8 +209,8 @@ void ButtomView::toggleBottomBar() {
     };
     slide(part("UI_buttom"), buttomShow_ ? barSize_.y + kRaisedBarFoot : down(kFoldedBarTop));
     slide(part("UI_shortCut"), uniform(buttomShow_ ? kHighShortcutsTop : kLowShortcutsTop));
-    if (const ChatController* chat = ChatController::existing(); chat != nullptr && chat->chatSystem()) {
-        slide(chat->chatSystem(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2));
+    if (const ChatController* chat = ChatController::existing(); chat != nullptr && chat->chatPanel()) {
+        slide(chat->chatPanel(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2));
     }
     marks_->followBottomBar();
 }

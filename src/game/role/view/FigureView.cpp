@@ -5,7 +5,6 @@
 #include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/useFromBag.hpp"
-#include "game/bag/view/BagView.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guide/events.hpp"
@@ -93,7 +92,7 @@ void FigureView::setIsPop(bool shown) {
         takeUpGuide();
     }
     if (auto& bag = BagController::getInstance(); bag.isBagOpen()) {
-        BagNeighbours::getInstance().arrangeForFigure(*bag.myBagView());
+        bag.arrangeBagForFigure();
     }
 }
 

@@ -6,7 +6,6 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
-#include "game/bag/view/BagView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/trade/events.hpp"
 #include "game/trade/records.hpp"
@@ -138,7 +137,7 @@ void TransactionView::setIsPop(bool shown) {
         PopContainer::setIsPop(false);
         reset();
         if (auto& bag = BagController::getInstance(); bag.isBagOpen()) {
-            BagNeighbours::slideToCentre(*bag.myBagView());
+            bag.slideBagToCentre();
         }
     }
 }
@@ -155,7 +154,7 @@ void TransactionView::showBesideBag() {
     if (hasBag) {
         const double middle = StageProxy::width() / 2;
         BagNeighbours::slideTo(*this, middle - width());
-        BagNeighbours::slideTo(*bag.myBagView(), middle);
+        bag.slideBagTo(middle);
     }
 }
 
