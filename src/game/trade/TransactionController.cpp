@@ -6,6 +6,8 @@
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/equipTooltipPic.hpp"
+#include "game/items/records.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -13,8 +15,10 @@
 #include "game/trade/view/TransactionView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
+#include "resources/PicLoadingContent.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/icons/IconFactory.hpp"
+#include "ui/icons/icons.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
 
@@ -96,6 +100,32 @@ void TransactionController::init() {
     socket.addCmdListener(18011, this, &TransactionController::onConfirmHandler);
     socket.addCmdListener(18012, this, &TransactionController::onRemoveItemHandler);
     socket.addCmdListener(18013, this, &TransactionController::onRemoveHandler);
+    socket.addCmdListener(15001, this, &TransactionController::onPartnerItem);
+}
+
+// The partner's items show the template's text until their own details arrive.
+
+void TransactionController::modifyTips(const Ref<IItemIcon>& icon) {
+    awaitedDetails_[icon->itemId()] = icon;
+    send(15001, CCMD15001{partner_.id, icon->itemId()});
+}
+
+void TransactionController::onPartnerItem(const SCMD15000& detail) {
+    const auto awaited = awaitedDetails_.find(detail.a_id);
+    if (detail.a_id == 0 || awaited == awaitedDetails_.end()) {
+        return;
+    }
+    const Ref<IItemIcon> icon = awaited->second.lock();
+    awaitedDetails_.erase(awaited);
+    if (!icon) {
+        return;
+    }
+    GoodsListManage& store = GoodsListManage::getInstance();
+    // The picture first, since it sets the text that the icon was made with.
+    if (const Ref<GoodsBasic> basic = store.getBasicGood(detail.b_typeID); basic && basic->isEquipment()) {
+        icon->setPic(getEquipTooltipPic(detail.a_id, detail.b_typeID, 0, &detail));
+    }
+    icon->setTips(store.getGoodsProperty(detail));
 }
 
 // Invitations
@@ -234,7 +264,9 @@ void TransactionController::onAddItemToSwapHandler(const SCMD18004& offer) {
         return;
     }
     if (offer.a_type == TradeOffer::kItem) {
-        view_->addItemToYourSwap(iconOf(offer));
+        const Ref<IItemIcon> icon = iconOf(offer);
+        view_->addItemToYourSwap(icon);
+        modifyTips(icon);
     } else if (offer.a_type == TradeOffer::kMoney && offer.b_itemId == TradeOffer::kGold) {
         view_->updateYourMoney(offer.c_number, kUnchanged);
     } else if (offer.a_type == TradeOffer::kMoney && offer.b_itemId == TradeOffer::kCopper) {

@@ -6,9 +6,12 @@
 #include "game/trade/records.hpp"
 
 #include <deque>
+#include <map>
 
 namespace korivan {
 
+struct SCMD15000;
+class IItemIcon;
 class INotification;
 class NotificationView;
 class TransactionView;
@@ -57,11 +60,15 @@ private:
     void buildView();
     void offerItem(int itemId);
     void takeItemBack(int itemId);
+    void modifyTips(const Ref<IItemIcon>& icon);
+    void onPartnerItem(const SCMD15000& detail);
 
     TradePartner partner_;
     /// The offers that await their reply, which does not name them, oldest first: the id of an item that the
     /// window shows, else 0.
     std::deque<int> pendingOffers_;
+    /// The partner's items whose details have been asked for, by item id.
+    std::map<int, Weak<IItemIcon>> awaitedDetails_;
     Ref<TransactionView> view_;
     Ref<NotificationView> notificationView_;
 };

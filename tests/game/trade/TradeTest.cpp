@@ -3,6 +3,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/items/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "game/trade/events.hpp"
@@ -14,6 +15,7 @@
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/world/World.hpp"
+#include "ui/icons/icons.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/windows/Alert.hpp"
@@ -157,6 +159,24 @@ TEST_F(TradeTest, ThePartnersOfferHoldsWhateverTheServerSends) {
     EXPECT_EQ(screen.textOf("yourCopper"), "250");
 }
 
+TEST_F(TradeTest, APartnersItemShowsItsOwnDetailsAsAnotherPlayersItem) {
+    begin();
+    const SampleItem offer{.id = 900, .typeId = SampleGoods::kIronSword, .strengthen = 5};
+    server.push(18004, SCMD18004{TradeOffer::kItem, offer.id, 1, offer.typeId});
+    const auto query = server.expect<CCMD15001>();
+    EXPECT_EQ(std::pair(query.a_playID, query.b_id), std::pair(9, offer.id));
+    const Ref<IItemIcon> icon = screen.within("yourSwap").get<IItemIcon>();
+    EXPECT_THAT(icon->tips(), testing::Not(testing::HasSubstr(" +5")));
+
+    server.push(15001, offer.detail());
+    EXPECT_THAT(icon->tips(), testing::HasSubstr(" +5"));
+    EXPECT_THAT(icon->tips(), testing::Not(testing::HasSubstr("出售价格")));
+    player.tap(icon);
+    EXPECT_TRUE(screen.shows("灵力："));
+    EXPECT_FALSE(screen.shows("出售价格"));
+    screen.shot("trade_partner_item");
+}
+
 TEST_F(TradeTest, TradingNeedsBothLocksAndEveryEndSendsOneCancel) {
     begin();
     server.push(18006);
@@ -199,6 +219,7 @@ TEST_F(TradeOnStandIn, ABotTradesPotionsAndCopper) {
     const int copper = role.record.z3_tong;
     invite(standin::zoneOf(role).bots.begin()->first);
     advance(500);
+    EXPECT_FALSE(screen.shows("物品信息已过期"));
     player.dragItem(gems(), "mySwap").tap("lockBtn").tap("tradeBtn");
     advance(200);
     EXPECT_TRUE(screen.shows("交易成功"));

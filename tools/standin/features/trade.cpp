@@ -1,4 +1,6 @@
 // The trade between two roles. A bot accepts too: it offers a few potions, and locks once the player has.
+#include "standin/features/trade.hpp"
+
 #include "game/items/GoodsBasic.hpp"
 #include "game/trade/records.hpp"
 #include "standin/GameServer.hpp"
@@ -276,4 +278,14 @@ const Feature kTrade("trade", [](Handlers& handlers) {
 });
 
 } // namespace
+
+const ItemStack* offeredTo(Role& role, int itemId) {
+    const std::shared_ptr<Side>& partner = role.state<Trader>().other;
+    if (partner == nullptr) {
+        return nullptr;
+    }
+    const auto offered = std::ranges::find(partner->items, itemId, &ItemStack::id);
+    return offered != partner->items.end() ? &*offered : nullptr;
+}
+
 } // namespace korivan::standin

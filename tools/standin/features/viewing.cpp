@@ -4,6 +4,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/trade.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -127,6 +128,10 @@ void sendWornList(Request& request, const CCMD15011& query) {
 }
 
 void sendItem(Request& request, const CCMD15001& query) {
+    if (const ItemStack* const offered = offeredTo(request.role, query.b_id)) {
+        request.reply(detailOf(request.server, *offered));
+        return;
+    }
     const std::vector<ItemStack> items = findPlayer(request, query.a_playID).value_or(Viewed{}).items;
     const auto item = std::ranges::find(items, query.b_id, &ItemStack::id);
     request.reply(item != items.end() ? detailOf(request.server, *item) : SCMD15000{});
