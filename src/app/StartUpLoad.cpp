@@ -4,9 +4,11 @@
 #include "app/loadFailure.hpp"
 #include "core/ConfigManager.hpp"
 #include "formats/Zip.hpp"
+#include "platform/Loop.hpp"
 #include "resources/DelayloadedManager.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "ui/windows/ResLoading.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan {
 namespace {
@@ -61,7 +63,7 @@ void StartUpLoad::resume() {
     });
     loader_->addEventListener(ResLoader::ITEM_COMPLETE, this, &StartUpLoad::itemCompleteHandler);
     loader_->addEventListener(ResLoader::ITEM_ERROR, this,
-                              [this](const LoaderItem& item) { fail(item, item.url); });
+                              [this](const LoaderItem& item) { fail(item, item.url, false); });
     loader_->addEventListener(ResLoader::COMPLETE, this, &StartUpLoad::onDrained);
     loader_->load();
 }
@@ -81,7 +83,7 @@ void StartUpLoad::itemCompleteHandler(const LoaderItem& item) {
     ResLoading::getInstance().setProgress(static_cast<double>(parsed_ + 1),
                                           static_cast<double>(items_.size()));
     if (const std::optional<std::string> unreadable = parse(item)) {
-        fail(item, *unreadable);
+        fail(item, *unreadable, true);
     } else {
         ++parsed_;
     }
@@ -116,14 +118,20 @@ std::optional<std::string> StartUpLoad::parseXML() {
     return std::nullopt;
 }
 
-void StartUpLoad::fail(const LoaderItem& item, const std::string& file) {
+void StartUpLoad::fail(const LoaderItem& item, const std::string& file, bool isUnreadable) {
     if (state_ != State::Running) {
         return;
     }
     pause();
     // A damaged file must not come back from the cache, in this run or the next.
     LocalCacheManager::getInstance().clearURL(item.url);
-    showLoadFailure(file, {this, &StartUpLoad::resume});
+    // The copy that the cache held may be what was damaged: one fetched afresh may well be sound.
+    if (isUnreadable && refetched_.insert(item.url).second) {
+        Loop::getInstance().delay(0, {this, &StartUpLoad::resume});
+        return;
+    }
+    const bool isInArchive = file != item.url;
+    showLoadFailure(isInArchive && isAppFolderFile(item.url) ? item.url : file, {this, &StartUpLoad::resume});
 }
 
 void StartUpLoad::onDrained() {

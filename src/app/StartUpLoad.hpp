@@ -3,6 +3,8 @@
 
 #include "resources/ResLoader.hpp"
 
+#include <set>
+
 namespace korivan {
 
 /// It can rest and go on again: at a lost connection, and at a file that cannot be had or read.
@@ -23,7 +25,8 @@ private:
     /// Gives the name of the file that could not be read, if there is one.
     static std::optional<std::string> parse(const LoaderItem& item);
     static std::optional<std::string> parseXML();
-    void fail(const LoaderItem& item, const std::string& file);
+    /// `file` is the item's, or that of an entry of its archive.
+    void fail(const LoaderItem& item, const std::string& file, bool isUnreadable);
     void onDrained();
 
     std::vector<LoaderItem> items_;
@@ -31,6 +34,8 @@ private:
     Ref<ResLoader> loader_;
     State state_ = State::Resting;
     Callback<> onComplete_;
+    /// The items that were fetched afresh once after they could not be read.
+    std::set<std::string> refetched_;
 };
 
 } // namespace korivan

@@ -7,7 +7,8 @@
 
 namespace korivan {
 
-/// The alert's one button calls `retry`.
+/// A file of the app folder is named with its path, and the player is offered to quit, since no retry can
+/// mend it. For a downloaded file the alert's one button calls `retry`.
 void showLoadFailure(std::string_view file, const Callback<>& retry);
 
 } // namespace korivan

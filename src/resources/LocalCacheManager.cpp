@@ -86,6 +86,8 @@ void LocalCacheManager::getResSize(const std::string& url) {
 }
 
 void LocalCacheManager::clearURL(const std::string& url) {
+    // A copy still waiting to be written would bring the file back.
+    std::erase_if(localList_, [&url](const PendingWrite& write) { return write.url == url; });
     store_.forget(url);
 }
 
@@ -154,7 +156,7 @@ void LocalCacheManager::finishDecoding(const std::string& url, Bytes bytes, bool
     try {
         event.data = decodeFetched(url, std::move(bytes));
     } catch (const std::exception&) {
-        store_.forget(url);
+        clearURL(url);
         fail(url);
         return;
     }

@@ -21,6 +21,7 @@
 #include "platform/Loop.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 #include <map>
 #include <random>
@@ -44,6 +45,20 @@ protected:
     }
 
     static bool isLoaded() { return GameManager::getInstance().isLoadComplete; }
+
+    /// What names a file of the app folder to the player.
+    static std::string damageOf(const std::string& path) {
+        return "游戏文件缺失或已损坏：\n" + appFolderPathOf(path);
+    }
+
+    /// The player is offered to quit, takes it, and starts the program again.
+    void quitAndStartAgain(bool isPacked = false) {
+        player.tapText("退出游戏");
+        EXPECT_TRUE(Loop::getInstance().isQuitting());
+        restart();
+        ConfigManager::getInstance().isTest = !isPacked;
+        start();
+    }
 
     static void expectSampleData() {
         EXPECT_TRUE(GoodsListManage::getInstance().getBasicGood(kPotion));
@@ -126,13 +141,16 @@ TEST_F(StartUpTest, ThePackedArchiveBringsTheSameData) {
     EXPECT_TRUE(http.requests("suit.xml").empty());
 }
 
-TEST_F(StartUpTest, AnEntryMissingFromTheArchiveIsNamed) {
+TEST_F(StartUpTest, AnArchiveThatLacksAnEntryIsNamedWithItsPath) {
+    const std::string path = "assets/config/config.orkz";
     ConfigManager::getInstance().isTest = false;
     http.reply("config.orkz", ZipArchive::pack({{"other.xml", toBytes("<a/>")}}));
     start();
-    EXPECT_TRUE(screen.shows("无法加载 data_skill.xml"));
-    mend("assets/config/config.orkz");
-    player.tapText("重试");
+    EXPECT_TRUE(screen.shows(damageOf(path)));
+    EXPECT_FALSE(screen.shows("重试"));
+    screen.shot("start-damaged-file");
+    mend(path);
+    quitAndStartAgain(true);
     finishLoading(*this);
 }
 
@@ -179,16 +197,24 @@ std::string nameOfDamage(const testing::TestParamInfo<Damage>& info) {
 
 class DamagedArchive : public StartUpTest, public testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedArchive, IsNamedAndCanBeTriedAgain) {
+TEST_P(DamagedArchive, IsNamedWithItsPathAndOffersToQuit) {
     const std::string path = "assets/config/config.orkz";
     const Bytes sound = Instances::require<AppFolder>().read(path).value();
     std::mt19937 noise(7);
-    http.on(path, [&](const HttpRequest& /*request*/) { return damaged(sound, GetParam(), noise); });
+    int reads = 0;
+    http.on(path, [&](const HttpRequest& /*request*/) {
+        ++reads;
+        return damaged(sound, GetParam(), noise);
+    });
     ConfigManager::getInstance().isTest = false;
     start();
-    ASSERT_TRUE(advanceUntil([this, &path] { return screen.shows("无法加载 " + path); })) << screen.outline();
+    ASSERT_TRUE(advanceUntil([this, &path] { return screen.shows(damageOf(path)); })) << screen.outline();
+    // A copy that could not be read is fetched afresh once, in case the cache's was the damaged one.
+    if (GetParam() != Damage::Missing) {
+        EXPECT_EQ(reads, 2);
+    }
     mend(path);
-    player.tapText("重试");
+    quitAndStartAgain(true);
     finishLoading(*this);
     expectSampleData();
 }
@@ -240,7 +266,7 @@ protected:
     /// The file that the screen names as failed, if any.
     std::optional<std::string> namedFile() const {
         for (const std::string& path : files_) {
-            if (screen.shows("无法加载 " + path)) {
+            if (screen.shows(damageOf(path))) {
                 return path;
             }
         }
@@ -262,7 +288,7 @@ protected:
     std::mt19937 noise_{7};
 };
 
-TEST_P(DamagedStartUpFile, IsNamedAndCanBeTriedAgain) {
+TEST_P(DamagedStartUpFile, IsNamedWithItsPathUntilItIsMended) {
     deviceWindow.resize({1280, 720});
     start();
     std::map<std::string, int> named;
@@ -276,7 +302,8 @@ TEST_P(DamagedStartUpFile, IsNamedAndCanBeTriedAgain) {
             }
             EXPECT_FALSE(isLoaded());
             mend(*file);
-            player.tapText("重试");
+            quitAndStartAgain();
+            deviceWindow.resize({1280, 720});
         }
     }
     finishLoading(*this);

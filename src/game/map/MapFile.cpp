@@ -121,6 +121,10 @@ Ref<SceneInfoVo> decode(std::span<const std::uint8_t> file) {
     auto map = make<SceneInfoVo>();
     map->width = value["width"].toNumber(map->width);
     map->height = value["height"].toNumber(map->height);
+    // Nothing could be drawn or walked on, and the camera's bounds would turn inside out.
+    if (!(map->width > 0 && map->height > 0)) {
+        throw FormatError("the map has no size");
+    }
     map->id = value["id"].toString(map->id);
     map->type = value["type"].toInt();
     map->name = value["name"].toString();

@@ -1,6 +1,7 @@
 #include "game/map/MapFileLoader.hpp"
 
 #include "game/map/MapFile.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan {
 namespace {
@@ -25,7 +26,8 @@ void MapFileLoader::init() {
 void MapFileLoader::load(int resourceId) {
     const std::string url = MapFile::mapPath(resourceId);
     url_ = url;
-    retriesLeft_ = kRetries;
+    // Read again from the app folder, a file that is damaged there stays so; a cached copy is dropped once.
+    retriesLeft_ = isAppFolderFile(url) ? 1 : kRetries;
     LocalCacheManager::getInstance().loadFile(url, true);
 }
 

@@ -5,6 +5,7 @@
 #include "game/battlefield/events.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/events.hpp"
+#include "game/map/MapFile.hpp"
 #include "game/map/MapFileLoader.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
@@ -26,6 +27,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/ResLoading.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan {
 namespace {
@@ -151,6 +153,10 @@ void SceneChange::onMapLoaded(const Ref<SceneInfoVo>& map) {
 
 void SceneChange::onMapFailed() {
     progress_->hide();
+    if (const std::string map = MapFile::mapPath(model().resID); isAppFolderFile(map)) {
+        showDamagedAppFile(map);
+        return;
+    }
     const auto tryAgain = [this] {
         if (!replies_->isOn()) {
             leaveFor({model().currentId, model().sceneName, model().resID});

@@ -44,6 +44,13 @@ TEST_F(MapFiles, NumbersComeInEitherFormAndMissingMembersKeepTheirDefaults) {
     EXPECT_EQ(element.ry, -5);
 }
 
+TEST_F(MapFiles, AMapWithoutSizeIsMalformed) {
+    for (const auto& [width, height] : {std::pair(-3000.0, 700.0), {3000.0, -1.0}, {0.0, 700.0}}) {
+        EXPECT_THROW(MapFile::decode(mapFileOf({{"width", width}, {"height", height}})), FormatError)
+            << width << " x " << height;
+    }
+}
+
 TEST_F(MapFiles, ADecorationCannotNameAFileOutsideTheResourceRoot) {
     for (const char* path : {"../a.sd", "assets/../../a.sd", "/etc/a.sd", "//host/a.sd", "http://host/a.sd",
                              "assets\\a.sd", "%2e%2e/a.sd"}) {
@@ -107,12 +114,16 @@ TEST_F(MapLoading, AFileThatNeverDecodesOrNeverArrivesIsReportedOnce) {
     http.reply("scene/77/map.xx", "junk");
     http.reply("scene/78/map.xx", mapFileOf({}, "point"));
     http.fail("scene/79/map.xx", 404);
-    for (const int id : {77, 78, 79}) {
+    // Nothing could be drawn or walked on.
+    http.reply("scene/80/map.xx", mapFileOf({{"width", -3000}}));
+    http.reply("scene/81/map.xx", mapFileOf({{"height", 0}}));
+    for (const int id : {77, 78, 79, 80, 81}) {
         loader->load(id);
         advance(5000);
         EXPECT_EQ(failed.take().size(), 1U) << id;
     }
-    EXPECT_EQ(std::ssize(http.requests("scene/77/map.xx")), 1 + MapFileLoader::kRetries);
+    // Read again from the app folder, a file stays as it is there: it is read afresh only once.
+    EXPECT_EQ(std::ssize(http.requests("scene/77/map.xx")), 2);
     EXPECT_EQ(loaded.count(), 0);
 }
 

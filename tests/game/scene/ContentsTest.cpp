@@ -11,7 +11,10 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/scene/view/SceneVoiceOver.hpp"
 #include "game/wars/GodEvilGoldModel.hpp"
+#include "platform/Loop.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan::test {
 namespace {
@@ -208,13 +211,21 @@ TEST_F(Contents, DeathGreysTheWorldUntilTheServerSendsTheRoleAgain) {
     EXPECT_LT(scene().role()->alpha(), 0.1);
 }
 
-TEST_F(Contents, WithoutItsBackgroundASceneNeverStarts) {
+TEST_F(Contents, WithoutItsBackgroundASceneNeverStartsAndTheMissingFileIsNamedOnce) {
+    const std::string picture = "assets/mapAssets/scene/102/frontBG0.jpg";
     http.fail("102/frontBG0.jpg");
     server.push(12005, SCMD12005{102, 5, 22, "落霞岭", 102});
     advance(3000);
-    EXPECT_TRUE(screen.shows("小地图加载失败"));
+    EXPECT_TRUE(screen.shows("游戏文件缺失或已损坏：\n" + appFolderPathOf(picture)));
     EXPECT_FALSE(scene().role());
     server.expectNone(12002);
+
+    player.tapText("退出游戏");
+    EXPECT_TRUE(Loop::getInstance().isQuitting());
+    const std::size_t reads = http.requests("102/frontBG0.jpg").size();
+    advance(60'000);
+    EXPECT_FALSE(screen.has<Alert>());
+    EXPECT_EQ(http.requests("102/frontBG0.jpg").size(), reads);
 }
 
 class Titles : public OnTheSquare {

@@ -9,6 +9,7 @@
 #include "harness/hex.hpp"
 #include "platform/AppFolder.hpp"
 #include "ui/events.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan::test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(SceneChanges, TheSameSceneIsOnlyEmptiedAndFilledAgain) {
     EXPECT_EQ(http.requests("scene/101/").size(), downloads);
 }
 
-TEST_F(SceneChanges, ASceneWhoseMapFailedIsLoadedAfresh) {
+TEST_F(SceneChanges, ASceneWhoseMapFailedIsNamedAndLoadedAfreshWhenEnteredAgain) {
     bool isDamaged = true;
     const Bytes map = *Instances::require<AppFolder>().read("assets/mapAssets/scene/102/map.xx");
     http.on("scene/102/map.xx", [&](const HttpRequest&) {
@@ -87,9 +88,11 @@ TEST_F(SceneChanges, ASceneWhoseMapFailedIsLoadedAfresh) {
     server.push(12005, SCMD12005{102, 5, 22, "落霞岭", 102});
     advance(1000);
     EXPECT_FALSE(screen.has<SceneLoading>());
-    EXPECT_TRUE(screen.shows("您当前网络状况不佳，请刷新后重试！"));
+    // The file is the app folder's own: no network is at fault.
+    EXPECT_TRUE(
+        screen.shows("游戏文件缺失或已损坏：\n" + appFolderPathOf("assets/mapAssets/scene/102/map.xx")));
+    EXPECT_FALSE(screen.shows("您当前网络状况不佳"));
     server.expectNone(12002);
-    player.tapText("确定");
 
     isDamaged = false;
     enterScene(102, {5, 22});

@@ -10,6 +10,7 @@
 #include "resources/LocalCacheManager.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/ResLoading.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 namespace korivan {
 namespace {
@@ -68,7 +69,10 @@ void BgBitmap4::onProgress(const LoadProgress& progress) {
 }
 
 void BgBitmap4::onError(const LocalCacheEvent& file) {
-    if (file.url == url_) {
+    if (file.url == url_ && isAppFolderFile(file.url)) {
+        stopListening();
+        showDamagedAppFile(file.url);
+    } else if (file.url == url_) {
         const auto tryAgain = [this, url = url_] {
             if (parent()) {
                 loadSmallMap(url);
