@@ -40,8 +40,8 @@ using namespace TaskType;
 // The fields of a link.
 enum Field : std::size_t { kKind, kScene, kId, kTileX, kTileY, kFieldCount, kItemType = kScene };
 
-constexpr int kEnchantPage = 4;
-constexpr int kStrengthenPage = 2;
+constexpr int kEnchantPage = 1;
+constexpr int kStrengthenPage = 0;
 constexpr std::string_view kDatingPage = "have_date";
 
 } // namespace

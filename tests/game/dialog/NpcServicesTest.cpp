@@ -86,8 +86,12 @@ TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
     EXPECT_EQ(raisedBy(9, EventName::GUILD_RISE_GUILD_CREATE_VIEW).size(), 1U);
     EXPECT_EQ(raisedBy(10, EventName::SHOW_UI_FACTION).size(), 1U);
     EXPECT_EQ(raisedBy(14, EventName::SHOW_UI_WAREHOUSE).size(), 1U);
-    for (const auto& [type, page] : {std::pair{17, 7}, {18, 5}, {19, 3}, {21, 2}, {23, 8}, {24, 4}}) {
+    for (const auto& [type, page] : {std::pair{17, 7}, {19, 2}, {21, 0}, {23, 8}}) {
         EXPECT_EQ(raisedBy(type, EventName::SHOW_UI_BUILD), std::vector<std::optional<int>>{page}) << type;
+    }
+    for (const auto& [type, page] : {std::pair{18, 2}, {24, 1}}) {
+        EXPECT_EQ(raisedBy(type, EventName::SHOW_UI_STONEBUILD), std::vector<std::optional<int>>{page})
+            << type;
     }
     EXPECT_EQ(raisedBy(20, EventName::SHOW_UI_EQUIPCOMPOSE).size(), 1U);
     EXPECT_EQ(raisedBy(22, EventName::PET_OPEN_SHOP), std::vector<std::optional<int>>{0});

@@ -193,7 +193,7 @@ TEST_F(AutoWalkTest, ALinkOfAWindowsKindOpensItAndWalksNowhere) {
         EXPECT_EQ(heard(), before + 1) << link;
     }
     EXPECT_FALSE(goal());
-    EXPECT_EQ(workshop.all, (std::vector<std::optional<int>>{4, 2}));
+    EXPECT_EQ(workshop.all, (std::vector<std::optional<int>>{1, 0}));
     EXPECT_EQ(mounts.last().open, 4);
     EXPECT_EQ(mentorPages.all, std::vector{1});
     EXPECT_EQ(dates.all, std::vector<std::string>{"have_date"});
