@@ -40,6 +40,7 @@
 #include "game/skills/SkillController.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
@@ -69,7 +70,7 @@ void startEarlyControllers() {
     // TODO(pets): start<PetController>();
     start<FriendController>();
     start<SkillController>();
-    // TODO(workshop): start<BuildController>();
+    start<BuildController>();
     start<PhaseController>();
     start<ShortCutController>();
     start<WareHouseController>();

@@ -16,6 +16,7 @@
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
+#include "game/workshop/BuildModel.hpp"
 #include "resources/LoadedContent.hpp"
 
 #include <algorithm>
@@ -49,7 +50,7 @@ constexpr Row kDataFiles[] = {
      [](File file) { GoodsListManage::getInstance().setGoodsBasic(readGoodsCatalogue(file.bytes)); }},
     {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
     {"经脉配置", [](File file) { MeridianManager::getInstance().createJMXML(file.children()); }},
-    // TODO(workshop): "打造规则" to BuildModel::parseBuildXMLData(children)
+    {"打造规则", [](File file) { BuildModel::getInstance().parseBuildXMLData(file.children()); }},
     // TODO(shops): "商店配置" to ShopController::parse(children)
     // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
     // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)

@@ -34,6 +34,7 @@
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "game/trade/events.hpp"
+#include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
@@ -232,6 +233,17 @@ TEST_P(WindowPlacement, Character) {
     lookAndClose("fight-value");
     raise(EventName::SHOW_OTHER_PLAYER, standin::zoneOf(role).bots.begin()->first);
     lookAndClose("other-player");
+}
+
+TEST_P(WindowPlacement, Workshop) {
+    standin::giveItems(role, SampleGoods::kIronSword);
+    standin::giveItems(role, 21100, 2);
+    startAsVeteran();
+    raise(EventName::SHOW_UI_BUILD, 0);
+    player.tapText("背包");
+    lookAndClose("forging");
+    raise(EventName::SHOW_UI_STONEBUILD, 0);
+    lookAndClose("gems");
 }
 
 TEST_P(WindowPlacement, SkillsAndPractice) {

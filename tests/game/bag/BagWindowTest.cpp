@@ -8,6 +8,7 @@
 #include "game/items/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/navigation/CustomBtnMenu.hpp"
 
@@ -103,7 +104,9 @@ TEST_F(BagWindowTest, TheMenuSuitsTheItem) {
     player.tapItem(gem).tapText("宝石镶嵌");
     EXPECT_TRUE(screen.shows("42级开启宝石镶嵌功能！"));
     self().setLev(42);
-    player.tapItem(gem).tap("mosaicGood").tapItem(gem).tap("showGood");
+    player.tapItem(gem).tap("mosaicGood");
+    BuildController::getInstance().hideShownWindow();
+    player.tapItem(gem).tap("showGood");
     EXPECT_THAT(workshop.all, ElementsAre(2));
     EXPECT_EQ(links.last().name, "一级气血宝石");
 }

@@ -8,6 +8,7 @@
 #include "game/mentoring/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/quests/events.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 
 namespace korivan::test {
@@ -26,7 +27,12 @@ TEST_F(HelpBooksTest, TheHelpPanelShowsWhatTheLevelAllowsEachTimeItOpens) {
     for (const char* part : {"fumo", "xiangqian", "zuoqi", "fabao"}) {
         EXPECT_FALSE(screen.has(part)) << part;
     }
-    player.tap("jianding").tap("qianghua").tap("helpPanel/closeBtn");
+    // Each link opens the forging window over the panel.
+    player.tap("jianding");
+    BuildController::getInstance().hideShownWindow();
+    player.tap("qianghua");
+    BuildController::getInstance().hideShownWindow();
+    player.tap("helpPanel/closeBtn");
     EXPECT_FALSE(screen.has("helpPanel"));
 
     reachLevel(65);

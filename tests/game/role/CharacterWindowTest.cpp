@@ -15,6 +15,7 @@
 #include "game/role/view/FigureView.hpp"
 #include "game/role/view/MedalBadge.hpp"
 #include "game/role/view/fightValuePieces.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -253,6 +254,7 @@ TEST_F(CharacterWindowTest, TheFightValueWindowBreaksTheValueDownAndLeadsOn) {
     Heard workshop(bus(), EventName::SHOW_UI_BUILD);
     player.tap("jump16");
     EXPECT_THAT(workshop.all, ElementsAre(5));
+    BuildController::getInstance().hideShownWindow();
 
     player.tap(screen.findAll<FightValueSubTitleItem>().back());
     advance(300);

@@ -20,6 +20,7 @@
 #include "game/shell/tray/PopNotification.hpp"
 #include "game/shops/events.hpp"
 #include "game/skills/events.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/Reflection.hpp"
@@ -44,8 +45,9 @@ void togglePets() {
 }
 
 void toggleForging() {
-    // TODO(workshop): if BuildController's buildView, or else its stoneBuildView, is open, close it and
-    // return
+    if (BuildController::getInstance().hideShownWindow()) {
+        return;
+    }
     bus().dispatchEvent(EventName::SHOW_UI_BUILD, {});
 }
 

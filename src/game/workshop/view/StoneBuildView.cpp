@@ -1,0 +1,52 @@
+#include "game/workshop/view/StoneBuildView.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "game/items/GoodTypes.hpp"
+#include "game/workshop/BuildModel.hpp"
+#include "game/workshop/events.hpp"
+#include "game/workshop/view/BaseBuild.hpp"
+#include "game/workshop/view/workshopPanels.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
+
+namespace korivan {
+
+StoneBuildView::StoneBuildView()
+    : WorkshopWindow("title_StoneBuild", 1, {"合 成", "打 孔", "镶 嵌", "拆 除"}) {
+    setName("stoneBuildWindow");
+}
+
+Ref<BaseBuild> StoneBuildView::makePanel(int index) {
+    switch (index) {
+    case kCompose: return listingPanel(ConfigTypes::STONE_COMPOSE, GoodTypes::STONE);
+    case kPerforate: return listingPanel(ConfigTypes::EQUIPMENT_PERFORATED, GoodTypes::EQUIPMENT);
+    case kInlay: return listingPanel(ConfigTypes::MOSAIC_STONE, GoodTypes::EQUIPMENT);
+    case kRemove: return listingPanel(ConfigTypes::STONE_REMOVE, GoodTypes::EQUIPMENT);
+    case kToPurple: return listingPanel(ConfigTypes::EQUIPMENT_EQ2PURPLE, GoodTypes::EQUIPMENT);
+    default: return nullptr;
+    }
+}
+
+void StoneBuildView::act(int index) {
+    showPanel(index);
+}
+
+void StoneBuildView::changeIndex(int index) {
+    if (!isBuilt()) {
+        return;
+    }
+    switch (index) {
+    case kCompose:
+    case kPerforate:
+    case kInlay:
+    case kRemove: tabs()->setIndex(index); break;
+    case kToPurple:
+        tabs()->setNoIndex();
+        showPanel(index);
+        break;
+    case kSmelt: dispatcher.dispatchEvent(EventName::SHOW_UI_GOODSSMELT); break;
+    case kBless: dispatcher.dispatchEvent(EventName::SHOW_UI_BLESSVIEW, std::nullopt); break;
+    default: break;
+    }
+}
+
+} // namespace korivan

@@ -1,0 +1,167 @@
+// The forging and gem windows: who opens them at which tab, what each tab needs and how they swap.
+
+#include "core/GameDispatcher.hpp"
+#include "game/quests/events.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/workshop/BuildController.hpp"
+#include "game/workshop/BuildModel.hpp"
+#include "game/workshop/events.hpp"
+#include "game/workshop/records.hpp"
+#include "game/workshop/view/BaseBuild.hpp"
+#include "game/workshop/view/BuildView.hpp"
+#include "game/workshop/view/EquipmentStrengthen.hpp"
+#include "game/workshop/view/StoneBuildView.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/items.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
+
+namespace korivan::test {
+namespace {
+
+class WorkshopWindows : public InWorld {
+protected:
+    void SetUp() override {
+        InWorld::SetUp();
+        stockBag(server, {sword});
+        player.tap("UI_people");
+        advance(400);
+        server.clear();
+    }
+
+    static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
+    static BuildController& workshop() { return BuildController::getInstance(); }
+    static bool forgingShown() {
+        return workshop().existingBuildView() && workshop().existingBuildView()->isPop();
+    }
+    static bool gemsShown() {
+        return workshop().existingStoneBuildView() && workshop().existingStoneBuildView()->isPop();
+    }
+    static int selectedTab(std::string_view window) {
+        return window == "buildWindow" ? workshop().existingBuildView()->tabIndex()
+                                       : workshop().existingStoneBuildView()->tabIndex();
+    }
+    /// The category of the panel that the window shows.
+    static int shownCategory(const Ref<WorkshopWindow>& window) {
+        return window->shownPanel() ? window->shownPanel()->category : -1;
+    }
+
+    const SampleItem sword{.id = 601, .typeId = SampleGoods::kIronSword, .strengthen = 2};
+};
+
+TEST_F(WorkshopWindows, TheHudButtonOpensTheForgingWindowOnStrengthenAtTheLeftEdgeAndClosesIt) {
+    player.tap("__btn_buildView");
+    ASSERT_TRUE(forgingShown());
+    server.expect(15015);
+    EXPECT_EQ(int{server.expect<CCMD15014>().type}, 4);
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+    EXPECT_LT(workshop().existingBuildView()->x(), 20);
+    screen.shot("workshop-forging");
+    EXPECT_TRUE(screen.within("buildWindow").shows("强 化"));
+    player.tap("__btn_buildView");
+    EXPECT_FALSE(forgingShown());
+    server.expectNone(15014);
+}
+
+TEST_F(WorkshopWindows, ARoleBelowLevelElevenIsRefused) {
+    ownRole().setLev(10);
+    player.tap("__btn_buildView");
+    EXPECT_TRUE(screen.shows("新手期不可以查看"));
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, std::nullopt);
+    EXPECT_FALSE(forgingShown());
+    EXPECT_FALSE(gemsShown());
+    server.expectNone(15014);
+}
+
+TEST_F(WorkshopWindows, EnchantAndAppraisalOpenAtTheirLevelsAndTheOtherTabsOpenTheirWindows) {
+    Heard cultivation(bus(), EventName::SHOW_UI_EQUIPUPGRADE);
+    Heard fusion(bus(), EventName::SHOW_UI_EQUIPCOMPOSE);
+    ownRole().setLev(37);
+    player.tap("__btn_buildView");
+    player.tapText("附 魔");
+    EXPECT_TRUE(screen.shows("附魔功能40级开启！"));
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+    player.tapText("鉴 定");
+    EXPECT_TRUE(screen.shows("鉴定功能38级开启！"));
+    player.tapText("修 炼").tapText("熔 合");
+    EXPECT_EQ(cultivation.count(), 1);
+    EXPECT_EQ(fusion.count(), 1);
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+    player.tapText("分 解");
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_DECOMPOSE);
+
+    ownRole().setLev(40);
+    player.tapText("附 魔");
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::ATTACH_MAGIC);
+    player.tapText("鉴 定");
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_APPRAISAL);
+}
+
+TEST_F(WorkshopWindows, TheGemsButtonShowsFromLevelFortyTwoAndSwapsTheWindowsInPlace) {
+    ownRole().setLev(41);
+    player.tap("__btn_buildView");
+    EXPECT_FALSE(screen.within("buildWindow").has("p_1"));
+    player.tap("__btn_buildView");
+
+    ownRole().setLev(42);
+    player.tap("__btn_buildView");
+    workshop().existingBuildView()->move(120, 40);
+    player.tap("buildWindow/p_1");
+    EXPECT_FALSE(forgingShown());
+    ASSERT_TRUE(gemsShown());
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::STONE_COMPOSE);
+    screen.shot("workshop-gems");
+    player.tap("stoneBuildWindow/p_0");
+    EXPECT_TRUE(forgingShown());
+    EXPECT_FALSE(gemsShown());
+
+    workshop().existingBuildView()->move(150, 30);
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, 3);
+    EXPECT_FALSE(forgingShown());
+    EXPECT_EQ(workshop().existingStoneBuildView()->x(), 150);
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::STONE_REMOVE);
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, std::nullopt);
+    EXPECT_TRUE(forgingShown());
+    EXPECT_FALSE(gemsShown());
+    EXPECT_EQ(workshop().existingBuildView()->x(), 150);
+}
+
+TEST_F(WorkshopWindows, IndicesPickTabsAndThoseOfNoTabChangeNothing) {
+    ownRole().setLev(50);
+    Heard smelt(bus(), EventName::SHOW_UI_GOODSSMELT);
+    Heard bless(bus(), EventName::SHOW_UI_BLESSVIEW);
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_APPRAISAL);
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 7);
+    ASSERT_TRUE(forgingShown());
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, 4);
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::EQUIPMENT_EQ2PURPLE);
+    EXPECT_EQ(selectedTab("stoneBuildWindow"), -1);
+    player.tap(screen.within("stoneBuildWindow").findByText("合 成").at(0));
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::STONE_COMPOSE);
+    for (const int index : {5, 6}) {
+        workshop().existingStoneBuildView()->setIsPop(false);
+        bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, index);
+        ASSERT_TRUE(gemsShown());
+        EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::STONE_COMPOSE);
+    }
+    EXPECT_EQ(smelt.count(), 1);
+    EXPECT_EQ(bless.count(), 1);
+}
+
+TEST_F(WorkshopWindows, QuestLinksOpenTheTabsTheyName) {
+    ownRole().setLev(50);
+    bus().dispatchEvent(EventName::WAYFINDING, std::string("14"));
+    ASSERT_TRUE(forgingShown());
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::ATTACH_MAGIC);
+    bus().dispatchEvent(EventName::WAYFINDING, std::string("16"));
+    EXPECT_FALSE(forgingShown());
+    bus().dispatchEvent(EventName::WAYFINDING, std::string("16"));
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+}
+
+} // namespace
+} // namespace korivan::test

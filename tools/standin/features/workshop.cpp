@@ -1,0 +1,230 @@
+// The workshop: the counters and bind states of equipment, the preview of a piece at its highest level, and
+// strengthening with stones, lucky charms and protection charms by the build rules.
+
+#include "formats/Xml.hpp"
+#include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsBasic.hpp"
+#include "game/workshop/BuildRules.hpp"
+#include "game/workshop/records.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+
+#include <algorithm>
+#include <map>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kHighestLevel = 10;
+/// From this level on a failure costs a level, unless a protection charm is placed.
+constexpr int kFirstLosingLevel = 3;
+constexpr int kProtectionSubtype = 14;
+
+enum StrengthenCode {
+    kFailed,
+    kDone,
+    kNoItem,
+    kNotOwn,
+    kBadPlace,
+    kWrongMaterial,
+    kNoRule,
+    kTooLittleCopper,
+    kAtTop,
+    kRidden,
+    kFlying,
+    kTooLittleGold
+};
+
+constexpr std::pair<int, int> kCharmBonuses[] = {
+    {20300, 5}, {20301, 10}, {20302, 10}, {20303, 8}, {20304, 12}, {20305, 15}, {20306, 18}, {20315, 10},
+};
+
+struct Workshop {
+    explicit Workshop(Role& role) {
+        rules.parse(role.server.files.xml("assets/config/buildrule.xml").children());
+    }
+
+    BuildRules rules;
+    /// The failure bonus of each piece, by item id.
+    std::map<int, int> failAdded;
+};
+
+bool isWeaponClass(int subtype) {
+    return subtype < GoodTypes::kBracers || subtype == GoodTypes::HORSE ||
+           subtype == GoodTypes::kWeaponFashion;
+}
+
+int stoneFor(int level, int subtype) {
+    const int tier = level < 3 ? 0 : (level < 6 ? 1 : 2);
+    return (isWeaponClass(subtype) ? 21100 : 21200) + tier;
+}
+
+int bonusOf(int typeId) {
+    const auto* const found = std::ranges::find(kCharmBonuses, typeId, &std::pair<int, int>::first);
+    return found == std::end(kCharmBonuses) ? 0 : found->second;
+}
+
+/// Equipment that the role carries or wears.
+ItemStack* ownPiece(Role& role, int id) {
+    ItemStack* const stack = role.state<Inventory>().find(id);
+    return stack != nullptr && (stack->bag == BagId::kBackpack || stack->bag == BagId::kWorn) ? stack
+                                                                                              : nullptr;
+}
+
+void sendCounters(Request& request, const CCMD15014& query) {
+    const int place = query.type == BagId::kWorn ? BagId::kWorn : BagId::kBackpack;
+    SCMD15014 reply;
+    for (ItemStack* stack : request.role.state<Inventory>().in(place)) {
+        const Ref<GoodsBasic> basic = request.server.files.goods(stack->typeId);
+        if (basic == nullptr || basic->type != GoodTypes::EQUIPMENT) {
+            continue;
+        }
+        reply.a_Equip.push_back({.a_id = stack->id,
+                                 .c_strengthen = stack->strengthen,
+                                 .d_failAddedProb = request.role.state<Workshop>().failAdded[stack->id]});
+    }
+    request.reply(reply);
+}
+
+void sendBindStates(Request& request, const CCMD15015& query) {
+    SCMD15015 reply{.a_pos = query.a_pos};
+    for (ItemStack* stack : request.role.state<Inventory>().in(BagId::kBackpack)) {
+        reply.b_goodsArray.push_back({.a_id = stack->id, .b_isBind = stack->bind});
+    }
+    request.reply(reply);
+}
+
+void sendHighestLevel(Request& request, const CCMD15006& query) {
+    ItemStack* const piece = ownPiece(request.role, query.a_goodsId);
+    if (piece == nullptr) {
+        request.reply(SCMD15000{});
+        return;
+    }
+    ItemStack best = *piece;
+    best.strengthen = kHighestLevel;
+    request.reply(detailOf(request.server, best));
+}
+
+/// Checks the stone and pays for it; the code of the refusal, or none.
+std::optional<int> takeStone(Request& request, const CCMD15062& order, int wanted) {
+    Role& role = request.role;
+    if (order.b_strengthenStoneId != 0) {
+        ItemStack* const stone = role.state<Inventory>().find(order.b_strengthenStoneId);
+        if (stone == nullptr || stone->typeId != wanted) {
+            return kWrongMaterial;
+        }
+        role.state<Inventory>().lower(*stone, 1);
+        return std::nullopt;
+    }
+    if (order.h1_isAuto == 0 || order.h0_typeId != wanted) {
+        return kWrongMaterial;
+    }
+    const Ref<GoodsBasic> basic = request.server.files.goods(wanted);
+    if (basic == nullptr || !spendGold(role, basic->price)) {
+        return kTooLittleGold;
+    }
+    return std::nullopt;
+}
+
+/// The bonus of the lucky charms named, which are taken; none when one is missing.
+std::optional<int> takeCharms(Role& role, const CCMD15062& order) {
+    const std::pair<int, int> pairs[] = {{order.c0_luckyStoneId1, order.c1_luckyStoneNum1},
+                                         {order.d0_luckyStoneId2, order.d1_luckyStoneNum2},
+                                         {order.e0_luckyStoneId3, order.e1_luckyStoneNum3},
+                                         {order.f0_luckyStoneId4, order.f1_luckyStoneNum4}};
+    Inventory& inventory = role.state<Inventory>();
+    for (const auto& [id, count] : pairs) {
+        if (id != 0 && (inventory.find(id) == nullptr || inventory.find(id)->count < count)) {
+            return std::nullopt;
+        }
+    }
+    int bonus = 0;
+    for (const auto& [id, count] : pairs) {
+        if (id != 0 && count > 0) {
+            ItemStack* const charm = inventory.find(id);
+            bonus += bonusOf(charm->typeId) * count;
+            inventory.lower(*charm, count);
+        }
+    }
+    return bonus;
+}
+
+void strengthen(Request& request, const CCMD15062& order) {
+    Role& role = request.role;
+    Workshop& workshop = role.state<Workshop>();
+    SCMD15062 reply{.b_id = order.a_gId};
+    const auto answer = [&](int code) {
+        reply.a_state = code;
+        reply.d0_newMoney = role.record.z3_tong;
+        reply.d1_newBindMoney = role.record.z3a_lockCopper;
+        reply.e1_failAdded = workshop.failAdded[order.a_gId];
+        request.reply(reply);
+    };
+    ItemStack* const piece = ownPiece(role, order.a_gId);
+    const Ref<GoodsBasic> basic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
+    if (basic == nullptr || basic->type != GoodTypes::EQUIPMENT) {
+        answer(kNoItem);
+        return;
+    }
+    if (piece->strengthen >= kHighestLevel) {
+        answer(kAtTop);
+        return;
+    }
+    const int wanted = stoneFor(piece->strengthen, basic->subtype);
+    const StrengthenRuleVO rule = workshop.rules.strengthen(piece->strengthen + 1, wanted, basic->subtype);
+    if (rule.successRatio <= 0) {
+        answer(kNoRule);
+        return;
+    }
+    if (role.record.z3_tong + role.record.z3a_lockCopper < rule.money) {
+        answer(kTooLittleCopper);
+        return;
+    }
+    ItemStack* const protection =
+        order.g_luckyCharm != 0 ? role.state<Inventory>().find(order.g_luckyCharm) : nullptr;
+    if (order.g_luckyCharm != 0 &&
+        (protection == nullptr || request.server.files.goods(protection->typeId) == nullptr ||
+         request.server.files.goods(protection->typeId)->subtype != kProtectionSubtype)) {
+        answer(kWrongMaterial);
+        return;
+    }
+    if (const std::optional<int> refused = takeStone(request, order, wanted)) {
+        answer(*refused);
+        return;
+    }
+    const std::optional<int> bonus = takeCharms(role, order);
+    if (!bonus) {
+        answer(kWrongMaterial);
+        return;
+    }
+    spendCopper(role, static_cast<int>(rule.money));
+    const bool isProtected = protection != nullptr;
+    if (isProtected) {
+        role.state<Inventory>().lower(*protection, 1);
+    }
+    const int chance = static_cast<int>(rule.successRatio) + *bonus + workshop.failAdded[piece->id];
+    if (request.server.random(1, 100) <= chance) {
+        ++piece->strengthen;
+        workshop.failAdded[piece->id] = 0;
+        reply.c_newLevel = piece->strengthen;
+        answer(kDone);
+        return;
+    }
+    ++workshop.failAdded[piece->id];
+    if (piece->strengthen >= kFirstLosingLevel && !isProtected) {
+        --piece->strengthen;
+    }
+    reply.c_newLevel = piece->strengthen;
+    answer(kFailed);
+}
+
+const Feature kWorkshop("workshop", [](Handlers& handlers) {
+    handlers.on<CCMD15006>(sendHighestLevel);
+    handlers.on<CCMD15014>(sendCounters);
+    handlers.on<CCMD15015>(sendBindStates);
+    handlers.on<CCMD15062>(strengthen);
+});
+
+} // namespace
+} // namespace korivan::standin
