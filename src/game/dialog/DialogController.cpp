@@ -8,10 +8,11 @@
 #include "game/dialog/events.hpp"
 #include "game/dialog/records.hpp"
 #include "game/dialog/view/DialogView.hpp"
+#include "game/dialog/view/DialogueView.hpp"
+#include "game/guide/GuidedQuest.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guide/events.hpp"
-#include "game/guide/view/TaskGuider.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/quests/TaskController.hpp"
@@ -183,7 +184,7 @@ void DialogController::acceptWithCheck(int questId) {
 
 void DialogController::handIn(int questId) {
     send(kHandIn, CCMD30004{questId});
-    if (questId == TaskGuider::KNOW_DAILY_TASK) {
+    if (questId == GuidedQuest::KNOW_DAILY_TASK) {
         dispatcher.dispatchEvent(EventName::TASK_GUIDER_INFO, questId);
     }
 }
@@ -203,6 +204,18 @@ void DialogController::closeIfFar() {
 void DialogController::hide() {
     if (view_) {
         view_->setIsPop(false);
+    }
+}
+
+bool DialogController::isTaskDialogOpen() const {
+    return view_ && view_->isPop() && view_->isTaskDialog;
+}
+
+void DialogController::whenDialogueFinishes(Callback<> then) {
+    afterDialogue_ = std::move(then);
+    if (!std::exchange(hearsDialogue_, true)) {
+        DialogueView::getInstance().addEventListener(DialogueView::DIALOGUE_FINISH, this,
+                                                     [this] { std::exchange(afterDialogue_, {})(); });
     }
 }
 

@@ -23,6 +23,11 @@ public:
     void show(const Ref<NPCDialogueVo>& dialog);
     /// Takes a talk that another feature has made up as if the server had sent it.
     void ReceiveHotSpringDialog(const SCMD32000& talk) { onTalk(talk); }
+    /// Whether the dialog that is shown is a quest's.
+    bool isTaskDialogOpen() const;
+    void hide();
+    /// Runs `then` once, when the story's dialogue has next finished; a later call replaces it.
+    void whenDialogueFinishes(Callback<> then);
 
 protected:
     void init() override;
@@ -38,9 +43,10 @@ private:
     void acceptWithCheck(int questId);
     void handIn(int questId);
     void closeIfFar();
-    void hide();
 
     Ref<DialogView> view_;
+    Callback<> afterDialogue_;
+    bool hearsDialogue_ = false;
     /// The NPC of the last reply, by its id in the scene.
     int npcID_ = 0;
 };

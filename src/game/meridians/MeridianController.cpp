@@ -3,6 +3,7 @@
 #include "core/CodeText.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/events.hpp"
+#include "game/meridians/view/MeridianPage.hpp"
 #include "game/meridians/view/MeridianView.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -41,6 +42,14 @@ auto relayAs(Event<Reply> event) {
 
 MeridianController::MeridianController() = default;
 MeridianController::~MeridianController() = default;
+
+Ref<Sprite> MeridianController::makePage(bool selfShow) {
+    return make<MeridianPage>(selfShow);
+}
+
+void MeridianController::showPageOf(const Ref<Sprite>& page, bool selfShow) {
+    page.as<MeridianPage>()->setSelfShow(selfShow);
+}
 
 void MeridianController::init() {
     dispatcher.addEventListener(EventName::SHOW_MERDIAN__VIEW, this, &MeridianController::toggleWindow);

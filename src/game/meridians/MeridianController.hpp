@@ -6,6 +6,7 @@
 namespace korivan {
 
 class MeridianView;
+class Sprite;
 class PopNotification;
 struct SCMD25011;
 struct SCMD25090;
@@ -18,6 +19,11 @@ public:
 
     /// The acupoint window; empty until it is first opened.
     const Ref<MeridianView>& meridianView() const { return view_; }
+
+    /// The meridians page of a character window: the own role's, or that of the player looked at.
+    static Ref<Sprite> makePage(bool selfShow);
+    /// Turns such a page to the one or the other.
+    static void showPageOf(const Ref<Sprite>& page, bool selfShow);
 
 protected:
     void init() override;

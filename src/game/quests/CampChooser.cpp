@@ -1,8 +1,8 @@
 #include "game/quests/CampChooser.hpp"
 
-#include "game/guide/view/ChooseTribalView.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/records.hpp"
+#include "game/quests/view/ChooseTribalView.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "net/CustomSocket.hpp"

@@ -1,8 +1,8 @@
 #include "game/quests/QuestGuidance.hpp"
 
 #include "base/number.hpp"
+#include "game/guide/GuidedQuest.hpp"
 #include "game/guide/events.hpp"
-#include "game/guide/view/TaskGuider.hpp"
 #include "game/quests/AutoWalk.hpp"
 #include "game/quests/FlyShoes.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -20,7 +20,7 @@
 namespace korivan {
 namespace {
 
-using enum TaskGuider::Kind;
+using enum GuidedQuest::Kind;
 
 constexpr int kRetryMs = 3;
 constexpr int kFirstWalkedLevel = 2;

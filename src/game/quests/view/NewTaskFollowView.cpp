@@ -6,8 +6,6 @@
 #include "game/actors/Player.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/events.hpp"
-#include "game/dialog/view/DialogView.hpp"
-#include "game/dialog/view/DialogueView.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -78,8 +76,7 @@ NewTaskFollowView::NewTaskFollowView() {
     bus().addWeakEventListener(EventName::SELECT_TASK, this, &NewTaskFollowView::onSelectTask);
     setUpArrow();
     if (roleLevel() <= 1) {
-        DialogueView::getInstance().addEventListener(DialogueView::DIALOGUE_FINISH, this,
-                                                     &NewTaskFollowView::pointAtTracker);
+        DialogController::getInstance().whenDialogueFinishes({this, &NewTaskFollowView::pointAtTracker});
     }
 }
 
@@ -173,12 +170,12 @@ void NewTaskFollowView::follow() {
 }
 
 bool NewTaskFollowView::advanceDialog() {
-    const Ref<DialogView> dialog = DialogController::getInstance().dialogView();
-    if (!dialog || !dialog->isPop() || !dialog->isTaskDialog) {
+    DialogController& dialog = DialogController::getInstance();
+    if (!dialog.isTaskDialogOpen()) {
         return false;
     }
     if (quest_ && quest_->state() == QuestState::Unfinished) {
-        dialog->setIsPop(false);
+        dialog.hide();
         return false;
     }
     bus().dispatchEvent(EventName::DIALOG_EVENT);
@@ -218,7 +215,6 @@ void NewTaskFollowView::onArrowWanted(bool isWanted) {
 }
 
 void NewTaskFollowView::pointAtTracker() {
-    DialogueView::getInstance().removeEventListeners(this);
     LockStage::lockDisplay(taskBtn_, 1, true, LockStage::kRight);
 }
 

@@ -8,8 +8,8 @@
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guide/events.hpp"
+#include "game/meridians/MeridianController.hpp"
 #include "game/meridians/MeridianManager.hpp"
-#include "game/meridians/view/MeridianPage.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/role/view/FigurePage1.hpp"
@@ -170,9 +170,9 @@ void FigureView::showPage(int page) {
 void FigureView::showMeridians() {
     dispatcher.dispatchEvent(EventName::TAB_PAGE2_REMOVED);
     if (meridianPage) {
-        meridianPage->setSelfShow(true);
+        MeridianController::showPageOf(meridianPage, true);
     } else {
-        meridianPage = make<MeridianPage>(true);
+        meridianPage = MeridianController::makePage(true);
         meridianPage->move(40, -20);
     }
     pageHolder_->addChild(meridianPage);

@@ -10,7 +10,6 @@ class FigureBaseProp;
 class FigureCommon;
 class FigurePage1;
 class FigurePageButtons;
-class MeridianPage;
 class PointsView;
 class TitleView;
 
@@ -35,7 +34,7 @@ public:
     Ref<FigureCommon> figureCommon;
     Ref<FigureBaseProp> figureBaseProp;
     /// Empty until its page is first shown.
-    Ref<MeridianPage> meridianPage;
+    Ref<Sprite> meridianPage;
     Ref<PointsView> pointsPage;
     Ref<TitleView> titlePage;
     /// The page shown, counted from 1; 0 before the first.

@@ -3,8 +3,8 @@
 #include "display/MovieClip.hpp"
 #include "game/friends/intimacy.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/meridians/MeridianController.hpp"
 #include "game/meridians/MeridianManager.hpp"
-#include "game/meridians/view/MeridianPage.hpp"
 #include "game/role/FigurePage.hpp"
 #include "game/role/OtherEquipManager.hpp"
 #include "game/role/OtherPlayer.hpp"
@@ -78,9 +78,9 @@ void PlayerView::showMeridians() {
     MeridianManager::getInstance().dispatchEvent(MeridianManager::SHOWDETAILINFO,
                                                  OtherPlayer::getInstance().id);
     if (meridianPage_) {
-        meridianPage_->setSelfShow(false);
+        MeridianController::showPageOf(meridianPage_, false);
     } else {
-        meridianPage_ = make<MeridianPage>(false);
+        meridianPage_ = MeridianController::makePage(false);
         meridianPage_->move(40, -20);
     }
     pageHolder_->addChild(meridianPage_);

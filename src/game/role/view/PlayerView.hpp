@@ -7,7 +7,6 @@ namespace korivan {
 
 class EquipmentPanel;
 class FigurePageButtons;
-class MeridianPage;
 class MovieClip;
 class OtherPlayerBaseProp;
 class OtherPlayerCommon;
@@ -41,7 +40,7 @@ private:
 
     Ref<FigurePageButtons> buttons_;
     Ref<Sprite> pageHolder_;
-    Ref<MeridianPage> meridianPage_;
+    Ref<Sprite> meridianPage_;
     Ref<TipSpot> intimacy_;
     Ref<MovieClip> intimacyHeart_;
     int page_;

@@ -1,4 +1,4 @@
-#include "game/guide/view/ChooseTribalView.hpp"
+#include "game/quests/view/ChooseTribalView.hpp"
 
 #include "game/quests/events.hpp"
 #include "platform/Random.hpp"
