@@ -16,7 +16,8 @@ namespace {
 constexpr int kDone = 1;
 constexpr int kHealthPotion = 23000;
 constexpr int kManaPotion = 23100;
-constexpr int kPouchAmount = 5000;
+/// As much as one red potion pack holds.
+constexpr int kPouchAmount = 50000;
 constexpr int kPouchSeconds = 2 * 60 * 60;
 
 constexpr int kPkRefused = 0;
