@@ -3,11 +3,13 @@
 #include "core/BackgroundSoundController.hpp"
 #include "display/Stage.hpp"
 #include "display/events.hpp"
+#include "display/text/TextField.hpp"
 #include "game/session/view/ExitAchieve.hpp"
 #include "game/session/view/ExitShow.hpp"
 #include "platform/DeviceWindow.hpp"
 #include "platform/Loop.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/windows/closeTopWindow.hpp"
 
 namespace korivan {
 namespace {
@@ -26,8 +28,28 @@ void DeviceHooks::onKeyDown(const KeyboardEvent& event) {
     if (event.keyCode == KeyCode::BACK) {
         event.preventDefault();
         showExitDialog();
+    } else if (event.keyCode == KeyCode::ESCAPE) {
+        event.preventDefault();
+        onEscape();
     } else if (event.keyCode == KeyCode::MENU || event.keyCode == KeyCode::SEARCH) {
         event.preventDefault();
+    }
+}
+
+void DeviceHooks::onEscape() {
+    Stage& stage = Stage::getInstance();
+    if (const auto field = stage.focus().as<TextField>(); field && field->isEditable()) {
+        stage.setFocus(nullptr);
+        return;
+    }
+    for (const Ref<Sprite>& dialog : {exitachieve_.as<Sprite>(), exitshow_.as<Sprite>()}) {
+        if (dialog && dialog->isOnStage()) {
+            dialog->removeFromParent();
+            return;
+        }
+    }
+    if (!closeTopWindow()) {
+        showExitDialog();
     }
 }
 

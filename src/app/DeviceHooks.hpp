@@ -1,4 +1,5 @@
-/// Answers the device: its back, menu and search keys, and the game's going to the background and back.
+/// Answers the device: its back, menu and search keys, Escape, and the game's going to the background and
+/// back.
 #pragma once
 
 #include "base/Ref.hpp"
@@ -19,6 +20,8 @@ protected:
 
 private:
     void onKeyDown(const KeyboardEvent& event);
+    /// Leaves a text field, else closes what is in front, else asks as the back key does.
+    void onEscape();
     void showExitDialog();
     void onActivate();
     void onDeactivate();

@@ -31,9 +31,9 @@ inline constexpr int F1 = 112;
 inline constexpr int F10 = 121;
 inline constexpr int F12 = 123;
 inline constexpr int BACKQUOTE = 192;
-/// The device's back key, which is Escape on a keyboard.
-inline constexpr int BACK = 27;
-inline constexpr int ESCAPE = BACK;
+inline constexpr int ESCAPE = 27;
+/// The device's own back key, which a keyboard does not have.
+inline constexpr int BACK = 16777238;
 inline constexpr int MENU = 93;
 inline constexpr int SEARCH = 170;
 } // namespace KeyCode

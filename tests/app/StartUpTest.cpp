@@ -4,10 +4,15 @@
 #include "base/text.hpp"
 #include "core/BlockWordHelper.hpp"
 #include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
 #include "core/GongGaoUtil.hpp"
 #include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
 #include "formats/Xml.hpp"
 #include "formats/Zip.hpp"
+#include "game/bag/BagController.hpp"
+#include "game/bag/events.hpp"
+#include "game/bag/view/BagView.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/login/events.hpp"
@@ -389,6 +394,33 @@ TEST_F(StartUpTest, TheBackKeyShowsTheLoginRewardsInTheWorld) {
     server.expectNone(30081);
     player.tapText("暂时离开");
     EXPECT_TRUE(Loop::getInstance().isQuitting());
+}
+
+TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndCloses) {
+    enterWorld();
+    Stage& stage = Stage::getInstance();
+    player.tap("ChatAutoButton").fill("chatPanel/input", "写了一半");
+    ASSERT_TRUE(stage.focus().as<TextField>());
+    player.key(KeyCode::ESCAPE);
+    EXPECT_EQ(screen.get<TextField>("chatPanel/input")->text(), "写了一半");
+    EXPECT_FALSE(stage.focus());
+    EXPECT_FALSE(screen.has<ExitAchieve>());
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    ASSERT_TRUE(BagController::getInstance().myBagView()->isPop());
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(BagController::getInstance().myBagView()->isPop());
+    EXPECT_FALSE(screen.has<ExitAchieve>());
+
+    player.key(KeyCode::ESCAPE);
+    EXPECT_TRUE(screen.has<ExitAchieve>());
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(screen.has<ExitAchieve>());
+    EXPECT_FALSE(Loop::getInstance().isQuitting());
+
+    // The device's back key shows the one dialog again and again.
+    player.key(KeyCode::BACK).key(KeyCode::BACK);
+    EXPECT_EQ(screen.findAll<ExitAchieve>().size(), 1U);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ constexpr auto kKeys = std::to_array<KeyRun>({
     {SDLK_INSERT, KeyCode::INSERT},
     {SDLK_DELETE, KeyCode::DELETE},
     {SDLK_BACKQUOTE, KeyCode::BACKQUOTE},
-    {SDLK_ESCAPE, KeyCode::BACK},
+    {SDLK_ESCAPE, KeyCode::ESCAPE},
     {SDLK_AC_BACK, KeyCode::BACK},
     {SDLK_MENU, KeyCode::MENU},
     {SDLK_APPLICATION, KeyCode::MENU},

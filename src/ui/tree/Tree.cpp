@@ -137,8 +137,8 @@ void Tree::nodeClick(const ListEvent& event) {
 }
 
 void Tree::onKeyDown(const KeyboardEvent& event) {
-    // The device's back key must still reach the exit dialog.
-    if (!selectable() || event.keyCode == KeyCode::BACK) {
+    // The device's back key and Escape must still reach the exit dialog.
+    if (!selectable() || event.keyCode == KeyCode::BACK || event.keyCode == KeyCode::ESCAPE) {
         return;
     }
     event.stopPropagation();
