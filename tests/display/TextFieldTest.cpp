@@ -201,6 +201,22 @@ TEST_F(TextFields, AnOutlinedLabelShowsItsNewWordsOnAStretchedStage) {
     EXPECT_LT(second, first);
 }
 
+TEST_F(TextFields, AnEmojiIsDrawnInItsOwnColours) {
+    field->setText("\U0001F600");
+    const Ref<BitmapData> picture = screen.picture();
+    int coloured = 0;
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) {
+            const std::uint32_t pixel = picture->getPixel(x, y);
+            const int red = static_cast<int>(pixel >> 16 & 0xFFU);
+            const int blue = static_cast<int>(pixel & 0xFFU);
+            coloured += red - blue > 0x60 ? 1 : 0;
+        }
+    }
+    // A white box with the code point in it has no such pixel; the yellow face has many.
+    EXPECT_GT(coloured, 40);
+}
+
 TEST_F(TextFields, HostileContentIsDrawnWithoutHarm) {
     field->setHtmlText("<font size='999' letterspacing='999'>" + std::string(20000, 'W') + "\xFF\x01");
     EXPECT_GT(field->textWidth(), 0);

@@ -10,6 +10,7 @@
 namespace korivan {
 namespace {
 
+// Letters that it lacks come from the fonts installed beside it: emoji in colour from Noto Color Emoji.
 constexpr const char* kFontFamily = "WenQuanYi Micro Hei";
 // Line heights come from the size alone, so that a glyph from a fallback font moves nothing.
 constexpr double kAscent = 0.93;

@@ -85,6 +85,10 @@ std::string escapeAngles(std::string_view text) {
     return text::replaceAll(text::replaceAll(text, "<", "&lt;"), ">", "&gt;");
 }
 
+std::string typedText(std::string_view typed) {
+    return escapeAngles(text::replaceAll(typed, "&", "&amp;"));
+}
+
 std::string inertText(std::string_view content) {
     // A numeric entity could spell the brackets of an item token, or a line end and another player's line.
     return text::replaceAll(escapeAngles(content), "&#", "&amp;#");

@@ -11,8 +11,10 @@ namespace korivan::chatMarkup {
 
 /// `color` is six hexadecimal digits.
 std::string colored(std::string_view color, std::string_view html);
-/// Replaces "<" and ">" by entities, as senders do. The entities that are there stay.
+/// Replaces "<" and ">" by entities. The entities that are there stay, since a sender may have written them.
 std::string escapeAngles(std::string_view text);
+/// What a player typed, as it is sent: "&" too becomes an entity, so that a typed "&lt;" reads as typed.
+std::string typedText(std::string_view typed);
 /// A player's text as markup that does nothing but show it.
 std::string inertText(std::string_view content);
 /// The same without "http://", as the chat's views show it.

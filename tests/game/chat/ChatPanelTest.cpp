@@ -90,6 +90,14 @@ TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
     EXPECT_EQ(asText(world.body()), std::string_view("\0\12a&lt;b&gt;", 12));
     say("   ");
 
+    // An entity that a player types is sent as typed, and the line that comes back reads as typed.
+    advance(10'000);
+    say("&lt;i&gt; & <i>");
+    const auto entities = server.expect<CCMD11010>();
+    EXPECT_EQ(entities.b_content, "&amp;lt;i&amp;gt; &amp; &lt;i&gt;");
+    hear(lineOf(entities.b_content));
+    EXPECT_EQ(history().back(), "世界 [人]♀林月如: &lt;i&gt; & <i>");
+
     for (const auto& [tab, refusal] :
          {std::pair("帮派", "您还没加入任何帮派！"), {"队伍", "您还没加入任何队伍！"}}) {
         chooseTab(tab);

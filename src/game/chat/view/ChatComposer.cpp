@@ -80,7 +80,7 @@ void ChatComposer::sendMessage() {
     if (channel != ChannelType::WORLD) {
         (channel == ChannelType::SPEAKING_TUBE ? hornCoolDown_ : otherCoolDown_).start();
     }
-    send(chatMarkup::escapeAngles(text));
+    send(chatMarkup::typedText(text));
 
     setInputText("");
     inputMessageHistroy_.push_back(text);

@@ -186,7 +186,7 @@ void HornView::onSend() {
         return;
     }
     coolDown_.start();
-    send(chatMarkup::escapeAngles(text));
+    send(chatMarkup::typedText(text));
     input_->setText("");
     showRemaining();
     itemsInserted_ = 0;

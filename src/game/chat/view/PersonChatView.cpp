@@ -287,7 +287,7 @@ void PersonChatView::onSend() {
 
 bool PersonChatView::send(const std::string& typed, const std::optional<std::string>& shownInstead) {
     chatInput::focus(*input_);
-    const std::string content = chatMarkup::escapeAngles(text::trim(withoutBlockWords(typed)));
+    const std::string content = chatMarkup::typedText(text::trim(withoutBlockWords(typed)));
     if (content.empty()) {
         return false;
     }
