@@ -2,6 +2,8 @@
 
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/PoseState.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -13,10 +15,12 @@ namespace {
 
 constexpr int kIdleMs = 20000;
 
-/// A player who has a window open or is typing is busy, not lost.
+/// A player who has a window open, is typing, or has the role walking or fighting is busy, not lost.
 bool isBusy() {
     return PopManage::getInstance().hasOpenWindow() ||
-           static_cast<bool>(Stage::getInstance().focus().as<TextField>());
+           static_cast<bool>(Stage::getInstance().focus().as<TextField>()) ||
+           Scene::getInstance().getRolePose() == PoseState::MOVE ||
+           SceneManager::getInstance().isAutoFight() || SceneManager::getInstance().isFighting();
 }
 
 } // namespace

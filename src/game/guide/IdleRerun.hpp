@@ -7,7 +7,7 @@
 namespace korivan {
 
 /// It gives up for good at the first press or tracker link above `kLastLevel`. A press anywhere else, an open
-/// window or a text field being typed in puts it off.
+/// window, a text field being typed in, a walk or auto-fight puts it off.
 class IdleRerun : public Controller {
 public:
     static constexpr int kLastLevel = 10;
