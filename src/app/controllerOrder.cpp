@@ -10,7 +10,7 @@
 #include "game/chat/ChatController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
-#include "game/daily/PaidTransfers.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
@@ -101,8 +101,7 @@ void startEarlyControllers() {
     start<SettingController>();
     start<NoviceGuideController>();
     start<TransferController>();
-    // TODO(daily): start<DailyTaskController>();
-    start<PaidTransfers>();
+    start<DailyTaskController>();
     // TODO(battlefield): start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
     // TODO(crossserver): start<SerGymkSingleController>();

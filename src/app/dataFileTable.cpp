@@ -7,6 +7,7 @@
 #include "game/achievements/AchievementModel.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
+#include "game/daily/DailyModel.hpp"
 #include "game/guide/FreshmanGurdeManager.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -62,7 +63,7 @@ constexpr Row kDataFiles[] = {
     // TODO(workshop): "材料融合配置" to GoodsComposeModel::parseXMLList(document)
     {"音乐列表", [](File file) { BackgroundSoundController::loadPlayList(file.xml); }},
     {"提示配置", [](File file) { ChatMessageModel::getInstance().parse(file.items()); }},
-    // TODO(daily): "日常任务配置" to DailyModel::parseDialyTaskXml(items)
+    {"日常任务配置", [](File file) { DailyModel::getInstance().parseDialyTaskXml(file.items()); }},
     {"答题配置", [](File file) { TaskDataModel::getInstance().parseQuestionsXml(file.xml); }},
     {"地图信息", [](File file) { SceneManager::getInstance().xml = file.xml; }},
     // TODO(treasures): "法宝技能配置" to SubweaponModel::parseSWSkill(document)

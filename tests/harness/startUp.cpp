@@ -4,6 +4,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/LocalDB.hpp"
 #include "display/Stage.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/session/GameManager.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/ResLoading.hpp"
@@ -55,6 +56,12 @@ void finishEntering(HeadlessClient& client) {
     }
     // The intro story would cover a new role's screen for 14 seconds. A test of it shows the layer again.
     client.run([] { LayerManager::plotLayer()->setVisible(false); });
+    // So would the daily hub, which a role of level 2 or more finds open at its entry. A test of it opens it.
+    client.run([] {
+        if (DailyTaskController* daily = DailyTaskController::existing()) {
+            daily->hideDailyTaskView();
+        }
+    });
 }
 
 } // namespace korivan::test

@@ -13,6 +13,9 @@ public:
     static constexpr int kLeftLeague = 1;
     static constexpr int kInLeague = 2;
 
+    // TODO(crossserver): on each scene entry, when the scene id modulo 10000 is 760 and `state` is not yet 2,
+    // call hideIcon() of DailyTaskController's dailyTaskView()->getExperimentView() and set `state` to 2; for
+    // 750 set it to 2 alone; entering any other scene while it is 2, call showIcon() and set it to 1
     // TODO(crossserver): also true while SerGymkSingleManager's state is not 0
     bool shielded() const { return state == kInLeague; }
 

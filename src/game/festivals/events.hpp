@@ -4,6 +4,7 @@
 #include "base/Event.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace korivan {
 
@@ -20,6 +21,12 @@ struct LuckWheelChoice {
     int goodId = 0;
     int goodTypeId = 0;
 };
+
+/// The kinds of gift card that the gift-card window opens on.
+namespace GiftCardView {
+inline constexpr std::string_view GREENHAND_CARD = "greenhandCard";
+inline constexpr std::string_view ATIVITY_CARD = "ativityCard";
+} // namespace GiftCardView
 
 namespace EventName {
 /// The kind of card.

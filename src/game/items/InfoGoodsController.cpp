@@ -62,6 +62,12 @@ void InfoGoodsController::init() {
                              &InfoGoodsController::onTemplateDetail);
 }
 
+void InfoGoodsController::hideInfoView() {
+    if (myInfoView && myInfoView->show()) {
+        myInfoView->setShow(false);
+    }
+}
+
 void InfoGoodsController::onViewGood(const ViewGood& link) {
     myInfoView->initSit(link.sitPoint.x, link.sitPoint.y);
     switch (link.type) {

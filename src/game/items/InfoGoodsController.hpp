@@ -18,6 +18,9 @@ class InfoGoodsController : public Controller, public Single<InfoGoodsController
 public:
     Ref<InfoGoodsView> myInfoView;
 
+    /// Takes the tip of a link off the screen, if it shows.
+    void hideInfoView();
+
 protected:
     void init() override;
 

@@ -1,6 +1,7 @@
 #include "game/scene/FlyGuide.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/LockStage.hpp"
@@ -30,7 +31,9 @@ bool FlyGuide::isRunning() {
 }
 
 void FlyGuide::show(bool guide) {
-    // TODO(daily): hide DailyTaskController's dailyTaskView, if it exists.
+    if (DailyTaskController* daily = DailyTaskController::existing()) {
+        daily->hideDailyTaskView();
+    }
     if (animation_ && animation_->parent()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/autofight/events.hpp"
 #include "game/autofight/records.hpp"
 #include "game/bag/events.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -204,13 +205,18 @@ TEST_F(MainPanel, PromptsComeAndGoWithTheirButtons) {
     EXPECT_TRUE(screen.has("Bonus_tip"));
     EXPECT_TRUE(screen.shows("点击头像展开功能栏"));
     player.tapText("点击进入VIP界面！");
+    EXPECT_TRUE(screen.has("dailyTaskWindow/welfarePage/dailyvipRewardView"));
+    DailyTaskController::getInstance().hideDailyTaskView();
 
     toggleBar();
     hud().mallViewOpenGuide();
     EXPECT_EQ(TaskArrowStatic::getInstance().arrowHolder(), hud().part("UI_buttom"));
     advance(200);
     screen.shot("hud-bar-arrow");
-    player.tap("Checkvip").tap("UI_pkAutoBtn");
+    player.tap("Checkvip");
+    EXPECT_TRUE(screen.has("dailyTaskWindow/welfarePage/dailyRewardView"));
+    DailyTaskController::getInstance().hideDailyTaskView();
+    player.tap("UI_pkAutoBtn");
     hud().removeShowTF();
     EXPECT_FALSE(screen.has("guideArrow"));
     EXPECT_FALSE(screen.has("Bonus_tip"));

@@ -1,24 +1,291 @@
-// The login rewards, which the exit dialog shows.
+// The daily hub and its welfare: dungeon counts, field bosses, liveness and its boxes, announcements, the
+// login, online and VIP rewards, the gifts, missed experience, and the escort masters' cart refresh.
 
 #include "game/daily/records.hpp"
+#include "game/festivals/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+
+#include <algorithm>
+#include <array>
 
 namespace korivan::standin {
 namespace {
 
-/// One item for each day of the cycle.
-constexpr int kDailyItems[] = {23006, 23106, 21300, 21301, 21302, 21303, 16000};
+constexpr int kCycleDays = 16;
+constexpr int kRefreshToken = 28517;
+constexpr int kTopCart = 3;
 
-void listLoginRewards(Request& request) {
+/// The offline hours that a new role has kept.
+constexpr int kOfflineHours = 5;
+/// Long enough for the client to have reached the world.
+constexpr int kPushDelayMs = 1500;
+
+/// One item a day of the cycle, for players who have and have not recharged.
+constexpr int kPlainRewards[] = {31101, 31101, 31102, 31101, 31102, 31103, 31104};
+constexpr int kRechargedReward = 31105;
+
+struct DailyState {
+    std::array<int, 4> boxes{}; ///< 0 too low, 1 claimed
+    int loginDays = 3;
+    std::array<bool, kCycleDays + 1> claimed{};
+    std::array<bool, kCycleDays + 1> rechargeClaimed{};
+    bool onlineClaimed = false;
+    bool vipClaimed = false;
+    std::array<int, 3> mastersUsed{};
+    /// 0 no cart; 1 white, 2 green, 3 blue.
+    int cart = 0;
+    std::vector<findExperimentMsg> missed{};
+    bool missedMade = false;
+};
+
+constexpr std::array<int, 4> kBoxNeeds{30, 70, 120, 160};
+constexpr int kLiveness = 85;
+
+std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) {
     std::vector<RewardGoodsList> days;
-    for (const int item : kDailyItems) {
-        days.push_back({static_cast<int>(days.size()) + 1, {{.a_id = item, .c_defaultCount = 1}}});
+    for (int day = 1; day <= kCycleDays; ++day) {
+        const int item = recharged ? kRechargedReward : kPlainRewards[(day - 1) % std::size(kPlainRewards)];
+        const bool waiting =
+            day <= state.loginDays && !(recharged ? state.rechargeClaimed : state.claimed)[day];
+        days.push_back({day, {{.a_id = item, .b_count = waiting ? 1 : 0, .c_defaultCount = 1 + day / 8}}});
     }
-    request.reply(
-        SCMD30081{.b_loginDaysCount = 1, .d_notChargeUserRewards = days, .f_chargeUserRewards = days});
+    return days;
 }
 
-const Feature kDaily("daily", [](Handlers& handlers) { handlers.on(30081, listLoginRewards); });
+SCMD30081 loginRewards(Role& role) {
+    const DailyState& state = role.state<DailyState>();
+    const bool recharged = role.record.zp1_vipLevel > 0;
+    return {.a_isChargeUser = recharged ? 1 : 0,
+            .b_loginDaysCount = state.loginDays,
+            .d_notChargeUserRewards = loginDays(state, false),
+            .f_chargeUserRewards = loginDays(state, true)};
+}
+
+void claimLoginReward(Request& request, const CCMD30083& claim) {
+    DailyState& state = request.role.state<DailyState>();
+    const int day = claim.b_dayCount;
+    const bool recharged = claim.a_type == CCMD30083::kRecharged;
+    auto& taken = recharged ? state.rechargeClaimed : state.claimed;
+    int result = 1;
+    if (day < 1 || day > state.loginDays) {
+        result = 6;
+    } else if (recharged && request.role.record.zp1_vipLevel == 0) {
+        result = 5;
+    } else if (taken[day]) {
+        result = 4;
+    } else if (!giveItems(request.role, recharged ? kRechargedReward : kPlainRewards[(day - 1) % 7])) {
+        result = 3;
+    } else {
+        taken[day] = true;
+    }
+    request.reply(SCMD30083{.a_result = result, .b_type = claim.a_type, .c_dayCount = claim.b_dayCount});
+}
+
+SCMD38012 liveness(const DailyState& state) {
+    SCMD38012 reply{.a_activity_value = kLiveness};
+    for (const int done : {4, 1, 2, 0, 1, 0, 0}) {
+        reply.b_activities_times.push_back({done});
+    }
+    for (std::size_t box = 0; box < kBoxNeeds.size(); ++box) {
+        const int value = state.boxes[box] == 1 ? 1 : kLiveness >= kBoxNeeds[box] ? 2 : 0;
+        reply.c_activities_state.push_back({value});
+    }
+    return reply;
+}
+
+void claimBox(Request& request, const CCMD38013& claim) {
+    DailyState& state = request.role.state<DailyState>();
+    const int box = claim.a_box_id;
+    int result = 1;
+    if (box < 1 || box > 4) {
+        result = 4;
+    } else if (state.boxes[box - 1] == 1) {
+        result = 3;
+    } else if (kLiveness < kBoxNeeds[box - 1]) {
+        result = 2;
+    } else if (!giveItems(request.role, 31003 + box - 1)) {
+        result = 5;
+    } else {
+        state.boxes[box - 1] = 1;
+    }
+    request.reply(SCMD38013{result});
+}
+
+std::vector<findExperimentMsg>& missedOf(Role& role) {
+    DailyState& state = role.state<DailyState>();
+    if (!state.missedMade) {
+        state.missedMade = true;
+        const int level = role.record.j_level;
+        int id = 1;
+        for (const auto& [name, type, times] : {std::tuple{"每日答题", 3, 1},
+                                                {"副本挑战", 2, 2},
+                                                {"日常任务", 1, 5},
+                                                {"跑商", 5, 3},
+                                                {"帮派任务", 6, 2}}) {
+            state.missed.push_back({.a_id = id++,
+                                    .b_missionName = name,
+                                    .c_missionType = type,
+                                    .d_time = 0,
+                                    .e_num = times,
+                                    .f_level = level,
+                                    .g_experiment = type == 5 ? 0 : times * level * 120,
+                                    .h_lingli = type == 5 ? 0 : times * level * 3,
+                                    .i_needYB = type == 5 ? 0 : times * 2});
+        }
+    }
+    return state.missed;
+}
+
+void recoverOne(Request& request, const CCMD33007& order) {
+    std::vector<findExperimentMsg>& missed = missedOf(request.role);
+    const auto entry =
+        std::ranges::find(missed, order.a_id.value, [](const auto& each) { return each.a_id.value; });
+    int result = 1;
+    if (entry == missed.end()) {
+        result = 3;
+    } else if (entry->c_missionType == findExperimentMsg::kTradeRun && !takeItems(request.role, 28406)) {
+        result = 6;
+    } else {
+        missed.erase(entry);
+    }
+    request.reply(SCMD33007{.a_result = result, .b_shangpaiColor = order.c_shangpaiColor});
+}
+
+void recoverAll(Request& request, const CCMD33008& /*order*/) {
+    std::vector<findExperimentMsg>& missed = missedOf(request.role);
+    const std::size_t before = missed.size();
+    std::erase_if(missed, [](const findExperimentMsg& entry) {
+        return entry.c_missionType != findExperimentMsg::kTradeRun &&
+               entry.c_missionType != findExperimentMsg::kOffline;
+    });
+    request.reply(SCMD33008{missed.size() == before ? 3 : 1});
+}
+
+void refreshCart(Request& request, const CCMD30104& order) {
+    DailyState& state = request.role.state<DailyState>();
+    constexpr int kMasters[] = {20920, 20922, 20924};
+    const auto master = std::ranges::find(kMasters, order.a_npcId.value);
+    int result = 1;
+    if (master == std::end(kMasters)) {
+        result = 3;
+    } else if (state.cart == 0) {
+        // The sample world hands out no escort runs.
+        result = 8;
+    } else if (state.mastersUsed[master - std::begin(kMasters)] != 0) {
+        result = 5;
+    } else if (state.cart >= kTopCart) {
+        result = 6;
+    } else if (!takeItems(request.role, kRefreshToken)) {
+        result = 7;
+    } else {
+        state.mastersUsed[master - std::begin(kMasters)] = 1;
+        result = request.server.random(0, 1) == 1 ? 1 : 2;
+        state.cart += result == 1 ? 1 : 0;
+    }
+    request.reply(SCMD30104{result});
+}
+
+SCMD13020 offlineTime() {
+    return {.a_time = kOfflineHours,
+            .b_exp = kOfflineHours * 3000,
+            .c_exchangeCoppers = kOfflineHours * 500,
+            .d_ling = kOfflineHours * 40};
+}
+
+SCMD34002 announcements() {
+    return {.a_affiches = {
+                {0, "新服活动预告", "开服第一周每日登录即可领取<font color='#FFFF00'>登录大礼包</font>。"},
+                {1, "版本更新说明", "新增日常活跃度奖励，每天活跃度达到160可领取玉宝箱。"},
+                {2, "系统维护公告", "每周三上午7:00至9:00例行维护，请提前下线。"},
+                {3, "新手攻略",
+                 "日常界面的“前往”按钮可以自动寻路到活动地点。\n“传送”需要消耗传送石，VIP玩家免费。"},
+                {4, "欢迎来到Korivan", "祝各位仙友游戏愉快！遇到问题请联系客服。"},
+                {4, "活跃度玩法上线", "完成日常活动可获得活跃度，领取四档宝箱奖励。"},
+            }};
+}
+
+/// The client drops the first two of these pushes of a run, so each goes twice once it is in the world.
+void pushAfterEntry(Role& role) {
+    if (role.account.playing != &role) {
+        return;
+    }
+    for (int time = 0; time < 2; ++time) {
+        role.push(13020, offlineTime());
+        role.push(30081, loginRewards(role));
+        role.push(33006, SCMD33006{missedOf(role)});
+    }
+}
+
+const Feature kDaily("daily", [](Handlers& handlers) {
+    handlers.on(12100, [](Request& request) { request.reply(SCMD12100{{{920, 1, 2}, {930, 0, 1}}}); });
+    handlers.on(30902, [](Request& request) { request.reply(SCMD30902{{{10204, 0}, {92002, 3725}}}); });
+    handlers.on(38012, [](Request& request) { request.reply(liveness(request.role.state<DailyState>())); });
+    handlers.on<CCMD38013>(claimBox);
+    handlers.on(34002, [](Request& request) { request.reply(announcements()); });
+    handlers.on(30081, [](Request& request) { request.reply(loginRewards(request.role)); });
+    handlers.on<CCMD30083>(claimLoginReward);
+    handlers.on(13024, [](Request& request) {
+        const DailyState& state = request.role.state<DailyState>();
+        request.reply(SCMD13024{.a_day1OnLineNum = 3900,
+                                .b_day1CouponsNum = 10,
+                                .c_day7OnLineNum = 30000,
+                                .d_day7CouponsNum = 40,
+                                .e_day7CanGet = 0,
+                                .g_day30OnLineNum = 90000,
+                                .h_day30CouponsNum = 200,
+                                .i_day30CanGet = state.onlineClaimed ? 1 : 0});
+    });
+    handlers.on<CCMD13025>([](Request& request, const CCMD13025& claim) {
+        DailyState& state = request.role.state<DailyState>();
+        int result = 1;
+        if (claim.dataType == 2) {
+            result = 4;
+        } else if (claim.dataType == 3) {
+            result = 6;
+        } else if (state.onlineClaimed) {
+            result = 3;
+        } else {
+            state.onlineClaimed = true;
+        }
+        request.reply(SCMD13025{result});
+    });
+    handlers.on(13063, [](Request& request) {
+        const int level = request.role.record.zp1_vipLevel;
+        request.reply(SCMD13063{.a_vip_a = level,
+                                .a_vip_b = std::min(level + 1, 15),
+                                .b_vip_la = level * 500 + 120,
+                                .b_vip_lb = (level + 1) * 500});
+    });
+    handlers.on(30077, [](Request& request) {
+        DailyState& state = request.role.state<DailyState>();
+        if (state.vipClaimed) {
+            request.reply(SCMD30077{.a_result = 2});
+        } else if (!giveItems(request.role, 31201)) {
+            request.reply(SCMD30077{.a_result = 3});
+        } else {
+            state.vipClaimed = true;
+            request.reply(SCMD30077{.a_result = 1, .b_typeId = 31201, .d_remain = 0});
+        }
+    });
+    handlers.on(15091, [](Request& request) { request.reply(SCMD15091{.a_xinshou = 1, .c_vip = 1}); });
+    handlers.on(33006, [](Request& request) {
+        // The offline time, which the server also sends unasked, goes with the list.
+        request.role.push(13020, offlineTime());
+        request.reply(SCMD33006{missedOf(request.role)});
+    });
+    handlers.on<CCMD33007>(recoverOne);
+    handlers.on<CCMD33008>(recoverAll);
+    handlers.on(30103, [](Request& request) {
+        const DailyState& state = request.role.state<DailyState>();
+        request.reply(SCMD30103{state.mastersUsed[0], state.mastersUsed[1], state.mastersUsed[2]});
+    });
+    handlers.on<CCMD30104>(refreshCart);
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        Role& role = news.role;
+        role.server.after(kPushDelayMs, [&role] { pushAfterEntry(role); });
+    });
+});
 
 } // namespace
 } // namespace korivan::standin

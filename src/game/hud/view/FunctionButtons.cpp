@@ -4,6 +4,7 @@
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
 #include "game/hud/events.hpp"
@@ -52,7 +53,7 @@ void toggleForging() {
 }
 
 void openVipPage() {
-    // TODO(daily): DailyTaskController::getInstance().openVipView()
+    DailyTaskController::getInstance().openVipView();
 }
 
 struct Door {
@@ -142,7 +143,7 @@ void FunctionButtons::openAutoFight() {
 
 void FunctionButtons::openLoginReward() {
     marks_->hideBonusTip();
-    // TODO(daily): DailyTaskController::getInstance().openLoginReward()
+    DailyTaskController::getInstance().openLoginReward();
 }
 
 void FunctionButtons::openDailyTarget() {

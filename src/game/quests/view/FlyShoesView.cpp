@@ -1,5 +1,7 @@
 #include "game/quests/view/FlyShoesView.hpp"
 
+#include "game/daily/DailyModel.hpp"
+#include "game/daily/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/quests/FlyShoes.hpp"
 #include "game/quests/TaskVO.hpp"
@@ -31,8 +33,14 @@ void FlyShoesView::fly() {
         return;
     }
     bus.dispatchEvent(EventName::SELECT_TASK, {.taskid = quest_->id});
-    // TODO(daily): for a QuestTarget::kKill target, if DailyModel's getDailyTaskVo(quest_->finishNpc) gives
-    // an activity, raise TASK_DAILY_TRANSMIT with {findvo.type, findvo.npcId, 3} and return
+    if (target_->type == QuestTarget::kKill) {
+        if (const Ref<DailyTaskVo> dungeon = DailyModel::getInstance().getDailyTaskVo(quest_->finishNpc)) {
+            bus.dispatchEvent(
+                EventName::TASK_DAILY_TRANSMIT,
+                {.type = dungeon->findvo.type, .id = dungeon->findvo.npcId, .moneyType = MoneyType::kStone});
+            return;
+        }
+    }
     FlyShoesUse use = FlyShoes::useFor(quest_->id, *target_);
     if (target_->type == QuestTarget::kEnterBattlefield) {
         use.type = FindVo::kNpc;

@@ -1,0 +1,65 @@
+/// The welfare page of missed experience: the activities the role missed, recovered one at a time or all at
+/// once, free at half or for yuanbao in full, and the offline meditation time kept for the role.
+#pragma once
+
+#include "display/Sprite.hpp"
+#include "game/daily/records.hpp"
+#include "game/shell/effects/FlashEffect.hpp"
+
+#include <deque>
+#include <optional>
+
+namespace korivan {
+
+class CustomPages;
+class FindExperimentItem;
+
+/// Made on first use and kept for the run.
+class FindExperimentView : public Sprite {
+public:
+    static constexpr int kPerPage = 9;
+
+    FindExperimentView();
+    ~FindExperimentView() override;
+
+    void getAllData(const SCMD33006& reply);
+    void whenLixianReflash(const SCMD13020& reply);
+    /// Sends the recovery of one entry.
+    void getExperiment(int id, int findType, int shangpaiColor = 0);
+    /// The answer to the oldest recovery in flight; a success removes its entry.
+    void settleRecovery(bool succeeded);
+    void showIcon();
+    void hideIcon();
+
+    const std::vector<findExperimentMsg>& entries() const;
+    int currentPage() const { return currentPage_; }
+    int pageCount() const;
+    /// The icon of the activity strip that opens this page.
+    const Ref<DisplayObject>& icon() const { return icon_; }
+
+    int paoshangTimes = 0;
+    int allNeedGold = 0;
+    int allCanFindExperiment = 0;
+    int allCanFindLingli = 0;
+
+private:
+    void countTotals();
+    void redraw();
+    void showPage(int page);
+    void endGlow();
+    void dropIconIfEmpty();
+    void askToRecoverAll(bool forYuanbao);
+    void openHub();
+
+    std::optional<SCMD33006> allExperimentList;
+    std::optional<findExperimentMsg> lixianMsg;
+    int currentPage_ = 1;
+    /// The entries of the recoveries sent and not yet answered, oldest first.
+    std::deque<int> inFlight_;
+    std::vector<Ref<FindExperimentItem>> cells_;
+    Ref<CustomPages> pager_;
+    Ref<DisplayObject> icon_;
+    FlashEffect glow_;
+};
+
+} // namespace korivan
