@@ -24,6 +24,7 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
+#include "game/pets/PetController.hpp"
 #include "game/practice/DoubleExpController.hpp"
 #include "game/practice/OffLineController.hpp"
 #include "game/quests/BagFilterControl.hpp"
@@ -67,7 +68,7 @@ void startEarlyControllers() {
     start<TaskController>();
     start<FigureController>();
     // TODO(shops): start<ShopController>();
-    // TODO(pets): start<PetController>();
+    start<PetController>();
     start<FriendController>();
     start<SkillController>();
     start<BuildController>();

@@ -13,6 +13,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/meridians/MeridianManager.hpp"
+#include "game/pets/PetModel.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -56,7 +57,7 @@ constexpr Row kDataFiles[] = {
     // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
     // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)
     {"地图入口配置", [](File file) { TaskDataModel::getInstance().createMapEntranceXml(file.xml); }},
-    // TODO(pets): "女神技巧配置" to PetModel::createPetSkillXml(items)
+    {"女神技巧配置", [](File file) { PetModel::getInstance().createPetSkillXml(file.items()); }},
     // TODO(shops): "淘宝物品配置" to MallController::parse(children)
     // TODO(shops): "淘宝屏蔽物品配置" to MallController::parseBandGood(children)
     {"物品冷却配置", [](File file) { GoodsCDList::getInstance().initCDTypeList(file.items()); }},
@@ -82,7 +83,7 @@ constexpr Row kDataFiles[] = {
     // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)
     // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
     {"时装外形配置", [](File file) { ClothesRoomManage::getInstance().parseXMLList(file.items()); }},
-    // TODO(pets): "女神战斗技巧配置" to PetModel::parseXMLList(items)
+    {"女神战斗技巧配置", [](File file) { PetModel::getInstance().parseXMLList(file.items()); }},
 };
 
 const Row* rowOf(std::string_view title) {

@@ -19,6 +19,8 @@
 #include "game/map/SceneManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/mounts/records.hpp"
+#include "game/pets/PetController.hpp"
+#include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
 #include "game/practice/records.hpp"
 #include "game/practice/view/GoOffLine.hpp"
@@ -437,15 +439,16 @@ void ItemUse::onUsed(const SCMD15050& reply, std::optional<int> count) {
 
 void ItemUse::tellFeatures(int typeId) {
     if (kPetSkillScrolls.contains(typeId)) {
-        // TODO(pets): PetController::getInstance().refurbishAbruptionSkills()
+        PetController::getInstance().refurbishAbruptionSkills();
         toast("获得技巧成功");
     } else if (kLookTokens.contains(typeId)) {
         toast("使用成功");
     } else if (typeId == ItemTemplate::kPetTalentBook) {
-        // TODO(pets): only while PetModel's petList is empty
-        dispatcher.dispatchEvent(EventName::PET_LOAD_LIST);
+        if (PetModel::getInstance().petList().empty()) {
+            dispatcher.dispatchEvent(EventName::PET_LOAD_LIST);
+        }
     } else if (typeId == kPetSkillExperience) {
-        // TODO(pets): PetController::getInstance().CCMD41037Request()
+        PetController::getInstance().CCMD41037Request();
     } else if (typeId == kFirstTreasure) {
         FigureController::getInstance().openOn(FigurePage::kTreasure);
     } else if (kMountGoods.contains(typeId)) {

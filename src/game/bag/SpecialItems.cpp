@@ -5,6 +5,7 @@
 #include "game/bag/resultTexts.hpp"
 #include "game/dating/events.hpp"
 #include "game/items/GoodsCDList.hpp"
+#include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/records.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
@@ -63,8 +64,9 @@ void SpecialItems::onPetGained(const SCMD41033& pet) {
     if (pet.a_pet_type < kFirstPetTemplate) {
         return;
     }
-    // TODO(pets): only while PetModel's petList is empty
-    dispatcher.dispatchEvent(EventName::PET_LOAD_LIST);
+    if (PetModel::getInstance().petList().empty()) {
+        dispatcher.dispatchEvent(EventName::PET_LOAD_LIST);
+    }
     LootItemEffectHelper::addItem({pet.a_pet_type}, StageProxy::width() / 2, StageProxy::height() / 2, false,
                                   LootItemEffectHelper::PET_MOVE_TYPE);
 }

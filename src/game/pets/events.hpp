@@ -148,7 +148,8 @@ inline constexpr Event<> PET_SKILL_ILLUSTRATED{"onOpenSkillIllustrated"};
 inline constexpr Event<PetRenaming> PET_CHANGE_NAME{"pet_change_name"};
 inline constexpr Event<Ref<PetVo>> PET_ABANDON{"pet_abandon"};
 inline constexpr Event<Ref<PetVo>> PET_JOIN_FIGHT{"pet_join_fight"};
-inline constexpr Event<Ref<PetVo>> PET_SLEEP{"pet_sleep"};
+/// Rests the pet that fights.
+inline constexpr Event<> PET_SLEEP{"pet_sleep"};
 inline constexpr Event<PetFeeding> PET_FEED{"pet_feed"};
 inline constexpr Event<PetCreation> PET_CREATE_NEW{"pet_create_new"};
 /// The pet's id.
@@ -183,7 +184,16 @@ inline constexpr Event<PetSkill> PET_SEAL_FIGHT_SKILL{"pet_seal_fightSkill"};
 inline constexpr Event<PetSkillSlot> PET_FORGET_SKILL{"pet_forget_skill"};
 inline constexpr Event<> SHOW_FIGHT_SKILLS_BOOKS{"pet_request_skillBooks"};
 inline constexpr Event<> PET_BLEAND_CLICK{"pet_bleand_click"};
-inline constexpr Event<> PET_HUAXING_CLICK{"pet_huaxin_click"};
+/// The pet's id.
+inline constexpr Event<int> PET_HUAXING_CLICK{"pet_huaxin_click"};
+/// True asks for the batch-buy offer.
+inline constexpr Event<bool> OPEN_PET_BATCH_VIEW{"open_pet_batch_view"};
+/// 0 buys the whole offer, 1 to 6 one slot of it.
+inline constexpr Event<int> BATCH_BUY_BUTTON{"batch_buy_button"};
+/// The tier at and below which bought skills turn into experience; 0 is off.
+inline constexpr Event<int> AUTO_GET_EXP_BY_STEP{"AutoGetExpByStep"};
+/// The pet that the pet window shows.
+inline constexpr Event<Ref<PetVo>> UPDATE_DRAW_GRAY{"UPDATE_DRAW_GRAY"};
 } // namespace EventName
 
 } // namespace korivan

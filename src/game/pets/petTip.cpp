@@ -1,9 +1,8 @@
 #include "game/pets/petTip.hpp"
 
-#include "base/text.hpp"
+#include "game/pets/NewPetSkillVO.hpp"
+#include "game/pets/PetModel.hpp"
 #include "game/pets/records.hpp"
-
-#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -29,17 +28,26 @@ std::uint32_t getPetNameColor(int quality) {
 }
 
 std::string getPetTip(const SCMD41023& pet) {
-    const std::pair<std::string_view, int> lines[] = {
-        {"等级：", pet.d_level},    {"内涵：", pet.j_aptitude}, {"容颜：", pet.l_grow},
-        {"力量：", pet.f_forza},    {"敏捷：", pet.h_agile},    {"智力：", pet.g_wit},
-        {"体质：", pet.i_physique}, {"剩余点数：", pet.e_point}};
-    std::string tip = fmt::format("<p align='center'><font size='14' color='#{:06x}'>{}</font></p>\n",
-                                  getPetNameColor(pet.j_aptitude), text::escapeMarkup(pet.c_name));
-    for (const auto& [label, value] : lines) {
-        tip += fmt::format("<font color='#ffffff'>{}{}</font>\n", label, value);
+    PetModel& model = PetModel::getInstance();
+    std::vector<PetTipSkill> skills;
+    for (const SCMDSkillItem& skill : pet.m_skillArray) {
+        const Ref<NewPetSkillVO> entry = skill.a_id > 0 ? model.getAbPetSkillDic(skill.a_id) : nullptr;
+        if (entry) {
+            entry->skillLadder = skill.c_skillLadder;
+            skills.push_back({entry->skillLadder, entry->effect});
+        }
     }
-    // TODO(pets): append "已学技巧:" and a line for each entry of `m_skillArray` that the skill table holds
-    return tip + "\n";
+    return PetModel::tipOf({.name = pet.c_name,
+                            .nameColor = getPetNameColor(pet.j_aptitude),
+                            .level = pet.d_level,
+                            .quality = pet.j_aptitude,
+                            .growth = pet.l_grow,
+                            .strength = pet.f_forza,
+                            .agility = pet.h_agile,
+                            .wit = pet.g_wit,
+                            .physique = pet.i_physique,
+                            .points = pet.e_point,
+                            .skills = skills});
 }
 
 } // namespace korivan

@@ -4,6 +4,7 @@
 #include "game/achievements/events.hpp"
 #include "game/guild/events.hpp"
 #include "game/mounts/events.hpp"
+#include "game/pets/PetController.hpp"
 #include "game/pets/events.hpp"
 #include "game/role/FightValueModel.hpp"
 #include "game/role/FigureController.hpp"
@@ -43,7 +44,6 @@ struct Jump {
 };
 
 // TODO(guild): after code 24, select tab 2 of GuildController's guildView
-// TODO(pets): after the codes 29 and 30, select tab 2 of PetController's petView
 // TODO(mounts): after the codes 34, 35 and 36, select tab 1, 2 or 3 of HorseController's horseView
 constexpr Jump kJumps[] = {
     {10, 10, [] { raise(EventName::SHOW_UI_FIGURE); }},
@@ -61,7 +61,11 @@ constexpr Jump kJumps[] = {
     {24, 24, [] { raise(EventName::SHOW_UI_FACTION); }},
     {25, 25, [] { raise(EventName::SHOW_UI_PET, true); }},
     {26, 26, [] { raise(EventName::PET_UPGRADE_QUALITY); }},
-    {27, 30, [] { raise(EventName::SHOW_UI_PET, true); }},
+    {27, 28, [] { raise(EventName::SHOW_UI_PET, true); }},
+    {29, 30, [] {
+         raise(EventName::SHOW_UI_PET, true);
+         PetController::getInstance().showSkillPage();
+     }},
     {31, 32, [] { openFigure(FigurePage::kTreasure); }},
     {33, 36, [] { raise(EventName::SHOW_UI_HORSE); }},
 };

@@ -1,3 +1,5 @@
+#include "game/pets/PetModel.hpp"
+#include "game/pets/PetVo.hpp"
 #include "game/session/StatisticsController.hpp"
 
 #include "base/text.hpp"
@@ -95,8 +97,8 @@ void StatisticsController::listenToReplies() {
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(41021, this, [this](const SCMD41021& reply) {
         if (reply.a_error == kSuccess) {
-            // TODO(pets): the name of PetModel's hightPet in place of the empty text
-            report(kPetsFused, "");
+            const Ref<PetVo>& pet = PetModel::getInstance().hightPet();
+            report(kPetsFused, pet ? pet->d_name : "");
         }
     });
     socket.addCmdListener(30080, this, [this](const SCMD30080& reply) {

@@ -4,6 +4,7 @@
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/map/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -31,7 +32,6 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     if (event.isRepeat || isTakenElsewhere(event) || ownRole().hp() <= 0) {
         return;
     }
-    // TODO(pets): P raises SHOW_UI_PET with isOpen
     // TODO(guild): O raises SHOW_UI_FACTION
     // TODO(rankings): L opens the rankings
     // TODO(workshop): R raises SHOW_UI_GOODSBUILD
@@ -45,6 +45,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     case 'C': dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Toggle); break;
     case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
     case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
+    case 'P': dispatcher.dispatchEvent(EventName::SHOW_UI_PET, true); break;
     default: break;
     }
 }

@@ -1,3 +1,4 @@
+#include "game/pets/PetModel.hpp"
 #include "game/sync/FightBroadcasts.hpp"
 
 #include "game/actors/Player.hpp"
@@ -126,8 +127,7 @@ void FightBroadcasts::handler20007(const SCMD20007& fight) {
 void FightBroadcasts::handler20013(const SCMD20013& petAttack) {
     const int owner = petAttack.a_attackerId;
     scene().showSubweaponEffect(owner, owner, kOverOwnersPet, petAttack.b1_skillId, kPetSkillMode);
-    // TODO(pets): PetModel::getInstance().getPetFightSkillVoById(petAttack.b1_skillId)
-    const PetFightSkillVo skill;
+    const PetFightSkillVo skill = PetModel::getInstance().getPetFightSkillVoById(petAttack.b1_skillId);
     for (const ScmdVictimNode& victim : petAttack.c_list) {
         if (skill.skillId > 0 && skill.effectType != 0) {
             scene().petShowSkillStateEffect(skill, victim.c1_ForAttackerId, victim.b2_receType);

@@ -20,6 +20,7 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "game/shops/events.hpp"
+#include "game/pets/PetController.hpp"
 #include "game/skills/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
@@ -41,8 +42,8 @@ int ownLevel() {
 }
 
 void togglePets() {
-    // TODO(pets): raise it with false while the pet window or (mounts) the mount window is open
-    bus().dispatchEvent(EventName::SHOW_UI_PET, true);
+    // TODO(mounts): also false while the mount window is open
+    bus().dispatchEvent(EventName::SHOW_UI_PET, !PetController::getInstance().isPetWindowShown());
 }
 
 void toggleForging() {

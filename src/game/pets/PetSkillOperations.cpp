@@ -1,0 +1,267 @@
+// The pet controller's operations on the pets' skills and fight skills.
+#include "core/CodeText.hpp"
+#include "formats/Xml.hpp"
+#include "game/bag/records.hpp"
+#include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
+#include "game/items/GoodsBasic.hpp"
+#include "game/items/GoodsInfo.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/pets/PetController.hpp"
+#include "game/pets/PetModel.hpp"
+#include "game/pets/events.hpp"
+#include "game/pets/view/CombatSkillsView.hpp"
+#include "game/pets/view/PetUpgradeView.hpp"
+#include "game/pets/view/PetView.hpp"
+#include "net/send.hpp"
+#include "ui/events.hpp"
+#include "ui/messages/toastResult.hpp"
+#include "ui/windows/Alert.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+namespace {
+
+constexpr Int16 kFightSkillBooks{12};
+constexpr int kPreview = 1;
+constexpr int kConfirm = 2;
+constexpr int kSkillGuideQuest = 40503;
+constexpr int kSkillGuideStep = 4;
+constexpr int kGoldShortOfForgetting = 4;
+
+constexpr CodeText kSeparateTexts[] = {{0, "未知错误"},       {1, "分离成功"},         {2, "女神不存在"},
+                                       {3, "女神不归您所有"}, {4, "休息状态女神才能分离技巧"},
+                                       {5, "技巧不存在 "},    {6, "女神栏剩余数不足 "}};
+constexpr CodeText kDevourTexts[] = {{0, "操作类型不对"},
+                                     {2, "没有闲置技巧 "},
+                                     {3, "需要指定女神主技巧 "},
+                                     {4, "需要指定女神闲置技巧 "},
+                                     {5, "该技巧已学 "},
+                                     {6, "吞噬后技巧将超过女神等级10级，无法吞噬！"},
+                                     {7, "内涵不够 "}};
+constexpr CodeText kMergeTexts[] = {
+    {1, "合并成功"}, {2, "没有闲置技巧 "}, {3, "吞噬后技巧将超过女神等级10级，无法吞噬！"}};
+constexpr CodeText kBatchSeparateTexts[] = {{0, "操作类型不正确"}, {2, "分离栏已满 "}};
+constexpr CodeText kSkillLevelTexts[] = {{0, " 操作类型不对"},
+                                         {1, "技巧等级升级成功"},
+                                         {2, "没有指定主女神"},
+                                         {3, "需要指定女神主技巧 "},
+                                         {4, "女神技巧不能高于最高女神等级10级以上"},
+                                         {5, "经验槽经验值不够此技巧升级 "},
+                                         {6, "女神技巧等级不能超过60级"}};
+constexpr CodeText kForgetTexts[] = {
+    {1, "遗忘成功"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {5, "技巧不存在"}};
+constexpr CodeText kExtractTexts[] = {{1, "萃取成功"}, {2, "没有闲置技巧"}};
+constexpr CodeText kStudyTexts[] = {{0, "失败"},
+                                    {1, "技巧学习成功"},
+                                    {2, "物品不存在"},
+                                    {3, "物品不归您所有"},
+                                    {4, "战斗宝典错误"},
+                                    {5, "女神不存在"},
+                                    {6, "女神不归您所有"},
+                                    {7, "没有对应技巧"},
+                                    {8, "删除物品错误"},
+                                    {9, "已经学习过此种技巧"},
+                                    {10, "技巧格空间不足"},
+                                    {11, "已经是最高等级"},
+                                    {12, "铜币不足 "},
+                                    {13, "没有学初级技巧 "},
+                                    {14, "没有学中级技巧 "},
+                                    {15, "没有学高级技巧 "},
+                                    {16, "您已经掌握了这种技巧了，不能重复学习同种类技巧"},
+                                    {17, "删除技巧成功"}};
+constexpr int kSkillRemoved = 17;
+constexpr CodeText kFightForgetTexts[] = {
+    {0, "失败"}, {1, "成功"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {4, "女神技巧不存在"}};
+constexpr CodeText kSealTexts[] = {{0, "失败"},           {1, "成功"},           {2, "女神不存在"},
+                                   {3, "女神不归您所有"}, {4, "女神技巧不存在"}, {5, "亲，没有相应等级封印石哦"},
+                                   {6, "删除物品错误 "}};
+
+} // namespace
+
+void PetController::CCMD41037Request() {
+    send(41037);
+}
+
+void PetController::refurbishAbruptionSkills() {
+    send(41025);
+    send(41037);
+}
+
+void PetController::onIdleSkills(const SCMD41025& reply) {
+    model_.setAbruptionSkills(reply);
+    if (petView_) {
+        petView_->showAbruptionSkills();
+    }
+}
+
+void PetController::onSkillExperience(const SCMD41037& reply) {
+    model_.setLackExpValue(reply);
+    if (petView_ && petView_->upgradePage()) {
+        petView_->upgradePage()->updateExpValue(model_.expValue);
+    }
+}
+
+void PetController::onExperienceGained(const SCMD41038& reply) {
+    if (reply.b_addExp > 0) {
+        dispatcher.dispatchEvent(
+            EventName::MESSAGE,
+            {.content = fmt::format("<font color='#00FF00'>技巧经验获得：{}</font>", int{reply.b_addExp})});
+    }
+    if (petView_ && petView_->upgradePage()) {
+        petView_->upgradePage()->addExpFlash(reply.b_addExp);
+    }
+}
+
+void PetController::onSeparated(const SCMD41024& reply) {
+    toastResult(kSeparateTexts, reply.result);
+    if (reply.result == 1) {
+        refurbishAbruptionSkills();
+        CCMD41008Request();
+    }
+}
+
+void PetController::onDevour(const CCMD41027& request) {
+    skillUpgradeScmd_ = request;
+    skillUpgradeScmd_->c1_OpType = kPreview;
+    send(41027, *skillUpgradeScmd_);
+}
+
+void PetController::onDevoured(const SCMD41027& reply) {
+    if (reply.result != 1) {
+        toastResult(kDevourTexts, reply.result);
+        return;
+    }
+    if (!skillUpgradeScmd_) {
+        return;
+    }
+    if (skillUpgradeScmd_->c1_OpType == kPreview) {
+        Alert::show(reply.z_Str, "温馨提示", Alert::kQuestion, {this, [this] {
+                        if (skillUpgradeScmd_) {
+                            skillUpgradeScmd_->c1_OpType = kConfirm;
+                            send(41027, *skillUpgradeScmd_);
+                        }
+                        petSkillGuideStep();
+                    }},
+                    {this, &PetController::petSkillGuideStep}, "是", "否");
+        return;
+    }
+    toast("成功");
+    refurbishAbruptionSkills();
+    CCMD41008Request();
+    skillUpgradeScmd_.reset();
+}
+
+void PetController::petSkillGuideStep() {
+    if (NoviceGuideModel::getInstance().PetSkillSprite && petView_) {
+        TaskArrowStatic& arrow = TaskArrowStatic::getInstance();
+        arrow.removeTextGuider();
+        arrow.addGuider(kSkillGuideQuest, kSkillGuideStep, petView_);
+    }
+}
+
+void PetController::onMerged(const SCMD41026& reply) {
+    toastResult(kMergeTexts, reply.result);
+    if (reply.result == 1) {
+        refurbishAbruptionSkills();
+    }
+}
+
+void PetController::onBatchSeparated(const SCMD41031& reply) {
+    if (reply.a_result != 1) {
+        toastResult(kBatchSeparateTexts, reply.a_result);
+        return;
+    }
+    refurbishAbruptionSkills();
+    CCMD41008Request();
+}
+
+void PetController::onSkillLevelled(const SCMD41039& reply) {
+    toast(textOfCode(kSkillLevelTexts, reply.a_result, "技巧操作异常"));
+    if (reply.a_result == 1) {
+        CCMD41037Request();
+        CCMD41008Request();
+    }
+}
+
+void PetController::onForgotten(const SCMD41014& reply) {
+    if (reply.a_result == kGoldShortOfForgetting) {
+        toast("元宝不足");
+        return;
+    }
+    toastResult(kForgetTexts, reply.a_result);
+    if (reply.a_result == 1) {
+        CCMD41008Request();
+    }
+}
+
+void PetController::onExtracted(const SCMD41040& reply) {
+    toastResult(kExtractTexts, reply.a_result);
+    if (reply.a_result == 1) {
+        refurbishAbruptionSkills();
+    }
+}
+
+void PetController::askFightSkillBooks() {
+    send(15017, CCMD15017{kFightSkillBooks});
+}
+
+void PetController::onFightSkillBooks(const SCMD15017& reply) {
+    if (reply.b_loc != kFightSkillBooks) {
+        return;
+    }
+    GoodsListManage& store = GoodsListManage::getInstance();
+    model_.fightSkillBooks.clear();
+    for (const SCMD15000& detail : reply.c_dynamicGood) {
+        const Ref<GoodsBasic> basic = store.getBasicGood(detail.b_typeID);
+        if (!basic) {
+            Alert::show(fmt::format("女神战斗宝典未能显示：typeId {}", detail.b_typeID));
+            continue;
+        }
+        const auto book = make<GoodsInfo>();
+        book->id = detail.a_id;
+        book->typeId = detail.b_typeID;
+        book->sitGrid = detail.c_sit;
+        book->number = detail.d_number;
+        book->isBindable = detail.e_isBind;
+        book->name = basic->goods_name;
+        book->type = basic->type;
+        book->subtype = basic->subtype;
+        book->color = basic->color;
+        book->icon = detail.zi4_icon;
+        model_.fightSkillBooks.push_back(book);
+    }
+    recountFightMaterials();
+}
+
+void PetController::recountFightMaterials() {
+    if (petView_ && petView_->combatPage()) {
+        petView_->combatPage()->updateMaterialCount();
+    }
+}
+
+void PetController::onStudied(const SCMD41050& reply) {
+    toastResult(kStudyTexts, reply.a_result);
+    if (reply.a_result == 1 || reply.a_result == kSkillRemoved) {
+        askFightSkillBooks();
+        CCMD41008Request();
+    }
+}
+
+void PetController::onFightSkillForgotten(const SCMD41051& reply) {
+    toastResult(kFightForgetTexts, reply.a_result);
+    if (reply.a_result == 1) {
+        CCMD41008Request();
+    }
+}
+
+void PetController::onSealed(const SCMD41052& reply) {
+    toastResult(kSealTexts, reply.a_result);
+    if (reply.a_result == 1) {
+        CCMD41008Request();
+        askFightSkillBooks();
+    }
+}
+
+} // namespace korivan
