@@ -28,7 +28,8 @@ std::string NewPetSkillVO::ladderColor(int ladder) {
 }
 
 std::string NewPetSkillVO::SkillName(int ladder) const {
-    return fmt::format("<font color='{}'>{}{}</font>", ladderColor(ladder), getSkillLadderStr(ladder), effect);
+    return fmt::format("<font color='{}'>{}{}</font>", ladderColor(ladder), getSkillLadderStr(ladder),
+                       effect);
 }
 
 std::string NewPetSkillVO::getTip(const std::string& rate) const {

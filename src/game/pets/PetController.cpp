@@ -13,8 +13,8 @@
 #include "game/pets/view/ChangeCorporeityView.hpp"
 #include "game/pets/view/PChangeNameView.hpp"
 #include "game/pets/view/PTrainingView.hpp"
-#include "game/pets/view/PetShop.hpp"
 #include "game/pets/view/PUpQualityView.hpp"
+#include "game/pets/view/PetShop.hpp"
 #include "game/pets/view/PetView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
@@ -35,22 +35,28 @@ constexpr int kHappinessPeriodMs = 60'000;
 constexpr int kFirstPage = 0;
 
 constexpr CodeText kCreateTexts[] = {
-    {0, "女神生成失败"}, {2, "物品不存在"}, {3, "女神信息不存在"}, {4, "等级不够"},
-    {5, "铜币不足"},     {6, "女神已满"},   {7, "物品类型错误"},   {8, "没有召唤卡"},
-    {9, "现在不能购买此女神或刷新后再购买"},
+    {0, "女神生成失败"}, {2, "物品不存在"}, {3, "女神信息不存在"},
+    {4, "等级不够"},     {5, "铜币不足"},   {6, "女神已满"},
+    {7, "物品类型错误"}, {8, "没有召唤卡"}, {9, "现在不能购买此女神或刷新后再购买"},
 };
 constexpr CodeText kOnePetTexts[] = {
-    {0, "获取女神信息失败"}, {1, "获得女神成功"},   {2, "女神不存在"},   {3, "女神不归您所有"},
-    {4, "女神正在战斗，不能洗炼"}, {5, "金币不够"}, {6, "物品不存在"}, {7, "物品不归您所有"},
-    {8, "物品不能用来洗炼"}, {9, "您没有那么多物品"},
+    {0, "获取女神信息失败"},       {1, "获得女神成功"},     {2, "女神不存在"}, {3, "女神不归您所有"},
+    {4, "女神正在战斗，不能洗炼"}, {5, "金币不够"},         {6, "物品不存在"}, {7, "物品不归您所有"},
+    {8, "物品不能用来洗炼"},       {9, "您没有那么多物品"},
 };
 constexpr CodeText kReleaseTexts[] = {
     {0, "女神放生失败"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {4, "新手不能放生女神"}};
-constexpr CodeText kRenameTexts[] = {{0, "改名失败!"},     {1, "成功"},           {2, "女神不存在"},
+constexpr CodeText kRenameTexts[] = {{0, "改名失败!"},      {1, "成功"},         {2, "女神不存在"},
                                      {3, "女神不归您所有"}, {4, "新旧名称相同"}, {5, "名字含有敏感词"}};
 constexpr CodeText kFightTexts[] = {
-    {0, "女神出战失败"},   {2, "女神不存在"}, {3, "女神不归您所有"},     {4, "女神已经处于出战状态"},
-    {5, "女神快乐值为0，无法出战"}, {6, "出战女神数达到上限"}, {7, "女神训练中"}, {8, "温泉里，女神无法出战"},
+    {0, "女神出战失败"},
+    {2, "女神不存在"},
+    {3, "女神不归您所有"},
+    {4, "女神已经处于出战状态"},
+    {5, "女神快乐值为0，无法出战"},
+    {6, "出战女神数达到上限"},
+    {7, "女神训练中"},
+    {8, "温泉里，女神无法出战"},
 };
 constexpr CodeText kHappinessTexts[] = {{0, "获取女神快乐值失败"}};
 
@@ -219,7 +225,8 @@ void PetController::listenToWindows() {
     bus.addEventListener(EventName::PET_OPEN_SHOP, this, &PetController::onOpenShop);
 
     bus.addEventListener(EventName::PET_SHOW_AB_SKILLS, this, &PetController::refurbishAbruptionSkills);
-    bus.addEventListener(EventName::PET_AB_BTN_SKILLS, this, [](int petId) { send(41024, CCMD41024{petId}); });
+    bus.addEventListener(EventName::PET_AB_BTN_SKILLS, this,
+                         [](int petId) { send(41024, CCMD41024{petId}); });
     bus.addEventListener(EventName::PET_SKILLS_UPGRADE, this, &PetController::onDevour);
     bus.addEventListener(EventName::PET_ALL_SKILLS_UPGRADE, this, [] { send(41026); });
     bus.addEventListener(EventName::PET_BATCH_FREE_ABRUPTION, this,
@@ -235,12 +242,10 @@ void PetController::listenToWindows() {
     bus.addEventListener(EventName::PET_STUDY_FIGHT_SKILL, this, [](const PetSkillStudy& study) {
         send(41050, CCMD41050{study.petId, study.skillBookId, study.type});
     });
-    bus.addEventListener(EventName::PET_FORGET_FIGHT_SKILL, this, [](const PetSkill& skill) {
-        send(41051, CCMD41051{skill.petId, skill.skillId});
-    });
-    bus.addEventListener(EventName::PET_SEAL_FIGHT_SKILL, this, [](const PetSkill& skill) {
-        send(41052, CCMD41052{skill.petId, skill.skillId});
-    });
+    bus.addEventListener(EventName::PET_FORGET_FIGHT_SKILL, this,
+                         [](const PetSkill& skill) { send(41051, CCMD41051{skill.petId, skill.skillId}); });
+    bus.addEventListener(EventName::PET_SEAL_FIGHT_SKILL, this,
+                         [](const PetSkill& skill) { send(41052, CCMD41052{skill.petId, skill.skillId}); });
 
     model_.addEventListener(PetModel::UPDATE_PET_LIST, this, &PetController::updatePetListHandler);
     model_.addEventListener(PetModel::UPDATE_HIGHT_PET_CMD, this, &PetController::askBlendPreview);
@@ -328,8 +333,8 @@ void PetController::onCreated(const SCMD41001& reply) {
     info.setCopper(reply.b_leftCopper);
     info.setLockCopper(reply.c_leftBindingCopper);
     send(41029);
-    LootItemEffectHelper::addItem({reply.e_petTypeId}, StageProxy::width() / 2, StageProxy::height() / 2, false,
-                                  LootItemEffectHelper::PET_MOVE_TYPE);
+    LootItemEffectHelper::addItem({reply.e_petTypeId}, StageProxy::width() / 2, StageProxy::height() / 2,
+                                  false, LootItemEffectHelper::PET_MOVE_TYPE);
 }
 
 void PetController::onOnePet(const SCMD41007& reply) {

@@ -9,10 +9,10 @@
 #include "game/pets/events.hpp"
 #include "game/pets/view/ChangeCorporeityView.hpp"
 #include "game/pets/view/PTrainingView.hpp"
+#include "game/pets/view/PUpQualityView.hpp"
 #include "game/pets/view/PetBlendView.hpp"
 #include "game/pets/view/PetShop.hpp"
 #include "game/pets/view/PetView.hpp"
-#include "game/pets/view/PUpQualityView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "net/send.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -26,19 +26,26 @@ constexpr int kGoldShortOfQuality = 8;
 constexpr int kGoldShortOfGrowth = 9;
 constexpr int kGoldShortOfTraining = 9;
 
-constexpr CodeText kAttributeTexts[] = {{0, "女神加点失败"},   {1, "女神加点成功"}, {2, "女神不存在"},
-                                        {3, "女神不归您所有"}, {4, "女神已经处于休息状态"}};
-constexpr CodeText kWashTexts[] = {{0, "女神洗点失败"},   {1, "女神洗点成功"}, {2, "女神不存在"},
-                                   {3, "女神不归您所有"}, {4, "没有女神洗点符"}};
-constexpr CodeText kLevelTexts[] = {{0, "女神升级失败"},   {1, "女神升级成功"},   {2, "女神不存在"},
-                                    {3, "女神未到达15级"}, {4, "经验值未满"},     {5, "物品使用错误"}};
-constexpr CodeText kFeedTexts[] = {{0, "背包无女神粮食"}, {1, "女神侍奉成功"},   {2, "女神不存在"},
-                                   {3, "背包中无女神丝袜"}, {4, "女神不归您所有"}, {5, "快乐值已满"},
-                                   {6, "未知"},           {7, "物品类型不正确"}, {8, "物品数量错误"}};
+constexpr CodeText kAttributeTexts[] = {{0, "女神加点失败"},
+                                        {1, "女神加点成功"},
+                                        {2, "女神不存在"},
+                                        {3, "女神不归您所有"},
+                                        {4, "女神已经处于休息状态"}};
+constexpr CodeText kWashTexts[] = {{0, "女神洗点失败"},
+                                   {1, "女神洗点成功"},
+                                   {2, "女神不存在"},
+                                   {3, "女神不归您所有"},
+                                   {4, "没有女神洗点符"}};
+constexpr CodeText kLevelTexts[] = {{0, "女神升级失败"},   {1, "女神升级成功"}, {2, "女神不存在"},
+                                    {3, "女神未到达15级"}, {4, "经验值未满"},   {5, "物品使用错误"}};
+constexpr CodeText kFeedTexts[] = {
+    {0, "背包无女神粮食"}, {1, "女神侍奉成功"}, {2, "女神不存在"}, {3, "背包中无女神丝袜"},
+    {4, "女神不归您所有"}, {5, "快乐值已满"},   {6, "未知"},       {7, "物品类型不正确"},
+    {8, "物品数量错误"}};
 constexpr CodeText kQualityTexts[] = {{0, "女神内涵提升失败"}, {1, "女神内涵提升成功"}, {2, "女神不存在"},
                                       {3, "女神不归您所有"},   {4, "女神内涵卷不足"},   {5, "内涵已到上限"},
                                       {6, "铜币不足"},         {7, "物品类型错误"}};
-constexpr CodeText kGrowthTexts[] = {{0, "女神提升失败"},   {1, "女神提升成功"}, {2, "女神不存在"},
+constexpr CodeText kGrowthTexts[] = {{0, "女神提升失败"},   {1, "女神提升成功"},   {2, "女神不存在"},
                                      {3, "女神不归您所有"}, {4, "物品信息不存在"}, {5, "容颜已到上限"},
                                      {6, "物品类型错误"}};
 constexpr CodeText kPreviewTexts[] = {{0, "预览失败"},
@@ -173,9 +180,9 @@ void PetController::onFed(const SCMD41006& reply) {
     if (const Ref<PetVo> pet = model_.searchPetList(reply.b_petId)) {
         pet->i_curHappy = reply.c_happy;
     }
-    dispatcher.dispatchEvent(EventName::PET_HAPPY_CHANGE, {.petId = reply.b_petId,
-                                                           .happy = reply.c_happy,
-                                                           .maxHappy = PItemType::PET_MAX_HAPPY});
+    dispatcher.dispatchEvent(
+        EventName::PET_HAPPY_CHANGE,
+        {.petId = reply.b_petId, .happy = reply.c_happy, .maxHappy = PItemType::PET_MAX_HAPPY});
     updatePetListHandler();
 }
 
@@ -339,11 +346,13 @@ void PetController::onTransformAsked() {
         toast("您的背包中没有变身丹");
         return;
     }
-    askToConfirm("确定使用变身丹，对女神进行变身？", {this, [this] {
-                     if (const Ref<PetVo>& pet = changeCorporeityView_->changePetVo()) {
-                         send(41019, CCMD41019{pet->a_id});
-                     }
-                 }},
+    askToConfirm("确定使用变身丹，对女神进行变身？",
+                 {this,
+                  [this] {
+                      if (const Ref<PetVo>& pet = changeCorporeityView_->changePetVo()) {
+                          send(41019, CCMD41019{pet->a_id});
+                      }
+                  }},
                  "提示", "是", "否");
 }
 

@@ -34,8 +34,9 @@ std::string heading(std::string_view words) {
 }
 
 std::string redLine(std::string_view label, int value) {
-    return fmt::format("<font size='12' color='#ff0000'>{}{}</font><font size='12' color='#ffffff'>{}</font>\n",
-                       label, spaces(4), value);
+    return fmt::format(
+        "<font size='12' color='#ff0000'>{}{}</font><font size='12' color='#ffffff'>{}</font>\n", label,
+        spaces(4), value);
 }
 
 struct ScaleTexts {
@@ -54,15 +55,15 @@ constexpr ScaleTexts kQualityTexts{
      "尽善尽美（需要内涵80以上，可学习5个技巧）\n攻击+330、气血+1650、防御+600\n",
      "精妙绝伦（需要内涵100，可学习6个技巧）\n攻击+400、气血+2000、防御+700 \n"}};
 
-constexpr ScaleTexts kGrowthTexts{
-    {"当前额外增加10个属性点", "当前额外增加10个属性点", "当前额外增加15个属性点", "当前额外增加15个属性点",
-     "当前额外增加20个属性点", "当前额外增加20个属性点"},
-    {"娇小玲珑（需要容颜30以上，每级获得3点属性）\n额外增加10点属性点\n",
-     "亭亭玉立（需要容颜40以上，每级获得4点属性）\n额外增加10点属性点\n",
-     "花容月貌（需要容颜50以上，每级获得5点属性）\n额外增加15点属性点\n",
-     "风姿绰约（需要容颜60以上，每级获得6点属性）\n额外增加15点属性点\n",
-     "沉鱼落雁（需要容颜70以上，每级获得7点属性）\n额外增加20点属性点\n",
-     "倾国倾城（需要容颜80，每级获得8点属性）\n额外增加20点属性点\n"}};
+constexpr ScaleTexts kGrowthTexts{{"当前额外增加10个属性点", "当前额外增加10个属性点",
+                                   "当前额外增加15个属性点", "当前额外增加15个属性点",
+                                   "当前额外增加20个属性点", "当前额外增加20个属性点"},
+                                  {"娇小玲珑（需要容颜30以上，每级获得3点属性）\n额外增加10点属性点\n",
+                                   "亭亭玉立（需要容颜40以上，每级获得4点属性）\n额外增加10点属性点\n",
+                                   "花容月貌（需要容颜50以上，每级获得5点属性）\n额外增加15点属性点\n",
+                                   "风姿绰约（需要容颜60以上，每级获得6点属性）\n额外增加15点属性点\n",
+                                   "沉鱼落雁（需要容颜70以上，每级获得7点属性）\n额外增加20点属性点\n",
+                                   "倾国倾城（需要容颜80，每级获得8点属性）\n额外增加20点属性点\n"}};
 
 PetDesignation designationOf(const ScaleTexts& texts, int band) {
     PetDesignation designation{.index = band, .value = "无"};
@@ -103,12 +104,14 @@ void PetModel::setPetList(const std::vector<SCMDPet>& pets) {
 }
 
 Ref<PetVo> PetModel::fightPet() const {
-    const auto found = std::ranges::find_if(petList_, [](const Ref<PetVo>& pet) { return pet->p_fight == 1; });
+    const auto found =
+        std::ranges::find_if(petList_, [](const Ref<PetVo>& pet) { return pet->p_fight == 1; });
     return found == petList_.end() ? Ref<PetVo>{} : *found;
 }
 
 Ref<PetVo> PetModel::searchPetList(int petId) const {
-    const auto found = std::ranges::find_if(petList_, [petId](const Ref<PetVo>& pet) { return pet->a_id == petId; });
+    const auto found =
+        std::ranges::find_if(petList_, [petId](const Ref<PetVo>& pet) { return pet->a_id == petId; });
     return found == petList_.end() ? Ref<PetVo>{} : *found;
 }
 
@@ -119,7 +122,8 @@ void PetModel::addVo(const SCMD41007& pet) {
 }
 
 void PetModel::deleteVo(int petId) {
-    const auto found = std::ranges::find_if(petList_, [petId](const Ref<PetVo>& pet) { return pet->a_id == petId; });
+    const auto found =
+        std::ranges::find_if(petList_, [petId](const Ref<PetVo>& pet) { return pet->a_id == petId; });
     if (found == petList_.end()) {
         return;
     }
@@ -162,8 +166,9 @@ void PetModel::setAbruptionSkills(const SCMD41025& reply) {
 }
 
 Ref<NewPetSkillVO> PetModel::getABMovePetOVByIndex(int index) const {
-    return index >= 0 && index < std::ssize(abruptionSkills_) ? abruptionSkills_[static_cast<std::size_t>(index)]
-                                                              : Ref<NewPetSkillVO>{};
+    return index >= 0 && index < std::ssize(abruptionSkills_)
+               ? abruptionSkills_[static_cast<std::size_t>(index)]
+               : Ref<NewPetSkillVO>{};
 }
 
 bool PetModel::findFourLadderAbruptionSkill() const {
@@ -198,15 +203,9 @@ void PetModel::setMainPetUpgradeVO(const Ref<PetVo>& pet) {
 void PetModel::setPet(Slot slot, std::optional<int> petId) {
     const Ref<PetVo> pet = petId ? searchPetList(*petId) : Ref<PetVo>{};
     switch (slot) {
-    case Slot::BlendHigh:
-        setHightPet(pet);
-        break;
-    case Slot::BlendLow:
-        setLowPet(pet);
-        break;
-    case Slot::Upgrade:
-        setMainPetUpgradeVO(pet);
-        break;
+    case Slot::BlendHigh: setHightPet(pet); break;
+    case Slot::BlendLow: setLowPet(pet); break;
+    case Slot::Upgrade: setMainPetUpgradeVO(pet); break;
     }
 }
 
@@ -307,7 +306,8 @@ std::string PetModel::getFightSkillProp(int fightSkillId, bool withNext, int slo
     }
     std::string tip = getFightSkillName(skill.skillLv, skill.skillName, 13) + "\n\n" + skill.skillMsg;
     if (const PetFightSkillVo* next = getSkillVoById(skill.nextSkillId); withNext && next != nullptr) {
-        tip += "\n\n下一等级 " + getFightSkillName(next->skillLv, next->skillName, 13) + "\n" + next->skillMsg;
+        tip +=
+            "\n\n下一等级 " + getFightSkillName(next->skillLv, next->skillName, 13) + "\n" + next->skillMsg;
     }
     return tip + fmt::format("\n\n冷却时间：{}秒\n", skill.skillTimeOut);
 }
@@ -335,8 +335,8 @@ PetDesignation PetModel::getGrowDesig(int growth) {
 
 std::string PetModel::tipOf(const PetTipFacts& facts) {
     const std::pair<std::string_view, int> lines[] = {
-        {"等级：", facts.level},     {"内涵：", facts.quality}, {"容颜：", facts.growth},
-        {"力量：", facts.strength},  {"敏捷：", facts.agility}, {"智力：", facts.wit},
+        {"等级：", facts.level},    {"内涵：", facts.quality},   {"容颜：", facts.growth},
+        {"力量：", facts.strength}, {"敏捷：", facts.agility},   {"智力：", facts.wit},
         {"体质：", facts.physique}, {"剩余点数：", facts.points}};
     std::string tip = fmt::format("<p align='center'><font size='14' color='#{:x}'>{}</font></p>\n",
                                   facts.nameColor, text::escapeMarkup(facts.name));

@@ -30,9 +30,13 @@ constexpr int kSkillGuideQuest = 40503;
 constexpr int kSkillGuideStep = 4;
 constexpr int kGoldShortOfForgetting = 4;
 
-constexpr CodeText kSeparateTexts[] = {{0, "未知错误"},       {1, "分离成功"},         {2, "女神不存在"},
-                                       {3, "女神不归您所有"}, {4, "休息状态女神才能分离技巧"},
-                                       {5, "技巧不存在 "},    {6, "女神栏剩余数不足 "}};
+constexpr CodeText kSeparateTexts[] = {{0, "未知错误"},
+                                       {1, "分离成功"},
+                                       {2, "女神不存在"},
+                                       {3, "女神不归您所有"},
+                                       {4, "休息状态女神才能分离技巧"},
+                                       {5, "技巧不存在 "},
+                                       {6, "女神栏剩余数不足 "}};
 constexpr CodeText kDevourTexts[] = {{0, "操作类型不对"},
                                      {2, "没有闲置技巧 "},
                                      {3, "需要指定女神主技巧 "},
@@ -74,8 +78,9 @@ constexpr CodeText kStudyTexts[] = {{0, "失败"},
 constexpr int kSkillRemoved = 17;
 constexpr CodeText kFightForgetTexts[] = {
     {0, "失败"}, {1, "成功"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {4, "女神技巧不存在"}};
-constexpr CodeText kSealTexts[] = {{0, "失败"},           {1, "成功"},           {2, "女神不存在"},
-                                   {3, "女神不归您所有"}, {4, "女神技巧不存在"}, {5, "亲，没有相应等级封印石哦"},
+constexpr CodeText kSealTexts[] = {{0, "失败"},           {1, "成功"},
+                                   {2, "女神不存在"},     {3, "女神不归您所有"},
+                                   {4, "女神技巧不存在"}, {5, "亲，没有相应等级封印石哦"},
                                    {6, "删除物品错误 "}};
 
 } // namespace
@@ -137,13 +142,15 @@ void PetController::onDevoured(const SCMD41027& reply) {
         return;
     }
     if (skillUpgradeScmd_->c1_OpType == kPreview) {
-        Alert::show(reply.z_Str, "温馨提示", Alert::kQuestion, {this, [this] {
-                        if (skillUpgradeScmd_) {
-                            skillUpgradeScmd_->c1_OpType = kConfirm;
-                            send(41027, *skillUpgradeScmd_);
-                        }
-                        petSkillGuideStep();
-                    }},
+        Alert::show(reply.z_Str, "温馨提示", Alert::kQuestion,
+                    {this,
+                     [this] {
+                         if (skillUpgradeScmd_) {
+                             skillUpgradeScmd_->c1_OpType = kConfirm;
+                             send(41027, *skillUpgradeScmd_);
+                         }
+                         petSkillGuideStep();
+                     }},
                     {this, &PetController::petSkillGuideStep}, "是", "否");
         return;
     }

@@ -446,8 +446,9 @@ struct SCMD41022 {
     std::vector<SCMDFightSkillItem> z5_fightSkillArray{};
 };
 KORIVAN_RECORD(SCMD41022, a_error, b_petId, c_playerId, d_goodsId, e_petName, f_rename_count, g_level,
-               h_curExp, i_maxExp, j_happy, k_point, l1_forza, l2_wit, m_agile, n_physique, o_aptitude, p_grow,
-               q_status, r_skillArray, y_time, z1_ratio, z2_cost, z3_train, z4_change, z5_fightSkillArray);
+               h_curExp, i_maxExp, j_happy, k_point, l1_forza, l2_wit, m_agile, n_physique, o_aptitude,
+               p_grow, q_status, r_skillArray, y_time, z1_ratio, z2_cost, z3_train, z4_change,
+               z5_fightSkillArray);
 
 /// Asks for any player's pet.
 struct CCMD41023 {

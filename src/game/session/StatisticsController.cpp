@@ -1,6 +1,6 @@
+#include "game/session/StatisticsController.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
-#include "game/session/StatisticsController.hpp"
 
 #include "base/text.hpp"
 #include "core/ConfigManager.hpp"

@@ -1,5 +1,5 @@
-#include "game/pets/PetModel.hpp"
 #include "game/sync/FightBroadcasts.hpp"
+#include "game/pets/PetModel.hpp"
 
 #include "game/actors/Player.hpp"
 #include "game/map/MonsterVo.hpp"

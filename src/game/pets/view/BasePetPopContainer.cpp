@@ -90,8 +90,9 @@ void BasePetPopContainer::updateDrawGray(int petId, bool gray) {
     }
 }
 
-Ref<CustomButton> BasePetPopContainer::createButton(const std::string& label, double x, double y, double width,
-                                                    double height, DisplayObjectContainer* parent) {
+Ref<CustomButton> BasePetPopContainer::createButton(const std::string& label, double x, double y,
+                                                    double width, double height,
+                                                    DisplayObjectContainer* parent) {
     const auto button = make<CustomButton>(12);
     button->setLabel(label);
     button->setSize(width, height);

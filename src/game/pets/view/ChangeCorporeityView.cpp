@@ -39,8 +39,10 @@ struct StageTexts {
     std::string_view nextSkills;
 };
 
-constexpr StageTexts kFirst{"内涵达到55，等级达到25级以上", "70", "60", "最多学4个技巧", "80", "60", "最多学5个技巧"};
-constexpr StageTexts kUltimate{"内涵达到80，容颜达到60。", "80", "60", "最多学5个技巧", "100", "80", "最多学6个技巧"};
+constexpr StageTexts kFirst{
+    "内涵达到55，等级达到25级以上", "70", "60", "最多学4个技巧", "80", "60", "最多学5个技巧"};
+constexpr StageTexts kUltimate{
+    "内涵达到80，容颜达到60。", "80", "60", "最多学5个技巧", "100", "80", "最多学6个技巧"};
 
 std::string effectUrl() {
     return artPackageUrl(ConfigManager::getInstance().root + "assets/mapAssets/subweapon/upTopEffect/suc");
@@ -56,8 +58,9 @@ ChangeCorporeityView::ChangeCorporeityView() {
     currentHead_ = place<PicLoadingContent>(*this, 40, 40, "", Callback<>{}, kHeadSide, kHeadSide);
     nextHead_ = place<PicLoadingContent>(*this, 260, 40, "", Callback<>{}, kHeadSide, kHeadSide);
     nextHead_->setName("nextForm");
-    const auto pill = IconFactory::createItemIcon(PItemType::PET_CHANGE_PILL, 0, "", "",
-                                                  GoodsListManage::getInstance().getBasicProp(PItemType::PET_CHANGE_PILL));
+    const auto pill =
+        IconFactory::createItemIcon(PItemType::PET_CHANGE_PILL, 0, "", "",
+                                    GoodsListManage::getInstance().getBasicProp(PItemType::PET_CHANGE_PILL));
     pill->move(40, 322);
     addChild(pill);
     count_ = place<CustomTextInput>(*this, 90, 328, 5);
@@ -108,12 +111,13 @@ void ChangeCorporeityView::buy() {
     const Ref<GoodsBasic> pill = GoodsListManage::getInstance().getBasicGood(PItemType::PET_CHANGE_PILL);
     Alert::show(fmt::format("确定购买{}个{}，共消费{}元宝？", count_->text(), pill ? pill->goods_name : "",
                             pill ? pill->price * count : 0),
-                "", Alert::kQuestion, {this, [this, count] {
-                    dispatcher.dispatchEvent(EventName::BUY_GOOD, {.id = PItemType::PET_CHANGE_PILL,
-                                                                   .num = count,
-                                                                   .mallType = 1,
-                                                                   .mallSubType = 1});
-                }},
+                "", Alert::kQuestion,
+                {this,
+                 [this, count] {
+                     dispatcher.dispatchEvent(
+                         EventName::BUY_GOOD,
+                         {.id = PItemType::PET_CHANGE_PILL, .num = count, .mallType = 1, .mallSubType = 1});
+                 }},
                 {}, "是", "否");
 }
 

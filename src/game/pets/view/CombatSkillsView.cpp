@@ -41,8 +41,9 @@ CombatSkillsView::CombatSkillsView() {
               {this, &CombatSkillsView::seal});
     placeSymbol(*this, "listTitleBg", 14, 158, 372, 24);
     addLabel(*this, "战斗技巧书", {.x = 24, .y = 160, .size = 14, .color = 0xFCBC08});
-    manuals_ = addLabel(*this, "", {.x = 200, .y = 160, .width = 176, .size = 13, .color = 0xE8DCC0,
-                                    .align = TextAlign::Right});
+    manuals_ = addLabel(
+        *this, "",
+        {.x = 200, .y = 160, .width = 176, .size = 13, .color = 0xE8DCC0, .align = TextAlign::Right});
     books_ = place<Sprite>(*this, 24, 192);
     chosenBook_ = addHtmlLabel(*this, "", {.x = 24, .y = 296, .width = 350, .size = 13});
     addButton(*this, "学习", {.x = 150, .y = 370, .width = 100, .height = 34, .name = "studyFightSkill"},
@@ -74,12 +75,14 @@ void CombatSkillsView::showSkills() {
     clear(skills_);
     const PetModel& model = PetModel::getInstance();
     for (int slot = 0; slot < kFightSlots; ++slot) {
-        const int skillId = slot < std::ssize(pet_->fightSkillIdArr) ? pet_->fightSkillIdArr[static_cast<std::size_t>(slot)] : 0;
-        const auto icon = place<PetSkillBufItem>(
-            *skills_, slot * (kPitch + 8), 0,
-            PetSkillBufItemVo{.url = petPictures::bigSkill(skillId > 0 ? skillId : 1),
-                              .descript = model.getFightSkillProp(skillId, true, slot),
-                              .skillId = skillId});
+        const int skillId = slot < std::ssize(pet_->fightSkillIdArr)
+                                ? pet_->fightSkillIdArr[static_cast<std::size_t>(slot)]
+                                : 0;
+        const auto icon =
+            place<PetSkillBufItem>(*skills_, slot * (kPitch + 8), 0,
+                                   PetSkillBufItemVo{.url = petPictures::bigSkill(skillId > 0 ? skillId : 1),
+                                                     .descript = model.getFightSkillProp(skillId, true, slot),
+                                                     .skillId = skillId});
         icon->setName(fmt::format("fightSkill{}", slot + 1));
         if (skillId > 0) {
             icon->addEventListener(MouseEvent::CLICK, this, [this, skillId] { selectSkill(skillId); });
@@ -92,7 +95,8 @@ void CombatSkillsView::showSkills() {
 void CombatSkillsView::selectSkill(int skillId) {
     skillId_ = skillId;
     if (const PetFightSkillVo* skill = PetModel::getInstance().getSkillVoById(skillId)) {
-        chosenSkill_->setHtmlText("已选：" + PetModel::getFightSkillName(skill->skillLv, skill->skillName, 13));
+        chosenSkill_->setHtmlText("已选：" +
+                                  PetModel::getFightSkillName(skill->skillLv, skill->skillName, 13));
     }
 }
 
@@ -101,9 +105,9 @@ void CombatSkillsView::updateMaterialCount() {
     const auto& books = PetModel::getInstance().fightSkillBooks;
     for (int index = 0; index < std::min<int>(std::ssize(books), kBooksShown); ++index) {
         const Ref<GoodsInfo>& book = books[static_cast<std::size_t>(index)];
-        const auto icon = IconFactory::createItemIcon(book->typeId, book->id, book->name,
-                                                      std::to_string(book->number),
-                                                      GoodsListManage::getInstance().getBasicProp(book->typeId));
+        const auto icon =
+            IconFactory::createItemIcon(book->typeId, book->id, book->name, std::to_string(book->number),
+                                        GoodsListManage::getInstance().getBasicProp(book->typeId));
         icon->move((index % 8) * kPitch, (index / 8) * kPitch);
         icon->setName(fmt::format("fightBook{}", index + 1));
         const int itemId = book->id;
@@ -113,8 +117,8 @@ void CombatSkillsView::updateMaterialCount() {
     if (books.empty()) {
         chosenBook_->setHtmlText("<font color='#999999'>背包中没有战斗技巧书</font>");
     }
-    manuals_->setText(fmt::format("女神战斗宝典：{}",
-                                  GoodsListManage::getInstance().getGoodsNumByTypeId(PItemType::PET_FIGHT_MANUAL)));
+    manuals_->setText(fmt::format(
+        "女神战斗宝典：{}", GoodsListManage::getInstance().getGoodsNumByTypeId(PItemType::PET_FIGHT_MANUAL)));
 }
 
 void CombatSkillsView::selectBook(int itemId) {

@@ -40,8 +40,11 @@ PChangeNameView::PChangeNameView(int viewType) : viewType_(viewType) {
     txtName_ = createTextField("请输入新名字", 100, 40, 200, 30);
     txtName_->setName("nameInput");
     txtName_->setMaxChars(kMostCharacters);
-    createButton("改名", 100, 90, 90, 32, this)->addEventListener(MouseEvent::CLICK, this, &PChangeNameView::rename);
-    createButton("取消", 210, 90, 90, 32, this)->addEventListener(MouseEvent::CLICK, this, [this] { setIsPop(false); });
+    createButton("改名", 100, 90, 90, 32, this)
+        ->addEventListener(MouseEvent::CLICK, this, &PChangeNameView::rename);
+    createButton("取消", 210, 90, 90, 32, this)->addEventListener(MouseEvent::CLICK, this, [this] {
+        setIsPop(false);
+    });
 }
 
 void PChangeNameView::setData(const Ref<PetVo>& pet) {

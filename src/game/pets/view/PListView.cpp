@@ -66,13 +66,14 @@ void PListView::setSource(const std::vector<Ref<PetUpgradeItem>>& entries) {
                 ordinal->setMouseEnabled(false);
                 entry->addChild(ordinal);
             } else {
-                addLabel(*entry, std::to_string(n + 1), {.x = 4, .y = 2, .size = 21, .color = 0xFFFF00, .bold = true});
+                addLabel(*entry, std::to_string(n + 1),
+                         {.x = 4, .y = 2, .size = 21, .color = 0xFFFF00, .bold = true});
             }
             entry->addEventListener(PetUpgradeItem::PET_PIC_CLICK, this, [this, n] { setSelectIndex(n); });
         } else {
             entry->addEventListener(MouseEvent::CLICK, this, [this, n] { setSelectIndex(n); });
         }
-        entry->addEventListener(MouseEvent::ROLL_OVER, this, [this, entry] { hover(entry); });
+        entry->addEventListener(MouseEvent::ROLL_OVER, this, [this, n] { hover(getItem(n)); });
         entry->move(kInset, top);
         content->addChild(entry);
         bottom = top + height;
@@ -117,6 +118,9 @@ Ref<Shape> PListView::highlight(Ref<Shape>& slot, double alpha, const PetUpgrade
 }
 
 void PListView::hover(const Ref<PetUpgradeItem>& entry) {
+    if (!entry) {
+        return;
+    }
     const Ref<Shape> mark = highlight(hoverMark_, 0.4, *entry);
     mark->move(entry->x(), entry->y());
     mark->setVisible(true);

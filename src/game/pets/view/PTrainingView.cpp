@@ -6,6 +6,7 @@
 #include "game/pets/PetVo.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/records.hpp"
+#include "ui/controls/Control.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -61,6 +62,7 @@ PTrainingView::PTrainingView() {
     klNum_->setRestrict("0-9");
     klNum_->setMaxChars(3);
     klNum_->addEventListener(KeyboardEvent::KEY_UP, this, &PTrainingView::recalculate);
+    klNum_->addEventListener(Control::CHANGE, this, &PTrainingView::recalculate);
     addLabel(*this, "= 可修炼时间为", {.x = 146, .y = 64, .size = 15});
     trainingTime_ = place<FrameText>(*this, 266, 60);
     trainingTime_->setName("trainingTime");
@@ -76,11 +78,13 @@ PTrainingView::PTrainingView() {
     needCopper_ = place<FrameText>(*this, 190, 132);
     needCopper_->setName("copperCost");
     needCopper_->setWidth(120);
-    addLabel(*this,
-             "修炼说明：\n1、女神修炼可离线增加女神经验。\n2、修炼中的女神无法出战。\n3、女神蕾丝对修炼无效。\n"
-             "4、使用铜币修炼，一次性最多只能放入3个胭脂，且无法自动使用女神合欢散升级。",
-             {.x = 30, .y = 176, .width = 340, .size = 13, .color = 0xFFFF00, .wrap = true, .leading = 4});
-    useUpgradeGood_ = addCheckBox(*this, "自动使用女神合欢散升级", {30, 330}, {this, &PTrainingView::onAutoUpgrade});
+    addLabel(
+        *this,
+        "修炼说明：\n1、女神修炼可离线增加女神经验。\n2、修炼中的女神无法出战。\n3、女神蕾丝对修炼无效。\n"
+        "4、使用铜币修炼，一次性最多只能放入3个胭脂，且无法自动使用女神合欢散升级。",
+        {.x = 30, .y = 176, .width = 340, .size = 13, .color = 0xFFFF00, .wrap = true, .leading = 4});
+    useUpgradeGood_ =
+        addCheckBox(*this, "自动使用女神合欢散升级", {30, 330}, {this, &PTrainingView::onAutoUpgrade});
     useUpgradeGood_->setName("autoUpgrade");
     addButton(*this, "开始修炼", {.x = 150, .y = 370, .width = 100, .height = 36, .name = "startTraining"},
               {this, &PTrainingView::start});

@@ -32,7 +32,7 @@ struct Band {
     int floor;
 };
 
-constexpr Band kBands[] = {{70, 5, 70}, {60, 8, 60}, {54, 10, 50}, {53, 15, 50}, {52, 20, 50},
+constexpr Band kBands[] = {{70, 5, 70},  {60, 8, 60},  {54, 10, 50}, {53, 15, 50}, {52, 20, 50},
                            {51, 25, 50}, {50, 30, 50}, {45, 35, 40}, {44, 40, 40}, {43, 45, 40},
                            {42, 50, 40}, {41, 55, 40}, {40, 60, 40}, {30, 75, 30}, {20, 100, 20}};
 
@@ -88,8 +88,9 @@ void PUpGrowView::raise() {
     }
     const int growth = pet_->o2_grow;
     if (growth > kAskedAbove && !protect_->selected() && std::ranges::count(kFloors, growth) == 0) {
-        Alert::show("当前未使用容颜保护丹，失败后容颜会掉回保底值！<font color='#ffff00'>使用保护丹可保证失败后容颜不变！</font>是否继续提升？",
-                    "提示", Alert::kQuestion, {this, &PUpGrowView::sendRaise}, {}, "确定", "取消");
+        Alert::show(
+            "当前未使用容颜保护丹，失败后容颜会掉回保底值！<font color='#ffff00'>使用保护丹可保证失败后容颜不变！</font>是否继续提升？",
+            "提示", Alert::kQuestion, {this, &PUpGrowView::sendRaise}, {}, "确定", "取消");
         return;
     }
     sendRaise();
@@ -114,10 +115,12 @@ void PUpGrowView::buy() {
     const Ref<GoodsBasic> pill = GoodsListManage::getInstance().getBasicGood(PItemType::PET_GROW);
     Alert::show(fmt::format("是否确定购买{}个{}?\n将花费<font color='#F8EF38'>{}</font>元宝", count,
                             pill ? pill->goods_name : "", pill ? pill->price * count : 0),
-                "", Alert::kQuestion, {this, [count] {
-                    GameDispatcher::getInstance().dispatchEvent(
-                        EventName::BUY_GOOD, {.id = PItemType::PET_GROW, .num = count, .mallType = 1});
-                }},
+                "", Alert::kQuestion,
+                {this,
+                 [count] {
+                     GameDispatcher::getInstance().dispatchEvent(
+                         EventName::BUY_GOOD, {.id = PItemType::PET_GROW, .num = count, .mallType = 1});
+                 }},
                 {}, "是", "否");
 }
 

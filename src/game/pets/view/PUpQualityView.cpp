@@ -82,8 +82,8 @@ void PUpQualityView::showBuyButton() {
 
 void PUpQualityView::raise() {
     if (pet_->o1_quality >= kAskedFrom && !protect_->selected()) {
-        Alert::show("提升失败后内涵可能会下降5点，使用女神内涵保护卷可保证提升失败时内涵不会降低。是否提升？", "提示",
-                    Alert::kQuestion, {this, &PUpQualityView::sendRaise}, {}, "确定", "取消");
+        Alert::show("提升失败后内涵可能会下降5点，使用女神内涵保护卷可保证提升失败时内涵不会降低。是否提升？",
+                    "提示", Alert::kQuestion, {this, &PUpQualityView::sendRaise}, {}, "确定", "取消");
         return;
     }
     sendRaise();
@@ -108,10 +108,12 @@ void PUpQualityView::buy() {
     const Ref<GoodsBasic> scroll = GoodsListManage::getInstance().getBasicGood(PItemType::PET_QULATYID);
     Alert::show(fmt::format("是否确定购买{}个{}?将花费<font color='#F8EF38'>{}</font>元宝", count,
                             scroll ? scroll->goods_name : "", scroll ? scroll->price * count : 0),
-                "", Alert::kQuestion, {this, [count] {
-                    GameDispatcher::getInstance().dispatchEvent(
-                        EventName::BUY_GOOD, {.id = PItemType::PET_QULATYID, .num = count, .mallType = 1});
-                }},
+                "", Alert::kQuestion,
+                {this,
+                 [count] {
+                     GameDispatcher::getInstance().dispatchEvent(
+                         EventName::BUY_GOOD, {.id = PItemType::PET_QULATYID, .num = count, .mallType = 1});
+                 }},
                 {}, "是", "否");
 }
 

@@ -31,24 +31,25 @@ PetBlendView::PetBlendView() : model_(PetModel::getInstance()) {
     placeSymbol(*this, "_pet_buttonImg", 20, 16);
     const auto art = placeSymbol<MovieClip>(*this, "_petBlend", 14, 40);
     const auto makeSlot = [&](Slot& slot, const char* name, double x, std::string_view title, int suffix) {
-        addLabel(*this, title, {.x = x, .y = 44, .width = 90, .size = 14, .color = 0xFCBC08,
-                                .align = TextAlign::Center});
+        addLabel(*this, title,
+                 {.x = x, .y = 44, .width = 90, .size = 14, .color = 0xFCBC08, .align = TextAlign::Center});
         slot.panel = place<PetOverPanelContianer>(*this, x + 9, 66, std::string(name));
-        slot.name = addHtmlLabel(*this, "", {.x = x - 10, .y = 142, .width = 110, .size = 14,
-                                             .align = TextAlign::Center});
+        slot.name = addHtmlLabel(
+            *this, "", {.x = x - 10, .y = 142, .width = 110, .size = 14, .align = TextAlign::Center});
         slot.figures = {art->child<TextField>(fmt::format("_petLevel_{}", suffix)),
                         art->child<TextField>(fmt::format("_petQuality_{}", suffix)),
                         art->child<TextField>(fmt::format("_petGrow_{}", suffix))};
     };
     makeSlot(main_, OverPaneName::OVER_23_HIGHT_PETBLEND, 24, "主女神", 1);
     makeSlot(second_, OverPaneName::OVER_24_LOW_PETBLEND, 124, "副女神", 2);
-    addLabel(*this, "融合预览", {.x = 234, .y = 44, .width = 90, .size = 14, .color = 0xFCBC08,
-                                 .align = TextAlign::Center});
+    addLabel(*this, "融合预览",
+             {.x = 234, .y = 44, .width = 90, .size = 14, .color = 0xFCBC08, .align = TextAlign::Center});
     preview_ = place<PetOverPanelContianer>(*this, 243, 66);
     info_ = place<PetInfoPanel>(*this, 214, 142);
-    addHtmlLabel(*this, std::string(kRules),
-                 {.x = 22, .y = 252, .width = 186, .size = 12, .color = 0xE8DCC0, .wrap = true, .leading = 3});
-    addButton(*this, "融合", {.x = 60, .y = 372, .width = 100, .height = 34, .name = "blendButton"},
+    addHtmlLabel(
+        *this, std::string(kRules),
+        {.x = 22, .y = 252, .width = 186, .size = 12, .color = 0xE8DCC0, .wrap = true, .leading = 3});
+    addButton(*this, "融合", {.x = 250, .y = 366, .width = 100, .height = 34, .name = "blendButton"},
               {this, &PetBlendView::fuse});
     model_.addEventListener(PetModel::UPDATE_HIGHT_PET, this, [this] { onSlotChanged(true); });
     model_.addEventListener(PetModel::UPDATE_LOW_PET, this, [this] { onSlotChanged(false); });

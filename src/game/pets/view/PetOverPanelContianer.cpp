@@ -47,7 +47,7 @@ void PetOverPanelContianer::dispose() {
 }
 
 PetInfoPanel::PetInfoPanel() {
-    placeSymbol(*this, "commonBg4", 0, 0, 170, 236);
+    placeSymbol(*this, "commonBg4", 0, 0, 170, 210);
     const auto text = addHtmlLabel(*this, "", {.x = 6, .y = 6, .width = 158, .size = 13, .wrap = true});
     text->setName("previewTip");
     text_ = text;

@@ -46,36 +46,53 @@ void PetPageProp::buildLeft() {
     placeSymbol(*this, "_pet_header_bg", 124, 40, kHeadSide + 16, kHeadSide + 16);
     head_ = place<PicLoadingContent>(*this, 132, 48, "", Callback<>{}, kHeadSide, kHeadSide);
     head_->setName("petFigure");
-    name_ = addLabel(*this, "", {.x = 44, .y = 250, .width = 350, .size = 18, .align = TextAlign::Center,
-                                 .bold = true, .name = "petName"});
-    titles_ = addHtmlLabel(*this, "", {.x = 44, .y = 276, .width = 350, .size = 14, .align = TextAlign::Center});
+    name_ = addLabel(*this, "",
+                     {.x = 44,
+                      .y = 250,
+                      .width = 350,
+                      .size = 18,
+                      .align = TextAlign::Center,
+                      .bold = true,
+                      .name = "petName"});
+    titles_ =
+        addHtmlLabel(*this, "", {.x = 44, .y = 276, .width = 350, .size = 14, .align = TextAlign::Center});
     const struct {
         std::string_view label;
         std::string_view name;
         Callback<> action;
     } actions[] = {
-        {"出战", "fightButton", {this, [this] {
-             if (pet_) {
-                 bus().dispatchEvent(EventName::PET_JOIN_FIGHT, pet_);
-             }
-         }}},
-        {"改名", "renameButton", {this, [this] {
-             if (pet_) {
-                 bus().dispatchEvent(EventName::PET_SHOW_CHANGE_NAME, pet_);
-             }
-         }}},
+        {"出战",
+         "fightButton",
+         {this,
+          [this] {
+              if (pet_) {
+                  bus().dispatchEvent(EventName::PET_JOIN_FIGHT, pet_);
+              }
+          }}},
+        {"改名",
+         "renameButton",
+         {this,
+          [this] {
+              if (pet_) {
+                  bus().dispatchEvent(EventName::PET_SHOW_CHANGE_NAME, pet_);
+              }
+          }}},
         {"放生", "releaseButton", {this, &PetPageProp::askToRelease}},
-        {"变身", "transformButton", {this, [this] {
-             if (pet_) {
-                 dispatchEvent(HUAXING_CLICK, pet_->a_id);
-             }
-         }}},
+        {"变身",
+         "petTransform",
+         {this,
+          [this] {
+              if (pet_) {
+                  dispatchEvent(HUAXING_CLICK, pet_->a_id);
+              }
+          }}},
     };
     double x = 56;
     for (const auto& [label, name, action] : actions) {
-        const auto button = addButton(*this, std::string(label), {.x = x, .y = 304, .width = 76, .height = 30,
-                                                                   .name = std::string(name)},
-                                      {this, [action] { action(); }});
+        const auto button =
+            addButton(*this, std::string(label),
+                      {.x = x, .y = 304, .width = 76, .height = 30, .name = std::string(name)},
+                      {this, [action] { action(); }});
         if (name == "fightButton") {
             fightButton_ = button;
         }
@@ -104,8 +121,8 @@ void PetPageProp::buildRight() {
     right_ = place<Sprite>(*this, kRightX, 0);
     placeSymbol(*right_, "commonBg1", 10, 10, 380, 410);
     placeSymbol(*right_, "listTitleBg", 14, 14, 372, 26);
-    addLabel(*right_, "女神属性", {.x = 14, .y = 16, .width = 372, .size = 15, .color = 0xFCBC08,
-                                  .align = TextAlign::Center});
+    addLabel(*right_, "女神属性",
+             {.x = 14, .y = 16, .width = 372, .size = 15, .color = 0xFCBC08, .align = TextAlign::Center});
     figures_ = addHtmlLabel(*right_, "", {.x = 24, .y = 46, .width = 350, .size = 14, .leading = 6});
     for (int attribute = 0; attribute < 4; ++attribute) {
         const double y = 150 + attribute * 28;
@@ -113,18 +130,22 @@ void PetPageProp::buildRight() {
                  {.x = 24, .y = y, .size = 14, .color = 0xE8DCC0});
         attributes_.at(static_cast<std::size_t>(attribute)) =
             addHtmlLabel(*right_, "", {.x = 80, .y = y, .width = 150, .size = 14});
-        addButton(*right_, "+", {.x = 236, .y = y - 3, .width = 28, .height = 26, .style = 12,
-                                 .name = fmt::format("addPoint{}", attribute)},
+        addButton(*right_, "+",
+                  {.x = 236,
+                   .y = y - 3,
+                   .width = 28,
+                   .height = 26,
+                   .style = 12,
+                   .name = fmt::format("addPoint{}", attribute)},
                   {this, [this, attribute] { addPoint(attribute); }});
     }
     points_ = addLabel(*right_, "", {.x = 24, .y = 264, .width = 200, .size = 14, .color = 0x00FF33});
     addButton(*right_, "加点", {.x = 286, .y = 150, .width = 80, .height = 30, .name = "confirmPoints"},
               {this, &PetPageProp::confirmPoints});
-    addButton(*right_, "重置", {.x = 286, .y = 188, .width = 80, .height = 30},
-              {this, [this] {
-                   added_ = {};
-                   showPet();
-               }});
+    addButton(*right_, "重置", {.x = 286, .y = 188, .width = 80, .height = 30}, {this, [this] {
+                                                                                     added_ = {};
+                                                                                     showPet();
+                                                                                 }});
     addButton(*right_, "洗点", {.x = 286, .y = 226, .width = 80, .height = 30, .name = "washPoints"},
               {this, [this] {
                    if (pet_) {
@@ -140,19 +161,20 @@ void PetPageProp::buildRight() {
                        bus().dispatchEvent(EventName::PET_UP_LEVEL, pet_->a_id);
                    }
                }});
-    trainButton_ = addButton(*right_, "修炼", {.x = 196, .y = 316, .width = 80, .height = 30, .name = "trainButton"},
-                             {this, [this] {
-                                  if (pet_) {
-                                      bus().dispatchEvent(EventName::PET_SHOW_TRAININGVIEW, pet_);
-                                  }
-                              }});
-    stopTrainingButton_ =
-        addButton(*right_, "停止修炼", {.x = 196, .y = 316, .width = 92, .height = 30, .name = "stopTraining"},
+    trainButton_ =
+        addButton(*right_, "修炼", {.x = 196, .y = 316, .width = 80, .height = 30, .name = "trainButton"},
                   {this, [this] {
                        if (pet_) {
-                           bus().dispatchEvent(EventName::PET_TRAINING_STOP, CCMD41017{pet_->a_id});
+                           bus().dispatchEvent(EventName::PET_SHOW_TRAININGVIEW, pet_);
                        }
                    }});
+    stopTrainingButton_ = addButton(
+        *right_, "停止修炼", {.x = 196, .y = 316, .width = 92, .height = 30, .name = "stopTraining"},
+        {this, [this] {
+             if (pet_) {
+                 bus().dispatchEvent(EventName::PET_TRAINING_STOP, CCMD41017{pet_->a_id});
+             }
+         }});
     addLabel(*right_, "已学技巧", {.x = 24, .y = 356, .size = 14, .color = 0x6699FF});
     skills_ = place<Sprite>(*right_, 96, 352);
 }
@@ -188,17 +210,17 @@ void PetPageProp::showPet() {
     name_->setTextColor(pet.getPetNameColor());
     titles_->setHtmlText(petTitles::getDesignationStr(pet.o1_quality, pet.o2_grow));
     fightButton_->setLabel(pet.p_fight == 1 ? "休息" : "出战");
-    figures_->setHtmlText(fmt::format(
-        "等级：{}<br>经验：{}/{}<br>快乐：{}/{}<br>内涵：{}    {}<br>容颜：{}    {}", pet.f_level, pet.g_curExp,
-        pet.h_maxExp, pet.i_curHappy, pet.maxHappy, pet.o1_quality,
-        PetModel::getQualityDesignation(pet.o1_quality).desig, pet.o2_grow,
-        PetModel::getGrowDesig(pet.o2_grow).desig));
+    figures_->setHtmlText(fmt::format("等级：{}\n经验：{}/{}\n快乐：{}/{}\n内涵：{}    {}\n容颜：{}    {}",
+                                      pet.f_level, pet.g_curExp, pet.h_maxExp, pet.i_curHappy, pet.maxHappy,
+                                      pet.o1_quality, PetModel::getQualityDesignation(pet.o1_quality).desig,
+                                      pet.o2_grow, PetModel::getGrowDesig(pet.o2_grow).desig));
     const int spent = std::accumulate(added_.begin(), added_.end(), 0);
     for (int attribute = 0; attribute < 4; ++attribute) {
         const int added = added_.at(static_cast<std::size_t>(attribute));
         attributes_.at(static_cast<std::size_t>(attribute))
-            ->setHtmlText(added > 0 ? fmt::format("{} <font color='#00ff33'>+{}</font>", valueOf(pet, attribute), added)
-                                    : std::to_string(valueOf(pet, attribute)));
+            ->setHtmlText(
+                added > 0 ? fmt::format("{} <font color='#00ff33'>+{}</font>", valueOf(pet, attribute), added)
+                          : std::to_string(valueOf(pet, attribute)));
     }
     points_->setText(fmt::format("剩余点数：{}", pet.j_residualPoints - spent));
     const bool training = pet.x_trainingTime > 0;
@@ -221,8 +243,9 @@ void PetPageProp::showSkills() {
             record.skillId = skill->skillId;
             record.url = petPictures::buff(skill->skillId);
             record.vo = skill;
-            record.descript = model.getPetSkillDescript(skill->skillId, fmt::format("{}%", skill->skillEffect / 100.0),
-                                                        skill->skillLadder, skill.get());
+            record.descript =
+                model.getPetSkillDescript(skill->skillId, fmt::format("{}%", skill->skillEffect / 100.0),
+                                          skill->skillLadder, skill.get());
         } else {
             record.url = petPictures::buff(0);
             record.descript = PetModel::getStudyNextSkillDemand(slot - 1);

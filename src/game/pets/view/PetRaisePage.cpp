@@ -9,8 +9,8 @@
 #include "game/pets/view/petPictures.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "resources/PicLoadingContent.hpp"
-#include "ui/icons/icons.hpp"
 #include "ui/icons/IconFactory.hpp"
+#include "ui/icons/icons.hpp"
 #include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -50,13 +50,13 @@ PetRaisePage::PetRaisePage(const Words& words) : words_(words) {
     protect_->setName("protectBox");
     autoBuy_ = addCheckBox(*this, std::string(words.autoBuy), {40, 332}, {this, &PetRaisePage::onAutoBuy});
     autoBuy_->setName("autoBuyBox");
-    raiseBtn_ = addButton(*this, std::string(words.raise),
-                          {.x = 140, .y = 368, .width = 120, .height = 36, .name = "raiseButton"},
-                          {this, [this] {
-                               if (pet_) {
-                                   raise();
-                               }
-                           }});
+    raiseBtn_ =
+        addButton(*this, std::string(words.raise),
+                  {.x = 140, .y = 368, .width = 120, .height = 36, .name = "raiseButton"}, {this, [this] {
+                                                                                                if (pet_) {
+                                                                                                    raise();
+                                                                                                }
+                                                                                            }});
 }
 
 PetRaisePage::~PetRaisePage() = default;
@@ -105,8 +105,8 @@ void PetRaisePage::onAutoBuy() {
     if (!autoBuy_->selected()) {
         return;
     }
-    Alert::show(words_.autoBuyQuestion, "提示", Alert::kQuestion, {}, {this, [this] { autoBuy_->setSelected(false); }},
-                "是", "否");
+    Alert::show(words_.autoBuyQuestion, "提示", Alert::kQuestion, {},
+                {this, [this] { autoBuy_->setSelected(false); }}, "是", "否");
 }
 
 void PetRaisePage::dispose() {

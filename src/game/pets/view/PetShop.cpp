@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kSecondMs = 1000;
 constexpr int kPerRow = 3;
-constexpr std::string_view kCardNames[] = {"直接购买", "高级召唤卡", "白金召唤卡", "钻石召唤卡", "香灵召唤卡"};
+constexpr std::string_view kCardNames[] = {"直接购买", "高级召唤卡", "白金召唤卡", "钻石召唤卡",
+                                           "香灵召唤卡"};
 
 } // namespace
 
@@ -34,10 +35,17 @@ PetShopItem::PetShopItem() {
     placeSymbol(*this, "commonBg4", 0, 0, kWidth, kHeight);
     head_ = place<PicLoadingContent>(*this, 27, 6, "", Callback<>{}, 64, 64);
     head_->setName("petPicture");
-    name_ = addLabel(*this, "", {.x = 0, .y = 72, .width = kWidth, .size = 15, .color = 0xFF88C8,
-                                 .align = TextAlign::Center, .bold = true});
-    price_ = addLabel(*this, "", {.x = 0, .y = 92, .width = kWidth, .size = 13, .color = 0xF8EF38,
-                                  .align = TextAlign::Center});
+    name_ = addLabel(*this, "",
+                     {.x = 0,
+                      .y = 72,
+                      .width = kWidth,
+                      .size = 15,
+                      .color = 0xFF88C8,
+                      .align = TextAlign::Center,
+                      .bold = true});
+    price_ = addLabel(
+        *this, "",
+        {.x = 0, .y = 92, .width = kWidth, .size = 13, .color = 0xF8EF38, .align = TextAlign::Center});
     cards_ = place<CustomComboBox>(*this, 8, 112);
     cards_->setSize(102, 22);
     std::vector<ListItem> choices;
@@ -47,7 +55,8 @@ PetShopItem::PetShopItem() {
     cards_->setItems(std::move(choices));
     cards_->setSelectedIndex(0);
     cards_->addEventListener(Control::CHANGE, this, [this] { dispatchEvent(CHANGE_COMBOX_TYPE); });
-    buy_ = addButton(*this, "召唤", {.x = 24, .y = 136, .width = 70, .height = 26, .style = 12, .name = "summon"},
+    buy_ = addButton(*this, "召唤",
+                     {.x = 24, .y = 136, .width = 70, .height = 26, .style = 12, .name = "summon"},
                      {this, &PetShopItem::buy});
 }
 
@@ -91,9 +100,10 @@ PetShop::PetShop() {
     setSize(400, 430);
     setImageTitle("_pet_shop_title");
     placeSymbol(*this, "commonBg1", 10, 10, 380, 410);
-    addLabel(*this, "女神48小时可降临一次，距下次刷新时间：", {.x = 20, .y = 352, .size = 13, .color = 0xE8DCC0});
-    countdownText_ = addLabel(*this, "00:00:00", {.x = 284, .y = 352, .size = 13, .color = 0x00FF33,
-                                                   .name = "shopCountdown"});
+    addLabel(*this, "女神48小时可降临一次，距下次刷新时间：",
+             {.x = 20, .y = 352, .size = 13, .color = 0xE8DCC0});
+    countdownText_ = addLabel(*this, "00:00:00",
+                              {.x = 284, .y = 352, .size = 13, .color = 0x00FF33, .name = "shopCountdown"});
     addButton(*this, "立即刷新", {.x = 130, .y = 380, .width = 96, .height = 32, .name = "refreshShop"},
               {this, &PetShop::askToRefresh});
     addLabel(*this, "(50元宝)", {.x = 232, .y = 388, .size = 13, .color = 0xF8EF38});
@@ -116,11 +126,13 @@ void PetShop::onFileLoaded(const LocalCacheEvent& file) {
                                .tip = item.childText("tip")});
     }
     for (std::size_t index = 0; index < petShopArr_.size(); ++index) {
-        const auto card = place<PetShopItem>(*this, 16 + static_cast<double>(index % kPerRow) * (PetShopItem::kWidth + 6),
-                                             16 + static_cast<double>(index / kPerRow) * (PetShopItem::kHeight + 6));
+        const auto card =
+            place<PetShopItem>(*this, 16 + static_cast<double>(index % kPerRow) * (PetShopItem::kWidth + 6),
+                               16 + static_cast<double>(index / kPerRow) * (PetShopItem::kHeight + 6));
         card->setPetShopVo(petShopArr_[index]);
         card->setComboxSelectIndex(cardIndex_);
-        card->addEventListener(PetShopItem::CHANGE_COMBOX_TYPE, this, [this] { dispatchEvent(REQUEST_UPDATE_TIME); });
+        card->addEventListener(PetShopItem::CHANGE_COMBOX_TYPE, this,
+                               [this] { dispatchEvent(REQUEST_UPDATE_TIME); });
         items_.push_back(card);
     }
     const PetModel& model = PetModel::getInstance();
@@ -180,7 +192,8 @@ void PetShop::tick() {
 }
 
 void PetShop::askToRefresh() {
-    askToConfirm("确定要花费50元宝刷新？", {this, [this] { dispatchEvent(NOW_UPDATE_TIME); }}, "提示", "是", "否");
+    askToConfirm("确定要花费50元宝刷新？", {this, [this] { dispatchEvent(NOW_UPDATE_TIME); }}, "提示", "是",
+                 "否");
 }
 
 } // namespace korivan

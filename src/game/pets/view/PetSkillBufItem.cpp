@@ -16,7 +16,8 @@ constexpr GlowFilter kBlackGlow{.color = 0x000000, .blurX = 2, .blurY = 2, .stre
 } // namespace
 
 PetSkillBufItem::PetSkillBufItem(const PetSkillBufItemVo& record, bool small, std::string dragName)
-    : IconBase(record.url, "", record.descript, MakeTransparence{}), record_(record),
+    : IconBase(record.url, "", record.descript, MakeTransparence{}),
+      record_(record),
       dragName_(std::move(dragName)) {
     if (small) {
         setPictureSize(kSmallSide);
@@ -47,7 +48,8 @@ PetSkillBufItem::~PetSkillBufItem() = default;
 
 std::string PetSkillBufItem::ladderNumeral(int ladder) {
     constexpr std::array<std::string_view, 5> kNumerals{"二", "三", "四", "五", "六"};
-    return ladder >= 2 && ladder <= 6 ? std::string(kNumerals.at(static_cast<std::size_t>(ladder - 2))) : "一";
+    return ladder >= 2 && ladder <= 6 ? std::string(kNumerals.at(static_cast<std::size_t>(ladder - 2)))
+                                      : "一";
 }
 
 void PetSkillBufItem::beginDrag() {

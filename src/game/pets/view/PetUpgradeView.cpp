@@ -59,11 +59,17 @@ PetUpgradeView::PetUpgradeView() : model_(PetModel::getInstance()) {
               {this, [] { bus().dispatchEvent(EventName::PET_BATCH_FREE_ABRUPTION, 1); }});
     placeSymbol(*this, "listTitleBg", 14, 180, 372, 24);
     addLabel(*this, "闲置技巧", {.x = 24, .y = 182, .size = 14, .color = 0xFCBC08});
-    experience_ = addLabel(*this, "技巧经验：0", {.x = 200, .y = 182, .width = 180, .size = 14,
-                                                   .color = 0x00FF33, .align = TextAlign::Right,
-                                                   .name = "skillExperience"});
-    flash_ = addLabel(*this, "", {.x = 200, .y = 204, .width = 180, .size = 14, .color = 0x00FF00,
-                                  .align = TextAlign::Right});
+    experience_ = addLabel(*this, "技巧经验：0",
+                           {.x = 200,
+                            .y = 182,
+                            .width = 180,
+                            .size = 14,
+                            .color = 0x00FF33,
+                            .align = TextAlign::Right,
+                            .name = "skillExperience"});
+    flash_ = addLabel(
+        *this, "",
+        {.x = 200, .y = 204, .width = 180, .size = 14, .color = 0x00FF00, .align = TextAlign::Right});
     idleSkills_ = place<Sprite>(*this, 24, 214);
     addButton(*this, "合并闲置", {.x = 24, .y = 320, .width = 84, .height = 30},
               {this, [] { bus().dispatchEvent(EventName::PET_ALL_SKILLS_UPGRADE); }});
@@ -72,7 +78,8 @@ PetUpgradeView::PetUpgradeView() : model_(PetModel::getInstance()) {
                    askToConfirm("确定把全部闲置技巧萃取为技巧经验吗？",
                                 {this, [] { bus().dispatchEvent(EventName::PET_Extraction_ABRUPTION); }});
                }});
-    explain_ = addLabel(*this, "", {.x = 24, .y = 358, .width = 350, .size = 12, .color = 0xE8DCC0, .wrap = true});
+    explain_ =
+        addLabel(*this, "", {.x = 24, .y = 358, .width = 350, .size = 12, .color = 0xE8DCC0, .wrap = true});
     model_.addEventListener(PetModel::UPDATE_MAIN_PET_ICON, this, &PetUpgradeView::showMainPet);
     bus().addEventListener(EventName::PET_ABRUPTION_SKILL_ICON, this, &PetUpgradeView::onSkillMoved);
     showMainPet();
@@ -106,7 +113,8 @@ void PetUpgradeView::showMainPet() {
             record.skillId = skill->skillId;
             record.url = petPictures::buff(skill->skillId);
             record.vo = skill;
-            record.descript = model_.getPetSkillDescript(skill->skillId, rateOf(*skill), skill->skillLadder, skill.get());
+            record.descript =
+                model_.getPetSkillDescript(skill->skillId, rateOf(*skill), skill->skillLadder, skill.get());
         } else {
             record.url = petPictures::buff(0);
             record.descript = PetModel::getStudyNextSkillDemand(slot - 1);
@@ -138,7 +146,8 @@ void PetUpgradeView::showAbruptionSkills() {
             record.skillId = skill->skillId;
             record.url = petPictures::buff(skill->skillId);
             record.vo = skill;
-            record.descript = model_.getPetSkillDescript(skill->skillId, rateOf(*skill), skill->skillLadder, skill.get());
+            record.descript =
+                model_.getPetSkillDescript(skill->skillId, rateOf(*skill), skill->skillLadder, skill.get());
         }
         place<PetSkillBufItem>(*idleSkills_, (position % 8) * kPitch, (position / 8) * kPitch, record, false,
                                fmt::format("AbruptionSkillIcon_{}", position + 1));
@@ -162,7 +171,8 @@ void PetUpgradeView::raiseSelected() {
         toast("请先选择主女神的技巧");
         return;
     }
-    bus().dispatchEvent(EventName::PET_ONE_SKILL_UPGRADE, CCMD41039{pet->a_id, std::to_string(selectedSlot_)});
+    bus().dispatchEvent(EventName::PET_ONE_SKILL_UPGRADE,
+                        CCMD41039{pet->a_id, std::to_string(selectedSlot_)});
 }
 
 void PetUpgradeView::forgetSelected() {
@@ -172,9 +182,11 @@ void PetUpgradeView::forgetSelected() {
         return;
     }
     const int slot = selectedSlot_;
-    askToConfirm("确定遗忘这个技巧吗？", {this, [pet, slot] {
-                     bus().dispatchEvent(EventName::PET_FORGET_SKILL, {.petId = pet->a_id, .skillIndex = slot - 1});
-                 }});
+    askToConfirm("确定遗忘这个技巧吗？",
+                 {this, [pet, slot] {
+                      bus().dispatchEvent(EventName::PET_FORGET_SKILL,
+                                          {.petId = pet->a_id, .skillIndex = slot - 1});
+                  }});
 }
 
 void PetUpgradeView::showSkillExplain() {

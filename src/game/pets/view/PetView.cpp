@@ -89,7 +89,11 @@ void PetView::build() {
     placeSymbol(*body_, "horsePicBg", 44, 8, 350, 280);
     placeSymbol(*body_, "role_title_bg", 6, 6);
     tabBar_ = make<CustomTabBar>();
-    tabBar_->setTab({{"查看", 60}, {"女神融合", 80}, {"技巧升级", 80}, {"战斗技巧", 80}, {"素质修炼", 80},
+    tabBar_->setTab({{"查看", 60},
+                     {"女神融合", 80},
+                     {"技巧升级", 80},
+                     {"战斗技巧", 80},
+                     {"素质修炼", 80},
                      {"美体修炼", 80}});
     tabBar_->addEventListener(CustomTabBar::TAB_CHANGE, this, &PetView::onTabChange);
     selectedTab_ = 1;
@@ -203,7 +207,8 @@ void PetView::makePage(int page) {
             petPage1_->addEventListener(PetPageProp::CLOSE_VIEW_PET, this, [this] { setIsPop(false); });
             petPage1_->addEventListener(PetPageProp::PET_ATTRIBUTE, this, [this] { selectTab(kViewTab); });
             petPage1_->addEventListener(PetPageProp::PET_FUSE, this, [this] { selectTab(kBlendTab); });
-            petPage1_->addEventListener(PetPageProp::PET_TALENTSKILL, this, [this] { selectTab(kUpgradeTab); });
+            petPage1_->addEventListener(PetPageProp::PET_TALENTSKILL, this,
+                                        [this] { selectTab(kUpgradeTab); });
             petPage1_->addEventListener(PetPageProp::PET_FIGHTSKILL, this, [this] { selectTab(kCombatTab); });
         }
         break;
@@ -320,7 +325,7 @@ void PetView::showAbruptionSkills() {
 }
 
 void PetView::showListPane() {
-    helpSprite->move(200, 60);
+    helpSprite->move(30, 60);
     addChild(helpSprite);
 }
 

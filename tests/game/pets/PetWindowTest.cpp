@@ -1,0 +1,174 @@
+#include "game/pets/PetModel.hpp"
+#include "game/pets/PetVo.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/pets.hpp"
+#include "ui/controls/TextInput.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kZixun = 24600;
+constexpr int kLiuyun = 24602;
+
+class PetWindowTest : public BeforeStandIn {
+protected:
+    PetWindowTest() {
+        role.record.z3_tong = 200'000;
+        role.record.z1_jin = 500;
+        SCMDPet& first = standin::givePet(role, kZixun);
+        first.f_level = 26;
+        first.o1_quality = 56;
+        first.o2_grow = 41;
+        first.v_successRatios = 100;
+        standin::givePet(role, kLiuyun).s_skillArray.clear();
+    }
+
+    void open() {
+        player.key('P');
+        advance(500);
+        ASSERT_TRUE(screen.has("petWindow"));
+    }
+
+    SCMDPet& serverPet(std::size_t index) { return standin::ownPets(role).at(index); }
+    const Ref<PetVo>& clientPet(std::size_t index) const {
+        return PetModel::getInstance().petList().at(index);
+    }
+};
+
+TEST_F(PetWindowTest, TheWindowSelectsTheHighestPetAndRenamesFightsAndFeedsIt) {
+    enterWorld();
+    standin::giveItems(role, 24000, 3);
+    open();
+    EXPECT_TRUE(screen.shows("紫薰  Lv26"));
+    EXPECT_TRUE(screen.shows("仪态万千"));
+    screen.shot("pets-window");
+
+    player.tap("renameButton");
+    ASSERT_TRUE(screen.has("petRenameWindow"));
+    player.fill("nameInput", "  小紫呀呀呀  ");
+    player.tapText("改名");
+    EXPECT_TRUE(screen.shows("名字大于4个中文字符"));
+    player.fill("nameInput", " 小<紫> ");
+    screen.shot("pets-rename");
+    player.tapText("改名");
+    advance(500);
+    EXPECT_EQ(serverPet(0).d_name, "小<紫>");
+    EXPECT_TRUE(screen.shows("小<紫>  Lv26"));
+
+    player.tap("fightButton");
+    advance(1000);
+    EXPECT_EQ(serverPet(0).p_fight, 1);
+    EXPECT_EQ(PetModel::getInstance().curFightPetId, serverPet(0).a_id);
+    EXPECT_TRUE(screen.within("petWindow").shows("休息"));
+
+    serverPet(0).i_curHappy = 500;
+    player.tap("feedButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("女神侍奉成功"));
+    EXPECT_EQ(clientPet(0)->i_curHappy, 600);
+}
+
+TEST_F(PetWindowTest, PointsAreSpentAndTheListPaneChoosesAnotherPet) {
+    enterWorld();
+    open();
+    player.tap("addPoint0").tap("addPoint0").tap("addPoint3");
+    player.tap("confirmPoints");
+    advance(500);
+    EXPECT_EQ(serverPet(0).k_curStrength, 12);
+    EXPECT_EQ(serverPet(0).n_curPhysical, 11);
+    EXPECT_TRUE(screen.shows("攻击增加 +4"));
+
+    player.tap("levelButton");
+    EXPECT_TRUE(screen.shows("背包中无女神合欢散"));
+
+    player.tap("petListButton");
+    screen.shot("pets-list");
+    player.within("petListView").tapText("流芸");
+    advance(300);
+    EXPECT_FALSE(screen.has("petListPane"));
+    EXPECT_TRUE(screen.shows("流芸  Lv1"));
+}
+
+TEST_F(PetWindowTest, QualityAndGrowthAreRaisedOnTheirPages) {
+    standin::giveItems(role, 24400, 4);
+    standin::giveItems(role, 24104, 2);
+    enterWorld();
+    open();
+    player.tapText("内涵");
+    advance(500);
+    ASSERT_TRUE(screen.has("qualityPage"));
+    EXPECT_TRUE(screen.within("qualityPage").shows("4"));
+    screen.shot("pets-quality");
+    player.within("qualityPage").tap("raiseButton");
+    EXPECT_TRUE(screen.shows("提升失败后内涵可能会下降5点"));
+    player.tapText("确定");
+    advance(500);
+    EXPECT_EQ(serverPet(0).o1_quality, 57);
+    EXPECT_EQ(standin::countItems(role, 24400), 3);
+    EXPECT_TRUE(screen.shows("女神内涵提升成功"));
+
+    player.tapText("容颜");
+    advance(500);
+    ASSERT_TRUE(screen.has("growthPage"));
+    EXPECT_TRUE(screen.within("growthPage").shows("55%"));
+    screen.shot("pets-growth");
+    player.within("growthPage").tap("raiseButton");
+    player.tapText("确定");
+    advance(500);
+    EXPECT_EQ(standin::countItems(role, 24104), 1);
+}
+
+TEST_F(PetWindowTest, TwoPetsAreFusedByDraggingThemIntoTheSlots) {
+    enterWorld();
+    open();
+    player.tapText("融合");
+    advance(300);
+    player.tap("petListButton");
+    player.drag(screen.within("petListView").within("0").get("petHead"), "over_23_hight_petbend");
+    advance(300);
+    player.tap("petListButton");
+    player.drag(screen.within("petListView").within("1").get("petHead"), "over_24_hight_petbeld");
+    advance(500);
+    EXPECT_TRUE(screen.has("previewTip"));
+    screen.shot("pets-fusion");
+    player.tap("blendButton");
+    advance(1000);
+    EXPECT_TRUE(screen.shows("熔合成功"));
+    EXPECT_EQ(standin::ownPets(role).size(), 1U);
+    EXPECT_EQ(PetModel::getInstance().petList().size(), 1U);
+}
+
+TEST_F(PetWindowTest, APetIsTransformedAndSentToTraining) {
+    standin::giveItems(role, 24106, 1);
+    standin::giveItems(role, 24000, 2);
+    enterWorld();
+    open();
+    player.tap("petTransform");
+    advance(500);
+    ASSERT_TRUE(screen.has("petTransformWindow"));
+    EXPECT_TRUE(screen.within("petTransformWindow").shows("内涵达到55，等级达到25级以上"));
+    screen.shot("pets-transform");
+    player.within("petTransformWindow").tap("transformButton");
+    player.tapText("是");
+    advance(1000);
+    EXPECT_TRUE(screen.shows("变身成功"));
+    EXPECT_EQ(serverPet(0).y1_ischange, 1);
+    EXPECT_TRUE(screen.within("petTransformWindow").shows("内涵达到80，容颜达到60。"));
+    player.tap("petTransformWindow/closeBtn");
+
+    player.tap("trainButton");
+    ASSERT_TRUE(screen.has("petTrainingWindow"));
+    player.fill("trainCount", "5");
+    advance(100);
+    EXPECT_EQ(screen.get<TextInput>("trainCount")->text(), "2");
+    screen.shot("pets-training");
+    player.tap("startTraining");
+    advance(1000);
+    EXPECT_GT(serverPet(0).x_traningTime, 0);
+    EXPECT_TRUE(screen.shows("停止修炼"));
+}
+
+} // namespace
+} // namespace korivan::test
