@@ -7,6 +7,7 @@
 #include "game/hud/events.hpp"
 #include "game/map/events.hpp"
 #include "game/meridians/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
@@ -38,6 +39,7 @@ const std::vector<WindowOpening>& everyWindowOpening() {
         {"practice", [] { raise(EventName::SHOW_UI_OFFLINE); }},
         {"settings", [] { raise(EventName::SETTING_VIEW); }},
         {"horn", [] { raise(ChatEvent::SHOW_UI_HORN); }},
+        {"petShop", [] { raise(EventName::PET_OPEN_SHOP, std::optional<int>()); }},
     };
     return openings;
 }
