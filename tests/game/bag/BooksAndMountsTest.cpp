@@ -2,6 +2,7 @@
 #include "game/bag/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/events.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -78,6 +79,11 @@ TEST_F(BooksAndMountsTest, ARiddenMountLeavesTheBagAndIsComparedOnlyOnceRidden) 
     EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->horseId, horse.id);
     EXPECT_FALSE(GoodsListManage::getInstance().getGoods(horse.id));
     EXPECT_EQ(standin::countItems(role, SampleGoods::kHorse), 0);
+    // The character window shows the ridden mount by its details, which stay.
+    EXPECT_TRUE(GoodsListManage::getInstance().getDynamic(horse.id));
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+    advance(500);
+    screen.shot("character_mount");
 
     const SampleItem second = give(SampleGoods::kHorse);
     player.tapItem(second);
