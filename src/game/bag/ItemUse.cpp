@@ -22,8 +22,8 @@
 #include "game/pets/PetController.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
+#include "game/practice/offerTransfer.hpp"
 #include "game/practice/records.hpp"
-#include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
@@ -347,7 +347,7 @@ void ItemUse::showComform(int id, const std::string& text, int num, std::string_
 }
 
 void ItemUse::offerTransfer(std::string_view text, int kind) {
-    GoOffLine::show(text, {this, [this, kind] { socket.sendMessage(33005, CCMD33005{kind}); }});
+    korivan::offerTransfer(text, {this, [this, kind] { socket.sendMessage(33005, CCMD33005{kind}); }});
 }
 
 void ItemUse::sendMessage15050(int id, int num) {

@@ -2,11 +2,11 @@
 #include "game/daily/quickBuy.hpp"
 #include "game/daily/view/BuyAlert.hpp"
 #include "game/daily/view/BuyAlertItemView.hpp"
-#include "game/daily/view/ChooseAlert.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/windows/ChooseAlert.hpp"
 
 namespace korivan::test {
 namespace {

@@ -15,7 +15,6 @@
 #include "game/chat/view/chatInput.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/friends/events.hpp"
-#include "game/friends/view/FriendHead.hpp"
 #include "game/guild/records.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
@@ -28,6 +27,7 @@
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/widgets/FriendHead.hpp"
 
 #include <fmt/format.h>
 

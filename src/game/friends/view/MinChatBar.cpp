@@ -2,9 +2,9 @@
 
 #include "base/text.hpp"
 #include "game/chat/events.hpp"
-#include "game/friends/view/FriendHead.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/widgets/FriendHead.hpp"
 
 #include <fmt/format.h>
 

@@ -5,7 +5,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/meridianRules.hpp"
-#include "game/role/view/CurrentGoldTxt.hpp"
+#include "game/role/placeCurrentGold.hpp"
 #include "game/shops/events.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/events.hpp"
@@ -68,7 +68,7 @@ void AcupointOptions::addPurchaseRow() {
     quantity_->setName("quantity");
     quantity_->setSize(76, 30);
     buyButton_ = addButton(*this, "购买", {.x = 164, .y = 304}, {this, &AcupointOptions::askToBuy});
-    place<CurrentGoldTxt>(*this, 92, 354);
+    placeCurrentGold(*this, 92, 354);
 }
 
 void AcupointOptions::setText(std::string_view name, std::string_view text) {

@@ -1,6 +1,5 @@
 #include "game/quests/view/HireTaskView.hpp"
 
-#include "game/daily/view/ChooseAlert.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/view/HireTaskItemView.hpp"
 #include "ui/messages/Message.hpp"
@@ -8,6 +7,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/widgets/TabBar.hpp"
+#include "ui/windows/ChooseAlert.hpp"
 
 #include <fmt/format.h>
 

@@ -4,8 +4,7 @@
 #include "core/BlockWordHelper.hpp"
 #include "display/Stage.hpp"
 #include "game/chat/events.hpp"
-#include "game/chat/view/FacePanel.hpp"
-#include "game/chat/view/ReplyPanel.hpp"
+#include "game/chat/inputPanels.hpp"
 #include "game/quests/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
@@ -82,7 +81,7 @@ void MarrySay::setIsPop(bool shown) {
 void MarrySay::toggleFaces() {
     if (!faces_) {
         const Ref<DisplayObject> button = skin_->child("face_btn");
-        faces_ = make<FacePanel>();
+        faces_ = makeFacePanel();
         faces_->setScale(kFaceScale);
         faces_->move(button->x(), button->y() + button->height());
         faces_->addEventListener(FaceEvent::INSERT_FACE, this, &MarrySay::insertFace);
@@ -103,7 +102,7 @@ void MarrySay::insertFace(const std::string& code) {
 void MarrySay::toggleReplies() {
     if (!replies_) {
         const Ref<DisplayObject> button = skin_->child("say_btn");
-        replies_ = make<ReplyPanel>(kFirstReply, kEndOfReplies);
+        replies_ = makeReplyPanel(kFirstReply, kEndOfReplies);
         // It is taller than the room above its button, which it must leave free.
         replies_->move(button->x() + button->width(), button->y() - replies_->height());
         replies_->addEventListener(FaceEvent::INSERT_REPLY, this, &MarrySay::sendReply);

@@ -1,4 +1,4 @@
-#include "game/friends/view/FriendHead.hpp"
+#include "ui/widgets/FriendHead.hpp"
 
 #include "ui/place.hpp"
 

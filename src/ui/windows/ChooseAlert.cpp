@@ -1,4 +1,4 @@
-#include "game/daily/view/ChooseAlert.hpp"
+#include "ui/windows/ChooseAlert.hpp"
 
 #include "ui/AssetManagement.hpp"
 #include "ui/widgets/CustomButton.hpp"
