@@ -9,7 +9,6 @@
 #include "game/arena/events.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/daily/events.hpp"
-#include "game/daily/view/ChooseAlert.hpp"
 #include "game/festivals/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/practice/events.hpp"
@@ -20,6 +19,7 @@
 #include "game/shops/events.hpp"
 #include "platform/Url.hpp"
 #include "ui/messages/toastResult.hpp"
+#include "ui/windows/ChooseAlert.hpp"
 
 #include <algorithm>
 #include <regex>

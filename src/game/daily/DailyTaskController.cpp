@@ -16,7 +16,7 @@
 #include "game/daily/view/welfare/FindExperimentView.hpp"
 #include "game/daily/view/welfare/LoginRewardsView.hpp"
 #include "game/festivals/records.hpp"
-#include "game/hud/view/ButtomView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/role/RoleManager.hpp"
@@ -291,7 +291,7 @@ void DailyTaskController::onLoginRewards(const SCMD30081& reply) {
 
 void DailyTaskController::onLoginRewardClaimed(const SCMD30083& reply) {
     if (reply.a_result == kBonusMarker) {
-        ButtomView::getInstance().showbonus();
+        ButtomController::showbonus();
         return;
     }
     if (reply.a_result != kSilentClaim) {

@@ -145,6 +145,12 @@ void ButtomController::clickDailytaskBtnGuide() {
     }
 }
 
+void ButtomController::showbonus() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->showbonus();
+    }
+}
+
 void ButtomController::addGJarrow() {
     if (ButtomView* const hud = ButtomView::existing()) {
         hud->addGJarrow();

@@ -39,6 +39,8 @@ public:
     static void mallViewOpenGuide();
     static void clickDailytaskBtnGuide();
     static void addGJarrow();
+    /// The blinking tip over the login-reward icon.
+    static void showbonus();
     /// The panel of another player, which the server then fills.
     static void showIDPlayer(int playerId);
 
