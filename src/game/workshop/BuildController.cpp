@@ -1,5 +1,6 @@
 #include "game/workshop/BuildController.hpp"
 
+#include "base/SingleGuard.hpp"
 #include "base/isListed.hpp"
 #include "core/CodeText.hpp"
 #include "core/CustomSoundManager.hpp"
@@ -71,7 +72,9 @@ auto relay(const Ref<EventDispatcher>& channel, Event<Reply> result, bool withSo
 
 } // namespace
 
-BuildController::BuildController() = default;
+BuildController::BuildController() {
+    guardSingle(typeid(BuildController), "单例对象，不能直接被实例化。");
+}
 BuildController::~BuildController() = default;
 
 void BuildController::init() {

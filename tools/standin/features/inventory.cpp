@@ -229,6 +229,7 @@ SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
                      .za_baoji = basic.crit,
                      .zc_jie = basic.step,
                      .zi0_speed = basic.speed};
+    detail.zl_propety = stack.properties;
     if (basic.isWeapon()) {
         describeCultivation(detail, basic);
     }

@@ -27,6 +27,8 @@ struct ItemStack {
     int cell = 0;
     int bind = BindState::kUnbound;
     int strengthen = 0;
+    /// The properties that its detail lists beside its template's.
+    std::vector<SCMDPropety> properties{};
 };
 
 /// `role.state<Inventory>()`. Its methods tell the player nothing.

@@ -65,6 +65,10 @@ int bonusOf(int typeId) {
     return found == std::end(kCharmBonuses) ? 0 : found->second;
 }
 
+bool isHidden(const SCMDPropety& property) {
+    return property.a_propType == PropertyKind::kRandom && property.c_isCheck == 0;
+}
+
 /// Equipment that the role carries or wears.
 ItemStack* ownPiece(Role& role, int id) {
     ItemStack* const stack = role.state<Inventory>().find(id);
@@ -80,9 +84,11 @@ void sendCounters(Request& request, const CCMD15014& query) {
         if (basic == nullptr || basic->type != GoodTypes::EQUIPMENT) {
             continue;
         }
-        reply.a_Equip.push_back({.a_id = stack->id,
-                                 .c_strengthen = stack->strengthen,
-                                 .d_failAddedProb = request.role.state<Workshop>().failAdded[stack->id]});
+        reply.a_Equip.push_back(
+            {.a_id = stack->id,
+             .c_strengthen = stack->strengthen,
+             .d_failAddedProb = request.role.state<Workshop>().failAdded[stack->id],
+             .e_unCheckNum = static_cast<int>(std::ranges::count_if(stack->properties, isHidden))});
     }
     request.reply(reply);
 }
@@ -219,7 +225,62 @@ void strengthen(Request& request, const CCMD15062& order) {
     answer(kFailed);
 }
 
+enum AppraisalCode { kAppraised = 1, kNoPiece, kWrongType = 5, kNothingHidden, kNoGoldToBuy };
+
+/// Identifies one hidden property of the piece with an identify stone, placed or bought.
+void appraise(Request& request, const CCMD15068& order) {
+    Role& role = request.role;
+    SCMD15068 reply{.b_equipId = order.a_equipId};
+    const auto answer = [&](int code) {
+        reply.a_result = code;
+        reply.c_leftStone = countItems(role, order.c_typeId);
+        request.reply(reply);
+    };
+    ItemStack* const piece = ownPiece(role, order.a_equipId);
+    const Ref<GoodsBasic> basic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
+    if (basic == nullptr) {
+        answer(kNoPiece);
+        return;
+    }
+    if (basic->type != GoodTypes::EQUIPMENT) {
+        answer(kWrongType);
+        return;
+    }
+    const auto hidden = std::ranges::find_if(piece->properties, isHidden);
+    if (hidden == piece->properties.end()) {
+        answer(kNothingHidden);
+        return;
+    }
+    ItemStack* const stone = order.b_stoneId != 0 ? role.state<Inventory>().find(order.b_stoneId) : nullptr;
+    const Ref<GoodsBasic> stoneBasic = stone != nullptr ? request.server.files.goods(stone->typeId) : nullptr;
+    if (stone != nullptr) {
+        if (stoneBasic == nullptr || stoneBasic->type != GoodTypes::STONE ||
+            stoneBasic->subtype != GoodTypes::STONE_SUB_11) {
+            answer(kWrongType);
+            return;
+        }
+        if (stone->bind == BindState::kBound) {
+            piece->bind = BindState::kBound;
+        }
+        role.state<Inventory>().lower(*stone, 1);
+    } else {
+        const Ref<GoodsBasic> bought = request.server.files.goods(order.c_typeId);
+        if (order.d_isAuto == 0 || bought == nullptr) {
+            answer(kWrongType);
+            return;
+        }
+        if (!spendGold(role, bought->price)) {
+            answer(kNoGoldToBuy);
+            return;
+        }
+    }
+    hidden->c_isCheck = 1;
+    reply.d_propArr.push_back({.a_propId = hidden->b_propID, .b_propStatus = 1});
+    answer(kAppraised);
+}
+
 const Feature kWorkshop("workshop", [](Handlers& handlers) {
+    handlers.on<CCMD15068>(appraise);
     handlers.on<CCMD15006>(sendHighestLevel);
     handlers.on<CCMD15014>(sendCounters);
     handlers.on<CCMD15015>(sendBindStates);
