@@ -4,6 +4,7 @@
 #include "app/DeviceHooks.hpp"
 #include "app/StartUpLoad.hpp"
 #include "app/controllerOrder.hpp"
+#include "base/text.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/DebugController.hpp"
@@ -32,9 +33,13 @@
 #include "ui/StageProxy.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
+#include "ui/windows/Alert.hpp"
 #include "ui/windows/PopUpManager.hpp"
 #include "ui/windows/ResLoading.hpp"
 #include "ui/windows/SkinWarmUp.hpp"
+#include "ui/windows/alertBeforeGameView.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -42,9 +47,22 @@ namespace {
 /// The code of no store channel, so that every share service is offered.
 constexpr const char* kShareChannel = "str";
 
+/// A store that cannot be opened at all is said at the start, and only then.
+void tellIfTheStoreIsUnusable() {
+    const auto& store = Instances::require<RecordStore>();
+    if (store.health() == RecordStore::Health::Unusable) {
+        placeBeforeGameView(
+            Alert::show(fmt::format("无法打开本地数据文件：\n{}\n本次的设置与游客账号不会保留",
+                                    text::escapeMarkup(store.location()))));
+    }
+}
+
 void warnIfNothingIsKept() {
     constexpr const char* kProbe = "probe";
     auto& store = Instances::require<RecordStore>();
+    if (store.health() == RecordStore::Health::Unusable) {
+        return;
+    }
     if (!store.write(kProbe, {{kProbe, true}}) || !store.remove(kProbe)) {
         Message::show("无法保存本地数据，本次的设置不会保留");
     }
@@ -97,6 +115,7 @@ void Main::initialize() {
     device_ = make<DeviceHooks>();
 
     addChild(LayerManager::ensureTopLayer());
+    tellIfTheStoreIsUnusable();
     ConfigManager::getInstance().root.clear();
 }
 

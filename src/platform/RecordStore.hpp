@@ -19,6 +19,18 @@ using StoredRecord = std::map<std::string, StoredValue>;
 /// A write happens whole or not at all, and says which. Nothing here throws.
 class RecordStore : public Object {
 public:
+    enum class Health : std::uint8_t {
+        Sound,
+        /// It was found damaged in this run and made anew: whatever it held before is gone.
+        Rebuilt,
+        /// It cannot be opened at all, so nothing is kept.
+        Unusable,
+    };
+
+    virtual Health health() const { return Health::Sound; }
+    /// Where it is kept, for telling the player; empty where that means nothing to them.
+    virtual std::string location() const { return {}; }
+
     /// Empty if there is no such record.
     virtual StoredRecord read(const std::string& name) = 0;
     /// Replaces all that the record held.

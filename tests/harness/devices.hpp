@@ -21,6 +21,10 @@ public:
     bool isFull = false;
     /// How many times a part of a field was read.
     int partsRead = 0;
+    Health state = Health::Sound;
+
+    Health health() const override { return state; }
+    std::string location() const override { return "/home/player/.local/share/korivan/store.sqlite"; }
 
     StoredRecord read(const std::string& name) override;
     bool write(const std::string& name, const StoredRecord& fields) override;

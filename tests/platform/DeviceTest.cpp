@@ -115,11 +115,23 @@ TEST(StoreTest, RecordsKeepTheirKindsOfValueAcrossRuns) {
     EXPECT_TRUE(store->read("other").empty());
 }
 
-TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneRefusesWrites) {
+TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneRefusesWritesAndEachSaysSo) {
     const TempFolder folder;
+    EXPECT_EQ(device::openStore(folder.path() / "new")->health(), RecordStore::Health::Sound);
     const Ref<RecordStore> store = device::openStore(folder.write("store", std::string(4096, 'x')));
+    EXPECT_EQ(store->health(), RecordStore::Health::Rebuilt);
     EXPECT_TRUE(store->write("a", {{"b", true}}));
-    EXPECT_FALSE(device::openStore(folder.path() / "missing/store")->write("a", {{"b", true}}));
+    EXPECT_EQ(device::openStore(folder.path() / "store")->health(), RecordStore::Health::Sound);
+
+    std::filesystem::create_directory(folder.path() / "folder");
+    for (const std::filesystem::path& impossible :
+         {folder.path() / "missing/store", folder.path() / "folder"}) {
+        const Ref<RecordStore> refusing = device::openStore(impossible);
+        EXPECT_EQ(refusing->health(), RecordStore::Health::Unusable) << impossible;
+        EXPECT_EQ(refusing->location(), impossible.string());
+        EXPECT_FALSE(refusing->write("a", {{"b", true}}));
+        EXPECT_TRUE(refusing->read("a").empty());
+    }
 }
 
 std::string contentOf(const std::filesystem::path& file) {

@@ -86,6 +86,9 @@ public:
         rebuildIfDamaged();
     }
 
+    Health health() const override { return health_; }
+    std::string location() const override { return file_.string(); }
+
     StoredRecord read(const std::string& name) override {
         StoredRecord fields = select(name);
         return rebuildIfDamaged() ? StoredRecord() : fields;
@@ -180,24 +183,31 @@ private:
     /// If this fails, so does every statement.
     void open() {
         sqlite3* handle = nullptr;
-        const int status = sqlite3_open(file_.c_str(), &handle);
+        int status = sqlite3_open(file_.c_str(), &handle);
         database_.reset(handle);
         if (status == SQLITE_OK) {
             sqlite3_busy_timeout(handle, kLockWaitMs);
-            sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+            status = sqlite3_exec(handle, kSetUp, nullptr, nullptr, nullptr);
+        }
+        // A damaged file is made anew; one that cannot be opened at all, such as a folder, stays so.
+        if (status != SQLITE_OK && !isDamaged(status)) {
+            health_ = Health::Unusable;
         }
     }
+
+    static bool isDamaged(int status) { return status == SQLITE_NOTADB || status == SQLITE_CORRUPT; }
 
     /// Goes by the last statement. Nothing in the store is irreplaceable, and a damaged one would stay so.
     bool rebuildIfDamaged() { return rebuildIfDamaged(sqlite3_errcode(database_.get())); }
 
     bool rebuildIfDamaged(int status) {
-        if (status != SQLITE_NOTADB && status != SQLITE_CORRUPT) {
+        if (!isDamaged(status) || health_ == Health::Unusable) {
             return false;
         }
         openBlobs_.clear();
         database_.reset();
         std::ofstream(file_, std::ios::trunc).close();
+        health_ = Health::Rebuilt;
         open();
         return true;
     }
@@ -238,6 +248,7 @@ private:
     }
 
     fs::path file_;
+    Health health_ = Health::Sound;
     Database database_{nullptr, sqlite3_close};
     /// Closed before the database.
     std::list<OpenBlob> openBlobs_;

@@ -1,10 +1,14 @@
 #include "game/login/channel/LocalChannelSdk.hpp"
 
+#include "base/number.hpp"
 #include "game/login/channel/LumManager.hpp"
+#include "platform/Keyring.hpp"
 #include "platform/Loop.hpp"
 #include "platform/Random.hpp"
 #include "platform/RecordStore.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/alertBeforeGameView.hpp"
 
 #include <fmt/format.h>
 
@@ -13,19 +17,47 @@ namespace {
 
 constexpr const char* kRecord = "localChannel";
 constexpr const char* kUserField = "uin";
+/// The identity is kept in the keyring too, where a damaged or replaced store cannot take it.
+constexpr const char* kKeyringKey = "localChannel.uin";
 constexpr const char* kSession = "guest";
 constexpr int kLowestUserId = 100'000'000;
 constexpr int kHighestUserId = 999'999'999;
+constexpr const char* kLostText =
+    "本机保存的游客账号已损坏，无法找回原来的游客账号及其角色。\n点击确定将创建新的游客账号。";
 
-/// Drawn at the first login.
-std::string guestId() {
-    RecordStore& store = Instances::require<RecordStore>();
-    StoredRecord record = store.read(kRecord);
-    if (const auto* const known = std::get_if<std::string>(&record[kUserField]); known && !known->empty()) {
-        return *known;
+std::optional<std::string> asGuestId(std::optional<std::string> id) {
+    const std::optional<double> number = id ? number::tryParse(*id) : std::nullopt;
+    const bool isGuest = number && *number >= kLowestUserId && *number <= kHighestUserId &&
+                         *id == std::to_string(static_cast<int>(*number));
+    return isGuest ? id : std::nullopt;
+}
+
+std::optional<std::string> storedGuest() {
+    StoredRecord record = Instances::require<RecordStore>().read(kRecord);
+    const auto* const known = std::get_if<std::string>(&record[kUserField]);
+    return asGuestId(known != nullptr ? std::optional(*known) : std::nullopt);
+}
+
+/// The store's if it has one, else the keyring's; each then holds it.
+std::optional<std::string> rememberedGuest() {
+    Keyring& keyring = Instances::require<Keyring>();
+    if (const std::optional<std::string> stored = storedGuest()) {
+        if (keyring.read(kKeyringKey) != stored) {
+            keyring.write(kKeyringKey, *stored);
+        }
+        return stored;
     }
+    std::optional<std::string> kept = asGuestId(keyring.read(kKeyringKey));
+    if (kept) {
+        Instances::require<RecordStore>().write(kRecord, {{kUserField, *kept}});
+    }
+    return kept;
+}
+
+std::string newGuest() {
     std::string drawn = std::to_string(Random::getInstance().between(kLowestUserId, kHighestUserId));
-    store.write(kRecord, {{kUserField, drawn}});
+    Instances::require<RecordStore>().write(kRecord, {{kUserField, drawn}});
+    Instances::require<Keyring>().write(kKeyringKey, drawn);
     return drawn;
 }
 
@@ -37,12 +69,25 @@ void LocalChannelSdk::initialize(const std::string& /*appId*/, const std::string
 }
 
 void LocalChannelSdk::login(int /*mode*/) {
-    report({LumManager::kLoginStatus,
-            fmt::format("login*{}*{}*{}", SdkLoginResult::kSuccess, guestId(), kSession)});
+    if (const std::optional<std::string> guest = rememberedGuest()) {
+        reportLogin(*guest);
+    } else if (Instances::require<RecordStore>().health() == RecordStore::Health::Rebuilt) {
+        // The guest of an earlier run is lost with the store: the player hears of it before a new one comes.
+        placeBeforeGameView(
+            Alert::show(kLostText, "", Alert::kNotice, {this, [this] { reportLogin(newGuest()); }}));
+    } else {
+        reportLogin(newGuest());
+    }
+}
+
+void LocalChannelSdk::reportLogin(const std::string& guest) {
+    report(
+        {LumManager::kLoginStatus, fmt::format("login*{}*{}*{}", SdkLoginResult::kSuccess, guest, kSession)});
 }
 
 void LocalChannelSdk::openUserCenter() {
-    Message::show(fmt::format("当前是本机的游客账号：{}", guestId()));
+    const std::optional<std::string> guest = rememberedGuest();
+    Message::show(fmt::format("当前是本机的游客账号：{}", guest ? *guest : newGuest()));
     report({LumManager::kCenterStatus, ""});
 }
 

@@ -6,6 +6,7 @@
 namespace korivan {
 
 /// No store vouches for its session, so only a web API that asks none, such as the stand-in's, accepts it.
+/// The guest's identity is kept in the device's store and its keyring, and comes back from either.
 class LocalChannelSdk : public Object, public IChannelSdk {
 public:
     void subscribe(Callback<const NativeStatus&> onStatus) override { onStatus_ = std::move(onStatus); }
@@ -16,6 +17,7 @@ public:
     void exit(int mode) override;
 
 private:
+    void reportLogin(const std::string& guest);
     void report(NativeStatus status);
 
     Callback<const NativeStatus&> onStatus_;
