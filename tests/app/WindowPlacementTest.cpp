@@ -5,6 +5,10 @@
 #include "game/bag/lootRecords.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/chat/events.hpp"
+#include "game/daily/DailyModel.hpp"
+#include "game/daily/DailyTaskController.hpp"
+#include "game/daily/events.hpp"
+#include "game/daily/quickBuy.hpp"
 #include "game/dialog/BagFilterGoodsVo.hpp"
 #include "game/dialog/events.hpp"
 #include "game/friends/events.hpp"
@@ -20,6 +24,7 @@
 #include "game/meridians/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
+#include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/view/MarrySay.hpp"
 #include "game/quests/view/TransportRemindView.hpp"
@@ -354,6 +359,27 @@ TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
     raise(EventName::MONSTER_CLEAN);
     look("dungeon-cleared");
     EXPECT_TRUE(screen.has<FBLeaveView>());
+}
+
+TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {
+    startAsVeteran();
+    for (int page = 1; page <= 6; ++page) {
+        raise(EventName::TASK_OPEN_DAILY_WINDOW, page);
+        look(fmt::format("daily-{}", page));
+    }
+    player.tap("allRewards");
+    lookAndClose("daily-login-preview");
+    DailyTaskController::getInstance().openVipView();
+    lookAndClose("daily-vip");
+    raise(EventName::FIND_DART_TASK, DartTask{.result = 1, .vo = make<TaskVO>()});
+    lookAndClose("daily-escort-guide");
+    raise(EventName::TALK_TO_SPECIAL_NPC, 20922);
+    lookAndClose("daily-escort-master");
+    raise(EventName::FIND_DART_TASK, DartTask{.result = 0});
+    offerFashionPatterns();
+    lookAndClose("daily-quick-buy");
+    DailyModel::getInstance().showChoosePanel(DailyModel::getInstance().getDailyTaskVOByID(11001));
+    lookAndClose("daily-choice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

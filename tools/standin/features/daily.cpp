@@ -46,8 +46,9 @@ std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) 
     std::vector<RewardGoodsList> days;
     for (int day = 1; day <= kCycleDays; ++day) {
         const int item = recharged ? kRechargedReward : kPlainRewards[(day - 1) % std::size(kPlainRewards)];
+        // Only today waits; the days before were claimed on their own day.
         const bool waiting =
-            day <= state.loginDays && !(recharged ? state.rechargeClaimed : state.claimed)[day];
+            day == state.loginDays && !(recharged ? state.rechargeClaimed : state.claimed)[day];
         days.push_back({day, {{.a_id = item, .b_count = waiting ? 1 : 0, .c_defaultCount = 1 + day / 8}}});
     }
     return days;

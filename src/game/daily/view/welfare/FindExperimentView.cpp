@@ -56,7 +56,8 @@ FindExperimentView::FindExperimentView() {
               {this, [this] { askToRecoverAll(false); }});
     addButton(*this, "全部元宝找回(100%)", {.x = 548, .y = 90, .width = 160, .name = "allPaid"},
               {this, [this] { askToRecoverAll(true); }});
-    pager_ = place<CustomPages>(*this, 548, 330);
+    pager_ = place<CustomPages>(*this, 0, 330);
+    pager_->centerOn(628);
     pager_->addEventListener(CustomPages::PAGES_CHANGE, this, [this](int page) {
         if (page != currentPage_) {
             showPage(page);

@@ -1,0 +1,184 @@
+#include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
+#include "game/daily/DailyTaskController.hpp"
+#include "game/daily/records.hpp"
+#include "game/daily/view/DailyListView.hpp"
+#include "game/daily/view/DailyTaskView.hpp"
+#include "game/daily/view/NeedActivityItem.hpp"
+#include "game/daily/view/welfare/DailyVipRewordView.hpp"
+#include "game/daily/view/welfare/FindExperimentView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+class WelfareWithStandIn : public BeforeStandIn {
+protected:
+    void open(const char* page) {
+        role.record.j_level = 30;
+        role.record.l_exp_lim = 100'000;
+        enterWorld();
+        advance(2000);
+        player.tap("TaskDailyBtn");
+        advance(300);
+        player.tap(std::string("dailyTaskWindow/") + page);
+        advance(300);
+    }
+};
+
+TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
+    open("page6");
+    EXPECT_TRUE(screen.shows("（您已经连续登录<u>3</u>天）") || screen.shows("（您已经连续登录3天）"));
+    EXPECT_EQ(ConfigManager::getInstance().todayAchieve, "铜币x10000\n传送石x2\n蓝药包x1\n");
+    player.tap("loginClaim");
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功领取物品"));
+    advance(3500);
+    player.tap("loginClaim");
+    advance(300);
+    EXPECT_TRUE(screen.shows("今天的奖励已领取，请明天再来领！"));
+
+    player.tap("onlineClaim");
+    advance(300);
+    EXPECT_TRUE(screen.shows("领取成功"));
+    player.tap("allRewards");
+    advance(300);
+    EXPECT_TRUE(screen.shows("连续登录16天"));
+    screen.shot("daily-login-preview");
+    screen.shot("daily-login-preview-large", {1920, 1080});
+}
+
+TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {
+    open("page2");
+    EXPECT_TRUE(screen.shows("当前活跃度：<font color='#00FF00'>85</font>") ||
+                screen.showsExactly("当前活跃度：85"));
+    player.within("box1").tap("claim");
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功领取"));
+    EXPECT_EQ(screen.get<CustomButton>("box1/claim")->label(), "已领取");
+    EXPECT_FALSE(screen.get<CustomButton>("box3/claim")->enabled());
+    screen.shot("daily-liveness-large", {1920, 1080});
+}
+
+TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
+    open("page1");
+    DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
+    hub.SetIndex(6);
+    hub.setWelfareSprte("index5");
+    advance(300);
+    FindExperimentView& page = *hub.getExperimentView();
+    ASSERT_EQ(page.entries().size(), 6U);
+    EXPECT_EQ(page.entries().back().b_missionName, "醍醐灌顶");
+    EXPECT_EQ(page.paoshangTimes, 3);
+    screen.shot("daily-find-experience");
+    screen.shot("daily-find-experience-large", {1920, 1080});
+    player.within("cell0").tap("free");
+    advance(300);
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(page.entries().size(), 5U);
+    player.tap("allFree").tapText("确定");
+    advance(300);
+    EXPECT_EQ(page.entries().size(), 2U);
+}
+
+class Welfare : public InWorld {
+protected:
+    DailyTaskView& hub() { return *DailyTaskController::getInstance().dailyTaskView(); }
+    void openVip() {
+        DailyTaskController::getInstance().openVipView();
+        server.expect(13063);
+        server.clear();
+    }
+};
+
+TEST_F(Welfare, TheVipBarStaysWithinItsGrooveAndNamesTheLevels) {
+    openVip();
+    server.push(13063, SCMD13063{.a_vip_a = 2, .a_vip_b = 3, .b_vip_la = 300, .b_vip_lb = 1000});
+    EXPECT_TRUE(screen.shows("再充值<font color='#FFC612'>700</font>") || screen.shows("再充值700元"));
+    EXPECT_TRUE(screen.showsExactly("高级VIP"));
+    EXPECT_TRUE(screen.showsExactly("终身VIP"));
+    screen.shot("daily-vip");
+    for (const auto& [recharged, needed, fraction] :
+         {std::tuple{0, 1000, 0.0}, {300, 1000, 0.3}, {5000, 1000, 1.0}, {-5, 1000, 0.0}, {100, 0, 1.0}}) {
+        EXPECT_DOUBLE_EQ(DailyVipRewordView::barFraction(recharged, needed), fraction)
+            << recharged << "/" << needed;
+    }
+    EXPECT_EQ(DailyVipRewordView::vipName(15), "无敌VIP");
+    EXPECT_EQ(DailyVipRewordView::vipName(16), "");
+    EXPECT_EQ(DailyVipRewordView::vipName(-1), "");
+}
+
+TEST_F(Welfare, OnlyAVipClaimsTheVipRewardAndAnUnknownPrizeStillTellsTheWin) {
+    openVip();
+    player.tap("vipClaim");
+    EXPECT_TRUE(screen.shows("您不是VIP不能领取!"));
+    server.expectNone(30077);
+    role.zp1_vipLevel = 1;
+    pushRole();
+    player.tap("vipClaim");
+    server.expect(30077);
+    server.push(30077, SCMD30077{.a_result = 1, .b_typeId = 987654});
+    EXPECT_TRUE(screen.shows("恭喜您获得  x1"));
+}
+
+TEST_F(Welfare, TheLastDayOfTheCycleLeavesTomorrowEmptyAndCanStillBeClaimed) {
+    std::vector<RewardGoodsList> days;
+    for (int day = 1; day <= 16; ++day) {
+        days.push_back({day, {{.a_id = 31101, .b_count = 1, .c_defaultCount = 1}}});
+    }
+    const SCMD30081 rewards{
+        .b_loginDaysCount = 16, .d_notChargeUserRewards = days, .f_chargeUserRewards = {}};
+    DailyTaskController::getInstance().openLoginReward();
+    server.clear();
+    for (int push = 0; push < 3; ++push) {
+        server.push(30081, rewards);
+    }
+    EXPECT_EQ(ConfigManager::getInstance().tomorrowAchieve, "");
+    EXPECT_EQ(ConfigManager::getInstance().todayAchieve, "铜币x5000\n红药包x1\n");
+    player.tap("loginClaim");
+    const auto claim = server.expect<CCMD30083>();
+    EXPECT_EQ(claim.a_type, 1);
+    EXPECT_EQ(claim.b_dayCount, 16);
+}
+
+/// A role too young for the hub to have opened at its entry.
+class WelfareOfANewRole : public Welfare {
+protected:
+    WelfareOfANewRole() { role.j_level = 1; }
+};
+
+TEST_F(WelfareOfANewRole, ALivenessReplyWithoutAHubIsDroppedAndBoxesPastTheFourthAreIgnored) {
+    server.push(38012, SCMD38012{.a_activity_value = 40});
+    EXPECT_FALSE(DailyTaskController::getInstance().existingDailyTaskView());
+    hub().setIsPop(true);
+    hub().SetIndex(2);
+    server.push(38012, SCMD38012{.a_activity_value = 90,
+                                 .b_activities_times = {{1}, {1}},
+                                 .c_activities_state = {{1}, {2}, {0}, {0}, {2}}});
+    EXPECT_EQ(hub().box(1)->state(), 1);
+    EXPECT_EQ(hub().box(4)->state(), 0);
+    EXPECT_EQ(hub().activityListView()->source().size(), 2U);
+}
+
+TEST_F(Welfare, GiftStatesChangeTheRowsOnlyWhileTheWelfarePageShows) {
+    hub().setIsPop(true);
+    hub().SetIndex(1);
+    server.push(15091, SCMD15091{.a_xinshou = 1, .c_vip = 1});
+    player.tap("dailyTaskWindow/page6").tapText("首充/礼包");
+    EXPECT_FALSE(screen.shows("已领取"));
+    server.push(15091, SCMD15091{.a_xinshou = 1, .c_vip = 1});
+    EXPECT_TRUE(screen.showsExactly("领取新手卡"));
+    EXPECT_EQ(screen.findByText("已领取").size(), 2U);
+    EXPECT_TRUE(screen.showsExactly("领取礼包"));
+    screen.shot("daily-gifts-large", {1920, 1080});
+
+    // A stray reply while the daily rewards show leaves them in front.
+    player.tapText("每日奖励");
+    server.push(15091, SCMD15091{});
+    EXPECT_FALSE(screen.has("presentList"));
+}
+
+} // namespace
+} // namespace korivan::test
