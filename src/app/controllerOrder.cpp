@@ -38,6 +38,8 @@
 #include "game/session/StatisticsController.hpp"
 #include "game/shell/PanelKeys.hpp"
 #include "game/shops/MallController.hpp"
+#include "game/shops/ShiZhuangShopController.hpp"
+#include "game/shops/ShopController.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
@@ -67,7 +69,7 @@ void startEarlyControllers() {
     start<BagController>();
     start<TaskController>();
     start<FigureController>();
-    // TODO(shops): start<ShopController>();
+    start<ShopController>();
     start<PetController>();
     start<FriendController>();
     start<SkillController>();
@@ -124,7 +126,7 @@ void startLateControllers() {
     start<SpecialEffectController>();
     start<FreshmanGuideController>();
     // TODO(dating): start<LoveController>();
-    // TODO(shops): start<ShiZhuangShopController>();
+    start<ShiZhuangShopController>();
     // TODO(guild): start<GuildRewardsController>();
     start<AchievementController>();
     // TODO(leisure): start<HotSpringController>();

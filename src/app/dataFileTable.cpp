@@ -16,6 +16,8 @@
 #include "game/pets/PetModel.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
+#include "game/shops/MallController.hpp"
+#include "game/shops/ShopController.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "game/workshop/BuildModel.hpp"
@@ -53,13 +55,13 @@ constexpr Row kDataFiles[] = {
     {"套装配置", [](File file) { GoodsListManage::getInstance().createSuitXML(file.children()); }},
     {"经脉配置", [](File file) { MeridianManager::getInstance().createJMXML(file.children()); }},
     {"打造规则", [](File file) { BuildModel::getInstance().parseBuildXMLData(file.children()); }},
-    // TODO(shops): "商店配置" to ShopController::parse(children)
+    {"商店配置", [](File file) { ShopController::parse(file.items()); }},
     // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
     // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)
     {"地图入口配置", [](File file) { TaskDataModel::getInstance().createMapEntranceXml(file.xml); }},
     {"女神技巧配置", [](File file) { PetModel::getInstance().createPetSkillXml(file.items()); }},
-    // TODO(shops): "淘宝物品配置" to MallController::parse(children)
-    // TODO(shops): "淘宝屏蔽物品配置" to MallController::parseBandGood(children)
+    {"商城物品配置", [](File file) { MallController::parse(file.children()); }},
+    {"商城屏蔽物品配置", [](File file) { MallController::parseBandGood(file.children()); }},
     {"物品冷却配置", [](File file) { GoodsCDList::getInstance().initCDTypeList(file.items()); }},
     // TODO(workshop): "材料融合配置" to GoodsComposeModel::parseXMLList(document)
     {"音乐列表", [](File file) { BackgroundSoundController::loadPlayList(file.xml); }},

@@ -23,9 +23,19 @@ struct Good {
     int leftNum = 0;
     /// The seconds that a flash sale still runs.
     int leftTime = 0;
-    // TODO(shops): the price getters that read their tags from this: teHuiPrice, liQuanPrice, jifenPrice, tcs
-    // and mysteriousBusi
+    /// The template's free text, whose bracketed tags carry the special prices.
     std::string otherData{};
+
+    /// The flash-sale price, in ingots.
+    int teHuiPrice() const;
+    /// The price in bound ingots.
+    int liQuanPrice() const;
+    /// The price in points.
+    int jifenPrice() const;
+    /// The fashion design sheets that a fashion costs.
+    int tcs() const;
+    /// The number that a good of the mysterious shop may carry.
+    int mysteriousBusi() const;
 };
 
 } // namespace korivan

@@ -64,10 +64,19 @@ inline constexpr Event<GoodPurchase> BUY_GOOD{"buyGood"};
 inline constexpr Event<MallPage> REQUEST_CLOTHES_GOOD{"request_clothes_good"};
 /// Raised by the mall window on itself.
 inline constexpr Event<std::string> SEARCH_GOOD{"searchGood"};
+/// Raised by the mall window on itself: a tab that holds nothing yet.
+inline constexpr Event<MallPage> REQUEST_GOOD{"goodRequest"};
 /// The offer's index.
 inline constexpr Event<int> BUY_THE_YOUHUI_GOODS{"buy_the_youhui_goods"};
 /// The count bought.
 inline constexpr Event<int> BUY_PET_QUALITY_MSG{"buy_pet_qulity_msg"};
+/// Start and stop the flashing of the flash-sale cells.
+inline constexpr Event<> YOUHUI_START_FLASH{"youhui_start_flash"};
+inline constexpr Event<> YOUHUI_END_FLASH{"youhui_end_flash"};
+/// A tapped fashion or mount on a mall card; the template.
+inline constexpr Event<int> SELECTED_DRESS_UP{"selected_dress_up"};
+/// The dress-up preview switched between the own career's fashions and all of them.
+inline constexpr Event<> CHANGE_CAREER_CLOTH{"change_career_cloth"};
 inline constexpr Event<ShopDeal> SHOP_SALE{"shopSale"};
 inline constexpr Event<ShopDeal> SHOP_BUY{"shopBuy"};
 /// The template bought.

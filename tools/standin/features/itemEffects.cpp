@@ -34,8 +34,11 @@ struct VipCard {
     int level;
     int seconds;
 };
-constexpr VipCard kVipCards[] = {
-    {28600, 1, 30 * kDay}, {28601, 2, 90 * kDay}, {28602, 3, 180 * kDay}, {28605, 6, 30 * 60}};
+constexpr VipCard kVipCards[] = {{28600, 1, 30 * kDay},
+                                 {28601, 2, 90 * kDay},
+                                 {28602, 3, 180 * kDay},
+                                 {28603, 1, 7 * kDay},
+                                 {28605, 6, 30 * 60}};
 
 int drink(Role& role, const Medicine& medicine, int count) {
     constexpr int kDead = 27;

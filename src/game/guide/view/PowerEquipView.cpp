@@ -5,6 +5,7 @@
 #include "game/items/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shops/MallController.hpp"
 #include "game/shops/events.hpp"
 #include "ui/icons/AwardItem.hpp"
 #include "ui/place.hpp"
@@ -74,7 +75,7 @@ void PowerEquipView::buyStone() {
     }
     dispatcher.dispatchEvent(EventName::BUY_GOOD, {.id = kStone, .num = 1, .mallType = kMall});
     setIsPop(false);
-    // TODO(shops): if the mall window exists, remove its item highlights and hide it
+    MallController::getInstance().closeGuidedWindow();
     NoviceGuideModel::getInstance().shenbingliqi = false;
 }
 
