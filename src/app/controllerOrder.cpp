@@ -37,9 +37,12 @@
 #include "game/role/RoleController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/shell/PanelKeys.hpp"
+#include "game/shops/HonorShopController.hpp"
 #include "game/shops/MallController.hpp"
+#include "game/shops/MysteriousShopController.hpp"
 #include "game/shops/ShiZhuangShopController.hpp"
 #include "game/shops/ShopController.hpp"
+#include "game/shops/VIPSystemController.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/trade/TransactionController.hpp"
@@ -109,9 +112,9 @@ void startEarlyControllers() {
     // TODO(crossserver): start<ServerGymkController>();
     // TODO(crossserver): start<SerGymkSingleController>();
     start<DoubleExpController>();
-    // TODO(shops): start<HonorShopController>();
+    start<HonorShopController>();
     // TODO(dungeons): start<DungenoController>();
-    // TODO(shops): start<VIPSystemController>();
+    start<VIPSystemController>();
     // TODO(wars): start<BattlegroundShopController>();
     // TODO(wars): start<BattlegroundController>();
     // TODO(quiz): start<AnswerController>();
@@ -140,7 +143,7 @@ void startLateControllers() {
     // TODO(wars): start<SiegeBattleController>();
     // TODO(marriage): start<MarryController>();
     // TODO(mounts): start<HorseController>();
-    // TODO(shops): start<MysteriousShopController>();
+    start<MysteriousShopController>();
     // TODO(arena): start<ArenaController>();
     // TODO(mounts): start<BeastFightingController>();
 }

@@ -34,6 +34,7 @@
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shops/events.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
@@ -217,6 +218,28 @@ TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
     raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
     advance(500);
     lookAndClose("trade");
+}
+
+TEST_P(WindowPlacement, Shops) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_MALL, std::nullopt);
+    look("mall");
+    player.tap("mallWindow/p_2");
+    lookAndClose("mall-fashion");
+    raise(EventName::SHOW_UI_SHOP, ShopOpening{.id = 10102, .subid = 1});
+    lookAndClose("npc-shop");
+    raise(EventName::SHIZHUANG_RISE, 20206);
+    lookAndClose("fashion-shop");
+    raise(EventName::HONOR_SHOP_RISE, 10222);
+    lookAndClose("honour-shop");
+    raise(EventName::ZHUXIAN_HONOR_POP, 20912);
+    lookAndClose("zhuxian-honour-shop");
+    raise(EventName::SHOW_SHOP_VIEW, 21048);
+    lookAndClose("mysterious-shop");
+    raise(EventName::SHOW_UI_VIPDETAIL);
+    lookAndClose("vip");
+    raise(EventName::SHOW_UI_VIPFASTBUY);
+    lookAndClose("vip-fast-buy");
 }
 
 TEST_P(WindowPlacement, Character) {

@@ -7,12 +7,14 @@
 #include "game/guide/view/BuyFlyHorse.hpp"
 #include "game/guide/view/guideIcons.hpp"
 #include "game/hud/ShortListManage.hpp"
+#include "game/shops/VIPSystemController.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
+#include "ui/place.hpp"
 
 namespace korivan {
 namespace {
@@ -43,9 +45,10 @@ GuideOffers::GuideOffers() {
 }
 
 void GuideOffers::addVipIcon(int typeId, Point from) {
-    // TODO(shops): close the VIP trial window (VIPExpView), and let a tap on the icon toggle it
+    VIPSystemController::getInstance().hideTrialWindow();
     if (!vipIcon_) {
         vipIcon_ = addGiftLayerIcon(typeId, "vipTrialIcon", "VIP体验卡");
+        onTap(vipIcon_, {this, [] { VIPSystemController::getInstance().toggleTrialWindow(); }});
     }
     vipIcon_->move(from);
     Tween::to(vipIcon_, kVipFlightSeconds, {.x = StageProxy::width() - kVipFromRight, .y = kVipY});

@@ -125,14 +125,11 @@ constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103,
 constexpr int kSmithShop[] = {17001, 17004, 17010, 17013, 17016, 11006, 12006, 13006, 14006, 15006};
 constexpr int kHonourGoods[] = {23001, 21102, 20102, 28401};
 constexpr int kZhuXianGoods[] = {21202, 20102};
-constexpr int kFashions[] = {10901, 10902};
+constexpr int kFashions[] = {10901, 10902, 10903, 10904, 10905, 10906,
+                             10907, 10908, 10909, 10910, 10911, 10912};
 
-struct Mysterious {
-    int typeId;
-    int ingots;
-};
-constexpr Mysterious kMysteriousGoods[] = {{21102, 30}, {20102, 20}, {28401, 8},  {16009, 200}, {23205, 12},
-                                           {23305, 12}, {21022, 40}, {21800, 15}, {21700, 10},  {28045, 6}};
+/// The merchant charges the list price of each good.
+constexpr int kMysteriousGoods[] = {21102, 20102, 28401, 16009, 23205, 23305, 21022, 21800, 21700, 28045};
 constexpr int kMysteriousStock = 3;
 
 /// What a role has bought, for the limits of the mall.
@@ -157,8 +154,8 @@ Stock& stockOf(GameServer& server) {
                 stock.flashSale[offer.typeId] = offer.stock;
             }
         }
-        for (const Mysterious& good : kMysteriousGoods) {
-            stock.mysterious[good.typeId] = kMysteriousStock;
+        for (const int good : kMysteriousGoods) {
+            stock.mysterious[good] = kMysteriousStock;
         }
     }
     return stock;
@@ -227,8 +224,8 @@ void listGoods(Request& request, const CCMD15013& page) {
         if (shop != kFirstMysterious) {
             reply.d_result = 2;
         } else {
-            for (const Mysterious& good : kMysteriousGoods) {
-                add(good.typeId, stock.mysterious[good.typeId]);
+            for (const int good : kMysteriousGoods) {
+                add(good, stock.mysterious[good]);
             }
         }
     }
@@ -316,14 +313,13 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
         if (shop != kFirstMysterious) {
             return Result::kShopClosed;
         }
-        const auto* good = std::ranges::find(kMysteriousGoods, order.a_id, &Mysterious::typeId);
-        if (good == std::end(kMysteriousGoods)) {
+        if (!sells(kMysteriousGoods, order.a_id)) {
             return Result::kNoSuchGood;
         }
         if (stockOf(role.server).mysterious[order.a_id] < count) {
             return Result::kLimitReached;
         }
-        bill.gold = good->ingots * count;
+        bill.gold = basic.price * count;
     } else {
         return Result::kNoSuchGood;
     }

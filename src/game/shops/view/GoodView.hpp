@@ -14,7 +14,7 @@ class Shape;
 
 class GoodView : public Sprite {
 public:
-    static constexpr double kWidth = 240;
+    static constexpr double kWidth = 234;
     static constexpr double kHeight = 103;
 
     GoodView();

@@ -1,0 +1,162 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "game/shops/events.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kApothecary = 10102;
+constexpr int kSmallPotion = 23000;
+constexpr int kWolfFang = 27000;
+constexpr int kHonourShop = 10222;
+constexpr int kZhuXianShop = 20912;
+constexpr int kMerchant = 21048;
+constexpr int kFashionShop = 20206;
+
+/// A role of level 36 with money, in the city.
+class ShopsTest : public WithStandIn {
+protected:
+    ShopsTest() {
+        role.record.j_level = 36;
+        role.record.z3_tong = 1000;
+        role.record.z3a_lockCopper = 30;
+        role.record.z1_jin = 100;
+        role.record.zg_rongyu = 200;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+
+    void openShop(int subtype = 1) {
+        advance(600);
+        bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = kApothecary, .subid = subtype});
+        settle();
+    }
+};
+
+TEST_F(ShopsTest, ASetOfPotionsIsBoughtForCopperAndFangsAreSoldBack) {
+    standin::giveItems(role, kWolfFang, 3);
+    const int potions = standin::countItems(role, kSmallPotion);
+    openShop();
+    ASSERT_TRUE(screen.has("shopWindow"));
+    player.within("shopWindow/goods").tap("小还丹");
+    EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("400"));
+    screen.shot("npc-shop", {800, 480});
+    player.within("shopWindow").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kSmallPotion), potions + 20);
+    EXPECT_EQ(role.record.z3_tong, 600);
+    EXPECT_TRUE(screen.within("shopWindow/copper").shows("600"));
+
+    player.within("shopWindow/playerItems").tap("狼牙");
+    EXPECT_TRUE(screen.within("shopWindow/saleTotal").shows("15"));
+    player.within("shopWindow").tap("sell");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kWolfFang), 0);
+    EXPECT_EQ(role.record.z3_tong, 615);
+}
+
+TEST_F(ShopsTest, TooLittleBoundCopperIsRefusedAndASceneChangeHidesTheShop) {
+    openShop(2);
+    player.within("shopWindow/goods").tap("小还丹");
+    player.within("shopWindow").tap("buy");
+    player.tapText("是");
+    EXPECT_TRUE(screen.shows("您的绑定铜币不足以支付该次操作"));
+    player.tapText("确定");
+    player.within("shopWindow/waitToBuy").tap("小还丹");
+    EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("0"));
+
+    standin::moveToScene(role, 101, TilePoint{12, 22});
+    settle();
+    EXPECT_FALSE(screen.has("shopWindow"));
+}
+
+TEST_F(ShopsTest, SetsOfPotionsMergeUpToFortyAndFiveCellsAreTheLimit) {
+    openShop();
+    for (int tap = 0; tap < 4; ++tap) {
+        player.within("shopWindow/goods").tap("小还丹");
+    }
+    EXPECT_EQ(screen.within("shopWindow/waitToBuy").texts(), (std::vector<std::string>{"40", "40"}));
+    for (const char* name : {"大还丹", "金创药", "强效金创药", "凝神丹"}) {
+        player.within("shopWindow/goods").tap(name);
+    }
+    EXPECT_EQ(screen.within("shopWindow/waitToBuy").texts().size(), 5U);
+    EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("3600"));
+}
+
+TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {
+    advance(600);
+    bus().dispatchEvent(EventName::HONOR_SHOP_RISE, kHonourShop);
+    settle();
+    ASSERT_TRUE(screen.has("honorShopWindow"));
+    screen.shot("honour-shop", {800, 480});
+    player.within("honorShopWindow/大还丹").tap("buy");
+    settle();
+    EXPECT_TRUE(screen.shows("成功购买了1个大还丹"));
+    EXPECT_EQ(role.record.zg_rongyu, 180);
+    player.within("honorShopWindow/高级武器灵石").tap("buy");
+    player.within("honorShopWindow/高级武器灵石").tap("buy");
+    settle();
+    EXPECT_TRUE(screen.shows("您的荣誉不足"));
+
+    bus().dispatchEvent(EventName::ZHUXIAN_HONOR_POP, kZhuXianShop);
+    settle();
+    ASSERT_TRUE(screen.has("zhuXianShopWindow"));
+    standin::moveToScene(role, 101, TilePoint{12, 22});
+    settle();
+    EXPECT_FALSE(screen.has("honorShopWindow"));
+    EXPECT_TRUE(screen.has("zhuXianShopWindow"));
+    player.within("zhuXianShopWindow/高级幸运符").tap("buy");
+    settle();
+    EXPECT_TRUE(screen.shows("所在场景不能购买此物品"));
+}
+
+TEST_F(ShopsTest, TheMysteriousMerchantSellsHisStockAndTheOthersAreClosed) {
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_SHOP_VIEW, kMerchant + 1);
+    settle();
+    EXPECT_TRUE(screen.shows("神秘商店未开启"));
+    EXPECT_FALSE(screen.has("mysteriousShopWindow"));
+
+    bus().dispatchEvent(EventName::SHOW_SHOP_VIEW, kMerchant);
+    settle();
+    ASSERT_TRUE(screen.has("mysteriousShopWindow"));
+    screen.shot("mysterious-shop", {800, 480});
+    EXPECT_TRUE(screen.within("mysteriousShopWindow/pager").shows("1 / 2"));
+    player.within("mysteriousShopWindow/good20102").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(role.record.z1_jin, 85);
+    EXPECT_TRUE(screen.within("mysteriousShopWindow/good20102").shows("剩余2件"));
+    EXPECT_TRUE(screen.within("mysteriousShopWindow/ingots").shows("85"));
+}
+
+TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {
+    constexpr int kDesignSheet = 28404;
+    advance(600);
+    bus().dispatchEvent(EventName::SHIZHUANG_RISE, kFashionShop);
+    settle();
+    ASSERT_TRUE(screen.has("fashionShopWindow"));
+    player.within("fashionShopWindow").tap("buy");
+    settle();
+    EXPECT_TRUE(screen.shows("请您购买时装制作图："));
+
+    standin::giveItems(role, kDesignSheet, 2);
+    advance(3500);
+    player.within("fashionShopWindow").tap("buy");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kDesignSheet), 0);
+    player.within("fashionShopWindow").tap("filter");
+    settle();
+    EXPECT_EQ(screen.findAll("fashionShopWindow/buy").size(), 8U);
+    screen.shot("fashion-shop", {800, 480});
+}
+
+} // namespace
+} // namespace korivan::test
