@@ -1,5 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/records.hpp"
+#include "game/shops/view/DressUpPreview.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -71,6 +73,83 @@ TEST_F(MallTest, BelowLevelThirtyTheMallStaysShut) {
     openMall();
     EXPECT_FALSE(screen.has("mallWindow"));
     EXPECT_TRUE(screen.shows("玩家等级达到30级开启商城功能！"));
+}
+
+TEST_F(MallTest, TheFashionTabDressesTheFigureAndItsFashionsAreMadeFromDesignSheets) {
+    openMall();
+    player.tap("mallWindow/p_2");
+    settle();
+    player.within("mallWindow/good10901").tap("picture");
+    settle();
+    const auto preview = screen.get<DressUpPreview>("dressUp");
+    EXPECT_EQ(preview->bodyId(), 10901);
+    EXPECT_TRUE(preview->isDressed());
+    player.within("mallWindow/good16000").tap("picture");
+    player.tap("mallWindow/turnRight");
+    settle();
+    EXPECT_TRUE(preview->isMounted());
+    EXPECT_EQ(preview->angle(), 3);
+    screen.shot("mall-fashion", {800, 480});
+    player.within("mallWindow/good10901").tap("picture");
+    EXPECT_FALSE(preview->isDressed());
+
+    player.within("mallWindow/good10901").tap("buy");
+    EXPECT_TRUE(screen.shows("确定购买 1个 青云剑客装，共需要3张时装制作图"));
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("时装制作图数量不足，无法购买此物品。"));
+}
+
+TEST_F(MallTest, ASearchListsWhatItFindsAndTellsWhenItFindsNothing) {
+    openMall();
+    player.fill("mallWindow/searchInput", "还魂").tap("mallWindow/search");
+    settle();
+    EXPECT_TRUE(screen.has("mallWindow/good28400"));
+    EXPECT_TRUE(screen.has("mallWindow/good28401"));
+    player.fill("mallWindow/searchInput", "龙").tap("mallWindow/search");
+    settle();
+    EXPECT_TRUE(screen.shows("没有找到相关物品。"));
+}
+
+TEST_F(MallTest, TheFlashSaleSellsOnePieceAndRefusesWhatIsSoldOut) {
+    openMall();
+    player.within("mallWindow/sale1").tap("buy");
+    EXPECT_TRUE(screen.shows("该优惠道具已被抢购完。"));
+    player.within("mallWindow/sale0").tap("buy");
+    EXPECT_TRUE(screen.shows("确定购买  1 个 玫瑰花束，共消费3元宝"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(role.record.z1_jin, 97);
+}
+
+TEST_F(MallTest, EachRefusalOfTheServerHasItsText) {
+    role.record.z1_jin = 1000;
+    openMall();
+    const std::pair<CCMD15020, const char*> refusals[] = {
+        {{28040, 1, 1, 1}, "购买成功！"},
+        {{28040, 1, 1, 1}, "每个角色只能购买一次！"},
+        {{28042, 2, 1, 4}, "物品只能购买一个！"},
+        {{28620, 1, 1, 4}, "购买成功！"},
+        {{28620, 1, 1, 4}, "一天只能购买一个！"},
+        {{99999, 1, 1, 4}, "购买失败，物品不存在！"},
+        {{28602, 1, 1, 3}, "元宝不足，请充值！"},
+        {{28045, 9, 1, 7}, "购买失败！无法携带更多！"},
+        {{10902, 1, 1, 9}, "时装制作图数量不足，无法购买此物品。"},
+        {{23203, 1, 1, 6}, "购买失败！无法携带更多！"},
+    };
+    for (const auto& [order, text] : refusals) {
+        bus().dispatchEvent(EventName::BUY_GOOD, {.id = order.a_id,
+                                                  .num = order.b_num,
+                                                  .mallType = order.c_shopID,
+                                                  .mallSubType = order.d_shopTypeID});
+        settle();
+        EXPECT_TRUE(screen.shows(text)) << text;
+        advance(3500);
+    }
+    role.state<standin::Inventory>().backpackCells = 0;
+    bus().dispatchEvent(EventName::BUY_GOOD, {.id = 28401, .num = 1, .mallType = 1, .mallSubType = 4});
+    settle();
+    EXPECT_TRUE(screen.shows("背包已滿！"));
 }
 
 } // namespace

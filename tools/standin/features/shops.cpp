@@ -326,7 +326,11 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
     if (bill.sheets > 0 && countItems(role, kDesignSheet) < bill.sheets) {
         return Result::kSheetsShort;
     }
-    if (role.record.z1_jin < bill.gold || role.record.z2_yin < bill.silver || bought.jifen < bill.points) {
+    // The mall has no text of its own for too few points.
+    if (bought.jifen < bill.points) {
+        return Result::kCannotCarry;
+    }
+    if (role.record.z1_jin < bill.gold || role.record.z2_yin < bill.silver) {
         return Result::kMoneyShort;
     }
     if (!hasRoomFor(role, order.a_id, count)) {

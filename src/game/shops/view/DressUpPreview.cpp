@@ -83,7 +83,7 @@ void play(ArtClip& clip, int first, int length) {
 DressUpPreview::DressUpPreview() {
     setName("dressUp");
     placeSymbol(*this, "dressup_bg", 0, 0);
-    rig_ = place<Sprite>(*this, 113, 210);
+    rig_ = place<Sprite>(*this, 113, 186);
     const auto revert = placeSymbol(*this, "body_revert", 190, 8);
     revert->setName("revert");
     onTap(revert, {this, &DressUpPreview::revert});

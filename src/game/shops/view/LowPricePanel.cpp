@@ -140,9 +140,11 @@ void LowPricePanel::setData(const SCMD15013& reply) {
     model.setMallGoodType(std::move(sale), MallModel::kFlashSale);
     hasList_ = true;
 
+    // The cells keep their numbers while the model's lists are sorted by later replies.
+    shown_ = model.getGoodByType(MallModel::kFlashSale);
     std::vector<Ref<LowPriceItem>> cells;
     int index = 0;
-    for (const Good& good : model.getGoodByType(MallModel::kFlashSale)) {
+    for (const Good& good : shown_) {
         cells.push_back(make<LowPriceItem>(
             index++, good.id, good.name, good.color, good.id == kUntoldStock ? -1 : good.leftNum,
             good.leftTime, static_cast<int>(good.cost * 3), good.teHuiPrice(), good.description));
@@ -162,11 +164,10 @@ void LowPricePanel::buy(int index) {
         toast("该功能维护中");
         return;
     }
-    const std::vector<Good> sale = MallModel::getInstance().getGoodByType(MallModel::kFlashSale);
-    if (index < 0 || index >= static_cast<int>(sale.size())) {
+    if (index < 0 || index >= static_cast<int>(shown_.size())) {
         return;
     }
-    const Good& good = sale[index];
+    const Good& good = shown_[index];
     if (RoleManager::getInstance().roleInfo->glod() < good.teHuiPrice()) {
         Alert::show("您的元宝不足，请充值后再购买。", "提示信息");
         return;

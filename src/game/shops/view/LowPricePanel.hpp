@@ -59,6 +59,7 @@ private:
 
     Ref<LowPriceItemContainer> container_;
     Ref<CustomUIScrollBar> info_;
+    std::vector<Good> shown_;
     bool hasList_ = false;
 };
 

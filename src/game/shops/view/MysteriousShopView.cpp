@@ -80,13 +80,12 @@ void MysteriousShopGoodItem::buy() {
 
 MysteriousShopView::MysteriousShopView() {
     setName("mysteriousShopWindow");
-    const auto backdrop = place<Sprite>(*this, -230, -55);
+    const auto backdrop = place<Sprite>(*this, 6, 28);
     backdrop->add<PicLoadingContent>(ConfigManager::getInstance().root +
                                      "assets/mapAssets/mid_autumn/MysteriousShopBG.png");
     backdrop->setMouseEnabled(false);
     backdrop->setMouseChildren(false);
     setSize(611, 430);
-    setChildIndex(backdrop, 0);
     setImageTitle("mysteriousShopTitle");
     cardLayer_ = place<Sprite>(*this, 0, 0);
     pager_ = place<CustomPages>(*this, 0, 356);
