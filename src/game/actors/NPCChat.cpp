@@ -1,6 +1,6 @@
 #include "game/actors/NPCChat.hpp"
 
-#include "game/chat/view/FaceTextField.hpp"
+#include "game/chat/FaceText.hpp"
 #include "ui/Reflection.hpp"
 
 namespace korivan {
@@ -14,13 +14,11 @@ constexpr double kExtraHeight = 34;
 } // namespace
 
 NPCChat::NPCChat(std::uint32_t color)
-    : color_(color),
-      background_(Reflection::createInstance("chatBG")),
-      text_(make<FaceTextField>(kTextWidth, false, false)) {
+    : color_(color), background_(Reflection::createInstance("chatBG")), text_(makeFaceText(kTextWidth)) {
     if (background_) {
         addChild(background_);
     }
-    text_->addEventListener(FaceTextField::CONVERTED, this, &NPCChat::fitBackground);
+    text_->addEventListener(FaceText::CONVERTED, this, &NPCChat::fitBackground);
     text_->move(kTextPlace);
     addChild(text_);
 }

@@ -6,7 +6,7 @@
 
 namespace korivan {
 
-class FaceTextField;
+class FaceText;
 
 class NPCChat : public Sprite {
 public:
@@ -25,7 +25,7 @@ private:
 
     std::uint32_t color_;
     Ref<DisplayObject> background_;
-    Ref<FaceTextField> text_;
+    Ref<FaceText> text_;
     OneShot hiding_;
 };
 

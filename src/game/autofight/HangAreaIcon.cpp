@@ -6,8 +6,8 @@
 #include "game/autofight/records.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
 #include "game/hud/ActivityController.hpp"
+#include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
-#include "game/hud/view/ActivityIconButton.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -32,7 +32,8 @@ bool mayBeInHangArea() {
 } // namespace
 
 void HangAreaIcon::init() {
-    icon_ = make<ActivityIconButton>(ActivityIconType::ICON_heightExp, ActivityIconType::kExperiencePicture);
+    icon_ = ActivityController::makeActivityIcon(ActivityIconType::ICON_heightExp,
+                                                 ActivityIconType::kExperiencePicture);
     icon_->setCallback({this, &HangAreaIcon::openEntryView});
     icon_->setTimeOutCallback({this, &HangAreaIcon::leaveStrip});
 

@@ -5,7 +5,7 @@
 
 namespace korivan {
 
-class ActivityIconButton;
+class ActivityIcon;
 class HangTimeEnterView;
 struct SCMD26006;
 
@@ -24,7 +24,7 @@ private:
     void leaveStrip();
     void openEntryView();
 
-    Ref<ActivityIconButton> icon_;
+    Ref<ActivityIcon> icon_;
     Ref<HangTimeEnterView> entryView_;
     int lastTime_ = 0;
     bool isWanted_ = false;

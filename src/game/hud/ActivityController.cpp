@@ -42,12 +42,16 @@ void ActivityController::showActivityRows(bool shown) {
     GActivityPanelView::getInstance().setVisible(shown);
 }
 
-void ActivityController::addActivityIcon(const Ref<ActivityIconButton>& button) {
-    dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, button);
+Ref<ActivityIcon> ActivityController::makeActivityIcon(int type, const std::string& iconName) {
+    return make<ActivityIconButton>(type, iconName);
 }
 
-void ActivityController::removeActivityIcon(const Ref<ActivityIconButton>& button) {
-    activityView().onClearActivity(button);
+void ActivityController::addActivityIcon(const Ref<ActivityIcon>& button) {
+    dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, button.as<ActivityIconButton>());
+}
+
+void ActivityController::removeActivityIcon(const Ref<ActivityIcon>& button) {
+    activityView().onClearActivity(button.as<ActivityIconButton>());
 }
 
 ActivityPanelView& ActivityController::activityView() const {

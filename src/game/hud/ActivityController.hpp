@@ -3,17 +3,22 @@
 
 #include "core/Controller.hpp"
 
+#include <string>
+
 namespace korivan {
 
-class ActivityIconButton;
+class ActivityIcon;
 class ActivityPanelMask;
 class ActivityPanelView;
 
 class ActivityController : public Controller, public Single<ActivityController> {
 public:
-    void addActivityIcon(const Ref<ActivityIconButton>& button);
+    /// An icon for the strip, of a kind of `ActivityIconType`; `iconName` is a picture's path or a symbol's
+    /// name, as `ActivityIconType::isCreateByPic` says.
+    static Ref<ActivityIcon> makeActivityIcon(int type, const std::string& iconName);
+    void addActivityIcon(const Ref<ActivityIcon>& button);
     /// Disposes the button, which works again once it is added again.
-    void removeActivityIcon(const Ref<ActivityIconButton>& button);
+    void removeActivityIcon(const Ref<ActivityIcon>& button);
     /// The first row.
     ActivityPanelView& activityView() const;
     /// Both rows of icons, which some scenes hide.

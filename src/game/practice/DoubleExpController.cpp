@@ -2,8 +2,8 @@
 
 #include "core/DateUtil.hpp"
 #include "game/hud/ActivityController.hpp"
+#include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
-#include "game/hud/view/ActivityIconButton.hpp"
 #include "game/practice/records.hpp"
 #include "net/CustomSocket.hpp"
 
@@ -21,8 +21,8 @@ void DoubleExpController::onAnnounced(const SCMD13061& event) {
     if (doubleExpView_) {
         removeIcon();
     } else {
-        doubleExpView_ =
-            make<ActivityIconButton>(ActivityIconType::ICON_doubleExp, ActivityIconType::kExperiencePicture);
+        doubleExpView_ = ActivityController::makeActivityIcon(ActivityIconType::ICON_doubleExp,
+                                                              ActivityIconType::kExperiencePicture);
         doubleExpView_->setTimeOutCallback({this, &DoubleExpController::removeIcon});
     }
     const std::string tip = fmt::format(

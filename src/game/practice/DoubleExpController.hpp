@@ -5,7 +5,7 @@
 
 namespace korivan {
 
-class ActivityIconButton;
+class ActivityIcon;
 struct SCMD13061;
 
 class DoubleExpController : public Controller, public Single<DoubleExpController> {
@@ -16,7 +16,7 @@ private:
     void onAnnounced(const SCMD13061& event);
     void removeIcon();
 
-    Ref<ActivityIconButton> doubleExpView_;
+    Ref<ActivityIcon> doubleExpView_;
 };
 
 } // namespace korivan

@@ -4,8 +4,9 @@
 #include "game/bag/itemRules.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
-#include "game/workshop/view/BuildIconSlot.hpp"
+#include "game/workshop/placeEquipmentSlot.hpp"
 #include "ui/icons/IconFactory.hpp"
+#include "ui/icons/SingleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
@@ -30,11 +31,8 @@ JudgeGoodView::JudgeGoodView() {
     placeSymbol(*this, "judgeEquipBg", 14, 28);
     addLabel(*this, "1,000", {.x = 166, .y = 219, .color = kFeeColor});
 
-    goodSlot_ = place<BuildIconSlot>(*this, kSlot.x, kSlot.y, "judgeEquipIcon");
+    goodSlot_ = placeEquipmentSlot(*this, kSlot.x, kSlot.y, "judgeEquipIcon");
     goodSlot_->graphics().fillRect({0, 0, kSlot.width, kSlot.height}, 0, 0);
-    goodSlot_->isWeaponOnly = false;
-    goodSlot_->iconX = 0;
-    goodSlot_->iconY = 0;
     goodSlot_->addEventListener(IconContainerEvent::PUT_IN, this, &JudgeGoodView::onPutIn);
     goodSlot_->addEventListener(IconContainerEvent::PULL_OUT, this, &JudgeGoodView::releaseItem);
     OverPanelManage::getInstance().spriteArray.emplace_back(goodSlot_);

@@ -6,7 +6,7 @@
 
 namespace korivan {
 
-class BuildIconSlot;
+class SingleIconSlot;
 class GoodsInfo;
 struct IconContainerEvent;
 
@@ -27,7 +27,7 @@ private:
     void releaseItem();
     void rate();
 
-    Ref<BuildIconSlot> goodSlot_;
+    Ref<SingleIconSlot> goodSlot_;
     Ref<GoodsInfo> curItem_;
 };
 

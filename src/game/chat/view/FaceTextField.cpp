@@ -339,4 +339,8 @@ void FaceTextField::dispose() {
     removeChildren();
 }
 
+Ref<FaceText> makeFaceText(double width) {
+    return make<FaceTextField>(width, false, false);
+}
+
 } // namespace korivan

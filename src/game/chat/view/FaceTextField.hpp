@@ -1,8 +1,8 @@
 /// One line of chat text, in which item tokens become links and face codes become pictures.
 #pragma once
 
-#include "display/Sprite.hpp"
 #include "game/chat/FaceLib.hpp"
+#include "game/chat/FaceText.hpp"
 #include "platform/OneShot.hpp"
 
 #include <span>
@@ -14,10 +14,8 @@ class TextField;
 struct TextFormat;
 
 /// The text shows at once; links and faces follow 10 ms later. `TextEvent::LINK` bubbles up from the line.
-class FaceTextField : public Sprite {
+class FaceTextField : public FaceText {
 public:
-    /// Tokens and faces have been converted, which may have changed the height.
-    static constexpr Event<> CONVERTED{"converted"};
     /// What a flood may cost: a line shows no more characters than this, and links no more items.
     static constexpr int kMostCharacters = 2000;
     static constexpr int kMostItems = 32;
@@ -29,16 +27,17 @@ public:
     explicit FaceTextField(double w, bool channelbg = true, bool enabled = false);
 
     /// Replaces the content. Nothing is converted within the sender's name, whose markup is `htmlName`.
-    void appendChatText(std::string_view html, std::string_view htmlName = {});
+    void appendChatText(std::string_view html, std::string_view htmlName) override;
+    using FaceText::appendChatText;
     /// Replaces the content by a line of the server's, of which only the links take taps.
     void appendSystemChatText(std::string_view html);
-    void clear();
+    void clear() override;
 
     /// The plain text as it stands.
     std::string text() const;
     std::uint32_t color() const;
     /// Recolours all that is there.
-    void setColor(std::uint32_t color);
+    void setColor(std::uint32_t color) override;
     double height() const override;
 
     void playFace();

@@ -1,7 +1,7 @@
 /// An icon of the activity strip, with a countdown under it and a tooltip that follows the countdown.
 #pragma once
 
-#include "display/Sprite.hpp"
+#include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
 
 namespace korivan {
@@ -11,25 +11,21 @@ class Timer;
 class TipHelps;
 
 /// Icons are drawn 56 x 56. The button fits itself to the screen.
-class ActivityIconButton : public Sprite {
+class ActivityIconButton : public ActivityIcon {
 public:
     /// `iconName` is a picture's path or a symbol's name, as `ActivityIconType::isCreateByPic` says.
     ActivityIconButton(int type, const std::string& iconName, std::string_view text = {}, int x = 0,
                        int y = 0);
     ~ActivityIconButton() override;
 
-    /// Runs on every release over the icon.
-    void setCallback(Callback<const MouseEvent&> callback) { onClick_ = std::move(callback); }
-    /// Runs when the countdown has run out, also after `dispose`.
-    void setTimeOutCallback(Callback<> callback) { onTimeOut_ = std::move(callback); }
-    /// Replaces a running countdown, which then never ends. One of 0 seconds never ends either.
-    void restartByNewTime(std::uint32_t seconds);
+    void setCallback(Callback<const MouseEvent&> callback) override { onClick_ = std::move(callback); }
+    void setTimeOutCallback(Callback<> callback) override { onTimeOut_ = std::move(callback); }
+    void restartByNewTime(std::uint32_t seconds) override;
 
-    /// The tooltip of the kinds whose tooltip does not show the time.
-    void setTipStr(std::string text) { tipStr_ = std::move(text); }
+    void setTipStr(std::string text) override { tipStr_ = std::move(text); }
     const std::string& tips() const { return tips_; }
-    void setTips(std::string text);
-    void setTimeTextVisible(bool visible);
+    void setTips(std::string text) override;
+    void setTimeTextVisible(bool visible) override;
     /// The picture, else the clip, else the button.
     Ref<InteractiveObject> getTipDisplayObject();
 
