@@ -18,7 +18,13 @@
 #include "ui/tree/TreeDataProvider.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include "formats/Xml.hpp"
+#include "harness/paths.hpp"
+#include "platform/AppFolder.hpp"
+
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -187,6 +193,24 @@ TEST_F(MapWindowTest, TheIconTeleportsAfterAQuestionUnlessTheRoleIsAVip) {
     ownRole().setVipType(1);
     player.tap(onRow(screen, "currentList", 5, kOnIcon));
     EXPECT_EQ(server.expect(30091).body(), (Bytes{0, 1, 0, 0, 0, 12, 0, 3}));
+}
+
+TEST_F(MapWindowTest, OnlyThePlacesOfThisWorldCanBeChosen) {
+    std::set<std::string> scenes;
+    const Xml world = Xml::parse(AppFolder(appFolder()).read("standin/world.xml").value_or(Bytes()));
+    for (const Xml& scene : world.children("scene")) {
+        scenes.insert("m" + scene.attr("id"));
+    }
+    player.tapText("世界");
+    const Ref<DisplayObjectContainer> map = screen.get("m300")->parent();
+    for (int index = 1; index < map->numChildren(); ++index) {
+        const std::string name = map->getChildAt(index)->name();
+        EXPECT_TRUE(name == "m100" || scenes.contains(name)) << name;
+    }
+    player.tap("far250");
+    server.expectNone(12023);
+    EXPECT_TRUE(screen.get("worldOverview")->visible());
+    EXPECT_FALSE(screen.has("otherList"));
 }
 
 TEST_F(MapWindowTest, TheSceneUnderThePointerGlowsAndAnEmptyCornerLetsItsNeighbourThrough) {
