@@ -324,7 +324,12 @@ void DailyTaskController::onMissedExperience(const SCMD33006& reply) {
 
 void DailyTaskController::onRecovered(const SCMD33007& reply) {
     toastResult(kRecoveryTexts, reply.a_result);
-    dailyTaskView()->getExperimentView()->settleRecovery(reply.a_result == kSuccess);
+    const Ref<FindExperimentView>& page = dailyTaskView()->getExperimentView();
+    if (reply.a_result == kSuccess) {
+        page->whenGetExperimentSuccesful();
+    } else {
+        page->whenGetExperimentRefused();
+    }
 }
 
 void DailyTaskController::onAllRecovered(const SCMD33008& reply) {

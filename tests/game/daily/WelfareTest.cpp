@@ -143,6 +143,36 @@ TEST_F(Welfare, TheLastDayOfTheCycleLeavesTomorrowEmptyAndCanStillBeClaimed) {
     EXPECT_EQ(claim.b_dayCount, 16);
 }
 
+TEST_F(Welfare, EachRecoveryAnswerSettlesTheOldestRecoverySent) {
+    const auto entry = [](int id, int type) {
+        return findExperimentMsg{.a_id = id,
+                                 .b_missionName = "副本",
+                                 .c_missionType = type,
+                                 .e_num = 1,
+                                 .g_experiment = 1001,
+                                 .h_lingli = 7,
+                                 .i_needYB = 2};
+    };
+    FindExperimentView& page = *hub().getExperimentView();
+    for (int push = 0; push < 3; ++push) {
+        server.push(33006, SCMD33006{{entry(3, 3), entry(1, 1), entry(2, 2)}});
+    }
+    ASSERT_EQ(page.entries().size(), 3U);
+    EXPECT_EQ(page.entries().front().a_id, 1);
+    EXPECT_EQ(page.allCanFindExperiment, 3003);
+
+    page.getExperiment(1, CCMD33007::kFree);
+    page.getExperiment(2, CCMD33007::kFree);
+    EXPECT_EQ(server.expect<CCMD33007>().a_id, 1);
+    EXPECT_EQ(server.expect<CCMD33007>().a_id, 2);
+    server.push(33007, SCMD33007{.a_result = 2});
+    EXPECT_TRUE(screen.shows("元宝不足"));
+    server.push(33007, SCMD33007{.a_result = 1});
+    ASSERT_EQ(page.entries().size(), 2U);
+    EXPECT_EQ(page.entries()[0].a_id, 1);
+    EXPECT_EQ(page.entries()[1].a_id, 3);
+}
+
 /// A role too young for the hub to have opened at its entry.
 class WelfareOfANewRole : public Welfare {
 protected:

@@ -141,17 +141,23 @@ void FindExperimentView::whenLixianReflash(const SCMD13020& reply) {
 }
 
 void FindExperimentView::getExperiment(int id, int findType, int shangpaiColor) {
-    inFlight_.push_back(id);
+    currentGetExperimentID.push_back(id);
     send(33007, CCMD33007{id, findType, shangpaiColor});
 }
 
-void FindExperimentView::settleRecovery(bool succeeded) {
-    if (inFlight_.empty()) {
+void FindExperimentView::whenGetExperimentRefused() {
+    if (!currentGetExperimentID.empty()) {
+        currentGetExperimentID.pop_front();
+    }
+}
+
+void FindExperimentView::whenGetExperimentSuccesful() {
+    if (currentGetExperimentID.empty()) {
         return;
     }
-    const int id = inFlight_.front();
-    inFlight_.pop_front();
-    if (!succeeded || !allExperimentList) {
+    const int id = currentGetExperimentID.front();
+    currentGetExperimentID.pop_front();
+    if (!allExperimentList) {
         return;
     }
     std::erase_if(allExperimentList->a_experiment, [id](const findExperimentMsg& entry) {

@@ -26,8 +26,10 @@ public:
     void whenLixianReflash(const SCMD13020& reply);
     /// Sends the recovery of one entry.
     void getExperiment(int id, int findType, int shangpaiColor = 0);
-    /// The answer to the oldest recovery in flight; a success removes its entry.
-    void settleRecovery(bool succeeded);
+    /// The oldest recovery in flight succeeded: its entry leaves the list.
+    void whenGetExperimentSuccesful();
+    /// The oldest recovery in flight was refused: the list stays as it is.
+    void whenGetExperimentRefused();
     void showIcon();
     void hideIcon();
 
@@ -54,8 +56,8 @@ private:
     std::optional<SCMD33006> allExperimentList;
     std::optional<findExperimentMsg> lixianMsg;
     int currentPage_ = 1;
-    /// The entries of the recoveries sent and not yet answered, oldest first.
-    std::deque<int> inFlight_;
+    /// The entries of the recoveries sent and not yet answered, oldest first: each answer is the oldest's.
+    std::deque<int> currentGetExperimentID;
     std::vector<Ref<FindExperimentItem>> cells_;
     Ref<CustomPages> pager_;
     Ref<DisplayObject> icon_;
