@@ -10,12 +10,17 @@
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
 #include "game/pets/events.hpp"
+#include "game/pets/view/CelerityBuyView.hpp"
 #include "game/pets/view/ChangeCorporeityView.hpp"
+#include "game/pets/view/FightSkillIllustratedPanel.hpp"
 #include "game/pets/view/PChangeNameView.hpp"
 #include "game/pets/view/PTrainingView.hpp"
 #include "game/pets/view/PUpQualityView.hpp"
+#include "game/pets/view/PetBatchBuyView.hpp"
 #include "game/pets/view/PetShop.hpp"
 #include "game/pets/view/PetView.hpp"
+#include "game/pets/view/SkillEggView.hpp"
+#include "game/pets/view/UsePetStoneView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shops/events.hpp"
@@ -106,6 +111,10 @@ const Ref<PetShop>& PetController::petShopView() {
     return petShopView_;
 }
 
+const Ref<PetBatchBuyView>& PetController::batchBuyView() {
+    return madeOnce(batchBuyView_);
+}
+
 bool PetController::isPetWindowShown() const {
     return petView_ && petView_->isPop();
 }
@@ -152,15 +161,24 @@ void PetController::listenToReplies() {
     socket.addCmdListener(41029, this, &PetController::onShopState);
     socket.addCmdListener(41030, this, &PetController::onShopRefreshed);
     socket.addCmdListener(41031, this, &PetController::onBatchSeparated);
+    socket.addCmdListener(41035, this, &PetController::onBatchList);
+    socket.addCmdListener(41036, this, &PetController::onBatchBought);
     socket.addCmdListener(41037, this, &PetController::onSkillExperience);
     socket.addCmdListener(41038, this, &PetController::onExperienceGained);
     socket.addCmdListener(41039, this, &PetController::onSkillLevelled);
     socket.addCmdListener(41040, this, &PetController::onExtracted);
+    socket.addCmdListener(41042, this, &PetController::onEggState);
+    socket.addCmdListener(41043, this, &PetController::onEggTaken);
+    socket.addCmdListener(41044, this, &PetController::onDrawn);
     socket.addCmdListener(41019, this, &PetController::onTransformed);
     socket.addCmdListener(41021, this, &PetController::onBlended);
     socket.addCmdListener(41022, this, &PetController::onBlendPreview);
     socket.addCmdListener(41041, this, &PetController::onNextForm);
+    socket.addCmdListener(41046, this, &PetController::onManualState);
+    socket.addCmdListener(41049, this, &PetController::onFightSkillTaken);
     socket.addCmdListener(41050, this, &PetController::onStudied);
+    socket.addCmdListener(41047, this, &PetController::onBatchDrawn);
+    socket.addCmdListener(41048, this, &PetController::onRedrawn);
     socket.addCmdListener(41051, this, &PetController::onFightSkillForgotten);
     socket.addCmdListener(41052, this, &PetController::onSealed);
     socket.addCmdListener(15017, this, &PetController::onFightSkillBooks);
@@ -237,8 +255,33 @@ void PetController::listenToWindows() {
         send(41014, CCMD41014{slot.petId, slot.skillIndex + 1});
     });
     bus.addEventListener(EventName::PET_Extraction_ABRUPTION, this, [] { send(41040, CCMD41040{}); });
+    bus.addEventListener(EventName::PET_OPEN_SKILL_EXPEGG, this, [] { send(41042); });
+    bus.addEventListener(EventName::PET_EGG_SKILL_EXT_OP, this, [this](int type) {
+        eggGetType_ = type;
+        send(41043, CCMD41043{type});
+    });
+    bus.addEventListener(EventName::PET_UPDATE_SKILL_FOR_FREE, this, &PetController::onDraw);
+    bus.addEventListener(EventName::PET_SHOW_BATCH_BUY, this, &PetController::onShowBatchBuy);
+    bus.addEventListener(EventName::OPEN_PET_BATCH_VIEW, this, [](bool open) {
+        if (open) {
+            send(41035);
+        }
+    });
+    bus.addEventListener(EventName::BATCH_BUY_BUTTON, this, [](int order) { send(41036, CCMD41036{order}); });
+    bus.addEventListener(EventName::AUTO_GET_EXP_BY_STEP, this,
+                         [](int ladder) { send(41034, CCMD41034{ladder}); });
 
     bus.addEventListener(EventName::SHOW_FIGHT_SKILLS_BOOKS, this, &PetController::askFightSkillBooks);
+    bus.addEventListener(EventName::PET_USE_STONE_SKILL, this, &PetController::onUseManual);
+    bus.addEventListener(EventName::PET_GET_FIGHT_SKILL, this,
+                         [](const PetStoneUse& use) { send(41049, CCMD41049{use.stoneId, use.type}); });
+    bus.addEventListener(EventName::PET_REFRESH_FIGHT_SKILL, this, &PetController::onRefreshFightSkill);
+    bus.addEventListener(EventName::PET_OPEN_CELERITY_BUY, this, [this](const PetQuickBuy& good) {
+        madeOnce(celerityBuyView_)->togglePop();
+        celerityBuyView_->setData(good.typeId, good.goodName, good.goodPrice);
+    });
+    bus.addEventListener(EventName::PET_SKILL_ILLUSTRATED, this,
+                         [this] { madeOnce(skillIllView_)->togglePop(); });
     bus.addEventListener(EventName::PET_STUDY_FIGHT_SKILL, this, [](const PetSkillStudy& study) {
         send(41050, CCMD41050{study.petId, study.skillBookId, study.type});
     });
@@ -250,6 +293,7 @@ void PetController::listenToWindows() {
     model_.addEventListener(PetModel::UPDATE_PET_LIST, this, &PetController::updatePetListHandler);
     model_.addEventListener(PetModel::UPDATE_HIGHT_PET_CMD, this, &PetController::askBlendPreview);
     model_.addEventListener(PetModel::UPDATE_LOW_PET_CMD, this, &PetController::askBlendPreview);
+    model_.addEventListener(PetModel::UPDATE_LACK_EXP, this, &PetController::onLackExp);
     GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
                                                     &PetController::recountFightMaterials);
 }

@@ -8,13 +8,19 @@
 
 namespace korivan {
 
+class BatchRefreshSkillView;
+class CelerityBuyView;
 class ChangeCorporeityView;
+class FightSkillIllustratedPanel;
 class PChangeNameView;
 class PTrainingView;
 class PetModel;
+class PetBatchBuyView;
 class PetShop;
 class PetView;
 class PetVo;
+class SkillEggView;
+class UsePetStoneView;
 struct PetAttributes;
 struct PetCreation;
 struct PetFeeding;
@@ -43,6 +49,8 @@ public:
     const Ref<PTrainingView>& petTrainView();
     const Ref<ChangeCorporeityView>& changeCorporeityView();
     const Ref<PetShop>& petShopView();
+    /// The batch-buy window, which exists once for the whole run.
+    const Ref<PetBatchBuyView>& batchBuyView();
 
     void CCMD41008Request();
     void CCMD41037Request();
@@ -125,6 +133,8 @@ private:
     void onShowBatchBuy();
     void onBatchList(const SCMD41035& reply);
     void onBatchBought(const SCMD41036& reply);
+    void onLackExp();
+    void showBatchRefresh(const std::vector<SCMD41048SkillIdItem>& list, int luck);
 
     // Fight skills (15017, 41046 to 41052).
     void askFightSkillBooks();
@@ -146,6 +156,12 @@ private:
     Ref<PTrainingView> petTrainView_;
     Ref<ChangeCorporeityView> changeCorporeityView_;
     Ref<PetShop> petShopView_;
+    Ref<SkillEggView> skillEggView_;
+    Ref<PetBatchBuyView> batchBuyView_;
+    Ref<UsePetStoneView> useStoneView_;
+    Ref<BatchRefreshSkillView> batchRefreshSkillView_;
+    Ref<CelerityBuyView> celerityBuyView_;
+    Ref<FightSkillIllustratedPanel> skillIllView_;
     int forFreeType_ = 0;
     int eggGetType_ = 0;
     std::optional<CCMD41027> skillUpgradeScmd_;

@@ -11,9 +11,13 @@
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/view/CombatSkillsView.hpp"
+#include "game/pets/view/PetBatchBuyView.hpp"
 #include "game/pets/view/PetUpgradeView.hpp"
 #include "game/pets/view/PetView.hpp"
+#include "game/pets/view/SkillEggView.hpp"
+#include "game/pets/view/UsePetStoneView.hpp"
 #include "net/send.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
@@ -29,6 +33,38 @@ constexpr int kConfirm = 2;
 constexpr int kSkillGuideQuest = 40503;
 constexpr int kSkillGuideStep = 4;
 constexpr int kGoldShortOfForgetting = 4;
+constexpr int kGoldShortOfDrawing = 6;
+constexpr int kIdleSlotsFull = 3;
+constexpr int kArrowDown = 0;
+constexpr int kArrowUp = 1;
+constexpr int kBatchForGold = 3;
+constexpr int kBatchForWater = 5;
+constexpr double kBatchRefreshScale = 0.9;
+
+constexpr CodeText kEggTexts[] = {{0, "失败"},
+                                  {2, "背包没有女神天赋宝典"},
+                                  {3, "超过最大分离技巧格数"},
+                                  {4, "女神天赋宝典随机技巧异常"},
+                                  {5, "扣除女神天赋宝典异常 "},
+                                  {6, "类型不对"}};
+constexpr CodeText kDrawTexts[] = {{2, "背包没有女神天赋宝典"},
+                                   {3, "没有免费刷新次数 "},
+                                   {4, "类型不对"},
+                                   {5, "免费刷新位置不对"},
+                                   {7, "背包空间不足"}};
+constexpr CodeText kBatchBuyTexts[] = {{1, "购买成功"},
+                                       {2, "超出购买范围"},
+                                       {4, "女神闲置技巧格已满"},
+                                       {5, "背包空间不足"},
+                                       {6, "Korivan大会不能购买女神"}};
+constexpr CodeText kBatchDrawTexts[] = {
+    {0, "失败"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {4, "女神技巧不存在"}};
+constexpr CodeText kRedrawTexts[] = {{0, "失败"},           {1, "刷新成功"},         {2, "物品不存在"},
+                                     {3, "物品不归您所有"}, {4, "没有免费刷新次数"}, {5, "类型不对"},
+                                     {6, "刷新元宝不够"},   {7, "圣水数量不够"},     {8, "背包空间不够"}};
+constexpr CodeText kTakeTexts[] = {
+    {0, "失败"},         {1, "成功"},         {2, "物品不存在"},      {3, "物品不归您所有"},
+    {4, "没有对应技巧"}, {5, "删除物品错误"}, {6, "战斗宝典位置错误"}};
 
 constexpr CodeText kSeparateTexts[] = {{0, "未知错误"},
                                        {1, "分离成功"},
@@ -103,6 +139,10 @@ void PetController::onIdleSkills(const SCMD41025& reply) {
 
 void PetController::onSkillExperience(const SCMD41037& reply) {
     model_.setLackExpValue(reply);
+}
+
+void PetController::onLackExp() {
+    batchBuyView()->updateLackSettingValue(model_.lackValue, model_.ladderGetExpSetting);
     if (petView_ && petView_->upgradePage()) {
         petView_->upgradePage()->updateExpValue(model_.expValue);
     }
@@ -208,6 +248,143 @@ void PetController::onExtracted(const SCMD41040& reply) {
     if (reply.a_result == 1) {
         refurbishAbruptionSkills();
     }
+}
+
+void PetController::onEggState(const SCMD41042& reply) {
+    const PetEggState state = PetEggState::of(reply);
+    if (skillEggView_ && skillEggView_->isPop()) {
+        skillEggView_->updateData(state);
+        return;
+    }
+    madeOnce(skillEggView_)->setIsPop(true);
+    skillEggView_->updateData(state);
+    if (NoviceGuideModel::getInstance().usePetEgg && skillEggView_->isPop()) {
+        skillEggView_->pointGuideAt(*skillEggView_->btnUpdate(), kArrowDown);
+    }
+}
+
+void PetController::onEggTaken(const SCMD41043& reply) {
+    if (reply.a0_result == 1) {
+        if (skillEggView_) {
+            skillEggView_->updateData(PetEggState::of(reply));
+        }
+        refurbishAbruptionSkills();
+        toast("成功");
+        return;
+    }
+    toastResult(kEggTexts, reply.a0_result);
+    if (reply.a0_result == kIdleSlotsFull && eggGetType_ == 1 && NoviceGuideModel::getInstance().usePetEgg &&
+        skillEggView_) {
+        skillEggView_->pointGuideAt(*skillEggView_->extractButton(), kArrowUp);
+    }
+}
+
+void PetController::onDraw(const PetSkillDraw& draw) {
+    forFreeType_ = draw.type;
+    send(41044, CCMD41044{draw.type, draw.index});
+}
+
+void PetController::onDrawn(const SCMD41044& reply) {
+    if (reply.a_reslut == kGoldShortOfDrawing) {
+        toast("元宝不足");
+        return;
+    }
+    if (reply.a_reslut != 1) {
+        toastResult(kDrawTexts, reply.a_reslut);
+        return;
+    }
+    if (forFreeType_ == 1) {
+        send(41042);
+    } else if (forFreeType_ == 2 || forFreeType_ == 3) {
+        send(41035);
+    }
+    CCMD41037Request();
+    toast("成功");
+}
+
+void PetController::onShowBatchBuy() {
+    if (petView_ && petView_->isPop()) {
+        petView_->changePageView(3, true);
+    }
+    batchBuyView()->setIsPop(true);
+}
+
+void PetController::onBatchList(const SCMD41035& reply) {
+    batchBuyView()->updateBatchList(reply);
+}
+
+void PetController::onBatchBought(const SCMD41036& reply) {
+    toast(textOfCode(kBatchBuyTexts, reply.a_result, "批量购买,发生异常"));
+    if (reply.a_result == 1) {
+        send(41035);
+        CCMD41037Request();
+        CCMD41008Request();
+    }
+}
+
+void PetController::onUseManual(int goodId) {
+    madeOnce(useStoneView_)->togglePop();
+    useStoneView_->stoneId = goodId;
+    send(41046, CCMD41046{goodId});
+}
+
+void PetController::onManualState(const SCMD41046& reply) {
+    if (useStoneView_) {
+        useStoneView_->updateData({reply.b_luckTimes, reply.c_skillId, reply.d_usedCount});
+    }
+}
+
+void PetController::onRefreshFightSkill(const PetStoneUse& use) {
+    if (use.forFree) {
+        send(41047, CCMD41047{use.stoneId});
+    } else {
+        send(41048, CCMD41048{use.stoneId, use.type});
+    }
+}
+
+void PetController::showBatchRefresh(const std::vector<SCMD41048SkillIdItem>& list, int luck) {
+    if (!batchRefreshSkillView_) {
+        batchRefreshSkillView_ =
+            AssetManagement::scaleDisPlay(make<BatchRefreshSkillView>(), kBatchRefreshScale);
+    }
+    batchRefreshSkillView_->setIsPop(true);
+    batchRefreshSkillView_->updateList(list, luck);
+}
+
+void PetController::onBatchDrawn(const SCMD41047& reply) {
+    if (reply.a1_result == 1) {
+        showBatchRefresh(reply.b_list, reply.a2_luckValue);
+    } else {
+        toastResult(kBatchDrawTexts, reply.a1_result);
+    }
+}
+
+void PetController::onRedrawn(const SCMD41048& reply) {
+    toastResult(kRedrawTexts, reply.a_result);
+    if (reply.a_result != 1) {
+        return;
+    }
+    if (reply.b1_type == kBatchForGold || reply.b1_type == kBatchForWater) {
+        showBatchRefresh(reply.e_skillArr, reply.b2_stoneLuckValue);
+    } else if (useStoneView_) {
+        // A reply without a skill leaves the manual without one.
+        const int skillId = reply.e_skillArr.empty() ? 0 : int{reply.e_skillArr.front().a_skillId};
+        useStoneView_->updateData({reply.b2_stoneLuckValue, skillId, reply.d_usedCount});
+    }
+}
+
+void PetController::onFightSkillTaken(const SCMD41049& reply) {
+    toastResult(kTakeTexts, reply.a_result);
+    if (reply.a_result != 1) {
+        return;
+    }
+    if (useStoneView_) {
+        useStoneView_->setIsPop(false);
+    }
+    if (batchRefreshSkillView_) {
+        batchRefreshSkillView_->setIsPop(false);
+    }
+    askFightSkillBooks();
 }
 
 void PetController::askFightSkillBooks() {

@@ -1,6 +1,7 @@
 #include "game/pets/view/CombatSkillsView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/pets/PItemType.hpp"
@@ -46,8 +47,28 @@ CombatSkillsView::CombatSkillsView() {
         {.x = 200, .y = 160, .width = 176, .size = 13, .color = 0xE8DCC0, .align = TextAlign::Right});
     books_ = place<Sprite>(*this, 24, 192);
     chosenBook_ = addHtmlLabel(*this, "", {.x = 24, .y = 296, .width = 350, .size = 13});
-    addButton(*this, "学习", {.x = 150, .y = 370, .width = 100, .height = 34, .name = "studyFightSkill"},
+    addButton(*this, "学习", {.x = 24, .y = 370, .width = 80, .height = 34, .name = "studyFightSkill"},
               {this, &CombatSkillsView::study});
+    addButton(*this, "使用宝典", {.x = 112, .y = 370, .width = 84, .height = 34, .name = "useManual"},
+              {this, [] {
+                   if (const Ref<GoodsInfo> manual =
+                           GoodsListManage::getInstance().getGoodsByType(PItemType::PET_FIGHT_MANUAL)) {
+                       bus().dispatchEvent(EventName::PET_USE_STONE_SKILL, manual->id);
+                   } else {
+                       toast("亲，没有女神战斗宝典了，请先购买");
+                   }
+               }});
+    addButton(*this, "快速购买", {.x = 204, .y = 370, .width = 84, .height = 34, .name = "quickBuyManual"},
+              {this, [] {
+                   if (const Ref<GoodsBasic> manual =
+                           GoodsListManage::getInstance().getBasicGood(PItemType::PET_FIGHT_MANUAL)) {
+                       bus().dispatchEvent(EventName::PET_OPEN_CELERITY_BUY, {.typeId = manual->goods_id,
+                                                                              .goodName = manual->goods_name,
+                                                                              .goodPrice = manual->price});
+                   }
+               }});
+    addButton(*this, "技巧图鉴", {.x = 296, .y = 370, .width = 84, .height = 34, .name = "skillCatalogue"},
+              {this, [] { bus().dispatchEvent(EventName::PET_SKILL_ILLUSTRATED); }});
 }
 
 CombatSkillsView::~CombatSkillsView() = default;

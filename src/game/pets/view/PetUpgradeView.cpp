@@ -78,6 +78,8 @@ PetUpgradeView::PetUpgradeView() : model_(PetModel::getInstance()) {
                    askToConfirm("确定把全部闲置技巧萃取为技巧经验吗？",
                                 {this, [] { bus().dispatchEvent(EventName::PET_Extraction_ABRUPTION); }});
                }});
+    addButton(*this, "批量购买", {.x = 208, .y = 320, .width = 84, .height = 30, .name = "showBatchBuy"},
+              {this, [] { bus().dispatchEvent(EventName::PET_SHOW_BATCH_BUY); }});
     explain_ =
         addLabel(*this, "", {.x = 24, .y = 358, .width = 350, .size = 12, .color = 0xE8DCC0, .wrap = true});
     model_.addEventListener(PetModel::UPDATE_MAIN_PET_ICON, this, &PetUpgradeView::showMainPet);
