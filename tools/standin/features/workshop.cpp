@@ -48,6 +48,8 @@ struct Workshop {
     BuildRules rules;
     /// The failure bonus of each piece, by item id.
     std::map<int, int> failAdded;
+    /// Enchant rolls that wait for the player's choice, by item id.
+    std::map<int, std::vector<AttachMagicProp>> rolls;
 };
 
 bool isWeaponClass(int subtype) {
@@ -279,7 +281,133 @@ void appraise(Request& request, const CCMD15068& order) {
     answer(kAppraised);
 }
 
+enum EnchantCode {
+    kEnchantFailed,
+    kEnchanted,
+    kNoEnchantPiece,
+    kWrongEnchantType = 5,
+    kWrongColour = 7,
+    kNoCopperToEnchant = 9,
+    kNothingWaits,
+    kNoGoldForStone = 12
+};
+constexpr int kAskForTheRoll = 2;
+/// The properties that an enchant may roll, as indices of the property names.
+constexpr int kEnchantable[] = {1, 2, 3, 4, 5, 6, 7, 8};
+
+int enchantCost(int colour) {
+    constexpr int kCosts[] = {0, 50, 100, 200, 500};
+    return colour >= 1 && colour <= 4 ? kCosts[colour] : 0;
+}
+
+/// Rolls the enchant properties of a piece: at most one more than its colour, the locked ones kept.
+std::vector<AttachMagicProp> rollEnchant(GameServer& server, int colour,
+                                         const std::vector<SCMDProperLite>& locks) {
+    std::vector<AttachMagicProp> rolled;
+    for (const SCMDProperLite& lock : locks) {
+        rolled.push_back({{.a_propId = lock.a_propId, .b_propStatus = lock.b_propStatus}, 1});
+    }
+    const int count = server.random(1, colour + 1);
+    while (std::ssize(rolled) < count) {
+        const int stars = server.random(1, 5);
+        rolled.push_back({{.a_propId = kEnchantable[server.random(0, std::ssize(kEnchantable) - 1)],
+                           .b_propStatus = stars * server.random(4, 8)},
+                          stars});
+    }
+    return rolled;
+}
+
+void enchant(Request& request, const CCMD15133& order) {
+    Role& role = request.role;
+    Workshop& workshop = role.state<Workshop>();
+    SCMD15133 reply{.b_equipId = order.a_equipId};
+    const auto answer = [&](int code) {
+        reply.a_resultCode = code;
+        reply.e_copper = role.record.z3_tong;
+        reply.f_lockCopper = role.record.z3a_lockCopper;
+        const auto waiting = workshop.rolls.find(order.a_equipId);
+        reply.c_hasUnUseProp = waiting != workshop.rolls.end() ? 1 : 0;
+        if (waiting != workshop.rolls.end()) {
+            reply.g_propArr = waiting->second;
+        }
+        request.reply(reply);
+    };
+    ItemStack* const piece = ownPiece(role, order.a_equipId);
+    const Ref<GoodsBasic> basic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
+    if (basic == nullptr) {
+        answer(kNoEnchantPiece);
+        return;
+    }
+    if (order.c_operaType == kAskForTheRoll) {
+        answer(workshop.rolls.contains(piece->id) ? kEnchanted : kNothingWaits);
+        return;
+    }
+    if (basic->type != GoodTypes::EQUIPMENT || basic->color < 1) {
+        answer(kWrongEnchantType);
+        return;
+    }
+    ItemStack* const stone = order.b0_stoneId != 0 ? role.state<Inventory>().find(order.b0_stoneId) : nullptr;
+    const Ref<GoodsBasic> stoneBasic =
+        request.server.files.goods(stone != nullptr ? stone->typeId : order.b1_stoneTypeId);
+    if (stoneBasic == nullptr || stoneBasic->subtype != GoodTypes::STONE_SUB_20 ||
+        (stone == nullptr && order.b2_auto == 0)) {
+        answer(kWrongEnchantType);
+        return;
+    }
+    if (stoneBasic->color != basic->color) {
+        answer(kWrongColour);
+        return;
+    }
+    const int cost = enchantCost(basic->color);
+    if (role.record.z3_tong + role.record.z3a_lockCopper < cost) {
+        answer(kNoCopperToEnchant);
+        return;
+    }
+    if (stone != nullptr) {
+        if (stone->bind == BindState::kBound) {
+            piece->bind = BindState::kBound;
+        }
+        role.state<Inventory>().lower(*stone, 1);
+    } else if (!spendGold(role, stoneBasic->price)) {
+        answer(kNoGoldForStone);
+        return;
+    }
+    spendCopper(role, cost);
+    reply.d_cost = cost;
+    workshop.rolls[piece->id] = rollEnchant(request.server, basic->color, order.d_lockPropArr);
+    answer(kEnchanted);
+}
+
+/// Keeps the piece's enchant properties, or takes the waiting roll in their place.
+void chooseEnchant(Request& request, const CCMD15134& order) {
+    Role& role = request.role;
+    Workshop& workshop = role.state<Workshop>();
+    ItemStack* const piece = ownPiece(role, order.a_goodsId);
+    const auto waiting = workshop.rolls.find(order.a_goodsId);
+    if (piece == nullptr || waiting == workshop.rolls.end()) {
+        request.reply(SCMD15134{.a_resultCode = piece == nullptr ? kNoEnchantPiece : kNothingWaits,
+                                .b_goodsId = order.a_goodsId});
+        return;
+    }
+    if (order.b_operaType == 1) {
+        std::erase_if(piece->properties, [](const SCMDPropety& property) {
+            return property.a_propType == PropertyKind::kEnchantment;
+        });
+        for (const AttachMagicProp& rolled : waiting->second) {
+            piece->properties.push_back({.a_propType = PropertyKind::kEnchantment,
+                                         .b_propID = rolled.a_propId,
+                                         .c_isCheck = 1,
+                                         .d_propValue = rolled.b_propStatus,
+                                         .i_attachStarLev = rolled.c_attachLev});
+        }
+    }
+    workshop.rolls.erase(waiting);
+    request.reply(SCMD15134{.a_resultCode = kEnchanted, .b_goodsId = order.a_goodsId});
+}
+
 const Feature kWorkshop("workshop", [](Handlers& handlers) {
+    handlers.on<CCMD15133>(enchant);
+    handlers.on<CCMD15134>(chooseEnchant);
     handlers.on<CCMD15068>(appraise);
     handlers.on<CCMD15006>(sendHighestLevel);
     handlers.on<CCMD15014>(sendCounters);

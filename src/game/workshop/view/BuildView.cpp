@@ -10,6 +10,7 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/EquipAppraisal.hpp"
+#include "game/workshop/view/EquipAttachMagic.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/workshopPanels.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -53,7 +54,7 @@ Ref<EquipmentStrengthen> BuildView::strengthen() {
 Ref<BaseBuild> BuildView::makePanel(int index) {
     switch (index) {
     case kStrengthen: return make<EquipmentStrengthen>();
-    case kEnchant: return listingPanel(ConfigTypes::ATTACH_MAGIC, GoodTypes::EQUIPMENT);
+    case kEnchant: return make<EquipAttachMagic>();
     case kAppraisal: return make<EquipAppraisal>();
     case kDecompose: return listingPanel(ConfigTypes::EQUIPMENT_DECOMPOSE, GoodTypes::EQUIPMENT);
     default: return nullptr;

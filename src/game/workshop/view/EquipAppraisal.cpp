@@ -248,6 +248,9 @@ void EquipAppraisal::appraisalBackHandler(const SCMD15068& reply) {
         stoneCount_ = 0;
         updateGoodsByType(GoodTypes::STONE);
         isResultBackChange = false;
+        if (downCustomTabBar->index() == 0) {
+            setLuckycharmList();
+        }
         if (curEquip) {
             const Ref<GoodInfo> piece = curEquip;
             --piece->unCheckNum;
