@@ -204,6 +204,15 @@ TEST_F(Welfare, GiftStatesChangeTheRowsOnlyWhileTheWelfarePageShows) {
     EXPECT_TRUE(screen.showsExactly("领取礼包"));
     screen.shot("daily-gifts-large", {1920, 1080});
 
+    // The newcomer card's page is configured; the phone binding's is not, and opens nothing.
+    player.tapText("领取新手卡");
+    player.dragBy(byText("首充礼包"), {0, -250})
+        .dragBy(byText("活动礼卡"), {0, -250})
+        .dragBy(byText("皇室特权礼包"), {0, -250});
+    advance(1500);
+    player.tapText("绑定手机");
+    EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://www.korivan.example/newcomer-card"}));
+
     // A stray reply while the daily rewards show leaves them in front.
     player.tapText("每日奖励");
     server.push(15091, SCMD15091{});

@@ -18,6 +18,10 @@ constexpr double kRowHeight = 48;
 Ref<DisplayObject> itemCell(int typeId, int count) {
     const auto cell = make<Sprite>();
     placeSymbol(*cell, "grideBg", 0, 0);
+    // A day without a reward keeps its cell empty.
+    if (typeId <= 0) {
+        return cell;
+    }
     const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(typeId);
     const Ref<IItemIcon> icon =
         IconFactory::createItemIcon(typeId, 0, basic ? basic->goods_name : "", std::to_string(count),

@@ -89,18 +89,17 @@ void DailyRewardView::setAllLoginReward(const SCMD30081& reply) {
         dialog_ = makeScaled<AllRewardsDialog>();
     }
     dialog_->clearGoods();
-    for (std::size_t i = 0; i < reply.d_notChargeUserRewards.size(); ++i) {
+    // The two lists go day by day together; a day that either lacks has no row.
+    const std::size_t days = std::min(reply.d_notChargeUserRewards.size(), reply.f_chargeUserRewards.size());
+    for (std::size_t i = 0; i < days; ++i) {
         const RewardGoodsList& plain = reply.d_notChargeUserRewards[i];
-        // A shorter list of the recharged rewards leaves its cell empty rather than reading past its end.
-        const RewardGoodsList recharged =
-            i < reply.f_chargeUserRewards.size() ? reply.f_chargeUserRewards[i] : RewardGoodsList{};
-        const GoodsForLoginReward plainGoods =
-            plain.b_allGoods.empty() ? GoodsForLoginReward{} : plain.b_allGoods[0];
-        const GoodsForLoginReward rechargedGoods =
-            recharged.b_allGoods.empty() ? GoodsForLoginReward{} : recharged.b_allGoods[0];
-        dialog_->AddGoods(
-            i < reply.f_chargeUserRewards.size() ? int{recharged.a_dayNumber} : int{plain.a_dayNumber},
-            plainGoods.a_id, plainGoods.c_defaultCount, rechargedGoods.a_id, rechargedGoods.c_defaultCount);
+        const RewardGoodsList& recharged = reply.f_chargeUserRewards[i];
+        const GoodsForLoginReward none{};
+        const GoodsForLoginReward& plainGoods = plain.b_allGoods.empty() ? none : plain.b_allGoods.front();
+        const GoodsForLoginReward& rechargedGoods =
+            recharged.b_allGoods.empty() ? none : recharged.b_allGoods.front();
+        dialog_->AddGoods(recharged.a_dayNumber, plainGoods.a_id, plainGoods.c_defaultCount,
+                          rechargedGoods.a_id, rechargedGoods.c_defaultCount);
     }
 }
 
