@@ -1,6 +1,10 @@
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
+#include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -43,6 +47,42 @@ TEST_F(DailyHub, TheHudButtonOpensTheAnnouncementsAndEachPageShowsItsEntries) {
     player.tapText("首充/礼包");
     advance(300);
     screen.shot("daily-hub-gifts");
+}
+
+class DailyHubRequests : public InWorld {
+protected:
+    bool wasAskedAtStart(int command) const { return std::ranges::count(startUpRequests, command) > 0; }
+};
+
+TEST_F(DailyHubRequests, EachOpeningAsksForItsFiguresAndTheAnnouncementsOnlyOnce) {
+    for (const int command : {34002, 30081, 13024, 12100}) {
+        EXPECT_TRUE(wasAskedAtStart(command)) << command;
+    }
+    player.tap("TaskDailyBtn");
+    server.expect(13024);
+    server.expect(12100);
+    server.expectNone(34002);
+
+    player.tap("dailyTaskWindow/page6");
+    server.expect(13024);
+    server.expect(13024);
+    player.tapText("首充/礼包");
+    server.expect(15091);
+    player.tap("dailyTaskWindow/page5").tap("dailyTaskWindow/page5");
+    server.expect(30902);
+    server.expect(30902);
+}
+
+TEST_F(DailyHubRequests, ACrossServerContestKeepsTheHubShutButNotItsVipPage) {
+    DailyTaskController::getInstance().hideDailyTaskView();
+    ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
+    player.tap("TaskDailyBtn");
+    EXPECT_TRUE(screen.shows("跨服活动不能使用该功能"));
+    EXPECT_FALSE(screen.has("dailyTaskWindow"));
+    server.expectNone(12100);
+    DailyTaskController::getInstance().openVipView();
+    EXPECT_TRUE(screen.has("dailyTaskWindow/welfarePage/dailyvipRewardView"));
+    server.expectNone(12100);
 }
 
 } // namespace
