@@ -35,6 +35,7 @@
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/view/BattlegroundShopView.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
@@ -240,6 +241,16 @@ TEST_P(WindowPlacement, Shops) {
     lookAndClose("vip");
     raise(EventName::SHOW_UI_VIPFASTBUY);
     lookAndClose("vip-fast-buy");
+    const auto& store = GoodsListManage::getInstance();
+    const auto merit = makeScaled<BattlegroundShopView>();
+    merit->updateItems({store.getBasicGood(23001), store.getBasicGood(21102)});
+    merit->setIsPop(true);
+    lookAndClose("merit-shop");
+    const auto tower = makeScaled<DemonTowerShopView>();
+    tower->updateItems({store.getBasicGood(23001)});
+    tower->updatePoint(75);
+    tower->setIsPop(true);
+    lookAndClose("demon-tower-shop");
 }
 
 TEST_P(WindowPlacement, Character) {

@@ -17,10 +17,10 @@
 
 namespace korivan {
 
-ShopItem::ShopItem(int id, std::string name, int price, std::string_view priceSymbol)
-    : ItemIcon(id, id, name, "", GoodsListManage::getInstance().getBasicProp(id)) {
+ShopItem::ShopItem(int id, std::string name, int price, std::string_view priceSymbol, double width)
+    : ItemIcon(id, id, name, "", GoodsListManage::getInstance().getBasicProp(id)), width_(width) {
     setMoney(price);
-    setChildIndex(placeSymbol(*this, "shopItemBg", -6, -8), 0);
+    setChildIndex(placeSymbol(*this, "shopItemBg", -6, -8, width, kHeight + 4), 0);
     addLabel(*this, name, {.x = 44, .y = -6, .width = 128, .size = 14, .color = 0xFFE8A0});
     priceText_ = addLabel(*this, number::toText(price), {.x = 66, .y = 16, .size = 14, .color = 0xF8EF38});
     placeSymbol(*this, priceSymbol, 44, 16);

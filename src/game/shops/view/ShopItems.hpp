@@ -19,15 +19,19 @@ public:
     static constexpr double kWidth = 180;
     static constexpr double kHeight = 52;
 
-    ShopItem(int id, std::string name, int price, std::string_view priceSymbol = "icon_copper");
+    ShopItem(int id, std::string name, int price, std::string_view priceSymbol = "icon_copper",
+             double width = kWidth);
 
-    double width() const override { return kWidth; }
+    double width() const override { return width_; }
     double height() const override { return kHeight; }
 
 protected:
     /// The line under the name.
     Ref<CustomTextfield> priceText_;
     Ref<Sprite> controls_;
+
+private:
+    double width_;
 };
 
 /// A grid of six cells without dragging; a tap on a cell raises "shopItemClick" with a copy of it.

@@ -1,0 +1,120 @@
+#include "core/GameDispatcher.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/shops/VIPSystemController.hpp"
+#include "game/shops/events.hpp"
+#include "game/shops/view/BattlegroundShopView.hpp"
+#include "harness/Heard.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/windows/PopManage.hpp"
+
+namespace korivan::test {
+namespace {
+
+/// A role of level 36 with ingots, in the city.
+class VipTest : public WithStandIn {
+protected:
+    VipTest() {
+        role.record.j_level = 36;
+        role.record.z1_jin = 500;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+
+    void becomeVip(int level, int seconds) {
+        role.record.zp1_vipLevel = level;
+        role.record.zp2_vipRemainTime = standIn.seconds() + seconds;
+        standin::sendRecord(role);
+        settle();
+    }
+};
+
+TEST_F(VipTest, APlayerWithoutVipIsGreetedAsNoMemberAndBuysAWeekCard) {
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_UI_VIPDETAIL);
+    settle();
+    EXPECT_TRUE(screen.within("vipWindow/welcome")
+                    .shows("欢迎您！云无涯\n您还不是会员\n开服后前三天成为VIP可获得精美VIP礼包奖励"));
+    player.tapText("VIP周卡");
+    EXPECT_TRUE(screen.within("vipWindow/details").shows("VIP周卡"));
+    player.tap("vipWindow/vipButton");
+    settle();
+    ASSERT_TRUE(screen.has("vipFastBuyWindow"));
+    screen.shot("vip-fast-buy", {800, 480});
+    player.within("vipFastBuyWindow/good28603").tap("buy");
+    EXPECT_TRUE(screen.shows("确定购买 1个 VIP周卡，共消费100元宝"));
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("购买成功！"));
+    EXPECT_EQ(role.record.z1_jin, 400);
+}
+
+TEST_F(VipTest, AMonthCardShowsTheTeleportsLeftAndTheHalfYearCardNeedsNone) {
+    becomeVip(1, 3600);
+    bus().dispatchEvent(EventName::SHOW_UI_VIPDETAIL);
+    settle();
+    EXPECT_TRUE(screen.within("vipWindow/welcome")
+                    .shows("欢迎您！云无涯\n您当前是VIP会员\n您今天的免费传送剩余20次"));
+    EXPECT_TRUE(screen.within("vipWindow/vipButton").shows("更换VIP"));
+    screen.shot("vip", {800, 480});
+
+    PopManage::getInstance().removeAllContainer();
+    becomeVip(3, 3600);
+    bus().dispatchEvent(EventName::SHOW_UI_VIPDETAIL);
+    settle();
+    EXPECT_TRUE(screen.within("vipWindow/welcome")
+                    .shows("欢迎您！云无涯\n您当前是VIP会员\n您可以无限次使用免费传送。"));
+}
+
+TEST_F(VipTest, AnExpiredStatusOffersTheCardsAgain) {
+    becomeVip(1, 2);
+    advance(3000);
+    settle();
+    ASSERT_TRUE(screen.has("vipOverWindow"));
+    EXPECT_TRUE(screen.shows("尊敬的VIP会员云无涯"));
+    screen.shot("vip-over", {800, 480});
+    player.tapText("成为周卡VIP");
+    EXPECT_TRUE(screen.shows("确定购买 1 个 VIP周卡，共消费100元宝"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, 28603) + (role.record.zp1_vipLevel > 0 ? 1 : 0), 1);
+    EXPECT_EQ(role.record.z1_jin, 400);
+    EXPECT_TRUE(screen.has("vipOverWindow"));
+}
+
+TEST_F(VipTest, TheTrialCountsDownAndClosesWhenItEnds) {
+    becomeVip(6, 3725);
+    VIPSystemController::getInstance().toggleTrialWindow();
+    settle();
+    EXPECT_TRUE(screen.within("vipTrialWindow/timeLeft")
+                    .shows("尊贵的黄金VIP会员：云无涯\n您的VIP剩余时间为：01:02:05"));
+    screen.shot("vip-trial", {800, 480});
+    advance(1000);
+    EXPECT_TRUE(screen.within("vipTrialWindow/timeLeft")
+                    .shows("尊贵的黄金VIP会员：云无涯\n您的VIP剩余时间为：01:02:04"));
+    becomeVip(0, 0);
+    EXPECT_FALSE(screen.has("vipTrialWindow"));
+}
+
+TEST_F(VipTest, TheMeritShopShowsTheMeritAtOnceAndBuysTheChosenCount) {
+    RoleManager::getInstance().roleInfo->setGongxun(120);
+    Heard<PointPurchase> bought(bus(), EventName::BATTLEGROUND_BUY);
+    const auto shop = makeScaled<BattlegroundShopView>();
+    const auto& store = GoodsListManage::getInstance();
+    shop->updateItems({store.getBasicGood(23001), store.getBasicGood(21102)});
+    shop->setIsPop(true);
+    settle();
+    EXPECT_TRUE(screen.within("battlegroundShopWindow/points").shows("120"));
+    player.within("battlegroundShopWindow/大还丹").tap("plus").tap("buy");
+    ASSERT_EQ(bought.count(), 1);
+    EXPECT_EQ(bought.last().id, 23001);
+    EXPECT_EQ(bought.last().total, 2);
+    screen.shot("merit-shop", {800, 480});
+}
+
+} // namespace
+} // namespace korivan::test
