@@ -1,6 +1,5 @@
 #include "game/scene/SceneParts.hpp"
 
-#include "core/GameDispatcher.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -81,10 +80,6 @@ SceneManager& SceneJob::model() {
 
 PlayerBaseVo& SceneJob::ownRecord() {
     return ownRole();
-}
-
-GameDispatcher& SceneJob::bus() {
-    return GameDispatcher::getInstance();
 }
 
 } // namespace korivan

@@ -9,7 +9,6 @@ class ActorUpdates;
 class AssistSkills;
 class AutoFight;
 class FloorDrops;
-class GameDispatcher;
 class GoldCoins;
 class HitPresenter;
 class MapInput;
@@ -97,7 +96,6 @@ protected:
 
     static SceneManager& model();
     static PlayerBaseVo& ownRecord();
-    static GameDispatcher& bus();
 
 private:
     Weak<SceneParts> parts_;

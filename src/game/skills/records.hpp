@@ -22,6 +22,9 @@ struct SCMD21001 {
 };
 KORIVAN_RECORD(SCMD21001, a_code, b_content, c_id);
 
+/// A learned skill and its level. The players that an assistant skill has worked on go by the same name on
+/// the wire, but are another record, `SkillTargetNode` (game/sync/fightRecords.hpp): the two are not to be
+/// merged.
 struct SkillNode {
     int a_id = 0;
     Int8 b_lev;

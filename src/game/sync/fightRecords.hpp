@@ -77,7 +77,8 @@ struct CCMD20006 {
 };
 KORIVAN_RECORD(CCMD20006, a_id, b_skillId);
 
-/// A player on whom an assistant skill has worked.
+/// A player on whom an assistant skill has worked. The protocol calls it `SkillNode` too, but it is not the
+/// learned skill of that name (game/skills/records.hpp): the two are not to be merged.
 struct SkillTargetNode {
     int a_id = 0;
     int b_hp = 0;
