@@ -11,6 +11,7 @@
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
+#include "game/pets/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/events.hpp"
 #include "game/session/events.hpp"
@@ -58,12 +59,21 @@ void ButtomController::init() {
     dispatcher.addEventListener(EventName::ROLE_RELIVE, this, [this] { myButtomView->setTouchable(true); });
     dispatcher.addEventListener(EventName::ROLE_TEAM_LEAD_CHANGE, this,
                                 [this](int state) { myButtomView->showTeamIcon(state == kTeamLeader); });
-    // TODO(pets): if the head panel (PetInfoView, a hidden child of mainBg) is ever to show, feed it from
-    // PET_LEFT_STATE_BAR, PET_REFRESH_LEFT_BAR, PET_HAPPY_CHANGE and PET_EXP_CHANGE, with flashPetBtn(true)
+    dispatcher.addEventListener(EventName::PET_REFRESH_LEFT_BAR, this, &ButtomController::onPetBar);
 
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(13012, this, &ButtomController::onPkMode);
     socket.addCmdListener(42017, this, &ButtomController::onFarmFlash);
+}
+
+void ButtomController::onPetBar(const PetBarState& bar) {
+    // The pet button asks for a look at a full level, at a pet that is nearly unhappy, and after a level.
+    const bool isFull = bar.maxExp > 0 && bar.exp * 100 / bar.maxExp == 100;
+    const bool isUnhappy = bar.happy * 10 <= bar.maxHappy;
+    if (isFull || isUnhappy || (lastPetLevel_ && bar.level > *lastPetLevel_)) {
+        myButtomView->flashPetBtn(true);
+    }
+    lastPetLevel_ = bar.level;
 }
 
 void ButtomController::putOnLayer() {

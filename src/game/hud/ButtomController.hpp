@@ -5,10 +5,13 @@
 #include "core/Controller.hpp"
 #include "game/hud/buffs.hpp"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace korivan {
+
+struct PetBarState;
 
 class ButtomView;
 struct BuffNode;
@@ -65,6 +68,9 @@ private:
     void onGameStart();
     void onPkMode(const SCMD13012& reply);
     void onFarmFlash(const SCMD42017& push);
+    void onPetBar(const PetBarState& bar);
+    /// The fighting pet's level at the last refresh of its panel.
+    std::optional<int> lastPetLevel_;
 };
 
 } // namespace korivan

@@ -17,16 +17,21 @@
 #include "game/pets/view/PTrainingView.hpp"
 #include "game/pets/view/PUpQualityView.hpp"
 #include "game/pets/view/PetBatchBuyView.hpp"
+#include "game/pets/view/PetInfoView.hpp"
+#include "game/pets/view/PetNotification.hpp"
 #include "game/pets/view/PetShop.hpp"
 #include "game/pets/view/PetView.hpp"
 #include "game/pets/view/SkillEggView.hpp"
 #include "game/pets/view/UsePetStoneView.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/session/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/messages/toastResult.hpp"
 
@@ -38,6 +43,8 @@ namespace {
 constexpr int kExperiencePeriodMs = 300'000;
 constexpr int kHappinessPeriodMs = 60'000;
 constexpr int kFirstPage = 0;
+/// Beside the role's own panel, in design pixels.
+constexpr Point kPanelPlace{214, 6};
 
 constexpr CodeText kCreateTexts[] = {
     {0, "女神生成失败"}, {2, "物品不存在"}, {3, "女神信息不存在"},
@@ -200,6 +207,31 @@ void PetController::listenToWindows() {
     bus.addEventListener(EventName::PET_JOIN_FIGHT, this, &PetController::onJoinFight);
     bus.addEventListener(EventName::PET_SLEEP, this, &PetController::onSleep);
     bus.addEventListener(EventName::PET_STATE_CHANGE, this, &PetController::onSceneFightState);
+    bus.addEventListener(EventName::GAME_START, this, &PetController::showPanel);
+    bus.addEventListener(EventName::PET_LEFT_STATE_BAR, this, [this](const PetFightState& state) {
+        if (petInfo_) {
+            petInfo_->setVisible(state.isFight != 0);
+        }
+    });
+    bus.addEventListener(EventName::PET_REFRESH_LEFT_BAR, this, [this](const PetBarState& bar) {
+        if (petInfo_) {
+            petInfo_->showBar(bar);
+        }
+        remind(bar);
+    });
+    bus.addEventListener(EventName::PET_EXP_CHANGE, this, [this](const PetExperience& experience) {
+        if (petInfo_) {
+            petInfo_->showExperience(experience);
+        }
+    });
+    bus.addEventListener(EventName::PET_HAPPY_CHANGE, this, [this](const PetHappiness& happiness) {
+        if (petInfo_) {
+            petInfo_->showHappiness(happiness);
+        }
+        if (happiness.happy * 10 > happiness.maxHappy) {
+            NotificationsManager::getInstance().removePetNotify(PetNotification::kTend);
+        }
+    });
 
     bus.addEventListener(EventName::PET_CHANGE_ATTRIBUTES, this, [](const PetAttributes& points) {
         send(41009, CCMD41009{points.pet_id, points.curStrength, points.curAgility, points.curWit,
@@ -444,6 +476,32 @@ void PetController::onSceneFightState(const PetFightState& state) {
     TimerManager::getInstance().add(kHappinessPeriodMs, {this, &PetController::askHappiness});
     model_.curFightPetId = state.petId;
     send(41010, CCMD41010{state.petId});
+}
+
+void PetController::showPanel() {
+    if (petInfo_) {
+        return;
+    }
+    petInfo_ = makeScaled<PetInfoView>();
+    petInfo_->move(kPanelPlace.x * petInfo_->scaleX(), kPanelPlace.y * petInfo_->scaleY());
+    if (const Ref<Sprite> layer = LayerManager::uiLayer()) {
+        layer->addChild(petInfo_);
+    }
+}
+
+void PetController::remind(const PetBarState& bar) {
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    const auto openWindow = NotificationCallback(this, [this] { onShowUIPet(true); });
+    const auto nudge = [&](int kind, bool wanted) {
+        tray.removePetNotify(kind);
+        if (wanted) {
+            tray.addPetNotify(make<PetNotification>(kind, openWindow));
+        }
+    };
+    nudge(PetNotification::kTend, bar.maxHappy > 0 && bar.happy * 10 <= bar.maxHappy);
+    nudge(PetNotification::kLevel, bar.maxExp > 0 && bar.exp >= bar.maxExp);
+    const Ref<PetVo> pet = model_.searchPetList(bar.petId);
+    nudge(PetNotification::kPoints, pet && pet->j_residualPoints > 0);
 }
 
 void PetController::askHappiness() {

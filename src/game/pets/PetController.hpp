@@ -12,6 +12,7 @@ class BatchRefreshSkillView;
 class CelerityBuyView;
 class ChangeCorporeityView;
 class FightSkillIllustratedPanel;
+class PetInfoView;
 class PChangeNameView;
 class PTrainingView;
 class PetModel;
@@ -22,6 +23,7 @@ class PetVo;
 class SkillEggView;
 class UsePetStoneView;
 struct PetAttributes;
+struct PetBarState;
 struct PetCreation;
 struct PetFeeding;
 struct PetFightState;
@@ -85,6 +87,8 @@ private:
     void askHappiness();
     void askExperience();
     void onHappiness(const SCMD41010& reply);
+    void showPanel();
+    void remind(const PetBarState& bar);
 
     // Growth (41005 to 41041).
     void onAttributes(const SCMD41009& reply);
@@ -162,6 +166,7 @@ private:
     Ref<BatchRefreshSkillView> batchRefreshSkillView_;
     Ref<CelerityBuyView> celerityBuyView_;
     Ref<FightSkillIllustratedPanel> skillIllView_;
+    Ref<PetInfoView> petInfo_;
     int forFreeType_ = 0;
     int eggGetType_ = 0;
     std::optional<CCMD41027> skillUpgradeScmd_;

@@ -170,5 +170,35 @@ TEST_F(PetWindowTest, APetIsTransformedAndSentToTraining) {
     EXPECT_TRUE(screen.shows("停止修炼"));
 }
 
+TEST_F(PetWindowTest, AFightingPetShowsOnTheMainScreenAndItsHeadOpensTheWindow) {
+    enterWorld();
+    open();
+    player.tap("fightButton");
+    advance(1000);
+    player.tap("petWindow/closeBtn");
+    ASSERT_TRUE(screen.has("petInfoPanel"));
+    EXPECT_TRUE(screen.within("petInfoPanel").shows("紫薰"));
+    EXPECT_TRUE(screen.within("petInfoPanel").shows("100%"));
+    screen.shot("pets-hud");
+
+    player.tap("petHead");
+    advance(300);
+    EXPECT_TRUE(screen.has("petWindow"));
+    // The head asks to open and to close in turn, whatever became of the window meanwhile.
+    player.tap("petWindow/closeBtn");
+    player.tap("petHead");
+    advance(300);
+    EXPECT_FALSE(screen.has("petWindow"));
+    player.tap("petHead");
+    advance(300);
+    EXPECT_TRUE(screen.has("petWindow"));
+    player.tap("petWindow/closeBtn");
+
+    // A minute on, the happiness is asked for again.
+    serverPet(0).i_curHappy = 80;
+    advance(60'000);
+    EXPECT_TRUE(screen.within("petInfoPanel").shows("8%"));
+}
+
 } // namespace
 } // namespace korivan::test
