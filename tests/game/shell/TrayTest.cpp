@@ -121,6 +121,23 @@ TEST_F(Tray, PopsStackUpwardsAndAgainAfterEveryRemoval) {
     EXPECT_FALSE(screen.shows("二"));
 }
 
+TEST_F(Tray, APopWithTheWordsOfOneShownClosesAtOnce) {
+    const auto first = pop("不要气馁");
+    const auto again = make<PopNotification>("不要气馁");
+    Heard closed(*again, PopNotification::CLOSE);
+    tray.addPopNotify(again);
+    pop("点这里");
+    advance(kSlideMs);
+    EXPECT_EQ(screen.findAll<PopNotification>().size(), 2U);
+    EXPECT_EQ(closed.count(), 1) << "so that whoever made it forgets it";
+
+    player.tap(first);
+    pop("不要气馁");
+    advance(kSlideMs);
+    EXPECT_EQ(screen.findAll<PopNotification>().size(), 2U);
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(Tray, APopRunsItsFunctionAndWalksUnlessItsTickBoxIsPressed) {
     Heard walks(bus, EventName::FIND_ELEMENT);
     const auto quest = make<TaskVO>();

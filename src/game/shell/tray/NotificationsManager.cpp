@@ -8,6 +8,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +123,9 @@ void NotificationsManager::arrive(const Notification& notification) {
         return;
     }
     if (isPop(*notification)) {
+        if (repeatsHeldPop(notification)) {
+            return;
+        }
         hold(notification);
         LayerManager::msgLayer()->addChild(notification);
     } else if (!joinHeldIcon(notification)) {
@@ -132,6 +136,21 @@ void NotificationsManager::arrive(const Notification& notification) {
         notification->setX(nextIconX());
         container_->addChild(notification);
     }
+}
+
+bool NotificationsManager::repeatsHeldPop(const Notification& notification) {
+    const auto pop = notification.as<PopNotification>();
+    const auto sameWords = [&](const Notification& held) {
+        const auto other = held.as<PopNotification>();
+        return other && other->txt->text() == pop->txt->text();
+    };
+    if (!pop || std::ranges::none_of(notifyList_, sameWords)) {
+        return false;
+    }
+    // The same words stand in the column already. The one that made this pop hears it close, as if pressed.
+    pop->dispatchEvent(PopNotification::CLOSE, pop);
+    pop->dispose();
+    return true;
 }
 
 bool NotificationsManager::joinHeldIcon(const Notification& icon) {

@@ -67,6 +67,8 @@ private:
     void land(const Notification& icon);
     void endFlight(const Notification& icon);
     void arrive(const Notification& notification);
+    /// A text pop with the words of one that is shown is closed at once instead.
+    bool repeatsHeldPop(const Notification& notification);
     bool joinHeldIcon(const Notification& icon);
     void hold(const Notification& notification);
     /// Takes it off the tray, wherever it is, without disposing it.
