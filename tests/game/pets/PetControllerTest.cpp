@@ -1,0 +1,101 @@
+#include "core/GameDispatcher.hpp"
+#include "game/bag/records.hpp"
+#include "game/pets/PetModel.hpp"
+#include "game/pets/events.hpp"
+#include "game/pets/records.hpp"
+#include "harness/InWorld.hpp"
+
+namespace korivan::test {
+namespace {
+
+SCMDPet petRecord(int id, int level = 10) {
+    return {.a_id = id,
+            .c_typeId = 24600,
+            .d_name = "紫薰",
+            .f_level = level,
+            .h_maxExp = 100,
+            .i_curHappy = 900,
+            .o1_quality = 40,
+            .o2_grow = 30};
+}
+
+class PetControllerTest : public InWorld {
+protected:
+    void raise(auto event, auto... payload) {
+        GameDispatcher::getInstance().dispatchEvent(event, payload...);
+    }
+
+    void pushPets(std::vector<SCMDPet> pets) {
+        server.push(41008, SCMD41008{.a_result = 1, .b_list = std::move(pets)});
+    }
+};
+
+TEST_F(PetControllerTest, OpeningBeforeAnyListAsksForItAndItsReplyDecides) {
+    raise(EventName::SHOW_UI_PET, true);
+    EXPECT_EQ(server.expect<CCMD41008>().a_roleId, role.d_id);
+    server.push(41008, SCMD41008{.a_result = 0});
+    server.expect(41029);
+    EXPECT_TRUE(screen.has("petShopWindow"));
+    EXPECT_FALSE(screen.has("petWindow"));
+    // With the answer known, the shop opens, or closes, at once.
+    raise(EventName::SHOW_UI_PET, true);
+    server.expectNone(41008);
+    EXPECT_FALSE(screen.has("petShopWindow"));
+
+    raise(EventName::SHOW_UI_PET_FROM_TASK);
+    server.expect<CCMD41008>();
+    pushPets({petRecord(7)});
+    EXPECT_TRUE(screen.has("petWindow"));
+}
+
+TEST_F(PetControllerTest, SuccessfulChangesOfPetsAskForTheListAgain) {
+    raise(EventName::PET_LOAD_LIST);
+    server.expect<CCMD41008>();
+    pushPets({petRecord(7), petRecord(8, 5)});
+    const struct {
+        int command;
+        RecordView reply;
+    } successes[] = {{41021, SCMD41021{.a_error = 1, .b_petId = 7}},
+                     {41014, SCMD41014{1}},
+                     {41050, SCMD41050{1}},
+                     {41051, SCMD41051{1}},
+                     {41052, SCMD41052{1}}};
+    for (const auto& [command, reply] : successes) {
+        server.push(command, reply);
+        server.expect<CCMD41008>();
+    }
+    EXPECT_EQ(server.expect<CCMD15017>().a_location, 12);
+    server.push(41050, SCMD41050{5});
+    server.expectNone(41008);
+    EXPECT_TRUE(screen.shows("女神不存在"));
+}
+
+TEST_F(PetControllerTest, FightStateStartsTheHappinessRequestsEveryMinute) {
+    pushPets({petRecord(7)});
+    raise(EventName::PET_STATE_CHANGE, PetFightState{.isFight = 1, .petId = 7});
+    EXPECT_EQ(server.expect<CCMD41010>().a_petId, 7);
+    advance(60'000);
+    EXPECT_EQ(server.expect<CCMD41010>().a_petId, 7);
+    raise(EventName::PET_STATE_CHANGE, PetFightState{.isFight = 0, .petId = 7});
+    advance(60'000);
+    server.expectNone(41010);
+
+    raise(EventName::PET_SLEEP);
+    const auto rest = server.expect<CCMD41004>();
+    EXPECT_EQ(rest.a_id, -1);
+    EXPECT_EQ(rest.b_fight, 0);
+}
+
+TEST_F(PetControllerTest, AManualRedrawWithoutASkillLeavesTheManualEmpty) {
+    raise(EventName::PET_USE_STONE_SKILL, 55);
+    EXPECT_EQ(server.expect<CCMD41046>().a_goodId, 55);
+    server.push(41046, SCMD41046{.a_result = 1, .b_luckTimes = 2, .c_skillId = 24215});
+    EXPECT_TRUE(screen.within("petManualWindow").shows("一级会心一击"));
+    server.push(41048, SCMD41048{.a_result = 1, .b1_type = 2, .b2_stoneLuckValue = 3, .d_usedCount = 1});
+    EXPECT_TRUE(screen.shows("刷新成功"));
+    EXPECT_FALSE(screen.within("petManualWindow").shows("一级会心一击"));
+    EXPECT_TRUE(screen.within("petManualWindow").shows("幸运值：3"));
+}
+
+} // namespace
+} // namespace korivan::test
