@@ -405,7 +405,94 @@ void chooseEnchant(Request& request, const CCMD15134& order) {
     request.reply(SCMD15134{.a_resultCode = kEnchanted, .b_goodsId = order.a_goodsId});
 }
 
+enum DecomposeCode {
+    kDecomposed = 1,
+    kNoDecomposePiece,
+    kNoDecomposeRule = 5,
+    kNoCopperToDecompose,
+    kNoRoom
+};
+constexpr int kFirstDecomposedLevel = 20;
+/// The stones of each colour, from green to purple.
+constexpr int kColourStones[] = {21500, 21501, 21502, 21503};
+constexpr int kRedStone = 21504;
+/// The lucky charm that a piece strengthened to +7 and higher gives.
+constexpr int kStrengthenCharms[] = {20303, 20304, 20305, 20306};
+constexpr int kFirstCharmLevel = 7;
+
+/// What decomposing the pieces gives, and its copper; none when one of them cannot be decomposed.
+std::optional<int> decomposition(Request& request, const std::vector<int>& ids,
+                                 std::vector<DecomposeItem>& gives) {
+    int cost = 0;
+    for (const int id : ids) {
+        ItemStack* const piece = request.role.state<Inventory>().find(id);
+        if (piece == nullptr || piece->bag != BagId::kBackpack) {
+            return std::nullopt;
+        }
+        const Ref<GoodsBasic> basic = request.server.files.goods(piece->typeId);
+        if (basic == nullptr || basic->type != GoodTypes::EQUIPMENT || basic->level < kFirstDecomposedLevel ||
+            basic->color < GoodTypes::COLOR_GREEN) {
+            return std::nullopt;
+        }
+        const Int8 bound{piece->bind == BindState::kBound ? 2 : 0};
+        gives.push_back({.a_goodsId = kColourStones[basic->color - 1], .b_goodsNum = basic->level / 10});
+        if (basic->color == GoodTypes::COLOR_PURPLE) {
+            gives.push_back({.a_goodsId = kRedStone, .b_goodsNum = 1});
+        }
+        if (piece->strengthen >= kFirstCharmLevel) {
+            gives.push_back(
+                {.a_goodsId = kStrengthenCharms[std::min(piece->strengthen, 10) - kFirstCharmLevel],
+                 .b_goodsNum = 1,
+                 .c_isBand = bound});
+        }
+        cost += basic->level * 100;
+    }
+    return cost;
+}
+
+void decompose(Request& request, const CCMD15058& order) {
+    Role& role = request.role;
+    SCMD15058 reply{.b_type = order.a_type};
+    std::vector<DecomposeItem> gives;
+    const std::optional<int> cost = decomposition(request, order.b_items, gives);
+    if (!cost) {
+        reply.a_result = order.b_items.empty() ? kDecomposed : kNoDecomposeRule;
+        request.reply(reply);
+        return;
+    }
+    reply.c_cost = *cost;
+    reply.d_success = 100;
+    reply.e_mtArray = gives;
+    if (order.a_type == 0) {
+        reply.a_result = kDecomposed;
+        request.reply(reply);
+        return;
+    }
+    if (role.record.z3_tong + role.record.z3a_lockCopper < *cost) {
+        reply.a_result = kNoCopperToDecompose;
+        request.reply(reply);
+        return;
+    }
+    for (const DecomposeItem& item : gives) {
+        if (!hasRoomFor(role, item.a_goodsId, item.b_goodsNum, item.c_isBand == 2 ? BindState::kBound : 0)) {
+            reply.a_result = kNoRoom;
+            request.reply(reply);
+            return;
+        }
+    }
+    for (const int id : order.b_items) {
+        role.state<Inventory>().lower(*role.state<Inventory>().find(id), 1);
+    }
+    spendCopper(role, *cost);
+    for (const DecomposeItem& item : gives) {
+        giveItems(role, item.a_goodsId, item.b_goodsNum, item.c_isBand == 2 ? BindState::kBound : 0);
+    }
+    reply.a_result = kDecomposed;
+    request.reply(reply);
+}
+
 const Feature kWorkshop("workshop", [](Handlers& handlers) {
+    handlers.on<CCMD15058>(decompose);
     handlers.on<CCMD15133>(enchant);
     handlers.on<CCMD15134>(chooseEnchant);
     handlers.on<CCMD15068>(appraise);

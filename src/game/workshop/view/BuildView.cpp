@@ -11,6 +11,7 @@
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/EquipAppraisal.hpp"
 #include "game/workshop/view/EquipAttachMagic.hpp"
+#include "game/workshop/view/EquipDecompose.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/workshopPanels.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -56,7 +57,7 @@ Ref<BaseBuild> BuildView::makePanel(int index) {
     case kStrengthen: return make<EquipmentStrengthen>();
     case kEnchant: return make<EquipAttachMagic>();
     case kAppraisal: return make<EquipAppraisal>();
-    case kDecompose: return listingPanel(ConfigTypes::EQUIPMENT_DECOMPOSE, GoodTypes::EQUIPMENT);
+    case kDecompose: return make<EquipDecompose>();
     default: return nullptr;
     }
 }

@@ -1,0 +1,116 @@
+// Decomposing equipment in the forging window against the stand-in.
+
+#include "core/GameDispatcher.hpp"
+#include "game/workshop/BuildModel.hpp"
+#include "game/workshop/events.hpp"
+#include "game/workshop/view/EquipDecompose.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kBlueSword = 11014;
+constexpr int kPurpleSword = 19002;
+constexpr int kGoldBelt = 11902;
+constexpr int kWhiteStone = 21501;
+
+TEST(DecomposeRulesTest, PurpleOrGoldWeaponsAndRingsAreValuableAndGemsAreAskedAbout) {
+    struct Case {
+        int subtype;
+        int colour;
+        int gems;
+        bool valuable;
+        bool inlaid;
+    };
+    const Case cases[] = {
+        {21, 3, 0, false, false}, {10, 3, 0, true, false},  {25, 3, 0, true, false},
+        {18, 4, 0, true, false},  {22, 4, 1, false, false}, {16, 2, 1, false, true},
+    };
+    for (const Case& each : cases) {
+        GoodInfo piece;
+        piece.type = 10;
+        piece.subtype = each.subtype;
+        piece.color = each.colour;
+        piece.stoneNum = each.gems;
+        EXPECT_EQ(EquipDecompose::isValuable(piece), each.valuable) << each.subtype << "/" << each.colour;
+        EXPECT_EQ(EquipDecompose::isInlaid(piece), each.inlaid) << each.subtype << "/" << each.colour;
+    }
+    EXPECT_TRUE(EquipDecompose::isToken(20304));
+    EXPECT_TRUE(EquipDecompose::isPacks(28807));
+    EXPECT_FALSE(EquipDecompose::isPacks(20304));
+}
+
+class DecomposeWithStandIn : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        role.record.j_level = 40;
+        role.record.z3_tong = 100'000;
+        role.record.z3a_lockCopper = 0;
+        for (const int typeId : {kBlueSword, kPurpleSword, kGoldBelt}) {
+            standin::giveItems(role, typeId);
+        }
+        enterWorld();
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+        advance(300);
+    }
+    int idOf(int typeId) {
+        for (standin::ItemStack* stack : role.state<standin::Inventory>().in(BagId::kBackpack)) {
+            if (stack->typeId == typeId) {
+                return stack->id;
+            }
+        }
+        return 0;
+    }
+    int stones() { return screen.get<Sprite>("decomposePanel/StonesSlot")->numChildren(); }
+    void tapPiece(int typeId) { player.tap("candidates/" + std::to_string(idOf(typeId))); }
+};
+
+TEST_F(DecomposeWithStandIn, APreviewFollowsTheGridAndAValuablePieceIsAskedAbout) {
+    tapPiece(kBlueSword);
+    advance(300);
+    EXPECT_TRUE(screen.showsExactly("2,000"));
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    EXPECT_GT(stones(), 0);
+    tapPiece(kPurpleSword);
+    advance(300);
+    EXPECT_TRUE(screen.showsExactly("5,000"));
+    screen.shot("workshop-decompose", {800, 480});
+    screen.shot("workshop-decompose-large", {1920, 1080});
+
+    player.tap("decomposePanel/btnSynthesis");
+    EXPECT_TRUE(screen.shows("列表中含有贵重物品，是否确定分解？"));
+    player.tapText("否");
+    advance(300);
+    EXPECT_NE(idOf(kPurpleSword), 0);
+    player.tap("decomposePanel/btnSynthesis").tapText("是");
+    advance(500);
+    EXPECT_TRUE(screen.shows("分解成功"));
+    EXPECT_EQ(idOf(kPurpleSword), 0);
+    EXPECT_EQ(idOf(kBlueSword), 0);
+    EXPECT_EQ(standin::countItems(role, kWhiteStone), 2);
+    EXPECT_EQ(role.record.z3_tong, 95'000);
+    EXPECT_TRUE(screen.showsExactly("0"));
+    EXPECT_NE(idOf(kGoldBelt), 0);
+}
+
+TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
+    tapPiece(kBlueSword);
+    advance(300);
+    player.tap("decomposePanel/itemsSlot/" + std::to_string(idOf(kBlueSword)));
+    advance(300);
+    EXPECT_EQ(stones(), 0);
+    player.tap("decomposePanel/btnSynthesis");
+    EXPECT_TRUE(screen.shows("请先放入装备"));
+    tapPiece(kGoldBelt);
+    advance(300);
+    role.record.z3_tong = 0;
+    player.tap("decomposePanel/btnSynthesis");
+    advance(300);
+    EXPECT_TRUE(screen.shows("玩家铜钱不足"));
+    EXPECT_NE(idOf(kGoldBelt), 0);
+}
+
+} // namespace
+} // namespace korivan::test
