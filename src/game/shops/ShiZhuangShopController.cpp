@@ -24,7 +24,7 @@ ShiZhuangShopController::~ShiZhuangShopController() = default;
 void ShiZhuangShopController::init() {
     dispatcher.addEventListener(EventName::SHIZHUANG_RISE, this, &ShiZhuangShopController::onRise);
     dispatcher.addEventListener(EventName::SHIZHUANG_BUY, this, &ShiZhuangShopController::onBuy);
-    dispatcher.addEventListener(EventName::SHIZHUANG_PREVIEW, this, [this](int id) { preview()->show(id); });
+    dispatcher.addEventListener(EventName::SHIZHUANG_PREVIEW, this, &ShiZhuangShopController::onPreview);
     CustomSocket::getInstance().addCmdListener(15013, this, &ShiZhuangShopController::onLoadShopItemsHandler);
 }
 
@@ -35,8 +35,7 @@ const Ref<ShiZhuangShopView>& ShiZhuangShopController::view() {
 const Ref<ShiZhuangPreview>& ShiZhuangShopController::preview() {
     if (!preview_) {
         preview_ = makeScaled<ShiZhuangPreview>();
-        const Ref<ShiZhuangShopView>& shop = view();
-        preview_->move(shop->x() + shop->width(), shop->y());
+        preview_->placeBeside(view());
     }
     return preview_;
 }
@@ -60,6 +59,10 @@ void ShiZhuangShopController::onBuy(const FashionPurchase& order) {
         return;
     }
     send(15020, CCMD15020{order.id, order.num, MallTypes::MALL, MallView::GE_XING});
+}
+
+void ShiZhuangShopController::onPreview(int id) {
+    preview()->show(id);
 }
 
 void ShiZhuangShopController::onLoadShopItemsHandler(const SCMD15013& reply) {

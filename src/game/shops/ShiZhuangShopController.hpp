@@ -32,6 +32,7 @@ protected:
 private:
     void onRise(int npcId);
     void onBuy(const FashionPurchase& order);
+    void onPreview(int id);
     void onLoadShopItemsHandler(const SCMD15013& reply);
 
     Ref<ShiZhuangShopView> view_;

@@ -1,10 +1,12 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/view/ShiZhuangShopView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/icons/icons.hpp"
 
 namespace korivan::test {
 namespace {
@@ -53,6 +55,12 @@ TEST_F(ShopsTest, ASetOfPotionsIsBoughtForCopperAndFangsAreSoldBack) {
     EXPECT_EQ(role.record.z3_tong, 600);
     EXPECT_TRUE(screen.within("shopWindow/copper").shows("600"));
 
+    player.within("shopWindow/playerItems").moveTo("狼牙");
+    settle();
+    EXPECT_TRUE(screen.get<IItemIcon>("shopWindow/playerItems/狼牙")->tips().find("狼牙") !=
+                std::string::npos);
+    EXPECT_FALSE(screen.get<IItemIcon>("shopWindow/playerItems/狼牙")->tips().find("资料加载中") !=
+                 std::string::npos);
     player.within("shopWindow/playerItems").tap("狼牙");
     EXPECT_TRUE(screen.within("shopWindow/saleTotal").shows("15"));
     player.within("shopWindow").tap("sell");
@@ -156,6 +164,12 @@ TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {
     settle();
     EXPECT_EQ(screen.findAll("fashionShopWindow/buy").size(), 8U);
     screen.shot("fashion-shop", {800, 480});
+    player.within("fashionShopWindow/青云剑客装").tap("preview");
+    settle();
+    ASSERT_TRUE(screen.has("fashionPreview"));
+    player.tap("fashionPreview/turnLeft");
+    EXPECT_EQ(screen.get<ShiZhuangPreview>("fashionPreview")->angle(), 8);
+    screen.shot("fashion-preview", {800, 480});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/shops/ShiZhuangShopController.hpp"
 #include "game/shops/events.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -110,10 +111,18 @@ void ShiZhuangPreview::show(int id) {
     const std::string path =
         artPackageUrl(ConfigManager::getInstance().root +
                       fmt::format("assets/mapAssets/player/{}/{}", id % 2 == 1 ? 1 : 2, id));
-    figure_->showArt(path, ArtLife::Collectable, {this, [this] {
-                                                      showAngle();
-                                                      setIsPop(true);
-                                                  }});
+    figure_->showArt(path, ArtLife::Collectable, {this, &ShiZhuangPreview::onFigureArrived});
+}
+
+void ShiZhuangPreview::onFigureArrived() {
+    showAngle();
+    setIsPop(true);
+    const Ref<DisplayObject> shop = beside_.lock();
+    if (!shownBefore_ && shop) {
+        setX(std::min(shop->x() + shop->width(), StageProxy::width() - width()));
+        setY(shop->y());
+    }
+    shownBefore_ = true;
 }
 
 void ShiZhuangPreview::turn(int by) {

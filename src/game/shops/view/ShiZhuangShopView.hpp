@@ -56,14 +56,19 @@ public:
 
     void show(int id);
     int angle() const { return angle_; }
+    /// Its first showing puts it to the right of this window, top edges level, as far as the screen allows.
+    void placeBeside(const Ref<DisplayObject>& window) { beside_ = window; }
 
 private:
+    void onFigureArrived();
     void turn(int by);
     void showAngle();
 
     Ref<Sprite> rig_;
     Ref<ArtClip> figure_;
+    Weak<DisplayObject> beside_;
     int angle_ = 1;
+    bool shownBefore_ = false;
 };
 
 } // namespace korivan

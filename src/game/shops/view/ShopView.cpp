@@ -179,7 +179,6 @@ void ShopView::replacePlayerItems(int rows) {
         playerItems_->dispose();
     }
     playerItems_ = make<PlayerItemsSwap>(rows);
-    playerItems_->addEventListener(MouseEvent::ROLL_OVER, this, &ShopView::onPlayerItemOver);
     pane_->content()->addRow(playerItems_);
 }
 
@@ -198,13 +197,14 @@ void ShopView::updatePlayerItems(const std::vector<Ref<GoodsInfo>>& items) {
             item->typeId, item->id, basic->goods_name, number::toText(item->number),
             store.getEquipProp(item->id, item->typeId, "shop"), item->id);
         icon->setMoney(item->isBindable == 0 ? basic->sell_price : 1);
+        icon->addEventListener(MouseEvent::ROLL_OVER, this, &ShopView::onPlayerItemOver);
         playerItems_->putIn(icon);
     }
     pane_->update();
 }
 
 void ShopView::onPlayerItemOver(const MouseEvent& event) {
-    auto* const icon = event.targetAs<IItemIcon>();
+    auto* const icon = event.currentTargetAs<IItemIcon>();
     if (icon != nullptr && !GoodsListManage::getInstance().getDynamic(bagIdOf(*icon))) {
         ShopController::getInstance().modifyTips(Ref<IItemIcon>(icon));
     }
