@@ -9,6 +9,8 @@
 #include "platform/DeviceWindow.hpp"
 #include "platform/Loop.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/PopUpManager.hpp"
 #include "ui/windows/closeTopWindow.hpp"
 
 namespace korivan {
@@ -40,6 +42,10 @@ void DeviceHooks::onEscape() {
     Stage& stage = Stage::getInstance();
     if (const auto field = stage.focus().as<TextField>(); field && field->isEditable()) {
         stage.setFocus(nullptr);
+        return;
+    }
+    // A question is answered by its own buttons; the windows under it stay as they are.
+    if (const Ref<Alert> question = PopUpManager::getWindow<Alert>(); question && question->isOnStage()) {
         return;
     }
     for (const Ref<Sprite>& dialog : {exitachieve_.as<Sprite>(), exitshow_.as<Sprite>()}) {
