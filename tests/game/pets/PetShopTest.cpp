@@ -1,4 +1,6 @@
 #include "game/pets/view/PetShop.hpp"
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
 #include "game/pets/records.hpp"
@@ -76,6 +78,16 @@ TEST_F(PetShopTest, RefusalsAreShownAndASummoningCardLeavesTheBuyButton) {
     player.tapText("是");
     advance(500);
     EXPECT_TRUE(screen.shows("刷新失败"));
+}
+
+TEST_F(PetShopTest, TheVillageFairyLeadsToTheShop) {
+    enterWorld();
+    advance(600);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, 10106);
+    settle();
+    player.tapText("女神圣殿");
+    advance(500);
+    EXPECT_TRUE(screen.has("petShopWindow"));
 }
 
 } // namespace
