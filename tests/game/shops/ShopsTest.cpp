@@ -1,8 +1,10 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/records.hpp"
 #include "game/shops/view/ShiZhuangShopView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -170,6 +172,42 @@ TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {
     player.tap("fashionPreview/turnLeft");
     EXPECT_EQ(screen.get<ShiZhuangPreview>("fashionPreview")->angle(), 8);
     screen.shot("fashion-preview", {800, 480});
+}
+
+TEST_F(ShopsTest, TheSpecialShopsRefusalsAreToldByTheBag) {
+    role.record.zg_rongyu = 0;
+    advance(600);
+    const std::pair<CCMD15020, const char*> refusals[] = {
+        {{23001, 1, kHonourShop, 1}, "您的荣誉不足"},
+        {{20102, 1, kZhuXianShop, 1}, "您的荣誉不足"},
+        {{10904, 1, kFashionShop, 1}, "性别不符,无法购买"},
+        {{20102, 1, kMerchant + 2, 1}, "商店还未开启"},
+        {{20102, 9, kMerchant, 1}, "物品已经达到限购上限，不能购买"},
+        {{12345, 1, kMerchant, 1}, "物品不存在"},
+    };
+    for (const auto& [order, text] : refusals) {
+        send(15020, order);
+        settle();
+        EXPECT_TRUE(screen.shows(text)) << text;
+        advance(3500);
+    }
+
+    const std::pair<CCMD15071, const char*> npcRefusals[] = {
+        {{10103, 1, {{kSmallPotion, 20}}}, "您要购买物品不存在"},
+        {{kApothecary, 1, {{kSmallPotion, 0}}}, "购买物品失败"},
+        {{kApothecary, 1, {{kSmallPotion, 999}}}, "您的资金不足"},
+        {{kApothecary, 2, {{kSmallPotion, 1}}}, "您的背包容量不足"},
+    };
+    role.state<standin::Inventory>().backpackCells = 0;
+    for (const auto& [order, text] : npcRefusals) {
+        send(15071, order);
+        settle();
+        EXPECT_TRUE(screen.shows(text)) << text;
+        advance(3500);
+    }
+    send(15072, CCMD15072{{{424242, 1}}});
+    settle();
+    EXPECT_TRUE(screen.shows("出售物品失败"));
 }
 
 } // namespace
