@@ -17,6 +17,8 @@ inline constexpr Event<> AOTO_FIGHT{"aoto_fight"};
 inline constexpr Event<bool> SHOW_HANGTIME_ICON{"show_hangTime_Icon"};
 inline constexpr Event<MedicineThresholds> HPSET_VALUE_CHANGE{"hpset_value_change"};
 inline constexpr Event<MedicineThresholds> HPSET_DRAG_CHANGE{"hpset_drag_change"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> HANG_GOODS_CHANGE{"hanggoodschange"};
 } // namespace EventName
 
 } // namespace korivan

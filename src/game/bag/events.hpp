@@ -119,6 +119,10 @@ inline constexpr Event<int> OPEN_CLOTHES_ROMM_VIEW{"open_clothes_room_view"};
 /// The kind of look.
 inline constexpr Event<int> PUT_CLOTHES_TOROOM{"put_clothes_toRoom"};
 inline constexpr Event<FashionLook> PUT_CLOTHES_TO_ROLE{"PUT_CLOTHES_TO_ROLE"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> CREATE_GOODS{"createGoods"};
+inline constexpr Event<> GOODS_NUM_REFRESH{"goodsNumRefresh"};
+inline constexpr Event<> PUT_CLOTHES_TO_BAG{"PUT_CLOTHES_TO_BAG"};
 } // namespace EventName
 
 } // namespace korivan

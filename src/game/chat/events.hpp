@@ -69,6 +69,9 @@ inline constexpr Event<std::string> CHAT_TO_SEAL_CONTENT_TRANSFER{"chat_to_seal_
 inline constexpr Event<> CHAT_SEND_BEASTFIGHTING_RECORD{"chat_send_message"};
 /// Raised by the system feed's model on itself.
 inline constexpr Event<> DATA_CHANGE_TEST{"dataChangeTest"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> SHOW_UI_SCENE_FACE{"ShowUISceneFace"};
+inline constexpr Event<> SYSTEM_BROADCAST{"systemBroadcast"};
 } // namespace EventName
 
 } // namespace korivan

@@ -41,6 +41,10 @@ inline constexpr Event<> SETTING_VIEW{"settingVIew"};
 inline constexpr Event<SettingInfo> SETTING_LOADED{"SETTING_LOADED"};
 /// The new `showupModule`: true shows the role without its costume.
 inline constexpr Event<bool> SHIZHUANG_SHOWUP{"SHIZHUANG_SHOWUP"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> SHOW_UI_SETTING{"showUISetting"};
+inline constexpr Event<> SETTING_WEBSITE{"settingWebSite"};
+inline constexpr Event<> SETTING_EXIT{"settingExit"};
 } // namespace EventName
 
 } // namespace korivan

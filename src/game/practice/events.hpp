@@ -18,6 +18,8 @@ inline constexpr Event<PracticeStart> OFFLINE_START_PRACTICE{"offline_start_prac
 inline constexpr Event<> OFFLINE_STOP_PRACTICE{"offline_stop_practice"};
 /// The speed, 1 or 2.
 inline constexpr Event<int> OFFLINE_SPEED_PRACTICE{"offline_speed_practice"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> OFFLINE_NOT_ENOUGH_TO_GET{"offline_not_enough_to_get"};
 } // namespace EventName
 
 } // namespace korivan

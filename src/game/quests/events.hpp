@@ -132,6 +132,10 @@ inline constexpr Event<> BAG_OPEN_FILTER_VIEW{"bag_open_filter_view"};
 inline constexpr Event<> BAG_CLOSE_FILTER_VIEW{"bag_close_filter_view"};
 /// The stack to choose a count from.
 inline constexpr Event<Ref<BagFilterGoodsVo>> SHOW_UI_SET_NUM{"show_ui_set_num"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> HIRE_SET_GOODS1_NUM{"hire_set_goods1_num"};
+inline constexpr Event<> HIRE_SET_GOODS2_NUM{"hire_set_goods2_num"};
+inline constexpr Event<> HIRE_CHANGE_GOODS_NUM{"hire_change_goods_num"};
 } // namespace EventName
 
 } // namespace korivan

@@ -18,6 +18,8 @@ inline constexpr Event<int> SKILL_GROW_EFFECT{"skill_grow_effect"};
 inline constexpr Event<Ref<BeiDongSKillVo>> CHANGE_BEIDONG_SKILL_SELECT{"beidong_change_skill_select"};
 /// The light-foot skill has been replaced.
 inline constexpr Event<> FLY_SKILL_CHANGE{"flySkillChange"};
+/// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> SELECTSKILL{"selectSkill"};
 } // namespace EventName
 
 } // namespace korivan
