@@ -2,8 +2,8 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/chat/ChatController.hpp"
-#include "game/chat/events.hpp"
 #include "game/chat/PersonModel.hpp"
+#include "game/chat/events.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/MinChatBar.hpp"
 #include "game/hud/ButtomController.hpp"

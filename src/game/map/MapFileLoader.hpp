@@ -14,8 +14,8 @@ class MapFileLoader : public EventDispatcher {
 public:
     static constexpr Event<LoadProgress> PROGRESS{"mapProgress"};
     static constexpr Event<Ref<SceneInfoVo>> LOADED{"mapLoaded"};
-    /// The file cannot be fetched, or is still damaged after `kRetries` fresh downloads; one of the app folder
-    /// is read afresh only once.
+    /// The file cannot be fetched, or is still damaged after `kRetries` fresh downloads; one of the app
+    /// folder is read afresh only once.
     static constexpr Event<> FAILED{"mapFailed"};
 
     static constexpr int kRetries = 3;

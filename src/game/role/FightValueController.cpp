@@ -62,7 +62,8 @@ constexpr Jump kJumps[] = {
     {25, 25, [] { raise(EventName::SHOW_UI_PET, true); }},
     {26, 26, [] { raise(EventName::PET_UPGRADE_QUALITY); }},
     {27, 28, [] { raise(EventName::SHOW_UI_PET, true); }},
-    {29, 30, [] {
+    {29, 30,
+     [] {
          raise(EventName::SHOW_UI_PET, true);
          PetController::getInstance().showSkillPage();
      }},
