@@ -377,6 +377,9 @@ void PetController::onPetTask() {
 void PetController::onPetList(const SCMD41008& reply) {
     listKnown_ = true;
     const bool opens = std::exchange(openOnList_, false);
+    if (!opens) {
+        wantedTab_.reset();
+    }
     if (reply.a_result == 0) {
         model_.setPetList({});
         if (petView_) {
@@ -392,6 +395,9 @@ void PetController::onPetList(const SCMD41008& reply) {
         fromTask_ = false;
     }
     model_.setPetList(reply.b_list);
+    if (const std::optional<int> tab = std::exchange(wantedTab_, std::nullopt); tab && isPetWindowShown()) {
+        petView_->selectTab(*tab);
+    }
     continueTransform();
 }
 

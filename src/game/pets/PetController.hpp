@@ -175,6 +175,8 @@ private:
     bool listKnown_ = false;
     /// The window or the shop waits for the list.
     bool openOnList_ = false;
+    /// The page that the window opens on once the list has come.
+    std::optional<int> wantedTab_;
 };
 
 } // namespace korivan

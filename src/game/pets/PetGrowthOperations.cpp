@@ -248,8 +248,10 @@ void PetController::onGrowth(const SCMD41015& reply) {
 
 void PetController::openAtPage(int tab) {
     onShowUIPet(true);
-    if (petView_ && petView_->isPop()) {
+    if (isPetWindowShown()) {
         petView_->selectTab(tab);
+    } else if (openOnList_) {
+        wantedTab_ = tab;
     }
 }
 

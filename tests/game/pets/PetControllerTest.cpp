@@ -48,6 +48,15 @@ TEST_F(PetControllerTest, OpeningBeforeAnyListAsksForItAndItsReplyDecides) {
     EXPECT_TRUE(screen.has("petWindow"));
 }
 
+TEST_F(PetControllerTest, TheQualityEntryWaitsForTheListAndOpensOnItsPage) {
+    raise(EventName::PET_UPGRADE_QUALITY);
+    server.expect<CCMD41008>();
+    pushPets({petRecord(7)});
+    EXPECT_TRUE(screen.has("qualityPage"));
+    EXPECT_EQ(server.expect<CCMD41012>().a_goodsId, 24400);
+    EXPECT_EQ(server.expect<CCMD41012>().a_goodsId, 24401);
+}
+
 TEST_F(PetControllerTest, SuccessfulChangesOfPetsAskForTheListAgain) {
     raise(EventName::PET_LOAD_LIST);
     server.expect<CCMD41008>();

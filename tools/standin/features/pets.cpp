@@ -301,6 +301,11 @@ void release(Request& request, const CCMD41002& order) {
         request.reply(SCMD41002{.a_result = kNoPet, .b_petId = order.a_id});
         return;
     }
+    if (pet->p_fight == 1) {
+        SCMDPet resting = *pet;
+        resting.p_fight = 0;
+        showFollower(request.role, resting);
+    }
     std::erase_if(pets, [&order](const SCMDPet& each) { return each.a_id == order.a_id; });
     request.reply(SCMD41002{.a_result = kDone, .b_petId = order.a_id});
 }
@@ -577,7 +582,10 @@ void train(Request& request, const CCMD41016& order) {
         takeItems(role, kFood, count);
         const int seconds = count * 6000 / std::max(1, 1 + pet->f_level / 10);
         pet->x_traningTime = seconds;
-        pet->p_fight = 0;
+        if (pet->p_fight == 1) {
+            pet->p_fight = 0;
+            showFollower(role, *pet);
+        }
         const int petId = pet->a_id;
         petsOf(role).trainingEndsAt[petId] = request.server.seconds() + seconds;
         request.server.after(static_cast<std::int64_t>(seconds) * 1000, [&role, petId, count] {
