@@ -4,12 +4,14 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shops/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
 #include "game/workshop/view/BaseBuild.hpp"
 #include "game/workshop/view/BuildView.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -138,6 +140,7 @@ protected:
     void SetUp() override {
         role.record.j_level = 30;
         role.record.z3_tong = 100'000;
+        role.record.z1_jin = 1000;
         standin::giveItems(role, SampleGoods::kIronSword);
         standin::giveItems(role, 21100, 2);
         enterWorld();
@@ -178,6 +181,17 @@ TEST_F(StrengthenWithStandIn, ASureFirstStepStrengthensAndThenCopperRunsOut) {
     EXPECT_TRUE(screen.shows("玩家铜钱不足"));
     EXPECT_EQ(piece().strengthen, 1);
     EXPECT_EQ(standin::countItems(role, 21100), 1);
+
+    player.tapText("购买道具");
+    advance(300);
+    screen.shot("workshop-strengthen-buy");
+    Heard purchases(GameDispatcher::getInstance(), EventName::BUY_GOOD);
+    player.tapLink("buy");
+    EXPECT_TRUE(screen.shows("确定购买 1个"));
+    EXPECT_TRUE(screen.shows("共消费10元宝"));
+    player.tapText("是");
+    ASSERT_EQ(purchases.count(), 1);
+    EXPECT_EQ(purchases.last().num, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/view/BuildGood.hpp"
 #include "game/workshop/view/BuildImage.hpp"
+#include "game/workshop/view/BuyGoodView.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/scrolling/ScrollPaneContent.hpp"
@@ -338,6 +339,27 @@ void BaseBuild::setData(const std::vector<Ref<GoodInfo>>& items, int list) {
             pane->verticalScrollBar()->setScrollPosition(position);
             pane->content()->setY(offset);
         }
+    }
+}
+
+void BaseBuild::setMallData(const std::vector<Good>& goods) {
+    if (!downScrollPane) {
+        return;
+    }
+    const Ref<ScrollPaneContent>& content = downScrollPane->content();
+    content->clear();
+    double y = 0;
+    for (std::size_t index = 0; index < goods.size(); ++index) {
+        auto cell = make<BuyGoodView>(goods[index].id);
+        cell->setData(goods[index]);
+        y = (BuyGoodView::kHeight + kCellGapX) * static_cast<double>(index / 2);
+        cell->move(BuyGoodView::kWidth * static_cast<double>(index % 2), y);
+        content->addChildAt(cell, content->numChildren());
+    }
+    content->setHeight(goods.empty() ? 0 : y + BuyGoodView::kHeight + kCellGapY);
+    downScrollPane->update();
+    if (downScrollPane->verticalScrollBar()) {
+        downScrollPane->verticalScrollBar()->setVisible(content->height() > downScrollPane->height());
     }
 }
 

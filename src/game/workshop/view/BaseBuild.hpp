@@ -30,6 +30,7 @@ class FrameText;
 class GameDispatcher;
 class GoodInfo;
 class TabBar;
+struct Good;
 struct GoodsDetailChange;
 struct TabBarEvent;
 
@@ -79,6 +80,8 @@ protected:
 
     /// 0 the candidate list, 1 the material list.
     void setData(const std::vector<Ref<GoodInfo>>& items, int list);
+    /// Fills the material list with cells that sell these goods on the spot.
+    void setMallData(const std::vector<Good>& goods);
     int probability() const { return probability_; }
     void setProbability(int value);
     void setCost(double value);

@@ -4,6 +4,7 @@
 #include "core/CodeText.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
@@ -102,9 +103,7 @@ void EquipAppraisal::downTabBarChangeHandler(const TabBarEvent& tab) {
         return;
     }
     downPane_NoGoodsTxt->setVisible(false);
-    // TODO(shops): the mall's fast-buy goods of type 15 and subtype 11, by id, from
-    // MallModel::getFastGoodOfType, as fast-buy cells
-    setData({}, 1);
+    setMallData(MallModel::getInstance().getFastGoodOfType(GoodTypes::STONE, &kStoneSubtypes));
 }
 
 void EquipAppraisal::clickGoodHandler(const Ref<BuildGood>& cell) {

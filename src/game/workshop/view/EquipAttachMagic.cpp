@@ -7,6 +7,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsPropertyText.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
@@ -150,9 +151,7 @@ void EquipAttachMagic::downTabBarChangeHandler(const TabBarEvent& tab) {
         return;
     }
     downPane_NoGoodsTxt->setVisible(false);
-    // TODO(shops): the mall's fast-buy goods of type 15 and subtypes 20 and 21, from
-    // MallModel::getFastGoodOfType, as fast-buy cells
-    setData({}, 1);
+    setMallData(MallModel::getInstance().getFastGoodOfType(GoodTypes::STONE, &kMaterialSubtypes));
 }
 
 void EquipAttachMagic::clickGoodHandler(const Ref<BuildGood>& cell) {

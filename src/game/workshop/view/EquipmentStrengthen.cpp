@@ -14,6 +14,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
@@ -241,9 +242,11 @@ void EquipmentStrengthen::downTabBarChangeHandler(const TabBarEvent& tab) {
         return;
     }
     downPane_NoGoodsTxt->setVisible(false);
-    // TODO(shops): the mall's fast-buy goods of type 15 (subtypes 10 and 12, by colour, then id) and of type
-    // 20 (subtypes 10 and 14, by id), from MallModel::getFastGoodOfType, as fast-buy cells
-    setData({}, 1);
+    const MallModel& mall = MallModel::getInstance();
+    std::vector<Good> goods = mall.getFastGoodOfType(GoodTypes::STONE, &kStoneSubtypes, 1);
+    const std::vector<Good> charms = mall.getFastGoodOfType(GoodTypes::LUCKYCHARM, &kCharmSubtypes);
+    goods.insert(goods.end(), charms.begin(), charms.end());
+    setMallData(goods);
 }
 
 void EquipmentStrengthen::clickGoodHandler(const Ref<BuildGood>& cell) {
