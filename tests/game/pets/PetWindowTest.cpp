@@ -170,6 +170,51 @@ TEST_F(PetWindowTest, APetIsTransformedAndSentToTraining) {
     EXPECT_TRUE(screen.shows("停止修炼"));
 }
 
+TEST_F(PetWindowTest, ThePagesRefuseWhatTheyCanJudgeThemselves) {
+    serverPet(0).o1_quality = 44;
+    serverPet(0).y1_ischange = 2;
+    enterWorld();
+    open();
+    player.tap("petTransform");
+    EXPECT_TRUE(screen.shows("您的女神已经终极变身"));
+    EXPECT_FALSE(screen.has("petTransformWindow"));
+
+    player.tapText("容颜");
+    advance(300);
+    player.within("growthPage").tap("raiseButton");
+    EXPECT_TRUE(screen.shows("女神容颜丹不足"));
+
+    standin::giveItems(role, 24400, 1);
+    player.tapText("内涵");
+    advance(300);
+    player.within("qualityPage").tap("raiseButton");
+    advance(500);
+    // Below 45 nothing can be lost, so nothing is asked.
+    EXPECT_FALSE(screen.shows("提升失败后内涵可能会下降5点"));
+    EXPECT_EQ(serverPet(0).o1_quality, 45);
+
+    player.tapText("融合");
+    player.tap("petListButton");
+    player.drag(screen.within("petListView").within("0").get("petHead"), "over_23_hight_petbend");
+    player.tap("petListButton");
+    player.drag(screen.within("petListView").within("0").get("petHead"), "over_24_hight_petbeld");
+    EXPECT_TRUE(screen.shows("不能和自身进行融合"));
+    EXPECT_FALSE(PetModel::getInstance().hightPet());
+    EXPECT_FALSE(PetModel::getInstance().lowPet());
+}
+
+TEST_F(PetWindowTest, ReleasingTheLastPetClosesTheWindow) {
+    standin::ownPets(role).pop_back();
+    enterWorld();
+    open();
+    player.tap("releaseButton");
+    player.tapText("确定");
+    advance(1000);
+    EXPECT_TRUE(standin::ownPets(role).empty());
+    EXPECT_TRUE(PetModel::getInstance().petList().empty());
+    EXPECT_FALSE(screen.has("petWindow"));
+}
+
 TEST_F(PetWindowTest, AFightingPetShowsOnTheMainScreenAndItsHeadOpensTheWindow) {
     enterWorld();
     open();
