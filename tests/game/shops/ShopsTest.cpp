@@ -14,6 +14,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kApothecary = 10102;
+constexpr int kSoothsayer = 20205;
 constexpr int kSmallPotion = 23000;
 constexpr int kWolfFang = 27000;
 constexpr int kHonourShop = 10222;
@@ -45,7 +46,11 @@ protected:
 TEST_F(ShopsTest, ASetOfPotionsIsBoughtForCopperAndFangsAreSoldBack) {
     standin::giveItems(role, kWolfFang, 3);
     const int potions = standin::countItems(role, kSmallPotion);
-    openShop();
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kSoothsayer);
+    settle();
+    player.within("dialogView").tapText("铜币购买");
+    settle();
     ASSERT_TRUE(screen.has("shopWindow"));
     player.within("shopWindow/goods").tap("小还丹");
     EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("400"));
@@ -102,7 +107,9 @@ TEST_F(ShopsTest, SetsOfPotionsMergeUpToFortyAndFiveCellsAreTheLimit) {
 
 TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {
     advance(600);
-    bus().dispatchEvent(EventName::HONOR_SHOP_RISE, kHonourShop);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHonourShop);
+    settle();
+    player.within("dialogView").tapText("荣誉商店");
     settle();
     ASSERT_TRUE(screen.has("honorShopWindow"));
     screen.shot("honour-shop", {800, 480});
@@ -134,7 +141,9 @@ TEST_F(ShopsTest, TheMysteriousMerchantSellsHisStockAndTheOthersAreClosed) {
     EXPECT_TRUE(screen.shows("神秘商店未开启"));
     EXPECT_FALSE(screen.has("mysteriousShopWindow"));
 
-    bus().dispatchEvent(EventName::SHOW_SHOP_VIEW, kMerchant);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMerchant);
+    settle();
+    player.within("dialogView").tapText("神秘商店");
     settle();
     ASSERT_TRUE(screen.has("mysteriousShopWindow"));
     screen.shot("mysterious-shop", {800, 480});
@@ -150,7 +159,9 @@ TEST_F(ShopsTest, TheMysteriousMerchantSellsHisStockAndTheOthersAreClosed) {
 TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {
     constexpr int kDesignSheet = 28404;
     advance(600);
-    bus().dispatchEvent(EventName::SHIZHUANG_RISE, kFashionShop);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kFashionShop);
+    settle();
+    player.within("dialogView").tapText("时装商店");
     settle();
     ASSERT_TRUE(screen.has("fashionShopWindow"));
     player.within("fashionShopWindow").tap("buy");

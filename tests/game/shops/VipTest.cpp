@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(VipTest, APlayerWithoutVipIsGreetedAsNoMemberAndBuysAWeekCard) {
+TEST_F(VipTest, APlayerWithoutVipIsGreetedAsNoMemberAndBuysAMonthCardThatIsUsedAtOnce) {
     advance(600);
     bus().dispatchEvent(EventName::SHOW_UI_VIPDETAIL);
     settle();
@@ -45,12 +45,15 @@ TEST_F(VipTest, APlayerWithoutVipIsGreetedAsNoMemberAndBuysAWeekCard) {
     settle();
     ASSERT_TRUE(screen.has("vipFastBuyWindow"));
     screen.shot("vip-fast-buy", {800, 480});
-    player.within("vipFastBuyWindow/good28603").tap("buy");
-    EXPECT_TRUE(screen.shows("确定购买 1个 VIP周卡，共消费100元宝"));
+    player.within("vipFastBuyWindow/good28600").tap("buy");
+    EXPECT_TRUE(screen.shows("确定购买 1个 VIP月卡，共消费300元宝"));
     player.tapText("是");
     settle();
     EXPECT_TRUE(screen.shows("购买成功！"));
-    EXPECT_EQ(role.record.z1_jin, 400);
+    EXPECT_EQ(role.record.z1_jin, 200);
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(role.record.zp1_vipLevel, 1);
 }
 
 TEST_F(VipTest, AMonthCardShowsTheTeleportsLeftAndTheHalfYearCardNeedsNone) {
