@@ -1,7 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/role/events.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "harness/WithStandIn.hpp"
@@ -76,7 +76,7 @@ TEST_F(BooksAndMountsTest, ARiddenMountLeavesTheBagAndIsComparedOnlyOnceRidden) 
     advance(300);
     player.tapText("是");
     advance(500);
-    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->horseId, horse.id);
+    EXPECT_EQ(ownRole().horseId, horse.id);
     EXPECT_FALSE(GoodsListManage::getInstance().getGoods(horse.id));
     EXPECT_EQ(standin::countItems(role, SampleGoods::kHorse), 0);
     // The character window shows the ridden mount by its details, which stay.
