@@ -9,7 +9,6 @@
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/daily/quickBuy.hpp"
-#include "game/dialog/BagFilterGoodsVo.hpp"
 #include "game/dialog/events.hpp"
 #include "game/friends/events.hpp"
 #include "game/guide/NoviceGuideController.hpp"
@@ -49,6 +48,7 @@
 #include "standin/features/scene.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/icons/BagFilterGoodsVo.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>

@@ -32,6 +32,9 @@ AwardItem::AwardItem() {
 
 void AwardItem::setData(int typeId, int count, bool equipTip, bool big) {
     typeId_ = typeId;
+    data_ = make<BagFilterGoodsVo>();
+    data_->goodsId = typeId;
+    data_->goodsNum = count;
     showPicture(big);
     if (count >= 0) {
         showCount(count);
@@ -93,6 +96,7 @@ void AwardItem::dispose() {
         tooltip_->dispose();
     }
     typeId_ = 0;
+    data_.reset();
     removeChildren();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/icons/BagFilterGoodsVo.hpp"
 
 namespace korivan {
 
@@ -18,8 +19,8 @@ public:
     /// Fills it, once. With `equipTip`, equipment shows its full details. It is 36 pixels wide inside its
     /// frame, or 55 when `big`.
     void setData(int typeId, int count, bool equipTip = false, bool big = false);
-    /// 0 before `setData` and after `dispose`.
-    int typeId() const { return typeId_; }
+    /// Empty before `setData` and after `dispose`.
+    const Ref<BagFilterGoodsVo>& getData() const { return data_; }
     void dispose() override;
 
 private:
@@ -29,6 +30,7 @@ private:
     void onDetail(int typeId);
 
     Ref<ITipHelper> tooltip_;
+    Ref<BagFilterGoodsVo> data_;
     int typeId_ = 0;
 };
 

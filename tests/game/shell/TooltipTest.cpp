@@ -96,6 +96,8 @@ TEST_F(ItemTipsOnScreen, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives
     const auto reward = place<AwardItem>(*LayerManager::topLayer(), 20, 120);
     reward->setData(kSword, 0, true);
     EXPECT_TRUE(screen.within(reward).showsExactly("0"));
+    ASSERT_TRUE(reward->getData());
+    EXPECT_EQ(reward->getData()->goodsId, kSword);
     player.tap(reward);
     EXPECT_TRUE(screen.shows("资料加载中"));
     goods.addbasicDynamic({.b_typeID = kSword});
@@ -103,6 +105,7 @@ TEST_F(ItemTipsOnScreen, ARewardCompletesItsEquipmentTooltipWhenTheDetailArrives
     EXPECT_TRUE(screen.has("displayItem1"));
 
     reward->dispose();
+    EXPECT_FALSE(reward->getData());
     goods.addbasicDynamic({.b_typeID = kSword});
     EXPECT_FALSE(TipsCanvas::getInstance().visible());
 }

@@ -1,11 +1,11 @@
 #include "game/quests/view/BagFilterView.hpp"
 
-#include "game/dialog/BagFilterGoodsVo.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/quests/events.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/controls/ScrollBar.hpp"
 #include "ui/icons/AwardItem.hpp"
+#include "ui/icons/BagFilterGoodsVo.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/widgets/TabBar.hpp"

@@ -1,12 +1,12 @@
 #include "game/quests/view/HireTaskReleasedView.hpp"
 
 #include "base/number.hpp"
-#include "game/dialog/BagFilterGoodsVo.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/hireRecords.hpp"
 #include "game/quests/view/BagFilterView.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/AwardItem.hpp"
+#include "ui/icons/BagFilterGoodsVo.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"

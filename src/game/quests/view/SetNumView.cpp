@@ -1,8 +1,8 @@
 #include "game/quests/view/SetNumView.hpp"
 
 #include "base/number.hpp"
-#include "game/dialog/BagFilterGoodsVo.hpp"
 #include "ui/events.hpp"
+#include "ui/icons/BagFilterGoodsVo.hpp"
 #include "ui/messages/systemMessage.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
