@@ -95,6 +95,18 @@ TEST_F(DecomposeWithStandIn, APreviewFollowsTheGridAndAValuablePieceIsAskedAbout
     EXPECT_NE(idOf(kGoldBelt), 0);
 }
 
+TEST_F(DecomposeWithStandIn, TheOneKeyAddTakesThePiecesOfTheChosenColoursAndAsksOnePreview) {
+    player.tapText("一键添加");
+    advance(300);
+    EXPECT_EQ(screen.get<Sprite>("decomposePanel/itemsSlot")->numChildren(), 0);
+    player.tap("decomposePanel/colourChooser").tapText("金");
+    player.tapText("一键添加");
+    advance(300);
+    EXPECT_EQ(screen.get<Sprite>("decomposePanel/itemsSlot")->numChildren(), 2);
+    EXPECT_TRUE(screen.showsExactly("5,000"));
+    EXPECT_NE(screen.get("decomposePanel/itemsSlot/" + std::to_string(idOf(kGoldBelt))), nullptr);
+}
+
 TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
     tapPiece(kBlueSword);
     advance(300);

@@ -12,6 +12,7 @@
 #include "game/workshop/records.hpp"
 #include "game/workshop/view/BuildGood.hpp"
 #include "game/workshop/view/BuildImage.hpp"
+#include "game/workshop/view/ComboBoxItem.hpp"
 #include "ui/icons/AwardItem.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
@@ -117,10 +118,11 @@ EquipDecompose::EquipDecompose() {
 
     addLabel(*this, "分解", {.x = 18, .y = 108, .size = 15});
     comboBoxColor_ = korivan::place<CustomComboBox>(*this, 56, 102);
+    comboBoxColor_->setName("colourChooser");
     comboBoxColor_->setSize(56, 30);
     comboBoxColor_->setRowCount(6);
-    for (const auto& [label, value] : {std::pair{"绿", 1}, {"蓝", 2}, {"金", 3}}) {
-        comboBoxColor_->addItem({label, value});
+    for (const ComboBoxItem& colour : {ComboBoxItem{"绿", 1}, ComboBoxItem{"蓝", 2}, ComboBoxItem{"金", 3}}) {
+        comboBoxColor_->addItem({colour.label, colour.value});
     }
     comboBoxColor_->setSelectedIndex(0);
     addLabel(*this, "色及以下的装备", {.x = 116, .y = 108, .size = 15});
