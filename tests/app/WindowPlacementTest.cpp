@@ -21,6 +21,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/meridians/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/TaskVO.hpp"
@@ -44,6 +45,7 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/pets.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/AssetManagement.hpp"
@@ -195,6 +197,33 @@ TEST_P(WindowPlacement, Belongings) {
     lookAndClose("warehouse");
     raise(EventName::SHOW_UI_ClothesRoom);
     lookAndClose("wardrobe");
+}
+
+TEST_P(WindowPlacement, Pets) {
+    standin::givePet(role, 24600);
+    standin::givePet(role, 24602);
+    startAsVeteran();
+    raise(EventName::SHOW_UI_PET, true);
+    look("pets");
+    for (const auto& [button, name] : {std::pair{"融合", "fusion"},
+                                       {"技巧", "skills"},
+                                       {"战斗技巧", "fight-skills"},
+                                       {"内涵", "quality"},
+                                       {"容颜", "growth"}}) {
+        player.tapText(button);
+        look(fmt::format("pets-{}", name));
+    }
+    player.tap("petListButton");
+    look("pets-list");
+    player.tapText("女神圣殿");
+    lookAndClose("pets-shop");
+    raise(EventName::PET_SHOW_BATCH_BUY);
+    lookAndClose("pets-batch-buy");
+    raise(EventName::PET_SKILL_ILLUSTRATED);
+    lookAndClose("pets-catalogue");
+    raise(EventName::PET_OPEN_CELERITY_BUY,
+          PetQuickBuy{.typeId = 24020, .goodName = "女神战斗宝典", .goodPrice = 30});
+    lookAndClose("pets-quick-buy");
 }
 
 TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
