@@ -194,6 +194,10 @@ inline constexpr Event<int> BATCH_BUY_BUTTON{"batch_buy_button"};
 inline constexpr Event<int> AUTO_GET_EXP_BY_STEP{"AutoGetExpByStep"};
 /// The pet that the pet window shows.
 inline constexpr Event<Ref<PetVo>> UPDATE_DRAW_GRAY{"UPDATE_DRAW_GRAY"};
+// Named in the shared event table, but raised and heard by nothing.
+inline constexpr Event<> PET_GET_NEXT_PIC{"pet_get_next_change_pic"};
+inline constexpr Event<> PET_BATCH_REFRESH_SKILL{"BatchRefreshSkillView"};
+inline constexpr Event<> PET_OPEN_PILIANG_VIEW{"PET_OPEN_PILIANG_VIEW"};
 } // namespace EventName
 
 } // namespace korivan
