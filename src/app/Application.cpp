@@ -10,6 +10,7 @@
 #include "platform/AppFolder.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
+#include "platform/Relaunch.hpp"
 #include "platform/device/devices.hpp"
 
 #include <fmt/format.h>
@@ -55,6 +56,35 @@ void tellingFailures(Work work) {
 
 } // namespace
 
+/// What outlives a run of the game: the device, opened once.
+struct Application::Device {
+    Ref<DeviceWindow> window;
+    Ref<Clipboard> clipboard;
+    Ref<InputMethod> inputMethod;
+    Ref<Cursor> cursor;
+    Ref<Browser> browser;
+    Ref<AppFolder> appFolder;
+    Ref<Audio> audio;
+    Ref<RecordStore> store;
+    Ref<Keyring> keyring;
+    Ref<Tcp> tcp;
+    Ref<Http> http;
+    Ref<NetworkInfo> networkInfo;
+};
+
+class Application::Relauncher : public Relaunch {
+public:
+    explicit Relauncher(Application& application) : application_(application) {}
+
+    void relaunch(std::function<void()> start) override {
+        application_.pendingStart_ = std::move(start);
+        Loop::getInstance().quit();
+    }
+
+private:
+    Application& application_;
+};
+
 Application::Application(LaunchOptions options) : options_(std::move(options)) {
     tellingFailures([this] {
         openDevice();
@@ -83,6 +113,32 @@ void Application::openDevice() {
     Instances::provide<Tcp>(device::openTcp());
     Instances::provide<Http>(device::openHttp());
     Instances::provide<NetworkInfo>(device::openNetworkInfo());
+    Instances::provide<Relaunch>(make<Relauncher>(*this));
+}
+
+void Application::provide(const Device& device) {
+    Clock::getInstance();
+    Loop& loop = Loop::getInstance();
+    Instances::provide<DeviceWindow>(device.window);
+    Instances::provide<Clipboard>(device.clipboard);
+    Instances::provide<InputMethod>(device.inputMethod);
+    Instances::provide<Cursor>(device.cursor);
+    Instances::provide<Browser>(device.browser);
+    Instances::provide<AppFolder>(device.appFolder);
+    Instances::provide<Audio>(device.audio);
+    Instances::provide<RecordStore>(device.store);
+    Instances::provide<Keyring>(device.keyring);
+    Instances::provide<Tcp>(device.tcp);
+    Instances::provide<Http>(device.http);
+    Instances::provide<NetworkInfo>(device.networkInfo);
+    // The new loop is asked for what happens outside, as the last one was.
+    for (Object* const service :
+         {static_cast<Object*>(device.window.get()), static_cast<Object*>(device.tcp.get()),
+          static_cast<Object*>(device.http.get())}) {
+        if (auto* const poller = dynamic_cast<Poller*>(service)) {
+            loop.addPoller(Weak<Poller>(poller));
+        }
+    }
 }
 
 void Application::applySettings() const {
@@ -108,8 +164,38 @@ void Application::startGame() {
 }
 
 void Application::run() {
-    auto& window = Instances::require<DeviceWindow>();
-    Loop::getInstance().run([&window](int milliseconds) { window.waitForInput(milliseconds); });
+    for (;;) {
+        auto& window = Instances::require<DeviceWindow>();
+        Loop::getInstance().run([&window](int milliseconds) { window.waitForInput(milliseconds); });
+        if (!pendingStart_) {
+            return;
+        }
+        relaunchNow(std::exchange(pendingStart_, {}));
+    }
+}
+
+void Application::relaunchNow(const std::function<void()>& start) {
+    const Device device{.window = &Instances::require<DeviceWindow>(),
+                        .clipboard = &Instances::require<Clipboard>(),
+                        .inputMethod = &Instances::require<InputMethod>(),
+                        .cursor = &Instances::require<Cursor>(),
+                        .browser = &Instances::require<Browser>(),
+                        .appFolder = &Instances::require<AppFolder>(),
+                        .audio = &Instances::require<Audio>(),
+                        .store = &Instances::require<RecordStore>(),
+                        .keyring = &Instances::require<Keyring>(),
+                        .tcp = &Instances::require<Tcp>(),
+                        .http = &Instances::require<Http>(),
+                        .networkInfo = &Instances::require<NetworkInfo>()};
+    // Nothing that the last run asked for may answer into the next one.
+    device.http->cancelAll();
+    device.audio->stopMusic();
+    instances_.reset();
+    instances_.emplace();
+    provide(device);
+    Instances::provide<Relaunch>(make<Relauncher>(*this));
+    StagePresenter::getInstance();
+    start();
 }
 
 } // namespace korivan

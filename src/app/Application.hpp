@@ -4,6 +4,9 @@
 #include "app/LaunchOptions.hpp"
 #include "base/Instances.hpp"
 
+#include <functional>
+#include <optional>
+
 namespace korivan {
 
 class Application {
@@ -14,18 +17,24 @@ public:
 
     /// Puts the game on the stage.
     void startGame();
-    /// Returns when the player quits.
+    /// Returns when the player quits. The game may start itself afresh meanwhile, in the same window.
     void run();
 
     /// How a failure to start is told, on the standard error stream and in the window.
     static std::string failureLine(const std::exception& failure);
 
 private:
+    class Relauncher;
+    struct Device;
+
     void openDevice();
     void applySettings() const;
+    void relaunchNow(const std::function<void()>& start);
+    static void provide(const Device& device);
 
-    Instances instances_;
+    std::optional<Instances> instances_{std::in_place};
     LaunchOptions options_;
+    std::function<void()> pendingStart_;
 };
 
 } // namespace korivan

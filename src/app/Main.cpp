@@ -27,6 +27,7 @@
 #include "platform/DeviceWindow.hpp"
 #include "platform/Loop.hpp"
 #include "platform/RecordStore.hpp"
+#include "platform/Relaunch.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/ComponentManager.hpp"
 #include "ui/LayerManager.hpp"
@@ -83,6 +84,8 @@ void Main::setUpStage() {
     if (opening_ == Opening::LoggedIn) {
         initialize();
         loadPingbi();
+    } else if (opening_ == Opening::Refreshed) {
+        startLogin();
     } else {
         logo_ = placeSymbol<MovieClip>(*this, "LOGO");
         addEventListener(ENTER_FRAME, this, &Main::watchLogo);
@@ -96,7 +99,10 @@ void Main::watchLogo() {
     removeEventListener(ENTER_FRAME, this, &Main::watchLogo);
     logo_->gotoAndStop(1);
     removeChild(std::exchange(logo_, nullptr));
+    startLogin();
+}
 
+void Main::startLogin() {
     ConfigManager& config = ConfigManager::getInstance();
     // The web preloader's role creation may still need the parameters that it was given.
     if (config.parameters.isNull()) {
@@ -125,6 +131,9 @@ void Main::showLogin() {
     webLogin_ = make<WebLogin>(board, Callback<>{this, &Main::loadPingbi});
     Funnel::sendStep(Funnel::Step::LoginBoard);
     showLandscape(*this);
+    if (opening_ == Opening::Refreshed) {
+        board->enterWithRemembered();
+    }
 }
 
 void Main::showLandscape(Sprite& screen) {
@@ -242,6 +251,29 @@ void Main::applicationStart() {
 
 void Main::goAfterLoading() {
     MainController::getInstance().afterLoading(_isShowCreate);
+}
+
+void Main::refresh() {
+    auto* const relaunch = Instances::service<Relaunch>();
+    if (relaunch == nullptr) {
+        return;
+    }
+    // The installation's settings are all that the next run takes from this one.
+    const ConfigManager& config = ConfigManager::getInstance();
+    relaunch->relaunch([webApi = config.SERVER_URL, language = config.LANG, channel = config.channel,
+                        appId = config.appId, appKey = config.appKey, query = config.url,
+                        shareHost = config.jspUrl, substitutions = config.addressSubstitutions] {
+        ConfigManager& next = ConfigManager::getInstance();
+        next.SERVER_URL = webApi;
+        next.LANG = language;
+        next.channel = channel;
+        next.appId = appId;
+        next.appKey = appKey;
+        next.url = query;
+        next.jspUrl = shareHost;
+        next.addressSubstitutions = substitutions;
+        Stage::getInstance().add<Main>(Opening::Refreshed);
+    });
 }
 
 void Main::setLoaderProgress() {

@@ -20,6 +20,8 @@ public:
         LogoAndLogin,
         /// The configuration already holds the login parameters and the chosen server.
         LoggedIn,
+        /// The game starts again: no logo, and the login board goes on to the server list by itself.
+        Refreshed,
     };
 
     explicit Main(Opening opening = Opening::LogoAndLogin);
@@ -29,6 +31,7 @@ public:
     void goAfterLoading() override;
     void showCreate() override;
     void setLoaderProgress() override;
+    void refresh() override;
     bool isLinkBroke() const override { return isLinkBroke_; }
     void setIsLinkBroke(bool isBroken) override;
 
@@ -37,6 +40,7 @@ private:
     void watchLogo();
     void initialize();
     void showLogin();
+    void startLogin();
     void showLandscape(Sprite& screen);
     void dropLandscape();
 

@@ -52,12 +52,22 @@ void HttpTransfer::finish(const HttpResponse& response) {
 
 Ref<HttpTransfer> Http::send(HttpRequest request, const HttpHandlers& handlers) {
     auto transfer = make<HttpTransfer>(std::move(request), handlers);
+    std::erase_if(sent_, [](const Weak<HttpTransfer>& sent) { return !sent || !sent->isPending(); });
+    sent_.emplace_back(transfer);
     if (url::isWeb(transfer->request().url)) {
         startRemote(transfer);
     } else {
         startLocal(transfer);
     }
     return transfer;
+}
+
+void Http::cancelAll() {
+    for (const Weak<HttpTransfer>& sent : std::exchange(sent_, {})) {
+        if (const Ref<HttpTransfer> transfer = sent.lock()) {
+            transfer->cancel();
+        }
+    }
 }
 
 void Http::startLocal(const Ref<HttpTransfer>& transfer) {

@@ -75,12 +75,17 @@ private:
 class Http : public Object {
 public:
     Ref<HttpTransfer> send(HttpRequest request, const HttpHandlers& handlers = {});
+    /// Cancels every transfer under way, as when the run that asked for them ends.
+    virtual void cancelAll();
 
 protected:
     /// Carries out a request to an http or https address.
     virtual void startRemote(const Ref<HttpTransfer>& transfer) = 0;
     /// Answers any other request from the app folder.
     virtual void startLocal(const Ref<HttpTransfer>& transfer);
+
+private:
+    std::vector<Weak<HttpTransfer>> sent_;
 };
 
 } // namespace korivan

@@ -30,7 +30,7 @@ public:
     /// the other one's are reached with `other.run([] { ... })`.
     HeadlessClient& addClient();
     /// Ends the program and starts it afresh. The stand-ins keep what they hold.
-    void restart();
+    void restart() override;
 
 private:
     std::vector<std::unique_ptr<HeadlessClient>> others_;

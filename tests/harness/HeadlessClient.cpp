@@ -8,6 +8,7 @@
 #include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
 #include "platform/Random.hpp"
+#include "platform/Relaunch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,14 @@ void reportUndrawnSymbols() {
     }
 }
 
+/// The game's own restart, carried out between two steps of the loop.
+class Relauncher : public Relaunch {
+public:
+    std::function<void()> pending;
+
+    void relaunch(std::function<void()> start) override { pending = std::move(start); }
+};
+
 } // namespace
 
 struct HeadlessClient::World {
@@ -54,6 +63,7 @@ struct HeadlessClient::Parts {
     Ref<RecordingBrowser> browser = make<RecordingBrowser>();
     Ref<FixedNetworkInfo> networkInfo = make<FixedNetworkInfo>();
     Ref<HeadlessWindow> window = make<HeadlessWindow>();
+    Ref<Relauncher> relauncher = make<Relauncher>();
     std::optional<Instances> instances;
 };
 
@@ -101,6 +111,7 @@ void HeadlessClient::start(std::int64_t wallTime) {
     Instances::provide<Browser>(&browser);
     Instances::provide<NetworkInfo>(&networkInfo);
     Instances::provide<DeviceWindow>(&deviceWindow);
+    Instances::provide<Relaunch>(parts_->relauncher);
     StagePresenter::getInstance();
 }
 
@@ -126,9 +137,19 @@ std::vector<std::string> HeadlessClient::takeFailures() {
     return std::exchange(parts_->log->failures, {});
 }
 
+void HeadlessClient::relaunchIfAsked() {
+    if (const std::function<void()> start = std::exchange(parts_->relauncher->pending, {})) {
+        restart();
+        run(start);
+    }
+}
+
 void HeadlessClient::settle() {
     bool isBusy = true;
     for (int steps = 0; isBusy && steps < kSettleStepLimit; ++steps) {
+        for (HeadlessClient* client : world_->clients) {
+            client->relaunchIfAsked();
+        }
         for (HeadlessClient* client : world_->clients) {
             client->run([] { Loop::getInstance().step(); });
         }

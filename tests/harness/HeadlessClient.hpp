@@ -55,8 +55,9 @@ public:
     /// Lets time pass until the condition holds, and says whether it came to.
     [[nodiscard]] bool advanceUntil(const std::function<bool()>& condition, std::int64_t limit = 30'000);
 
-    /// Ends the program and starts it afresh. The stand-ins keep what they hold.
-    void restart();
+    /// Ends the program and starts it afresh. The stand-ins keep what they hold. The game asks for the same
+    /// itself, and is started afresh at the next settling.
+    virtual void restart();
 
     /// The contained failures so far, for a test that provokes one.
     std::vector<std::string> takeFailures();
@@ -71,6 +72,7 @@ public:
 
 private:
     void start(std::int64_t wallTime);
+    void relaunchIfAsked();
     void stop();
     /// Moves on to the next moment at which something is due, at most `limit` away. Returns how far.
     std::int64_t advanceToNext(std::int64_t limit);

@@ -67,6 +67,7 @@ void ScriptedHttp::cancelAll() {
     for (const Ref<HttpTransfer>& transfer : std::exchange(held_, {})) {
         transfer->cancel();
     }
+    Http::cancelAll();
 }
 
 void ScriptedHttp::start(const Ref<HttpTransfer>& transfer) {

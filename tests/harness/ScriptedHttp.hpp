@@ -30,7 +30,7 @@ public:
     std::vector<HttpRequest> requests(std::string_view urlPart = {}) const;
     std::vector<Ref<HttpTransfer>> held(std::string_view urlPart = {}) const;
     /// Drops every transfer under way, as the end of the program does.
-    void cancelAll();
+    void cancelAll() override;
 
 protected:
     void startRemote(const Ref<HttpTransfer>& transfer) override { start(transfer); }

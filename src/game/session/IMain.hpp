@@ -25,6 +25,10 @@ public:
     /// A scene's background picture has loaded: the loading screen goes and the music starts.
     virtual void setLoaderProgress() = 0;
 
+    /// What "刷新" means on this device: the run ends, and the game starts again in the same window at the
+    /// server list, with nothing of the old world left.
+    virtual void refresh() = 0;
+
     /// The start-up load rests while the main connection is lost.
     virtual bool isLinkBroke() const = 0;
     virtual void setIsLinkBroke(bool isBroken) = 0;

@@ -14,6 +14,7 @@
 #include "game/session/GameManager.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "game/session/records.hpp"
+#include "game/session/refresh.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "game/sync/records.hpp"
@@ -58,8 +59,12 @@ void LoginController::intoGame() {
     if (!enterState_) {
         return;
     }
-    if (*enterState_ <= 0) {
-        Alert::show(*enterState_ == 0 ? "登录失败，帐号异常，请与GM联系。" : "登录失败，点击确定刷新。");
+    if (*enterState_ == 0) {
+        Alert::show("登录失败，帐号异常，请与GM联系。");
+        return;
+    }
+    if (*enterState_ < 0) {
+        Alert::show("登录失败，点击确定刷新。", "", Alert::kNotice, {this, [] { refreshGame(); }});
         return;
     }
     CustomSocket& socket = CustomSocket::getInstance();

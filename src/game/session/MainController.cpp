@@ -16,6 +16,7 @@
 #include "game/session/LoginModel.hpp"
 #include "game/session/events.hpp"
 #include "game/session/records.hpp"
+#include "game/session/refresh.hpp"
 #include "net/CustomSocket.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "ui/windows/Alert.hpp"
@@ -26,6 +27,7 @@ namespace {
 constexpr int kHeartbeatMs = 20'000;
 constexpr int kClockTickMs = 1000;
 
+constexpr const char* kRefreshText = "登录失败，请刷新重试";
 constexpr CodeText kLoginRefusals[] = {
     {2, EnthrallmentController::kRestNotOverText},
     {3, "亲，您选择的服务器满了哦，请选择其他服务器或稍等片刻后登录！"},
@@ -140,7 +142,11 @@ void MainController::onLogin(const SCMD10000& reply) {
     if (reply.a_state == SCMD10000::kLoggedIn) {
         onLoggedIn(reply);
     } else {
-        Alert::show(textOfCode(kLoginRefusals, reply.a_state, "登录失败，请刷新重试"));
+        const std::string text = textOfCode(kLoginRefusals, reply.a_state, kRefreshText);
+        // On the web the page is reloaded; here the game starts again at the server list.
+        const Callback<> refresh =
+            text == kRefreshText ? Callback<>{this, [] { refreshGame(); }} : Callback<>{};
+        Alert::show(text, "", Alert::kNotice, refresh);
     }
 }
 

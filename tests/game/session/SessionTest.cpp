@@ -1,4 +1,5 @@
 #include "core/ConfigManager.hpp"
+#include "game/login/view/LoginBoard.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/session/ChangeLineManager.hpp"
@@ -97,11 +98,27 @@ TEST_F(SessionTest, RefusalsAreExplainedAndEndTheRoad) {
     };
     expectAlert(10000, SCMD10000{.a_state = 2}, "您的累计下线时间不满5小时");
     expectAlert(10000, SCMD10000{.a_state = 3}, "您选择的服务器满了哦");
-    expectAlert(10000, SCMD10000{.a_state = 9, .c_roles = {{.a_roleId = 7}}}, "登录失败，请刷新重试");
     expectAlert(10000, SCMD10000{.a_state = 1}, "没有角色，请在accid后加&r=0");
     expectAlert(10004, SCMD10004{0}, "登录失败，帐号异常，请与GM联系。");
-    expectAlert(10004, SCMD10004{-1}, "登录失败，点击确定刷新。");
     expectAlert(10005, SCMD10005{0}, "删除失败。");
+}
+
+TEST_F(SessionTest, ARefusalThatAsksForARefreshStartsTheGameAgainAtTheLogin) {
+    const SCMD10000 refusedLogin{.a_state = 9, .c_roles = {{.a_roleId = 7}}};
+    const SCMD10004 refusedEntry{-1};
+    const std::pair<int, RecordView> refusals[] = {{10000, refusedLogin}, {10004, refusedEntry}};
+    for (const auto& [command, reply] : refusals) {
+        reachLogin();
+        server.clear();
+        const Weak<MainController> session = &MainController::getInstance();
+        server.push(command, reply);
+        EXPECT_TRUE(screen.shows(command == 10000 ? "登录失败，请刷新重试" : "登录失败，点击确定刷新。"));
+        player.tapText("确定");
+        EXPECT_FALSE(session) << command;
+        EXPECT_TRUE(advanceUntil([this] { return screen.has<LoginBoard>(); })) << command;
+        server.expectNone();
+        restart();
+    }
 }
 
 TEST_F(SessionTest, ARoleThatWasJustCreatedEntersThoughTheListIsEmpty) {

@@ -100,6 +100,12 @@ void LoginBoard::randomClick() {
     pwdInput_->setDisplayAsPassword(false);
 }
 
+void LoginBoard::enterWithRemembered() {
+    if (form_->visible() && !nameInput_->text().empty() && !pwdInput_->text().empty()) {
+        intoServerHandler();
+    }
+}
+
 void LoginBoard::onFormKey(const KeyboardEvent& event) {
     if (event.keyCode == KeyCode::ENTER && !event.isRepeat && form_->visible()) {
         intoServerHandler();

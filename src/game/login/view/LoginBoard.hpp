@@ -24,6 +24,9 @@ public:
     const std::string& accountName() const { return accountName_; }
     const std::string& password() const { return password_; }
 
+    /// On the account form, asks for the servers at once with the name and password that the device
+    /// remembers, if it has both; the store's login does so by itself.
+    void enterWithRemembered();
     /// Says that the server could not be reached, and lets the player try again.
     void showConnectionFailure();
     /// Takes the wait animation away.
