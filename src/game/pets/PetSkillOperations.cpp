@@ -16,6 +16,7 @@
 #include "game/pets/view/PetView.hpp"
 #include "game/pets/view/SkillEggView.hpp"
 #include "game/pets/view/UsePetStoneView.hpp"
+#include "game/shops/VIPSystemController.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
@@ -114,6 +115,8 @@ constexpr CodeText kStudyTexts[] = {{0, "失败"},
 constexpr int kSkillRemoved = 17;
 constexpr CodeText kFightForgetTexts[] = {
     {0, "失败"}, {1, "成功"}, {2, "女神不存在"}, {3, "女神不归您所有"}, {4, "女神技巧不存在"}};
+/// The seal failed for want of a stone of the skill's level.
+constexpr int kNoSealStone = 5;
 constexpr CodeText kSealTexts[] = {{0, "失败"},           {1, "成功"},
                                    {2, "女神不存在"},     {3, "女神不归您所有"},
                                    {4, "女神技巧不存在"}, {5, "亲，没有相应等级封印石哦"},
@@ -441,6 +444,9 @@ void PetController::onFightSkillForgotten(const SCMD41051& reply) {
 }
 
 void PetController::onSealed(const SCMD41052& reply) {
+    if (reply.a_result == kNoSealStone) {
+        VIPSystemController::getInstance().showSealFastBuy();
+    }
     toastResult(kSealTexts, reply.a_result);
     if (reply.a_result == 1) {
         CCMD41008Request();

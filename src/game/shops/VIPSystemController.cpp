@@ -44,6 +44,13 @@ const Ref<VIPOverView>& VIPSystemController::vipOverView() {
     return madeOnce(over_);
 }
 
+void VIPSystemController::showSealFastBuy() {
+    if (!sealFastBuy_) {
+        sealFastBuy_ = makeScaled<VIPFastBuyView>(false);
+    }
+    sealFastBuy_->setIsPop(true);
+}
+
 const Ref<VIPExpView>& VIPSystemController::vipExpView() {
     return madeOnce(trial_);
 }

@@ -23,6 +23,8 @@ public:
     const Ref<VIPDetailView>& vipDetailView();
     const Ref<VIPFastBuyView>& vipFastBuyView();
     const Ref<VIPOverView>& vipOverView();
+    /// The quick-buy of the seal stones, which the pets offer when a fight skill cannot be sealed.
+    void showSealFastBuy();
     /// The trial's window, which the guide's trial icon shows and hides.
     const Ref<VIPExpView>& vipExpView();
     void toggleTrialWindow();
@@ -39,6 +41,7 @@ private:
 
     Ref<VIPDetailView> detail_;
     Ref<VIPFastBuyView> fastBuy_;
+    Ref<VIPFastBuyView> sealFastBuy_;
     Ref<VIPOverView> over_;
     Ref<VIPExpView> trial_;
 };

@@ -103,6 +103,19 @@ TEST_F(VipTest, TheTrialCountsDownAndClosesWhenItEnds) {
     EXPECT_FALSE(screen.has("vipTrialWindow"));
 }
 
+TEST_F(VipTest, TheSealStonesAreSoldSideBySide) {
+    advance(600);
+    VIPSystemController::getInstance().showSealFastBuy();
+    settle();
+    ASSERT_TRUE(screen.has("sealFastBuyWindow"));
+    player.within("sealFastBuyWindow/good24121").tap("buy");
+    EXPECT_TRUE(screen.shows("确定购买 1个 二级封印石，共消费20元宝"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, 24121), 1);
+    screen.shot("seal-fast-buy", {800, 480});
+}
+
 TEST_F(VipTest, TheMeritShopShowsTheMeritAtOnceAndBuysTheChosenCount) {
     RoleManager::getInstance().roleInfo->setGongxun(120);
     Heard<PointPurchase> bought(bus(), EventName::BATTLEGROUND_BUY);
