@@ -30,7 +30,8 @@ void StagePresenter::onPointer(const PointerInput& input) {
 
 bool StagePresenter::onKey(const KeyInput& input) {
     const bool isUnclaimed = stage_->onKey(input);
-    if (isUnclaimed && input.kind == KeyInput::Kind::Down && input.keyCode == KeyCode::BACK) {
+    const bool asksToLeave = input.keyCode == KeyCode::BACK || input.keyCode == KeyCode::ESCAPE;
+    if (isUnclaimed && input.kind == KeyInput::Kind::Down && asksToLeave) {
         Loop::getInstance().quit();
     }
     updateCursorAndCaret();
