@@ -11,6 +11,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace korivan::test {
@@ -52,6 +56,40 @@ void expectDrawn(const std::string& name, std::initializer_list<FrameSequence> s
     }
 }
 
+/// The hues of the creation screen's cards, by career.
+const std::map<int, double> kCareerHues{{1, 13}, {4, 213}, {3, 129}};
+
+/// The career whose card's hue most of a picture's coloured pixels lie near. Skin, white, gold and the dark
+/// browns of hair, leather and wood do not count.
+int careerLookedLike(const BitmapData& picture) {
+    constexpr double kNear = 25;
+    constexpr double kLeastSpread = 0.28;
+    constexpr double kLeastBrightness = 0.45;
+    std::map<int, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t argb = picture.getPixel32(x, y);
+            const double r = (argb >> 16 & 0xff) / 255.0;
+            const double g = (argb >> 8 & 0xff) / 255.0;
+            const double b = (argb & 0xff) / 255.0;
+            const double high = std::max({r, g, b});
+            const double spread = high - std::min({r, g, b});
+            if ((argb >> 24) < 200 || spread < kLeastSpread || high < kLeastBrightness) {
+                continue;
+            }
+            const double sixths = high == r   ? (g - b) / spread
+                                  : high == g ? 2 + (b - r) / spread
+                                              : 4 + (r - g) / spread;
+            const double hue = std::fmod(sixths * 60 + 360, 360);
+            for (const auto& [career, cardHue] : kCareerHues) {
+                const double gap = std::abs(hue - cardHue);
+                counts[career] += std::min(gap, 360 - gap) < kNear ? 1 : 0;
+            }
+        }
+    }
+    return std::ranges::max_element(counts, {}, &std::pair<const int, int>::second)->first;
+}
+
 using SampleArt = ClientTest;
 
 TEST_F(SampleArt, EveryPlaceOfTheWorldCanBeWalkedToOnAMapOfItsPicturesSize) {
@@ -89,6 +127,26 @@ TEST_F(SampleArt, FiguresHaveEveryFrameThatTheActorsPlay) {
     }
     for (const Xml& npc : world().select("scene/npc")) {
         expectDrawn("npc/" + npc.attr("art"), {FrameSequence::spaced(1, 2, 0)});
+    }
+}
+
+TEST_F(SampleArt, EachCareerLooksInTheWorldAndInTheCharacterWindowAsAtItsCreation) {
+    for (const int career : std::views::keys(kCareerHues)) {
+        for (const int sex : {1, 2}) {
+            const std::string figure = fmt::format("player/{}/{}", sex, career);
+            EXPECT_EQ(careerLookedLike(*animation(figure)->frame(1)->bitmapData), career) << figure;
+            const std::string portrait = fmt::format("assets/icon/figure/{}{}0.png", career, sex);
+            EXPECT_EQ(careerLookedLike(*BitmapData::decode(packed(portrait))), career) << portrait;
+        }
+    }
+}
+
+TEST_F(SampleArt, TheNovicesClothesFitEveryCareerAndHoldNoWeapon) {
+    // A weapon in hand reaches out beyond the figure's sleeves, as the career's own layer does from level 4.
+    for (const int sex : {1, 2}) {
+        const Rect novice = animation(fmt::format("player/{}/0", sex))->frame(1)->bitmapData->rect();
+        const Rect archer = animation(fmt::format("player/{}/3", sex))->frame(1)->bitmapData->rect();
+        EXPECT_LE(novice.width, archer.width + 2) << "sex " << sex;
     }
 }
 
