@@ -164,6 +164,10 @@ void ShopController::onList(const SCMD15013& reply) {
 }
 
 void ShopController::loadPlayerItems() {
+    // A window not yet made fills itself at its first opening.
+    if (!view_) {
+        return;
+    }
     const GoodsListManage& store = GoodsListManage::getInstance();
     std::vector<Ref<GoodsInfo>> sellable;
     for (const auto& [id, item] : store.goodsList()) {
