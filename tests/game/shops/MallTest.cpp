@@ -2,6 +2,7 @@
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/shops/view/DressUpPreview.hpp"
+#include "game/shops/view/GoodView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -65,6 +66,33 @@ TEST_F(MallTest, TheCountOfTheStepperIsBoughtAndTooFewIngotsAreRefusedBeforeSend
     settle();
     player.within("mallWindow/good21101").tap("buy");
     EXPECT_TRUE(screen.shows("您的元宝不足，请充值后再购买。"));
+}
+
+TEST_F(MallTest, TheOpeningEventTogglesAndChoosesATabAndTheVipTabNeedsAHalfYearCard) {
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
+    settle();
+    EXPECT_FALSE(screen.has("mallWindow/p_5"));
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, 2);
+    settle();
+    EXPECT_FALSE(screen.has("mallWindow"));
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, 3);
+    settle();
+    EXPECT_TRUE(screen.has("mallWindow/good28201"));
+    EXPECT_FALSE(screen.has("mallWindow/good28620"))
+        << "a ban hides its good after its last second as well as before its first";
+    EXPECT_EQ(screen.findAll<GoodView>().size(), 7U) << "the drug 31021 is listed but not drawn";
+
+    role.record.zp1_vipLevel = 3;
+    role.record.zp2_vipRemainTime = standIn.seconds() + 3600;
+    standin::sendRecord(role);
+    settle();
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
+    settle();
+    player.tap("mallWindow/p_5");
+    settle();
+    EXPECT_TRUE(screen.has("mallWindow/good28602"));
 }
 
 TEST_F(MallTest, BelowLevelThirtyTheMallStaysShut) {

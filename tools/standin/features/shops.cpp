@@ -101,6 +101,7 @@ constexpr Offer kMallOffers[] = {
     {23200, 4},
     {23300, 4},
     {28620, 4},
+    {31021, 4},
     // Bound ingots.
     {28010, kVoucherTab},
     {28014, kVoucherTab},
