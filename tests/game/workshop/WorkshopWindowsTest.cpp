@@ -1,6 +1,8 @@
 // The forging and gem windows: who opens them at which tab, what each tab needs and how they swap.
 
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/workshop/BuildController.hpp"
@@ -150,6 +152,34 @@ TEST_F(WorkshopWindows, IndicesPickTabsAndThoseOfNoTabChangeNothing) {
     }
     EXPECT_EQ(smelt.count(), 1);
     EXPECT_EQ(bless.count(), 1);
+}
+
+TEST_F(WorkshopWindows, TheBagMenuOfAStoneOpensTheTabOfItsOperation) {
+    const SampleItem stone{.id = 602, .typeId = 21100, .count = 2};
+    const SampleItem identifyStone{.id = 603, .typeId = 21000, .count = 1};
+    stockBag(server, {sword, stone, identifyStone});
+    ownRole().setLev(37);
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    player.tapItem(identifyStone).tapText("鉴定装备");
+    EXPECT_TRUE(screen.shows("38级开启装备鉴定功能！"));
+    EXPECT_FALSE(forgingShown());
+    player.tapItem(stone).tapText("强化装备");
+    ASSERT_TRUE(forgingShown());
+    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+}
+
+TEST_F(WorkshopWindows, TheStrengthenQuestsArrowLeadsFromTheListToTheButtonAndEndsWithTheWindow) {
+    TaskController::getInstance().isStrengthenGuide = true;
+    player.tap("__btn_buildView");
+    const Ref<DisplayObject> arrow = screen.get("buildWindow/guideArrow");
+    EXPECT_EQ(std::pair(arrow->x(), arrow->y()), std::pair(285.0, 50.0));
+    player.tapText("背包").tap("candidates/" + std::to_string(sword.id));
+    EXPECT_EQ(std::pair(arrow->x(), arrow->y()), std::pair(-60.0, 310.0));
+    player.tap("strengthenPanel/btnSynthesis");
+    EXPECT_EQ(std::pair(arrow->x(), arrow->y()), std::pair(630.0, -60.0));
+    workshop().hideShownWindow();
+    EXPECT_FALSE(TaskController::getInstance().isStrengthenGuide);
+    EXPECT_FALSE(arrow->parent());
 }
 
 TEST_F(WorkshopWindows, QuestLinksOpenTheTabsTheyName) {
