@@ -5,6 +5,7 @@
 #include "game/items/GoodTypes.hpp"
 #include "standin/Role.hpp"
 
+#include <array>
 #include <list>
 #include <optional>
 
@@ -27,6 +28,9 @@ struct ItemStack {
     int cell = 0;
     int bind = BindState::kUnbound;
     int strengthen = 0;
+    /// The gem holes opened in a piece of equipment, and the gem template in each, 0 for an empty one.
+    int holds = 0;
+    std::array<int, 3> gems{};
     /// The properties that its detail lists beside its template's.
     std::vector<SCMDPropety> properties{};
 };

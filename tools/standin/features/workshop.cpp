@@ -1,6 +1,7 @@
 // The workshop: the counters and bind states of equipment, the preview of a piece at its highest level, and
 // strengthening with stones, lucky charms and protection charms by the build rules.
 
+#include "standin/features/workshop.hpp"
 #include "formats/Xml.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsBasic.hpp"
@@ -71,13 +72,6 @@ bool isHidden(const SCMDPropety& property) {
     return property.a_propType == PropertyKind::kRandom && property.c_isCheck == 0;
 }
 
-/// Equipment that the role carries or wears.
-ItemStack* ownPiece(Role& role, int id) {
-    ItemStack* const stack = role.state<Inventory>().find(id);
-    return stack != nullptr && (stack->bag == BagId::kBackpack || stack->bag == BagId::kWorn) ? stack
-                                                                                              : nullptr;
-}
-
 void sendCounters(Request& request, const CCMD15014& query) {
     const int place = query.type == BagId::kWorn ? BagId::kWorn : BagId::kBackpack;
     SCMD15014 reply;
@@ -88,9 +82,12 @@ void sendCounters(Request& request, const CCMD15014& query) {
         }
         reply.a_Equip.push_back(
             {.a_id = stack->id,
+             .b_holds = stack->holds,
              .c_strengthen = stack->strengthen,
              .d_failAddedProb = request.role.state<Workshop>().failAdded[stack->id],
-             .e_unCheckNum = static_cast<int>(std::ranges::count_if(stack->properties, isHidden))});
+             .e_unCheckNum = static_cast<int>(std::ranges::count_if(stack->properties, isHidden)),
+             .f_embedStoneNum =
+                 static_cast<int>(std::ranges::count_if(stack->gems, [](int gem) { return gem != 0; }))});
     }
     request.reply(reply);
 }
@@ -503,4 +500,11 @@ const Feature kWorkshop("workshop", [](Handlers& handlers) {
 });
 
 } // namespace
+
+ItemStack* ownPiece(Role& role, int id) {
+    ItemStack* const stack = role.state<Inventory>().find(id);
+    return stack != nullptr && (stack->bag == BagId::kBackpack || stack->bag == BagId::kWorn) ? stack
+                                                                                              : nullptr;
+}
+
 } // namespace korivan::standin
