@@ -129,7 +129,7 @@ TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {
     settle();
     EXPECT_FALSE(screen.has("honorShopWindow"));
     EXPECT_TRUE(screen.has("zhuXianShopWindow"));
-    player.within("zhuXianShopWindow/高级幸运符").tap("buy");
+    player.within("zhuXianShopWindow/高级合成符").tap("buy");
     settle();
     EXPECT_TRUE(screen.shows("所在场景不能购买此物品"));
 }

@@ -1,8 +1,10 @@
 // The gem window of the workshop: opening holes in equipment, composing, inlaying and removing gems, and
 // purifying gold equipment to purple.
 
+#include "formats/Xml.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsBasic.hpp"
+#include "game/workshop/BuildRules.hpp"
 #include "game/workshop/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
@@ -11,6 +13,18 @@
 
 namespace korivan::standin {
 namespace {
+
+struct GemRules {
+    explicit GemRules(Role& role) {
+        rules.parse(role.server.files.xml("assets/config/buildrule.xml").children());
+    }
+
+    BuildRules rules;
+};
+
+/// A gem of the next or the last level is ten templates away.
+constexpr int kLevelStep = 10;
+constexpr int kRateStep = 25;
 
 constexpr int kMostHoles = 3;
 constexpr int kHoleCosts[kMostHoles] = {10000, 30000, 50000};
@@ -94,7 +108,117 @@ void perforate(Request& request, const CCMD15063& order) {
     answer(kPerforated);
 }
 
-const Feature kGems("gems", [](Handlers& handlers) { handlers.on<CCMD15063>(perforate); });
+enum ComposeCode {
+    kComposeFailed,
+    kComposed,
+    kNoGem,
+    kNotOwnGem,
+    kGemMisplaced,
+    kNotAGem,
+    kWrongCount,
+    kNoComposeRule,
+    kTooPoor,
+    kBagFull
+};
+
+/// The charm that composing gems of this level takes.
+int composeCharmFor(int level) {
+    if (level < 4) {
+        return 20100;
+    }
+    return level <= 5 ? 20101 : 20102;
+}
+
+/// The charm that was placed or bought; false when the order names one that cannot be had.
+bool takeComposeCharm(Request& request, const CCMD15064& order, int level, bool& bound) {
+    Role& role = request.role;
+    if (order.a_luckycharmId != 0) {
+        ItemStack* const charm = role.state<Inventory>().find(order.a_luckycharmId);
+        if (charm == nullptr || charm->typeId != composeCharmFor(level)) {
+            return false;
+        }
+        bound = bound || charm->bind == BindState::kBound;
+        role.state<Inventory>().lower(*charm, 1);
+        return true;
+    }
+    if (order.b2_auto != 0 && order.b1_runeTypeId == composeCharmFor(level)) {
+        const Ref<GoodsBasic> bought = request.server.files.goods(order.b1_runeTypeId);
+        return bought != nullptr && spendGold(role, bought->price);
+    }
+    return false;
+}
+
+/// Two to four gems of one template become one of the next level; a failure lowers them all by a level.
+void composeGems(Request& request, const CCMD15064& order) {
+    Role& role = request.role;
+    const auto answer = [&](int code) { request.reply(SCMD15064{.a_state = code, .b_id = 0}); };
+    const Ref<GoodsBasic> basic = request.server.files.goods(order.b0_typeId);
+    if (basic == nullptr) {
+        answer(kNoGem);
+        return;
+    }
+    if (basic->type != GoodTypes::STONE || basic->subtype != GoodTypes::STONE_SUB_13) {
+        answer(kNotAGem);
+        return;
+    }
+    int gems = 0;
+    bool bound = false;
+    for (const GoodNode& node : order.c_goods) {
+        ItemStack* const stack = role.state<Inventory>().find(node.a_goodId);
+        if (stack == nullptr) {
+            answer(kNoGem);
+            return;
+        }
+        if (stack->bag != BagId::kBackpack) {
+            answer(kGemMisplaced);
+            return;
+        }
+        if (stack->typeId != order.b0_typeId || stack->count < node.b_count) {
+            answer(kWrongCount);
+            return;
+        }
+        bound = bound || stack->bind == BindState::kBound;
+        gems += node.b_count;
+    }
+    if (gems < 2 || gems > 4) {
+        answer(kWrongCount);
+        return;
+    }
+    const int next = order.b0_typeId + kLevelStep;
+    const ComposeRuleVO rule = role.state<GemRules>().rules.compose(order.b0_typeId);
+    if (rule.stoneId == 0 || request.server.files.goods(next) == nullptr) {
+        answer(kNoComposeRule);
+        return;
+    }
+    if (role.record.z3_tong + role.record.z3a_lockCopper < rule.money) {
+        answer(kTooPoor);
+        return;
+    }
+    if (!hasRoomFor(role, next)) {
+        answer(kBagFull);
+        return;
+    }
+    const bool charmed = (order.a_luckycharmId != 0 || order.b2_auto != 0) &&
+                         takeComposeCharm(request, order, basic->level, bound);
+    spendCopper(role, static_cast<int>(rule.money));
+    takeItems(role, order.b0_typeId, gems);
+    const int chance = (gems - 1) * kRateStep + (charmed ? kRateStep : 0);
+    if (request.server.random(1, 100) <= chance) {
+        giveItems(role, next, 1, bound ? BindState::kBound : BindState::kUnbound);
+        answer(kComposed);
+        return;
+    }
+    if (const int lower = order.b0_typeId - kLevelStep;
+        basic->level > 1 && request.server.files.goods(lower)) {
+        giveItems(role, lower, gems, bound ? BindState::kBound : BindState::kUnbound);
+    }
+    answer(kComposeFailed);
+}
+
+const Feature kGems("gems", [](Handlers& handlers) {
+    handlers.on<CCMD15063>(perforate);
+    handlers.on<CCMD15064>(composeGems);
+});
 
 } // namespace
 } // namespace korivan::standin

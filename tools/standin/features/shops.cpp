@@ -79,7 +79,7 @@ constexpr Offer kMallOffers[] = {
     {21202, 2},
     {20101, 2},
     {20102, 2},
-    {21700, 2},
+    {21400, 2},
     {21800, 2},
     {24400, 2},
     {24800, 2},
@@ -134,7 +134,7 @@ constexpr int kFashions[] = {10901, 10902, 10903, 10904, 10905, 10906,
                              10907, 10908, 10909, 10910, 10911, 10912};
 
 /// The merchant charges the list price of each good.
-constexpr int kMysteriousGoods[] = {21102, 20102, 28401, 16009, 23205, 23305, 21022, 21800, 21700, 28045};
+constexpr int kMysteriousGoods[] = {21102, 20102, 28401, 16009, 23205, 23305, 21022, 21800, 21400, 28045};
 constexpr int kMysteriousStock = 3;
 
 /// What a role has bought, for the limits of the mall.

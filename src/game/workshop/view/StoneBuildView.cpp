@@ -6,6 +6,7 @@
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/BaseBuild.hpp"
 #include "game/workshop/view/EquipmentPerforated.hpp"
+#include "game/workshop/view/StoneCompose.hpp"
 #include "game/workshop/view/workshopPanels.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 
@@ -18,7 +19,7 @@ StoneBuildView::StoneBuildView()
 
 Ref<BaseBuild> StoneBuildView::makePanel(int index) {
     switch (index) {
-    case kCompose: return listingPanel(ConfigTypes::STONE_COMPOSE, GoodTypes::STONE);
+    case kCompose: return make<StoneCompose>();
     case kPerforate: return make<EquipmentPerforated>();
     case kInlay: return listingPanel(ConfigTypes::MOSAIC_STONE, GoodTypes::EQUIPMENT);
     case kRemove: return listingPanel(ConfigTypes::STONE_REMOVE, GoodTypes::EQUIPMENT);
