@@ -96,6 +96,11 @@ TEST_F(GemComposeWithStandIn, FourGemsAndTheirCharmMakeAGemOfTheNextLevel) {
     EXPECT_TRUE(screen.shows("合成规则不存在"));
     EXPECT_EQ(standin::countItems(role, kAttackGem2), 2);
     EXPECT_TRUE(screen.has("composePanel/stone2"));
+
+    player.tapText("购买道具");
+    advance(300);
+    EXPECT_TRUE(screen.within("materials").shows("一级攻击宝石"));
+    EXPECT_TRUE(screen.within("materials").shows("初级合成符"));
 }
 
 class GemComposeTest : public InWorld {

@@ -88,6 +88,10 @@ TEST_F(PerforateWithStandIn, EachHoleCostsMoreUntilTheCopperRunsOut) {
     EXPECT_EQ(piece().holds, 1);
     EXPECT_EQ(standin::countItems(role, kLowStone), 2);
     EXPECT_TRUE(screen.has("perforatePanel/buildgoodImage1"));
+
+    player.tapText("购买道具");
+    advance(300);
+    EXPECT_TRUE(screen.within("materials").shows("高级打孔石"));
 }
 
 class PerforateTest : public InWorld {

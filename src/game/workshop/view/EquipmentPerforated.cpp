@@ -6,6 +6,7 @@
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
@@ -131,9 +132,7 @@ void EquipmentPerforated::downTabBarChangeHandler(const TabBarEvent& tab) {
         return;
     }
     downPane_NoGoodsTxt->setVisible(false);
-    // TODO(shops): the mall's fast-buy goods of type 15 and subtype 14, by id, from
-    // MallModel::getFastGoodOfType, as fast-buy cells
-    setData({}, 1);
+    setMallData(MallModel::getInstance().getFastGoodOfType(GoodTypes::STONE, &kStoneSubtypes));
 }
 
 void EquipmentPerforated::clickGoodHandler(const Ref<BuildGood>& cell) {

@@ -5,6 +5,7 @@
 #include "game/bag/events.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
@@ -130,9 +131,11 @@ void StoneCompose::downTabBarChangeHandler(const TabBarEvent& tab) {
         return;
     }
     downPane_NoGoodsTxt->setVisible(false);
-    // TODO(shops): the mall's fast-buy goods of type 15 and subtypes 13, 15 and 17, then those of type 20 and
-    // subtype 13, from MallModel::getFastGoodOfType, as fast-buy cells
-    setData({}, 1);
+    const MallModel& mall = MallModel::getInstance();
+    std::vector<Good> goods = mall.getFastGoodOfType(GoodTypes::STONE, &kGemSubtypes);
+    const std::vector<Good> charms = mall.getFastGoodOfType(GoodTypes::LUCKYCHARM, &kCharmSubtypes);
+    goods.insert(goods.end(), charms.begin(), charms.end());
+    setMallData(goods);
 }
 
 void StoneCompose::clickGoodHandler(const Ref<BuildGood>& cell) {
