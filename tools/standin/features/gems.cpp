@@ -215,8 +215,130 @@ void composeGems(Request& request, const CCMD15064& order) {
     answer(kComposeFailed);
 }
 
+enum InlayCode {
+    kInlayFailed,
+    kInlaid,
+    kNoInlayItem,
+    kNotOwnInlayItem,
+    kInlayMisplaced,
+    kSameKindInlaid,
+    kNoFreeHole,
+    kNoInlayRule,
+    kInlayTooPoor,
+    kCannotTake
+};
+
+constexpr int kInlayFees[kMostHoles] = {10000, 30000, 50000};
+constexpr int kMostInlayCharms = 3;
+
+/// The inlay charm that suits a gem of this level.
+int inlayCharmFor(int level) {
+    if (level < 4) {
+        return 20200;
+    }
+    return level <= 5 ? 20201 : 20202;
+}
+
+/// Puts a gem into the first empty open hole of a piece; each fitting charm, placed or bought, adds a quarter
+/// to the chance, and a failed gem comes back a level lower.
+void inlayGem(Request& request, const CCMD15065& order) {
+    Role& role = request.role;
+    SCMD15065 reply{.b_id = order.a_id};
+    const auto answer = [&](int code) {
+        reply.a_state = code;
+        reply.e0_newMoney = role.record.z3_tong;
+        reply.e1_newLockMoney = role.record.z3a_lockCopper;
+        request.reply(reply);
+    };
+    Inventory& inventory = role.state<Inventory>();
+    ItemStack* const piece = ownPiece(role, order.a_id);
+    ItemStack* const gem = order.b0_stoneId != 0 ? inventory.find(order.b0_stoneId) : nullptr;
+    const Ref<GoodsBasic> pieceBasic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
+    const Ref<GoodsBasic> gemBasic = gem != nullptr ? request.server.files.goods(gem->typeId) : nullptr;
+    if (pieceBasic == nullptr || gemBasic == nullptr) {
+        answer(kNoInlayItem);
+        return;
+    }
+    if (gem->bag != BagId::kBackpack) {
+        answer(kInlayMisplaced);
+        return;
+    }
+    if (pieceBasic->type != GoodTypes::EQUIPMENT || gemBasic->subtype != GoodTypes::STONE_SUB_13) {
+        answer(kCannotTake);
+        return;
+    }
+    if (std::ranges::find(piece->gems, gem->typeId) != piece->gems.end()) {
+        answer(kSameKindInlaid);
+        return;
+    }
+    const int inlaid =
+        static_cast<int>(std::ranges::count_if(piece->gems, [](int each) { return each != 0; }));
+    const auto hole = std::ranges::find(piece->gems, 0);
+    if (inlaid >= piece->holds || hole == piece->gems.end() || hole - piece->gems.begin() >= piece->holds) {
+        answer(kNoFreeHole);
+        return;
+    }
+    const MosaicRuleVO rule = role.state<GemRules>().rules.mosaic(gem->typeId);
+    if (rule.stoneId == 0) {
+        answer(kNoInlayRule);
+        return;
+    }
+    const bool takes = std::ranges::any_of(rule.equipmentType, [&](const std::string& subtype) {
+        return subtype == std::to_string(pieceBasic->subtype);
+    });
+    if (!takes || rule.lowLevel > pieceBasic->level) {
+        answer(kCannotTake);
+        return;
+    }
+    const int fee = kInlayFees[inlaid];
+    if (role.record.z3_tong + role.record.z3a_lockCopper < fee) {
+        answer(kInlayTooPoor);
+        return;
+    }
+    int charms = 0;
+    bool bound = gem->bind == BindState::kBound;
+    for (const GoodNode& node : order.c_goods) {
+        ItemStack* const charm = inventory.find(node.a_goodId);
+        if (charm == nullptr || charm->typeId != inlayCharmFor(gemBasic->level) ||
+            charm->count < node.b_count) {
+            answer(kNoInlayItem);
+            return;
+        }
+        charms += node.b_count;
+    }
+    for (const GoodNode& node : order.c_goods) {
+        ItemStack* const charm = inventory.find(node.a_goodId);
+        bound = bound || charm->bind == BindState::kBound;
+        inventory.lower(*charm, node.b_count);
+    }
+    if (order.b2_auto != 0 && charms < kMostInlayCharms &&
+        order.b1_runeType == inlayCharmFor(gemBasic->level)) {
+        const Ref<GoodsBasic> bought = request.server.files.goods(order.b1_runeType);
+        if (bought != nullptr && spendGold(role, bought->price * (kMostInlayCharms - charms))) {
+            charms = kMostInlayCharms;
+        }
+    }
+    spendCopper(role, fee);
+    const int gemType = gem->typeId;
+    const int gemBind = gem->bind;
+    inventory.lower(*gem, 1);
+    if (bound) {
+        piece->bind = BindState::kBound;
+    }
+    if (request.server.random(1, 100) <= kRateStep * (1 + std::min(charms, kMostInlayCharms))) {
+        *hole = gemType;
+        answer(kInlaid);
+        return;
+    }
+    if (gemBasic->level > 1 && request.server.files.goods(gemType - kLevelStep) != nullptr) {
+        giveItems(role, gemType - kLevelStep, 1, gemBind);
+    }
+    answer(kInlayFailed);
+}
+
 const Feature kGems("gems", [](Handlers& handlers) {
     handlers.on<CCMD15063>(perforate);
+    handlers.on<CCMD15065>(inlayGem);
     handlers.on<CCMD15064>(composeGems);
 });
 

@@ -6,6 +6,7 @@
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/BaseBuild.hpp"
 #include "game/workshop/view/EquipmentPerforated.hpp"
+#include "game/workshop/view/MosaicStone.hpp"
 #include "game/workshop/view/StoneCompose.hpp"
 #include "game/workshop/view/workshopPanels.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
@@ -21,7 +22,7 @@ Ref<BaseBuild> StoneBuildView::makePanel(int index) {
     switch (index) {
     case kCompose: return make<StoneCompose>();
     case kPerforate: return make<EquipmentPerforated>();
-    case kInlay: return listingPanel(ConfigTypes::MOSAIC_STONE, GoodTypes::EQUIPMENT);
+    case kInlay: return make<MosaicStone>();
     case kRemove: return listingPanel(ConfigTypes::STONE_REMOVE, GoodTypes::EQUIPMENT);
     case kToPurple: return listingPanel(ConfigTypes::EQUIPMENT_EQ2PURPLE, GoodTypes::EQUIPMENT);
     default: return nullptr;

@@ -1,0 +1,231 @@
+// Inlaying gems into the holes of equipment from the gem window, against a scripted server and the stand-in.
+
+#include "core/GameDispatcher.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/workshop/BuildController.hpp"
+#include "game/workshop/events.hpp"
+#include "game/workshop/records.hpp"
+#include "game/workshop/view/BaseBuild.hpp"
+#include "game/workshop/view/MosaicStone.hpp"
+#include "game/workshop/view/StoneBuildView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kAttackGem1 = 21303;
+constexpr int kAttackGem5 = 21343;
+constexpr int kSmallCharm = 20200;
+constexpr int kMiddleCharm = 20201;
+constexpr int kBelt = 11902;
+constexpr int kGoldSword = 11045;
+
+GameDispatcher& bus() {
+    return GameDispatcher::getInstance();
+}
+
+TEST(GemInlayRulesTest, TheFeeFollowsTheGemsAndTheCharmTheGemsLevel) {
+    const std::pair<int, int> fees[] = {{0, 10000}, {1, 30000}, {2, 50000}, {3, 0}};
+    for (const auto& [gems, fee] : fees) {
+        EXPECT_EQ(MosaicStone::feeFor(gems), fee) << gems;
+    }
+    const std::pair<int, int> charms[] = {{1, kSmallCharm},  {3, kSmallCharm}, {4, kMiddleCharm},
+                                          {5, kMiddleCharm}, {6, 20202},       {8, 20202}};
+    for (const auto& [level, charm] : charms) {
+        EXPECT_EQ(MosaicStone::charmForLevel(level), charm) << level;
+    }
+}
+
+class GemInlayWithStandIn : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        role.record.j_level = 45;
+        role.record.z3_tong = 100000;
+        role.record.z3a_lockCopper = 0;
+        standin::giveItems(role, SampleGoods::kIronSword);
+        standin::giveItems(role, kAttackGem1, 2);
+        standin::giveItems(role, kSmallCharm, 3);
+        piece().holds = 2;
+        enterWorld();
+    }
+    standin::ItemStack& piece() { return stackOf(SampleGoods::kIronSword, true); }
+    standin::ItemStack& stackOf(int typeId, bool last = false) {
+        standin::ItemStack* found = nullptr;
+        for (standin::ItemStack* stack : role.state<standin::Inventory>().in(BagId::kBackpack)) {
+            if (stack->typeId == typeId && (found == nullptr || last)) {
+                found = stack;
+            }
+        }
+        if (found == nullptr) {
+            throw std::runtime_error("no such stack");
+        }
+        return *found;
+    }
+};
+
+TEST_F(GemInlayWithStandIn, AGemGoesIntoTheFirstEmptyHoleAndASecondOfItsKindIsRefused) {
+    player.tap("UI_people");
+    advance(400);
+    player.tap("__btn_buildView");
+    advance(300);
+    player.tap("buildWindow/p_1");
+    advance(300);
+    player.tapText("镶 嵌").tapText("背包");
+    advance(300);
+    player.tap("candidates/" + std::to_string(piece().id));
+    advance(300);
+    EXPECT_TRUE(screen.has("mosaicPanel/closed3"));
+    EXPECT_TRUE(screen.showsExactly("10,000"));
+    player.tap("materials/" + std::to_string(stackOf(kAttackGem1).id));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage0"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage4"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage6"));
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    screen.shot("workshop-gem-inlay", {800, 480});
+    screen.shot("workshop-gem-inlay-large", {1920, 1080});
+
+    player.tapText("镶嵌");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功！"));
+    EXPECT_EQ(piece().gems[0], kAttackGem1);
+    EXPECT_EQ(standin::countItems(role, kSmallCharm), 0);
+    EXPECT_TRUE(screen.has("mosaicPanel/hold1"));
+    EXPECT_TRUE(screen.showsExactly("30,000"));
+
+    player.tap("materials/" + std::to_string(stackOf(kAttackGem1).id));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage1"));
+    player.tapText("镶嵌");
+    advance(500);
+    EXPECT_TRUE(screen.shows("不能镶嵌同类型的宝石！"));
+    EXPECT_EQ(piece().gems[1], 0);
+    EXPECT_EQ(standin::countItems(role, kAttackGem1), 1);
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage1"));
+}
+
+class GemInlayTest : public InWorld {
+protected:
+    void SetUp() override {
+        role.j_level = 45;
+        InWorld::SetUp();
+        stockBag(server, {sword, belt, ironSword, attackGem, highGem, smallCharms, middleCharm});
+        server.push(15000, holed(sword, 1));
+        server.push(15000, holed(ironSword, 1));
+        server.push(15000, holed(belt, 0));
+        bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kInlay);
+        server.expect(15015);
+        server.expect<CCMD15014>().reply(SCMD15014{{{.a_id = sword.id, .b_holds = 1},
+                                                    {.a_id = belt.id, .b_holds = 3},
+                                                    {.a_id = ironSword.id, .b_holds = 1}}});
+        player.tapText("背包");
+        server.clear();
+    }
+    static SCMD15000 holed(const SampleItem& item, int holes) {
+        SCMD15000 detail = item.detail();
+        detail.m_holds = holes;
+        return detail;
+    }
+    void tap(const SampleItem& item) { player.tap("mosaicPanel/" + std::to_string(item.id)); }
+    static CustomButton& inlayButton() {
+        return *BuildController::getInstance().existingStoneBuildView()->shownPanel()->child<CustomButton>(
+            "btnSynthesis");
+    }
+
+    const SampleItem sword{.id = 601, .typeId = kGoldSword};
+    const SampleItem belt{.id = 602, .typeId = kBelt};
+    const SampleItem attackGem{.id = 603, .typeId = kAttackGem1, .count = 2, .bind = 2};
+    const SampleItem ironSword{.id = 604, .typeId = SampleGoods::kIronSword};
+    const SampleItem highGem{.id = 605, .typeId = kAttackGem5};
+    const SampleItem smallCharms{.id = 607, .typeId = kSmallCharm, .count = 4};
+    const SampleItem middleCharm{.id = 608, .typeId = kMiddleCharm};
+};
+
+TEST_F(GemInlayTest, TheGemMustSuitThePieceAndTheCharmsTheGem) {
+    tap(belt);
+    tap(middleCharm);
+    EXPECT_TRUE(screen.shows("请放入宝石。"));
+    tap(attackGem);
+    EXPECT_TRUE(screen.shows("此类宝石不能镶嵌在当前装备上。"));
+    tap(ironSword);
+    tap(highGem);
+    EXPECT_TRUE(screen.shows("装备等级低于宝石的最低镶嵌等级。"));
+
+    tap(sword);
+    EXPECT_TRUE(screen.has("mosaicPanel/closed2"));
+    EXPECT_TRUE(screen.has("mosaicPanel/closed3"));
+    EXPECT_FALSE(screen.has("mosaicPanel/closed1"));
+
+    // A level-one gem takes three small charms at once.
+    tap(attackGem);
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    for (const int slot : {4, 5, 6}) {
+        EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage" + std::to_string(slot))) << slot;
+    }
+    player.tap("mosaicPanel/buildgoodImage6");
+    EXPECT_TRUE(screen.showsExactly("75%"));
+
+    // Another gem replaces the first, keeps the charms and takes one of its own level.
+    tap(highGem);
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage4"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage6"));
+    player.tap("mosaicPanel/buildgoodImage4");
+    tap(smallCharms);
+    EXPECT_TRUE(screen.shows("请放入相应等级的镶嵌符"));
+}
+
+TEST_F(GemInlayTest, ABoundGemAsksFirstAndFailureKeepsThePiece) {
+    tap(sword);
+    tap(attackGem);
+    player.tapText("镶嵌");
+    EXPECT_TRUE(screen.shows("当前物品未被绑定"));
+    player.tapText("否");
+    server.expectNone(15065);
+    EXPECT_TRUE(inlayButton().enabled());
+    player.tapText("镶嵌").tapText("是");
+    const auto order = server.expect<CCMD15065>();
+    EXPECT_EQ(order.a_id, sword.id);
+    EXPECT_EQ(order.b0_stoneId, attackGem.id);
+    EXPECT_EQ(order.b1_runeType, 0);
+    EXPECT_EQ(int{order.b2_auto}, 0);
+    ASSERT_EQ(order.c_goods.size(), 1U);
+    EXPECT_EQ(std::pair(order.c_goods[0].a_goodId, int{order.c_goods[0].b_count}),
+              std::pair(smallCharms.id, 3));
+    EXPECT_FALSE(inlayButton().enabled());
+
+    order.reply(SCMD15065{.a_state = 0, .b_id = sword.id, .e0_newMoney = 500});
+    EXPECT_TRUE(screen.shows("镶嵌失败！"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage3"));
+    EXPECT_FALSE(screen.has("mosaicPanel/buildgoodImage0"));
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kAttackGem1), 1);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kSmallCharm), 1);
+    EXPECT_TRUE(screen.showsExactly("0%"));
+}
+
+TEST_F(GemInlayTest, AutoBuyMayGoWithoutAGemAndBuysTheCharmOfItsLevel) {
+    player.tapText("材料不足时自动购买");
+    EXPECT_TRUE(screen.shows("请放入宝石。"));
+    tap(belt);
+    player.tapText("镶嵌");
+    auto order = server.expect<CCMD15065>();
+    EXPECT_EQ(order.a_id, belt.id);
+    EXPECT_EQ(order.b0_stoneId, 0);
+    EXPECT_EQ(order.b1_runeType, 0);
+    EXPECT_EQ(int{order.b2_auto}, 1);
+    order.reply(SCMD15065{.a_state = 6, .b_id = belt.id});
+    EXPECT_TRUE(screen.shows("没有孔位！"));
+
+    tap(sword);
+    tap(highGem);
+    EXPECT_TRUE(screen.has("mosaicPanel/BuildImageAuto2"));
+    player.tapText("镶嵌");
+    order = server.expect<CCMD15065>();
+    EXPECT_EQ(order.b0_stoneId, highGem.id);
+    EXPECT_EQ(order.b1_runeType, kMiddleCharm);
+    EXPECT_EQ(int{order.b2_auto}, 1);
+}
+
+} // namespace
+} // namespace korivan::test
