@@ -123,7 +123,8 @@ void PetPageProp::buildRight() {
     placeSymbol(*right_, "listTitleBg", 14, 14, 372, 26);
     addLabel(*right_, "女神属性",
              {.x = 14, .y = 16, .width = 372, .size = 15, .color = 0xFCBC08, .align = TextAlign::Center});
-    figures_ = addHtmlLabel(*right_, "", {.x = 24, .y = 46, .width = 350, .size = 14, .wrap = true, .leading = 4});
+    figures_ =
+        addHtmlLabel(*right_, "", {.x = 24, .y = 46, .width = 350, .size = 14, .wrap = true, .leading = 4});
     for (int attribute = 0; attribute < 4; ++attribute) {
         const double y = 150 + attribute * 28;
         addLabel(*right_, fmt::format("{}：", kAttributeNames.at(static_cast<std::size_t>(attribute))),
