@@ -24,6 +24,7 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
+#include "game/mounts/HorseController.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/practice/DoubleExpController.hpp"
 #include "game/practice/OffLineController.hpp"
@@ -142,7 +143,7 @@ void startLateControllers() {
     // TODO(wars): start<GodEvilFightingController>();
     // TODO(wars): start<SiegeBattleController>();
     // TODO(marriage): start<MarryController>();
-    // TODO(mounts): start<HorseController>();
+    start<HorseController>();
     start<MysteriousShopController>();
     // TODO(arena): start<ArenaController>();
     // TODO(mounts): start<BeastFightingController>();

@@ -21,6 +21,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/meridians/events.hpp"
+#include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
@@ -248,6 +249,18 @@ TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
     raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
     advance(500);
     lookAndClose("trade");
+}
+
+TEST_P(WindowPlacement, Mounts) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_HORSE, MountWindowOpening{});
+    look("mounts");
+    player.tap("tabAlbum");
+    lookAndClose("mounts-album");
+    raise(EventName::HORSE_ADD_PANEL);
+    lookAndClose("mounts-add");
+    raise(EventName::OPEN_HORSE_SOUL);
+    lookAndClose("mounts-soul");
 }
 
 TEST_P(WindowPlacement, Shops) {

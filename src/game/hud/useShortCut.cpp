@@ -6,6 +6,7 @@
 #include "game/hud/ShortInfoVo.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
@@ -37,7 +38,10 @@ void useItem(const ShortInfoVo& entry) {
 }
 
 void ride() {
-    // TODO(mounts): with a fighting mount, raise HORSE_CHANGEBODY_OP with its {id, typeId} and return
+    if (const Ref<HorseDataVO>& horse = HorseManager::getInstance().fightHorseVO()) {
+        bus().dispatchEvent(EventName::HORSE_CHANGEBODY_OP, {.id = horse->id, .typeId = horse->typeId});
+        return;
+    }
     if (const Ref<GoodsInfo> mount = getFightHorseGoodsInfo()) {
         bus().dispatchEvent(EventName::HORSE_CHANGEBODY_OP, {.id = mount->id, .typeId = mount->typeId});
     } else {

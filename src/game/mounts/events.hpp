@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Event.hpp"
+#include "game/mounts/records.hpp"
 #include "game/shell/events.hpp"
 
 #include <optional>
@@ -55,6 +56,13 @@ struct MountSoulSlot {
     int index = 0;
 };
 
+/// Raised by the mount model once it has changed.
+namespace HorseEvent {
+inline constexpr Event<> UPDATE_HORSE_LIST{"update_horse_list"};
+inline constexpr Event<> UPDATE_HORSE_ANAGEN{"update_horse_anagen"};
+inline constexpr Event<> UPDATE_HORSE_DOMES{"update_horse_domes"};
+} // namespace HorseEvent
+
 /// Raised on the bus.
 namespace BeastFightingEvent {
 inline constexpr Event<> SHOW_MAIN_WINDOW{"beastfighting_show_main_window"};
@@ -90,7 +98,8 @@ inline constexpr Event<int> HORSE_AUTO_GETEXP_STEP{"horse_auto_getExp_step"};
 inline constexpr Event<int> HORSE_MAKE_NEW_SOUL{"horse_make_new_soul"};
 inline constexpr Event<> HORSE_RE_LIST_GETSOUL_BUTTONS{"horse_request_list_getSoul_Buttons"};
 inline constexpr Event<> HORSE_UPDATE_GETSOUL_BUTTONS_INFO{"horse_update_getSoulButtons"};
-inline constexpr Event<SkillIconMove> HORSE_SKILLS_UPGRADE{"horse_skills_Upgrade"};
+/// The soul operation to carry out.
+inline constexpr Event<CCMD16027> HORSE_SKILLS_UPGRADE{"horse_skills_Upgrade"};
 inline constexpr Event<SkillIconMove> HORSE_SKILLS_ICON_MOVE{"horse_skills_icon_move"};
 inline constexpr Event<> HORSE_SKILL_GOLD_MAKE{"horse_skill_gold_make"};
 inline constexpr Event<MountSoulPick> HORSE_SKILL_GET_EXP{"horse_skill_get_exp"};

@@ -122,6 +122,13 @@ const Ref<PetBatchBuyView>& PetController::batchBuyView() {
     return madeOnce(batchBuyView_);
 }
 
+std::optional<std::pair<double, double>> PetController::petViewPosition() const {
+    if (!petView_) {
+        return std::nullopt;
+    }
+    return std::pair{petView_->x(), petView_->y()};
+}
+
 bool PetController::isPetWindowShown() const {
     return petView_ && petView_->isPop();
 }

@@ -5,6 +5,7 @@
 #include "game/pets/records.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace korivan {
 
@@ -45,6 +46,8 @@ public:
     /// The pet window, made on the first read.
     const Ref<PetView>& petView();
     bool isPetWindowShown() const;
+    /// Where the pet window stands, once it has been made.
+    std::optional<std::pair<double, double>> petViewPosition() const;
     /// Turns the pet window, while it shows, to its skill page.
     void showSkillPage();
     const Ref<PChangeNameView>& changeNameView();

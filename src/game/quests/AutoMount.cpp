@@ -4,6 +4,7 @@
 #include "game/bag/fightHorseItem.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
@@ -19,7 +20,9 @@ bool isWalkedOnFoot(int sceneId) {
 }
 
 std::optional<MountLook> mountToRide() {
-    // TODO(mounts): if the mount model has a fightHorseVO, return its {id, typeId}
+    if (const Ref<HorseDataVO>& horse = HorseManager::getInstance().fightHorseVO()) {
+        return MountLook{horse->id, horse->typeId};
+    }
     if (const Ref<GoodsInfo> item = getFightHorseGoodsInfo()) {
         return MountLook{item->id, item->typeId};
     }

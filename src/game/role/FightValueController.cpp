@@ -3,6 +3,7 @@
 #include "core/ConfigManager.hpp"
 #include "game/achievements/events.hpp"
 #include "game/guild/events.hpp"
+#include "game/mounts/HorseController.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/pets/events.hpp"
@@ -44,7 +45,6 @@ struct Jump {
 };
 
 // TODO(guild): after code 24, select tab 2 of GuildController's guildView
-// TODO(mounts): after the codes 34, 35 and 36, select tab 1, 2 or 3 of HorseController's horseView
 constexpr Jump kJumps[] = {
     {10, 10, [] { raise(EventName::SHOW_UI_FIGURE); }},
     {11, 13, [] { openFigure(FigurePage::kMeridians); }},
@@ -68,7 +68,10 @@ constexpr Jump kJumps[] = {
          PetController::getInstance().showSkillPage();
      }},
     {31, 32, [] { openFigure(FigurePage::kTreasure); }},
-    {33, 36, [] { raise(EventName::SHOW_UI_HORSE); }},
+    {33, 33, [] { raise(EventName::SHOW_UI_HORSE); }},
+    {34, 34, [] { HorseController::getInstance().showHorseViewAt(1); }},
+    {35, 35, [] { HorseController::getInstance().showHorseViewAt(2); }},
+    {36, 36, [] { HorseController::getInstance().showHorseViewAt(3); }},
 };
 
 std::string configurationUrl() {

@@ -13,6 +13,7 @@
 #include "game/hud/view/GuideMarks.hpp"
 #include "game/mail/events.hpp"
 #include "game/map/events.hpp"
+#include "game/mounts/HorseController.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/pets/events.hpp"
 #include "game/role/events.hpp"
@@ -42,8 +43,9 @@ int ownLevel() {
 }
 
 void togglePets() {
-    // TODO(mounts): also false while the mount window is open
-    bus().dispatchEvent(EventName::SHOW_UI_PET, !PetController::getInstance().isPetWindowShown());
+    const bool isShown =
+        PetController::getInstance().isPetWindowShown() || HorseController::getInstance().isHorseViewShown();
+    bus().dispatchEvent(EventName::SHOW_UI_PET, !isShown);
 }
 
 void toggleForging() {

@@ -1,0 +1,54 @@
+/// The overview page of the mount window: the mount list on the left, and the chosen mount on the right.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+#include <vector>
+
+namespace korivan {
+
+class CustomButton;
+class CustomTextfield;
+class HorseDataVO;
+class PicLoadingContent;
+
+class HorseAttributeView : public Sprite {
+public:
+    /// A page of the window chosen with the navigation row, 0 to 4.
+    static constexpr Event<int> HORSE_NAVIGATE{"horse_navigate"};
+    /// Where the other pages stand.
+    static constexpr double kPageX = 180;
+    static constexpr double kPageY = 40;
+
+    HorseAttributeView();
+
+    /// Redraws the list from the model and keeps the chosen mount, by its id.
+    void updateAppendHorseList();
+    void isShowRight(bool show);
+    /// The chosen mount, as the list last drew it; or none.
+    Ref<HorseDataVO> preelectionHorseVO() const { return chosen_; }
+    void dispose() override;
+
+private:
+    void buildLeft();
+    void buildRight();
+    void choose(const Ref<HorseDataVO>& horse);
+    void showChosen();
+    void order(int type);
+    void ride();
+
+    Ref<Sprite> left_;
+    Ref<Sprite> right_;
+    Ref<Sprite> rows_;
+    Ref<CustomTextfield> count_;
+    std::vector<Ref<CustomButton>> rowButtons_;
+    Ref<HorseDataVO> chosen_;
+    Ref<PicLoadingContent> picture_;
+    Ref<CustomTextfield> title_;
+    Ref<CustomTextfield> values_;
+    Ref<CustomTextfield> souls_;
+    Ref<CustomTextfield> bonuses_;
+    Ref<CustomButton> fightButton_;
+};
+
+} // namespace korivan

@@ -1,0 +1,255 @@
+#include "game/mounts/HorseManager.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/pets.hpp"
+#include "ui/widgets/CustomCheckBox.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kRedHorse = 16000;
+constexpr int kCrane = 16009;
+constexpr int kRation = 24000;
+constexpr int kEvolveStone = 24823;
+constexpr int kSealCharm = 24824;
+constexpr int kPet = 24600;
+
+class MountWindowTest : public BeforeStandIn {
+protected:
+    MountWindowTest() {
+        role.record.j_level = 30;
+        role.record.z3_tong = 500'000;
+        standin::giveItems(role, kRedHorse);
+        standin::ItemStack& item = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
+        item.bag = standin::kStable;
+        item.cell = 0;
+        mountId = item.id;
+        standin::givePet(role, kPet);
+    }
+
+    void open() {
+        player.key('P');
+        advance(500);
+        player.tap("p_1");
+        advance(500);
+        ASSERT_TRUE(screen.has("horseWindow"));
+    }
+
+    void sendOut() {
+        player.tap("fightButton");
+        advance(500);
+    }
+
+    const HorseDataVO& clientMount() const { return *HorseManager::getInstance().horseArr().at(0); }
+
+    int mountId = 0;
+};
+
+TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt) {
+    enterWorld();
+    open();
+    EXPECT_TRUE(screen.within("horseWindow").shows("枣红马 1阶"));
+    EXPECT_TRUE(screen.shows("我的坐骑 1/10"));
+
+    player.tap("rideButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("当前坐骑未出战"));
+
+    sendOut();
+    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_EQ(clientMount().fight, 1);
+    EXPECT_TRUE(screen.within("horseWindow").shows("休息"));
+    screen.shot("mounts-overview");
+
+    player.tap("rideButton");
+    advance(500);
+    EXPECT_EQ(role.record.za1_horseId, mountId);
+
+    player.tap("discardButton");
+    player.tapText("确定");
+    advance(500);
+    EXPECT_TRUE(screen.shows("出战坐骑不能丢弃"));
+
+    player.tap("fightButton");
+    advance(500);
+    EXPECT_EQ(clientMount().fight, 0);
+    EXPECT_FALSE(HorseManager::getInstance().hasFightHorse());
+}
+
+TEST_F(MountWindowTest, ANewcomerCannotOpenIt) {
+    role.record.j_level = 10;
+    enterWorld();
+    player.key('P');
+    advance(500);
+    player.tap("p_1");
+    advance(500);
+    EXPECT_TRUE(screen.shows("新手期不可以查看"));
+    EXPECT_FALSE(screen.has("horseWindow"));
+}
+
+TEST_F(MountWindowTest, ServingFeedsTheChosenMountAndRenamingEscapesTheName) {
+    enterWorld();
+    open();
+    player.tap("serveButton");
+    ASSERT_TRUE(screen.has("feedHorseWindow"));
+    player.fill("feedCount", "0");
+    player.tap("feedButton");
+    EXPECT_TRUE(screen.shows("请填入需要侍奉的数目"));
+    player.fill("feedCount", "3");
+    player.tap("feedButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("女神丝袜数量不足"));
+
+    standin::giveItems(role, kRation, 5);
+    player.tap("feedButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("侍奉成功"));
+    EXPECT_EQ(clientMount().lv, 2);
+    EXPECT_TRUE(screen.within("feedHorseWindow").shows("2级"));
+    screen.shot("mounts-serve");
+    player.tap("feedHorseWindow/closeBtn");
+
+    player.tap("renameButton");
+    ASSERT_TRUE(screen.has("mountRenameWindow"));
+    player.fill("nameInput", "<赤>");
+    player.tapText("改名");
+    advance(500);
+    EXPECT_TRUE(screen.shows("坐骑改名成功"));
+    EXPECT_EQ(clientMount().name, "<赤>");
+    EXPECT_TRUE(screen.within("horseWindow").shows("<赤> 1阶"));
+}
+
+TEST_F(MountWindowTest, EvolvingNeedsAFightingMountAndRepeatsAutomaticallyUntilItSucceeds) {
+    enterWorld();
+    open();
+    player.tap("tabEvolve");
+    EXPECT_TRUE(screen.shows("当前没有出战坐骑"));
+    EXPECT_FALSE(screen.has("horseEvolvePage"));
+
+    sendOut();
+    player.tap("tabEvolve");
+    advance(500);
+    ASSERT_TRUE(screen.has("horseEvolvePage"));
+    EXPECT_TRUE(screen.within("horseEvolvePage").shows("幸运值：0/100"));
+    player.tap("evolveButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("坐骑等级不够，请先提升坐骑等级"));
+
+    standin::giveItems(role, kRation, 40);
+    player.tap("tabOverview").tap("serveButton");
+    player.fill("feedCount", "30");
+    player.tap("feedButton");
+    advance(500);
+    player.tap("feedHorseWindow/closeBtn");
+    EXPECT_FALSE(screen.has("feedHorseWindow"));
+    player.tap("tabEvolve");
+    advance(500);
+    player.tap("evolveButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您身上的材料不足本次进化"));
+
+    standin::giveItems(role, kEvolveStone, 60);
+    player.tap("evolveAuto").tap("evolveButton");
+    ASSERT_TRUE(advanceUntil([&] { return clientMount().ladder == 2; }, 30'000));
+    EXPECT_TRUE(screen.shows("进化成功,枣红马升为2阶"));
+    EXPECT_FALSE(screen.find<CustomCheckBox>("evolveAuto")->selected());
+    screen.shot("mounts-evolve");
+}
+
+TEST_F(MountWindowTest, TrainingTakesTheCharmOfTheLadder) {
+    enterWorld();
+    open();
+    sendOut();
+    player.tap("tabTrain");
+    advance(500);
+    player.tap("trainButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您身上的封印符不足本次驯练"));
+
+    standin::giveItems(role, kSealCharm, 2);
+    player.tap("trainButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("驯练成功"));
+    EXPECT_GT(clientMount().currPowerSoul, 0);
+    screen.shot("mounts-train");
+}
+
+TEST_F(MountWindowTest, TheAlbumChangesTheFightingMountsLook) {
+    enterWorld();
+    open();
+    player.tap("tabAlbum");
+    advance(500);
+    ASSERT_TRUE(screen.has("horseAlbumPage"));
+    player.tap("wearLook16000");
+    EXPECT_TRUE(screen.shows("当前没有出战坐骑"));
+    EXPECT_FALSE(screen.has("wearLook16013"));
+    screen.shot("mounts-album");
+
+    player.tap("tabOverview");
+    sendOut();
+    player.tap("tabAlbum");
+    advance(500);
+    player.tap("wearLook16000");
+    advance(500);
+    EXPECT_TRUE(screen.shows("改变坐骑外形成功"));
+}
+
+TEST_F(MountWindowTest, TheAddMountWindowListsBagMountsAndAddsTheChosenOne) {
+    enterWorld();
+    open();
+    player.tap("addHorseButton");
+    ASSERT_TRUE(screen.has("addHorseWindow"));
+    player.tap("appendButton");
+    EXPECT_TRUE(screen.shows("请先选择要添加的坐骑"));
+
+    standin::giveItems(role, kCrane);
+    advance(500);
+    const int craneId = role.state<standin::Inventory>().in(BagId::kBackpack).back()->id;
+    player.tap("horseGood" + std::to_string(craneId));
+    screen.shot("mounts-add");
+    player.tap("appendButton");
+    advance(1000);
+    EXPECT_EQ(HorseManager::getInstance().horseArr().size(), 2U);
+    EXPECT_TRUE(screen.within("horseWindow").shows("青羽仙鹤 1阶"));
+}
+
+TEST_F(MountWindowTest, TheSoulPageCatchesSellsAndFitsSoulPressures) {
+    role.record.z1_jin = 0;
+    enterWorld();
+    open();
+    sendOut();
+    advance(3000);
+    player.tap("tabSoul");
+    advance(500);
+    ASSERT_TRUE(screen.has("horseSoulWindow"));
+    EXPECT_FALSE(screen.has("horseWindow"));
+    player.tap("soulSell");
+    EXPECT_TRUE(screen.shows("请先选择灵压"));
+    player.tap("soulGoldActivate");
+    advance(500);
+    EXPECT_TRUE(screen.shows("元宝不够"));
+
+    player.tap("formation1");
+    advance(500);
+    EXPECT_TRUE(screen.shows("获得灵压"));
+    player.tap("formation1");
+    advance(500);
+    const auto& pot = HorseManager::getInstance().energySoulArr();
+    ASSERT_TRUE(pot.has_value());
+    ASSERT_EQ(pot->size(), 2U);
+    screen.shot("mounts-soul");
+
+    const int first = pot->at(0).keyId;
+    player.tap("potSoul" + std::to_string(first)).tap("soulSell");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_EQ(HorseManager::getInstance().energySoulArr()->size(), 1U);
+
+    const int second = HorseManager::getInstance().energySoulArr()->at(0).keyId;
+    player.tap("potSoul" + std::to_string(second)).tap("soulEquip");
+    advance(500);
+    EXPECT_TRUE(screen.shows("此阶数不能装备新的坐骑技能"));
+}
+
+} // namespace
+} // namespace korivan::test
