@@ -446,6 +446,167 @@ KORIVAN_RECORD(CCMD16040, a_horseSoulId);
 /// With `b_id` 0 it no longer exists.
 using SCMD16040 = SCMDhorseSkillNode;
 
+// The beast arena.
+
+/// Challenges a mount of the arena.
+struct CCMD16044 {
+    int a_myBeastID = 0;
+    int b_yourBeastID = 0;
+};
+KORIVAN_RECORD(CCMD16044, a_myBeastID, b_yourBeastID);
+
+/// A mount offered for a challenge.
+struct ChallengersSCMD {
+    int a_ownerID = 0;
+    int b_beastID = 0;
+    std::string c_ownerName{};
+    std::string d_beastName{};
+    Int8 e_ownerRealm{};
+    Int8 f_beastRank{};
+    Int16 g_beastOrder{};
+    int h_beastTypeID = 0;
+    Int8 i_beastQuality{};
+};
+KORIVAN_RECORD(ChallengersSCMD, a_ownerID, b_beastID, c_ownerName, d_beastName, e_ownerRealm, f_beastRank,
+               g_beastOrder, h_beastTypeID, i_beastQuality);
+
+/// One battle record; `a_detail` is the server's markup.
+struct BeastFightingRecordSCMD {
+    std::string a_detail{};
+    int b_recordID = 0;
+};
+KORIVAN_RECORD(BeastFightingRecordSCMD, a_detail, b_recordID);
+
+/// The arena's main window.
+struct SCMD16042 {
+    Int8 a_result{};
+    std::string b_beastName{};
+    std::string c_epithet{};
+    int d_beastID = 0;
+    Int8 e_rank{};
+    int f_battleEffectiveness = 0;
+    Int16 g_winNum{};
+    /// 0 outside the first 500.
+    Int16 h_order{};
+    Int16 i_limitChallenges{};
+    Int16 j_hasGoldAddChallenges{};
+    int k_timeToGetReward = 0;
+    std::vector<ChallengersSCMD> l_challengers{};
+    std::vector<BeastFightingRecordSCMD> m_records{};
+    int n_beastTypeID = 0;
+    Int8 o_beastQuality{};
+    std::string p_rewards{};
+};
+KORIVAN_RECORD(SCMD16042, a_result, b_beastName, c_epithet, d_beastID, e_rank, f_battleEffectiveness,
+               g_winNum, h_order, i_limitChallenges, j_hasGoldAddChallenges, k_timeToGetReward, l_challengers,
+               m_records, n_beastTypeID, o_beastQuality, p_rewards);
+
+/// One mount's fighting attributes.
+struct BeastAuttributesSCMD {
+    int a_blood = 0;
+    int b_attack = 0;
+    int c_defence = 0;
+    int d_target = 0;
+    int e_dodge = 0;
+    int f_critical = 0;
+    int g_speed = 0;
+    int h_windDef = 0;
+    int i_warterDef = 0;
+    int j_fireDef = 0;
+    int k_earthDef = 0;
+    int l_thunderDef = 0;
+    int m_battleEffectiveness = 0;
+};
+KORIVAN_RECORD(BeastAuttributesSCMD, a_blood, b_attack, c_defence, d_target, e_dodge, f_critical, g_speed,
+               h_windDef, i_warterDef, j_fireDef, k_earthDef, l_thunderDef, m_battleEffectiveness);
+
+/// The two mounts of a fight, the first side's first.
+struct SCMD16043 {
+    std::vector<BeastAuttributesSCMD> a_beastAuttributes{};
+};
+KORIVAN_RECORD(SCMD16043, a_beastAuttributes);
+
+/// One attack; `my` is the attacker and `your` the defender, whichever side attacks.
+struct BeastFightingDataSCMD {
+    int a_attackerID = 0;
+    std::string b_mySkillName{};
+    Int16 c_mySkillType{};
+    Int16 d_mySkillValue{};
+    int e_myLeaveBlood = 0;
+    std::string f_yourSkillName{};
+    Int16 g_yourSkillType{};
+    Int16 h_yourSkillvalue{};
+    int i_yourLeaveBlood = 0;
+    /// 1 a hit, 2 a critical hit, 3 dodged.
+    Int8 j_attackType{};
+    int k_attackValue = 0;
+};
+KORIVAN_RECORD(BeastFightingDataSCMD, a_attackerID, b_mySkillName, c_mySkillType, d_mySkillValue,
+               e_myLeaveBlood, f_yourSkillName, g_yourSkillType, h_yourSkillvalue, i_yourLeaveBlood,
+               j_attackType, k_attackValue);
+
+/// One fight, attack by attack.
+struct SCMD16044 {
+    Int8 a_result{};
+    int b_myBeastID = 0;
+    std::string c_myName{};
+    std::string d_myBeastName{};
+    Int8 e_myBeastQuality{};
+    int f_yourBeastID = 0;
+    std::string g_yourName{};
+    std::string h_yourBeastName{};
+    Int8 i_yourBeastQuality{};
+    std::vector<BeastFightingDataSCMD> j_fightingData{};
+    int k_myBeastTypeID = 0;
+    int l_yourBeastTypeID = 0;
+};
+KORIVAN_RECORD(SCMD16044, a_result, b_myBeastID, c_myName, d_myBeastName, e_myBeastQuality, f_yourBeastID,
+               g_yourName, h_yourBeastName, i_yourBeastQuality, j_fightingData, k_myBeastTypeID,
+               l_yourBeastTypeID);
+
+/// One entry of the ladder's top.
+struct BeastFightingOrderItem {
+    std::string a_ownerName{};
+    int b_ownerID = 0;
+    Int8 c_ownerRealm{};
+    std::string d_name{};
+    int e_id = 0;
+    Int8 f_quality{};
+    Int16 g_level{};
+    int h_battleEffectiveness = 0;
+    Int8 i_rank{};
+    Int8 j_order{};
+    Int8 k_direction{};
+};
+KORIVAN_RECORD(BeastFightingOrderItem, a_ownerName, b_ownerID, c_ownerRealm, d_name, e_id, f_quality, g_level,
+               h_battleEffectiveness, i_rank, j_order, k_direction);
+
+struct SCMD16045 {
+    std::vector<BeastFightingOrderItem> a_beastFightOrderList{};
+};
+KORIVAN_RECORD(SCMD16045, a_beastFightOrderList);
+
+/// Buys one challenge.
+struct SCMD16046 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD16046, a_result);
+
+/// Claims the rank reward.
+struct SCMD16048 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD16048, a_result);
+
+/// What a challenge won.
+struct SCMD16049 {
+    /// 1 won, 2 lost.
+    Int8 a_result{};
+    Int16 b_liquan{};
+    Int16 c_lockCopper{};
+};
+KORIVAN_RECORD(SCMD16049, a_result, b_liquan, c_lockCopper);
+
 /// Replays a beast battle.
 struct CCMD16047 {
     int a_recordID = 0;
