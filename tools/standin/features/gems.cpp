@@ -336,7 +336,104 @@ void inlayGem(Request& request, const CCMD15065& order) {
     answer(kInlayFailed);
 }
 
+enum RemoveCode {
+    kRemoveFailed,
+    kRemoved,
+    kNoRemoveItem,
+    kNotOwnRemoveItem,
+    kRemoveMisplaced,
+    kRemoveWrongType,
+    kRemoveTooPoor,
+    kRemoveBagFull,
+    kNoGemToRemove
+};
+
+constexpr int kRemoveCosts[kMostHoles + 1] = {0, 10000, 30000, 50000};
+
+/// The removal charm that suits a gem of this level.
+int removeCharmFor(int level) {
+    if (level <= 3) {
+        return 20000;
+    }
+    return level <= 5 ? 20001 : 20002;
+}
+
+/// Takes the named gem out of a piece; each fitting charm adds a quarter to a chance that starts at a
+/// quarter, and a failed gem comes back a level lower, or not at all from the first level.
+void removeGem(Request& request, const CCMD15066& order) {
+    Role& role = request.role;
+    SCMD15066 reply{.b_id = order.a_equipId};
+    const auto answer = [&](int code) {
+        reply.a_state = code;
+        reply.c0_newMoney = role.record.z3_tong;
+        reply.c1_newLockMeney = role.record.z3a_lockCopper;
+        request.reply(reply);
+    };
+    Inventory& inventory = role.state<Inventory>();
+    ItemStack* const piece = ownPiece(role, order.a_equipId);
+    const Ref<GoodsBasic> gemBasic = request.server.files.goods(order.b0_stoneId);
+    if (piece == nullptr || gemBasic == nullptr) {
+        answer(kNoRemoveItem);
+        return;
+    }
+    const auto hole = std::ranges::find(piece->gems, order.b0_stoneId);
+    if (hole == piece->gems.end()) {
+        answer(kNoGemToRemove);
+        return;
+    }
+    const int gems = static_cast<int>(std::ranges::count_if(piece->gems, [](int each) { return each != 0; }));
+    if (role.record.z3_tong + role.record.z3a_lockCopper < kRemoveCosts[gems]) {
+        answer(kRemoveTooPoor);
+        return;
+    }
+    if (!hasRoomFor(role, order.b0_stoneId)) {
+        answer(kRemoveBagFull);
+        return;
+    }
+    int charms = 0;
+    for (const GoodNode& node : order.c_luckycharmArray) {
+        ItemStack* const charm = inventory.find(node.a_goodId);
+        if (charm == nullptr || charm->typeId != removeCharmFor(gemBasic->level) ||
+            charm->count < node.b_count) {
+            answer(kRemoveWrongType);
+            return;
+        }
+        charms += node.b_count;
+    }
+    bool bound = false;
+    for (const GoodNode& node : order.c_luckycharmArray) {
+        ItemStack* const charm = inventory.find(node.a_goodId);
+        bound = bound || charm->bind == BindState::kBound;
+        inventory.lower(*charm, node.b_count);
+    }
+    if (order.b2_isAuto != 0 && charms < kMostInlayCharms &&
+        order.b1_RuneTypeId == removeCharmFor(gemBasic->level)) {
+        const Ref<GoodsBasic> bought = request.server.files.goods(order.b1_RuneTypeId);
+        if (bought != nullptr && spendGold(role, bought->price * (kMostInlayCharms - charms))) {
+            charms = kMostInlayCharms;
+        }
+    }
+    spendCopper(role, kRemoveCosts[gems]);
+    *hole = 0;
+    if (bound) {
+        piece->bind = BindState::kBound;
+    }
+    const int gemBind = piece->bind;
+    if (request.server.random(1, 100) <= kRateStep * (1 + std::min(charms, kMostInlayCharms))) {
+        giveItems(role, order.b0_stoneId, 1, gemBind);
+        reply.d_newStoneId = order.b0_stoneId;
+        answer(kRemoved);
+        return;
+    }
+    if (gemBasic->level > 1 && request.server.files.goods(order.b0_stoneId - kLevelStep) != nullptr) {
+        giveItems(role, order.b0_stoneId - kLevelStep, 1, gemBind);
+        reply.d_newStoneId = order.b0_stoneId - kLevelStep;
+    }
+    answer(kRemoveFailed);
+}
+
 const Feature kGems("gems", [](Handlers& handlers) {
+    handlers.on<CCMD15066>(removeGem);
     handlers.on<CCMD15063>(perforate);
     handlers.on<CCMD15065>(inlayGem);
     handlers.on<CCMD15064>(composeGems);

@@ -8,6 +8,7 @@
 #include "game/workshop/view/EquipmentPerforated.hpp"
 #include "game/workshop/view/MosaicStone.hpp"
 #include "game/workshop/view/StoneCompose.hpp"
+#include "game/workshop/view/StoneRemove.hpp"
 #include "game/workshop/view/workshopPanels.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 
@@ -23,7 +24,7 @@ Ref<BaseBuild> StoneBuildView::makePanel(int index) {
     case kCompose: return make<StoneCompose>();
     case kPerforate: return make<EquipmentPerforated>();
     case kInlay: return make<MosaicStone>();
-    case kRemove: return listingPanel(ConfigTypes::STONE_REMOVE, GoodTypes::EQUIPMENT);
+    case kRemove: return make<StoneRemove>();
     case kToPurple: return listingPanel(ConfigTypes::EQUIPMENT_EQ2PURPLE, GoodTypes::EQUIPMENT);
     default: return nullptr;
     }
