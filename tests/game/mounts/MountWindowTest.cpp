@@ -119,6 +119,24 @@ TEST_F(MountWindowTest, ServingFeedsTheChosenMountAndRenamingEscapesTheName) {
     EXPECT_TRUE(screen.within("horseWindow").shows("<赤> 1阶"));
 }
 
+TEST_F(MountWindowTest, TheServeWindowServesTheMountItShowsWhateverTheListChoosesLater) {
+    standin::giveItems(role, kCrane);
+    standin::ItemStack& crane = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
+    crane.bag = standin::kStable;
+    standin::giveItems(role, kRation, 5);
+    enterWorld();
+    open();
+    player.tap("horseRow0").tap("serveButton");
+    EXPECT_TRUE(screen.within("feedHorseWindow").shows("枣红马"));
+    player.tap("horseRow1");
+    player.fill("feedCount", "2");
+    player.tap("feedButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("侍奉成功"));
+    EXPECT_EQ(HorseManager::getInstance().findHorseById(mountId)->lv, 2);
+    EXPECT_EQ(HorseManager::getInstance().findHorseById(crane.id)->lv, 1);
+}
+
 TEST_F(MountWindowTest, EvolvingNeedsAFightingMountAndRepeatsAutomaticallyUntilItSucceeds) {
     enterWorld();
     open();
@@ -211,6 +229,12 @@ TEST_F(MountWindowTest, TheAddMountWindowListsBagMountsAndAddsTheChosenOne) {
     advance(1000);
     EXPECT_EQ(HorseManager::getInstance().horseArr().size(), 2U);
     EXPECT_TRUE(screen.within("horseWindow").shows("青羽仙鹤 1阶"));
+
+    // The crane has left the bag, and with it the choice.
+    player.tap("addHorseButton");
+    EXPECT_FALSE(screen.has("horseGood" + std::to_string(craneId)));
+    player.tap("appendButton");
+    EXPECT_TRUE(screen.shows("请先选择要添加的坐骑"));
 }
 
 TEST_F(MountWindowTest, TheSoulPageCatchesSellsAndFitsSoulPressures) {

@@ -25,7 +25,8 @@ constexpr int kArrowUp = 0;
 
 } // namespace
 
-HorseView::HorseView() {
+// A press on the mount window leaves its side windows (serve, rename, add) in front of it.
+HorseView::HorseView() : PopContainer(1, false) {
     setName("horseWindow");
     setSize(800, 430);
     setImageTitle("horseTitle");
