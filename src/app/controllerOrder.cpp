@@ -36,6 +36,7 @@
 #include "game/role/FigureController.hpp"
 #include "game/role/PhaseController.hpp"
 #include "game/role/RoleController.hpp"
+#include "game/sealing/SealController.hpp"
 #include "game/session/StatisticsController.hpp"
 #include "game/shell/PanelKeys.hpp"
 #include "game/shops/HonorShopController.hpp"
@@ -100,7 +101,7 @@ void startEarlyControllers() {
     start<InfoGoodsController>();
     start<TransactionController>();
     // TODO(mentoring): start<MentoringController>();
-    // TODO(sealing): start<SealController>();
+    start<SealController>();
     start<OffLineController>();
     start<BackgroundSoundController>();
     // TODO(festivals): start<PresentsController>();

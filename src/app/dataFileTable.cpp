@@ -16,6 +16,7 @@
 #include "game/pets/PetModel.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
+#include "game/sealing/SealPreviewItemsDataModel.hpp"
 #include "game/shops/MallController.hpp"
 #include "game/shops/ShopController.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -56,8 +57,8 @@ constexpr Row kDataFiles[] = {
     {"经脉配置", [](File file) { MeridianManager::getInstance().createJMXML(file.children()); }},
     {"打造规则", [](File file) { BuildModel::getInstance().parseBuildXMLData(file.children()); }},
     {"商店配置", [](File file) { ShopController::parse(file.items()); }},
-    // TODO(sealing): "镇妖配置" to SealPreviewItemsDataModel::loadSpecialItems(document)
-    // TODO(sealing): "镇妖预览物品配置" to SealPreviewItemsDataModel::parser(document)
+    {"镇妖配置", [](File file) { SealPreviewItemsDataModel::getInstance().loadSpecialItems(file.xml); }},
+    {"镇妖预览物品配置", [](File file) { SealPreviewItemsDataModel::getInstance().parser(file.xml); }},
     {"地图入口配置", [](File file) { TaskDataModel::getInstance().createMapEntranceXml(file.xml); }},
     {"女神技巧配置", [](File file) { PetModel::getInstance().createPetSkillXml(file.items()); }},
     {"商城物品配置", [](File file) { MallController::parse(file.children()); }},

@@ -32,6 +32,7 @@
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/sealing/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -293,6 +294,18 @@ TEST_P(WindowPlacement, Shops) {
     tower->updatePoint(75);
     tower->setIsPop(true);
     lookAndClose("demon-tower-shop");
+}
+
+TEST_P(WindowPlacement, DemonSealing) {
+    role.record.z1_jin = 1000;
+    startAsVeteran();
+    raise(EventName::SHOW_SEAL_VIEW);
+    look("sealing");
+    player.tap("sealWindow/draw3");
+    advance(500);
+    look("seal-winnings");
+    raise(EventName::SEAL_RISE_WAREHOUSE_VIEW);
+    lookAndClose("seal-warehouse");
 }
 
 TEST_P(WindowPlacement, Character) {

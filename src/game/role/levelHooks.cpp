@@ -11,6 +11,7 @@
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
+#include "game/sealing/SealController.hpp"
 
 namespace korivan {
 
@@ -48,7 +49,9 @@ void runHookOf(const PlayerBaseVo& role) {
         GameDispatcher::getInstance().dispatchEvent(ArenaEvent::SHOW_UI_ARENA_VIEW);
         break;
     case kSealingTabsLevel:
-        // TODO(sealing): the demon-sealing window switches its tab bar to its four tabs
+        if (SealController* const sealing = SealController::existing()) {
+            sealing->changeTabBar();
+        }
         break;
     default: break;
     }
