@@ -47,6 +47,7 @@
 #include "game/shops/VIPSystemController.hpp"
 #include "game/skills/SkillController.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/teams/TeamController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -93,7 +94,7 @@ void startEarlyControllers() {
     start<ChatController>();
     // TODO(mail): start<MailController>();
     start<MallController>();
-    // TODO(teams): start<TeamController>();
+    start<TeamController>();
     // TODO(dungeons): start<GenmaFBController>();
     // TODO(rankings): start<RankController>();
     start<DropPackController>();

@@ -121,7 +121,7 @@ TEST_F(MapWindowTest, MonstersShowOnlyInDungeonsAndTeamMatesOnlyInTheSameScene) 
         model().teamMateMove(id, scene, 10, 10);
         EXPECT_EQ(marks<TeamUserVO>().size(), shown);
     }
-    TeamModel::getInstance().removeUserAll();
+    TeamModel::getInstance().removeAllUsers();
     EXPECT_TRUE(marks<TeamUserVO>().empty());
 
     contents = {};

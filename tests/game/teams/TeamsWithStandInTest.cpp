@@ -1,0 +1,77 @@
+#include "core/GameDispatcher.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/teams/TeamController.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "game/teams/events.hpp"
+#include "game/teams/view/TeamNotification.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/world/World.hpp"
+
+namespace korivan::test {
+namespace {
+
+class TeamsWithStandIn : public WithStandIn {
+protected:
+    static std::size_t members() { return TeamModel::getInstance().getAllUsers().size(); }
+};
+
+TEST_F(TeamsWithStandIn, OneMakesATeamTheOtherAppliesIsInvitedBackAndOneLeaves) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+
+    TeamController::getInstance().create({.autoJoin = false});
+    advance(200);
+    EXPECT_TRUE(screen.shows("创建队伍成功"));
+    EXPECT_EQ(members(), 1U);
+
+    other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24002, role.id()); });
+    advance(3000);
+    player.tap(screen.get<TeamNotification>());
+    EXPECT_TRUE(screen.shows("林月如请求加入队伍，是否允许？"));
+    player.tapText("是");
+    advance(300);
+    EXPECT_EQ(members(), 2U);
+    EXPECT_TRUE(other.screen.shows("成功加入队伍！"));
+    EXPECT_EQ(other.run([] { return ownRole().team; }), 1);
+    EXPECT_EQ(other.run([&] { return TeamModel::getInstance().getLeaderState(role.id()); }),
+              TeamMemberStates::TEAMLEADER);
+
+    other.run([] { GameDispatcher::getInstance().dispatchEvent(TeamModel::CCMD_24005); });
+    advance(300);
+    EXPECT_TRUE(other.screen.shows("离开队伍成功"));
+    EXPECT_EQ(members(), 1U);
+    EXPECT_TRUE(screen.shows("林月如离开了队伍！"));
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    other.player.tap(other.screen.get<TeamNotification>());
+    EXPECT_TRUE(other.screen.shows("邀请您加入TA的队伍，是否加入？"));
+    other.screen.shot("teams-invitation");
+    other.player.tapText("是");
+    advance(300);
+    EXPECT_EQ(members(), 2U);
+
+    GameDispatcher::getInstance().dispatchEvent(TeamModel::CCMD_24005);
+    advance(300);
+    EXPECT_EQ(ownRole().team, 0);
+    EXPECT_EQ(other.run([&] { return TeamModel::getInstance().getLeaderState(friendRole.id()); }),
+              TeamMemberStates::TEAMLEADER);
+}
+
+TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {
+    const auto& bots = standin::zoneOf(role).bots;
+    ASSERT_FALSE(bots.empty());
+    const int bot = bots.begin()->first;
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = bot});
+    advance(500);
+    EXPECT_EQ(members(), 2U);
+    EXPECT_TRUE(TeamModel::getInstance().getUserById(bot));
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24009, bot);
+    advance(300);
+    EXPECT_EQ(members(), 1U);
+}
+
+} // namespace
+} // namespace korivan::test
