@@ -43,7 +43,9 @@ void LevelTips::showTip() {
     if (const auto found = tips.find(ownRole().lev()); found != tips.end()) {
         const std::string tip = withLineBreaks(found->second.text);
         Message::systemShow(tip);
-        Message::show(tip, Message::kYellow, kReadingSeconds);
+        // A notice line rather than a toast: it stands beneath the windows, so that a tip given as the role
+        // arrives never lies over the dialog or the menu that the player is reading.
+        Message::play(tip, Message::kYellow, kReadingSeconds);
     }
 }
 
