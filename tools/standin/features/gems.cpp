@@ -432,7 +432,122 @@ void removeGem(Request& request, const CCMD15066& order) {
     answer(kRemoveFailed);
 }
 
+enum PurifyCode {
+    kPurifyFailed,
+    kPurified,
+    kNoPurifyItem,
+    kNotOwnPurifyItem,
+    kPurifyMisplaced,
+    kWrongStep,
+    kWrongColour,
+    kCultivated,
+    kStrengthened,
+    kPerforatedAlready,
+    kPurifyTooPoor,
+    kHiddenProperties,
+    kPurifyWrongType,
+    kPurifyWrongCount,
+    kTooFewCrystals,
+    kRingLevel,
+    kTooFewJades,
+    kEnchanted
+};
+
+/// The copper that purifying a piece of this template costs, as the client shows it.
+int purifyCost(const GoodsBasic& basic) {
+    constexpr int kPurpleAccessory[] = {15000, 15000, 30000, 50000, 100000, 150000, 200000, 250000};
+    constexpr int kOther[] = {140000, 280000, 560000, 1120000, 2240000, 4480000, 8960000, 17920000};
+    if (basic.level >= 100) {
+        return 0;
+    }
+    const int band = basic.level < 30 ? 0 : basic.level / 10 - 2;
+    const bool accessory = basic.subtype == GoodTypes::EQUIP_SUB_21;
+    if (accessory && basic.color == GoodTypes::COLOR_PURPLE) {
+        return kPurpleAccessory[band];
+    }
+    return accessory || basic.subtype == GoodTypes::EQUIP_SUB_23 ? kOther[band] / 2 : kOther[band];
+}
+
+/// A gold weapon with eight crystals of its step, or a ring with four jades of its tier, becomes the purple
+/// template that follows its own; a purple accessory has its hidden properties woken.
+void purify(Request& request, const CCMD15057& order) {
+    Role& role = request.role;
+    const auto answer = [&](int code) {
+        request.reply(SCMD15057{.a_resultCode = code,
+                                .b_copper = role.record.z3_tong,
+                                .c_lockCopper = role.record.z3a_lockCopper});
+    };
+    Inventory& inventory = role.state<Inventory>();
+    ItemStack* const piece = ownPiece(role, order.a_equipId);
+    const Ref<GoodsBasic> basic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
+    if (basic == nullptr) {
+        answer(kNoPurifyItem);
+        return;
+    }
+    if (basic->type != GoodTypes::EQUIPMENT) {
+        answer(kPurifyWrongType);
+        return;
+    }
+    if (piece->holds > 0) {
+        answer(kPerforatedAlready);
+        return;
+    }
+    if (piece->strengthen > 0) {
+        answer(kStrengthened);
+        return;
+    }
+    const Ref<GoodsBasic> purple = request.server.files.goods(piece->typeId + 1);
+    if (basic->color != GoodTypes::COLOR_GOLD || purple == nullptr ||
+        purple->color != GoodTypes::COLOR_PURPLE) {
+        answer(kWrongColour);
+        return;
+    }
+    const int tier = (basic->level + 9) / 10;
+    int crystals = 0;
+    int jades = 0;
+    for (const GoodNode& node : order.b_stoneArr) {
+        ItemStack* const stone = inventory.find(node.a_goodId);
+        const Ref<GoodsBasic> stoneBasic =
+            stone != nullptr ? request.server.files.goods(stone->typeId) : nullptr;
+        if (stoneBasic == nullptr || stone->count < node.b_count) {
+            answer(kPurifyWrongCount);
+            return;
+        }
+        if (stoneBasic->subtype == GoodTypes::STONE_SUB_15 && stoneBasic->step == basic->step) {
+            crystals += node.b_count;
+        } else if (stoneBasic->subtype == GoodTypes::STONE_SUB_17 && stoneBasic->level == tier) {
+            jades += node.b_count;
+        } else {
+            answer(kWrongStep);
+            return;
+        }
+    }
+    const bool ring = basic->subtype == GoodTypes::EQUIP_SUB_23;
+    if (!ring && basic->subtype < GoodTypes::kBracers && crystals < 8) {
+        answer(kTooFewCrystals);
+        return;
+    }
+    if (ring && jades < 4) {
+        answer(kTooFewJades);
+        return;
+    }
+    if (!spendCopper(role, purifyCost(*basic))) {
+        answer(kPurifyTooPoor);
+        return;
+    }
+    bool bound = piece->bind == BindState::kBound;
+    for (const GoodNode& node : order.b_stoneArr) {
+        ItemStack* const stone = inventory.find(node.a_goodId);
+        bound = bound || stone->bind == BindState::kBound;
+        inventory.lower(*stone, node.b_count);
+    }
+    piece->typeId = purple->goods_id;
+    piece->bind = bound ? BindState::kBound : piece->bind;
+    answer(kPurified);
+}
+
 const Feature kGems("gems", [](Handlers& handlers) {
+    handlers.on<CCMD15057>(purify);
     handlers.on<CCMD15066>(removeGem);
     handlers.on<CCMD15063>(perforate);
     handlers.on<CCMD15065>(inlayGem);

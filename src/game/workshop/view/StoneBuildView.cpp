@@ -5,11 +5,11 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/BaseBuild.hpp"
+#include "game/workshop/view/EquipToPurple.hpp"
 #include "game/workshop/view/EquipmentPerforated.hpp"
 #include "game/workshop/view/MosaicStone.hpp"
 #include "game/workshop/view/StoneCompose.hpp"
 #include "game/workshop/view/StoneRemove.hpp"
-#include "game/workshop/view/workshopPanels.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan {
@@ -25,7 +25,7 @@ Ref<BaseBuild> StoneBuildView::makePanel(int index) {
     case kPerforate: return make<EquipmentPerforated>();
     case kInlay: return make<MosaicStone>();
     case kRemove: return make<StoneRemove>();
-    case kToPurple: return listingPanel(ConfigTypes::EQUIPMENT_EQ2PURPLE, GoodTypes::EQUIPMENT);
+    case kToPurple: return make<EquipToPurple>();
     default: return nullptr;
     }
 }
