@@ -61,14 +61,16 @@ TEST_F(PetControllerTest, SuccessfulChangesOfPetsAskForTheListAgain) {
     raise(EventName::PET_LOAD_LIST);
     server.expect<CCMD41008>();
     pushPets({petRecord(7), petRecord(8, 5)});
+    const SCMD41021 fused{.a_error = 1, .b_petId = 7};
+    const SCMD41014 forgotten{1};
+    const SCMD41050 learnt{1};
+    const SCMD41051 forgottenInFight{1};
+    const SCMD41052 sealed{1};
     const struct {
         int command;
         RecordView reply;
-    } successes[] = {{41021, SCMD41021{.a_error = 1, .b_petId = 7}},
-                     {41014, SCMD41014{1}},
-                     {41050, SCMD41050{1}},
-                     {41051, SCMD41051{1}},
-                     {41052, SCMD41052{1}}};
+    } successes[] = {
+        {41021, fused}, {41014, forgotten}, {41050, learnt}, {41051, forgottenInFight}, {41052, sealed}};
     for (const auto& [command, reply] : successes) {
         server.push(command, reply);
         server.expect<CCMD41008>();

@@ -6,6 +6,7 @@
 #include "game/daily/records.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
 
+#include <cstdint>
 #include <deque>
 #include <optional>
 
@@ -39,10 +40,10 @@ public:
     /// The icon of the activity strip that opens this page.
     const Ref<DisplayObject>& icon() const { return icon_; }
 
-    int paoshangTimes = 0;
-    int allNeedGold = 0;
-    int allCanFindExperiment = 0;
-    int allCanFindLingli = 0;
+    std::int64_t paoshangTimes = 0;
+    std::int64_t allNeedGold = 0;
+    std::int64_t allCanFindExperiment = 0;
+    std::int64_t allCanFindLingli = 0;
 
 private:
     void countTotals();
