@@ -18,6 +18,7 @@
 #include "game/teams/records.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamView.hpp"
+#include "game/teams/view/TeammateContainer.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/events.hpp"
@@ -385,6 +386,13 @@ void TeamController::onRename(const SCMD24014& reply) {
 
 void TeamController::onTeamList(const SCMD24018& reply) {
     _model.setTeamInfoList(reply.a_list);
+}
+
+const Ref<TeammateFrames>& TeamController::teammateContainer() {
+    if (!teammates_) {
+        teammates_ = make<TeammateContainer>();
+    }
+    return teammates_;
 }
 
 const DetailedInfo* TeamController::shownDetail() const {

@@ -11,6 +11,7 @@
 namespace korivan {
 
 class FBrequestNotification;
+class TeammateFrames;
 class TeamModel;
 class TeamView;
 struct DetailedInfo;
@@ -65,6 +66,8 @@ public:
     TeamModel& _model;
     /// Hidden; it tells of requests and raises the answers.
     const Ref<TeamView>& teamView() const { return teamView_; }
+    /// The other members' frames, made on first use, for the quest tracker panel to show in team scenes.
+    const Ref<TeammateFrames>& teammateContainer();
     /// Brief of a player's team from the last 24016, while the detail pop-up shows it.
     const DetailedInfo* shownDetail() const;
     /// The player tapped the leader's dungeon call.
@@ -129,6 +132,7 @@ private:
     void enterDungeon(int id);
 
     Ref<TeamView> teamView_;
+    Ref<TeammateFrames> teammates_;
     Ref<FBrequestNotification> tempIcon_;
     std::unique_ptr<DetailedInfo> detail_;
     bool _isInvite = false;

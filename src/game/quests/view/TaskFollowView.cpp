@@ -5,6 +5,9 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/teams/TeamController.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "game/teams/TeammateFrames.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomScroller.hpp"
@@ -16,6 +19,8 @@ namespace {
 constexpr int kWidth = 205;
 constexpr int kHeight = 150;
 constexpr int kLastEmptyingLevel = 30;
+constexpr double kTeammatesX = -8;
+constexpr double kTeammatesY = -12;
 
 } // namespace
 
@@ -32,8 +37,11 @@ TaskFollowView::TaskFollowView() : content_(make<ScrollPaneContent>()) {
                                                        [this] { setX(0); });
     TaskDataModel::getInstance().addEventListener(TaskDataModel::IS_VISIBLE, this,
                                                   &TaskFollowView::setVisible);
-    // TODO(teams): hold a TeammateContainer; on its UPDATE_TEAM_LIST_FOLLOWVIEW and on TeamModel's
-    // UPDATE_TEAM_LIST call setIndex(currentIndex_)
+    teammates_ = TeamController::getInstance().teammateContainer();
+    teammates_->addEventListener(TeammateFrames::UPDATE_TEAM_LIST_FOLLOWVIEW, this,
+                                 [this] { setIndex(currentIndex_); });
+    TeamModel::getInstance().addEventListener(TeamModel::UPDATE_TEAM_LIST, this,
+                                              [this] { setIndex(currentIndex_); });
 }
 
 void TaskFollowView::setVisible(bool visible) {
@@ -70,7 +78,9 @@ void TaskFollowView::setIndex(int index) {
     } else if (index == kReceived || index == kAcceptable) {
         if (index == kAcceptable) {
             background_->setVisible(true);
-            // TODO(teams): take the TeammateContainer off the panel
+            if (teammates_->parent().get() == this) {
+                removeChild(teammates_);
+            }
         }
         if (!keepsContent_) {
             emptyContent();
@@ -78,7 +88,11 @@ void TaskFollowView::setIndex(int index) {
     } else {
         emptyContent();
         background_->setVisible(false);
-        // TODO(teams): if the TeammateContainer's hasMan, add it to the panel at (-8, -12)
+        if (teammates_->hasMan()) {
+            addChild(teammates_);
+            teammates_->setX(kTeammatesX);
+            teammates_->setY(kTeammatesY);
+        }
     }
 }
 

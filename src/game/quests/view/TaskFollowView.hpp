@@ -5,6 +5,8 @@
 
 namespace korivan {
 
+class TeammateFrames;
+
 class ScrollPaneContent;
 struct TaskFollowReplaceVo;
 
@@ -41,6 +43,8 @@ private:
     Ref<DisplayObject> background_;
     Ref<ScrollPaneContent> content_;
     Ref<DisplayObject> replacement_;
+    /// The other members of the own team, shown in team scenes.
+    Ref<TeammateFrames> teammates_;
     int currentIndex_ = kReceived;
     bool keepsContent_ = false;
 };
