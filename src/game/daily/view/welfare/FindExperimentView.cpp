@@ -21,6 +21,8 @@
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -169,17 +171,29 @@ void FindExperimentView::whenGetExperimentSuccesful() {
 }
 
 void FindExperimentView::countTotals() {
-    paoshangTimes = allNeedGold = allCanFindExperiment = allCanFindLingli = 0;
+    // Summed wide, so that no list the server sends can overflow them, and kept within what an int holds.
+    std::int64_t times = 0;
+    std::int64_t gold = 0;
+    std::int64_t experience = 0;
+    std::int64_t lingli = 0;
     for (const findExperimentMsg& entry : entries()) {
         if (entry.c_missionType == findExperimentMsg::kTradeRun) {
-            paoshangTimes += entry.e_num;
+            times += entry.e_num;
         }
         if (countsTowardsAll(entry)) {
-            allNeedGold += entry.i_needYB;
-            allCanFindExperiment += entry.g_experiment;
-            allCanFindLingli += entry.h_lingli;
+            gold += entry.i_needYB;
+            experience += entry.g_experiment;
+            lingli += entry.h_lingli;
         }
     }
+    const auto narrowed = [](std::int64_t sum) {
+        return static_cast<int>(
+            std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    paoshangTimes = narrowed(times);
+    allNeedGold = narrowed(gold);
+    allCanFindExperiment = narrowed(experience);
+    allCanFindLingli = narrowed(lingli);
 }
 
 void FindExperimentView::redraw() {
