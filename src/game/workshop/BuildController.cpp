@@ -17,6 +17,7 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
+#include "game/workshop/view/BlessView.hpp"
 #include "game/workshop/view/BuildView.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
@@ -97,11 +98,19 @@ const Ref<StoneBuildView>& BuildController::stoneBuildView() {
     return stoneBuildView_;
 }
 
+const Ref<BlessView>& BuildController::blessView() {
+    if (!blessView_) {
+        blessView_ = makeScaled<BlessView>();
+    }
+    return blessView_;
+}
+
 void BuildController::listenToTheBus() {
     GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
                                                     &BuildController::onBagChanged);
     dispatcher.addEventListener(EventName::SHOW_UI_BUILD, this, &BuildController::toggleBuildView);
     dispatcher.addEventListener(EventName::SHOW_UI_STONEBUILD, this, &BuildController::toggleStoneBuildView);
+    dispatcher.addEventListener(EventName::SHOW_UI_BLESSVIEW, this, &BuildController::toggleBlessView);
     dispatcher.addEventListener(EventName::PREVIEW_MAX_EQUIP, this,
                                 [](int itemId) { send(15006, CCMD15006{.a_goodsId = itemId}); });
     dispatcher.addEventListener(EventName::AUTOCOMPOSE_EQUIP, this, &BuildController::autoCompose);
@@ -336,6 +345,18 @@ void BuildController::toggleStoneBuildView(const std::optional<int>& index) {
     }
 }
 
+void BuildController::toggleBlessView(const std::optional<int>& index) {
+    const Ref<BlessView>& bless = blessView();
+    bless->setIsPop(!bless->isPop());
+    if (!bless->isPop()) {
+        return;
+    }
+    if (index) {
+        bless->setTabIndex(*index);
+    }
+    loadBackpackData();
+}
+
 bool BuildController::hideShownWindow() {
     if (buildView_ && buildView_->isPop()) {
         buildView_->setIsPop(false);
@@ -349,7 +370,8 @@ bool BuildController::hideShownWindow() {
 }
 
 bool BuildController::anyWindowShown() const {
-    return (buildView_ && buildView_->isPop()) || (stoneBuildView_ && stoneBuildView_->isPop());
+    return (buildView_ && buildView_->isPop()) || (stoneBuildView_ && stoneBuildView_->isPop()) ||
+           (blessView_ && blessView_->isPop());
 }
 
 void BuildController::onBagChanged() {

@@ -10,6 +10,7 @@
 
 namespace korivan {
 
+class BlessView;
 class BuildView;
 class StoneBuildView;
 struct BatchCompose;
@@ -34,6 +35,8 @@ public:
     const Ref<BuildView>& buildView();
     /// The gem window, made hidden on first use.
     const Ref<StoneBuildView>& stoneBuildView();
+    /// The ring-bless window, made hidden on first use.
+    const Ref<BlessView>& blessView();
     /// Empty until they are first needed.
     const Ref<BuildView>& existingBuildView() const { return buildView_; }
     const Ref<StoneBuildView>& existingStoneBuildView() const { return stoneBuildView_; }
@@ -72,6 +75,8 @@ private:
     void askForCounters();
     void toggleBuildView(const std::optional<int>& index);
     void toggleStoneBuildView(const std::optional<int>& index);
+    /// Neither the player's level nor a cross-server scene keeps this one shut.
+    void toggleBlessView(const std::optional<int>& index);
     void onBagChanged();
     void pruneMirror();
     bool anyWindowShown() const;
@@ -89,6 +94,7 @@ private:
     const Ref<EventDispatcher> channel_ = make<EventDispatcher>();
     Ref<BuildView> buildView_;
     Ref<StoneBuildView> stoneBuildView_;
+    Ref<BlessView> blessView_;
 };
 
 } // namespace korivan

@@ -295,6 +295,10 @@ bool BuildModel::checkIsFullLv(int itemId, int typeId) const {
     return blessCap(basic->level) == detail->zi1_blessLev;
 }
 
+int BuildModel::maxBlessLevel(int templateLevel) {
+    return blessCap(templateLevel);
+}
+
 bool BuildModel::checkhasBless(int itemId) const {
     const Ref<GoodsDynamic> detail = detailOf(itemId);
     return detail && detail->zi1_blessLev != 0;

@@ -186,6 +186,8 @@ public:
 
     /// Whether a ring's blessing stands at the cap of its template level.
     bool checkIsFullLv(int itemId, int typeId) const;
+    /// The highest bless level of a purple ring of this template level; 0 above 76.
+    static int maxBlessLevel(int templateLevel);
     bool checkhasBless(int itemId) const;
     static bool hasUnCheckProp(const GoodInfo& record);
     static bool hasHold(const GoodInfo& record);

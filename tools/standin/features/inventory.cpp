@@ -233,6 +233,8 @@ SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
                      .za_baoji = basic.crit,
                      .zc_jie = basic.step,
                      .zi0_speed = basic.speed};
+    detail.zi1_blessLev = stack.blessLevel;
+    detail.zi2_blessSkillId = stack.blessSkill;
     detail.zl_propety = stack.properties;
     if (basic.isWeapon()) {
         describeCultivation(detail, basic);

@@ -31,6 +31,9 @@ struct ItemStack {
     /// The gem holes opened in a piece of equipment, and the gem template in each, 0 for an empty one.
     int holds = 0;
     std::array<int, 3> gems{};
+    /// A purple ring's bless level and skill, 0 for none.
+    int blessLevel = 0;
+    int blessSkill = 0;
     /// The properties that its detail lists beside its template's.
     std::vector<SCMDPropety> properties{};
 };
