@@ -20,6 +20,7 @@
 #include "game/shops/MallController.hpp"
 #include "game/shops/ShopController.hpp"
 #include "game/skills/SkillManager.hpp"
+#include "game/treasures/SubweaponModel.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "resources/LoadedContent.hpp"
@@ -70,8 +71,8 @@ constexpr Row kDataFiles[] = {
     {"日常任务配置", [](File file) { DailyModel::getInstance().parseDialyTaskXml(file.items()); }},
     {"答题配置", [](File file) { TaskDataModel::getInstance().parseQuestionsXml(file.xml); }},
     {"地图信息", [](File file) { SceneManager::getInstance().xml = file.xml; }},
-    // TODO(treasures): "法宝技能配置" to SubweaponModel::parseSWSkill(document)
-    // TODO(treasures): "法宝配置" to SubweaponModel::parseSubweapon(document)
+    {"法宝技能配置", [](File file) { SubweaponModel::getInstance().parseSWSkill(file.xml); }},
+    {"法宝配置", [](File file) { SubweaponModel::getInstance().parseSubweapon(file.xml); }},
     // TODO(leisure): "跑商配置" to RunTradeController::parseXml(document)
     {"祝福配置", [](File file) { BlessRingManager::getInstance().parseXMLData(file.xml); }},
     {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},

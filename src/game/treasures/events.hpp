@@ -10,8 +10,19 @@ namespace korivan {
 
 class SubweaponVO;
 
+/// Positions of treasure requests.
+inline constexpr const char* kPosController = "controller";
+inline constexpr const char* kPosPlayerView = "playerView";
+inline constexpr const char* kPosRankView = "rankView";
+
 struct TreasureQuery {
     int id = 0;
+    std::string pos{};
+};
+
+/// A treasure reply, and the position of the request that it answers.
+struct TreasureInfo {
+    Ref<SubweaponVO> subweaponVO{};
     std::string pos{};
 };
 
@@ -27,7 +38,8 @@ struct TreasureOrder {
 
 namespace EventName {
 inline constexpr Event<TreasureQuery> SUBWEAPON_GETINFO{"subweaponGetInfo"};
-inline constexpr Event<Ref<SubweaponVO>> SUBWEAPON_INFO_BACK{"subweaponInfoBack"};
+/// Carries no treasure when the role has none.
+inline constexpr Event<TreasureInfo> SUBWEAPON_INFO_BACK{"subweaponInfoBack"};
 inline constexpr Event<> SUBWEAPON_CHANGE{"subweaponChange"};
 inline constexpr Event<> SUBWEAPON_TASKSUC{"subweaponTaskSuc"};
 inline constexpr Event<> SHOW_UI_SUBWEAPON_VIEWALL{"ShowAllSubweapon"};
