@@ -49,6 +49,7 @@
 #include "game/sync/SceneController.hpp"
 #include "game/teams/TeamController.hpp"
 #include "game/trade/TransactionController.hpp"
+#include "game/treasures/SubWeaponController.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -85,7 +86,7 @@ void startEarlyControllers() {
     start<WareHouseController>();
     // TODO(guild): start<GuildController>();
     // TODO(guild): start<GuildWareHouseController>();
-    // TODO(treasures): start<SubWeaponController>();
+    start<SubWeaponController>();
     start<MapController>();
     start<AutoMFController>();
     start<NoticeController>();
