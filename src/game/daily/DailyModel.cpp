@@ -15,6 +15,7 @@
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/sealing/events.hpp"
 #include "game/shops/events.hpp"
 #include "platform/Url.hpp"
@@ -39,11 +40,11 @@ bool namesPlatform(std::string_view list, std::string_view platform) {
 }
 
 int ownLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 bool isDoubleCultivating() {
-    return RoleManager::getInstance().roleBaseInfo->cultivationState() == kDoubleCultivation;
+    return ownRole().cultivationState() == kDoubleCultivation;
 }
 
 int ownVipLevel() {

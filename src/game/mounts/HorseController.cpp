@@ -16,7 +16,7 @@
 #include "game/pets/PetController.hpp"
 #include "game/pets/mountRenameWindow.hpp"
 #include "game/role/RoleController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
@@ -117,7 +117,7 @@ void showGoldShortage() {
 }
 
 int ownLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 } // namespace

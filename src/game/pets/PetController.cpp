@@ -24,6 +24,7 @@
 #include "game/pets/view/SkillEggView.hpp"
 #include "game/pets/view/UsePetStoneView.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -73,7 +74,7 @@ constexpr CodeText kFightTexts[] = {
 constexpr CodeText kHappinessTexts[] = {{0, "获取女神快乐值失败"}};
 
 int ownRoleId() {
-    return RoleManager::getInstance().roleBaseInfo->id;
+    return ownRole().id;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/shops/view/HonorShopView.hpp"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kHonourPoints = 3;
 
 int career() {
-    return RoleManager::getInstance().roleBaseInfo->career;
+    return ownRole().career;
 }
 
 } // namespace

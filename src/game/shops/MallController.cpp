@@ -11,6 +11,7 @@
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/shops/MallModel.hpp"
 #include "game/shops/ShiZhuangShopController.hpp"
@@ -147,7 +148,7 @@ std::vector<Good> MallController::filtrateCloth(std::vector<Good> list) {
     if (!ShiZhuangShopController::getInstance().isFilterable) {
         return list;
     }
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     const auto& store = GoodsListManage::getInstance();
     std::erase_if(list, [&](const Good& good) {
         const Ref<GoodsBasic> basic = store.getBasicGood(good.id);
@@ -188,7 +189,7 @@ void MallController::askForFastBuy() {
 }
 
 void MallController::toggle(const std::optional<int>& index) {
-    if (RoleManager::getInstance().roleBaseInfo->lev() < kOpeningLevel) {
+    if (ownRole().lev() < kOpeningLevel) {
         toast("玩家等级达到30级开启商城功能！");
         return;
     }

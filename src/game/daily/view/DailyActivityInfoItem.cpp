@@ -1,7 +1,7 @@
 #include "game/daily/view/DailyActivityInfoItem.hpp"
 
 #include "game/daily/DailyModel.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -49,7 +49,7 @@ void DailyActivityInfoItem::setData(const Ref<DailyTaskVo>& entry, std::optional
     count_->setText(counts ? fmt::format("{}/{}", *doneCount, entry->enterNum) : "");
     labelButtons(entry->operateArr, buttons_, 20);
 
-    if (RoleManager::getInstance().roleBaseInfo->lev() < entry->level) {
+    if (ownRole().lev() < entry->level) {
         state_ = kLocked;
     } else if (doneCount.value_or(0) >= entry->enterNum) {
         state_ = kDone;

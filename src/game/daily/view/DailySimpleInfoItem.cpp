@@ -6,7 +6,7 @@
 #include "game/daily/records.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
 #include "game/quests/TaskController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -78,7 +78,7 @@ void DailySimpleInfoItem::setEnterMapNum(const SCMDCopyMapUseNode& node) {
 }
 
 void DailySimpleInfoItem::setAllTextColor() {
-    const bool locked = RoleManager::getInstance().roleBaseInfo->lev() < entry_->level;
+    const bool locked = ownRole().lev() < entry_->level;
     for (const Ref<CustomTextfield>& field : {name_, place_, time_}) {
         field->setTextColor(locked ? kLocked : 0xFFFFFF);
     }

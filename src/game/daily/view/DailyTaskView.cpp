@@ -18,7 +18,7 @@
 #include "game/items/InfoGoodsController.hpp"
 #include "game/items/events.hpp"
 #include "game/quests/TaskController.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/send.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/events.hpp"
@@ -77,7 +77,7 @@ FindVo livenessTarget(int level) {
 }
 
 int ownLevel() {
-    return RoleManager::getInstance().roleBaseInfo->lev();
+    return ownRole().lev();
 }
 
 } // namespace

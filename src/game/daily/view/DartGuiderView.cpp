@@ -4,7 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/quests/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -98,7 +98,7 @@ FindVo DartGuiderView::handInFor(int level) {
 }
 
 void DartGuiderView::goToHandIn() {
-    bus().dispatchEvent(EventName::FIND_ELEMENT, handInFor(RoleManager::getInstance().roleBaseInfo->lev()));
+    bus().dispatchEvent(EventName::FIND_ELEMENT, handInFor(ownRole().lev()));
     setIsPop(false);
 }
 

@@ -3,7 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/daily/events.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -64,7 +64,7 @@ void DartNPCView::setInfo(int npcId) {
 void DartNPCView::refreshInfo() {
     text_->setHtmlText(
         "    刷镖需要消耗一个刷镖令，有机会提升镖车的品质，可以获得更丰厚的奖励哦！\n\n当前的镖车品质：" +
-        qualityOf(RoleManager::getInstance().roleBaseInfo->isDart) + "\n\n剩余刷镖令数：" +
+        qualityOf(ownRole().isDart) + "\n\n剩余刷镖令数：" +
         std::to_string(GoodsListManage::getInstance().getGoodsNumByTypeId(kRefreshToken)));
 }
 

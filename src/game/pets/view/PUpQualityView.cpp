@@ -8,7 +8,7 @@
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
 #include "game/pets/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -60,7 +60,7 @@ void PUpQualityView::setCurInfo(const Ref<PetVo>& pet) {
 }
 
 void PUpQualityView::setSuccessRatios(int ratio) {
-    field("_pet_probability").setText(successText(ratio, RoleManager::getInstance().roleBaseInfo->vipType()));
+    field("_pet_probability").setText(successText(ratio, ownRole().vipType()));
 }
 
 void PUpQualityView::setQualityNum(int count) {

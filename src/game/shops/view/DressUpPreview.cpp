@@ -4,7 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/art/format.hpp"
 #include "game/actors/ArtClip.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/ShiZhuangShopController.hpp"
 #include "game/shops/events.hpp"
 #include "ui/place.hpp"
@@ -63,7 +63,7 @@ std::string playerPath(int id) {
 
 std::string horsePath(int id) {
     if (id == kOwnSexMount) {
-        id = RoleManager::getInstance().roleBaseInfo->sex() == 1 ? 16006 : 16007;
+        id = ownRole().sex() == 1 ? 16006 : 16007;
     }
     return artPackageUrl(ConfigManager::getInstance().root + fmt::format("assets/mapAssets/horse/{}", id));
 }
@@ -114,7 +114,7 @@ DressUpPreview::DressUpPreview() {
 DressUpPreview::~DressUpPreview() = default;
 
 int DressUpPreview::ownBody() {
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     return role.sex() * 10 + role.career;
 }
 

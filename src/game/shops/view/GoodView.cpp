@@ -10,6 +10,7 @@
 #include "game/items/GoodsTables.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "game/shops/MallController.hpp"
 #include "game/shops/MallModel.hpp"
@@ -254,7 +255,7 @@ void GoodView::tryToBuy() {
     const int sum = total(count);
     const int tab = good_.mallNodeType;
     const int id = good_.id;
-    const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+    const PlayerBaseVo& role = ownRole();
     if (id == kVipOnlyDrug && role.vipType() == 0) {
         return refuse("您不是VIP，不能购买！");
     }

@@ -6,6 +6,7 @@
 #include "game/quests/TaskController.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/MallController.hpp"
 #include "game/shops/MallModel.hpp"
 #include "game/shops/events.hpp"
@@ -113,7 +114,7 @@ void MallView::setIsPop(bool shown) {
         setCenter();
         pages_.fill(1);
         reset(0);
-        const PlayerBaseVo& role = *RoleManager::getInstance().roleBaseInfo;
+        const PlayerBaseVo& role = ownRole();
         dressUp_->showDressUp(role.sex() * 10 + role.career);
         if (TaskController::getInstance().isMallBuyGuide) {
             TaskArrowStatic::getInstance().addArrowGuider(kCardsX + 200, kCardsY + 60,

@@ -5,7 +5,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/art/format.hpp"
 #include "game/actors/ArtClip.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/shops/ShiZhuangShopController.hpp"
 #include "game/shops/events.hpp"
 #include "ui/StageProxy.hpp"
@@ -28,7 +28,7 @@ bool isFiltering() {
 }
 
 const PlayerBaseVo& role() {
-    return *RoleManager::getInstance().roleBaseInfo;
+    return ownRole();
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/daily/view/DailyTaskView.hpp"
 #include "game/daily/view/welfare/FindExperimentItem.hpp"
 #include "game/hud/events.hpp"
-#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "net/send.hpp"
 #include "platform/Clock.hpp"
 #include "ui/AssetManagement.hpp"
@@ -116,7 +116,7 @@ void FindExperimentView::whenLixianReflash(const SCMD13020& reply) {
     }
     lixianMsg->d_time = static_cast<int>(Clock::getInstance().wallTime() / 1000);
     lixianMsg->e_num = reply.a_time.value;
-    lixianMsg->f_level = RoleManager::getInstance().roleBaseInfo->lev();
+    lixianMsg->f_level = ownRole().lev();
     lixianMsg->g_experiment = reply.b_exp;
     lixianMsg->h_lingli = reply.d_ling;
     if (!allExperimentList) {
