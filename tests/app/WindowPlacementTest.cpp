@@ -42,6 +42,7 @@
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
+#include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
@@ -262,6 +263,13 @@ TEST_P(WindowPlacement, Mounts) {
     lookAndClose("mounts-add");
     raise(EventName::OPEN_HORSE_SOUL);
     lookAndClose("mounts-soul");
+}
+
+TEST_P(WindowPlacement, Teams) {
+    startAsVeteran();
+    raise(EventName::TEAM_RECRUIT, 3);
+    advance(300);
+    lookAndClose("teams-board");
 }
 
 TEST_P(WindowPlacement, Shops) {

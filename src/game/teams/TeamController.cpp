@@ -17,10 +17,12 @@
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
 #include "game/teams/view/TeamNotification.hpp"
+#include "game/teams/view/TeamRecruit2View.hpp"
 #include "game/teams/view/TeamView.hpp"
 #include "game/teams/view/TeammateContainer.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -134,6 +136,8 @@ void TeamController::init() {
     listenToReplies();
     teamView_ = make<TeamView>();
     listenTo(*teamView_);
+    teamRecruit2View_ = makeScaled<TeamRecruit2View>();
+    listenTo(*teamRecruit2View_);
 }
 
 void TeamController::listenToBus() {
@@ -554,7 +558,7 @@ void TeamController::onIntimacy(const SCMD24024& push) {
 
 void TeamController::openBoard(int recruit) {
     _model.recruit = recruit;
-    send(24025, CCMD24025{static_cast<Int16>(_model.recruit)});
+    teamRecruit2View_->setIsPop(true);
 }
 
 void TeamController::enterDungeon(int id) {
@@ -572,10 +576,11 @@ void TeamController::onBoard(const SCMD24025& reply) {
     dispatcher.dispatchEvent(EventName::TEAM_ALL_CHANGE, {reply, _model.recruit});
     const auto open = std::ranges::find(
         reply.b_allTeam, 1, [](const SCMDAllTeam& team) { return static_cast<int>(team.e_autoTeam); });
+    int& target = teamRecruit2View_->autoLeaderId;
     if (open != reply.b_allTeam.end()) {
-        autoLeaderId = open->a_id;
+        target = open->a_id;
     } else {
-        autoLeaderId = reply.b_allTeam.empty() ? 0 : static_cast<int>(reply.b_allTeam.front().a_id);
+        target = reply.b_allTeam.empty() ? 0 : static_cast<int>(reply.b_allTeam.front().a_id);
     }
     const int ownId = ownRole().id;
     registState = std::ranges::any_of(reply.c_haveRegist,

@@ -12,6 +12,7 @@ namespace korivan {
 
 class FBrequestNotification;
 class TeammateFrames;
+class TeamRecruit2View;
 class TeamModel;
 class TeamView;
 struct DetailedInfo;
@@ -74,8 +75,8 @@ public:
     void acceptTeamNotification(int mapId);
     /// The leader's call that waits in the tray, or null.
     const Ref<FBrequestNotification>& tempIcon() const { return tempIcon_; }
-    /// Whom "快速加入" applies to; 0: nobody.
-    int autoLeaderId = 0;
+    /// The dungeon recruit board.
+    const Ref<TeamRecruit2View>& teamRecruit2View() const { return teamRecruit2View_; }
 
     /// Requests of the team windows, which raise them on themselves.
     void create(const TeamCreation& order);
@@ -133,6 +134,7 @@ private:
 
     Ref<TeamView> teamView_;
     Ref<TeammateFrames> teammates_;
+    Ref<TeamRecruit2View> teamRecruit2View_;
     Ref<FBrequestNotification> tempIcon_;
     std::unique_ptr<DetailedInfo> detail_;
     bool _isInvite = false;

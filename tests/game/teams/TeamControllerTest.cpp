@@ -9,6 +9,7 @@
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
 #include "game/teams/view/TeamNotification.hpp"
+#include "game/teams/view/TeamRecruit2View.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/events.hpp"
@@ -195,13 +196,13 @@ TEST_F(TeamControllerTest, TheBoardReplyChoosesTheQuickJoinTargetAndTheSignUpSta
         advance(100);
     };
     board({{.a_id = 1}, {.a_id = 2, .e_autoTeam = 1}, {.a_id = 3, .e_autoTeam = 1}}, {{.a_id = role.d_id}});
-    EXPECT_EQ(controller.autoLeaderId, 2);
+    EXPECT_EQ(controller.teamRecruit2View()->autoLeaderId, 2);
     EXPECT_EQ(signUp.last(), 0);
     board({{.a_id = 1}, {.a_id = 3}});
-    EXPECT_EQ(controller.autoLeaderId, 1);
+    EXPECT_EQ(controller.teamRecruit2View()->autoLeaderId, 1);
     EXPECT_EQ(signUp.last(), 1);
     board({});
-    EXPECT_EQ(controller.autoLeaderId, 0);
+    EXPECT_EQ(controller.teamRecruit2View()->autoLeaderId, 0);
 }
 
 TEST_F(TeamControllerTest, DungeonsEnterAtOnceOrThroughTheBoard) {

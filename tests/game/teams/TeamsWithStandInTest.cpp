@@ -7,6 +7,7 @@
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/world/World.hpp"
+#include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
 namespace {
@@ -71,6 +72,55 @@ TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {
     GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24009, bot);
     advance(300);
     EXPECT_EQ(members(), 1U);
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+TEST_F(TeamsWithStandIn, TheBoardMakesATeamForItsTypeAndAnotherPlayerJoinsItQuickly) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    const auto openBoard = [] { GameDispatcher::getInstance().dispatchEvent(EventName::ENTER_DUNGEON, 930); };
+
+    openBoard();
+    advance(300);
+    ASSERT_TRUE(screen.has("teamRecruitBoard"));
+    player.tap("teamRecruitBoard/createBtn");
+    advance(300);
+    EXPECT_TRUE(screen.has("teamRecruitBoard/broadcastBtn"));
+    EXPECT_FALSE(screen.has("teamRecruitBoard/createBtn"));
+    player.tap("teamRecruitBoard/broadcastBtn");
+    advance(300);
+    EXPECT_TRUE(screen.shows("您的等级不足，不能使用该功能的招募公告"));
+    EXPECT_EQ(screen.get<CustomButton>("teamRecruitBoard/broadcastBtn")->label(), "180");
+    advance(2000);
+    EXPECT_EQ(screen.get<CustomButton>("teamRecruitBoard/broadcastBtn")->label(), "178");
+
+    other.run(openBoard);
+    advance(300);
+    other.player.tap("teamRecruitBoard/signUpBtn");
+    advance(300);
+    EXPECT_TRUE(other.screen.has("teamRecruitBoard/withdrawBtn"));
+    EXPECT_FALSE(other.screen.has("teamRecruitBoard/signUpBtn"));
+    player.tap("teamRecruitBoard/refreshBtn");
+    advance(300);
+    EXPECT_TRUE(screen.within("teamRecruitBoard/haveRegistPanel").shows("林月如"));
+    other.player.tap("teamRecruitBoard/quickJoinBtn");
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("成功加入队伍！"));
+    EXPECT_EQ(members(), 2U);
+    EXPECT_TRUE(other.screen.within("teamRecruitBoard/teammatePanel").shows("云无涯"));
+    EXPECT_TRUE(other.screen.has("teamRecruitBoard/signUpBtn")) << "joining a team ends the sign-up";
+    screen.shot("teams-board");
+    other.screen.shot("teams-board-member");
+
+    other.player.tap("teamRecruitBoard/enterBtn");
+    advance(300);
+    EXPECT_FALSE(other.screen.has("teamRecruitBoard"));
 }
 
 } // namespace
