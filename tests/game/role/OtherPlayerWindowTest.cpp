@@ -6,6 +6,7 @@
 #include "game/role/view/EquipmentPanel.hpp"
 #include "game/role/view/FigureView.hpp"
 #include "game/role/view/PlayerView.hpp"
+#include "game/treasures/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -126,6 +127,27 @@ TEST_F(OtherPlayerWindowTest, AnAbsentPlayerClosesItAndTheOwnIdOpensTheOwnWindow
 }
 
 class CharacterPlayTest : public WithStandIn {};
+
+TEST_F(OtherPlayerWindowTest, TheTreasureTabAsksForThePlayersTreasureAndSaysWhenThereIsNone) {
+    view(other, worn);
+    player.tap("p_3");
+    EXPECT_EQ(server.expect<CCMD46000>().a_roleId, 77);
+    server.push(46000, SCMD46000{.a_playerId = 77});
+    EXPECT_TRUE(screen.within("otherTreasurePage").shows("该玩家法宝未激活"));
+    player.tap("p_0").tap("p_3");
+    server.expect<CCMD46000>();
+    server.push(46000, SCMD46000{.a_playerId = 77,
+                                 .b_subWeaponName = "<b>天权剑</b>",
+                                 .c_color = 3,
+                                 .d_step = 2,
+                                 .g_familiarLev = 4,
+                                 .r_skillArr = {{90002, 1}},
+                                 .s_Prop1Arr = {{.a_propId = 0, .b_propValue = 12}}});
+    EXPECT_TRUE(screen.within("otherTreasurePage").shows("品阶：4阶"));
+    EXPECT_TRUE(screen.within("otherTreasurePage").shows("全抗 +12"));
+    EXPECT_TRUE(screen.within("otherTreasurePage").shows("星芒击空  +1级"));
+    screen.shot("role_other_treasure");
+}
 
 TEST_F(CharacterPlayTest, ABotCanBeLookedAt) {
     const standin::Bot& bot = standin::zoneOf(role).bots.begin()->second;

@@ -16,14 +16,17 @@
 #include "game/role/view/attributePanels.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
+#include "game/treasures/SubweaponModel.hpp"
+#include "game/treasures/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
 
-constexpr int kPageCount = 3;
+constexpr int kPageCount = 4;
 
 } // namespace
 
@@ -47,6 +50,7 @@ PlayerView::PlayerView() : page_(FigurePage::kEquipment) {
     otherPlayerCommon = make<OtherPlayerCommon>();
     otherPlayerCommon->move(45, 145);
     OverPanelManage::getInstance().spriteArray.emplace_back(this);
+    dispatcher.addWeakEventListener(EventName::SUBWEAPON_INFO_BACK, this, &PlayerView::onTreasure);
 }
 
 PlayerView::~PlayerView() = default;
@@ -69,9 +73,35 @@ void PlayerView::showPage(int page) {
     } else if (page == FigurePage::kAttributes) {
         pageHolder_->addChild(otherPlayerBase);
         pageHolder_->addChild(otherPlayerCommon);
+    } else if (page == FigurePage::kTreasure) {
+        showTreasure();
     } else {
         showMeridians();
     }
+}
+
+void PlayerView::showTreasure() {
+    if (!treasurePage_) {
+        treasurePage_ = make<Sprite>();
+        treasurePage_->setName("otherTreasurePage");
+        treasurePage_->move(60, 10);
+        placeSymbol(*treasurePage_, "commonBg1", 0, 0, 326, 400);
+        treasureText_ =
+            addHtmlLabel(*treasurePage_, "", {.x = 16, .y = 16, .width = 294, .wrap = true, .leading = 4});
+    }
+    treasureText_->setHtmlText("");
+    pageHolder_->addChild(treasurePage_);
+    dispatcher.dispatchEvent(EventName::SUBWEAPON_GETINFO,
+                             {.id = OtherPlayer::getInstance().id, .pos = kPosPlayerView});
+}
+
+void PlayerView::onTreasure(const TreasureInfo& info) {
+    if (info.pos != kPosPlayerView || !treasureText_) {
+        return;
+    }
+    treasureText_->setHtmlText(info.subweaponVO
+                                   ? SubweaponModel::getInstance().getSubweaponTips(*info.subweaponVO)
+                                   : std::string("该玩家法宝未激活"));
 }
 
 void PlayerView::showMeridians() {

@@ -1,4 +1,4 @@
-/// The window of another player: equipment, attributes and meridians.
+/// The window of another player: equipment, attributes, meridians and magic treasure.
 #pragma once
 
 #include "ui/windows/PopContainer.hpp"
@@ -10,7 +10,9 @@ class FigurePageButtons;
 class MovieClip;
 class OtherPlayerBaseProp;
 class OtherPlayerCommon;
+class CustomTextfield;
 class TipSpot;
+struct TreasureInfo;
 
 /// It shows `OtherPlayer` and `OtherEquipManager`.
 class PlayerView : public PopContainer {
@@ -37,10 +39,14 @@ public:
 private:
     void showPage(int page);
     void showMeridians();
+    void showTreasure();
+    void onTreasure(const TreasureInfo& info);
 
     Ref<FigurePageButtons> buttons_;
     Ref<Sprite> pageHolder_;
     Ref<Sprite> meridianPage_;
+    Ref<Sprite> treasurePage_;
+    Ref<CustomTextfield> treasureText_;
     Ref<TipSpot> intimacy_;
     Ref<MovieClip> intimacyHeart_;
     int page_;
