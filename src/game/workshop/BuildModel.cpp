@@ -215,6 +215,7 @@ bool BuildModel::passes(const GoodInfo& record, int category) const {
         return record.type == GoodTypes::EQUIPMENT && record.subtype == GoodTypes::EQUIP_SUB_23 &&
                record.color == GoodTypes::COLOR_PURPLE && checkhasBless(record.id);
     case C::ATTACH_MAGIC: return !(record.isEquipment() && subtypeIn(record, {21, 22, 24, 25, 26, 27}));
+    case C::EQUIPMENT_XILIAN: return record.type == GoodTypes::EQUIPMENT && subtypeIn(record, {24, 26, 27});
     default: return true;
     }
 }

@@ -140,7 +140,7 @@ bool BaseBuild::isWornBagCategory() const {
     namespace C = ConfigTypes;
     return isListed(std::initializer_list<int>{C::EQUIPMENT_STRENGTHEN, C::EQUIPMENT_APPRAISAL,
                                                C::EQUIPMENT_PERFORATED, C::MOSAIC_STONE, C::STONE_REMOVE,
-                                               C::ATTACH_MAGIC},
+                                               C::ATTACH_MAGIC, C::EQUIPMENT_XILIAN},
                     category);
 }
 
