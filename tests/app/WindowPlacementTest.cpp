@@ -346,6 +346,10 @@ TEST_P(WindowPlacement, Workshop) {
     lookAndClose("forging");
     raise(EventName::SHOW_UI_STONEBUILD, 0);
     lookAndClose("gems");
+    raise(EventName::SHOW_UI_STONEBUILD, 4);
+    lookAndClose("purify");
+    raise(EventName::SHOW_UI_DESTORYWEAPON);
+    lookAndClose("destroy-weapon");
 }
 
 TEST_P(WindowPlacement, SkillsAndPractice) {

@@ -19,6 +19,7 @@
 #include "game/workshop/records.hpp"
 #include "game/workshop/view/BlessView.hpp"
 #include "game/workshop/view/BuildView.hpp"
+#include "game/workshop/view/DestroyWeaponVIew.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
 #include "net/CustomSocket.hpp"
@@ -105,12 +106,21 @@ const Ref<BlessView>& BuildController::blessView() {
     return blessView_;
 }
 
+const Ref<DestroyWeaponVIew>& BuildController::destroyWeaponView() {
+    if (!destroyWeaponView_) {
+        destroyWeaponView_ = makeScaled<DestroyWeaponVIew>();
+    }
+    return destroyWeaponView_;
+}
+
 void BuildController::listenToTheBus() {
     GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
                                                     &BuildController::onBagChanged);
     dispatcher.addEventListener(EventName::SHOW_UI_BUILD, this, &BuildController::toggleBuildView);
     dispatcher.addEventListener(EventName::SHOW_UI_STONEBUILD, this, &BuildController::toggleStoneBuildView);
     dispatcher.addEventListener(EventName::SHOW_UI_BLESSVIEW, this, &BuildController::toggleBlessView);
+    dispatcher.addEventListener(EventName::SHOW_UI_DESTORYWEAPON, this,
+                                [this] { destroyWeaponView()->togglePop(); });
     dispatcher.addEventListener(EventName::PREVIEW_MAX_EQUIP, this,
                                 [](int itemId) { send(15006, CCMD15006{.a_goodsId = itemId}); });
     dispatcher.addEventListener(EventName::AUTOCOMPOSE_EQUIP, this, &BuildController::autoCompose);

@@ -12,6 +12,7 @@ namespace korivan {
 
 class BlessView;
 class BuildView;
+class DestroyWeaponVIew;
 class StoneBuildView;
 struct BatchCompose;
 struct SCMD15000;
@@ -37,6 +38,8 @@ public:
     const Ref<StoneBuildView>& stoneBuildView();
     /// The ring-bless window, made hidden on first use.
     const Ref<BlessView>& blessView();
+    /// The weapon destroy window, made hidden on first use.
+    const Ref<DestroyWeaponVIew>& destroyWeaponView();
     /// Empty until they are first needed.
     const Ref<BuildView>& existingBuildView() const { return buildView_; }
     const Ref<StoneBuildView>& existingStoneBuildView() const { return stoneBuildView_; }
@@ -95,6 +98,7 @@ private:
     Ref<BuildView> buildView_;
     Ref<StoneBuildView> stoneBuildView_;
     Ref<BlessView> blessView_;
+    Ref<DestroyWeaponVIew> destroyWeaponView_;
 };
 
 } // namespace korivan
