@@ -270,6 +270,9 @@ TEST_P(WindowPlacement, Teams) {
     raise(EventName::TEAM_RECRUIT, 3);
     advance(300);
     lookAndClose("teams-board");
+    raise(EventName::CCMD_24016, role.id());
+    advance(1000);
+    lookAndClose("teams-detail");
 }
 
 TEST_P(WindowPlacement, Shops) {

@@ -16,6 +16,7 @@
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
+#include "game/teams/view/DetailedInfoView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruit2View.hpp"
 #include "game/teams/view/TeamView.hpp"
@@ -132,6 +133,7 @@ TeamController::TeamController() : _model(TeamModel::getInstance()) {
 TeamController::~TeamController() = default;
 
 void TeamController::init() {
+    detailedInfoView_ = makeScaled<DetailedInfoView>();
     listenToBus();
     listenToReplies();
     teamView_ = make<TeamView>();
@@ -399,17 +401,14 @@ const Ref<TeammateFrames>& TeamController::teammateContainer() {
     return teammates_;
 }
 
-const DetailedInfo* TeamController::shownDetail() const {
-    return detail_.get();
-}
-
 void TeamController::onDetail(const SCMD24016& reply) {
-    if (detail_) {
-        detail_.reset();
+    if (detailedInfoView_->isPop()) {
+        detailedInfoView_->setIsPop(false);
         return;
     }
-    detail_ = std::make_unique<DetailedInfo>(DetailedInfo{
-        .id = reply.a_id, .count = reply.b_count, .name = reply.c_name, .teamName = reply.d_teamName});
+    detailedInfoView_->setDetaileInfo(
+        {.id = reply.a_id, .count = reply.b_count, .name = reply.c_name, .teamName = reply.d_teamName});
+    detailedInfoView_->setIsPop(true);
 }
 
 // What the server tells the members

@@ -10,6 +10,7 @@
 
 namespace korivan {
 
+class DetailedInfoView;
 class FBrequestNotification;
 class TeammateFrames;
 class TeamRecruit2View;
@@ -69,8 +70,8 @@ public:
     const Ref<TeamView>& teamView() const { return teamView_; }
     /// The other members' frames, made on first use, for the quest tracker panel to show in team scenes.
     const Ref<TeammateFrames>& teammateContainer();
-    /// Brief of a player's team from the last 24016, while the detail pop-up shows it.
-    const DetailedInfo* shownDetail() const;
+    /// A player's team in brief, shown on the server's word.
+    const Ref<DetailedInfoView>& detailedInfoView() const { return detailedInfoView_; }
     /// The player tapped the leader's dungeon call.
     void acceptTeamNotification(int mapId);
     /// The leader's call that waits in the tray, or null.
@@ -136,7 +137,7 @@ private:
     Ref<TeammateFrames> teammates_;
     Ref<TeamRecruit2View> teamRecruit2View_;
     Ref<FBrequestNotification> tempIcon_;
-    std::unique_ptr<DetailedInfo> detail_;
+    Ref<DetailedInfoView> detailedInfoView_;
     bool _isInvite = false;
     int _invitePlayerId = 0;
     int recruit24002 = 0;

@@ -262,3 +262,22 @@ TEST_F(TeamControllerTest, AGatherCallEchoesItsStateAndId) {
 
 } // namespace
 } // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+class TeamDetailTest : public InWorld {};
+
+TEST_F(TeamDetailTest, ABriefShowsAndTheNextOneClosesIt) {
+    server.push(24016, SCMD24016{.a_id = 8, .b_count = 3, .c_name = "林月如", .d_teamName = "林月如的队伍"});
+    advance(1000);
+    EXPECT_TRUE(screen.within("teamDetailWindow").shows("林月如的队伍"));
+    EXPECT_TRUE(screen.within("teamDetailWindow").shows("3"));
+    screen.shot("teams-detail");
+    server.push(24016, SCMD24016{.a_id = 9, .b_count = 1, .c_name = "李逍遥"});
+    advance(200);
+    EXPECT_FALSE(screen.has("teamDetailWindow"));
+}
+
+} // namespace
+} // namespace korivan::test

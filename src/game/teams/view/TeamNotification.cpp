@@ -35,9 +35,17 @@ std::string_view FBrequestNotification::iconFor(int mapId) {
 
 FBrequestNotification::FBrequestNotification(int dungeon, NotificationCallback onPress)
     : IconNotificationBase(iconFor(dungeon)), mapId(dungeon) {
-    setId(dungeon);
+    setIsReady(true);
     setTips("队长已经成功创建副本");
     setCallback(std::move(onPress));
+}
+
+} // namespace korivan
+
+namespace korivan {
+
+void FBrequestNotification::onClickHandler(const MouseEvent& /*event*/) {
+    runCallback();
 }
 
 } // namespace korivan

@@ -46,6 +46,10 @@ public:
     NotificationKind kind() const override { return NotificationKind::TeamDungeonCall; }
 
     const int mapId;
+
+protected:
+    /// Each touch asks again; the call stays until it is answered for good.
+    void onClickHandler(const MouseEvent& event) override;
 };
 
 } // namespace korivan
