@@ -66,7 +66,8 @@ std::string linkFrom(std::string_view text, std::size_t from, std::string_view e
 
 void replaceFirst(std::string& text, std::string_view what, std::string_view with) {
     if (const std::size_t at = text.find(what); at != std::string::npos) {
-        text.replace(at, what.size(), with);
+        // Built anew rather than replaced in place, which the optimiser misreads as an overflow.
+        text = text.substr(0, at).append(with).append(text, at + what.size());
     }
 }
 
