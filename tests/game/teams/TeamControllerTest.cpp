@@ -82,8 +82,7 @@ TEST_F(TeamControllerTest, ApplyingIsDroppedInACrossServerContestAndCarriesTheLa
 TEST_F(TeamControllerTest, ABoardApplicationAsksByAlertAndAnOrdinaryOneGoesToTheTray) {
     server.push(24003, SCMD24003{.a_id = 41, .b_level = 20, .e_name = "<b>风</b>", .f_type = 3});
     advance(100);
-    EXPECT_TRUE(screen.shows("&lt;b&gt;风&lt;/b&gt;，通过【辟地阵】的队友招募") ||
-                screen.shows("<b>风</b>，通过【辟地阵】的队友招募"));
+    EXPECT_TRUE(screen.shows("<b>风</b>，通过【辟地阵】的队友招募")) << "the name as it was written";
     player.tapText("否");
     server.expectNone(24004);
     EXPECT_TRUE(model.getApplicationList().empty());
