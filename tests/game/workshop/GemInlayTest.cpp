@@ -31,7 +31,7 @@ GameDispatcher& bus() {
 TEST(GemInlayRulesTest, TheFeeFollowsTheGemsAndTheCharmTheGemsLevel) {
     const std::pair<int, int> fees[] = {{0, 10000}, {1, 30000}, {2, 50000}, {3, 0}};
     for (const auto& [gems, fee] : fees) {
-        EXPECT_EQ(MosaicStone::feeFor(gems), fee) << gems;
+        EXPECT_EQ(MosaicStone::checkCost(gems), fee) << gems;
     }
     const std::pair<int, int> charms[] = {{1, kSmallCharm},  {3, kSmallCharm}, {4, kMiddleCharm},
                                           {5, kMiddleCharm}, {6, 20202},       {8, 20202}};

@@ -30,7 +30,7 @@ GameDispatcher& bus() {
 TEST(GemRemoveRulesTest, TheCostFollowsTheGemsAndTheCharmTheChosenGem) {
     const std::pair<int, int> costs[] = {{0, 0}, {1, 10000}, {2, 30000}, {3, 50000}};
     for (const auto& [gems, cost] : costs) {
-        EXPECT_EQ(StoneRemove::costFor(gems), cost) << gems;
+        EXPECT_EQ(StoneRemove::checkCost(gems), cost) << gems;
     }
     const std::pair<int, int> charms[] = {{1, kSmallCharm},  {3, kSmallCharm}, {4, kMiddleCharm},
                                           {5, kMiddleCharm}, {6, kTopCharm},   {7, kTopCharm}};

@@ -98,7 +98,7 @@ int MosaicStone::charmForLevel(int gemLevel) {
     return gemLevel <= 5 ? 20201 : 20202;
 }
 
-int MosaicStone::feeFor(int gems) {
+int MosaicStone::checkCost(int gems) {
     switch (gems) {
     case 0: return 10000;
     case 1: return 30000;
@@ -223,7 +223,7 @@ int MosaicStone::makeEquipmentHoldOfStone() {
 }
 
 void MosaicStone::showFee() {
-    setCost(getEquipHoldIdArr() ? feeFor(mosaicStoneCount_) : 0);
+    setCost(getEquipHoldIdArr() ? checkCost(mosaicStoneCount_) : 0);
 }
 
 void MosaicStone::removeEveryPicture() {

@@ -25,7 +25,7 @@ public:
     int getCurrMosaicRuneType() const;
     static int charmForLevel(int gemLevel);
     /// What inlaying costs a piece that holds so many gems.
-    static int feeFor(int gems);
+    static int checkCost(int gems);
     int successValue() const { return successValue_; }
     void setSuccessValue(int value);
 

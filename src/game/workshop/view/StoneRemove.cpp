@@ -96,7 +96,7 @@ int StoneRemove::charmForLevel(int gemLevel) {
     return gemLevel <= 5 ? 20001 : 20002;
 }
 
-int StoneRemove::costFor(int gems) {
+int StoneRemove::checkCost(int gems) {
     switch (gems) {
     case 1: return 10000;
     case 2: return 30000;
@@ -121,7 +121,7 @@ StoneRemove::StoneRemove() {
 }
 
 int StoneRemove::getCurRuneType() const {
-    return selectedStoneId_ != 0 ? charmForLevel(levelOf(selectedStoneId_)) : 0;
+    return selectedStoeId_ != 0 ? charmForLevel(levelOf(selectedStoeId_)) : 0;
 }
 
 void StoneRemove::setSuccessValue(int value) {
@@ -150,7 +150,7 @@ void StoneRemove::onReset() {
     setLuckycharmList();
     stoneCount_ = 0;
     curEquip = nullptr;
-    selectedStoneId_ = 0;
+    selectedStoeId_ = 0;
     preSelectStone_ = nullptr;
     successValue_ = 0;
     btnSynthesis->setEnabled(true);
@@ -211,7 +211,7 @@ void StoneRemove::placeEquipment(const Ref<GoodInfo>& record) {
         setGoodGrey(curEquip->id, false);
         luckycharmCount = 0;
         removeGemPictures();
-        selectedStoneId_ = 0;
+        selectedStoeId_ = 0;
         resetGoodsByType(-1);
     }
     curEquip = record;
@@ -223,7 +223,7 @@ void StoneRemove::placeEquipment(const Ref<GoodInfo>& record) {
     removeGemPictures();
     stoneCount_ = showEquipStone(*detail);
     setGoodGrey(record->id, true);
-    setCost(costFor(stoneCount_));
+    setCost(checkCost(stoneCount_));
     setSuccessValue(kRateStep);
     pointIndex = kEquipSlot;
     model.addCacheGood(*record, category, 0);
@@ -271,7 +271,7 @@ void StoneRemove::selectStoneHandler(const Ref<BuildImage>& picture) {
         before->setframeVisiable(false);
     }
     preSelectStone_ = picture;
-    selectedStoneId_ = picture->stoneId;
+    selectedStoeId_ = picture->stoneId;
     autoFillLuckycharm();
 }
 
@@ -279,11 +279,11 @@ void StoneRemove::placeCharm(const Ref<GoodInfo>& record) {
     if (luckycharmCount >= kMostCharms) {
         return;
     }
-    if (selectedStoneId_ == 0) {
+    if (selectedStoeId_ == 0) {
         toast("请先选定要拆除的宝石。");
         return;
     }
-    if (!charmFits(record->typeId, levelOf(selectedStoneId_))) {
+    if (!charmFits(record->typeId, levelOf(selectedStoeId_))) {
         toast("要拆除的宝石等级不匹配拆除符。");
         return;
     }
@@ -315,7 +315,7 @@ void StoneRemove::autoFillLuckycharm() {
         luckycharmCount = 0;
         setSuccessValue(kRateStep);
     }
-    if (selectedStoneId_ == 0) {
+    if (selectedStoeId_ == 0) {
         toast("请先选定要拆除的宝石。");
         return;
     }
@@ -342,7 +342,7 @@ void StoneRemove::autoFillBuyIcon() {
         }
     }
     if (curEquip) {
-        setCost(costFor(stoneCount_));
+        setCost(checkCost(stoneCount_));
     }
     setProbability(model.autoBuyRune() ? kFullRate : successValue_);
 }
@@ -375,7 +375,7 @@ void StoneRemove::toBackpack(const Ref<BuildImage>& picture) {
         resetGoodsByType(-1);
         luckycharmCount = 0;
         removeGemPictures();
-        selectedStoneId_ = 0;
+        selectedStoeId_ = 0;
         stoneCount_ = 0;
         removeAutoRuneImage();
         return;
@@ -393,14 +393,14 @@ void StoneRemove::removeRequest() {
         toast("没有宝石可拆除！");
         return;
     }
-    if (selectedStoneId_ == 0) {
+    if (selectedStoeId_ == 0) {
         toast("没有选定宝石");
         return;
     }
     if (!curEquip) {
         return;
     }
-    StoneRemoveOrder order{.equipId = curEquip->id, .stoneId = selectedStoneId_, .typeId = getCurRuneType()};
+    StoneRemoveOrder order{.equipId = curEquip->id, .stoneId = selectedStoeId_, .typeId = getCurRuneType()};
     for (const CacheGoods& entry : model.getCacheGoodsByType(GoodTypes::LUCKYCHARM, category)) {
         order.symbolArr.push_back({.a_goodId = entry.id, .b_count = entry.num});
     }
@@ -433,7 +433,7 @@ void StoneRemove::stoneRemoveHandler(const SCMD15066& reply) {
     setSuccessValue(0);
     stoneCount_ = 0;
     luckycharmCount = 0;
-    selectedStoneId_ = 0;
+    selectedStoeId_ = 0;
     setGoodGrey(reply.b_id, false);
     isResultBackChange = false;
     dispatcher.dispatchEvent(EventName::PACK_REFRESH);
@@ -462,7 +462,7 @@ void StoneRemove::goodsChangeHandler(const GoodsDetailChange& change) {
     takeBackEverything();
     removeGemPictures();
     luckycharmCount = 0;
-    selectedStoneId_ = 0;
+    selectedStoeId_ = 0;
     if (stoneCount_ > 0) {
         configStoneRemoveUI(piece->id);
     } else {
@@ -491,7 +491,7 @@ void StoneRemove::removeGoodHandler(const Ref<GoodInfo>& record) {
         luckycharmCount = 0;
         pointIndex = 0;
         removeGemPictures();
-        selectedStoneId_ = 0;
+        selectedStoeId_ = 0;
         curEquip = nullptr;
         removeGoodByType(-1);
         resetGoodsByType(-1);

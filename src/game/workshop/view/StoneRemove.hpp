@@ -23,7 +23,7 @@ public:
     int getCurRuneType() const;
     static int charmForLevel(int gemLevel);
     /// What removing costs a piece that holds so many gems.
-    static int costFor(int gems);
+    static int checkCost(int gems);
     int successValue() const { return successValue_; }
     void setSuccessValue(int value);
 
@@ -56,7 +56,7 @@ private:
     void send(const StoneRemoveOrder& order);
 
     int stoneCount_ = 0;
-    int selectedStoneId_ = 0;
+    int selectedStoeId_ = 0;
     Weak<BuildImage> preSelectStone_;
     int successValue_ = 0;
     bool destroyed_ = false;
