@@ -40,6 +40,9 @@ void FriendController::init() {
     recentChats_ = make<SListContainer>();
 
     CustomSocket& socket = CustomSocket::getInstance();
+    socket.addCmdListener(14000, this, [](const SCMD14000& reply) {
+        FriendModel::getInstance().setFriendList(reply.a_friendsList);
+    });
     socket.addCmdListener(14007, this, [](const SCMD14007& reply) {
         FriendModel::getInstance().setBlackList(reply.a_blackList);
     });

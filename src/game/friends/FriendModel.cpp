@@ -6,6 +6,27 @@
 
 namespace korivan {
 
+void FriendModel::setFriendList(const std::vector<SCMDFriend>& entries) {
+    friendList_.clear();
+    friendOnline = 0;
+    for (const SCMDFriend& entry : entries) {
+        friendList_.push_back({.id = entry.b_id,
+                               .name = entry.f_name,
+                               .level = entry.c_level,
+                               .professional = entry.e_professional,
+                               .online = entry.a_online,
+                               .sex = entry.d_sex,
+                               .num = entry.g_num,
+                               .intimacy = entry.h_intimacy == 0 ? 1 : static_cast<int>(entry.h_intimacy),
+                               .vip = entry.i_vip});
+        friendOnline += entry.a_online == 1 ? 1 : 0;
+    }
+    std::ranges::stable_sort(friendList_, [](const FriendVo& a, const FriendVo& b) {
+        return a.online != b.online ? a.online > b.online : a.level > b.level;
+    });
+    dispatchEvent(UPDATE_FRIEND);
+}
+
 void FriendModel::setBlackList(const std::vector<SCMDBlack>& entries) {
     blackList_.clear();
     for (const SCMDBlack& entry : entries) {

@@ -5,6 +5,26 @@
 
 namespace korivan {
 
+struct SCMDFriend {
+    /// 1 online, 0 offline.
+    Int16 a_online{};
+    Int32 b_id{};
+    Int16 c_level{};
+    Int16 d_sex{};
+    Int16 e_professional{};
+    std::string f_name{};
+    Int32 g_num{};
+    Int32 h_intimacy{};
+    Int8 i_vip{};
+};
+KORIVAN_RECORD(SCMDFriend, a_online, b_id, c_level, d_sex, e_professional, f_name, g_num, h_intimacy, i_vip);
+
+/// The whole friend list. Its request has no body.
+struct SCMD14000 {
+    std::vector<SCMDFriend> a_friendsList{};
+};
+KORIVAN_RECORD(SCMD14000, a_friendsList);
+
 struct SCMDBlack {
     Int32 a_id{};
     Int16 b_level{};

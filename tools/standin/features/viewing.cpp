@@ -3,6 +3,7 @@
 #include "game/role/EquipmentVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/trade.hpp"
 #include "standin/world/World.hpp"
@@ -128,6 +129,11 @@ void sendWornList(Request& request, const CCMD15011& query) {
 }
 
 void sendItem(Request& request, const CCMD15001& query) {
+    if (request.command == 15003 && query.a_playID == 0) {
+        const ItemStack* const mailed = mailedItem(request.role, query.b_id);
+        request.reply(mailed != nullptr ? detailOf(request.server, *mailed) : SCMD15000{});
+        return;
+    }
     if (const ItemStack* const offered = offeredTo(request.role, query.b_id)) {
         request.reply(detailOf(request.server, *offered));
         return;
