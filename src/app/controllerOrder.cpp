@@ -21,6 +21,7 @@
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
 #include "game/items/InfoGoodsController.hpp"
+#include "game/mail/MailController.hpp"
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
@@ -93,7 +94,7 @@ void startEarlyControllers() {
     start<DialogController>();
     start<TaskFollowController>();
     start<ChatController>();
-    // TODO(mail): start<MailController>();
+    start<MailController>();
     start<MallController>();
     start<TeamController>();
     // TODO(dungeons): start<GenmaFBController>();

@@ -18,6 +18,7 @@
 #include "game/guide/view/TaskGuider.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/mail/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/meridians/events.hpp"
@@ -251,6 +252,18 @@ TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
     raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
     advance(500);
     lookAndClose("trade");
+}
+
+TEST_P(WindowPlacement, Mail) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_EMAIL);
+    lookAndClose("mailbox");
+    raise(EventName::SHOW_UI_WRITEMAIL, MailDraft{.sender = "林月如"});
+    look("write-mail");
+    raise(EventName::SHOW_UI_MAIL_ITEMNUM, 20);
+    lookAndClose("mail-count");
+    raise(EventName::SHOW_UI_MAILGM);
+    lookAndClose("mail-feedback");
 }
 
 TEST_P(WindowPlacement, Mounts) {

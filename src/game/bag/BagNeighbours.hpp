@@ -25,7 +25,6 @@ public:
     Weak<PopContainer> figure;
     Weak<PopContainer> warehouse;
     Weak<PopContainer> clothesRoom;
-    // TODO(mail): set to the write-mail window when it is built
     Weak<PopContainer> writeMail;
 };
 

@@ -19,6 +19,7 @@
 #include "game/hud/view/RolePanel.hpp"
 #include "game/hud/view/ShortCutView.hpp"
 #include "game/hud/view/hudScale.hpp"
+#include "game/mail/MailController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
@@ -303,7 +304,7 @@ void ButtomView::setSurroundingsVisible(bool visible) {
             icon->setVisible(visible);
         }
     }
-    // TODO(mail): setVisible(visible) on MailController's quanMC and mailNum
+    MailController::getInstance().setMarksVisible(visible);
     // TODO(festivals): OnlinePresentsController's showTheCounterVisible() or hideTheCounterVisible()
 }
 
