@@ -116,6 +116,7 @@ TEST_F(Mailbox, TheTooltipTakesOnlyTheDetailOfTheAttachedItem) {
 TEST_F(Mailbox, ThePushedCountStandsOverTheMailButtonUntilAPageHasFewerThanFifty) {
     server.push(19005, SCMD19005{.a_result = 1, .b_num = 3});
     EXPECT_EQ(screen.textOf("mailNum"), "3");
+    screen.shot("mail-count");
     open({}, 50);
     EXPECT_TRUE(screen.has("mailNum"));
     page({}, 4);
