@@ -166,6 +166,11 @@ void BuildController::listenToReplies() {
     socket.addCmdListener(15130, this, &BuildController::onReroll);
     socket.addCmdListener(15131, this, &BuildController::onRerollKept);
     socket.addCmdListener(15132, this, &BuildController::onBless);
+    socket.addCmdListener(15075, this, [this](const SCMD15075& reply) {
+        channel_->dispatchEvent(reply.d_operaType == 1 ? BuildModel::EQUIPMENT_LIANHUABACK_PREVIEW
+                                                       : BuildModel::EQUIPMENT_LIANHUABACK,
+                                reply);
+    });
     socket.addCmdListener(15133, this, relay(channel_, BuildModel::EQUIPMENT_ATTACHMAGIC_PREVIEW, true));
     socket.addCmdListener(15134, this, relay(channel_, BuildModel::EQUIPMENT_CHANGE_MAGIC));
 }
@@ -282,6 +287,8 @@ void BuildController::listenToRequests() {
         flow.stopImmediatePropagation();
         send(15074, CCMD15074{.a_good1 = pair.id1, .b_good2 = pair.id2});
     });
+    channel.addEventListener(BuildModel::CCMD_15075, this,
+                             [](const CCMD15075& request) { send(15075, request); });
     channel.addEventListener(BuildModel::CCMD_15081, this,
                              [](const CCMD15081& request) { send(15081, request); });
     channel.addEventListener(BuildModel::CCMD_15132, this,

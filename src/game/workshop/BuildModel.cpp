@@ -26,6 +26,18 @@ int gemsOf(int first, int second, int third) {
     return (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0) + (third > 0 ? 1 : 0);
 }
 
+/// A piece of the 60-level demon-suppressing suit: its type id begins with 11 to 15, and the
+/// three digits after those are 239 to 244.
+bool isRefinable(const GoodInfo& record) {
+    const std::string digits = std::to_string(record.typeId);
+    if (digits.size() < 5) {
+        return false;
+    }
+    const int career = std::stoi(digits.substr(0, 2));
+    const int piece = std::stoi(digits.substr(2, 3));
+    return career >= 11 && career <= 15 && piece >= 239 && piece <= 244;
+}
+
 /// The cap of a purple ring's blessing by its template level; 0 above 76.
 int blessCap(int level) {
     if (level <= 36) {
@@ -215,6 +227,12 @@ bool BuildModel::passes(const GoodInfo& record, int category) const {
         return record.type == GoodTypes::EQUIPMENT && record.subtype == GoodTypes::EQUIP_SUB_23 &&
                record.color == GoodTypes::COLOR_PURPLE && checkhasBless(record.id);
     case C::ATTACH_MAGIC: return !(record.isEquipment() && subtypeIn(record, {21, 22, 24, 25, 26, 27}));
+    case C::EQUIPMENT_LIANHUA: {
+        const Ref<GoodsDynamic> detail = detailOf(record.id);
+        const int gems = detail ? gemsOf(detail->n_hold1, detail->o_hold2, detail->p_hold3)
+                                : gemsOf(record.gemPlus1, record.gemPlus2, record.gemPlus3);
+        return record.type == GoodTypes::EQUIPMENT && isRefinable(record) && gems == 0;
+    }
     case C::EQUIPMENT_XILIAN: return record.type == GoodTypes::EQUIPMENT && subtypeIn(record, {24, 26, 27});
     default: return true;
     }

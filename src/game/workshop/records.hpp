@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/items/records.hpp"
+#include "game/shops/records.hpp"
 #include "net/Record.hpp"
 
 #include <string>
@@ -209,6 +210,14 @@ struct CCMD15131 {
 };
 KORIVAN_RECORD(CCMD15131, a_itemId, b_type);
 
+/// Refines a piece of the demon-suppressing suit into its next level, or previews the result.
+struct CCMD15075 {
+    int a_equipId = 0;
+    Int8 b_operaType{}; ///< 1 preview, 2 execute
+    std::vector<CCMDItem> c_meterialArr{};
+};
+KORIVAN_RECORD(CCMD15075, a_equipId, b_operaType, c_meterialArr);
+
 /// Blesses a ring, or removes its blessing.
 struct CCMD15132 {
     int a_ringId = 0;
@@ -387,6 +396,17 @@ struct SCMD15131 {
     Int32 b_itemId{};
 };
 KORIVAN_RECORD(SCMD15131, a_result, b_itemId);
+
+/// Suit refining, previewed or done.
+struct SCMD15075 {
+    Int8 a_resultCode{};
+    int b_copper = 0;
+    int c_lockCopper = 0;
+    Int8 d_operaType{}; ///< 1 preview, 2 execute
+    /// The first is the resulting piece.
+    std::vector<SCMD15000> e_goodInfoArr{};
+};
+KORIVAN_RECORD(SCMD15075, a_resultCode, b_copper, c_lockCopper, d_operaType, e_goodInfoArr);
 
 /// Ring blessing or its removal.
 struct SCMD15132 {
