@@ -1,7 +1,6 @@
 // The chat: passes lines on, lets the bots talk and answer in private, and posts a few notices with links.
 #include "game/chat/ChatString.hpp"
 #include "game/chat/records.hpp"
-#include "game/friends/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
@@ -158,13 +157,6 @@ void describePartner(Request& request, const CCMD11073& query) {
     }
 }
 
-void describeStranger(Request& request, const CCMD14013& query) {
-    if (const auto partner = findPlayer(request.role, query.a_id)) {
-        request.reply(
-            SCMD14013{query.a_id, partner->h_lev, partner->o_sex, partner->i_career, partner->j_name});
-    }
-}
-
 void entertain(Role& role) {
     Listening& listening = role.state<Listening>();
     const std::int64_t stay = role.server.now() - listening.since;
@@ -194,8 +186,6 @@ const Feature kChat("chat", [](Handlers& handlers) {
     handlers.on<CCMD11070>(sayPrivately);
     handlers.on<CCMD11073>(describePartner);
     handlers.ignore(11120);
-    handlers.on(14007, [](Request& request) { request.reply(SCMD14007{}); });
-    handlers.on<CCMD14013>(describeStranger);
 
     handlers.hear<RoleEntered>(
         [](const RoleEntered& news) { news.role.state<Listening>() = {.since = news.role.server.now()}; });

@@ -1,0 +1,259 @@
+// The friends: every role's friend list, blacklist and enemies, kept across logins, requests passed from one
+// player to another, the search by name, and online notices to friends.
+
+#include "game/friends/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kMostFriends = 100;
+
+struct Relations {
+    std::map<int, std::vector<int>> friends;
+    std::map<int, std::vector<int>> blacks;
+    std::map<int, std::vector<int>> enemies;
+    /// Who has asked whom, with the kind they asked with: until the answer.
+    std::map<std::pair<int, int>, int> asked;
+};
+
+Relations& relationsOf(GameServer& server) {
+    return server.state<Relations>();
+}
+
+bool holds(const std::vector<int>& list, int id) {
+    return std::ranges::find(list, id) != list.end();
+}
+
+/// A role, online or not, or a bot of the asker's zone.
+std::optional<SCMD12003> someone(Role& asker, int id) {
+    if (const Role* role = asker.server.findRole(id)) {
+        return playerRecordOf(*role);
+    }
+    const auto& bots = zoneOf(asker).bots;
+    return bots.contains(id) ? std::optional(bots.at(id).record) : std::nullopt;
+}
+
+bool isOnline(Role& asker, int id) {
+    if (const Role* role = asker.server.findRole(id)) {
+        return role->isOnline();
+    }
+    return zoneOf(asker).bots.contains(id);
+}
+
+SCMD14000 friendsOf(Role& role) {
+    SCMD14000 reply;
+    for (const int id : relationsOf(role.server).friends[role.id()]) {
+        if (const auto other = someone(role, id)) {
+            reply.a_friendsList.push_back({.a_online = static_cast<Int16>(isOnline(role, id) ? 1 : 0),
+                                           .b_id = id,
+                                           .c_level = other->h_lev,
+                                           .d_sex = other->o_sex,
+                                           .e_professional = other->i_career,
+                                           .f_name = other->j_name,
+                                           .h_intimacy = 0});
+        }
+    }
+    return reply;
+}
+
+SCMD14007 blacksOf(Role& role) {
+    SCMD14007 reply;
+    for (const int id : relationsOf(role.server).blacks[role.id()]) {
+        if (const auto other = someone(role, id)) {
+            reply.a_blackList.push_back({id, other->h_lev, other->o_sex, other->i_career, other->j_name});
+        }
+    }
+    return reply;
+}
+
+SCMD14008 enemiesOf(Role& role) {
+    SCMD14008 reply;
+    for (const int id : relationsOf(role.server).enemies[role.id()]) {
+        if (const auto other = someone(role, id)) {
+            reply.a_enemyList.push_back({static_cast<Int16>(isOnline(role, id) ? 1 : 0), id, other->h_lev,
+                                         other->o_sex, other->i_career, other->j_name});
+        }
+    }
+    return reply;
+}
+
+SCMD14002 outcomeFor(const SCMD12003& other, int toAnswerer, int result) {
+    return {.a_type = static_cast<Int8>(toAnswerer),
+            .b_result = static_cast<Int8>(result),
+            .c_id = other.c_id,
+            .d_level = static_cast<Int8>(other.h_lev),
+            .e_professional = static_cast<Int8>(other.i_career),
+            .f_name = other.j_name};
+}
+
+void ask(Request& request, const CCMD14001& order) {
+    Role& asker = request.role;
+    Relations& relations = relationsOf(request.server);
+    Role* other = request.server.findRole(order.b_id);
+    if (other == nullptr && !order.c_name.empty()) {
+        other = request.server.findRole(order.c_name);
+    }
+    const SCMD12003 self = playerRecordOf(asker);
+    if (other == nullptr || !other->isOnline() || other->id() == asker.id()) {
+        SCMD14002 outcome = outcomeFor(self, 0, 2);
+        outcome.f_name = order.c_name;
+        request.reply(outcome);
+        return;
+    }
+    const SCMD12003 target = playerRecordOf(*other);
+    if (holds(relations.blacks[other->id()], asker.id())) {
+        request.reply(outcomeFor(target, 0, 3));
+    } else if (relations.friends[asker.id()].size() >= kMostFriends) {
+        request.reply(outcomeFor(target, 0, 5));
+    } else if (!holds(relations.friends[asker.id()], other->id())) {
+        relations.asked[{asker.id(), other->id()}] = order.a_type;
+        other->push(14001, SCMD14001{.a_type = order.a_type,
+                                     .b_id = asker.id(),
+                                     .c_level = static_cast<Int16>(asker.level()),
+                                     .d_professional = self.i_career,
+                                     .e_name = asker.name()});
+    }
+}
+
+void answer(Request& request, const CCMD14002& order) {
+    Role& answerer = request.role;
+    Relations& relations = relationsOf(request.server);
+    if (relations.asked.erase({order.c_senderId, answerer.id()}) == 0) {
+        return;
+    }
+    Role* asker = request.server.findRole(order.c_senderId);
+    if (asker == nullptr) {
+        return;
+    }
+    const SCMD12003 askerRecord = playerRecordOf(*asker);
+    const SCMD12003 self = playerRecordOf(answerer);
+    int result = order.b_result == 1 ? 1 : 0;
+    if (result == 1 && !asker->isOnline()) {
+        result = 2;
+    } else if (result == 1 && relations.friends[answerer.id()].size() >= kMostFriends) {
+        result = 4;
+    } else if (result == 1 && relations.friends[asker->id()].size() >= kMostFriends) {
+        result = 5;
+    }
+    if (result == 1) {
+        for (const auto& [one, two] : {std::pair{answerer.id(), asker->id()}, {asker->id(), answerer.id()}}) {
+            if (!holds(relations.friends[one], two)) {
+                relations.friends[one].push_back(two);
+            }
+            std::erase(relations.blacks[one], two);
+        }
+    }
+    request.reply(outcomeFor(askerRecord, 1, result));
+    if (asker->isOnline()) {
+        asker->push(14002, outcomeFor(self, 0, result));
+    }
+}
+
+void search(Request& request, const CCMD14010& order) {
+    SCMD14010 reply;
+    if (const Role* found = request.server.findRole(order.a_name); found != nullptr && found->isOnline()) {
+        const SCMD12003 record = playerRecordOf(*found);
+        reply = {.a_result = SCMD14010::kFound,
+                 .b_id = found->id(),
+                 .b_level = record.h_lev,
+                 .c_sex = record.o_sex,
+                 .d_professional = record.i_career,
+                 .f_name = found->name(),
+                 .h_horde = static_cast<Int8>(record.q_tribes)};
+    }
+    request.reply(reply);
+}
+
+void describeStranger(Request& request, const CCMD14013& query) {
+    if (isOnline(request.role, query.a_id)) {
+        if (const auto partner = someone(request.role, query.a_id)) {
+            request.reply(
+                SCMD14013{query.a_id, partner->h_lev, partner->o_sex, partner->i_career, partner->j_name});
+        }
+    }
+}
+
+/// Tells the role's online friends, and those who count it an enemy, that it came or went.
+void tellAbout(Role& role, int type) {
+    Relations& relations = relationsOf(role.server);
+    for (Role* other : role.server.onlineRoles()) {
+        if (other == &role) {
+            continue;
+        }
+        if (holds(relations.friends[other->id()], role.id())) {
+            other->push(14030, SCMD14030{role.id(), static_cast<Int8>(type), role.name()});
+        }
+        if (holds(relations.enemies[other->id()], role.id())) {
+            other->push(14031, SCMD14031{role.id(), static_cast<Int8>(type), role.name()});
+        }
+    }
+}
+
+const Feature kFriends("friends", [](Handlers& handlers) {
+    handlers.on(14000, [](Request& request) { request.reply(friendsOf(request.role)); });
+    handlers.on<CCMD14001>(ask);
+    handlers.on<CCMD14002>(answer);
+    handlers.on<CCMD14003>([](Request& request, const CCMD14003& order) {
+        Relations& relations = relationsOf(request.server);
+        const bool held = std::erase(relations.friends[request.role.id()], order.a_num) > 0;
+        std::erase(relations.friends[order.a_num], request.role.id());
+        request.reply(SCMD14003{static_cast<Int16>(held ? 1 : 0)});
+    });
+    handlers.on<CCMD14004>([](Request& request, const CCMD14004& order) {
+        Relations& relations = relationsOf(request.server);
+        const int self = request.role.id();
+        if (order.a_id == self || !someone(request.role, order.a_id)) {
+            request.reply(SCMD14004{0, order.a_id});
+            return;
+        }
+        if (!holds(relations.blacks[self], order.a_id)) {
+            relations.blacks[self].push_back(order.a_id);
+        }
+        const bool wasFriend = std::erase(relations.friends[self], order.a_id) > 0;
+        std::erase(relations.friends[order.a_id], self);
+        request.reply(
+            SCMD14004{static_cast<Int16>(wasFriend ? SCMD14004::kLeavesFriends : SCMD14004::kLeavesStrangers),
+                      order.a_id});
+    });
+    handlers.on<CCMD14005>([](Request& request, const CCMD14005& order) {
+        Relations& relations = relationsOf(request.server);
+        const int self = request.role.id();
+        if (order.a_id == self || !someone(request.role, order.a_id)) {
+            request.reply(SCMD14005{0, order.a_id});
+            return;
+        }
+        if (!holds(relations.enemies[self], order.a_id)) {
+            relations.enemies[self].push_back(order.a_id);
+        }
+        std::erase(relations.friends[self], order.a_id);
+        std::erase(relations.friends[order.a_id], self);
+        request.reply(SCMD14005{1, order.a_id});
+    });
+    handlers.on(14007, [](Request& request) { request.reply(blacksOf(request.role)); });
+    handlers.on(14008, [](Request& request) { request.reply(enemiesOf(request.role)); });
+    handlers.on<CCMD14010>(search);
+    handlers.on<CCMD14013>(describeStranger);
+    handlers.on<CCMD14020>([](Request& request, const CCMD14020& order) {
+        const bool held = std::erase(relationsOf(request.server).blacks[request.role.id()], order.a_num) > 0;
+        request.reply(SCMD14020{static_cast<Int16>(held ? 1 : 0)});
+    });
+    handlers.on<CCMD14021>([](Request& request, const CCMD14021& order) {
+        const bool held = std::erase(relationsOf(request.server).enemies[request.role.id()], order.a_num) > 0;
+        request.reply(SCMD14021{static_cast<Int16>(held ? 1 : 0)});
+    });
+
+    handlers.hear<RoleEntered>([](const RoleEntered& news) { tellAbout(news.role, 1); });
+    handlers.hear<RoleLeft>([](const RoleLeft& news) { tellAbout(news.role, 0); });
+});
+
+} // namespace
+} // namespace korivan::standin
