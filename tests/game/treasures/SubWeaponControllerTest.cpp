@@ -7,6 +7,8 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 
+#include <variant>
+
 namespace korivan::test {
 namespace {
 
@@ -89,9 +91,11 @@ TEST_F(SubWeaponControllerTest, RaisingRequestsCarryTheirChoices) {
 }
 
 TEST_F(SubWeaponControllerTest, RaisingRepliesTellTheirResultsAndWriteThePurseWhateverTheResult) {
+    // The replies are held by value, so that each lives while it is sent.
+    using Reply = std::variant<SCMD46002, SCMD46003, SCMD46005, SCMD46008>;
     const struct {
         int command;
-        RecordView reply;
+        Reply reply;
         const char* text;
         bool followUp;
     } cases[] = {
@@ -112,7 +116,7 @@ TEST_F(SubWeaponControllerTest, RaisingRepliesTellTheirResultsAndWriteThePurseWh
     };
     int gold = 11;
     for (const auto& [command, reply, text, followUp] : cases) {
-        server.push(command, reply);
+        std::visit([this, command = command](const auto& record) { server.push(command, record); }, reply);
         EXPECT_TRUE(screen.shows(text)) << command << " " << text;
         EXPECT_EQ(purse().glod(), gold++) << command << " " << text;
         if (followUp) {
