@@ -12,4 +12,8 @@ struct SCMD15090 {
 };
 KORIVAN_RECORD(SCMD15090, a_result);
 
+// The running events, the mini-games and the presents.
+
+// The festival panels and the server-opening event.
+
 } // namespace korivan

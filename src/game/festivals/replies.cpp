@@ -5,4 +5,8 @@ namespace korivan {
 
 KORIVAN_REPLY(15090, SCMD15090);
 
+// The running events, the mini-games and the presents.
+
+// The festival panels and the server-opening event.
+
 } // namespace korivan

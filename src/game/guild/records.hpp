@@ -11,4 +11,10 @@ struct CCMD40093 {
 };
 KORIVAN_RECORD(CCMD40093, a_guildId);
 
+// Membership, posts, lists and the guild window.
+
+// Notices, invitations, donations, skills, welfare, merges, alliances and calls for help.
+
+// The chat room, blessing, members' luck, the warehouse and reward sharing.
+
 } // namespace korivan
