@@ -14,6 +14,7 @@
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/guide/FreshmanGuideController.hpp"
 #include "game/guide/NoviceGuideController.hpp"
@@ -142,7 +143,7 @@ void startLateControllers() {
     // TODO(guild): start<GuildBlessingController>();
     // TODO(guild): start<GuildChatController>();
     // TODO(leisure): start<DoubleCultivationController>();
-    // TODO(festivals): start<KaiFuActivityController>();
+    start<KaiFuActivityController>();
     start<FightValueController>();
     // TODO(wars): start<GodEvilFightingController>();
     // TODO(wars): start<SiegeBattleController>();

@@ -38,6 +38,12 @@ inline constexpr Event<> PRESENTS_DURATION_COMPLETED{"presentsDuration"};
 /// The kind of gift.
 inline constexpr Event<int> LINGQU_KAIFU_GIFT{"lingqu_kaifu_gift"};
 inline constexpr Event<> ENTRANCE_RECHARGEBLESS{"entrance_rechargeBless"};
+/// The free spin of the recharge blessing.
+inline constexpr Event<> START_RECHARGE_WHEEL{"start_recharge_wheel"};
+/// A paid spin; the price in gold, which is not sent.
+inline constexpr Event<int> TRY_AGAIN_RECHARGE{"try_again_recharge"};
+/// The events are over: the event icon leaves the strip.
+inline constexpr Event<> DISAPPEAR_ACTIVITY_ICON{"DisappearActivityIcon"};
 /// The request type.
 inline constexpr Event<int> CHECK_HUODONG_STATE{"check_huodong_state"};
 inline constexpr Event<SCMD15092> RESPONSE_HUODONG_STATE{"response_huodong_state"};

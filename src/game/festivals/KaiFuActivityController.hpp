@@ -1,0 +1,70 @@
+/// Stands between the running events, their icons, the event window and the festival mini-games and the
+/// server.
+#pragma once
+
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class ActivityView;
+class MovieClip;
+class RechargeBlessIcon;
+class TipHelps;
+struct SCMD30087;
+
+/// It judges nothing: who may take part, what a spin wins and what a page holds are the server's to say.
+class KaiFuActivityController : public Controller, public Single<KaiFuActivityController> {
+public:
+    /// The art of the event icon by kind; the running events use the first.
+    static constexpr int kKaiFuIcon = 0;
+    static constexpr int kYuanXiaoIcon = 1;
+    static constexpr int kValentineIcon = 2;
+    /// The frames of the guessing icon.
+    static constexpr int kGuessingAsk = 1;
+    static constexpr int kGuessingRewardWaiting = 2;
+
+    KaiFuActivityController();
+    ~KaiFuActivityController() override;
+
+    /// The event window, made on first use and kept for the run.
+    const Ref<ActivityView>& activityView();
+    /// Without making it.
+    const Ref<ActivityView>& existingActivityView() const { return activityView_; }
+    /// The event icon of the last list of running events, none before the first.
+    const Ref<MovieClip>& eventIcon() const { return eventIcon_; }
+    /// Made by the first Labour Day entry.
+    const Ref<MovieClip>& guessingIcon() const { return guessingIcon_; }
+    /// Made by the first recharge-blessing entry.
+    const Ref<RechargeBlessIcon>& rechargeBlessIcon() const { return rechargeBlessIcon_; }
+
+protected:
+    void init() override;
+
+private:
+    // The running events and the event icon.
+    void onActivityList(const SCMD30087& reply);
+    void makeEventIcon(int kind);
+    void clearEventIcon();
+    void toggleActivityView();
+    void onEventsOver();
+
+    // The server-opening event's requests and the festival pages' state and claims, in
+    // KaiFuActivityPanels.cpp.
+    void listenToPanels();
+
+    // Number guessing.
+    void makeGuessingIcon();
+    void onGuessingIconTap();
+
+    // The recharge blessing.
+    void feedRechargeBless(int beginTime, int endTime);
+    void listenToRechargeBless();
+
+    Ref<ActivityView> activityView_;
+    Ref<MovieClip> eventIcon_;
+    Ref<TipHelps> eventIconTip_;
+    Ref<MovieClip> guessingIcon_;
+    Ref<RechargeBlessIcon> rechargeBlessIcon_;
+};
+
+} // namespace korivan

@@ -1,0 +1,90 @@
+#include "game/festivals/view/RechargeBlessIcon.hpp"
+
+#include "core/DateUtil.hpp"
+#include "core/TimerManager.hpp"
+#include "game/festivals/events.hpp"
+#include "game/hud/events.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/session/MainController.hpp"
+#include "game/shell/tips/ToolTipManager.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/messages/toastResult.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kBlessingLevel = 40;
+constexpr int kStepMs = 1000;
+constexpr double kTextLeft = 25;
+constexpr double kTextBelow = 2;
+constexpr double kTextWidth = 130;
+constexpr std::uint32_t kTextColor = 0xFFF600;
+constexpr GlowFilter kInnerEdge{.color = 0x1A0A00, .blurX = 2, .blurY = 2, .strength = 6};
+constexpr GlowFilter kOuterEdge{.color = 0x000000, .blurX = 4, .blurY = 4, .strength = 2};
+
+} // namespace
+
+RechargeBlessIcon::RechargeBlessIcon() {
+    setName("rechargeBlessIcon");
+    button_ = placeSymbol(*this, "rechargeBlessIcon");
+    onTap(button_, {this, &RechargeBlessIcon::enter});
+    time_ = addLabel(*this, "",
+                     {.x = kTextLeft,
+                      .y = button_->height() + kTextBelow,
+                      .width = kTextWidth,
+                      .size = 14,
+                      .color = kTextColor,
+                      .align = TextAlign::Center,
+                      .bold = true,
+                      .wrap = true,
+                      .name = "rechargeBlessTime"});
+    time_->setFont("宋体");
+    time_->setFilters({kInnerEdge, kOuterEdge});
+    time_->setMouseEnabled(false);
+    time_->setSelectable(false);
+    ToolTipManager::getInstance().setToolTip(Ref<InteractiveObject>(this), "点击进行祈福");
+    AssetManagement::scaleDisPlay(*this);
+}
+
+RechargeBlessIcon::~RechargeBlessIcon() = default;
+
+void RechargeBlessIcon::setIconInfo(int /*beginTime*/, int endTime) {
+    endTime_ = endTime;
+    const int left = endTime_ - MainController::getInstance().loginTime();
+    if (left < 0) {
+        return;
+    }
+    showSecondsLeft(left);
+    TimerManager::getInstance().add(kStepMs, {this, &RechargeBlessIcon::step});
+}
+
+void RechargeBlessIcon::hideTheIcon() {
+    TimerManager::getInstance().remove({this, &RechargeBlessIcon::step});
+    GameDispatcher::getInstance().dispatchEvent(EventName::ACTIVITY_CLEAR_ICON, this);
+}
+
+void RechargeBlessIcon::step() {
+    const int left = endTime_ - MainController::getInstance().loginTime();
+    if (left <= 0) {
+        hideTheIcon();
+    } else {
+        showSecondsLeft(left);
+    }
+}
+
+void RechargeBlessIcon::showSecondsLeft(int seconds) {
+    secondsLeft_ = seconds;
+    time_->setText("离结束仅剩：\n" + DateUtil::getBiaoString(seconds));
+}
+
+void RechargeBlessIcon::enter() {
+    if (ownRole().lev() < kBlessingLevel) {
+        toast("40级以上方可祈福");
+        return;
+    }
+    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_RECHARGEBLESS);
+}
+
+} // namespace korivan

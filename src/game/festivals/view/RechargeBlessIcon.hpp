@@ -1,0 +1,32 @@
+/// The recharge blessing's icon on the activity strip, counting down to the event's end.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+namespace korivan {
+
+class CustomTextfield;
+class DisplayObject;
+
+class RechargeBlessIcon : public Sprite {
+public:
+    RechargeBlessIcon();
+    ~RechargeBlessIcon() override;
+
+    /// Server seconds; the countdown runs to the end, unless that has passed already.
+    void setIconInfo(int beginTime, int endTime);
+    /// Stops the countdown and takes the icon off the strip.
+    void hideTheIcon();
+
+private:
+    void enter();
+    void step();
+    void showSecondsLeft(int seconds);
+
+    Ref<DisplayObject> button_;
+    Ref<CustomTextfield> time_;
+    int endTime_ = 0;
+    int secondsLeft_ = 0;
+};
+
+} // namespace korivan
