@@ -18,6 +18,7 @@
 #include "game/friends/FriendController.hpp"
 #include "game/guide/FreshmanGuideController.hpp"
 #include "game/guide/NoviceGuideController.hpp"
+#include "game/guild/GuildController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
@@ -86,7 +87,7 @@ void startEarlyControllers() {
     start<PhaseController>();
     start<ShortCutController>();
     start<WareHouseController>();
-    // TODO(guild): start<GuildController>();
+    start<GuildController>();
     // TODO(guild): start<GuildWareHouseController>();
     start<SubWeaponController>();
     start<MapController>();

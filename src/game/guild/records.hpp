@@ -3,6 +3,10 @@
 
 #include "net/Record.hpp"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace korivan {
 
 /// Asks for the information of any guild.
@@ -12,6 +16,362 @@ struct CCMD40093 {
 KORIVAN_RECORD(CCMD40093, a_guildId);
 
 // Membership, posts, lists and the guild window.
+
+/// What others did that concerns the own role: the case, and its values between "|".
+struct SCMD40000 {
+    Int16 a_result{};
+    std::string b_content{};
+};
+KORIVAN_RECORD(SCMD40000, a_result, b_content);
+
+/// One guild: a row of the guild list, and the whole reply that shows any guild.
+struct SCMDGuildInfo {
+    Int32 b_id{};
+    std::string c_name{};
+    std::string d_notice{};
+    Int16 e_hordeId{}; ///< the realm
+    Int32 f_level{};
+    Int32 g_exp{};
+    Int32 h_memberNumber{};
+    Int32 i_memberMaxNumber{};
+    Int32 j_chiefId{};
+    std::string k_chief{};
+    Int32 l_money{};
+};
+KORIVAN_RECORD(SCMDGuildInfo, b_id, c_name, d_notice, e_hordeId, f_level, g_exp, h_memberNumber,
+               i_memberMaxNumber, j_chiefId, k_chief, l_money);
+
+/// One member of the own guild.
+struct SCMDMemberInfo {
+    Int32 a_id{};
+    std::string b_name{};
+    Int16 c_sex{};
+    Int16 d_classes{}; ///< the career
+    Int16 e_level{};
+    Int32 f_lastLoginTime{}; ///< seconds since 1970
+    Int16 g_duty{};          ///< the post; a lower number ranks higher
+    Int32 h_contribution{};
+    Int16 i_isOnline{}; ///< 0: offline
+    Int32 j_donate{};   ///< funds donated
+    std::string k_title{};
+    std::string l_department{};
+    Int8 m_vipType{};
+};
+KORIVAN_RECORD(SCMDMemberInfo, a_id, b_name, c_sex, d_classes, e_level, f_lastLoginTime, g_duty,
+               h_contribution, i_isOnline, j_donate, k_title, l_department, m_vipType);
+
+/// One application to join the own guild.
+struct SCMDRequesitionInfo {
+    Int32 a_playerId{};
+    Int16 b_sex{};
+    Int16 c_classes{};
+    Int32 d_level{};
+    Int32 e_time{}; ///< seconds since 1970
+    std::string f_playerName{};
+    Int16 g_isOnline{};
+    Int8 h_vipType{};
+};
+KORIVAN_RECORD(SCMDRequesitionInfo, a_playerId, b_sex, c_classes, d_level, e_time, f_playerName, g_isOnline,
+               h_vipType);
+
+/// One application answered.
+struct CCMDRequesitionInfo {
+    Int32 a_playerId{};
+    std::string b_playerName{};
+};
+KORIVAN_RECORD(CCMDRequesitionInfo, a_playerId, b_playerName);
+
+/// One invitation that the own role has received.
+struct SCMDInviteInfo {
+    Int32 a_guildId{};
+    std::string b_guildName{};
+    Int32 c_chiefId{};
+    std::string d_chiefName{};
+    Int32 e_memberNumber{};
+    Int32 f_memberMaxNumber{};
+    Int32 h_level{};
+    Int16 i_horde{};
+    std::string j_notice{};
+    Int32 k_inviteTime{};        ///< seconds since 1970
+    std::string l_recommander{}; ///< the member who invited
+};
+KORIVAN_RECORD(SCMDInviteInfo, a_guildId, b_guildName, c_chiefId, d_chiefName, e_memberNumber,
+               f_memberMaxNumber, h_level, i_horde, j_notice, k_inviteTime, l_recommander);
+
+/// One line of the guild log.
+struct SCMDLogInfo {
+    Int32 a_time{}; ///< seconds since 1970
+    std::string b_content{};
+};
+KORIVAN_RECORD(SCMDLogInfo, a_time, b_content);
+
+/// One friend who may be invited.
+struct SCMDFriendInfo {
+    std::string a_name{};
+    Int32 b_level{};
+    Int16 c_isOnline{};
+};
+KORIVAN_RECORD(SCMDFriendInfo, a_name, b_level, c_isOnline);
+
+/// One allied guild.
+struct SCMUnionGuild {
+    Int8 a_realm{};
+    int b_guildID = 0;
+    std::string c_name{};
+};
+KORIVAN_RECORD(SCMUnionGuild, a_realm, b_guildID, c_name);
+
+/// Founds a guild, for copper or, with 0, for a guild token.
+struct CCMD40001 {
+    Int32 a_coin{};
+    std::string b_name{};
+};
+KORIVAN_RECORD(CCMD40001, a_coin, b_name);
+
+struct SCMD40001 {
+    Int16 a_result{};
+    Int32 b_guildId{};
+};
+KORIVAN_RECORD(SCMD40001, a_result, b_guildId);
+
+struct CCMD40002 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40002, a_guildId);
+
+struct SCMD40002 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40002, a_result);
+
+/// Applies to join a guild.
+struct CCMD40004 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40004, a_guildId);
+
+struct SCMD40004 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40004, a_result);
+
+/// Approves (1) or refuses (0) applications.
+struct CCMD40005 {
+    Int16 a_result{};
+    std::vector<CCMDRequesitionInfo> b_records{};
+};
+KORIVAN_RECORD(CCMD40005, a_result, b_records);
+
+struct SCMD40005 {
+    Int16 a_result{};
+    Int16 b_number{}; ///< the places left
+};
+KORIVAN_RECORD(SCMD40005, a_result, b_number);
+
+/// Invites a player by name.
+struct CCMD40006 {
+    std::string a_playerName{};
+};
+KORIVAN_RECORD(CCMD40006, a_playerName);
+
+struct SCMD40006 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40006, a_result);
+
+/// Accepts (1) or refuses (0) a guild's invitation.
+struct CCMD40007 {
+    Int32 a_guildId{};
+    Int16 b_confirm{};
+};
+KORIVAN_RECORD(CCMD40007, a_guildId, b_confirm);
+
+struct SCMD40007 {
+    Int16 a_result{};
+    Int16 b_confirm{}; ///< the answer given
+    Int32 c_guildId{};
+    std::string d_guildName{};
+    Int16 e_duty{};
+};
+KORIVAN_RECORD(SCMD40007, a_result, b_confirm, c_guildId, d_guildName, e_duty);
+
+/// Expels a member.
+struct CCMD40008 {
+    Int32 a_playerId{};
+};
+KORIVAN_RECORD(CCMD40008, a_playerId);
+
+struct SCMD40008 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40008, a_result);
+
+/// The answer to leaving the guild, which has no body.
+struct SCMD40009 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40009, a_result);
+
+/// One page of guilds.
+struct CCMD40010 {
+    Int16 a_horde{};       ///< the realm; 0: all
+    Int16 b_currentPage{}; ///< from 1
+    Int8 c_type{};         ///< 1: the guild list and searches; 2: the other guilds of a member
+    std::string d_guildName{};
+    std::string e_chiefName{};
+};
+KORIVAN_RECORD(CCMD40010, a_horde, b_currentPage, c_type, d_guildName, e_chiefName);
+
+struct SCMD40010 {
+    Int16 a_pageNum{}; ///< the number of pages
+    Int16 b_currentPage{};
+    std::vector<SCMDGuildInfo> c_records{};
+};
+KORIVAN_RECORD(SCMD40010, a_pageNum, b_currentPage, c_records);
+
+struct CCMD40011 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40011, a_guildId);
+
+struct SCMD40011 {
+    Int16 a_level{}; ///< the guild's
+    std::vector<SCMDMemberInfo> b_records{};
+};
+KORIVAN_RECORD(SCMD40011, a_level, b_records);
+
+struct CCMD40012 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40012, a_guildId);
+
+struct SCMD40012 {
+    std::vector<SCMDRequesitionInfo> a_records{};
+};
+KORIVAN_RECORD(SCMD40012, a_records);
+
+/// The invitations received; the request has no body.
+struct SCMD40013 {
+    std::vector<SCMDInviteInfo> a_records{};
+};
+KORIVAN_RECORD(SCMD40013, a_records);
+
+struct CCMD40014 {
+    Int32 a_guldId{};
+};
+KORIVAN_RECORD(CCMD40014, a_guldId);
+
+/// The own guild.
+struct SCMD40014 {
+    Int16 a_result{}; ///< 1: the guild follows
+    Int32 b_id{};
+    std::string c_name{};
+    std::string d_notice{};
+    Int16 e_hordeId{};
+    Int32 f_level{};
+    Int32 g_exp{};
+    Int32 g_nextLevelExp{};
+    Int32 h_memberNumber{};
+    Int32 i_memberMaxNumber{};
+    Int32 j_chiefId{};
+    std::string k_chief{};
+    Int32 l_money{};
+    Int32 n_updateTime{};        ///< seconds left of a level-up; 0 or less: none
+    std::string o_departments{}; ///< the department names, separated by ","
+    std::vector<SCMDLogInfo> p_logs{};
+    std::vector<SCMUnionGuild> q_unionGuild{};
+};
+KORIVAN_RECORD(SCMD40014, a_result, b_id, c_name, d_notice, e_hordeId, f_level, g_exp, g_nextLevelExp,
+               h_memberNumber, i_memberMaxNumber, j_chiefId, k_chief, l_money, n_updateTime, o_departments,
+               p_logs, q_unionGuild);
+
+struct CCMD40016 {
+    Int32 a_guildId{};
+    std::string b_notices{};
+};
+KORIVAN_RECORD(CCMD40016, a_guildId, b_notices);
+
+struct SCMD40016 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40016, a_result);
+
+/// Hands the chief's post to a member.
+struct CCMD40018 {
+    Int32 a_playerId{};
+};
+KORIVAN_RECORD(CCMD40018, a_playerId);
+
+struct SCMD40018 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40018, a_result);
+
+/// Resigns the own post.
+struct CCMD40022 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40022, a_guildId);
+
+struct SCMD40022 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40022, a_result);
+
+/// Appoints a member to a post class (1 elder, 2 hall master, 3 disciple) and a department (1 to 4, 5 none).
+struct CCMD40028 {
+    Int32 a_guildId{};
+    Int32 b_memberId{};
+    Int16 c_duty{};
+    Int16 d_departmentId{};
+    std::string e_title{};
+    std::optional<std::string> f_newDepartment{}; ///< none for department 5
+};
+KORIVAN_RECORD(CCMD40028, a_guildId, b_memberId, c_duty, d_departmentId, e_title, f_newDepartment);
+
+struct SCMD40028 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40028, a_result);
+
+/// Renames a department (1 to 4), with all the names as they will be.
+struct CCMD40029 {
+    Int32 a_guildId{};
+    Int16 b_department{};
+    std::string c_newDepartmentName{};
+    std::string d_allDepartmentName{};
+};
+KORIVAN_RECORD(CCMD40029, a_guildId, b_department, c_newDepartmentName, d_allDepartmentName);
+
+struct SCMD40029 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40029, a_result);
+
+/// The friends who may be invited; the request has no body.
+struct SCMD40030 {
+    std::vector<SCMDFriendInfo> a_records{};
+};
+KORIVAN_RECORD(SCMD40030, a_records);
+
+/// Asks for the basic guild skills; the reply belongs to the skills.
+struct CCMD40031 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40031, a_guildId);
+
+/// Asks for the advanced guild skills; the reply belongs to the skills.
+struct CCMD40026 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40026, a_guildId);
+
+/// The answer to going to the guild's territory, which has no body.
+struct SCMD40033 {
+    Int8 a_result{};
+    Int32 b_less{}; ///< seconds of cool-down left
+};
+KORIVAN_RECORD(SCMD40033, a_result, b_less);
 
 // Notices, invitations, donations, skills, welfare, merges, alliances and calls for help.
 

@@ -3,6 +3,7 @@
 #include "display/Sprite.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/guild/events.hpp"
 #include "game/map/events.hpp"
 #include "game/pets/events.hpp"
 #include "game/quests/events.hpp"
@@ -32,7 +33,6 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     if (event.isRepeat || isTakenElsewhere(event) || ownRole().hp() <= 0) {
         return;
     }
-    // TODO(guild): O raises SHOW_UI_FACTION
     // TODO(rankings): L opens the rankings
     // TODO(workshop): R raises SHOW_UI_GOODSBUILD
     switch (event.keyCode) {
@@ -46,6 +46,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
     case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
     case 'P': dispatcher.dispatchEvent(EventName::SHOW_UI_PET, true); break;
+    case 'O': dispatcher.dispatchEvent(EventName::SHOW_UI_FACTION); break;
     default: break;
     }
 }
