@@ -154,6 +154,8 @@ void BuildController::listenToReplies() {
     socket.addCmdListener(15057, this, relay(channel_, BuildModel::EQUIP2PURPLE, true));
     socket.addCmdListener(15058, this, &BuildController::onDecompose);
     socket.addCmdListener(15059, this, relay(channel_, BuildModel::GOODSCOMPOSE_BACK));
+    socket.addCmdListener(15060, this, relay(channel_, BuildModel::EQUIPMENT_SUITCOMPOSEPRE));
+    socket.addCmdListener(15061, this, relay(channel_, BuildModel::EQUIPMENT_SUITCOMPOSE, true));
     socket.addCmdListener(15062, this, relay(channel_, BuildModel::EQUIPMENT_STRENGTHEN, true));
     socket.addCmdListener(15063, this, relay(channel_, BuildModel::EQUIPMENT_PERFORATED));
     socket.addCmdListener(15064, this, relay(channel_, BuildModel::STONE_COMPOSE));
@@ -289,6 +291,14 @@ void BuildController::listenToRequests() {
     });
     channel.addEventListener(BuildModel::CCMD_15075, this,
                              [](const CCMD15075& request) { send(15075, request); });
+    channel.addEventListener(BuildModel::CCMD_15060, this, [](const SuitComposeOrder& order) {
+        send(15060,
+             CCMD15061{.a_suitGoodId1 = order.id1, .b_suitGoodId2 = order.id2, .c_goldGoodId = order.id3});
+    });
+    channel.addEventListener(BuildModel::CCMD_15061, this, [](const SuitComposeOrder& order) {
+        send(15061,
+             CCMD15061{.a_suitGoodId1 = order.id1, .b_suitGoodId2 = order.id2, .c_goldGoodId = order.id3});
+    });
     channel.addEventListener(BuildModel::CCMD_15081, this,
                              [](const CCMD15081& request) { send(15081, request); });
     channel.addEventListener(BuildModel::CCMD_15132, this,

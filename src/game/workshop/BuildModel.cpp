@@ -22,6 +22,12 @@ bool subtypeIn(const GoodInfo& record, std::initializer_list<int> subtypes) {
     return std::ranges::find(subtypes, record.subtype) != subtypes.end();
 }
 
+/// Wrist guards, gloves, trousers, shoes, belts and clothes.
+bool isArmour(const GoodInfo& record) {
+    return record.isEquipment() && record.subtype >= GoodTypes::kBracers &&
+           record.subtype <= GoodTypes::kClothes;
+}
+
 int gemsOf(int first, int second, int third) {
     return (first > 0 ? 1 : 0) + (second > 0 ? 1 : 0) + (third > 0 ? 1 : 0);
 }
@@ -218,6 +224,11 @@ bool BuildModel::passes(const GoodInfo& record, int category) const {
         const Ref<GoodsDynamic> detail = detailOf(record.id);
         return !detail || detail->v0_lingli <= 0;
     }
+    case C::SUITEQUIP_COMPOSE:
+        return isArmour(record) && record.color == GoodTypes::COLOR_PURPLE &&
+               !(record.isBind == 2 && record.typeId > 18000 && record.typeId < 19000) &&
+               !(record.typeId > 16000 && record.typeId < 17000);
+    case C::SUITEQUIP_COMPOSE_DOWN: return isArmour(record);
     case C::EQUIPMENT_EQ2PURPLE: return checkIsEquip2Purple(record);
     case C::EQUIPMENT_SMELT: return canSmelt(record);
     case C::BLESS_RING:

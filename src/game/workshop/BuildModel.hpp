@@ -29,6 +29,7 @@ struct SCMDGoodsProp;
 struct SCMD15057;
 struct SCMD15058;
 struct SCMD15059;
+struct SCMD15061;
 struct SCMD15062;
 struct SCMD15063;
 struct SCMD15064;
@@ -131,6 +132,8 @@ public:
     static constexpr Event<CCMD15070> CCMD_15070{"equipCompose"};
     static constexpr Event<FusionPair> CCMD_15074{"equipComposePreview"};
     static constexpr Event<CCMD15075> CCMD_15075{"equipLianhuaRequest"};
+    static constexpr Event<SuitComposeOrder> CCMD_15060{"suitEquipComposePreview"};
+    static constexpr Event<SuitComposeOrder> CCMD_15061{"suitEquipCompose"};
     static constexpr Event<CCMD15081> CCMD_15081{"equipSmelt"};
     static constexpr Event<CCMD15132> CCMD_15132{"ringBless"};
     static constexpr Event<CCMD15133> CCMD_15133{"equipAttachMagic"};
@@ -152,6 +155,8 @@ public:
     static constexpr Event<SCMD15081> EQUIPSMELT{"equipSmeltBack"};
     static constexpr Event<SCMD15075> EQUIPMENT_LIANHUABACK_PREVIEW{"equipLianhuaBackPreview"};
     static constexpr Event<SCMD15075> EQUIPMENT_LIANHUABACK{"equipLianhuaBack"};
+    static constexpr Event<SCMD15061> EQUIPMENT_SUITCOMPOSE{"equipSuitComposeBack"};
+    static constexpr Event<SCMD15000> EQUIPMENT_SUITCOMPOSEPRE{"equipSuitComposeBackPre"};
     static constexpr Event<SCMD15132> EQUIPMENT_BLESSRING{"equipBlessRingBack"};
     static constexpr Event<SCMD15132> EQUIPMENT_FORGETBLESS{"equipForgetBlessBack"};
     static constexpr Event<SCMD15133> EQUIPMENT_ATTACHMAGIC_PREVIEW{"equipAttachMagicPreview"};

@@ -58,6 +58,13 @@ struct AppraisalOrder {
     int isAuto = 0;
 };
 
+/// The two purple suit pieces and the gold piece of a sublimation.
+struct SuitComposeOrder {
+    int id1 = 0;
+    int id2 = 0;
+    int id3 = 0;
+};
+
 /// The weapon consumed and the weapon kept.
 struct FusionPair {
     int id1 = 0;

@@ -90,6 +90,15 @@ struct CCMD15058 {
 };
 KORIVAN_RECORD(CCMD15058, a_type, b_items);
 
+/// Sublimes two purple suit pieces and a gold piece into the purple piece of the gold piece's place; sent as
+/// 15060 it asks for a preview of that piece.
+struct CCMD15061 {
+    int a_suitGoodId1 = 0;
+    int b_suitGoodId2 = 0;
+    int c_goldGoodId = 0;
+};
+KORIVAN_RECORD(CCMD15061, a_suitGoodId1, b_suitGoodId2, c_goldGoodId);
+
 /// Composes materials by formula.
 struct CCMD15059 {
     Int8 a_formulaId{}; ///< only the low 8 bits travel
@@ -249,6 +258,8 @@ KORIVAN_RECORD(CCMD15134, a_goodsId, b_operaType);
 /// The equipment at its highest level, and the weapon that a fusion would give (template 0: nothing).
 using SCMD15006 = SCMD15000;
 using SCMD15074 = SCMD15000;
+/// The piece that a sublimation would give.
+using SCMD15060 = SCMD15000;
 
 struct SCMD15014 {
     std::vector<SCMDEquipList> a_Equip{};
@@ -287,6 +298,12 @@ struct SCMD15059 {
     Int16 c_failNum{};
 };
 KORIVAN_RECORD(SCMD15059, a_result, b_succNum, c_failNum);
+
+/// Sublimation.
+struct SCMD15061 {
+    Int8 a_resultCode{};
+};
+KORIVAN_RECORD(SCMD15061, a_resultCode);
 
 /// Strengthening.
 struct SCMD15062 {

@@ -148,6 +148,7 @@ std::vector<std::string> BaseBuild::candidateTabs() const {
     switch (category) {
     case ConfigTypes::EQUIPMENT_DECOMPOSE: return {"全部", "绿色", "蓝色", "金色", "紫色"};
     case ConfigTypes::EQUIPMENT_EQ2PURPLE: return {"全 部"};
+    case ConfigTypes::SUITEQUIP_COMPOSE: return {"待合成紫装"};
     case ConfigTypes::BLESS_RING:
     case ConfigTypes::FORGET_BLESS: return {"紫戒指"};
     default: break;
@@ -553,10 +554,10 @@ void BaseBuild::removeAutoRuneImage() {
 void BaseBuild::updateAutoBuyRune() {
     namespace C = ConfigTypes;
     isAutoBuyRuneBox->setSelected(model.autoBuyRune());
-    isAutoBuyRuneBox->setVisible(
-        !isListed(std::initializer_list<int>{C::EQUIPMENT_DECOMPOSE, C::EQUIPMENT_RONGHE,
-                                             C::EQUIPMENT_XIULIAN, C::EQUIPMENT_EQ2PURPLE},
-                  category));
+    isAutoBuyRuneBox->setVisible(!isListed(
+        std::initializer_list<int>{C::EQUIPMENT_DECOMPOSE, C::SUITEQUIP_COMPOSE, C::EQUIPMENT_RONGHE,
+                                   C::EQUIPMENT_XIULIAN, C::EQUIPMENT_EQ2PURPLE},
+        category));
 }
 
 void BaseBuild::onAutoBuyTicked() {

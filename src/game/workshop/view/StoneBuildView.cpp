@@ -10,6 +10,7 @@
 #include "game/workshop/view/MosaicStone.hpp"
 #include "game/workshop/view/StoneCompose.hpp"
 #include "game/workshop/view/StoneRemove.hpp"
+#include "game/workshop/view/SuitEquipCompose.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan {
@@ -26,8 +27,13 @@ Ref<BaseBuild> StoneBuildView::makePanel(int index) {
     case kInlay: return make<MosaicStone>();
     case kRemove: return make<StoneRemove>();
     case kToPurple: return make<EquipToPurple>();
+    case kSuitCompose: return make<SuitEquipCompose>();
     default: return nullptr;
     }
+}
+
+Ref<SuitEquipCompose> StoneBuildView::suitCompose() {
+    return panel(kSuitCompose).as<SuitEquipCompose>();
 }
 
 void StoneBuildView::act(int index) {

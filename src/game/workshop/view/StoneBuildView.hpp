@@ -6,6 +6,8 @@
 
 namespace korivan {
 
+class SuitEquipCompose;
+
 class StoneBuildView : public WorkshopWindow {
 public:
     static constexpr int kCompose = 0;
@@ -15,10 +17,14 @@ public:
     static constexpr int kToPurple = 4;
     static constexpr int kSmelt = 5;
     static constexpr int kBless = 6;
+    /// No tab or index shows it.
+    static constexpr int kSuitCompose = 7;
 
     StoneBuildView();
 
     void changeIndex(int index) override;
+    /// The sublimation panel, made on first use.
+    Ref<SuitEquipCompose> suitCompose();
 
 protected:
     Ref<BaseBuild> makePanel(int index) override;
