@@ -27,6 +27,7 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/meridians/MeridianController.hpp"
+#include "game/mounts/BeastFightingController.hpp"
 #include "game/mounts/HorseController.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/practice/DoubleExpController.hpp"
@@ -152,7 +153,7 @@ void startLateControllers() {
     start<HorseController>();
     start<MysteriousShopController>();
     // TODO(arena): start<ArenaController>();
-    // TODO(mounts): start<BeastFightingController>();
+    start<BeastFightingController>();
 }
 
 } // namespace korivan

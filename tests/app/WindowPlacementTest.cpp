@@ -278,6 +278,21 @@ TEST_P(WindowPlacement, Mounts) {
     lookAndClose("mounts-soul");
 }
 
+TEST_P(WindowPlacement, BeastArena) {
+    standin::giveItems(role, 16000);
+    standin::ItemStack& horse = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
+    horse.bag = standin::kStable;
+    startAsVeteran();
+    raise(EventName::HORSE_GOTO_FIGHT, MountOrder{.horseId = horse.id, .type = 1});
+    advance(300);
+    raise(BeastFightingEvent::SHOW_MAIN_WINDOW);
+    advance(2500);
+    look("beast-arena");
+    player.tap(screen.findAll("challengerPicture").front());
+    advance(3000);
+    lookAndClose("beast-fight");
+}
+
 TEST_P(WindowPlacement, Teams) {
     startAsVeteran();
     raise(EventName::TEAM_RECRUIT, 3);

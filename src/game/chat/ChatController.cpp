@@ -314,6 +314,14 @@ void ChatController::bringBackPrivateChat(int playerId) {
     }
 }
 
+bool ChatController::setInputText(std::string_view text) {
+    if (!chatSystem_) {
+        return false;
+    }
+    chatSystem_->setInputText(text);
+    return true;
+}
+
 Ref<DisplayObject> ChatController::chatPanel() const {
     return chatSystem_;
 }

@@ -3,6 +3,8 @@
 
 #include "core/Controller.hpp"
 
+#include <string_view>
+
 namespace korivan {
 
 class ChatSystem;
@@ -28,6 +30,8 @@ public:
 
     /// Empty before the game starts.
     const Ref<ChatSystem>& chatSystem() const { return chatSystem_; }
+    /// Puts a text into the chat input in place of what it held; false while there is no chat panel.
+    bool setInputText(std::string_view text);
     /// Shows a horn line on this client only.
     void onTubeChatSelf(const ChatString& line);
 

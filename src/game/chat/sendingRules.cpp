@@ -72,8 +72,12 @@ void SendCoolDown::start() {
     timer_->start();
 }
 
+bool SendCoolDown::running() const {
+    return timer_->running();
+}
+
 bool SendCoolDown::refuses() const {
-    if (!timer_->running()) {
+    if (!running()) {
         return false;
     }
     const int secondsLeft = timer_->repeatCount() - timer_->currentCount();

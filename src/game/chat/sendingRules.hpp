@@ -24,6 +24,7 @@ public:
     explicit SendCoolDown(int seconds);
 
     void start();
+    bool running() const;
     /// While it runs: tells the player how long to wait, and gives true.
     bool refuses() const;
 

@@ -1,6 +1,7 @@
 // The mounts of the mount list: made from ridden mount items, sent out, served, renamed, ridden, evolved and
 // trained; their soul pressures, caught by five formations; and the album of looks.
 
+#include "standin/features/mounts.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/mounts/records.hpp"
 #include "game/sync/records.hpp"
@@ -164,6 +165,34 @@ SCMDNewHorseNodeList recordOf(const Role& role, const Mount& mount) {
     record.g13_fightValue = bonus * 12 + record.f09_soulValue * 2;
     return record;
 }
+
+} // namespace
+
+std::optional<FightingMount> fightingMountOf(Role& role) {
+    for (const auto& [id, mount] : stableOf(role).mounts) {
+        if (mount.state != 1) {
+            continue;
+        }
+        const SCMDNewHorseNodeList record = recordOf(role, mount);
+        FightingMount fighter{.id = mount.id,
+                              .typeId = mount.look > 0 ? mount.look : mount.typeId,
+                              .name = mount.name,
+                              .ladder = mount.ladder,
+                              .quality = mount.quality,
+                              .level = mount.level,
+                              .fightValue = record.g13_fightValue,
+                              .attack = record.g03_attackValue,
+                              .defence = record.g04_recoValue,
+                              .blood = record.g01_sapValue};
+        for (const Soul& soul : mount.fitted) {
+            fighter.souls.push_back(soul.kind);
+        }
+        return fighter;
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 void pushMount(Role& role, const Mount& mount) {
     role.push(16012, recordOf(role, mount));

@@ -10,6 +10,7 @@
 #include "platform/Input.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/systemMessage.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ ChatComposer::ChatComposer(double width, double height)
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addWeakEventListener(EventName::CHAT_INPUT_FOCUS, this, [this] { chatInput::focus(*input_); });
     bus.addWeakEventListener(EventName::SEND_GOOD, this, &ChatComposer::insertItem);
-    bus.addWeakEventListener(EventName::CHAT_SEND_BEASTFIGHTING_RECORD, this, &ChatComposer::sendMessage);
+    bus.addWeakEventListener(EventName::CHAT_SEND_BEASTFIGHTING_RECORD, this, &ChatComposer::sendReport);
 }
 
 void ChatComposer::setInputText(std::string_view text) {
@@ -89,6 +90,17 @@ void ChatComposer::sendMessage() {
     }
     currentHistroyMessageIndex_.reset();
     itemsInserted_ = 0;
+}
+
+void ChatComposer::sendReport() {
+    const SendCoolDown& pause = channel == ChannelType::SPEAKING_TUBE ? hornCoolDown_ : otherCoolDown_;
+    if (channel != ChannelType::WORLD && pause.running()) {
+        toast("您发言太快了，请稍后再展示战报");
+        setInputText("");
+        itemsInserted_ = 0;
+        return;
+    }
+    sendMessage();
 }
 
 bool ChatComposer::coolDownRefuses() const {

@@ -23,6 +23,8 @@ public:
     void insertFace(const std::string& faceName);
     /// A refusal leaves the text in the input.
     void sendMessage();
+    /// Sends a battle report that the arena has put into the input, unless the channel's pause runs.
+    void sendReport();
 
     int channel = ChannelType::WORLD;
 
