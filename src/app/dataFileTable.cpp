@@ -8,6 +8,7 @@
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
 #include "game/daily/DailyModel.hpp"
+#include "game/festivals/HuoDongConfigManager.hpp"
 #include "game/guide/FreshmanGurdeManager.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -84,7 +85,7 @@ constexpr Row kDataFiles[] = {
      [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
     {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},
     {"成长宝典", [](File file) { FreshmanGurdeManager::getInstance().parseGrowXml(file.xml); }},
-    // TODO(festivals): "活动配置" to HuoDongConfigManager::parseXML(document)
+    {"活动配置", [](File file) { HuoDongConfigManager::getInstance().parseXML(file.xml); }},
     // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
     {"时装外形配置", [](File file) { ClothesRoomManage::getInstance().parseXMLList(file.items()); }},
     {"女神战斗技巧配置", [](File file) { PetModel::getInstance().parseXMLList(file.items()); }},

@@ -28,6 +28,7 @@ public:
     static constexpr std::string_view TELMARK = "TELMARK";
     static constexpr std::string_view VESPIN = "VESPIN";
     static constexpr std::string_view KVB = "KVB";
+    static constexpr std::string_view GARVELIN = "GARVELIN";
     static constexpr std::string_view PELTO = "PELTO";
     static constexpr std::string_view DORVIN = "dorvin";
 

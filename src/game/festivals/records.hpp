@@ -1,6 +1,7 @@
 /// The wire records of the running events, their mini-games, the festival panels and the presents.
 #pragma once
 
+#include "game/items/records.hpp"
 #include "net/Record.hpp"
 
 namespace korivan {
@@ -54,5 +55,65 @@ struct SCMD15098 {
 KORIVAN_RECORD(SCMD15098, a_type, b_result, c_MutipleNum, d_goldNum);
 
 // The festival panels and the server-opening event.
+
+/// Asks for a page of the server-opening event: 1 the VIP-card gift, 2 the career equipment.
+struct CCMD30088 {
+    Int16 a_type{};
+};
+KORIVAN_RECORD(CCMD30088, a_type);
+
+/// A page of the server-opening event: whether its gift is claimed (1) and how much the player has recharged.
+struct SCMD30088 {
+    Int16 a_type{};
+    Int8 b_state{};
+    int c_chargeNum = 0;
+};
+KORIVAN_RECORD(SCMD30088, a_type, b_state, c_chargeNum);
+
+/// Claims a gift of the server-opening event, by the kind of `CCMD30088`.
+struct CCMD30089 {
+    Int16 a_type{};
+};
+KORIVAN_RECORD(CCMD30089, a_type);
+
+/// 1 claimed, 2 less than 100 recharged, 3 the bag is full, 4 already claimed, 5 busy, 6 the event is over,
+/// 7 less than 1000 recharged, 8 bad data.
+struct SCMD30089 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD30089, a_result);
+
+/// The request 15097 has no body; its reply is the detail of the career equipment that the server-opening
+/// event gives, in the layout of every item detail.
+using SCMD15097 = SCMD15000;
+
+/// Asks for the state of one entry of a festival, by its request type.
+struct CCMD15092 {
+    Int8 a_type{};
+};
+KORIVAN_RECORD(CCMD15092, a_type);
+
+/// The state of one festival entry: a value (an amount, a count, a grade or a rank) and, as a rule, its claim
+/// state (0 not claimable, 1 claimable, 2 claimed); some entries carry a second value there.
+struct SCMD15092 {
+    Int8 a_type{};
+    int b_state = 0;
+    int c_lqstate = 0;
+};
+KORIVAN_RECORD(SCMD15092, a_type, b_state, c_lqstate);
+
+/// Claims or exchanges the reward of one festival entry.
+struct CCMD15093 {
+    Int8 a_type{};
+};
+KORIVAN_RECORD(CCMD15093, a_type);
+
+/// 0 failed, 1 claimed, 2 conditions not met, 3 the bag is full, 4 not enough items, 5 outside the event's
+/// time, 6 exchanged.
+struct SCMD15093 {
+    Int8 a_type{};
+    Int8 b_result{};
+};
+KORIVAN_RECORD(SCMD15093, a_type, b_result);
 
 } // namespace korivan

@@ -1,0 +1,56 @@
+/// The fashions that the festivals exchange, one for each sex and career (key sex × 10 + career).
+#pragma once
+
+#include "game/festivals/view/base/festivalPage.hpp"
+
+#include <array>
+
+namespace korivan::FashionTables {
+
+inline constexpr std::array<FashionRow, 10> JINGFEI_SHI_ZHUANG_ID{{{11, 10911},
+                                                                   {12, 10913},
+                                                                   {13, 10915},
+                                                                   {14, 10917},
+                                                                   {15, 10919},
+                                                                   {21, 10912},
+                                                                   {22, 10914},
+                                                                   {23, 10916},
+                                                                   {24, 10918},
+                                                                   {25, 10920}}};
+
+inline constexpr std::array<FashionRow, 10> LONGFENG_SHI_ZHUANG_ID{{{11, 10921},
+                                                                    {12, 10923},
+                                                                    {13, 10925},
+                                                                    {14, 10927},
+                                                                    {15, 10929},
+                                                                    {21, 10922},
+                                                                    {22, 10924},
+                                                                    {23, 10926},
+                                                                    {24, 10928},
+                                                                    {25, 10930}}};
+
+/// The April weapon fashions.
+inline constexpr std::array<FashionRow, 10> APRIL_WEAPON_CLOTH_ID{{{11, 10822},
+                                                                   {12, 10826},
+                                                                   {13, 10820},
+                                                                   {14, 10828},
+                                                                   {15, 10824},
+                                                                   {21, 10823},
+                                                                   {22, 10827},
+                                                                   {23, 10821},
+                                                                   {24, 10829},
+                                                                   {25, 10825}}};
+
+/// The Labour Day weapon fashions.
+inline constexpr std::array<FashionRow, 10> LABOUR_WEAPON_CLOTH_ID{{{11, 10832},
+                                                                    {12, 10836},
+                                                                    {13, 10830},
+                                                                    {14, 10838},
+                                                                    {15, 10834},
+                                                                    {21, 10833},
+                                                                    {22, 10837},
+                                                                    {23, 10831},
+                                                                    {24, 10839},
+                                                                    {25, 10835}}};
+
+} // namespace korivan::FashionTables
