@@ -10,7 +10,13 @@ class ActivityView;
 class MovieClip;
 class RechargeBlessIcon;
 class TipHelps;
+struct SCMD15000;
+struct SCMD15092;
+struct SCMD15093;
 struct SCMD30087;
+struct SCMD30088;
+struct SCMD30089;
+using SCMD15097 = SCMD15000;
 
 /// It judges nothing: who may take part, what a spin wins and what a page holds are the server's to say.
 class KaiFuActivityController : public Controller, public Single<KaiFuActivityController> {
@@ -51,6 +57,16 @@ private:
     // The server-opening event's requests and the festival pages' state and claims, in
     // KaiFuActivityPanels.cpp.
     void listenToPanels();
+    void askKaiFuState(int kind);
+    void onKaiFuState(const SCMD30088& reply);
+    void claimKaiFuGift(int kind);
+    void onKaiFuGift(const SCMD30089& reply);
+    void askEquipInfo();
+    void onEquipInfo(const SCMD15097& reply);
+    void askHuoDongState(int requestType);
+    void onHuoDongState(const SCMD15092& reply);
+    void claimHuoDongGift(int requestType);
+    void onHuoDongGift(const SCMD15093& reply);
 
     // Number guessing.
     void makeGuessingIcon();

@@ -40,7 +40,13 @@ Ref<HuoDongGoodItems> addGoodRow(DisplayObjectContainer& page, double x, double 
 Ref<CustomButton> addGiftButton(DisplayObjectContainer& page, double x, double y, int claimType,
                                 std::string caption, int style) {
     return addButton(
-        page, std::move(caption), {.x = x, .y = y, .width = 83, .height = 36, .style = style},
+        page, std::move(caption),
+        {.x = x,
+         .y = y,
+         .width = 83,
+         .height = 36,
+         .style = style,
+         .name = "gift" + std::to_string(claimType)},
         {&page, [claimType] { bus().dispatchEvent(EventName::GET_HUODONG_GIFT, int{claimType}); }});
 }
 

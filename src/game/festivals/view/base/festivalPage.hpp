@@ -25,7 +25,8 @@ Ref<CustomTextfield> addStateLine(DisplayObjectContainer& page, double x, double
 /// A row of rewards.
 Ref<HuoDongGoodItems> addGoodRow(DisplayObjectContainer& page, double x, double y,
                                  const HuoDongGifts& gifts = {});
-/// A button that claims or exchanges the reward of `claimType`: style 24 for claims, 12 for exchanges.
+/// A button, named "gift" and its claim type, that claims or exchanges the reward of `claimType`: style 24
+/// for claims, 12 for exchanges.
 Ref<CustomButton> addGiftButton(DisplayObjectContainer& page, double x, double y, int claimType,
                                 std::string caption = "领取", int style = 24);
 /// Puts `button` right of `row`, level with its middle.

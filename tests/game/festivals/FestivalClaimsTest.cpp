@@ -1,0 +1,71 @@
+#include "game/festivals/view/ActivityView.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+class FestivalClaims : public WithStandIn {
+protected:
+    void SetUp() override {
+        WithStandIn::SetUp();
+        advance(2000);
+        player.tap("eventIcon");
+        settle();
+    }
+
+    Ref<CustomButton> button(std::string_view path) { return screen.get<CustomButton>(path); }
+};
+
+TEST_F(FestivalClaims, TheServerOpeningVipCardIsClaimedOnceAndTheEquipmentShowsItsDetail) {
+    player.tapText("充值送VIP");
+    settle();
+    ASSERT_TRUE(button("claimVip")->enabled());
+    screen.shot("festival-server-opening-vip");
+    player.tap("claimVip");
+    settle();
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, 28604), 1);
+    player.tapText("新手大礼包");
+    player.tapText("充值送VIP");
+    settle();
+    EXPECT_EQ(button("claimVip")->label(), "已领取");
+    EXPECT_FALSE(button("claimVip")->enabled());
+
+    player.tapText("充值送紫装");
+    settle();
+    EXPECT_TRUE(button("claimEquip")->enabled());
+    player.tap("claimEquip");
+    settle();
+    EXPECT_EQ(standin::countItems(role, 11203), 1);
+    screen.shot("festival-server-opening-equipment");
+}
+
+TEST_F(FestivalClaims, LabourDaySpendingIsClaimedAndRainStonesExchanged) {
+    player.tapText("劳动活动");
+    settle();
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("当前累计消费元宝：1200"));
+    player.tap("labourDayPanel/gift1");
+    settle();
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, 28024), 2);
+    EXPECT_EQ(screen.within("labourDayPanel/page1").get<CustomButton>()->label(), "已领取");
+    screen.shot("festival-labour-day-spending");
+
+    player.tap("labourDayPanel/btn_pageNext");
+    settle();
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("当前您拥有雨花石个数：12"));
+    player.tap("labourDayPanel/gift2");
+    settle();
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("当前您拥有雨花石个数：6"));
+    // The weapon fashion of a 烈阳 man, 苍穹 man and so on.
+    constexpr int kMale[] = {10832, 10836, 10830, 10838, 10834};
+    const int fashion = kMale[role.record.m_career - 1] + (role.record.i_sex == 2 ? 1 : 0);
+    EXPECT_EQ(standin::countItems(role, fashion), 1);
+    screen.shot("festival-labour-day-exchange");
+}
+
+} // namespace
+} // namespace korivan::test
