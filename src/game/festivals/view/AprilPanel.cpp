@@ -14,6 +14,18 @@
 namespace korivan {
 namespace {
 
+/// The April weapon fashions.
+constexpr std::array<FashionRow, 10> WEAPON_CLOTH_ID{{{11, 10822},
+                                                      {12, 10826},
+                                                      {13, 10820},
+                                                      {14, 10828},
+                                                      {15, 10824},
+                                                      {21, 10823},
+                                                      {22, 10827},
+                                                      {23, 10821},
+                                                      {24, 10829},
+                                                      {25, 10825}}};
+
 constexpr int kSmallIngot = 28024;
 constexpr int kSpendingGift = 28839;
 constexpr int kJingfeiTicket = 31203;
@@ -83,7 +95,7 @@ void AprilPanel::initPage3() {
     tearsTxt3_ = addStateLine(*page, 0, under(intro), "当前拥有嫦娥之类数目");
     pieTxt3_ = addStateLine(*page, 0, bottomOf(*tearsTxt3_) + 2, "当前拥有南瓜馅饼数目");
     const double y = bottomOf(*pieTxt3_) + 8;
-    addExchange(*page, 40, y, fashionOf(FashionTables::APRIL_WEAPON_CLOTH_ID), 10);
+    addExchange(*page, 40, y, fashionOf(WEAPON_CLOTH_ID), 10);
     addExchange(*page, 180, y, kPendant1, 11);
     addExchange(*page, 320, y, kPendant2, 12);
 }

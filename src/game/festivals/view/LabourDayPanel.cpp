@@ -15,6 +15,18 @@
 namespace korivan {
 namespace {
 
+/// The Labour Day weapon fashions.
+constexpr std::array<FashionRow, 10> WEAPON_CLOTH_ID{{{11, 10832},
+                                                      {12, 10836},
+                                                      {13, 10830},
+                                                      {14, 10838},
+                                                      {15, 10834},
+                                                      {21, 10833},
+                                                      {22, 10837},
+                                                      {23, 10831},
+                                                      {24, 10839},
+                                                      {25, 10835}}};
+
 constexpr int kSmallIngot = 28024;
 constexpr int kFashionBag = 28841;
 constexpr int kPendant1 = 10700;
@@ -87,7 +99,7 @@ void LabourDayPanel::initPage2() {
     const Ref<Sprite> page = addIntroPage(2, &intro);
     stoneTxt_ = addStateLine(*page, 0, under(intro), "当前拥有雨花石数目");
     const double y = bottomOf(*stoneTxt_) + 8;
-    addExchange(*page, 40, y, fashionOf(FashionTables::LABOUR_WEAPON_CLOTH_ID), 2);
+    addExchange(*page, 40, y, fashionOf(WEAPON_CLOTH_ID), 2);
     addExchange(*page, 180, y, kPendant1, 3);
     addExchange(*page, 320, y, kPendant2, 4);
 }

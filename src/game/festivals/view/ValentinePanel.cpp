@@ -47,6 +47,10 @@ std::string ValentinePanel::getNextGiftByArray(long long tier, const std::vector
     return giftNames(giftsAt(groups, tier), " ");
 }
 
+long long ValentinePanel::tierOf(int value, int base) {
+    return value < base + 10 ? 0 : (static_cast<long long>(value) - base) / 10;
+}
+
 void ValentinePanel::overrideTexts() {
     HuoDongConfigManager& config = HuoDongConfigManager::getInstance();
     const std::string& platform = ConfigManager::getInstance().platform;
@@ -93,11 +97,11 @@ ValentinePanel::TierPage ValentinePanel::initTierPage(int id) {
     const Ref<Sprite> page = addIntroPage(id, &intro);
     TierPage tier;
     const double y = bottomOf(*intro) + 10;
-    tier.line = addStateLine(*page, 0, y, "", 0xFFFFFF, 250);
+    tier.line = addStateLine(*page, 0, y, "", 0xFFFFFF, 250, 14, true);
     tier.row = addGoodRow(*page, kRowX, y, giftsAt(configItem(id).goodList(), 0));
     tier.button = addGiftButton(*page, 0, 0, id);
     placeUnder(*tier.button, *tier.row, 5);
-    tier.next = addStateLine(*page, 0, bottomOf(*tier.button) + 10, "", 0xFFFFFF);
+    tier.next = addStateLine(*page, 0, bottomOf(*tier.button) + 10, "", 0xFFFFFF, 590, 14, true);
     return tier;
 }
 
@@ -118,13 +122,12 @@ void ValentinePanel::onResponseHuoDongStateHandler(const SCMD15092& reply) {
     }
 }
 
-/// Tier 0 runs to `base` + 9; each ten above it is one tier more.
 void ValentinePanel::showTier(TierPage& page, int id, int value, int claimState, int base,
                               const char* lineText, const char* nextText) {
     const HuoDongItemVO item = configItem(id);
     const auto& groups = item.goodList();
     page.line->setText(lineText + std::to_string(value));
-    const long long tier = value < base + 10 ? 0 : (static_cast<long long>(value) - base) / 10;
+    const long long tier = tierOf(value, base);
     page.row->setData(giftsAt(groups, tier));
     placeUnder(*page.button, *page.row, 5);
     setBtnState(*page.button, claimState);

@@ -14,6 +14,8 @@ public:
 
     /// The names and counts of one tier's gifts, each followed by a blank; empty past the groups.
     static std::string getNextGiftByArray(long long tier, const std::vector<HuoDongGifts>& groups);
+    /// The tier of a goddess value: 0 up to `base` + 9, then one more for each ten.
+    static long long tierOf(int value, int base);
 
 protected:
     void initPages() override;

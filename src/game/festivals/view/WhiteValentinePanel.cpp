@@ -126,7 +126,7 @@ void WhiteValentinePanel::initPage3() {
 void WhiteValentinePanel::initPage4() {
     Ref<CustomTextfield> intro;
     const Ref<Sprite> page = addIntroPage(4, &intro);
-    woodTxt_ = addStateLine(*page, 0, bottomOf(*intro) + 10, "", kGreen, 250);
+    woodTxt_ = addStateLine(*page, 0, bottomOf(*intro) + 10, "", kGreen, 250, 14, true);
     const double y = bottomOf(*intro) + 10;
     place<HuoDongBaseGoodItem>(*page, kRowX, y, HuoDongGoodVO{.id = kWoodSpiritReward, .num = 1});
     addStateLine(*page, kRowX + HuoDongBaseGoodItem::kSide + 2, y, "（20个木之灵）", 0x9A0505, 150, 12);
@@ -139,12 +139,12 @@ WhiteValentinePanel::TierPage WhiteValentinePanel::initTierPage(int id) {
     const Ref<Sprite> page = addIntroPage(id, &intro);
     TierPage tier;
     const double y = bottomOf(*intro) + 10;
-    tier.line = addStateLine(*page, 0, y, "", kGreen, 250);
+    tier.line = addStateLine(*page, 0, y, "", kGreen, 250, 14, true);
     tier.row = addGoodRow(*page, kRowX, y);
     // Caption and state come with the first reply.
     tier.button = addGiftButton(*page, 0, 0, id - 2, "", 12);
     placeUnder(*tier.button, *tier.row, 5);
-    tier.next = addStateLine(*page, 0, bottomOf(*tier.button) + 5, "", kGreen);
+    tier.next = addStateLine(*page, 0, bottomOf(*tier.button) + 5, "", kGreen, 590, 14, true);
     return tier;
 }
 

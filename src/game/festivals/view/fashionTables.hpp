@@ -29,28 +29,4 @@ inline constexpr std::array<FashionRow, 10> LONGFENG_SHI_ZHUANG_ID{{{11, 10921},
                                                                     {24, 10928},
                                                                     {25, 10930}}};
 
-/// The April weapon fashions.
-inline constexpr std::array<FashionRow, 10> APRIL_WEAPON_CLOTH_ID{{{11, 10822},
-                                                                   {12, 10826},
-                                                                   {13, 10820},
-                                                                   {14, 10828},
-                                                                   {15, 10824},
-                                                                   {21, 10823},
-                                                                   {22, 10827},
-                                                                   {23, 10821},
-                                                                   {24, 10829},
-                                                                   {25, 10825}}};
-
-/// The Labour Day weapon fashions.
-inline constexpr std::array<FashionRow, 10> LABOUR_WEAPON_CLOTH_ID{{{11, 10832},
-                                                                    {12, 10836},
-                                                                    {13, 10830},
-                                                                    {14, 10838},
-                                                                    {15, 10834},
-                                                                    {21, 10833},
-                                                                    {22, 10837},
-                                                                    {23, 10831},
-                                                                    {24, 10839},
-                                                                    {25, 10835}}};
-
 } // namespace korivan::FashionTables

@@ -17,8 +17,8 @@
 namespace korivan {
 
 Ref<CustomTextfield> addStateLine(DisplayObjectContainer& page, double x, double y, std::string_view text,
-                                  std::uint32_t color, double width, double size) {
-    Ref<CustomTextfield> line = place<CustomTextfield>(page, x, y, false);
+                                  std::uint32_t color, double width, double size, bool outlined) {
+    Ref<CustomTextfield> line = place<CustomTextfield>(page, x, y, outlined);
     line->setSelectable(false);
     line->setWordWrap(true);
     line->setMultiline(true);

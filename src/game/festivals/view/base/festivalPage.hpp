@@ -19,9 +19,10 @@ class DisplayObject;
 class DisplayObjectContainer;
 class HuoDongGoodItems;
 
-/// One line of a page's state, without the outline, wrapped at `width`.
+/// One line of a page's state, wrapped at `width`; a light colour wants the outline.
 Ref<CustomTextfield> addStateLine(DisplayObjectContainer& page, double x, double y, std::string_view text,
-                                  std::uint32_t color = 0x000000, double width = 590, double size = 14);
+                                  std::uint32_t color = 0x000000, double width = 590, double size = 14,
+                                  bool outlined = false);
 /// A row of rewards.
 Ref<HuoDongGoodItems> addGoodRow(DisplayObjectContainer& page, double x, double y,
                                  const HuoDongGifts& gifts = {});
