@@ -8,6 +8,8 @@
 
 #include "core/Controller.hpp"
 
+#include <optional>
+
 namespace korivan {
 
 class BlessView;
