@@ -36,14 +36,16 @@ TEST_F(Navigation, TheTabBarReportsOnlyAChangeAndKeepsItsSelectionOverRebuilds) 
     bar->setTab({{"甲", 64}, {"乙", 64}, {"丙", 64}});
     EXPECT_EQ(bar->tabAt(1)->x(), 103);
     player.tapText("丙").tapText("丙");
-    bar->setIndex(7);
     bar->setTab({});
     EXPECT_TRUE(bar->tabAt(2)->selected());
+    bar->setIndex(7);
+    EXPECT_FALSE(bar->tabAt(2)->selected()) << "a page without a tab takes the highlight away";
+    EXPECT_EQ(bar->getIndex(), 7);
     bar->setTab({{"甲"}, {"乙"}});
     player.tapText("乙");
     bar->setTab({{"甲"}, {"乙"}, {"丙"}});
     EXPECT_TRUE(bar->tabAt(1)->selected());
-    EXPECT_THAT(chosen.take(), ElementsAre(2, 0, 1));
+    EXPECT_THAT(chosen.take(), ElementsAre(2, 7, 0, 1));
 
     bar->setIsClick(false);
     player.tap({60, 18});

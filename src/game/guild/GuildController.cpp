@@ -4,15 +4,33 @@
 #include "core/ConfigManager.hpp"
 #include "core/DateUtil.hpp"
 #include "core/StringTool.hpp"
+#include "game/chat/events.hpp"
 #include "game/crossserver/crossServerShield.hpp"
+#include "game/friends/events.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
+#include "game/guild/view/CheckView.hpp"
+#include "game/guild/view/CreateView.hpp"
+#include "game/guild/view/GuildMemberMenu.hpp"
+#include "game/guild/view/GuildView.hpp"
+#include "game/guild/view/InfoView.hpp"
+#include "game/guild/view/ModifyDepartmentView.hpp"
+#include "game/guild/view/ModifyMemberView.hpp"
+#include "game/guild/view/NonGuildView.hpp"
 #include "game/map/MapManager.hpp"
+#include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/teams/events.hpp"
+#include "game/trade/events.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
+#include "platform/Desktop.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan {
 namespace {
@@ -209,7 +227,11 @@ void GuildController::listenToWindows() {
     dispatcher.addEventListener(EventName::SHOW_UI_FACTION, this, &GuildController::onRiseGridViewHandler);
     dispatcher.addEventListener(EventName::GUILD_BACK_TO_GUILD, this,
                                 &GuildController::onBackToGuildClickHandler);
-    dispatcher.addEventListener(EventName::GUILD_RISE_INVITE_LIST_VIEW, this, [this] { loadInviteList(); });
+    dispatcher.addEventListener(EventName::GUILD_RISE_GUILD_CREATE_VIEW, this,
+                                [this] { createView()->setIsPop(true); });
+    dispatcher.addEventListener(EventName::GUILD_RISE_GUILD_CHECK_VIEW, this,
+                                [this] { checkView()->setIsPop(true); });
+    dispatcher.addEventListener(EventName::GUILD_RISE_GUILD_INFO_VIEW, this, &GuildController::showGuildInfo);
     dispatcher.addEventListener(EventName::GUILD_RISE_MODIFY_MEMBER_VIEW, this,
                                 &GuildController::onRiseModifyMemberViewHandler);
     dispatcher.addEventListener(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW, this,
@@ -264,12 +286,9 @@ void GuildController::listenToServer() {
     socket.addCmdListener(40009, this, &GuildController::onQuitHandler);
     socket.addCmdListener(40010, this, &GuildController::onLoadGuildListHandler);
     socket.addCmdListener(40011, this, &GuildController::onLoadMemberListHandler);
-    socket.addCmdListener(40012, this, [](const SCMD40012& reply) {
+    socket.addCmdListener(40012, this, [this](const SCMD40012& reply) {
         GuildModel::getInstance().applications = reply.a_records;
-        // TODO(guild): the guild window's updateRequesitionList
-    });
-    socket.addCmdListener(40013, this, [](const SCMD40013&) {
-        // TODO(guild): InviteListView.updateInviteList, once the invitation list exists
+        guildView()->updateRequesitionList(reply.a_records);
     });
     socket.addCmdListener(40014, this, &GuildController::onLoadGuildInfoHandler);
     socket.addCmdListener(40016, this, &GuildController::onModifyNotice);
@@ -277,9 +296,6 @@ void GuildController::listenToServer() {
     socket.addCmdListener(40022, this, &GuildController::onResignDutyHandler);
     socket.addCmdListener(40028, this, &GuildController::onModifyDutyHandler);
     socket.addCmdListener(40029, this, &GuildController::onModifyDepartmentHandler);
-    socket.addCmdListener(40030, this, [](const SCMD40030&) {
-        // TODO(guild): InviteView.updateFriendList, once the invite dialog exists
-    });
     socket.addCmdListener(40033, this, &GuildController::onBackToGuildHandler);
     socket.addCmdListener(40093, this, &GuildController::showGuildInfo);
 }
@@ -294,10 +310,18 @@ void GuildController::onRiseGridViewHandler() {
         toast("需要人物等级20级才能加入帮派");
         return;
     }
-    // TODO(guild): toggle the list window or the guild window, and load what a just opened one shows
     if (guildId() == 0) {
-        Send40010(1, kGuildList, ownRole().realm);
-    } else {
+        const Ref<NonGuildView>& list = nonGuildView();
+        list->togglePop();
+        if (list->isPop()) {
+            list->changeRealmIndex(ownRole().realm);
+            Send40010(1, kGuildList, ownRole().realm);
+        }
+        return;
+    }
+    const Ref<GuildView>& window = guildView();
+    window->togglePop();
+    if (window->isPop()) {
         loadEverything();
     }
 }
@@ -309,17 +333,69 @@ void GuildController::loadEverything() {
     loadRequisitionList(id);
     send(40031, CCMD40031{.a_guildId = id});
     send(40026, CCMD40026{.a_guildId = id});
-    // TODO(guild): the rewards, while the rewards page is selected
+    guildView()->loadRewards();
     send(40061);
     Send40010(1, kOtherGuilds, ownRole().realm);
 }
 
+const Ref<GuildView>& GuildController::guildView() {
+    return madeOnce(guildView_);
+}
+
+const Ref<NonGuildView>& GuildController::nonGuildView() {
+    return madeOnce(nonGuildView_);
+}
+
+const Ref<CreateView>& GuildController::createView() {
+    return madeOnce(createView_);
+}
+
+const Ref<CheckView>& GuildController::checkView() {
+    return madeOnce(checkView_);
+}
+
+const Ref<ModifyMemberView>& GuildController::modifyMemberView() {
+    return madeOnce(modifyMemberView_);
+}
+
+const Ref<ModifyDepartmentView>& GuildController::modifyDepartmentView() {
+    return madeOnce(modifyDepartmentView_);
+}
+
+const Ref<InfoView>& GuildController::infoView() {
+    return madeOnce(infoView_);
+}
+
+void GuildController::selectSkillsPage() {
+    guildView()->_tab->setIndex(GuildView::kSkills);
+}
+
+void GuildController::closeWhenSwitching(const Ref<PopContainer>& window, ClosedBy by) {
+    switchedWindows_.emplace_back(window, by);
+}
+
+void GuildController::closeOthers(ClosedBy by) const {
+    for (const auto& [window, closedBy] : switchedWindows_) {
+        if (closedBy == by || closedBy == ClosedBy::Both) {
+            window->setIsPop(false);
+        }
+    }
+}
+
 void GuildController::changeToGuildView() {
-    // TODO(guild): the windows
+    nonGuildView()->setIsPop(false);
+    createView()->setIsPop(false);
+    closeOthers(ClosedBy::ToGuildView);
+    guildView()->setIsPop(true);
 }
 
 void GuildController::changeToNonGuildView() {
-    // TODO(guild): the windows
+    guildView()->setIsPop(false);
+    createView()->setIsPop(false);
+    modifyDepartmentView()->setIsPop(false);
+    modifyMemberView()->setIsPop(false);
+    closeOthers(ClosedBy::ToNonGuildView);
+    nonGuildView()->setIsPop(true);
 }
 
 // Requests
@@ -540,8 +616,8 @@ void GuildController::onQuitHandler(const SCMD40009& reply) {
 }
 
 void GuildController::onLoadGuildListHandler(const SCMD40010& reply) {
+    nonGuildView()->updateGuildList(reply);
     GuildModel::getInstance().dispatchEvent(GuildModel::GUILD_LIST, reply);
-    // TODO(guild): NonGuildView.updateGuildList
 }
 
 void GuildController::onLoadMemberListHandler(const SCMD40011& reply) {
@@ -559,7 +635,7 @@ void GuildController::onLoadMemberListHandler(const SCMD40011& reply) {
     }
     model.members = GuildModel::ordered(reply.b_records);
     dispatcher.dispatchEvent(EventName::GUILD_MEMBERLIST_UPDATE, model.members);
-    // TODO(guild): the guild window's updateMemberList
+    guildView()->updateMemberList(model.members);
 }
 
 void GuildController::onLoadGuildInfoHandler(const SCMD40014& reply) {
@@ -569,7 +645,7 @@ void GuildController::onLoadGuildInfoHandler(const SCMD40014& reply) {
     GuildModel& model = GuildModel::getInstance();
     model.departments = DepartmentData::parse(reply.o_departments);
     model.info = reply;
-    // TODO(guild): the guild window's updateInfo
+    guildView()->updateInfo(reply);
 }
 
 void GuildController::onModifyNotice(const SCMD40016& reply) const {
@@ -580,7 +656,7 @@ void GuildController::onModifyNotice(const SCMD40016& reply) const {
 }
 
 void GuildController::onBackToGuildHandler(const SCMD40033& reply) {
-    // TODO(guild): the guild window's unlockTransferButton
+    guildView()->unlockTransferButton();
     if (reply.a_result == kCoolingDown) {
         toast(StringTool::changeTxt("回帮技能还在冷却中，剩余时间为：{0}",
                                     DateUtil::getBiaoString(reply.b_less)));
@@ -597,7 +673,7 @@ void GuildController::onAssignToChiefHandler(const SCMD40018& reply) {
         send(40031, CCMD40031{.a_guildId = id});
         send(40026, CCMD40026{.a_guildId = id});
         ownRole().bangCareer = GuildDuty::kMember;
-        // TODO(guild): the guild window's validPermission
+        guildView()->validPermission();
     }
     toastResult(kHandOverResults, reply.a_result);
 }
@@ -609,7 +685,7 @@ void GuildController::onResignDutyHandler(const SCMD40022& reply) {
         loadGuildInfo(id);
         send(40031, CCMD40031{.a_guildId = id});
         ownRole().bangCareer = GuildDuty::kMember;
-        // TODO(guild): the guild window's validPermission
+        guildView()->validPermission();
     }
     toastResult(kResignResults, reply.a_result);
 }
@@ -631,7 +707,7 @@ void GuildController::onModifyDepartmentHandler(const SCMD40029& reply) {
             newDataId_ < static_cast<int>(model.departments->data.size())) {
             model.departments->data[static_cast<std::size_t>(newDataId_)] = newDataName_;
         }
-        // TODO(guild): the department window's update
+        modifyDepartmentView()->update(model.departments);
     }
     toastResult(kRenameResults, reply.a_result);
 }
@@ -640,26 +716,63 @@ void GuildController::onRiseModifyMemberViewHandler(const SCMDMemberInfo& member
     if (member.a_id == ownRole().id) {
         return;
     }
-    // TODO(guild): the member post dialog
+    modifyMemberView()->updateMemberInfo(member, GuildModel::getInstance().departments);
+    modifyMemberView()->setIsPop(true);
 }
 
 void GuildController::onRiseModifyDepartmentViewHandler() {
-    // TODO(guild): the department dialog
+    modifyDepartmentView()->update(GuildModel::getInstance().departments);
+    modifyDepartmentView()->setIsPop(true);
 }
 
-void GuildController::showGuildInfo(const SCMDGuildInfo&) {
-    // TODO(guild): the guild info window
+void GuildController::showGuildInfo(const SCMDGuildInfo& guild) {
+    infoView()->updateInfo(guild);
+    infoView()->setIsPop(true);
 }
 
 void GuildController::onRiseMemberMenu(const MemberMenuCall& call) {
     if (call.data.a_id == ownRole().id) {
         return;
     }
-    // TODO(guild): the member menu
+    if (!memberMenu_) {
+        memberMenu_ = make<GuildMemberMenu>();
+        memberMenu_->addEventListener(MouseEvent::ROLL_OUT, this,
+                                      [this] { memberMenu_->removeFromParent(); });
+        memberMenu_->addEventListener(EventName::MENU_BUTTON_CLICK, this, [this](const MenuClick& click) {
+            onMemberMenuButton(click.buttonName);
+        });
+    }
+    memberMenu_->resetButtons();
+    if (const Ref<Sprite> layer = LayerManager::windowLayer()) {
+        const Point at = layer->globalToLocal({call.x, call.y});
+        memberMenu_->move(at.x, at.y);
+        memberMenu_->setData(call.data);
+        layer->addChild(memberMenu_);
+    }
 }
 
-void GuildController::onMemberMenuButton(const std::string&) {
-    // TODO(guild): the member menu
+void GuildController::onMemberMenuButton(const std::string& buttonName) {
+    if (!memberMenu_ || !memberMenu_->data()) {
+        return;
+    }
+    const SCMDMemberInfo member = *memberMenu_->data();
+    if (buttonName == GuildMemberMenu::RISE_PRIVATE_MESSAGE) {
+        dispatcher.dispatchEvent(
+            ChatEvent::CREATE_PRIVATE_CHAT,
+            {.id = member.a_id, .name = member.b_name, .career = member.d_classes, .sex = member.c_sex});
+    } else if (buttonName == GuildMemberMenu::TEAM_INVITE) {
+        dispatcher.dispatchEvent(EventName::CCMD_24006, {.id = member.a_id});
+    } else if (buttonName == GuildMemberMenu::RISE_TRANSACATION) {
+        dispatcher.dispatchEvent(EventName::CCMD_18000, {.id = member.a_id, .name = member.b_name});
+    } else if (buttonName == GuildMemberMenu::RISE_PLAYER_INFO) {
+        dispatcher.dispatchEvent(EventName::SHOW_OTHER_PLAYER, member.a_id.value);
+    } else if (buttonName == GuildMemberMenu::FRIEND_INVITE) {
+        dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND,
+                                 {.id = member.a_id, .name = member.b_name, .type = 1});
+    } else if (buttonName == GuildMemberMenu::COPY) {
+        Instances::require<Clipboard>().setText(member.b_name);
+    }
+    memberMenu_->removeFromParent();
 }
 
 } // namespace korivan

@@ -5,6 +5,7 @@
 #include "core/Controller.hpp"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korivan {
@@ -33,8 +34,21 @@ struct SCMDMemberInfo;
 struct SCMDRequesitionInfo;
 struct SearchGuildData;
 
+class CheckView;
+class CreateView;
+class GuildMemberMenu;
+class GuildView;
+class InfoView;
+class ModifyDepartmentView;
+class ModifyMemberView;
+class NonGuildView;
+class PopContainer;
+
 class GuildController : public Controller, public Single<GuildController> {
 public:
+    /// Which switch of windows closes a window as well.
+    enum class ClosedBy { ToGuildView, ToNonGuildView, Both };
+
     /// Another file's share of the controller's work, joined when the controller starts:
     /// `const GuildController::Part kNotices{&GuildController::listenToNotices};`
     class Part {
@@ -42,6 +56,17 @@ public:
         using Join = void (GuildController::*)();
         explicit Part(Join join);
     };
+
+    /// The guild window of a member, made on first use.
+    const Ref<GuildView>& guildView();
+    /// The guild window if it has been made.
+    GuildView* guildRewardsView() const { return guildView_.get(); }
+    /// The list window of a player without a guild, made on first use.
+    const Ref<NonGuildView>& nonGuildView();
+    /// Turns the guild window to its skills page.
+    void selectSkillsPage();
+    /// A window of another file that a switch between the two guild windows closes too.
+    void closeWhenSwitching(const Ref<PopContainer>& window, ClosedBy by);
 
     /// One page of the guild list without filters; type 1 for the list window and searches, 2 for other
     /// guilds.
@@ -120,6 +145,22 @@ private:
     void onRiseMemberMenu(const MemberMenuCall& call);
     void onMemberMenuButton(const std::string& buttonName);
 
+    const Ref<CreateView>& createView();
+    const Ref<CheckView>& checkView();
+    const Ref<ModifyMemberView>& modifyMemberView();
+    const Ref<ModifyDepartmentView>& modifyDepartmentView();
+    const Ref<InfoView>& infoView();
+    void closeOthers(ClosedBy by) const;
+
+    Ref<GuildView> guildView_;
+    Ref<NonGuildView> nonGuildView_;
+    Ref<CreateView> createView_;
+    Ref<CheckView> checkView_;
+    Ref<ModifyMemberView> modifyMemberView_;
+    Ref<ModifyDepartmentView> modifyDepartmentView_;
+    Ref<InfoView> infoView_;
+    Ref<GuildMemberMenu> memberMenu_;
+    std::vector<std::pair<Ref<PopContainer>, ClosedBy>> switchedWindows_;
     /// The name of the guild being founded.
     std::string createdName_;
     /// The name a rename in flight replaces, and the rename.

@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.hpp"
 #include "game/achievements/events.hpp"
+#include "game/guild/GuildController.hpp"
 #include "game/guild/events.hpp"
 #include "game/mounts/HorseController.hpp"
 #include "game/mounts/events.hpp"
@@ -37,6 +38,12 @@ void openPassiveSkills() {
     SkillController::getInstance().openPassivePage();
 }
 
+/// The guild window, on its skills page.
+void openGuildSkills() {
+    raise(EventName::SHOW_UI_FACTION);
+    GuildController::getInstance().selectSkillsPage();
+}
+
 /// The jump codes from `first` to `last` lead to one place.
 struct Jump {
     int first;
@@ -44,7 +51,6 @@ struct Jump {
     void (*go)();
 };
 
-// TODO(guild): after code 24, select tab 2 of GuildController's guildView
 constexpr Jump kJumps[] = {
     {10, 10, [] { raise(EventName::SHOW_UI_FIGURE); }},
     {11, 13, [] { openFigure(FigurePage::kMeridians); }},
@@ -58,7 +64,7 @@ constexpr Jump kJumps[] = {
     {21, 21, [] { raise(EventName::SHOW_UI_EQUIPCOMPOSE); }},
     {22, 22, [] { raise(EventName::SHOW_UI_BUILD, 7); }},
     {23, 23, openPassiveSkills},
-    {24, 24, [] { raise(EventName::SHOW_UI_FACTION); }},
+    {24, 24, openGuildSkills},
     {25, 25, [] { raise(EventName::SHOW_UI_PET, true); }},
     {26, 26, [] { raise(EventName::PET_UPGRADE_QUALITY); }},
     {27, 28, [] { raise(EventName::SHOW_UI_PET, true); }},

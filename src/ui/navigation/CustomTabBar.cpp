@@ -59,7 +59,9 @@ void CustomTabBar::setNewTab(const std::vector<TabEntry>& entries) {
         highlight(index, false);
         x += entry.width + gap_;
     }
-    setIndex(selectedId_ >= count_ ? 0 : selectedId_);
+    if (selectedId_ >= 0) {
+        setIndex(selectedId_ >= count_ ? 0 : selectedId_);
+    }
 }
 
 Ref<CustomButton> CustomTabBar::tabAt(int index) const {
@@ -74,9 +76,6 @@ void CustomTabBar::highlight(int index, bool selected) {
 }
 
 void CustomTabBar::setIndex(int index) {
-    if (!tabAt(index)) {
-        return;
-    }
     const int before = std::exchange(selectedId_, index);
     highlight(before, false);
     highlight(index, true);

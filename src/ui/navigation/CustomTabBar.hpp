@@ -38,7 +38,8 @@ public:
 
     /// -1 while no tab is selected.
     int getIndex() const { return selectedId_; }
-    /// An index of no tab is ignored.
+    /// An index of no tab takes the highlight from the selected one, highlights none and is announced all the
+    /// same, so a window may show pages that have no tab.
     void setIndex(int index);
     void setNoIndex();
     /// False freezes the bar, with no tab highlighted.

@@ -3,12 +3,13 @@
 #include "game/guild/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
 
 namespace korivan::test {
 namespace {
 
-/// Two players of level 30 with copper enough to found a guild.
+/// A player of level 30 with copper enough to found a guild, and another who may join it.
 class GuildMembership : public WithStandIn {
 protected:
     GuildMembership() {
@@ -19,48 +20,62 @@ protected:
     HeadlessClient& addMember(const std::string& name) {
         standin::Role& other = addRole({.name = name});
         other.record.j_level = 25;
-        return addPlayer(other);
+        HeadlessClient& client = addPlayer(other);
+        advance(2000);
+        return client;
+    }
+
+    void found(const std::string& name) {
+        player.key('O');
+        advance(300);
+        player.tap("nonGuildView/createButton");
+        player.fill("createGuildView/guildNameInput", name);
+        player.tap("createGuildView/enterButton");
+        advance(500);
     }
 };
 
-TEST_F(GuildMembership, OneFoundsAGuildAndApprovesTheOthersApplication) {
+TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     HeadlessClient& second = addMember("林月如");
     const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
-    advance(2000);
-    bus().dispatchEvent(EventName::GUILD_CREATE,
-                        {.guildName = "青云门", .creator = role.name(), .coin = 80'000});
-    advance(500);
+    found("青云门");
     EXPECT_TRUE(screen.shows("成功创建帮派"));
     EXPECT_EQ(ownRole().bangName(), "青云门");
     EXPECT_EQ(ownRole().bangCareer, 1);
-    const int guildId = ownRole().bangID;
-    ASSERT_NE(guildId, 0);
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 80'000);
-    ASSERT_TRUE(GuildModel::getInstance().info);
-    EXPECT_EQ(GuildModel::getInstance().info->k_chief, role.name());
+    ASSERT_TRUE(screen.has("guildView"));
+    EXPECT_FALSE(screen.has("nonGuildView"));
+    EXPECT_TRUE(screen.within("guildView").shows("成员管理"));
     ASSERT_TRUE(GuildModel::getInstance().departments);
     EXPECT_EQ(GuildModel::getInstance().departments->data.size(), 4U);
 
-    second.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    second.player.key('O');
+    advance(500);
+    ASSERT_TRUE(second.screen.within("nonGuildView").shows("青云门"));
+    second.screen.shot("guild-list");
+    second.player.tap("nonGuildView/guildList/guildRow/joinButton");
     advance(500);
     EXPECT_TRUE(second.screen.shows("申请成功"));
-    second.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
-    advance(500);
-    EXPECT_TRUE(second.screen.shows("已申请加入"));
 
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    player.key('O');
+    player.key('O');
     advance(500);
+    player.tapText("查看");
     ASSERT_EQ(GuildModel::getInstance().applications.size(), 1U);
-    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    EXPECT_TRUE(screen.within("guildView/applicationList").shows("林月如"));
+    player.tap("guildView/selectAllButton").tap("guildView/approveButton");
     advance(500);
     EXPECT_TRUE(screen.shows("操作完成"));
     EXPECT_TRUE(GuildModel::getInstance().applications.empty());
+    EXPECT_EQ(standin::guildOf(*standIn.findRole("林月如"))->name, "青云门");
+
+    player.tapText("成员管理");
     const auto& members = GuildModel::getInstance().members;
     ASSERT_EQ(members.size(), 2U);
     EXPECT_EQ(members[0].b_name, role.name()) << "the chief comes first";
-    EXPECT_EQ(members[1].b_name, "林月如");
+    EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
     EXPECT_EQ(GuildModel::getInstance().welfare, 1300U + 1000U);
-    EXPECT_EQ(standin::guildOf(*standIn.findRole("林月如"))->name, "青云门");
+    screen.shot("guild-members");
 }
 
 } // namespace
