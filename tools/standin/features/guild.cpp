@@ -336,7 +336,7 @@ void listGuilds(Request& request, const CCMD40010& order) {
     const int pages = std::max(1, (static_cast<int>(found.size()) + kGuildsAPage - 1) / kGuildsAPage);
     const int page = std::clamp<int>(order.b_currentPage, 1, pages);
     SCMD40010 reply{.a_pageNum = int16Of(pages), .b_currentPage = int16Of(page)};
-    for (std::size_t i = static_cast<std::size_t>((page - 1) * kGuildsAPage);
+    for (std::size_t i = static_cast<std::size_t>(page - 1) * kGuildsAPage;
          i < found.size() && reply.c_records.size() < kGuildsAPage; ++i) {
         reply.c_records.push_back(infoOf(request.server, *found[i]));
     }

@@ -34,7 +34,7 @@ public:
     bool isSliding() const { return changingChallengers_; }
 
 private:
-    void init();
+    void init() override;
     void whenUpdateWindowData();
     void whenUpdateOrderAndChallengeTimes();
     void fillRecords();
