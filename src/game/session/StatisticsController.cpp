@@ -6,6 +6,8 @@
 #include "core/ConfigManager.hpp"
 #include "core/events.hpp"
 #include "game/daily/events.hpp"
+#include "game/items/GoodsInfo.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/mentoring/records.hpp"
 #include "game/pets/records.hpp"
 #include "game/quests/records.hpp"
@@ -13,6 +15,9 @@
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
+#include "game/workshop/BuildController.hpp"
+#include "game/workshop/BuildModel.hpp"
+#include "game/workshop/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Http.hpp"
 
@@ -88,8 +93,15 @@ void StatisticsController::init() {
     dispatcher.addEventListener(EventName::ROLE_UP_LEVEL, this, &StatisticsController::onLevelUp);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &StatisticsController::onIntoScene);
     dispatcher.addEventListener(EventName::GOTO_FARM, this, [this] { report(kFarmVisited); });
-    // TODO(workshop): on BuildController's "equipComposeBack" with a_resultId 1, while equipComposeView holds
-    // good2, call composeHandler with that item's name from GoodsListManage::getGoods
+    // Heard before the fusion window empties its slots.
+    BuildController::getInstance().addEventListener(
+        BuildModel::EQUIPMENT_COMPOSE, this, [this](const SCMD15070& reply) {
+            const int weapon = BuildController::getInstance().fusionHigherWeapon();
+            const Ref<GoodsInfo> item = GoodsListManage::getInstance().getGoods(weapon);
+            if (reply.a_resultId == 1 && item) {
+                composeHandler(item->name);
+            }
+        });
     listenToReplies();
 }
 

@@ -9,7 +9,9 @@
 #include "game/bag/records.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/events.hpp"
 #include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsDynamic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/FigureController.hpp"
 #include "game/role/FigureManager.hpp"
@@ -20,7 +22,10 @@
 #include "game/workshop/view/BlessView.hpp"
 #include "game/workshop/view/BuildView.hpp"
 #include "game/workshop/view/DestroyWeaponVIew.hpp"
+#include "game/workshop/view/EquipBagView.hpp"
+#include "game/workshop/view/EquipComposeView.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
+#include "game/workshop/view/EquipmentUpgradeView.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -113,6 +118,35 @@ const Ref<DestroyWeaponVIew>& BuildController::destroyWeaponView() {
     return destroyWeaponView_;
 }
 
+const Ref<EquipmentUpgradeView>& BuildController::equipUpgradeView() {
+    if (!equipUpgradeView_) {
+        equipUpgradeView_ = makeScaled<EquipmentUpgradeView>();
+    }
+    return equipUpgradeView_;
+}
+
+const Ref<EquipComposeView>& BuildController::equipComposeView() {
+    if (!equipComposeView_) {
+        equipComposeView_ = makeScaled<EquipComposeView>();
+    }
+    return equipComposeView_;
+}
+
+const Ref<EquipBagView>& BuildController::equipBagView() {
+    if (!equipBagView_) {
+        equipBagView_ = makeScaled<EquipBagView>(equipComposeView());
+    }
+    return equipBagView_;
+}
+
+bool BuildController::isFusionShown() const {
+    return equipComposeView_ && equipComposeView_->isPop();
+}
+
+int BuildController::fusionHigherWeapon() const {
+    return equipComposeView_ && equipComposeView_->good2() ? equipComposeView_->good2()->a_id : 0;
+}
+
 void BuildController::listenToTheBus() {
     GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
                                                     &BuildController::onBagChanged);
@@ -121,6 +155,22 @@ void BuildController::listenToTheBus() {
     dispatcher.addEventListener(EventName::SHOW_UI_BLESSVIEW, this, &BuildController::toggleBlessView);
     dispatcher.addEventListener(EventName::SHOW_UI_DESTORYWEAPON, this,
                                 [this] { destroyWeaponView()->togglePop(); });
+    dispatcher.addEventListener(EventName::SHOW_UI_EQUIPUPGRADE, this,
+                                &BuildController::toggleEquipUpgradeView);
+    dispatcher.addEventListener(EventName::SHOW_UI_EQUIPCOMPOSE, this,
+                                &BuildController::toggleEquipComposeView);
+    dispatcher.addEventListener(EventName::GUIDE_SHOW, this, [this](int index) {
+        constexpr int kFusionGuide = 6;
+        if (index != kFusionGuide) {
+            return;
+        }
+        if (equipComposeView_) {
+            equipComposeView_->setGuide();
+        }
+        if (equipBagView_) {
+            equipBagView_->setGuide();
+        }
+    });
     dispatcher.addEventListener(EventName::PREVIEW_MAX_EQUIP, this,
                                 [](int itemId) { send(15006, CCMD15006{.a_goodsId = itemId}); });
     dispatcher.addEventListener(EventName::AUTOCOMPOSE_EQUIP, this, &BuildController::autoCompose);
@@ -168,6 +218,11 @@ void BuildController::listenToReplies() {
     socket.addCmdListener(15130, this, &BuildController::onReroll);
     socket.addCmdListener(15131, this, &BuildController::onRerollKept);
     socket.addCmdListener(15132, this, &BuildController::onBless);
+    socket.addCmdListener(15074, this, [this](const SCMD15074& preview) {
+        if (equipComposeView_) {
+            equipComposeView_->showPreView(preview);
+        }
+    });
     socket.addCmdListener(15075, this, [this](const SCMD15075& reply) {
         channel_->dispatchEvent(reply.d_operaType == 1 ? BuildModel::EQUIPMENT_LIANHUABACK_PREVIEW
                                                        : BuildModel::EQUIPMENT_LIANHUABACK,
@@ -384,6 +439,20 @@ void BuildController::toggleBlessView(const std::optional<int>& index) {
     loadBackpackData();
 }
 
+void BuildController::toggleEquipComposeView() {
+    // The list is made first, so that it hears the weapons that the window greys as it opens.
+    const Ref<EquipBagView>& list = equipBagView();
+    const Ref<EquipComposeView>& fusion = equipComposeView();
+    const bool shown = !fusion->isPop();
+    fusion->setIsPop(shown);
+    list->setIsPop(shown);
+}
+
+void BuildController::toggleEquipUpgradeView() {
+    send(15010, CCMD15010{.a_bagId = BagId::kWorn});
+    equipUpgradeView()->togglePop();
+}
+
 bool BuildController::hideShownWindow() {
     if (buildView_ && buildView_->isPop()) {
         buildView_->setIsPop(false);
@@ -493,6 +562,9 @@ void BuildController::onWornList(const SCMD15010& reply) {
         return;
     }
     FigureManager::getInstance().createEquipment(reply.h_goodsList);
+    if (equipUpgradeView_) {
+        equipUpgradeView_->init();
+    }
 }
 
 void BuildController::onCounters(const SCMD15014& reply) {

@@ -15,6 +15,9 @@ namespace korivan {
 class BlessView;
 class BuildView;
 class DestroyWeaponVIew;
+class EquipmentUpgradeView;
+class EquipBagView;
+class EquipComposeView;
 class StoneBuildView;
 struct BatchCompose;
 struct SCMD15000;
@@ -42,6 +45,16 @@ public:
     const Ref<BlessView>& blessView();
     /// The weapon destroy window, made hidden on first use.
     const Ref<DestroyWeaponVIew>& destroyWeaponView();
+    /// The weapon cultivation window, made hidden on first use.
+    const Ref<EquipmentUpgradeView>& equipUpgradeView();
+    /// The weapon fusion window and the weapon list beside it, made hidden on first use.
+    const Ref<EquipComposeView>& equipComposeView();
+    const Ref<EquipBagView>& equipBagView();
+    const Ref<EquipBagView>& existingEquipBagView() const { return equipBagView_; }
+    /// Whether the fusion window is shown.
+    bool isFusionShown() const;
+    /// The weapon in the fusion window's higher slot, whose details are known; 0 for none.
+    int fusionHigherWeapon() const;
     /// Empty until they are first needed.
     const Ref<BuildView>& existingBuildView() const { return buildView_; }
     const Ref<StoneBuildView>& existingStoneBuildView() const { return stoneBuildView_; }
@@ -82,6 +95,8 @@ private:
     void toggleStoneBuildView(const std::optional<int>& index);
     /// Neither the player's level nor a cross-server scene keeps this one shut.
     void toggleBlessView(const std::optional<int>& index);
+    void toggleEquipUpgradeView();
+    void toggleEquipComposeView();
     void onBagChanged();
     void pruneMirror();
     bool anyWindowShown() const;
@@ -101,6 +116,9 @@ private:
     Ref<StoneBuildView> stoneBuildView_;
     Ref<BlessView> blessView_;
     Ref<DestroyWeaponVIew> destroyWeaponView_;
+    Ref<EquipmentUpgradeView> equipUpgradeView_;
+    Ref<EquipComposeView> equipComposeView_;
+    Ref<EquipBagView> equipBagView_;
 };
 
 } // namespace korivan

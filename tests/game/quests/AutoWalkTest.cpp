@@ -191,6 +191,10 @@ TEST_F(AutoWalkTest, ALinkOfAWindowsKindOpensItAndWalksNowhere) {
         const int before = heard();
         raise(EventName::WAYFINDING, link);
         EXPECT_EQ(heard(), before + 1) << link;
+        if (std::string_view(link) == "11") {
+            // Until the fusion window that it opens is closed again, by the windows of the later links.
+            EXPECT_TRUE(TaskDataModel::getInstance().isNeedJudgeCompose);
+        }
     }
     EXPECT_FALSE(goal());
     EXPECT_EQ(workshop.all, (std::vector<std::optional<int>>{1, 0}));
@@ -198,7 +202,6 @@ TEST_F(AutoWalkTest, ALinkOfAWindowsKindOpensItAndWalksNowhere) {
     EXPECT_EQ(mentorPages.all, std::vector{1});
     EXPECT_EQ(dates.all, std::vector<std::string>{"have_date"});
     EXPECT_EQ(itemTips.last().typeId, 21020);
-    EXPECT_TRUE(TaskDataModel::getInstance().isNeedJudgeCompose);
     EXPECT_EQ(server.expect(30010).body(), hex("000B"));
 
     raise(EventName::WAYFINDING, "20");

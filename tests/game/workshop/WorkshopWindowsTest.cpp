@@ -85,9 +85,14 @@ TEST_F(WorkshopWindows, EnchantAndAppraisalOpenAtTheirLevelsAndTheOtherTabsOpenT
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
     player.tapText("鉴 定");
     EXPECT_TRUE(screen.shows("鉴定功能38级开启！"));
-    player.tapText("修 炼").tapText("熔 合");
-    EXPECT_EQ(cultivation.count(), 1);
-    EXPECT_EQ(fusion.count(), 1);
+    player.tapText("修 炼");
+    EXPECT_TRUE(screen.has("equipUpgradeWindow"));
+    bus().dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt);
+    player.tapText("熔 合");
+    EXPECT_TRUE(screen.has("equipComposeWindow"));
+    bus().dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE);
+    EXPECT_EQ(cultivation.count(), 2);
+    EXPECT_EQ(fusion.count(), 2);
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
     player.tapText("分 解");
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_DECOMPOSE);

@@ -33,12 +33,18 @@ void announceChanges(Role& role, int bag, const std::vector<SCMDGoodsList>& chan
     }
 }
 
-void describeCultivation(SCMD15000& detail, const GoodsBasic& basic) {
+void describeCultivation(SCMD15000& detail, const GoodsBasic& basic, const ItemStack& stack) {
+    const int gained = kAttackALevel * stack.cultivation;
     const int finalGain = kAttackALevel * basic.maxCultivationLevel();
-    detail.v1_needLingli = "100";
-    detail.v2_maxLingli = "10000";
-    detail.z1_nextMaxAtt = basic.max_attack + kAttackALevel;
-    detail.z2_nextMinAtt = basic.min_attack + kAttackALevel;
+    const int nextGain = std::min(gained + kAttackALevel, finalGain);
+    detail.zb_xiulanLev = static_cast<Int16>(stack.cultivation);
+    detail.v0_lingli = std::to_string(stack.spirit);
+    detail.v1_needLingli = std::to_string(spiritForLevel(stack.cultivation));
+    detail.v2_maxLingli = std::to_string(kMaxWeaponSpirit);
+    detail.y_maxAtt = basic.max_attack + gained;
+    detail.z0_minAtt = basic.min_attack + gained;
+    detail.z1_nextMaxAtt = basic.max_attack + nextGain;
+    detail.z2_nextMinAtt = basic.min_attack + nextGain;
     detail.z3_finalMaxAtt = basic.max_attack + finalGain;
     detail.z4_finalMinAtt = basic.min_attack + finalGain;
     detail.z7_nextMingzhong = detail.z8_finalMingzhong = basic.hit;
@@ -198,6 +204,11 @@ std::vector<SCMDGoodsList> listOf(Role& role, int bag) {
     return list;
 }
 
+int spiritForLevel(int level) {
+    constexpr int kSpiritALevel = 100;
+    return kSpiritALevel * (level + 1);
+}
+
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack) {
     return detailOf(*server.files.goods(stack.typeId), stack);
 }
@@ -237,7 +248,7 @@ SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
     detail.zi2_blessSkillId = stack.blessSkill;
     detail.zl_propety = stack.properties;
     if (basic.isWeapon()) {
-        describeCultivation(detail, basic);
+        describeCultivation(detail, basic, stack);
     }
     return detail;
 }

@@ -31,6 +31,9 @@ struct ItemStack {
     /// The gem holes opened in a piece of equipment, and the gem template in each, 0 for an empty one.
     int holds = 0;
     std::array<int, 3> gems{};
+    /// A weapon's cultivation level and the spirit power put into it.
+    int cultivation = 0;
+    int spirit = 0;
     /// A purple ring's bless level and skill, 0 for none.
     int blessLevel = 0;
     int blessSkill = 0;
@@ -84,6 +87,11 @@ std::vector<SCMDGoodsList> listOf(Role& role, int bag);
 SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack);
 /// The stack's template must be in the catalogue.
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack);
+/// The spirit power that takes a weapon from this cultivation level to the next.
+int spiritForLevel(int level);
+/// The most spirit power a weapon holds.
+inline constexpr int kMaxWeaponSpirit = 10000;
+
 /// How many items of the template share a cell.
 int stackLimit(const GoodsBasic& basic);
 

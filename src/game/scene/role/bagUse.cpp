@@ -3,6 +3,7 @@
 #include "game/bag/useFromBag.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
@@ -24,7 +25,11 @@ void putOnBestWeapon() {
 } // namespace
 
 void offerBestWeapon() {
-    // TODO(workshop): show nothing while BuildController's equipComposeView is open.
+    // The fusion window takes the weapon off on purpose.
+    if (const BuildController* const workshop = BuildController::existing();
+        workshop && workshop->isFusionShown()) {
+        return;
+    }
     Alert::show("您当前没有穿戴武器不能攻击，是否快速装备最强武器", "", Alert::kYesNo,
                 Callback<>::untied([] { putOnBestWeapon(); }));
 }
