@@ -514,6 +514,14 @@ TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {
     lookAndClose("daily-choice");
 }
 
+TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
+    start();
+    player.tap("eventIcon");
+    look("events");
+    player.tapText("劳动活动");
+    lookAndClose("events-labour-day");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const auto& screen) { return std::to_string(screen.param.width); });

@@ -340,6 +340,7 @@ TEST_F(FestivalPanels, TheAprilStrengtheningAndMountPagesReadTheirTiers) {
     EXPECT_TRUE(screen.within("aprilPanel").shows("当前您拥有嫦娥之泪个数：6"));
     april->pager()->setCurrentIndex(2);
     EXPECT_TRUE(screen.within("aprilPanel").shows("当前您拥有嫦娥之泪个数：6"));
+    screen.shot("festival-april");
 }
 
 TEST_F(FestivalPanels, AFemaleRoleIsOfferedTheFashionsOfHerCareer) {
@@ -388,6 +389,7 @@ TEST_F(FestivalPanels, TheMarchPanelSellsItsBagsAndShowsTheArenaRanks) {
     reply(state(1, 1000, 0));
     EXPECT_TRUE(button("marchPanel/gift1")->enabled());
     EXPECT_EQ(asked.take(), (std::vector<int>{0, 4, 1}));
+    screen.shot("festival-march");
 }
 
 } // namespace

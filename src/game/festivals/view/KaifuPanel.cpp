@@ -43,7 +43,7 @@ constexpr char kBackground[] = "assets/mapAssets/kaifu/kaifubg.png";
 constexpr Point kPageAt{192, 40};
 constexpr double kPageWidth = 455;
 constexpr double kTextY = 28;
-constexpr double kTimeX = 80;
+constexpr double kTimeX = 74;
 constexpr std::uint32_t kTitleRed = 0xFF0000;
 constexpr std::uint32_t kTimeWhite = 0xFFFFFF;
 
@@ -232,6 +232,7 @@ KaifuPanel::KaifuPanel() {
     kaifuDateTxt = place<CustomTextfield>(*this, kPageAt.x + kTimeX, kPageAt.y + kTextY);
     kaifuDateTxt->setName("kaifuDate");
     kaifuDateTxt->setBold(true);
+    kaifuDateTxt->setSize(13);
     kaifuDateTxt->setWidth(400);
     kaifuDateTxt->setSelectable(false);
     buildPages();
