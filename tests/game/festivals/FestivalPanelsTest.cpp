@@ -140,6 +140,9 @@ TEST_F(FestivalPanels, TheServerOpeningTimeLineEndsEachPageAfterItsDays) {
     for (const auto& [tab, day, ended] : cases) {
         panel->setTime(day, 1'700'000'000);
         tabs->setIndex(tab);
+        if (tab == 2 && !ended) {
+            screen.shot("festival-server-opening-mall");
+        }
         const std::string line = panel->dateText()->text();
         if (tab < 2) {
             EXPECT_EQ(line, "开服至永久");
@@ -232,6 +235,7 @@ TEST_F(FestivalPanels, AlternativePlatformsShowNineTabsWithTheEighthOnPageNine) 
     EXPECT_FALSE(screen.shows("绝世神兵"));
     player.tapText("神兽降临");
     EXPECT_TRUE(screen.shows("养宠我最行，超级女神榜"));
+    screen.shot("festival-server-opening-goddesses");
     panel->setTime(8, 0);
     EXPECT_EQ(panel->dateText()->text(), "已结束");
 }

@@ -257,7 +257,12 @@ Ref<Sprite> KaifuPanel::makePage(int page) {
     const double textWidth = page == 3 ? 420 : kPageWidth - 10;
     const Ref<CustomTextfield> body = addHtmlLabel(
         *holder, pageText(page, alternative_),
-        {.y = kTextY, .width = textWidth, .size = 12, .wrap = true, .leading = 2, .name = "pageText"},
+        {.y = kTextY,
+         .width = textWidth,
+         .size = 12,
+         .wrap = true,
+         .leading = page == 3 ? 6.0 : 2.0,
+         .name = "pageText"},
         {this, [page](const TextEvent& event) {
              if (page == 1) {
                  if (std::optional<std::string> site = ConfigManager::getInstance().website("newGuy");
@@ -280,7 +285,7 @@ Ref<Sprite> KaifuPanel::makePage(int page) {
     case 3: {
         constexpr std::array kOffers{24303, 28186, 28602, 28822};
         for (std::size_t i = 0; i < kOffers.size(); ++i) {
-            place<HuoDongBaseGoodItem>(*holder, 420, kTextY + 60 + 44 * static_cast<double>(i),
+            place<HuoDongBaseGoodItem>(*holder, 412, kTextY + 90 + 40 * static_cast<double>(i),
                                        HuoDongGoodVO{.id = kOffers[i], .num = 1});
         }
         break;
