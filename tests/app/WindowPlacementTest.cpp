@@ -16,6 +16,7 @@
 #include "game/guide/records.hpp"
 #include "game/guide/view/HelpPanel.hpp"
 #include "game/guide/view/TaskGuider.hpp"
+#include "game/guild/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/mail/events.hpp"
@@ -520,6 +521,25 @@ TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
     look("events");
     player.tapText("劳动活动");
     lookAndClose("events-labour-day");
+}
+
+TEST_P(WindowPlacement, Guild) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_FACTION);
+    advance(300);
+    lookAndClose("guild-list");
+    raise(EventName::GUILD_RISE_GUILD_CREATE_VIEW);
+    lookAndClose("guild-create");
+    raise(EventName::GUILD_RISE_GUILD_CHECK_VIEW);
+    lookAndClose("guild-search");
+    raise(EventName::GUILD_RISE_GUILD_INFO_VIEW,
+          SCMDGuildInfo{.c_name = "青云门", .e_hordeId = 1, .k_chief = "云无涯"});
+    lookAndClose("guild-info");
+    raise(EventName::GUILD_CREATE, CreateGuildData{.guildName = "青云门", .coin = 80'000});
+    advance(300);
+    lookAndClose("guild-window");
+    raise(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW);
+    lookAndClose("guild-departments");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

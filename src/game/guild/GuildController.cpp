@@ -254,12 +254,13 @@ void GuildController::listenToWindows() {
     dispatcher.addEventListener(
         EventName::GUILD_REJECT_REQUESITION, this,
         [this](const std::vector<SCMDRequesitionInfo>& chosen) { processRequesition(chosen, false); });
-    dispatcher.addEventListener(EventName::GUILD_ASSIGN_CHIEF, this, &GuildController::assignToChief);
+    dispatcher.addEventListener(EventName::GUILD_ASSIGN_CHIEF, this,
+                                &GuildController::onAssignToChiefEventHandler);
     dispatcher.addEventListener(EventName::GUILD_REMOVE, this, &GuildController::removeMember);
     dispatcher.addEventListener(EventName::GUILD_ASSIGNMENT, this, &GuildController::onAssignmentHandler);
     dispatcher.addEventListener(EventName::GUILD_MODIFY_DEPARTMENT, this,
                                 &GuildController::onModifyDepartment);
-    dispatcher.addEventListener(EventName::GUILD_RESIGN_DUTY, this, [this] { resignDuty(guildId()); });
+    dispatcher.addEventListener(EventName::GUILD_RESIGN_DUTY, this, &GuildController::onResignHandler);
     dispatcher.addEventListener(EventName::GUILD_MODIFY_NOTICE, this,
                                 [this](const std::string& text) { modifyNotice(guildId(), text); });
     dispatcher.addEventListener(EventName::GUILD_RISE_MEMBER_MENU, this, &GuildController::onRiseMemberMenu);
@@ -276,20 +277,15 @@ void GuildController::listenToServer() {
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(40001, this, &GuildController::onCreateGuildHandler);
     socket.addCmdListener(40002, this, &GuildController::onDisbandHandler);
-    socket.addCmdListener(40004, this,
-                          [](const SCMD40004& reply) { toastResult(kApplyResults, reply.a_result); });
+    socket.addCmdListener(40004, this, &GuildController::onRequesitionHandler);
     socket.addCmdListener(40005, this, &GuildController::onProcessRequesitionHandler);
-    socket.addCmdListener(40006, this,
-                          [](const SCMD40006& reply) { toastResult(kInviteResults, reply.a_result); });
+    socket.addCmdListener(40006, this, &GuildController::onInviteHandler);
     socket.addCmdListener(40007, this, &GuildController::onProcessInviteHandler);
     socket.addCmdListener(40008, this, &GuildController::onRemoveMember);
     socket.addCmdListener(40009, this, &GuildController::onQuitHandler);
     socket.addCmdListener(40010, this, &GuildController::onLoadGuildListHandler);
     socket.addCmdListener(40011, this, &GuildController::onLoadMemberListHandler);
-    socket.addCmdListener(40012, this, [this](const SCMD40012& reply) {
-        GuildModel::getInstance().applications = reply.a_records;
-        guildView()->updateRequesitionList(reply.a_records);
-    });
+    socket.addCmdListener(40012, this, &GuildController::onLoadRequesitionListHandler);
     socket.addCmdListener(40014, this, &GuildController::onLoadGuildInfoHandler);
     socket.addCmdListener(40016, this, &GuildController::onModifyNotice);
     socket.addCmdListener(40018, this, &GuildController::onAssignToChiefHandler);
@@ -297,7 +293,7 @@ void GuildController::listenToServer() {
     socket.addCmdListener(40028, this, &GuildController::onModifyDutyHandler);
     socket.addCmdListener(40029, this, &GuildController::onModifyDepartmentHandler);
     socket.addCmdListener(40033, this, &GuildController::onBackToGuildHandler);
-    socket.addCmdListener(40093, this, &GuildController::showGuildInfo);
+    socket.addCmdListener(40093, this, &GuildController::checkOtherGuildInfo);
 }
 
 // Opening
@@ -364,6 +360,10 @@ const Ref<ModifyDepartmentView>& GuildController::modifyDepartmentView() {
 
 const Ref<InfoView>& GuildController::infoView() {
     return madeOnce(infoView_);
+}
+
+const std::optional<DepartmentData>& GuildController::departmentDate() const {
+    return GuildModel::getInstance().departments;
 }
 
 void GuildController::selectSkillsPage() {
@@ -521,8 +521,7 @@ void GuildController::onModifyDepartment(const ModifyDepartmentData& renaming) {
     }
     std::string& place = departments->data[static_cast<std::size_t>(renaming.id)];
     oldName = place;
-    newDataId_ = renaming.id;
-    newDataName_ = renaming.name;
+    newData = renaming;
     place = renaming.name;
     modifyDepartment(guildId(), renaming.id, renaming.name, departments->toDepartmentString());
     place = oldName;
@@ -561,6 +560,31 @@ void GuildController::onDisbandHandler(const SCMD40002& reply) {
         changeToNonGuildView();
     }
     toastResult(kDisbandResults, reply.a_result);
+}
+
+void GuildController::onRequesitionHandler(const SCMD40004& reply) const {
+    toastResult(kApplyResults, reply.a_result);
+}
+
+void GuildController::onInviteHandler(const SCMD40006& reply) const {
+    toastResult(kInviteResults, reply.a_result);
+}
+
+void GuildController::onLoadRequesitionListHandler(const SCMD40012& reply) {
+    GuildModel::getInstance().applications = reply.a_records;
+    guildView()->updateRequesitionList(reply.a_records);
+}
+
+void GuildController::onAssignToChiefEventHandler(int memberId) const {
+    assignToChief(memberId);
+}
+
+void GuildController::onResignHandler() const {
+    resignDuty(guildId());
+}
+
+void GuildController::checkOtherGuildInfo(const SCMDGuildInfo& guild) {
+    showGuildInfo(guild);
 }
 
 void GuildController::onProcessRequesitionHandler(const SCMD40005& reply) const {
@@ -703,9 +727,8 @@ void GuildController::onModifyDepartmentHandler(const SCMD40029& reply) {
     if (reply.a_result == 1) {
         loadGuildInfo(guildId());
         GuildModel& model = GuildModel::getInstance();
-        if (model.departments && newDataId_ >= 0 &&
-            newDataId_ < static_cast<int>(model.departments->data.size())) {
-            model.departments->data[static_cast<std::size_t>(newDataId_)] = newDataName_;
+        if (model.departments && newData && newData->id < static_cast<int>(model.departments->data.size())) {
+            model.departments->data[static_cast<std::size_t>(newData->id)] = newData->name;
         }
         modifyDepartmentView()->update(model.departments);
     }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/Controller.hpp"
+#include "game/guild/events.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,17 +13,21 @@
 namespace korivan {
 
 struct AssignmentData;
+struct DepartmentData;
 struct CreateGuildData;
 struct MemberMenuCall;
 struct ModifyDepartmentData;
 struct SCMD40001;
 struct SCMD40002;
+struct SCMD40004;
 struct SCMD40005;
+struct SCMD40006;
 struct SCMD40007;
 struct SCMD40008;
 struct SCMD40009;
 struct SCMD40010;
 struct SCMD40011;
+struct SCMD40012;
 struct SCMD40014;
 struct SCMD40016;
 struct SCMD40018;
@@ -63,6 +69,8 @@ public:
     GuildView* guildRewardsView() const { return guildView_.get(); }
     /// The list window of a player without a guild, made on first use.
     const Ref<NonGuildView>& nonGuildView();
+    /// The departments of the own guild, none before the first guild record.
+    const std::optional<DepartmentData>& departmentDate() const;
     /// Turns the guild window to its skills page.
     void selectSkillsPage();
     /// A window of another file that a switch between the two guild windows closes too.
@@ -124,7 +132,13 @@ private:
     void onBackToGuildClickHandler() const;
     void onCreateGuildHandler(const SCMD40001& reply);
     void onDisbandHandler(const SCMD40002& reply);
+    void onRequesitionHandler(const SCMD40004& reply) const;
     void onProcessRequesitionHandler(const SCMD40005& reply) const;
+    void onInviteHandler(const SCMD40006& reply) const;
+    void onLoadRequesitionListHandler(const SCMD40012& reply);
+    void onAssignToChiefEventHandler(int memberId) const;
+    void onResignHandler() const;
+    void checkOtherGuildInfo(const SCMDGuildInfo& guild);
     void onProcessInviteHandler(const SCMD40007& reply);
     void onRemoveMember(const SCMD40008& reply) const;
     void onQuitHandler(const SCMD40009& reply);
@@ -165,8 +179,7 @@ private:
     std::string createdName_;
     /// The name a rename in flight replaces, and the rename.
     std::string oldName;
-    int newDataId_ = -1;
-    std::string newDataName_;
+    std::optional<ModifyDepartmentData> newData;
 };
 
 } // namespace korivan
