@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Controller.hpp"
+#include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 
 #include <optional>
@@ -13,7 +14,6 @@
 namespace korivan {
 
 struct AssignmentData;
-struct DepartmentData;
 struct CreateGuildData;
 struct MemberMenuCall;
 struct ModifyDepartmentData;

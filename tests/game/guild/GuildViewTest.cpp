@@ -8,8 +8,10 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "platform/Input.hpp"
+
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomButton.hpp"
+#include <limits>
 
 namespace korivan::test {
 namespace {
@@ -67,9 +69,11 @@ protected:
     void turnTo(std::string_view name) {
         const bool onOverview = name == "upgradeButton" || name == "donateButton" ||
                                 name == "saveNoticeButton" || name == "approveButton" ||
-                                name == "rejectButton";
+                                name == "rejectButton" || name == "backHomeButton";
         player.tapText(onOverview ? "查看" : "成员管理");
     }
+
+public:
     bool enabled(std::string_view name) {
         turnTo(name);
         return screen.get<CustomButton>("guildView/" + std::string(name))->enabled();
@@ -266,6 +270,42 @@ TEST_F(GuildWindow, TheDepartmentDialogRenamesThePlaceChosen) {
     player.fill("modifyDepartmentView/departmentNameInput", "麒麟").tap("modifyDepartmentView/confirmButton");
     const auto sent = server.expect<CCMD40029>();
     EXPECT_EQ(std::tuple(sent.b_department, sent.d_allDepartmentName), std::tuple(3, "青龙,白虎,麒麟,玄武"));
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+TEST_F(GuildWindow, ExtremeValuesFromTheServerStayOnTheirRails) {
+    player.tapText("查看");
+    pushInfo(std::numeric_limits<int>::max(), 1);
+    EXPECT_TRUE(screen.within("guildView/guildExperience").shows("100%"));
+    pushInfo(-5, 100);
+    EXPECT_TRUE(screen.within("guildView/guildExperience").shows("0%"));
+    pushInfo(1, 100, std::numeric_limits<int>::max());
+    EXPECT_FALSE(enabled("upgradeButton"));
+    server.push(40011, SCMD40011{.a_level = std::numeric_limits<Int16>::max(),
+                                 .b_records = {{.a_id = role.d_id,
+                                                .g_duty = -3,
+                                                .h_contribution = std::numeric_limits<int>::min(),
+                                                .m_vipType = 100},
+                                               {.a_id = 3, .g_duty = 30000, .m_vipType = -1}}});
+    server.push(40010, SCMD40010{.a_pageNum = -4, .b_currentPage = -2, .c_records = {{.e_hordeId = -9}}});
+    server.push(40014, SCMD40014{.a_result = 1, .o_departments = ",,,,,,"});
+    advance(20);
+    EXPECT_EQ(GuildController::getInstance().departmentDate()->data.size(), 7U);
+}
+
+TEST_F(GuildWindow, BackHomeWaitsForItsAnswer) {
+    player.tapText("查看").tap("guildView/backHomeButton");
+    EXPECT_FALSE(enabled("backHomeButton"));
+    server.expect(40033);
+    server.push(40033, SCMD40033{.a_result = 5});
+    advance(20);
+    EXPECT_TRUE(enabled("backHomeButton"));
+    EXPECT_TRUE(screen.shows("正在打坐，不能进入帮派领地"));
 }
 
 } // namespace
