@@ -15,6 +15,8 @@
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/OnlinePresentsController.hpp"
+#include "game/festivals/PresentsController.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/guide/FreshmanGuideController.hpp"
 #include "game/guide/NoviceGuideController.hpp"
@@ -110,8 +112,8 @@ void startEarlyControllers() {
     start<SealController>();
     start<OffLineController>();
     start<BackgroundSoundController>();
-    // TODO(festivals): start<PresentsController>();
-    // TODO(festivals): start<OnlinePresentsController>();
+    start<PresentsController>();
+    start<OnlinePresentsController>();
     start<SettingController>();
     start<NoviceGuideController>();
     start<TransferController>();

@@ -168,11 +168,11 @@ void DailyModel::onLink(int type, const Ref<DailyTaskVo>& entry) {
     case kNewcomerCardSite: openSite("newGuy"); break;
     case kVipDetail: dispatcher.dispatchEvent(EventName::SHOW_UI_VIPDETAIL); break;
     case kNewcomerCard:
-        dispatcher.dispatchEvent(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardView::GREENHAND_CARD));
+        dispatcher.dispatchEvent(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardTypes::GREENHAND_CARD));
         break;
     case kMainSite: openSite("mainWebSite"); break;
     case kActivityCard:
-        dispatcher.dispatchEvent(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardView::ATIVITY_CARD));
+        dispatcher.dispatchEvent(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardTypes::ATIVITY_CARD));
         break;
     case kOfflinePractice:
         openFrom(kOfflinePracticeLevel, "您的等级不够36级，无法修炼！",

@@ -22,11 +22,11 @@ struct LuckWheelChoice {
     int goodTypeId = 0;
 };
 
-/// The kinds of gift card that the gift-card window opens on.
-namespace GiftCardView {
-inline constexpr std::string_view GREENHAND_CARD = "greenhandCard";
-inline constexpr std::string_view ATIVITY_CARD = "ativityCard";
-} // namespace GiftCardView
+/// The kinds of gift card that the gift-card window `GiftCardView` opens on.
+struct GiftCardTypes {
+    static constexpr std::string_view GREENHAND_CARD = "greenhandCard";
+    static constexpr std::string_view ATIVITY_CARD = "ativityCard";
+};
 
 namespace EventName {
 /// The kind of card.

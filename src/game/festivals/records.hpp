@@ -6,6 +6,55 @@
 
 namespace korivan {
 
+/// One gift of a timed present.
+struct SCMD30070Node {
+    int a_goodsId = 0;
+    Int16 b_goodsNum{};
+};
+KORIVAN_RECORD(SCMD30070Node, a_goodsId, b_goodsNum);
+
+/// The current timed present. Pushed after entering the world; asked for again after each draw.
+struct SCMD30070 {
+    /// With no time left, the day's series is over.
+    static constexpr int kLastPresent = 6;
+
+    Int16 a_current{};
+    Int8 b_result{};   ///< read by nobody
+    Int32 c_timeNum{}; ///< seconds until it can be drawn
+    std::vector<SCMD30070Node> d_giftArr;
+};
+KORIVAN_RECORD(SCMD30070, a_current, b_result, c_timeNum, d_giftArr);
+
+/// The result of a draw: 0 failed, 1 given, 2 the server is busy, 3 the bag is full, 4 too early.
+struct SCMD30071 {
+    Int16 a_result{};
+    std::vector<SCMD30070Node> b_goodsArr;
+};
+KORIVAN_RECORD(SCMD30071, a_result, b_goodsArr);
+
+/// A gift-card code, as typed.
+struct CCMD15090 {
+    std::string a_card;
+};
+KORIVAN_RECORD(CCMD15090, a_card);
+
+/// The online present: 0 none to show, else the seconds until it can be claimed.
+struct SCMD30900 {
+    Int8 a_result{};
+    Int32 b_time_stamp{};
+};
+KORIVAN_RECORD(SCMD30900, a_result, b_time_stamp);
+
+/// The result of claiming the online present: 0 claimed, 1 too early, 2 all claimed today, 3 the bag is full,
+/// 4 the newcomer rewards come first, 5 the item could not be given.
+struct SCMD30901 {
+    Int8 a_result{};
+    Int32 b_time_stamp{}; ///< until the next one
+    Int32 c_good_id{};
+    Int8 d_is_end{}; ///< 1: none is left today
+};
+KORIVAN_RECORD(SCMD30901, a_result, b_time_stamp, c_good_id, d_is_end);
+
 /// The outcome of a gift-card code: 0 a wrong number, 1 success, 2 used, 3 not available, 4 expired, 5
 /// already claimed, 6 the bag is full.
 struct SCMD15090 {

@@ -8,6 +8,7 @@
 #include "display/Stage.hpp"
 #include "display/Tween.hpp"
 #include "game/daily/events.hpp"
+#include "game/festivals/OnlinePresentsController.hpp"
 #include "game/hud/GainLines.hpp"
 #include "game/hud/avatarPicture.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -305,7 +306,11 @@ void ButtomView::setSurroundingsVisible(bool visible) {
         }
     }
     MailController::getInstance().setMarksVisible(visible);
-    // TODO(festivals): OnlinePresentsController's showTheCounterVisible() or hideTheCounterVisible()
+    if (visible) {
+        OnlinePresentsController::getInstance().showTheCounterVisible();
+    } else {
+        OnlinePresentsController::getInstance().hideTheCounterVisible();
+    }
 }
 
 void ButtomView::addShowText(std::string_view html) {

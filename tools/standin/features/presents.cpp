@@ -1,0 +1,192 @@
+// The timed system presents, the online-time presents and the gift-card codes.
+#include "game/festivals/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/Role.hpp"
+#include "standin/features/inventory.hpp"
+
+#include <array>
+#include <set>
+#include <string>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kPushDelayMs = 1200;
+
+/// The day's timed presents: the seconds to wait for each, and what it holds.
+struct TimedPresent {
+    int wait;
+    std::vector<SCMD30070Node> gifts;
+};
+const std::array<TimedPresent, 6> kTimedPresents{{
+    {30, {{23107, 2}, {21500, 5}}},
+    {60, {{23203, 1}}},
+    {120, {{21021, 1}, {21500, 5}, {23107, 2}}},
+    {300, {{23303, 1}}},
+    {600, {{21022, 1}}},
+    {900, {{24000, 5}, {23203, 2}}},
+}};
+
+/// The online presents of a day: the wait before each, and its item.
+struct OnlinePresent {
+    int wait;
+    int typeId;
+};
+constexpr std::array<OnlinePresent, 3> kOnlinePresents{{{120, 23203}, {600, 23303}, {1800, 21022}}};
+
+/// The clocks start when the role is first seen.
+struct Presents {
+    explicit Presents(Role& role)
+        : timedReadyAt(role.server.seconds() + kTimedPresents.front().wait),
+          onlineReadyAt(role.server.seconds() + kOnlinePresents.front().wait) {}
+
+    /// The timed present on offer, counted from 0; the series is over at its end.
+    std::size_t timed = 0;
+    int timedReadyAt = 0;
+    std::size_t online = 0;
+    int onlineReadyAt = 0;
+    std::set<std::string> cardsUsed;
+};
+
+SCMD30070 timedState(Role& role) {
+    const Presents& presents = role.state<Presents>();
+    if (presents.timed >= kTimedPresents.size()) {
+        return {.a_current = SCMD30070::kLastPresent, .b_result = 1, .c_timeNum = 0};
+    }
+    return {.a_current = static_cast<int>(presents.timed + 1),
+            .b_result = 1,
+            .c_timeNum = std::max(0, presents.timedReadyAt - role.server.seconds()),
+            .d_giftArr = kTimedPresents.at(presents.timed).gifts};
+}
+
+void startTimed(Role& role) {
+    Presents& presents = role.state<Presents>();
+    if (presents.timed < kTimedPresents.size()) {
+        presents.timedReadyAt = role.server.seconds() + kTimedPresents.at(presents.timed).wait;
+    }
+}
+
+bool hasRoomForAll(Role& role, const std::vector<SCMD30070Node>& gifts) {
+    // Each gift takes its own cell at most, so enough free cells are enough room.
+    return role.state<Inventory>().freeCells(BagId::kBackpack).size() >= gifts.size();
+}
+
+void drawTimed(Request& request) {
+    Role& role = request.role;
+    Presents& presents = role.state<Presents>();
+    if (presents.timed >= kTimedPresents.size()) {
+        request.reply(SCMD30071{.a_result = 0});
+        return;
+    }
+    if (role.server.seconds() < presents.timedReadyAt) {
+        request.reply(SCMD30071{.a_result = 4});
+        return;
+    }
+    const std::vector<SCMD30070Node>& gifts = kTimedPresents.at(presents.timed).gifts;
+    if (!hasRoomForAll(role, gifts)) {
+        request.reply(SCMD30071{.a_result = 3});
+        return;
+    }
+    for (const SCMD30070Node& gift : gifts) {
+        giveItems(role, gift.a_goodsId, gift.b_goodsNum);
+    }
+    sendBagList(role);
+    ++presents.timed;
+    startTimed(role);
+    request.reply(SCMD30071{.a_result = 1, .b_goodsArr = gifts});
+}
+
+SCMD30900 onlineState(Role& role) {
+    const Presents& presents = role.state<Presents>();
+    if (presents.online >= kOnlinePresents.size()) {
+        return {.a_result = 0};
+    }
+    return {.a_result = 1, .b_time_stamp = std::max(0, presents.onlineReadyAt - role.server.seconds())};
+}
+
+void claimOnline(Request& request) {
+    Role& role = request.role;
+    Presents& presents = role.state<Presents>();
+    if (presents.online >= kOnlinePresents.size()) {
+        request.reply(SCMD30901{.a_result = 2});
+        return;
+    }
+    if (role.server.seconds() < presents.onlineReadyAt) {
+        request.reply(SCMD30901{.a_result = 1});
+        return;
+    }
+    const int typeId = kOnlinePresents.at(presents.online).typeId;
+    if (!giveItems(role, typeId)) {
+        request.reply(SCMD30901{.a_result = 3});
+        return;
+    }
+    sendBagList(role);
+    ++presents.online;
+    const bool isEnd = presents.online >= kOnlinePresents.size();
+    int wait = 0;
+    if (!isEnd) {
+        wait = kOnlinePresents.at(presents.online).wait;
+        presents.onlineReadyAt = role.server.seconds() + wait;
+    }
+    request.reply(
+        SCMD30901{.a_result = 0, .b_time_stamp = wait, .c_good_id = typeId, .d_is_end = isEnd ? 1 : 0});
+}
+
+/// The cards that the stand-in knows, and what each gives.
+struct GiftCard {
+    std::string_view code;
+    int result; ///< what every use answers, unless it is 1
+    std::vector<SCMD30070Node> pack;
+};
+const std::array<GiftCard, 4> kGiftCards{{
+    {"XINSHOU2024", 1, {{23107, 5}, {23203, 1}}},
+    {"HUODONG2024", 1, {{21021, 2}}},
+    {"USEDCARD01", 2, {}},
+    {"OLDCARD01", 4, {}},
+}};
+
+void redeem(Request& request, const CCMD15090& order) {
+    const auto card = std::ranges::find(kGiftCards, order.a_card, &GiftCard::code);
+    if (card == kGiftCards.end()) {
+        request.reply(SCMD15090{.a_result = 0});
+        return;
+    }
+    if (card->result != 1) {
+        request.reply(SCMD15090{.a_result = card->result});
+        return;
+    }
+    Presents& presents = request.role.state<Presents>();
+    if (presents.cardsUsed.contains(order.a_card)) {
+        request.reply(SCMD15090{.a_result = 5});
+        return;
+    }
+    if (!hasRoomForAll(request.role, card->pack)) {
+        request.reply(SCMD15090{.a_result = 6});
+        return;
+    }
+    for (const SCMD30070Node& item : card->pack) {
+        giveItems(request.role, item.a_goodsId, item.b_goodsNum);
+    }
+    sendBagList(request.role);
+    presents.cardsUsed.insert(order.a_card);
+    request.reply(SCMD15090{.a_result = 1});
+}
+
+const Feature kPresents("presents", [](Handlers& handlers) {
+    handlers.on(30070, [](Request& request) { request.reply(timedState(request.role)); });
+    handlers.on(30071, drawTimed);
+    handlers.on(30900, [](Request& request) { request.reply(onlineState(request.role)); });
+    handlers.on(30901, claimOnline);
+    handlers.on<CCMD15090>(redeem);
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        Role& role = news.role;
+        role.server.after(kPushDelayMs, [&role] {
+            role.push(30070, timedState(role));
+            role.push(30900, onlineState(role));
+        });
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
