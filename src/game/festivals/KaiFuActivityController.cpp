@@ -45,6 +45,7 @@ void KaiFuActivityController::init() {
     dispatcher.addEventListener(EventName::DISAPPEAR_ACTIVITY_ICON, this,
                                 &KaiFuActivityController::onEventsOver);
     listenToPanels();
+    listenToLuckWheel();
     listenToRechargeBless();
 }
 

@@ -7,12 +7,18 @@
 namespace korivan {
 
 class ActivityView;
+class LuckWheelView;
 class MovieClip;
 class RechargeBlessIcon;
 class TipHelps;
+struct LuckWheelChoice;
+struct LuckWheelUse;
 struct SCMD15000;
+struct SCMD15050;
 struct SCMD15092;
 struct SCMD15093;
+struct SCMD30018;
+struct SCMD30019;
 struct SCMD30087;
 struct SCMD30088;
 struct SCMD30089;
@@ -43,6 +49,9 @@ public:
     /// Made by the first recharge-blessing entry.
     const Ref<RechargeBlessIcon>& rechargeBlessIcon() const { return rechargeBlessIcon_; }
 
+    // The mini-games' windows, each made on first use and kept.
+    const Ref<LuckWheelView>& luckWheel();
+
 protected:
     void init() override;
 
@@ -72,6 +81,15 @@ private:
     void makeGuessingIcon();
     void onGuessingIconTap();
 
+    // The lucky wheel, in KaiFuActivityLuckWheel.cpp.
+    void listenToLuckWheel();
+    void onUseLuckWheelHandler(const LuckWheelUse& use);
+    void onChoseLuckWheelHandler(const LuckWheelChoice& choice);
+    void onGetLuckWheelGoodHandler();
+    void response30018Handler(const SCMD30018& reply);
+    void response30019Handler(const SCMD30019& reply);
+    void response15050Handler(const SCMD15050& reply);
+
     // The recharge blessing.
     void feedRechargeBless(int beginTime, int endTime);
     void listenToRechargeBless();
@@ -81,6 +99,12 @@ private:
     Ref<TipHelps> eventIconTip_;
     Ref<MovieClip> guessingIcon_;
     Ref<RechargeBlessIcon> rechargeBlessIcon_;
+
+    Ref<LuckWheelView> luckWheel_;
+    /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
+    int _luckWhellId = 0;
+    int _luckWhellTypeId = 0;
+    int _luckWhellGotGoodId = 0;
 };
 
 } // namespace korivan

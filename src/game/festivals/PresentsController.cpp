@@ -24,7 +24,7 @@ namespace korivan {
 namespace {
 
 /// From the right edge of the screen, and from its top.
-constexpr double kIconFromRight = 178;
+constexpr double kIconFromRight = 230;
 constexpr double kIconY = 65;
 
 constexpr std::array<CodeText, 4> kDrawRefusals{{

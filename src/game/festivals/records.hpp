@@ -85,6 +85,43 @@ struct SCMD30087 {
 };
 KORIVAN_RECORD(SCMD30087, a_activityList);
 
+/// Opens a wheel of a wheel item.
+struct CCMD30018 {
+    Int32 a_goodId{};     ///< the bag item
+    Int32 b_goodTypeId{}; ///< 31229 or 28750
+};
+KORIVAN_RECORD(CCMD30018, a_goodId, b_goodTypeId);
+
+/// An opened wheel: 0 a system error, 1 a fresh wheel, 2 no such item, 3 spun and not yet taken, 4 too fast.
+struct SCMD30018 {
+    static constexpr int kFresh = 1;
+    static constexpr int kSpunNotTaken = 3;
+
+    Int32 a1_goodId{};
+    Int32 a2_goodTypeId{};
+    Int8 b_result{};
+    Int32 c_goodId{}; ///< the prize: always on the anniversary wheel, on the other once spun
+};
+KORIVAN_RECORD(SCMD30018, a1_goodId, a2_goodTypeId, b_result, c_goodId);
+
+/// Spins a wheel; the type is the chosen category counted from 1, or 6 for the anniversary wheel.
+struct CCMD30019 {
+    Int32 a_goodId{};
+    Int32 b_goodTypeId{};
+    Int8 c_type{};
+};
+KORIVAN_RECORD(CCMD30019, a_goodId, b_goodTypeId, c_type);
+
+/// A spin: 0 a system error, 1 a prize drawn, 2 no such item, 3 spun already, 4 too fast, 5 invalid data.
+struct SCMD30019 {
+    Int32 a_goodId{};     ///< read by nobody
+    Int32 b_goodTypeId{}; ///< read by nobody
+    Int8 c_gotGoodType{}; ///< read by nobody
+    Int8 d_result{};
+    Int32 e_goodId{};
+};
+KORIVAN_RECORD(SCMD30019, a_goodId, b_goodTypeId, c_gotGoodType, d_result, e_goodId);
+
 /// Enters the recharge blessing, or spins its wheel (the free spin and every paid one).
 struct CCMD15098 {
     static constexpr int kEnter = 1;

@@ -12,6 +12,8 @@ KORIVAN_REPLY(30901, SCMD30901);
 // The running events, the mini-games and the presents.
 KORIVAN_REPLY(30087, SCMD30087);
 KORIVAN_REPLY(15098, SCMD15098);
+KORIVAN_REPLY(30018, SCMD30018);
+KORIVAN_REPLY(30019, SCMD30019);
 
 // The festival panels and the server-opening event.
 KORIVAN_REPLY(30088, SCMD30088);

@@ -5,6 +5,7 @@
 #include "core/TimerManager.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "net/send.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kTickMs = 1000;
 /// From the right edge of the screen.
-constexpr double kFromRight = 250;
-constexpr double kY = 60;
+constexpr double kFromRight = 290;
+constexpr double kY = 65;
 constexpr double kTextWidth = 70;
 constexpr double kTextHeight = 25;
 constexpr double kWaitLeft = 5;
@@ -79,8 +80,8 @@ void OnlinePresentsNotification::claim() {
 }
 
 void OnlinePresentsNotification::reset() {
-    setX(StageProxy::width() - kFromRight);
-    setY(kY);
+    setX(StageProxy::width() - AssetManagement::getWidth(kFromRight));
+    setY(AssetManagement::getHeight(kY));
     wait_->move(-kWaitLeft, icon_->height());
     claimLabel_->move(wait_->x() + kClaimRight, wait_->y());
 }

@@ -1,0 +1,119 @@
+// The festival mini-games: the two prize wheels.
+#include "game/bag/records.hpp"
+#include "game/festivals/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/Role.hpp"
+#include "standin/features/inventory.hpp"
+
+#include <array>
+#include <map>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kCategoryWheel = 31229;
+constexpr int kKorivanWheel = 28750;
+constexpr int kKorivanType = 6;
+
+// The client's tables: a category's five prizes, and the pool of the anniversary wheel.
+constexpr std::array<std::array<int, 5>, 4> kCategoryPrizes{{
+    {32028, 32026, 32016, 32022, 32021},
+    {22007, 23306, 22006, 22008, 22000},
+    {20315, 21801, 21023, 28801, 21617},
+    {24401, 24104, 24400, 24800, 24105},
+}};
+constexpr std::array<int, 9> kKorivanPrizes{24000, 21021, 21022, 21500, 23007, 23107, 28039, 23203, 23303};
+
+/// A wheel item's prize: fixed when an anniversary wheel first opens, drawn when a category wheel turns.
+struct WheelPrize {
+    int prize = 0;
+    bool isSpun = false;
+};
+
+/// By the bag item's id.
+struct Wheels {
+    std::map<int, WheelPrize> byItem;
+};
+
+const ItemStack* wheelItem(Role& role, int id, int typeId) {
+    const ItemStack* stack = role.state<Inventory>().find(id);
+    return stack != nullptr && stack->typeId == typeId &&
+                   (typeId == kCategoryWheel || typeId == kKorivanWheel)
+               ? stack
+               : nullptr;
+}
+
+void openWheel(Request& request, const CCMD30018& order) {
+    SCMD30018 reply{.a1_goodId = order.a_goodId, .a2_goodTypeId = order.b_goodTypeId};
+    if (wheelItem(request.role, order.a_goodId, order.b_goodTypeId) == nullptr) {
+        reply.b_result = 2;
+        request.reply(reply);
+        return;
+    }
+    WheelPrize& wheel = request.role.state<Wheels>().byItem[order.a_goodId];
+    if (order.b_goodTypeId == kKorivanWheel && wheel.prize == 0) {
+        wheel.prize =
+            kKorivanPrizes.at(static_cast<std::size_t>(request.server.random(0, kKorivanPrizes.size() - 1)));
+    }
+    reply.b_result = wheel.isSpun ? SCMD30018::kSpunNotTaken : SCMD30018::kFresh;
+    reply.c_goodId = wheel.prize;
+    request.reply(reply);
+}
+
+void spinWheel(Request& request, const CCMD30019& order) {
+    SCMD30019 reply{
+        .a_goodId = order.a_goodId, .b_goodTypeId = order.b_goodTypeId, .c_gotGoodType = order.c_type};
+    if (wheelItem(request.role, order.a_goodId, order.b_goodTypeId) == nullptr) {
+        reply.d_result = 2;
+        request.reply(reply);
+        return;
+    }
+    WheelPrize& wheel = request.role.state<Wheels>().byItem[order.a_goodId];
+    const int type = order.c_type;
+    const bool isKorivan = order.b_goodTypeId == kKorivanWheel;
+    if (wheel.isSpun) {
+        reply.d_result = 3;
+    } else if (isKorivan ? type != kKorivanType || wheel.prize == 0 : type < 1 || type > 4) {
+        reply.d_result = 5;
+    } else {
+        if (!isKorivan) {
+            const auto& row = kCategoryPrizes.at(static_cast<std::size_t>(type - 1));
+            wheel.prize = row.at(static_cast<std::size_t>(request.server.random(0, row.size() - 1)));
+        }
+        wheel.isSpun = true;
+        reply.d_result = 1;
+        reply.e_goodId = wheel.prize;
+    }
+    request.reply(reply);
+}
+
+/// Using a wheel item takes its prize, once it has been spun.
+void takePrize(const ItemUsing& use) {
+    const int typeId = use.basic.goods_id;
+    if (typeId != kCategoryWheel && typeId != kKorivanWheel) {
+        return;
+    }
+    Wheels& wheels = use.role.state<Wheels>();
+    for (auto entry = wheels.byItem.begin(); entry != wheels.byItem.end(); ++entry) {
+        const ItemStack* stack = use.role.state<Inventory>().find(entry->first);
+        if (stack != nullptr && stack->typeId == typeId && entry->second.isSpun) {
+            const bool given = giveItems(use.role, entry->second.prize);
+            use.result = given ? 1 : 0;
+            if (given) {
+                wheels.byItem.erase(entry);
+            }
+            return;
+        }
+    }
+    use.result = 0;
+}
+
+const Feature kMiniGames("minigames", [](Handlers& handlers) {
+    handlers.on<CCMD30018>(openWheel);
+    handlers.on<CCMD30019>(spinWheel);
+    handlers.hear<ItemUsing>(takePrize);
+});
+
+} // namespace
+} // namespace korivan::standin
