@@ -46,6 +46,7 @@ void KaiFuActivityController::init() {
                                 &KaiFuActivityController::onEventsOver);
     listenToPanels();
     listenToLuckWheel();
+    listenToBlessBoard();
     listenToRechargeBless();
 }
 

@@ -7,16 +7,21 @@
 namespace korivan {
 
 class ActivityView;
+class AnniversaryBlessBoard;
+class BlessGoodsView;
 class LuckWheelView;
 class MovieClip;
 class RechargeBlessIcon;
 class TipHelps;
+struct BlessSendWordNode;
 struct LuckWheelChoice;
 struct LuckWheelUse;
 struct SCMD15000;
 struct SCMD15050;
 struct SCMD15092;
 struct SCMD15093;
+struct SCMD30016;
+struct SCMD30017;
 struct SCMD30018;
 struct SCMD30019;
 struct SCMD30087;
@@ -51,6 +56,8 @@ public:
 
     // The mini-games' windows, each made on first use and kept.
     const Ref<LuckWheelView>& luckWheel();
+    const Ref<AnniversaryBlessBoard>& blessBoard();
+    const Ref<BlessGoodsView>& blessGoodView();
 
 protected:
     void init() override;
@@ -90,6 +97,15 @@ private:
     void response30019Handler(const SCMD30019& reply);
     void response15050Handler(const SCMD15050& reply);
 
+    // The bless board, in KaiFuActivityBlessBoard.cpp.
+    void listenToBlessBoard();
+    void onShowBlessWordsHandler();
+    void onShowBlessGoodHandler();
+    void onCloseBlessGoodBoardHandler();
+    void onSendBlessHandler(const BlessSendWordNode& wish);
+    void response30016Handler(const SCMD30016& reply);
+    void response30017Handler(const SCMD30017& reply);
+
     // The recharge blessing.
     void feedRechargeBless(int beginTime, int endTime);
     void listenToRechargeBless();
@@ -101,6 +117,8 @@ private:
     Ref<RechargeBlessIcon> rechargeBlessIcon_;
 
     Ref<LuckWheelView> luckWheel_;
+    Ref<AnniversaryBlessBoard> blessBoard_;
+    Ref<BlessGoodsView> blessGoodView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;
     int _luckWhellTypeId = 0;

@@ -8,8 +8,13 @@
 
 namespace korivan {
 
-struct BlessSendWordNode;
 struct SCMD15092;
+
+/// A wish for the bless board: the dream item's template and the trimmed words.
+struct BlessSendWordNode {
+    int goodId = 0;
+    std::string blessMsg;
+};
 
 struct LuckWheelUse {
     int goodId = 0;

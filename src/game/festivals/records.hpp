@@ -85,6 +85,33 @@ struct SCMD30087 {
 };
 KORIVAN_RECORD(SCMD30087, a_activityList);
 
+/// One wish on the bless board.
+struct SCMD30016Node {
+    std::string a_name;
+    std::string b_blesswords;
+    Int32 c_goodId{}; ///< the dream item
+};
+KORIVAN_RECORD(SCMD30016Node, a_name, b_blesswords, c_goodId);
+
+/// Every wish, top first; asked for by 30016 without a body.
+struct SCMD30016 {
+    std::vector<SCMD30016Node> a_allBless;
+};
+KORIVAN_RECORD(SCMD30016, a_allBless);
+
+/// Posts a wish.
+struct CCMD30017 {
+    Int32 a_goodId{};
+    std::string b_blesswords;
+};
+KORIVAN_RECORD(CCMD30017, a_goodId, b_blesswords);
+
+/// The result of a wish; 1 posted.
+struct SCMD30017 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD30017, a_result);
+
 /// Opens a wheel of a wheel item.
 struct CCMD30018 {
     Int32 a_goodId{};     ///< the bag item

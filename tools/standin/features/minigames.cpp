@@ -1,10 +1,12 @@
-// The festival mini-games: the two prize wheels.
+// The festival mini-games: the two prize wheels and the bless board.
 #include "game/bag/records.hpp"
 #include "game/festivals/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
 #include "standin/features/inventory.hpp"
+
+#include "base/text.hpp"
 
 #include <array>
 #include <map>
@@ -109,7 +111,46 @@ void takePrize(const ItemUsing& use) {
     use.result = 0;
 }
 
+/// Everyone's wishes, oldest first; the board opens with two of the village's.
+struct Wishes {
+    std::vector<SCMD30016Node> all{
+        {.a_name = "林月如", .b_blesswords = "愿桃源村岁岁平安，桃花年年盛开。", .c_goodId = 21600},
+        {.a_name = "青衫客", .b_blesswords = "早日寻得一匹好坐骑！", .c_goodId = 16004}};
+};
+
+constexpr int kWishLevel = 35;
+constexpr int kMostWishCharacters = 100;
+constexpr std::array<int, 15> kWishable{31215, 21600, 31060, 16004, 16005, 16010, 16008, 16001,
+                                        16003, 24303, 28602, 20505, 20504, 21504, 21704};
+
+struct OwnWish {
+    bool isPosted = false;
+};
+
+void postWish(Request& request, const CCMD30017& wish) {
+    int result = 1;
+    if (request.role.level() < kWishLevel) {
+        result = 10;
+    } else if (request.role.state<OwnWish>().isPosted) {
+        result = 3;
+    } else if (text::length(wish.b_blesswords) > kMostWishCharacters) {
+        result = 7;
+    } else if (std::ranges::find(kWishable, wish.a_goodId.value) == kWishable.end()) {
+        result = 8;
+    }
+    if (result == 1) {
+        request.role.state<OwnWish>().isPosted = true;
+        request.server.state<Wishes>().all.push_back(
+            {.a_name = request.role.name(), .b_blesswords = wish.b_blesswords, .c_goodId = wish.a_goodId});
+    }
+    request.reply(SCMD30017{.a_result = result});
+}
+
 const Feature kMiniGames("minigames", [](Handlers& handlers) {
+    handlers.on(30016, [](Request& request) {
+        request.reply(SCMD30016{.a_allBless = request.server.state<Wishes>().all});
+    });
+    handlers.on<CCMD30017>(postWish);
     handlers.on<CCMD30018>(openWheel);
     handlers.on<CCMD30019>(spinWheel);
     handlers.hear<ItemUsing>(takePrize);

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kTickMs = 1000;
 /// From the right edge of the screen.
-constexpr double kFromRight = 290;
-constexpr double kY = 65;
+constexpr double kFromRight = 230;
+constexpr double kY = 150;
 constexpr double kTextWidth = 70;
 constexpr double kTextHeight = 25;
 constexpr double kWaitLeft = 5;
