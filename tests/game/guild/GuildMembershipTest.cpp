@@ -80,3 +80,63 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
 
 } // namespace
 } // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+TEST_F(GuildMembership, TheChiefAppointsRenamesAndExpelsAndAMemberWithoutAPostLeaves) {
+    HeadlessClient& second = addMember("林月如");
+    HeadlessClient& third = addMember("赵灵儿");
+    found("青云门");
+    const int guildId = ownRole().bangID;
+    for (HeadlessClient* other : {&second, &third}) {
+        other->run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    }
+    advance(500);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    advance(500);
+    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    advance(500);
+    ASSERT_EQ(GuildModel::getInstance().members.size(), 3U);
+
+    player.tapText("成员管理").tap(byText("林月如")).tap("guildView/appointButton");
+    player.tap("modifyMemberView/dutyBox").tapText("堂主");
+    player.tap("modifyMemberView/departmentBox").tapText("朱雀");
+    player.fill("modifyMemberView/titleInput", "护法").tap("modifyMemberView/assignButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("操作成功"));
+    EXPECT_TRUE(screen.within("guildView/memberList").shows("朱雀堂主"));
+    standin::Guild& guild = *standin::guildOf(role);
+    EXPECT_EQ(guild.member(standIn.findRole("林月如")->id())->duty, 6);
+    EXPECT_EQ(guild.member(standIn.findRole("林月如")->id())->title, "护法");
+
+    player.tap("guildView/departmentsButton").tap("modifyDepartmentView/department2");
+    player.fill("modifyDepartmentView/departmentNameInput", "麒麟").tap("modifyDepartmentView/confirmButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("修改成功"));
+    EXPECT_TRUE(screen.within("modifyDepartmentView").shows("麒麟"));
+    player.tap("modifyDepartmentView/cancelButton");
+    bus().dispatchEvent(EventName::GUILD_LOAD_MEMBER);
+    advance(500);
+    EXPECT_TRUE(screen.within("guildView/memberList").shows("麒麟堂主")) << "the member's department follows";
+
+    player.tap(byText("赵灵儿")).tap("guildView/expelButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("踢出成功"));
+    EXPECT_EQ(GuildModel::getInstance().members.size(), 2U);
+    EXPECT_EQ(standin::guildOf(*standIn.findRole("赵灵儿")), nullptr);
+
+    second.run([] { bus().dispatchEvent(EventName::GUILD_LEAVE); });
+    advance(500);
+    EXPECT_TRUE(second.screen.shows("您拥有职位，不能退出"));
+    player.tap("guildView/disbandButton").tapText("是");
+    advance(500);
+    EXPECT_TRUE(screen.shows("帮派已解散，您现在属于自由身"));
+    EXPECT_EQ(ownRole().bangID, 0);
+    EXPECT_TRUE(screen.has("nonGuildView"));
+    EXPECT_TRUE(standIn.findRole("林月如")->record.x_bangID == 0);
+}
+
+} // namespace
+} // namespace korivan::test
