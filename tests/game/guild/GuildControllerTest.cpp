@@ -150,6 +150,10 @@ TEST_F(GuildMember, LeavingAsksForAllRealmsAndDisbandingForTheOwn) {
         EXPECT_TRUE(screen.has("nonGuildView"));
         EXPECT_FALSE(screen.has("guildView"));
     }
+    server.push(40010, SCMD40010{.a_pageNum = 2, .b_currentPage = 1, .c_records = {{.c_name = "甲"}}});
+    advance(20);
+    player.tap("nonGuildView/guildPages/btn_pageNext");
+    EXPECT_EQ(server.expect<CCMD40010>().a_horde, 1) << "before any realm is chosen the pager asks for the own";
 }
 
 TEST_F(GuildMember, ReplyCodesShowTheirTexts) {
