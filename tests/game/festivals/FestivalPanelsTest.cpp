@@ -12,6 +12,7 @@
 #include "game/festivals/view/KaifuPanel.hpp"
 #include "game/festivals/view/LabourDayPanel.hpp"
 #include "game/festivals/view/MarchPanel.hpp"
+#include "game/festivals/view/WhiteValentinePanel.hpp"
 #include "game/festivals/view/base/HuoDongBaseGoodItem.hpp"
 #include "game/festivals/view/base/HuoDongGoodItems.hpp"
 #include "game/festivals/view/base/festivalPage.hpp"
@@ -376,6 +377,35 @@ TEST_F(FestivalPanels, AlternativePlatformsRewriteEveryItemsTimeForTheRun) {
     EXPECT_TRUE(screen.within("labourDayPanel").shows("2012年4月27日维护结束 至 2012年4月30日23时59分59秒"));
     EXPECT_EQ(HuoDongConfigManager::getInstance().getHuoDongDataById(13)->timeStr(),
               "2012年4月27日维护结束 至 2012年4月30日23时59分59秒");
+}
+
+TEST_F(FestivalPanels, AnItemThatTheFileLacksGivesAPageWithItsNumberAndNoTexts) {
+    std::vector<HuoDongItemVO>& items = HuoDongConfigManager::getInstance().huodongDataList();
+    std::erase_if(items, [](const HuoDongItemVO& item) { return item.id() == 4; });
+    const Ref<AprilPanel> april = shown(window().aprilPanel());
+    april->setDefaultIndex();
+    april->pager()->setCurrentIndex(4);
+    EXPECT_TRUE(screen.within("aprilPanel/page4").shows("活动4："));
+    EXPECT_TRUE(screen.within("aprilPanel/page4").get<HuoDongGoodItems>()->items().empty());
+    player.tap("aprilPanel/gift6");
+    EXPECT_EQ(claimed.take(), (std::vector<int>{6}));
+}
+
+TEST_F(FestivalPanels, TwoPanelsOfOneBackgroundBothShowItOnceItHasLoaded) {
+    const Ref<MarchPanel> march = window().marchPanel();
+    const Ref<WhiteValentinePanel> whiteDay = window().whiteValentinePanel();
+    const auto pictured = [](const BaseHuoDongPanel& panel) {
+        return panel.bgContainer()->getChildAt(0).as<DisplayObjectContainer>()->numChildren() == 1;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return pictured(*march) && pictured(*whiteDay); }));
+}
+
+TEST_F(FestivalPanels, OnKvbTheWhiteDayRewritesOnlyItsFirstRules) {
+    ConfigManager::getInstance().platform = "KVB";
+    const std::string time = HuoDongConfigManager::getInstance().getHuoDongDataById(2)->timeStr();
+    shown(window().whiteValentinePanel())->setDefaultIndex();
+    EXPECT_TRUE(screen.within("whiteValentinePanel").shows("1.单笔充值500元宝：巧克力*1"));
+    EXPECT_EQ(HuoDongConfigManager::getInstance().getHuoDongDataById(2)->timeStr(), time);
 }
 
 TEST_F(FestivalPanels, TheMarchPanelSellsItsBagsAndShowsTheArenaRanks) {
