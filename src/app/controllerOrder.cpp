@@ -28,6 +28,7 @@
 #include "game/mail/MailController.hpp"
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
+#include "game/marriage/MarryController.hpp"
 #include "game/meridians/MeridianController.hpp"
 #include "game/mounts/BeastFightingController.hpp"
 #include "game/mounts/HorseController.hpp"
@@ -151,7 +152,7 @@ void startLateControllers() {
     start<FightValueController>();
     // TODO(wars): start<GodEvilFightingController>();
     // TODO(wars): start<SiegeBattleController>();
-    // TODO(marriage): start<MarryController>();
+    start<MarryController>();
     start<HorseController>();
     start<MysteriousShopController>();
     // TODO(arena): start<ArenaController>();

@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/chat/feedCalls.hpp"
 #include "game/chat/itemTokens.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/guild/events.hpp"
@@ -65,6 +66,9 @@ constexpr LinkKind kLinkKinds[] = {
 } // namespace
 
 void followChatLink(const std::vector<std::string>& fields, Point touch) {
+    if (feedCalls::follow(fields)) {
+        return;
+    }
     const Tap tap{fields, touch};
     for (const LinkKind& kind : kLinkKinds) {
         if (kind.fields == fields.size() && kind.first == tap.number(0)) {

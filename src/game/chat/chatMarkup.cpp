@@ -4,6 +4,7 @@
 #include "base/text.hpp"
 #include "formats/Pattern.hpp"
 #include "game/chat/ChannelType.hpp"
+#include "game/chat/feedCalls.hpp"
 
 #include <fmt/format.h>
 
@@ -140,8 +141,10 @@ std::string bannerLine(const ChatString& line) {
 
 std::string systemLine(int systemType, std::string_view html) {
     const std::optional<int> channel = tagChannelOf(systemType);
+    const std::string_view color = ChannelType::colorOf(channel.value_or(ChannelType::SYSTEM_MESSAGE));
+    const std::optional<feedCalls::FeedCall> call = feedCalls::parse(html);
     const std::string content =
-        colored(ChannelType::colorOf(channel.value_or(ChannelType::SYSTEM_MESSAGE)), html);
+        call ? fmt::format("{} {}", colored(color, call->text), call->link) : colored(color, html);
     return channel ? fmt::format("{}  {}", tagOf(*channel), content) : content;
 }
 

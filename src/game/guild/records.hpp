@@ -375,6 +375,352 @@ KORIVAN_RECORD(SCMD40033, a_result, b_less);
 
 // Notices, invitations, donations, skills, welfare, merges, alliances and calls for help.
 
+/// A notice of what others did; `b_content` holds the case's values between "|".
+struct SCMD40000 {
+    Int16 a_result{};
+    std::string b_content{};
+};
+KORIVAN_RECORD(SCMD40000, a_result, b_content);
+
+/// Summons the guild boss of grade 1 to 3.
+struct CCMD40017 {
+    Int8 a_boss{};
+};
+KORIVAN_RECORD(CCMD40017, a_boss);
+
+struct SCMD40017 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40017, a_result);
+
+/// Donates copper of grade 1 to 5.
+struct CCMD40019 {
+    Int32 a_guildId{};
+    Int8 b_money{};
+};
+KORIVAN_RECORD(CCMD40019, a_guildId, b_money);
+
+struct SCMD40019 {
+    Int16 a_result{};
+    Int32 b_money{};
+};
+KORIVAN_RECORD(SCMD40019, a_result, b_money);
+
+/// Raises the guild's level.
+struct CCMD40020 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40020, a_guildId);
+
+/// The countdown comes with the next guild information, not from here.
+struct SCMD40020 {
+    Int16 a_result{};
+    Int32 b_skillPoint{};
+    Int32 c_time{};
+    Int32 d_startTime{};
+};
+KORIVAN_RECORD(SCMD40020, a_result, b_skillPoint, c_time, d_startTime);
+
+/// The daily welfare; the request has no body.
+struct SCMD40025 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40025, a_result);
+
+/// One guild skill. The server numbers them 1 to 10; the client adds `kClientOffset` on arrival.
+struct SCMDSkillInfo {
+    Int32 a_id{};
+    std::string b_name{};
+    Int32 c_level{};
+    /// Of the next level: the guild level, the funds and the points or tokens it needs.
+    Int32 d_requestLevel{};
+    Int32 e_requestMoney{};
+    Int16 f_point{};
+
+    static constexpr int kClientOffset = 9;
+};
+KORIVAN_RECORD(SCMDSkillInfo, a_id, b_name, c_level, d_requestLevel, e_requestMoney, f_point);
+
+struct SCMD40031 {
+    Int32 a_skillPoint{};
+    std::vector<SCMDSkillInfo> b_records{};
+};
+KORIVAN_RECORD(SCMD40031, a_skillPoint, b_records);
+
+struct SCMD40026 {
+    Int32 a_token{};
+    std::vector<SCMDSkillInfo> b_records{};
+};
+KORIVAN_RECORD(SCMD40026, a_token, b_records);
+
+/// Raises a basic skill (server id 1 to 3) from its current level.
+struct CCMD40032 {
+    Int32 a_guildId{};
+    Int32 b_skillId{};
+    Int32 c_level{};
+};
+KORIVAN_RECORD(CCMD40032, a_guildId, b_skillId, c_level);
+
+struct SCMD40032 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40032, a_result);
+
+/// Raises an advanced skill (server id 4 to 10) from its current level.
+struct CCMD40027 {
+    Int32 a_guildId{};
+    Int32 b_skillId{};
+    Int32 c_level{};
+};
+KORIVAN_RECORD(CCMD40027, a_guildId, b_skillId, c_level);
+
+struct SCMD40027 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40027, a_result);
+
+/// Asks another guild to merge: this guild annexes it (`kAnnex`) or attaches itself to it (`kAttach`).
+struct CCMD40057 {
+    Int32 a_guildId{};
+    Int8 b_type{};
+
+    static constexpr int kAnnex = 1;
+    static constexpr int kAttach = 2;
+};
+KORIVAN_RECORD(CCMD40057, a_guildId, b_type);
+
+/// Cancels the merge request sent to that guild.
+struct CCMD40058 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40058, a_guildId);
+
+/// Rejects the merge request received from that guild.
+struct CCMD40059 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40059, a_guildId);
+
+/// Accepts the merge request received from that guild.
+struct CCMD40060 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40060, a_guildId);
+
+struct SCMD40057 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40057, a_result);
+
+struct SCMD40058 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40058, a_result);
+
+struct SCMD40059 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40059, a_result);
+
+struct SCMD40060 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40060, a_result);
+
+/// A merge or alliance request between this guild and another.
+struct SCMDGuildUniteRequest {
+    /// The other guild.
+    Int32 a_ID{};
+    std::string b_Name{};
+    std::string c_Owner{};
+    Int32 d_level{};
+    Int32 e_memberNum{};
+    Int32 f_memberMaxNum{};
+    /// `kAnnex`, `kAttach` (this guild's side, as in `CCMD40057`) or `kUnion`.
+    Int8 g_type{};
+
+    static constexpr int kAnnex = CCMD40057::kAnnex;
+    static constexpr int kAttach = CCMD40057::kAttach;
+    static constexpr int kUnion = 3;
+};
+KORIVAN_RECORD(SCMDGuildUniteRequest, a_ID, b_Name, c_Owner, d_level, e_memberNum, f_memberMaxNum, g_type);
+
+/// The requests this guild sent and received, when no merge is under way.
+struct SCMD40062 {
+    std::vector<SCMDGuildUniteRequest> a_hasSend{};
+    std::vector<SCMDGuildUniteRequest> b_receive{};
+};
+KORIVAN_RECORD(SCMD40062, a_hasSend, b_receive);
+
+/// A member of the attaching guild.
+struct SCMDUniteGuildMember {
+    Int32 a_id{};
+    std::string b_name{};
+    Int16 c_level{};
+    Int16 d_career{};
+    Int16 e_duty{};
+    std::string f_department{};
+    Int32 g_contribution{};
+    Int32 h_contributionMoney{};
+    /// In seconds since 1970.
+    Int32 i_lastLoginTime{};
+    Int8 j_vipType{};
+};
+KORIVAN_RECORD(SCMDUniteGuildMember, a_id, b_name, c_level, d_career, e_duty, f_department, g_contribution,
+               h_contributionMoney, i_lastLoginTime, j_vipType);
+
+/// The merge under way: this guild's side and the stage, with the members to pick or confirm.
+struct SCMD40063 {
+    /// 1 annexing, 2 attaching.
+    Int8 a_type{};
+    /// 1 the attaching side picks, 2 the annexing side confirms.
+    Int8 b_stat{};
+    Int16 c_leftMemberCount{};
+    std::vector<SCMDUniteGuildMember> d_members{};
+
+    static constexpr int kAnnexing = 1;
+    static constexpr int kAttaching = 2;
+    static constexpr int kPicking = 1;
+    static constexpr int kConfirming = 2;
+};
+KORIVAN_RECORD(SCMD40063, a_type, b_stat, c_leftMemberCount, d_members);
+
+struct GuildUniteMember {
+    Int32 a_ID{};
+    std::string b_name{};
+};
+KORIVAN_RECORD(GuildUniteMember, a_ID, b_name);
+
+/// Submits the picked members (`kSubmit`), or accepts (`kAccept`) or rejects (`kReject`) them.
+struct CCMD40064 {
+    Int8 a_type{};
+    std::vector<GuildUniteMember> b_memberList{};
+
+    static constexpr int kSubmit = 1;
+    static constexpr int kAccept = 2;
+    static constexpr int kReject = 3;
+};
+KORIVAN_RECORD(CCMD40064, a_type, b_memberList);
+
+struct SCMD40064 {
+    Int8 a_result{};
+    Int16 b_maxMemberNum{};
+    Int16 c_currentMemberNum{};
+};
+KORIVAN_RECORD(SCMD40064, a_result, b_maxMemberNum, c_currentMemberNum);
+
+/// A merge is done: the role's guild now, 0 for none.
+struct SCMD40065 {
+    Int32 a_newGuildID{};
+    std::string b_name{};
+    Int16 c_duty{};
+    Int32 d_exitGuildTime{};
+    std::string e_guildChenghao{};
+    std::string f_department{};
+    Int32 g_departmentID{};
+};
+KORIVAN_RECORD(SCMD40065, a_newGuildID, b_name, c_duty, d_exitGuildTime, e_guildChenghao, f_department,
+               g_departmentID);
+
+/// A member is attacked.
+struct SCMD40083 {
+    /// The attacker's camp.
+    Int8 a_guildtype{};
+    /// Empty when the attacker has no guild.
+    std::string b_guildName{};
+    std::string c_attackerName{};
+    Int32 d_pkSceneID{};
+    Int32 e_pkX{};
+    Int32 f_pkY{};
+    std::string g_memberName{};
+};
+KORIVAN_RECORD(SCMD40083, a_guildtype, b_guildName, c_attackerName, d_pkSceneID, e_pkX, f_pkY, g_memberName);
+
+/// Goes to a member under attack, free for a VIP within the day's allowance (`kVip`) or for 5000 copper.
+struct CCMD40084 {
+    Int8 a_transferType{};
+    Int32 b_pkSceneID{};
+    Int32 c_pkX{};
+    Int32 d_pkY{};
+
+    static constexpr int kVip = 1;
+    static constexpr int kPaid = 2;
+};
+KORIVAN_RECORD(CCMD40084, a_transferType, b_pkSceneID, c_pkX, d_pkY);
+
+/// Also answers the marriage's spouse rescue.
+struct SCMD40084 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40084, a_result);
+
+/// The guild call; the request has no body.
+struct SCMD40085 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40085, a_result);
+
+/// Goes to the guild call; the request has no body.
+struct SCMD40086 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40086, a_result);
+
+/// Asks another guild, of another camp, to be allies.
+struct CCMD40088 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40088, a_guildId);
+
+/// Cancels the alliance request sent to that guild.
+struct CCMD40089 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40089, a_guildId);
+
+/// Accepts the alliance request received from that guild.
+struct CCMD40090 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40090, a_guildId);
+
+/// Rejects the alliance request received from that guild.
+struct CCMD40091 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40091, a_guildId);
+
+/// Ends the alliance with that guild.
+struct CCMD40092 {
+    int a_id = 0;
+};
+KORIVAN_RECORD(CCMD40092, a_id);
+
+struct SCMD40088 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40088, a_result);
+
+struct SCMD40089 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40089, a_result);
+
+struct SCMD40090 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40090, a_result);
+
+struct SCMD40091 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40091, a_result);
+
+struct SCMD40092 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD40092, a_result);
+
 // The chat room, blessing, members' luck, the warehouse and reward sharing.
 
 } // namespace korivan

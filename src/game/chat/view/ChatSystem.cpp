@@ -6,6 +6,7 @@
 #include "display/text/TextField.hpp"
 #include "game/chat/chatLinks.hpp"
 #include "game/chat/chatMarkup.hpp"
+#include "game/chat/feedCalls.hpp"
 #include "game/chat/itemTokens.hpp"
 #include "game/chat/view/ChannelTarBar.hpp"
 #include "game/chat/view/ChatComposer.hpp"
@@ -253,10 +254,11 @@ void ChatSystem::showSystemLine(const ChatString& line) {
     if (kind != kNotice && kind != kLegend) {
         history_->addSystemMessage(line.channelType, kind, line.content);
     }
+    const std::string_view shown = feedCalls::visibleText(line.content);
     if (kind == kNotice || kind == kScrollingHearsay) {
-        Message::display(namesOfTokens(line.content));
+        Message::display(namesOfTokens(shown));
     } else if (kind < kTip || kind > kWedding) {
-        Message::play(namesOfTokens(line.content));
+        Message::play(namesOfTokens(shown));
     }
 }
 
