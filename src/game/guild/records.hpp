@@ -536,7 +536,7 @@ struct SCMDGuildUniteRequest {
     Int32 d_level{};
     Int32 e_memberNum{};
     Int32 f_memberMaxNum{};
-    /// `kAnnex`, `kAttach` (this guild's side, as in `CCMD40057`) or `kUnion`.
+    /// What its sender asked: to annex (`kAnnex`), to attach itself (`kAttach`) or an alliance (`kUnion`).
     Int8 g_type{};
 
     static constexpr int kAnnex = CCMD40057::kAnnex;
