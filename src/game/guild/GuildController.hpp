@@ -2,6 +2,7 @@
 /// and reply that the guild windows need.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
@@ -14,6 +15,43 @@
 namespace korivan {
 
 struct AssignmentData;
+class DonateView;
+class GuildOwnerCallingIcon;
+class INotification;
+class InviteListView;
+class InviteView;
+class NotificationView;
+class GuildDutyPages;
+struct GuildHelpCall;
+struct GuildInvitation;
+struct SCMD40000;
+struct SCMD40017;
+struct SCMD40019;
+struct SCMD40020;
+struct SCMD40025;
+struct SCMD40026;
+struct SCMD40027;
+struct SCMD40031;
+struct SCMD40032;
+struct SCMD40057;
+struct SCMD40058;
+struct SCMD40059;
+struct SCMD40060;
+struct SCMD40062;
+struct SCMD40063;
+struct SCMD40064;
+struct SCMD40065;
+struct SCMD40083;
+struct SCMD40084;
+struct SCMD40085;
+struct SCMD40086;
+struct SCMD40088;
+struct SCMD40089;
+struct SCMD40090;
+struct SCMD40091;
+struct SCMD40092;
+struct SCMD40094;
+struct SCMDSkillInfo;
 struct CreateGuildData;
 struct MemberMenuCall;
 struct ModifyDepartmentData;
@@ -116,6 +154,27 @@ public:
 
     // Their own files add the rest of the guild's work here, each joined by a `Part`.
 
+    // Notices, invitations, donations, skills, welfare, merges, alliances and calls for help.
+    void listenToNotices();
+    void listenToFunds();
+    void listenToSkills();
+    void listenToUnite();
+    void listenToHelpCalls();
+
+    /// The pages and the welfare box that the guild window shows for these, made on first use.
+    GuildDutyPages& dutyPages();
+    void loadSkillInfo(int guildId) const;
+    void loadAdvSkillInfo(int guildId) const;
+    void skillLevelUp(int skillId, int level) const;
+    void advSkillLevelUp(int skillId, int level) const;
+    void donate(int guildId, int grade) const;
+    void levelUp(int guildId) const;
+    void getWelfare() const;
+    void riseBoss(int grade) const;
+
+    /// What a successful guild call costs the guild.
+    static constexpr int GUILD_CALL_MONEY = 10000;
+
 protected:
     void init() override;
 
@@ -180,6 +239,76 @@ private:
     /// The name a rename in flight replaces, and the rename.
     std::string oldName;
     std::optional<ModifyDepartmentData> newData;
+
+    // Notices and invitations
+    void onNotifyHandler(const SCMD40000& record);
+    void trayInvitation(const GuildInvitation& invitation);
+    void onNotifyClickHandler(const Ref<INotification>& notification);
+    void acceptGuildInvite(const Ref<INotification>& notification);
+    void onRiseInviteView();
+    void onRiseInviteListView();
+    InviteView& inviteView();
+    InviteListView& inviteListView();
+    NotificationView& guildInvitesWindow();
+    Ref<InviteView> inviteView_;
+    Ref<InviteListView> inviteListView_;
+    Ref<NotificationView> guildInvitesWindow_;
+
+    // Funds
+    DonateView& donateView();
+    void onRiseDonateViewHandler();
+    void onDonateEventHandler(int grade);
+    void onDonateHandler(const SCMD40019& reply);
+    void onLevelUpEventHandler();
+    void onLevelUpHandler(const SCMD40020& reply);
+    void onGetWelfare();
+    void onGetWelfareHandler(const SCMD40025& reply) const;
+    void onBossRiseHandler(int grade);
+    void onRiseBossHandler(const SCMD40017& reply) const;
+    Ref<DonateView> donateView_;
+
+    // Skills
+    void onLoadSkillInfoHandler(const SCMD40031& reply);
+    void onLoadAdvSkillInfoHandler(const SCMD40026& reply);
+    void onSkillLevelUpEventHandler(const SCMDSkillInfo& skill);
+    void onSkillLevelUpHandler(const SCMD40032& reply) const;
+    void onAdvSkillLevelUpHandler(const SCMD40027& reply) const;
+    void afterSkillLevelUp(int result) const;
+
+    // Merges and alliances
+    void uniteGuildEvent() const;
+    void guildUniteRequestResult(const SCMD40057& reply) const;
+    void guildUniteCencleResult(const SCMD40058& reply) const;
+    void guildUniteRejectResult(const SCMD40059& reply) const;
+    void guildUniteAcceptResult(const SCMD40060& reply) const;
+    void guildUniteListResult(const SCMD40062& reply);
+    void guildUniteMemberListResult(const SCMD40063& reply);
+    void guildUniteMemberListRequest(const SCMD40064& reply);
+    void reloadAfterMerge();
+    void guildUniteBroadcast(const SCMD40065& reply);
+    void unionRequestResult(const SCMD40088& reply);
+    void unionCancelRequestResult(const SCMD40089& reply) const;
+    void unionAcceptRequestResult(const SCMD40090& reply) const;
+    void unionRejectRequestResult(const SCMD40091& reply) const;
+    void cutDownRelationship(const SCMD40092& reply) const;
+    void updateUnionGuild(const SCMD40094& reply);
+    void updateOtherGuilds(const SCMD40010& reply);
+
+    // Calls for help
+    void OtherMemberPK(const SCMD40083& reply);
+    void HelpOtherMemberPK(const GuildHelpCall& call);
+    void HelpMemberPKResult(const SCMD40084& reply);
+    void GuildOwnerCall(const SCMD40085& reply);
+    void GuildOwnerCallBroadCast();
+    void guildCallHandler(const Ref<INotification>& icon);
+    void MemberResponseGuildOwnerCall(const SCMD40086& reply);
+    void forgetCallingIcon();
+    Ref<GuildOwnerCallingIcon> _guildCallingIcon;
+    /// The place of the last help link tapped, kept for a paid retry.
+    int _guildMemberPKSceneID = 0;
+    Point _guildMemberPKPosition{};
+
+    Ref<GuildDutyPages> dutyPages_;
 };
 
 } // namespace korivan

@@ -375,13 +375,6 @@ KORIVAN_RECORD(SCMD40033, a_result, b_less);
 
 // Notices, invitations, donations, skills, welfare, merges, alliances and calls for help.
 
-/// A notice of what others did; `b_content` holds the case's values between "|".
-struct SCMD40000 {
-    Int16 a_result{};
-    std::string b_content{};
-};
-KORIVAN_RECORD(SCMD40000, a_result, b_content);
-
 /// Summons the guild boss of grade 1 to 3.
 struct CCMD40017 {
     Int8 a_boss{};
@@ -720,6 +713,12 @@ struct SCMD40092 {
     Int8 a_result{};
 };
 KORIVAN_RECORD(SCMD40092, a_result);
+
+/// The own guild's allies now.
+struct SCMD40094 {
+    std::vector<SCMUnionGuild> a_unions{};
+};
+KORIVAN_RECORD(SCMD40094, a_unions);
 
 // The chat room, blessing, members' luck, the warehouse and reward sharing.
 

@@ -1,0 +1,351 @@
+#include "core/GameDispatcher.hpp"
+#include "game/guild/GuildController.hpp"
+#include "game/guild/GuildDutyPages.hpp"
+#include "game/guild/GuildModel.hpp"
+#include "game/guild/events.hpp"
+#include "game/guild/records.hpp"
+#include "game/guild/view/GuildOwnerCallingIcon.hpp"
+#include "game/guild/view/GuildSkillPanel.hpp"
+#include "game/guild/view/GuildWelfare.hpp"
+#include "game/guild/view/InviteNotification.hpp"
+#include "game/marriage/MarryController.hpp"
+#include "game/marriage/records.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/events.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kGuild = 77;
+
+class GuildDuties : public InWorld {
+protected:
+    void SetUp() override {
+        enterWorld();
+        PlayerBaseVo& own = ownRole();
+        own.bangID = kGuild;
+        own.setBangName("青云门");
+        own.bangCareer = 1;
+    }
+
+    static GameDispatcher& bus() { return GameDispatcher::getInstance(); }
+    static GuildDutyPages& pages() { return GuildController::getInstance().dutyPages(); }
+
+    /// A page of the guild window, on the stage as the window would hold it.
+    template <class Page>
+    Page& show(const Ref<Page>& page) {
+        page->move(50, 40);
+        LayerManager::uiLayer()->addChild(page);
+        return *page;
+    }
+
+    void notify(int kind, const std::string& content) {
+        server.push(40000, SCMD40000{.a_result = static_cast<Int16>(kind), .b_content = content});
+        advance(100);
+    }
+};
+
+TEST_F(GuildDuties, InvitationsOfTwoGuildsShareOneIconAndOneAcceptanceAnswersOnlyItsGuild) {
+    notify(2, "5|天音寺|9|法相");
+    notify(2, "6|焚香谷|9|李洵");
+    notify(2, "5|天音寺|10|普泓");
+    EXPECT_EQ(server.count(40013), 3) << "each invitation reloads the invitation list";
+    server.clear();
+    advance(2500);
+    ASSERT_EQ(screen.findAll<InviteNotification>().size(), 1U);
+    EXPECT_EQ(screen.get<InviteNotification>()->idList(), (std::vector{5, 6}));
+    EXPECT_TRUE(screen.within(screen.get<InviteNotification>()).shows("2"));
+
+    player.tap(screen.get<InviteNotification>());
+    EXPECT_TRUE(screen.within("guildInvitesWindow").shows("收到的帮派邀请"));
+    EXPECT_TRUE(screen.shows("帮派焚香谷\n邀请您加入帮派，是否同意？"));
+    screen.shot("guild-invites");
+    player.within("guildInvitesWindow").tapText("同意");
+    const auto accepted = server.expect<CCMD40007>();
+    EXPECT_TRUE(accepted.a_guildId == 5 || accepted.a_guildId == 6);
+    server.expectNone(40007);
+    EXPECT_FALSE(screen.has("guildInvitesWindow"));
+}
+
+TEST_F(GuildDuties, AFriendPickedOrANameTypedIsInvited) {
+    bus().dispatchEvent(EventName::GUILD_RISE_INVITE_VIEW);
+    server.expect(40030).reply(SCMD40030{.a_records = {{.a_name = "陆雪琪", .b_level = 40, .c_isOnline = 1},
+                                                       {.a_name = "<i>曾书书</i>", .b_level = 35}}});
+    advance(100);
+    player.tap("inviteWindow/invite");
+    server.expectNone(40006);
+    player.fill("inviteName", "林惊羽").doubleTap(byText("陆雪琪"));
+    screen.shot("guild-invite");
+    player.tap("inviteWindow/invite").tap("inviteWindow/invite");
+    EXPECT_EQ(server.expect<CCMD40006>().a_playerName, "陆雪琪");
+    EXPECT_EQ(server.expect<CCMD40006>().a_playerName, "陆雪琪") << "the dialog stays for more";
+    EXPECT_TRUE(screen.shows("<i>曾书书</i>"));
+}
+
+TEST_F(GuildDuties, TheInvitationListPagesBySevenAndAnswersByGuild) {
+    ownRole().bangID = 0;
+    bus().dispatchEvent(EventName::GUILD_RISE_INVITE_LIST_VIEW);
+    SCMD40013 invites;
+    for (int i = 1; i <= 8; ++i) {
+        invites.a_records.push_back({.a_guildId = 100 + i,
+                                     .b_guildName = "帮派" + std::to_string(i),
+                                     .e_memberNumber = 3,
+                                     .f_memberMaxNumber = 30,
+                                     .h_level = 2,
+                                     .l_recommander = "邀请人"});
+    }
+    server.expect(40013).reply(invites);
+    advance(100);
+    EXPECT_TRUE(screen.shows("帮派7"));
+    EXPECT_FALSE(screen.shows("帮派8"));
+    screen.shot("guild-invite-list");
+    player.tap("invite101/accept");
+    const auto accepted = server.expect<CCMD40007>();
+    EXPECT_EQ(std::tuple(static_cast<int>(accepted.a_guildId), static_cast<int>(accepted.b_confirm)),
+              std::tuple(101, 1));
+    player.tap("invite102/refuse");
+    EXPECT_EQ(server.expect<CCMD40007>().b_confirm, 0);
+
+    server.push(40013, SCMD40013{});
+    advance(100);
+    EXPECT_FALSE(screen.shows("帮派1"));
+}
+
+TEST_F(GuildDuties, ANoticeChangesTheRoleAndLoadsWhatItNames) {
+    ownRole().bangCareer = 4;
+    notify(4, "|苍松|8|弟子");
+    EXPECT_EQ(ownRole().bangCareer, 8);
+    EXPECT_TRUE(screen.shows("苍松将您降级为弟子"));
+    EXPECT_EQ(server.commands(), (std::vector{40011, 40014, 40031}));
+    server.clear();
+
+    notify(5, "999|苍松||" + role.n_name);
+    EXPECT_EQ(ownRole().bangCareer, 8) << "only the own id becomes chief";
+    notify(15, std::to_string(ownRole().id) + "|林惊羽||苍松");
+    EXPECT_EQ(ownRole().bangCareer, 1);
+    server.clear();
+
+    notify(11, "|青云门|苍松");
+    EXPECT_EQ(ownRole().bangID, 0);
+    EXPECT_EQ(ownRole().bangName(), "");
+    EXPECT_TRUE(screen.shows("苍松解散了青云门"));
+}
+
+TEST_F(GuildDuties, ADonationSendsItsGradeAndOnlySuccessClosesTheWindow) {
+    bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+    player.tap("donateWindow/grades").tapText("50000");
+    screen.shot("guild-donate");
+    player.tap("donateWindow/donate");
+    const auto donation = server.expect<CCMD40019>();
+    EXPECT_EQ(std::tuple(static_cast<int>(donation.a_guildId), static_cast<int>(donation.b_money)),
+              std::tuple(kGuild, 4));
+    donation.reply(SCMD40019{.a_result = 5});
+    advance(100);
+    EXPECT_TRUE(screen.shows("您没有那么多的钱"));
+    EXPECT_TRUE(screen.has("donateWindow"));
+
+    player.tap("donateWindow/donate");
+    server.expect<CCMD40019>().reply(SCMD40019{.a_result = 1, .b_money = 50000});
+    advance(100);
+    EXPECT_TRUE(screen.shows("捐献成功"));
+    EXPECT_FALSE(screen.has("donateWindow"));
+    EXPECT_EQ(server.expect<CCMD40014>().a_guldId, kGuild);
+    EXPECT_EQ(server.expect<CCMD40011>().a_guildId, kGuild);
+
+    bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+    EXPECT_EQ(screen.textOf("donateWindow/grades"), "50000") << "the last choice stays";
+}
+
+TEST_F(GuildDuties, TheLevelUpAsksForTheGuildAndItsSkillsAgain) {
+    bus().dispatchEvent(EventName::GUILD_LEVEL_UP);
+    server.expect<CCMD40020>().reply(SCMD40020{.a_result = 5});
+    advance(100);
+    EXPECT_TRUE(screen.shows("帮派等级升级中"));
+    server.expectNone();
+    bus().dispatchEvent(EventName::GUILD_LEVEL_UP);
+    server.expect<CCMD40020>().reply(SCMD40020{.a_result = 1, .c_time = 600});
+    advance(100);
+    EXPECT_EQ(server.commands(), (std::vector{40014, 40031, 40026}));
+}
+
+SCMDSkillInfo skill(int id, int level) {
+    return {.a_id = id,
+            .b_name = "技能" + std::to_string(id),
+            .c_level = level,
+            .d_requestLevel = level + 1,
+            .e_requestMoney = 5000,
+            .f_point = 1};
+}
+
+TEST_F(GuildDuties, SkillsAreNumberedFromTenAndSentBackFromOne) {
+    GuildSkillPanel& panel = show(pages().skills);
+    server.push(40031, SCMD40031{.a_skillPoint = 3, .b_records = {skill(1, 1), skill(2, 4), skill(3, 0)}});
+    std::vector<SCMDSkillInfo> advanced;
+    for (int id = 4; id <= 10; ++id) {
+        advanced.push_back(skill(id, id == 10 ? 10 : 2));
+    }
+    server.push(40026, SCMD40026{.a_token = 2, .b_records = advanced});
+    advance(100);
+    EXPECT_EQ(panel.skill(11)->c_level, 4);
+    EXPECT_TRUE(screen.shows("剩余技能点: 3"));
+    EXPECT_TRUE(screen.shows("剩余技能令: 2"));
+
+    EXPECT_FALSE(screen.has("skillDetails")) << "nothing to raise before a choice";
+
+    player.tap("guildSkill11");
+    EXPECT_TRUE(screen.shows("当前等级: 4"));
+    EXPECT_TRUE(screen.shows("帮派技能点:      1"));
+    screen.shot("guild-skills");
+    player.tap("skillLevelUp");
+    const auto basic = server.expect<CCMD40032>();
+    EXPECT_EQ(std::tuple(static_cast<int>(basic.b_skillId), static_cast<int>(basic.c_level)),
+              std::tuple(2, 4));
+
+    player.tap("guildSkill18");
+    EXPECT_TRUE(screen.shows("帮派技能令:     1"));
+    player.tap("skillLevelUp");
+    EXPECT_EQ(server.expect<CCMD40027>().b_skillId, 9);
+    player.tap("guildSkill19");
+    EXPECT_FALSE(screen.has("skillLevelUp")) << "a skill at its top";
+
+    basic.reply(SCMD40032{.a_result = 1});
+    advance(100);
+    EXPECT_TRUE(screen.shows("技能升级成功"));
+    EXPECT_EQ(server.commands(), (std::vector{40031, 40026, 40014}));
+}
+
+TEST_F(GuildDuties, AnIconWithoutItsRecordChoosesNothing) {
+    show(pages().skills);
+    server.push(40031, SCMD40031{.b_records = {skill(1, 1)}});
+    advance(100);
+    player.tap("guildSkill10");
+    EXPECT_TRUE(screen.has("skillDetails"));
+    player.tap("guildSkill12");
+    EXPECT_FALSE(screen.has("skillDetails"));
+    EXPECT_FALSE(pages().skills->skill(12));
+}
+
+TEST_F(GuildDuties, TheWelfareBoxNamesTheAmountAndOnlyChiefsAndEldersCall) {
+    GuildWelfare& box = show(pages().welfare);
+    GuildModel::getInstance().welfare = 2300;
+    GuildModel::getInstance().dispatchEvent(GuildModel::WELFARE,
+                                            {.dutyName = "堂主", .welfare = 2300, .contribution = 0});
+    EXPECT_FALSE(screen.get<CustomButton>("guildCall")->enabled());
+    GuildModel::getInstance().dispatchEvent(GuildModel::WELFARE,
+                                            {.dutyName = "帮主", .welfare = 2300, .contribution = 0});
+    EXPECT_TRUE(screen.shows("每日福利:    2300 绑定铜"));
+    screen.shot("guild-welfare");
+    player.tap("claimWelfare");
+    server.expect(40025).reply(SCMD40025{.a_result = 1});
+    advance(100);
+    EXPECT_TRUE(screen.shows("成功领取2300绑定铜"));
+
+    player.tap("guildCall").tapText("确定");
+    server.expect(40085);
+    EXPECT_EQ(screen.textOf("guildCall"), "( 5 )");
+    std::vector<std::string> counts;
+    for (int i = 0; i < 6; ++i) {
+        advance(1000);
+        counts.push_back(screen.textOf("guildCall"));
+    }
+    EXPECT_EQ(counts.back(), "帮派召唤");
+    EXPECT_EQ(box.lockout(), 0);
+    EXPECT_TRUE(screen.get<CustomButton>("guildCall")->enabled());
+}
+
+TEST_F(GuildDuties, TheBossCostsWhatItsGradeNames) {
+    bus().dispatchEvent(EventName::GUILD_BOSS, 2);
+    EXPECT_TRUE(screen.shows("您确定花费120000铜币来召唤boss吗"));
+    player.tapText("是");
+    EXPECT_EQ(server.expect<CCMD40017>().a_boss, 2);
+}
+
+TEST_F(GuildDuties, AHelpLinkGoesFreeForAVipAndPaidAfterAskingOtherwise) {
+    bus().dispatchEvent(EventName::GUILD_HELP_MEMBER_PK, {.sceneID = 300, .x = 41, .y = 17});
+    EXPECT_TRUE(screen.shows("您确定要花5000铜币传送过去吗？"));
+    player.tapText("传送");
+    const auto paid = server.expect<CCMD40084>();
+    EXPECT_EQ(std::tuple(static_cast<int>(paid.a_transferType), static_cast<int>(paid.b_pkSceneID),
+                         static_cast<int>(paid.c_pkX), static_cast<int>(paid.d_pkY)),
+              std::tuple(2, 300, 41, 17));
+
+    ownRole().setVipType(1);
+    bus().dispatchEvent(EventName::GUILD_HELP_MEMBER_PK, {.sceneID = 102, .x = 5, .y = 6});
+    const auto free = server.expect<CCMD40084>();
+    EXPECT_EQ(free.a_transferType, 1);
+    free.reply(SCMD40084{.a_result = 19});
+    advance(100);
+    EXPECT_TRUE(screen.shows("今天VIP的传送次数已经用光了"));
+    player.tapText("传送");
+    const auto retry = server.expect<CCMD40084>();
+    EXPECT_EQ(std::tuple(static_cast<int>(retry.a_transferType), static_cast<int>(retry.b_pkSceneID)),
+              std::tuple(2, 102));
+}
+
+TEST_F(GuildDuties, TheSpouseRescueRetriesAsMarriageAndForgetsItsPlace) {
+    MarryController& marriage = MarryController::getInstance();
+    marriage.peiouSceneId = 300;
+    marriage.peiouX = 3;
+    marriage.peiouY = 4;
+    server.push(40084, SCMD40084{.a_result = 21});
+    advance(100);
+    player.tapText("取消");
+    EXPECT_EQ(marriage.peiouSceneId, 300);
+    server.push(40084, SCMD40084{.a_result = 21});
+    advance(100);
+    player.tapText("传送");
+    const auto rescue = server.expect<CCMD48023>();
+    EXPECT_EQ(std::tuple(static_cast<int>(rescue.a_type), static_cast<int>(rescue.b_sceneId),
+                         static_cast<int>(rescue.c_x)),
+              std::tuple(2, 300, 3));
+    server.expectNone(40084);
+    EXPECT_EQ(std::tuple(marriage.peiouSceneId, marriage.peiouX, marriage.peiouY), std::tuple(0, 0, 0));
+}
+
+TEST_F(GuildDuties, AGuildCallKeepsOneIconUntilTheMemberHasGone) {
+    server.push(40087);
+    advance(100);
+    server.push(40087);
+    advance(2500);
+    ASSERT_EQ(screen.findAll<GuildOwnerCallingIcon>().size(), 1U);
+    player.tap(screen.get<GuildOwnerCallingIcon>());
+    EXPECT_TRUE(screen.shows("帮主/长老发送帮派召唤，是否保护帮派荣誉？"));
+    player.tapText("确定");
+    server.expect(40086).reply(SCMD40086{.a_result = 2});
+    advance(100);
+    EXPECT_TRUE(screen.shows("战斗中，不能传"));
+    ASSERT_TRUE(screen.has<GuildOwnerCallingIcon>());
+    player.tap(screen.get<GuildOwnerCallingIcon>()).tapText("确定");
+    server.expect(40086).reply(SCMD40086{.a_result = 1});
+    advance(100);
+    EXPECT_FALSE(screen.has<GuildOwnerCallingIcon>());
+}
+
+TEST_F(GuildDuties, AnAttackedMemberBecomesALineWithTheNamesEscaped) {
+    Heard lines(bus(), EventName::MESSAGE);
+    server.push(40083, SCMD40083{.a_guildtype = 3,
+                                 .b_guildName = "<b>鬼王宗</b>",
+                                 .c_attackerName = "碧瑶",
+                                 .d_pkSceneID = 300,
+                                 .e_pkX = 41,
+                                 .f_pkY = 17,
+                                 .g_memberName = "张小凡"});
+    server.push(40083, SCMD40083{.a_guildtype = 9, .c_attackerName = "a", .g_memberName = "b"});
+    advance(100);
+    ASSERT_EQ(lines.count(), 2);
+    EXPECT_EQ(
+        lines.all[0].content,
+        "[guildCall]@@<a href='event:300,41,17'><font color='#d4d200'>{传}</font></a>@@@"
+        "<font color='#39FF0B'>【妖尊\u00A0】</font><font color='#ff0000'>【&lt;b&gt;鬼王宗&lt;/b&gt;】</font>"
+        "<font color='#ff0000'>【碧瑶】</font>正在攻击我帮派的<font color='#00ff19'>【张小凡】</font>"
+        "请速去保护，大家速去增援！");
+    EXPECT_TRUE(lines.all[1].content.find("@@@<font color='#ff0000'>【a】") != std::string::npos);
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,133 @@
+#include "core/GameDispatcher.hpp"
+#include "game/guild/GuildController.hpp"
+#include "game/guild/GuildDutyPages.hpp"
+#include "game/guild/GuildModel.hpp"
+#include "game/guild/events.hpp"
+#include "game/guild/view/GuildOwnerCallingIcon.hpp"
+#include "game/guild/view/GuildSkillPanel.hpp"
+#include "game/guild/view/GuildUnion.hpp"
+#include "game/guild/view/GuildUniteSprite.hpp"
+#include "game/guild/view/OtherGuildsSprite.hpp"
+#include "game/role/ownRole.hpp"
+#include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
+#include "standin/features/guild.hpp"
+#include "ui/LayerManager.hpp"
+
+namespace korivan::test {
+namespace {
+
+/// Players of level 30 with copper enough to found a guild and keep it.
+class GuildDutiesWithStandIn : public WithStandIn {
+protected:
+    GuildDutiesWithStandIn() {
+        role.record.j_level = 30;
+        role.record.z3_tong = 300'000;
+    }
+
+    HeadlessClient& addFounder(const std::string& name, int realm = 1) {
+        standin::Role& other = addRole({.name = name, .realm = realm});
+        other.record.j_level = 30;
+        other.record.z3_tong = 300'000;
+        return addPlayer(other);
+    }
+
+    static void found(const std::string& name) {
+        bus().dispatchEvent(EventName::GUILD_CREATE, {.guildName = name, .coin = 80'000});
+    }
+
+    standin::Guild& ownGuild() { return *standin::guildOf(role); }
+
+    /// The merge page, on the stage as the guild window would hold it.
+    static void showMergePage() {
+        LayerManager::uiLayer()->addChild(GuildController::getInstance().dutyPages().unite);
+        bus().dispatchEvent(EventName::GUILD_UNITE_OPEN);
+    }
+};
+
+TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsTheMembers) {
+    HeadlessClient& member = addFounder("林月如");
+    advance(2000);
+    found("青云门");
+    advance(500);
+    const int guildId = ownRole().bangID;
+    member.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    advance(500);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    advance(500);
+    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    advance(500);
+
+    bus().dispatchEvent(EventName::GUILD_DONATE, 3);
+    advance(500);
+    EXPECT_TRUE(screen.shows("捐献成功"));
+    EXPECT_EQ(ownGuild().money, 10'000);
+    bus().dispatchEvent(EventName::GUILD_LEVEL_UP);
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_GT(GuildModel::getInstance().info->n_updateTime, 0) << "the countdown of the level-up";
+    advance(10'500);
+    EXPECT_EQ(ownGuild().level, 2);
+    EXPECT_TRUE(member.screen.shows("青云门从等级1升级为等级2"));
+
+    bus().dispatchEvent(EventName::GUILD_DONATE, 4);
+    advance(500);
+    const auto warehouse = GuildController::getInstance().dutyPages().skills->skill(10);
+    ASSERT_TRUE(warehouse);
+    bus().dispatchEvent(EventName::GUILD_SKILL_LEVEL_UP, *warehouse);
+    advance(500);
+    EXPECT_TRUE(screen.shows("技能升级成功"));
+    EXPECT_EQ(GuildController::getInstance().dutyPages().skills->skill(10)->c_level, 1);
+    EXPECT_TRUE(member.screen.shows("帮派技能:帮派仓库升级为等级1"));
+
+    const int money = ownGuild().money;
+    send(40085);
+    advance(3000);
+    EXPECT_TRUE(screen.shows("您成功召唤了您的帮众！"));
+    EXPECT_EQ(ownGuild().money, money - GuildController::GUILD_CALL_MONEY);
+    member.run([&] {
+        ASSERT_TRUE(member.screen.has<GuildOwnerCallingIcon>());
+        member.player.tap(member.screen.get<GuildOwnerCallingIcon>()).tapText("确定");
+    });
+    advance(1000);
+    EXPECT_TRUE(member.screen.shows("成功"));
+    EXPECT_FALSE(member.screen.has<GuildOwnerCallingIcon>());
+    EXPECT_EQ(standIn.findRole("林月如")->sceneId(), role.sceneId());
+}
+
+TEST_F(GuildDutiesWithStandIn, OneGuildAnnexesAnotherWithTheMembersItsChiefPicks) {
+    HeadlessClient& other = addFounder("林月如");
+    advance(2000);
+    found("青云门");
+    other.run([] { found("天音寺"); });
+    advance(500);
+    const int annexed = standin::guildOf(*standIn.findRole("林月如"))->id;
+
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    advance(500);
+    send(40057, CCMD40057{.a_guildId = annexed, .b_type = CCMD40057::kAnnex});
+    advance(500);
+    EXPECT_TRUE(screen.shows("申请成功"));
+
+    other.run(showMergePage);
+    advance(500);
+    other.run([&] { other.player.tap("receivedRequests/accept"); });
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("操作成功"));
+    EXPECT_TRUE(other.screen.shows("提交"));
+    other.run([&] { other.player.tap("uniteMembers/submit"); });
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("确认成功"));
+    EXPECT_TRUE(other.screen.shows("等待对方帮派确认您提交的成员名单"));
+
+    showMergePage();
+    advance(500);
+    screen.shot("guild-merge-confirm");
+    player.tap("uniteMembers/accept");
+    advance(500);
+    EXPECT_EQ(standin::guildOf(*standIn.findRole("林月如"))->id, ownRole().bangID);
+    other.run([&] { EXPECT_EQ(ownRole().bangName(), "青云门"); });
+}
+
+} // namespace
+} // namespace korivan::test
