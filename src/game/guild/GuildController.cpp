@@ -401,6 +401,7 @@ void GuildController::changeToNonGuildView() {
 // Requests
 
 void GuildController::Send40010(int page, int type, int realm) const {
+    followOwnRealm(page, type, realm);
     send(40010, CCMD40010{.a_horde = int16Of(realm),
                           .b_currentPage = int16Of(page),
                           .c_type = static_cast<Int8>(type),

@@ -293,6 +293,8 @@ private:
     void cutDownRelationship(const SCMD40092& reply) const;
     void updateUnionGuild(const SCMD40094& reply);
     void updateOtherGuilds(const SCMD40010& reply);
+    /// The other-guilds page pages through the own realm again once its first page is asked for.
+    void followOwnRealm(int page, int type, int realm) const;
 
     // Calls for help
     void OtherMemberPK(const SCMD40083& reply);

@@ -146,6 +146,12 @@ void GuildController::listenToUnite() {
         });
 }
 
+void GuildController::followOwnRealm(int page, int type, int realm) const {
+    if (dutyPages_ && type == kOtherGuilds && page == 1 && realm == ownRole().realm) {
+        dutyPages_->others->currentShowRealm = realm;
+    }
+}
+
 GuildDutyPages& GuildController::dutyPages() {
     if (!dutyPages_) {
         dutyPages_ = make<GuildDutyPages>(ownRole().realm);

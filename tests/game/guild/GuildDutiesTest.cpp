@@ -6,8 +6,10 @@
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
+#include "game/guild/view/GuildUniteSprite.hpp"
 #include "game/guild/view/GuildWelfare.hpp"
 #include "game/guild/view/InviteNotification.hpp"
+#include "game/guild/view/OtherGuildsSprite.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -345,6 +347,195 @@ TEST_F(GuildDuties, AnAttackedMemberBecomesALineWithTheNamesEscaped) {
         "<font color='#ff0000'>【碧瑶】</font>正在攻击我帮派的<font color='#00ff19'>【张小凡】</font>"
         "请速去保护，大家速去增援！");
     EXPECT_TRUE(lines.all[1].content.find("@@@<font color='#ff0000'>【a】") != std::string::npos);
+}
+
+SCMDUniteGuildMember uniteMember(int id, int duty, int level) {
+    return {.a_id = id,
+            .b_name = "成员" + std::to_string(id),
+            .c_level = static_cast<Int16>(level),
+            .d_career = 1,
+            .e_duty = static_cast<Int16>(duty)};
+}
+
+SCMD40063 merging(int type, int stat) {
+    return {.a_type = static_cast<Int8>(type),
+            .b_stat = static_cast<Int8>(stat),
+            .d_members = {uniteMember(3, 12, 40), uniteMember(1, 1, 30), uniteMember(4, 12, 50),
+                          uniteMember(2, 5, 20)}};
+}
+
+std::vector<int> idsOf(const CCMD40064& list) {
+    std::vector<int> ids;
+    for (const GuildUniteMember& member : list.b_memberList) {
+        ids.push_back(member.a_ID);
+    }
+    return ids;
+}
+
+TEST_F(GuildDuties, TheMergePageSortsTheMembersAndSendsThePickWithTheChiefFirst) {
+    show(pages().unite);
+    server.push(40063, merging(SCMD40063::kAnnexing, SCMD40063::kPicking));
+    advance(100);
+    EXPECT_TRUE(screen.shows("等待对方帮派提交成员名单"));
+    EXPECT_FALSE(screen.has("uniteMembers/submit"));
+
+    server.push(40063, merging(SCMD40063::kAttaching, SCMD40063::kPicking));
+    advance(100);
+    EXPECT_FALSE(screen.shows("等待对方帮派提交成员名单"));
+    EXPECT_EQ(GuildUniteSprite::GetMemberListSort(merging(1, 1).d_members).front().a_id, 1);
+    // The chief stands apart; below come the post holders, then the others from the highest level down.
+    player.tap("member4");
+    player.tap("uniteMembers/invert");
+    server.push(40063, merging(SCMD40063::kAttaching, SCMD40063::kPicking));
+    advance(100);
+    screen.shot("guild-merge-pick");
+    player.tap("uniteMembers/submit");
+    const auto picked = server.expect<CCMD40064>();
+    EXPECT_EQ(picked.a_type, CCMD40064::kSubmit);
+    EXPECT_EQ(idsOf(picked), (std::vector{1, 4})) << "a refresh keeps the pick";
+
+    server.push(40063, merging(SCMD40063::kAnnexing, SCMD40063::kConfirming));
+    advance(100);
+    player.tap("uniteMembers/accept");
+    const auto accepted = server.expect<CCMD40064>();
+    EXPECT_EQ(accepted.a_type, CCMD40064::kAccept);
+    EXPECT_EQ(idsOf(accepted), (std::vector{2, 4, 3})) << "all again after a send, without the chief";
+    player.tap("uniteMembers/reject");
+    EXPECT_TRUE(server.expect<CCMD40064>().b_memberList.empty());
+
+    server.push(40063, SCMD40063{.a_type = SCMD40063::kAttaching, .b_stat = SCMD40063::kPicking});
+    advance(100);
+    player.tap("uniteMembers/submit");
+    EXPECT_TRUE(server.expect<CCMD40064>().b_memberList.empty());
+}
+
+TEST_F(GuildDuties, TheRequestListsAnswerMergesAndAlliancesByTheirOwnCommands) {
+    show(pages().unite);
+    server.push(40062, SCMD40062{.a_hasSend = {{.a_ID = 5,
+                                                .b_Name = "天音寺",
+                                                .c_Owner = "普泓",
+                                                .d_level = 3,
+                                                .e_memberNum = 9,
+                                                .f_memberMaxNum = 50,
+                                                .g_type = SCMDGuildUniteRequest::kAnnex}},
+                                 .b_receive = {{.a_ID = 6,
+                                                .b_Name = "焚香谷",
+                                                .c_Owner = "云易岚",
+                                                .d_level = 2,
+                                                .e_memberNum = 4,
+                                                .f_memberMaxNum = 40,
+                                                .g_type = SCMDGuildUniteRequest::kUnion}}});
+    advance(100);
+    screen.shot("guild-merge-requests");
+    EXPECT_TRUE(screen.shows("9/50"));
+    player.tap("request5/cancel");
+    EXPECT_EQ(server.expect<CCMD40058>().a_guildId, 5);
+    player.tap("request6/accept");
+    EXPECT_EQ(server.expect<CCMD40090>().a_guildId, 6);
+    player.tap("request6/reject");
+    EXPECT_EQ(server.expect<CCMD40091>().a_guildId, 6);
+
+    server.push(40063, merging(SCMD40063::kAttaching, SCMD40063::kPicking));
+    server.push(40062, SCMD40062{});
+    advance(100);
+    EXPECT_FALSE(screen.has("uniteMembers"));
+    EXPECT_FALSE(screen.shows("提交"));
+}
+
+TEST_F(GuildDuties, MergeAndAllianceResultsSayTheirWordsAndReloadOnSuccess) {
+    server.push(40064, SCMD40064{.a_result = 7, .b_maxMemberNum = 10, .c_currentMemberNum = 12});
+    advance(100);
+    EXPECT_TRUE(screen.shows("数量不正确哇,当前可容纳人口数 :10,当前提交的名单的人数 :12"));
+    server.push(40057, SCMD40057{.a_result = 42});
+    advance(100);
+    EXPECT_TRUE(screen.shows("40057协议返回异常"));
+    server.expectNone();
+    server.push(40060, SCMD40060{.a_result = 1});
+    advance(100);
+    EXPECT_EQ(server.commands(), std::vector{40061});
+    server.clear();
+    server.push(40090, SCMD40090{.a_result = 1});
+    advance(100);
+    EXPECT_EQ(server.commands(), (std::vector{40061, 40014}));
+    server.clear();
+    server.push(40064, SCMD40064{.a_result = 10});
+    advance(100);
+    EXPECT_EQ(server.commands(), (std::vector{40014, 40011, 40012, 40031, 40026, 40061}));
+}
+
+TEST_F(GuildDuties, AMergeThatLeavesTheRoleWithoutAGuildClearsItsGuild) {
+    server.push(40065, SCMD40065{.a_newGuildID = 0});
+    advance(100);
+    EXPECT_EQ(ownRole().bangID, 0);
+    server.push(40065, SCMD40065{.a_newGuildID = 9, .b_name = "青云门", .c_duty = 12});
+    advance(100);
+    EXPECT_EQ(std::tuple(ownRole().bangID, ownRole().bangName(), ownRole().bangCareer),
+              std::tuple(9, "青云门", 12));
+}
+
+SCMDGuildInfo guildOf(int id, int realm, int level, int members) {
+    return {.b_id = id,
+            .c_name = "帮" + std::to_string(id),
+            .e_hordeId = static_cast<Int16>(realm),
+            .f_level = level,
+            .h_memberNumber = members,
+            .i_memberMaxNumber = 30,
+            .k_chief = "主"};
+}
+
+TEST_F(GuildDuties, TheAlliesFillTheSlotsOfTheOtherRealmsAndEndOnlyAfterAsking) {
+    ownRole().realm = 1;
+    show(pages().others);
+    server.push(40094, SCMD40094{.a_unions = {{.a_realm = 1, .b_guildID = 3, .c_name = "同阵营"},
+                                              {.a_realm = 3, .b_guildID = 4, .c_name = "先"},
+                                              {.a_realm = 3, .b_guildID = 5, .c_name = "<u>鬼王宗</u>"}}});
+    advance(100);
+    EXPECT_EQ(screen.textOf("ally1"), "无");
+    EXPECT_EQ(screen.textOf("ally2"), "<u>鬼王宗</u>");
+    player.tap("allyButton1");
+    EXPECT_TRUE(screen.shows("此功能暂未开放！"));
+    player.tap("allyButton2");
+    EXPECT_TRUE(screen.shows(
+        "您将取消和【<u>鬼王宗</u>】帮派的联盟关系，取消24小时后才能再次进行帮派联盟操作。是否确定该操作？"));
+    player.tapText("确定");
+    EXPECT_EQ(server.expect<CCMD40092>().a_id, 5);
+
+    server.push(40010,
+                SCMD40010{.a_pageNum = 3,
+                          .b_currentPage = 1,
+                          .c_records = {guildOf(20, 2, 9, 9), guildOf(21, 1, 2, 5), guildOf(22, 1, 4, 1),
+                                        guildOf(23, 1, 4, 8), guildOf(kGuild, 1, 9, 9)}});
+    advance(100);
+    screen.shot("guild-other-guilds");
+    const auto rows = screen.get<DisplayObjectContainer>("otherGuildRows");
+    std::vector<std::string> order;
+    for (int i = 0; i < rows->numChildren(); ++i) {
+        order.push_back(rows->getChildAt(i)->name());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"otherGuild77", "otherGuild23", "otherGuild22", "otherGuild21",
+                                               "otherGuild20"}));
+    EXPECT_FALSE(screen.has("otherGuild77/annex")) << "the own guild";
+    player.tap("otherGuild23/attach");
+    const auto attach = server.expect<CCMD40057>();
+    EXPECT_EQ(std::tuple(static_cast<int>(attach.a_guildId), static_cast<int>(attach.b_type)),
+              std::tuple(23, CCMD40057::kAttach));
+    player.tap("otherGuild20/ally");
+    EXPECT_EQ(server.expect<CCMD40088>().a_guildId, 20);
+
+    player.tap("realm2");
+    EXPECT_EQ(server.expect<CCMD40010>().a_horde, 2);
+    player.fill("otherGuildName", "青").tap("otherGuildSearch");
+    const auto search = server.expect<CCMD40010>();
+    EXPECT_EQ(std::tuple(search.d_guildName, static_cast<int>(search.c_type)), std::tuple("青", 1));
+    search.reply(SCMD40010{.a_pageNum = 3, .b_currentPage = 1, .c_records = {guildOf(30, 1, 1, 1)}});
+    advance(100);
+    server.expectNone();
+    player.tap("otherGuilds/btn_pageNext");
+    const auto next = server.expect<CCMD40010>();
+    EXPECT_EQ(std::tuple(static_cast<int>(next.a_horde), static_cast<int>(next.b_currentPage),
+                         static_cast<int>(next.c_type)),
+              std::tuple(2, 2, 2))
+        << "the pager turns the realm chosen, not the search";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "net/send.hpp"
 #include "ui/navigation/CustomPages.hpp"
 #include "ui/place.hpp"
+#include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/scrolling/ScrollPaneContent.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
@@ -43,8 +44,11 @@ OtherGuildsSprite::OtherGuildsSprite(int ownRealm) : currentShowRealm(ownRealm),
                   .align = TextAlign::Center});
         x += kColumns[column];
     }
-    rows_ = place<ScrollPaneContent>(*this, 0, kListY + 28);
+    pane_ = place<CustomVScrollPane>(*this, 0, kListY + 28, kWidth, 7 * kRowHeight);
+    pane_->setName("otherGuildPane");
+    rows_ = make<ScrollPaneContent>();
     rows_->setName("otherGuildRows");
+    pane_->setContent(rows_);
 
     const double bottom = kListY + 28 + 7 * kRowHeight + 8;
     pages_ = place<CustomPages>(*this, 0, bottom);
@@ -95,6 +99,7 @@ void OtherGuildsSprite::SetData(const SCMD40010& reply) {
     for (const SCMDGuildInfo& guild : ordered(reply.c_records, ownRealm_)) {
         addRow(guild);
     }
+    pane_->update();
     if (reply.b_currentPage >= 1) {
         settingPages_ = true;
         pages_->update(std::max<int>(reply.a_pageNum, 1), reply.b_currentPage);
@@ -106,7 +111,7 @@ void OtherGuildsSprite::SetData(const SCMD40010& reply) {
 void OtherGuildsSprite::addRow(const SCMDGuildInfo& guild) {
     const auto row = make<Sprite>();
     row->setName("otherGuild" + number::toText(guild.b_id));
-    placeSymbol(*row, "commonTxtBg1", 0, 0, kWidth - 10, kRowHeight - 2);
+    placeSymbol(*row, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
     const std::string cells[] = {
         guild.c_name, guild.k_chief, RoleManager::realmName(guild.e_hordeId), number::toText(guild.f_level),
         number::toText(guild.h_memberNumber) + "/" + number::toText(guild.i_memberMaxNumber)};

@@ -9,6 +9,7 @@ namespace korivan {
 
 class CustomPages;
 class CustomTextInput;
+class CustomVScrollPane;
 class GuildUnion;
 class ScrollPaneContent;
 
@@ -33,6 +34,7 @@ private:
 
     int ownRealm_;
     Ref<GuildUnion> union_;
+    Ref<CustomVScrollPane> pane_;
     Ref<ScrollPaneContent> rows_;
     Ref<CustomPages> pages_;
     Ref<CustomTextInput> name_;
