@@ -246,6 +246,7 @@ private:
     void onNotifyClickHandler(const Ref<INotification>& notification);
     void acceptGuildInvite(const Ref<INotification>& notification);
     void onRiseInviteView();
+    void hideDutyDialogs(bool leaving);
     void onRiseInviteListView();
     InviteView& inviteView();
     InviteListView& inviteListView();

@@ -89,7 +89,7 @@ constexpr CodeText kAnswerResults[] = {
 /// The member has gone, or can no longer go.
 constexpr int kCallEnded[] = {1, 16, 17};
 
-std::string_view realmTag(int realm) {
+std::string_view getRealm(int realm) {
     switch (realm) {
     case 1: return "<font color='#FFCF00'>【人皇】</font>";
     case 2: return "<font color='#990099'>【仙帝】</font>";
@@ -128,7 +128,7 @@ void GuildController::OtherMemberPK(const SCMD40083& reply) {
         "<font color='#ff0000'>【{5}】</font>正在攻击我帮派的<font color='#00ff19'>【{6}】</font>"
         "请速去保护，大家速去增援！",
         static_cast<int>(reply.d_pkSceneID), static_cast<int>(reply.e_pkX), static_cast<int>(reply.f_pkY),
-        realmTag(reply.a_guildtype), guild, text::escapeMarkup(reply.c_attackerName),
+        getRealm(reply.a_guildtype), guild, text::escapeMarkup(reply.c_attackerName),
         text::escapeMarkup(reply.g_memberName));
     dispatcher.dispatchEvent(EventName::MESSAGE, {line});
 }

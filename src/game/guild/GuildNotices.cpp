@@ -5,6 +5,7 @@
 #include "game/guild/GuildNotice.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
+#include "game/guild/view/DonateView.hpp"
 #include "game/guild/view/InviteListView.hpp"
 #include "game/guild/view/InviteNotification.hpp"
 #include "game/guild/view/InviteView.hpp"
@@ -49,6 +50,19 @@ NotificationView& GuildController::guildInvitesWindow() {
         guildInvitesWindow_->setName("guildInvitesWindow");
     }
     return *guildInvitesWindow_;
+}
+
+/// On joining a guild the invitation list goes; on leaving one, the invite and donation dialogs too.
+void GuildController::hideDutyDialogs(bool leaving) {
+    if (inviteListView_) {
+        inviteListView_->setIsPop(false);
+    }
+    if (leaving && inviteView_) {
+        inviteView_->setIsPop(false);
+    }
+    if (leaving && donateView_) {
+        donateView_->setIsPop(false);
+    }
 }
 
 void GuildController::onRiseInviteView() {

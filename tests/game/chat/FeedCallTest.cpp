@@ -27,8 +27,9 @@ TEST_F(FeedCalls, ACallLineShowsItsTextWithTheLinkThatRaisesItsCall) {
     EXPECT_EQ(history(), (Lines{"提示  【恶人】正在攻击我帮派的【林月如】请速去保护 {传}",
                                 "提示  恶人正在攻击您的妻子 {传}"}));
 
-    player.tapLink("guildCall,300,41,17");
-    player.tapLink("peiouCall,102,5,6");
+    // Each asks first whether to pay for the way.
+    player.tapLink("guildCall,300,41,17").tapText("取消");
+    player.tapLink("peiouCall,102,5,6").tapText("取消");
     ASSERT_EQ(helps.count(), 1);
     EXPECT_EQ(helps.last().sceneID, 300);
     EXPECT_EQ(helps.last().x, 41);

@@ -122,6 +122,8 @@ TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
     }
     for (const int boss : {1, 2, 3}) {
         EXPECT_EQ(raisedBy(61 + boss, EventName::GUILD_BOSS), std::vector{boss});
+        // The guild asks before it summons.
+        player.tapText("否");
     }
     EXPECT_EQ(raisedBy(65, EventName::BATTLEGROUND_SIGNUP).size(), 1U);
     EXPECT_EQ(raisedBy(66, EventName::BATTLEGROUND_GOING).size(), 1U);

@@ -15,7 +15,7 @@ namespace korivan {
 namespace {
 
 constexpr std::string_view kCallLabel = "帮派召唤";
-constexpr double kRowPitch = 40;
+constexpr double kRowPitch = 37;
 constexpr double kValueX = 110;
 
 std::string caption(std::string_view words) {
