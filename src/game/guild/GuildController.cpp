@@ -335,7 +335,11 @@ void GuildController::loadEverything() {
 }
 
 const Ref<GuildView>& GuildController::guildView() {
-    return madeOnce(guildView_);
+    if (!guildView_) {
+        madeOnce(guildView_);
+        placeDutyPages();
+    }
+    return guildView_;
 }
 
 const Ref<NonGuildView>& GuildController::nonGuildView() {

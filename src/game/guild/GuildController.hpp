@@ -246,7 +246,8 @@ private:
     void onNotifyClickHandler(const Ref<INotification>& notification);
     void acceptGuildInvite(const Ref<INotification>& notification);
     void onRiseInviteView();
-    void hideDutyDialogs(bool leaving);
+    /// Into the guild window, once it is made.
+    void placeDutyPages();
     void onRiseInviteListView();
     InviteView& inviteView();
     InviteListView& inviteListView();

@@ -70,8 +70,12 @@ void GuildController::listenToFunds() {
     socket.addCmdListener(40017, this, &GuildController::onRiseBossHandler);
 }
 
+/// Leaving the guild closes it.
 DonateView& GuildController::donateView() {
-    return *madeOnce(donateView_);
+    if (!donateView_) {
+        closeWhenSwitching(madeOnce(donateView_), ClosedBy::ToNonGuildView);
+    }
+    return *donateView_;
 }
 
 void GuildController::onRiseDonateViewHandler() {

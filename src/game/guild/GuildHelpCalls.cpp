@@ -7,6 +7,7 @@
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -173,8 +174,8 @@ void GuildController::HelpMemberPKResult(const SCMD40084& reply) {
 
 /// The button's lockout runs whatever the answer; the funds shown drop without asking the server again.
 void GuildController::GuildOwnerCall(const SCMD40085& reply) {
-    if (reply.a_result == kSuccess) {
-        // TODO(guild): the guild window's funds figure drops by GUILD_CALL_MONEY
+    if (reply.a_result == kSuccess && guildView_) {
+        guildView_->setMoney(guildView_->Money() - GUILD_CALL_MONEY);
     }
     toast(textOfCode(kCallResults, reply.a_result, "40085返回值不能识别哦！"));
 }

@@ -6,6 +6,7 @@
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/DonateView.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/InviteListView.hpp"
 #include "game/guild/view/InviteNotification.hpp"
 #include "game/guild/view/InviteView.hpp"
@@ -36,12 +37,20 @@ void GuildController::listenToNotices() {
                           [this](const SCMD40030& reply) { inviteView().updateFriendList(reply.a_records); });
 }
 
+/// Leaving the guild closes it.
 InviteView& GuildController::inviteView() {
-    return *madeOnce(inviteView_);
+    if (!inviteView_) {
+        closeWhenSwitching(madeOnce(inviteView_), ClosedBy::ToNonGuildView);
+    }
+    return *inviteView_;
 }
 
+/// Joining or leaving a guild closes it.
 InviteListView& GuildController::inviteListView() {
-    return *madeOnce(inviteListView_);
+    if (!inviteListView_) {
+        closeWhenSwitching(madeOnce(inviteListView_), ClosedBy::Both);
+    }
+    return *inviteListView_;
 }
 
 NotificationView& GuildController::guildInvitesWindow() {
@@ -50,19 +59,6 @@ NotificationView& GuildController::guildInvitesWindow() {
         guildInvitesWindow_->setName("guildInvitesWindow");
     }
     return *guildInvitesWindow_;
-}
-
-/// On joining a guild the invitation list goes; on leaving one, the invite and donation dialogs too.
-void GuildController::hideDutyDialogs(bool leaving) {
-    if (inviteListView_) {
-        inviteListView_->setIsPop(false);
-    }
-    if (leaving && inviteView_) {
-        inviteView_->setIsPop(false);
-    }
-    if (leaving && donateView_) {
-        donateView_->setIsPop(false);
-    }
 }
 
 void GuildController::onRiseInviteView() {
@@ -100,13 +96,18 @@ void GuildController::onNotifyHandler(const SCMD40000& record) {
     case GuildNotice::Window::Guild: changeToGuildView(); break;
     case GuildNotice::Window::NonGuild: changeToNonGuildView(); break;
     case GuildNotice::Window::NonGuildIfOpen:
-        // TODO(guild): only while the guild window is open
-        changeToNonGuildView();
+        if (guildView_ && guildView_->isPop()) {
+            changeToNonGuildView();
+        }
         break;
     case GuildNotice::Window::Unchanged: break;
     }
-    // TODO(guild): the guild window's validPermission() on checksPermissions, unlockUpdateButtong() on
-    // unlocksLevelUp
+    if (guildView_ && notice.checksPermissions) {
+        guildView_->validPermission();
+    }
+    if (guildView_ && notice.unlocksLevelUp) {
+        guildView_->unlockUpdateButtong();
+    }
     if (notice.invitation) {
         trayInvitation(*notice.invitation);
     }

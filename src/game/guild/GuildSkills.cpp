@@ -7,6 +7,7 @@
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -60,7 +61,10 @@ void GuildController::onLoadSkillInfoHandler(const SCMD40031& reply) {
     GuildSkillPanel& panel = *dutyPages().skills;
     panel.updateSkillPoint(reply.a_skillPoint);
     panel.updateBasicSkillInfo(renumbered(reply.b_records));
-    // TODO(guild): the guild window shows its warehouse button while panel.skill(10) has a level
+    if (guildView_) {
+        const std::optional<SCMDSkillInfo>& warehouse = panel.skill(GuildSkillInfoData::kFirstBasic);
+        guildView_->setWarehouseShown(warehouse && warehouse->c_level > 0);
+    }
 }
 
 void GuildController::onLoadAdvSkillInfoHandler(const SCMD40026& reply) {

@@ -7,8 +7,10 @@
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
+#include "game/guild/view/GuildSkillPanel.hpp"
 #include "game/guild/view/GuildUnion.hpp"
 #include "game/guild/view/GuildUniteSprite.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/GuildWelfare.hpp"
 #include "game/guild/view/OtherGuildsSprite.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -17,6 +19,7 @@
 #include "net/send.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan {
 namespace {
@@ -152,6 +155,14 @@ void GuildController::followOwnRealm(int page, int type, int realm) const {
     }
 }
 
+void GuildController::placeDutyPages() {
+    GuildDutyPages& pages = dutyPages();
+    guildView_->page(GuildView::kSkills)->addChild(pages.skills);
+    guildView_->page(GuildView::kMerge)->addChild(pages.unite);
+    guildView_->page(GuildView::kOtherGuilds)->addChild(pages.others);
+    guildView_->welfareBox()->addChild(pages.welfare);
+}
+
 GuildDutyPages& GuildController::dutyPages() {
     if (!dutyPages_) {
         dutyPages_ = make<GuildDutyPages>(ownRole().realm);
@@ -226,7 +237,9 @@ void GuildController::reloadAfterMerge() {
     loadRequisitionList(guildId());
     loadSkillInfo(guildId());
     loadAdvSkillInfo(guildId());
-    // TODO(guild): the rewards, while the rewards page is shown
+    if (guildView_) {
+        guildView_->loadRewards();
+    }
 }
 
 void GuildController::guildUniteBroadcast(const SCMD40065& reply) {
@@ -235,7 +248,10 @@ void GuildController::guildUniteBroadcast(const SCMD40065& reply) {
         changeToNonGuildView();
         return;
     }
-    // TODO(guild): only while the guild window is open, which opens again and re-applies its permissions
+    if (!guildView_ || !guildView_->isPop()) {
+        return;
+    }
+    guildView_->setIsPop(true);
     reloadAfterMerge();
     uniteGuildEvent();
     Send40010(1, kOtherGuilds, ownRole().realm);
@@ -244,8 +260,7 @@ void GuildController::guildUniteBroadcast(const SCMD40065& reply) {
 /// A success turns the guild window to the merge page, whose opening loads the request lists.
 void GuildController::unionRequestResult(const SCMD40088& reply) {
     if (reply.a_result == kSuccess) {
-        // TODO(guild): the guild window turns to the merge page, which loads the request lists
-        uniteGuildEvent();
+        guildView()->_tab->setIndex(GuildView::kMerge);
     }
     toast(textOfCode(kUnionRequestResults, reply.a_result));
 }

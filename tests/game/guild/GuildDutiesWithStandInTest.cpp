@@ -7,12 +7,14 @@
 #include "game/guild/view/GuildSkillPanel.hpp"
 #include "game/guild/view/GuildUnion.hpp"
 #include "game/guild/view/GuildUniteSprite.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/OtherGuildsSprite.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
 #include "standin/features/guild.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan::test {
 namespace {
@@ -38,10 +40,9 @@ protected:
 
     standin::Guild& ownGuild() { return *standin::guildOf(role); }
 
-    /// The merge page, on the stage as the guild window would hold it.
+    /// No control leads there: the merge page is turned to as a reply would turn it.
     static void showMergePage() {
-        LayerManager::uiLayer()->addChild(GuildController::getInstance().dutyPages().unite);
-        bus().dispatchEvent(EventName::GUILD_UNITE_OPEN);
+        GuildController::getInstance().guildView()->_tab->setIndex(GuildView::kMerge);
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsThe
     const int guildId = ownRole().bangID;
     member.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
     advance(500);
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    GuildController::getInstance().loadRequisitionList(guildId);
     advance(500);
     bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
     advance(500);
@@ -80,12 +81,21 @@ TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsThe
     EXPECT_EQ(GuildController::getInstance().dutyPages().skills->skill(10)->c_level, 1);
     EXPECT_TRUE(member.screen.shows("帮派技能:帮派仓库升级为等级1"));
 
+    GuildView& window = *GuildController::getInstance().guildView();
+    window._tab->setIndex(GuildView::kSkills);
+    player.tap("guildSkill10");
+    screen.shot("guild-window-skills");
+    window._tab->setIndex(GuildView::kOverview);
+    advance(500);
+    screen.shot("guild-window-overview");
+
     const int money = ownGuild().money;
     send(40085);
     advance(3000);
     EXPECT_TRUE(screen.shows("您成功召唤了您的帮众！"));
     EXPECT_EQ(ownGuild().money, money - GuildController::GUILD_CALL_MONEY);
     member.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_FACTION);
         ASSERT_TRUE(member.screen.has<GuildOwnerCallingIcon>());
         member.player.tap(member.screen.get<GuildOwnerCallingIcon>()).tapText("确定");
     });
@@ -103,8 +113,6 @@ TEST_F(GuildDutiesWithStandIn, OneGuildAnnexesAnotherWithTheMembersItsChiefPicks
     advance(500);
     const int annexed = standin::guildOf(*standIn.findRole("林月如"))->id;
 
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
-    advance(500);
     send(40057, CCMD40057{.a_guildId = annexed, .b_type = CCMD40057::kAnnex});
     advance(500);
     EXPECT_TRUE(screen.shows("申请成功"));
