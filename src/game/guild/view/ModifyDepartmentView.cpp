@@ -9,6 +9,12 @@
 #include "ui/widgets/CustomTextInput.hpp"
 
 namespace korivan {
+namespace {
+
+/// The look of the department being renamed.
+constexpr const char* kChosenLook = "Button_OverSkin24";
+
+} // namespace
 
 ModifyDepartmentView::ModifyDepartmentView() {
     setName("modifyDepartmentView");
@@ -39,12 +45,19 @@ void ModifyDepartmentView::update(const std::optional<DepartmentData>& departmen
         buttons_[static_cast<std::size_t>(place)]->setLabel(departments ? departments->nameAt(place) : "");
     }
     name_->setText(departments ? departments->nameAt(0) : "");
-    selected_ = 0;
+    select(0);
 }
 
 void ModifyDepartmentView::choose(int place) {
     name_->setText(buttons_[static_cast<std::size_t>(place)]->label());
+    select(place);
+}
+
+void ModifyDepartmentView::select(int place) {
     selected_ = place;
+    for (int each = 0; each < kDepartments; ++each) {
+        buttons_[static_cast<std::size_t>(each)]->setSelected(kChosenLook, each == place);
+    }
 }
 
 void ModifyDepartmentView::confirm() {
@@ -56,7 +69,7 @@ void ModifyDepartmentView::confirm() {
 
 void ModifyDepartmentView::cancel() {
     name_->setText("");
-    selected_ = 0;
+    select(0);
     setIsPop(false);
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void choose(int place);
+    void select(int place);
     void confirm();
     void cancel();
 
