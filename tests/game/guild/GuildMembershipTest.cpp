@@ -1,10 +1,12 @@
 #include "core/GameDispatcher.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
+#include "game/guild/view/InviteNotification.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/quests.hpp"
 
 namespace korivan::test {
 namespace {
@@ -19,6 +21,11 @@ protected:
 
     HeadlessClient& addMember(const std::string& name) {
         standin::Role& other = addRole({.name = name});
+        for (int quest = 10001; quest <= 10009; ++quest) {
+            standin::acceptQuest(other, quest);
+            standin::meetQuestTargets(other, quest);
+            standin::handInQuest(other, quest);
+        }
         other.record.j_level = 25;
         HeadlessClient& client = addPlayer(other);
         advance(2000);
@@ -68,6 +75,11 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     EXPECT_TRUE(screen.shows("操作完成"));
     EXPECT_TRUE(GuildModel::getInstance().applications.empty());
     EXPECT_EQ(standin::guildOf(*standIn.findRole("林月如"))->name, "青云门");
+    EXPECT_TRUE(second.screen.shows("青云门已经通过了您的申请"));
+    EXPECT_TRUE(second.screen.has("guildView")) << "the list window gives way to the guild window";
+    EXPECT_FALSE(second.screen.has("nonGuildView"));
+    second.run(
+        [] { EXPECT_EQ(std::tuple(ownRole().bangName(), ownRole().bangCareer), std::tuple("青云门", 12)); });
 
     player.tapText("成员管理");
     const auto& members = GuildModel::getInstance().members;
@@ -76,6 +88,27 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
     EXPECT_EQ(GuildModel::getInstance().welfare, 1300U + 1000U);
     screen.shot("guild-members");
+}
+
+TEST_F(GuildMembership, AnInvitedPlayerAgreesFromTheTray) {
+    HeadlessClient& second = addMember("林月如");
+    found("青云门");
+    player.tapText("成员管理").tap("guildView/inviteButton");
+    bus().dispatchEvent(EventName::GUILD_INVITE, std::string("林月如"));
+    advance(500);
+    EXPECT_TRUE(screen.shows("邀请成功"));
+    advance(2500);
+    ASSERT_TRUE(second.screen.has<InviteNotification>());
+    second.player.tap(second.screen.get<InviteNotification>());
+    second.screen.shot("guild-invitations");
+    second.player.tapText("同意");
+    advance(500);
+    EXPECT_TRUE(second.screen.shows("成功加入帮派"));
+    EXPECT_TRUE(second.screen.has("guildView"));
+    second.run([] { EXPECT_EQ(ownRole().bangName(), "青云门"); });
+    bus().dispatchEvent(EventName::GUILD_LOAD_MEMBER);
+    advance(500);
+    EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
 }
 
 } // namespace
