@@ -3,6 +3,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/lootRecords.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/chat/events.hpp"
 #include "game/daily/DailyModel.hpp"
@@ -46,12 +47,14 @@
 #include "game/sync/view/SceneLoading.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
+#include "game/treasures/events.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/StageProxy.hpp"
@@ -292,6 +295,28 @@ TEST_P(WindowPlacement, BeastArena) {
     player.tap(screen.findAll("challengerPicture").front());
     advance(3000);
     lookAndClose("beast-fight");
+}
+
+TEST_P(WindowPlacement, MagicTreasure) {
+    standin::giveItems(role, 32000);
+    startAsVeteran();
+    role.record.j_level = 65;
+    standin::sendRecord(role);
+    advance(300);
+    useFromBag(*GoodsListManage::getInstance().getGoodsByType(32000));
+    advance(500);
+    look("treasure-page");
+    for (const auto& [event, name] : {std::pair{EventName::SHOW_UI_SUBWEAPON_UPCOLOR, "treasure-quality"},
+                                      {EventName::SHOW_UI_SUBWEAPON_UPSTEP, "treasure-potential"},
+                                      {EventName::SHOW_UI_SUBWEAPON_UPFAMILIAR, "treasure-familiarity"},
+                                      {EventName::SHOW_UI_SUBWEAPON_UPTOP, "treasure-bottleneck"},
+                                      {EventName::SHOW_UI_SUBWEAPON_REFRESH, "treasure-wash"},
+                                      {EventName::SHOW_UI_SUBWEAPON_VIEWALL, "treasure-overview"}}) {
+        raise(event);
+        lookAndClose(name);
+    }
+    raise(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, TreasureSkillBook{.id = 1, .typeId = 32038});
+    lookAndClose("treasure-learning");
 }
 
 TEST_P(WindowPlacement, Teams) {

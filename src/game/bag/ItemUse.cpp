@@ -25,10 +25,10 @@
 #include "game/practice/offerTransfer.hpp"
 #include "game/practice/records.hpp"
 #include "game/quests/TaskDataModel.hpp"
-#include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/treasures/SubWeaponController.hpp"
 #include "game/treasures/events.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -450,7 +450,7 @@ void ItemUse::tellFeatures(int typeId) {
     } else if (typeId == kPetSkillExperience) {
         PetController::getInstance().CCMD41037Request();
     } else if (typeId == kFirstTreasure) {
-        FigureController::getInstance().openOn(FigurePage::kTreasure);
+        SubWeaponController::getInstance().openTreasurePage();
     } else if (kMountGoods.contains(typeId)) {
         dispatcher.dispatchEvent(EventName::HORSE_UPDATE_BAG_DATA);
     }

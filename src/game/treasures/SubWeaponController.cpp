@@ -2,14 +2,26 @@
 
 #include "core/CodeText.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/role/FigureController.hpp"
+#include "game/role/FigurePage.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
 #include "game/treasures/records.hpp"
+#include "game/treasures/view/LearnSwSkillView.hpp"
+#include "game/treasures/view/RefreshSubweapon.hpp"
+#include "game/treasures/view/SubWeaponView.hpp"
+#include "game/treasures/view/UpColorSubweapon.hpp"
+#include "game/treasures/view/UpFamiliarSubweapon.hpp"
+#include "game/treasures/view/UpStepSubweapon.hpp"
+#include "game/treasures/view/UpTopSubweapon.hpp"
+#include "game/treasures/view/ViewAllSubWeapon.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -77,8 +89,92 @@ std::int8_t flag(bool on) {
 
 } // namespace
 
+SubWeaponController::SubWeaponController() = default;
+
+SubWeaponController::~SubWeaponController() = default;
+
+template <class Window>
+void SubWeaponController::show(Ref<Window>& window) {
+    if (!window) {
+        window = makeScaled<Window>();
+    }
+    window->setIsPop(true);
+}
+
+Ref<DisplayObject> SubWeaponController::treasurePage() {
+    if (!page_) {
+        page_ = make<SubWeaponView>();
+        page_->setData(SubweaponModel::getInstance().subweaponVO);
+    }
+    return page_;
+}
+
+void SubWeaponController::openTreasurePage() {
+    if (SubweaponModel::getInstance().subweaponVO) {
+        FigureController::getInstance().openOn(FigurePage::kTreasure);
+        return;
+    }
+    pageAwaited_ = true;
+    requestOwnTreasure();
+}
+
+void SubWeaponController::refreshWindows() {
+    if (page_) {
+        page_->setData(SubweaponModel::getInstance().subweaponVO);
+    }
+    if (viewAll_) {
+        viewAll_->initData();
+    }
+    if (upColor_) {
+        upColor_->initData();
+    }
+    if (upStep_) {
+        upStep_->initData();
+    }
+    if (upFamiliar_) {
+        upFamiliar_->initData();
+    }
+    if (upTop_) {
+        upTop_->initData();
+    }
+    if (refresh_) {
+        refresh_->initData();
+    }
+}
+
+void SubWeaponController::showLearning(int itemId, int typeId) {
+    if (!learn_) {
+        learn_ = makeScaled<LearnSwSkillView>();
+    }
+    if (!SubweaponModel::getInstance().subweaponVO) {
+        requestOwnTreasure();
+    }
+    learn_->setData(itemId, typeId);
+    learn_->setIsPop(true);
+}
+
 void SubWeaponController::init() {
     GameDispatcher& dispatcher = bus();
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_VIEWALL, this, [this] { show(viewAll_); });
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_UPCOLOR, this, [this] { show(upColor_); });
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_UPSTEP, this, [this] { show(upStep_); });
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_UPFAMILIAR, this, [this] { show(upFamiliar_); });
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_UPTOP, this, [this] { show(upTop_); });
+    dispatcher.addEventListener(EventName::SHOW_UI_SUBWEAPON_REFRESH, this, [this] { show(refresh_); });
+    dispatcher.addEventListener(
+        EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, this,
+        [this](const TreasureSkillBook& book) { showLearning(book.id, book.typeId); });
+    dispatcher.addEventListener(EventName::SUBWEAPON_CHANGE, this, &SubWeaponController::refreshWindows);
+    dispatcher.addEventListener(GymkEvent::ENTER_SERGYMK, this, [this] {
+        if (page_) {
+            page_->hideBtn();
+        }
+    });
+    dispatcher.addEventListener(GymkEvent::LEAVE_SERGYMK, this, [this] {
+        if (page_) {
+            page_->showBtn();
+        }
+    });
     dispatcher.addEventListener(EventName::GAME_START, this, [this] {
         if (!std::exchange(started_, true)) {
             requestTreasure(ownRole().id, kPosController);
@@ -153,6 +249,12 @@ void SubWeaponController::onTreasure(const SCMD46000& reply) {
     if (!reply.b_subWeaponName.empty()) {
         if (reply.a_playerId == ownRole().id) {
             SubweaponModel::getInstance().initMineDate(reply);
+            if (page_) {
+                page_->setData(SubweaponModel::getInstance().subweaponVO);
+            }
+            if (std::exchange(pageAwaited_, false)) {
+                FigureController::getInstance().openOn(FigurePage::kTreasure);
+            }
         } else {
             info.subweaponVO = SubweaponModel::setDate(reply);
         }
@@ -181,7 +283,13 @@ void SubWeaponController::onQuality(const SCMD46002& reply) {
     if (reply.a_resultCode == 0 || reply.a_resultCode == 1) {
         requestOwnTreasure();
     }
+    if (reply.a_resultCode > 0 && upColor_) {
+        upColor_->setAutoUpstate(false);
+    }
     if (reply.a_resultCode == 0) {
+        if (upColor_) {
+            upColor_->continueUpColor();
+        }
         toast(reply.d_colorLuck < reply.e_colorLuckMax ? kLuckUp : kFailed);
     } else {
         tell(kQualityTexts, reply.a_resultCode, kQualityNoGold);
@@ -210,15 +318,27 @@ void SubWeaponController::onBottleneck(const SCMD46005& reply) {
     if (reply.a_resultCode == 0 || reply.a_resultCode == 1) {
         requestOwnTreasure();
     }
+    if (reply.a_resultCode > 0 && upTop_) {
+        upTop_->setAutoUpstate(false);
+    }
     if (reply.a_resultCode == 0) {
+        if (upTop_) {
+            upTop_->continueUptop();
+        }
         toast(reply.f_familiarLuck < reply.g_familiarLuckMax ? kLuckUp : kFailed);
     } else {
+        if (reply.a_resultCode == 1 && upTop_) {
+            upTop_->showSuccEff();
+        }
         tell(kBottleneckTexts, reply.a_resultCode, kBottleneckNoGold);
     }
     writePurse(reply.h_gold, reply.i_copper, reply.j_copperLock);
 }
 
 void SubWeaponController::onWash(const SCMD46006& reply) {
+    if (reply.a_resultCode == 1 && refresh_) {
+        refresh_->setChooseState(true);
+    }
     tell(kWashTexts, reply.a_resultCode, kWashNoGold);
     SubweaponModel::getInstance().updateProp5(reply.e_Prop1Arr, reply.f_Prop2Arr, reply.g_proChangeArr);
     writePurse(reply.b_gold, reply.c_copper, reply.d0_copperLock);
@@ -234,10 +354,13 @@ void SubWeaponController::onChoice(const SCMD46007& reply) {
 }
 
 void SubWeaponController::onLearned(const SCMD46008& reply) {
-    toastResult(kLearnTexts, reply.a_resultCode);
     if (reply.a_resultCode == 1) {
         requestOwnTreasure();
+        if (learn_) {
+            learn_->setIsPop(false);
+        }
     }
+    toastResult(kLearnTexts, reply.a_resultCode);
     PlayerInfoVo& purse = *RoleManager::getInstance().roleInfo;
     purse.setXiuwei(reply.b_xiuwei);
     writePurse(reply.c_gold, reply.d_copper, reply.e_lockcopper);

@@ -22,11 +22,27 @@ struct SCMD46007;
 struct SCMD46008;
 struct SCMD46010;
 struct TreasureQuery;
+class DisplayObject;
+class LearnSwSkillView;
+class RefreshSubweapon;
+class SubWeaponView;
+class UpColorSubweapon;
+class UpFamiliarSubweapon;
+class UpStepSubweapon;
+class UpTopSubweapon;
+class ViewAllSubWeapon;
 
 class SubWeaponController : public Object, public Single<SubWeaponController> {
 public:
     /// Asks for a role's treasure; the ranking's position asks by 46010.
     void requestTreasure(int roleId, const std::string& pos = {});
+    /// The treasure page of the character window, made on the first call; the controller keeps it current.
+    Ref<DisplayObject> treasurePage();
+    /// Opens the character window on the treasure page, once the own treasure is known.
+    void openTreasurePage();
+
+    SubWeaponController();
+    ~SubWeaponController() override;
 
 protected:
     void init() override;
@@ -44,10 +60,24 @@ private:
     void onWash(const SCMD46006& reply);
     void onChoice(const SCMD46007& reply);
     void onLearned(const SCMD46008& reply);
+    void refreshWindows();
+    void showLearning(int itemId, int typeId);
+
+    template <class Window>
+    void show(Ref<Window>& window);
 
     /// The positions of the requests waiting for their reply, by command and role, oldest first.
     std::map<std::pair<int, int>, std::deque<std::string>> pending_;
     bool started_ = false;
+    bool pageAwaited_ = false;
+    Ref<SubWeaponView> page_;
+    Ref<ViewAllSubWeapon> viewAll_;
+    Ref<UpColorSubweapon> upColor_;
+    Ref<UpStepSubweapon> upStep_;
+    Ref<UpFamiliarSubweapon> upFamiliar_;
+    Ref<UpTopSubweapon> upTop_;
+    Ref<RefreshSubweapon> refresh_;
+    Ref<LearnSwSkillView> learn_;
 };
 
 } // namespace korivan

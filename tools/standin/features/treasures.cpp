@@ -320,6 +320,8 @@ void useTreasureItem(const ItemUsing& use) {
         own = Treasure{newTreasure()};
     }
     use.result = kDone;
+    // The treasure is told before the use is answered, so that the page can open at once.
+    use.role.push(46000, recordOf(use.role));
 }
 
 const Feature kTreasures("treasures", [](Handlers& handlers) {

@@ -19,6 +19,9 @@
 #include "game/role/view/attributePanels.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
+#include "game/treasures/SubWeaponController.hpp"
+#include "game/treasures/SubweaponModel.hpp"
+#include "game/treasures/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -134,9 +137,11 @@ void FigureView::openPage(int page) {
     if (page == FigurePage::kMeridians && ownRole().lev() < kMeridianLevel) {
         Message::show("新手期不能查看");
     } else if (page == FigurePage::kTreasure) {
-        // TODO(treasures): only while SubweaponModel has no subweaponVO. With one, show `subweaponPage`, a
-        // SubWeaponView made once at (7, 26), and raise SUBWEAPON_GETINFO with the own id.
-        helpToGetTreasure();
+        if (SubweaponModel::getInstance().subweaponVO) {
+            showPage(page);
+        } else {
+            helpToGetTreasure();
+        }
     } else if (page >= 0 && page < kPageCount) {
         showPage(page);
     }
@@ -158,6 +163,13 @@ void FigureView::showPage(int page) {
         pageHolder_->addChild(figureBaseProp);
         break;
     case FigurePage::kMeridians: showMeridians(); break;
+    case FigurePage::kTreasure: {
+        const Ref<DisplayObject> treasure = SubWeaponController::getInstance().treasurePage();
+        treasure->move(7, 26);
+        pageHolder_->addChild(treasure);
+        dispatcher.dispatchEvent(EventName::SUBWEAPON_GETINFO, {.id = ownRole().id});
+        break;
+    }
     case FigurePage::kPoints: pageHolder_->addChild(pointsPage); break;
     case FigurePage::kTitles:
         pageHolder_->addChild(titlePage);

@@ -1,0 +1,163 @@
+#include "core/GameDispatcher.hpp"
+#include "game/treasures/SubweaponModel.hpp"
+#include "game/treasures/events.hpp"
+#include "game/treasures/view/RefreshSubweapon.hpp"
+#include "game/treasures/view/ViewAllSubWeapon.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/menu.hpp"
+#include "standin/features/inventory.hpp"
+#include "ui/navigation/CustomPages.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kFirstTreasure = 32000;
+constexpr int kRefiningStone = 32026;
+constexpr int kSkillBook = 32038;
+
+/// A role of level 65 with the item that gives its first treasure.
+class TreasureWindowsTest : public BeforeStandIn {
+protected:
+    TreasureWindowsTest() {
+        role.record.j_level = 65;
+        role.record.z1_jin = 500;
+        role.record.z3_tong = 1'000'000;
+        standin::giveItems(role, kFirstTreasure);
+    }
+
+    void openTreasureTab() {
+        tapInMenu(*this, "__btn_1_figure");
+        player.tap("p_3");
+        advance(500);
+    }
+
+    void raise(const Event<>& event) {
+        bus().dispatchEvent(event);
+        advance(300);
+    }
+
+    bool enabled(std::string_view path) { return screen.get<CustomButton>(path)->enabled(); }
+};
+
+TEST_F(TreasureWindowsTest, TheFirstTreasureOpensItsPageInTheCharacterWindow) {
+    enterWorld();
+    openTreasureTab();
+    ASSERT_TRUE(screen.has("subweaponPage"));
+    const Screen page = screen.within("subweaponPage");
+    EXPECT_TRUE(page.shows("天枢剑"));
+    EXPECT_TRUE(page.shows("%角色攻击力)"));
+    EXPECT_FALSE(enabled("subweaponPage/upTopButton")) << "the familiarity is not full";
+    EXPECT_TRUE(enabled("subweaponPage/viewAllButton"));
+    EXPECT_EQ(standin::countItems(role, kFirstTreasure), 0);
+    advance(500);
+    screen.shot("treasure-page");
+}
+
+TEST_F(TreasureWindowsTest, RefiningStonesRaiseTheFamiliarityAndTheServerRefusesWithoutThem) {
+    enterWorld();
+    openTreasureTab();
+    player.tap("subweaponPage/familiarButton");
+    ASSERT_TRUE(screen.has("upFamiliarWindow"));
+    player.tap("upFamiliarWindow/useButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("背包没精炼石"));
+
+    standin::giveItems(role, kRefiningStone, 2);
+    player.tap("upFamiliarWindow/useAllButton");
+    advance(300);
+    EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->familiar, 40);
+    EXPECT_TRUE(screen.within("upFamiliarWindow").shows("40/"));
+    EXPECT_TRUE(screen.within("subweaponPage").shows("40/"));
+    screen.shot("treasure-familiarity");
+}
+
+TEST_F(TreasureWindowsTest, AWashOffersTheNewPropertiesUntilOneSideIsKept) {
+    enterWorld();
+    openTreasureTab();
+    player.tap("subweaponPage/washButton");
+    ASSERT_TRUE(screen.has("refreshWindow"));
+    const Ref<RefreshSubweapon> window = screen.get<RefreshSubweapon>("refreshWindow");
+    EXPECT_FALSE(window->chooseState());
+    player.tap("refreshWindow/washButton");
+    advance(300);
+    EXPECT_TRUE(window->chooseState());
+    EXPECT_FALSE(player.canReach("refreshWindow/washButton"));
+    EXPECT_FALSE(SubweaponModel::getInstance().subweaponVO->Prop2Arr.empty());
+    screen.shot("treasure-wash");
+    player.tap("refreshWindow/saveButton");
+    advance(300);
+    EXPECT_TRUE(SubweaponModel::getInstance().subweaponVO->Prop2Arr.empty());
+    EXPECT_FALSE(window->chooseState());
+    EXPECT_TRUE(player.canReach("refreshWindow/washButton"));
+
+    player.tap("refreshWindow/upColorButton");
+    ASSERT_TRUE(screen.has("upColorWindow"));
+    EXPECT_TRUE(screen.within("upColorWindow").shows("神器宝箱x4"));
+    player.tap("upColorWindow/raiseButton");
+    EXPECT_TRUE(screen.shows("材料不足"));
+    player.tap("upColorWindow/autoBuy");
+    player.tap("upColorWindow/raiseButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功") || screen.shows("提升失败，幸运值增加5点"));
+    screen.shot("treasure-quality");
+
+    player.tap("refreshWindow/upStepButton");
+    ASSERT_TRUE(screen.has("upStepWindow"));
+    player.tap("upStepWindow/helpButton");
+    EXPECT_TRUE(screen.within("upStepWindow").shows("人物必须达到相应的等级才能提升潜能。"));
+    screen.shot("treasure-potential");
+}
+
+TEST_F(TreasureWindowsTest, TheBottleneckNeedsItsStonesAndTheOverviewPagesThroughTheGrades) {
+    enterWorld();
+    openTreasureTab();
+    raise(EventName::SHOW_UI_SUBWEAPON_UPTOP);
+    ASSERT_TRUE(screen.has("upTopWindow"));
+    EXPECT_TRUE(screen.within("upTopWindow").shows("破境石x2"));
+    EXPECT_TRUE(screen.within("upTopWindow").shows("天璇剑"));
+    player.tap("upTopWindow/breakButton");
+    EXPECT_TRUE(screen.shows("突破材料不足"));
+    screen.shot("treasure-bottleneck");
+    player.tap("upTopWindow/closeBtn");
+
+    player.tap("subweaponPage/viewAllButton");
+    ASSERT_TRUE(screen.has("viewAllWindow"));
+    EXPECT_TRUE(screen.within("viewAllWindow").shows("天枢剑"));
+    EXPECT_TRUE(screen.within("viewAllWindow").findAll("swSkillItem").empty());
+    for (int page = 2; page <= 7; ++page) {
+        player.tap("viewAllWindow/btn_pageNext");
+    }
+    EXPECT_TRUE(screen.within("viewAllWindow").shows("摇光剑"));
+    EXPECT_EQ(screen.within("viewAllWindow").findAll("swSkillItem").size(), 4U);
+    advance(500);
+    screen.shot("treasure-overview");
+    for (int page = 6; page >= 4; --page) {
+        player.tap("viewAllWindow/btn_pagePrev");
+    }
+    EXPECT_EQ(screen.get<ViewAllSubWeapon>("viewAllWindow")->page(), 4);
+    EXPECT_EQ(screen.within("viewAllWindow").findAll("swSkillItem").size(), 1U);
+}
+
+TEST_F(TreasureWindowsTest, ABookShowsWhatItTeachesAndTheServerRefusesAGradeTooLow) {
+    standin::giveItems(role, kSkillBook);
+    enterWorld();
+    advance(500);
+    bus().dispatchEvent(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, {.id = 77, .typeId = kSkillBook});
+    advance(300);
+    ASSERT_TRUE(screen.has("learnSwSkillWindow"));
+    const Screen window = screen.within("learnSwSkillWindow");
+    EXPECT_TRUE(window.shows("星芒击空"));
+    EXPECT_TRUE(window.shows("需要修为：2500"));
+    EXPECT_TRUE(window.shows("需要铜币：20000"));
+    EXPECT_TRUE(window.shows("品阶：4"));
+    screen.shot("treasure-learning");
+    player.tap("learnSwSkillWindow/learnButton");
+    advance(300);
+    EXPECT_TRUE(screen.has("learnSwSkillWindow")) << "a refusal leaves the window open";
+    player.tap("learnSwSkillWindow/cancelButton");
+    EXPECT_FALSE(screen.has("learnSwSkillWindow"));
+}
+
+} // namespace
+} // namespace korivan::test
