@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 
+#include <climits>
+
 namespace korivan {
 namespace {
 
@@ -365,7 +367,7 @@ void BeastFightingBody::addNumberMsg(int value) {
         right = sign->width() + 2;
     }
     const Ref<CustomNumber> digits = place<CustomNumber>(*group, right, 0, 0, 2, loss ? 2 : 1);
-    digits->resetNumber(loss ? -value : value);
+    digits->resetNumber(loss ? (value == INT_MIN ? INT_MAX : -value) : value);
     addHeadMessage(group);
 }
 

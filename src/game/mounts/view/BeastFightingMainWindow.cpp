@@ -70,7 +70,7 @@ void BeastFightingMainWindow::setIsPop(bool shown) {
     }
     PopContainer::setIsPop(true);
     if (!built_) {
-        init();
+        buildContent();
         setCenter();
     }
     whenUpdateWindowData();
@@ -84,7 +84,7 @@ void BeastFightingMainWindow::setIsPop(bool shown) {
     }
 }
 
-void BeastFightingMainWindow::init() {
+void BeastFightingMainWindow::buildContent() {
     if (rulePage_) {
         return;
     }

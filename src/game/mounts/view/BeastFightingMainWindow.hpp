@@ -34,7 +34,8 @@ public:
     bool isSliding() const { return changingChallengers_; }
 
 private:
-    void init() override;
+    /// Builds the content, at every opening after a closing.
+    void buildContent();
     void whenUpdateWindowData();
     void whenUpdateOrderAndChallengeTimes();
     void fillRecords();

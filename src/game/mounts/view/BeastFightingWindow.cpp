@@ -26,6 +26,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace korivan {
 namespace {
@@ -353,8 +355,12 @@ std::vector<BeastFightingWindow::Queued> BeastFightingWindow::playbackOf(const S
             put(strikeStep, defender, false);
         }
         if (defenderType == kHeal) {
+            // Worked out wide, so that no damage the server names can overflow it.
+            const std::int64_t hit = std::int64_t{victimBlood} - exchange.k_attackValue;
             setVictim(strikeStep,
-                      exchange.j_attackType == kDodge ? victimBlood : victimBlood - exchange.k_attackValue);
+                      exchange.j_attackType == kDodge
+                          ? victimBlood
+                          : static_cast<int>(std::clamp<std::int64_t>(hit, INT32_MIN, INT32_MAX)));
         } else {
             setVictim(strikeStep, exchange.i_yourLeaveBlood);
         }
@@ -476,11 +482,11 @@ void BeastFightingWindow::strike(const Step& step, bool own) {
     switch (step.attackType) {
     case kHit:
         announce("{0}对{1}造成了{2}点伤害", attackerName, victimName, damage);
-        victim->addNumberMsg(-step.attackValue);
+        victim->addNumberMsg(step.attackValue > 0 ? -step.attackValue : 0);
         break;
     case kCritical:
         announce("{0}对{1}使用了暴击，造成了{2}点伤害", attackerName, victimName, damage);
-        victim->addNumberMsg(-step.attackValue);
+        victim->addNumberMsg(step.attackValue > 0 ? -step.attackValue : 0);
         attacker->critical();
         break;
     case kDodge:
