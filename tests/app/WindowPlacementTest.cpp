@@ -565,6 +565,12 @@ TEST_P(WindowPlacement, Guild) {
     lookAndClose("guild-window");
     raise(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW);
     lookAndClose("guild-departments");
+    raise(EventName::GUILD_RISE_DONATE_VIEW);
+    lookAndClose("guild-donate");
+    raise(EventName::GUILD_RISE_INVITE_VIEW);
+    lookAndClose("guild-invite");
+    raise(EventName::GUILD_RISE_INVITE_LIST_VIEW);
+    lookAndClose("guild-invitations");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
