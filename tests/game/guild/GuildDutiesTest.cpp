@@ -7,6 +7,7 @@
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
 #include "game/guild/view/GuildUniteSprite.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/GuildWelfare.hpp"
 #include "game/guild/view/InviteNotification.hpp"
 #include "game/guild/view/OtherGuildsSprite.hpp"
@@ -18,6 +19,7 @@
 #include "harness/InWorld.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -44,6 +46,15 @@ protected:
         page->move(50, 40);
         LayerManager::uiLayer()->addChild(page);
         return *page;
+    }
+
+    /// No control leads to the merge and other-guilds pages: the window is turned there as a reply would.
+    void openPage(int index) {
+        GuildView& window = *GuildController::getInstance().guildView();
+        window.setIsPop(true);
+        window._tab->setIndex(index);
+        advance(300);
+        server.clear();
     }
 
     void notify(int kind, const std::string& content) {
@@ -373,7 +384,7 @@ std::vector<int> idsOf(const CCMD40064& list) {
 }
 
 TEST_F(GuildDuties, TheMergePageSortsTheMembersAndSendsThePickWithTheChiefFirst) {
-    show(pages().unite);
+    openPage(GuildView::kMerge);
     server.push(40063, merging(SCMD40063::kAnnexing, SCMD40063::kPicking));
     advance(100);
     EXPECT_TRUE(screen.shows("等待对方帮派提交成员名单"));
@@ -410,7 +421,7 @@ TEST_F(GuildDuties, TheMergePageSortsTheMembersAndSendsThePickWithTheChiefFirst)
 }
 
 TEST_F(GuildDuties, TheRequestListsAnswerMergesAndAlliancesByTheirOwnCommands) {
-    show(pages().unite);
+    openPage(GuildView::kMerge);
     server.push(40062, SCMD40062{.a_hasSend = {{.a_ID = 5,
                                                 .b_Name = "天音寺",
                                                 .c_Owner = "普泓",
@@ -485,7 +496,7 @@ SCMDGuildInfo guildOf(int id, int realm, int level, int members) {
 
 TEST_F(GuildDuties, TheAlliesFillTheSlotsOfTheOtherRealmsAndEndOnlyAfterAsking) {
     ownRole().realm = 1;
-    show(pages().others);
+    openPage(GuildView::kOtherGuilds);
     server.push(40094, SCMD40094{.a_unions = {{.a_realm = 1, .b_guildID = 3, .c_name = "同阵营"},
                                               {.a_realm = 3, .b_guildID = 4, .c_name = "先"},
                                               {.a_realm = 3, .b_guildID = 5, .c_name = "<u>鬼王宗</u>"}}});
