@@ -11,7 +11,9 @@
 #include "game/daily/events.hpp"
 #include "game/daily/quickBuy.hpp"
 #include "game/dialog/events.hpp"
+#include "game/friends/BlessBottleMovie.hpp"
 #include "game/friends/events.hpp"
+#include "game/friends/view/FBlessBottleView.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/events.hpp"
 #include "game/guide/records.hpp"
@@ -268,6 +270,19 @@ TEST_P(WindowPlacement, Mail) {
     lookAndClose("mail-count");
     raise(EventName::SHOW_UI_MAILGM);
     lookAndClose("mail-feedback");
+}
+
+TEST_P(WindowPlacement, Friends) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_FRIEND, std::optional<int>());
+    look("social");
+    player.tap("friendWindow/nearBtn");
+    lookAndClose("nearby-players");
+    raise(EventName::SHOW_UI_FRIEND, std::optional<int>());
+    player.tap("friendWindow/searchBtn");
+    lookAndClose("friend-search");
+    BlessBottleMovie::getInstance().fblessBottleView()->setIsPop(true);
+    lookAndClose("bless-bottle");
 }
 
 TEST_P(WindowPlacement, Mounts) {

@@ -5,16 +5,23 @@
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/friends/BlessBottleMovie.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/SListContainer.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/friends/view/AddFriendView.hpp"
+#include "game/friends/view/FBlessBottleView.hpp"
+#include "game/friends/view/FBlessMsg.hpp"
+#include "game/friends/view/FSearchView.hpp"
 #include "game/friends/view/FriendMsg.hpp"
+#include "game/friends/view/FriendView.hpp"
 #include "game/friends/view/MinChatBar.hpp"
+#include "game/friends/view/NearPlayerView.hpp"
 #include "game/hud/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -87,6 +94,9 @@ void raiseMessage(std::string text) {
 
 void FriendController::init() {
     listenToServer();
+    dispatcher.addEventListener(EventName::SHOW_UI_FRIEND, this, &FriendController::openSocialWindow);
+    dispatcher.addEventListener(EventName::SHOW_UI_RECOUNT_FRIEND, this,
+                                [this](int tab) { friendView()->openRecountWindow(tab); });
     if (const std::optional<SettingInfo> settings = playerSettings()) {
         refusesInvites_ = settings->disableFriendInvite;
     }
@@ -148,6 +158,7 @@ void FriendController::listenToServer() {
                           [&model](const SCMD14007& reply) { model.setBlackList(reply.a_blackList); });
     socket.addCmdListener(14008, this,
                           [&model](const SCMD14008& reply) { model.setEnemyList(reply.a_enemyList); });
+    socket.addCmdListener(14010, this, [this](const SCMD14010& reply) { fSearchView()->setProperty(reply); });
     socket.addCmdListener(14013, this, [&model](const SCMD14013& reply) { model.addStranger(reply); });
     socket.addCmdListener(14020, this, [](const SCMD14020& reply) {
         failsOnNought(reply.a_result, "删除黑名玩家失败！错误！");
@@ -161,6 +172,118 @@ void FriendController::listenToServer() {
             Message::show(kBlessResults.at(reply.a_result));
         }
     });
+    socket.addCmdListener(14050, this, &FriendController::onLevelUp);
+    socket.addCmdListener(14052, this, &FriendController::onCongratulated);
+    socket.addCmdListener(14053, this, [](const SCMD14053& push) {
+        BlessBottleMovie::getInstance().initExpAndLoadMovie(push.a_exp);
+    });
+    socket.addCmdListener(14054, this, &FriendController::onBottle);
+    socket.addCmdListener(14055, this, [](const SCMD14055& /*reply*/) {
+        // Whatever the result, the server has taken the bottle.
+        Message::show("累积的经验领取成功！");
+        BlessBottleMovie::getInstance().removeBottle();
+    });
+}
+
+// The windows
+
+const Ref<FriendView>& FriendController::friendView() {
+    if (!friendView_) {
+        friendView_ = makeScaled<FriendView>();
+        FriendView& view = *friendView_;
+        view.addEventListener(EventName::FRIEND_AGREE_ADD, this, &FriendController::answer);
+        view.addEventListener(EventName::FRIEND_SHOW_SEARCH, this, [this] { fSearchView()->openWindow(); });
+        view.addEventListener(EventName::FRIEND_LOAD_FRIEND, this, [] { send(14000); });
+        view.addEventListener(EventName::FRIEND_LOAD_BLACK, this, [] { send(14007); });
+        view.addEventListener(EventName::FRIEND_LOAD_ENEMY, this, [] { send(14008); });
+        view.addEventListener(EventName::FRIEND_SEARCH, this,
+                              [](const std::string& name) { send(14010, CCMD14010{name}); });
+    }
+    return friendView_;
+}
+
+const Ref<NearPlayerView>& FriendController::nearPlayerView() {
+    if (!nearPlayerView_) {
+        nearPlayerView_ = makeScaled<NearPlayerView>();
+    }
+    return nearPlayerView_;
+}
+
+const Ref<FSearchView>& FriendController::fSearchView() {
+    if (!fSearchView_) {
+        fSearchView_ = makeScaled<FSearchView>();
+        fSearchView_->addEventListener(EventName::FRIEND_SEARCH, this,
+                                       [](const std::string& name) { send(14010, CCMD14010{name}); });
+    }
+    return fSearchView_;
+}
+
+void FriendController::openSocialWindow(const std::optional<int>& tab) {
+    if (ServerGymkManager::getInstance().shielded()) {
+        Message::show(ServerGymkManager::getInstance().message);
+        return;
+    }
+    friendView()->openWindow();
+    if (tab) {
+        friendView()->reset(*tab);
+    }
+}
+
+// Congratulations and the bless bottle
+
+const Ref<NotificationView>& FriendController::congratulations() {
+    if (!congratulations_) {
+        congratulations_ = makeScaled<NotificationView>("好友祝福", "全部祝贺", "全部忽略");
+    }
+    return congratulations_;
+}
+
+void FriendController::onLevelUp(const SCMD14050& offer) {
+    const auto icon =
+        make<FBlessMsg>(offer.a_id, offer.b_name, offer.c_level, offer.d_exp, offer.e_num,
+                        NotificationCallback(this, [this] { congratulations()->setIsPop(true); }));
+    NotificationsManager::getInstance().addCongratulateNotify(icon);
+    const std::string row = StringTool::changeTxt(
+        "<a href='event:1,{0}'><font color='#FFFF00'>【<u>{1}</u>】</font></a>升到{2}级，是否要祝贺TA呢？",
+        offer.a_id, text::escapeMarkup(offer.b_name), static_cast<int>(offer.c_level));
+    congratulations()->addItem(
+        row, icon, "是", NotificationCallback(this, [](const Ref<INotification>& each) {
+            const Ref<FBlessMsg> level = each.as<FBlessMsg>();
+            bus().dispatchEvent(EventName::FRIEND_SEND_BLESS,
+                                {.id = level->playerId, .level = level->playerLevel, .type = 1});
+        }));
+}
+
+void FriendController::onCongratulated(const SCMD14052& push) {
+    const int exp = push.f_exp;
+    std::string text = StringTool::changeTxt(
+        "您的好友<font color='#00FF00'>{0}</font>恭喜您升到<font color='#00FF00'>{1}</font>级。\n"
+        "获得好友祝福经验<font color='#00FF00'>{2}</font>，灵力<font color='#00FF00'>{3}</font>。",
+        text::escapeMarkup(push.b_name), static_cast<int>(push.d_lev), exp, exp / 3);
+    if (ownRole().lev() < BlessBottleMovie::kClaimLevel + 1) {
+        text += StringTool::changeTxt(
+            "\n祝福好友获得奖励经验<font color='#00FF00'>{0}</font>，<font color='#00FF00'>{1}</font>。",
+            2LL * exp, exp);
+        BlessBottleMovie::getInstance().playBlessBackMovie();
+    }
+    Message::show(text);
+}
+
+void FriendController::onBottle(const SCMD14054& push) {
+    if (push.a_exp <= 0) {
+        return;
+    }
+    BlessBottleMovie& bottle = BlessBottleMovie::getInstance();
+    // The bottle stands on the HUD from the first report of experience in it until it is claimed.
+    bottle.addBottle();
+    bottle.setTips(push.a_exp);
+    bottle.fblessBottleView()->setExpAndSprite(push.a_exp);
+    if (ownRole().lev() < BlessBottleMovie::kClaimLevel) {
+        bottle.fblessBottleView()->setBtnEnable(false);
+    } else {
+        bottle.fblessBottleView()->setBtnEnable(true);
+        bottle.addTips();
+    }
 }
 
 // Adding and removing

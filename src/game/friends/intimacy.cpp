@@ -55,6 +55,11 @@ std::string intimacyBonuses(int points) {
     return fmt::format("<font color='#00B050'>{}</font>", text::join(lines, "；\n"));
 }
 
+std::string intimacyRelation(int points) {
+    const int grade = intimacyGrade(points);
+    return grade == 0 ? "" : kRelations[grade - 1];
+}
+
 int getIntimacyHeart(int points) {
     return intimacyGrade(points) + 1;
 }

@@ -9,6 +9,8 @@ namespace korivan {
 int intimacyGrade(int points);
 /// The bonuses of the points' grade as markup, one a line.
 std::string intimacyBonuses(int points);
+/// The name of the points' grade as markup, in the grade's colour; empty without a point.
+std::string intimacyRelation(int points);
 /// The frame of the heart symbol, from 1 to 10.
 int getIntimacyHeart(int points);
 /// The tooltip of the heart; empty without a point.

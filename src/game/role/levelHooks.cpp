@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/arena/events.hpp"
+#include "game/friends/BlessBottleMovie.hpp"
 #include "game/guide/NewerGifts.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/TaskGuideModel.hpp"
@@ -40,7 +41,9 @@ void runHookOf(const PlayerBaseVo& role) {
         }
         break;
     case kBlessingBottleLevel:
-        // TODO(friends): the blessing bottle enables its claim button and shows its tip
+        if (BlessBottleMovie* const bottle = BlessBottleMovie::existing()) {
+            bottle->onClaimLevel();
+        }
         break;
     case kArenaLevel:
         if (TaskController* const quests = TaskController::existing()) {

@@ -1,21 +1,51 @@
 // The friends: every role's friend list, blacklist and enemies, kept across logins, requests passed from one
-// player to another, the search by name, and online notices to friends.
+// player to another, the search by name, online notices to friends, congratulations on a level-up and the
+// bless bottle that keeps their extra experience.
 
 #include "game/friends/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace korivan::standin {
 namespace {
 
 constexpr int kMostFriends = 100;
+/// Congratulations a role may send in a day, and receive for one level.
+constexpr int kBlessingsADay = 30;
+constexpr int kBlessingsALevel = 20;
+/// Below this level the bottle fills; from it on the bottle is claimed.
+constexpr int kBottleLevel = 38;
+constexpr int kBlessExpALevel = 10;
+
+/// A congratulation's results.
+enum BlessResult : std::uint8_t {
+    kBlessed,
+    kNoneLeftToday,
+    kFriendOffline,
+    kFriendFull,
+    kTooLate,
+    kBlessedAlready
+};
+
+struct Blessings {
+    /// Who may congratulate whom on which level: the blesser, the levelled friend, the level.
+    std::set<std::tuple<int, int, int>> offered;
+    std::set<std::tuple<int, int, int>> sent;
+    std::map<int, int> sentToday;
+    /// By friend and level.
+    std::map<std::pair<int, int>, int> received;
+    /// The experience waiting in each role's bottle.
+    std::map<int, int> bottles;
+};
 
 struct Relations {
     std::map<int, std::vector<int>> friends;
@@ -198,6 +228,91 @@ void tellAbout(Role& role, int type) {
     }
 }
 
+Blessings& blessingsOf(GameServer& server) {
+    return server.state<Blessings>();
+}
+
+int blessExpOf(int level) {
+    return level * kBlessExpALevel;
+}
+
+/// Every online friend may congratulate the role on its new level.
+void offerCongratulations(Role& role) {
+    Blessings& blessings = blessingsOf(role.server);
+    for (const int id : relationsOf(role.server).friends[role.id()]) {
+        Role* const other = role.server.findRole(id);
+        if (other == nullptr || !other->isOnline()) {
+            continue;
+        }
+        blessings.offered.insert({id, role.id(), role.level()});
+        other->push(14050, SCMD14050{.a_id = role.id(),
+                                     .b_name = role.name(),
+                                     .c_level = static_cast<Int8>(role.level()),
+                                     .d_exp = blessExpOf(role.level()),
+                                     .e_num = static_cast<Int8>(kBlessingsALevel)});
+    }
+}
+
+void tellBottle(Role& role) {
+    role.push(14054, SCMD14054{blessingsOf(role.server).bottles[role.id()]});
+}
+
+void congratulate(Request& request, const CCMD14051& order) {
+    Role& blesser = request.role;
+    Blessings& blessings = blessingsOf(request.server);
+    const std::tuple key{blesser.id(), static_cast<int>(order.a_id), static_cast<int>(order.b_level)};
+    Role* const levelled = request.server.findRole(order.a_id);
+    int result = kBlessed;
+    if (blessings.sent.contains(key)) {
+        result = kBlessedAlready;
+    } else if (!blessings.offered.contains(key)) {
+        result = kTooLate;
+    } else if (levelled == nullptr || !levelled->isOnline()) {
+        result = kFriendOffline;
+    } else if (blessings.sentToday[blesser.id()] >= kBlessingsADay) {
+        result = kNoneLeftToday;
+    } else if (blessings.received[{order.a_id, order.b_level}] >= kBlessingsALevel) {
+        result = kFriendFull;
+    }
+    const int left = kBlessingsADay - blessings.sentToday[blesser.id()] - (result == kBlessed ? 1 : 0);
+    request.reply(SCMD14051{static_cast<Int8>(result), static_cast<Int8>(left), order.a_id, order.b_level});
+    if (result != kBlessed) {
+        return;
+    }
+    blessings.offered.erase(key);
+    blessings.sent.insert(key);
+    ++blessings.sentToday[blesser.id()];
+    ++blessings.received[{order.a_id, order.b_level}];
+    const int exp = blessExpOf(order.b_level);
+    levelled->push(14052, SCMD14052{.a_id = blesser.id(),
+                                    .b_name = blesser.name(),
+                                    .c_level = static_cast<Int8>(blesser.level()),
+                                    .d_lev = order.b_level,
+                                    .e_type = order.c_type,
+                                    .f_exp = exp});
+    grantExperience(*levelled, exp);
+    blesser.push(14053, SCMD14053{exp});
+    grantExperience(blesser, exp);
+    if (blesser.level() < kBottleLevel) {
+        blessings.bottles[blesser.id()] += exp;
+        tellBottle(blesser);
+    }
+}
+
+/// Below the bottle's level nothing is paid out, and the bottle stays.
+void claimBottle(Request& request) {
+    Role& role = request.role;
+    Blessings& blessings = blessingsOf(request.server);
+    const int stored = blessings.bottles[role.id()];
+    if (role.level() < kBottleLevel || stored <= 0) {
+        request.reply(SCMD14055{0});
+        return;
+    }
+    blessings.bottles.erase(role.id());
+    grantExperience(role, stored);
+    request.reply(SCMD14055{1});
+}
+
 const Feature kFriends("friends", [](Handlers& handlers) {
     handlers.on(14000, [](Request& request) { request.reply(friendsOf(request.role)); });
     handlers.on<CCMD14001>(ask);
@@ -251,7 +366,16 @@ const Feature kFriends("friends", [](Handlers& handlers) {
         request.reply(SCMD14021{static_cast<Int16>(held ? 1 : 0)});
     });
 
-    handlers.hear<RoleEntered>([](const RoleEntered& news) { tellAbout(news.role, 1); });
+    handlers.on<CCMD14051>(congratulate);
+    handlers.on(14055, claimBottle);
+
+    handlers.hear<RoleLevelled>([](const RoleLevelled& news) { offerCongratulations(news.role); });
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        tellAbout(news.role, 1);
+        if (blessingsOf(news.role.server).bottles[news.role.id()] > 0) {
+            tellBottle(news.role);
+        }
+    });
     handlers.hear<RoleLeft>([](const RoleLeft& news) { tellAbout(news.role, 0); });
 });
 
