@@ -17,6 +17,7 @@
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
 #include "game/teams/view/DetailedInfoView.hpp"
+#include "game/teams/view/TeamNewView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruit2View.hpp"
 #include "game/teams/view/TeamView.hpp"
@@ -140,6 +141,9 @@ void TeamController::init() {
     listenTo(*teamView_);
     teamRecruit2View_ = makeScaled<TeamRecruit2View>();
     listenTo(*teamRecruit2View_);
+    teamNewView_ = makeScaled<TeamNewView>();
+    listenTo(*teamNewView_);
+    dispatcher.addEventListener(EventName::SHOW_UI_SQUAD, this, [this] { teamNewView_->togglePop(); });
 }
 
 void TeamController::listenToBus() {

@@ -15,6 +15,7 @@ class FBrequestNotification;
 class TeammateFrames;
 class TeamRecruit2View;
 class TeamModel;
+class TeamNewView;
 class TeamView;
 struct DetailedInfo;
 struct SCMD24000;
@@ -68,6 +69,8 @@ public:
     TeamModel& _model;
     /// Hidden; it tells of requests and raises the answers.
     const Ref<TeamView>& teamView() const { return teamView_; }
+    /// The team list window.
+    const Ref<TeamNewView>& teamNewView() const { return teamNewView_; }
     /// The other members' frames, made on first use, for the quest tracker panel to show in team scenes.
     const Ref<TeammateFrames>& teammateContainer();
     /// A player's team in brief, shown on the server's word.
@@ -134,6 +137,7 @@ private:
     void enterDungeon(int id);
 
     Ref<TeamView> teamView_;
+    Ref<TeamNewView> teamNewView_;
     Ref<TeammateFrames> teammates_;
     Ref<TeamRecruit2View> teamRecruit2View_;
     Ref<FBrequestNotification> tempIcon_;

@@ -1,0 +1,113 @@
+#include "core/GameDispatcher.hpp"
+#include "game/friends/events.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/teams/events.hpp"
+#include "game/teams/records.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/sceneActors.hpp"
+
+namespace korivan::test {
+namespace {
+
+MemberNode member(int id, std::string name, int state = 1) {
+    MemberNode node;
+    node.a_id = id;
+    node.f_name = std::move(name);
+    node.b_level = 30;
+    node.d_camps = 1;
+    node.g_state = static_cast<Int8>(state);
+    return node;
+}
+
+class TeamListWindow : public InWorld {
+protected:
+    void open() { bus().dispatchEvent(EventName::SHOW_UI_SQUAD); }
+    void listTeams() {
+        server.push(24018, SCMD24018{{TeamInfoNode{70, "<b>将军", 35, 1, 1, 4, 1},
+                                      TeamInfoNode{71, "满员", 40, 2, 2, 5, 0}}});
+        advance(50);
+    }
+};
+
+TEST_F(TeamListWindow, ListsTheTeamsWithRoomAndThePlayersWithoutATeam) {
+    SCMD12003 leader = playerAt(60, {13, 22}, "队长甲");
+    leader.p_isTeamLeader = 1;
+    server.push(12003, leader);
+    server.push(12003, playerAt(61, {14, 22}, "路人"));
+    advance(500);
+    open();
+    server.expect(24018);
+    listTeams();
+    EXPECT_TRUE(screen.within("teamListWindow").shows("<b>将军"));
+    EXPECT_TRUE(screen.within("teamListWindow").shows("4/5"));
+    EXPECT_FALSE(screen.within("teamListWindow").shows("满员"));
+    EXPECT_TRUE(screen.within("teamListWindow").shows("路人"));
+    EXPECT_FALSE(screen.within("teamListWindow").shows("队长甲"));
+    EXPECT_FALSE(screen.within("teamListWindow").shows(role.n_name));
+    EXPECT_TRUE(screen.has("teamListWindow/create"));
+    screen.shot("team-list");
+
+    player.tap("teamListWindow/apply");
+    server.expectNone(24002);
+    player.tap("teamListWindow/team70").tap("teamListWindow/apply");
+    EXPECT_EQ(server.expect<CCMD24002>().a_id, 70);
+    player.tap("teamListWindow/invite");
+    advance(1500);
+    player.tap("teamListWindow/invite");
+    server.expect(24000);
+    server.expectNone(24000);
+
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    open();
+    server.expectNone(24018);
+}
+
+TEST_F(TeamListWindow, TheOwnTeamTabListsTheMembersAndTheirLeader) {
+    server.push(24010, SCMD24010{.a_id = role.d_id,
+                                 .d_members = {member(role.d_id, role.n_name, 0), member(80, "林月如")}});
+    advance(100);
+    open();
+    server.expect(24018);
+    EXPECT_TRUE(screen.has("teamListWindow/leave"));
+    player.within("teamTabs").tapText("本队");
+    EXPECT_TRUE(screen.within("ownTeamPane").shows(role.n_name + "(队长)"));
+    EXPECT_TRUE(screen.within("ownTeamPane").shows("林月如"));
+    screen.shot("team-own");
+    player.tap("ownTeamPane/near80").tap("teamListWindow/appoint");
+    EXPECT_EQ(server.expect<CCMD24013>().id, 80);
+    player.tap("ownTeamPane/near80").tap("teamListWindow/kick");
+    EXPECT_EQ(server.expect<CCMD24009>().id, 80);
+    player.tap("teamListWindow/leave");
+    player.tapText("是");
+    server.expect(24005);
+
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    server.expect(24018);
+}
+
+TEST_F(TeamListWindow, AMemberWhoDoesNotLeadCannotInvite) {
+    server.push(
+        24010, SCMD24010{.a_id = 80, .d_members = {member(80, "林月如", 0), member(role.d_id, role.n_name)}});
+    advance(100);
+    open();
+    listTeams();
+    player.tap("teamListWindow/team70").tap("teamListWindow/invite");
+    EXPECT_TRUE(screen.shows("您不是队长"));
+    server.expectNone(24006);
+}
+
+TEST_F(TeamListWindow, TheSideButtonsLeadToTheOtherSocialWindows) {
+    open();
+    Heard<std::optional<int>> friends(bus(), EventName::SHOW_UI_FRIEND);
+    player.press("teamListWindow/p_4").release();
+    EXPECT_EQ(friends.last(), std::optional<int>(4));
+    EXPECT_FALSE(screen.has("teamListWindow"));
+    EXPECT_TRUE(screen.has("enemyPage"));
+    player.press("friendWindow/p_1").release();
+    EXPECT_TRUE(screen.has("teamListWindow"));
+}
+
+} // namespace
+} // namespace korivan::test
