@@ -38,11 +38,7 @@ void CustomTextInput::setStyle(int style) {
     if (look == kStyles.end()) {
         return;
     }
-    setTextFormat({.font = "宋体",
-                   .size = 18,
-                   .color = look->color,
-                   .align = look->align,
-                   .leading = look->dark ? kDarkLeading : 0});
+    applyFormat();
     setSize(look->dark ? box().width : kSmallSide, look->height);
     if (look->dark) {
         usePlate("commonTxtBg1");
@@ -53,6 +49,23 @@ void CustomTextInput::setStyle(int style) {
         // The theme's own plate is too dark for black text.
         usePlate("textInputBg");
     }
+}
+
+void CustomTextInput::setAlign(TextAlign align) {
+    align_ = align;
+    applyFormat();
+}
+
+void CustomTextInput::applyFormat() {
+    const auto* look = std::ranges::find(kStyles, style_, &InputStyle::number);
+    if (look == kStyles.end()) {
+        return;
+    }
+    setTextFormat({.font = "宋体",
+                   .size = 18,
+                   .color = look->color,
+                   .align = align_.value_or(look->align),
+                   .leading = look->dark ? kDarkLeading : 0});
 }
 
 void CustomTextInput::setTextEditable(bool editable) {

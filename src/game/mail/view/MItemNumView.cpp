@@ -30,6 +30,7 @@ MItemNumView::MItemNumView() {
     onTap(minus, {this, [this] { setCount(count() <= 1 ? 1 : count() - 1); }});
     count_ = place<CustomTextInput>(*this, 132, 20);
     count_->setName("count");
+    count_->setAlign(TextAlign::Center);
     count_->setSize(60, 28);
     count_->setRestrict("0-9");
     count_->setMaxChars(kCountChars);

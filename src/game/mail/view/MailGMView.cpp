@@ -39,6 +39,7 @@ MailGMView::MailGMView() {
     addLabel(*this, "主题：", {.x = 40, .y = 64, .color = 0xF5D77A});
     title_ = place<CustomTextInput>(*this, 96, 60);
     title_->setName("title");
+    title_->setAlign(TextAlign::Left);
     title_->setSize(264, 28);
     title_->setMaxChars(kTitleChars);
     placeSymbol(*this, "text_bg", 36, 98, 328, 168);

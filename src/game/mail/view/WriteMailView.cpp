@@ -64,6 +64,7 @@ WriteMailView::WriteMailView() {
     addLabel(*this, "收件人：", {.x = 92, .y = 40, .color = kLabelColor});
     txtReceiver = place<CustomTextInput>(*this, 160, 36);
     txtReceiver->setName("receiver");
+    txtReceiver->setAlign(TextAlign::Left);
     txtReceiver->setSize(120, 28);
     txtReceiver->setMaxChars(kReceiverChars);
     friends_ = place<CustomComboBox>(*this, 286, 36);
@@ -74,6 +75,7 @@ WriteMailView::WriteMailView() {
     addLabel(*this, "主题：", {.x = 92, .y = 76, .color = kLabelColor});
     txtTitle = place<CustomTextInput>(*this, 160, 72);
     txtTitle->setName("title");
+    txtTitle->setAlign(TextAlign::Left);
     txtTitle->setSize(224, 28);
     txtTitle->setMaxChars(kTitleChars);
 
@@ -100,7 +102,7 @@ WriteMailView::WriteMailView() {
     copper_->setRestrict("0-9");
     copper_->setMaxChars(kCopperChars);
     copper_->setEditable(false);
-    copper_->textField()->setDefaultTextFormat({.align = TextAlign::Right});
+    copper_->setAlign(TextAlign::Right);
     copper_->setText("0");
     copper_->addEventListener(FocusEvent::FOCUS_IN, this, [this] {
         if (copper_->text() == "0") {
