@@ -126,7 +126,7 @@ void FriendController::init() {
         CustomSocket::getInstance().sendMessage(14013, CCMD14013{.a_id = id});
     });
     dispatcher.addEventListener(EventName::FRIEND_STRANGER_FLASH, this,
-                                [this](int id) { recentChats_->informStrangerItemFlash(id); });
+                                [this](int id) { friendView()->makeStrangerFlash(id); });
     dispatcher.addEventListener(EventName::OPEN_ADD_FRIEND, this, &FriendController::suggestFriends);
 }
 

@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "display/events.hpp"
 #include "game/friends/FriendController.hpp"
+#include "game/friends/SListContainer.hpp"
 #include "game/friends/SocialTabs.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/FCellRenderer.hpp"
@@ -162,6 +163,10 @@ void FriendView::openRecountWindow(int pageIndex) {
     tabContainer_->removeChildren();
     current_ = pageIndex;
     openWindow();
+}
+
+void FriendView::makeStrangerFlash(int playerId) {
+    FriendController::getInstance().recentChats().informStrangerItemFlash(playerId);
 }
 
 void FriendView::requestLoadDatas(int pageIndex) {

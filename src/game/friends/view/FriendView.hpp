@@ -27,6 +27,8 @@ public:
     void reset(int index = 0);
     /// Leaves `pageIndex` current but detached, then toggles the window.
     void openRecountWindow(int pageIndex);
+    /// A private line of that partner waits: the recent chats mark the partner.
+    void makeStrangerFlash(int playerId);
     /// Raises the data request of that page.
     void requestLoadDatas(int pageIndex);
     int currentPage() const { return current_; }
