@@ -2,10 +2,12 @@
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
+#include "game/friends/view/FriendMsg.hpp"
 #include "game/guild/events.hpp"
 #include "game/teams/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
 #include "harness/sceneActors.hpp"
 #include "ui/events.hpp"
 
@@ -164,6 +166,46 @@ TEST_F(SocialWindow, TheNearbyPlayersAreASnapshotOfTheMap) {
     player.tap("nearWindow/near60").tap("nearWindow/addFriend");
     const auto asked = server.expect<CCMD14001>();
     EXPECT_EQ(std::tuple(asked.a_type, asked.b_id), std::tuple(3, 60));
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+class SocialWindowWithStandIn : public WithStandIn {};
+
+TEST_F(SocialWindowWithStandIn, OnePlayerFindsAnotherBlacklistsAndDeletes) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    player.fill("friendWindow/searchName", "林月如").tap("friendWindow/searchBtn");
+    advance(300);
+    EXPECT_EQ(screen.textOf("searchWindow/name"), "林月如");
+    player.tap("searchWindow/addFriend");
+    advance(3000);
+    second.run([&] {
+        second.player.tap(second.screen.get<FriendMsg>()).tapText("是");
+        advance(300);
+    });
+    player.press("friendWindow/p_0").release();
+    advance(300);
+    EXPECT_TRUE(screen.within("friendPage").shows("林月如"));
+    EXPECT_EQ(screen.textOf("friendPage/onlineCount"), "在线好友：1/1");
+
+    player.tap("friendPage/row" + std::to_string(other.id())).within("rowMenu").tapText("加入黑名单");
+    advance(300);
+    EXPECT_TRUE(screen.within("friendPage").shows("还没有好友，快去结交吧"));
+    player.press("friendWindow/p_5").release();
+    advance(300);
+    EXPECT_TRUE(screen.within("blackPage").shows("林月如"));
+    screen.shot("social-blacklist");
+    player.tap("blackPage/row" + std::to_string(other.id())).within("rowMenu").tapText("移出黑名单");
+    player.tapText("确定");
+    advance(300);
+    EXPECT_TRUE(screen.within("blackPage").shows("黑名单中没有玩家"));
 }
 
 } // namespace

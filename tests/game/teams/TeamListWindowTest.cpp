@@ -111,3 +111,35 @@ TEST_F(TeamListWindow, TheSideButtonsLeadToTheOtherSocialWindows) {
 
 } // namespace
 } // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+class TeamListWithStandIn : public WithStandIn {};
+
+TEST_F(TeamListWithStandIn, APlayerMakesATeamFromTheWindowAndTheOtherAppliesFromTheList) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(200);
+    player.tap("teamListWindow/create");
+    advance(300);
+    EXPECT_TRUE(screen.has("teamListWindow/leave"));
+
+    second.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+        advance(300);
+        EXPECT_TRUE(second.screen.within("teamListPane").shows(role.name()));
+        EXPECT_TRUE(second.screen.within("teamListPane").shows("1/5"));
+        second.screen.shot("team-list-standin");
+        second.player.tap("teamListPane/team" + std::to_string(role.id())).tap("teamListWindow/apply");
+        advance(300);
+    });
+    advance(300);
+    player.within("teamTabs").tapText("本队");
+    EXPECT_TRUE(screen.within("ownTeamPane").shows("林月如"));
+}
+
+} // namespace
+} // namespace korivan::test
