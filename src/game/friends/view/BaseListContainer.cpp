@@ -1,5 +1,6 @@
 #include "game/friends/view/BaseListContainer.hpp"
 
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "display/events.hpp"
@@ -89,7 +90,7 @@ void BaseListContainer::removeBox() {
 
 void BaseListContainer::removeAfterAsking(std::string_view question, const RelationRow& row,
                                           const Event<int>& event) {
-    askToConfirm(StringTool::changeTxt(question, row.name),
+    askToConfirm(StringTool::changeTxt(question, text::escapeMarkup(row.name)),
                  {this, [this, id = row.id, event] {
                       GameDispatcher::getInstance().dispatchEvent(event, id);
                       reload_();
