@@ -5,6 +5,7 @@
 #include "core/StringTool.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/OnlinePresentsNotification.hpp"
+#include "game/friends/BlessBottleMovie.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTables.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
@@ -32,6 +33,9 @@ constexpr std::array<CodeText, 5> kClaimRefusals{{
 /// Where the claimed item starts its flight to the bag.
 constexpr double kFlightFromRight = 250;
 constexpr double kFlightY = 90;
+/// The bless bottle stands this far from the right edge while the icon is shown, and at this height.
+constexpr int kBottleBesideIcon = 260;
+constexpr int kBottleY = 135;
 
 } // namespace
 
@@ -73,7 +77,8 @@ void OnlinePresentsController::onState(const SCMD30900& reply) {
     icon_->reset();
     icon_->show(reply.b_time_stamp);
     LayerManager::uiLayer()->addChild(icon_);
-    // TODO(friends): BlessBottleMovie::resetBottlePosition(260, 135), making room for the icon
+    // The bless bottle makes room for the icon.
+    BlessBottleMovie::getInstance().resetBottlePosition(kBottleBesideIcon, kBottleY);
 }
 
 void OnlinePresentsController::onClaimed(const SCMD30901& reply) {
@@ -101,7 +106,7 @@ void OnlinePresentsController::dropIcon() {
         icon->removeFromParent();
         icon->dispose();
     }
-    // TODO(friends): BlessBottleMovie::resetBottlePosition(220, 135), once the icon has gone
+    BlessBottleMovie::getInstance().resetBottlePosition(BlessBottleMovie::kDefaultOffset, kBottleY);
 }
 
 } // namespace korivan

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/festivals/records.hpp"
 #include "game/friends/BlessBottleMovie.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
@@ -7,6 +8,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/role.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan::test {
 namespace {
@@ -100,6 +102,22 @@ TEST_F(Congratulations, TheBottleFillsBelowLevel38AndIsClaimedFromIt) {
     EXPECT_FALSE(screen.has("blessBottle"));
     EXPECT_FALSE(screen.has("blessBottleWindow"));
     EXPECT_EQ(BlessBottleMovie::getInstance().offset(), BlessBottleMovie::kDefaultOffset);
+}
+
+TEST_F(Congratulations, TheBottleMakesRoomForTheOnlinePresentAndKeepsItsPlaceFromTheRight) {
+    server.push(14054, SCMD14054{500});
+    advance(20);
+    const auto bottle = screen.get("blessBottle");
+    EXPECT_EQ(StageProxy::width() - bottle->x(), 220);
+    server.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 0});
+    advance(1000);
+    EXPECT_EQ(StageProxy::width() - bottle->x(), 260);
+    EXPECT_EQ(bottle->y(), 135);
+    player.tap("onlinePresentsIcon");
+    server.expect(30901);
+    server.push(30901, SCMD30901{.a_result = 0, .c_good_id = 0, .d_is_end = 1});
+    advance(50);
+    EXPECT_EQ(StageProxy::width() - bottle->x(), 220);
 }
 
 class CongratulatingAFriend : public WithStandIn {};
