@@ -617,6 +617,24 @@ void BaseBuild::removeGoodHandler(const Ref<GoodInfo>& /*record*/) {
     setUpPaneGoodDataOfIndex();
 }
 
+bool BaseBuild::takeOutRemovedPiece(const Ref<GoodInfo>& record) {
+    if (!record || !model.getCacheGoodsByID(record->id, category)) {
+        return false;
+    }
+    if (curEquip && record->id == curEquip->id) {
+        removeGoodByType(-1);
+        model.clearCacheData(category);
+        curEquip = nullptr;
+        pointIndex = 0;
+        return true;
+    }
+    if (record->type == GoodTypes::STONE) {
+        removeGoodByType(GoodTypes::STONE);
+        return true;
+    }
+    return false;
+}
+
 void BaseBuild::cancelHandler() {
     const Ref<DisplayObjectContainer> host = parent() ? parent()->parent() : nullptr;
     if (const auto window = host.as<PopContainer>()) {

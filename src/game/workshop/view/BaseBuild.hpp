@@ -100,6 +100,9 @@ protected:
     void removeAutoRuneImage();
     void updateAutoBuyRune();
     void clearPreviewMax();
+    /// A placed item left the mirror: the piece takes everything placed with it, a stone the stones. False
+    /// when the item was not placed, or is neither.
+    bool takeOutRemovedPiece(const Ref<GoodInfo>& record);
     /// Puts a picture into the slot area.
     void addSlotPicture(const Ref<BuildImage>& picture, Point at);
     void showHelp(std::string_view html);

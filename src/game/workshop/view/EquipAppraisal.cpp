@@ -311,19 +311,7 @@ void EquipAppraisal::backpackDataChange() {
 }
 
 void EquipAppraisal::removeGoodHandler(const Ref<GoodInfo>& record) {
-    if (!record || !model.getCacheGoodsByID(record->id, category)) {
-        return;
-    }
-    if (curEquip && record->id == curEquip->id) {
-        removeGoodByType(-1);
-        model.clearCacheData(category);
-        curEquip = nullptr;
-        pointIndex = 0;
-        stoneCount_ = 0;
-        return;
-    }
-    if (record->type == GoodTypes::STONE) {
-        removeGoodByType(GoodTypes::STONE);
+    if (takeOutRemovedPiece(record)) {
         stoneCount_ = 0;
     }
 }

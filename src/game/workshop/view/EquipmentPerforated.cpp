@@ -397,19 +397,7 @@ void EquipmentPerforated::backpackDataChange() {
 }
 
 void EquipmentPerforated::removeGoodHandler(const Ref<GoodInfo>& record) {
-    if (!record || !model.getCacheGoodsByID(record->id, category)) {
-        return;
-    }
-    if (curEquip && record->id == curEquip->id) {
-        removeGoodByType(-1);
-        model.clearCacheData(category);
-        curEquip = nullptr;
-        pointIndex = 0;
-        stoneCount_ = 0;
-        return;
-    }
-    if (record->type == GoodTypes::STONE) {
-        removeGoodByType(GoodTypes::STONE);
+    if (takeOutRemovedPiece(record)) {
         stoneCount_ = 0;
     }
 }
