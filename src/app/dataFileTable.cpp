@@ -24,6 +24,7 @@
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/workshop/BlessRingManager.hpp"
 #include "game/workshop/BuildModel.hpp"
+#include "game/workshop/GoodsComposeModel.hpp"
 #include "resources/LoadedContent.hpp"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ constexpr Row kDataFiles[] = {
     {"商城物品配置", [](File file) { MallController::parse(file.children()); }},
     {"商城屏蔽物品配置", [](File file) { MallController::parseBandGood(file.children()); }},
     {"物品冷却配置", [](File file) { GoodsCDList::getInstance().initCDTypeList(file.items()); }},
-    // TODO(workshop): "材料融合配置" to GoodsComposeModel::parseXMLList(document)
+    {"材料融合配置", [](File file) { GoodsComposeModel::getInstance().parseXMLList(file.xml); }},
     {"音乐列表", [](File file) { BackgroundSoundController::loadPlayList(file.xml); }},
     {"提示配置", [](File file) { ChatMessageModel::getInstance().parse(file.items()); }},
     {"日常任务配置", [](File file) { DailyModel::getInstance().parseDialyTaskXml(file.items()); }},

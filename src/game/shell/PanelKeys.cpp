@@ -9,6 +9,7 @@
 #include "game/quests/events.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/workshop/events.hpp"
 #include "platform/Input.hpp"
 #include "ui/events.hpp"
 #include "ui/windows/PopUpManager.hpp"
@@ -34,7 +35,6 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
         return;
     }
     // TODO(rankings): L opens the rankings
-    // TODO(workshop): R raises SHOW_UI_GOODSBUILD
     switch (event.keyCode) {
     case KeyCode::SPACE: dispatcher.dispatchEvent(EventName::PRESS_SPACE); break;
     case KeyCode::ENTER:
@@ -46,6 +46,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
     case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
     case 'P': dispatcher.dispatchEvent(EventName::SHOW_UI_PET, true); break;
+    case 'R': dispatcher.dispatchEvent(EventName::SHOW_UI_GOODSBUILD, std::nullopt); break;
     case 'O': dispatcher.dispatchEvent(EventName::SHOW_UI_FACTION); break;
     default: break;
     }

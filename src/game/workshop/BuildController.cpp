@@ -19,6 +19,7 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
+#include "game/workshop/view/BatchCompose.hpp"
 #include "game/workshop/view/BlessView.hpp"
 #include "game/workshop/view/BuildView.hpp"
 #include "game/workshop/view/DestroyWeaponVIew.hpp"
@@ -26,6 +27,8 @@
 #include "game/workshop/view/EquipComposeView.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/EquipmentUpgradeView.hpp"
+#include "game/workshop/view/GoodsBuildView.hpp"
+#include "game/workshop/view/GoodsSmeltView.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -139,6 +142,27 @@ const Ref<EquipBagView>& BuildController::equipBagView() {
     return equipBagView_;
 }
 
+const Ref<GoodsBuildView>& BuildController::goodsBuildView() {
+    if (!goodsBuildView_) {
+        goodsBuildView_ = makeScaled<GoodsBuildView>();
+    }
+    return goodsBuildView_;
+}
+
+const Ref<GoodsSmeltView>& BuildController::goodsSmeltView() {
+    if (!goodsSmeltView_) {
+        goodsSmeltView_ = makeScaled<GoodsSmeltView>();
+    }
+    return goodsSmeltView_;
+}
+
+const Ref<BatchCompose>& BuildController::batchCompose() {
+    if (!batchCompose_) {
+        batchCompose_ = makeScaled<BatchCompose>();
+    }
+    return batchCompose_;
+}
+
 bool BuildController::isFusionShown() const {
     return equipComposeView_ && equipComposeView_->isPop();
 }
@@ -157,6 +181,13 @@ void BuildController::listenToTheBus() {
                                 [this] { destroyWeaponView()->togglePop(); });
     dispatcher.addEventListener(EventName::SHOW_UI_EQUIPUPGRADE, this,
                                 &BuildController::toggleEquipUpgradeView);
+    dispatcher.addEventListener(EventName::SHOW_UI_GOODSBUILD, this, &BuildController::toggleGoodsBuildView);
+    dispatcher.addEventListener(EventName::SHOW_UI_GOODSSMELT, this, [this] {
+        loadBackpackData();
+        goodsSmeltView()->setIsPop(true);
+    });
+    dispatcher.addEventListener(EventName::SHOW_BATCH_COMPOSE_VIEW, this,
+                                &BuildController::toggleBatchCompose);
     dispatcher.addEventListener(EventName::SHOW_UI_EQUIPCOMPOSE, this,
                                 &BuildController::toggleEquipComposeView);
     dispatcher.addEventListener(EventName::GUIDE_SHOW, this, [this](int index) {
@@ -439,6 +470,28 @@ void BuildController::toggleBlessView(const std::optional<int>& index) {
     loadBackpackData();
 }
 
+void BuildController::toggleGoodsBuildView(const std::optional<int>& index) {
+    if (refusesWorkshop()) {
+        return;
+    }
+    const Ref<GoodsBuildView>& compose = goodsBuildView();
+    compose->togglePop();
+    if (compose->isPop()) {
+        loadBackpackData();
+    }
+    if (index) {
+        compose->setTabIndex(*index);
+    }
+}
+
+void BuildController::toggleBatchCompose(const BatchComposeOrder& order) {
+    const Ref<BatchCompose>& batch = batchCompose();
+    batch->togglePop();
+    if (batch->isPop()) {
+        batch->setFomula(order.fid, order.type, order.subtype);
+    }
+}
+
 void BuildController::toggleEquipComposeView() {
     // The list is made first, so that it hears the weapons that the window greys as it opens.
     const Ref<EquipBagView>& list = equipBagView();
@@ -467,12 +520,16 @@ bool BuildController::hideShownWindow() {
 
 bool BuildController::anyWindowShown() const {
     return (buildView_ && buildView_->isPop()) || (stoneBuildView_ && stoneBuildView_->isPop()) ||
-           (blessView_ && blessView_->isPop());
+           (blessView_ && blessView_->isPop()) || (goodsBuildView_ && goodsBuildView_->isPop()) ||
+           (goodsSmeltView_ && goodsSmeltView_->isPop());
 }
 
 void BuildController::onBagChanged() {
     if (anyWindowShown()) {
         loadBackpackData();
+    }
+    if (goodsBuildView_) {
+        goodsBuildView_->toUpdateFormula();
     }
 }
 

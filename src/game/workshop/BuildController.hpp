@@ -17,9 +17,12 @@ class BuildView;
 class DestroyWeaponVIew;
 class EquipmentUpgradeView;
 class EquipBagView;
+class GoodsBuildView;
+class GoodsSmeltView;
+class BatchCompose;
 class EquipComposeView;
 class StoneBuildView;
-struct BatchCompose;
+struct BatchComposeOrder;
 struct SCMD15000;
 struct SCMD15010;
 struct SCMD15014;
@@ -51,6 +54,11 @@ public:
     const Ref<EquipComposeView>& equipComposeView();
     const Ref<EquipBagView>& equipBagView();
     const Ref<EquipBagView>& existingEquipBagView() const { return equipBagView_; }
+    /// The material compose window and its batch dialog, made hidden on first use.
+    const Ref<GoodsBuildView>& goodsBuildView();
+    const Ref<BatchCompose>& batchCompose();
+    /// The fragment repair window, made hidden on first use.
+    const Ref<GoodsSmeltView>& goodsSmeltView();
     /// Whether the fusion window is shown.
     bool isFusionShown() const;
     /// The weapon in the fusion window's higher slot, whose details are known; 0 for none.
@@ -97,6 +105,8 @@ private:
     void toggleBlessView(const std::optional<int>& index);
     void toggleEquipUpgradeView();
     void toggleEquipComposeView();
+    void toggleGoodsBuildView(const std::optional<int>& index);
+    void toggleBatchCompose(const BatchComposeOrder& order);
     void onBagChanged();
     void pruneMirror();
     bool anyWindowShown() const;
@@ -119,6 +129,9 @@ private:
     Ref<EquipmentUpgradeView> equipUpgradeView_;
     Ref<EquipComposeView> equipComposeView_;
     Ref<EquipBagView> equipBagView_;
+    Ref<GoodsBuildView> goodsBuildView_;
+    Ref<BatchCompose> batchCompose_;
+    Ref<GoodsSmeltView> goodsSmeltView_;
 };
 
 } // namespace korivan

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace korivan {
@@ -71,10 +72,11 @@ struct FusionPair {
     int id2 = 0;
 };
 
-struct BatchCompose {
+/// A formula, with the names of its category and sub-category.
+struct BatchComposeOrder {
     int fid = 0;
-    int type = 0;
-    int subtype = 0;
+    std::string type{};
+    std::string subtype{};
 };
 
 struct GoodsCompose {
@@ -107,14 +109,13 @@ inline constexpr Event<std::optional<int>> SHOW_UI_EQUIPUPGRADE{"showUIEquipUpgr
 inline constexpr Event<> SHOW_UI_EQUIPCOMPOSE{"showUIEquipCompose"};
 inline constexpr Event<> SHOW_UI_GOODSSMELT{"showUIGoodsSmelt"};
 inline constexpr Event<> SHOW_UI_DESTORYWEAPON{"showUIDestoryWP"};
-inline constexpr Event<BatchCompose> SHOW_BATCH_COMPOSE_VIEW{"showBatchComposeView"};
+inline constexpr Event<BatchComposeOrder> SHOW_BATCH_COMPOSE_VIEW{"showBatchComposeView"};
 inline constexpr Event<> AUTOCOMPOSE_EQUIP{"autoCompose"};
 /// The item's id.
 inline constexpr Event<int> PREVIEW_MAX_EQUIP{"PreviewMaxEquip"};
 inline constexpr Event<SCMD15000> PREVIEW_MAX_EQUIP_BACK{"PreviewMaxEquipBack"};
-/// Raised on the workshop controller, as is the answer below.
+/// Raised on the workshop controller, which raises the answer there as `BuildModel::GOODSCOMPOSE_BACK`.
 inline constexpr Event<GoodsCompose> GOODSCOMPOSE{"goodsCompose"};
-inline constexpr Event<> GOODSCOMPOSE_BACK{"goodsComposeBack"};
 inline constexpr Event<> FLASH_FUMORLA_ENOUGH{"FLASH_FUMORLA_ENOUGH"};
 inline constexpr Event<RerollOrder> XILIAN_REVIEW{"XILIAN_REVIEW"};
 inline constexpr Event<RerollOrder> XILIAN_EXECUTE{"XILIAN_EXECUTE"};

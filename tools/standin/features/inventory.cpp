@@ -249,6 +249,9 @@ SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
     detail.zl_propety = stack.properties;
     if (basic.isWeapon()) {
         describeCultivation(detail, basic, stack);
+    } else if (stack.spirit > 0) {
+        // A fragment's repair degree.
+        detail.v0_lingli = std::to_string(stack.spirit);
     }
     return detail;
 }

@@ -31,7 +31,7 @@ struct ItemStack {
     /// The gem holes opened in a piece of equipment, and the gem template in each, 0 for an empty one.
     int holds = 0;
     std::array<int, 3> gems{};
-    /// A weapon's cultivation level and the spirit power put into it.
+    /// A weapon's cultivation level and the spirit power put into it; a fragment's repair degree.
     int cultivation = 0;
     int spirit = 0;
     /// A purple ring's bless level and skill, 0 for none.

@@ -37,6 +37,7 @@ void BuildGood::setData(const Ref<GoodInfo>& record, int category) {
     data_ = record->copy();
     data_->n_hold1 = data_->o_hold2 = data_->p_hold3 = 0;
     category_ = category;
+    setName(number::toText(data_->id));
     if (!picture_) {
         picture_ = place<Sprite>(*this, kPicture.x, kPicture.y);
         picture_->addEventListener(MouseEvent::MOUSE_DOWN, this, &BuildGood::askForDetail);
@@ -56,7 +57,6 @@ void BuildGood::setData(const Ref<GoodInfo>& record, int category) {
         count_->setText("x" + number::toText(data_->number));
         return;
     }
-    setName(number::toText(data_->id));
     if (!name_) {
         name_ = addHtmlLabel(*this, "", {.x = kTextX, .y = 6, .width = kWidth - kTextX - 4, .size = 16});
         status_ = addHtmlLabel(*this, "", {.x = kTextX, .y = 29, .width = kWidth - kTextX - 4, .size = 14});

@@ -73,8 +73,8 @@ constexpr std::string_view kAttackQuestion =
     "武器融合后新武器<font color='#FF0000'>攻击力</font>会<font size='14' color='#FF0000'><b>降低</b></font>！\n"
     "是否仍然融合？（点击“是”将会融合两件武器）";
 constexpr std::string_view kBindQuestion =
-    "融合的武器中有<font color='#FF0000'>绑定</font>的武器，融合后新武器"
-    "会变成<font color='#FF0000'>绑定</font>！\n是否仍然融合？";
+    "融合的武器中有<font color='#FF0000'>绑定</font>的武器，"
+    "融合后新武器会变成<font color='#FF0000'>绑定</font>！\n是否仍然融合？";
 
 constexpr std::string_view kHelp =
     "<b>1.<font color='#FF0000'>高级装备</font>的阶数必须大于<font color='#FF0000'>低级装备</font>的阶数；<br>"
