@@ -153,7 +153,8 @@ TEST_F(GuildMember, LeavingAsksForAllRealmsAndDisbandingForTheOwn) {
     server.push(40010, SCMD40010{.a_pageNum = 2, .b_currentPage = 1, .c_records = {{.c_name = "甲"}}});
     advance(20);
     player.tap("nonGuildView/guildPages/btn_pageNext");
-    EXPECT_EQ(server.expect<CCMD40010>().a_horde, 1) << "before any realm is chosen the pager asks for the own";
+    EXPECT_EQ(server.expect<CCMD40010>().a_horde, 1)
+        << "before any realm is chosen the pager asks for the own";
 }
 
 TEST_F(GuildMember, ReplyCodesShowTheirTexts) {

@@ -6,6 +6,7 @@
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
+#include "game/guild/view/GuildUnion.hpp"
 #include "game/guild/view/GuildUniteSprite.hpp"
 #include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/GuildWelfare.hpp"
@@ -423,7 +424,7 @@ TEST_F(GuildDuties, TheMergePageSortsTheMembersAndSendsThePickWithTheChiefFirst)
 TEST_F(GuildDuties, TheRequestListsAnswerMergesAndAlliancesByTheirOwnCommands) {
     openPage(GuildView::kMerge);
     server.push(40062, SCMD40062{.a_hasSend = {{.a_ID = 5,
-                                                .b_Name = "天音寺",
+                                                .b_Name = "<b>天音寺</b>",
                                                 .c_Owner = "普泓",
                                                 .d_level = 3,
                                                 .e_memberNum = 9,
@@ -439,6 +440,7 @@ TEST_F(GuildDuties, TheRequestListsAnswerMergesAndAlliancesByTheirOwnCommands) {
     advance(100);
     screen.shot("guild-merge-requests");
     EXPECT_TRUE(screen.shows("9/50"));
+    EXPECT_TRUE(screen.shows("<b>天音寺</b>")) << "a name shows as it is";
     player.tap("request5/cancel");
     EXPECT_EQ(server.expect<CCMD40058>().a_guildId, 5);
     player.tap("request6/accept");
@@ -502,6 +504,9 @@ TEST_F(GuildDuties, TheAlliesFillTheSlotsOfTheOtherRealmsAndEndOnlyAfterAsking) 
                                               {.a_realm = 3, .b_guildID = 5, .c_name = "<u>鬼王宗</u>"}}});
     advance(100);
     EXPECT_EQ(screen.textOf("ally1"), "无");
+    const GuildUnion& allies = *pages().others->unionPanel();
+    EXPECT_EQ(std::tuple(allies.guild1Realm(), allies.guild1ID(), allies.guild2Realm(), allies.guild2ID()),
+              std::tuple(2, -1, 3, 5));
     EXPECT_EQ(screen.textOf("ally2"), "<u>鬼王宗</u>");
     player.tap("allyButton1");
     EXPECT_TRUE(screen.shows("此功能暂未开放！"));

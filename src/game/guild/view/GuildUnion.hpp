@@ -27,6 +27,11 @@ public:
         Ref<CustomButton> button{};
     };
     const std::array<Slot, 2>& slots() const { return slots_; }
+    int guild1Realm() const { return slots_[0].realm; }
+    int guild2Realm() const { return slots_[1].realm; }
+    /// -1 for an empty slot.
+    int guild1ID() const { return slots_[0].id; }
+    int guild2ID() const { return slots_[1].id; }
 
 private:
     void reset(Slot& slot);

@@ -107,21 +107,66 @@ std::string lastLogin(int seconds) {
     return seconds > 0 ? DateUtil::secondToStr(seconds) : "";
 }
 
+/// A merge or alliance request: the other guild, its chief, level and members, and what was asked.
+class RequestRow : public Sprite {
+protected:
+    RequestRow(const SCMDGuildUniteRequest& request, bool sent)
+        : guild_(request.a_ID), commands_(requestsOf(request.g_type)) {
+        setName("request" + number::toText(request.a_ID));
+        placeSymbol(*this, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
+        placeCells(*this, kRequestColumns,
+                   {request.b_Name, request.c_Owner, number::toText(request.d_level),
+                    number::toText(request.e_memberNum) + "/" + number::toText(request.f_memberMaxNum),
+                    kindOf(request.g_type, sent)});
+    }
+
+    void addAction(std::string label, double offset, std::string name, int RowRequests::* command) {
+        addButton(*this, std::move(label),
+                  {.x = columnX(kRequestColumns, 5) + offset,
+                   .y = 1,
+                   .width = 70,
+                   .height = 26,
+                   .name = std::move(name)},
+                  {this, [this, command] { sendAbout(commands_.*command, guild_); }});
+    }
+
+private:
+    int guild_;
+    RowRequests commands_;
+};
+
+/// A request this guild sent, which it may cancel.
+class ApplicationListCellRenderer : public RequestRow {
+public:
+    explicit ApplicationListCellRenderer(const SCMDGuildUniteRequest& request) : RequestRow(request, true) {
+        addAction("取消", 50, "cancel", &RowRequests::cancel);
+    }
+};
+
+/// A request this guild received, which it may accept or reject.
+class AcceptListCellRenderer : public RequestRow {
+public:
+    explicit AcceptListCellRenderer(const SCMDGuildUniteRequest& request) : RequestRow(request, false) {
+        addAction("同意", 10, "accept", &RowRequests::accept);
+        addAction("拒绝", 90, "reject", &RowRequests::reject);
+    }
+};
+
 } // namespace
 
 /// A member of the merge, with its mark of being picked.
-class GuildUniteSprite::MemberRow : public Sprite {
+class GuildUniteSprite::SelectMemberListCellRenderer : public Sprite {
 public:
-    MemberRow(const SCMDUniteGuildMember& member, bool locked) : member(member), locked_(locked) {
+    SelectMemberListCellRenderer(const SCMDUniteGuildMember& member, bool locked)
+        : member(member), locked_(locked) {
         setMouseChildren(false);
         background_ = placeSymbol(*this, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
         mark_ = addLabel(*this, "",
                          {.y = 4, .width = kMemberColumns[0], .color = 0x39FF0B, .align = TextAlign::Center});
         placeCells(*this, kMemberColumns,
-                   {text::escapeMarkup(member.b_name), number::toText(member.c_level),
-                    RoleManager::careerName(member.d_career), std::string(postName(member.e_duty)),
-                    number::toText(member.g_contribution), number::toText(member.h_contributionMoney),
-                    lastLogin(member.i_lastLoginTime)},
+                   {member.b_name, number::toText(member.c_level), RoleManager::careerName(member.d_career),
+                    std::string(postName(member.e_duty)), number::toText(member.g_contribution),
+                    number::toText(member.h_contributionMoney), lastLogin(member.i_lastLoginTime)},
                    1);
         setSelected(locked);
     }
@@ -219,27 +264,9 @@ void GuildUniteSprite::fillRequests(CustomVScrollPane& pane,
     ScrollPaneContent& rows = *pane.content();
     rows.clear();
     for (const SCMDGuildUniteRequest& request : requests) {
-        const auto row = make<Sprite>();
-        row->setName("request" + number::toText(request.a_ID));
-        placeSymbol(*row, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
-        placeCells(*row, kRequestColumns,
-                   {text::escapeMarkup(request.b_Name), text::escapeMarkup(request.c_Owner),
-                    number::toText(request.d_level),
-                    number::toText(request.e_memberNum) + "/" + number::toText(request.f_memberMaxNum),
-                    kindOf(request.g_type, sent)});
-        const RowRequests commands = requestsOf(request.g_type);
-        const double actions = columnX(kRequestColumns, 5);
-        const int guild = request.a_ID;
-        if (sent) {
-            addButton(*row, "取消", {.x = actions + 50, .y = 1, .width = 70, .height = 26, .name = "cancel"},
-                      {this, [guild, commands] { sendAbout(commands.cancel, guild); }});
-        } else {
-            addButton(*row, "同意", {.x = actions + 10, .y = 1, .width = 70, .height = 26, .name = "accept"},
-                      {this, [guild, commands] { sendAbout(commands.accept, guild); }});
-            addButton(*row, "拒绝", {.x = actions + 90, .y = 1, .width = 70, .height = 26, .name = "reject"},
-                      {this, [guild, commands] { sendAbout(commands.reject, guild); }});
-        }
-        rows.addRow(row, 2);
+        rows.addRow(sent ? Ref<Sprite>(make<ApplicationListCellRenderer>(request))
+                         : Ref<Sprite>(make<AcceptListCellRenderer>(request)),
+                    2);
     }
     pane.update();
 }
@@ -266,21 +293,21 @@ void GuildUniteSprite::fillMembers(const SCMD40063& merge) {
     owner_.reset();
     if (!sorted.empty()) {
         owner_ = sorted.front();
-        guildOwner_->addChild(make<MemberRow>(sorted.front(), true));
+        guildOwner_->addChild(make<SelectMemberListCellRenderer>(sorted.front(), true));
         sorted.erase(sorted.begin());
     }
     ScrollPaneContent& list = *members_->content();
     list.clear();
     rows_.clear();
     for (std::size_t position = 0; position < sorted.size(); ++position) {
-        const auto row = make<MemberRow>(sorted[position], false);
+        const auto row = make<SelectMemberListCellRenderer>(sorted[position], false);
         row->setName("member" + number::toText(sorted[position].a_id));
         onTap(row, {this, [this, position] { onRowTap(position); }});
         rows_.push_back(row);
         list.addRow(row, 2);
     }
     members_->update();
-    for (const Ref<MemberRow>& row : rows_) {
+    for (const Ref<SelectMemberListCellRenderer>& row : rows_) {
         row->setSelected(true);
     }
     if (selectArray) {
@@ -319,7 +346,7 @@ void GuildUniteSprite::ShowTips(std::string_view tip) {
 
 /// A tap picks or drops the row, and the choice is remembered.
 void GuildUniteSprite::onRowTap(std::size_t position) {
-    const Ref<MemberRow>& row = rows_.at(position);
+    const Ref<SelectMemberListCellRenderer>& row = rows_.at(position);
     row->setSelected(!row->selected());
     selectArray = selectedRows();
 }
@@ -342,13 +369,13 @@ std::vector<int> GuildUniteSprite::selectedRows() const {
 }
 
 void GuildUniteSprite::selectAll() {
-    for (const Ref<MemberRow>& row : rows_) {
+    for (const Ref<SelectMemberListCellRenderer>& row : rows_) {
         row->setSelected(true);
     }
 }
 
 void GuildUniteSprite::invert() {
-    for (const Ref<MemberRow>& row : rows_) {
+    for (const Ref<SelectMemberListCellRenderer>& row : rows_) {
         row->setSelected(!row->selected());
     }
     selectArray = selectedRows();

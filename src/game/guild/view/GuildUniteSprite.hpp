@@ -34,7 +34,7 @@ public:
     std::optional<std::vector<int>> selectArray{};
 
 private:
-    class MemberRow;
+    class SelectMemberListCellRenderer;
 
     void buildRequestPage();
     void buildMemberPage();
@@ -59,7 +59,7 @@ private:
     Ref<Sprite> guildOwner_;
     std::optional<SCMDUniteGuildMember> owner_{};
     Ref<CustomVScrollPane> members_;
-    std::vector<Ref<MemberRow>> rows_;
+    std::vector<Ref<SelectMemberListCellRenderer>> rows_;
     Ref<Sprite> chooseButtons_;
     Ref<Sprite> confirmButtons_;
     Ref<CustomTextfield> tip_;

@@ -17,6 +17,7 @@
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
+#include <functional>
 
 namespace korivan {
 namespace {
@@ -27,6 +28,45 @@ constexpr double kRowHeight = 30;
 constexpr int kOtherGuilds = 2;
 constexpr double kColumns[] = {140, 110, 70, 60, 90, 230};
 constexpr const char* kHeads[] = {"帮派", "帮主", "阵营", "等级", "成员数", "操作"};
+
+/// A guild of the list: guilds of the own realm may merge, those of the others ally; the own guild offers
+/// nothing.
+class OtherGuildListCellRenderer : public Sprite {
+public:
+    OtherGuildListCellRenderer(const SCMDGuildInfo& guild, int ownRealm) {
+        setName("otherGuild" + number::toText(guild.b_id));
+        placeSymbol(*this, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
+        const std::string cells[] = {guild.c_name, guild.k_chief, RoleManager::realmName(guild.e_hordeId),
+                                     number::toText(guild.f_level),
+                                     number::toText(guild.h_memberNumber) + "/" +
+                                         number::toText(guild.i_memberMaxNumber)};
+        double x = 0;
+        for (std::size_t column = 0; column < std::size(cells); ++column) {
+            addLabel(*this, cells[column],
+                     {.x = x, .y = 5, .width = kColumns[column], .size = 14, .align = TextAlign::Center});
+            x += kColumns[column];
+        }
+        const int id = guild.b_id;
+        if (id == ownRole().bangID) {
+            return;
+        }
+        if (guild.e_hordeId == ownRealm) {
+            addAction("兼并", x, "annex",
+                      [id] { send(40057, CCMD40057{.a_guildId = id, .b_type = CCMD40057::kAnnex}); });
+            addAction("归附", x + 74, "attach",
+                      [id] { send(40057, CCMD40057{.a_guildId = id, .b_type = CCMD40057::kAttach}); });
+        } else {
+            addAction("联盟", x, "ally", [id] { send(40088, CCMD40088{.a_guildId = id}); });
+        }
+    }
+
+private:
+    void addAction(std::string label, double x, std::string name, std::function<void()> request) {
+        addButton(*this, std::move(label),
+                  {.x = x + 8, .y = 1, .width = 66, .height = 26, .name = std::move(name)},
+                  {this, [request = std::move(request)] { request(); }});
+    }
+};
 
 } // namespace
 
@@ -97,7 +137,7 @@ std::vector<SCMDGuildInfo> OtherGuildsSprite::ordered(std::vector<SCMDGuildInfo>
 void OtherGuildsSprite::SetData(const SCMD40010& reply) {
     rows_->clear();
     for (const SCMDGuildInfo& guild : ordered(reply.c_records, ownRealm_)) {
-        addRow(guild);
+        rows_->addRow(make<OtherGuildListCellRenderer>(guild, ownRealm_), 2);
     }
     pane_->update();
     if (reply.b_currentPage >= 1) {
@@ -105,42 +145,6 @@ void OtherGuildsSprite::SetData(const SCMD40010& reply) {
         pages_->update(std::max<int>(reply.a_pageNum, 1), reply.b_currentPage);
         settingPages_ = false;
     }
-}
-
-/// Guilds of the own realm may merge, those of the others ally; the own guild offers nothing.
-void OtherGuildsSprite::addRow(const SCMDGuildInfo& guild) {
-    const auto row = make<Sprite>();
-    row->setName("otherGuild" + number::toText(guild.b_id));
-    placeSymbol(*row, "commonTxtBg1", 0, 0, kWidth - 20, kRowHeight - 2);
-    const std::string cells[] = {
-        guild.c_name, guild.k_chief, RoleManager::realmName(guild.e_hordeId), number::toText(guild.f_level),
-        number::toText(guild.h_memberNumber) + "/" + number::toText(guild.i_memberMaxNumber)};
-    double x = 0;
-    for (std::size_t column = 0; column < std::size(cells); ++column) {
-        addLabel(*row, cells[column],
-                 {.x = x, .y = 5, .width = kColumns[column], .size = 14, .align = TextAlign::Center});
-        x += kColumns[column];
-    }
-    const int id = guild.b_id;
-    const ButtonSpec small{.x = x + 8, .y = 1, .width = 66, .height = 26};
-    if (id == ownRole().bangID) {
-        // Nothing to ask of the own guild.
-    } else if (guild.e_hordeId == ownRealm_) {
-        ButtonSpec annex = small;
-        annex.name = "annex";
-        addButton(*row, "兼并", annex,
-                  {this, [id] { send(40057, CCMD40057{.a_guildId = id, .b_type = CCMD40057::kAnnex}); }});
-        ButtonSpec attach = small;
-        attach.x += 74;
-        attach.name = "attach";
-        addButton(*row, "归附", attach,
-                  {this, [id] { send(40057, CCMD40057{.a_guildId = id, .b_type = CCMD40057::kAttach}); }});
-    } else {
-        ButtonSpec ally = small;
-        ally.name = "ally";
-        addButton(*row, "联盟", ally, {this, [id] { send(40088, CCMD40088{.a_guildId = id}); }});
-    }
-    rows_->addRow(row, 2);
 }
 
 } // namespace korivan

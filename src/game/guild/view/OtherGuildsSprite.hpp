@@ -30,7 +30,6 @@ private:
     void showRealm(int realm);
     void search();
     void onPageChange(int page);
-    void addRow(const SCMDGuildInfo& guild);
 
     int ownRealm_;
     Ref<GuildUnion> union_;
