@@ -137,5 +137,42 @@ TEST_F(GuildDutiesWithStandIn, OneGuildAnnexesAnotherWithTheMembersItsChiefPicks
     other.run([&] { EXPECT_EQ(ownRole().bangName(), "青云门"); });
 }
 
+TEST_F(GuildDutiesWithStandIn, TwoGuildsOfOtherRealmsAllyAndEndTheirAlliance) {
+    HeadlessClient& other = addFounder("碧瑶", 2);
+    advance(2000);
+    found("青云门");
+    other.run([] { found("鬼王宗"); });
+    advance(500);
+    const int ally = standin::guildOf(*standIn.findRole("碧瑶"))->id;
+
+    GuildView& window = *GuildController::getInstance().guildView();
+    window._tab->setIndex(GuildView::kOtherGuilds);
+    player.tap("otherGuilds/realm2");
+    advance(500);
+    player.tap("otherGuild" + std::to_string(ally) + "/ally");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功申请"));
+    EXPECT_TRUE(screen.shows("申请联盟")) << "the window turns to the sent requests";
+
+    other.run(showMergePage);
+    advance(500);
+    const std::string asker = "request" + std::to_string(ownRole().bangID) + "/accept";
+    other.run([&] { other.player.tap(asker); });
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("成功"));
+    window._tab->setIndex(GuildView::kOtherGuilds);
+    advance(300);
+    screen.shot("guild-allies");
+    EXPECT_EQ(screen.textOf("ally1"), "鬼王宗");
+
+    player.tap("allyButton1").tapText("确定");
+    advance(500);
+    EXPECT_EQ(screen.textOf("ally1"), "无");
+    other.run([&] {
+        GuildController::getInstance().guildView()->_tab->setIndex(GuildView::kOtherGuilds);
+        EXPECT_EQ(other.screen.textOf("ally1"), "无") << "both guilds hear of the end";
+    });
+}
+
 } // namespace
 } // namespace korivan::test
