@@ -47,6 +47,9 @@ void KaiFuActivityController::init() {
     listenToPanels();
     listenToLuckWheel();
     listenToBlessBoard();
+    listenToRiddles();
+    listenToConfessions();
+    listenToCards();
     listenToRechargeBless();
 }
 

@@ -4,14 +4,19 @@
 
 #include "core/Controller.hpp"
 
+#include <string>
+
 namespace korivan {
 
 class ActivityView;
 class AnniversaryBlessBoard;
 class BlessGoodsView;
+class CaiDengMiView;
+class ConfessionView;
 class LuckWheelView;
 class MovieClip;
 class RechargeBlessIcon;
+class RollBookView;
 class TipHelps;
 struct BlessSendWordNode;
 struct LuckWheelChoice;
@@ -24,6 +29,13 @@ struct SCMD30016;
 struct SCMD30017;
 struct SCMD30018;
 struct SCMD30019;
+struct SCMD30020;
+struct SCMD30021;
+struct SCMD30025;
+struct SCMD30026;
+struct LocalCacheEvent;
+struct SCMD30029;
+struct SCMD30030;
 struct SCMD30087;
 struct SCMD30088;
 struct SCMD30089;
@@ -58,6 +70,15 @@ public:
     const Ref<LuckWheelView>& luckWheel();
     const Ref<AnniversaryBlessBoard>& blessBoard();
     const Ref<BlessGoodsView>& blessGoodView();
+    const Ref<CaiDengMiView>& caidengmiView();
+    /// No entry of the client opens the wall nor hands it a list; the server's list is not asked for.
+    const Ref<ConfessionView>& confessionView();
+    /// No entry of the client opens the roll-call card's friend choice.
+    const Ref<RollBookView>& rollbookView();
+
+    /// Asks for the current lantern riddle, once the riddle file is at hand. Nothing in the client asks for
+    /// the first one; the server may send it unasked, and each answer asks for the next.
+    void onClickCaiDengMiHandler();
 
 protected:
     void init() override;
@@ -106,6 +127,26 @@ private:
     void response30016Handler(const SCMD30016& reply);
     void response30017Handler(const SCMD30017& reply);
 
+    // The lantern riddles, in KaiFuActivityRiddles.cpp.
+    void listenToRiddles();
+    void onLoadedCaiDengMiXMLHandler(const LocalCacheEvent& file);
+    void loadXmlComplete(const LocalCacheEvent& file);
+    void onChooseTheAnswerHandler(int answer);
+    void response30020Handler(const SCMD30020& reply);
+    void response30021Handler(const SCMD30021& reply);
+
+    // The confession wall, in KaiFuActivityConfessions.cpp.
+    void listenToConfessions();
+    void response30025Handler(const SCMD30025& reply);
+    void response30026Handler(const SCMD30026& reply);
+
+    // The roll-call and change cards, in KaiFuActivityCards.cpp.
+    void listenToCards();
+    void callFriend(const std::string& name);
+    void askToChange(int itemId);
+    void response30029Handler(const SCMD30029& reply);
+    void response30030Handler(const SCMD30030& reply);
+
     // The recharge blessing.
     void feedRechargeBless(int beginTime, int endTime);
     void listenToRechargeBless();
@@ -119,6 +160,9 @@ private:
     Ref<LuckWheelView> luckWheel_;
     Ref<AnniversaryBlessBoard> blessBoard_;
     Ref<BlessGoodsView> blessGoodView_;
+    Ref<CaiDengMiView> caidengmiView_;
+    Ref<ConfessionView> confessionView_;
+    Ref<RollBookView> rollbookView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;
     int _luckWhellTypeId = 0;

@@ -112,6 +112,102 @@ struct SCMD30017 {
 };
 KORIVAN_RECORD(SCMD30017, a_result);
 
+/// The current riddle, asked for by 30020 without a body: 0 a system error, 1 a riddle, 2 not the riddles'
+/// hours, 3 the day's riddles are used up, 4 too fast.
+struct SCMD30020 {
+    Int8 a_result{};
+    Int32 b_dengmiId{}; ///< its number in the riddle file
+    Int8 c_remainNum{}; ///< the wrong answers still allowed
+    Int8 d_current{};   ///< its place in the player's day, from 1
+};
+KORIVAN_RECORD(SCMD30020, a_result, b_dengmiId, c_remainNum, d_current);
+
+/// An answer, 1 to 4.
+struct CCMD30021 {
+    Int8 a_answerType{};
+};
+KORIVAN_RECORD(CCMD30021, a_answerType);
+
+/// 0 a system error, 1 right, 2 wrong with one more chance, 3 wrong again and the riddle lost, 4 too fast,
+/// 5 invalid data, 6 not the riddles' hours, 7 on to the next riddle.
+struct SCMD30021 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD30021, a_result);
+
+/// One confession of the wall.
+struct SCMD30024Node {
+    Int32 a_confessionId{};
+    std::string b_player1Name; ///< who confessed
+    std::string c_player2Name; ///< to whom
+    std::string d_confession;
+    Int32 e_ticketNum{}; ///< votes
+};
+KORIVAN_RECORD(SCMD30024Node, a_confessionId, b_player1Name, c_player2Name, d_confession, e_ticketNum);
+
+/// The confession wall, in any order.
+struct SCMD30024 {
+    std::vector<SCMD30024Node> a_confessionList;
+    Int32 b_tikcetNum{}; ///< shown in the header as it comes
+    Int8 c_result{};     ///< read by nobody
+};
+KORIVAN_RECORD(SCMD30024, a_confessionList, b_tikcetNum, c_result);
+
+/// A vote for a confession.
+struct CCMD30025 {
+    Int32 a_confessionId{};
+};
+KORIVAN_RECORD(CCMD30025, a_confessionId);
+
+/// The result of a vote, 1 counted, and the confession's votes after it.
+struct SCMD30025 {
+    Int8 a_result{};
+    Int32 b_confessionId{};
+    Int32 c_ticketNum{};
+};
+KORIVAN_RECORD(SCMD30025, a_result, b_confessionId, c_ticketNum);
+
+/// Posts a confession: the name as typed, the words trimmed.
+struct CCMD30026 {
+    std::string a_dreamloverName;
+    std::string b_confession;
+};
+KORIVAN_RECORD(CCMD30026, a_dreamloverName, b_confession);
+
+/// The result of a confession; 1 posted.
+struct SCMD30026 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD30026, a_result);
+
+/// Calls a friend by name; the server looks for the roll-call card in the caller's bag.
+struct CCMD30029 {
+    std::string a_playerName;
+};
+KORIVAN_RECORD(CCMD30029, a_playerName);
+
+/// A friend calls the player.
+struct SCMD30029 {
+    std::string a_playerName; ///< the caller
+};
+KORIVAN_RECORD(SCMD30029, a_playerName);
+
+/// The called player's answer: 1 accept, 2 reject, with the caller's name as it came.
+struct CCMD30030 {
+    static constexpr int kAccept = 1;
+    static constexpr int kReject = 2;
+
+    Int16 a_choice{};
+    std::string b_playerName;
+};
+KORIVAN_RECORD(CCMD30030, a_choice, b_playerName);
+
+/// The outcome of a roll call, told to the caller: 1 accepted, 2 rejected, 3 to 10 refused.
+struct SCMD30030 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD30030, a_result);
+
 /// Opens a wheel of a wheel item.
 struct CCMD30018 {
     Int32 a_goodId{};     ///< the bag item

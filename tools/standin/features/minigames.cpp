@@ -1,4 +1,4 @@
-// The festival mini-games: the two prize wheels and the bless board.
+// The festival mini-games: the two prize wheels, the bless board and the lantern riddles.
 #include "game/bag/records.hpp"
 #include "game/festivals/records.hpp"
 #include "standin/GameServer.hpp"
@@ -146,7 +146,56 @@ void postWish(Request& request, const CCMD30017& wish) {
     request.reply(SCMD30017{.a_result = result});
 }
 
+/// The right answer of each riddle of the riddle file, by its number.
+constexpr std::array<int, 6> kRightAnswers{1, 1, 2, 3, 1, 2};
+constexpr int kRiddlesADay = 5;
+constexpr int kChances = 2;
+
+struct RiddleDay {
+    int current = 1;
+    int chancesLeft = kChances;
+    bool isUsedUp() const { return current > kRiddlesADay; }
+    /// The riddles go round the file, one after another.
+    int riddleId() const { return (current - 1) % static_cast<int>(kRightAnswers.size()) + 1; }
+};
+
+void askRiddle(Request& request) {
+    const RiddleDay& day = request.role.state<RiddleDay>();
+    if (day.isUsedUp()) {
+        request.reply(SCMD30020{.a_result = 3});
+        return;
+    }
+    request.reply(SCMD30020{.a_result = 1,
+                            .b_dengmiId = day.riddleId(),
+                            .c_remainNum = day.chancesLeft,
+                            .d_current = day.current});
+}
+
+void answerRiddle(Request& request, const CCMD30021& answer) {
+    constexpr int kSilks = 24000;
+    RiddleDay& day = request.role.state<RiddleDay>();
+    if (day.isUsedUp() || answer.a_answerType < 1 || answer.a_answerType > 4) {
+        request.reply(SCMD30021{.a_result = 5});
+        return;
+    }
+    int result = 1;
+    if (answer.a_answerType == kRightAnswers.at(static_cast<std::size_t>(day.riddleId() - 1))) {
+        giveItems(request.role, kSilks, 3);
+    } else if (--day.chancesLeft > 0) {
+        result = 2;
+    } else {
+        result = 3;
+    }
+    if (result != 2) {
+        ++day.current;
+        day.chancesLeft = kChances;
+    }
+    request.reply(SCMD30021{.a_result = result});
+}
+
 const Feature kMiniGames("minigames", [](Handlers& handlers) {
+    handlers.on(30020, askRiddle);
+    handlers.on<CCMD30021>(answerRiddle);
     handlers.on(30016, [](Request& request) {
         request.reply(SCMD30016{.a_allBless = request.server.state<Wishes>().all});
     });

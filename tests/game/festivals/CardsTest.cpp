@@ -1,0 +1,90 @@
+#include "game/arena/ArenaManager.hpp"
+#include "game/bag/records.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/valentine/RollBookView.hpp"
+#include "game/friends/FriendModel.hpp"
+#include "game/friends/records.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/widgets/CustomComboBox.hpp"
+
+namespace korivan::test {
+namespace {
+
+TEST(PlayerImageType, TwoFramesACareerAndNoneForAnUnknownOne) {
+    for (const auto& [career, sex, frame] : std::vector<std::tuple<int, int, int>>{
+             {1, 1, 1}, {1, 2, 2}, {3, 1, 5}, {5, 2, 10}, {5, 5, 10}, {0, 1, 0}, {6, 2, 0}}) {
+        EXPECT_EQ(ArenaManager::getPlayerImageType(career, sex), frame) << career << "/" << sex;
+    }
+}
+
+class Cards : public InWorld {
+protected:
+    RollBookView& rollBook() const { return *KaiFuActivityController::getInstance().rollbookView(); }
+
+    void pick(int index) {
+        const Ref<CustomComboBox>& list = rollBook().friendList();
+        list->setSelectedIndex(index);
+        list->dispatchEvent(Control::CHANGE);
+    }
+};
+
+TEST_F(Cards, ARollCallCardFromTheBagOpensNothing) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::USE_ROLLBOOKCARD);
+    EXPECT_FALSE(screen.has("rollBookView"));
+    server.expectNone();
+}
+
+TEST_F(Cards, AFriendIsCalledByNameOnceChosen) {
+    rollBook().setIsPop(true);
+    player.tap("rollCall");
+    EXPECT_TRUE(screen.shows("请先选择您要点名的在线好友"));
+
+    FriendModel& friends = FriendModel::getInstance();
+    friends.setFriendList(
+        {SCMDFriend{
+             .a_online = 1, .b_id = 7, .c_level = 40, .d_sex = 2, .e_professional = 2, .f_name = "林月如"},
+         SCMDFriend{.b_id = 8, .c_level = 20, .f_name = "阿福"}});
+    ASSERT_EQ(rollBook().friendList()->length(), 3);
+    pick(1);
+    EXPECT_TRUE(screen.has("playerHead"));
+    screen.shot("festivals-rollBook");
+    player.tap("rollCall");
+    EXPECT_EQ(server.expect<CCMD30029>().a_playerName, "林月如");
+    pick(2);
+    EXPECT_FALSE(screen.has("playerHead"));
+    pick(0);
+    player.tap("rollCall");
+    EXPECT_TRUE(screen.shows("请先选择您要点名的在线好友"));
+    server.expectNone(30029);
+}
+
+TEST_F(Cards, TheCalledPlayerAnswersWithTheCallersName) {
+    server.push(30029, SCMD30029{.a_playerName = "<b>青衫客</b>"});
+    advance(50);
+    EXPECT_TRUE(screen.shows("【<b>青衫客</b>】点到您啦！您要喊到吗？"));
+    player.tapText("拒绝");
+    const auto answer = server.expect<CCMD30030>();
+    EXPECT_EQ(answer.a_choice, CCMD30030::kReject);
+    EXPECT_EQ(answer.b_playerName, "<b>青衫客</b>");
+    server.push(30030, SCMD30030{.a_result = 6});
+    advance(50);
+    EXPECT_TRUE(screen.shows("您点名的玩家已经被点名了"));
+}
+
+TEST_F(Cards, AChangeCardWithoutASelectedPlayerAsksForARandomOne) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::USE_CHANGECARD, 4711);
+    EXPECT_TRUE(screen.shows("是否随机选择一在线玩家进行变身？"));
+    player.tapText("否");
+    server.expectNone(15054);
+    GameDispatcher::getInstance().dispatchEvent(EventName::USE_CHANGECARD, 4711);
+    player.tapText("是");
+    const auto use = server.expect<CCMD15054>();
+    EXPECT_EQ(use.a_goodId, 4711);
+    EXPECT_EQ(use.b_goodsNum, 1);
+    EXPECT_EQ(use.c_targetPlayerName, "");
+}
+
+} // namespace
+} // namespace korivan::test

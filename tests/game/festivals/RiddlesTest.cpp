@@ -1,0 +1,118 @@
+#include "formats/Xml.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/festivals/CDMQuestionManager.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "ui/controls/RadioButton.hpp"
+#include "ui/widgets/CustomRadioButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+class Riddles : public InWorld {
+protected:
+    KaiFuActivityController& events() const { return KaiFuActivityController::getInstance(); }
+    CaiDengMiView& view() const { return *events().caidengmiView(); }
+
+    void ask() {
+        events().onClickCaiDengMiHandler();
+        settle();
+    }
+
+    void riddle(int id, int remain, int current) {
+        server.expect(30020).reply(
+            SCMD30020{.a_result = 1, .b_dengmiId = id, .c_remainNum = remain, .d_current = current});
+        advance(50);
+    }
+};
+
+TEST_F(Riddles, ARiddleIsShownWithNoAnswerChosenAndAnAnswerAsksForTheNext) {
+    ask();
+    riddle(3, 1, 3);
+    EXPECT_TRUE(view().isPop());
+    EXPECT_TRUE(screen.shows("第3题：身穿绿衣裳"));
+    EXPECT_TRUE(screen.shows("您剩余答错的机会：1次"));
+    EXPECT_TRUE(screen.shows("西瓜"));
+    for (const Ref<CustomRadioButton>& button : view().selector()->buttons()) {
+        EXPECT_FALSE(button->selected());
+    }
+    screen.shot("festivals-riddle");
+
+    player.tap("answer2");
+    EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 2);
+    EXPECT_TRUE(view().isAnswering());
+    server.push(30021, SCMD30021{.a_result = 1});
+    advance(50);
+    EXPECT_TRUE(screen.shows("获得女神丝袜*3、汤圆*2!"));
+    settle();
+    riddle(4, 2, 4);
+    EXPECT_FALSE(view().isAnswering());
+    EXPECT_TRUE(screen.shows("第4题："));
+}
+
+TEST_F(Riddles, AnUnknownRiddleKeepsTheTextsButShowsTheWindow) {
+    ask();
+    riddle(3, 1, 3);
+    player.tap("answer1");
+    server.expect<CCMD30021>();
+    server.push(30020, SCMD30020{.a_result = 1, .b_dengmiId = 999, .c_remainNum = 1, .d_current = 4});
+    advance(50);
+    EXPECT_TRUE(view().isPop());
+    EXPECT_TRUE(screen.shows("第3题："));
+    EXPECT_FALSE(view().isAnswering());
+}
+
+TEST_F(Riddles, RepliesOtherThanARiddleAreToldAndTheLastOneClosesTheWindow) {
+    ask();
+    riddle(1, 2, 1);
+    server.push(30021, SCMD30021{.a_result = 7});
+    settle();
+    server.expect(30020).reply(SCMD30020{.a_result = 3});
+    advance(50);
+    EXPECT_TRUE(screen.shows("您今天猜灯谜的次数已经超过上限了"));
+    EXPECT_FALSE(view().isPop());
+    server.push(30021, SCMD30021{.a_result = 5});
+    advance(50);
+    EXPECT_TRUE(screen.shows("丫的，乱发数据！"));
+}
+
+TEST_F(Riddles, TheCrossServerShieldKeepsTheRiddlesShut) {
+    ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
+    ask();
+    EXPECT_TRUE(screen.shows("跨服活动不能使用该功能"));
+    server.expectNone(30020);
+}
+
+TEST_F(Riddles, TheFirstRiddleOfANumberWins) {
+    const Xml root = Xml::parse(R"(<activitys>
+        <item id="1"><question><![CDATA[甲]]></question><answers><answerItem>a</answerItem><answerItem>b</answerItem>
+        <answerItem>c</answerItem><answerItem>d</answerItem></answers></item>
+        <item id="1"><question>乙</question><answers/></item></activitys>)");
+    CDMQuestionManager& riddles = CDMQuestionManager::getInstance();
+    riddles.parseXML(root);
+    ASSERT_NE(riddles.getQuestionVOById(1), nullptr);
+    EXPECT_EQ(riddles.getQuestionVOById(1)->question(), "甲");
+    EXPECT_EQ(riddles.getQuestionVOById(1)->answersList(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(riddles.getQuestionVOById(2), nullptr);
+}
+
+class RiddlesWithStandIn : public WithStandIn {};
+
+TEST_F(RiddlesWithStandIn, ARightAnswerIsRewardedAndAWrongOneLeavesOneMoreChance) {
+    KaiFuActivityController::getInstance().onClickCaiDengMiHandler();
+    advance(500);
+    EXPECT_TRUE(screen.shows("第1题：一口咬掉牛尾巴"));
+    player.tap("answer1");
+    advance(2000);
+    EXPECT_TRUE(screen.shows("第2题：千里相逢"));
+    player.tap("answer3");
+    advance(2000);
+    EXPECT_TRUE(screen.shows("您答错了，幸好还有一次机会噢！"));
+    EXPECT_TRUE(screen.shows("您剩余答错的机会：1次"));
+}
+
+} // namespace
+} // namespace korivan::test
