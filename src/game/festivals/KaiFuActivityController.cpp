@@ -25,8 +25,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kEventIconSymbols{"kaifuIcon", "yuanxiaoIcon", "valentineIcon"};
 constexpr std::string_view kEventIconTip = "点我查看活动";
 
-constexpr int kGuessingLevel = 30;
-
 Ref<MovieClip> makeStripClip(std::string_view symbol, std::string_view name) {
     const auto clip = AssetManagement::scaleDisPlay(Reflection::createInstance<MovieClip>(symbol));
     clip->setName(std::string(name));
@@ -50,6 +48,7 @@ void KaiFuActivityController::init() {
     listenToRiddles();
     listenToConfessions();
     listenToCards();
+    listenToGuessing();
     listenToRechargeBless();
 }
 
@@ -120,14 +119,6 @@ void KaiFuActivityController::makeGuessingIcon() {
     guessingIcon_->gotoAndStop(kGuessingAsk);
     onTap(guessingIcon_, {this, &KaiFuActivityController::onGuessingIconTap});
     dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, guessingIcon_);
-}
-
-void KaiFuActivityController::onGuessingIconTap() {
-    if (ownRole().lev() < kGuessingLevel) {
-        toast("等级不足30级不能竞猜");
-        return;
-    }
-    send(guessingIcon_->currentFrame() == kGuessingRewardWaiting ? 30034 : 30031);
 }
 
 void KaiFuActivityController::feedRechargeBless(int beginTime, int endTime) {

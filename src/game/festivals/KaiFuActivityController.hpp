@@ -13,6 +13,7 @@ class AnniversaryBlessBoard;
 class BlessGoodsView;
 class CaiDengMiView;
 class ConfessionView;
+class GuessingView;
 class LuckWheelView;
 class MovieClip;
 class RechargeBlessIcon;
@@ -36,6 +37,9 @@ struct SCMD30026;
 struct LocalCacheEvent;
 struct SCMD30029;
 struct SCMD30030;
+struct SCMD30032;
+struct SCMD30033;
+struct SCMD30034;
 struct SCMD30087;
 struct SCMD30088;
 struct SCMD30089;
@@ -75,6 +79,9 @@ public:
     const Ref<ConfessionView>& confessionView();
     /// No entry of the client opens the roll-call card's friend choice.
     const Ref<RollBookView>& rollbookView();
+    /// No entry of the client opens the guessing window; the icon asks for the state, which the window is not
+    /// given.
+    const Ref<GuessingView>& guessingView();
 
     /// Asks for the current lantern riddle, once the riddle file is at hand. Nothing in the client asks for
     /// the first one; the server may send it unasked, and each answer asks for the next.
@@ -105,9 +112,13 @@ private:
     void claimHuoDongGift(int requestType);
     void onHuoDongGift(const SCMD15093& reply);
 
-    // Number guessing.
+    // Number guessing, in KaiFuActivityGuessing.cpp.
     void makeGuessingIcon();
     void onGuessingIconTap();
+    void listenToGuessing();
+    void response30032Handler(const SCMD30032& reply);
+    void response30033Handler(const SCMD30033& reply);
+    void response30034Handler(const SCMD30034& reply);
 
     // The lucky wheel, in KaiFuActivityLuckWheel.cpp.
     void listenToLuckWheel();
@@ -163,6 +174,7 @@ private:
     Ref<CaiDengMiView> caidengmiView_;
     Ref<ConfessionView> confessionView_;
     Ref<RollBookView> rollbookView_;
+    Ref<GuessingView> guessingView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;
     int _luckWhellTypeId = 0;

@@ -208,6 +208,46 @@ struct SCMD30030 {
 };
 KORIVAN_RECORD(SCMD30030, a_result);
 
+/// A lucky player of the last period.
+struct SCMD30031Node {
+    std::string a_name;
+};
+KORIVAN_RECORD(SCMD30031Node, a_name);
+
+/// The number guessing of the day, asked for by 30031 without a body.
+struct SCMD30031 {
+    Int8 a_result{};        ///< read by nobody
+    Int32 b_totalMoney{};   ///< the prize pool in bound copper
+    Int16 c_theLuckyNum{};  ///< 0 until it is drawn
+    Int16 d_myResultNumb{}; ///< 0 until the player takes part
+    Int8 e_lingquState{};   ///< 0 to 3 the digits matched, not yet claimed; 4 to 6 one to three, claimed
+    Int32 f_rewardMoney{};
+    std::vector<SCMD30031Node> g_lastLuckyPlayerNames;
+};
+KORIVAN_RECORD(SCMD30031, a_result, b_totalMoney, c_theLuckyNum, d_myResultNumb, e_lingquState, f_rewardMoney,
+               g_lastLuckyPlayerNames);
+
+/// Taking part, asked for by 30032 without a body: 0 a system error, 1 taken part, 2 not the event's time,
+/// 3 the level is too low, 4 outside 18:00 to 19:00, 5 taken part already.
+struct SCMD30032 {
+    Int8 a_result{};
+    Int16 b_myResultNumb{};
+};
+KORIVAN_RECORD(SCMD30032, a_result, b_myResultNumb);
+
+/// The lucky number, pushed when it is drawn.
+struct SCMD30033 {
+    Int16 a_systemResult{};
+};
+KORIVAN_RECORD(SCMD30033, a_systemResult);
+
+/// A claim, asked for by 30034 without a body: 0 a system error, 1 claimed, 2 not taken part, 3 too soon,
+/// 4 claimed already. Push 30035, without a body, says that a reward waits.
+struct SCMD30034 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD30034, a_result);
+
 /// Opens a wheel of a wheel item.
 struct CCMD30018 {
     Int32 a_goodId{};     ///< the bag item

@@ -1,0 +1,112 @@
+#include "display/MovieClip.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/labourday/GuessingView.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+using Digits = std::array<int, 3>;
+
+class Guessing : public InWorld {
+protected:
+    KaiFuActivityController& events() const { return KaiFuActivityController::getInstance(); }
+    GuessingView& view() const { return *events().guessingView(); }
+
+    void open(const SCMD30031& state) {
+        view().setIsPop(true);
+        view().setData(state);
+        advance(50);
+    }
+};
+
+TEST_F(Guessing, TheGroupShowsAndResetsItsDigits) {
+    GuessingNumberGroup& group = *view().numbers();
+    group.init(357);
+    EXPECT_EQ(group.digits(), (Digits{3, 5, 7}));
+    group.init(0);
+    EXPECT_EQ(group.digits(), (Digits{0, 0, 0}));
+}
+
+TEST_F(Guessing, AStateBeforeTheDrawHidesTheClaim) {
+    open({.b_totalMoney = 1'500'000, .c_theLuckyNum = 0, .d_myResultNumb = 248});
+    EXPECT_TRUE(screen.shows("尚未公布"));
+    EXPECT_TRUE(screen.shows("您的竞猜结果为：248"));
+    EXPECT_TRUE(screen.shows("1500000"));
+    EXPECT_EQ(view().numbers()->digits(), (Digits{2, 4, 8}));
+    EXPECT_FALSE(screen.has("guessingClaim"));
+    EXPECT_EQ(view().centreFrame(), GuessingView::kCentreInactive);
+}
+
+TEST_F(Guessing, AStateAfterTheDrawShowsTheClaimAndTheMatches) {
+    open({.b_totalMoney = 900,
+          .c_theLuckyNum = 241,
+          .d_myResultNumb = 248,
+          .e_lingquState = 5,
+          .f_rewardMoney = 50'000,
+          .g_lastLuckyPlayerNames = {{"林月如"}, {"青衫客"}}});
+    const auto claim = screen.get<CustomButton>("guessingClaim");
+    EXPECT_EQ(claim->label(), "已领取");
+    EXPECT_FALSE(claim->enabled());
+    EXPECT_TRUE(screen.shows("您共猜中2位数字可获得奖励：50000绑定铜币"));
+    EXPECT_TRUE(screen.shows("林月如 青衫客"));
+    EXPECT_EQ(view().numbers()->digits(), (Digits{2, 4, 1}));
+    screen.shot("festivals-guessing");
+}
+
+TEST_F(Guessing, TakingPartRollsTheDigitsWhichStopByThemselvesAndAskAgain) {
+    open({.b_totalMoney = 500'000});
+    EXPECT_EQ(view().centreFrame(), GuessingView::kCentreStart);
+    player.tap("centerBtn");
+    server.expect(30032).reply(SCMD30032{.a_result = 1, .b_myResultNumb = 736});
+    advance(50);
+    EXPECT_TRUE(view().numbers()->isPlaying());
+    EXPECT_EQ(view().centreFrame(), GuessingView::kCentreStop);
+    ASSERT_TRUE(advanceUntil([this] { return view().numbers()->digits()[0] == 7; }, 31'000));
+    EXPECT_EQ(view().numbers()->digits(), (Digits{7, 0, 0}));
+    advance(1100);
+    EXPECT_EQ(view().numbers()->digits(), (Digits{7, 3, 6}));
+    advance(600);
+    server.expect(30031);
+    EXPECT_FALSE(view().numbers()->isPlaying());
+}
+
+TEST_F(Guessing, TheLuckyNumberStopsRollingDigitsOnItself) {
+    open({.b_totalMoney = 500'000});
+    player.tap("centerBtn");
+    server.expect(30032).reply(SCMD30032{.a_result = 1, .b_myResultNumb = 736});
+    advance(50);
+    server.push(30033, SCMD30033{.a_systemResult = 519});
+    advance(2000);
+    EXPECT_EQ(view().numbers()->digits(), (Digits{5, 1, 9}));
+}
+
+TEST_F(Guessing, AWaitingRewardIsClaimedFromTheIcon) {
+    server.push(30087, SCMD30087{.a_activityList = {{.a_type = SCMD30087Node::kLabourDay}}});
+    advance(50);
+    server.push(30035);
+    advance(50);
+    EXPECT_EQ(events().guessingIcon()->currentFrame(), KaiFuActivityController::kGuessingRewardWaiting);
+    player.tap("guessingIcon");
+    server.expect(30034).reply(SCMD30034{.a_result = 1});
+    advance(50);
+    EXPECT_TRUE(screen.shows("领取成功"));
+    server.expect(30031);
+    EXPECT_EQ(events().guessingIcon()->currentFrame(), KaiFuActivityController::kGuessingAsk);
+}
+
+TEST_F(Guessing, RefusalsAreToasts) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::START_GUESSING);
+    server.expect(30032).reply(SCMD30032{.a_result = 4});
+    GameDispatcher::getInstance().dispatchEvent(EventName::GET_GUESSINGREWARD);
+    server.expect(30034).reply(SCMD30034{.a_result = 2});
+    advance(50);
+    EXPECT_TRUE(screen.shows("活动将18：00～19：00开启，请准时参加！"));
+    EXPECT_TRUE(screen.shows("亲，没有参加竞猜是没有奖励的噢！"));
+}
+
+} // namespace
+} // namespace korivan::test
