@@ -6,6 +6,7 @@
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/ActivityView.hpp"
 #include "game/festivals/view/RechargeBlessIcon.hpp"
+#include "game/festivals/view/recharge/RechargeBlessView.hpp"
 #include "game/hud/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tips/TipHelps.hpp"
@@ -129,7 +130,16 @@ void KaiFuActivityController::feedRechargeBless(int beginTime, int endTime) {
     rechargeBlessIcon_->setIconInfo(beginTime, endTime);
 }
 
+const Ref<RechargeBlessView>& KaiFuActivityController::rechargeBlessView() {
+    if (!rechargeBlessView_) {
+        rechargeBlessView_ = make<RechargeBlessView>();
+    }
+    return rechargeBlessView_;
+}
+
 void KaiFuActivityController::listenToRechargeBless() {
+    // The blessing's state reaches no window.
+    CustomSocket::getInstance().addCmdListener(15098, this, [] {});
     dispatcher.addEventListener(EventName::ENTRANCE_RECHARGEBLESS, this,
                                 [] { send(15098, CCMD15098{.a_type = CCMD15098::kEnter}); });
     dispatcher.addEventListener(EventName::START_RECHARGE_WHEEL, this,

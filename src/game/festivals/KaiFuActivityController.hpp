@@ -17,6 +17,7 @@ class GuessingView;
 class LuckWheelView;
 class MovieClip;
 class RechargeBlessIcon;
+class RechargeBlessView;
 class RollBookView;
 class TipHelps;
 struct BlessSendWordNode;
@@ -82,6 +83,8 @@ public:
     /// No entry of the client opens the guessing window; the icon asks for the state, which the window is not
     /// given.
     const Ref<GuessingView>& guessingView();
+    /// No reply opens the wheel: what the blessing's reply means is not settled with the server.
+    const Ref<RechargeBlessView>& rechargeBlessView();
 
     /// Asks for the current lantern riddle, once the riddle file is at hand. Nothing in the client asks for
     /// the first one; the server may send it unasked, and each answer asks for the next.
@@ -175,6 +178,7 @@ private:
     Ref<ConfessionView> confessionView_;
     Ref<RollBookView> rollbookView_;
     Ref<GuessingView> guessingView_;
+    Ref<RechargeBlessView> rechargeBlessView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;
     int _luckWhellTypeId = 0;

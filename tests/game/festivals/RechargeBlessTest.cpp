@@ -1,0 +1,70 @@
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/recharge/RechargeBlessView.hpp"
+#include "harness/InWorld.hpp"
+
+namespace korivan::test {
+namespace {
+
+class RechargeBless : public InWorld {
+protected:
+    RechargeBlessView& wheel() const { return *KaiFuActivityController::getInstance().rechargeBlessView(); }
+
+    void show(int settled, int step, int price) {
+        wheel().setIsPop(true);
+        wheel().initState(settled, step, price);
+    }
+};
+
+TEST_F(RechargeBless, ASpinRunsTwoSecondsAtLeastAndRestsOnItsBlock) {
+    show(0, 16, 20);
+    EXPECT_EQ(wheel().centreWordFrame(), 2);
+    advance(1900);
+    EXPECT_TRUE(wheel().isSpinning());
+    player.tap("__centerBtn");
+    EXPECT_FALSE(screen.shows("是否花费"));
+    ASSERT_TRUE(advanceUntil([this] { return !wheel().isSpinning(); }, 3000));
+    EXPECT_EQ(wheel().blockFrame(16), RechargeBlessView::kFinal);
+    EXPECT_EQ(wheel().blockFrame(20), RechargeBlessView::kDark);
+    screen.shot("festivals-rechargeBless");
+
+    player.tap("__centerBtn");
+    EXPECT_TRUE(screen.shows("是否花费20元宝重来1次，您还有3次祈福的机会哦～"));
+    player.tapText("是");
+    EXPECT_EQ(server.expect<CCMD15098>().a_type, CCMD15098::kSpin);
+}
+
+TEST_F(RechargeBless, ASettledBlessingShowsItsBlockAndNoSpinIsLeft) {
+    show(1, 20, RechargeBlessView::kNoMoreSpins);
+    EXPECT_FALSE(wheel().isSpinning());
+    EXPECT_EQ(wheel().blockFrame(20), RechargeBlessView::kFinal);
+    player.tap("__centerBtn");
+    EXPECT_TRUE(screen.shows("祈福次数已用完"));
+    server.expectNone(15098);
+}
+
+TEST_F(RechargeBless, TheFreeSpinIsAskedForAndAStepOffTheWheelRunsUntilHidden) {
+    show(1, 0, 0);
+    player.tap("__centerBtn");
+    EXPECT_EQ(server.expect<CCMD15098>().a_type, CCMD15098::kSpin);
+    wheel().initState(0, 13, 0);
+    advance(5000);
+    EXPECT_TRUE(wheel().isSpinning());
+    wheel().setIsPop(false);
+    EXPECT_FALSE(wheel().isSpinning());
+    wheel().setIsPop(true);
+    advance(500);
+    EXPECT_FALSE(wheel().isSpinning());
+}
+
+TEST_F(RechargeBless, TheRulesOpenAndCloseFromTheirButton) {
+    show(1, 12, 50);
+    player.tap("__infoBtn");
+    EXPECT_TRUE(screen.shows("40级以上的玩家在活动期间可免费祈福一次"));
+    screen.shot("festivals-rechargeRules");
+    EXPECT_TRUE(wheel().introView()->isPop());
+}
+
+} // namespace
+} // namespace korivan::test
