@@ -7,6 +7,8 @@
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/records.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 namespace korivan::test {
@@ -84,6 +86,27 @@ TEST_F(Cards, AChangeCardWithoutASelectedPlayerAsksForARandomOne) {
     EXPECT_EQ(use.a_goodId, 4711);
     EXPECT_EQ(use.b_goodsNum, 1);
     EXPECT_EQ(use.c_targetPlayerName, "");
+}
+
+class RollCallWithStandIn : public WithStandIn {};
+
+TEST_F(RollCallWithStandIn, ACalledFriendAcceptsAndTheCardIsSpent) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+    advance(500);
+    EXPECT_TRUE(screen.shows("您没有点名卡"));
+
+    standin::giveItems(role, 28055);
+    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+    advance(500);
+    ASSERT_TRUE(second.screen.shows("点到您啦！"));
+    second.screen.shot("festivals-rollCalled");
+    second.player.tapText("接受");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您的点名被接受了！"));
+    EXPECT_EQ(standin::countItems(role, 28055), 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/labourday/GuessingView.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -105,6 +106,22 @@ TEST_F(Guessing, RefusalsAreToasts) {
     server.expect(30034).reply(SCMD30034{.a_result = 2});
     advance(50);
     EXPECT_TRUE(screen.shows("活动将18：00～19：00开启，请准时参加！"));
+    EXPECT_TRUE(screen.shows("亲，没有参加竞猜是没有奖励的噢！"));
+}
+
+class GuessingWithStandIn : public BeforeStandIn {
+protected:
+    GuessingWithStandIn() { role.record.j_level = 30; }
+};
+
+TEST_F(GuessingWithStandIn, TheGuessingOpensOnlyInTheEvening) {
+    enterWorld();
+    advance(2000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::START_GUESSING);
+    advance(300);
+    EXPECT_TRUE(screen.shows("活动将18：00～19：00开启，请准时参加！"));
+    GameDispatcher::getInstance().dispatchEvent(EventName::GET_GUESSINGREWARD);
+    advance(300);
     EXPECT_TRUE(screen.shows("亲，没有参加竞猜是没有奖励的噢！"));
 }
 
