@@ -193,7 +193,14 @@ void answerRiddle(Request& request, const CCMD30021& answer) {
     request.reply(SCMD30021{.a_result = result});
 }
 
+/// The recharge blessing is answered with a state that nothing reads: no blessing yet, at the multiple of 1.
+void blessRecharge(Request& request, const CCMD15098& order) {
+    constexpr int kNoExtra = 10;
+    request.reply(SCMD15098{.a_type = order.a_type, .b_result = 1, .c_MutipleNum = kNoExtra, .d_goldNum = 0});
+}
+
 const Feature kMiniGames("minigames", [](Handlers& handlers) {
+    handlers.on<CCMD15098>(blessRecharge);
     handlers.on(30020, askRiddle);
     handlers.on<CCMD30021>(answerRiddle);
     handlers.on(30016, [](Request& request) {

@@ -29,8 +29,8 @@ constexpr int kTakeFrame = 2;
 constexpr int kTickMs = 10;
 constexpr int kTargetDelayMs = 1000;
 // In tenths of a degree.
-constexpr int kAcceleration = 1;
-constexpr int kMaxSpeed = 200;
+constexpr int ROTATION_ACCEL_SPEED = 1;
+constexpr int ROTATION_MAX_SPEED = 200;
 constexpr int kHalfTurn = 1800;
 constexpr int kTurn = 3600;
 constexpr int kBrakeWindow = 200;
@@ -291,9 +291,9 @@ void LuckWheelView::stopToRunning(int cell) {
 void LuckWheelView::onRotationHandler() {
     switch (wheelState_) {
     case kAccelerating:
-        if (speed_ < kMaxSpeed) {
-            speed_ += kAcceleration;
-            if (speed_ >= kMaxSpeed) {
+        if (speed_ < ROTATION_MAX_SPEED) {
+            speed_ += ROTATION_ACCEL_SPEED;
+            if (speed_ >= ROTATION_MAX_SPEED) {
                 wheelState_ = kCruising;
             }
         }
@@ -306,7 +306,7 @@ void LuckWheelView::onRotationHandler() {
         }
         break;
     case kBraking:
-        speed_ -= kAcceleration;
+        speed_ -= ROTATION_ACCEL_SPEED;
         if (speed_ <= 0) {
             stopMotion();
             showCentre(kTakeFrame);
