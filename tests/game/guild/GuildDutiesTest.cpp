@@ -11,6 +11,7 @@
 #include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/GuildWelfare.hpp"
 #include "game/guild/view/InviteNotification.hpp"
+#include "game/guild/view/NonGuildView.hpp"
 #include "game/guild/view/OtherGuildsSprite.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/records.hpp"
@@ -148,6 +149,41 @@ TEST_F(GuildDuties, ANoticeChangesTheRoleAndLoadsWhatItNames) {
     EXPECT_EQ(ownRole().bangID, 0);
     EXPECT_EQ(ownRole().bangName(), "");
     EXPECT_TRUE(screen.shows("苍松解散了青云门"));
+}
+
+TEST_F(GuildDuties, ARemovalLeavesAClosedGuildWindowClosedButADisbandingOpensTheList) {
+    notify(3, "|苍松||青云门");
+    EXPECT_EQ(ownRole().bangID, 0);
+    EXPECT_TRUE(screen.shows("您已经被苍松请出了青云门"));
+    EXPECT_FALSE(GuildController::getInstance().nonGuildView()->isPop());
+
+    ownRole().bangID = kGuild;
+    openPage(GuildView::kOverview);
+    notify(3, "|苍松||青云门");
+    EXPECT_FALSE(GuildController::getInstance().guildView()->isPop());
+    EXPECT_TRUE(GuildController::getInstance().nonGuildView()->isPop());
+
+    GuildController::getInstance().nonGuildView()->setIsPop(false);
+    ownRole().bangID = kGuild;
+    notify(11, "|青云门|苍松");
+    EXPECT_TRUE(GuildController::getInstance().nonGuildView()->isPop());
+}
+
+TEST_F(GuildDuties, ASuccessfulCallLowersTheFundsShownWithoutAskingAgain) {
+    openPage(GuildView::kOverview);
+    GuildView& window = *GuildController::getInstance().guildView();
+    window.setMoney(45'000);
+    server.push(40085, SCMD40085{.a_result = 7});
+    advance(100);
+    EXPECT_TRUE(screen.shows("帮派资金不足"));
+    EXPECT_EQ(window.Money(), 45'000);
+    server.push(40085, SCMD40085{.a_result = 1});
+    advance(100);
+    EXPECT_EQ(window.Money(), 35'000);
+    server.push(40085, SCMD40085{.a_result = 99});
+    advance(100);
+    EXPECT_TRUE(screen.shows("40085返回值不能识别哦！"));
+    server.expectNone();
 }
 
 TEST_F(GuildDuties, ADonationSendsItsGradeAndOnlySuccessClosesTheWindow) {
