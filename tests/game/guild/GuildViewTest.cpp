@@ -1,5 +1,6 @@
 #include "game/guild/view/GuildView.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/friends/events.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
@@ -93,6 +94,19 @@ TEST_F(GuildWindow, TheFirstOpeningShowsTheMembersAndLaterOnesTheLastPage) {
     player.key('O').key('O');
     EXPECT_TRUE(screen.has("guildView/guildPage3"));
     EXPECT_EQ(rewards.count(), 2) << "an opening on the rewards page asks for them";
+}
+
+TEST_F(GuildWindow, TheSideMenuLeavesForTheOtherSocialWindows) {
+    player.tap("guildView/p_2");
+    EXPECT_TRUE(screen.has("guildView")) << "the guild's own entry changes nothing";
+    Heard<std::optional<int>> friends(bus(), EventName::SHOW_UI_FRIEND);
+    player.tap("guildView/p_4");
+    EXPECT_FALSE(screen.has("guildView"));
+    ASSERT_EQ(friends.count(), 1);
+    EXPECT_EQ(friends.last(), 4);
+    player.key('O');
+    server.clear();
+    EXPECT_TRUE(screen.has("guildView"));
 }
 
 TEST_F(GuildWindow, PagesWithoutATabAreChosenByProgram) {

@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "core/DateUtil.hpp"
+#include "game/friends/SocialTabs.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
@@ -47,7 +48,8 @@ GuildView::GuildView() : _tab(make<CustomTabBar>(0, 2, 10, false)) {
     setName("guildView");
     setSize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     setImageTitle("GuildViewTitle");
-    placeSymbol(*this, "leftMenuBg", 6, 6);
+    _menu = place<SocialTabs>(*this, 6, 6, *this, std::vector{SocialTabs::kGuild},
+                              Callback<int>(this, [](int) {}));
     addChild(_tab);
     _tab->move(kPageX, 6);
     _tab->setNewTab({{"查看", 120, 36}, {"成员管理", 120, 36}, {"帮派技能", 120, 36}, {"奖励分配", 120, 36}});
@@ -179,7 +181,7 @@ void GuildView::buildManagement(Sprite& page) {
 
 void GuildView::setIsPop(bool shown) {
     if (shown) {
-        // TODO(guild): the side menu's guild entry
+        _menu->highlight(SocialTabs::kGuild);
         validPermission();
     }
     PopContainer::setIsPop(shown);

@@ -11,6 +11,7 @@
 namespace korivan {
 
 class CustomButton;
+class SocialTabs;
 class CustomList;
 class CustomTabBar;
 class CustomTextfield;
@@ -81,6 +82,8 @@ private:
     void confirmLeaving();
     void confirmDisbanding();
 
+    /// The side menu of the social windows.
+    Ref<SocialTabs> _menu;
     std::array<Ref<Sprite>, kPages> pages_;
     Ref<Sprite> welfareBox_;
     Ref<CustomTextfield> name_;

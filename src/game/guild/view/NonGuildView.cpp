@@ -1,6 +1,7 @@
 #include "game/guild/view/NonGuildView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/friends/SocialTabs.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
@@ -23,7 +24,8 @@ NonGuildView::NonGuildView() {
     setName("nonGuildView");
     setSize(kWidth, kHeight);
     setImageTitle("GuildViewTitle");
-    placeSymbol(*this, "leftMenuBg", 6, 6);
+    _menu = place<SocialTabs>(*this, 6, 6, *this, std::vector{SocialTabs::kGuild},
+                              Callback<int>(this, [](int) {}));
     placeSymbol(*this, "commonBg1", kListX - 6, 6, kWidth - kListX, 366);
     placeSymbol(*this, "GuildListHeadBg", kListX, 12, GuildListCellRenderer::kWidth, 26);
     _guildList = place<CustomList>(*this, kListX, 40);
@@ -54,12 +56,13 @@ NonGuildView::NonGuildView() {
     searching.x = 490;
     searching.name = "searchButton";
     _searchButton = addButton(*this, "查找", searching, {this, &NonGuildView::search});
-    // TODO(guild): the side menu
 }
 
 void NonGuildView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
-    // TODO(guild): select the side menu's guild entry
+    if (shown) {
+        _menu->highlight(SocialTabs::kGuild);
+    }
 }
 
 void NonGuildView::updateGuildList(const SCMD40010& reply) {

@@ -7,6 +7,7 @@
 namespace korivan {
 
 class CustomButton;
+class SocialTabs;
 class CustomList;
 class GuildPagingList;
 struct SCMD40010;
@@ -33,6 +34,8 @@ private:
 
     Ref<CustomList> _guildList;
     Ref<GuildPagingList> _pages;
+    /// The side menu of the social windows.
+    Ref<SocialTabs> _menu;
     Ref<CustomButton> _createButton;
     Ref<CustomButton> _inviteListButton;
     Ref<CustomButton> _searchButton;
