@@ -19,6 +19,8 @@
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 

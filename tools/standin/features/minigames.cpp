@@ -8,6 +8,7 @@
 
 #include "base/text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <map>
 

@@ -5,6 +5,7 @@
 #include "standin/Role.hpp"
 #include "standin/features/inventory.hpp"
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>

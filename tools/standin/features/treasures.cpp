@@ -8,6 +8,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
+#include <algorithm>
 #include <optional>
 
 namespace korivan::standin {

@@ -28,7 +28,7 @@ public:
     ~EquipmentUpgradeView() override;
 
     /// Takes the weapon worn in grid 1, while the window is shown.
-    void init();
+    void init() override;
     void addItem(const Ref<GoodsInfo>& item);
     void clean();
     void setIsPop(bool shown) override;

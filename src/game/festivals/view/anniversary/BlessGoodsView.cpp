@@ -52,7 +52,7 @@ void BlessGoodsView::showPage(int page) {
         const int row = index / kColumns;
         cells_.push_back(place<BlessGoodItem>(
             *grid_, column * (BlessGoodItem::kWidth + kGapAcross), row * (BlessGoodItem::kHeight + kGapDown),
-            BlessGoodType::GOOD_TYPE.at(static_cast<std::size_t>(first + index))));
+            BlessGoodType::GOOD_TYPE.at(static_cast<std::size_t>(first) + static_cast<std::size_t>(index))));
     }
 }
 
