@@ -246,13 +246,16 @@ void SubWeaponController::onTreasure(const SCMD46000& reply) {
         return;
     }
     TreasureInfo info;
+    const bool own = reply.a_playerId == ownRole().id;
+    // Whatever the answer, the page waits no longer; it opens only on a treasure.
+    const bool pageAwaited = own && std::exchange(pageAwaited_, false);
     if (!reply.b_subWeaponName.empty()) {
-        if (reply.a_playerId == ownRole().id) {
+        if (own) {
             SubweaponModel::getInstance().initMineDate(reply);
             if (page_) {
                 page_->setData(SubweaponModel::getInstance().subweaponVO);
             }
-            if (std::exchange(pageAwaited_, false)) {
+            if (pageAwaited) {
                 FigureController::getInstance().openOn(FigurePage::kTreasure);
             }
         } else {

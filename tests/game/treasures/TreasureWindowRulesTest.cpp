@@ -131,5 +131,20 @@ TEST_F(TreasureWindowRulesTest, CostsFollowTheGradeTheColourAndThePotential) {
     server.expectNone(46003);
 }
 
+TEST_F(TreasureWindowRulesTest, TheFirstTreasureOpensThePageOnceTheServerNamesIt) {
+    SubWeaponController& controller = SubWeaponController::getInstance();
+    controller.openTreasurePage();
+    server.expect(46000);
+    server.push(46000, SCMD46000{.a_playerId = role.d_id});
+    advance(100);
+    EXPECT_FALSE(screen.has("subweaponPage")) << "no treasure, no page";
+    own({.g_familiarLev = 1});
+    EXPECT_FALSE(screen.has("subweaponPage")) << "nothing waits for the page any more";
+
+    controller.openTreasurePage();
+    advance(100);
+    EXPECT_TRUE(screen.has("subweaponPage"));
+}
+
 } // namespace
 } // namespace korivan::test
