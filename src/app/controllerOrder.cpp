@@ -20,7 +20,11 @@
 #include "game/friends/FriendController.hpp"
 #include "game/guide/FreshmanGuideController.hpp"
 #include "game/guide/NoviceGuideController.hpp"
+#include "game/guild/GuildBlessingController.hpp"
+#include "game/guild/GuildChatController.hpp"
 #include "game/guild/GuildController.hpp"
+#include "game/guild/GuildRewardsController.hpp"
+#include "game/guild/GuildWareHouseController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
@@ -92,7 +96,7 @@ void startEarlyControllers() {
     start<ShortCutController>();
     start<WareHouseController>();
     start<GuildController>();
-    // TODO(guild): start<GuildWareHouseController>();
+    start<GuildWareHouseController>();
     start<SubWeaponController>();
     start<MapController>();
     start<AutoMFController>();
@@ -141,12 +145,12 @@ void startLateControllers() {
     start<FreshmanGuideController>();
     // TODO(dating): start<LoveController>();
     start<ShiZhuangShopController>();
-    // TODO(guild): start<GuildRewardsController>();
+    start<GuildRewardsController>();
     start<AchievementController>();
     // TODO(leisure): start<HotSpringController>();
     start<ChangeSexController>();
-    // TODO(guild): start<GuildBlessingController>();
-    // TODO(guild): start<GuildChatController>();
+    start<GuildBlessingController>();
+    start<GuildChatController>();
     // TODO(leisure): start<DoubleCultivationController>();
     start<KaiFuActivityController>();
     start<FightValueController>();

@@ -140,6 +140,8 @@ inline constexpr Event<int> GUILD_CHAT_SELECT_COLOR{"guildChatSelectColor"};
 inline constexpr Event<> GUILD_REWARDS_GET_ALL{"guild_rewards_get_all"};
 inline constexpr Event<GuildRewardShare> GUILD_REWARDS_ASSIGN{"guild_rewards_assign"};
 inline constexpr Event<> GUILD_REWARDS_AUTO_ASSIGN{"guild_rewards_auto_assign"};
+/// The reward lists have been replaced; `GuildRewardsController` holds them.
+inline constexpr Event<> GUILD_REWARDS_LISTS{"guild_rewards_lists"};
 } // namespace EventName
 
 } // namespace korivan

@@ -1,6 +1,7 @@
 /// The wire records of the guild (module 40).
 #pragma once
 
+#include "game/items/records.hpp"
 #include "net/Record.hpp"
 
 #include <optional>
@@ -721,5 +722,367 @@ struct SCMD40094 {
 KORIVAN_RECORD(SCMD40094, a_unions);
 
 // The chat room, blessing, members' luck, the warehouse and reward sharing.
+
+/// Says a line in the guild's chat room.
+struct CCMD40079 {
+    /// 0xRRGGBB.
+    Int32 a_color{};
+    std::string b_content{};
+};
+KORIVAN_RECORD(CCMD40079, a_color, b_content);
+
+/// A line said in the chat room.
+struct SCMD40079 {
+    Int32 a_id{};
+    Int8 b_career{};
+    Int8 c_sex{};
+    Int8 d_vipType{};
+    std::string e_name{};
+    /// 0xRRGGBB.
+    Int32 f_color{};
+    /// Chat content, with faces and item tokens.
+    std::string g_content{};
+};
+KORIVAN_RECORD(SCMD40079, a_id, b_career, c_sex, d_vipType, e_name, f_color, g_content);
+
+struct GuildChattingMember {
+    Int32 a_id{};
+    Int8 b_career{};
+    Int8 c_sex{};
+    std::string d_name{};
+    /// The post; 1 is the chief, and a lower number ranks higher.
+    Int8 e_duty{};
+    Int8 f_vipType{};
+    /// 0 offline.
+    Int8 g_onlineStat{};
+    Int8 h_level{};
+};
+KORIVAN_RECORD(GuildChattingMember, a_id, b_career, c_sex, d_name, e_duty, f_vipType, g_onlineStat, h_level);
+
+/// The chat room's notice and members; request 40080 has no body.
+struct SCMD40080 {
+    /// 0 failed.
+    Int8 a_result{};
+    /// Markup.
+    std::string b_message{};
+    std::vector<GuildChattingMember> c_allMembers{};
+};
+KORIVAN_RECORD(SCMD40080, a_result, b_message, c_allMembers);
+
+/// A member came or went.
+struct SCMD40081 {
+    Int32 a_id{};
+    /// 0 offline.
+    Int8 b_onlineStat{};
+};
+KORIVAN_RECORD(SCMD40081, a_id, b_onlineStat);
+
+/// A player joined the guild.
+struct SCMD40082 {
+    std::string a_newJoinGuildMember{};
+};
+KORIVAN_RECORD(SCMD40082, a_newJoinGuildMember);
+
+/// One refresh of today's blessing mission.
+struct GuildMissionReflashHistory {
+    std::string a_otherName{};
+    Int16 b_otherLuck{};
+    Int16 c_yourNewMissionColor{};
+    Int32 d_yourNewMissionID{};
+};
+KORIVAN_RECORD(GuildMissionReflashHistory, a_otherName, b_otherLuck, c_yourNewMissionColor,
+               d_yourNewMissionID);
+
+/// The blessing's state; requests 40066 to 40070, 40072, 40077 and 40078 have no body.
+struct SCMD40066 {
+    Int32 a_id{};
+    /// The mission's grade, 1 to 5.
+    Int16 b_missionLuck{};
+    Int16 c_missionTimes{};
+    /// The own luck of the day, 1 to 5.
+    Int16 d_todayLuck{};
+    /// 0 none got, 1 got, 2 accepted, 3 completed.
+    Int16 e_missionStat{};
+    /// Seconds until the player may refresh the mission himself; 0 now.
+    Int32 f_reflashLimit{};
+    std::vector<GuildMissionReflashHistory> g_reflashHistory{};
+};
+KORIVAN_RECORD(SCMD40066, a_id, b_missionLuck, c_missionTimes, d_todayLuck, e_missionStat, f_reflashLimit,
+               g_reflashHistory);
+
+/// Gets the day's mission.
+struct SCMD40067 {
+    Int16 a_result{};
+    Int32 b_missionID{};
+};
+KORIVAN_RECORD(SCMD40067, a_result, b_missionID);
+
+/// Refreshes the own mission.
+struct SCMD40068 {
+    Int16 a_result{};
+    Int32 b_newMissionID{};
+    Int16 c_newMissionColor{};
+};
+KORIVAN_RECORD(SCMD40068, a_result, b_newMissionID, c_newMissionColor);
+
+/// Accepts the mission.
+struct SCMD40069 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40069, a_result);
+
+/// Gives the mission up.
+struct SCMD40070 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40070, a_result);
+
+/// The mission has been done.
+struct SCMD40071 {
+    Int32 a_missionID{};
+};
+KORIVAN_RECORD(SCMD40071, a_missionID);
+
+struct MemberLuckItem {
+    Int32 a_id{};
+    std::string b_name{};
+    Int8 c_sex{};
+    Int16 d_professional{};
+    Int16 e_luck{};
+    Int32 f_missionID{};
+    Int16 g_missionColor{};
+    Int16 h_helpOtherTimes{};
+    Int16 i_beenHelpTimes{};
+};
+KORIVAN_RECORD(MemberLuckItem, a_id, b_name, c_sex, d_professional, e_luck, f_missionID, g_missionColor,
+               h_helpOtherTimes, i_beenHelpTimes);
+
+/// The members' luck of the day.
+struct SCMD40072 {
+    /// How many more missions of others the player may refresh today.
+    Int16 a_limitReflashTimes{};
+    std::vector<MemberLuckItem> b_allMemberLuck{};
+};
+KORIVAN_RECORD(SCMD40072, a_limitReflashTimes, b_allMemberLuck);
+
+/// Refreshes another member's mission.
+struct CCMD40073 {
+    /// The member's role id.
+    Int32 a_id{};
+};
+KORIVAN_RECORD(CCMD40073, a_id);
+
+struct SCMD40073 {
+    Int16 a_result{};
+    Int16 b_othersMissionColor{};
+    std::string c_othersName{};
+};
+KORIVAN_RECORD(SCMD40073, a_result, b_othersMissionColor, c_othersName);
+
+/// Another member refreshed the own mission.
+struct SCMD40074 {
+    Int16 a_newColor{};
+    std::string b_helpYouGuysName{};
+};
+KORIVAN_RECORD(SCMD40074, a_newColor, b_helpYouGuysName);
+
+/// Asks a member to refresh the own mission.
+struct CCMD40075 {
+    /// The member's role id.
+    Int32 a_id{};
+};
+KORIVAN_RECORD(CCMD40075, a_id);
+
+struct SCMD40075 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD40075, a_result);
+
+/// A member asks the player to refresh his mission.
+struct SCMD40076 {
+    Int32 a_id{};
+    std::string b_name{};
+};
+KORIVAN_RECORD(SCMD40076, a_id, b_name);
+
+/// Claims the rewards.
+struct SCMD40077 {
+    Int16 a_result{};
+    /// The item given.
+    Int32 b_goodsID{};
+};
+KORIVAN_RECORD(SCMD40077, a_result, b_goodsID);
+
+/// Ends the refresh wait for copper.
+struct SCMD40078 {
+    Int16 a_result{};
+    Int32 b_YBCount{};
+};
+KORIVAN_RECORD(SCMD40078, a_result, b_YBCount);
+
+/// Never sent; its reply is accepted.
+struct CCMD40050 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40050, a_guildId);
+
+struct SCMD40050 {
+    Int16 a_total{};
+};
+KORIVAN_RECORD(SCMD40050, a_total);
+
+/// Asks for the warehouse.
+struct CCMD40051 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD40051, a_guildId);
+
+/// An item in the warehouse.
+struct SCMDItemData {
+    Int32 a_itemId{};
+    Int16 b_typeId{};
+    Int16 c_number{};
+};
+KORIVAN_RECORD(SCMDItemData, a_itemId, b_typeId, c_number);
+
+struct SCMD40051 {
+    /// Slots; 0 is no warehouse.
+    Int16 a_total{};
+    std::vector<SCMDItemData> b_records{};
+};
+KORIVAN_RECORD(SCMD40051, a_total, b_records);
+
+/// Takes an item out.
+struct CCMD40052 {
+    Int32 a_guildId{};
+    Int32 b_itemId{};
+};
+KORIVAN_RECORD(CCMD40052, a_guildId, b_itemId);
+
+struct SCMD40052 {
+    Int16 a_result{};
+    Int32 b_itemId{};
+};
+KORIVAN_RECORD(SCMD40052, a_result, b_itemId);
+
+/// Puts a bag item in.
+struct CCMD40053 {
+    Int32 a_guildId{};
+    Int32 b_itemId{};
+    Int16 c_typeId{};
+    Int16 d_number{};
+};
+KORIVAN_RECORD(CCMD40053, a_guildId, b_itemId, c_typeId, d_number);
+
+struct SCMD40053 {
+    Int16 a_result{};
+    Int32 b_itemId{};
+    Int16 c_typeId{};
+    Int16 d_number{};
+};
+KORIVAN_RECORD(SCMD40053, a_result, b_itemId, c_typeId, d_number);
+
+/// Asks for a warehouse item's detail.
+struct CCMD40054 {
+    Int32 a_guildId{};
+    Int32 b_itemId{};
+};
+KORIVAN_RECORD(CCMD40054, a_guildId, b_itemId);
+
+/// The detail, after its result: 1 found, 2 removed.
+struct SCMD40054 : SCMD15000 {
+    Int16 a01_result{};
+};
+KORIVAN_DERIVED_RECORD(SCMD40054, SCMD15000, a01_result);
+
+/// Asks for the members' exploits and the goods after a guild war.
+struct CCMD39026 {
+    Int32 a_guildId{};
+};
+KORIVAN_RECORD(CCMD39026, a_guildId);
+
+struct SCMDExploitInfo {
+    Int32 a_id{};
+    std::string b_name{};
+    Int8 c_career{};
+    Int8 d_sex{};
+    Int32 e_exploit{};
+};
+KORIVAN_RECORD(SCMDExploitInfo, a_id, b_name, c_career, d_sex, e_exploit);
+
+struct SCMDRewardsInfo {
+    Int32 a_typeId{};
+    /// Left to hand out.
+    Int32 b_num{};
+};
+KORIVAN_RECORD(SCMDRewardsInfo, a_typeId, b_num);
+
+struct SCMD39026 {
+    std::vector<SCMDExploitInfo> a_player{};
+    std::vector<SCMDRewardsInfo> b_goods{};
+};
+KORIVAN_RECORD(SCMD39026, a_player, b_goods);
+
+/// Gives a member some of a guild-war good.
+struct CCMD39027 {
+    Int32 a_playerId{};
+    Int32 b_goodsTypeId{};
+    Int32 c_goodsNum{};
+};
+KORIVAN_RECORD(CCMD39027, a_playerId, b_goodsTypeId, c_goodsNum);
+
+struct SCMD39027 {
+    Int16 a_result{};
+    Int32 b_typeId{};
+    /// What is left of the good.
+    Int32 c_num{};
+};
+KORIVAN_RECORD(SCMD39027, a_result, b_typeId, c_num);
+
+/// The guild war's goods handed out by the server; the request has no body.
+struct SCMD39028 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD39028, a_result);
+
+struct SCMDSiegeExploitInfo {
+    Int32 a_id{};
+    std::string b_name{};
+    Int32 c_exploit{};
+};
+KORIVAN_RECORD(SCMDSiegeExploitInfo, a_id, b_name, c_exploit);
+
+struct SCMDSiegeRewardInfo {
+    Int32 a_typeId{};
+    Int32 b_num{};
+};
+KORIVAN_RECORD(SCMDSiegeRewardInfo, a_typeId, b_num);
+
+/// The exploits and goods after a siege; the request has no body.
+struct SCMD47016 {
+    std::vector<SCMDSiegeExploitInfo> a_player{};
+    std::vector<SCMDSiegeRewardInfo> b_goods{};
+};
+KORIVAN_RECORD(SCMD47016, a_player, b_goods);
+
+struct CCMD47017 {
+    Int32 a_playerId{};
+    Int32 b_goodsTypeId{};
+    Int32 c_goodsNum{};
+};
+KORIVAN_RECORD(CCMD47017, a_playerId, b_goodsTypeId, c_goodsNum);
+
+struct SCMD47017 {
+    Int16 a_result{};
+    Int32 b_typeId{};
+    Int32 c_num{};
+};
+KORIVAN_RECORD(SCMD47017, a_result, b_typeId, c_num);
+
+/// The siege's goods handed out by the server; the request has no body.
+struct SCMD47018 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD47018, a_result);
 
 } // namespace korivan

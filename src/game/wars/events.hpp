@@ -9,6 +9,8 @@ namespace korivan {
 class DisplayObject;
 
 namespace EventName {
+inline constexpr Event<> SIEGEBATTLE_REWARDS_GET_ALL{"siegebattle_rewards_get_all"};
+inline constexpr Event<> SIEGEBATTLE_REWARDS_AUTO_ASSIGN{"siegebattle_rewards_auto_assign"};
 inline constexpr Event<> BATTLEGROUND_SIGNUP{"BATTLEGROUND_SIGNUP"};
 inline constexpr Event<> BATTLEGROUND_GOING{"BATTLEGROUND_GOING"};
 /// The kind of leaving; 0 from an NPC.

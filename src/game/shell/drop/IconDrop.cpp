@@ -243,7 +243,8 @@ bool DropRules::movePetSkill(const IconDrop& drop) {
 void DropRules::putInto(IIconContainer& container, const IconDrop& drop) {
     const Ref<GoodsInfo> item = drop.bagItem();
     const auto* const grid = dynamic_cast<const MultipleIconSlot*>(&container);
-    if (!item || container.locked() || (grid != nullptr && grid->isFull())) {
+    const bool refusesWhenFull = container.name() != kGuildWarehouseGrids;
+    if (!item || container.locked() || (grid != nullptr && grid->isFull() && refusesWhenFull)) {
         return;
     }
     container.putIn(IconFactory::createItemIcon(

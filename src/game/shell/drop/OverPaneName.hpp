@@ -40,6 +40,8 @@ inline constexpr char OVER_MAINPET_ICON[] = "over_mainpet_icon";
 /// The grid art of the bag and of the warehouse.
 inline constexpr char kBagGrids[] = "__bag_grids";
 inline constexpr char kWarehouseGrids[] = "__wareHouse_grids";
+/// The guild warehouse's grid, which takes a drop even when its page is full.
+inline constexpr char kGuildWarehouseGrids[] = "__guildWareHouse_grids";
 
 /// An icon of a pet or mount skill is named by its kind, "_" and its index.
 inline constexpr char kMainPetSkillIcon[] = "MainPetSkillIcon";
