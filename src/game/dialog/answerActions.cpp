@@ -13,6 +13,7 @@
 #include "game/dialog/events.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/festivals/events.hpp"
+#include "game/guild/GuildBlessingController.hpp"
 #include "game/guild/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/map/SceneManager.hpp"
@@ -183,6 +184,10 @@ void leaveBattlefield(const Answer& /*answer*/) {
             "提示", leave, Alert::YESLABEL, Alert::NOLABEL);
 }
 
+void showMembersLuck(const Answer& /*answer*/) {
+    GuildBlessingController::getInstance().ShowMemberLuckWindow();
+}
+
 void enterHotSpring(const Answer& /*answer*/) {
     const auto enter = [] { send(kEnterHotSpring, CCMD12054{1}); };
     if (ownRole().deform() > 0) {
@@ -321,8 +326,7 @@ constexpr AnswerAction kActions[] = {
     {Type::LEAVE_ASSEMBLY, announce<GymkEvent::LEAVE_ASSEMBLY>},
     {Type::RECEIVE_DRUG, announce<GymkEvent::RECEIVE_DRUG>},
     {Type::OPEN_SERVERGYMK_VIEW, announce<GymkEvent::OPEN_SERVERGYMK_VIEW>},
-    // TODO(guild): GUILD_BLESSING_MEMBER_LUCK calls
-    // GuildBlessingController::getInstance().ShowMemberLuckWindow()
+    {Type::GUILD_BLESSING_MEMBER_LUCK, showMembersLuck},
     {Type::ENTER_PET_ZOON, enterScene<kPetZone>},
     {Type::EXIT_PET_ZOON, enterScene<kCapital>},
     {Type::OPEN_PHARMACY_VIEW, announce<GymkEvent::OPEN_PHARMACY_VIEW>},

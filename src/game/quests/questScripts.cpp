@@ -5,6 +5,7 @@
 #include "game/dungeons/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
+#include "game/guild/GuildBlessingController.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/ShortListManage.hpp"
@@ -101,9 +102,7 @@ void QuestScripts::runListedStep(const TaskVO& quest) {
 void QuestScripts::runAcceptStep(int questId) {
     TaskController& flags = TaskController::getInstance();
     switch (questId) {
-    case kGuildBlessingQuest:
-        // TODO(guild): GuildBlessingController::getInstance().ShowMainWindow(true)
-        break;
+    case kGuildBlessingQuest: GuildBlessingController::getInstance().ShowMainWindow(true); break;
     case kFirstStrengthen:
     case kSecondStrengthen:
         flags.isStrengthenGuide = true;

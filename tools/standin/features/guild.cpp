@@ -73,6 +73,7 @@ void join(Role& role, Guild& guild, int duty) {
     guild.members.push_back({.id = role.id(), .duty = duty});
     forgetRequestsOf(guildsOf(role.server), role.id());
     setMembership(role, &guild, duty);
+    role.server.announce(GuildJoined{.role = role, .guild = guild});
 }
 
 void leave(Role& role, Guild& guild) {

@@ -61,6 +61,12 @@ struct GuildStore {
     std::map<int, std::vector<GuildInvitation>> invitations;
 };
 
+/// Announced when a role has joined a guild, founding it or not.
+struct GuildJoined {
+    Role& role;
+    const Guild& guild;
+};
+
 GuildStore& guildsOf(GameServer& server);
 /// The role's own guild, or null.
 Guild* guildOf(Role& role);

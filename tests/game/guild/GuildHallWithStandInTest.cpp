@@ -1,0 +1,180 @@
+#include "core/GameDispatcher.hpp"
+#include "game/guild/GuildBlessingController.hpp"
+#include "game/guild/GuildModel.hpp"
+#include "game/guild/GuildRewardsController.hpp"
+#include "game/guild/events.hpp"
+#include "game/guild/view/GuildBlessingMainWindow.hpp"
+#include "game/guild/view/GuildWareHouseItems.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/guild.hpp"
+#include "standin/features/inventory.hpp"
+#include "ui/icons/icons.hpp"
+
+#include "ui/icons/icons.hpp"
+#include <functional>
+
+namespace korivan::test {
+namespace {
+
+constexpr char kMember[] = "林月如";
+constexpr int kDungeonToken = 28620;
+
+/// A chief and a member of one guild, both online.
+class GuildHallBetweenPlayers : public WithStandIn {
+protected:
+    GuildHallBetweenPlayers() {
+        role.record.j_level = 50;
+        role.record.z3_tong = 100'000;
+    }
+
+    /// `beforeApproving` runs on the chief's client once the guild has been founded.
+    HeadlessClient& foundGuildWithMember(const std::function<void()>& beforeApproving = {}) {
+        standin::Role& memberRole = addRole({.name = kMember});
+        memberRole.record.j_level = 45;
+        HeadlessClient& member = addPlayer(memberRole);
+        advance(2000);
+        bus().dispatchEvent(EventName::GUILD_CREATE,
+                            {.guildName = "青云门", .creator = role.name(), .coin = 80'000});
+        advance(500);
+        if (beforeApproving) {
+            beforeApproving();
+        }
+        const int guildId = ownRole().bangID;
+        member.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+        advance(500);
+        bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+        advance(500);
+        bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+        advance(500);
+        // As the notice of the approval tells the member's client.
+        member.run([guildId] { ownRole().bangID = guildId; });
+        return member;
+    }
+
+    standin::Role& memberRole() { return *standIn.findRole(kMember); }
+
+    SampleItem stackOf(standin::Role& owner, int typeId) {
+        for (const standin::ItemStack& stack : owner.state<standin::Inventory>().stacks) {
+            if (stack.typeId == typeId && stack.bag == BagId::kBackpack) {
+                return {.id = stack.id, .typeId = stack.typeId, .count = stack.count, .cell = stack.cell};
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(GuildHallBetweenPlayers, BothTalkInTheRoomAndTheChiefHearsOfTheNewMember) {
+    HeadlessClient& member = foundGuildWithMember([this] {
+        bus().dispatchEvent(EventName::GUILD_CHATING_SHOW_HIDE_WINDOW);
+        advance(300);
+    });
+    EXPECT_TRUE(screen.within("guildChatWindow").shows("号外号外！【林月如】加入了我帮，大家鼓掌！！"));
+
+    member.run([&] {
+        bus().dispatchEvent(EventName::GUILD_CHATING_SHOW_HIDE_WINDOW);
+        advance(300);
+        member.player.fill("guildChatWindow/input", "帮主好！").tapText("发 送");
+    });
+    advance(300);
+    EXPECT_TRUE(screen.within("guildChatWindow").shows("帮主好！"));
+    player.fill("guildChatWindow/input", "欢迎入帮").tapText("发 送");
+    advance(300);
+    member.run([&] {
+        EXPECT_TRUE(member.screen.within("guildChatWindow").shows("欢迎入帮"));
+        EXPECT_EQ(member.screen.textOf("guildChatWindow/onlineNum"), "( 2/2 )");
+        member.screen.shot("guild-chat-two-players");
+    });
+}
+
+TEST_F(GuildHallBetweenPlayers, AMemberAsksTheChiefForHelpAndTheChiefRefreshesHisMission) {
+    HeadlessClient& member = foundGuildWithMember();
+    member.run([&] {
+        bus().dispatchEvent(EventName::GUILD_BLESSING_SHOW);
+        advance(300);
+        member.player.tap("guildBlessingWindow/getMission");
+        advance(300);
+        EXPECT_TRUE(member.screen.shows("获取成功"));
+        member.player.tap("guildBlessingWindow/findOtherHelpMeReflash");
+        advance(300);
+        member.player.tap("memberLuck" + std::to_string(role.id()) + "/ask");
+        advance(300);
+        EXPECT_TRUE(member.screen.shows("邀请已经发出"));
+    });
+
+    advance(2500);
+    ASSERT_EQ(NotificationsManager::getInstance().notifyList().size(), 1U);
+    player.tap(NotificationsManager::getInstance().notifyList().front());
+    player.within("guildBlessingRequests").tapText("是");
+    advance(300);
+    EXPECT_EQ(GuildBlessingController::getInstance().memberNeedHelpID(), memberRole().id());
+    screen.shot("guild-members-luck-helping");
+    player.tap("memberLuck" + std::to_string(memberRole().id()) + "/refresh");
+    advance(300);
+    EXPECT_TRUE(screen.shows("您成功将林月如的任务刷新成:"));
+
+    member.run([&] {
+        EXPECT_TRUE(member.screen.shows("将您的任务颜色刷新为："));
+        EXPECT_TRUE(
+            member.screen.within("guildBlessingWindow/reflashHistoryList").shows("把您的任务刷新成："));
+        member.player.tap("guildMembersLuck/closeBtn");
+        member.screen.shot("guild-blessing-helped");
+    });
+}
+
+TEST_F(GuildHallBetweenPlayers, TheChiefPutsPotionsInTheWarehouseAndTheMemberTakesThemOut) {
+    HeadlessClient& member = foundGuildWithMember();
+    const int potions = standin::countItems(role, SampleGoods::kRedPotion);
+    ASSERT_GT(potions, 0);
+    bus().dispatchEvent(EventName::GUILD_RISE_WAREHOUSE);
+    advance(500);
+    player.dragItem(stackOf(role, SampleGoods::kRedPotion), "__guildWareHouse_grids");
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功将物品放入帮派仓库"));
+    EXPECT_EQ(standin::countItems(role, SampleGoods::kRedPotion), 0);
+    screen.shot("guild-warehouse-put-in");
+
+    const int had = standin::countItems(memberRole(), SampleGoods::kRedPotion);
+    member.run([&] {
+        bus().dispatchEvent(EventName::GUILD_RISE_WAREHOUSE);
+        advance(500);
+        const auto grid = member.screen.find<GuildWareHouseItems>("__guildWareHouse_grids");
+        ASSERT_EQ(grid->items().size(), 1U);
+        const Ref<IIcon> icon = grid->items().front();
+        member.player.tap(icon);
+        advance(200);
+        member.player.tap(icon);
+        advance(300);
+        EXPECT_TRUE(member.screen.shows("成功将物品放入背包"));
+        EXPECT_TRUE(grid->items().empty());
+    });
+    EXPECT_EQ(standin::countItems(memberRole(), SampleGoods::kRedPotion), had + potions);
+}
+
+TEST_F(GuildHallBetweenPlayers, TheChiefGivesTheMemberPartOfTheGuildWarsTokens) {
+    HeadlessClient& member = foundGuildWithMember();
+    bus().dispatchEvent(EventName::GUILD_REWARDS_GET_ALL);
+    advance(300);
+    const GuildRewardsController& rewards = GuildRewardsController::getInstance();
+    ASSERT_EQ(rewards.player().size(), 2U);
+    EXPECT_EQ(rewards.player().front().name, role.name()) << "the higher level earned more";
+    ASSERT_FALSE(rewards.goods().empty());
+    const int had = standin::countItems(memberRole(), kDungeonToken);
+    bus().dispatchEvent(EventName::GUILD_REWARDS_ASSIGN,
+                        {.rewardType = 1, .playerId = memberRole().id(), .typeId = kDungeonToken, .num = 3});
+    advance(300);
+    EXPECT_TRUE(screen.shows("分配成功！"));
+    EXPECT_EQ(rewards.goods().front()->num(), 7);
+    EXPECT_EQ(standin::countItems(memberRole(), kDungeonToken), had + 3);
+
+    member.run([&] {
+        bus().dispatchEvent(EventName::GUILD_REWARDS_AUTO_ASSIGN);
+        advance(300);
+        EXPECT_TRUE(member.screen.shows("您不是帮主，没有权限！"));
+    });
+}
+
+} // namespace
+} // namespace korivan::test
