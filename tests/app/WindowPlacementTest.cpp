@@ -19,7 +19,9 @@
 #include "game/guide/records.hpp"
 #include "game/guide/view/HelpPanel.hpp"
 #include "game/guide/view/TaskGuider.hpp"
+#include "game/guild/GuildBlessingController.hpp"
 #include "game/guild/events.hpp"
+#include "game/guild/records.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/mail/events.hpp"
@@ -283,6 +285,22 @@ TEST_P(WindowPlacement, Friends) {
     lookAndClose("friend-search");
     BlessBottleMovie::getInstance().fblessBottleView()->setIsPop(true);
     lookAndClose("bless-bottle");
+}
+
+TEST_P(WindowPlacement, GuildActivities) {
+    startAsVeteran();
+    raise(EventName::GUILD_CREATE,
+          CreateGuildData{.guildName = "青云门", .creator = role.name(), .coin = 80'000});
+    advance(500);
+    raise(EventName::GUILD_CHATING_SHOW_HIDE_WINDOW);
+    player.tap("guildChatWindow/FaceIcon");
+    lookAndClose("guild-chat");
+    raise(EventName::GUILD_BLESSING_SHOW);
+    look("guild-blessing");
+    GuildBlessingController::getInstance().ShowMemberLuckWindow();
+    lookAndClose("guild-members-luck");
+    raise(EventName::GUILD_RISE_WAREHOUSE);
+    lookAndClose("guild-warehouse");
 }
 
 TEST_P(WindowPlacement, Mounts) {

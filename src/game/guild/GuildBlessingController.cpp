@@ -80,6 +80,8 @@ constexpr CodeText kGiveUpResults[] = {
     {2, "任务还未获取"},
     {3, "仅获取了任务，还未接任务"},
     {4, "还未接帮派祝福任务"},
+    /// A completed mission: the protocol leaves this text's code open, and 5 is the one chosen for it.
+    {5, "任务已经完成，不必放弃"},
 };
 constexpr char kGiveUpOther[] = "40070返回异常";
 constexpr CodeText kHelpResults[] = {

@@ -233,7 +233,7 @@ void giveUpMission(Request& request) {
     } else if (blessing.stat == kGot) {
         result = 3;
     } else if (blessing.stat == kCompleted) {
-        result = 0;
+        result = 5;
     } else {
         blessing.stat = kNone;
         blessing.missionId = 0;
@@ -560,9 +560,12 @@ const Feature kGuildHall("guildhall", [](Handlers& handlers) {
     handlers.hear<RoleEntered>([](const RoleEntered& news) { tellOnlineState(news.role, true); });
     handlers.hear<RoleLeft>([](const RoleLeft& news) { tellOnlineState(news.role, false); });
     handlers.hear<GuildJoined>([](const GuildJoined& news) {
+        // A founder joins nobody.
         const SCMD40082 joined{.a_newJoinGuildMember = news.role.name()};
         for (Role* member : onlineMembers(news.role.server, news.guild)) {
-            member->push(40082, joined);
+            if (member != &news.role) {
+                member->push(40082, joined);
+            }
         }
     });
 
