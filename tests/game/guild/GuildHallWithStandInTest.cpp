@@ -9,6 +9,7 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/icons/icons.hpp"
@@ -45,10 +46,14 @@ protected:
         const int guildId = ownRole().bangID;
         member.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
         advance(500);
-        bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+        // Founding opened the guild window; opening it again loads the application.
+        player.key('O');
+        player.key('O');
         advance(500);
         bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
         advance(500);
+        player.key('O');
+        advance(300);
         // As the notice of the approval tells the member's client.
         member.run([guildId] { ownRole().bangID = guildId; });
         return member;
