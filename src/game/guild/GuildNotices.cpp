@@ -1,6 +1,7 @@
 // The guild controller's notices of what others did, and the invitations: the tray, the received-invitations
 // window, the invite dialog and the invitation list.
 
+#include "game/guild/GuildChatController.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/GuildNotice.hpp"
 #include "game/guild/events.hpp"
@@ -90,7 +91,7 @@ void GuildController::onNotifyHandler(const SCMD40000& record) {
         }
     }
     if (notice.closesChatRoom) {
-        // TODO(guild): GuildChatController::getInstance().HideMainWindow()
+        GuildChatController::getInstance().HideMainWindow();
     }
     switch (notice.window) {
     case GuildNotice::Window::Guild: changeToGuildView(); break;

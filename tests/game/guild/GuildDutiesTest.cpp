@@ -1,9 +1,11 @@
 #include "core/GameDispatcher.hpp"
+#include "game/guild/GuildChatController.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/GuildDutyPages.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
+#include "game/guild/view/GuildChatWindow.hpp"
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
 #include "game/guild/view/GuildUnion.hpp"
@@ -159,7 +161,11 @@ TEST_F(GuildDuties, ARemovalLeavesAClosedGuildWindowClosedButADisbandingOpensThe
 
     ownRole().bangID = kGuild;
     openPage(GuildView::kOverview);
+    GuildChatController::getInstance().ShowOrHideMainWindow();
+    advance(300);
+    ASSERT_TRUE(GuildChatController::getInstance().mainWindow()->isPop());
     notify(3, "|苍松||青云门");
+    EXPECT_FALSE(GuildChatController::getInstance().mainWindow()->isPop()) << "the chat room closes";
     EXPECT_FALSE(GuildController::getInstance().guildView()->isPop());
     EXPECT_TRUE(GuildController::getInstance().nonGuildView()->isPop());
 
