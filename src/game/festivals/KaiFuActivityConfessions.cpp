@@ -45,10 +45,13 @@ const Ref<ConfessionView>& KaiFuActivityController::confessionView() {
 
 void KaiFuActivityController::listenToConfessions() {
     CustomSocket& socket = CustomSocket::getInstance();
-    // The wall's list reaches no window: nothing asks for it, and its reply is only heard.
-    socket.addCmdListener(30024, this, [] {});
+    socket.addCmdListener(30024, this, &KaiFuActivityController::response30024Handler);
     socket.addCmdListener(30025, this, &KaiFuActivityController::response30025Handler);
     socket.addCmdListener(30026, this, &KaiFuActivityController::response30026Handler);
+}
+
+void KaiFuActivityController::response30024Handler() {
+    // The wall's list reaches no window: nothing asks for it, and no entry opens the wall.
 }
 
 void KaiFuActivityController::response30025Handler(const SCMD30025& reply) {

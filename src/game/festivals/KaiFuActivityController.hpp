@@ -151,6 +151,7 @@ private:
 
     // The confession wall, in KaiFuActivityConfessions.cpp.
     void listenToConfessions();
+    void response30024Handler();
     void response30025Handler(const SCMD30025& reply);
     void response30026Handler(const SCMD30026& reply);
 

@@ -52,7 +52,7 @@ RechargeBlessIcon::~RechargeBlessIcon() = default;
 
 void RechargeBlessIcon::setIconInfo(int /*beginTime*/, int endTime) {
     endTime_ = endTime;
-    const int left = endTime_ - MainController::getInstance().loginTime();
+    const std::int64_t left = secondsLeft();
     if (left < 0) {
         return;
     }
@@ -65,8 +65,13 @@ void RechargeBlessIcon::hideTheIcon() {
     GameDispatcher::getInstance().dispatchEvent(EventName::ACTIVITY_CLEAR_ICON, this);
 }
 
+std::int64_t RechargeBlessIcon::secondsLeft() const {
+    // Both come from the server, so their difference may not fit an int.
+    return std::int64_t{endTime_} - MainController::getInstance().loginTime();
+}
+
 void RechargeBlessIcon::step() {
-    const int left = endTime_ - MainController::getInstance().loginTime();
+    const std::int64_t left = secondsLeft();
     if (left <= 0) {
         hideTheIcon();
     } else {
@@ -74,9 +79,8 @@ void RechargeBlessIcon::step() {
     }
 }
 
-void RechargeBlessIcon::showSecondsLeft(int seconds) {
-    secondsLeft_ = seconds;
-    time_->setText("离结束仅剩：\n" + DateUtil::getBiaoString(seconds));
+void RechargeBlessIcon::showSecondsLeft(std::int64_t seconds) {
+    time_->setText("离结束仅剩：\n" + DateUtil::getBiaoString(static_cast<double>(seconds)));
 }
 
 void RechargeBlessIcon::enter() {

@@ -3,6 +3,8 @@
 
 #include "display/Sprite.hpp"
 
+#include <cstdint>
+
 namespace korivan {
 
 class CustomTextfield;
@@ -21,12 +23,12 @@ public:
 private:
     void enter();
     void step();
-    void showSecondsLeft(int seconds);
+    std::int64_t secondsLeft() const;
+    void showSecondsLeft(std::int64_t seconds);
 
     Ref<DisplayObject> button_;
     Ref<CustomTextfield> time_;
     int endTime_ = 0;
-    int secondsLeft_ = 0;
 };
 
 } // namespace korivan

@@ -68,7 +68,11 @@ std::optional<int> cellOf(const std::vector<int>& goods, int typeId) {
     return static_cast<int>(found - goods.begin());
 }
 
+/// Empty for no category of the category wheel.
 std::vector<int> rowOf(int category) {
+    if (category < 0 || category >= static_cast<int>(LuckWheelView::GIFT_TYPE.size())) {
+        return {};
+    }
     const auto& row = LuckWheelView::GIFT_TYPE.at(static_cast<std::size_t>(category));
     return {row.begin(), row.end()};
 }
