@@ -9,6 +9,7 @@
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/BuildIconSlot.hpp"
 #include "game/workshop/view/EquipBagGridItem.hpp"
+#include "game/workshop/view/EquipBagPage.hpp"
 #include "game/workshop/view/EquipBagView.hpp"
 #include "game/workshop/view/EquipComposeView.hpp"
 #include "harness/InWorld.hpp"
@@ -16,7 +17,6 @@
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/icons/icons.hpp"
-#include "ui/navigation/CustomPages.hpp"
 
 namespace korivan::test {
 namespace {

@@ -13,12 +13,12 @@
 #include "game/shell/drop/OverPanelManage.hpp"
 #include "game/workshop/view/BuildIconSlot.hpp"
 #include "game/workshop/view/EquipBagGridItem.hpp"
+#include "game/workshop/view/EquipBagPage.hpp"
 #include "game/workshop/view/EquipComposeView.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/navigation/CustomPages.hpp"
-#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -50,7 +50,7 @@ EquipBagView::EquipBagView(const Ref<EquipComposeView>& compose) : compose_(comp
     setImageTitle("title_EquipBag");
     grid_ = place<EquipBagGridItem>(*this, kGrid.x, kGrid.y);
     OverPanelManage::getInstance().spriteArray.emplace_back(grid_);
-    pages_ = place<CustomPages>(*this, 0, 258);
+    pages_ = place<EquipBagPage>(*this, 0, 258);
     pages_->centerOn(kWidth / 2);
     pages_->addEventListener(CustomPages::PAGES_CHANGE, this, [this] { fill(); });
     addLabel(*this, "1、点击武器依次放入低级武器栏、高级武器栏；\n2、点击已放入武器即可将其取出！",
@@ -74,16 +74,17 @@ void EquipBagView::setIsPop(bool shown) {
 
 void EquipBagView::updateBagGoods() {
     weaponCount_ = GoodsListManage::getInstance().getWeaponGoodsArr().size();
-    const int count = static_cast<int>(weaponCount_);
-    pages_->update(count == 0 ? 0 : pageCount(count, kPageSize), 1);
+    pages_->setDataProvider(static_cast<int>(weaponCount_));
     fill();
 }
 
 void EquipBagView::fill() {
     const GoodsListManage::GoodsArray weapons = GoodsListManage::getInstance().getWeaponGoodsArr();
     grid_->clear();
-    const std::size_t first = static_cast<std::size_t>(std::max(pages_->current() - 1, 0)) * kPageSize;
-    for (std::size_t index = first; index < weapons.size() && index < first + kPageSize; ++index) {
+    const std::size_t first =
+        static_cast<std::size_t>(std::max(pages_->current() - 1, 0)) * EquipBagPage::kPageSize;
+    for (std::size_t index = first; index < weapons.size() && index < first + EquipBagPage::kPageSize;
+         ++index) {
         const Ref<GoodsInfo>& weapon = weapons[index];
         auto icon = IconFactory::createItemIcon(weapon->typeId, weapon->id, number::toText(weapon->id),
                                                 number::toText(weapon->number), "资料加载中", weapon);

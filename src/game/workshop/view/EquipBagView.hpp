@@ -9,15 +9,13 @@
 
 namespace korivan {
 
-class CustomPages;
 class EquipBagGridItem;
+class EquipBagPage;
 class EquipComposeView;
 class IItemIcon;
 
 class EquipBagView : public PopContainer {
 public:
-    static constexpr int kPageSize = 25;
-
     explicit EquipBagView(const Ref<EquipComposeView>& compose);
 
     void setIsPop(bool shown) override;
@@ -29,7 +27,7 @@ public:
     void setGuide();
 
     const Ref<EquipBagGridItem>& grid() const { return grid_; }
-    const Ref<CustomPages>& pages() const { return pages_; }
+    const Ref<EquipBagPage>& pages() const { return pages_; }
     const std::vector<int>& lockList() const { return lockList_; }
 
 private:
@@ -43,7 +41,7 @@ private:
 
     Weak<EquipComposeView> compose_;
     Ref<EquipBagGridItem> grid_;
-    Ref<CustomPages> pages_;
+    Ref<EquipBagPage> pages_;
     std::vector<int> lockList_;
     std::size_t weaponCount_ = 0;
 };
