@@ -4,6 +4,8 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/quests/TaskDataModel.hpp"
+#include "game/quests/events.hpp"
 #include "game/role/FigureManager.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
@@ -12,6 +14,7 @@
 #include "game/workshop/view/EquipBagPage.hpp"
 #include "game/workshop/view/EquipBagView.hpp"
 #include "game/workshop/view/EquipComposeView.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -152,6 +155,21 @@ TEST_F(FusionWithStandIn, ThePlacedWeaponStaysGreyedOnEveryPageAndABagChangeRetu
     player.tap("equipComposeWindow/composeItem1");
     EXPECT_FALSE(fusion()->equip1()->icon());
     EXPECT_TRUE(list->lockList().empty());
+}
+
+TEST_F(FusionWithStandIn, TheFusionQuestOffersTheGreenRankTwoWeaponAndClosingEndsIt) {
+    Heard closedForQuest(GameDispatcher::getInstance(), EventName::CLOSE_UI_EQUIPCOMPOSE_FOR_TASK);
+    TaskDataModel::getInstance().isNeedJudgeCompose = true;
+    open();
+    EXPECT_EQ(held(fusion()->equip1()), worn().id);
+    EXPECT_EQ(held(fusion()->equip2()), find(kIronSword)->id);
+    EXPECT_TRUE(fusion()->equipPreview()->icon());
+    toggleFusion();
+    advance(300);
+    EXPECT_EQ(closedForQuest.count(), 1);
+    EXPECT_FALSE(TaskDataModel::getInstance().isNeedJudgeCompose);
+    // The weapon taken off is worn again.
+    EXPECT_EQ(worn().bag, BagId::kWorn);
 }
 
 class FusionTest : public InWorld {};
