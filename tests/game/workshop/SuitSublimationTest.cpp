@@ -78,6 +78,7 @@ TEST_F(SublimationWithStandIn, TwoPurplePiecesAndAGoldPieceOfOneStageBecomeThePu
     EXPECT_TRUE(previewShown());
     EXPECT_EQ(panel->placed(SuitEquipCompose::kGold)->typeId, kGoldGloves);
     screen.shot("workshop-sublimate", {800, 480});
+    screen.shot("workshop-sublimate-large", {1920, 1080});
 
     player.tapText("升华");
     advance(500);
