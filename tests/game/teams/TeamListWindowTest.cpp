@@ -132,6 +132,7 @@ TEST_F(TeamListWithStandIn, APlayerMakesATeamFromTheWindowAndTheOtherAppliesFrom
         advance(300);
         EXPECT_TRUE(second.screen.within("teamListPane").shows(role.name()));
         EXPECT_TRUE(second.screen.within("teamListPane").shows("1/5"));
+        EXPECT_FALSE(second.screen.within("playersSection").shows(role.name())) << "the leader's mark came";
         second.screen.shot("team-list-standin");
         second.player.tap("teamListPane/team" + std::to_string(role.id())).tap("teamListWindow/apply");
         advance(300);

@@ -1,5 +1,6 @@
 // Teams of up to five, kept across the players of the server. A bot in the scene joins the team it is invited
 // to at once, and takes in whoever applies to it, so that one player can try a team alone.
+#include "game/sync/records.hpp"
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -108,6 +109,13 @@ void tellMembers(const Team& team, int command, RecordView notice = {}, int exce
     }
 }
 
+/// Those who see the player learn whether it leads a team, by the mark over its head.
+void markLeader(GameServer& server, int id, bool leads) {
+    if (const Role* role = server.findRole(id); role != nullptr && role->isOnline()) {
+        tellThoseWhoSee(*role, 12018, SCMD12018{id, static_cast<Int8>(leads ? 1 : 0)});
+    }
+}
+
 void pushTeam(const Team& team) {
     SCMD24010 push{.a_id = team.leader, .b_teamName = team.name, .c_type = static_cast<Int16>(team.type)};
     for (const Mate& mate : team.mates) {
@@ -127,6 +135,7 @@ Team& makeTeam(GameServer& server, const Mate& leader, bool autoJoin, int type) 
     team.madeAt = server.now();
     team.mates.push_back(leader);
     teams.teamOf[leader.id] = id;
+    markLeader(server, leader.id, true);
     for (auto& [kind, players] : teams.signUps) {
         std::erase(players, leader.id);
     }
@@ -155,6 +164,7 @@ void takeOut(GameServer& server, Team& team, int id) {
             teams.teamOf.erase(bot.id);
         }
         teams.applications.erase(team.leader);
+        markLeader(server, id, false);
         teams.byId.erase(
             std::ranges::find_if(teams.byId, [&team](const auto& each) { return &each.second == &team; }));
         return;
@@ -165,6 +175,8 @@ void takeOut(GameServer& server, Team& team, int id) {
             std::ranges::find_if(team.mates, [](const Mate& mate) { return mate.role != nullptr; });
         teams.applications.erase(team.leader);
         team.leader = heir->id;
+        markLeader(server, id, false);
+        markLeader(server, team.leader, true);
         tellMembers(team, 24012, SCMD24012{team.leader, static_cast<Int8>(team.autoJoin ? 1 : 0)});
         pushTeam(team);
     }
@@ -202,6 +214,7 @@ void dissolve(Request& request) {
         teams.teamOf.erase(mate.id);
     }
     teams.applications.erase(team->leader);
+    markLeader(request.server, team->leader, false);
     std::erase_if(teams.byId, [team](const auto& each) { return &each.second == team; });
     request.reply(SCMD24001{kDone});
 }
@@ -382,7 +395,9 @@ void handOver(Request& request, const CCMD24013& order) {
     request.reply(SCMD24013{kDone});
     Teams& teams = teamsOf(request.server);
     teams.applications.erase(team->leader);
+    markLeader(request.server, team->leader, false);
     team->leader = order.id;
+    markLeader(request.server, team->leader, true);
     tellMembers(*team, 24012, SCMD24012{team->leader, static_cast<Int8>(team->autoJoin ? 1 : 0)});
 }
 

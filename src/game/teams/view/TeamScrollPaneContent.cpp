@@ -64,6 +64,8 @@ double TreeListPanle::height() const {
 TeamScrollPaneContent::TeamScrollPaneContent() {
     teams_ = make<TreeListPanle>("未满组队");
     players_ = make<TreeListPanle>("未组队");
+    teams_->setName("teamsSection");
+    players_->setName("playersSection");
     addChildAt(teams_, 0);
     addChildAt(players_, 1);
     layout();
