@@ -4,6 +4,7 @@
 #include "game/friends/records.hpp"
 #include "game/friends/view/FriendMsg.hpp"
 #include "game/guild/events.hpp"
+#include "game/mentoring/events.hpp"
 #include "game/teams/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -76,6 +77,21 @@ TEST_F(SocialWindow, AnOpeningThatNamesATabLoadsTheFriendsFirst) {
     bus().dispatchEvent(EventName::SHOW_UI_FRIEND, std::optional<int>{5});
     EXPECT_FALSE(screen.has("friendWindow")) << "a second opening closes it";
     server.expect(14007);
+}
+
+TEST_F(SocialWindow, AWaitingChatAndAChosenPageBothOpenOnTheFriendsFirst) {
+    Heard<NoPayload> apprentices(bus(), EventName::MENTORING_LOAD_PRENTICE_LIST);
+    bus().dispatchEvent(EventName::SHOW_UI_RECOUNT_FRIEND, 3);
+    EXPECT_EQ(apprentices.count(), 1) << "the recent chats' page asks the mentoring page's data first";
+    server.expect(14000);
+    server.expectNone(14000);
+    EXPECT_TRUE(screen.has("friendPage"));
+
+    bus().dispatchEvent(EventName::FRIEND_CHOOSE_PAGE, 5);
+    server.expect(14000);
+    server.expect(14000);
+    server.expect(14007);
+    EXPECT_TRUE(screen.has("blackPage"));
 }
 
 TEST_F(SocialWindow, ARowOpensItsMenuAndDeletingAsksAndLoadsAgain) {
