@@ -42,6 +42,7 @@
 #include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
+#include "game/rankings/RankController.hpp"
 #include "game/role/ChangeSexController.hpp"
 #include "game/role/FightValueController.hpp"
 #include "game/role/FigureController.hpp"
@@ -108,7 +109,7 @@ void startEarlyControllers() {
     start<MallController>();
     start<TeamController>();
     // TODO(dungeons): start<GenmaFBController>();
-    // TODO(rankings): start<RankController>();
+    start<RankController>();
     start<DropPackController>();
     start<MeridianController>();
     start<InfoGoodsController>();

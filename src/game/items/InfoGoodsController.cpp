@@ -68,6 +68,15 @@ void InfoGoodsController::hideInfoView() {
     }
 }
 
+bool InfoGoodsController::isInfoViewShown() const {
+    return myInfoView && myInfoView->show();
+}
+
+void InfoGoodsController::showRankedItem(const SCMD15000& detail, Point at) {
+    myInfoView->initSit(at.x, at.y);
+    showItem(detail, false);
+}
+
 void InfoGoodsController::onViewGood(const ViewGood& link) {
     myInfoView->initSit(link.sitPoint.x, link.sitPoint.y);
     switch (link.type) {

@@ -1,6 +1,7 @@
 /// Explains what a link or a list names: another player's item, a kind of item, a pet, a mount or its soul.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 #include "game/mounts/records.hpp"
 
@@ -20,6 +21,9 @@ public:
 
     /// Takes the tip of a link off the screen, if it shows.
     void hideInfoView();
+    bool isInfoViewShown() const;
+    /// Shows a ranked item's detail that the ranking window has kept, without asking again.
+    void showRankedItem(const SCMD15000& detail, Point at);
 
 protected:
     void init() override;

@@ -16,8 +16,19 @@ struct RankedEquipInfo {
     const SCMD15000* param = nullptr;
 };
 
+/// The list that the ranking window asks for.
+struct RankListRequest {
+    int type = 0;
+    int horde = 0;
+    int career = 0;
+    int sex = 0;
+    int flag = 0;
+};
+
 namespace RankEvent {
 inline constexpr Event<RankedEquipInfo> EQUIP_INFO{"equip_info"};
+/// Raised on the ranking window itself.
+inline constexpr Event<RankListRequest> LIST_CHANGE{"listchange"};
 } // namespace RankEvent
 
 namespace EventName {

@@ -7,6 +7,7 @@
 #include "game/map/events.hpp"
 #include "game/pets/events.hpp"
 #include "game/quests/events.hpp"
+#include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/workshop/events.hpp"
@@ -34,7 +35,6 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     if (event.isRepeat || isTakenElsewhere(event) || ownRole().hp() <= 0) {
         return;
     }
-    // TODO(rankings): L opens the rankings
     switch (event.keyCode) {
     case KeyCode::SPACE: dispatcher.dispatchEvent(EventName::PRESS_SPACE); break;
     case KeyCode::ENTER:
@@ -48,6 +48,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     case 'P': dispatcher.dispatchEvent(EventName::SHOW_UI_PET, true); break;
     case 'R': dispatcher.dispatchEvent(EventName::SHOW_UI_GOODSBUILD, std::nullopt); break;
     case 'O': dispatcher.dispatchEvent(EventName::SHOW_UI_FACTION); break;
+    case 'L': dispatcher.dispatchEvent(EventName::SHOW_UI_RANK, std::nullopt); break;
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
+#include "standin/features/rankings.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/trade.hpp"
 #include "standin/world/World.hpp"
@@ -63,6 +64,9 @@ std::optional<Viewed> findPlayer(Request& request, int id) {
     if (Role* const role = request.server.findRole(id); role != nullptr && role->isOnline()) {
         const auto& stacks = role->state<Inventory>().stacks;
         return Viewed{role->record, {stacks.begin(), stacks.end()}};
+    }
+    if (const RankedSample* const sample = findRankedSample(id)) {
+        return Viewed{sample->record, sample->items};
     }
     const auto& bots = zoneOf(request.role).bots;
     const auto bot = bots.find(id);

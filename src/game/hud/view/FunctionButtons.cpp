@@ -4,6 +4,7 @@
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
+#include "game/crossserver/crossServerShield.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
@@ -16,6 +17,7 @@
 #include "game/mounts/HorseController.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/pets/events.hpp"
+#include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/sealing/events.hpp"
@@ -53,6 +55,14 @@ void toggleForging() {
         return;
     }
     bus().dispatchEvent(EventName::SHOW_UI_BUILD, {});
+}
+
+/// The ranking button; the cross-server contest keeps the rankings shut.
+void popUIHandler16() {
+    if (refusedByCrossServerShield()) {
+        return;
+    }
+    bus().dispatchEvent(EventName::SHOW_UI_RANK, std::nullopt);
 }
 
 void openVipPage() {
@@ -106,6 +116,8 @@ void FunctionButtons::fillSecondRow() {
     row.onSetActivity(dailyTarget_, GActivityPanelView::kDailyTargetSlot);
     row.onSetActivity(makeRowIcon("Checkvip", {this, &FunctionButtons::openLoginReward}),
                       GActivityPanelView::kLoginRewardSlot);
+    row.onSetActivity(makeRowIcon("RankBtn", {this, [] { popUIHandler16(); }}),
+                      GActivityPanelView::kRankSlot);
     // TODO(arena): row.onSetActivity(ArenaController's entranceIcon, GActivityPanelView::kArenaSlot)
     if (ownLevel() >= kSealLevel) {
         addSealButton();

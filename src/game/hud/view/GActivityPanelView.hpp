@@ -14,6 +14,7 @@ public:
     static constexpr int kArenaSlot = 1;
     static constexpr int kLoginRewardSlot = 2;
     static constexpr int kDailyTargetSlot = 3;
+    static constexpr int kRankSlot = 4;
 
     /// Whatever held the slot leaves the row, as does every child that is in no slot.
     void onSetActivity(const Ref<DisplayObject>& icon, int slot = 0);

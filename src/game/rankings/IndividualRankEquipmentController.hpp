@@ -1,0 +1,54 @@
+/// The ranking card: who it shows, what that player wears, and the likes and dislikes.
+#pragma once
+
+#include "base/Instances.hpp"
+#include "core/Controller.hpp"
+
+namespace korivan {
+
+class IndividualEquipmentView;
+class IndividualView;
+struct SCMD13029;
+struct SCMD15000;
+struct SCMD15011;
+struct SCMD44000;
+struct SCMD44001;
+
+class IndividualRankEquipmentController : public Controller,
+                                          public Single<IndividualRankEquipmentController> {
+public:
+    static constexpr int kNobody = -1;
+    static constexpr int kLike = 2;
+    static constexpr int kDislike = 3;
+
+    void init() override;
+
+    void sendMsssage13029(int id);
+    void sendMsssage15011(int id);
+    void sendMesssage15001(int playerId, int itemId);
+    void updateRoleMyself();
+    void showView(int playerId);
+    void removeView();
+    /// Shows the card at the screen's right edge; what it shows follows the show event.
+    void openCard();
+    /// Rates the player on the card: `kLike` or `kDislike`.
+    void rate(int type);
+
+    int roleId() const { return _roleId; }
+
+    /// The card has asked for a player's worn equipment and takes the next reply for that player.
+    bool isRankEquipmentSendMsg = false;
+    Ref<IndividualView> individualView;
+
+private:
+    IndividualEquipmentView& equipmentView();
+    void onPlayer(const SCMD13029& reply);
+    void onWornList(const SCMD15011& reply);
+    void onDetail(const SCMD15000& detail);
+    void onCounts(const SCMD44000& reply);
+    void onRated(const SCMD44001& reply);
+
+    int _roleId = kNobody;
+};
+
+} // namespace korivan

@@ -1,0 +1,68 @@
+#include "game/rankings/RankController.hpp"
+#include "game/rankings/view/RankView.hpp"
+#include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
+#include "ui/icons/icons.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan::test {
+namespace {
+
+class RankingsAgainstStandIn : public WithStandIn {
+protected:
+    RankingsAgainstStandIn() { role.record.j_level = 40; }
+
+    void openRankings() {
+        player.key('L');
+        advance(300);
+    }
+    std::string page() { return screen.textOf("rankView/rankPage"); }
+};
+
+TEST_F(RankingsAgainstStandIn, BrowsesTheFightPowerListLikesAPlayerAndFindsTheOwnPlace) {
+    openRankings();
+    ASSERT_TRUE(screen.has("rankView"));
+    EXPECT_TRUE(screen.within("rankView/rankList").shows("剑无痕"));
+    EXPECT_EQ(page(), "1/2") << "five sample players and the own role";
+    EXPECT_FALSE(screen.has("individualView")) << "the card waits for a row";
+    screen.shot("rankings-window");
+
+    player.within("rankView/rankList").tapText("慕容紫嫣");
+    advance(300);
+    EXPECT_TRUE(screen.within("individualView").shows("慕容紫嫣"));
+    EXPECT_TRUE(screen.within("individualView/individualEquipment/slot1").has<IItemIcon>());
+    EXPECT_TRUE(screen.shows("悄悄话")) << "another player's row has its menu";
+    player.tap("individualView/lovedButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("评价成功"));
+    EXPECT_EQ(screen.textOf("individualView/lovedCount"), "1");
+    EXPECT_TRUE(screen.within("individualView").shows(role.record.n_name)) << "the top fan";
+    screen.shot("rankings-card");
+
+    player.tap("individualView/lovedButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("对同一玩家每天只能评价一次"));
+
+    player.tap("rankView/btnMyRank");
+    advance(300);
+    EXPECT_TRUE(screen.shows("恭喜！您排在第"));
+    EXPECT_EQ(page(), "2/2");
+}
+
+TEST_F(RankingsAgainstStandIn, AWeaponRowShowsTheItemsDetail) {
+    openRankings();
+    player.tap("rankView/rankTree/personnal_rank/header")
+        .tap("rankView/rankTree/equip_rank/header")
+        .tapText("武器排行");
+    advance(300);
+    EXPECT_TRUE(screen.within("rankView").shows("武器排行"));
+    ASSERT_TRUE(screen.within("rankView/rankList").shows("剑无痕"));
+    player.within("rankView/rankList").tapText("剑无痕");
+    advance(300);
+    EXPECT_TRUE(screen.shows("复制名字"));
+    EXPECT_FALSE(screen.shows("资料加载中")) << "the detail has come";
+    screen.shot("rankings-weapon");
+}
+
+} // namespace
+} // namespace korivan::test
