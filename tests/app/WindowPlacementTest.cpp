@@ -11,6 +11,18 @@
 #include "game/daily/events.hpp"
 #include "game/daily/quickBuy.hpp"
 #include "game/dialog/events.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/PresentsController.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/anniversary/AnniversaryBlessBoard.hpp"
+#include "game/festivals/view/anniversary/BlessGoodsView.hpp"
+#include "game/festivals/view/anniversary/LuckWheelView.hpp"
+#include "game/festivals/view/labourday/GuessingView.hpp"
+#include "game/festivals/view/recharge/RechargeBlessView.hpp"
+#include "game/festivals/view/valentine/ConfessionView.hpp"
+#include "game/festivals/view/valentine/RollBookView.hpp"
+#include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/friends/BlessBottleMovie.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/view/FBlessBottleView.hpp"
@@ -579,6 +591,49 @@ TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
     look("events");
     player.tapText("劳动活动");
     lookAndClose("events-labour-day");
+}
+
+TEST_P(WindowPlacement, PresentsAndTheFestivalGames) {
+    start();
+    advance(31'000);
+    player.tap("presentsIcon");
+    lookAndClose("presents");
+    raise(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardTypes::GREENHAND_CARD));
+    lookAndClose("gift-card");
+    KaiFuActivityController& events = KaiFuActivityController::getInstance();
+    events.guessingView()->setIsPop(true);
+    lookAndClose("guessing");
+    events.rechargeBlessView()->introView()->setIsPop(true);
+    lookAndClose("recharge-rules");
+    events.blessGoodView()->setIsPop(true);
+    lookAndClose("bless-goods");
+
+    // The mini-games' own windows are not standard ones.
+    const auto lookAt = [this](const std::string& name, const Ref<DisplayObject>& window, auto hide) {
+        look(name);
+        expectShownPartsOnStage(window);
+        hide();
+    };
+    const Ref<LuckWheelView>& wheel = events.luckWheel();
+    wheel->setLuckWheelState(
+        SCMD30018{.a2_goodTypeId = LuckWheelView::kKorivanWheel, .b_result = 1, .c_goodId = 24000});
+    wheel->setIsPop(true);
+    lookAt("luck-wheel", wheel, [&] { wheel->setIsPop(false); });
+    const Ref<AnniversaryBlessBoard>& board = events.blessBoard();
+    board->setIsPop(true);
+    lookAt("bless-board", board, [&] { board->setIsPop(false); });
+    const Ref<CaiDengMiView>& riddle = events.caidengmiView();
+    riddle->setIsPop(true);
+    lookAt("riddle", riddle, [&] { riddle->setIsPop(false); });
+    const Ref<ConfessionView>& wall = events.confessionView();
+    wall->setIsPop(true);
+    lookAt("confession-wall", wall, [&] { wall->setIsPop(false); });
+    const Ref<RollBookView>& rollBook = events.rollbookView();
+    rollBook->setIsPop(true);
+    lookAt("roll-book", rollBook, [&] { rollBook->setIsPop(false); });
+    const Ref<RechargeBlessView>& blessing = events.rechargeBlessView();
+    blessing->setIsPop(true);
+    lookAt("recharge-blessing", blessing, [&] { blessing->setIsPop(false); });
 }
 
 TEST_P(WindowPlacement, Guild) {
