@@ -338,6 +338,7 @@ const Ref<GuildView>& GuildController::guildView() {
     if (!guildView_) {
         madeOnce(guildView_);
         placeDutyPages();
+        placeRewardsPage();
     }
     return guildView_;
 }

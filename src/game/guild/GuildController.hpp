@@ -248,6 +248,8 @@ private:
     void onRiseInviteView();
     /// Into the guild window, once it is made.
     void placeDutyPages();
+    /// The reward sharing, in the rewards page.
+    void placeRewardsPage();
     void onRiseInviteListView();
     InviteView& inviteView();
     InviteListView& inviteListView();

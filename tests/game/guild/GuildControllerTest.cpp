@@ -49,7 +49,8 @@ protected:
 
 TEST_F(GuildMember, OpeningSendsTheEightLoadsAndAgainCloses) {
     player.key('O');
-    EXPECT_THAT(server.commands(), ElementsAre(40014, 40011, 40012, 40031, 40026, 40061, 40010));
+    // The rewards page asks for its lists once, as the window is made.
+    EXPECT_THAT(server.commands(), ElementsAre(39026, 40014, 40011, 40012, 40031, 40026, 40061, 40010));
     EXPECT_EQ(server.expect<CCMD40014>().a_guldId, kGuild);
     const auto others = server.expect<CCMD40010>();
     EXPECT_EQ(std::tuple(others.a_horde, others.b_currentPage, others.c_type), std::tuple(1, 1, 2));
@@ -124,7 +125,7 @@ TEST_F(Guildless, FoundingChecksTheNameTwiceAndSwitchesWindowsOnSuccess) {
 
     server.push(40001, SCMD40001{.a_result = 1, .b_guildId = 9});
     advance(20);
-    EXPECT_THAT(server.commands(), ElementsAre(40014, 40011, 40031, 40026, 40061, 40010));
+    EXPECT_THAT(server.commands(), ElementsAre(40014, 40011, 40031, 40026, 39026, 40061, 40010));
     EXPECT_EQ(std::tuple(ownRole().bangID, ownRole().bangName(), ownRole().bangCareer),
               std::tuple(9, "gm", 1));
     EXPECT_TRUE(screen.has("guildView"));
@@ -179,6 +180,7 @@ TEST_F(GuildMember, ReplyCodesShowTheirTexts) {
     server.expect(40013);
     server.push(40007, SCMD40007{.a_result = 3, .b_confirm = 0});
     advance(20);
+    server.expect(39026);
     server.expectNone();
 }
 

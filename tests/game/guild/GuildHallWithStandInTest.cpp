@@ -3,6 +3,7 @@
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/GuildRewardsController.hpp"
 #include "game/guild/events.hpp"
+#include "game/guild/records.hpp"
 #include "game/guild/view/GuildBlessingMainWindow.hpp"
 #include "game/guild/view/GuildWareHouseItems.hpp"
 #include "game/role/ownRole.hpp"
@@ -131,6 +132,14 @@ TEST_F(GuildHallBetweenPlayers, AMemberAsksTheChiefForHelpAndTheChiefRefreshesHi
 
 TEST_F(GuildHallBetweenPlayers, TheChiefPutsPotionsInTheWarehouseAndTheMemberTakesThemOut) {
     HeadlessClient& member = foundGuildWithMember();
+    bus().dispatchEvent(EventName::GUILD_RISE_WAREHOUSE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("您的帮派还没有仓库"));
+    // The warehouse skill's first level: a donation pays for it.
+    bus().dispatchEvent(EventName::GUILD_DONATE, 2);
+    advance(300);
+    bus().dispatchEvent(EventName::GUILD_SKILL_LEVEL_UP, SCMDSkillInfo{.a_id = 10, .c_level = 0});
+    advance(300);
     const int potions = standin::countItems(role, SampleGoods::kRedPotion);
     ASSERT_GT(potions, 0);
     bus().dispatchEvent(EventName::GUILD_RISE_WAREHOUSE);
@@ -173,6 +182,14 @@ TEST_F(GuildHallBetweenPlayers, TheChiefGivesTheMemberPartOfTheGuildWarsTokens) 
     EXPECT_TRUE(screen.shows("分配成功！"));
     EXPECT_EQ(rewards.goods().front()->num(), 7);
     EXPECT_EQ(standin::countItems(memberRole(), kDungeonToken), had + 3);
+
+    player.key('O');
+    advance(500);
+    player.tapText("奖励分配");
+    advance(300);
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows(kMember));
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows("剩余：7"));
+    screen.shot("guild-rewards");
 
     member.run([&] {
         bus().dispatchEvent(EventName::GUILD_REWARDS_AUTO_ASSIGN);

@@ -68,6 +68,8 @@ struct GuildJoined {
 };
 
 GuildStore& guildsOf(GameServer& server);
+/// The level of a guild skill, by the server's id (1, the warehouse, to 10); 0 for none.
+int guildSkillLevel(GameServer& server, const Guild& guild, int skillId);
 /// The role's own guild, or null.
 Guild* guildOf(Role& role);
 /// Writes the role's guild into its record; null for none.

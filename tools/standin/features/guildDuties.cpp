@@ -874,4 +874,13 @@ const Feature kGuildDuties("guildDuties", [](Handlers& handlers) {
 });
 
 } // namespace
+
+int guildSkillLevel(GameServer& server, const Guild& guild, int skillId) {
+    const auto skills = dutiesOf(server).skills.find(guild.id);
+    return skills == dutiesOf(server).skills.end() || skillId < 1 ||
+                   skillId > static_cast<int>(kSkills.size())
+               ? 0
+               : skills->second.levels.at(static_cast<std::size_t>(skillId - 1));
+}
+
 } // namespace korivan::standin

@@ -382,7 +382,9 @@ struct GuildHall {
                                          {.a_typeId = kBonusItem, .b_num = 5}};
 };
 
+/// Slots for each level of the warehouse skill.
 constexpr int kSlotsALevel = 25;
+constexpr int kWarehouseSkill = 1;
 
 struct GuildHalls {
     std::map<int, GuildHall> byGuild;
@@ -392,15 +394,15 @@ GuildHall& hallOf(GameServer& server, const Guild& guild) {
     return server.state<GuildHalls>().byGuild[guild.id];
 }
 
-int warehouseSize(const Guild& guild) {
-    return kSlotsALevel * guild.level;
+int warehouseSize(GameServer& server, const Guild& guild) {
+    return kSlotsALevel * guildSkillLevel(server, guild, kWarehouseSkill);
 }
 
 void listWarehouse(Request& request, const CCMD40051& order) {
     const Guild* guild = guildOf(request.role);
     SCMD40051 reply;
     if (guild != nullptr && guild->id == order.a_guildId) {
-        reply.a_total = int16Of(warehouseSize(*guild));
+        reply.a_total = int16Of(warehouseSize(request.server, *guild));
         for (const ItemStack& stack : hallOf(request.server, *guild).warehouse) {
             reply.b_records.push_back(
                 {.a_itemId = stack.id, .b_typeId = int16Of(stack.typeId), .c_number = int16Of(stack.count)});
@@ -444,7 +446,8 @@ void putIn(Request& request, const CCMD40053& order) {
     } else if (stack == nullptr || stack->bag != BagId::kBackpack || stack->typeId != order.c_typeId ||
                order.d_number < 1 || order.d_number > stack->count) {
         reply.a_result = 3;
-    } else if (static_cast<int>(hallOf(request.server, *guild).warehouse.size()) >= warehouseSize(*guild)) {
+    } else if (static_cast<int>(hallOf(request.server, *guild).warehouse.size()) >=
+               warehouseSize(request.server, *guild)) {
         reply.a_result = 4;
     } else if (stack->bind != BindState::kUnbound) {
         reply.a_result = 5;

@@ -13,7 +13,7 @@
 namespace korivan {
 namespace {
 
-constexpr double kColumnWidth = 270;
+constexpr double kColumnWidth = 300;
 constexpr double kGoodsLeft = kColumnWidth + 12;
 constexpr double kRowHeight = 28;
 constexpr unsigned kScrollSkin = 3;

@@ -14,7 +14,8 @@ class CustomVScrollPane;
 
 class GuildRewardsPanel : public Sprite {
 public:
-    static constexpr Point kSize{640, 330};
+    /// The guild window's page.
+    static constexpr Point kSize{708, 372};
 
     /// Asks for the guild war's lists once.
     GuildRewardsPanel();

@@ -23,11 +23,11 @@ GuildWarRewardsCellRenderer::GuildWarRewardsCellRenderer(const Ref<GuildWarRewar
     placeSymbol(*this, "blessingMemberRowBg", 0, 0, kWidth, kHeight - 4);
     place<AwardItem>(*this, 6, 4)->setData(good->typeId, AwardItem::kNoCount);
     const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(good->typeId);
-    addLabel(*this, basic ? basic->goods_name : "", {.x = 50, .y = 4, .width = 96, .size = 13});
+    addLabel(*this, basic ? basic->goods_name : "", {.x = 50, .y = 4, .width = 120, .size = 13});
     num_ = addLabel(*this, "", {.x = 50, .y = 24, .size = 13, .color = 0xFFE38A, .name = "num"});
-    count_ = place<NewMallNumPage>(*this, 150, 10);
+    count_ = place<NewMallNumPage>(*this, 180, 10);
     count_->setName("count");
-    addButton(*this, "分配", {.x = 264, .y = 8, .width = 58, .height = 30, .name = "assign"},
+    addButton(*this, "分配", {.x = 302, .y = 8, .width = 58, .height = 30, .name = "assign"},
               {this, &GuildWarRewardsCellRenderer::assign});
     good_->addEventListener(GuildWarRewardsGoods::REWARDS_NUM_CHANGE, this,
                             &GuildWarRewardsCellRenderer::showNum);

@@ -14,7 +14,7 @@ class NewMallNumPage;
 
 class GuildWarRewardsCellRenderer : public Sprite {
 public:
-    static constexpr double kWidth = 330;
+    static constexpr double kWidth = 370;
     static constexpr double kHeight = 50;
 
     GuildWarRewardsCellRenderer(const Ref<GuildWarRewardsGoods>& good, const GuildRewardsPanel& panel);
