@@ -311,6 +311,10 @@ TEST_P(WindowPlacement, GuildActivities) {
     look("guild-blessing");
     GuildBlessingController::getInstance().ShowMemberLuckWindow();
     lookAndClose("guild-members-luck");
+    raise(EventName::GUILD_DONATE, 2);
+    advance(300);
+    raise(EventName::GUILD_SKILL_LEVEL_UP, SCMDSkillInfo{.a_id = 10, .c_level = 0});
+    advance(300);
     raise(EventName::GUILD_RISE_WAREHOUSE);
     lookAndClose("guild-warehouse");
 }
