@@ -30,6 +30,7 @@ constexpr Tab kTabs[] = {{"总览", "tabOverview"},
                          {"培养", "tabTrain"},
                          {"刻阵", "tabSoul"},
                          {"坐骑展示", "tabAlbum"}};
+static_assert(std::size(kTabs) == std::size(HorseAttributeView::kNavigation));
 
 std::string tinted(std::uint32_t color, std::string_view words) {
     return fmt::format("<font color='#{:06X}'>{}</font>", color, words);
@@ -68,7 +69,7 @@ void HorseAttributeView::buildLeft() {
                                     .height = 32,
                                     .style = 25,
                                     .name = kTabs[index].name},
-                                   {this, [this, index] { dispatchEvent(HORSE_NAVIGATE, index); }});
+                                   {this, [this, index] { dispatchEvent(*kNavigation[index]); }});
         tab->index = index;
     }
 }

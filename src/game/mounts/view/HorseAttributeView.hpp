@@ -14,8 +14,15 @@ class PicLoadingContent;
 
 class HorseAttributeView : public Sprite {
 public:
-    /// A page of the window chosen with the navigation row, 0 to 4.
-    static constexpr Event<int> HORSE_NAVIGATE{"horse_navigate"};
+    /// The navigation row asks the window for one of its pages: overview, evolve, train, soul, album.
+    static constexpr Event<> HORSE_ATTRIBUTE{"horse_attribute"};
+    static constexpr Event<> HORSE_ANAGENESIS{"horse_anagenesis"};
+    static constexpr Event<> HORSE_DOMESTICATE{"horse_domesticate"};
+    static constexpr Event<> HORSE_CHATCHSOUL{"horse_chatchsoul"};
+    static constexpr Event<> HORSE_HANDBOOK{"horse_handbook"};
+    /// The navigation events in page order.
+    static constexpr const Event<>* kNavigation[] = {&HORSE_ATTRIBUTE, &HORSE_ANAGENESIS, &HORSE_DOMESTICATE,
+                                                     &HORSE_CHATCHSOUL, &HORSE_HANDBOOK};
     /// Where the other pages stand.
     static constexpr double kPageX = 180;
     static constexpr double kPageY = 40;

@@ -69,7 +69,10 @@ void HorseView::build() {
     selectedTab_ = 0;
     pages_ = place<Sprite>(*body_, 60, 30);
     overview_ = place<HorseAttributeView>(*pages_, 0, 0);
-    overview_->addEventListener(HorseAttributeView::HORSE_NAVIGATE, this, &HorseView::selectPage);
+    for (int page = 0; page < std::ssize(HorseAttributeView::kNavigation); ++page) {
+        overview_->addEventListener(*HorseAttributeView::kNavigation[page], this,
+                                    [this, page] { selectPage(page); });
+    }
 }
 
 void HorseView::tearDown() {
