@@ -37,7 +37,7 @@ public:
     const Ref<NotificationView>& congratulations();
 
     /// Page 5 of the social window, which no tab shows.
-    SListContainer& recentChats() const { return *recentChats_; }
+    const Ref<SListContainer>& recentChats() const { return recentChats_; }
     /// The heads of the open and the minimised private chats.
     MinChatBar& minChatBar() const;
     void addChatHead(const ChatPartner& partner) const;

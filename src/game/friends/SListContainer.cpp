@@ -1,17 +1,22 @@
 #include "game/friends/SListContainer.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "game/chat/ChatController.hpp"
-#include "game/chat/PersonModel.hpp"
 #include "game/chat/events.hpp"
 #include "game/friends/events.hpp"
+#include "game/friends/view/FListTemp.hpp"
+#include "game/friends/view/FuncBox.hpp"
 #include "game/friends/view/MinChatBar.hpp"
+#include "game/guild/events.hpp"
 #include "game/hud/ButtomController.hpp"
+#include "game/mentoring/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/systemMessage.hpp"
 
 #include <algorithm>
 
@@ -21,6 +26,10 @@ namespace {
 constexpr double kBarFromRight = 350;
 constexpr double kBarFromBottom = 150;
 constexpr double kBarFromBottomAfterResize = 90;
+constexpr double kMenuWidth = 80;
+/// The gap between the pointer and the row menu.
+constexpr double kMenuGap = 3;
+constexpr int kMasterLevel = 55;
 
 void askAboutPartner(int id) {
     if (id != ownRole().id && !FriendModel::getInstance().hasBlack(id)) {
@@ -28,15 +37,35 @@ void askAboutPartner(int id) {
     }
 }
 
+RelationRow rowOf(const StrangerVo& vo) {
+    return {vo.id, vo.name, vo.level, vo.professional, vo.sex, true, ""};
+}
+
 } // namespace
 
-SListContainer::SListContainer() {
+SListContainer::SListContainer() : BaseListContainer(0, 0) {
+    setName("recentChatsPage");
+    list_ = add<FListTemp>();
+    setMenu({{"发起私聊", "privateChat"},
+             {"组队邀请", "inviteGroup"},
+             {"发起交易", "requestDeal"},
+             {"发送信件", "sendMail"},
+             {"查看资料", "checkInfo"},
+             {"加为好友", "add2Friend"},
+             {"加入黑名单", "add2Black"},
+             {"拜师申请", "addMaster"},
+             {"收徒邀请", "addPrentice"},
+             {"帮派邀请", "addGuild"},
+             {"复制名字", "copyName"}},
+            kMenuWidth);
     FriendModel::getInstance().addEventListener(FriendModel::UPDATE_STRANGER, this,
                                                 &SListContainer::addNewRows);
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addWeakEventListener(EventName::FRIEND_ADD_STRANGER, this, [](int id) { askAboutPartner(id); });
     bus.addWeakEventListener(EventName::FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH, this,
                              &SListContainer::bringBack);
+    bus.addWeakEventListener(EventName::FLIST_ITEM_CLICK, this, &SListContainer::openMenu);
+    bus.addWeakEventListener(EventName::FLIST_ITEM_DOUBLE_CLICK, this, &SListContainer::bringBack);
 }
 
 MinChatBar& SListContainer::bar() {
@@ -56,38 +85,82 @@ void SListContainer::placeBar(double aboveBottom) {
                StageProxy::height() - AssetManagement::getHeight(aboveBottom));
 }
 
-SListContainer::Row* SListContainer::rowOf(int playerId) {
-    const auto row = std::ranges::find(elements_, playerId, [](const Row& each) { return each.vo.id; });
-    return row == elements_.end() ? nullptr : &*row;
-}
-
 void SListContainer::addNewRows() {
     for (const StrangerVo& stranger : FriendModel::getInstance().strangerList()) {
-        if (rowOf(stranger.id) == nullptr) {
-            elements_.push_back({stranger});
-            // The HUD passes this on, and it comes back as `informStrangerItemFlash`.
-            GameDispatcher::getInstance().dispatchEvent(EventName::FRIEND_PRIVATE_CHAT_FLASH_GLOW,
-                                                        stranger.id);
+        const auto row = make<FListElementTemp>();
+        row->setProperty(stranger);
+        list_->addListItem(row);
+    }
+    list_->setDataProvider(list_->elements());
+}
+
+void SListContainer::informStrangerItemFlash(int playerId) {
+    for (const Ref<FListElementTemp>& row : list_->elements()) {
+        if (row->vo().id == playerId) {
+            row->setFlash(true);
+            const StrangerVo& vo = row->vo();
+            bar().addHead({playerId, vo.name, vo.professional, vo.sex});
+            bar().setFlash(playerId, true);
         }
     }
 }
 
-void SListContainer::informStrangerItemFlash(int playerId) {
-    if (Row* const row = rowOf(playerId)) {
-        row->flash = true;
-        bar().addHead({playerId, row->vo.name, row->vo.professional, row->vo.sex});
-        bar().setFlash(playerId, true);
+void SListContainer::bringBack(int playerId) {
+    removeBox();
+    ChatController::bringBackPrivateChat(playerId);
+    for (const Ref<FListElementTemp>& row : list_->elements()) {
+        if (row->vo().id == playerId) {
+            row->setFlash(false);
+            bar().setFlash(playerId, false);
+        }
+    }
+    if (std::ranges::none_of(list_->elements(), &FListElementTemp::flash)) {
+        ButtomController::endFriendFlash();
     }
 }
 
-void SListContainer::bringBack(int playerId) {
-    ChatController::bringBackPrivateChat(playerId);
-    if (Row* const row = rowOf(playerId)) {
-        row->flash = false;
-        bar().setFlash(playerId, false);
-    }
-    if (std::ranges::none_of(elements_, &Row::flash)) {
-        ButtomController::endFriendFlash();
+/// Beside the pointer, on whichever side the screen leaves room for it.
+void SListContainer::openMenu() {
+    const Ref<FListElementTemp>& selected = list_->selectedElement();
+    setSelection(selected ? std::optional(rowOf(selected->vo())) : std::nullopt);
+    const Ref<Stage> stage = StageProxy::stage();
+    const Point pointer = stage ? stage->pointer() : Point{};
+    const double width = box->width();
+    const double height = box->height();
+    const Point at{pointer.x + kMenuGap + width > StageProxy::width() ? pointer.x - kMenuGap - width
+                                                                      : pointer.x + kMenuGap,
+                   pointer.y + kMenuGap + height > StageProxy::height() ? pointer.y - kMenuGap - height
+                                                                        : pointer.y + kMenuGap};
+    const Point local = globalToLocal(at);
+    box->move(local.x, local.y);
+    addChild(box);
+}
+
+void SListContainer::act(const std::string& key, const RelationRow& row) {
+    GameDispatcher& bus = GameDispatcher::getInstance();
+    if (key == "add2Friend") {
+        // With type 0, where the other pages ask with type 1.
+        bus.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {.id = row.id});
+    } else if (key == "addMaster") {
+        if (row.level < kMasterLevel) {
+            raiseSystemMessage("对方等级未到55级，不能拜他为师！");
+        } else if (ownRole().lev() >= kMasterLevel) {
+            raiseSystemMessage("您等级超出拜师等级，不能拜人为师！");
+        } else {
+            bus.dispatchEvent(EventName::MENTORING_ADD_MASTER, row.id);
+        }
+    } else if (key == "addPrentice") {
+        if (row.level >= kMasterLevel) {
+            raiseSystemMessage("对方等级超出拜师等级，不能收他为徒！");
+        } else if (ownRole().lev() < kMasterLevel) {
+            raiseSystemMessage("您等级未到55，不能为人师，快去练级哦(*^__^*) ");
+        } else {
+            bus.dispatchEvent(EventName::MENTORING_ADD_PRENTICE, row.id);
+        }
+    } else if (key == "addGuild") {
+        bus.dispatchEvent(EventName::GUILD_INVITE, row.name);
+    } else {
+        BaseListContainer::act(key, row);
     }
 }
 

@@ -1,36 +1,36 @@
 /// The recent chats: who has written privately, whose lines are waiting, and the bar that brings a chat back.
 #pragma once
 
-#include "base/Ref.hpp"
-#include "game/friends/FriendModel.hpp"
+#include "game/friends/view/BaseListContainer.hpp"
 
 namespace korivan {
 
+class FListTemp;
 class MinChatBar;
 
-/// No tab of the social window shows the list, so only the bar has a look.
-class SListContainer : public Object {
+/// Page 5 of the social window. No tab shows it, so its work is done out of sight: a row for every partner,
+/// marked while the partner's lines wait, and a head on the bar for every partner marked.
+class SListContainer : public BaseListContainer {
 public:
     SListContainer();
 
-    /// Goes onto the window layer at its first use.
+    /// Goes onto the window layer at its first use, and stays there whether the social window shows or not.
     MinChatBar& bar();
+    const FListTemp& list() const { return *list_; }
     /// A line of that partner waits. Nothing happens until the partner's record has arrived.
     void informStrangerItemFlash(int playerId);
 
-private:
-    struct Row {
-        StrangerVo vo;
-        bool flash = false;
-    };
+protected:
+    void act(const std::string& key, const RelationRow& row) override;
 
-    Row* rowOf(int playerId);
+private:
     void addNewRows();
     void bringBack(int playerId);
+    void openMenu();
     void placeBar(double aboveBottom);
 
     /// Rows stay when the model drops their partners.
-    std::vector<Row> elements_;
+    Ref<FListTemp> list_;
     Ref<MinChatBar> bar_;
 };
 

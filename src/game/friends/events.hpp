@@ -46,6 +46,9 @@ inline constexpr Event<int> FRIEND_DEL_ENEMY{"friend_del_enemy"};
 inline constexpr Event<int> FRIEND_PRIVATE_CHAT_FLASH_GLOW{"friend_private_chat_flash_glow"};
 inline constexpr Event<int> FRIEND_STRANGER_FLASH{"friend_stranger_flash"};
 inline constexpr Event<int> FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH{"friend_minimum_stranger_all_stop_flash"};
+/// A row of the recent chats was tapped once, or twice with the partner's id.
+inline constexpr Event<> FLIST_ITEM_CLICK{"flist_item_click"};
+inline constexpr Event<int> FLIST_ITEM_DOUBLE_CLICK{"flist_item_double_click"};
 inline constexpr Event<FriendBlessing> FRIEND_SEND_BLESS{"friend_send_bless"};
 /// This and the following are raised by the friend windows on themselves.
 inline constexpr Event<> FRIEND_LOAD_FRIEND{"frield_load_Friend"};

@@ -22,7 +22,6 @@
 namespace korivan {
 namespace {
 
-constexpr double kMenuWidth = 84;
 constexpr double kRowGap = 2;
 
 } // namespace
@@ -51,8 +50,8 @@ void BaseListContainer::setRows(const std::vector<RelationRow>& rows, std::strin
     empty_->setText(rows.empty() ? empty : "");
 }
 
-void BaseListContainer::setMenu(const std::vector<MenuEntry>& entries) {
-    box = make<FuncBox>(kMenuWidth);
+void BaseListContainer::setMenu(const std::vector<MenuEntry>& entries, double width) {
+    box = make<FuncBox>(width);
     for (const MenuEntry& entry : entries) {
         box->addItem(entry.label, entry.key);
     }

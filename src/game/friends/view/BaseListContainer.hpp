@@ -36,8 +36,12 @@ public:
 
 protected:
     void setRows(const std::vector<RelationRow>& rows, std::string_view empty);
+    static constexpr double kMenuWidth = 84;
+
     /// Makes the menu with these entries.
-    void setMenu(const std::vector<MenuEntry>& entries);
+    void setMenu(const std::vector<MenuEntry>& entries, double width = kMenuWidth);
+    /// For a page whose rows are not the list's own.
+    void setSelection(std::optional<RelationRow> row) { selection_ = std::move(row); }
     /// One entry of the menu was tapped while `row` was selected.
     virtual void act(const std::string& key, const RelationRow& row);
     /// Asks first, then removes the player and asks for the page's list again.

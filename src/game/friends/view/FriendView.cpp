@@ -30,8 +30,8 @@ constexpr double kPageWidth = 308;
 constexpr double kPageHeight = 316;
 constexpr int kNameChars = 10;
 
-/// The pages in the order of `containerArray`; the recent chats come last and are not here.
-enum Page : std::uint8_t { kFriends, kEnemies, kGuild, kMentoring, kBlacklist };
+/// The pages in the order of `containerArray`.
+enum Page : std::uint8_t { kFriends, kEnemies, kGuild, kMentoring, kBlacklist, kRecentChats };
 
 constexpr const char* kIntimacyGrades = "亲密度：\n【1级】一面之交 0~999\n"
                                         "【2级】<font color='#00B050'>点头之交 1000~3999</font>\n"
@@ -55,12 +55,13 @@ FriendView::FriendView() {
                               Callback<int>{this, &FriendView::runTab});
     placeSymbol(*this, "commonBg1", kPageAt.x - 4, kPageAt.y - 4, kPageWidth + 8, kPageHeight + 8);
     tabContainer_ = place<Sprite>(*this, kPageAt.x, kPageAt.y);
-    pages_ = {make<FListContainer>(kPageWidth, kPageHeight), make<EListContainer>(kPageWidth, kPageHeight),
-              make<GListContainer>(kPageWidth, kPageHeight), make<FMasterContainer>(),
-              make<BListContainer>(kPageWidth, kPageHeight)};
-    pages_[kFriends]->setReload({this, [this] { requestLoadDatas(kFriends); }});
-    pages_[kEnemies]->setReload({this, [this] { requestLoadDatas(kEnemies); }});
-    pages_[kBlacklist]->setReload({this, [this] { requestLoadDatas(kBlacklist); }});
+    containerArray_ = {
+        make<FListContainer>(kPageWidth, kPageHeight), make<EListContainer>(kPageWidth, kPageHeight),
+        make<GListContainer>(kPageWidth, kPageHeight), make<FMasterContainer>(),
+        make<BListContainer>(kPageWidth, kPageHeight), FriendController::getInstance().recentChats()};
+    containerArray_[kFriends]->setReload({this, [this] { requestLoadDatas(kFriends); }});
+    containerArray_[kEnemies]->setReload({this, [this] { requestLoadDatas(kEnemies); }});
+    containerArray_[kBlacklist]->setReload({this, [this] { requestLoadDatas(kBlacklist); }});
     placeSearch();
     addButton(*this, "附近玩家",
               {.x = 300, .y = 378, .width = 90, .height = 34, .style = 9, .name = "nearBtn"},
@@ -68,7 +69,7 @@ FriendView::FriendView() {
 
     addEventListener(OPEN_CONTAINER, this, &FriendView::attachCurrent);
     addEventListener(CLOSE_CONTAINER, this, [this] {
-        for (const Ref<BaseListContainer>& each : pages_) {
+        for (const Ref<BaseListContainer>& each : containerArray_) {
             each->removeBox();
         }
         showPlaceholder();
@@ -146,10 +147,10 @@ void FriendView::runTab(int tab) {
 void FriendView::switchPage(int index) {
     tabContainer_->removeChildren();
     current_ = index;
-    if (current_ >= 0 && current_ < kPageCount) {
-        tabContainer_->addChild(pages_.at(current_));
+    if (current_ >= 0 && current_ < kRecentChats) {
+        tabContainer_->addChild(containerArray_.at(current_));
     }
-    for (const Ref<BaseListContainer>& each : pages_) {
+    for (const Ref<BaseListContainer>& each : containerArray_) {
         each->removeBox();
     }
 }
@@ -166,7 +167,7 @@ void FriendView::openRecountWindow(int pageIndex) {
 }
 
 void FriendView::makeStrangerFlash(int playerId) {
-    FriendController::getInstance().recentChats().informStrangerItemFlash(playerId);
+    FriendController::getInstance().recentChats()->informStrangerItemFlash(playerId);
 }
 
 void FriendView::requestLoadDatas(int pageIndex) {
@@ -198,7 +199,7 @@ void FriendView::dismissMenus(const MouseEvent& event) {
         }
     }
     if (current_ >= 0 && current_ < kPageCount) {
-        pages_.at(current_)->removeBox();
+        containerArray_.at(current_)->removeBox();
     }
 }
 

@@ -15,7 +15,8 @@ class SocialTabs;
 class FriendView : public PopContainer {
 public:
     static constexpr const char* kPlaceholder = "输入名字搜索玩家";
-    static constexpr int kPageCount = 5;
+    /// The recent chats are the last, and no tab or request attaches them.
+    static constexpr int kPageCount = 6;
 
     FriendView();
 
@@ -32,7 +33,7 @@ public:
     /// Raises the data request of that page.
     void requestLoadDatas(int pageIndex);
     int currentPage() const { return current_; }
-    const Ref<BaseListContainer>& page(int index) const { return pages_.at(index); }
+    const Ref<BaseListContainer>& page(int index) const { return containerArray_.at(index); }
 
 private:
     void placeSearch();
@@ -43,8 +44,8 @@ private:
     void showPlaceholder();
     void dismissMenus(const MouseEvent& event);
 
-    /// The recent chats, page 5, are the controller's and never shown.
-    std::array<Ref<BaseListContainer>, kPageCount> pages_{};
+    /// The recent chats, page 5, are made with the controller, before any private line can arrive.
+    std::array<Ref<BaseListContainer>, kPageCount> containerArray_{};
     Ref<Sprite> tabContainer_;
     Ref<SocialTabs> tabs_;
     Ref<CustomTextInput> name_;

@@ -1,6 +1,7 @@
 #include "game/friends/view/MinChatBar.hpp"
 
 #include "base/text.hpp"
+#include "display/events.hpp"
 #include "game/chat/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -12,8 +13,7 @@ namespace korivan {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr double kHeadSize = 50;
-constexpr double kPitch = kHeadSize + 3;
+constexpr double kPitch = MinChatHead::kSize + 3;
 /// As much of a name as fits a head.
 constexpr int kNameLength = 4;
 constexpr const char* kFlash = "flash";
@@ -24,6 +24,29 @@ std::string headName(int id) {
 
 } // namespace
 
+MinChatHead::MinChatHead(const ChatPartner& partner)
+    : id_(partner.id), name_(partner.name), career_(partner.career), sex_(partner.sex) {
+    setName(headName(id_));
+    setButtonMode(true);
+    setMouseChildren(false);
+    add<FriendHead>(career_, sex_)->setScale(kSize / FriendHead::kSize);
+    addLabel(*this, text::substr(name_, 0, kNameLength),
+             {.y = kSize - 18, .width = kSize, .size = 11, .align = TextAlign::Center});
+}
+
+void MinChatHead::setFlash(bool on) {
+    flashing_ = on;
+    removeChild(getChildByName(kFlash));
+    if (on) {
+        placeSymbol(*this, "minChatFlash")->setName(kFlash);
+    }
+}
+
+void MinChatHead::dispose() {
+    removeEventListeners(this);
+    setMouseEnabled(false);
+}
+
 MinChatBar::MinChatBar() {
     setName("minChatBar");
     setMouseEnabled(false);
@@ -33,20 +56,18 @@ void MinChatBar::addHead(const ChatPartner& partner) {
     if (check(partner.id)) {
         return;
     }
-    const auto head = add<Sprite>();
-    head->setName(headName(partner.id));
-    head->setButtonMode(true);
-    head->setMouseChildren(false);
-    head->add<FriendHead>(partner.career, partner.sex)->setScale(kHeadSize / FriendHead::kSize);
-    addLabel(*head, text::substr(partner.name, 0, kNameLength),
-             {.y = kHeadSize - 18, .width = kHeadSize, .size = 11, .align = TextAlign::Center});
+    layOut();
+    const auto head = add<MinChatHead>(partner);
     onTap(head, {this, [this, id = partner.id] { dispatchEvent(PERSONAL_CHAT_SELECTED, id); }});
     layOut();
 }
 
 void MinChatBar::removeHead(int id) {
-    removeChild(headOf(id));
-    layOut();
+    if (const Ref<MinChatHead> head = headOf(id)) {
+        head->dispose();
+        removeChild(head);
+        layOut();
+    }
 }
 
 bool MinChatBar::check(int id) const {
@@ -54,16 +75,13 @@ bool MinChatBar::check(int id) const {
 }
 
 void MinChatBar::setFlash(int id, bool on) {
-    if (const Ref<Sprite> head = headOf(id)) {
-        head->removeChild(head->getChildByName(kFlash));
-        if (on) {
-            placeSymbol(*head, "minChatFlash")->setName(kFlash);
-        }
+    if (const Ref<MinChatHead> head = headOf(id)) {
+        head->setFlash(on);
     }
 }
 
-Ref<Sprite> MinChatBar::headOf(int id) const {
-    return findChild<Sprite>(headName(id));
+Ref<MinChatHead> MinChatBar::headOf(int id) const {
+    return findChild<MinChatHead>(headName(id));
 }
 
 void MinChatBar::layOut() {
