@@ -16,6 +16,8 @@
 #include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
