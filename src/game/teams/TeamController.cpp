@@ -20,6 +20,7 @@
 #include "game/teams/view/TeamNewView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruit2View.hpp"
+#include "game/teams/view/TeamRecruitView.hpp"
 #include "game/teams/view/TeamView.hpp"
 #include "game/teams/view/TeammateContainer.hpp"
 #include "net/CustomSocket.hpp"
@@ -139,10 +140,13 @@ void TeamController::init() {
     listenToReplies();
     teamView_ = make<TeamView>();
     listenTo(*teamView_);
+    teamRecruitView_ = makeScaled<TeamRecruitView>();
+    listenTo(*teamRecruitView_);
     teamRecruit2View_ = makeScaled<TeamRecruit2View>();
     listenTo(*teamRecruit2View_);
     teamNewView_ = makeScaled<TeamNewView>();
     listenTo(*teamNewView_);
+    teamNewView_->addEventListener(EventName::SHOW_RECRUIT_VIEW, this, &TeamController::showRecruitView);
     dispatcher.addEventListener(EventName::SHOW_UI_SQUAD, this, [this] { teamNewView_->togglePop(); });
 }
 
@@ -172,6 +176,8 @@ void TeamController::listenTo(EventDispatcher& window) {
     window.addEventListener(TeamModel::CCMD_24014, this,
                             [](const std::string& name) { send(24014, CCMD24014{name}); });
     window.addEventListener(TeamModel::CCMD_24018, this, [] { send(24018, CCMD24018{}); });
+    window.addEventListener(TeamModel::CCMD_24050, this, &TeamController::postRecruit);
+    window.addEventListener(TeamModel::CCMD_24051, this, [] { send(24051, CCMD24051{}); });
 }
 
 void TeamController::listenToReplies() {
@@ -208,6 +214,8 @@ void TeamController::listenToReplies() {
     socket.addCmdListener(24029, this, &TeamController::onGather);
     socket.addCmdListener(24030, this, &TeamController::onDungeonMade);
     socket.addCmdListener(24031, this, &TeamController::onFollow);
+    socket.addCmdListener(24050, this, &TeamController::onRecruitPosted);
+    socket.addCmdListener(24051, this, &TeamController::onRecruitBoard);
     socket.addCmdListener(24052, this, &TeamController::onAutoJoin);
 }
 
@@ -655,6 +663,47 @@ void TeamController::onFollow(const SCMD24031& reply) {
 
 void TeamController::onAutoJoin(const SCMD24052& reply) {
     _model.setAutoJoinTeam(reply.b_autoJoin != 0);
+}
+
+// The recruit blackboard
+
+void TeamController::showRecruitView() {
+    if (!teamRecruitView_->isPop()) {
+        teamRecruitView_->setIsPop(true);
+    }
+}
+
+void TeamController::postRecruit(const BlackBordCondition& post) {
+    send(24050, CCMD24050{static_cast<Int8>(post.condition1), static_cast<Int8>(post.condition2),
+                          static_cast<Int8>(post.condition3), static_cast<Int8>(post.minLev),
+                          static_cast<Int8>(post.maxLev)});
+}
+
+void TeamController::onRecruitPosted(const SCMD24050& reply) {
+    if (reply.a_succed == SCMD24050::kPosted) {
+        send(24051, CCMD24051{});
+    } else if (reply.a_succed == SCMD24050::kNotLeader) {
+        toast("您已经有队伍且不是队长，不允许招募");
+    }
+}
+
+void TeamController::onRecruitBoard(const SCMD24051& reply) {
+    std::vector<BlackbordListNodeVo> posts;
+    posts.reserve(reply.a_list.size());
+    for (const ConveneInfoNode& node : reply.a_list) {
+        posts.push_back({.id = node.a_id,
+                         .name = node.b_name,
+                         .isLeader = node.c_isleader == 1,
+                         .condition1 = node.d_condition1,
+                         .condition2 = node.e_condition2,
+                         .condition3 = node.f_condition3,
+                         .minLev = node.g_minLev,
+                         .maxLev = node.h_maxLev,
+                         .career = node.i_career,
+                         .level = node.j_level,
+                         .sex = node.k_sex});
+    }
+    _model.setRecruitUserList(std::move(posts));
 }
 
 } // namespace korivan

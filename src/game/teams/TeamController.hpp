@@ -14,6 +14,7 @@ class DetailedInfoView;
 class FBrequestNotification;
 class TeammateFrames;
 class TeamRecruit2View;
+class TeamRecruitView;
 class TeamModel;
 class TeamNewView;
 class TeamView;
@@ -47,7 +48,10 @@ struct SCMD24028;
 struct SCMD24029;
 struct SCMD24030;
 struct SCMD24031;
+struct SCMD24050;
+struct SCMD24051;
 struct SCMD24052;
+struct BlackBordCondition;
 struct TeamAnswer;
 struct TeamCreation;
 struct TeamInvitation;
@@ -81,6 +85,9 @@ public:
     const Ref<FBrequestNotification>& tempIcon() const { return tempIcon_; }
     /// The dungeon recruit board.
     const Ref<TeamRecruit2View>& teamRecruit2View() const { return teamRecruit2View_; }
+
+    /// The recruit blackboard, which no control opens.
+    const Ref<TeamRecruitView>& teamRecruitView() const { return teamRecruitView_; }
 
     /// Requests of the team windows, which raise them on themselves.
     void create(const TeamCreation& order);
@@ -133,6 +140,10 @@ private:
     void onDungeonMade(const SCMD24030& push);
     void onFollow(const SCMD24031& reply);
     void onAutoJoin(const SCMD24052& reply);
+    void postRecruit(const BlackBordCondition& post);
+    void onRecruitPosted(const SCMD24050& reply);
+    void onRecruitBoard(const SCMD24051& reply);
+    void showRecruitView();
     void openBoard(int recruit);
     void enterDungeon(int id);
 
@@ -140,6 +151,7 @@ private:
     Ref<TeamNewView> teamNewView_;
     Ref<TeammateFrames> teammates_;
     Ref<TeamRecruit2View> teamRecruit2View_;
+    Ref<TeamRecruitView> teamRecruitView_;
     Ref<FBrequestNotification> tempIcon_;
     Ref<DetailedInfoView> detailedInfoView_;
     bool _isInvite = false;

@@ -5,6 +5,7 @@
 #include "game/role/ownRole.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -139,6 +140,31 @@ bool TeamModel::isTeamDungeon(int sceneId) {
 std::string TeamModel::getLeaveFBStr() const {
     return isTeamDungeon(SceneManager::getInstance().currentId) ? "退出队伍后将会退出副本，是否退出队伍？"
                                                                 : "是否真的要退出队伍？";
+}
+
+void TeamModel::setRecruitUserList(std::vector<BlackbordListNodeVo> list) {
+    recruitUserList_ = std::move(list);
+    dispatchEvent(RECRUIT_USER_LIST_UPDATE);
+}
+
+void TeamModel::setSeachrecruitUserList(std::vector<BlackbordListNodeVo> list) {
+    seachrecruitUserList_ = std::move(list);
+    dispatchEvent(SEARCH_RECRUIT_USER_LIST_UPDATE);
+}
+
+void TeamModel::seachBlackBordCondition(const BlackBordCondition& criteria) {
+    if (!recruitUserList_) {
+        return;
+    }
+    std::vector<BlackbordListNodeVo> kept;
+    for (const BlackbordListNodeVo& post : *recruitUserList_) {
+        if (post.condition1 == criteria.condition1 && post.condition2 == criteria.condition2 &&
+            (post.condition3 == 1 || post.condition3 == criteria.condition3) &&
+            criteria.minLev >= post.minLev && criteria.maxLev <= post.maxLev) {
+            kept.push_back(post);
+        }
+    }
+    setSeachrecruitUserList(std::move(kept));
 }
 
 } // namespace korivan

@@ -6,6 +6,7 @@
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,30 @@ public:
     int y = 0;
 };
 
+/// One post of the recruit blackboard.
+struct BlackbordListNodeVo {
+    int id = 0;
+    std::string name;
+    bool isLeader = false;
+    int condition1 = 0; ///< the area: 1 dungeon, 2 quest, 3 boss
+    int condition2 = 0; ///< the target within the area
+    int condition3 = 0; ///< the career wanted; 1: any
+    int minLev = 0;     ///< 0 and 0: no limit
+    int maxLev = 0;
+    int career = 0;
+    int level = 0;
+    int sex = 0;
+};
+
+/// What a blackboard search or post asks for.
+struct BlackBordCondition {
+    int condition1 = 0;
+    int condition2 = 0;
+    int condition3 = 0;
+    int minLev = 0;
+    int maxLev = 0;
+};
+
 /// A player's team in brief.
 struct DetailedInfo {
     int id = 0;
@@ -71,6 +96,8 @@ public:
     static constexpr Event<> MATE_INFO_UPDATE{"mateinfoupdate"};
     static constexpr Event<> UPDATE_INTIMACY_INFO{"updateIntimacyInfo"};
     static constexpr Event<> AUTO_JOIN_TEAM_CHANGE{"auto_join_team_change"};
+    static constexpr Event<> RECRUIT_USER_LIST_UPDATE{"recruit_user_list_update"};
+    static constexpr Event<> SEARCH_RECRUIT_USER_LIST_UPDATE{"search_recruit_user_list_update"};
 
     /// On the bus: a teammate's online state changed, either way.
     static constexpr Event<int> TEAMMATE_LEAVE{"teammate_leave"};
@@ -87,6 +114,8 @@ public:
     static constexpr Event<int> CCMD_24013{"appointTeamLeader"};
     static constexpr Event<std::string> CCMD_24014{"modifyTeamName"};
     static constexpr Event<> CCMD_24018{"getteamlistinfo"};
+    static constexpr Event<BlackBordCondition> CCMD_24050{"sendRecruitRequest"};
+    static constexpr Event<> CCMD_24051{"recruitviewrefresh"};
 
     // Members
 
@@ -122,6 +151,19 @@ public:
     bool autoJoinTeam() const { return autoJoinTeam_; }
     void setAutoJoinTeam(bool value);
 
+    // The recruit blackboard
+
+    /// The last blackboard the server sent; none before the first.
+    const std::optional<std::vector<BlackbordListNodeVo>>& recruitUserList() const {
+        return recruitUserList_;
+    }
+    /// Raises its event on every set.
+    void setRecruitUserList(std::vector<BlackbordListNodeVo> list);
+    const std::vector<BlackbordListNodeVo>& seachrecruitUserList() const { return seachrecruitUserList_; }
+    void setSeachrecruitUserList(std::vector<BlackbordListNodeVo> list);
+    /// Keeps the posts that match, in order; nothing while no blackboard has come.
+    void seachBlackBordCondition(const BlackBordCondition& criteria);
+
     /// The recruit type 1 to 9 of the board being worked with; 0: none.
     int recruit = 0;
 
@@ -142,6 +184,8 @@ private:
     Ref<TeamUserVO> changeMateInfo_;
     Ref<TeamUserVO> updateIntimacyInfo_;
     bool autoJoinTeam_ = false;
+    std::optional<std::vector<BlackbordListNodeVo>> recruitUserList_;
+    std::vector<BlackbordListNodeVo> seachrecruitUserList_;
 };
 
 } // namespace korivan

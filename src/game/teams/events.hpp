@@ -57,6 +57,8 @@ inline constexpr Event<SCMD24025> TEAM_REGIST_CHANGE{"team_regist_change"};
 inline constexpr Event<RecruitBoardChange> TEAM_ALL_CHANGE{"team_all_change"};
 /// The own member state: 0 leader, 1 member, 2 in no team.
 inline constexpr Event<int> ROLE_TEAM_LEAD_CHANGE{"roleTeamLeadChange"};
+/// Raised on the team list window: show the recruit blackboard.
+inline constexpr Event<> SHOW_RECRUIT_VIEW{"show_recruit_view"};
 } // namespace EventName
 
 } // namespace korivan

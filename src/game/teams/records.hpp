@@ -402,4 +402,48 @@ struct SCMD24052 {
 };
 KORIVAN_RECORD(SCMD24052, a_success, b_autoJoin);
 
+// The recruit blackboard
+
+/// What a player posts on the blackboard.
+struct CCMD24050 {
+    Int8 a_condition1{}; ///< the area: 1 dungeon, 2 quest, 3 boss
+    Int8 b_condition2{}; ///< the target within the area
+    Int8 c_condition3{}; ///< the career wanted; 1: any
+    Int8 d_minlev{};     ///< 0 and 0: no limit
+    Int8 e_maxlev{};
+};
+KORIVAN_RECORD(CCMD24050, a_condition1, b_condition2, c_condition3, d_minlev, e_maxlev);
+
+struct SCMD24050 {
+    static constexpr int kPosted = 1;
+    static constexpr int kNotLeader = 2;
+    Int8 a_succed{};
+};
+KORIVAN_RECORD(SCMD24050, a_succed);
+
+/// One post of the blackboard.
+struct ConveneInfoNode {
+    int a_id{}; ///< the poster's
+    std::string b_name{};
+    Int8 c_isleader{}; ///< 1: the poster leads a team
+    Int8 d_condition1{};
+    Int8 e_condition2{};
+    Int8 f_condition3{};
+    Int8 g_minLev{};
+    Int8 h_maxLev{};
+    Int8 i_career{};
+    Int8 j_level{};
+    Int8 k_sex{};
+};
+KORIVAN_RECORD(ConveneInfoNode, a_id, b_name, c_isleader, d_condition1, e_condition2, f_condition3, g_minLev,
+               h_maxLev, i_career, j_level, k_sex);
+
+struct CCMD24051 {};
+KORIVAN_RECORD(CCMD24051);
+
+struct SCMD24051 {
+    std::vector<ConveneInfoNode> a_list{};
+};
+KORIVAN_RECORD(SCMD24051, a_list);
+
 } // namespace korivan

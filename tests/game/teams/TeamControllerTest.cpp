@@ -8,8 +8,10 @@
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
+#include "game/teams/view/TeamNewView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruit2View.hpp"
+#include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/events.hpp"
@@ -257,6 +259,79 @@ TEST_F(TeamControllerTest, AGatherCallEchoesItsStateAndId) {
     const auto answer = server.expect<CCMD24032>();
     EXPECT_EQ(answer.a_state, 4);
     EXPECT_EQ(answer.b_id, 1234);
+}
+
+ConveneInfoNode post(int id, std::string name, int isLeader, int level) {
+    return {.a_id = id,
+            .b_name = std::move(name),
+            .c_isleader = static_cast<Int8>(isLeader),
+            .d_condition1 = 1,
+            .e_condition2 = 4,
+            .f_condition3 = 1,
+            .g_minLev = 20,
+            .h_maxLev = 40,
+            .i_career = 2,
+            .j_level = static_cast<Int8>(level),
+            .k_sex = 1};
+}
+
+TEST_F(TeamControllerTest, TheRecruitBlackboardPostsReadsAgainAndReplacesTheModelsList) {
+    int updates = 0;
+    const auto ear = make<Object>();
+    model.addWeakEventListener(TeamModel::RECRUIT_USER_LIST_UPDATE, ear, [&updates] { ++updates; });
+    TeamNewView& listWindow = *TeamController::getInstance().teamNewView();
+    TeamRecruitView& view = *TeamController::getInstance().teamRecruitView();
+
+    listWindow.dispatchEvent(EventName::SHOW_RECRUIT_VIEW);
+    advance(100);
+    EXPECT_TRUE(view.isPop());
+    server.expect<CCMD24051>();
+    listWindow.dispatchEvent(EventName::SHOW_RECRUIT_VIEW);
+    server.expectNone(24051);
+
+    view.dispatchEvent(TeamModel::CCMD_24050,
+                       {.condition1 = 1, .condition2 = 4, .condition3 = 1, .minLev = 20, .maxLev = 40});
+    const auto sent = server.expect<CCMD24050>();
+    EXPECT_EQ(sent.a_condition1, 1);
+    EXPECT_EQ(sent.b_condition2, 4);
+    EXPECT_EQ(sent.c_condition3, 1);
+    EXPECT_EQ(sent.d_minlev, 20);
+    EXPECT_EQ(sent.e_maxlev, 40);
+    server.push(24050, SCMD24050{SCMD24050::kNotLeader});
+    advance(100);
+    server.expectNone(24051);
+    EXPECT_TRUE(screen.shows("您已经有队伍且不是队长，不允许招募"));
+
+    server.push(24050, SCMD24050{SCMD24050::kPosted});
+    advance(100);
+    server.expect<CCMD24051>();
+    server.push(24051, SCMD24051{{post(7, "<b>林月如</b>", 1, 33), post(8, "李逍遥", 0, 25)}});
+    advance(100);
+    ASSERT_TRUE(model.recruitUserList());
+    ASSERT_EQ(model.recruitUserList()->size(), 2U);
+    const BlackbordListNodeVo& first = model.recruitUserList()->front();
+    EXPECT_EQ(first.id, 7);
+    EXPECT_TRUE(first.isLeader);
+    EXPECT_EQ(first.minLev, 20);
+    EXPECT_EQ(first.maxLev, 40);
+    EXPECT_EQ(first.career, 2);
+    EXPECT_EQ(first.level, 33);
+    EXPECT_FALSE(model.recruitUserList()->back().isLeader);
+    EXPECT_TRUE(screen.within("teamRecruitView/recruitList").shows("<b>林月如</b>"));
+    EXPECT_TRUE(screen.within("teamRecruitView/recruitList").shows("33级"));
+    screen.shot("teams-recruit-blackboard");
+
+    view.dispatchEvent(TeamModel::CCMD_24051);
+    server.expect<CCMD24051>();
+    server.push(24051, SCMD24051{{post(9, "赵灵儿", 0, 18)}});
+    advance(100);
+    ASSERT_EQ(model.recruitUserList()->size(), 1U);
+    EXPECT_EQ(model.recruitUserList()->front().id, 9);
+    EXPECT_FALSE(screen.within("teamRecruitView/recruitList").shows("李逍遥"));
+    server.push(24051, SCMD24051{});
+    advance(100);
+    EXPECT_TRUE(model.recruitUserList()->empty());
+    EXPECT_EQ(updates, 3);
 }
 
 } // namespace

@@ -93,5 +93,34 @@ TEST_F(TeamModelTest, PlayersWithoutATeamLeaveOutTheOwnRole) {
     EXPECT_TRUE(model.noTeamUserList().empty());
 }
 
+TEST_F(TeamModelTest, ABlackboardSearchKeepsMatchingPostsAndWaitsForTheFirstBoard) {
+    int found = 0;
+    const auto ear = make<Object>();
+    model.addWeakEventListener(TeamModel::SEARCH_RECRUIT_USER_LIST_UPDATE, ear, [&found] { ++found; });
+    model.seachBlackBordCondition({.condition1 = 1, .condition2 = 2});
+    EXPECT_EQ(found, 0);
+
+    const auto post = [](int id, int career, int minLev, int maxLev, int area = 1) {
+        return BlackbordListNodeVo{.id = id,
+                                   .condition1 = area,
+                                   .condition2 = 2,
+                                   .condition3 = career,
+                                   .minLev = minLev,
+                                   .maxLev = maxLev};
+    };
+    model.setRecruitUserList({post(1, 1, 10, 50), post(2, 4, 10, 50), post(3, 5, 10, 50), post(4, 1, 0, 0),
+                              post(5, 1, 10, 50, 2), post(6, 1, 30, 50)});
+    model.seachBlackBordCondition(
+        {.condition1 = 1, .condition2 = 2, .condition3 = 4, .minLev = 20, .maxLev = 40});
+    std::vector<int> ids;
+    for (const BlackbordListNodeVo& kept : model.seachrecruitUserList()) {
+        ids.push_back(kept.id);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+    model.seachBlackBordCondition({.condition1 = 3});
+    EXPECT_TRUE(model.seachrecruitUserList().empty());
+    EXPECT_EQ(found, 2);
+}
+
 } // namespace
 } // namespace korivan::test

@@ -4,7 +4,9 @@
 #include "game/teams/TeamController.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
+#include "game/teams/view/TeamNewView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
+#include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -121,6 +123,43 @@ TEST_F(TeamsWithStandIn, TheBoardMakesATeamForItsTypeAndAnotherPlayerJoinsItQuic
     other.player.tap("teamRecruitBoard/enterBtn");
     advance(300);
     EXPECT_FALSE(other.screen.has("teamRecruitBoard"));
+}
+
+TEST_F(TeamsWithStandIn, TheRecruitBlackboardRefusesAMemberAndListsTheLeadersPost) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    const BlackBordCondition wanted{
+        .condition1 = 1, .condition2 = 3, .condition3 = 1, .minLev = 10, .maxLev = 60};
+    const auto postOn = [&wanted](TeamController& controller) {
+        controller.teamNewView()->dispatchEvent(EventName::SHOW_RECRUIT_VIEW);
+        controller.teamRecruitView()->dispatchEvent(TeamModel::CCMD_24050, wanted);
+    };
+
+    TeamController::getInstance().create({.autoJoin = true});
+    advance(300);
+    other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24002, role.id()); });
+    advance(500);
+    ASSERT_EQ(members(), 2U);
+    other.run([&] { postOn(TeamController::getInstance()); });
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("您已经有队伍且不是队长，不允许招募"));
+    EXPECT_TRUE(other.run([] { return TeamModel::getInstance().recruitUserList()->empty(); }));
+
+    postOn(TeamController::getInstance());
+    advance(500);
+    const auto& posts = TeamModel::getInstance().recruitUserList();
+    ASSERT_TRUE(posts);
+    ASSERT_EQ(posts->size(), 1U);
+    EXPECT_EQ(posts->front().id, role.id());
+    EXPECT_TRUE(posts->front().isLeader);
+    EXPECT_EQ(posts->front().maxLev, 60);
+    EXPECT_TRUE(screen.within("teamRecruitView/recruitList").shows(role.name()));
+
+    other.run([] { TeamController::getInstance().teamRecruitView()->dispatchEvent(TeamModel::CCMD_24051); });
+    advance(500);
+    EXPECT_TRUE(other.screen.within("teamRecruitView/recruitList").shows(role.name()));
+    other.screen.shot("teams-recruit-blackboard-standin");
 }
 
 } // namespace

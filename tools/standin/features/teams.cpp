@@ -8,6 +8,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <set>
 
@@ -52,6 +53,8 @@ struct Teams {
     std::map<int, std::set<int>> applications;
     /// Recruit type: who signed up, in order.
     std::map<int, std::vector<int>> signUps;
+    /// Realm: the blackboard's posts, one a player, in the order first posted.
+    std::map<int, std::vector<ConveneInfoNode>> posts;
 
     Team* find(int memberId) {
         const auto found = teamOf.find(memberId);
@@ -541,6 +544,37 @@ void switchAutoJoin(Request& request, const CCMD24052& order) {
     request.reply(SCMD24052{kDone, static_cast<Int8>(team->autoJoin ? 1 : 0)});
 }
 
+/// A member who does not lead may not post; a leader or a player alone posts, replacing an earlier post.
+void postRecruit(Request& request, const CCMD24050& order) {
+    constexpr int kNotLeader = 2;
+    Teams& teams = teamsOf(request.server);
+    Role& role = request.role;
+    const Team* team = teams.find(role.id());
+    if (team != nullptr && team->leader != role.id()) {
+        request.reply(SCMD24050{kNotLeader});
+        return;
+    }
+    ConveneInfoNode post{.a_id = role.id(),
+                         .b_name = role.name(),
+                         .c_isleader = static_cast<Int8>(team != nullptr ? 1 : 0),
+                         .d_condition1 = order.a_condition1,
+                         .e_condition2 = order.b_condition2,
+                         .f_condition3 = order.c_condition3,
+                         .g_minLev = order.d_minlev,
+                         .h_maxLev = order.e_maxlev,
+                         .i_career = static_cast<Int8>(role.record.m_career),
+                         .j_level = static_cast<Int8>(std::min<int>(role.level(), INT8_MAX)),
+                         .k_sex = static_cast<Int8>(role.record.i_sex)};
+    auto& board = teams.posts[role.record.z0_zhenying];
+    const auto held = std::ranges::find(board, role.id(), &ConveneInfoNode::a_id);
+    if (held != board.end()) {
+        *held = std::move(post);
+    } else {
+        board.push_back(std::move(post));
+    }
+    request.reply(SCMD24050{kDone});
+}
+
 void arrived(const RoleArrived& news) {
     Role& role = news.role;
     Team* team = teamsOf(role.server).find(role.id());
@@ -588,6 +622,10 @@ const Feature kTeams("teams", [](Handlers& handlers) {
     handlers.on<CCMD24031>(follow);
     handlers.on<CCMD24032>(answerGather);
     handlers.on<CCMD24052>(switchAutoJoin);
+    handlers.on<CCMD24050>(postRecruit);
+    handlers.on(24051, [](Request& request) {
+        request.reply(SCMD24051{teamsOf(request.server).posts[request.role.record.z0_zhenying]});
+    });
     handlers.hear<RoleArrived>(arrived);
     handlers.hear<RoleEntered>([](const RoleEntered& news) { cameOrWent(news.role, true); });
     handlers.hear<RoleLeft>([](const RoleLeft& news) { cameOrWent(news.role, false); });
