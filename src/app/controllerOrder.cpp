@@ -42,6 +42,7 @@
 #include "game/quests/BagFilterControl.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
+#include "game/quiz/AnswerController.hpp"
 #include "game/rankings/RankController.hpp"
 #include "game/role/ChangeSexController.hpp"
 #include "game/role/FightValueController.hpp"
@@ -133,7 +134,7 @@ void startEarlyControllers() {
     start<VIPSystemController>();
     // TODO(wars): start<BattlegroundShopController>();
     // TODO(wars): start<BattlegroundController>();
-    // TODO(quiz): start<AnswerController>();
+    start<AnswerController>();
     // TODO(leisure): start<RunTradeController>();
     start<PlotController>();
 }

@@ -38,6 +38,8 @@ struct ServerSettings {
     std::optional<int> playTimeState{};
     /// How many more bots stroll about the first scene.
     int crowd = 0;
+    /// Minutes from the end of one timed quiz to the next; 0 holds none.
+    int quizMinutes = 0;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

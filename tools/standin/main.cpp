@@ -15,6 +15,7 @@ namespace {
 using namespace korivan::standin;
 
 constexpr int kDefaultWebPort = 8080;
+constexpr int kDefaultQuizMinutes = 10;
 
 /// Blocks the ending signals in this thread and in all that it starts, so that only `sigwait` takes them.
 sigset_t holdBackEndingSignals() {
@@ -75,6 +76,11 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, 4));
         parser.add_option("--crowd", settings.crowd, "How many more bots stroll about the first scene")
             ->check(CLI::Range(0, 2000));
+        settings.quizMinutes = kDefaultQuizMinutes;
+        parser
+            .add_option("--quiz", settings.quizMinutes,
+                        "Minutes between two timed quizzes; 0 holds none (default: 10)")
+            ->check(CLI::Range(0, 1440));
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

@@ -1,0 +1,152 @@
+#include "game/quiz/AnswerController.hpp"
+#include "game/quiz/records.hpp"
+#include "game/quiz/view/AnswerButton.hpp"
+#include "game/quiz/view/AnswerLogo.hpp"
+#include "game/quiz/view/AnswerView.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/widgets/CustomRadioButton.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kReading = 5;
+constexpr int kAnswering = 6;
+
+/// A signed-up role in a running quiz, its window open on question 3.
+class QuizWindow : public InWorld {
+protected:
+    void SetUp() override {
+        InWorld::SetUp();
+        server.push(37005, SCMD37005{.a_type = 1});
+        question(3);
+        phase(kReading, 5);
+    }
+    void question(int number) {
+        server.push(37003, SCMD37003{.a_num = number,
+                                     .b_id = 100 + number,
+                                     .c_question = "几个技能？",
+                                     .d_one = "四个",
+                                     .e_two = "六个",
+                                     .f_three = "八个"});
+        advance(20);
+    }
+    void phase(int type, int seconds) {
+        server.push(37002, SCMD37002{.a_type = type, .b_time = seconds});
+        advance(20);
+    }
+    void topList(std::vector<SCMDAnswerRankInfo> rows) {
+        server.push(37007, SCMD37007{.g_rank = std::move(rows), .h_roleScore = 30, .i_roleRank = 2});
+        advance(20);
+    }
+    AnswerButton& tool(int type) {
+        return *screen.get<AnswerButton>("answerView/answerTool" + std::to_string(type));
+    }
+};
+
+TEST_F(QuizWindow, AnAnswerGoesOnceWithTheStarAndAnEmptyOptionStaysShut) {
+    player.tap("answerView/answerTool1");
+    phase(kAnswering, 10);
+    EXPECT_FALSE(screen.get<CustomRadioButton>("answerView/answerD")->enabled());
+    player.tap("answerView/answerB");
+    const auto sent = server.expect<CCMD37004>();
+    EXPECT_EQ(sent.a_num, 3);
+    EXPECT_EQ(sent.b_id, 103);
+    EXPECT_EQ(sent.c_tool, 1);
+    EXPECT_EQ(sent.e_answer, "B");
+    EXPECT_EQ(tool(1).able, 2) << "the star is spent with the answer";
+    player.tap("answerView/answerA");
+    server.expectNone(37004);
+    player.tap("answerView/answerTool3");
+    EXPECT_TRUE(screen.shows("您已使用道具或已作答，请不要重复操作！"));
+}
+
+TEST_F(QuizWindow, TheEyeSkipsTheOwnRowAndWaitsForTheAnsweringTime) {
+    topList({{role.d_id, role.n_name, 1, 30}, {77, "<i>对手</i>", 3, 20}});
+    EXPECT_TRUE(screen.within("answerView/answerRankList").shows("<i>对手</i>")) << "names are not markup";
+    player.within("answerView/answerRankList").tapText(role.n_name);
+    player.tap("answerView/answerTool2");
+    EXPECT_TRUE(screen.shows("请不要对自己使用八卦阵功能！"));
+    EXPECT_EQ(tool(2).able, 3);
+    player.within("answerView/answerRankList").tapText("<i>对手</i>");
+    player.tap("answerView/answerTool2");
+    server.expectNone(37004);
+    EXPECT_EQ(tool(2).able, 2);
+    phase(kAnswering, 10);
+    const auto sent = server.expect<CCMD37004>();
+    EXPECT_EQ(sent.c_tool, 2);
+    EXPECT_EQ(sent.d_otherId, 77);
+    EXPECT_EQ(sent.e_answer, "");
+    EXPECT_FALSE(screen.get<CustomRadioButton>("answerView/answerA")->enabled());
+}
+
+TEST_F(QuizWindow, ToolsAreRefusedOutOfTimeAndOnTheFirstQuestion) {
+    phase(7, 3);
+    player.tap("answerView/answerTool3");
+    EXPECT_TRUE(screen.shows("现在不是答题时间！"));
+    question(1);
+    phase(kReading, 5);
+    player.tap("answerView/answerTool2");
+    EXPECT_TRUE(screen.shows("第一题无法使用该功能，请玩家自行答题！"));
+    server.push(37005, SCMD37005{.a_type = 1, .b_star = 3, .d_glass = 1});
+    advance(20);
+    EXPECT_EQ(tool(1).able, 0);
+    EXPECT_FALSE(tool(1).enabled());
+    EXPECT_EQ(tool(2).able, 3);
+    EXPECT_EQ(tool(3).able, 2);
+}
+
+TEST_F(QuizWindow, ResultsAndTheSummaryAreTold) {
+    for (const auto& [code, text] : {std::pair{2, "您已经答题，请等待下一题！"}, {12, "没有此种道具！"}}) {
+        server.push(37004, SCMD37004{code});
+        advance(20);
+        EXPECT_TRUE(screen.shows(text)) << code;
+    }
+    server.push(37006, SCMD37006{2});
+    advance(20);
+    EXPECT_TRUE(screen.shows("您不在答题状态"));
+    server.push(37009, SCMD37009{.a_num = 12, .b_score = 150, .c_exp = 7500, .d_spirit = 300});
+    advance(20);
+    EXPECT_TRUE(screen.shows("答题结束，答对：12题；得分：150；\n获得经验：7500；获得灵力：300。"));
+    player.tapText("确定");
+    EXPECT_FALSE(screen.has("answerView"));
+}
+
+class QuizOutside : public InWorld {};
+
+TEST_F(QuizOutside, SignUpRefusalsAreAlertsAndPhasesReachAHiddenWindow) {
+    for (const auto& [code, text] : {std::pair{2, "等级未到30级"}, {9, "错误"}}) {
+        server.push(37001, SCMD37001{code});
+        advance(20);
+        EXPECT_TRUE(screen.shows(text)) << code;
+        player.tapText("确定");
+    }
+    server.push(37002, SCMD37002{.a_type = kAnswering, .b_time = 8});
+    advance(20);
+    EXPECT_FALSE(screen.has("answerView"));
+    EXPECT_FALSE(AnswerController::getInstance().isAnswerViewPop());
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
+    advance(20);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("是");
+    server.expect(37001);
+    server.push(37001, SCMD37001{1});
+    advance(20);
+    EXPECT_TRUE(screen.has("answerView"));
+    EXPECT_TRUE(AnswerController::getInstance().answerLogo()->isSignUp());
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
+    advance(20);
+    EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the signed-up are not asked again";
+}
+
+TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {
+    server.push(37002, SCMD37002{.a_type = 8, .b_time = 125});
+    advance(20);
+    EXPECT_TRUE(screen.within("answerLogo").shows("02:05"));
+    advance(125 * 950 + 100);
+    EXPECT_FALSE(screen.has("answerLogo"));
+    EXPECT_FALSE(AnswerController::getInstance().answerLogo());
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,61 @@
+#include "game/quiz/AnswerController.hpp"
+#include "game/quiz/view/AnswerLogo.hpp"
+#include "harness/WithStandIn.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan::test {
+namespace {
+
+class QuizAgainstStandIn : public WithStandIn {
+protected:
+    QuizAgainstStandIn() {
+        role.record.j_level = 40;
+        standIn.settings.quizMinutes = 10;
+    }
+
+    /// Steps the time until the quiz window shows the text, for at most that long.
+    bool waitFor(std::string_view text, int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 100) {
+            if (screen.has("answerView") && screen.within("answerView").shows(text)) {
+                return true;
+            }
+            advance(100);
+        }
+        return false;
+    }
+};
+
+TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
+    advance(8'000);
+    ASSERT_TRUE(screen.has("answerLogo"));
+    EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("是");
+    advance(300);
+    ASSERT_TRUE(screen.has("answerView"));
+
+    ASSERT_TRUE(waitFor("阅题倒计时：", 40'000));
+    EXPECT_TRUE(screen.within("answerLogo").shows("答题中"));
+    EXPECT_TRUE(screen.within("answerView").shows("1.  人皇、仙帝、妖尊三界中，以剑术见长的是哪一界？"));
+    EXPECT_EQ(screen.textOf("answerView/answerLeft"), "29题");
+    ASSERT_TRUE(waitFor("答题倒计时：", 4'000));
+    player.tap("answerView/answerA");
+    ASSERT_TRUE(waitFor("出题倒计时：", 6'000));
+    EXPECT_EQ(screen.textOf("answerView/answerCounts"),
+              "（选择人数：1）\n（选择人数：0）\n（选择人数：0）\n（选择人数：0）");
+    EXPECT_EQ(screen.textOf("answerView/answerScore"), "10\n1");
+    EXPECT_TRUE(screen.within("answerView/answerRankList").shows(role.record.n_name));
+    screen.shot("quiz-window");
+
+    ASSERT_TRUE(waitFor("结束倒计时：", 300'000));
+    advance(5'500);
+    EXPECT_TRUE(screen.shows("答题结束，答对：1题；得分：10；\n获得经验：500；获得灵力：20。"));
+    screen.shot("quiz-summary");
+    player.tapText("确定");
+    advance(300);
+    EXPECT_FALSE(screen.has("answerView"));
+    EXPECT_FALSE(screen.has("answerLogo"));
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,362 @@
+// The timed quiz: announced to everyone, signed up for, thirty questions answered together, and its rewards.
+#include "game/quiz/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/role.hpp"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace korivan::standin {
+namespace {
+
+// Phases, as the client knows them.
+constexpr int kPreparing = 1;
+constexpr int kSigningUp = 2;
+constexpr int kCountdown = 3;
+constexpr int kEnd = 4;
+constexpr int kReading = 5;
+constexpr int kAnswering = 6;
+constexpr int kWaiting = 7;
+constexpr int kRunning = 8;
+constexpr int kIdle = 0;
+
+// How long each phase lasts, in seconds.
+constexpr int kFirstQuizAfter = 2;
+constexpr int kPreparingSeconds = 5;
+constexpr int kSigningUpSeconds = 20;
+constexpr int kCountdownSeconds = 3;
+constexpr int kWaitingSeconds = 2;
+constexpr int kReadingSeconds = 3;
+constexpr int kAnsweringSeconds = 5;
+constexpr int kEndSeconds = 5;
+constexpr int kQuestions = 30;
+constexpr int kQuestionSeconds = kWaitingSeconds + kReadingSeconds + kAnsweringSeconds;
+
+constexpr int kLevel = 30;
+constexpr int kToolUses = 3;
+constexpr int kPoints = 10;
+constexpr int kTopListLength = 10;
+constexpr int kExperienceAPoint = 50;
+constexpr int kSpiritAPoint = 2;
+
+// Sign-up results.
+constexpr int kSignedUp = 1;
+constexpr int kTooLow = 2;
+constexpr int kNotYet = 3;
+constexpr int kStarted = 4;
+constexpr int kOver = 5;
+constexpr int kAlreadySignedUp = 8;
+
+// Answer results, numbered as the client reads them.
+constexpr int kAccepted = 1;
+constexpr int kAlreadyAnswered = 2;
+constexpr int kTooLate = 3;
+constexpr int kReadingTime = 4;
+constexpr int kWaitingTime = 5;
+constexpr int kNoToolOnFirst = 6;
+constexpr int kStarsUsed = 7;
+constexpr int kEyesUsed = 8;
+constexpr int kGlassesUsed = 9;
+constexpr int kEyeInUse = 10;
+constexpr int kGlassInUse = 11;
+constexpr int kNoSuchTool = 12;
+
+constexpr int kStar = 1;
+constexpr int kEye = 2;
+constexpr int kGlass = 3;
+
+struct Question {
+    const char* text;
+    std::array<const char*, 4> options;
+    const char* right;
+};
+constexpr Question kBank[] = {
+    {"人皇、仙帝、妖尊三界中，以剑术见长的是哪一界？", {"人皇", "仙帝", "妖尊", ""}, "A"},
+    {"女神最多可以学会几个技能？", {"四个", "六个", "八个", "十个"}, "C"},
+    {"挂机时使用什么可以让经验翻倍？", {"双倍经验丹", "回城符", "红药", "蓝药"}, "A"},
+    {"帮派等级提升需要什么？", {"帮派资金与经验", "元宝", "铜钱", ""}, "A"},
+    {"下列哪种宝石能提高攻击？", {"红宝石", "蓝宝石", "绿宝石", "黄宝石"}, "A"},
+    {"答题活动每题答对可得多少分？", {"5分", "10分", "20分", "30分"}, "B"},
+};
+
+struct Entrant {
+    int score = 0;
+    int right = 0;
+    std::array<int, 4> toolsUsed{};
+    std::string answer;
+    int tool = 0;
+    int otherId = 0;
+};
+
+struct Quiz {
+    int phase = kIdle;
+    std::int64_t phaseEnds = -1;
+    int question = 0;
+    std::map<int, Entrant> entrants;
+};
+
+int secondsLeft(const GameServer& server, const Quiz& quiz) {
+    return static_cast<int>(std::max<std::int64_t>(0, (quiz.phaseEnds - server.now() + 999) / 1000));
+}
+
+void pushToEntrants(GameServer& server, Quiz& quiz, int command, RecordView record) {
+    for (const auto& [id, entrant] : quiz.entrants) {
+        if (Role* const role = server.findRole(id); role != nullptr && role->isOnline()) {
+            role->push(command, record);
+        }
+    }
+}
+
+const Question& questionOf(int number) {
+    return kBank[static_cast<std::size_t>(number - 1) % std::size(kBank)];
+}
+
+void enter(GameServer& server, Quiz& quiz, int phase, int seconds) {
+    quiz.phase = phase;
+    quiz.phaseEnds = server.now() + seconds * 1000LL;
+    const SCMD37002 announcement{.a_type = phase, .b_time = seconds};
+    if (phase == kPreparing || phase == kSigningUp || phase == kRunning) {
+        server.broadcast(37002, announcement);
+    } else {
+        pushToEntrants(server, quiz, 37002, announcement);
+    }
+}
+
+void askQuestion(GameServer& server, Quiz& quiz) {
+    ++quiz.question;
+    const Question& question = questionOf(quiz.question);
+    for (auto& [id, entrant] : quiz.entrants) {
+        entrant.answer.clear();
+        entrant.tool = 0;
+        entrant.otherId = 0;
+    }
+    pushToEntrants(server, quiz, 37003,
+                   SCMD37003{.a_num = quiz.question,
+                             .b_id = 100 + quiz.question,
+                             .c_question = question.text,
+                             .d_one = question.options[0],
+                             .e_two = question.options[1],
+                             .f_three = question.options[2],
+                             .g_four = question.options[3]});
+    enter(server, quiz, kReading, kReadingSeconds);
+}
+
+int optionIndex(const std::string& answer) {
+    return answer.size() == 1 && answer[0] >= 'A' && answer[0] <= 'D' ? answer[0] - 'A' : -1;
+}
+
+/// The eye and the glass answer now; then every entrant hears the counts and the top list.
+void settle(GameServer& server, Quiz& quiz) {
+    const Question& question = questionOf(quiz.question);
+    std::array<int, 4> chosen{};
+    for (const auto& [id, entrant] : quiz.entrants) {
+        if (const int index = optionIndex(entrant.answer); index >= 0) {
+            ++chosen[static_cast<std::size_t>(index)];
+        }
+    }
+    const auto most = static_cast<char>('A' + (std::ranges::max_element(chosen) - chosen.begin()));
+    for (auto& [id, entrant] : quiz.entrants) {
+        if (entrant.tool == kGlass) {
+            entrant.answer = std::string(1, most);
+        } else if (entrant.tool == kEye) {
+            const auto other = quiz.entrants.find(entrant.otherId);
+            entrant.answer = other != quiz.entrants.end() ? other->second.answer : std::string();
+        }
+    }
+    std::vector<std::pair<int, const Entrant*>> ranked;
+    for (auto& [id, entrant] : quiz.entrants) {
+        if (entrant.answer == question.right) {
+            entrant.score += entrant.tool == kStar ? 2 * kPoints : kPoints;
+            ++entrant.right;
+        }
+        ranked.emplace_back(id, &entrant);
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& pair) { return pair.second->score; });
+    std::vector<SCMDAnswerRankInfo> top;
+    for (const auto& [id, entrant] : ranked) {
+        if (static_cast<int>(top.size()) == kTopListLength) {
+            break;
+        }
+        const Role* const role = server.findRole(id);
+        top.push_back({.a_id = id,
+                       .b_name = role != nullptr ? role->name() : std::string(),
+                       .c_realm = role != nullptr ? role->record.z0_zhenying.value : 0,
+                       .d_score = entrant->score});
+    }
+    for (std::size_t place = 0; place < ranked.size(); ++place) {
+        const auto& [id, entrant] = ranked[place];
+        if (Role* const role = server.findRole(id); role != nullptr && role->isOnline()) {
+            role->push(37007, SCMD37007{.a_num = quiz.question,
+                                        .b_selectAnum = chosen[0],
+                                        .c_selectBnum = chosen[1],
+                                        .d_selectCnum = chosen[2],
+                                        .e_selectDnum = chosen[3],
+                                        .f_rightAnswer = question.right,
+                                        .g_rank = top,
+                                        .h_roleScore = entrant->score,
+                                        .i_roleRank = static_cast<int>(place) + 1,
+                                        .j_isRight = entrant->answer == question.right ? 1 : 0});
+        }
+    }
+}
+
+void reward(GameServer& server, Quiz& quiz) {
+    for (const auto& [id, entrant] : quiz.entrants) {
+        Role* const role = server.findRole(id);
+        if (role == nullptr || !role->isOnline()) {
+            continue;
+        }
+        const int experience = entrant.score * kExperienceAPoint;
+        const int spirit = entrant.score * kSpiritAPoint;
+        grantExperience(*role, experience);
+        addSpirit(*role, spirit);
+        role->push(37009, SCMD37009{.a_num = entrant.right,
+                                    .b_score = entrant.score,
+                                    .c_exp = experience,
+                                    .d_spirit = spirit});
+    }
+}
+
+void step(GameServer& server) {
+    Quiz& quiz = server.state<Quiz>();
+    if (quiz.phaseEnds < 0 || server.now() < quiz.phaseEnds) {
+        return;
+    }
+    switch (quiz.phase) {
+    case kIdle: enter(server, quiz, kPreparing, kPreparingSeconds); break;
+    case kPreparing: enter(server, quiz, kSigningUp, kSigningUpSeconds); break;
+    case kSigningUp:
+        if (quiz.entrants.empty()) {
+            quiz = {.phaseEnds = server.now() + server.settings.quizMinutes * 60'000LL};
+            break;
+        }
+        enter(server, quiz, kRunning, kCountdownSeconds + kQuestions * kQuestionSeconds);
+        quiz.phase = kCountdown;
+        enter(server, quiz, kCountdown, kCountdownSeconds);
+        break;
+    case kCountdown:
+    case kAnswering:
+        if (quiz.phase == kAnswering) {
+            settle(server, quiz);
+        }
+        if (quiz.question == kQuestions) {
+            enter(server, quiz, kEnd, kEndSeconds);
+        } else {
+            enter(server, quiz, kWaiting, kWaitingSeconds);
+        }
+        break;
+    case kWaiting: askQuestion(server, quiz); break;
+    case kReading: enter(server, quiz, kAnswering, kAnsweringSeconds); break;
+    case kEnd:
+        reward(server, quiz);
+        quiz = {.phaseEnds = server.now() + server.settings.quizMinutes * 60'000LL};
+        break;
+    default: break;
+    }
+}
+
+int signUp(Request& request) {
+    Quiz& quiz = request.server.state<Quiz>();
+    if (request.role.level() < kLevel) {
+        return kTooLow;
+    }
+    if (quiz.entrants.contains(request.role.id())) {
+        if (quiz.phase == kSigningUp) {
+            return kAlreadySignedUp;
+        }
+        // Back into the running quiz: the window opens with the tools already spent.
+        const Entrant& entrant = quiz.entrants.at(request.role.id());
+        request.role.push(37005, SCMD37005{.a_type = 1,
+                                           .b_star = entrant.toolsUsed[kStar],
+                                           .c_eye = entrant.toolsUsed[kEye],
+                                           .d_glass = entrant.toolsUsed[kGlass]});
+        request.role.push(37002,
+                          SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(request.server, quiz)});
+        return 0;
+    }
+    switch (quiz.phase) {
+    case kIdle:
+    case kPreparing: return kNotYet;
+    case kSigningUp: quiz.entrants[request.role.id()] = {}; return kSignedUp;
+    case kEnd: return kOver;
+    default: return kStarted;
+    }
+}
+
+int answer(Request& request, const CCMD37004& given) {
+    Quiz& quiz = request.server.state<Quiz>();
+    const auto found = quiz.entrants.find(request.role.id());
+    if (found == quiz.entrants.end()) {
+        return kTooLate;
+    }
+    Entrant& entrant = found->second;
+    const bool helps = given.c_tool == kEye || given.c_tool == kGlass;
+    if (quiz.phase == kWaiting) {
+        return kWaitingTime;
+    }
+    if (quiz.phase == kReading && !helps) {
+        return kReadingTime;
+    }
+    if (quiz.phase != kAnswering && quiz.phase != kReading) {
+        return kTooLate;
+    }
+    if (!entrant.answer.empty() || entrant.tool == kEye || entrant.tool == kGlass) {
+        return kAlreadyAnswered;
+    }
+    if (given.c_tool < 0 || given.c_tool > kGlass) {
+        return kNoSuchTool;
+    }
+    if (given.c_tool != 0 && quiz.question == 1) {
+        return kNoToolOnFirst;
+    }
+    if (given.c_tool != 0 && entrant.toolsUsed[static_cast<std::size_t>(given.c_tool)] >= kToolUses) {
+        return given.c_tool == kStar ? kStarsUsed : given.c_tool == kEye ? kEyesUsed : kGlassesUsed;
+    }
+    if (given.c_tool != 0) {
+        ++entrant.toolsUsed[static_cast<std::size_t>(given.c_tool)];
+    }
+    entrant.tool = given.c_tool;
+    entrant.otherId = given.d_otherId;
+    if (helps) {
+        return given.c_tool == kEye ? kEyeInUse : kGlassInUse;
+    }
+    entrant.answer = given.e_answer;
+    return kAccepted;
+}
+
+const Feature kQuiz("quiz", [](Handlers& handlers) {
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        Quiz& quiz = news.role.server.state<Quiz>();
+        if (news.role.server.settings.quizMinutes == 0) {
+            return;
+        }
+        if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
+            quiz.phaseEnds = news.role.server.now() + kFirstQuizAfter * 1000LL;
+        } else if (quiz.phase == kPreparing || quiz.phase == kSigningUp) {
+            news.role.push(37002,
+                           SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
+        }
+    });
+    handlers.hear<Tick>([](const Tick& tick) { step(tick.server); });
+    handlers.on(37001, [](Request& request) {
+        const int result = signUp(request);
+        if (result != 0) {
+            request.reply(SCMD37001{result});
+        }
+        if (result == kSignedUp) {
+            request.role.push(37005, SCMD37005{.a_type = 1});
+        }
+    });
+    handlers.on<CCMD37004>(
+        [](Request& request, const CCMD37004& given) { request.reply(SCMD37004{answer(request, given)}); });
+    handlers.on(37006, [](Request& request) {
+        Quiz& quiz = request.server.state<Quiz>();
+        const bool left = quiz.entrants.erase(request.role.id()) > 0;
+        request.reply(SCMD37006{left ? 1 : 2});
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
