@@ -20,6 +20,7 @@
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -177,7 +178,8 @@ void GuildController::HelpMemberPKResult(const SCMD40084& reply) {
 /// The button's lockout runs whatever the answer; the funds shown drop without asking the server again.
 void GuildController::GuildOwnerCall(const SCMD40085& reply) {
     if (reply.a_result == kSuccess && guildView_) {
-        guildView_->setMoney(guildView_->Money() - GUILD_CALL_MONEY);
+        const long long left = static_cast<long long>(guildView_->Money()) - GUILD_CALL_MONEY;
+        guildView_->setMoney(static_cast<int>(std::max<long long>(left, std::numeric_limits<int>::min())));
     }
     toast(textOfCode(kCallResults, reply.a_result, "40085返回值不能识别哦！"));
 }
