@@ -14,6 +14,7 @@
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
+#include "game/dungeons/DungenoController.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
 #include "game/festivals/PresentsController.hpp"
@@ -130,7 +131,7 @@ void startEarlyControllers() {
     // TODO(crossserver): start<SerGymkSingleController>();
     start<DoubleExpController>();
     start<HonorShopController>();
-    // TODO(dungeons): start<DungenoController>();
+    start<DungenoController>();
     start<VIPSystemController>();
     // TODO(wars): start<BattlegroundShopController>();
     // TODO(wars): start<BattlegroundController>();

@@ -112,6 +112,8 @@ TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
     }
     for (const int type : {53, 54, 55}) {
         EXPECT_EQ(raisedBy(type, EventName::DUNGENO_TRANSFER, "1003"), std::vector{1003}) << type;
+        // The layered dungeon asks before it charges.
+        player.tapText("否");
     }
     EXPECT_EQ(raisedBy(57, EventName::HIRE_OPEN_VIEW).size(), 1U);
     EXPECT_EQ(raisedBy(58, EventName::REQUEST_ENTER_JINGJICHANG).size(), 1U);

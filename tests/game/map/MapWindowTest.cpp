@@ -284,7 +284,7 @@ TEST_F(MapOnStandIn, AStoneTakesTheRoleToAnNpcOfAnotherScene) {
     advance(500);
     screen.shot("map_other");
 
-    player.tap(onRow(screen, "otherList", 3, kOnIcon)).tapText("是");
+    player.tap(onRow(screen, "otherList", 4, kOnIcon)).tapText("是");
     advance(3000);
     EXPECT_EQ(SceneManager::getInstance().currentId, 300);
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone), stones - 1);

@@ -20,8 +20,8 @@ namespace {
 
 namespace Type = DialogueTypeConst;
 
-SCMDDiolagNode nodeOf(int type, std::string text) {
-    return {static_cast<unsigned>(type), std::move(text)};
+SCMDDiolagNode nodeOf(int type, std::string text, std::string other = {}) {
+    return {static_cast<unsigned>(type), std::move(text), std::move(other)};
 }
 
 /// The one page of each NPC, by its type.
@@ -31,7 +31,7 @@ struct Talks {
             std::vector<SCMDDiolagNode>& nodes = pages[npc.attrInt("type")].a_list;
             nodes.push_back(nodeOf(Type::NPC, npc.child("says").text()));
             for (const Xml& answer : npc.children("answer")) {
-                nodes.push_back(nodeOf(answer.attrInt("type"), answer.text()));
+                nodes.push_back(nodeOf(answer.attrInt("type"), answer.text(), answer.attr("other")));
             }
         }
     }
