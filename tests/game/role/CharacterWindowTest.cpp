@@ -221,10 +221,10 @@ TEST_F(CharacterWindowTest, ThePointsAndTitlesPagesAskForTheirData) {
         SCMD38008{.b_normalList = {{111, 0, 2, 1}, {112, 0, 1, 0}, {113, 0, 0, 0}, {999}}});
     screen.shot("role_titles");
     player.within("title112").tapText("领取");
-    server.expect<CCMD38011>().reply(SCMD38009{1, 112});
+    server.expect<CCMD38011>().reply(SCMD38011{1, 112});
     player.within("title112").tapText("取消");
     const auto cancel = server.expect<CCMD38009>(38010);
-    cancel.reply(SCMD38009{1, cancel.a_id});
+    cancel.reply(SCMD38010{1, cancel.a_id});
     EXPECT_TRUE(screen.within("title112").shows("使用"));
 }
 

@@ -106,7 +106,7 @@ void claimTitle(Request& request, const CCMD38011& claim) {
         request.role.state<ClaimedTitles>().ids.insert(goal->id);
         setTitleWorn(request.role, goal->id, true);
     }
-    request.reply(SCMD38009{isEarned ? kDone : kNotEarned, claim.a_id});
+    request.reply(SCMD38011{isEarned ? kDone : kNotEarned, claim.a_id});
 }
 
 void wearTitle(Request& request, const CCMD38009& order) {
@@ -120,7 +120,7 @@ void wearTitle(Request& request, const CCMD38009& order) {
 
 void takeOffTitle(Request& request, const CCMD38009& order) {
     setTitleWorn(request.role, order.a_id, false);
-    request.reply(SCMD38009{kDone, order.a_id});
+    request.reply(SCMD38010{kDone, order.a_id});
 }
 
 // The change of sex.

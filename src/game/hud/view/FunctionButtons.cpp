@@ -1,6 +1,7 @@
 #include "game/hud/view/FunctionButtons.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/achievements/events.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
@@ -118,6 +119,8 @@ void FunctionButtons::fillSecondRow() {
                       GActivityPanelView::kLoginRewardSlot);
     row.onSetActivity(makeRowIcon("RankBtn", {this, [] { popUIHandler16(); }}),
                       GActivityPanelView::kRankSlot);
+    row.onSetActivity(makeRowIcon("AchievementBtn", {this, &FunctionButtons::popUIAchieveHandler}),
+                      GActivityPanelView::kAchievementSlot);
     // TODO(arena): row.onSetActivity(ArenaController's entranceIcon, GActivityPanelView::kArenaSlot)
     if (ownLevel() >= kSealLevel) {
         addSealButton();
@@ -129,6 +132,10 @@ Ref<DisplayObject> FunctionButtons::makeRowIcon(const char* symbol, const Callba
     icon->setName(symbol);
     icon->addEventListener(MouseEvent::MOUSE_DOWN, this, [onPress] { onPress(); });
     return icon;
+}
+
+void FunctionButtons::popUIAchieveHandler() {
+    bus().dispatchEvent(EventName::SHOW_UI_ACHIEVEMENT, "open_achievement");
 }
 
 void FunctionButtons::addSealButton() {

@@ -24,6 +24,8 @@ private:
     void openFriends();
     void openAutoFight();
     void openLoginReward();
+    /// The achievement entry.
+    void popUIAchieveHandler();
     void openDailyTarget();
     void onPrivateChat(int senderId);
     void onLevelUp();

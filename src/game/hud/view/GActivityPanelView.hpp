@@ -15,6 +15,7 @@ public:
     static constexpr int kLoginRewardSlot = 2;
     static constexpr int kDailyTargetSlot = 3;
     static constexpr int kRankSlot = 4;
+    static constexpr int kAchievementSlot = 5;
 
     /// Whatever held the slot leaves the row, as does every child that is in no slot.
     void onSetActivity(const Ref<DisplayObject>& icon, int slot = 0);
