@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/achievements/events.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
@@ -663,6 +664,14 @@ TEST_P(WindowPlacement, Guild) {
     lookAndClose("guild-invite");
     raise(EventName::GUILD_RISE_INVITE_LIST_VIEW);
     lookAndClose("guild-invitations");
+}
+
+TEST_P(WindowPlacement, Achievements) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement"));
+    lookAndClose("achievements");
+    raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement_award"));
+    lookAndClose("achievement-rewards");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
