@@ -5,9 +5,12 @@
 #include "game/achievements/records.hpp"
 #include "game/achievements/view/AchievePearlPanel.hpp"
 #include "game/achievements/view/AchieveTotalPanel.hpp"
+#include "game/achievements/view/AchievementFrame.hpp"
 #include "game/achievements/view/AchievementView.hpp"
+#include "game/achievements/view/PearlIcon.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/navigation/PagingListComponent.hpp"
@@ -182,6 +185,16 @@ TEST_F(AchievementWindowTest, PearlsArePutOnAndTakenOff) {
     EXPECT_EQ(AchievePearlPanel::getTips(17001), "");
     screen.shot("achievement_pearls");
 
+    player.tap("ownedPearl83");
+    const auto on = server.expect<CCMD38006>();
+    EXPECT_EQ(on.a_id, 83);
+    EXPECT_EQ(on.b_equip, 1);
+    server.push(38006,
+                SCMD38006{.a_result = 1, .b_equip = 1, .c_id = 83, .d_typeId = 30016, .e_position = 4});
+    EXPECT_EQ(pearls->slotIcon(4)->itemId(), 83);
+    server.expect(38005).reply(SCMD38005{{{81, 30031}, {82, 30000}, {84, 30001}, {85, 30025}}});
+    EXPECT_EQ(pearls->ownedIcons().size(), 4U);
+
     player.tap("pearlSlot2");
     const auto off = server.expect<CCMD38006>();
     EXPECT_EQ(off.a_id, 71);
@@ -266,6 +279,34 @@ TEST_F(AchievementWindowTest, TheContestKeepsTheWindowShut) {
     server.push(38016, SCMD38016{{{711}}});
     advance(2000);
     EXPECT_FALSE(screen.shows("上品气血珠"));
+}
+
+TEST_F(AchievementWindowTest, TheCompletionStripShowsTheAchievementAndOffersItsTitle) {
+    Heard uses(bus(), EventName::ACHIEVEMENT_USE_TITLE);
+    const auto frame = make<AchievementFrame>();
+    frame->setIsPop(true);
+    frame->updateInfo(311);
+    EXPECT_EQ(frame->id(), 311);
+    EXPECT_EQ(screen.textOf("achievementFrame/goal"), "成就目标：人物等级达到20级");
+    EXPECT_EQ(screen.textOf("achievementFrame/points"), "奖励成就点：+5");
+    EXPECT_FALSE(screen.has("achievementFrame/useTitle"));
+    frame->updateInfo(4242);
+    EXPECT_EQ(frame->id(), 311);
+
+    frame->updateInfo(112);
+    EXPECT_EQ(screen.textOf("achievementFrame/goal"), "成就目标：人物等级达到30级\n称号奖励：江湖少侠");
+    screen.shot("achievement_completion");
+    player.tap("achievementFrame/useTitle");
+    EXPECT_THAT(uses.all, ElementsAre(112));
+    EXPECT_FALSE(frame->isPop());
+    EXPECT_EQ(frame->id(), 0);
+
+    frame->setIsPop(true);
+    advance(4000);
+    frame->setIsPop(true);
+    EXPECT_TRUE(frame->isOnStage());
+    advance(1000);
+    EXPECT_FALSE(frame->isOnStage());
 }
 
 } // namespace

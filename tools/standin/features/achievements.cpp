@@ -53,7 +53,6 @@ constexpr int kWornPearls = 17;
 struct Claims {
     std::set<int> claimed;
     std::set<int> announced;
-    std::vector<int> recent;
 };
 
 int goalLevel(int id) {
@@ -229,7 +228,8 @@ void wearPearl(Request& request, const CCMD38006& order) {
     sendBagList(role);
 }
 
-/// Tells a role that reached a level of the achievements completed and the rewards to be claimed.
+/// Tells a role that reached a level of the achievements it completed. Claimable rewards are not announced:
+/// their tray notices would pile up over the HUD of every role that levels.
 void announce(Role& role) {
     Claims& claims = role.state<Claims>();
     for (const auto& goals : {std::span<const Goal>(kTaskGoals), std::span<const Goal>(kEquipGoals),
@@ -239,18 +239,6 @@ void announce(Role& role) {
                 role.push(38007, SCMD38007{goal.id});
             }
         }
-    }
-    SCMD38016 ready;
-    for (const auto& rewards :
-         {std::span<const Reward>(kTreasures), std::span<const Reward>(kNewcomerRewards)}) {
-        for (const Reward& reward : rewards) {
-            if (isMet(role, reward) && claims.announced.insert(reward.id).second) {
-                ready.a_array.push_back({reward.id});
-            }
-        }
-    }
-    if (!ready.a_array.empty()) {
-        role.push(38016, ready);
     }
 }
 

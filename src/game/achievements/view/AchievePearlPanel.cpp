@@ -4,6 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/achievements/view/PearlIcon.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "ui/controls/ScrollBar.hpp"
@@ -89,7 +90,9 @@ std::string inactiveText(int typeId) {
         colour, goods->goods_name, goods->intro, effectOf(*goods).value_or(""));
 }
 
-Ref<IItemIcon> wornIcon(int id, int typeId) {
+} // namespace
+
+Ref<IItemIcon> AchievePearlPanel::pearlIcon(int id, int typeId) {
     const Ref<GoodsBasic> goods = goodsOf(typeId);
     const auto icon = IconFactory::createItemIcon(
         typeId, id, goods ? goods->goods_name : "", "1",
@@ -98,8 +101,6 @@ Ref<IItemIcon> wornIcon(int id, int typeId) {
     icon->setButtonMode(true);
     return icon;
 }
-
-} // namespace
 
 AchievePearlPanel::AchievePearlPanel() {
     setName("achievePearlPanel");
@@ -157,7 +158,7 @@ void AchievePearlPanel::updateSinglePearl(int id, int typeId, int position) {
     if (position < 1 || position > kSlotCount) {
         return;
     }
-    const Ref<IItemIcon> icon = wornIcon(id, typeId);
+    const Ref<IItemIcon> icon = pearlIcon(id, typeId);
     icon->addEventListener(MouseEvent::CLICK, this, [id] {
         bus().dispatchEvent(EventName::ACHIEVEMENT_EQUIP_PEARL, {.id = id, .equip = 0});
     });
@@ -180,7 +181,7 @@ void AchievePearlPanel::updateEquipPearl(const std::vector<SCMD38004Item>& list)
 void AchievePearlPanel::updateUnEquipPearl(const std::vector<SCMD38005Item>& list) {
     std::vector<SCMD38005Item> sorted = list;
     std::ranges::stable_sort(sorted, {}, [](const SCMD38005Item& pearl) { return int{pearl.b_typeId}; });
-    for (const Ref<IItemIcon>& icon : owned_) {
+    for (const Ref<PearlIcon>& icon : owned_) {
         icon->dispose();
     }
     owned_.clear();
@@ -190,11 +191,7 @@ void AchievePearlPanel::updateUnEquipPearl(const std::vector<SCMD38005Item>& lis
     double height = 0;
     for (std::size_t index = 0; index < sorted.size(); ++index) {
         const SCMD38005Item& pearl = sorted[index];
-        const Ref<IItemIcon> icon = wornIcon(pearl.a_id, pearl.b_typeId);
-        icon->setName("ownedPearl" + std::to_string(pearl.a_id));
-        icon->addEventListener(MouseEvent::CLICK, this, [id = int{pearl.a_id}] {
-            bus().dispatchEvent(EventName::ACHIEVEMENT_EQUIP_PEARL, {.id = id, .equip = 1});
-        });
+        const auto icon = make<PearlIcon>(pearl.a_id, pearl.b_typeId);
         const bool isSecond = index % 2 == 1;
         icon->move(isSecond ? icon->width() + kIconGap : 0,
                    kFirstRowY + static_cast<double>(index / 2) * icon->height());

@@ -13,6 +13,7 @@ namespace korivan {
 class CustomTextfield;
 class CustomVScrollPane;
 class IItemIcon;
+class PearlIcon;
 struct SCMD38004Item;
 struct SCMD38005Item;
 
@@ -31,10 +32,12 @@ public:
     static Ref<IItemIcon> getDefaultIcon(int slot);
     /// The wearing effect of a pearl type, after a line break; empty when it has none.
     static std::string getTips(int typeId);
+    /// The large icon of a pearl, with its catalogue tooltip and wearing effect.
+    static Ref<IItemIcon> pearlIcon(int id, int typeId);
 
     /// What slot 1 to 8 shows.
     const Ref<IItemIcon>& slotIcon(int slot) const { return slots_.at(slot - 1); }
-    const std::vector<Ref<IItemIcon>>& ownedIcons() const { return owned_; }
+    const std::vector<Ref<PearlIcon>>& ownedIcons() const { return owned_; }
     bool showsHelp() const;
 
 private:
@@ -42,7 +45,7 @@ private:
     void showHelp(bool shown);
 
     std::array<Ref<IItemIcon>, kSlotCount> slots_;
-    std::vector<Ref<IItemIcon>> owned_;
+    std::vector<Ref<PearlIcon>> owned_;
     Ref<CustomVScrollPane> pane_;
     Ref<CustomTextfield> help_;
 };

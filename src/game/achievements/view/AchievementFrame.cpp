@@ -1,0 +1,128 @@
+#include "game/achievements/view/AchievementFrame.hpp"
+
+#include "base/number.hpp"
+#include "core/GameDispatcher.hpp"
+#include "display/Bitmap.hpp"
+#include "game/achievements/AchievementModel.hpp"
+#include "game/achievements/events.hpp"
+#include "resources/TembriBitMapData.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+#include <cmath>
+#include <string>
+
+namespace korivan {
+namespace {
+
+constexpr char kBackground[] = "AchievementCompleteBg";
+constexpr char kLogo[] = "AchievementLogo";
+constexpr int kLogoCount = 6;
+constexpr int kTitleButtonStyle = 10;
+
+std::string logoName(int index) {
+    return kLogo + std::to_string(index);
+}
+
+} // namespace
+
+AchievementFrame::AchievementFrame() {
+    setName("achievementFrame");
+}
+
+AchievementFrame::~AchievementFrame() = default;
+
+void AchievementFrame::setIsPop(bool shown) {
+    if (shown == isPop_) {
+        return;
+    }
+    isPop_ = shown;
+    if (shown) {
+        build();
+        setX(std::floor((StageProxy::stageWidth() - width()) / 2));
+        setY(kY);
+        LayerManager::topLayer()->addChild(this);
+        closeTimer_.cancel();
+        closeTimer_.start(kShownMs, {this, [this] { setIsPop(false); }});
+    } else {
+        closeTimer_.cancel();
+        release();
+        if (const Ref<DisplayObjectContainer> layer = parent()) {
+            layer->removeChild(this);
+        }
+        id_ = 0;
+    }
+}
+
+void AchievementFrame::build() {
+    add<Bitmap>(TembriBitMapData::getBitMapDataByKey(kBackground));
+    placeSymbol(*this, "ImageBg", 18, 21);
+    // Each showing takes one use of the six pictures, as each closing gives one back.
+    for (int index = 0; index < kLogoCount; ++index) {
+        TembriBitMapData::getBitMapDataByKey(logoName(index));
+    }
+    logo_ = add<Bitmap>();
+    logo_->move(21, 24);
+    name_ = addLabel(*this, "",
+                     {.x = 100, .y = 15, .width = 170, .color = 0xFFCC00, .bold = true, .name = "name"});
+    points_ = addLabel(*this, "", {.x = 270, .y = 15, .width = 160, .name = "points"});
+    goal_ =
+        addHtmlLabel(*this, "", {.x = 85, .y = 45, .width = 230, .size = 14, .wrap = true, .name = "goal"});
+    for (const Ref<CustomTextfield>& text : {name_, points_, goal_}) {
+        text->setMouseEnabled(false);
+    }
+    titleBtn_ = addButton(*this, "使用称号",
+                          {.x = 250, .y = 40, .width = 90, .style = kTitleButtonStyle, .name = "useTitle"},
+                          {this, [this] { titleTapped_ = true; }});
+    titleBtn_->setVisible(false);
+    addEventListener(MouseEvent::CLICK, this, &AchievementFrame::onTap);
+}
+
+void AchievementFrame::release() {
+    removeEventListeners(this);
+    removeChildren();
+    TembriBitMapData::disposeBitMap(kBackground);
+    for (int index = 0; index < kLogoCount; ++index) {
+        TembriBitMapData::disposeBitMap(logoName(index));
+    }
+    for (const Ref<CustomTextfield>& text : {name_, points_, goal_}) {
+        text->dispose();
+    }
+    titleBtn_->dispose();
+    logo_ = {};
+    name_ = points_ = goal_ = {};
+    titleBtn_ = {};
+}
+
+void AchievementFrame::onTap() {
+    if (std::exchange(titleTapped_, false) && id_ > 0) {
+        bus().dispatchEvent(EventName::ACHIEVEMENT_USE_TITLE, id_);
+    }
+    setIsPop(false);
+}
+
+void AchievementFrame::updateInfo(int id) {
+    const AchievementVo* const found = AchievementModel::getInstance().definition(id);
+    if (found == nullptr || !isPop_) {
+        return;
+    }
+    const int category = AchievementModel::categoryOf(id);
+    logo_->setBitmapData(category >= 1 && category <= kLogoCount
+                             ? TembriBitMapData::getBitMapDataByKey(logoName(category - 1))
+                             : nullptr);
+    if (category >= 1 && category <= kLogoCount) {
+        // The look-up above took a use of its own.
+        TembriBitMapData::disposeBitMap(logoName(category - 1));
+    }
+    id_ = id;
+    name_->setText(found->name);
+    points_->setText("奖励成就点：+" + number::toText(found->point));
+    const bool hasTitle = !found->title.empty();
+    goal_->setHtmlText("成就目标：" + found->info + (hasTitle ? "\n称号奖励：" + found->title : ""));
+    titleBtn_->setVisible(hasTitle);
+}
+
+} // namespace korivan
