@@ -14,6 +14,8 @@
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
+#include "game/dungeons/DemonTowerController.hpp"
+#include "game/dungeons/DemonTowerShopController.hpp"
 #include "game/dungeons/DungenoController.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
@@ -141,8 +143,8 @@ void startEarlyControllers() {
 }
 
 void startLateControllers() {
-    // TODO(dungeons): start<DemonTowerController>();
-    // TODO(dungeons): start<DemonTowerShopController>();
+    start<DemonTowerController>();
+    start<DemonTowerShopController>();
     start<BagFilterControl>();
     start<SpecialEffectController>();
     start<FreshmanGuideController>();

@@ -81,4 +81,127 @@ struct SCMD35005 {
 };
 KORIVAN_RECORD(SCMD35005, a_honor);
 
+/// One value of a demon tower run has changed.
+struct SCMD43000 {
+    /// 0 the wave attacking, 1 the mana, 2 the merit of the run, 3 the guards out.
+    Int8 a_type{};
+    Int32 b_value{};
+};
+KORIVAN_RECORD(SCMD43000, a_type, b_value);
+
+/// The state of a demon tower run.
+struct SCMD43001 {
+    /// The wave attacking; 0 before the first.
+    Int8 a_total{};
+    /// Seconds to the next wave.
+    Int8 b_less{};
+    Int32 c_mana{};
+    Int32 d_point{};
+    /// Guards out, 0 to 3.
+    Int8 e_called{};
+};
+KORIVAN_RECORD(SCMD43001, a_total, b_less, c_mana, d_point, e_called);
+
+/// Leaves the demon tower.
+struct CCMD43002 {
+    /// 0 after a run of fewer than 71 waves, 1 after one of 71 or more, 2 before the end.
+    Int8 a_type{};
+};
+KORIVAN_RECORD(CCMD43002, a_type);
+
+/// A demon tower run has ended.
+struct SCMD43003 {
+    /// Waves resisted.
+    Int8 a_total{};
+    Int32 b_exp{};
+    Int32 c_sprite{};
+    Int32 d_point{};
+};
+KORIVAN_RECORD(SCMD43003, a_total, b_exp, c_sprite, d_point);
+
+/// The levels of the four tower skills.
+struct SCMD43004 {
+    /// The binding rope.
+    Int8 a_key{};
+    Int8 b_skill1{};
+    Int8 c_skill2{};
+    Int8 d_skill3{};
+    Int8 e_current{};
+};
+KORIVAN_RECORD(SCMD43004, a_key, b_skill1, c_skill2, d_skill3, e_current);
+
+/// Uses a tower skill.
+struct CCMD43005 {
+    /// 0 the rope, 1 to 3 the guards.
+    Int8 a_skill{};
+};
+KORIVAN_RECORD(CCMD43005, a_skill);
+
+struct SCMD43005 {
+    Int8 a_result{};
+    Int8 b_skill{};
+};
+KORIVAN_RECORD(SCMD43005, a_result, b_skill);
+
+/// Upgrades a tower skill.
+struct CCMD43006 {
+    Int8 a_skill{};
+};
+KORIVAN_RECORD(CCMD43006, a_skill);
+
+struct SCMD43006 {
+    Int8 a_result{};
+    Int8 b_skill{};
+    Int8 c_level{};
+};
+KORIVAN_RECORD(SCMD43006, a_result, b_skill, c_level);
+
+/// The player's demon tower merit.
+struct SCMD43007 {
+    Int32 a_total{};
+};
+KORIVAN_RECORD(SCMD43007, a_total);
+
+/// The result of calling the next wave at once.
+struct SCMD43008 {
+    Int8 a_result{};
+};
+KORIVAN_RECORD(SCMD43008, a_result);
+
+/// Starts the solo demon tower from a wave: 1, 20, 30 or 40.
+struct CCMD43009 {
+    Int8 a_level{};
+};
+KORIVAN_RECORD(CCMD43009, a_level);
+
+/// One row of the demon tower's solo ranking.
+struct DemonTowerOrderData {
+    Int16 a_order{};
+    std::string b_roleName;
+    /// Waves resisted.
+    Int8 c_total{};
+    Int32 d_point{};
+    /// Mana left.
+    Int32 e_mana{};
+};
+KORIVAN_RECORD(DemonTowerOrderData, a_order, b_roleName, c_total, d_point, e_mana);
+
+/// The demon tower's solo ranking and the reward of the last settlement.
+struct SCMD22018 {
+    int a_curOrder{};
+    /// Seconds left to claim.
+    int b_timeToGet{};
+    int c_preOrder{};
+    int d_preLingli{};
+    int e_preLockCopper{};
+    std::vector<DemonTowerOrderData> f_orderList;
+};
+KORIVAN_RECORD(SCMD22018, a_curOrder, b_timeToGet, c_preOrder, d_preLingli, e_preLockCopper, f_orderList);
+
+/// The result of claiming the ranking reward.
+struct SCMD22019 {
+    Int16 a_result{};
+};
+KORIVAN_RECORD(SCMD22019, a_result);
+
 } // namespace korivan

@@ -1,0 +1,86 @@
+#include "game/dungeons/view/CountdownPanel.hpp"
+
+#include "core/GameDispatcher.hpp"
+#include "core/StringTool.hpp"
+#include "game/scene/Scene.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/events.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan {
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 100;
+constexpr int kTextWidth = 280;
+/// The centre of tile (18, 35), where the binding rope stands.
+constexpr Point kRope{1110, 1065};
+constexpr int kStopShort = 2;
+
+constexpr const char* kTemplate =
+    "<font color='#FFFFFF'>怪物{0}秒后开始攻击，请保护<font color='#FFCC00'><a href='event:dt'>缚魔索</a></font>"
+    "的安全！诛魔阵红蓝药包无效，找开天城南神婆购买天山雪莲与聪灵果！</font>";
+
+void stopTargeting() {
+    Scene& scene = Scene::getInstance();
+    scene.cancelClickTarget();
+    scene.stopAutoFight();
+}
+
+} // namespace
+
+CountdownPanel::CountdownPanel() {
+    setName("demonTowerCountdown");
+    const Ref<DisplayObject> bg = placeSymbol(*this, "TaskFollowBg", 0, 0, kWidth, kHeight);
+    bg->setAlpha(0.4);
+    text_ = addHtmlLabel(*this, "",
+                         {.x = 10, .y = 8, .width = kTextWidth, .size = 13, .wrap = true, .name = "text"},
+                         {this, [this](const TextEvent& event) {
+                              if (event.text == "dt") {
+                                  walkToRope();
+                              }
+                          }});
+    const double buttonWidth = 70;
+    addButton(*this, "确定",
+              {.x = (kWidth - buttonWidth) / 2,
+               .y = kHeight - 5 - 28,
+               .width = buttonWidth,
+               .height = 28,
+               .name = "ok"},
+              {this, &CountdownPanel::close});
+    setVisible(false);
+    bus().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &CountdownPanel::centre);
+}
+
+void CountdownPanel::centre() {
+    move((AssetManagement::stageWidth() - kWidth) / 2.0, (AssetManagement::stageHeight() - kHeight) / 2.0);
+}
+
+void CountdownPanel::start(int seconds) {
+    seconds_ = seconds;
+    centre();
+    LayerManager::windowLayer()->addChild(this);
+    setVisible(true);
+    text_->setHtmlText(StringTool::changeTxt(kTemplate, seconds));
+}
+
+void CountdownPanel::stop() {
+    seconds_ = kDefaultSeconds;
+    setVisible(false);
+    removeFromParent();
+}
+
+void CountdownPanel::walkToRope() {
+    stopTargeting();
+    Scene::getInstance().roleMove(kRope, kStopShort);
+}
+
+void CountdownPanel::close() {
+    stopTargeting();
+    setVisible(false);
+}
+
+} // namespace korivan

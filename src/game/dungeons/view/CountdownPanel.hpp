@@ -1,0 +1,29 @@
+/// The notice before the first wave of a demon tower run: when the monsters come, and a way to the rope.
+#pragma once
+
+#include "display/Sprite.hpp"
+
+namespace korivan {
+
+class CustomTextfield;
+
+class CountdownPanel : public Sprite {
+public:
+    static constexpr int kDefaultSeconds = 60;
+
+    CountdownPanel();
+
+    void start(int seconds = kDefaultSeconds);
+    void stop();
+    int seconds() const { return seconds_; }
+
+private:
+    void centre();
+    void walkToRope();
+    void close();
+
+    Ref<CustomTextfield> text_;
+    int seconds_ = kDefaultSeconds;
+};
+
+} // namespace korivan

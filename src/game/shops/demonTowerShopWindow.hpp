@@ -1,0 +1,16 @@
+/// The demon tower's merit shop window, for the controller that fills it: made once, scaled to the screen.
+#pragma once
+
+#include "ui/windows/PopContainer.hpp"
+
+#include <vector>
+
+namespace korivan {
+
+class GoodsBasic;
+
+Ref<PopContainer> makeDemonTowerShopView();
+void updateDemonTowerShopItems(PopContainer& view, const std::vector<Ref<GoodsBasic>>& goods);
+void updateDemonTowerShopPoint(PopContainer& view, int total);
+
+} // namespace korivan
