@@ -1,0 +1,60 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "harness/WithStandIn.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kTowerKeeper = 21100;
+
+class DemonTowerAgainstStandIn : public WithStandIn {
+protected:
+    DemonTowerAgainstStandIn() {
+        role.record.j_level = 40;
+        role.record.a_mapId = 300;
+        role.record.b_x = 12;
+        role.record.c_y = 35;
+    }
+    void talkToKeeper(std::string_view answer) {
+        advance(600);
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTowerKeeper);
+        settle();
+        player.within("dialogView").tapText(std::string(answer));
+        settle();
+    }
+};
+
+TEST_F(DemonTowerAgainstStandIn, ClaimsTheRewardAndDefendsTheTowerWithItsSkills) {
+    talkToKeeper("单人诛魔阵");
+    ASSERT_TRUE(screen.has("demonTowerSelectPage"));
+    EXPECT_TRUE(screen.within("demonTowerSelectPage/orderList").shows("慕容紫嫣"));
+    player.tap("demonTowerSelectPage/claimBlock/preBox");
+    settle();
+    EXPECT_TRUE(screen.shows("恭喜您在诛魔阵（单人）排行上获得7名"));
+    player.tapText("确定");
+    settle();
+    EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "the refreshed page has nothing to claim";
+
+    player.tap("demonTowerSelectPage/oneBoBtn");
+    settle();
+    ASSERT_TRUE(screen.has("demonTowerPanel"));
+    EXPECT_TRUE(screen.within("demonTowerCountdown").shows("怪物30秒后开始攻击"));
+    player.tap("demonTowerCountdown/ok");
+    player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item2/use");
+    settle();
+    EXPECT_TRUE(screen.shows("召唤1级术者成功"));
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "1/3");
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/mana"), "250");
+    player.tap("demonTowerPanel/guards/item4/upgrade");
+    settle();
+    EXPECT_TRUE(screen.shows("恭喜成功将缚魔索升级为2"));
+    screen.shot("demontower-standin");
+
+    player.tap("ExitDemonTower").tapText("是");
+    settle();
+    EXPECT_FALSE(screen.has("demonTowerPanel"));
+    EXPECT_FALSE(screen.has("ExitDemonTower"));
+}
+
+} // namespace
+} // namespace korivan::test
