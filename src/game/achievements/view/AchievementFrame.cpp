@@ -59,7 +59,7 @@ void AchievementFrame::setIsPop(bool shown) {
 
 void AchievementFrame::build() {
     add<Bitmap>(TembriBitMapData::getBitMapDataByKey(kBackground));
-    placeSymbol(*this, "ImageBg", 18, 21);
+    placeSymbol(*this, "ImageBg", 18, 21, 66, 66);
     // Each showing takes one use of the six pictures, as each closing gives one back.
     for (int index = 0; index < kLogoCount; ++index) {
         TembriBitMapData::getBitMapDataByKey(logoName(index));
