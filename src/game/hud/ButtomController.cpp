@@ -68,8 +68,8 @@ void ButtomController::init() {
 
 void ButtomController::onPetBar(const PetBarState& bar) {
     // The pet button asks for a look at a full level, at a pet that is nearly unhappy, and after a level.
-    const bool isFull = bar.maxExp > 0 && bar.exp * 100 / bar.maxExp == 100;
-    const bool isUnhappy = bar.happy * 10 <= bar.maxHappy;
+    const bool isFull = bar.maxExp > 0 && static_cast<long long>(bar.exp) * 100 / bar.maxExp == 100;
+    const bool isUnhappy = static_cast<long long>(bar.happy) * 10 <= bar.maxHappy;
     if (isFull || isUnhappy || (lastPetLevel_ && bar.level > *lastPetLevel_)) {
         myButtomView->flashPetBtn(true);
     }
