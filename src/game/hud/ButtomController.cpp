@@ -179,6 +179,10 @@ void ButtomController::placeBuffBar(Point at) {
     }
 }
 
+void ButtomController::moveBuffBar(Point at) {
+    BuffContainer::getInstance().move(at);
+}
+
 void ButtomController::builderSkills(const std::vector<BuffNode>& list) {
     BuffContainer::getInstance().builderSkills(list);
 }

@@ -50,6 +50,8 @@ public:
     // The buff bar under the role panel, which the role's records fill.
     /// Puts it on the screen, under the rest of the HUD, at a place given before the HUD's scale.
     static void placeBuffBar(Point at);
+    /// Moves it to a point of the UI layer, as it stands; a HUD piece that the row must sit under uses it.
+    static void moveBuffBar(Point at);
     static void builderSkills(const std::vector<BuffNode>& list);
     static void builderGoods(const std::vector<BuffNode>& list);
     static void removeGoodsBuff(int id);
