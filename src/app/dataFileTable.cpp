@@ -7,6 +7,7 @@
 #include "game/achievements/AchievementModel.hpp"
 #include "game/bag/ClothesRoomManage.hpp"
 #include "game/chat/ChatMessageModel.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyModel.hpp"
 #include "game/festivals/HuoDongConfigManager.hpp"
 #include "game/guide/FreshmanGurdeManager.hpp"
@@ -81,7 +82,7 @@ constexpr Row kDataFiles[] = {
     {"成就配置", [](File file) { AchievementModel::getInstance().parseAchievementXml(file.xml); }},
     {"新手引导", [](File file) { FreshmanGurdeManager::getInstance().parseXML(file.xml); }},
     {"场景标题信息", [](File file) { SceneIntoEffectManager::getInstance().parseXML(file.xml); }},
-    // TODO(crossserver): "跨服战配置" to ServerGymkManager::parseXml(document)
+    {"跨服战配置", [](File file) { ServerGymkManager::getInstance().parseXml(file.xml); }},
     {"批量使用物品配置",
      [](File file) { GoodsListManage::getInstance().parseBatchUseGood(file.children()); }},
     {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},

@@ -68,6 +68,9 @@ void CustomSingleSocket::reconnect(const std::string& host, int hostPort) {
 
 void CustomSingleSocket::close() {
     silenceWatch_.cancel();
+    // A reply handler may close the connection that it came on: what else that read brought is dropped with
+    // it.
+    frames_.clear();
     if (socket_) {
         socket_->close();
     }

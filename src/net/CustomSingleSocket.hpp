@@ -32,7 +32,7 @@ public:
     void start(const std::string& host, int hostPort);
     /// Connects to the given address if it is complete, else to the remembered one, which stays.
     void reconnect(const std::string& host = {}, int hostPort = 0);
-    /// Raises nothing.
+    /// Raises nothing, and drops whatever has come and is not yet handled.
     void close();
     bool connected() const;
 

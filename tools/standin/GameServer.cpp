@@ -150,6 +150,11 @@ Account* GameServer::accountOn(ConnectionId connection) {
     return found == connections_.end() ? nullptr : found->second.account;
 }
 
+Site GameServer::siteOf(ConnectionId connection) const {
+    const auto found = connections_.find(connection);
+    return found == connections_.end() ? Site::kHome : found->second.link.site;
+}
+
 void GameServer::send(ConnectionId connection, int command, RecordView reply) {
     if (const auto found = connections_.find(connection); found != connections_.end()) {
         const Bytes body = packageData(reply);

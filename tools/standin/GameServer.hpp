@@ -27,6 +27,10 @@ struct Account {
     Role* playing = nullptr;
 };
 
+/// The two addresses that the server answers at, each with its side ports and its own lines: the players' own
+/// server, and the event server of the cross-server contests. Both lead into the one world.
+enum class Site { kHome, kEvent };
+
 struct ServerSettings {
     std::filesystem::path appFolder{};
     /// Where the lines send the client.
@@ -34,6 +38,9 @@ struct ServerSettings {
     int port = 8777;
     /// They all lead into the one world.
     int lines = 1;
+    /// The event server's main port, and its lines.
+    int eventPort = 9777;
+    int eventLines = 1;
     /// The play-time state that every account is told at its login, if any.
     std::optional<int> playTimeState{};
     /// How many more bots stroll about the first scene.
@@ -100,6 +107,10 @@ public:
     /// Logs the account out with one of the codes of reply 10007.
     void kick(Account& owner, int code);
     Account* accountOn(ConnectionId connection);
+    /// Home for a connection that is gone.
+    Site siteOf(ConnectionId connection) const;
+    /// The main port of a site.
+    int portOf(Site site) const { return site == Site::kEvent ? settings.eventPort : settings.port; }
     void send(ConnectionId connection, int command, RecordView reply = {});
 
     // For whoever carries the bytes and keeps the time.
@@ -107,6 +118,8 @@ public:
     struct Link {
         std::function<void(ByteView)> write;
         std::function<void()> close;
+        /// The address that the client connected to.
+        Site site = Site::kHome;
     };
 
     ConnectionId accept(Link link);

@@ -33,13 +33,15 @@ std::int64_t wallTime() {
 /// One client's socket. Its pending operations keep it alive.
 class Peer : public std::enable_shared_from_this<Peer> {
 public:
-    Peer(tcp::socket socket, GameServer& server) : socket_(std::move(socket)), server_(server) {}
+    Peer(tcp::socket socket, GameServer& server, Site site)
+        : socket_(std::move(socket)), server_(server), site_(site) {}
 
     void start() {
         asio::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
         id_ = server_.accept({.write = [self = shared_from_this()](ByteView bytes) { self->write(bytes); },
-                              .close = [self = shared_from_this()] { self->closeWhenSent(); }});
+                              .close = [self = shared_from_this()] { self->closeWhenSent(); },
+                              .site = site_});
         read();
     }
 
@@ -85,6 +87,7 @@ private:
 
     tcp::socket socket_;
     GameServer& server_;
+    Site site_;
     ConnectionId id_ = 0;
     std::array<std::uint8_t, 16384> incoming_{};
     Bytes sending_;
@@ -95,44 +98,52 @@ private:
 } // namespace
 
 struct LoopbackHost::Parts {
+    struct Listener {
+        tcp::acceptor acceptor;
+        Site site;
+    };
+
     asio::io_context context;
     asio::steady_timer clock{context};
-    std::list<tcp::acceptor> acceptors;
+    std::list<Listener> listeners;
     std::optional<GameServer> server;
     std::thread thread;
     int port = 0;
+    int eventPort = 0;
 
-    bool listenAt(int mainPort) {
-        acceptors.clear();
+    bool listenAt(int mainPort, Site site) {
+        std::list<Listener> trio;
         try {
             for (const int below : {0, kSidePortStep, 2 * kSidePortStep}) {
                 const auto number = static_cast<std::uint16_t>(mainPort - below);
-                acceptors.emplace_back(context, tcp::endpoint(asio::ip::address_v4::loopback(), number));
+                trio.push_back(
+                    {tcp::acceptor(context, tcp::endpoint(asio::ip::address_v4::loopback(), number)), site});
             }
         } catch (const std::system_error&) {
             return false;
         }
-        port = mainPort;
+        listeners.splice(listeners.end(), trio);
         return true;
     }
 
-    void listen(int wantedPort) {
+    /// The first main port from the wanted one on at which the site can listen, with its side ports.
+    int listen(int wantedPort, Site site) {
         const int last = wantedPort == 0 ? kHighestPort : std::min(wantedPort, kHighestPort);
         for (int candidate = wantedPort == 0 ? kFirstPortTried : wantedPort; candidate <= last; ++candidate) {
-            if (listenAt(candidate)) {
-                return;
+            if (listenAt(candidate, site)) {
+                return candidate;
             }
         }
         throw std::runtime_error(
             fmt::format("cannot listen at port {} and 100 and 200 below it", wantedPort));
     }
 
-    void acceptOn(tcp::acceptor& acceptor) {
-        acceptor.async_accept([this, &acceptor](asio::error_code error, tcp::socket socket) {
+    void acceptOn(Listener& listener) {
+        listener.acceptor.async_accept([this, &listener](asio::error_code error, tcp::socket socket) {
             if (!error) {
-                std::make_shared<Peer>(std::move(socket), *server)->start();
+                std::make_shared<Peer>(std::move(socket), *server, listener.site)->start();
             }
-            acceptOn(acceptor);
+            acceptOn(listener);
         });
     }
 
@@ -145,8 +156,8 @@ struct LoopbackHost::Parts {
     /// The server is made and ended here, because counted objects never change threads.
     void serve(const ServerSettings& settings) {
         server.emplace(settings, wallTime());
-        for (tcp::acceptor& acceptor : acceptors) {
-            acceptOn(acceptor);
+        for (Listener& listener : listeners) {
+            acceptOn(listener);
         }
         keepTime();
         context.run();
@@ -155,8 +166,9 @@ struct LoopbackHost::Parts {
 };
 
 LoopbackHost::LoopbackHost(ServerSettings settings) : parts_(std::make_unique<Parts>()) {
-    parts_->listen(settings.port);
-    settings.port = parts_->port;
+    const int wantedEventPort = settings.port == 0 ? 0 : settings.eventPort;
+    settings.port = parts_->port = parts_->listen(settings.port, Site::kHome);
+    settings.eventPort = parts_->eventPort = parts_->listen(wantedEventPort, Site::kEvent);
     parts_->thread = std::thread([parts = parts_.get(), settings] { parts->serve(settings); });
 }
 
@@ -167,6 +179,10 @@ LoopbackHost::~LoopbackHost() {
 
 int LoopbackHost::port() const {
     return parts_->port;
+}
+
+int LoopbackHost::eventPort() const {
+    return parts_->eventPort;
 }
 
 void LoopbackHost::call(const std::function<void(GameServer&)>& work) {

@@ -31,6 +31,7 @@ void serve(const ServerSettings& settings, int webPort, int serverCount) {
     const sigset_t endingSignals = holdBackEndingSignals();
     LoopbackHost host(settings);
     fmt::print("game-port {}\n", host.port());
+    fmt::print("event-port {}\n", host.eventPort());
     WebServer web(webPort);
     WebApi api({.webHost = web.host(), .serverCount = serverCount});
     web.serve([&](const korivan::HttpRequest& request) {
@@ -71,6 +72,14 @@ int main(int argc, char** argv) {
         parser.add_option("--servers", serverCount, "How many servers the login lists (default: 1)")
             ->check(CLI::Range(1, WebApiSettings::kMostServers));
         parser.add_option("--lines", settings.lines, "How many lines the server lists (default: 1)")
+            ->check(CLI::Range(1, 10));
+        parser
+            .add_option("--event-port", settings.eventPort,
+                        "The event server's port; 0, or a game port of 0, takes a free one (default: 9777)")
+            ->check(CLI::IsMember({0}) | CLI::Range(1224, 32767));
+        parser
+            .add_option("--event-lines", settings.eventLines,
+                        "How many lines the event server lists (default: 1)")
             ->check(CLI::Range(1, 10));
         parser.add_option("--play-time", settings.playTimeState, "The play-time state of every account")
             ->check(CLI::Range(0, 4));

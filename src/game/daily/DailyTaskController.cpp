@@ -142,6 +142,14 @@ const Ref<DailyTaskView>& DailyTaskController::dailyTaskView() {
     return view_;
 }
 
+void DailyTaskController::hideExperimentIcon() {
+    dailyTaskView()->getExperimentView()->hideIcon();
+}
+
+void DailyTaskController::showExperimentIcon() {
+    dailyTaskView()->getExperimentView()->showIcon();
+}
+
 const Ref<DartGuiderView>& DailyTaskController::dartGuiderView() {
     return madeOnce(guider_);
 }

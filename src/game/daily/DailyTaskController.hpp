@@ -45,6 +45,9 @@ public:
     void openVipView();
     /// The hub on the welfare page's daily rewards.
     void openLoginReward();
+    /// The find-experience icon stops glowing and leaves the activity strip, or comes back to it.
+    void hideExperimentIcon();
+    void showExperimentIcon();
 
     const Ref<DartGuiderView>& dartGuiderView();
     const Ref<DartNPCView>& dartNPCView();

@@ -93,6 +93,12 @@ void ButtomController::onGameStart() {
     }
 }
 
+void ButtomController::leaveFullscreen() {
+    if (ButtomView* const hud = ButtomView::existing(); hud != nullptr && hud->_isInFullscreen) {
+        hud->zoomHandler();
+    }
+}
+
 void ButtomController::changePKmode(int mode) {
     CustomSocket::getInstance().sendMessage(13012, CCMD13012{.pkmode = mode});
 }
@@ -193,6 +199,10 @@ void ButtomController::builderGoods(const std::vector<BuffNode>& list) {
 
 void ButtomController::removeGoodsBuff(int id) {
     BuffContainer::getInstance().removeItemByID(id, BuffItem::GOOD);
+}
+
+void ButtomController::hideAllGoodsBuffs() {
+    BuffContainer::getInstance().hideAllbuff();
 }
 
 ActiveDisguise ButtomController::bodyDisguise() {

@@ -46,6 +46,8 @@ public:
     static void showbonus();
     /// The panel of another player, which the server then fills.
     static void showIDPlayer(int playerId);
+    /// Brings the panel back from the full-screen mode, if it is in it.
+    static void leaveFullscreen();
 
     // The buff bar under the role panel, which the role's records fill.
     /// Puts it on the screen, under the rest of the HUD, at a place given before the HUD's scale.
@@ -55,6 +57,8 @@ public:
     static void builderSkills(const std::vector<BuffNode>& list);
     static void builderGoods(const std::vector<BuffNode>& list);
     static void removeGoodsBuff(int id);
+    /// Takes every item buff off the bar.
+    static void hideAllGoodsBuffs();
     /// The shape that goods have given the role, and the festival mount or goddess that it shows.
     static ActiveDisguise bodyDisguise();
     static ActiveDisguise festivalMountDisguise();

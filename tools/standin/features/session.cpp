@@ -15,10 +15,13 @@ constexpr int kMinorState = 3;
 constexpr int kMinorSecondsLeft = 3 * 60 * 60;
 
 void listLines(EarlyRequest& request) {
-    const ServerSettings& settings = request.server.settings;
+    const GameServer& server = request.server;
+    const Site site = server.siteOf(request.connection);
+    const int lines = site == Site::kEvent ? server.settings.eventLines : server.settings.lines;
     SCMD60000 reply;
-    for (int line = 1; line <= settings.lines; ++line) {
-        reply.a_list.push_back({line, settings.host, settings.port, kSmoothLine, kPlayersOfALine * line});
+    for (int line = 1; line <= lines; ++line) {
+        reply.a_list.push_back(
+            {line, server.settings.host, server.portOf(site), kSmoothLine, kPlayersOfALine * line});
     }
     request.reply(reply);
 }
