@@ -66,6 +66,8 @@
 #include "game/teams/TeamController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "game/treasures/SubWeaponController.hpp"
+#include "game/wars/GodEvilFightingController.hpp"
+#include "game/wars/SiegeBattleController.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -159,8 +161,8 @@ void startLateControllers() {
     // TODO(leisure): start<DoubleCultivationController>();
     start<KaiFuActivityController>();
     start<FightValueController>();
-    // TODO(wars): start<GodEvilFightingController>();
-    // TODO(wars): start<SiegeBattleController>();
+    start<GodEvilFightingController>();
+    start<SiegeBattleController>();
     start<MarryController>();
     start<HorseController>();
     start<MysteriousShopController>();

@@ -27,6 +27,7 @@
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
 #include "game/teams/events.hpp"
+#include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
@@ -197,10 +198,14 @@ void enterHotSpring(const Answer& /*answer*/) {
     }
 }
 
+void openGodEvilEnterPage(const Answer& /*answer*/) {
+    GodEvilFightingController::getInstance().setEnterPagePop(true);
+}
+
 void leaveGodEvilEvent(const Answer& /*answer*/) {
     const auto leave = [] {
         send(kGodEvilState, CCMD39102{CCMD39102::kLeave});
-        // TODO(wars): GodEvilFightingController::getInstance().HideSoulButton()
+        GodEvilFightingController::getInstance().HideSoulButton();
     };
     if (ownRole().isDart == kCarriesSpirit) {
         confirm("切换场景后您将失去冥王之灵的掌控权，您是否确定切换？", "冥王之灵提示", leave,
@@ -338,8 +343,7 @@ constexpr AnswerAction kActions[] = {
     {Type::SIEGEBATTLE_REV, announce<EventName::SIEGEBATTLE_COLLECT_TAX>},
     {Type::SIEGEBATTLE_EXIT, announce<EventName::SIEGEBATTLE_EXIT>},
     {Type::PRESTIGE_SHOP, announce<GymkEvent::SHOP_VIEW>},
-    // TODO(wars): ENTER_GOD_EVIL_FILTTING calls
-    // GodEvilFightingController::getInstance().setEnterPagePop(true)
+    {Type::ENTER_GOD_EVIL_FILTTING, openGodEvilEnterPage},
     {Type::LEAVE_GOD_EVIL_FILTTING, leaveGodEvilEvent},
     {Type::PROGRESS_MARRY, propose},
     {Type::ORDER_MARRY, request<kBookBanquet>},

@@ -30,8 +30,9 @@ inline constexpr Event<int> BATTLEGROUND_AUTO_TAKE_FLAG{"BATTLEGROUND_AUTO_TAKE_
 inline constexpr Event<int> BATTLEGROUND_AUTO_TURN_IN{"BATTLEGROUND_AUTO_TURN_IN"};
 /// Walk to the dragon tower of the city siege.
 inline constexpr Event<> SIEGEBATTLE_FIND_DRAGONTOWER{"siegebattle_find_dragontower"};
-/// The own role has died in the city siege, or in the god-evil event.
+/// The own role has died in the city siege.
 inline constexpr Event<> SIEGEBATTLE_DEAD{"siegebattle_dead"};
+/// The own role has died in the god-evil event.
 inline constexpr Event<> GOD_EVIL_RELIVE{"GodEvilFightingRelive"};
 
 // What the city siege's NPCs offer.
@@ -42,6 +43,18 @@ inline constexpr Event<> SIEGEBATTLE_REVIEW{"siegebattle_review"};
 inline constexpr Event<> SIEGEBATTLE_RANK_VIEW{"siegebattle_rank_view"};
 inline constexpr Event<> SIEGEBATTLE_COLLECT_TAX{"siegebattle_collect_tax"};
 inline constexpr Event<> SIEGEBATTLE_EXIT{"siegebattle_exit"};
+
+// The city siege's own windows and HUD.
+/// A tap on the siege icon outside the siege: the intro window opens or closes.
+inline constexpr Event<> SIEGEBATTLE_SHOW_ENTRANCE{"siegebattle_show_entrance"};
+/// The encourage skill, by key A or the skill bar's button.
+inline constexpr Event<> SIEGEBATTLE_GUWU_SKILL{"siegebattle_guwu_skill"};
+inline constexpr Event<> SIEGEBATTLE_RANK_BANG{"siegebattle_rank_bang"};
+inline constexpr Event<> SIEGEBATTLE_RANK_PERSON{"siegebattle_rank_person"};
+/// The records tab asked for: 1 guild merit, 2 damage score, 3 personal merit.
+inline constexpr Event<int> SIEGEBATTLE_ASK_RECORD{"siegebattle_ask_record"};
+/// The records panel has been put up and makes itself visible.
+inline constexpr Event<> SIEGEBATTLE_SHOW_RECORDVIEW{"siegebattle_show_recordview"};
 } // namespace EventName
 
 } // namespace korivan

@@ -1,9 +1,13 @@
 /// The wire records of the guild war, the god-evil event and the city siege.
 #pragma once
 
+#include "game/wars/godEvilRecords.hpp"
+#include "game/wars/siegeRecords.hpp"
 #include "net/Record.hpp"
 
 namespace korivan {
+
+// The god-evil event; its replies are in godEvilRecords.hpp.
 
 /// Enters or leaves the god-evil event.
 struct CCMD39102 {

@@ -1,0 +1,333 @@
+#include "game/wars/GodEvilFightingController.hpp"
+
+#include "base/SingleGuard.hpp"
+#include "base/isListed.hpp"
+#include "base/text.hpp"
+#include "core/DateUtil.hpp"
+#include "core/StringTool.hpp"
+#include "core/TimerManager.hpp"
+#include "core/events.hpp"
+#include "display/Bitmap.hpp"
+#include "game/daily/events.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/ActivityIcon.hpp"
+#include "game/hud/ActivityIconType.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/scene/events.hpp"
+#include "game/shell/tips/ToolTipManager.hpp"
+#include "game/sync/SceneController.hpp"
+#include "game/sync/fightRecords.hpp"
+#include "game/wars/GodEvilGoldModel.hpp"
+#include "game/wars/events.hpp"
+#include "game/wars/records.hpp"
+#include "game/wars/view/AttackOrderPanel.hpp"
+#include "game/wars/view/GodEvilFightingEnterPage.hpp"
+#include "game/wars/view/GodEvilGoldNumbers.hpp"
+#include "game/wars/view/RoleRelivePage.hpp"
+#include "net/CustomSocket.hpp"
+#include "net/send.hpp"
+#include "resources/TembriBitMapData.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+#include "ui/messages/BigMessage.hpp"
+#include "ui/messages/Message.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomNumber.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace korivan {
+namespace {
+
+constexpr int kPickUpCommand = 39108;
+constexpr int kRelivePrice = 3;
+constexpr int kReliveSeconds = 30;
+constexpr int kBigMessageSeconds = 5;
+
+constexpr double kPanelRight = AttackOrderPanel::WIDTH;
+constexpr double kPanelY = 200;
+constexpr double kBoxRight = 370;
+constexpr double kBoxY = kPanelY + 8;
+constexpr double kCounterBottom = 150;
+constexpr double kHolderWidth = 70;
+
+struct Speaker {
+    int code;
+    int monster;
+};
+constexpr std::array<Speaker, 10> kSpeakers{{{3, 43104},
+                                             {10, 43104},
+                                             {5, 43105},
+                                             {6, 43105},
+                                             {11, 40971},
+                                             {12, 40972},
+                                             {13, 40973},
+                                             {14, 40974},
+                                             {15, 40975},
+                                             {16, 40976}}};
+
+int monsterOfSpeaker(int code) {
+    for (const Speaker& speaker : kSpeakers) {
+        if (speaker.code == code) {
+            return speaker.monster;
+        }
+    }
+    return 0;
+}
+
+int addClamped(int value, int amount) {
+    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + amount,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+bool inEvent() {
+    return SceneManager::getInstance().currentId == GodEvilFightingController::kScene;
+}
+
+} // namespace
+
+GodEvilFightingController::GodEvilFightingController()
+    : spiritTick_(this, &GodEvilFightingController::SpiritLimitTimer) {
+    guardSingle(typeid(GodEvilFightingController), "GodEvilFightingController 非法实例化");
+}
+
+GodEvilFightingController::~GodEvilFightingController() {
+    TimerManager::getInstance().remove(spiritTick_);
+}
+
+void GodEvilFightingController::init() {
+    build();
+    CustomSocket& socket = CustomSocket::getInstance();
+    socket.addCmdListener(39100, this, &GodEvilFightingController::WhenBroadcast);
+    socket.addCmdListener(39101, this, &GodEvilFightingController::FightingStat);
+    socket.addCmdListener(39103, this, &GodEvilFightingController::TreasureOwnerAndTime);
+    socket.addCmdListener(39104, this, &GodEvilFightingController::ExitGodEvilScene);
+    socket.addCmdListener(39105, this, &GodEvilFightingController::AttackBossOrder);
+    socket.addCmdListener(39106, this, &GodEvilFightingController::WhenBeenKill);
+    socket.addCmdListener(39107, this, &GodEvilFightingController::receiveAllGoldMsg);
+    socket.addCmdListener(39108, this, &GodEvilFightingController::copperBeenEat);
+    socket.addCmdListener(39109, this, &GodEvilFightingController::copperDisappear);
+    socket.addCmdListener(39110, this, &GodEvilFightingController::copperAllDisappear);
+    socket.addCmdListener(39111, this, &GodEvilFightingController::allEatCoppersNum);
+    socket.addCmdListener(20004, this, &GodEvilFightingController::onReliveRefused);
+    dispatcher.addEventListener(EventName::GOD_EVIL_RELIVE, this, &GodEvilFightingController::WhenRelive);
+    dispatcher.addEventListener(EventName::GOTO_FARM, this, &GodEvilFightingController::onGotoFramHandler);
+    dispatcher.addEventListener(EventName::EXIT_FROM_FRAM, this,
+                                &GodEvilFightingController::onExitFromFarmHandler);
+    dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this,
+                                &GodEvilFightingController::onResizeHandler);
+    GodEvilGoldModel::getInstance().addEventListener(GodEvilGoldModel::EATGOLD, this,
+                                                     &GodEvilFightingController::eatGoldHandler);
+}
+
+void GodEvilFightingController::build() {
+    if (hasInit) {
+        return;
+    }
+    hasInit = true;
+    enterButton = ActivityController::makeActivityIcon(ActivityIconType::Icon_godEvilFighting,
+                                                       "assets/icon/activityIcon/10.png");
+    enterButton->setName("godEvilFightingIcon");
+    enterButton->setCallback({this, [this](const MouseEvent&) { ButtonWhenClicked(); }});
+    ToolTipManager::getInstance().setToolTip(enterButton, "Korivan诛魔已经开始，请及时进入");
+
+    enterPage = makeScaled<GodEvilFightingEnterPage>();
+    enterPage->setCenter();
+
+    attackPanel = make<AttackOrderPanel>();
+    attackPanel->move(StageProxy::stageWidth() - kPanelRight, kPanelY);
+
+    hasEatGolds = make<GodEvilGoldNumbers>();
+    hasEatGolds->move((StageProxy::width() - hasEatGolds->width()) / 2,
+                      StageProxy::height() - kCounterBottom);
+
+    relive = makeScaled<RoleRelivePage>();
+
+    spiritSprite = make<Sprite>();
+    spiritSprite->setName("godEvilSoulHolders");
+    spiritLimitTimeText = addLabel(*spiritSprite, "",
+                                   {.y = -10,
+                                    .width = kHolderWidth,
+                                    .size = 12,
+                                    .align = TextAlign::Right,
+                                    .wrap = true,
+                                    .name = "holders"});
+    spiritLimitTimeText->setSelectable(false);
+    spiritTimeText_ = addLabel(*spiritSprite, "",
+                               {.x = kHolderWidth - 160,
+                                .y = -30,
+                                .width = 160,
+                                .size = 12,
+                                .color = 0xFFFF00,
+                                .align = TextAlign::Right,
+                                .name = "time"});
+    spiritSprite->move(StageProxy::stageWidth() - kBoxRight, kBoxY);
+}
+
+void GodEvilFightingController::setEnterPagePop(bool shown) {
+    enterPage->setIsPop(shown);
+}
+
+void GodEvilFightingController::ButtonWhenClicked() {
+    enterPage->togglePop();
+}
+
+std::string GodEvilFightingController::soulHolders() const {
+    return spiritSprite->parent() ? spiritLimitTimeText->text() : std::string{};
+}
+
+void GodEvilFightingController::HideSoulButton() {
+    TimerManager::getInstance().remove(spiritTick_);
+    spiritSprite->removeFromParent();
+}
+
+void GodEvilFightingController::FightingStat(const SCMD39101& reply) {
+    ActivityController::getInstance().addActivityIcon(enterButton);
+    enterButton->restartByNewTime(static_cast<std::uint32_t>(std::max<int>(reply.a_remainTime, 0)));
+    if (autoShowEnterPage) {
+        autoShowEnterPage = false;
+        enterPage->setIsPop(true);
+    }
+}
+
+void GodEvilFightingController::ExitGodEvilScene() {
+    HideSoulButton();
+    SceneController::getInstance().GetScene().changePlayerDart(ownRole().id, 0);
+    attackPanel->Hide();
+}
+
+void GodEvilFightingController::WhenBroadcast(const SCMD39100& reply) {
+    if (const int monster = monsterOfSpeaker(reply.a_typeID); monster > 0) {
+        SceneController::getInstance().monsterSaying(monster, reply.b_msg);
+    }
+    BigMessage::getInstance().Show(reply.b_msg, kBigMessageSeconds);
+}
+
+void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
+    std::string names;
+    for (const std::string& name : reply.b_allPlayerName) {
+        names += name + "\n";
+    }
+    spiritLimitTimeText->setText(names);
+    spiritLimitTime = reply.a_limitTime;
+    spiritTimeText_->setText("");
+    TimerManager::getInstance().remove(spiritTick_);
+    TimerManager::getInstance().add(1000, spiritTick_);
+    spiritSprite->setX(StageProxy::stageWidth() - kBoxRight);
+    LayerManager::msgLayer()->addChild(spiritSprite);
+}
+
+void GodEvilFightingController::SpiritLimitTimer() {
+    if (spiritLimitTime <= 0) {
+        HideSoulButton();
+        attackPanel->Hide();
+        return;
+    }
+    --spiritLimitTime;
+    const std::string left = DateUtil::getBiaoString(spiritLimitTime, 2);
+    spiritTimeText_->setText(
+        StringTool::changeTxt("{0}:{1} 后将获得冥王之灵的奖励", left.substr(0, 2), left.substr(3, 2)));
+}
+
+void GodEvilFightingController::AttackBossOrder(const SCMD39105& reply) {
+    attackPanel->SetData(reply);
+}
+
+void GodEvilFightingController::WhenBeenKill(const SCMD39106& reply) {
+    const std::string text =
+        StringTool::changeTxt("您被<font color='#ff0000'>[{0}]</font>击败", text::escapeMarkup(reply.a_name));
+    Message::show(text);
+    dispatcher.dispatchEvent(EventName::MESSAGE, {.content = text});
+}
+
+void GodEvilFightingController::receiveAllGoldMsg(const SCMD39107& reply) {
+    GodEvilGoldModel::getInstance().setAllGolds(reply.a_allGolds);
+}
+
+void GodEvilFightingController::eatGoldHandler(int key) {
+    send(kPickUpCommand, CCMD39108{key});
+}
+
+void GodEvilFightingController::copperBeenEat(const SCMD39108& reply) {
+    if (reply.a_result != SCMD39108::kPicked) {
+        return;
+    }
+    PlayerInfoVo& info = *RoleManager::getInstance().roleInfo;
+    info.setLockCopper(addClamped(info.lockCopper(), reply.b_addGold));
+    hasEatGolds->setValue(addClamped(hasEatGolds->value(), reply.b_addGold));
+    const Ref<Sprite> gain = make<Sprite>();
+    gain->add<Bitmap>(TembriBitMapData::getBitMapDataByKey("lockCopperGreen"));
+    const Ref<CustomNumber> figure = place<CustomNumber>(*gain, 0, 8, reply.b_addGold);
+    figure->setX(gain->width() + 5);
+    dispatcher.dispatchEvent(EventName::ROLE_HEAD_MESSAGE, {.playerID = ownRole().id, .msg = gain});
+}
+
+void GodEvilFightingController::copperDisappear(const SCMD39109& reply) {
+    GodEvilGoldModel::getInstance().removeGold(reply.a_goldKey);
+    dispatcher.dispatchEvent(EventName::ROLE_EAT_GOLD, reply.b_playerID);
+}
+
+void GodEvilFightingController::copperAllDisappear() {
+    GodEvilGoldModel::getInstance().removeGold(GodEvilGoldModel::kEveryCoin);
+}
+
+void GodEvilFightingController::allEatCoppersNum(const SCMD39111& reply) {
+    if (reply.a_type == SCMD39111::kShow) {
+        LayerManager::msgLayer()->addChild(hasEatGolds);
+        hasEatGolds->setValue(reply.b_currentCopper);
+    } else if (reply.a_type == SCMD39111::kHide) {
+        hasEatGolds->removeFromParent();
+    }
+}
+
+void GodEvilFightingController::WhenRelive() {
+    relive->SetReliveGold(kRelivePrice);
+    relive->SetReliveLimitTime(kReliveSeconds);
+    relive->setText("您已经阵亡，等待30秒后将自动安全复活，也可以使用立即复活并获得20%的气血及法力值");
+    relive->Show();
+}
+
+void GodEvilFightingController::onReliveRefused(const SCMD20004& reply) {
+    // Refused for want of yuanbao: the window comes back, so that the count can still end in the safe relive.
+    if (reply.a_result == SCMD20004::kTooLittleGold && inEvent() && ownRole().hp() <= 0 && !relive->isPop()) {
+        relive->Show();
+    }
+}
+
+void GodEvilFightingController::onGotoFramHandler() {
+    if (!inEvent()) {
+        return;
+    }
+    attackPanel->Hide();
+    spiritSprite->setVisible(false);
+}
+
+void GodEvilFightingController::onExitFromFarmHandler() {
+    if (!inEvent()) {
+        return;
+    }
+    attackPanel->Show();
+    spiritSprite->setVisible(true);
+}
+
+void GodEvilFightingController::onResizeHandler() {
+    const double width = StageProxy::stageWidth();
+    const double height = StageProxy::stageHeight();
+    enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
+    spiritSprite->setX(width - kBoxRight);
+    attackPanel->setX(width - kPanelRight);
+    hasEatGolds->move((width - hasEatGolds->width()) / 2, height - kCounterBottom);
+}
+
+} // namespace korivan
