@@ -66,7 +66,7 @@ SiegeBattleRecordView::SiegeBattleRecordView() : poll_(this, &SiegeBattleRecordV
     LayerManager::uiLayer()->addChild(showButton_);
     placeShowButton();
 
-    tabs_ = place<TabBar>(*this, 4, 4, 70, 21, 2, 5);
+    tabs_ = place<TabBar>(*this, 2, 4, 70, 21, 2, 5, false, 13);
     tabs_->setName("tabs");
     tabs_->setSelectedColor(0xFFFF00);
     tabs_->setDataProvider({"帮派战功", "伤害积分", "个人战功"});
