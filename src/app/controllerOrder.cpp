@@ -10,6 +10,7 @@
 #include "game/chat/ChatController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
+#include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
@@ -132,7 +133,7 @@ void startEarlyControllers() {
     start<DailyTaskController>();
     // TODO(battlefield): start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
-    // TODO(crossserver): start<SerGymkSingleController>();
+    start<SerGymkSingleController>();
     start<DoubleExpController>();
     start<HonorShopController>();
     start<DungenoController>();

@@ -5,6 +5,8 @@
 #include "base/EventDispatcher.hpp"
 #include "base/Instances.hpp"
 
+#include <string>
+
 namespace korivan {
 
 class SerGymkSingleManager : public EventDispatcher, public Single<SerGymkSingleManager> {
@@ -14,6 +16,15 @@ public:
     static constexpr int kInBoutArena = 2;
     static constexpr int kLeftSide = 0;
     static constexpr int kRightSide = 1;
+    static constexpr int kRestAreaScene = 730;
+    static constexpr int kArenaScene = 740;
+
+    /// The tooltip of a player without a medal title.
+    static std::string medalTips0();
+
+    /// The medal tooltip of a total of 10 or more, with the four amounts spent on the bonuses; a `clickHint`
+    /// of 1 adds the hint that a tap opens the medal window. Also kept in `medalTips`.
+    std::string getMedalStr(int total, int spent1, int spent2, int spent3, int spent4, int clickHint);
 
     /// 0 outside the championship's scenes, 1 in the rest area, 2 in the bout arena.
     int state = kOutside;
@@ -34,6 +45,7 @@ public:
     /// The class that the main window shows: 1 天罡, 2 地煞.
     int viewState = 1;
     int isRegist = 0;
+    std::string medalTips;
 };
 
 } // namespace korivan

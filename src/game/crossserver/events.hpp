@@ -5,10 +5,10 @@
 
 namespace korivan {
 
-struct ChampionshipHistory;
 struct ChampionshipPairing;
 struct ChampionshipPrizes;
 struct SCMD45102;
+struct SCMD45119;
 
 namespace GymkEvent {
 /// On every entry into a league scene: 0 for scene 760, 1 for scene 750.
@@ -30,8 +30,7 @@ inline constexpr Event<ChampionshipPairing> BET_SUCCESS_SERGYMKSINGLE{"bet succe
 inline constexpr Event<> REGIST_SUCCESS_SERGYMKSINGLE{"regist success_serGymkSingle"};
 inline constexpr Event<SCMD45102> VIEW_CHANGE_SERGYMKSINGLE{"view_change_serGymkSingle"};
 inline constexpr Event<ChampionshipPrizes> PRIZE_CHANGE_SERGYMKSINGLE{"prize_change_serGymkSingle"};
-inline constexpr Event<ChampionshipHistory> BATTLEFIELD_CHANGE_SERGYMKSINGLE{
-    "battleField_change_serGymkSingle"};
+inline constexpr Event<SCMD45119> BATTLEFIELD_CHANGE_SERGYMKSINGLE{"battleField_change_serGymkSingle"};
 inline constexpr Event<> SHOW_ENTERGLOW_SERGYMKSINGLE{"show_enterGlow_serGymkSingle"};
 inline constexpr Event<> HIDE_ENTERGLOW_SERGYMKSINGLE{"hide_enterGlow_serGymkSingle"};
 } // namespace EventName

@@ -2,6 +2,7 @@
 /// servers. The league's and the championship's own records are in their headers.
 #pragma once
 
+#include "game/crossserver/championshipRecords.hpp"
 #include "net/Record.hpp"
 
 #include <string>

@@ -1,0 +1,231 @@
+#include "game/crossserver/ChampionshipArena.hpp"
+
+#include "core/ConfigManager.hpp"
+#include "core/Countdown.hpp"
+#include "display/art/format.hpp"
+#include "game/crossserver/SerGymkSingleController.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/records.hpp"
+#include "game/crossserver/view/MacthOverView.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/sync/fightRecords.hpp"
+#include "net/CustomSocket.hpp"
+#include "resources/BitmapMovieClip.hpp"
+#include "resources/SourceCache.hpp"
+#include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan {
+namespace {
+
+constexpr int kReadyFrameDelay = 60;
+/// An opponent standing left of this tile column puts the own role on the right half.
+constexpr double kLeftHalfColumns = 12;
+constexpr int kSelectionBout = 1;
+constexpr int kKnockoutBout = 2;
+
+std::string readyUrl() {
+    return artPackageUrl(ConfigManager::getInstance().root + "assets/mapAssets/effect/readyToFighting");
+}
+
+SerGymkSingleManager& model() {
+    return SerGymkSingleManager::getInstance();
+}
+
+bool inArena() {
+    return model().state == SerGymkSingleManager::kInBoutArena;
+}
+
+} // namespace
+
+ChampionshipArena::ChampionshipArena() : readyTick_(make<Countdown>()) {}
+
+ChampionshipArena::~ChampionshipArena() = default;
+
+void ChampionshipArena::listenToResults() {
+    SceneManager::getInstance().addEventListener(SceneManager::ADDPLAYER, this,
+                                                 &ChampionshipArena::onAddPlayer);
+    CustomSocket::getInstance().addCmdListener(45104, this, &ChampionshipArena::onSelectionResult);
+    CustomSocket::getInstance().addCmdListener(45106, this, &ChampionshipArena::onKnockoutResult);
+}
+
+void ChampionshipArena::listenToAttacks() {
+    CustomSocket::getInstance().addCmdListener(20001, this, &ChampionshipArena::onAttack);
+}
+
+bool ChampionshipArena::isReady() const {
+    return ready_ && ready_->parent();
+}
+
+void ChampionshipArena::onAddPlayer(const Ref<PlayerBaseVo>& player) {
+    if (!inArena() || !player || player->id == ownRole().id) {
+        return;
+    }
+    if (!opponent_) {
+        opponent_ = player;
+        faceOpponent();
+    } else if (player->id != opponent_->id) {
+        secondFighter_ = player;
+        watchTwoFighters();
+    }
+}
+
+void ChampionshipArena::faceOpponent() {
+    model().mySide = opponent_->x < kLeftHalfColumns ? 1 : 0;
+    // TODO(arena): show the duel bar with the own role and the opponent on their halves, stopped at 99, and
+    // fill both halves' HP and MP
+    barShown_ = true;
+    listenToFighters(&ownRole(), true);
+    startReady();
+}
+
+void ChampionshipArena::watchTwoFighters() {
+    listenToFighters(ownSide_, false);
+    // TODO(arena): show the duel bar with the second fighter on the own role's half and the opponent on the
+    // other, and fill both halves' HP and MP
+    barShown_ = true;
+    listenToFighters(secondFighter_, true);
+}
+
+void ChampionshipArena::listenToFighters(const Ref<PlayerBaseVo>& ownSide, bool on) {
+    if (on) {
+        ownSide_ = ownSide;
+        for (const Event<>& change : {LiveThingVo::CHANGEHP, LiveThingVo::CHANGEMP}) {
+            ownSide_->addEventListener(change, this, [this] { onOwnSide(*ownSide_); });
+        }
+        opponent_->addEventListener(LiveThingVo::CHANGEHP, this, &ChampionshipArena::onOpponentHp);
+        return;
+    }
+    if (ownSide_) {
+        ownSide_->removeEventListeners(this);
+    }
+    if (opponent_) {
+        opponent_->removeEventListeners(this);
+    }
+    ownSide_ = {};
+}
+
+void ChampionshipArena::onOwnSide(const PlayerBaseVo& record) {
+    (void)record;
+    // TODO(arena): with mySide 0 the left half's HP and MP bars take the record's values, with 1 the right's
+}
+
+void ChampionshipArena::onOpponentHp() {
+    // TODO(arena): with mySide 0 the right half's HP bar takes the opponent's HP, with 1 the left half's
+}
+
+void ChampionshipArena::onAttack(const SCMD20001& broadcast) {
+    if (!inArena() || !opponent_ || !barShown_ || broadcast.a_attackId == ownRole().id) {
+        return;
+    }
+    // TODO(arena): the opponent's half's MP bar takes (opponent's maximum MP, broadcast.c_mp)
+}
+
+void ChampionshipArena::onSelectionResult(const SCMD45104& result) {
+    showResult(kSelectionBout, result);
+}
+
+void ChampionshipArena::onKnockoutResult(const SCMD45106& result) {
+    showResult(kKnockoutBout, result);
+}
+
+template <class Result>
+void ChampionshipArena::showResult(int kind, const Result& result) {
+    if (!inArena()) {
+        return;
+    }
+    int career = 0;
+    int sex = 0;
+    std::string name;
+    for (const auto& [id, player] : SceneManager::getInstance().playerDic()) {
+        if (player && player->name() != ownRole().name()) {
+            career = player->career;
+            sex = player->sex();
+            name = player->name();
+            break;
+        }
+    }
+    MacthOverView& view = SerGymkSingleController::getInstance().resultView();
+    view.setIsPop(true);
+    view.changeInfo(kind, result, fmt::format("{}{}", career, sex), name);
+}
+
+void ChampionshipArena::startReady() {
+    SourceCache& cache = SourceCache::getInstance();
+    if (cache.has(readyUrl())) {
+        playReady();
+        return;
+    }
+    cache.addEventListener(SourceCache::COMPLETE, this, &ChampionshipArena::onReadyLoaded);
+    if (!cache.isLoading(readyUrl())) {
+        cache.load(readyUrl());
+    }
+}
+
+void ChampionshipArena::onReadyLoaded(const CacheEvent& event) {
+    if (event.url == readyUrl()) {
+        SourceCache::getInstance().removeEventListener(SourceCache::COMPLETE, this,
+                                                       &ChampionshipArena::onReadyLoaded);
+        playReady();
+    }
+}
+
+void ChampionshipArena::playReady() {
+    if (ready_) {
+        return;
+    }
+    const Ref<MovieClipData> frames = SourceCache::getInstance().getMovieClipData(readyUrl());
+    if (!frames) {
+        return;
+    }
+    ready_ = make<BitmapMovieClip>();
+    ready_->setName("readyToFighting");
+    ready_->setMouseEnabled(false);
+    ready_->setMovieClipData(frames);
+    ready_->setDelay(kReadyFrameDelay);
+    ready_->gotoAndPlay(1, true);
+    ready_->move(AssetManagement::stageWidth() / 2.0 - 220, AssetManagement::stageHeight() / 2.0 - 145);
+    LayerManager::windowLayer()->addChild(ready_);
+    readyCounter_ = kReadySeconds;
+    readyTick_->start(kReadySeconds, {this, [this](int /*left*/) { onReadyTick(); }},
+                      {this, &ChampionshipArena::onReadyTick});
+}
+
+void ChampionshipArena::onReadyTick() {
+    if (--readyCounter_ > 0) {
+        return;
+    }
+    // TODO(arena): the duel bar counts down from 99 (type 3)
+    endReady();
+}
+
+void ChampionshipArena::endReady() {
+    if (ready_) {
+        ready_->removeFromParent();
+        ready_->dispose();
+        ready_ = {};
+    }
+    readyTick_->stop();
+    readyCounter_ = kReadySeconds;
+}
+
+void ChampionshipArena::tearDown() {
+    endReady();
+    SourceCache::getInstance().removeEventListener(SourceCache::COMPLETE, this,
+                                                   &ChampionshipArena::onReadyLoaded);
+    if (MacthOverView* view = SerGymkSingleController::getInstance().existingResultView();
+        view && view->isPop()) {
+        view->setIsPop(false);
+    }
+    // TODO(arena): close the duel bar if it is showing
+    barShown_ = false;
+    listenToFighters({}, false);
+    opponent_ = {};
+    secondFighter_ = {};
+}
+
+} // namespace korivan

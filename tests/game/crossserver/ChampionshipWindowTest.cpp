@@ -1,0 +1,126 @@
+#include "core/GameDispatcher.hpp"
+#include "display/MovieClip.hpp"
+#include "game/crossserver/SerGymkSingleController.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/crossserver/records.hpp"
+#include "game/crossserver/view/BetButton.hpp"
+#include "game/crossserver/view/MacthGoPanel.hpp"
+#include "game/crossserver/view/SerGymkSingleView.hpp"
+#include "harness/InWorld.hpp"
+
+namespace korivan::test {
+namespace {
+
+SCMDPlayerSingleSer fighter(int id, const char* name, int zone, int seed, int round, int promoted = 0) {
+    return {.a_id = id,
+            .b_name = name,
+            .c_level = 70,
+            .d_career = 2,
+            .e_sex = 1,
+            .f_fight = 16000,
+            .h_plat = "pelto",
+            .i_ser = 3,
+            .j_space = static_cast<std::int16_t>(zone),
+            .k_turn = static_cast<std::int16_t>(seed),
+            .l_state = static_cast<std::int16_t>(round),
+            .m_isPromotion = static_cast<std::int8_t>(promoted)};
+}
+
+SCMD45102 overview() {
+    SCMD45102 reply{.a_historyNum = 7,
+                    .b_week = 2,
+                    .c_lastChamName = "云中鹤",
+                    .d_lastChamPlat = "KVB",
+                    .e_lastChamSer = 12,
+                    .f_chamName = "",
+                    .k_isPrize = 1,
+                    .q_isRegist = 2};
+    reply.r_playerSingleSerList = {fighter(11, "李逍遥", 2, 7, 3), fighter(12, "赵灵儿", 2, 2, 3),
+                                   fighter(21, "林月如", 3, 4, 6, 1), fighter(22, "不在榜", 0, 3, 3)};
+    return reply;
+}
+
+class ChampionshipWindowTest : public InWorld {
+protected:
+    MacthGoPanel& panel() { return SerGymkSingleController::getInstance().mainView().panel(); }
+    void openWithBetting() {
+        server.push(45118, SCMD45118{5});
+        bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+        EXPECT_EQ(server.expect<CCMD45102>().a_state, 1);
+        server.push(45102, overview());
+    }
+    std::string text(std::string_view path) {
+        return screen.textOf(fmt::format("serGymkSingleView/{}", path));
+    }
+};
+
+TEST_F(ChampionshipWindowTest, TheOverviewFillsTheScheduleChampionsAndBracket) {
+    openWithBetting();
+    EXPECT_EQ(text("schedule"), "今天16:00~16:20进行32进16比赛");
+    EXPECT_EQ(text("bout3"), "第三场\n16:10");
+    EXPECT_EQ(text("lastName"), "云中鹤");
+    EXPECT_EQ(text("championName"), "") << "no champion yet";
+    EXPECT_TRUE(screen.has("serGymkSingleView/whoFirst"));
+    EXPECT_EQ(SerGymkSingleManager::getInstance().week, 2);
+    EXPECT_EQ(text("seat27/name"), "李逍遥");
+    EXPECT_EQ(text("seat34/name"), "林月如");
+
+    // A round-of-32 player of zone 2 at seed 7 and a promoted semi-finalist of zone 3 at seed 4.
+    MovieClip* first = panel().line("327");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->visible());
+    EXPECT_EQ(first->currentFrame(), 3);
+    for (const char* key : {"334", "434", "532", "63"}) {
+        ASSERT_NE(panel().line(key), nullptr) << key;
+        EXPECT_TRUE(panel().line(key)->visible()) << key;
+        EXPECT_EQ(panel().line(key)->currentFrame(), 1) << key;
+    }
+    EXPECT_FALSE(panel().line("71")->visible());
+    EXPECT_TRUE(screen.has("serGymkSingleView/bet311"));
+    EXPECT_TRUE(screen.has("serGymkSingleView/bet60"));
+    EXPECT_TRUE(panel().button(BetButton::kWatch, "311")->pairing().data1)
+        << "the round of 32 is played on day 2";
+    EXPECT_FALSE(screen.has("serGymkSingleView/watch311"))
+        << "outside the championship only bets are offered";
+    for (const char* history : {"history323", "history421", "history52", "history60"}) {
+        EXPECT_TRUE(screen.has(fmt::format("serGymkSingleView/{}", history))) << history;
+    }
+    EXPECT_FALSE(screen.has("serGymkSingleView/bet300")) << "an empty match offers no button";
+    screen.shot("championship-main");
+}
+
+TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAgain) {
+    openWithBetting();
+    player.tap("serGymkSingleView/bet311");
+    ASSERT_TRUE(screen.has("betView"));
+    EXPECT_EQ(screen.textOf("betView/leftName"), "李逍遥");
+    EXPECT_EQ(screen.textOf("betView/rightName"), "赵灵儿");
+    player.tap("betView/gold");
+    screen.shot("championship-bet");
+    player.tap("betView/rightBet");
+    const auto bet = server.expect<CCMD45110>();
+    EXPECT_EQ(bet.a_goldState, 2);
+    EXPECT_EQ(bet.b_goldNum, 1);
+    EXPECT_EQ(bet.c_playerId, 12);
+
+    server.push(45110, SCMD45110{.a_result = 1, .b_state = 2});
+    EXPECT_TRUE(screen.shows("下注成功"));
+    EXPECT_EQ(server.expect<CCMD45102>().a_state, 2) << "the bet's class, whatever the window shows";
+
+    SCMD45102 again = overview();
+    again.m_playerBetId = 12;
+    again.n_playerState = 1;
+    again.o_betState = 2;
+    again.p_betGold = 10;
+    server.push(45102, again);
+    EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
+    EXPECT_EQ(screen.textOf("betView/rightAmount"), "绑定元宝10");
+    EXPECT_FALSE(screen.has("betView/leftBet"));
+    EXPECT_FALSE(screen.has("serGymkSingleView/bet60"))
+        << "only the match that carries the bet keeps its button";
+    screen.shot("championship-bet-placed");
+}
+
+} // namespace
+} // namespace korivan::test
