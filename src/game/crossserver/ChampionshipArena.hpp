@@ -2,7 +2,7 @@
 /// result.
 #pragma once
 
-#include "base/Object.hpp"
+#include "base/Ref.hpp"
 
 namespace korivan {
 

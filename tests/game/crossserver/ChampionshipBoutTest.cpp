@@ -1,0 +1,131 @@
+#include "game/crossserver/SerGymkSingleController.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/records.hpp"
+#include "game/crossserver/view/MacthOverView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
+#include "ui/widgets/CustomButton.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kRestArea = 730;
+constexpr int kArena = 740;
+
+class ChampionshipBoutTest : public InWorld {
+protected:
+    SerGymkSingleManager& model() { return SerGymkSingleManager::getInstance(); }
+    std::string hud(std::string_view line) {
+        return screen.textOf(fmt::format("singleFightingView/{}", line));
+    }
+};
+
+TEST_F(ChampionshipBoutTest, TheRestAreaShowsTheSelectionAndTheMatchButtonAsksForAnOpponent) {
+    enterScene(kRestArea, {12, 15});
+    EXPECT_EQ(model().state, SerGymkSingleManager::kRestArea);
+    EXPECT_TRUE(screen.has("serGymkLeave"));
+    model().canReadRegist1 = true;
+    server.push(45112, SCMD45112{.a_state = 1,
+                                 .b_space = 2,
+                                 .c_lessTime = 65,
+                                 .d_winScreen = 3,
+                                 .e_needScreen = 10,
+                                 .f_hadLevelUp = 5,
+                                 .g_isStart = 1});
+    EXPECT_EQ(hud("title"), "选拔赛（天罡二区）");
+    EXPECT_EQ(hud("countdown"), "离比赛结束还有：00:01:05");
+    EXPECT_EQ(hud("line3"), "胜利场数：3场");
+    EXPECT_EQ(hud("line5"), "已晋级人数：5  / 8 人");
+    EXPECT_TRUE(screen.within("registSGView").shows("欢迎参加Korivan争霸选拔赛")) << "the notice, once";
+    player.tap("registSGView/gotIt");
+    advance(1000);
+    EXPECT_EQ(hud("countdown"), "离比赛结束还有：00:01:04");
+    screen.shot("championship-hud-selection");
+
+    player.tap("singleFightingView/matchBtn");
+    server.expect(45103);
+    server.push(45103, SCMD45103{1});
+    EXPECT_TRUE(screen.shows("配对成功，等待战斗"));
+    EXPECT_EQ(screen.find<CustomButton>("singleFightingView/matchBtn")->label(), "正在匹配");
+
+    server.push(45112, SCMD45112{.a_state = 2, .b_space = 1, .f_hadLevelUp = 8, .g_isStart = 1});
+    EXPECT_FALSE(screen.has("singleFightingView/matchBtn")) << "a full zone offers no more matching";
+    EXPECT_FALSE(screen.has("registSGView"));
+
+    enterScene(101, {12, 22});
+    EXPECT_EQ(model().state, SerGymkSingleManager::kOutside);
+    EXPECT_FALSE(screen.has("singleFightingView"));
+    EXPECT_FALSE(screen.has("serGymkLeave"));
+}
+
+TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
+    enterScene(kRestArea, {12, 15});
+    contents.b_playerList = {playerAt(77, {11, 15}, "拜月")};
+    enterScene(kArena, {14, 15});
+    EXPECT_EQ(model().state, SerGymkSingleManager::kArena);
+    EXPECT_EQ(model().mySide, 1) << "an opponent left of column 12 puts the own role on the right";
+    EXPECT_TRUE(screen.has("readyToFighting"));
+    advance(6000);
+    EXPECT_FALSE(screen.has("readyToFighting"));
+
+    server.push(
+        45106,
+        SCMD45106{
+            .a_result = 2, .b_winnerName = "拜月", .c_winScore = 2, .d_loserName = "我", .e_loseScore = 1});
+    EXPECT_FALSE(screen.has("macthOverView")) << "it shows two seconds later";
+    advance(2000);
+    ASSERT_TRUE(screen.has("macthOverView"));
+    EXPECT_EQ(screen.textOf("macthOverView/sentence"), "您在本场比赛输给了拜月，当前比分为 1：2");
+    EXPECT_EQ(screen.textOf("macthOverView/otherName"), "拜月");
+    EXPECT_TRUE(screen.has("macthOverView/leftWin")) << "the opponent stands on the left";
+    EXPECT_FALSE(screen.has("macthOverView/rightWin"));
+    screen.shot("championship-bout-result");
+    advance(10000);
+    EXPECT_FALSE(screen.has("macthOverView"));
+    EXPECT_EQ(server.count(45105), 1);
+
+    enterScene(kRestArea, {12, 15});
+    EXPECT_EQ(SerGymkSingleController::getInstance().existingResultView()->isPop(), false);
+    server.push(45104, SCMD45104{.a_result = 1, .b_againstName = "拜月", .b_victories = 4});
+    advance(2000);
+    EXPECT_FALSE(screen.has("macthOverView")) << "a result in the rest area shows nothing";
+}
+
+TEST_F(ChampionshipBoutTest, TheKnockoutFaceNamesTheOutcome) {
+    enterScene(kRestArea, {12, 15});
+    struct Case {
+        SCMD45113 state;
+        const char* outcome;
+        const char* note;
+    };
+    const Case kCases[] = {
+        {{.a_progress = 8, .c_myWinScreen = 2, .e_lessScreen = 1}, "获得冠军", "（可离开比赛场景）"},
+        {{.a_progress = 7, .d_otherWinScreen = 2, .e_lessScreen = 1},
+         "获得殿军",
+         "（请决赛选手耐心等待决赛开始）"},
+        {{.a_progress = 4, .e_lessScreen = 0}, "已淘汰", "（可离开比赛场景）"},
+        {{.a_progress = 5, .e_lessScreen = 3, .f_isUp = 1}, "已晋级", "（可离开比赛场景）"},
+    };
+    for (const Case& c : kCases) {
+        server.push(45113, c.state);
+        EXPECT_EQ(hud("outcome"), c.outcome) << c.outcome;
+        EXPECT_EQ(hud("note"), c.note) << c.outcome;
+    }
+    screen.shot("championship-hud-knockout");
+
+    server.push(45113, SCMD45113{.a_progress = 3, .b_nextTime = 2, .e_lessScreen = 3});
+    EXPECT_EQ(hud("countdown"), "离下一场还有 00:00:02");
+    advance(1000);
+    EXPECT_EQ(hud("countdown"), "离下一场还有：00:00:01");
+    advance(6000);
+    EXPECT_EQ(hud("outcome"), "已晋级") << "outside the arena four seconds after the countdown";
+
+    server.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = 30});
+    EXPECT_TRUE(screen.has("singleFightingView/watchGroup"));
+    player.tap("singleFightingView/watchBtn");
+    EXPECT_EQ(server.expect<CCMD45102>().a_state, 1);
+    EXPECT_TRUE(screen.has("serGymkSingleView"));
+}
+
+} // namespace
+} // namespace korivan::test
