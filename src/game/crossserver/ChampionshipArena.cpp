@@ -3,6 +3,8 @@
 #include "core/ConfigManager.hpp"
 #include "core/Countdown.hpp"
 #include "display/art/format.hpp"
+#include "game/arena/BattleCommonValueBar.hpp"
+#include "game/arena/BattleValueBarInitDataVO.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/records.hpp"
@@ -34,6 +36,25 @@ std::string readyUrl() {
 
 SerGymkSingleManager& model() {
     return SerGymkSingleManager::getInstance();
+}
+
+void describe(BattleValueBarInitDataVO& data, bool left, const PlayerBaseVo& player) {
+    (left ? data.leftPlayerName : data.rightPlayerName) = player.name();
+    (left ? data.leftPlayerLevel : data.rightPlayerLevel) = player.lev();
+    (left ? data.leftPlayerCareer : data.rightPlayerCareer) = player.career;
+    (left ? data.leftPlayerSex : data.rightPlayerSex) = player.sex();
+    (left ? data.leftPlayerHPMax : data.rightPlayerHPMax) = player.maxHp();
+    (left ? data.leftPlayerMPMax : data.rightPlayerMPMax) = player.maxMp();
+}
+
+void fillHalf(BattleCommonValueBar& bar, bool left, const PlayerBaseVo& player) {
+    if (left) {
+        bar.setMyPlayerHPState(player.maxHp(), player.hp());
+        bar.setMyPlayerMPState(player.maxMp(), player.mp());
+    } else {
+        bar.setOtherPlayerHPState(player.maxHp(), player.hp());
+        bar.setOtherPlayerMPState(player.maxMp(), player.mp());
+    }
 }
 
 bool inArena() {
@@ -76,8 +97,16 @@ void ChampionshipArena::onAddPlayer(const Ref<PlayerBaseVo>& player) {
 
 void ChampionshipArena::faceOpponent() {
     model().mySide = opponent_->x < kLeftHalfColumns ? 1 : 0;
-    // TODO(arena): show the duel bar with the own role and the opponent on their halves, stopped at 99, and
-    // fill both halves' HP and MP
+    const bool ownLeft = model().mySide == 0;
+    BattleValueBarInitDataVO data;
+    describe(data, ownLeft, ownRole());
+    describe(data, !ownLeft, *opponent_);
+    BattleCommonValueBar& duel = bar();
+    duel.setIsPop(true);
+    duel.initInfo(data);
+    duel.setCountDownTimeByType(BattleCommonValueBar::kFreezeCountdown, BattleCommonValueBar::kFullTime);
+    fillHalf(duel, ownLeft, ownRole());
+    fillHalf(duel, !ownLeft, *opponent_);
     barShown_ = true;
     listenToFighters(&ownRole(), true);
     startReady();
@@ -85,8 +114,15 @@ void ChampionshipArena::faceOpponent() {
 
 void ChampionshipArena::watchTwoFighters() {
     listenToFighters(ownSide_, false);
-    // TODO(arena): show the duel bar with the second fighter on the own role's half and the opponent on the
-    // other, and fill both halves' HP and MP
+    const bool secondLeft = model().mySide == 0;
+    BattleValueBarInitDataVO data;
+    describe(data, secondLeft, *secondFighter_);
+    describe(data, !secondLeft, *opponent_);
+    BattleCommonValueBar& duel = bar();
+    duel.setIsPop(true);
+    duel.initInfo(data);
+    fillHalf(duel, secondLeft, *secondFighter_);
+    fillHalf(duel, !secondLeft, *opponent_);
     barShown_ = true;
     listenToFighters(secondFighter_, true);
 }
@@ -109,20 +145,39 @@ void ChampionshipArena::listenToFighters(const Ref<PlayerBaseVo>& ownSide, bool 
     ownSide_ = {};
 }
 
+BattleCommonValueBar& ChampionshipArena::bar() {
+    if (!bar_) {
+        bar_ = make<BattleCommonValueBar>();
+    }
+    return *bar_;
+}
+
 void ChampionshipArena::onOwnSide(const PlayerBaseVo& record) {
-    (void)record;
-    // TODO(arena): with mySide 0 the left half's HP and MP bars take the record's values, with 1 the right's
+    if (bar_) {
+        fillHalf(*bar_, model().mySide == 0, record);
+    }
 }
 
 void ChampionshipArena::onOpponentHp() {
-    // TODO(arena): with mySide 0 the right half's HP bar takes the opponent's HP, with 1 the left half's
+    if (!bar_ || !opponent_) {
+        return;
+    }
+    if (model().mySide == 0) {
+        bar_->setOtherPlayerHPState(opponent_->maxHp(), opponent_->hp());
+    } else {
+        bar_->setMyPlayerHPState(opponent_->maxHp(), opponent_->hp());
+    }
 }
 
 void ChampionshipArena::onAttack(const SCMD20001& broadcast) {
-    if (!inArena() || !opponent_ || !barShown_ || broadcast.a_attackId == ownRole().id) {
+    if (!inArena() || !opponent_ || !bar_ || !bar_->isPop() || broadcast.a_attackId == ownRole().id) {
         return;
     }
-    // TODO(arena): the opponent's half's MP bar takes (opponent's maximum MP, broadcast.c_mp)
+    if (model().mySide == 0) {
+        bar_->setOtherPlayerMPState(opponent_->maxMp(), broadcast.c_mp);
+    } else {
+        bar_->setMyPlayerMPState(opponent_->maxMp(), broadcast.c_mp);
+    }
 }
 
 void ChampionshipArena::onSelectionResult(const SCMD45104& result) {
@@ -199,7 +254,9 @@ void ChampionshipArena::onReadyTick() {
     if (--readyCounter_ > 0) {
         return;
     }
-    // TODO(arena): the duel bar counts down from 99 (type 3)
+    if (bar_) {
+        bar_->setCountDownTimeByType(BattleCommonValueBar::kFightCountdown, BattleCommonValueBar::kFullTime);
+    }
     endReady();
 }
 
@@ -221,7 +278,9 @@ void ChampionshipArena::tearDown() {
         view && view->isPop()) {
         view->setIsPop(false);
     }
-    // TODO(arena): close the duel bar if it is showing
+    if (bar_ && bar_->isPop()) {
+        bar_->setIsPop(false);
+    }
     barShown_ = false;
     listenToFighters({}, false);
     opponent_ = {};

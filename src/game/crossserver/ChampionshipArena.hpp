@@ -6,6 +6,7 @@
 
 namespace korivan {
 
+class BattleCommonValueBar;
 class BitmapMovieClip;
 class Countdown;
 class PlayerBaseVo;
@@ -30,8 +31,10 @@ public:
     const Ref<PlayerBaseVo>& opponent() const { return opponent_; }
     const Ref<PlayerBaseVo>& secondFighter() const { return secondFighter_; }
     bool isReady() const;
+    const Ref<BattleCommonValueBar>& duelBar() const { return bar_; }
 
 private:
+    BattleCommonValueBar& bar();
     void onAddPlayer(const Ref<PlayerBaseVo>& player);
     void faceOpponent();
     void watchTwoFighters();
@@ -53,6 +56,7 @@ private:
     Ref<PlayerBaseVo> secondFighter_;
     /// The record whose changes drive the own half: the own role's, or the second fighter's.
     Ref<PlayerBaseVo> ownSide_;
+    Ref<BattleCommonValueBar> bar_;
     Ref<BitmapMovieClip> ready_;
     Ref<Countdown> readyTick_;
     int readyCounter_ = kReadySeconds;

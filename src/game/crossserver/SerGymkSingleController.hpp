@@ -52,6 +52,8 @@ public:
     SerGymkSingleView& mainView();
     MacthOverView& resultView();
     MacthOverView* existingResultView() const;
+    /// The arena's duel bar and fighters.
+    ChampionshipArena& arena() const { return *arena_; }
     /// The HUD, once the first selection or knock-out state has come.
     SingleFightingView* hud() const;
     /// The entrance icon with its caption, which the activity strip shows.

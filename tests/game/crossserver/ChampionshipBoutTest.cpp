@@ -1,3 +1,5 @@
+#include "game/arena/BattleCommonValueBar.hpp"
+#include "game/crossserver/ChampionshipArena.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/records.hpp"
@@ -62,11 +64,17 @@ TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     enterScene(kRestArea, {12, 15});
     contents.b_playerList = {playerAt(77, {11, 15}, "拜月")};
     enterScene(kArena, {14, 15});
-    EXPECT_EQ(model().state, SerGymkSingleManager::kArena);
+    EXPECT_EQ(model().state, SerGymkSingleManager::kInBoutArena);
     EXPECT_EQ(model().mySide, 1) << "an opponent left of column 12 puts the own role on the right";
     EXPECT_TRUE(screen.has("readyToFighting"));
+    const Ref<BattleCommonValueBar> bar = SerGymkSingleController::getInstance().arena().duelBar();
+    ASSERT_TRUE(bar && bar->isPop());
+    EXPECT_EQ(bar->shownSeconds(), 99) << "stopped during the ready countdown";
+    screen.shot("championship-arena-ready");
     advance(6000);
     EXPECT_FALSE(screen.has("readyToFighting"));
+    advance(1000);
+    EXPECT_LT(bar->shownSeconds(), 99) << "the bout's countdown runs after the ready one";
 
     server.push(
         45106,
@@ -85,7 +93,8 @@ TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     EXPECT_EQ(server.count(45105), 1);
 
     enterScene(kRestArea, {12, 15});
-    EXPECT_EQ(SerGymkSingleController::getInstance().existingResultView()->isPop(), false);
+    EXPECT_FALSE(bar->isPop()) << "leaving the arena takes the bar away";
+    EXPECT_FALSE(SerGymkSingleController::getInstance().arena().opponent()) << "and forgets the opponent";
     server.push(45104, SCMD45104{.a_result = 1, .b_againstName = "拜月", .b_victories = 4});
     advance(2000);
     EXPECT_FALSE(screen.has("macthOverView")) << "a result in the rest area shows nothing";
