@@ -3,6 +3,7 @@
 #include "base/failures.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "game/achievements/AchievementController.hpp"
+#include "game/arena/ArenaController.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/DropPackController.hpp"
@@ -167,7 +168,7 @@ void startLateControllers() {
     start<MarryController>();
     start<HorseController>();
     start<MysteriousShopController>();
-    // TODO(arena): start<ArenaController>();
+    start<ArenaController>();
     start<BeastFightingController>();
 }
 

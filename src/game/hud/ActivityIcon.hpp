@@ -22,6 +22,10 @@ public:
     virtual void setTipStr(std::string text) = 0;
     virtual void setTips(std::string text) = 0;
     virtual void setTimeTextVisible(bool visible) = 0;
+    /// For an icon drawn from an animated symbol; a picture has the one frame.
+    virtual int currentFrame() const = 0;
+    virtual void gotoAndStop(int frame) = 0;
+    virtual void stopMC() = 0;
 };
 
 } // namespace korivan

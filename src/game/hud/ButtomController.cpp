@@ -189,6 +189,28 @@ void ButtomController::moveBuffBar(Point at) {
     BuffContainer::getInstance().move(at);
 }
 
+void ButtomController::setBuffBarVisible(bool visible) {
+    BuffContainer::getInstance().setVisible(visible);
+}
+
+void ButtomController::hideSomeComponent() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->hideSomeComponent();
+    }
+}
+
+void ButtomController::recoverSomeComponent() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->recoverSomeComponent();
+    }
+}
+
+void ButtomController::removeArenarrow() {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->removeArenarrow();
+    }
+}
+
 void ButtomController::builderSkills(const std::vector<BuffNode>& list) {
     BuffContainer::getInstance().builderSkills(list);
 }

@@ -42,6 +42,12 @@ public:
     static void mallViewOpenGuide();
     static void clickDailytaskBtnGuide();
     static void addGJarrow();
+    /// The parts round the edges (role panel, minimap, activity rows, the arena's icon and the rest) hidden
+    /// for a full-screen event, and shown again.
+    static void hideSomeComponent();
+    static void recoverSomeComponent();
+    /// Takes the guide arrow off the arena's entrance icon, if it is there.
+    static void removeArenarrow();
     /// The blinking tip over the login-reward icon.
     static void showbonus();
     /// The panel of another player, which the server then fills.
@@ -54,6 +60,7 @@ public:
     static void placeBuffBar(Point at);
     /// Moves it to a point of the UI layer, as it stands; a HUD piece that the row must sit under uses it.
     static void moveBuffBar(Point at);
+    static void setBuffBarVisible(bool visible);
     static void builderSkills(const std::vector<BuffNode>& list);
     static void builderGoods(const std::vector<BuffNode>& list);
     static void removeGoodsBuff(int id);

@@ -26,6 +26,12 @@ void ShortCutController::updateTip() {
     }
 }
 
+void ShortCutController::setKeyBoardEnable(bool enabled) {
+    if (ShortCutView* const shortcuts = ShortCutView::existing()) {
+        shortcuts->keyBoardEnable = enabled;
+    }
+}
+
 void ShortCutController::changePage() {
     myShortCutView->changePage();
 }

@@ -14,6 +14,8 @@ public:
     void changePage();
     /// The shortcuts' tooltips anew, after a change of skills; passed over while the bar is not made.
     static void updateTip();
+    /// While off, the shortcut bar ignores keys; passed over while the bar is not made.
+    static void setKeyBoardEnable(bool enabled);
 
     Ref<ShortCutView> myShortCutView;
 

@@ -30,10 +30,10 @@ public:
     Ref<InteractiveObject> getTipDisplayObject();
 
     // For a clip; a picture has the one frame.
-    int currentFrame() const;
-    void gotoAndStop(int frame);
+    int currentFrame() const override;
+    void gotoAndStop(int frame) override;
     void gotoPlay();
-    void stopMC();
+    void stopMC() override;
 
     /// Takes the icon and its tooltip away, so that nothing can be tapped. The countdown runs on.
     void dispose() override;

@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
+#include "game/arena/ArenaController.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
@@ -9,6 +10,7 @@
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/friends/events.hpp"
+#include "game/hud/ActivityIcon.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
@@ -121,7 +123,8 @@ void FunctionButtons::fillSecondRow() {
                       GActivityPanelView::kRankSlot);
     row.onSetActivity(makeRowIcon("AchievementBtn", {this, &FunctionButtons::popUIAchieveHandler}),
                       GActivityPanelView::kAchievementSlot);
-    // TODO(arena): row.onSetActivity(ArenaController's entranceIcon, GActivityPanelView::kArenaSlot)
+    row.onSetActivity(ArenaController::getInstance().entranceIcon().as<DisplayObject>(),
+                      GActivityPanelView::kArenaSlot);
     if (ownLevel() >= kSealLevel) {
         addSealButton();
     }
