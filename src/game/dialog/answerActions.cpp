@@ -224,7 +224,7 @@ void propose(const Answer& /*answer*/) {
 }
 
 void sendInvitations(const Answer& /*answer*/) {
-    // TODO(marriage): the reply 48005 must close this pop-up, with Loading::removeOpen()
+    // The marriage's reply 48005 takes it away again.
     PopUpManager::createPopUp<Loading>();
     send(kSendInvitations);
 }

@@ -9,6 +9,7 @@
 #include "game/guide/events.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/login/Funnel.hpp"
+#include "game/marriage/MarryShow.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -17,6 +18,10 @@
 namespace korivan {
 
 namespace {
+
+/// The fireworks of the level of the fireworks: five bursts of thirty, two seconds apart.
+constexpr int kLevelFireworks = 30;
+constexpr int kLevelFireworkBursts = 5;
 
 enum HookLevel {
     kFunnelLevel = 2,
@@ -32,9 +37,7 @@ enum HookLevel {
 void runHookOf(const PlayerBaseVo& role) {
     switch (role.lev()) {
     case kFunnelLevel: Funnel::sendStep(Funnel::Step::LevelTwo); break;
-    case kFireworksLevel:
-        // TODO(marriage): queue five fireworks shows of kind 30 with the marriage show (one every 2,000 ms)
-        break;
+    case kFireworksLevel: MarryShow::getInstance().addFireworks(kLevelFireworks, kLevelFireworkBursts); break;
     case kTrackerLevel:
         if (TaskFollowController* const trackers = TaskFollowController::existing()) {
             trackers->refreshFollowView();

@@ -10,6 +10,7 @@
 #include "game/actors/Player.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryShow.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/input/SceneTargets.hpp"
@@ -117,7 +118,9 @@ void SceneKeys::listTargets(const Player& own) {
 }
 
 void SceneKeys::keycontrolMove() {
-    // TODO(marriage): do nothing while MarryShow's `marrying` is set.
+    if (const MarryShow* const wedding = MarryShow::existing(); wedding != nullptr && wedding->marrying) {
+        return;
+    }
     if (RoleWalker::isRoleCanMove()) {
         controlMove({kStride.x * heldDirection(CustomKey::LEFT, CustomKey::RIGHT),
                      kStride.y * heldDirection(CustomKey::UP, CustomKey::DOWN)});

@@ -1,0 +1,290 @@
+#include "game/marriage/MarryShow.hpp"
+
+#include "core/StringTool.hpp"
+#include "core/TimerManager.hpp"
+#include "display/Shape.hpp"
+#include "game/actors/ArtRequest.hpp"
+#include "game/chat/records.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "net/send.hpp"
+#include "platform/Random.hpp"
+#include "resources/BitmapMovieClip.hpp"
+#include "resources/MovieClipData.hpp"
+#include "resources/SourceCache.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/messages/BigMessage.hpp"
+#include "ui/windows/PopManage.hpp"
+
+#include <algorithm>
+
+namespace korivan {
+namespace {
+
+constexpr int kLineTime = 3000;
+constexpr int kQueueTime = 2000;
+constexpr int kCertificate = 48015;
+constexpr int kCeremonyLine = 11080;
+constexpr int kCeremonyLineType = 9;
+constexpr int kCaptionSeconds = 3;
+constexpr int kFireworkFrameTime = 90;
+constexpr int kHeartFrameTime = 160;
+constexpr double kFireworkStep = 0.33;
+constexpr double kHeartStep = 0.25;
+/// How far inside each edge of the screen a firework or a heart stays.
+constexpr double kMargin = 100;
+constexpr int kGroomSays = 4;
+constexpr int kBrideSays = 7;
+
+enum class Speaker : std::uint8_t { Matchmaker, Groom, Bride };
+
+struct Line {
+    Speaker speaker;
+    std::string_view text;
+    /// The groom's and the bride's poses at this line; -1 is none.
+    int groomPose = -1;
+    int bridePose = -1;
+};
+
+// Lines 2 and 5 take the groom's and the bride's name.
+constexpr std::array<Line, MarryShow::kLines> kScript{{
+    {Speaker::Matchmaker, "各位亲朋好友，welcome！欢迎来到这场天作之合的婚礼！", MarryShow::kFaceTheHall,
+     MarryShow::kFaceTheHall},
+    {Speaker::Matchmaker, "今天，在大家的见证下，这一对新人就要结为夫妻啦，so sweet！"},
+    {Speaker::Matchmaker, "新郎{0}，你是否愿意娶她为妻，一生一世爱她、护她，不离不弃？"},
+    {Speaker::Matchmaker, "无论她将来变成大侠还是小怪，都陪她一起刷副本、打boss？"},
+    {Speaker::Groom, "Yes, I do！我愿意！"},
+    {Speaker::Matchmaker, "新娘{0}，你是否愿意嫁他为夫，一生一世爱他、护他，不离不弃？"},
+    {Speaker::Matchmaker, "无论他将来是满级高手还是新手菜鸟，都陪他一起下副本、闯江湖？"},
+    {Speaker::Bride, "I do too！我也愿意！"},
+    {Speaker::Matchmaker, "咦，信物呢？算了，先记在账上，OK！吉时已到，行拜堂之礼！"},
+    {Speaker::Matchmaker, "一拜天地，谢天地与高堂！", 1, 1},
+    {Speaker::Matchmaker, "二拜月老，谢诸神牵红线！", 2, 2},
+    {Speaker::Matchmaker, "夫妻对拜，从此心心相印！", 3, 4},
+    {Speaker::Matchmaker, "礼成！恭喜二位结为夫妻，祝你们百年好合，happy ending！", MarryShow::kStand,
+     MarryShow::kStand},
+}};
+
+std::string caption(Speaker speaker, const std::string& line, const MarryShow& show) {
+    switch (speaker) {
+    case Speaker::Groom: return show.boyName + "：" + line;
+    case Speaker::Bride: return show.girlName + "：" + line;
+    case Speaker::Matchmaker: break;
+    }
+    return "月老：" + line;
+}
+
+/// A point of the screen at least `kMargin` inside each edge.
+Point randomPlace() {
+    Random& random = Random::getInstance();
+    const double width = StageProxy::width();
+    const double height = StageProxy::height();
+    double x = width - width * random.next();
+    double y = height - height * random.next();
+    x = std::max(x, kMargin);
+    x = std::min(x, width - kMargin);
+    y = std::max(y, kMargin);
+    y = std::min(y, height - kMargin);
+    return {x, y};
+}
+
+} // namespace
+
+MarryShow::MarryShow()
+    : fireworks_{.urls = {mapPackageUrl("marry/fireworks1"), mapPackageUrl("marry/fireworks2"),
+                          mapPackageUrl("marry/fireworks3")},
+                 .step = kFireworkStep,
+                 .frameTime = kFireworkFrameTime},
+      hearts_{.urls = {mapPackageUrl("marry/heart1"), mapPackageUrl("marry/heart2"),
+                       mapPackageUrl("marry/heart3"), mapPackageUrl("marry/heart4")},
+              .step = kHeartStep,
+              .frameTime = kHeartFrameTime} {}
+
+MarryShow::~MarryShow() = default;
+
+// The ceremony
+
+void MarryShow::addLayerMode(const Ref<Sprite>& layer) {
+    if (!_mode) {
+        _mode = make<Shape>();
+        _mode->setName("ceremonyCover");
+        _mode->graphics()
+            .beginFill(0xFF0000, 0)
+            .drawRect(0, 0, StageProxy::width(), StageProxy::height())
+            .endFill();
+    }
+    if (layer && _mode->parent() != layer) {
+        layer->addChild(_mode);
+    }
+}
+
+void MarryShow::removeLayerMode(const Ref<Sprite>& layer) {
+    if (_mode && layer && _mode->parent() == layer) {
+        layer->removeChild(_mode);
+    }
+}
+
+void MarryShow::initSpeaking(std::string_view groom, std::string_view bride) {
+    Speaking.clear();
+    for (std::size_t line = 0; line < kScript.size(); ++line) {
+        const std::string_view text = kScript.at(line).text;
+        if (line == 2) {
+            Speaking.push_back(StringTool::changeTxt(text, groom));
+        } else if (line == 5) {
+            Speaking.push_back(StringTool::changeTxt(text, bride));
+        } else {
+            Speaking.emplace_back(text);
+        }
+    }
+}
+
+void MarryShow::startMarry() {
+    marrying = true;
+    TimerManager::getInstance().add(kLineTime, step_);
+}
+
+void MarryShow::step() {
+    if (count >= kLines || count >= static_cast<int>(Speaking.size())) {
+        TimerManager::getInstance().remove(step_);
+        marrying = false;
+        boyId = 0;
+        boyName.clear();
+        girlId = 0;
+        girlName.clear();
+        count = 0;
+        removeLayerMode(LayerManager::windowLayer());
+        send(kCertificate);
+        return;
+    }
+    speak(count);
+    ++count;
+}
+
+void MarryShow::speak(int index) {
+    const Line& script = kScript.at(static_cast<std::size_t>(index));
+    const std::string& line = Speaking.at(static_cast<std::size_t>(index));
+    Scene* const scene = Scene::existing();
+    if (scene) {
+        if (index == kGroomSays) {
+            scene->playerSay(boyId, line);
+        } else if (index == kBrideSays) {
+            scene->playerSay(girlId, line);
+        } else {
+            scene->npcSay(kMatchmakerNpc, line);
+            if (script.groomPose >= 0) {
+                scene->playerMarry(boyId, script.groomPose);
+                scene->playerMarry(girlId, script.bridePose);
+            }
+        }
+    }
+    const std::string said = caption(script.speaker, line, *this);
+    BigMessage::getInstance().Show(said, kCaptionSeconds, BigMessage::PURPLE);
+    if (ownRole().id == boyId) {
+        send(kCeremonyLine, CCMD11080{.a_type = kCeremonyLineType, .b_content = said});
+    }
+}
+
+// Fireworks and hearts
+
+void MarryShow::initFireworks(int burst) {
+    request(fireworks_, burst);
+}
+
+void MarryShow::initHeart(int burst) {
+    request(hearts_, burst);
+}
+
+void MarryShow::addFireworks(int burst, int times) {
+    for (int i = 0; i < times; ++i) {
+        fireList.push_back(burst);
+    }
+    TimerManager::getInstance().add(kQueueTime, queueStep_);
+}
+
+void MarryShow::stepQueue() {
+    if (fireList.empty()) {
+        TimerManager::getInstance().remove(queueStep_);
+        return;
+    }
+    const int burst = fireList.front();
+    fireList.pop_front();
+    initFireworks(burst);
+}
+
+void MarryShow::playFireworks(int burst) {
+    play(fireworks_, burst);
+}
+
+bool MarryShow::allHeld(const Burst& burst) {
+    const SourceCache& cache = SourceCache::getInstance();
+    return std::ranges::all_of(burst.urls, [&cache](const std::string& url) { return cache.has(url); });
+}
+
+void MarryShow::request(Burst& burst, int size) {
+    burst.pending = size;
+    if (allHeld(burst)) {
+        play(burst, size);
+        return;
+    }
+    SourceCache& cache = SourceCache::getInstance();
+    if (!burst.listening) {
+        burst.listening = true;
+        if (!(fireworks_.listening && hearts_.listening)) {
+            cache.addEventListener(SourceCache::COMPLETE, this, &MarryShow::onCacheComplete);
+        }
+    }
+    for (const std::string& url : burst.urls) {
+        if (!cache.has(url) && !cache.isLoading(url)) {
+            cache.load(url);
+        }
+    }
+}
+
+void MarryShow::onCacheComplete(const CacheEvent& event) {
+    for (Burst* burst : {&fireworks_, &hearts_}) {
+        if (burst->listening && std::ranges::find(burst->urls, event.url) != burst->urls.end() &&
+            allHeld(*burst)) {
+            burst->listening = false;
+            play(*burst, burst->pending);
+        }
+    }
+    if (!fireworks_.listening && !hearts_.listening) {
+        SourceCache::getInstance().removeEventListener(SourceCache::COMPLETE, this,
+                                                       &MarryShow::onCacheComplete);
+    }
+}
+
+void MarryShow::play(const Burst& burst, int size) {
+    const SourceCache& cache = SourceCache::getInstance();
+    Random& random = Random::getInstance();
+    for (int i = 0; i < size; ++i) {
+        const double draw = random.next();
+        const auto last = static_cast<int>(burst.urls.size()) - 1;
+        const int choice = std::min(static_cast<int>(draw / burst.step), last);
+        const Ref<Object> art = cache.getObject(burst.urls.at(static_cast<std::size_t>(choice)));
+        const auto clip = make<BitmapMovieClip>();
+        clip->setName("weddingSpark");
+        if (const auto frames = art.as<MovieClipData>()) {
+            clip->setMovieClipData(frames);
+        } else {
+            clip->setSource(art);
+        }
+        clip->setDelay(burst.frameTime);
+        const Point at = randomPlace();
+        clip->move(at.x, at.y);
+        clip->setMouseEnabled(false);
+        PopManage::getInstance().addContainer(clip);
+        const Weak<BitmapMovieClip> played = clip;
+        clip->gotoAndPlay(1, false, std::nullopt, std::nullopt,
+                          {clip, [played] {
+                               if (const Ref<BitmapMovieClip> done = played.lock()) {
+                                   PopManage::getInstance().removeContainer(done);
+                                   done->dispose();
+                               }
+                           }});
+    }
+}
+
+} // namespace korivan
