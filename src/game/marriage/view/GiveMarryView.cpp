@@ -95,16 +95,16 @@ GiveMarryView::GiveMarryView() {
         StringTool::changeTxt("<font color='#00FFF0'>{0}</font>  <font color='#FF7E00'>赠予\n并对  新郎  "
                               "新娘  说话：</font>",
                               text::escapeMarkup(RoleManager::getInstance().roleBaseInfo->name())),
-        {.x = kArtX + 8, .y = kArtY + 6, .width = 150, .size = 14, .wrap = true});
-    placeSymbol(*this, "icon_copper", kArtX + 170, kArtY + 10);
-    copper_ = place<CustomTextInput>(*this, kArtX + 194, kArtY + 6);
+        {.x = kArtX + 8, .y = kArtY + 6, .width = 176, .size = 14, .wrap = true});
+    placeSymbol(*this, "icon_copper", kArtX + 190, kArtY + 10);
+    copper_ = place<CustomTextInput>(*this, kArtX + 214, kArtY + 6);
     copper_->setName("giftCopper");
-    copper_->setSize(80, 26);
+    copper_->setSize(72, 26);
     copper_->setRestrict("0-9");
-    placeSymbol(*this, "icon_gold", kArtX + 286, kArtY + 10);
-    gold_ = place<CustomTextInput>(*this, kArtX + 310, kArtY + 6);
+    placeSymbol(*this, "icon_gold", kArtX + 294, kArtY + 10);
+    gold_ = place<CustomTextInput>(*this, kArtX + 318, kArtY + 6);
     gold_->setName("giftGold");
-    gold_->setSize(80, 26);
+    gold_->setSize(72, 26);
     gold_->setRestrict("0-9");
 
     placeSymbol(*this, "text_bg", kArtX + 8, kArtY + 50, 330, 62);
