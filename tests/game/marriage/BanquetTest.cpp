@@ -1,6 +1,6 @@
 #include "game/marriage/MarryModel.hpp"
-#include "game/marriage/records.hpp"
 #include "game/marriage/events.hpp"
+#include "game/marriage/records.hpp"
 #include "game/marriage/view/GiveMarryView.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
@@ -32,7 +32,9 @@ protected:
                                                  slot(5, 5, "14:00-14:30")}});
     }
     void book() { player.tap("orderMarryView/orderMarryButton"); }
-    void pickSlot(std::string_view time) { player.within("orderMarryView/marrySlots").tapText(std::string(time)); }
+    void pickSlot(std::string_view time) {
+        player.within("orderMarryView/marrySlots").tapText(std::string(time));
+    }
 };
 
 TEST_F(BookingTest, TheSlotsShowTheirStatesAndTheButtonChecksKindSlotAndSex) {
@@ -45,7 +47,8 @@ TEST_F(BookingTest, TheSlotsShowTheirStatesAndTheButtonChecksKindSlotAndSex) {
     player.tap("orderMarryView/marryKind1");
     book();
     EXPECT_TRUE(screen.shows("您还没有选择婚期!"));
-    for (const std::string_view closed : {"10:00-10:30   已过期", "12:00-12:30   已被预约", "14:00-14:30(豪华、梦幻专用)"}) {
+    for (const std::string_view closed :
+         {"10:00-10:30   已过期", "12:00-12:30   已被预约", "14:00-14:30(豪华、梦幻专用)"}) {
         advance(4000);
         pickSlot(closed);
         book();
@@ -74,10 +77,11 @@ TEST_F(BookingTest, TheScheduleListsTheDaysBanquetsAndRefusalsAreTold) {
     server.push(48003, SCMD48003{.a_result = 2});
     EXPECT_TRUE(screen.shows("您还没有结婚"));
     EXPECT_FALSE(screen.has("orderMarryView"));
-    server.push(48021, SCMD48021{.a_year = 2024,
-                                 .b_months = 5,
-                                 .c_day = 7,
-                                 .d_array = {{"19:00", "李逍遥", "赵灵儿", 1}, {"20:00", "景天", "唐雪见", 9}}});
+    server.push(48021,
+                SCMD48021{.a_year = 2024,
+                          .b_months = 5,
+                          .c_day = 7,
+                          .d_array = {{"19:00", "李逍遥", "赵灵儿", 1}, {"20:00", "景天", "唐雪见", 9}}});
     EXPECT_EQ(screen.textOf("marryOrderInfoView/marryOrderDate"), "2024年5月7日");
     EXPECT_TRUE(screen.shows("19:00   李逍遥与赵灵儿的普通婚礼。"));
     EXPECT_TRUE(screen.shows("20:00   景天与唐雪见的梦幻婚礼。")) << "any other kind reads 梦幻";
@@ -246,7 +250,8 @@ TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {
     player.fill("giveMarryView/giftCopper", "");
     player.tap("giveMarryView/giveMarryButton");
     const CCMD48009 sent = server.expect<CCMD48009>();
-    EXPECT_EQ(std::tuple(sent.a_copper.value, sent.b_gold.value, sent.c_content), std::tuple(0, 10, "早生贵子"));
+    EXPECT_EQ(std::tuple(sent.a_copper.value, sent.b_gold.value, sent.c_content),
+              std::tuple(0, 10, "早生贵子"));
     EXPECT_EQ(screen.textOf("giveMarryView/giftGold"), "");
     for (int i = 0; i < 6; ++i) {
         gift(10 + i, "宾客" + std::to_string(i), std::string(static_cast<std::size_t>(i) * 12 + 6, 'x'));

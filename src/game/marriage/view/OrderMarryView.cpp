@@ -111,7 +111,8 @@ OrderMarryView::OrderMarryView() {
         for (const std::string_view line : kScales.at(kind - 1).lines) {
             lines += "\n" + std::string(line);
         }
-        addHtmlLabel(*this, lines, {.x = kArtX + 40, .y = top + 2, .width = 220, .size = 12, .wrap = true, .leading = 1});
+        addHtmlLabel(*this, lines,
+                     {.x = kArtX + 40, .y = top + 2, .width = 220, .size = 12, .wrap = true, .leading = 1});
     }
 
     slots_ = place<CustomList>(*this, kListX, kListY);

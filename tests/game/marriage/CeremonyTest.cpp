@@ -1,0 +1,157 @@
+#include "game/chat/records.hpp"
+#include "game/marriage/MarryController.hpp"
+#include "game/marriage/MarryShow.hpp"
+#include "game/marriage/events.hpp"
+#include "game/marriage/records.hpp"
+#include "game/role/ownRole.hpp"
+#include "harness/Heard.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kBride = 9001;
+
+class CeremonyTest : public InWorld {
+protected:
+    void start(int groom) {
+        server.push(48013, SCMD48013{.a_result = 1,
+                                     .b_boyId = groom,
+                                     .c_boyName = "云无涯",
+                                     .d_girlId = kBride,
+                                     .e_girlName = "赵灵儿"});
+    }
+    int sparks() const { return static_cast<int>(screen.findAll("weddingSpark").size()); }
+};
+
+TEST_F(CeremonyTest, ReadinessIsAskedAndTheRefusalsAreTold) {
+    server.push(48011, SCMD48011{.a_result = 4});
+    EXPECT_TRUE(screen.shows("拜堂只能进行一次"));
+    server.push(48011, SCMD48011{.a_result = 1});
+    EXPECT_TRUE(screen.shows("您准备好拜堂了吗？"));
+    player.tapText("稍等一下");
+    server.expect(48012);
+    server.push(48012, SCMD48012{.a_result = 0});
+    EXPECT_TRUE(screen.shows("对方还没准备好拜堂！请稍等！"));
+    server.push(48011, SCMD48011{.a_result = 1});
+    player.tapText("开始拜堂");
+    server.expect(48013);
+    server.push(48013, SCMD48013{.a_result = 3});
+    EXPECT_TRUE(screen.shows("正在吃饭不能拜堂"));
+    EXPECT_FALSE(MarryShow::getInstance().marrying);
+}
+
+TEST_F(CeremonyTest, TheGroomsClientSpeaksThirteenLinesAndBothAskForTheCertificate) {
+    start(ownRole().id);
+    ASSERT_TRUE(MarryShow::getInstance().marrying);
+    EXPECT_TRUE(screen.has("ceremonyCover"));
+    std::vector<std::string> lines;
+    for (int tick = 0; tick < MarryShow::kLines; ++tick) {
+        advance(3000);
+        lines.push_back(server.expect<CCMD11080>().b_content);
+        if (tick == 4) {
+            screen.shot("marriage-ceremony");
+        }
+    }
+    EXPECT_TRUE(lines[0].starts_with("月老：")) << lines[0];
+    EXPECT_TRUE(lines[2].find("云无涯") != std::string::npos) << lines[2];
+    EXPECT_TRUE(lines[4].starts_with("云无涯：")) << lines[4];
+    EXPECT_TRUE(lines[5].find("赵灵儿") != std::string::npos) << lines[5];
+    EXPECT_TRUE(lines[7].starts_with("赵灵儿：")) << lines[7];
+    EXPECT_TRUE(screen.shows(lines[12]));
+    EXPECT_EQ(server.count(48015), 0);
+
+    advance(3000);
+    server.expect(48015);
+    EXPECT_EQ(server.count(11080), 0);
+    EXPECT_FALSE(MarryShow::getInstance().marrying);
+    EXPECT_FALSE(screen.has("ceremonyCover"));
+    advance(9000);
+    EXPECT_EQ(server.count(48015), 0) << "once";
+}
+
+TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {
+    start(kBride + 1);
+    advance(3000);
+    EXPECT_TRUE(screen.shows("月老：")) << "the caption shows";
+    EXPECT_EQ(server.count(11080), 0);
+    server.clear();
+    player.keyDown(KeyCode::DOWN);
+    advance(1500);
+    player.keyUp(KeyCode::DOWN);
+    EXPECT_EQ(server.count(12001), 0) << "the keys do not walk during the ceremony";
+    advance(13 * 3000);
+    server.expect(48015);
+    player.keyDown(KeyCode::DOWN);
+    advance(1500);
+    player.keyUp(KeyCode::DOWN);
+    EXPECT_GT(server.count(12001), 0);
+}
+
+TEST_F(CeremonyTest, TheCertificateShowsForTenSecondsWithSixHeartBursts) {
+    server.push(
+        48015,
+        SCMD48015{.a_boyName = "云无涯", .b_girlName = "赵灵儿", .c_time = "2024-5-7", .d_num = 12345});
+    ASSERT_TRUE(screen.has("marryBookView"));
+    EXPECT_EQ(screen.textOf("marryBookView/certificate"),
+              "新郎：云无涯\n新娘：赵灵儿\n于公元2024-5-7成婚，成为服务器第12345对结发夫妻");
+    int bursts = 0;
+    for (int tick = 0; tick < 8; ++tick) {
+        advance(2000);
+        bursts += sparks() > 0 ? 1 : 0;
+        if (tick == 0) {
+            EXPECT_EQ(sparks(), MarryController::kHeartsInBurst);
+            screen.shot("marriage-certificate");
+        }
+        advance(0);
+    }
+    EXPECT_EQ(bursts, MarryController::kHeartBursts);
+    EXPECT_FALSE(screen.has("marryBookView")) << "it went by itself";
+}
+
+TEST_F(CeremonyTest, FireworksBurstAtOnceAndFromTheQueueInsideTheScreen) {
+    server.push(48018, SCMD48018{.a_type = 3});
+    advance(100);
+    EXPECT_EQ(sparks(), 7);
+    for (const Ref<DisplayObject>& spark : screen.findAll("weddingSpark")) {
+        EXPECT_GE(spark->x(), 100);
+        EXPECT_LE(spark->x(), StageProxy::width() - 100);
+        EXPECT_GE(spark->y(), 100);
+        EXPECT_LE(spark->y(), StageProxy::height() - 100);
+    }
+    screen.shot("marriage-fireworks");
+    EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 2);
+    advance(4100);
+    EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 0);
+    advance(4000);
+    EXPECT_EQ(sparks(), 0);
+}
+
+TEST_F(CeremonyTest, AnAttackedSpouseCallsOnTheFeedAndTheCallTakesThePlayerThere) {
+    Heard lines(bus(), EventName::MESSAGE);
+    server.push(48022, SCMD48022{.a_attacker = "<恶人>", .b_sex = 1, .c_sceneId = 300, .d_x = 41, .e_y = 17});
+    ASSERT_EQ(lines.count(), 1);
+    EXPECT_EQ(
+        lines.last().content,
+        "[peiouCall]@@<a href='event:300,41,17'><font color='#d4d200'>{传}</font></a>@@@&lt;恶人&gt;正在攻击您的丈夫,"
+        "您是否要前往救助？");
+    server.push(48022, SCMD48022{.a_attacker = "甲", .b_sex = 2});
+    EXPECT_TRUE(lines.last().content.ends_with("甲正在攻击您的妻子,您是否要前往救助？"));
+
+    ownRole().setVipType(2);
+    bus().dispatchEvent(EventName::PEIOUCALL, {.sceneId = 300, .x = 41, .y = 17});
+    const CCMD48023 free = server.expect<CCMD48023>();
+    EXPECT_EQ(std::tuple(free.a_type.value, free.b_sceneId.value, free.c_x.value, free.d_y.value),
+              std::tuple(1, 300, 41, 17));
+    EXPECT_EQ(MarryController::getInstance().peiouSceneId, 300);
+    ownRole().setVipType(0);
+    bus().dispatchEvent(EventName::PEIOUCALL, {.sceneId = 101, .x = 1, .y = 2});
+    EXPECT_TRUE(screen.shows("您确定要花5000铜币传送过去吗？"));
+    player.tapText("取消");
+    EXPECT_EQ(server.count(48023), 0);
+}
+
+} // namespace
+} // namespace korivan::test
