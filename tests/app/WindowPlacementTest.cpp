@@ -40,6 +40,9 @@
 #include "game/mail/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryController.hpp"
+#include "game/marriage/events.hpp"
+#include "game/marriage/records.hpp"
 #include "game/meridians/events.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
@@ -672,6 +675,34 @@ TEST_P(WindowPlacement, Achievements) {
     lookAndClose("achievements");
     raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement_award"));
     lookAndClose("achievement-rewards");
+}
+
+TEST_P(WindowPlacement, Marriage) {
+    startAsVeteran();
+    MarryController::getInstance().openStartMarryView();
+    look("marriage-proposal");
+    expectOnStage(screen.get("startMarryView"));
+    player.tap("startMarryView/closeBtn");
+    role.push(48003, SCMD48003{.a_result = 1, .b_array = {{1, 2, "18:00-18:30"}, {2, 5, "18:30-19:00"}}});
+    lookAndClose("marriage-booking");
+    role.push(48021,
+              SCMD48021{.a_year = 2024, .b_months = 5, .c_day = 15, .d_array = {{"18:00", "甲", "乙", 2}}});
+    lookAndClose("marriage-schedule");
+    role.push(48005,
+              SCMD48005{.a_result = 1, .b_current = 1, .c_max = 10, .d_array = {{7, "林月如", 40, 0, 1}}});
+    player.tap("sendMarryView/buyMoreCards");
+    lookAndClose("marriage-cards");
+    role.push(48008, SCMD48008{.a_str = "甲与乙的婚宴开始了！", .b_careerM = 1, .c_careerW = 2});
+    look("marriage-notice");
+    expectOnStage(screen.get("enterMarryView"));
+    player.tap("enterMarryView/close");
+    raise(EventName::SHOW_UI_GIVE_MARRY);
+    role.push(48009,
+              SCMD48009{.a_result = 1, .b_id = 7, .c_name = "林月如", .d_copper = 10, .f_content = "恭喜"});
+    lookAndClose("marriage-gifts");
+    role.push(48015, SCMD48015{.a_boyName = "甲", .b_girlName = "乙", .c_time = "2024-5-15", .d_num = 3});
+    look("marriage-certificate");
+    expectOnStage(screen.get("marryBookView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

@@ -96,11 +96,13 @@ MarryShow::MarryShow()
     : fireworks_{.urls = {mapPackageUrl("marry/fireworks1"), mapPackageUrl("marry/fireworks2"),
                           mapPackageUrl("marry/fireworks3")},
                  .step = kFireworkStep,
-                 .frameTime = kFireworkFrameTime},
+                 .frameTime = kFireworkFrameTime,
+                 .pending = &fireNum},
       hearts_{.urls = {mapPackageUrl("marry/heart1"), mapPackageUrl("marry/heart2"),
                        mapPackageUrl("marry/heart3"), mapPackageUrl("marry/heart4")},
               .step = kHeartStep,
-              .frameTime = kHeartFrameTime} {}
+              .frameTime = kHeartFrameTime,
+              .pending = &heartNum} {}
 
 MarryShow::~MarryShow() = default;
 
@@ -223,7 +225,7 @@ bool MarryShow::allHeld(const Burst& burst) {
 }
 
 void MarryShow::request(Burst& burst, int size) {
-    burst.pending = size;
+    *burst.pending = size;
     if (allHeld(burst)) {
         play(burst, size);
         return;
@@ -247,7 +249,7 @@ void MarryShow::onCacheComplete(const CacheEvent& event) {
         if (burst->listening && std::ranges::find(burst->urls, event.url) != burst->urls.end() &&
             allHeld(*burst)) {
             burst->listening = false;
-            play(*burst, burst->pending);
+            play(*burst, *burst->pending);
         }
     }
     if (!fireworks_.listening && !hearts_.listening) {

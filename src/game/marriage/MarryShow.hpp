@@ -60,7 +60,8 @@ private:
         /// The share of the draws of each but the last animation.
         double step = 0;
         int frameTime = 0;
-        int pending = 0;
+        /// The size of the burst that waits for the animations.
+        int* pending = nullptr;
         bool listening = false;
     };
 
@@ -76,6 +77,8 @@ private:
     std::vector<std::string> Speaking;
     int count = 0;
     std::deque<int> fireList;
+    int fireNum = 0;
+    int heartNum = 0;
     Burst fireworks_;
     Burst hearts_;
     Callback<> step_{this, &MarryShow::step};

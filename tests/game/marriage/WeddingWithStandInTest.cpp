@@ -1,0 +1,96 @@
+#include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryController.hpp"
+#include "game/marriage/MarryShow.hpp"
+#include "game/marriage/view/MarryMsg.hpp"
+#include "harness/WithStandIn.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kHall = 215;
+
+class WeddingWithStandIn : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        grow(role);
+        role.record.z3_tong = 600000;
+        enterWorld();
+    }
+    static void grow(standin::Role& someone) {
+        someone.record.j_level = 30;
+        someone.record.z1_jin = 5000;
+    }
+    static int sceneOf(HeadlessClient& client) {
+        return client.run([] { return SceneManager::getInstance().currentId; });
+    }
+    static void enterHall(HeadlessClient& client) {
+        client.player.tap("marryButton");
+        client.player.tap("enterMarryView/enterMarryButton");
+    }
+};
+
+TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+
+    MarryController::getInstance().openStartMarryView();
+    advance(300);
+    player.fill("startMarryView/partnerName", "赵灵儿");
+    player.tap("startMarryView/startBtn").tapText("确定");
+    advance(300);
+    EXPECT_TRUE(screen.shows("提亲成功！"));
+
+    advance(2500);
+    her.player.tap(her.screen.get<MarryMsg>());
+    her.screen.shot("marriage-standin-proposal");
+    her.player.tapText("愿意");
+    advance(500);
+    EXPECT_TRUE(her.screen.shows("结婚成功"));
+    EXPECT_EQ(role.record.zd_peiou, "赵灵儿");
+    ASSERT_TRUE(screen.has("orderMarryView")) << "the husband is offered the slots at once";
+
+    player.tap("orderMarryView/marryKind2");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(300);
+    EXPECT_TRUE(screen.shows("预定成功"));
+    EXPECT_EQ(role.record.z1_jin, 5000 - 1314);
+
+    advance(10500);
+    ASSERT_TRUE(screen.has("marryButton"));
+    ASSERT_TRUE(her.screen.has("marryButton"));
+    enterHall(*this);
+    enterHall(her);
+    advance(3000);
+    EXPECT_EQ(sceneOf(*this), kHall);
+    EXPECT_EQ(sceneOf(her), kHall);
+    screen.shot("marriage-standin-hall");
+
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("稍等一下");
+    advance(300);
+    EXPECT_TRUE(screen.shows("对方还没准备好拜堂！请稍等！"));
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(300);
+    ASSERT_TRUE(MarryShow::getInstance().marrying);
+    advance(15000);
+    screen.shot("marriage-standin-ceremony");
+    advance(28000);
+    EXPECT_FALSE(MarryShow::getInstance().marrying);
+    ASSERT_TRUE(screen.has("marryBookView"));
+    ASSERT_TRUE(her.screen.has("marryBookView"));
+    EXPECT_EQ(screen.textOf("marryBookView/certificate"),
+              "新郎：云无涯\n新娘：赵灵儿\n于公元2024年5月15日成婚，成为服务器第1对结发夫妻");
+    advance(2100);
+    her.screen.shot("marriage-standin-certificate");
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,546 @@
+// Marriage: a proposal by name and its answer, the day's banquet slots, the cards, the hall with its tables,
+// gifts and eating, the ceremony once both are ready, the certificate with its fireworks, and divorce.
+#include "game/chat/records.hpp"
+#include "game/marriage/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kHall = 215;
+constexpr int kCity = 300;
+constexpr int kMale = 1;
+constexpr int kFemale = 2;
+constexpr int kProposalCost = 518720;
+constexpr int kDivorceCost = 100000;
+constexpr int kCardPrice = 10;
+constexpr int kFirstCards = 10;
+/// A booked banquet opens this long after the booking, whatever its slot says, and lasts a slot.
+constexpr int kOpensAfterMs = 10000;
+constexpr int kBanquetSeconds = 15 * 60;
+constexpr std::array<int, 4> kKindCost{0, 0, 1314, 3344};
+constexpr int kSlots = 8;
+constexpr int kEating = 28;
+
+struct Banquet {
+    int groom = 0;
+    int bride = 0;
+    int kind = 0;
+    int field = 0;
+    bool isOn = false;
+    bool isOver = false;
+    bool ceremonyDone = false;
+    std::set<int> ready{};
+    std::set<int> invited{};
+    std::set<int> certified{};
+    int cards = kFirstCards;
+};
+
+/// The server's marriages: who proposed to whom, and the banquets of the day.
+struct Weddings {
+    /// By the proposed role, the proposer.
+    std::map<int, int> proposals{};
+    std::vector<Banquet> banquets{};
+    int couples = 0;
+
+    Banquet* ofRole(int roleId) {
+        const auto found = std::ranges::find_if(banquets, [roleId](const Banquet& banquet) {
+            return !banquet.isOver && (banquet.groom == roleId || banquet.bride == roleId);
+        });
+        return found == banquets.end() ? nullptr : &*found;
+    }
+    Banquet* running() {
+        const auto found =
+            std::ranges::find_if(banquets, [](const Banquet& b) { return b.isOn && !b.isOver; });
+        return found == banquets.end() ? nullptr : &*found;
+    }
+};
+
+/// `role.state<Spouse>()`: the id of the role's spouse, 0 for none, and whether a banquet was held.
+struct Spouse {
+    int id = 0;
+    bool heldBanquet = false;
+    bool eating = false;
+};
+
+Weddings& weddings(GameServer& server) {
+    return server.state<Weddings>();
+}
+
+std::string slotTime(int field) {
+    const int start = 18 * 60 + (field - 1) * 30;
+    return fmt::format("{:02}:{:02}-{:02}:{:02}", start / 60, start % 60, (start + 30) / 60,
+                       (start + 30) % 60);
+}
+
+void marry(Role& husband, Role& wife) {
+    husband.state<Spouse>() = {.id = wife.id()};
+    wife.state<Spouse>() = {.id = husband.id()};
+    husband.record.zd_peiou = wife.name();
+    wife.record.zd_peiou = husband.name();
+    sendRecord(husband);
+    sendRecord(wife);
+}
+
+void propose(Request& request, const CCMD48000& proposal) {
+    Role& role = request.role;
+    const auto answer = [&request](int result) { request.reply(SCMD48000{.a_result = result}); };
+    if (proposal.a_name.empty()) {
+        answer(17);
+        return;
+    }
+    Role* const partner = request.server.findRole(proposal.a_name);
+    if (role.record.i_sex != kMale) {
+        answer(2);
+    } else if (!role.record.zd_peiou.empty()) {
+        answer(16);
+    } else if (std::int64_t{role.record.z3_tong} + role.record.z3a_lockCopper < kProposalCost) {
+        answer(3);
+    } else if (partner == nullptr) {
+        answer(13);
+    } else if (!partner->isOnline()) {
+        answer(7);
+    } else if (partner->record.i_sex == role.record.i_sex) {
+        answer(8);
+    } else if (!partner->record.zd_peiou.empty()) {
+        answer(11);
+    } else if (weddings(request.server).proposals[partner->id()] == role.id()) {
+        answer(5);
+    } else {
+        weddings(request.server).proposals[partner->id()] = role.id();
+        answer(1);
+        partner->push(48001, SCMD48001{.a_id = role.id(), .b_name = role.name()});
+    }
+}
+
+void answerProposal(Request& request, const CCMD48002& answer) {
+    Role& wife = request.role;
+    Weddings& all = weddings(request.server);
+    Role* const husband = request.server.findRole(answer.b_id);
+    const auto found = all.proposals.find(wife.id());
+    if (husband == nullptr || found == all.proposals.end() || found->second != husband->id()) {
+        request.reply(SCMD48002{.a_result = 6});
+        return;
+    }
+    all.proposals.erase(found);
+    if (answer.a_type == CCMD48002::kRefuse) {
+        husband->push(48016, SCMD48016{.a_result = 9});
+        return;
+    }
+    if (!husband->record.zd_peiou.empty() || !wife.record.zd_peiou.empty()) {
+        request.reply(SCMD48002{.a_result = 10});
+        husband->push(48016, SCMD48016{.a_result = 11});
+        return;
+    }
+    if (!spendCopper(*husband, kProposalCost)) {
+        request.reply(SCMD48002{.a_result = 4});
+        husband->push(48016, SCMD48016{.a_result = 4});
+        return;
+    }
+    marry(*husband, wife);
+    request.reply(SCMD48002{.a_result = 1});
+    husband->push(48016, SCMD48016{.a_result = 1});
+}
+
+std::vector<SCMD48003Node> slotsFor(GameServer& server, int roleId) {
+    std::vector<SCMD48003Node> slots;
+    for (int field = 1; field <= kSlots; ++field) {
+        int state = field == kSlots ? 5 : 2;
+        for (const Banquet& banquet : weddings(server).banquets) {
+            if (banquet.field == field) {
+                state = banquet.groom == roleId ? 4 : banquet.isOver ? 1 : 3;
+            }
+        }
+        slots.push_back({.a_field = field, .b_state = state, .c_time = slotTime(field)});
+    }
+    return slots;
+}
+
+void listSlots(Request& request) {
+    const Spouse& spouse = request.role.state<Spouse>();
+    if (spouse.id == 0) {
+        request.reply(SCMD48003{.a_result = 2});
+    } else if (spouse.heldBanquet) {
+        request.reply(SCMD48003{.a_result = 3});
+    } else {
+        request.reply(SCMD48003{.a_result = 1, .b_array = slotsFor(request.server, request.role.id())});
+    }
+}
+
+std::string announcement(const Role& groom, const Role& bride) {
+    return fmt::format("<font color='#FFFF00'>{}</font>与<font color='#FF80C0'>{}</font>的婚宴开始了，"
+                       "快去喜宴大堂祝福他们吧！",
+                       groom.name(), bride.name());
+}
+
+void endBanquet(GameServer& server, int groomId) {
+    for (Banquet& banquet : weddings(server).banquets) {
+        if (banquet.groom == groomId && banquet.isOn && !banquet.isOver) {
+            banquet.isOver = true;
+            server.broadcast(48014, SCMD48014{.a_state = SCMD48014::kOver});
+        }
+    }
+}
+
+void openBanquet(GameServer& server, int groomId) {
+    Banquet* const banquet = weddings(server).ofRole(groomId);
+    Role* const groom = server.findRole(groomId);
+    Role* const bride = banquet == nullptr ? nullptr : server.findRole(banquet->bride);
+    if (groom == nullptr || bride == nullptr || banquet->isOn) {
+        return;
+    }
+    banquet->isOn = true;
+    groom->state<Spouse>().heldBanquet = true;
+    bride->state<Spouse>().heldBanquet = true;
+    server.broadcast(48014, SCMD48014{.a_state = SCMD48014::kOn,
+                                      .b_time = kBanquetSeconds,
+                                      .c_str = announcement(*groom, *bride),
+                                      .d_careerM = groom->record.m_career,
+                                      .e_careerW = bride->record.m_career});
+    server.after(std::int64_t{kBanquetSeconds} * 1000, [&server, groomId] { endBanquet(server, groomId); });
+}
+
+void book(Request& request, const CCMD48004& booking) {
+    Role& role = request.role;
+    const Spouse& spouse = role.state<Spouse>();
+    const auto answer = [&request](int result) { request.reply(SCMD48004{.a_result = result}); };
+    const std::vector<SCMD48003Node> slots = slotsFor(request.server, role.id());
+    const auto slot = std::ranges::find(slots, booking.b_field.value,
+                                        [](const SCMD48003Node& n) { return n.a_field.value; });
+    const int kind = booking.a_type;
+    if (role.record.i_sex != kMale) {
+        answer(8);
+    } else if (spouse.id == 0) {
+        answer(3);
+    } else if (spouse.heldBanquet) {
+        answer(4);
+    } else if (weddings(request.server).ofRole(role.id()) != nullptr) {
+        answer(7);
+    } else if (slot == slots.end() || kind < 1 || kind > 3 || (slot->b_state == 5 && kind == 1)) {
+        answer(2);
+    } else if (slot->b_state != 2 && slot->b_state != 5) {
+        answer(5);
+    } else if (!spendGold(role, kKindCost.at(static_cast<std::size_t>(kind)))) {
+        answer(6);
+    } else {
+        weddings(request.server)
+            .banquets.push_back(
+                {.groom = role.id(), .bride = spouse.id, .kind = kind, .field = booking.b_field});
+        answer(1);
+        const int groomId = role.id();
+        GameServer& server = request.server;
+        server.after(kOpensAfterMs, [&server, groomId] { openBanquet(server, groomId); });
+    }
+}
+
+void cancel(Request& request) {
+    Weddings& all = weddings(request.server);
+    Banquet* const banquet = all.ofRole(request.role.id());
+    if (banquet == nullptr) {
+        request.reply(SCMD48020{.a_result = 2});
+    } else if (banquet->groom != request.role.id()) {
+        request.reply(SCMD48020{.a_result = 4});
+    } else if (banquet->isOn || !spendGold(request.role, 100)) {
+        request.reply(SCMD48020{.a_result = 3});
+    } else {
+        std::erase_if(all.banquets, [banquet](const Banquet& each) { return &each == banquet; });
+        request.reply(SCMD48020{.a_result = 1});
+    }
+}
+
+void schedule(Request& request) {
+    SCMD48021 day{.a_year = 2024, .b_months = 5, .c_day = 15};
+    for (const Banquet& banquet : weddings(request.server).banquets) {
+        const Role* const groom = request.server.findRole(banquet.groom);
+        const Role* const bride = request.server.findRole(banquet.bride);
+        if (groom != nullptr && bride != nullptr) {
+            day.d_array.push_back({.a_time = slotTime(banquet.field),
+                                   .b_boyName = groom->name(),
+                                   .c_girlName = bride->name(),
+                                   .d_type = banquet.kind});
+        }
+    }
+    request.reply(day);
+}
+
+void listCards(Request& request) {
+    Banquet* const banquet = weddings(request.server).ofRole(request.role.id());
+    if (request.role.state<Spouse>().id == 0) {
+        request.reply(SCMD48005{.a_result = 5});
+        return;
+    }
+    if (banquet == nullptr) {
+        request.reply(SCMD48005{.a_result = 2});
+        return;
+    }
+    SCMD48005 cards{
+        .a_result = 1, .b_current = static_cast<int>(banquet->invited.size()), .c_max = banquet->cards};
+    for (const Role* other : request.server.onlineRoles()) {
+        if (other->id() != banquet->groom && other->id() != banquet->bride) {
+            cards.d_array.push_back({.a_id = other->id(),
+                                     .b_name = other->name(),
+                                     .c_lev = other->level(),
+                                     .d_state = banquet->invited.contains(other->id()) ? 1 : 0,
+                                     .e_online = 1});
+        }
+    }
+    request.reply(cards);
+}
+
+void sendCards(Request& request, const CCMD48006& cards) {
+    Banquet* const banquet = weddings(request.server).ofRole(request.role.id());
+    if (banquet == nullptr) {
+        request.reply(SCMD48006{.a_result = request.role.state<Spouse>().id == 0 ? 4 : 3});
+        return;
+    }
+    if (banquet->invited.size() + cards.a_array.size() > static_cast<std::size_t>(banquet->cards)) {
+        request.reply(SCMD48006{.a_result = 5});
+        return;
+    }
+    const Role* const groom = request.server.findRole(banquet->groom);
+    const Role* const bride = request.server.findRole(banquet->bride);
+    for (const CCMD48006Node& card : cards.a_array) {
+        Role* const guest = request.server.findRole(card.a_id);
+        if (guest != nullptr && groom != nullptr && bride != nullptr) {
+            banquet->invited.insert(guest->id());
+            guest->push(48008,
+                        SCMD48008{.a_str = fmt::format("<font color='#FFFF00'>{}</font>与<font "
+                                                       "color='#FF80C0'>{}</font>诚邀您参加他们的婚宴！",
+                                                       groom->name(), bride->name()),
+                                  .b_careerM = groom->record.m_career,
+                                  .c_careerW = bride->record.m_career});
+        }
+    }
+    request.reply(SCMD48006{.a_result = 1});
+}
+
+void buyCards(Request& request, const CCMD48007& purchase) {
+    Banquet* const banquet = weddings(request.server).ofRole(request.role.id());
+    const int count = std::clamp(purchase.a_num.value, 1, 100);
+    if (banquet == nullptr) {
+        request.reply(SCMD48007{.a_result = 3});
+    } else if (!spendGold(request.role, kCardPrice * count)) {
+        request.reply(SCMD48007{.a_result = 2});
+    } else {
+        banquet->cards += count;
+        request.reply(SCMD48007{.a_result = 1, .b_num = banquet->cards});
+    }
+}
+
+void enterHall(Request& request) {
+    Banquet* const banquet = weddings(request.server).running();
+    const int id = request.role.id();
+    if (banquet == nullptr) {
+        request.reply(SCMD12072{.a_result = 3});
+    } else if (id != banquet->groom && id != banquet->bride && !banquet->invited.contains(id)) {
+        request.reply(SCMD12072{.a_result = 4});
+    } else {
+        request.reply(SCMD12072{.a_result = 1});
+        moveToScene(request.role, kHall);
+    }
+}
+
+SCMD12073 tables() {
+    SCMD12073 hall;
+    int id = 1;
+    for (const int row : {10, 15, 20}) {
+        for (const int column : {5, 14}) {
+            hall.a_array.push_back({.a_id = id++, .b_x = column, .c_y = row});
+        }
+    }
+    return hall;
+}
+
+void leaveHall(Request& request) {
+    request.reply(SCMD12074{.a_result = 1});
+    moveToScene(request.role, kCity);
+}
+
+void eat(Request& request) {
+    Spouse& own = request.role.state<Spouse>();
+    own.eating = !own.eating;
+    request.server.broadcastToScene(
+        request.role.sceneId(), 48010,
+        SCMD48010{.a_id = request.role.id(), .b_state = own.eating ? kEating : 0});
+}
+
+void giveGift(Request& request, const CCMD48009& gift) {
+    Banquet* const banquet = weddings(request.server).running();
+    Role& role = request.role;
+    const auto answer = [&request](int result) { request.reply(SCMD48009{.a_result = result}); };
+    if (banquet == nullptr) {
+        answer(6);
+    } else if (role.id() == banquet->groom || role.id() == banquet->bride) {
+        answer(7);
+    } else if (gift.a_copper <= 0 && gift.b_gold <= 0) {
+        answer(4);
+    } else if (gift.c_content.empty()) {
+        answer(5);
+    } else if (gift.a_copper < 0 || gift.b_gold < 0 || role.record.z3_tong < gift.a_copper) {
+        answer(2);
+    } else if (role.record.z1_jin < gift.b_gold) {
+        answer(3);
+    } else {
+        role.record.z3_tong -= gift.a_copper;
+        role.record.z1_jin -= gift.b_gold;
+        sendHealthAndMoney(role);
+        if (Role* const groom = request.server.findRole(banquet->groom)) {
+            giveCopper(*groom, gift.a_copper);
+        }
+        request.server.broadcastToScene(kHall, 48009,
+                                        SCMD48009{.a_result = 1,
+                                                  .b_id = role.id(),
+                                                  .c_name = role.name(),
+                                                  .d_copper = gift.a_copper,
+                                                  .e_gold = gift.b_gold,
+                                                  .f_content = gift.c_content});
+    }
+}
+
+/// The couple's own, who are both in the hall; else the reason why not.
+std::optional<int> ceremonyRefusal(GameServer& server, const Role& role, Banquet* banquet) {
+    if (banquet == nullptr || (role.id() != banquet->groom && role.id() != banquet->bride)) {
+        return 3;
+    }
+    if (banquet->ceremonyDone) {
+        return 4;
+    }
+    const Role* const partner =
+        server.findRole(role.id() == banquet->groom ? banquet->bride : banquet->groom);
+    if (partner == nullptr || partner->sceneId() != kHall || role.sceneId() != kHall) {
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void askForCeremony(Request& request) {
+    Banquet* const banquet = weddings(request.server).running();
+    if (const std::optional<int> refusal = ceremonyRefusal(request.server, request.role, banquet)) {
+        request.reply(SCMD48011{.a_result = *refusal});
+        return;
+    }
+    banquet->ready.clear();
+    for (const int id : {banquet->groom, banquet->bride}) {
+        if (Role* const member = request.server.findRole(id)) {
+            member->push(48011, SCMD48011{.a_result = 1});
+        }
+    }
+}
+
+void ready(Request& request) {
+    Banquet* const banquet = weddings(request.server).running();
+    if (banquet == nullptr || banquet->ceremonyDone) {
+        request.reply(SCMD48013{.a_result = 2});
+        return;
+    }
+    if (request.role.state<Spouse>().eating) {
+        request.reply(SCMD48013{.a_result = 3});
+        return;
+    }
+    banquet->ready.insert(request.role.id());
+    if (banquet->ready.size() < 2) {
+        return;
+    }
+    const Role* const groom = request.server.findRole(banquet->groom);
+    const Role* const bride = request.server.findRole(banquet->bride);
+    if (groom == nullptr || bride == nullptr || bride->sceneId() != kHall || groom->sceneId() != kHall) {
+        request.reply(SCMD48013{.a_result = 4});
+        return;
+    }
+    banquet->ceremonyDone = true;
+    request.server.broadcastToScene(kHall, 48013,
+                                    SCMD48013{.a_result = 1,
+                                              .b_boyId = groom->id(),
+                                              .c_boyName = groom->name(),
+                                              .d_girlId = bride->id(),
+                                              .e_girlName = bride->name()});
+}
+
+void notReady(Request& request) {
+    Banquet* const banquet = weddings(request.server).running();
+    if (banquet == nullptr) {
+        return;
+    }
+    const int partner = request.role.id() == banquet->groom ? banquet->bride : banquet->groom;
+    if (Role* const other = request.server.findRole(partner)) {
+        other->push(48012, SCMD48012{.a_result = 0});
+    }
+}
+
+void certify(Request& request) {
+    Weddings& all = weddings(request.server);
+    const auto found = std::ranges::find_if(all.banquets, [](const Banquet& b) { return b.ceremonyDone; });
+    if (found == all.banquets.end() || found->certified.contains(request.role.id())) {
+        return;
+    }
+    Banquet& banquet = *found;
+    if (banquet.certified.empty()) {
+        ++all.couples;
+        request.server.broadcastToScene(kHall, 48018, SCMD48018{.a_type = banquet.kind});
+        request.server.broadcastToScene(kHall, 48017);
+    }
+    banquet.certified.insert(request.role.id());
+    const Role* const groom = request.server.findRole(banquet.groom);
+    const Role* const bride = request.server.findRole(banquet.bride);
+    if (groom != nullptr && bride != nullptr) {
+        request.reply(SCMD48015{.a_boyName = groom->name(),
+                                .b_girlName = bride->name(),
+                                .c_time = "2024年5月15日",
+                                .d_num = all.couples});
+    }
+}
+
+void divorce(Request& request) {
+    Role& role = request.role;
+    Role* const spouse = request.server.findRole(role.state<Spouse>().id);
+    if (spouse == nullptr) {
+        request.reply(SCMD48019{.a_result = 64});
+    } else if (!spendCopper(role, kDivorceCost)) {
+        request.reply(SCMD48019{.a_result = 2});
+    } else {
+        for (Role* member : {&role, spouse}) {
+            member->state<Spouse>() = {};
+            member->record.zd_peiou.clear();
+            sendRecord(*member);
+        }
+        request.reply(SCMD48019{.a_result = 1});
+    }
+}
+
+const Feature kMarriage("marriage", [](Handlers& handlers) {
+    handlers.on<CCMD48000>(propose);
+    handlers.on<CCMD48002>(answerProposal);
+    handlers.on(48003, listSlots);
+    handlers.on<CCMD48004>(book);
+    handlers.on(48005, listCards);
+    handlers.on<CCMD48006>(sendCards);
+    handlers.on<CCMD48007>(buyCards);
+    handlers.on<CCMD48009>(giveGift);
+    handlers.on(48010, eat);
+    handlers.on(48011, askForCeremony);
+    handlers.on(48012, notReady);
+    handlers.on(48013, ready);
+    handlers.on(48015, certify);
+    handlers.on(48019, divorce);
+    handlers.on(48020, cancel);
+    handlers.on(48021, schedule);
+    handlers.on(12072, enterHall);
+    handlers.on(12074, leaveHall);
+    handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        if (news.role.sceneId() == kHall) {
+            news.role.push(12073, tables());
+        }
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
