@@ -60,6 +60,7 @@ MarryTextField::MarryTextField() {
     blessing_ = makeFaceText(kWidth - kBlessingIndent);
     blessing_->move(kBlessingIndent, kLineHeight);
     addChild(blessing_);
+    blessing_->addEventListener(FaceText::CONVERTED, this, [this] { dispatchEvent(RESIZED); });
 }
 
 void MarryTextField::addMessage(const GiveVo& gift) {
@@ -203,6 +204,7 @@ void GiveMarryView::appendMarry(const GiveVo& gift) {
     const auto entry = make<MarryTextField>();
     entry->addMessage(gift);
     entry->move(0, top);
+    entry->addEventListener(MarryTextField::RESIZED, this, &GiveMarryView::restack);
     const Ref<ScrollPaneContent> content = pane_->content();
     content->addChildAt(entry, content->numChildren());
     entries_.push_back(entry);
@@ -210,6 +212,20 @@ void GiveMarryView::appendMarry(const GiveVo& gift) {
     content->setHeight(top + entry->height());
     pane_->update();
     if (content->height() > kPaneHeight) {
+        pane_->verticalScrollBar()->setVisible(true);
+        pane_->verticalScrollBar()->setScrollPosition(pane_->verticalScrollBar()->maxScrollPosition());
+    }
+}
+
+void GiveMarryView::restack() {
+    double top = 0;
+    for (const Ref<MarryTextField>& entry : entries_) {
+        entry->move(0, top);
+        top += entry->height();
+    }
+    pane_->content()->setHeight(top);
+    pane_->update();
+    if (top > kPaneHeight) {
         pane_->verticalScrollBar()->setVisible(true);
         pane_->verticalScrollBar()->setScrollPosition(pane_->verticalScrollBar()->maxScrollPosition());
     }

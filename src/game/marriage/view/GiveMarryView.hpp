@@ -18,6 +18,8 @@ struct GiveVo;
 class MarryTextField : public Sprite {
 public:
     static constexpr double kWidth = 380;
+    /// The blessing's faces have come, which may have changed the height.
+    static constexpr Event<> RESIZED{"resized"};
 
     MarryTextField();
     void addMessage(const GiveVo& gift);
@@ -42,6 +44,7 @@ private:
     void give();
     void toggleFaces();
     void insertFace(const std::string& code);
+    void restack();
 
     Ref<CustomTextInput> copper_;
     Ref<CustomTextInput> gold_;
