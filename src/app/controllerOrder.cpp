@@ -13,6 +13,7 @@
 #include "game/chat/SystemMessageController.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/dating/LoveController.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/PlotController.hpp"
 #include "game/dialog/TransferController.hpp"
@@ -152,7 +153,7 @@ void startLateControllers() {
     start<BagFilterControl>();
     start<SpecialEffectController>();
     start<FreshmanGuideController>();
-    // TODO(dating): start<LoveController>();
+    start<LoveController>();
     start<ShiZhuangShopController>();
     start<GuildRewardsController>();
     start<AchievementController>();

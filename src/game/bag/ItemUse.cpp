@@ -11,6 +11,7 @@
 #include "game/bag/view/BagView.hpp"
 #include "game/bag/view/GiveFireworkDialog.hpp"
 #include "game/chat/events.hpp"
+#include "game/dating/roses.hpp"
 #include "game/festivals/events.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/ShortListManage.hpp"
@@ -225,8 +226,7 @@ bool ItemUse::routeToDialog(const PackChange& item) {
         dialog->setIsPop(true);
         dialog->setData(item.id);
     } else if (kRoses.contains(item.typeID)) {
-        // TODO(dating): show the one ValentineDayView of mode 1 (valentineDia), with its goodId set to
-        // item.id
+        showRoseGiving(item.id);
     } else if (item.typeID == kRoleRenameCard) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_CHANGENAME, RenameRequest::kRole);
     } else if (item.typeID == kGuildRenameCard && ownRole().bangID == 0) {

@@ -4,6 +4,7 @@
 #include "game/bag/records.hpp"
 #include "game/bag/resultTexts.hpp"
 #include "game/dating/events.hpp"
+#include "game/dating/roses.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
@@ -19,6 +20,8 @@ namespace korivan {
 namespace {
 
 constexpr int kKissBack = 1;
+constexpr int kOnlyTheRain = 0;
+constexpr int kRoseRainMs = 15000;
 constexpr int kFirstPetTemplate = 24600;
 
 } // namespace
@@ -49,9 +52,11 @@ void SpecialItems::onFestivalItemUsed(const SCMD15054& reply) {
     toast(BagResultText::festivalItem(reply.a_result));
 }
 
-void SpecialItems::onRoses([[maybe_unused]] const SCMD15056& roses) {
-    // TODO(dating): FlowerEffect::StartEffect(15000). Unless roses.a_type is 0, also show a new, scaled
-    // ValentineDayView of mode 2, filled with the sender's b_id, c_level, d_name, e_info, f_sex and g_career
+void SpecialItems::onRoses(const SCMD15056& roses) {
+    startFlowerRain(kRoseRainMs);
+    if (roses.a_type != kOnlyTheRain) {
+        showRosesReceived(roses);
+    }
 }
 
 void SpecialItems::onTreasureSpot(const SCMD15150& spot) {

@@ -34,14 +34,16 @@ namespace EventName {
 inline constexpr Event<std::string> LOVE_HAVE_DATE{"love_have_date"};
 /// The kind of refresh.
 inline constexpr Event<int> LOVE_REFRESH_LOVER{"love_refresh_lover"};
-inline constexpr Event<> LOVE_OPEN_FIND_FAVOR_VIEW{"love_open_find_favor_view"};
-inline constexpr Event<> LOVE_OPEN_GIVEN_LOVER_VIEW{"love_open_given_lover_view"};
+/// These two carry the page to open: "find_favor" and "given_lover".
+inline constexpr Event<std::string> LOVE_OPEN_FIND_FAVOR_VIEW{"love_open_find_favor_view"};
+inline constexpr Event<std::string> LOVE_OPEN_GIVEN_LOVER_VIEW{"love_open_given_lover_view"};
 inline constexpr Event<DateInvitation> LOVE_SEND_DATE_INVITE{"love_send_date_invite"};
 inline constexpr Event<DateAcceptance> LOVE_ACCEPT_INVITE{"love_accept_invite"};
 /// The partner's id.
 inline constexpr Event<int> LOVE_GIVE_UP_INVITE{"love_give_up_invite"};
 inline constexpr Event<DateGift> LOVE_SEND_GIFT{"love_send_gift"};
 inline constexpr Event<DateEvaluation> LOVE_SEND_EVALUATE{"love_send_evaluate"};
+/// The text of the chosen answer.
 inline constexpr Event<std::string> LOVE_SEND_ANSWER{"love_send_answer"};
 inline constexpr Event<> LOVE_SHOW_SHOP{"love_show_shop"};
 /// The card's id.

@@ -90,6 +90,10 @@ void FigureController::getAndUseTitle(int titleId) {
     myFigureView()->titlePage->getAndUseTitle(titleId);
 }
 
+void FigureController::getTitle(int titleId) {
+    myFigureView()->titlePage->getTitle(titleId);
+}
+
 bool FigureController::isFigureOpen() const {
     return figureView_ && figureView_->isPop();
 }

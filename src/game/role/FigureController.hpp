@@ -23,6 +23,8 @@ public:
     /// The title page's answers to the achievements' title requests.
     void useTitle(int titleId, bool isInUse);
     void getAndUseTitle(int titleId);
+    /// Marks a title as the player's on the title page.
+    void getTitle(int titleId);
     /// Builds nothing.
     bool isFigureOpen() const;
     /// Opens the window on one of `FigurePage`.
