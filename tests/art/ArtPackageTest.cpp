@@ -51,6 +51,14 @@ TEST_F(ArtPackages, EveryDrawnSymbolCanBeCreated) {
     }
 }
 
+TEST_F(ArtPackages, ADeclaredSymbolIsDrawnByThePackageThatArrivesWithIt) {
+    load("<undrawn>sketch</undrawn>");
+    load(square(3, "name='sketch'"));
+    load(square(5, "name='sketch'"));
+    EXPECT_EQ(clip("sketch")->width(), 3) << "the first drawing holds";
+    EXPECT_TRUE(symbols().undrawnUsed().empty());
+}
+
 TEST_F(ArtPackages, AnUndrawnSymbolGivesANeutralShapeAndIsReported) {
     load("<undrawn>sketch doodle</undrawn>");
     EXPECT_GT(clip("sketch")->width(), 0);

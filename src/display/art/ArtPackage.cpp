@@ -58,6 +58,13 @@ bool ArtPackage::has(std::string_view name) const {
                                [name](const Listing& listing) { return lists(listing.names, name); });
 }
 
+bool ArtPackage::draws(std::string_view name) const {
+    return definitions_.contains(std::string(name)) ||
+           std::ranges::any_of(listings_, [name](const Listing& listing) {
+               return listing.element.name() != "undrawn" && lists(listing.names, name);
+           });
+}
+
 std::vector<std::string> ArtPackage::names(std::string_view partPath) const {
     std::vector<std::string> names;
     for (const Xml& element : manifest_.children()) {

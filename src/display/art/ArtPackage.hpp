@@ -25,6 +25,8 @@ public:
     explicit ArtPackage(ZipArchive archive);
 
     bool has(std::string_view name) const;
+    /// Whether the package draws the symbol, rather than only declaring it.
+    bool draws(std::string_view name) const;
     bool isEmpty() const { return definitions_.empty() && listings_.empty(); }
     /// The symbols in the order of the manifest: all of them, or those of the parts whose path begins so.
     std::vector<std::string> names(std::string_view partPath = {}) const;

@@ -43,7 +43,10 @@ void SymbolSpace::init() {
 
 void SymbolSpace::add(const Ref<ArtPackage>& package) {
     // Figures are loaded anew in every scene; one that brings no new name need not be kept.
-    const auto isKnown = [this](const std::string& name) { return has(name); };
+    const auto isKnown = [this](const std::string& name) {
+        const ArtPackage* const holder = packageOf(name);
+        return holder != nullptr && holder->draws(name);
+    };
     if (packages_.empty() ? !package->isEmpty() : !std::ranges::all_of(package->names(), isKnown)) {
         packages_.push_back(package);
     }
@@ -87,7 +90,17 @@ void SymbolSpace::noteUndrawn(std::string_view name) {
 }
 
 ArtPackage* SymbolSpace::packageOf(std::string_view name) const {
-    if (ArtPackage* inherited = parent_ ? parent_->packageOf(name) : nullptr) {
+    // A declaration only holds the name until a package that arrives later draws it.
+    ArtPackage* const inherited = parent_ ? parent_->packageOf(name) : nullptr;
+    if (inherited != nullptr && inherited->draws(name)) {
+        return inherited;
+    }
+    for (const Ref<ArtPackage>& package : packages_) {
+        if (package->draws(name)) {
+            return package.get();
+        }
+    }
+    if (inherited != nullptr) {
         return inherited;
     }
     for (const Ref<ArtPackage>& package : packages_) {

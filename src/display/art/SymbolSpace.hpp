@@ -19,7 +19,7 @@ class DisplayObject;
 enum class SymbolKind { Picture, Clip, Button, Text, Sound, Undrawn };
 
 /// `getInstance()` is the application's own space. It starts with the built-in symbols of the app folder.
-/// A name keeps its first definition; a separate space asks its parent first.
+/// A name keeps its first drawing, or else its first declaration; a separate space asks its parent first.
 class SymbolSpace : public Object, public Single<SymbolSpace> {
 public:
     SymbolSpace();
