@@ -7,6 +7,7 @@
 #include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/chat/events.hpp"
+#include "game/crossserver/events.hpp"
 #include "game/daily/DailyModel.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
@@ -703,6 +704,21 @@ TEST_P(WindowPlacement, Marriage) {
     role.push(48015, SCMD48015{.a_boyName = "甲", .b_girlName = "乙", .c_time = "2024-5-15", .d_num = 3});
     look("marriage-certificate");
     expectOnStage(screen.get("marryBookView"));
+}
+
+TEST_P(WindowPlacement, TheChampionshipWindowAndItsPopUps) {
+    startAsVeteran();
+    raise(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    look("championship");
+    expectShownPartsOnStage(screen.get("serGymkSingleView"));
+    player.tap("serGymkSingleView/bet300");
+    lookAndClose("championship-bet");
+    player.tap("serGymkSingleView/history300");
+    lookAndClose("championship-history");
+    raise(EventName::SHOW_RULE_SERGYMKSINGLE);
+    lookAndClose("championship-rules");
+    raise(EventName::SHOW_PRIZE_SERGYMKSINGLE);
+    lookAndClose("championship-prize");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

@@ -16,8 +16,8 @@
 #include "net/CustomSocket.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "resources/SourceCache.hpp"
-#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <fmt/format.h>
 
@@ -243,7 +243,7 @@ void ChampionshipArena::playReady() {
     ready_->setMovieClipData(frames);
     ready_->setDelay(kReadyFrameDelay);
     ready_->gotoAndPlay(1, true);
-    ready_->move(AssetManagement::stageWidth() / 2.0 - 220, AssetManagement::stageHeight() / 2.0 - 145);
+    ready_->move(StageProxy::width() / 2.0 - 220, StageProxy::height() / 2.0 - 145);
     LayerManager::windowLayer()->addChild(ready_);
     readyCounter_ = kReadySeconds;
     readyTick_->start(kReadySeconds, {this, [this](int /*left*/) { onReadyTick(); }},

@@ -32,6 +32,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -232,7 +233,7 @@ void SerGymkSingleController::placeAreaPieces(bool inChampionship) {
 
 void SerGymkSingleController::placeLeaveButton() {
     if (leaveButton_) {
-        leaveButton_->move(AssetManagement::stageWidth() - kLeaveFromRight, kLeaveTop);
+        leaveButton_->move(StageProxy::width() - kLeaveFromRight, kLeaveTop);
     }
 }
 

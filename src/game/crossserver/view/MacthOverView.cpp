@@ -8,7 +8,7 @@
 #include "game/crossserver/records.hpp"
 #include "game/role/ownRole.hpp"
 #include "net/send.hpp"
-#include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -162,7 +162,7 @@ void MacthOverView::goBack() {
 }
 
 void MacthOverView::centre() {
-    move((AssetManagement::stageWidth() - width()) / 2, (AssetManagement::stageHeight() - height()) / 2);
+    move((StageProxy::width() - width()) / 2, (StageProxy::height() - height()) / 2);
 }
 
 } // namespace korivan

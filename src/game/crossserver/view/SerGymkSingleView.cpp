@@ -13,9 +13,9 @@
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "net/send.hpp"
 #include "resources/PicLoadingContent.hpp"
-#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
@@ -46,14 +46,14 @@ struct Schedule {
     bool bouts;
 };
 constexpr const char* kSignUpRow = "周日9:00~周一15:00进行报名\n周一16:00~16:30进行选拔赛";
-constexpr std::array<Schedule, 8> kTimeArr{{{kSignUpRow, false},
-                                            {kSignUpRow, false},
-                                            {"今天16:00~16:20进行32进16比赛", true},
-                                            {"今天16:00~16:20进行16进8比赛", true},
-                                            {"今天16:00~16:20进行8进4比赛", true},
-                                            {"今天16:00~16:20进行半决赛", true},
-                                            {"今天16:00~16:45进行总决赛", true},
-                                            {kSignUpRow, false}}};
+constexpr std::array<Schedule, 8> timeArr{{{kSignUpRow, false},
+                                           {kSignUpRow, false},
+                                           {"今天16:00~16:20进行32进16比赛", true},
+                                           {"今天16:00~16:20进行16进8比赛", true},
+                                           {"今天16:00~16:20进行8进4比赛", true},
+                                           {"今天16:00~16:20进行半决赛", true},
+                                           {"今天16:00~16:45进行总决赛", true},
+                                           {kSignUpRow, false}}};
 constexpr std::array kBoutLabels{"第一场\n16:00", "第二场\n16:05", "第三场\n16:10"};
 
 std::string pictureUrl(std::string_view name) {
@@ -68,9 +68,11 @@ SerGymkSingleManager& model() {
 
 SerGymkSingleView::SerGymkSingleView() {
     setName("serGymkSingleView");
-    background_ = add<PicLoadingContent>(pictureUrl("BG.jpg"), Callback<>{this, &SerGymkSingleView::layout},
-                                         AssetManagement::stageWidth(), AssetManagement::stageHeight());
+    background_ = add<Sprite>();
     background_->setMouseEnabled(false);
+    background_->setMouseChildren(false);
+    background_->add<PicLoadingContent>(pictureUrl("BG.jpg"), Callback<>{}, static_cast<int>(kFrameWidth),
+                                        static_cast<int>(kFrameHeight));
     frame_ = add<Sprite>();
     frame_->setName("frame");
     frame_->add<PicLoadingContent>(pictureUrl("Line.png"))->setMouseEnabled(false);
@@ -360,9 +362,9 @@ void SerGymkSingleView::onDataChange(const SCMD45102& reply) {
     state.historyNum = reply.a_historyNum;
     state.week = reply.b_week;
     // The schedule has rows for the days 0 to 7; any other day shows the sign-up row.
-    const Schedule& row = reply.b_week >= 0 && reply.b_week < static_cast<int>(kTimeArr.size())
-                              ? kTimeArr.at(static_cast<std::size_t>(static_cast<int>(reply.b_week)))
-                              : kTimeArr.front();
+    const Schedule& row = reply.b_week >= 0 && reply.b_week < static_cast<int>(timeArr.size())
+                              ? timeArr.at(static_cast<std::size_t>(static_cast<int>(reply.b_week)))
+                              : timeArr.front();
     heading_->setText(row.heading);
     for (std::size_t i = 0; i < bouts_.size(); ++i) {
         bouts_[i]->setText(row.bouts ? kBoutLabels.at(i) : "");
@@ -436,10 +438,11 @@ void SerGymkSingleView::showEdition(int number) {
 }
 
 void SerGymkSingleView::layout() {
-    const double width = AssetManagement::stageWidth();
-    const double height = AssetManagement::stageHeight();
-    background_->setWidth(std::max(width, kFrameWidth));
-    background_->setHeight(std::max(height, kFrameHeight));
+    const double width = StageProxy::width();
+    const double height = StageProxy::height();
+    // The bracket's frame shrinks to fit a small screen, so the backdrop need not outgrow it.
+    background_->setScaleX(width / kFrameWidth);
+    background_->setScaleY(height / kFrameHeight);
     // A screen smaller than the frame shows the whole bracket a little smaller.
     const double scale = std::min({1.0, width / kFrameWidth, height / kFrameHeight});
     frame_->setScaleX(scale);

@@ -55,7 +55,7 @@ private:
 
     bool isPop_ = false;
     bool prizeEnabled_ = false;
-    Ref<PicLoadingContent> background_;
+    Ref<Sprite> background_;
     Ref<Sprite> frame_;
     Ref<Sprite> top_;
     Ref<MacthGoPanel> panel_;

@@ -11,7 +11,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
 #include "net/send.hpp"
-#include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -120,7 +120,7 @@ SingleFightingView::SingleFightingView()
 SingleFightingView::~SingleFightingView() = default;
 
 void SingleFightingView::onScreenSize() {
-    move(AssetManagement::stageWidth() - kWidth, kTop);
+    move(StageProxy::width() - kWidth, kTop);
 }
 
 void SingleFightingView::takeWatchGroupOff() {

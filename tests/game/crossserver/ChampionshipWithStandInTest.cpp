@@ -1,0 +1,66 @@
+#include "core/GameDispatcher.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "harness/WithStandIn.hpp"
+
+namespace korivan::test {
+namespace {
+
+class ChampionshipAgainstStandIn : public WithStandIn {
+protected:
+    ChampionshipAgainstStandIn() { role.record.j_level = 60; }
+    int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
+};
+
+TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectionBout) {
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    ASSERT_TRUE(screen.has("serGymkSingleView"));
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat18/name"), "天罡选手18");
+    player.tap("serGymkSingleView/bet300");
+    settle();
+    ASSERT_TRUE(screen.has("betView"));
+    player.tap("betView/rightBet");
+    settle();
+    EXPECT_TRUE(screen.shows("下注成功"));
+    player.tapText("确定");
+    settle();
+    EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
+    EXPECT_EQ(screen.textOf("betView/rightAmount"), "绑定铜币5000");
+    screen.shot("championship-standin-bet");
+    player.tap("betView/closeBtn");
+    player.tap("serGymkSingleView/tabDiSha");
+    settle();
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat11/name"), "地煞选手11");
+    EXPECT_FALSE(screen.has("serGymkSingleView/bet300")) << "the bet stands in the other class";
+
+    player.tap("serGymkSingleView/index6");
+    settle();
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    EXPECT_EQ(SerGymkSingleManager::getInstance().state, SerGymkSingleManager::kRestArea);
+    EXPECT_TRUE(screen.has("registSGView")) << "the selection's notice greets the player";
+    player.tap("registSGView/gotIt");
+    player.tap("serGymkSingleView/close");
+    screen.shot("championship-standin-rest-area");
+    player.tap("singleFightingView/matchBtn");
+    settle();
+    EXPECT_TRUE(screen.shows("配对成功，等待战斗"));
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }));
+    settle();
+    EXPECT_TRUE(screen.has("readyToFighting"));
+    screen.shot("championship-standin-arena");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }));
+    EXPECT_TRUE(screen.within("macthOverView").shows("拜月"));
+    screen.shot("championship-standin-result");
+    player.tap("macthOverView/backBtn");
+    settle();
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    EXPECT_EQ(screen.textOf("singleFightingView/line3"), "胜利场数：1场");
+}
+
+} // namespace
+} // namespace korivan::test
