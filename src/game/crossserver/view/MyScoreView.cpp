@@ -40,10 +40,11 @@ MyScoreItem::MyScoreItem() {
             *this, "",
             {.x = x, .y = 9, .width = width, .size = 14, .align = TextAlign::Center, .name = name});
     };
-    round_ = column(0, 90, "round");
-    day_ = column(100, 90, "day");
-    against_ = column(200, 120, "against");
-    score_ = column(320, 100, "score");
+    // Centred under the header's four words.
+    round_ = column(0, 60, "round");
+    day_ = column(80, 60, "day");
+    against_ = column(142, 120, "against");
+    score_ = column(222, 120, "score");
 }
 
 void MyScoreItem::setData(const MyScoreRow& row) {
