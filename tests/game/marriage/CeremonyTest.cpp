@@ -129,6 +129,21 @@ TEST_F(CeremonyTest, FireworksBurstAtOnceAndFromTheQueueInsideTheScreen) {
     EXPECT_EQ(sparks(), 0);
 }
 
+TEST_F(CeremonyTest, ReachingLevelThirtyQueuesFiveBurstsOfThirtyFireworks) {
+    ownRole().setLev(29);
+    ownRole().setLev(30);
+    EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 5);
+    int most = 0;
+    for (int step = 0; step < 25; ++step) {
+        advance(100);
+        most = std::max(most, sparks());
+    }
+    EXPECT_EQ(most, 30);
+    EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 4);
+    advance(8000);
+    EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 0);
+}
+
 TEST_F(CeremonyTest, AnAttackedSpouseCallsOnTheFeedAndTheCallTakesThePlayerThere) {
     Heard lines(bus(), EventName::MESSAGE);
     server.push(48022, SCMD48022{.a_attacker = "<恶人>", .b_sex = 1, .c_sceneId = 300, .d_x = 41, .e_y = 17});
