@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
+#include "game/arena/events.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
@@ -349,6 +350,21 @@ TEST_P(WindowPlacement, BeastArena) {
     player.tap(screen.findAll("challengerPicture").front());
     advance(3000);
     lookAndClose("beast-fight");
+}
+
+TEST_P(WindowPlacement, Arena) {
+    startAsVeteran();
+    player.tap("ArenaEntranceIcon");
+    advance(300);
+    look("arena-lobby");
+    raise(ArenaEvent::SHOW_UI_ARENARULEVIEW);
+    advance(300);
+    look("arena-rules");
+    raise(ArenaEvent::SHOW_UI_ARENARULEVIEW);
+    raise(ArenaEvent::SHOW_UI_ARENA_RANKING);
+    advance(300);
+    lookAndClose("arena-ranking");
+    player.tap("arenaLobby/close");
 }
 
 TEST_P(WindowPlacement, MagicTreasure) {

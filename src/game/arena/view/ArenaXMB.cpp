@@ -189,14 +189,20 @@ void ArenaXMB::build() {
     challenges_->setSelectable(false);
     rewardText_ = reward_->child<TextField>("_myRankingRewardTxt");
     coolDown_ = reward_->child<TextField>("__CDTimeTxt");
-    add_ =
-        addButton(*reward_, "增加",
-                  {.x = challenges_->x() + 150, .y = challenges_->y() - 6, .width = 70, .name = "addButton"},
-                  {this, &ArenaXMB::buyChallenge});
-    clear_ =
-        addButton(*reward_, "清零",
-                  {.x = coolDown_->x() + 150, .y = coolDown_->y() - 6, .width = 70, .name = "clearButton"},
-                  {this, &ArenaXMB::clearCoolDown});
+    add_ = addButton(*reward_, "增加",
+                     {.x = challenges_->x() + 150,
+                      .y = challenges_->y() - 3,
+                      .width = 70,
+                      .height = 24,
+                      .name = "addButton"},
+                     {this, &ArenaXMB::buyChallenge});
+    clear_ = addButton(*reward_, "清零",
+                       {.x = coolDown_->x() + 150,
+                        .y = coolDown_->y() - 3,
+                        .width = 70,
+                        .height = 24,
+                        .name = "clearButton"},
+                       {this, &ArenaXMB::clearCoolDown});
 
     reports_ = addHtmlLabel(
         *this, "",

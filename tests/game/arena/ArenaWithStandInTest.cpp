@@ -1,0 +1,96 @@
+#include "game/arena/ArenaManager.hpp"
+#include "harness/WithStandIn.hpp"
+
+namespace korivan::test {
+namespace {
+
+class ArenaAgainstStandIn : public WithStandIn {
+protected:
+    ArenaAgainstStandIn() {
+        role.record.j_level = 40;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+    static void openLobby(HeadlessClient& client) {
+        client.player.tap("ArenaEntranceIcon");
+        client.settle();
+    }
+    static bool duelIsOver(HeadlessClient& client) { return client.screen.has("arenaResult"); }
+};
+
+TEST_F(ArenaAgainstStandIn, AChallengeBetweenTwoPlayersIsFoughtToItsResultOnBothSides) {
+    standin::Role& defenderRole = addRole({.name = "林月如", .career = 2, .sex = 2});
+    defenderRole.record.j_level = 40;
+    HeadlessClient& defender = addPlayer(defenderRole);
+    openLobby(defender);
+    ASSERT_TRUE(defender.screen.has("arenaLobby"));
+    defender.player.tap("arenaLobby/close");
+    defender.settle();
+
+    openLobby(*this);
+    ASSERT_TRUE(screen.has("arenaLobby"));
+    EXPECT_EQ(screen.textOf("arenaLobby/card0/name"), "林月如") << "the one just above comes first";
+    screen.shot("arena-standin-lobby");
+    player.tap("arenaLobby/card0");
+    settle();
+    defender.settle();
+    ASSERT_TRUE(defender.screen.has("arenaChallengePrompt"));
+    EXPECT_TRUE(defender.screen.within("arenaChallengePrompt").shows("玩家【云无涯】在竞技场中挑战您，"));
+    defender.screen.shot("arena-standin-prompt");
+    defender.player.tap("arenaChallengePrompt/inPerson");
+    defender.settle();
+    advance(6000);
+    settle();
+    defender.settle();
+    for (HeadlessClient* side : {static_cast<HeadlessClient*>(this), &defender}) {
+        EXPECT_TRUE(side->screen.has("duelBar"));
+        EXPECT_FALSE(side->screen.has("arenaLobby"));
+        EXPECT_FALSE(side->screen.has("arenaInputMask")) << "the fight is on";
+    }
+    EXPECT_EQ(screen.textOf("duelBar/__challengerNameTxt"), "林月如");
+    EXPECT_EQ(defender.screen.textOf("duelBar/__challengerNameTxt"), "云无涯");
+    advance(5000);
+    settle();
+    screen.shot("arena-standin-duel");
+    defender.screen.shot("arena-standin-duel-defender");
+
+    ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }));
+    defender.settle();
+    ASSERT_TRUE(duelIsOver(defender));
+    EXPECT_TRUE(screen.within("arenaResult").has("winnerBadge"));
+    screen.shot("arena-standin-result");
+    defender.screen.shot("arena-standin-result-defender");
+    EXPECT_NE(screen.textOf("arenaResult/resultText"), "");
+    EXPECT_NE(defender.screen.textOf("arenaResult/resultText"), "");
+
+    player.tap("arenaResult/lobbyButton");
+    defender.player.tap("arenaResult/leaveButton");
+    advance(2000);
+    settle();
+    defender.settle();
+    EXPECT_TRUE(screen.has("arenaLobby")) << "back in the lobby, out of the arena scene";
+    EXPECT_FALSE(screen.has("duelBar"));
+    EXPECT_TRUE(screen.within("arenaLobby/reports").shows("[林月如]"));
+    screen.shot("arena-standin-after");
+    EXPECT_FALSE(defender.screen.has("duelBar"));
+    EXPECT_FALSE(defender.screen.has("arenaLobby"));
+}
+
+TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {
+    openLobby(*this);
+    player.tap("arenaLobby/card4");
+    advance(6000);
+    settle();
+    ASSERT_TRUE(screen.has("duelBar"));
+    ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }));
+    screen.shot("arena-standin-champion");
+    player.tap("arenaResult/leaveButton");
+    advance(1000);
+    settle();
+    EXPECT_FALSE(screen.has("duelBar"));
+    EXPECT_EQ(ArenaManager::getInstance().state, ArenaGameState::EXIT_ARENA);
+}
+
+} // namespace
+} // namespace korivan::test
