@@ -261,11 +261,21 @@ TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {
     settle();
     screen.shot("marriage-gifts");
 
+    player.tap("giveMarryView/closeBtn");
+    announce(1);
+    player.tap("marryButton");
+    EXPECT_FALSE(screen.has("enterMarryView")) << "in the hall the wedding button does nothing";
+    server.push(12074, SCMD12074{.a_result = 0});
+    EXPECT_TRUE(screen.shows("系统错误"));
+
     enterScene(101, {12, 22});
     EXPECT_FALSE(screen.has("marryHallIcon"));
     EXPECT_FALSE(screen.has("giveMarryView"));
+    player.tap("marryButton");
+    EXPECT_TRUE(screen.has("enterMarryView")) << "outside the hall it does";
     announce(2);
     EXPECT_FALSE(screen.has("giveMarryView"));
+    EXPECT_FALSE(screen.has("enterMarryView"));
     bus().dispatchEvent(EventName::SHOW_UI_GIVE_MARRY);
     EXPECT_EQ(screen.get<GiveMarryView>()->entries(), 0) << "the banquet's end emptied the list";
 }
