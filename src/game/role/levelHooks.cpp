@@ -19,7 +19,7 @@ namespace korivan {
 
 namespace {
 
-/// The fireworks of the level of the fireworks: five bursts of thirty, two seconds apart.
+/// Reaching the fireworks level brings five bursts of thirty fireworks, two seconds apart.
 constexpr int kLevelFireworks = 30;
 constexpr int kLevelFireworkBursts = 5;
 
