@@ -1,5 +1,6 @@
 #include "game/arena/ArenaManager.hpp"
 #include "harness/WithStandIn.hpp"
+#include "ui/widgets/CustomCheckBox.hpp"
 
 namespace korivan::test {
 namespace {
@@ -75,6 +76,27 @@ TEST_F(ArenaAgainstStandIn, AChallengeBetweenTwoPlayersIsFoughtToItsResultOnBoth
     screen.shot("arena-standin-after");
     EXPECT_FALSE(defender.screen.has("duelBar"));
     EXPECT_FALSE(defender.screen.has("arenaLobby"));
+}
+
+TEST_F(ArenaAgainstStandIn, AnAutoDefenderIsFoughtByItsStandInAndReadsTheReport) {
+    standin::Role& defenderRole = addRole({.name = "林月如", .career = 2, .sex = 2});
+    HeadlessClient& defender = addPlayer(defenderRole);
+    openLobby(defender);
+    defender.player.tap("arenaLobby/autoFight").tap("arenaLobby/close");
+    defender.settle();
+
+    openLobby(*this);
+    player.tap("arenaLobby/card0");
+    defender.settle();
+    EXPECT_FALSE(defender.screen.has("arenaChallengePrompt"));
+    ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }));
+    EXPECT_EQ(screen.textOf("duelBar/__challengerNameTxt"), "林月如");
+    player.tap("arenaResult/leaveButton");
+    settle();
+    openLobby(defender);
+    EXPECT_TRUE(defender.screen.within("arenaLobby/reports").shows("[云无涯]挑战您"));
+    EXPECT_TRUE(defender.screen.get<CustomCheckBox>("arenaLobby/autoFight")->selected())
+        << "kept by the server";
 }
 
 TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {

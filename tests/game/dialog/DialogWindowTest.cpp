@@ -1,4 +1,3 @@
-#include "game/arena/events.hpp"
 #include "game/dialog/DialogFixture.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dialog/view/TaskItem.hpp"
@@ -155,13 +154,15 @@ TEST_F(DialogWindowTest, ADungeonKeeperTalksOnlyAboutQuestsAndAGuideSilencesAll)
     EXPECT_TRUE(isOpen());
 }
 
-TEST_F(DialogWindowTest, AGuideSilencesTheNpcsOnlyIfItsWindowCanOpenToEndIt) {
+TEST_F(DialogWindowTest, AGuideSilencesTheNpcsWhileItsWindowCanOpenToEndIt) {
     TaskController::getInstance().isArenaMoreRanksGuide = true;
+    EXPECT_TRUE(TaskController::getInstance().guideBlocksDialog()) << "the arena opens its lobby";
+    talk({{{line("你好")}}});
+    EXPECT_FALSE(isOpen());
+
+    TaskController::getInstance().isArenaMoreRanksGuide = false;
     talk({{{line("你好")}}});
     EXPECT_TRUE(isOpen());
-
-    const Heard arena(bus(), ArenaEvent::SHOW_UI_ARENA_VIEW);
-    EXPECT_TRUE(TaskController::getInstance().guideBlocksDialog());
 }
 
 TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {

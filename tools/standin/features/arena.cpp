@@ -271,17 +271,19 @@ void setPkMode(Role& role, int mode) {
     role.push(13012, SCMD13012{.a_succed = SCMD13012::kChanged, .b_pkmode = mode});
 }
 
+/// Out of the arena scene, healed and in its own PK mode again; a role in the lobby only stays where it is.
 void goHome(Role& role) {
     Standing& standing = standingOf(role);
+    if (baseSceneId(role.sceneId()) != kArenaScene) {
+        return;
+    }
     role.record.e_hp = role.record.f_hp_lim;
     role.record.g_mp = role.record.h_mp_lim;
     sendHealthAndMoney(role);
     const auto home = standing.home.value_or(std::pair{300, TilePoint{16, 33}});
     standing.home.reset();
     setPkMode(role, standing.pkMode);
-    if (baseSceneId(role.sceneId()) == kArenaScene) {
-        moveToScene(role, home.first, home.second);
-    }
+    moveToScene(role, home.first, home.second);
 }
 
 void bringIn(Role& role, int scene, TilePoint tile) {
@@ -390,6 +392,12 @@ void finish(GameServer& server, Duel& duel, int result) {
                      result};
     for (Fighter* fighter : {&duel.challenger, &duel.defender}) {
         if (fighter->role == nullptr) {
+            // A player fought by a stand-in hears of it in the reports.
+            if (Role* absent = server.findRole(fighter->id)) {
+                const bool isChallenger = fighter == &duel.challenger;
+                addReport(*absent, isChallenger ? duel.defender : duel.challenger, isChallenger ? 1 : 2,
+                          isChallenger == challengerWon, isChallenger ? challengerNew : defenderNew);
+            }
             continue;
         }
         Role& role = *fighter->role;
