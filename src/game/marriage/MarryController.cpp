@@ -5,6 +5,7 @@
 #include "core/CodeText.hpp"
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
+#include "game/dating/roses.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/hud/events.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -618,8 +619,7 @@ void MarryController::onFireworks(const SCMD48018& reply) {
 }
 
 void MarryController::onFlowerRain() {
-    // TODO(dating): FlowerEffect::getInstance().StartEffect(kFlowerRainTime), once the flower rain is there.
-    (void)kFlowerRainTime;
+    startFlowerRain(kFlowerRainTime);
 }
 
 void MarryController::onDivorced(const SCMD48019& reply) {

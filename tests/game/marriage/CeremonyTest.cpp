@@ -1,4 +1,5 @@
 #include "game/chat/records.hpp"
+#include "game/dating/view/FlowerEffect.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
@@ -127,6 +128,17 @@ TEST_F(CeremonyTest, FireworksBurstAtOnceAndFromTheQueueInsideTheScreen) {
     EXPECT_EQ(MarryShow::getInstance().queuedBursts(), 0);
     advance(4000);
     EXPECT_EQ(sparks(), 0);
+}
+
+TEST_F(CeremonyTest, TheFlowerRainFallsForSeventeenSeconds) {
+    server.push(48017);
+    ASSERT_TRUE(advanceUntil([] { return FlowerEffect::getInstance().spawning(); }, 5000));
+    advance(2000);
+    screen.shot("marriage-flower-rain");
+    advance(14500);
+    EXPECT_TRUE(FlowerEffect::getInstance().spawning());
+    advance(1000);
+    EXPECT_FALSE(FlowerEffect::getInstance().spawning());
 }
 
 TEST_F(CeremonyTest, ReachingLevelThirtyQueuesFiveBurstsOfThirtyFireworks) {
