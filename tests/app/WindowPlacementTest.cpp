@@ -13,6 +13,8 @@
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/daily/quickBuy.hpp"
+#include "game/dating/events.hpp"
+#include "game/dating/records.hpp"
 #include "game/dialog/events.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/PresentsController.hpp"
@@ -79,6 +81,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/BagFilterGoodsVo.hpp"
 #include "ui/windows/PopContainer.hpp"
@@ -735,6 +738,47 @@ TEST_P(WindowPlacement, TheChampionshipWindowAndItsPopUps) {
     lookAndClose("championship-rules");
     raise(EventName::SHOW_PRIZE_SERGYMKSINGLE);
     lookAndClose("championship-prize");
+}
+
+TEST_P(WindowPlacement, Dating) {
+    startAsVeteran();
+    const auto lookAt = [this](const std::string& shot, const char* window) {
+        look(shot);
+        expectOnStage(screen.get(window));
+        player.tap(std::string(window) + "/close");
+    };
+    const auto tapNotice = [this](const char* name) {
+        advance(300);
+        player.tap(LayerManager::msgLayer()->getChildByName(name));
+        advance(300);
+    };
+    raise(EventName::LOVE_HAVE_DATE, std::string("have_date"));
+    advance(1000);
+    lookAt("dating-candidates", "loveHaveDateView");
+    raise(EventName::LOVE_OPEN_GIVEN_LOVER_VIEW, std::string("given_lover"));
+    advance(300);
+    lookAt("dating-lover", "loveGivenLoverView");
+    role.push(30804, SCMD30804{.a_id = 7, .b_name = "林月如", .c_career = 2, .d_sex = 2, .e_type = 3});
+    tapNotice("loveRelationNotice");
+    look("dating-invitation");
+    expectOnStage(screen.get("loveInvitedView"));
+    player.tap("loveInvitedView/love_i_like_btn");
+    role.push(30805, SCMD30805{.a_result = 1, .b_id = 7, .c_name = "林月如", .d_career = 2, .e_sex = 2});
+    tapNotice("loveSweetNotice");
+    look("dating-acceptance");
+    expectOnStage(screen.get("loveAcceptView"));
+    role.push(30812, SCMD30812{.a_id = 7, .b_name = "林月如", .c_career = 2, .d_sex = 2});
+    advance(300);
+    tapNotice("loveRelationNotice");
+    lookAt("dating-evaluation", "loveEvaluateView");
+    role.push(30813, SCMD30813{.a_end = 0, .b_num = 1, .c_time = 20});
+    advance(300);
+    lookAt("dating-quiz", "loveAnswerView");
+    role.push(30811, SCMD30811{.a_id = 7, .b_name = "林月如", .c_career = 2, .d_sex = 2, .e_evaluate = 1});
+    advance(300);
+    lookAt("dating-evaluated", "loveBeEvaluatedView");
+    raise(EventName::LOVE_SHOW_SHOP);
+    lookAndClose("dating-charm-shop");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

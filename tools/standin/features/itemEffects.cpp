@@ -88,6 +88,8 @@ void applyEffect(const ItemUsing& use) {
 }
 
 void giveFestivalItem(Request& request, const CCMD15054& gift) {
+    constexpr int kFirstRoses = 28018;
+    constexpr int kLastRoses = 28020;
     constexpr int kNoSuchItem = 2;
     constexpr int kOffline = 7;
     constexpr int kNoSuchRole = 10;
@@ -104,8 +106,20 @@ void giveFestivalItem(Request& request, const CCMD15054& gift) {
         reply.a_result = kOffline;
     } else {
         reply.d_goodLeft = stack->count - 1;
+        const bool roses = stack->typeId >= kFirstRoses && stack->typeId <= kLastRoses;
         inventory.lower(*stack, 1);
-        target->push(15056, SCMD15056{});
+        if (roses) {
+            const Role& sender = request.role;
+            target->push(15056, SCMD15056{.a_type = 1,
+                                          .b_id = sender.id(),
+                                          .c_level = static_cast<Int8>(sender.level()),
+                                          .d_name = sender.name(),
+                                          .e_info = sender.name() + "送给你一束玫瑰花，愿你天天开心！",
+                                          .f_sex = static_cast<Int8>(sender.record.i_sex),
+                                          .g_career = sender.record.m_career});
+        } else {
+            target->push(15056, SCMD15056{});
+        }
     }
     request.reply(reply);
 }

@@ -74,6 +74,10 @@ constexpr Offer kMallOffers[] = {
     {20201, 0},
     {20000, 0},
     {20001, 0},
+    // The roses that the dating evaluation buys on the spot.
+    {28018, 0},
+    {28019, 0},
+    {28020, 0},
     // Hot.
     {21101, 1},
     {28201, 1},

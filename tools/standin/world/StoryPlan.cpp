@@ -55,6 +55,8 @@ std::vector<TaskTips> targetsOf(GameServer& server, const Xml& quest) {
             targets.push_back(itemTarget(server, element.attrInt("goods")));
         } else if (element.name() == "camp") {
             targets.emplace_back().a_type = QuestTarget::kChooseCamp;
+        } else if (element.name() == "date") {
+            targets.emplace_back().a_type = QuestTarget::kStartCoupleJourney;
         }
     }
     return targets;

@@ -38,7 +38,8 @@ FindFavorView::FindFavorView(std::string mode) : LoveView("small_love_bg"), mode
     nameInput_->setSize(128, 26);
     nameInput_->setAlign(TextAlign::Left);
     nameInput_->setMaxChars(kMostChars);
-    friends_ = place<CustomComboBox>(*this, 204, 94, 2);
+    friends_ = place<CustomComboBox>(*this, 204, 94);
+    friends_->setMyStyle(2);
     friends_->setName("friends");
     friends_->setWidth(112);
     friends_->addEventListener(Control::CHANGE, this, &FindFavorView::onChoice);

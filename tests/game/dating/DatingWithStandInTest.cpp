@@ -1,0 +1,116 @@
+#include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/dating/view/FlowerEffect.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "ui/LayerManager.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kDatingQuest = 20230;
+
+class DatingWithStandIn : public WithStandIn {
+protected:
+    DatingWithStandIn() {
+        role.record.j_level = 30;
+        role.record.z1_jin = 100;
+    }
+
+    /// The newest notice of that kind.
+    void tapNotice(std::string_view name) {
+        const Ref<Sprite> layer = LayerManager::msgLayer();
+        for (int i = layer->numChildren() - 1; i >= 0; --i) {
+            if (const Ref<DisplayObject> icon = layer->getChildAt(i); icon->name() == name) {
+                player.tap(icon);
+                break;
+            }
+        }
+        advance(300);
+    }
+};
+
+TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMall) {
+    ASSERT_EQ(standin::acceptQuest(role, kDatingQuest), kQuestSuccess);
+    advance(500);
+    player.tapText("详情").tapText("仙侣情缘");
+    screen.shot("dating-standin-quest");
+    player.tapLink("13").tap("taskView/closeBtn");
+    advance(1000);
+    const Screen candidates = screen.within("loveHaveDateView");
+    EXPECT_TRUE(candidates.shows("苏媚"));
+    EXPECT_TRUE(candidates.shows("柳依依"));
+    screen.shot("dating-standin-candidates");
+
+    player.tap("loveHaveDateView/date1");
+    advance(300);
+    EXPECT_TRUE(screen.shows("您的邀请已发出，请在此等待对方的回应！"));
+    advance(2000);
+    tapNotice("loveSweetNotice");
+    ASSERT_TRUE(screen.within("loveAcceptView").shows("苏媚"));
+    player.tapLink("gift2").tap("loveAcceptView/love_send_btn");
+    advance(300);
+    EXPECT_TRUE(screen.shows("赠送礼物成功！"));
+    EXPECT_FALSE(screen.has("loveAcceptView"));
+    EXPECT_TRUE(screen.shows("鲜花绽放倒计时：00:00:10"));
+
+    advance(10500);
+    EXPECT_TRUE(advanceUntil([] { return FlowerEffect::getInstance().spawning(); }));
+    screen.shot("dating-standin-rain");
+    ASSERT_TRUE(screen.has("loveAnswerView"));
+    player.tap("loveAnswerView/ready1");
+    for (int question = 1; question <= 3; ++question) {
+        advance(2000);
+        ASSERT_TRUE(screen.within("loveAnswerView").shows(std::to_string(question) + ".")) << question;
+        player.tap("loveAnswerView/answer1");
+    }
+    advance(2000);
+    EXPECT_FALSE(screen.has("loveAnswerView"));
+    EXPECT_TRUE(screen.shows("您与TA的默契度是"));
+
+    ASSERT_TRUE(screen.within("loveBeEvaluatedView").shows("铮铮铁骨，威勇无双"));
+    screen.shot("dating-standin-evaluated");
+    player.tap("loveBeEvaluatedView/love_ensure_btn");
+    tapNotice("loveRelationNotice");
+    ASSERT_TRUE(screen.has("loveEvaluateView"));
+    player.tap("loveEvaluateView/verdict1").tap("loveEvaluateView/rose1");
+    player.tapText("是");
+    advance(500);
+    EXPECT_EQ(standin::countItems(role, 28018), 1) << "the mall sold a bouquet";
+    player.tap("loveEvaluateView/rose1").tap("loveEvaluateView/love_confirm_btn");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您的评价对方已接受！"));
+    EXPECT_EQ(standin::countItems(role, 28018), 0);
+    EXPECT_FALSE(screen.has("loveEvaluateView"));
+}
+
+TEST_F(DatingWithStandIn, RosesFromTheBagOpenTheDialogOfTheOtherWhoseKissBackRainsFlowers) {
+    standin::Role& her = addRole({.name = "林月如", .sex = 2});
+    HeadlessClient& other = addPlayer(her);
+    standin::giveItems(role, 28018, 2);
+    standin::sendBagList(role);
+    advance(1000);
+
+    const auto stack =
+        std::ranges::find(role.state<standin::Inventory>().stacks, 28018, &standin::ItemStack::typeId);
+    const SampleItem roses{.id = stack->id, .typeId = 28018, .count = 2, .cell = stack->cell};
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    player.tapItem(roses).tapText("使用道具");
+    advance(1000);
+    player.fill("roseGiveDialog/name", "林月如").tap("roseGiveDialog/give");
+    advance(500);
+
+    ASSERT_TRUE(other.screen.within("roseReceivedDialog").shows("云无涯送给你一束玫瑰花，愿你天天开心！"));
+    EXPECT_TRUE(other.run([] { return FlowerEffect::getInstance().flowingTime() > 0; }));
+    other.screen.shot("dating-standin-roses");
+    other.player.tap("roseReceivedDialog/kissBack");
+    advance(300);
+    EXPECT_FALSE(other.screen.has("roseReceivedDialog"));
+    EXPECT_TRUE(advanceUntil([] { return FlowerEffect::getInstance().spawning(); }))
+        << "the kiss comes back as a flower rain";
+}
+
+} // namespace
+} // namespace korivan::test
