@@ -6,6 +6,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 namespace korivan::test {
 namespace {
@@ -37,7 +38,8 @@ TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMa
     advance(500);
     player.tapText("详情").tapText("仙侣情缘");
     screen.shot("dating-standin-quest");
-    player.tapLink("13").tap("taskView/closeBtn");
+    player.tapLink("13");
+    screen.get<PopContainer>("taskView")->setIsPop(false);
     advance(1000);
     const Screen candidates = screen.within("loveHaveDateView");
     EXPECT_TRUE(candidates.shows("苏媚"));
