@@ -8,6 +8,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/DropPackController.hpp"
 #include "game/bag/WareHouseController.hpp"
+#include "game/battlefield/GymkhanaController.hpp"
 #include "game/chat/ChatController.hpp"
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
@@ -133,7 +134,7 @@ void startEarlyControllers() {
     start<NoviceGuideController>();
     start<TransferController>();
     start<DailyTaskController>();
-    // TODO(battlefield): start<GymkhanaController>();
+    start<GymkhanaController>();
     // TODO(crossserver): start<ServerGymkController>();
     start<SerGymkSingleController>();
     start<DoubleExpController>();

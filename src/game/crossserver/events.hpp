@@ -7,6 +7,15 @@ namespace korivan {
 
 struct ChampionshipPairing;
 struct ChampionshipPrizes;
+struct SCMD45001;
+struct SCMD45007;
+struct SCMD45010;
+struct SCMD45011;
+struct SCMD45012;
+struct SCMD45013;
+struct SCMD45015;
+struct SCMD45018;
+struct SCMD45019;
 struct SCMD45102;
 struct SCMD45119;
 
@@ -48,6 +57,28 @@ inline constexpr Event<> OPEN_SERVERGYMK_VIEW{"open_servergymk_view"};
 inline constexpr Event<> OPEN_PHARMACY_VIEW{"open_pharmacy_view"};
 inline constexpr Event<> OPEN_COPPER_VIEW{"open_copper_view"};
 inline constexpr Event<> SHOP_VIEW{"shop_view"};
+
+// The league's windows.
+inline constexpr Event<> OPEN_REGIST_VIEW{"open_regist_view"};
+inline constexpr Event<> OTHER_SCREEN{"other_screen"};
+inline constexpr Event<> CLOSE_RELIVE{"close_relive"};
+
+// Raised on `ServerGymkManager` with the reply that brought the change.
+inline constexpr Event<SCMD45001> HISTORY_CHANGE{"history_change"};
+inline constexpr Event<SCMD45007> CHECK_TEAMDATA{"check_teamdata"};
+inline constexpr Event<SCMD45010> MACTHTEAM_CHANGE{"macthTeam_change"};
+/// Only for a list that is not empty.
+inline constexpr Event<SCMD45011> AGANIST_CHANGE{"aganist_change"};
+inline constexpr Event<SCMD45012> INTEGRAL_CHANGE{"integral_change"};
+inline constexpr Event<SCMD45013> REGIST_TYPE{"regist_type"};
+inline constexpr Event<SCMD45015> FIGHTING_CHANGE{"fighting_change"};
+inline constexpr Event<SCMD45018> RESULT_CHANGE{"result_change"};
+inline constexpr Event<SCMD45019> OTHERRESULT_CHANGE{"otherResult_change"};
+
+// Named, but nothing raises or hears them.
+inline constexpr Event<> REGISTINFO_UPDATA{"registInfo_updata"};
+inline constexpr Event<> CHATBAR_CHANGE{"chatbar_change"};
+inline constexpr Event<> PHARMACY_UPDATE{"pharmacy_update"};
 } // namespace GymkEvent
 
 } // namespace korivan

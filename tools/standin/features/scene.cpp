@@ -198,8 +198,6 @@ const Feature kScene("scene", [](Handlers& handlers) {
     handlers.on<CCMD12001>(walk);
     handlers.on<CCMD12062>(fly);
     handlers.on(13015, toggleSit);
-    // No battlefield is ever open.
-    handlers.ignore(23003);
     handlers.hear<Tick>(onTick);
     handlers.hear<RoleLeft>(onRoleLeft);
 });
@@ -221,7 +219,8 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
                                .d_name = plan->name,
                                .e_resId = MapFile::folderIdOf(plan->id),
                                .f_times = opensDungeon ? ++role.state<Travels>().dungeonEntries : 0,
-                               .g_alltimes = kDungeonEntriesADay});
+                               .g_alltimes = kDungeonEntriesADay,
+                               .h_pkGroup = role.state<PkGroup>().value});
     return true;
 }
 

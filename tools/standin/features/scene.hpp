@@ -12,6 +12,12 @@ struct RoleArrived {
     Role& role;
 };
 
+/// The PK group that the next scene entries tell the role's client: a feature that puts the role into a camp
+/// sets it before it moves the role.
+struct PkGroup {
+    int value = 0;
+};
+
 /// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});

@@ -3,6 +3,7 @@
 #include "game/items/GoodsBasic.hpp"
 #include "game/shops/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
@@ -38,6 +39,7 @@ constexpr int kBagFull = 4;
 constexpr int kOnceADay = 5;
 constexpr int kOncePerRole = 6;
 constexpr int kOnlyOne = 7;
+constexpr int kBattlePointsShort = 8;
 constexpr int kHonourShort = 9;
 constexpr int kSheetsShort = 11;
 constexpr int kWrongSex = 12;
@@ -141,6 +143,8 @@ constexpr int kSingleGood = 28042;
 constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103, 23104, 28400};
 constexpr int kSmithShop[] = {17001, 17004, 17010, 17013, 17016, 11006, 12006, 13006, 14006, 15006};
 constexpr int kHonourGoods[] = {23001, 21102, 20102, 28401};
+/// What battlefield points buy, at the catalogue's [shop,jjjf,N] prices.
+constexpr int kBattlefieldGoods[] = {23005, 23001, 23004, 31301, 28200, 23000, 28045};
 constexpr int kZhuXianGoods[] = {21202, 20102};
 constexpr int kFashions[] = {10901, 10902, 10903, 10904, 10905, 10906,
                              10907, 10908, 10909, 10910, 10911, 10912};
@@ -232,6 +236,10 @@ void listGoods(Request& request, const CCMD15013& page) {
              shop == kHonourShop ? std::span<const int>(kHonourGoods) : std::span<const int>(kZhuXianGoods)) {
             add(id);
         }
+    } else if (shop == kBattlefieldShop) {
+        for (const int id : kBattlefieldGoods) {
+            add(id);
+        }
     } else if (shop == kFashionShop) {
         for (const int id : kFashions) {
             add(id);
@@ -256,6 +264,7 @@ struct Bill {
     int points = 0;
     int sheets = 0;
     int honour = 0;
+    int battlePoints = 0;
 };
 
 int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill& bill) {
@@ -318,6 +327,14 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
         if (role.record.zg_rongyu < bill.honour) {
             return shop == kHonourShop ? Result::kHonourShort : Result::kZhuXianHonourShort;
         }
+    } else if (shop == kBattlefieldShop) {
+        if (!sells(kBattlefieldGoods, order.a_id)) {
+            return Result::kNoSuchGood;
+        }
+        bill.battlePoints = tagPrice(basic, kBattlefieldPriceTag) * count;
+        if (role.record.zo2_jingjiScore < bill.battlePoints) {
+            return Result::kBattlePointsShort;
+        }
     } else if (shop == kFashionShop) {
         if (!sells(kFashions, order.a_id)) {
             return Result::kNoSuchGood;
@@ -366,6 +383,7 @@ std::vector<SCMDGoodsListLite> settle(Role& role, const CCMD15020& order, const 
     role.record.z1_jin -= bill.gold;
     role.record.z2_yin -= bill.silver;
     role.record.zg_rongyu -= bill.honour;
+    role.record.zo2_jingjiScore -= bill.battlePoints;
     if (bill.sheets > 0) {
         takeItems(role, kDesignSheet, bill.sheets);
     }
@@ -419,7 +437,9 @@ void buy(Request& request, const CCMD15020& order) {
     reply.e1_lockCopper = role.record.z3a_lockCopper;
     reply.f_silver = role.record.z2_yin;
     reply.g0_gold = role.record.z1_jin;
-    reply.g1_jifen = role.state<Purchases>().jifen;
+    // The battlefield's shop tells the battlefield points that are left.
+    reply.g1_jifen =
+        order.c_shopID == kBattlefieldShop ? role.record.zo2_jingjiScore : role.state<Purchases>().jifen;
     request.reply(reply);
 }
 

@@ -12,6 +12,8 @@
 #include "ui/Reflection.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <limits>
+
 namespace korivan {
 namespace {
 
@@ -106,7 +108,7 @@ std::string ActivityIconButton::stateLine() const {
     switch (battlefield.curState) {
     case kNotSignedUp: return "\n未报名";
     case kSignedUp: return "\n已报名";
-    case kRunningWithThreeCamps: return battlefield.reliveTimes < 0 && isOnField ? "\n" : "";
+    case kRunningWithThreeCamps: return battlefield.reliveTimes < 0 && isOnField ? "\n观战状态" : "";
     default: return {};
     }
 }

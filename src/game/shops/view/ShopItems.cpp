@@ -13,7 +13,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <regex>
 
 namespace korivan {
 
@@ -88,15 +87,6 @@ Ref<IItemIcon> PagingComponent::makeCell(const GoodsBasic& basic) const {
         cell->setNumber(static_cast<int>(std::max(set->second.number, 1U)));
     }
     return cell;
-}
-
-int shopPriceTag(std::string_view otherData, std::string_view word) {
-    const std::regex tag(fmt::format("\\[shop,{},(\\d+)\\]", word), std::regex::icase);
-    std::cmatch match;
-    if (!std::regex_search(otherData.data(), otherData.data() + otherData.size(), match, tag)) {
-        return 0;
-    }
-    return number::parseInt(match[1].str());
 }
 
 } // namespace korivan

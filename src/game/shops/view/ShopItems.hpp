@@ -1,6 +1,7 @@
 /// The paged goods grid of the NPC, fashion, honour and merit shops: three rows of two cells and a pager.
 #pragma once
 
+#include "core/shopPriceTag.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
@@ -65,8 +66,5 @@ protected:
     std::vector<Ref<GoodsBasic>> goods_;
     bool hasGoods_ = false;
 };
-
-/// The first price tag [shop,WORD,N] of a template's other data, found without regard to case; 0 without.
-int shopPriceTag(std::string_view otherData, std::string_view word);
 
 } // namespace korivan

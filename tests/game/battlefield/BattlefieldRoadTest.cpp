@@ -1,0 +1,134 @@
+#include "core/GameDispatcher.hpp"
+#include "game/actors/Player.hpp"
+#include "game/battlefield/GymkhanaManager.hpp"
+#include "game/battlefield/events.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "harness/Heard.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/battlefield.hpp"
+#include "standin/features/inventory.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kBattlePrize = 31301;
+
+/// A role of level 40 with copper and battlefield points, in the village.
+class BattlefieldRoad : public WithStandIn {
+public:
+    BattlefieldRoad() {
+        role.record.j_level = 40;
+        role.record.z3_tong = 5000;
+        role.record.zo2_jingjiScore = 50;
+    }
+
+protected:
+    static GymkhanaManager& battle() { return GymkhanaManager::getInstance(); }
+
+    /// Signs up in the pop-up that the first phase brings and enters the field from the prompt.
+    void signUpAndEnter() {
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+        player.tap("sportEnterWindow/signUp");
+        EXPECT_TRUE(screen.shows("报名成功"));
+        ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+        player.tapText("进入战场");
+        ASSERT_TRUE(advanceUntil(
+            [this] { return role.sceneId() == standin::kBattlefieldScene && screen.has("sportsList"); }));
+        settle();
+    }
+
+    /// Waits for full rage, picks a bot of the other camp and presses the rage label.
+    void killWithRage(const std::string& name) {
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }, 20'000));
+        advance(9000);
+        Ref<korivan::Player> target;
+        for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+            if (actor->playerVo && actor->playerVo->name() == name) {
+                target = actor;
+            }
+        }
+        ASSERT_TRUE(target) << name;
+        player.tap(target->localToGlobal({0, -22}));
+        advance(400);
+        ASSERT_EQ(Scene::getInstance().clickTarget(), target);
+        Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};
+        player.press("sportSkillBar/_txt").release();
+        ASSERT_TRUE(advanceUntil([&] { return killsOf(ownRole().id) > killsBefore_; }, 20'000)) << name;
+        EXPECT_EQ(uses.all, std::vector<int>{target->playerVo->id});
+        killsBefore_ = killsOf(ownRole().id);
+    }
+
+    static int killsOf(int id) {
+        for (const SportRankEntry& entry : battle().rankList()) {
+            if (entry.id == id) {
+                return entry.kill;
+            }
+        }
+        return 0;
+    }
+
+    int killsBefore_ = 0;
+    int startCopper_ = 0;
+};
+
+TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRankingAndOut) {
+    startCopper_ = role.record.z3_tong + role.record.z3a_lockCopper;
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("battlefieldIcon"); }));
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    screen.shot("battlefield-signup");
+    advance(1100);
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("未报名"));
+
+    signUpAndEnter();
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, startCopper_ - 1000);
+    EXPECT_EQ(battle().curState, GymkhanaManager::kInside);
+    EXPECT_EQ(battle().reliveTimes, 3);
+    EXPECT_TRUE(screen.has("scoreboard"));
+    EXPECT_FALSE(screen.has("scoreboardNew"));
+    ASSERT_FALSE(battle().personalList.empty());
+    EXPECT_EQ(battle().personalList.front().rank, -1);
+
+    killWithRage("铁血狂刀");
+    screen.shot("battlefield-hud");
+    EXPECT_TRUE(screen.within("sportsList").shows("我"));
+    player.tapText("竞技信息");
+    EXPECT_TRUE(screen.within("newsPane").shows("技高一筹"));
+    screen.shot("battlefield-news");
+    player.tapText("当前排名");
+
+    killWithRage("寒江雪");
+    killWithRage("紫陌");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportHeroWindow"); }));
+    EXPECT_TRUE(screen.has("heroBlocker"));
+    EXPECT_TRUE(screen.within("sportHeroWindow").shows("离开战场"));
+    EXPECT_TRUE(screen.within("sportHeroWindow").shows("第一战区"));
+    EXPECT_TRUE(screen.within("sportHeroWindow").shows(role.name()));
+    screen.shot("battlefield-end-ranking");
+
+    player.tap("sportHeroWindow/leaveBattlefield");
+    ASSERT_TRUE(advanceUntil([this] { return role.sceneId() != standin::kBattlefieldScene; }));
+    settle();
+    EXPECT_FALSE(screen.has("sportsList"));
+    EXPECT_FALSE(screen.has("scoreboard"));
+    EXPECT_FALSE(screen.has("sportSkillBar"));
+    EXPECT_FALSE(screen.has("heroBlocker"));
+    EXPECT_GE(role.record.zo2_jingjiScore, 80);
+
+    // The last battle's window at the NPC, with the prize for a place among the first ten.
+    bus().dispatchEvent(EventName::SHOW_GYMKHANA_VIEW);
+    settle();
+    ASSERT_TRUE(screen.has("sportWindow"));
+    EXPECT_TRUE(screen.within("lastBattleList").shows(role.name()));
+    EXPECT_FALSE(screen.has("sportWindow/notRanked"));
+    screen.shot("battlefield-window");
+    player.tap("sportWindow/prizeGymkBtn");
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
+    player.tap("sportWindow/prizeGymkBtn");
+    EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
+}
+
+} // namespace
+} // namespace korivan::test
