@@ -8,6 +8,7 @@
 #include "game/chat/ChannelType.hpp"
 #include "game/chat/PersonModel.hpp"
 #include "game/chat/events.hpp"
+#include "game/chat/feedCalls.hpp"
 #include "game/chat/records.hpp"
 #include "game/chat/view/ChatSystem.hpp"
 #include "game/chat/view/ColorList.hpp"
@@ -102,6 +103,14 @@ void notePrivately(int partnerId, const std::string& note) {
 void ChatController::init() {
     listenToServer();
     dispatcher.addEventListener(EventName::GAME_START, this, &ChatController::onGameStart);
+    // Of the lines that other features raise for the player, only the calls to a place have somewhere to go:
+    // the system channel, where their link can be tapped. The rest stay unshown, as before.
+    dispatcher.addEventListener(EventName::MESSAGE, this, [this](const MessageLine& line) {
+        if (chatSystem_ && feedCalls::parse(line.content)) {
+            chatSystem_->handleSystemResponse(ChannelType::SYSTEM_MESSAGE, SystemLineKind::kTip,
+                                              line.content);
+        }
+    });
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ChatController::placePanel);
     dispatcher.addEventListener(EventName::SETTING_CHANGED, this, [this](const SettingInfo& settings) {
         changeHearSay_ = settings.disableLegend;

@@ -2,6 +2,7 @@
 #include "game/chat/feedCalls.hpp"
 #include "game/guild/events.hpp"
 #include "game/marriage/events.hpp"
+#include "ui/events.hpp"
 
 namespace korivan::test {
 namespace {
@@ -37,6 +38,19 @@ TEST_F(FeedCalls, ACallLineShowsItsTextWithTheLinkThatRaisesItsCall) {
     ASSERT_EQ(spouses.count(), 1);
     EXPECT_EQ(spouses.last().sceneId, 102);
     EXPECT_EQ(spouses.last().y, 6);
+}
+
+TEST_F(FeedCalls, ACallRaisedOnTheBusReachesTheSystemChannelAndOtherBusLinesDoNot) {
+    Heard spouses(bus(), EventName::PEIOUCALL);
+    bus().dispatchEvent(EventName::MESSAGE, {"<font color='#ffffff'>您进入了长安</font>"});
+    bus().dispatchEvent(
+        EventName::MESSAGE,
+        {"[peiouCall]@@<a href='event:215,9,8'><font color='#d4d200'>{传}</font></a>@@@恶人正在攻击您的丈夫"});
+    advance(kShown);
+    EXPECT_EQ(history(), (Lines{"提示  恶人正在攻击您的丈夫 {传}"}));
+    player.tapLink("peiouCall,215,9,8").tapText("取消");
+    ASSERT_EQ(spouses.count(), 1);
+    EXPECT_EQ(spouses.last().sceneId, 215);
 }
 
 TEST_F(FeedCalls, LinesWithoutBothMarksOrWithAnotherPrefixAreLeftAsTheyCame) {
