@@ -7,6 +7,7 @@
 #include "game/bag/lootRecords.hpp"
 #include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
+#include "game/battlefield/events.hpp"
 #include "game/chat/events.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/daily/DailyModel.hpp"
@@ -738,6 +739,20 @@ TEST_P(WindowPlacement, TheChampionshipWindowAndItsPopUps) {
     lookAndClose("championship-rules");
     raise(EventName::SHOW_PRIZE_SERGYMKSINGLE);
     lookAndClose("championship-prize");
+}
+
+TEST_P(WindowPlacement, Battlefield) {
+    startAsVeteran();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    lookAndClose("battlefield-sign-up");
+    raise(EventName::SHOW_GYMKHANA_VIEW);
+    lookAndClose("battlefield");
+    raise(EventName::SELECT_HERO_RANK_PREV, HeroRankZone{.level = 0, .area = 0});
+    lookAndClose("battlefield-heroes");
+    raise(EventName::SELECT_HERO_RANK_TOTAL, HeroRankPage{.selectedIndex = 0, .page = 1});
+    lookAndClose("battlefield-records");
+    raise(EventName::SHOW_UI_SPORT_SHOP, SportShopOpening{.type = 10219, .subType = 1});
+    lookAndClose("battlefield-points-shop");
 }
 
 TEST_P(WindowPlacement, Dating) {

@@ -508,6 +508,7 @@ void GymkhanaController::showGymkhanaView() {
 }
 
 void GymkhanaController::askHeroRanking(const HeroRankZone& zone) {
+    lastAskedArea_ = zone.area;
     CustomSocket::getInstance().sendMessage(kAskHeroes, CCMD23020{.a_hlevel = static_cast<Int8>(zone.level),
                                                                   .b_area = static_cast<Int8>(zone.area)});
 }
@@ -521,8 +522,12 @@ void GymkhanaController::askRecordRanking(const HeroRankPage& page) {
 
 void GymkhanaController::onHeroRanking(const SCMD23020& reply) {
     if (reply.b_currentArea == SCMD23020::kNotFoughtToday) {
-        toast("您今天还没有参加过战场");
-        askHeroRanking({.level = reply.a_sportLevel, .area = 0});
+        // Only an answer to a question for the own zone asks again, so that no answer can start a round of
+        // them.
+        if (lastAskedArea_ == CCMD23020::kOwnZone) {
+            toast("您今天还没有参加过战场");
+            askHeroRanking({.level = reply.a_sportLevel, .area = 0});
+        }
         return;
     }
     SportHeroView& view = heroView();

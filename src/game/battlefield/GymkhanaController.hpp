@@ -98,6 +98,8 @@ private:
     void placeSkillView();
     void setScores(int tianlong, int dihu, int renwang);
 
+    /// The war zone of the last hero ranking asked for.
+    int lastAskedArea_ = 0;
     Ref<ActivityIcon> icon_;
     Ref<SportEnterView> enterView_;
     Ref<SportsListView> listView_;

@@ -160,6 +160,8 @@ TEST_F(BattlefieldTest, HeroRankingsAskAgainForZoneZeroAndPageTheZoneStripFiveAt
     const auto again = server.expect<CCMD23020>();
     EXPECT_EQ(again.a_hlevel.value, 1);
     EXPECT_EQ(again.b_area.value, 0);
+    server.push(23020, SCMD23020{.a_sportLevel = 1, .b_currentArea = 100});
+    server.expectNone(23020);
 
     server.push(
         23020,
