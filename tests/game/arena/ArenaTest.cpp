@@ -5,6 +5,8 @@
 #include "game/arena/BattleCommonValueBar.hpp"
 #include "game/arena/events.hpp"
 #include "game/arena/records.hpp"
+#include "game/arena/view/ArenaChallengerItem.hpp"
+#include "game/arena/view/ArenaChallengersView.hpp"
 #include "game/hud/ActivityIcon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskController.hpp"
@@ -135,6 +137,25 @@ TEST_F(ArenaTest, AFewChallengersHideTheOtherCardsAndTheGuideEndsAtMoreRanks) {
     player.tap("arenaLobby/btn_moreRanks");
     EXPECT_EQ(ranks.count(), 1);
     EXPECT_FALSE(TaskController::getInstance().isArenaMoreRanksGuide);
+}
+
+TEST_F(ArenaTest, BackFromADuelTheCardsTurnOverOneByOneFromTheRight) {
+    arena.state = ArenaGameState::EXIT_FROM_BATTLE;
+    server.push(49001, lobbyData(2));
+    const auto cards = screen.get<ArenaChallengersView>("arenaLobby/challengers");
+    EXPECT_FALSE(cards->mouseEnable());
+    EXPECT_FALSE(cards->card(0)->visible());
+    advance(450);
+    EXPECT_TRUE(cards->card(0)->visible()) << "flat after its turn, then showing its challenger";
+    EXPECT_FALSE(cards->card(1)->visible());
+    EXPECT_FALSE(cards->mouseEnable());
+    advance(100);
+    EXPECT_TRUE(cards->mouseEnable()) << "taps come back at the fifth tick";
+    advance(800);
+    EXPECT_TRUE(cards->card(1)->visible());
+    EXPECT_FALSE(cards->card(2)->visible()) << "two challengers leave three cards hidden";
+    EXPECT_DOUBLE_EQ(cards->card(4)->scaleY(), 1);
+    EXPECT_EQ(screen.textOf("arenaLobby/card1/name"), "林月如");
 }
 
 TEST_F(ArenaTest, AChallengeDuringTheCoolDownWithoutChallengesBuysBothFirst) {

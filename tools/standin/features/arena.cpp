@@ -425,7 +425,7 @@ void strike(GameServer& server, Duel& duel) {
     duel.challengerStrikes = !duel.challengerStrikes;
     // The stronger hits harder: a blow takes a share of the victim's health by the two fight values.
     const double share =
-        0.08 + 0.12 * attacker.fighting / static_cast<double>(attacker.fighting + victim.fighting);
+        0.08 + 0.12 * attacker.fighting / (static_cast<double>(attacker.fighting) + victim.fighting);
     const int damage = std::max(static_cast<int>(victim.hpMax * share) + server.random(0, 15), 1);
     victim.hp = std::max(victim.hp - damage, 1);
     attacker.mp = std::max(attacker.mp - kBlowMana, 0);
