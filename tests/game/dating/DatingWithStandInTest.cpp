@@ -52,6 +52,11 @@ TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMa
     advance(2000);
     tapNotice("loveSweetNotice");
     ASSERT_TRUE(screen.within("loveAcceptView").shows("苏媚"));
+    player.tapLink("matchmaker");
+    ASSERT_TRUE(advanceUntil([&] { return role.sceneId() == 214; }, 120'000)) << "the walk to the matchmaker";
+    EXPECT_TRUE(advanceUntil([&] { return screen.shows("我是红娘夏苏湘"); }, 60'000));
+    screen.shot("dating-standin-matchmaker");
+    player.tap("dialogView/answerStrip");
     player.tapLink("gift2").tap("loveAcceptView/love_send_btn");
     advance(300);
     EXPECT_TRUE(screen.shows("赠送礼物成功！"));
