@@ -1,6 +1,7 @@
 #include "game/dating/LoveController.hpp"
 
 #include "base/SingleGuard.hpp"
+#include "base/text.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/StringTool.hpp"
 #include "display/art/format.hpp"
@@ -477,7 +478,7 @@ void LoveController::onInvited(const SCMD30804& reply) {
     if (reply.e_type == 1 || reply.e_type == 2) {
         notice = kMysteriousInvitation;
     } else if (reply.e_type == kDesignatedLover) {
-        notice = StringTool::changeTxt(kLoverInvitation, reply.b_name);
+        notice = StringTool::changeTxt(kLoverInvitation, text::escapeMarkup(reply.b_name));
     } else {
         return;
     }
@@ -488,10 +489,10 @@ void LoveController::onInvited(const SCMD30804& reply) {
 void LoveController::onAnswered(const SCMD30805& reply) {
     if (reply.a_result == kDone) {
         model_.scmd30805 = reply;
-        LoveNotify::getInstance().addSweet(StringTool::changeTxt(kAccepted, reply.c_name),
+        LoveNotify::getInstance().addSweet(StringTool::changeTxt(kAccepted, text::escapeMarkup(reply.c_name)),
                                            {this, [this] { onNotice(kOpenAccept); }});
     } else if (reply.a_result == kDeclined) {
-        toast(StringTool::changeTxt(kDeclinedText, reply.c_name));
+        toast(StringTool::changeTxt(kDeclinedText, text::escapeMarkup(reply.c_name)));
     }
 }
 
@@ -510,7 +511,7 @@ void LoveController::onFlowerCountdown(const SCMD30807& reply) {
 }
 
 void LoveController::onGivenUp(const SCMD30808& reply) {
-    toast(StringTool::changeTxt(kGivenUp, reply.a_name));
+    toast(StringTool::changeTxt(kGivenUp, text::escapeMarkup(reply.a_name)));
 }
 
 void LoveController::onFlowersBloom([[maybe_unused]] const SCMD30809& reply) {

@@ -6,6 +6,7 @@
 #include "game/dating/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/dating/view/LoveNotify.hpp"
+#include "game/friends/records.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/quests/events.hpp"
@@ -16,6 +17,9 @@
 #include "harness/items.hpp"
 #include "platform/Random.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/controls/Control.hpp"
+#include "ui/widgets/CustomComboBox.hpp"
 
 namespace korivan::test {
 namespace {
@@ -161,6 +165,59 @@ TEST_F(DatingTest, TheNameMenuChecksTheLevelForMentoringAndIgnoresNamesWithComma
     EXPECT_FALSE(screen.has("loveMenu"));
 }
 
+TEST_F(DatingTest, TheFavouriteAndLoverWindowsInviteANamedPlayerAndToggleFromTheirButtons) {
+    openCandidates({.a_time = 0, .b_array = {kXiaoqian}});
+    player.tap("loveHaveDateView/love_favor_btn");
+    server.expect(14000).reply(
+        SCMD14000{{{.a_online = 1, .b_id = 7001, .f_name = "聂小倩", .h_intimacy = 20000},
+                   {.a_online = 1, .b_id = 7002, .f_name = "林月如", .h_intimacy = 15999},
+                   {.a_online = 0, .b_id = 7003, .f_name = "赵灵儿", .h_intimacy = 30000}}});
+    settle();
+    ASSERT_TRUE(screen.has("loveFindFavorView"));
+    player.tap("loveHaveDateView/love_favor_btn");
+    EXPECT_FALSE(screen.has("loveFindFavorView")) << "the same button hides it";
+    server.ignore(14000);
+
+    player.tap("loveHaveDateView/love_given_lover_btn");
+    const auto lovers = screen.get<CustomComboBox>("loveGivenLoverView/friends");
+    ASSERT_EQ(lovers->length(), 2) << "the heading and the one online friend of 16000 intimacy";
+    EXPECT_EQ(lovers->getItemAt(1)->label, "聂小倩");
+    lovers->setSelectedIndex(1);
+    lovers->dispatchEvent(Control::CHANGE);
+    screen.shot("dating-lover");
+    player.tap("loveGivenLoverView/love_confirm_btn");
+    const auto lover = server.expect<CCMD30803>();
+    EXPECT_EQ(lover.a_type, 3);
+    EXPECT_EQ(lover.b_name, "聂小倩");
+    EXPECT_FALSE(screen.has("loveGivenLoverView"));
+
+    role.z1_jin = 29;
+    pushRole();
+    player.tap("loveHaveDateView/love_favor_btn").fill("loveFindFavorView/nameInput", "韩菱纱");
+    player.tap("loveFindFavorView/love_confirm_btn");
+    EXPECT_TRUE(screen.shows("元宝不足，无法使用此功能！"));
+    server.expectNone(30803);
+    EXPECT_TRUE(screen.has("loveFindFavorView"));
+    role.z1_jin = 30;
+    pushRole();
+    player.tap("loveFindFavorView/love_confirm_btn");
+    const auto favourite = server.expect<CCMD30803>();
+    EXPECT_EQ(favourite.a_type, 1);
+    EXPECT_EQ(favourite.b_name, "韩菱纱") << "a name that is no friend goes as typed";
+}
+
+TEST_F(DatingTest, ADatingWindowIsDraggedNoFurtherThanItsClamps) {
+    openCandidates({.a_time = 0, .b_array = {kXiaoqian}});
+    const auto window = screen.get("loveHaveDateView");
+    const double width = window->width();
+    player.dragBy("loveHaveDateView/background", {-2000, -2000});
+    EXPECT_EQ(window->x(), (width / 2 - 100) - width + 20) << "its middle 80 pixels past the left edge";
+    EXPECT_EQ(window->y(), 0);
+    player.dragBy("loveHaveDateView/background", {4000, 4000});
+    EXPECT_EQ(window->x(), StageProxy::width() - (width / 2 - 100));
+    EXPECT_EQ(window->y(), StageProxy::height() - 50);
+}
+
 TEST_F(DatingTest, TheInvitedPlayerAnswersFromTheNoticeAndWalksToTheMatchmaker) {
     server.push(30804, SCMD30804{.a_id = 7001, .b_name = "聂小倩", .c_career = 2, .d_sex = 2, .e_type = 0});
     EXPECT_FALSE(LayerManager::msgLayer()->getChildByName("loveRelationNotice"));
@@ -197,6 +254,9 @@ TEST_F(DatingTest, TheInvitedPlayerAnswersFromTheNoticeAndWalksToTheMatchmaker) 
 TEST_F(DatingTest, TheInviterGivesTheGiftOrGivesUpFromTheAcceptanceWindow) {
     server.push(30805, SCMD30805{.a_result = 2, .b_id = 7001, .c_name = "聂小倩"});
     EXPECT_TRUE(screen.shows("今天天气不好，聂小倩不愿和您一起前去约会！"));
+    server.push(30808, SCMD30808{.a_name = "<b>小蛮</b>"});
+    EXPECT_TRUE(screen.shows("<b>小蛮</b>取消了和您的约会安排，请再次等待其他有缘人吧！"))
+        << "a name is no markup";
     server.push(30805, SCMD30805{.a_result = 1, .b_id = 7001, .c_name = "聂小倩", .d_career = 2, .e_sex = 2});
     server.push(30805, SCMD30805{.a_result = 1, .b_id = 7002, .c_name = "林月如", .d_career = 3, .e_sex = 2});
     EXPECT_EQ(LoveNotify::getInstance().sweetCount(), 2U);
