@@ -49,6 +49,7 @@ namespace korivan {
 namespace {
 
 constexpr int kGranted = 1;
+constexpr int kSignedUp = 1;
 constexpr int kInvitedToEnter = 1;
 constexpr int kInvitedToSignUp = 2;
 constexpr int kMatched = 1;
@@ -121,6 +122,7 @@ void SerGymkSingleController::init() {
     dispatcher.addEventListener(EventName::SHOW_PRIZE_SERGYMKSINGLE, this,
                                 &SerGymkSingleController::togglePrize);
     dispatcher.addEventListener(EventName::SHOW_BET_SERGYMKSINGLE, this, &SerGymkSingleController::showBet);
+    // TODO(crossserver): show the medal window on SHOW_MEDAL_SERGYMKSINGLE
     dispatcher.addEventListener(EventName::SHOW_BATTLEFIELD_SERGYMKSINGLE, this,
                                 &SerGymkSingleController::showHistory);
     dispatcher.addEventListener(EventName::SHOW_WATCHGAME_SERGYMKSINGLE, this,
@@ -294,8 +296,12 @@ void SerGymkSingleController::closeLoading() {
     }
 }
 
-void SerGymkSingleController::onSignUp() {
-    // The sign-up codes have no texts; the next overview tells whether it worked.
+void SerGymkSingleController::onSignUp(const SCMD45101& reply) {
+    // The refusals have no texts of their own; the next overview tells the flag.
+    if (reply.a_result == kSignedUp) {
+        Message::show("报名成功");
+        dispatcher.dispatchEvent(EventName::REGIST_SUCCESS_SERGYMKSINGLE);
+    }
 }
 
 void SerGymkSingleController::onOverview(const SCMD45102& reply) {

@@ -25,6 +25,7 @@ class WatchGameView;
 struct ChampionshipPairing;
 struct IntoScene;
 struct SCMD13062;
+struct SCMD45101;
 struct SCMD45102;
 struct SCMD45103;
 struct SCMD45107;
@@ -84,7 +85,7 @@ private:
     void makeEntranceIcon();
     void showEntranceIcon(bool shown);
 
-    void onSignUp();
+    void onSignUp(const SCMD45101& reply);
     void onOverview(const SCMD45102& reply);
     void onMatching(const SCMD45103& reply);
     void onRecord(const SCMD45107& reply);

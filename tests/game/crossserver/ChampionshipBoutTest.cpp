@@ -39,6 +39,7 @@ TEST_F(ChampionshipBoutTest, TheRestAreaShowsTheSelectionAndTheMatchButtonAsksFo
     EXPECT_EQ(hud("line3"), "胜利场数：3场");
     EXPECT_EQ(hud("line5"), "已晋级人数：5  / 8 人");
     EXPECT_TRUE(screen.within("registSGView").shows("欢迎参加Korivan争霸选拔赛")) << "the notice, once";
+    screen.shot("championship-notice");
     player.tap("registSGView/gotIt");
     advance(1000);
     EXPECT_EQ(hud("countdown"), "离比赛结束还有：00:01:04");
@@ -134,6 +135,35 @@ TEST_F(ChampionshipBoutTest, TheKnockoutFaceNamesTheOutcome) {
     player.tap("singleFightingView/watchBtn");
     EXPECT_EQ(server.expect<CCMD45102>().a_state, 1);
     EXPECT_TRUE(screen.has("serGymkSingleView"));
+    SCMD45102 overview{.b_week = 3};
+    overview.r_playerSingleSerList = {{.a_id = 5,
+                                       .b_name = "林月如",
+                                       .d_career = 2,
+                                       .e_sex = 2,
+                                       .h_plat = "pelto",
+                                       .i_ser = 4,
+                                       .j_space = 1,
+                                       .k_turn = 1,
+                                       .l_state = 4},
+                                      {.a_id = 6,
+                                       .b_name = "拜月",
+                                       .d_career = 3,
+                                       .e_sex = 1,
+                                       .h_plat = "KVB",
+                                       .i_ser = 9,
+                                       .j_space = 1,
+                                       .k_turn = 2,
+                                       .l_state = 4}};
+    server.push(45102, overview);
+    EXPECT_FALSE(screen.has("serGymkSingleView/bet400")) << "no bets inside the championship";
+    player.tap("serGymkSingleView/watch400");
+    ASSERT_TRUE(screen.has("watchGameView"));
+    EXPECT_EQ(screen.textOf("watchGameView/watchRound"), "Korivan争霸十六强赛");
+    EXPECT_EQ(screen.textOf("watchGameView/watchTime"), "比赛时间：      周三  16:00-16:15");
+    EXPECT_EQ(screen.textOf("watchGameView/player2Server"), "KVB - 9");
+    screen.shot("championship-watch");
+    player.tap("watchGameView/chooseWatch");
+    EXPECT_EQ(server.expect<CCMD45120>().a_id, 5) << "only the first player's id";
 }
 
 } // namespace

@@ -41,6 +41,14 @@ double column(int round, bool left) {
     return left ? x : 2 * kCentreX - x;
 }
 
+double seatX(int zone) {
+    return zone % 2 == 1 ? kLeftSlotX : kRightSlotX;
+}
+
+double seatY(int zone, int seed) {
+    return kTop + kRowPitch * (Bracket::rowOfSeed(seed) + (zone <= 2 ? 0 : Bracket::kSeeds));
+}
+
 struct Match {
     std::string id;
     int round = 0;
@@ -84,6 +92,7 @@ MacthGoPanel::MacthGoPanel() {
         for (int seed = 1; seed <= Bracket::kSeeds; ++seed) {
             const Ref<MacthGoItem> item = slotLayer_->add<MacthGoItem>();
             item->setName(fmt::format("seat{}{}", zone, seed));
+            item->move(seatX(zone), seatY(zone, seed));
             slots_.push_back(item);
         }
     }
@@ -174,8 +183,7 @@ void MacthGoPanel::updata(const std::vector<SCMDPlayerSingleSer>& list, int betP
             continue;
         }
         MacthGoItem& item = slot(entry.space, entry.turn);
-        const int seatRow = Bracket::rowOfSeed(entry.turn) + (entry.space <= 2 ? 0 : Bracket::kSeeds);
-        item.move(entry.space % 2 == 1 ? kLeftSlotX : kRightSlotX, kTop + kRowPitch * seatRow);
+        item.move(seatX(entry.space), seatY(entry.space, entry.turn));
         item.setData(entry);
         for (int round = Bracket::kFirstRound; round <= std::min(entry.state, Bracket::kFinal); ++round) {
             if (MovieClip* clip = line(Bracket::lineKey(round, entry.space, entry.turn))) {
