@@ -15,6 +15,8 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/widgets/FriendHead.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -109,13 +111,15 @@ void MacthOverView::changeInfo(int /*kind*/, const SCMD45106& record, const std:
 
 void MacthOverView::fill(bool won, const std::string& sentence, const std::string& portraitKey,
                          const std::string& name) {
-    if (portraitKey.size() >= 2 && portraitKey != "00") {
+    // The key is the career's digits and then the sex's one; anything else keeps the portrait shown before.
+    constexpr std::size_t kLongestKey = 4;
+    const bool digitsOnly = std::ranges::all_of(portraitKey, [](char c) { return c >= '0' && c <= '9'; });
+    if (portraitKey.size() >= 2 && portraitKey.size() <= kLongestKey && digitsOnly && portraitKey != "00") {
         int career = 0;
         for (std::size_t i = 0; i + 1 < portraitKey.size(); ++i) {
             career = career * 10 + (portraitKey[i] - '0');
         }
-        const int sex = portraitKey.back() - '0';
-        otherHead_->show(career, sex);
+        otherHead_->show(career, portraitKey.back() - '0');
     }
     const bool ownOnLeft = SerGymkSingleManager::getInstance().mySide == 0;
     leftMark_->setVisible(won == ownOnLeft);
