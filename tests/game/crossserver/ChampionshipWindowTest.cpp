@@ -88,6 +88,16 @@ TEST_F(ChampionshipWindowTest, TheOverviewFillsTheScheduleChampionsAndBracket) {
     }
     EXPECT_FALSE(screen.has("serGymkSingleView/bet300")) << "an empty match offers no button";
     screen.shot("championship-main");
+
+    SCMD45102 outOfRange = overview();
+    outOfRange.b_week = 9;
+    outOfRange.r_playerSingleSerList.push_back(fighter(31, "第五区", 5, 1, 3));
+    outOfRange.r_playerSingleSerList.push_back(fighter(32, "第九号", 1, 9, 3));
+    server.push(45102, outOfRange);
+    EXPECT_EQ(text("schedule"), "") << "a day outside the table has no schedule";
+    EXPECT_EQ(text("seat27/name"), "李逍遥") << "the rest of the reply is still shown";
+    EXPECT_FALSE(screen.shows("第五区"));
+    EXPECT_FALSE(screen.shows("第九号"));
 }
 
 TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAgain) {

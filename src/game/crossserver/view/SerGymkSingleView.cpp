@@ -361,10 +361,11 @@ void SerGymkSingleView::onDataChange(const SCMD45102& reply) {
     showEdition(reply.a_historyNum);
     state.historyNum = reply.a_historyNum;
     state.week = reply.b_week;
-    // The schedule has rows for the days 0 to 7; any other day shows the sign-up row.
+    // The schedule has rows for the days 0 to 7; any other day leaves the box empty.
+    constexpr Schedule kNoDay{"", false};
     const Schedule& row = reply.b_week >= 0 && reply.b_week < static_cast<int>(timeArr.size())
                               ? timeArr.at(static_cast<std::size_t>(static_cast<int>(reply.b_week)))
-                              : timeArr.front();
+                              : kNoDay;
     heading_->setText(row.heading);
     for (std::size_t i = 0; i < bouts_.size(); ++i) {
         bouts_[i]->setText(row.bouts ? kBoutLabels.at(i) : "");
