@@ -13,6 +13,7 @@
 #include "game/chat/NoticeController.hpp"
 #include "game/chat/SystemMessageController.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
+#include "game/crossserver/ServerGymkController.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/dating/LoveController.hpp"
 #include "game/dialog/DialogController.hpp"
@@ -135,7 +136,7 @@ void startEarlyControllers() {
     start<TransferController>();
     start<DailyTaskController>();
     start<GymkhanaController>();
-    // TODO(crossserver): start<ServerGymkController>();
+    start<ServerGymkController>();
     start<SerGymkSingleController>();
     start<DoubleExpController>();
     start<HonorShopController>();

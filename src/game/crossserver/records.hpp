@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/crossserver/championshipRecords.hpp"
+#include "game/crossserver/leagueRecords.hpp"
 #include "net/Record.hpp"
 
 #include <string>
@@ -12,8 +13,8 @@ namespace korivan {
 /// The league's entry, asked without a record: with result 1, where the event server is.
 struct SCMD45008 {
     static constexpr int kAccepted = 1;
-    /// 1 accepted, 2 not qualified, 3 sign-up not confirmed, 4 not open now, 5 on a trade run or escort, 6 in
-    /// a dungeon-type map.
+    /// 1 accepted, 2 not qualified, 3 sign-up not confirmed, 4 not open now, 5 on a trade run or escort,
+    /// 6 in a dungeon-type map.
     Int16 a_result{};
     std::string b_ip;
     Int32 c_port{};

@@ -108,7 +108,9 @@ TEST_F(CrossServerHopTest, TheStandInsLeagueEntryAndWayHomeGiveTheOtherAddress) 
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(45008, receiver, [&entry](const SCMD45008& reply) { entry = reply; });
     socket.addCmdListener(45022, receiver, [&home](const SCMD45022& reply) { home = reply; });
+    // Each reply moves the client, which drops whatever else that connection still had to say.
     socket.sendMessage(45008);
+    settle();
     socket.sendMessage(45022);
     settle();
 

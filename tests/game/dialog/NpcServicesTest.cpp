@@ -203,8 +203,10 @@ TEST_F(NpcServicesTest, AShopIsNamedByTheNpcsTypeAndNeedsItInTheScene) {
     EXPECT_EQ(shops.last().subid, 2);
     ServerGymkManager::getInstance().state = ServerGymkManager::kInLeague;
     answer(Type::BUY);
-    EXPECT_EQ(shops.count(), 1);
     EXPECT_EQ(copperShops.count(), 1);
+    ASSERT_EQ(shops.count(), 2) << "the league opens its own copper shop instead";
+    EXPECT_EQ(shops.last().id, 20117);
+    EXPECT_EQ(shops.last().subid, 1);
 }
 
 TEST_F(NpcServicesTest, TheBattlefieldAnswersFollowTheLevelAndTheKindOfField) {

@@ -97,6 +97,7 @@ constexpr Offer kMallOffers[] = {
     {21800, 2},
     {24400, 2},
     {24800, 2},
+    {24000, 2},
     {24120, 2},
     {24121, 2},
     {24122, 2},
@@ -116,6 +117,8 @@ constexpr Offer kMallOffers[] = {
     {23300, 4},
     {28620, 4},
     {31021, 4},
+    {31022, 4},
+    {31023, 4},
     // Bound ingots.
     {28010, kVoucherTab},
     {28014, kVoucherTab},

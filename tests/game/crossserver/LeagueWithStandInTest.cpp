@@ -1,0 +1,90 @@
+#include "core/GameDispatcher.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/dialog/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "harness/Heard.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/crossServer.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kLeagueOfficer = 21300;
+
+class LeagueAgainstStandIn : public WithStandIn {
+protected:
+    LeagueAgainstStandIn() {
+        role.record.j_level = 55;
+        role.record.a_mapId = 300;
+        role.record.b_x = 14;
+        role.record.c_y = 35;
+    }
+    void talkToOfficer(std::string_view answer) {
+        advance(600);
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kLeagueOfficer);
+        settle();
+        player.within("dialogView").tapText(std::string(answer));
+        settle();
+    }
+    int scene() const { return baseSceneId(SceneManager::getInstance().currentId); }
+
+    Heard<int> entries{bus(), GymkEvent::ENTER_SERGYMK};
+    Heard<NoPayload> leaves{bus(), GymkEvent::LEAVE_SERGYMK};
+};
+
+TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
+    talkToOfficer("Korivan大会");
+    ASSERT_TRUE(screen.has("serverGymkView"));
+    player.tap("serverGymkView/index1");
+    player.tap("serverGymkRegist/regist");
+    settle();
+    EXPECT_TRUE(screen.shows("目前已报名人数：8"));
+    player.tapText("确定");
+    settle();
+    EXPECT_TRUE(screen.within("serverGymkView/checkTeamPanel").shows(role.name()));
+
+    advance(3000);
+    EXPECT_TRUE(screen.shows("Korivan大会即将开始，马上进入？"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::siteOf(role), standin::Site::kEvent);
+    EXPECT_EQ(scene(), 760);
+    EXPECT_FALSE(screen.has("serverGymkView")) << "the entry closes the window";
+    EXPECT_TRUE(ServerGymkManager::getInstance().shielded());
+    EXPECT_EQ(entries.take(), std::vector{0});
+    advance(1000);
+    EXPECT_TRUE(screen.within("serverGymkEntrance").shows("准备比赛"));
+    screen.shot("league-standin-rest");
+
+    advance(9000);
+    settle();
+    EXPECT_EQ(scene(), 750);
+    ASSERT_TRUE(screen.has("fightingView"));
+    EXPECT_TRUE(screen.within("fightingView").shows("积分：45"));
+    screen.shot("league-standin-battle");
+
+    advance(60000);
+    settle();
+    ASSERT_TRUE(screen.has("resultView"));
+    EXPECT_TRUE(screen.within("resultView/resultRed").shows("胜利"));
+    player.tap("resultView/backToRest");
+    settle();
+    EXPECT_EQ(scene(), 760);
+    EXPECT_FALSE(screen.has("fightingView"));
+    EXPECT_TRUE(screen.shows("本届Korivan大会的全部场次的赛事已经结束，是否返回原服？"));
+    player.tapText("是");
+    settle();
+
+    EXPECT_EQ(standin::siteOf(role), standin::Site::kHome);
+    EXPECT_EQ(scene(), 300);
+    EXPECT_EQ(leaves.count(), 1);
+    EXPECT_EQ(ServerGymkManager::getInstance().state, ServerGymkManager::kLeftLeague);
+    EXPECT_FALSE(ServerGymkManager::getInstance().shielded());
+    EXPECT_FALSE(ServerGymkManager::getInstance().isInitOnce);
+    screen.shot("league-standin-home");
+}
+
+} // namespace
+} // namespace korivan::test
