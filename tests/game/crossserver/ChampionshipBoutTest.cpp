@@ -4,6 +4,7 @@
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/MacthOverView.hpp"
+#include "game/sync/fightRecords.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -63,7 +64,10 @@ TEST_F(ChampionshipBoutTest, TheRestAreaShowsTheSelectionAndTheMatchButtonAsksFo
 
 TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     enterScene(kRestArea, {12, 15});
-    contents.b_playerList = {playerAt(77, {11, 15}, "拜月")};
+    SCMD12003 opponent = playerAt(77, {11, 15}, "拜月");
+    opponent.e_mp = 400;
+    opponent.g_mp_lim = 500;
+    contents.b_playerList = {opponent};
     enterScene(kArena, {14, 15});
     EXPECT_EQ(model().state, SerGymkSingleManager::kInBoutArena);
     EXPECT_EQ(model().mySide, 1) << "an opponent left of column 12 puts the own role on the right";
@@ -76,6 +80,15 @@ TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     EXPECT_FALSE(screen.has("readyToFighting"));
     advance(1000);
     EXPECT_LT(bar->shownSeconds(), 99) << "the bout's countdown runs after the ready one";
+    EXPECT_EQ(screen.textOf("duelBar/__playerNameTxt"), "拜月") << "the opponent holds the left half";
+    EXPECT_EQ(screen.textOf("duelBar/_leftFaliValueTxt"), "400/500");
+    server.push(20001, SCMD20001{.a_attackId = 77, .c_mp = 320});
+    EXPECT_EQ(screen.textOf("duelBar/_leftFaliValueTxt"), "320/500")
+        << "the opponent's MP follows its attacks";
+    server.push(20001, SCMD20001{.a_attackId = role.d_id, .c_mp = 10});
+    EXPECT_EQ(screen.textOf("duelBar/_leftFaliValueTxt"), "320/500")
+        << "an own attack leaves the opponent's MP bar";
+    screen.shot("championship-arena-duel");
 
     server.push(
         45106,
