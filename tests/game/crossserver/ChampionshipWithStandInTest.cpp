@@ -60,6 +60,16 @@ TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectio
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
     settle();
     EXPECT_EQ(screen.textOf("singleFightingView/line3"), "胜利场数：1场");
+
+    player.tap("serGymkLeave");
+    EXPECT_TRUE(screen.shows("是否确认离开比赛？"));
+    player.tapText("是");
+    settle();
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == 101; })) << "the rest area's way out leads home";
+    settle();
+    EXPECT_EQ(SerGymkSingleManager::getInstance().state, SerGymkSingleManager::kOutside);
+    EXPECT_FALSE(screen.has("singleFightingView"));
+    EXPECT_FALSE(screen.has("serGymkLeave"));
 }
 
 } // namespace
