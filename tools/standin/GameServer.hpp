@@ -47,6 +47,8 @@ struct ServerSettings {
     int crowd = 0;
     /// Minutes from the end of one timed quiz to the next; 0 holds none.
     int quizMinutes = 0;
+    /// Whether the god-evil event and the city siege are announced to each role that enters the world.
+    bool wars = false;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

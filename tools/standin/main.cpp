@@ -90,6 +90,10 @@ int main(int argc, char** argv) {
             .add_option("--quiz", settings.quizMinutes,
                         "Minutes between two timed quizzes; 0 holds none (default: 10)")
             ->check(CLI::Range(0, 1440));
+        settings.wars = true;
+        parser.add_option(
+            "--wars", settings.wars,
+            "Whether the god-evil event and the city siege are announced at each entry (default: true)");
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

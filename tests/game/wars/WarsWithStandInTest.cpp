@@ -1,0 +1,114 @@
+#include "core/GameDispatcher.hpp"
+#include "game/actors/DungenoLord.hpp"
+#include "game/actors/GodEvilGold.hpp"
+#include "game/dialog/events.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/wars/SiegeBattleManager.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/guild.hpp"
+#include "standin/world/World.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kSiegeEnvoy = 106;
+constexpr int kCourtGuide = 110;
+constexpr int kPillar = 80001;
+
+class WarsAgainstStandIn : public WithStandIn {
+protected:
+    WarsAgainstStandIn() {
+        standIn.settings.wars = true;
+        role.record.j_level = 40;
+        role.record.a_mapId = 300;
+        role.record.b_x = 18;
+        role.record.c_y = 45;
+    }
+    void talkTo(int npc, std::string_view answer) {
+        advance(600);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText(std::string(answer));
+        settle();
+    }
+    void leadAGuild() {
+        standin::Guild& guild = standin::guildsOf(standIn).guilds[1];
+        guild = {.id = 1, .name = "天道", .level = 3, .money = 200000};
+        guild.members.push_back({.id = role.id(), .duty = 1});
+        standin::setMembership(role, &guild, 1);
+    }
+};
+
+TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }))
+        << "the first announcement opens it";
+    player.tap("godEvilFightingEnterPage/enter");
+    settle();
+    ASSERT_EQ(role.sceneId(), 780);
+    advance(3000);
+    if (screen.has("siegeIntroView")) {
+        player.tap("siegeIntroView/closeBtn");
+    }
+    EXPECT_TRUE(screen.has("attackOrderPanel/rank1"));
+    EXPECT_TRUE(screen.has("godEvilGoldNumbers"));
+    EXPECT_EQ(screen.textOf("godEvilGoldNumbers/number"), "2 0 0") << "the coin beside the arrival point";
+    screen.shot("godevil-standin");
+
+    talkTo(kCourtGuide, "离开冥王殿");
+    settle();
+    EXPECT_EQ(role.sceneId(), 300);
+    EXPECT_FALSE(screen.has("godEvilGoldNumbers"));
+    EXPECT_TRUE(screen.findAll<GodEvilGold>().empty());
+}
+
+TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
+    leadAGuild();
+    // The first announcement of the god-evil event is out of the way.
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
+    player.tap("godEvilFightingEnterPage/stayOut");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("siegeIntroView"); })) << "a role of level 40 is asked";
+    player.tap("siegeIntroView/enroll");
+    settle();
+    EXPECT_TRUE(screen.shows("报名成功"));
+    advance(3000);
+    ASSERT_EQ(screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
+    player.tap("siegeIntroView/enroll");
+    settle();
+    ASSERT_EQ(role.sceneId(), 800);
+    EXPECT_TRUE(screen.has("encourageSkillBar"));
+    advance(30000);
+    EXPECT_TRUE(screen.within("siegeRecordView").shows("天道") ||
+                screen.within("siegeRecordView").shows("逍遥"));
+    player.key(65);
+    settle();
+    EXPECT_FALSE(screen.shows("怒气不足"));
+    screen.shot("siege-standin-field");
+
+    standin::Zone& field = standin::zoneOf(role);
+    int pillar = 0;
+    for (const auto& [id, mob] : field.mobs) {
+        if (mob.record.c_typeId == kPillar) {
+            pillar = id;
+        }
+    }
+    ASSERT_NE(pillar, 0);
+    standin::killMonster(role, pillar);
+    advance(2000);
+    ASSERT_TRUE(screen.has("siegeRankView/leave"));
+    EXPECT_TRUE(screen.within("siegeRankView").shows("天道"));
+    screen.shot("siege-standin-ranks");
+    player.tap("siegeRankView/leave");
+    settle();
+    ASSERT_EQ(role.sceneId(), 300);
+    advance(1000);
+    EXPECT_EQ(SiegeBattleManager::getInstance().statuData.size(), 1U);
+    EXPECT_TRUE(screen.has<DungenoLord>());
+    screen.shot("siege-standin-statue");
+
+    talkTo(kSiegeEnvoy, "领取城池税收");
+    EXPECT_TRUE(screen.shows("成功领取5000绑定铜"));
+}
+
+} // namespace
+} // namespace korivan::test

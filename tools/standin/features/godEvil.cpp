@@ -1,0 +1,163 @@
+// The god-evil event: always running, entered from the city and left for it, with copper coins about the
+// court, a damage list that follows the kills of its monsters, and the soul's holders.
+#include "game/wars/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/scene.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kCourt = 780;
+constexpr int kCity = 300;
+/// The event runs round the clock here, announced as an hour from each entry into the world.
+constexpr int kAnnouncedSeconds = 3600;
+/// Once the client's world stands.
+constexpr int kAnnounceDelayMs = 1500;
+constexpr int kCoinCopper = 200;
+constexpr int kCoinsKept = 6;
+constexpr int kCoinEveryMs = 8000;
+constexpr int kSoulSeconds = 300;
+constexpr int kKillDamage = 1000;
+constexpr int kBoss = 43104;
+/// Where the coins lie, one tile apart, near the court's arrival point.
+constexpr std::array<TilePoint, 8> kCoinSpots{
+    {{17, 31}, {15, 28}, {14, 31}, {19, 31}, {16, 34}, {12, 27}, {20, 27}, {16, 25}}};
+
+struct Court {
+    std::vector<GodEvilGoldForSCMD> coins;
+    int nextKey = 1;
+    int nextSpot = 0;
+    /// The damage dealt, by player; the bots of the court begin with some.
+    std::map<std::string, int> damage{{"剑无痕", 2600}, {"慕容紫嫣", 1800}, {"狂刀", 900}};
+    std::vector<std::string> holders{"剑无痕"};
+};
+
+struct Copper {
+    int picked = 0;
+};
+
+Court& courtOf(GameServer& server) {
+    return server.state<Court>();
+}
+
+void dropCoin(GameServer& server) {
+    Court& court = courtOf(server);
+    const TilePoint spot = kCoinSpots.at(static_cast<std::size_t>(court.nextSpot++) % kCoinSpots.size());
+    court.coins.push_back({.a_goldIndex = court.nextKey++, .b_goldX = spot.x, .c_goldY = spot.y});
+}
+
+SCMD39105 damageList(GameServer& server) {
+    const Court& court = courtOf(server);
+    std::vector<std::pair<std::string, int>> ranked(court.damage.begin(), court.damage.end());
+    std::ranges::sort(ranked, [](const auto& a, const auto& b) { return a.second < b.second; });
+    SCMD39105 list{.a_base = 0};
+    for (const auto& [name, damage] : ranked) {
+        list.a_base = list.a_base + damage;
+        list.b_list.push_back({.a_attack = damage, .b_name = name});
+    }
+    return list;
+}
+
+void arrive(const RoleArrived& arrival) {
+    Role& role = arrival.role;
+    if (role.sceneId() != kCourt) {
+        return;
+    }
+    GameServer& server = role.server;
+    Court& court = courtOf(server);
+    while (court.coins.size() < kCoinsKept) {
+        dropCoin(server);
+    }
+    role.push(39107, SCMD39107{court.coins});
+    role.push(39111, SCMD39111{.a_type = SCMD39111::kShow, .b_currentCopper = role.state<Copper>().picked});
+    role.push(39105, damageList(server));
+    role.push(39103, SCMD39103{.a_limitTime = kSoulSeconds, .b_allPlayerName = court.holders});
+    role.push(39100, SCMD39100{.a_typeID = 3, .b_msg = "冥王之灵已现世，诸位少侠奋勇杀敌！"});
+}
+
+void enterOrLeave(Request& request, const CCMD39102& order) {
+    Role& role = request.role;
+    if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt) {
+        moveToScene(role, kCourt);
+    } else if (order.a_stat == CCMD39102::kLeave && role.sceneId() == kCourt) {
+        role.push(39104);
+        role.push(39111, SCMD39111{.a_type = SCMD39111::kHide});
+        role.push(39110);
+        moveToScene(role, kCity);
+    }
+}
+
+void pickUp(Request& request, const CCMD39108& order) {
+    Role& role = request.role;
+    Court& court = courtOf(role.server);
+    const auto coin = std::ranges::find(court.coins, order.a_goldKey, &GodEvilGoldForSCMD::a_goldIndex);
+    const TilePoint at = tileOf(role);
+    if (role.sceneId() != kCourt || coin == court.coins.end() || std::abs(coin->b_goldX - at.x) > 1 ||
+        std::abs(coin->c_goldY - at.y) > 1) {
+        return;
+    }
+    court.coins.erase(coin);
+    // The client adds the copper itself.
+    role.record.z3a_lockCopper += kCoinCopper;
+    int& picked = role.state<Copper>().picked;
+    picked += kCoinCopper;
+    request.reply(SCMD39108{.a_result = SCMD39108::kPicked, .b_addGold = kCoinCopper});
+    role.server.broadcastToScene(kCourt, 39109,
+                                 SCMD39109{.a_goldKey = order.a_goldKey, .b_playerID = role.id()});
+    role.push(39111, SCMD39111{.a_type = SCMD39111::kShow, .b_currentCopper = picked});
+}
+
+void onKill(const MonsterKilled& kill) {
+    Role& role = kill.role;
+    if (role.sceneId() != kCourt) {
+        return;
+    }
+    GameServer& server = role.server;
+    courtOf(server).damage[role.name()] += kKillDamage;
+    server.broadcastToScene(kCourt, 39105, damageList(server));
+    if (kill.kind.record.c_typeId == kBoss) {
+        Court& court = courtOf(server);
+        court.holders = {role.name()};
+        server.broadcastToScene(kCourt, 39103,
+                                SCMD39103{.a_limitTime = kSoulSeconds, .b_allPlayerName = court.holders});
+    }
+}
+
+void restock(const Tick& tick) {
+    if (!tick.isEvery(kCoinEveryMs)) {
+        return;
+    }
+    Court& court = courtOf(tick.server);
+    if (court.coins.size() >= kCoinsKept || tick.server.rolesIn(kCourt).empty()) {
+        return;
+    }
+    dropCoin(tick.server);
+    tick.server.broadcastToScene(kCourt, 39107, SCMD39107{court.coins});
+}
+
+const Feature kGodEvil("godEvil", [](Handlers& handlers) {
+    handlers.on<CCMD39102>(enterOrLeave);
+    handlers.on<CCMD39108>(pickUp);
+    handlers.hear<RoleEntered>([](const RoleEntered& entry) {
+        Role& role = entry.role;
+        if (!role.server.settings.wars) {
+            return;
+        }
+        role.server.after(kAnnounceDelayMs, [&role] { role.push(39101, SCMD39101{kAnnouncedSeconds}); });
+    });
+    handlers.hear<RoleArrived>(arrive);
+    handlers.hear<MonsterKilled>(onKill);
+    handlers.hear<Tick>(restock);
+});
+
+} // namespace
+} // namespace korivan::standin
