@@ -73,6 +73,8 @@
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "game/treasures/events.hpp"
+#include "game/wars/GodEvilFightingController.hpp"
+#include "game/wars/events.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -794,6 +796,26 @@ TEST_P(WindowPlacement, Dating) {
     lookAt("dating-evaluated", "loveBeEvaluatedView");
     raise(EventName::LOVE_SHOW_SHOP);
     lookAndClose("dating-charm-shop");
+}
+
+TEST_P(WindowPlacement, GodEvilAndSiege) {
+    startAsVeteran();
+    GodEvilFightingController::getInstance().setEnterPagePop(true);
+    lookAndClose("godevil-enter");
+    raise(EventName::GOD_EVIL_RELIVE);
+    lookAndClose("godevil-revive");
+    raise(EventName::SIEGEBATTLE_SHOW_ENTRANCE);
+    lookAndClose("siege-intro");
+    raise(EventName::SIEGEBATTLE_DESC);
+    lookAndClose("siege-rules");
+    raise(EventName::SIEGEBATTLE_REVIEW);
+    settle();
+    lookAndClose("siege-sign-ups");
+    raise(EventName::SIEGEBATTLE_RANK_VIEW);
+    settle();
+    lookAndClose("siege-ranks");
+    raise(EventName::SIEGEBATTLE_DEAD);
+    lookAndClose("siege-death");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
