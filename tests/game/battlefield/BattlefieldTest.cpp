@@ -1,8 +1,12 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/battlefield/GymkhanaController.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/battlefield/records.hpp"
+#include "game/battlefield/view/ScoreboardNewView.hpp"
+#include "game/battlefield/view/ScoreboardView.hpp"
+#include "game/battlefield/view/SportSkillView.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -256,6 +260,34 @@ TEST_F(BattlefieldTest, ThePointsShopTogglesSortsItsGoodsAndReportsOnlyItsOwnPur
 
     server.push(15013, list);
     EXPECT_FALSE(screen.has("sportShopWindow")) << "a second list closes it";
+}
+
+TEST_F(BattlefieldTest, TheBoardsAndTheRageBarShowWhatTheyAreGiven) {
+    const auto board = make<ScoreboardView>();
+    const auto skin = board->getChildAt(0).as<Sprite>();
+    const auto left = skin->child<TextField>("_leftTxt");
+    const auto right = skin->child<TextField>("_rightTxt");
+    EXPECT_EQ(left->textColor(), 0xFF0000U) << "not the own camp before anything is set";
+    board->setIsLeft(true);
+    board->setScore(0, 0);
+    EXPECT_EQ(left->text(), "0");
+    EXPECT_EQ(left->textColor(), 0xFFFFFFU);
+    EXPECT_EQ(right->textColor(), 0xFF0000U);
+
+    const auto camps = make<ScoreboardNewView>();
+    const auto flag = camps->getChildAt(0).as<Sprite>()->child<DisplayObject>("flag");
+    const double top = flag->y();
+    for (const auto& [group, row] : {std::pair{8, 0}, {9, 1}, {10, 2}, {0, 2}}) {
+        camps->setFlag(group);
+        EXPECT_EQ(flag->y(), top + row * ScoreboardNewView::kRowStep) << group;
+    }
+
+    const auto rage = make<SportSkillView>();
+    for (const auto& [value, share] :
+         {std::pair{0, 0.0}, {500, 0.5}, {999, 0.999}, {1000, 1.0}, {1500, 1.0}, {200, 0.2}}) {
+        rage->setProgress(value);
+        EXPECT_NEAR(rage->filled(), share, 0.001) << value;
+    }
 }
 
 TEST_F(BattlefieldTest, TheLastBattleKeepsTenRowsAndFindsTheOwnPlaceAmongAll) {
