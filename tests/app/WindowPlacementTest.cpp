@@ -743,6 +743,24 @@ TEST_P(WindowPlacement, TheChampionshipWindowAndItsPopUps) {
     lookAndClose("championship-prize");
 }
 
+TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
+    startAsVeteran();
+    raise(GymkEvent::OPEN_SERVERGYMK_VIEW);
+    lookAndClose("league");
+    raise(GymkEvent::OPEN_REGIST_VIEW);
+    lookAndClose("league-sign-up");
+    raise(GymkEvent::RELIVE);
+    lookAndClose("league-relive");
+    raise(GymkEvent::OTHER_SCREEN);
+    lookAndClose("league-other-matches");
+    raise(GymkEvent::OPEN_PHARMACY_VIEW);
+    lookAndClose("league-drugs");
+    raise(GymkEvent::SHOP_VIEW);
+    lookAndClose("league-prestige-shop");
+    raise(EventName::SHOW_MEDAL_SERGYMKSINGLE);
+    lookAndClose("medals");
+}
+
 TEST_P(WindowPlacement, Battlefield) {
     startAsVeteran();
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));

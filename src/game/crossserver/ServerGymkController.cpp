@@ -13,6 +13,7 @@
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/EntranceView.hpp"
 #include "game/crossserver/view/FightingView.hpp"
+#include "game/crossserver/view/MedalView.hpp"
 #include "game/crossserver/view/OtherScreenView.hpp"
 #include "game/crossserver/view/PharmacyView.hpp"
 #include "game/crossserver/view/PrestigeShopView.hpp"
@@ -151,6 +152,8 @@ void ServerGymkController::listenToBus() {
                                 [this] { pharmacyView().setIsPop(true); });
     dispatcher.addEventListener(GymkEvent::OPEN_COPPER_VIEW, this, &ServerGymkController::openCopperShop);
     dispatcher.addEventListener(GymkEvent::SHOP_VIEW, this, &ServerGymkController::togglePrestigeShop);
+    dispatcher.addEventListener(EventName::SHOW_MEDAL_SERGYMKSINGLE, this,
+                                [this] { medalView().setIsPop(true); });
 }
 
 ServerGymkView& ServerGymkController::mainView() {
@@ -190,6 +193,10 @@ PharmacyView& ServerGymkController::pharmacyView() {
 
 PrestigeShopView& ServerGymkController::prestigeShopView() {
     return madeAndScaled(prestigeShopView_);
+}
+
+MedalView& ServerGymkController::medalView() {
+    return madeAndScaled(medalView_);
 }
 
 void ServerGymkController::onIntoScene(const IntoScene& scene) {

@@ -72,11 +72,11 @@ void CheckTeamPanel::show(const SCMD45007& reply) {
     int number = 0;
     for (const SCMDPlayer& player : reply.a_playerList) {
         rows.push_back(tableRow({{number::toText(++number), 0, 40},
-                                 {player.a_name, 40, 90},
-                                 {number::toText(player.b_level.value), 130, 40},
-                                 {RoleManager::realmName(player.c_camp), 170, 40},
-                                 {RoleManager::careerName(player.d_career), 210, 50},
-                                 {number::toText(player.e_fight.value), 260, 70}}));
+                                 {player.a_name, 40, 84},
+                                 {number::toText(player.b_level.value), 124, 40},
+                                 {RoleManager::realmName(player.c_camp), 164, 40},
+                                 {RoleManager::careerName(player.d_career), 204, 50},
+                                 {number::toText(player.e_fight.value), 254, 64}}));
     }
     fillTablePane(*pane_, rows);
 }

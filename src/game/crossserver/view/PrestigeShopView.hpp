@@ -1,4 +1,4 @@
-/// The league's prestige shop: the player's cross-server prestige and the items it buys, eight a page.
+/// The league's prestige shop: the player's cross-server prestige and the goods it buys.
 #pragma once
 
 #include "ui/windows/PopContainer.hpp"
@@ -7,19 +7,11 @@
 
 namespace korivan {
 
-class CustomPages;
 class CustomTextfield;
-
-/// An item that prestige buys, and its price in points.
-struct PrestigeShopItem {
-    int id;
-    int price;
-};
+class PrestigePage;
 
 class PrestigeShopView : public PopContainer {
 public:
-    static constexpr int kItemsAPage = 8;
-
     PrestigeShopView();
     ~PrestigeShopView() override;
 
@@ -28,10 +20,7 @@ public:
     void setRemain(const std::string& text);
 
 private:
-    void showPage(int page);
-
-    Ref<Sprite> items_;
-    Ref<CustomPages> pager_;
+    Ref<PrestigePage> page_;
     Ref<CustomTextfield> points_;
 };
 

@@ -87,7 +87,7 @@ void ServerGymkView::buildSignUpPage() {
     placeSymbol(page, "commonBg1", x, 0, kRightWidth, 300);
     double column = x + 4;
     const std::array<std::pair<std::string_view, double>, 6> titles{
-        {{"编号", 40}, {"名字", 90}, {"等级", 40}, {"阵营", 40}, {"职业", 50}, {"战斗力", 70}}};
+        {{"编号", 40}, {"名字", 84}, {"等级", 40}, {"阵营", 40}, {"职业", 50}, {"战斗力", 64}}};
     for (const auto& [title, width] : titles) {
         addLabel(
             page, title,
