@@ -237,6 +237,8 @@ TEST_F(LeagueTest, TheLeagueScenesShieldTheGameAndCarryTheBattleHud) {
     EXPECT_TRUE(screen.within("fightingView").shows("积分：45"));
     EXPECT_TRUE(screen.shows("红方<b>林月如</b>持有")) << "a name is text, not markup";
     screen.shot("league-hud");
+    player.tap("fightingView/submitFlag");
+    server.expect(45024);
     player.tap(byText("当前排名"));
     EXPECT_TRUE(screen.within("fightingView").shows("慕容紫嫣"));
     screen.shot("league-hud-ranking");

@@ -4,6 +4,7 @@
 #include "display/InteractiveObject.hpp"
 #include "display/Stage.hpp"
 #include "display/events.hpp"
+#include "game/crossserver/ServerGymkController.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
@@ -13,6 +14,7 @@
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
+#include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/TabBar.hpp"
 
 namespace korivan {
@@ -58,6 +60,11 @@ FightingView::FightingView() {
     fight_ = make<FightingItem>();
     fight_->createDataFight();
     panes_[0]->content()->addRow(fight_);
+    // The flag is handed in where the server allows it, its own platform.
+    submitFlag_ =
+        addButton(*this, "提交战旗",
+                  {.x = paneWidth - 84, .y = kPaneY + 2, .width = 80, .height = 28, .name = "submitFlag"},
+                  {this, [](const MouseEvent&) { ServerGymkController::getInstance().submitFlag(); }});
     score_ = make<FightingItem>();
     score_->createDataScore();
     panes_[1]->content()->addRow(score_);
@@ -161,6 +168,9 @@ void FightingView::onFighting(const SCMD45015& reply) {
 void FightingView::selectTab(const TabBarEvent& event) {
     for (std::size_t i = 0; i < panes_.size(); ++i) {
         panes_.at(i)->setVisible(static_cast<int>(i) == event.index);
+    }
+    if (submitFlag_) {
+        submitFlag_->setVisible(event.index == 0);
     }
     updateBar(event.index);
 }

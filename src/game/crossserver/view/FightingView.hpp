@@ -46,6 +46,7 @@ private:
     std::array<Ref<CustomVScrollPane>, 3> panes_;
     Ref<FightingItem> fight_;
     Ref<FightingItem> score_;
+    Ref<CustomButton> submitFlag_;
     FightData data_;
     Point dragOffset_{};
     bool dragging_ = false;
