@@ -223,12 +223,13 @@ void LoveController::onPackageProgress(const LoadProgress& progress) {
         return;
     }
     // A download that names no length counts as not begun.
-    std::int64_t percent = 0;
+    int percent = 0;
     if (progress.bytesTotal > 0) {
-        percent = std::clamp<std::int64_t>(progress.bytesLoaded, 0, progress.bytesTotal) * 100 /
-                  progress.bytesTotal;
+        const double share = std::clamp(
+            static_cast<double>(progress.bytesLoaded) / static_cast<double>(progress.bytesTotal), 0.0, 1.0);
+        percent = static_cast<int>(std::floor(share * 100));
     }
-    loading_->setText(StringTool::changeTxt(kLoadingText, static_cast<int>(percent)));
+    loading_->setText(StringTool::changeTxt(kLoadingText, percent));
 }
 
 void LoveController::onPackageLoaded(const LocalCacheEvent& event) {
@@ -453,6 +454,10 @@ void LoveController::onDisposeBeEvaluated() {
 // Replies.
 
 void LoveController::onCandidates(const SCMD30800& reply) {
+    // The client asks for candidates only once the love package is there; the window cannot be drawn before.
+    if (!loaded_) {
+        return;
+    }
     HaveDateView& window = haveDateView();
     window.setIsPop(true);
     window.setTime(reply.a_time);
@@ -460,6 +465,9 @@ void LoveController::onCandidates(const SCMD30800& reply) {
 }
 
 void LoveController::onRefreshed(const SCMD30801& reply) {
+    if (!loaded_) {
+        return;
+    }
     HaveDateView& window = haveDateView();
     window.setRefreshEnd(reply.a_result);
     window.setTime(reply.b_timeNext);

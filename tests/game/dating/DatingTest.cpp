@@ -98,8 +98,6 @@ TEST_F(DatingTest, AFailedFetchTakesThePopUpAwayAndTheNextOpeningTriesAgain) {
     EXPECT_FALSE(screen.shows("仙侣情缘加载中"));
     server.expectNone(30800);
     const auto before = http.requests("assets/ui/love").size();
-    http.reply("assets/ui/love", Bytes{});
-    http.on("assets/ui/love", nullptr);
     bus().dispatchEvent(EventName::LOVE_HAVE_DATE, std::string("have_date"));
     settle();
     EXPECT_GT(http.requests("assets/ui/love").size(), before);
