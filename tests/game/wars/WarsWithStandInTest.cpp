@@ -71,6 +71,11 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     player.tap("siegeIntroView/enroll");
     settle();
     EXPECT_TRUE(screen.shows("报名成功"));
+    talkTo(kSiegeEnvoy, "查看报名帮派");
+    ASSERT_TRUE(screen.has("siegeReviewListView"));
+    EXPECT_TRUE(screen.within("siegeReviewListView").shows("天道"));
+    screen.shot("siege-standin-sign-ups");
+    player.tap("siegeReviewListView/closeBtn");
     advance(3000);
     ASSERT_EQ(screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
     player.tap("siegeIntroView/enroll");
