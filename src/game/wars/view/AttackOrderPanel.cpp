@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,6 +33,11 @@ constexpr std::uint32_t kOtherColour = 0xffffff;
 std::uint32_t colourOfRank(int rank) {
     return rank >= 1 && rank <= static_cast<int>(kTopColours.size()) ? kTopColours.at(rank - 1)
                                                                      : kOtherColour;
+}
+
+/// The hidden row that a background of this height reaches.
+std::size_t hiddenRowAt(double height) {
+    return static_cast<std::size_t>(std::max(0.0, std::floor((height - AttackOrderPanel::HEIGHT) / kRowGap)));
 }
 
 double alphaAt(double x) {
@@ -198,7 +204,7 @@ void AttackOrderPanel::expand() {
     }
     const double height = background_->height();
     if (height < kExpandedHeight) {
-        const auto row = static_cast<std::size_t>(std::floor((height - HEIGHT) / kRowGap));
+        const std::size_t row = hiddenRowAt(height);
         if (row < hideData.size() && !contains(hideData.at(row))) {
             addChild(hideData.at(row));
         }
@@ -221,7 +227,7 @@ void AttackOrderPanel::collapse() {
     }
     const double height = background_->height();
     if (height > HEIGHT) {
-        const auto row = static_cast<std::size_t>(std::floor((height - HEIGHT) / kRowGap));
+        const std::size_t row = hiddenRowAt(height);
         if (row < hideData.size() && contains(hideData.at(row))) {
             removeChild(hideData.at(row));
         }
