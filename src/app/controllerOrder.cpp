@@ -22,6 +22,9 @@
 #include "game/dungeons/DemonTowerController.hpp"
 #include "game/dungeons/DemonTowerShopController.hpp"
 #include "game/dungeons/DungenoController.hpp"
+#include "game/dungeons/GenmaFBController.hpp"
+#include "game/dungeons/SingleCopyController.hpp"
+#include "game/dungeons/TrainPracticeController.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
 #include "game/festivals/PresentsController.hpp"
@@ -88,7 +91,7 @@ void start() {
 } // namespace
 
 void startEarlyControllers() {
-    // TODO(dungeons): start<TrainPracticeController>();
+    start<TrainPracticeController>();
     start<SceneController>();
     start<PopManage>();
     start<PanelKeys>();
@@ -119,7 +122,8 @@ void startEarlyControllers() {
     start<MailController>();
     start<MallController>();
     start<TeamController>();
-    // TODO(dungeons): start<GenmaFBController>();
+    start<GenmaFBController>();
+    start<SingleCopyController>();
     start<RankController>();
     start<DropPackController>();
     start<MeridianController>();

@@ -9,6 +9,7 @@
 #include "game/chat/ChatMessageModel.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyModel.hpp"
+#include "game/dungeons/SingleCopyModel.hpp"
 #include "game/festivals/HuoDongConfigManager.hpp"
 #include "game/guide/FreshmanGurdeManager.hpp"
 #include "game/items/GoodsCDList.hpp"
@@ -88,7 +89,7 @@ constexpr Row kDataFiles[] = {
     {"更新公告", [](File file) { GongGaoUtil::getInstance().setContent(file.text()); }},
     {"成长宝典", [](File file) { FreshmanGurdeManager::getInstance().parseGrowXml(file.xml); }},
     {"活动配置", [](File file) { HuoDongConfigManager::getInstance().parseXML(file.xml); }},
-    // TODO(dungeons): "Korivan传说配置" to SingleCopyModel::parseXML(document)
+    {"Korivan传说配置", [](File file) { SingleCopyModel::getInstance().parseXML(file.xml); }},
     {"时装外形配置", [](File file) { ClothesRoomManage::getInstance().parseXMLList(file.items()); }},
     {"女神战斗技巧配置", [](File file) { PetModel::getInstance().parseXMLList(file.items()); }},
 };

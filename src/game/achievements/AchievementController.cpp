@@ -11,6 +11,7 @@
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/rankings/RankController.hpp"
 #include "game/role/FigureController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -228,8 +229,9 @@ void AchievementController::onTitleTaken(const SCMD38015& notice) {
              if (titleNotice_) {
                  tray.removeNotification(titleNotice_);
              }
-             // TODO(rankings): a tap shows the ranking window once RankController has made it
-             const auto notice = make<PopNotification>(StringTool::changeTxt(kTitleTaken, text));
+             const auto notice = make<PopNotification>(
+                 StringTool::changeTxt(kTitleTaken, text),
+                 NotificationCallback(this, [] { RankController::getInstance().showMadeRankView(); }));
              notice->createIgonre();
              notice->addEventListener(PopNotification::CLOSE, this, &AchievementController::onNoticeClosed);
              titleNotice_ = notice;

@@ -6,6 +6,7 @@
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
 #include "display/events.hpp"
+#include "game/dungeons/SingleCopyController.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/dungeons/view/CountdownPanel.hpp"
@@ -15,6 +16,7 @@
 #include "game/hud/ButtomController.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/Global.hpp"
 #include "game/sync/records.hpp"
@@ -219,13 +221,15 @@ void DemonTowerController::onScreenSize() {
 
 void DemonTowerController::showupPanel() {
     prepare();
-    // The quest tracker steps aside by itself while the tower's HUD is up.
+    TaskFollowController::getInstance().hideViews();
     panel_->move(kHudX, AssetManagement::getHeight(kHudY));
     panel_->showup();
 }
 
 void DemonTowerController::backToQuestTracker() {
-    // The quest tracker comes back by itself once the tower's HUD is gone.
+    if (!SingleCopyController::getInstance().containSingleNotice()) {
+        TaskFollowController::getInstance().showViews();
+    }
 }
 
 void DemonTowerController::useSkill(int skill) {

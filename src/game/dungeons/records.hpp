@@ -14,11 +14,163 @@ struct SCMD31010 {
 };
 KORIVAN_RECORD(SCMD31010, a_result);
 
-/// Asks for a role's standing in the solo dungeon.
+/// One exit that the story dungeon gives the current scene.
+struct SCMDTELEPORT {
+    Int8 a_id{}; ///< The exit's key in the scene.
+    Int32 b_sceneId{};
+    std::string c_sceneName;
+    Int32 d_x{}; ///< Tiles.
+    Int32 e_y{};
+};
+KORIVAN_RECORD(SCMDTELEPORT, a_id, b_sceneId, c_sceneName, d_x, e_y);
+
+/// The exits that replace all those of the current scene.
+struct SCMD12071 {
+    std::vector<SCMDTELEPORT> a_exitList;
+};
+KORIVAN_RECORD(SCMD12071, a_exitList);
+
+// The trial of scene 901.
+
+/// Whether the trial's final boss still stands: 0 dead, 1 alive.
+struct SCMD12049 {
+    Int8 a_alive{};
+};
+KORIVAN_RECORD(SCMD12049, a_alive);
+
+/// Seconds left in the trial; 0 ends its clock.
+struct SCMD12050 {
+    Int16 a_time{};
+};
+KORIVAN_RECORD(SCMD12050, a_time);
+
+// The solo story, Korivan传说. A chapter is named by its key, 30 to 100 in steps of 5; grades run from 0 (not
+// cleared) through 1 C to 6 SSS.
+
+/// Asks for a role's standing in the solo story.
 struct CCMD35010 {
     Int32 a_id{};
 };
 KORIVAN_RECORD(CCMD35010, a_id);
+
+/// A role's furthest chapter, its grade there and the medal's bonuses.
+struct SCMD35010 {
+    Int32 a_id{};
+    Int8 b_num{};
+    Int8 c_grade{};
+    Int32 d_attack{};
+    Int32 e_hp{};
+    Int32 f_mp{};
+    Int32 g_defense{};
+    Int32 h_resistance{};
+};
+KORIVAN_RECORD(SCMD35010, a_id, b_num, c_grade, d_attack, e_hp, f_mp, g_defense, h_resistance);
+
+/// Asks for the page of one chapter.
+struct CCMD35011 {
+    Int32 a_id{};
+    Int8 b_num{};
+};
+KORIVAN_RECORD(CCMD35011, a_id, b_num);
+
+/// The reward of one grade of a chapter.
+struct SCMD35011Node {
+    Int8 a_grade{};
+    Int32 b_exp{};
+    Int32 c_spirit{};
+    Int32 d_xiuwei{};
+    Int32 e_lockCopper{};
+    Int32 f_goodsId{}; ///< 0 for none.
+    Int16 g_goodsNum{};
+};
+KORIVAN_RECORD(SCMD35011Node, a_grade, b_exp, c_spirit, d_xiuwei, e_lockCopper, f_goodsId, g_goodsNum);
+
+/// The page of one chapter: limits, fight values, best grades, the state of each grade's reward, the rewards
+/// and the chapter medal's bonuses.
+struct SCMD35011 {
+    Int32 a_id{};
+    Int8 b_num{};
+    Int8 c_maxNum{}; ///< The furthest chapter open to the player.
+    Int32 d_currentRole{};
+    Int32 e_currentPet{};
+    Int32 f_currentHorse{};
+    Int16 g_time{}; ///< Seconds.
+    Int32 h_recommendRole{};
+    Int32 i_recommendPet{};
+    Int32 j_recommendHorse{};
+    Int8 k_maxGrade{};
+    Int32 l_selfTime{};
+    std::string m_maxGradeName;
+    Int32 n_maxGradeTime{};
+    // 0 not attained, 1 claimable, 2 claimed.
+    Int8 o_grade_c{};
+    Int8 p_grade_b{};
+    Int8 q_grade_a{};
+    Int8 r_grade_s{};
+    Int8 s_grade_ss{};
+    Int8 t_grade_sss{};
+    std::vector<SCMD35011Node> u_array; ///< By grade, from C.
+    Int32 v_attack{};
+    Int32 w_hp{};
+    Int32 x_mp{};
+    Int32 y_defence{};
+    Int32 z_resistance{};
+};
+KORIVAN_RECORD(SCMD35011, a_id, b_num, c_maxNum, d_currentRole, e_currentPet, f_currentHorse, g_time,
+               h_recommendRole, i_recommendPet, j_recommendHorse, k_maxGrade, l_selfTime, m_maxGradeName,
+               n_maxGradeTime, o_grade_c, p_grade_b, q_grade_a, r_grade_s, s_grade_ss, t_grade_sss, u_array,
+               v_attack, w_hp, x_mp, y_defence, z_resistance);
+
+/// Seconds left in the running chapter; a negative value stops its clock.
+struct SCMD35012 {
+    Int32 a_time{};
+};
+KORIVAN_RECORD(SCMD35012, a_time);
+
+/// The score of a finished run, shown when the result screen is due.
+struct SCMD35013 {
+    Int8 a_num{};
+    Int32 b_time{};
+    Int32 c_timePoint{};
+    Int32 d_hp{};
+    Int32 e_hpPoint{};
+    Int32 f_totalPoint{};
+    Int8 g_grade{}; ///< 0 or less: not cleared.
+};
+KORIVAN_RECORD(SCMD35013, a_num, b_time, c_timePoint, d_hp, e_hpPoint, f_totalPoint, g_grade);
+
+/// Claims the reward of one grade of a chapter.
+struct CCMD35014 {
+    Int8 a_num{};
+    Int8 b_grade{};
+};
+KORIVAN_RECORD(CCMD35014, a_num, b_grade);
+
+struct SCMD35014 {
+    Int8 a_num{};
+    Int8 b_grade{};
+    Int16 c_result{};
+};
+KORIVAN_RECORD(SCMD35014, a_num, b_grade, c_result);
+
+/// Kills in a row.
+struct SCMD35015 {
+    Int32 a_count{};
+};
+KORIVAN_RECORD(SCMD35015, a_count);
+
+/// 1 plays the chapter's opening dialogue, 2 its closing one, 4 shows the result screen.
+struct SCMD35016 {
+    Int8 a_num{};
+    Int8 b_state{};
+};
+KORIVAN_RECORD(SCMD35016, a_num, b_state);
+
+/// The wind: 0 calm, 1 east, 2 south, 3 west, 4 north.
+struct SCMD35017 {
+    Int8 a_wind{};
+};
+KORIVAN_RECORD(SCMD35017, a_wind);
 
 // The layered dungeons.
 

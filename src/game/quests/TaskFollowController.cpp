@@ -51,6 +51,16 @@ bool TaskFollowController::isPanelShown() const {
     return followView_ && followView_->visible();
 }
 
+void TaskFollowController::hideViews() {
+    followView().hideView();
+    newTaskFollow().hideView();
+}
+
+void TaskFollowController::showViews() {
+    followView().showView();
+    newTaskFollow().showView();
+}
+
 void TaskFollowController::buildTrackers() {
     if (followView_) {
         return;

@@ -21,6 +21,9 @@ public:
     NewTaskFollowView& newTaskFollow();
     /// Asking builds nothing.
     bool isPanelShown() const;
+    /// A dungeon's HUD steps in for both trackers, and steps aside again.
+    void hideViews();
+    void showViews();
 
 protected:
     void init() override;

@@ -2,6 +2,7 @@
 
 #include "game/bag/events.hpp"
 #include "game/bag/useFromBag.hpp"
+#include "game/dungeons/SingleCopyController.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -92,7 +93,7 @@ void QuestScripts::runListedStep(const TaskVO& quest) {
         break;
     case kSoloDungeon:
         if (begins(guide.singleCopyHelper)) {
-            // TODO(dungeons): SingleCopyController::getInstance().toFlyIcon()
+            SingleCopyController::getInstance().toFlyIcon();
         }
         break;
     default: break;

@@ -68,6 +68,12 @@ void RankController::showRank(const std::optional<std::string>& category) {
     }
 }
 
+void RankController::showMadeRankView() {
+    if (rankView) {
+        rankView->setIsPop(true);
+    }
+}
+
 void RankController::onListChange(const RankListRequest& request) {
     if (!PopUpManager::hasWindow<Loading>()) {
         PopUpManager::createPopUp<Loading>();

@@ -21,6 +21,8 @@ public:
 
     /// Toggles the window, or opens it on the named category.
     void showRank(const std::optional<std::string>& category);
+    /// Shows the window if it has been made; otherwise does nothing.
+    void showMadeRankView();
 
 private:
     void onListChange(const RankListRequest& request);

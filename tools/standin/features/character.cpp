@@ -151,7 +151,6 @@ const Feature kCharacter("character", [](Handlers& handlers) {
     handlers.on<CCMD38009>(takeOffTitle, 38010);
     handlers.on(13030, changeSex);
     // The sample world has no solo dungeon to have a grade in.
-    handlers.ignore(35010);
 });
 
 } // namespace

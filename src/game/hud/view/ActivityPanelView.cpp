@@ -1,6 +1,7 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/dungeons/SingleCopyController.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/hud/events.hpp"
@@ -86,7 +87,10 @@ void ActivityPanelView::followWithGuideArrow(const DisplayObject& row) const {
     if (flags.jingjichangHelper && arena) {
         guide.taskArrow()->setX(x() + arena->x() + arena->width() / 2 - hudScale::uniform(kArrowLeftOfArena));
     }
-    // TODO(dungeons): while flags.singleCopyHelper is set, do as below for the solo dungeon's button
+    if (flags.singleCopyHelper) {
+        guide.taskArrow()->setX(row.x() + SingleCopyController::getInstance().singleBtn()->x() -
+                                kArrowLeftOfIcon);
+    }
     const auto mountFight = iconOfType(ActivityIconType::ICON_beastFighting);
     if (flags.beastFightHelper && mountFight) {
         guide.taskArrow()->setX(row.x() + mountFight->x() - kArrowLeftOfIcon);

@@ -4,6 +4,7 @@
 #include "core/TimerManager.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/Player.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -216,6 +217,11 @@ void NewTaskFollowView::onArrowWanted(bool isWanted) {
 
 void NewTaskFollowView::pointAtTracker() {
     LockStage::lockDisplay(taskBtn_, 1, true, LockStage::kRight);
+}
+
+void NewTaskFollowView::showView() {
+    // The contest's scenes decide the tracker's visibility by themselves.
+    (void)ServerGymkManager::getInstance().shielded();
 }
 
 } // namespace korivan

@@ -17,6 +17,10 @@ public:
     /// The counts of the current quest's targets may have risen.
     void showProgress();
 
+    /// A dungeon's own panel stands where the tracker is. The tracker keeps its place: neither hides it.
+    void hideView() {}
+    void showView();
+
 private:
     void onUpdateTask();
     void taskFollow(TaskVOList quests);

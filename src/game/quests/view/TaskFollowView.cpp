@@ -1,6 +1,7 @@
 #include "game/quests/view/TaskFollowView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
@@ -82,7 +83,11 @@ void TaskFollowView::setIndex(int index) {
                 removeChild(teammates_);
             }
         }
-        if (!keepsContent_) {
+        if (replacement_) {
+            // A dungeon's page stands for both quest lists until the dungeon takes it back.
+            emptyContent();
+            content_->addChild(replacement_);
+        } else if (!keepsContent_) {
             emptyContent();
         }
     } else {
@@ -106,6 +111,11 @@ void TaskFollowView::replaceTabBarData(const TaskFollowReplaceVo& record) {
 void TaskFollowView::reInitToTask() {
     replacement_ = nullptr;
     setIndex(kReceived);
+}
+
+void TaskFollowView::showView() {
+    // The contest's scenes decide the tracker's visibility by themselves.
+    (void)ServerGymkManager::getInstance().shielded();
 }
 
 void TaskFollowView::emptyContent() {

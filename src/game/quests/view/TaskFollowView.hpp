@@ -36,6 +36,10 @@ public:
     void replaceTabBarData(const TaskFollowReplaceVo& record);
     void reInitToTask();
 
+    /// A dungeon's own panel stands where the tracker is. The tracker keeps its place: neither hides it.
+    void hideView() {}
+    void showView();
+
 private:
     void chooseIndex(bool hasReceivedQuests);
     void emptyContent();

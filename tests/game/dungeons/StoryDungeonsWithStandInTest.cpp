@@ -1,0 +1,159 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "game/dungeons/GenmaFBController.hpp"
+#include "game/dungeons/SingleCopyController.hpp"
+#include "game/dungeons/TrainPracticeController.hpp"
+#include "game/dungeons/events.hpp"
+#include "game/dungeons/view/SingleCopyHelper.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/view/SceneLoading.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kCity = 300;
+constexpr int kStoryKeeper = 20210;
+constexpr int kTrialElder = 20211;
+
+class StoryDungeonsAgainstStandIn : public WithStandIn {
+protected:
+    StoryDungeonsAgainstStandIn() {
+        role.record.j_level = 40;
+        role.record.a_mapId = kCity;
+        role.record.b_x = 20;
+        role.record.c_y = 35;
+        role.record.o0_maxAttack = role.record.o1_minAttack = 90000;
+        role.record.e_hp = role.record.f_hp_lim = 90000;
+    }
+
+    static int currentScene() { return baseSceneId(SceneManager::getInstance().currentId); }
+
+    void awaitScene(int baseId) {
+        ASSERT_TRUE(
+            advanceUntil([&] { return currentScene() == baseId && !screen.has<SceneLoading>(); }, 60'000));
+        advance(1500);
+    }
+
+    void talkTo(int npc, std::string_view answer) {
+        advance(600);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText(std::string(answer));
+        settle();
+    }
+
+    /// Fights every monster of the scene until none is left that the client can see.
+    void clearMonsters(const std::function<bool()>& done) {
+        for (int round = 0; round < 20 && !done(); ++round) {
+            const auto monsters = Scene::getInstance().MonsterDic();
+            for (const auto& [id, monster] : monsters) {
+                Scene::getInstance().roleAttackMonsterID(id);
+                (void)advanceUntil([&] { return standin::zoneOf(role).findMob(id) == nullptr; }, 20000);
+            }
+            advance(2500);
+        }
+    }
+};
+
+TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {
+    talkTo(kStoryKeeper, "进入焚魔谷");
+    player.within("teamRecruitBoard").tap("enterBtn");
+    awaitScene(GenmaFBController::kScene);
+    EXPECT_TRUE(screen.has("exitGenmaButton"));
+    EXPECT_TRUE(advanceUntil([] { return !GenmaFBController::getInstance().blackScreen(); }, 3000));
+    screen.shot("dungeons-961-stage1");
+
+    clearMonsters(
+        [&] { return GenmaFBController::getInstance().leaveCountdown() < GenmaFBController::kLeaveSeconds; });
+    ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(screen.shows("已经完成副本，是否离开？")); }));
+    EXPECT_TRUE(screen.shows("离开("));
+    screen.shot("dungeons-961-cleared");
+    player.tapText("暂不离开");
+    advance(25'000);
+    EXPECT_EQ(currentScene(), GenmaFBController::kScene) << "no leaving after 暂不离开";
+
+    player.tap("exitGenmaButton").tapText("是");
+    awaitScene(kCity);
+    EXPECT_FALSE(screen.has("exitGenmaButton"));
+}
+
+TEST_F(StoryDungeonsAgainstStandIn, TheTrialCountsDownCallsAWaveAndAsksBeforeLeavingWithTheBossAlive) {
+    talkTo(kTrialElder, "参加试炼");
+    player.within("teamRecruitBoard").tap("enterBtn");
+    awaitScene(TrainPracticeController::kScene);
+    TrainPracticeController& trial = TrainPracticeController::getInstance();
+    ASSERT_TRUE(screen.has("trialTime"));
+    EXPECT_TRUE(trial.timeText()->text().starts_with("00:14:")) << trial.timeText()->text();
+    advance(4000);
+    screen.shot("dungeons-901-trial");
+
+    player.tap("trialNextWave");
+    EXPECT_TRUE(screen.shows("刷新下一个波怪，上一波怪将消失，您是否确定刷新？"));
+    player.tapText("是");
+    settle();
+
+    player.tap("exitTrialButton");
+    settle();
+    ASSERT_TRUE(screen.shows("您尚未击杀试炼最终BOSS，是否确定现在离开试炼副本？"));
+    player.tapText("是");
+    awaitScene(kCity);
+    EXPECT_FALSE(screen.has("trialTime"));
+    EXPECT_FALSE(screen.has("exitTrialButton"));
+    EXPECT_FALSE(trial._isClean);
+}
+
+TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialoguesToTheResult) {
+    advance(3000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SINGLECOPY);
+    settle();
+    ASSERT_TRUE(screen.has("singleCopyView"));
+    EXPECT_TRUE(screen.within("singleCopyView").shows("击败妖狼首领"));
+    EXPECT_TRUE(screen.within("singleCopyView").shows("剑破九霄"));
+    screen.shot("dungeons-solo-chapters");
+
+    player.within("singleCopyView").tap("__sgstart");
+    awaitScene(1101);
+    ASSERT_TRUE(screen.has("singleCopyDialog"));
+    advance(4000);
+    screen.shot("dungeons-solo-opening");
+    for (int line = 0; line < 6 && screen.has("singleCopyDialog"); ++line) {
+        player.tap("singleCopyDialogButton");
+        settle();
+    }
+    EXPECT_FALSE(screen.has("singleCopyDialog"));
+    ASSERT_TRUE(screen.has("singleNotice"));
+    advance(1200);
+    EXPECT_TRUE(screen.within("singleNotice").shows("通关提示："));
+    EXPECT_TRUE(screen.has("exitSingleCopyButton"));
+
+    clearMonsters([&] { return screen.has("singleCopyDialog"); });
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("singleCopyDialog"); }));
+    for (int tap = 0; tap < 12 && screen.has("singleCopyDialog"); ++tap) {
+        player.tap("singleCopyDialogButton");
+        settle();
+    }
+    ASSERT_TRUE(advanceUntil([] { return SingleCopyHelper::getInstance().isShown(); }));
+    advance(1100);
+    player.tap("singleCopyResult");
+    player.tap("singleCopyResult");
+    player.tap("singleCopyResult");
+    advance(1100);
+    EXPECT_TRUE(screen.shows("合计：+"));
+    screen.shot("dungeons-solo-result");
+    player.tap("singleCopyResult");
+    awaitScene(kCity);
+    EXPECT_FALSE(screen.has("singleNotice"));
+    ASSERT_TRUE(screen.has("singleCopyView")) << "closing at level 40 opens the chapters again";
+    player.within("singleCopyView").tap("scoreButton1");
+    settle();
+    screen.shot("dungeons-solo-claimed");
+}
+
+} // namespace
+} // namespace korivan::test
