@@ -135,8 +135,7 @@ const Ref<Sprite>& SingleCopyController::singleBtn() {
         singleBtn_->setButtonMode(true);
         placeSymbol(*singleBtn_, "SingleCopyBtn");
         onTap(singleBtn_, {this, &SingleCopyController::onOpenSingleCopyViewHandler});
-        singleTips_ = ToolTipManager::getInstance().createTipHelper();
-        singleTips_->setToolTips(singleBtn_, kNotCleared);
+        singleTips_ = ToolTipManager::getInstance().setToolTip(singleBtn_, kNotCleared);
     }
     return singleBtn_;
 }

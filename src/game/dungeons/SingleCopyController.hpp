@@ -9,12 +9,12 @@
 namespace korivan {
 
 class DisplayObject;
-class ITipHelper;
 class SingleCopyCount;
 class SingleCopyDialog;
 class SingleCopyView;
 class SingleNotice;
 class Sprite;
+class TipHelps;
 struct IntoScene;
 struct SCMD35010;
 struct SCMD35011;
@@ -50,7 +50,7 @@ public:
     SingleCopyDialog& singleCopyDialog();
     /// Null until the first chapter.
     const Ref<DisplayObject>& exitBtn() const { return exitBtn_; }
-    const Ref<ITipHelper>& singleTips() const { return singleTips_; }
+    const Ref<TipHelps>& singleTips() const { return singleTips_; }
 
 protected:
     void init() override;
@@ -79,7 +79,7 @@ private:
     Ref<SingleCopyDialog> singleCopyDialog_;
     Ref<DisplayObject> exitBtn_;
     Ref<Sprite> singleBtn_;
-    Ref<ITipHelper> singleTips_;
+    Ref<TipHelps> singleTips_;
     OneShot startDelay_;
     OneShot t_;
 };

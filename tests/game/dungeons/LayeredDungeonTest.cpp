@@ -52,7 +52,6 @@ std::vector<Point> placesOf(const StatueList& statues) {
 /// Scene entries as the scene controller announces them, for layers that the sample world has no map of.
 class LayeredDungeon : public InWorld {
 protected:
-    // Up to level 30 the tracker empties its page on each scene that is built.
     LayeredDungeon() { role.j_level = 40; }
 
     void arrive(int sceneId) {
@@ -69,6 +68,20 @@ protected:
 
     bool nextLayerShown() const { return dungeons().panel()->nextLayerButton()->visible(); }
 };
+
+/// A newcomer's tracker, which empties its quest page whenever a map is built.
+class LayeredDungeonAtLevel30 : public InWorld {};
+
+TEST_F(LayeredDungeonAtLevel30, TheTrackerKeepsTheDungeonsPageWhenTheLayersMapIsBuilt) {
+    enterScene(1002, {6, 22});
+    server.expect(35000).reply(SCMD35000{.a_result = 2, .b_honor = 12, .c_exp = 360, .d_sprite = 45});
+    server.expect(35002).reply(SCMD35002{});
+    settle();
+    EXPECT_TRUE(screen.shows("累计经验奖励：360"));
+    EXPECT_TRUE(screen.shows("第2层"));
+    enterScene(101, {12, 22});
+    EXPECT_FALSE(screen.shows("累计经验奖励：360"));
+}
 
 TEST_F(LayeredDungeon, MayBeMadeOnlyAsTheOneInstance) {
     EXPECT_THROW(DungenoController{}, TryInstanceASinglableError);
