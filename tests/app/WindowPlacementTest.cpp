@@ -17,6 +17,7 @@
 #include "game/dating/events.hpp"
 #include "game/dating/records.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dungeons/events.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/PresentsController.hpp"
 #include "game/festivals/events.hpp"
@@ -834,6 +835,12 @@ TEST_P(WindowPlacement, GodEvilAndSiege) {
     lookAndClose("siege-ranks");
     raise(EventName::SIEGEBATTLE_DEAD);
     lookAndClose("siege-death");
+}
+
+TEST_P(WindowPlacement, TheSoloStorysChapters) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_SINGLECOPY);
+    lookAndClose("solo-story");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

@@ -65,9 +65,8 @@ constexpr int kClosing = 2;
 constexpr int kResult = 4;
 constexpr std::array<const char*, 4> kWinds{"正在吹东风", "正在吹南风", "正在吹西风", "正在吹北风"};
 
-constexpr const char* kNotCleared =
-    "<font color='#CCE8CF'>Korivan传说\n__________________________\n成功挑战到：您尚"
-    "未成功通关，\n请点击挑战！\n\n勋章奖励：无</font>";
+constexpr const char* kNotCleared = "<font color='#CCE8CF'>Korivan传说\n__________________________\n"
+                                    "成功挑战到：您尚未成功通关，\n请点击挑战！\n\n勋章奖励：无</font>";
 constexpr const char* kCleared =
     "<font color='#CCE8CF'>Korivan传说\n__________________________\n成功挑战到：{0}级，{1}\n\n勋章奖励：\n攻击力+{2}"
     "\n气   血+{3}\n法   力+{4}\n防   御+{5}\n全   抗+{6}</font>";

@@ -34,7 +34,7 @@ ScoreButton::ScoreButton(int grade) : index(grade) {
                        .align = TextAlign::Center,
                        .bold = true});
     text_ = addLabel(*this, "", {.x = 4, .y = 19, .width = kWidth - 8, .size = 11, .wrap = true});
-    hadMark_ = placeSymbol(*this, "SingleCopyScoreHad", 0, 82);
+    hadMark_ = placeSymbol(*this, "SingleCopyScoreHad", 0, 74);
     hadMark_->setVisible(false);
     for (const Ref<DisplayObject>& piece : {attainedSkin_, lackingSkin_, hadMark_}) {
         if (const auto sprite = piece.as<Sprite>()) {

@@ -11,7 +11,7 @@ class CustomTextfield;
 class ScoreButton : public Sprite {
 public:
     static constexpr double kWidth = 97;
-    static constexpr double kHeight = 104;
+    static constexpr double kHeight = 96;
     static constexpr int kAttained = 1;
     static constexpr int kNotAttained = 2;
 

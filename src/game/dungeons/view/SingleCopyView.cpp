@@ -34,7 +34,8 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 788;
-constexpr double kHeight = 465;
+/// 15 less than the design's 465, so that the frame fits under its title on a 480-high screen.
+constexpr double kHeight = 450;
 constexpr double kCloseShift = 20;
 constexpr double kColumnX = 25;
 constexpr double kColumnY = 40;
@@ -46,7 +47,7 @@ constexpr double kRewardY = 292;
 constexpr double kRewardGap = 5;
 constexpr double kMedalSize = 30;
 constexpr double kShortcutX = 190;
-constexpr double kShortcutY = 428;
+constexpr double kShortcutY = 414;
 constexpr double kShortcutGap = 15;
 constexpr int kShortcutStyle = 9;
 /// Chapters above this key are not open yet, whatever the server says.
@@ -89,7 +90,7 @@ SingleCopyView::SingleCopyView() : PopContainer(1, true, false) {
     setName("singleCopyView");
     setSize(kWidth, kHeight);
     setTextTitle("Korivan传说");
-    placeSymbol(*this, "commonBg1", 150, 10, 636, 450);
+    placeSymbol(*this, "commonBg1", 150, 10, 636, 436);
     placeSymbol(*this, "commonTxtBg1", 155, 15, 626, 245);
     const auto art = placeSymbol<Sprite>(*this, "SingleCopyMainBG", -52, -88);
     art->setMouseEnabled(false);
@@ -142,7 +143,7 @@ SingleCopyView::SingleCopyView() : PopContainer(1, true, false) {
     btnTips_->setToolTips(btn_, "Korivan传说");
 
     addLabel(*this, "快速提升战斗力",
-             {.x = 383, .y = 403, .width = 150, .align = TextAlign::Center, .bold = true});
+             {.x = 383, .y = 390, .width = 150, .align = TextAlign::Center, .bold = true});
     struct Shortcut {
         const char* label;
         Callback<> go;
@@ -232,7 +233,8 @@ void SingleCopyView::scrollUp() {
     if (first == 0 || copyContainer_->numChildren() > kVisibleChapters) {
         return;
     }
-    scroll(copyList_.at(static_cast<std::size_t>(first - 1)), true);
+    const int entering = first - 1;
+    scroll(copyList_.at(static_cast<std::size_t>(entering)), true);
 }
 
 void SingleCopyView::scrollDown() {
@@ -240,7 +242,8 @@ void SingleCopyView::scrollDown() {
     if (last >= static_cast<int>(copyList_.size()) - 1 || copyContainer_->numChildren() > kVisibleChapters) {
         return;
     }
-    scroll(copyList_.at(static_cast<std::size_t>(last + 1)), false);
+    const int entering = last + 1;
+    scroll(copyList_.at(static_cast<std::size_t>(entering)), false);
 }
 
 void SingleCopyView::scroll(const Ref<CopyButton>& entering, bool upwards) {
@@ -374,8 +377,8 @@ void SingleCopyView::unlockNext(int key) {
     if (next > kVisibleChapters - 1) {
         copyContainer_->removeChildren();
         for (int i = 0; i < kVisibleChapters; ++i) {
-            const Ref<CopyButton>& shown =
-                copyList_.at(static_cast<std::size_t>(next - (kVisibleChapters - 1) + i));
+            const int position = next - (kVisibleChapters - 1) + i;
+            const Ref<CopyButton>& shown = copyList_.at(static_cast<std::size_t>(position));
             shown->setY(i * kRowPitch);
             copyContainer_->addChild(shown);
         }
