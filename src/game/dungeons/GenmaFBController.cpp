@@ -75,6 +75,11 @@ void GenmaFBController::onIntoScene(const IntoScene& scene) {
         if (exitButton_) {
             exitButton_->removeFromParent();
         }
+        // A leave that is still counting would take the player out of wherever they went.
+        stopLeaveCountdown();
+        if (leaveView_) {
+            leaveView_->setIsPop(false);
+        }
         return;
     }
     if (!exitButton_) {

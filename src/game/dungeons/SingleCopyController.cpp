@@ -23,6 +23,7 @@
 #include "game/session/events.hpp"
 #include "game/shell/Global.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -226,7 +227,11 @@ void SingleCopyController::onIntoScene(const IntoScene& scene) {
 
 void SingleCopyController::askToExit() {
     Alert::show("您确定要离开Korivan传说吗？", "温馨提示", Alert::kQuestion,
-                {this, [] { send(12030, CCMD12030{SingleCopyModel::kFirstScene}); }});
+                {this, [] {
+                     // The dialogue may have hidden the tray, and no result screen will bring it back.
+                     NotificationsManager::getInstance().setVisible(true);
+                     send(12030, CCMD12030{SingleCopyModel::kFirstScene});
+                 }});
 }
 
 void SingleCopyController::onResize() {

@@ -181,10 +181,8 @@ void TrainPracticeController::tick() {
 }
 
 void TrainPracticeController::onTimerComplete() {
-    if (timeHolder_->parent()) {
-        // Back on top of whatever came up meanwhile.
-        LayerManager::windowLayer()->addChild(timeHolder_);
-    }
+    // Back on top of whatever came up meanwhile.
+    LayerManager::windowLayer()->addChild(timeHolder_);
     if (timer_) {
         timer_->onTick({});
     }

@@ -15,6 +15,8 @@
 #include "game/dungeons/view/SingleNotice.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tips/TipHelps.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/sync/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -203,8 +205,10 @@ TEST_F(SoloStoryTest, ClaimsAnswerWithTheirTextsAndAGradeCClaimAsksForTheStandin
         server.push(35014, SCMD35014{30, 2, static_cast<Int16>(code)});
         EXPECT_TRUE(screen.shows(text)) << code;
     }
-    server.push(35014, SCMD35014{35, 1, 1});
-    EXPECT_FALSE(chapters().scoreList()[0]->enabled()) << "still as the page left it";
+    server.push(35014, SCMD35014{35, 3, 1});
+    server.push(35014, SCMD35014{30, 7, 1});
+    EXPECT_TRUE(chapters().scoreList()[2]->enabled())
+        << "another chapter, or a grade past SSS, changes nothing";
     server.push(35014, SCMD35014{30, 2, 1});
     EXPECT_TRUE(chapters().scoreList()[1]->hasHad());
     server.push(35014, SCMD35014{30, 1, 1});
@@ -313,6 +317,29 @@ TEST_F(SoloStoryTest, TheDialoguesTypeTheirLinesAndTheClosingOneLeadsToTheResult
     player.tap("singleCopyDialogButton");
     ASSERT_TRUE(SingleCopyHelper::getInstance().isShown());
     EXPECT_FALSE(screen.has("singleCopyDialog"));
+}
+
+TEST_F(SoloStoryTest, TheTrayComesBackAfterAGradeZeroEndAndAfterLeavingByTheExitButton) {
+    NotificationsManager::getInstance().addPopNotify(make<PopNotification>("好友邀请"));
+    enterChapter(1101);
+    ASSERT_TRUE(screen.shows("好友邀请"));
+    const auto throughDialogue = [&] {
+        cue(30, 1);
+        advance(5000);
+        EXPECT_FALSE(screen.shows("好友邀请")) << "the dialogue hides the tray";
+        for (int tap = 0; tap < 8 && screen.has("singleCopyDialog"); ++tap) {
+            player.tap("singleCopyDialogButton");
+        }
+    };
+    throughDialogue();
+    EXPECT_FALSE(screen.shows("好友邀请")) << "and leaves it hidden";
+    score(0);
+    cue(30, 4);
+    EXPECT_TRUE(screen.shows("好友邀请"));
+
+    throughDialogue();
+    player.tap("exitSingleCopyButton").tapText("是");
+    EXPECT_TRUE(screen.shows("好友邀请"));
 }
 
 TEST_F(SoloStoryTest, TheResultCountsUpShowsTheGradeAndClosingLeaves) {

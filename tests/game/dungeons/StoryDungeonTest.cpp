@@ -101,6 +101,16 @@ TEST_F(StoryDungeonTest, TheClearedDungeonLeavesByItselfAfterTwentySecondsUnless
     EXPECT_EQ(server.expect<CCMD12030>().a_id, kStory);
 }
 
+TEST_F(StoryDungeonTest, LeavingTheSceneStopsTheCountdownAndHidesTheLeaveWindow) {
+    enterStory();
+    stage(4);
+    advance(5000);
+    enterScene(101, {12, 22});
+    EXPECT_FALSE(screen.shows("已经完成副本，是否离开？"));
+    advance(30'000);
+    server.expectNone(12030);
+}
+
 TEST_F(StoryDungeonTest, TheServersExitsReplaceThoseOfTheScene) {
     enterStory();
     stage(1);

@@ -116,6 +116,8 @@ bool SingleCopyHelper::isShown() const {
 
 void SingleCopyHelper::gameOver() {
     if (grade_ <= 0) {
+        // The dialogue hid the tray; no screen will bring it back.
+        NotificationsManager::getInstance().setVisible(true);
         sendLeave();
         return;
     }
