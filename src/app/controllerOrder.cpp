@@ -44,6 +44,7 @@
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
 #include "game/marriage/MarryController.hpp"
+#include "game/mentoring/MentoringController.hpp"
 #include "game/meridians/MeridianController.hpp"
 #include "game/mounts/BeastFightingController.hpp"
 #include "game/mounts/HorseController.hpp"
@@ -129,7 +130,7 @@ void startEarlyControllers() {
     start<MeridianController>();
     start<InfoGoodsController>();
     start<TransactionController>();
-    // TODO(mentoring): start<MentoringController>();
+    start<MentoringController>();
     start<SealController>();
     start<OffLineController>();
     start<BackgroundSoundController>();
