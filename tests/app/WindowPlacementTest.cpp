@@ -763,6 +763,7 @@ TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
 }
 
 TEST_P(WindowPlacement, Battlefield) {
+    standIn.settings.battlefield = true;
     startAsVeteran();
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
     lookAndClose("battlefield-sign-up");

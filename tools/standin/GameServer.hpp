@@ -49,6 +49,8 @@ struct ServerSettings {
     int quizMinutes = 0;
     /// Whether the god-evil event and the city siege are announced to each role that enters the world.
     bool wars = false;
+    /// Whether the battlefield's sign-up is told to each role of level 30 or more at its first scene.
+    bool battlefield = false;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

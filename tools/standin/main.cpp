@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
         parser.add_option(
             "--wars", settings.wars,
             "Whether the god-evil event and the city siege are announced at each entry (default: true)");
+        settings.battlefield = true;
+        parser.add_option("--battlefield", settings.battlefield,
+                          "Whether the battlefield's sign-up is told at each login (default: true)");
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

@@ -22,6 +22,7 @@ public:
         role.record.j_level = 40;
         role.record.z3_tong = 5000;
         role.record.zo2_jingjiScore = 50;
+        standIn.settings.battlefield = true;
     }
 
 protected:

@@ -418,7 +418,8 @@ const Feature kBattlefield("battlefield", [](Handlers& handlers) {
     });
     // The phase waits for the first scene: before it the client does not know the role's level.
     handlers.hear<RoleArrived>([](const RoleArrived& arrived) {
-        if (!std::exchange(arrived.role.state<Soldier>().isTold, true)) {
+        if (arrived.role.server.settings.battlefield &&
+            !std::exchange(arrived.role.state<Soldier>().isTold, true)) {
             tellPhase(arrived.role);
         }
     });
