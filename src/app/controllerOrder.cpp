@@ -75,6 +75,8 @@
 #include "game/teams/TeamController.hpp"
 #include "game/trade/TransactionController.hpp"
 #include "game/treasures/SubWeaponController.hpp"
+#include "game/wars/BattlegroundController.hpp"
+#include "game/wars/BattlegroundShopController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/workshop/BuildController.hpp"
@@ -147,8 +149,8 @@ void startEarlyControllers() {
     start<HonorShopController>();
     start<DungenoController>();
     start<VIPSystemController>();
-    // TODO(wars): start<BattlegroundShopController>();
-    // TODO(wars): start<BattlegroundController>();
+    start<BattlegroundShopController>();
+    start<BattlegroundController>();
     start<AnswerController>();
     // TODO(leisure): start<RunTradeController>();
     start<PlotController>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/wars/godEvilRecords.hpp"
+#include "game/wars/guildWarRecords.hpp"
 #include "game/wars/siegeRecords.hpp"
 #include "net/Record.hpp"
 
