@@ -85,6 +85,14 @@ TEST_F(SiegeTest, TheIconCountsMinutesWithinTheHourAndLeavesTheStripAfterZero) {
     phase(SiegeBattleManager::kCountdown, 3700);
     advance(1000);
     EXPECT_EQ(screen.textOf("siegeIcon/time"), "01:39");
+    player.tap("siegeIcon/time");
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "the countdown is part of the icon";
+    player.tap("siegeIntroView/closeBtn");
+    player.tap("siegeIcon/art");
+    EXPECT_TRUE(screen.has("siegeIntroView"));
+    EXPECT_TRUE(screen.shows("请前往开天城【城战使者】处报名进入攻城战")) << "the tooltip, outside the city";
+    screen.shot("siege-icon-tooltip");
+    player.tap("siegeIntroView/closeBtn");
     controller().siegeIconView().setLastTime(1, 1);
     advance(1000);
     EXPECT_EQ(screen.textOf("siegeIcon/time"), "00:00");

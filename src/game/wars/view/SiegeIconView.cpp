@@ -35,6 +35,8 @@ SiegeIconView::SiegeIconView() : tips_(make<TipHelps>()), tick_(this, &SiegeIcon
     timeText_->setSize(12);
     timeText_->setBold(true);
     timeText_->setSelectable(false);
+    // The countdown under the art is part of the icon's face and takes taps too.
+    timeText_->setMouseEnabled(true);
     timeText_->setAutoSize(TextFieldAutoSize::CENTER);
     timeText_->setWidth(kTextWidth);
     setTimeText("");
