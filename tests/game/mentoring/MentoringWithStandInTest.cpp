@@ -1,0 +1,121 @@
+#include "core/GameDispatcher.hpp"
+#include "game/mentoring/MentoringController.hpp"
+#include "game/mentoring/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "harness/WithStandIn.hpp"
+#include "resources/BitmapMovieClip.hpp"
+#include "ui/widgets/CustomList.hpp"
+
+namespace korivan::test {
+namespace {
+
+class MentoringWithStandIn : public WithStandIn {
+protected:
+    MentoringWithStandIn() { role.record.j_level = 60; }
+
+    static void openBoard() {
+        bus().dispatchEvent(EventName::SHOW_UI_POTENTIAL_VIEW);
+        bus().dispatchEvent(EventName::MENTORING_LOAD_POTENTIAL_LIST, 1);
+    }
+
+    /// The row of the list that shows that name.
+    static void tapRowOf(HeadlessClient& client, std::string_view list, std::string_view name) {
+        const Ref<CustomList> rows = client.screen.find<CustomList>(list);
+        for (int i = 0; i < rows->dataProvider()->length(); ++i) {
+            if (client.screen.within(rows->rendererAt(i)).shows(name)) {
+                client.player.tap(rows->rendererAt(i));
+                client.player.tap(rows->rendererAt(i));
+                return;
+            }
+        }
+        FAIL() << "no row shows " << name;
+    }
+};
+
+TEST_F(MentoringWithStandIn, AMasterRegistersTakesOneApplicantTurnsAnotherAwayAndHearsTheReport) {
+    standin::Role& apprenticeRole = addRole({.name = "林月如", .career = 3, .sex = 2});
+    apprenticeRole.record.j_level = 40;
+    HeadlessClient& apprentice = addPlayer(apprenticeRole);
+    advance(1000);
+
+    openBoard();
+    advance(300);
+    player.tapText("收徒登记");
+    advance(300);
+    EXPECT_TRUE(screen.shows("恭喜您金榜题名！"));
+    advance(2500);
+    EXPECT_TRUE(screen.shows("您有新的拜师申请！")) << "the scripted apprentice applies";
+    EXPECT_TRUE(MentoringController::getInstance().ring()->parent());
+
+    apprentice.run([] { openBoard(); });
+    apprentice.advance(300);
+    EXPECT_TRUE(apprentice.screen.within("potentialWindow").shows("云无涯"));
+    apprentice.screen.shot("mentoring-standin-board");
+    tapRowOf(apprentice, "potentialList", "云无涯");
+    apprentice.player.tapText("拜师申请");
+    advance(500);
+    EXPECT_TRUE(apprentice.screen.shows("拜师申请成功，等待对方的同意！"));
+
+    bus().dispatchEvent(EventName::SHOW_UI_MENTORING);
+    advance(500);
+    const Screen page = screen.within("prenticePage");
+    EXPECT_TRUE(page.shows("林月如"));
+    EXPECT_TRUE(page.shows("小石头"));
+    EXPECT_FALSE(MentoringController::getInstance().ring()->parent());
+    screen.shot("mentoring-standin-applicants");
+    tapRowOf(*this, "prenticePageList", "林月如");
+    player.tapText("接受拜师");
+    advance(300);
+    EXPECT_TRUE(screen.shows("收徒成功，恭喜您又有了一个新的徒弟！"));
+    tapRowOf(*this, "prenticePageList", "小石头");
+    player.tapText("逐出师门");
+    advance(300);
+    EXPECT_TRUE(screen.shows("您拒绝了对方的拜师申请！"));
+
+    apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+    apprentice.advance(500);
+    const Screen sect = apprentice.screen.within("masterPage");
+    EXPECT_TRUE(sect.shows("云无涯"));
+    EXPECT_TRUE(sect.shows("师傅"));
+    EXPECT_TRUE(sect.shows("自己"));
+    apprentice.screen.shot("mentoring-standin-sect");
+    apprentice.player.tapText("汇报成绩");
+    advance(500);
+    EXPECT_TRUE(apprentice.screen.shows("汇报成绩成功！"));
+    EXPECT_TRUE(screen.shows("您的徒弟向您汇报成绩了，恭喜他吧！"));
+    apprentice.player.tapText("退出师门");
+    advance(300);
+    EXPECT_TRUE(apprentice.screen.shows("师父未在线时间未超过3天，不能退出师门！"));
+
+    tapRowOf(*this, "prenticePageList", "林月如");
+    player.tapText("逐出师门");
+    advance(300);
+    EXPECT_TRUE(screen.shows("徒弟未在线时间未超过3天，不能逐出师门！"));
+}
+
+TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) {
+    standin::Role& invitedRole = addRole({.name = "赵灵儿", .career = 2, .sex = 2});
+    invitedRole.record.j_level = 36;
+    HeadlessClient& invited = addPlayer(invitedRole);
+    advance(1000);
+    bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, invitedRole.id());
+    advance(3000);
+    EXPECT_TRUE(screen.shows("收徒邀请发送成功，等待对方回应！"));
+    const auto& tray =
+        invited.run([]() -> const auto& { return NotificationsManager::getInstance().notifyList(); });
+    ASSERT_EQ(tray.size(), 1U);
+    if (invited.screen.has("sportEnterWindow")) {
+        invited.player.tapText("暂不报名");
+    }
+    invited.player.tap(tray.front());
+    invited.advance(300);
+    EXPECT_TRUE(invited.screen.within("prenticeInvitations").shows("【云无涯】邀请您做TA的徒弟，是否同意？"));
+    invited.screen.shot("mentoring-standin-invitation");
+    invited.player.within("prenticeInvitations").tapText("是");
+    advance(500);
+    EXPECT_TRUE(invited.screen.shows("您成功拜云无涯为师！"));
+    EXPECT_TRUE(screen.shows("您成功收赵灵儿为徒！"));
+}
+
+} // namespace
+} // namespace korivan::test
