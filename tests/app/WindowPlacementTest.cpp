@@ -49,6 +49,7 @@
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
+#include "game/mentoring/events.hpp"
 #include "game/meridians/events.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
@@ -727,6 +728,14 @@ TEST_P(WindowPlacement, Marriage) {
     role.push(48015, SCMD48015{.a_boyName = "甲", .b_girlName = "乙", .c_time = "2024-5-15", .d_num = 3});
     look("marriage-certificate");
     expectOnStage(screen.get("marryBookView"));
+}
+
+TEST_P(WindowPlacement, Mentoring) {
+    startAsVeteran();
+    raise(EventName::SHOW_UI_MENTORING);
+    lookAndClose("mentoring");
+    raise(EventName::SHOW_UI_POTENTIAL_VIEW);
+    lookAndClose("mentoring-board");
 }
 
 TEST_P(WindowPlacement, TheChampionshipWindowAndItsPopUps) {

@@ -3,9 +3,11 @@
 #include "game/mentoring/MentoringModel.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/mentoring/records.hpp"
+#include "game/mentoring/view/SectPage.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/items.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -216,6 +218,57 @@ TEST_F(MentoringTest, TheMasterAcceptsAnApplicantAndTurnsAwayAnotherWhileExpelRe
     EXPECT_TRUE(MentoringModel::getInstance().prenticeList().empty());
     player.tapText("逐出师门");
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"您还没有徒弟！"});
+}
+
+TEST_F(MentoringTest, TheSectPageShowsTheMasterAndLeavesWithOrWithoutTheBook) {
+    openMentoring();
+    server.clear();
+    EXPECT_EQ(screen.textOf("masterPageValue0"), "") << "empty before the first reply";
+    server.push(27010, SCMD27010{.a_id = 9001,
+                                 .b_name = "玄奘",
+                                 .c_level = 70,
+                                 .d_career = 0,
+                                 .e_levleReport = 4,
+                                 .f_masterNumber = 3});
+    server.push(27011, SCMD27011{{member(9001, "玄奘", 1, 0, 1700000000),
+                                  member(role.d_id, role.n_name, 6, 2, 1715000000),
+                                  member(9003, "八戒", 4, 2, 1715100000, 0)}});
+    settle();
+    EXPECT_EQ(screen.textOf("masterPageValue2"), "无") << "career code 0";
+    EXPECT_EQ(screen.textOf("masterPageValue3"), "4");
+    screen.shot("mentoring-sect");
+
+    tapRow("masterPageList", 0);
+    ASSERT_TRUE(screen.has("mentoringMenu"));
+    tapRow("masterPageList", 1);
+    EXPECT_FALSE(screen.has("mentoringMenu")) << "the own row closes the menu and opens none";
+    tapRow("masterPageList", 2);
+    player.tapText("复制名字");
+    EXPECT_EQ(clipboard.text(), "八戒");
+    EXPECT_FALSE(screen.has("mentoringMenu"));
+    tapRow("masterPageList", 0);
+    player.moveTo(Point(400, 20));
+    advance(6500);
+    EXPECT_FALSE(screen.has("mentoringMenu")) << "the menu goes by itself";
+
+    server.clear();
+    player.tapText("退出师门");
+    EXPECT_EQ(server.expect<CCMD27014>().a_book, 0) << "without a book nothing is asked";
+    stockBag(server, {{.id = 901, .typeId = SectPage::kLeavingBook, .count = 1}});
+    for (const auto& [button, book] :
+         std::vector<std::pair<std::string, int>>{{"关闭", -1}, {"使用", 1}, {"不使用", 0}}) {
+        player.tapText("退出师门");
+        ASSERT_TRUE(screen.shows("是否使用脱离师门书退出师门？"));
+        player.tapText(button);
+        if (book < 0) {
+            server.expectNone(27014);
+        } else {
+            EXPECT_EQ(server.expect<CCMD27014>().a_book, book) << button;
+        }
+    }
+    player.tapText("汇报成绩");
+    player.tapText("出师");
+    EXPECT_EQ(server.commands(), (std::vector<int>{27013, 27040}));
 }
 
 TEST_F(MentoringTest, AcceptingOneMastersInvitationDropsTheOtherRowsWithoutAnAnswer) {

@@ -24,6 +24,10 @@ MasterContainer::MasterContainer()
               {this, [](const MouseEvent&) {
                    GameDispatcher::getInstance().dispatchEvent(EventName::MENTORING_REPROT_GRADE);
                }});
+    addButton(*this, "出师", {.x = 500, .y = kButtonY - 40, .width = 76, .height = 32, .name = "graduate"},
+              {this, [](const MouseEvent&) {
+                   GameDispatcher::getInstance().dispatchEvent(EventName::MENTORING_GRADUATE);
+               }});
     addButton(*this, "伯乐榜",
               {.x = 580, .y = kButtonY - 40, .width = 76, .height = 32, .name = "masterBoard"},
               {this, [](const MouseEvent&) { openPotentialBoard(); }});

@@ -11,6 +11,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/mentoring/MentoringModel.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/mentoring/view/ShowUseBook.hpp"
 #include "game/role/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
@@ -24,7 +25,6 @@
 #include "ui/widgets/CustomList.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
-#include "ui/windows/Alert.hpp"
 
 #include <any>
 #include <array>
@@ -103,7 +103,7 @@ bool SectPage::hasLeavingBook() {
 }
 
 void SectPage::askForBook(std::string_view question, const Callback<>& use, const Callback<>& without) {
-    Alert::show(question, "", Alert::kYesNoNever, use, {}, "使用", "关闭", true, "不使用", without);
+    ShowUseBook::show(question, "", 0, use, {}, without, "使用", "关闭", "不使用");
 }
 
 void SectPage::openPotentialBoard() {
@@ -179,6 +179,7 @@ void SectPage::showMembers(const std::vector<MasterVo>& members) {
     if (members.empty()) {
         list_->removeAll();
         pager_->setRows(members);
+        pager_->update(1, 1);
         return;
     }
     pager_->setRows(members);
