@@ -13,6 +13,8 @@
 #include "game/dungeons/view/SingleCopyHelper.hpp"
 #include "game/dungeons/view/SingleCopyView.hpp"
 #include "game/dungeons/view/SingleNotice.hpp"
+#include "game/guide/NoviceGuideModel.hpp"
+#include "game/guide/TaskArrowStatic.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tips/TipHelps.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -21,6 +23,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "resources/PicLoadingContent.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomLabel.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -228,6 +231,23 @@ TEST_F(SoloStoryTest, TheStandingTooltipShowsTheOwnFurthestChapterAndItsMedal) {
     EXPECT_NE(tips.find("C级，第二章"), std::string::npos) << "a chapter the file lacks changes nothing";
     server.push(35010, SCMD35010{.a_id = ownRole().id, .b_num = 35, .c_grade = 0});
     EXPECT_NE(tips.find("您尚未成功通关"), std::string::npos);
+}
+
+TEST_F(SoloStoryTest, TheButtonFliesInToTheStripAsksForTheStandingAndIsPointedAt) {
+    advance(2500);
+    server.expect(35010); // a player past the introduction has the button from the start
+    NoviceGuideModel::getInstance().singleCopyHelper = true;
+    solo().toFlyIcon();
+    EXPECT_EQ(solo().singleBtn()->parent(), LayerManager::uiLayer()) << "in the middle of the screen first";
+    advance(1100);
+    EXPECT_EQ(server.expect<CCMD35010>().a_id, ownRole().id);
+    EXPECT_NE(solo().singleBtn()->parent(), LayerManager::uiLayer()) << "on the activity strip";
+    advance(2000);
+    EXPECT_TRUE(TaskArrowStatic::getInstance().arrowHolder());
+    screen.shot("dungeons-solo-button");
+    player.tap("singleCopyButton");
+    EXPECT_EQ(server.expect<CCMD35011>().b_num, 30);
+    EXPECT_TRUE(chapters().isPop());
 }
 
 TEST_F(SoloStoryTest, AnInstanceShowsTheNoticeWithItsCountdownAndLeavingTakesItDown) {
