@@ -27,8 +27,6 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 
-#include <algorithm>
-
 namespace korivan {
 namespace {
 
@@ -168,7 +166,11 @@ void TrainPracticeController::onTimeInfoHandler(const SCMD12050& notice) {
     seconds_ = notice.a_time;
     timeText_->setText(DateUtil::getBiaoString(seconds_));
     stopTimer();
-    timer_ = std::make_unique<Timer>(kTickMs, std::max(seconds_, 0));
+    if (seconds_ < 0) {
+        // Nothing to count; a repeat count of 0 would tick for ever.
+        return;
+    }
+    timer_ = std::make_unique<Timer>(kTickMs, seconds_);
     timer_->onTick({this, &TrainPracticeController::tick});
     timer_->onComplete({this, &TrainPracticeController::onTimerComplete});
     timer_->start();

@@ -78,6 +78,10 @@ TEST_F(TrialTest, TheTimeCountsDownFromEachNoticeAndAZeroTakesTheClockAway) {
     advance(3000);
     EXPECT_EQ(shownTime(), "00:01:00") << "a refused entry freezes it";
 
+    timeLeft(-30);
+    advance(2000);
+    EXPECT_EQ(shownTime(), "00:00:00") << "a negative time counts nothing";
+
     timeLeft(0);
     EXPECT_FALSE(screen.has("trialTime"));
     EXPECT_FALSE(screen.has("trialNextWave"));
