@@ -795,6 +795,10 @@ TEST_P(WindowPlacement, Dating) {
     };
     const auto tapNotice = [this](const char* name) {
         advance(300);
+        // Windows that other features open by themselves would cover the notice.
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            window->setIsPop(false);
+        }
         player.tap(LayerManager::msgLayer()->getChildByName(name));
         advance(300);
     };
