@@ -1,6 +1,7 @@
 #include "game/mentoring/MentoringController.hpp"
 
 #include "base/SingleGuard.hpp"
+#include "base/text.hpp"
 #include "core/CodeText.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/StringTool.hpp"
@@ -243,14 +244,15 @@ void MentoringController::onInvitation(const SCMD27002& reply) {
 void MentoringController::onInvitationAnswered(const SCMD27003& reply) {
     if (reply.a_type == 1) {
         const int result = reply.b_acceptResult;
-        tell(result == 1   ? StringTool::changeTxt("您成功拜{0}为师！", reply.d_acceptName)
-             : result == 2 ? StringTool::changeTxt("您拒绝拜{0}为师！", reply.d_acceptName)
-                           : std::string(kIllegal),
+        tell(result == 1 ? StringTool::changeTxt("您成功拜{0}为师！", text::escapeMarkup(reply.d_acceptName))
+             : result == 2
+                 ? StringTool::changeTxt("您拒绝拜{0}为师！", text::escapeMarkup(reply.d_acceptName))
+                 : std::string(kIllegal),
              false);
     } else if (reply.a_type == 2) {
         const int result = reply.e_sendResult;
-        tell(result == 1   ? StringTool::changeTxt("您成功收{0}为徒！", reply.g_sendName)
-             : result == 2 ? StringTool::changeTxt("您收{0}为徒失败！", reply.g_sendName)
+        tell(result == 1   ? StringTool::changeTxt("您成功收{0}为徒！", text::escapeMarkup(reply.g_sendName))
+             : result == 2 ? StringTool::changeTxt("您收{0}为徒失败！", text::escapeMarkup(reply.g_sendName))
                            : std::string(kIllegal),
              false);
     }

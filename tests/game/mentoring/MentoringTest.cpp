@@ -296,6 +296,36 @@ TEST_F(MentoringTest, AcceptingOneMastersInvitationDropsTheOtherRowsWithoutAnAns
     EXPECT_TRUE(NotificationsManager::getInstance().notifyList().empty());
 }
 
+TEST_F(MentoringTest, IgnoringAllOrClosingTheInvitationListRefusesEveryRowInItsOrder) {
+    Heard answers(bus(), EventName::MENTORING_AGREE_ADD_PRENTICE);
+    for (const int master : {9001, 9002, 9003}) {
+        server.push(27002, SCMD27002{.a_type = 2, .c_id = master, .d_name = "师" + std::to_string(master)});
+    }
+    settle();
+    advance(3000);
+    player.tap(NotificationsManager::getInstance().notifyList().front());
+    settle();
+    player.within("prenticeInvitations").tapText("全部忽略");
+    settle();
+    ASSERT_EQ(answers.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(answers.all[static_cast<std::size_t>(i)].id, 9001 + i);
+        EXPECT_EQ(answers.all[static_cast<std::size_t>(i)].result, 0);
+    }
+    EXPECT_TRUE(NotificationsManager::getInstance().notifyList().empty());
+    answers.take();
+
+    server.push(27002, SCMD27002{.a_type = 2, .c_id = 9004, .d_name = "师9004"});
+    settle();
+    advance(3000);
+    player.tap(NotificationsManager::getInstance().notifyList().front());
+    settle();
+    player.tap("prenticeInvitations/closeBtn");
+    settle();
+    ASSERT_EQ(answers.count(), 1);
+    EXPECT_EQ(answers.last().result, 0);
+}
+
 TEST_F(MentoringTest, TheBoardPagesByTheServerAndAsksForItsPageAgainBeforeAnApplication) {
     bus().dispatchEvent(EventName::SHOW_UI_POTENTIAL_VIEW);
     bus().dispatchEvent(EventName::MENTORING_LOAD_POTENTIAL_LIST, 1);
@@ -315,6 +345,7 @@ TEST_F(MentoringTest, TheBoardPagesByTheServerAndAsksForItsPageAgainBeforeAnAppl
     player.tapText("拜师申请");
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"请选择一个师傅！"});
     tapRow("potentialList", 0);
+    screen.shot("mentoring-board-menu");
     player.tap(screen.find<CustomButton>("registerTop")->localToGlobal({0, -4}));
     player.tapText("拜师申请");
     EXPECT_EQ(server.commands(), (std::vector<int>{27030, 27000}));
