@@ -52,13 +52,17 @@ bool TaskFollowController::isPanelShown() const {
 }
 
 void TaskFollowController::hideViews() {
-    followView().hideView();
-    newTaskFollow().hideView();
+    if (followView_) {
+        followView_->hideView();
+        newTaskFollow_->hideView();
+    }
 }
 
 void TaskFollowController::showViews() {
-    followView().showView();
-    newTaskFollow().showView();
+    if (followView_) {
+        followView_->showView();
+        newTaskFollow_->showView();
+    }
 }
 
 void TaskFollowController::buildTrackers() {

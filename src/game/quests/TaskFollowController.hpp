@@ -21,7 +21,7 @@ public:
     NewTaskFollowView& newTaskFollow();
     /// Asking builds nothing.
     bool isPanelShown() const;
-    /// A dungeon's HUD steps in for both trackers, and steps aside again.
+    /// A dungeon's HUD steps in for both trackers, and steps aside again. Neither builds them.
     void hideViews();
     void showViews();
 

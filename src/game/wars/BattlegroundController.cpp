@@ -13,6 +13,7 @@
 #include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
@@ -325,7 +326,7 @@ void BattlegroundController::registerWarMapListeners() {
 // The side panels.
 
 void BattlegroundController::addBattlegroundElements() {
-    // TODO(dungeons): hide both quest trackers here, and show them again in removeBattlegroundElements.
+    TaskFollowController::getInstance().hideViews();
     const Ref<Sprite> hud = LayerManager::uiLayer();
     BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
     if (!hud->contains(&records)) {
@@ -367,6 +368,7 @@ void BattlegroundController::removeBattlegroundElements() {
     if (BattlegroundInfoPanel* info = BattlegroundInfoPanel::existing()) {
         info->removeFromParent();
     }
+    TaskFollowController::getInstance().showViews();
 }
 
 void BattlegroundController::onScreenSize() {
