@@ -297,6 +297,25 @@ TEST_F(DatingTest, TheInviterGivesTheGiftOrGivesUpFromTheAcceptanceWindow) {
     EXPECT_FALSE(screen.has("loveHaveDateView"));
 }
 
+TEST_F(DatingTest, ElfNoticesStandTwoAtATimeAndTheOldestGoesFirst) {
+    LoveNotify& notices = LoveNotify::getInstance();
+    int tapped = 0;
+    const auto ear = make<Object>();
+    for (int i = 0; i < 3; ++i) {
+        notices.addElf("精灵", {ear.get(), [&tapped] { ++tapped; }});
+    }
+    EXPECT_EQ(notices.elfCount(), 2U) << "a third is dropped";
+    const Ref<DisplayObject> newer =
+        LayerManager::msgLayer()->getChildAt(LayerManager::msgLayer()->numChildren() - 1);
+    notices.removeElf();
+    EXPECT_EQ(notices.elfCount(), 1U);
+    ASSERT_TRUE(newer->parent());
+    player.tap(newer);
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(notices.elfCount(), 0U);
+    notices.removeElf();
+}
+
 TEST_F(DatingTest, TheFlowersCountDownAndRainForTheirWholeTime) {
     server.push(30807, SCMD30807{.a_time = 0});
     EXPECT_FALSE(screen.has("loveFlowerCountdown"));
