@@ -203,6 +203,8 @@ TEST_F(CharacterWindowTest, TheMedalSpouseAndTreasureFollowTheRole) {
     player.tap(screen.get<MedalBadge>());
     EXPECT_EQ(panel.count(), 1);
     EXPECT_TRUE(screen.shows("功勋称号：Korivan斗仙 功勋等级：15 霸者功勋：159/160 抗性穿透+2%"));
+    ASSERT_TRUE(screen.has("medalView")) << "the badge opens the medal window";
+    player.tap("medalView/closeBtn");
     player.tap("spouseHeart");
     EXPECT_TRUE(screen.shows("<林月如>的丈夫"));
 }
