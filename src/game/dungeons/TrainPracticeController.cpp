@@ -170,7 +170,7 @@ void TrainPracticeController::onTimeInfoHandler(const SCMD12050& notice) {
         // Nothing to count; a repeat count of 0 would tick for ever.
         return;
     }
-    timer_ = std::make_unique<Timer>(kTickMs, seconds_);
+    timer_ = make<Timer>(kTickMs, seconds_);
     timer_->onTick({this, &TrainPracticeController::tick});
     timer_->onComplete({this, &TrainPracticeController::onTimerComplete});
     timer_->start();

@@ -2,9 +2,8 @@
 /// while inside, and leaves after asking the server whether the final boss still stands.
 #pragma once
 
+#include "base/Ref.hpp"
 #include "core/Controller.hpp"
-
-#include <memory>
 
 namespace korivan {
 
@@ -58,7 +57,7 @@ private:
     Ref<CustomTextfield> timeText_;
     Ref<CustomButton> nextWave_;
     Ref<DisplayObject> exitButton_;
-    std::unique_ptr<Timer> timer_;
+    Ref<Timer> timer_;
     int seconds_ = 0;
     bool waitsForStart_ = false;
 };

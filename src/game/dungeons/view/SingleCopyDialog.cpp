@@ -131,7 +131,7 @@ void SingleCopyDialog::showLine(int key, int step, bool opening) {
     btn_->setLabel(step < std::ssize(*lines) ? kGoOn : kDone);
 
     stopTyping();
-    setInterval_ = std::make_unique<Timer>(kTypingMs);
+    setInterval_ = make<Timer>(kTypingMs);
     setInterval_->onTick({this, &SingleCopyDialog::typeOne});
     setInterval_->start();
 }

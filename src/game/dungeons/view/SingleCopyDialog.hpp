@@ -2,10 +2,10 @@
 /// speaker's portrait at the lower left and the line typed out beside it.
 #pragma once
 
+#include "base/Ref.hpp"
 #include "display/Sprite.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ private:
     Ref<PicLoadingContent> dialogBG_;
     Ref<CustomTextfield> txt_;
     Ref<CustomButton> btn_;
-    std::unique_ptr<Timer> setInterval_;
+    Ref<Timer> setInterval_;
     bool isPop_ = false;
     bool isStart_ = false;
     bool isEnd_ = false;
