@@ -53,7 +53,7 @@ constexpr int kAdvancedPlace = 1;
 constexpr int kPublicPlace = 3;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kPanelsX = 0;
-constexpr double kRecordsY = 185;
+constexpr double kRecordsY = 120;
 constexpr double kOffScreen = -200;
 
 constexpr std::array<CodeText, 7> kSignupTexts{{{0, "操作失败"},

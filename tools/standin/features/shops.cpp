@@ -4,6 +4,7 @@
 #include "game/shops/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/battlefield.hpp"
+#include "standin/features/guildWar.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
@@ -243,6 +244,10 @@ void listGoods(Request& request, const CCMD15013& page) {
         for (const int id : kBattlefieldGoods) {
             add(id);
         }
+    } else if (isGuildWarShop(shop)) {
+        for (const int id : kGuildWarGoods) {
+            add(id);
+        }
     } else if (shop == kFashionShop) {
         for (const int id : kFashions) {
             add(id);
@@ -268,6 +273,7 @@ struct Bill {
     int sheets = 0;
     int honour = 0;
     int battlePoints = 0;
+    int merit = 0;
 };
 
 int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill& bill) {
@@ -338,6 +344,14 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
         if (role.record.zo2_jingjiScore < bill.battlePoints) {
             return Result::kBattlePointsShort;
         }
+    } else if (isGuildWarShop(shop)) {
+        if (!sells(kGuildWarGoods, order.a_id)) {
+            return Result::kNoSuchGood;
+        }
+        bill.merit = tagPrice(basic, kGuildWarPriceTag) * count;
+        if (guildWarMerit(role) < bill.merit) {
+            return Result::kCannotCarry;
+        }
     } else if (shop == kFashionShop) {
         if (!sells(kFashions, order.a_id)) {
             return Result::kNoSuchGood;
@@ -387,6 +401,7 @@ std::vector<SCMDGoodsListLite> settle(Role& role, const CCMD15020& order, const 
     role.record.z2_yin -= bill.silver;
     role.record.zg_rongyu -= bill.honour;
     role.record.zo2_jingjiScore -= bill.battlePoints;
+    guildWarMerit(role) -= bill.merit;
     if (bill.sheets > 0) {
         takeItems(role, kDesignSheet, bill.sheets);
     }

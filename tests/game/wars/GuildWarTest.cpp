@@ -1,0 +1,260 @@
+#include "core/GameDispatcher.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/shops/events.hpp"
+#include "game/shops/records.hpp"
+#include "game/wars/BattlegroundController.hpp"
+#include "game/wars/BattlegroundShopController.hpp"
+#include "game/wars/events.hpp"
+#include "game/wars/records.hpp"
+#include "game/wars/view/BattlegroundBossPanel.hpp"
+#include "game/wars/view/BattlegroundInfoPanel.hpp"
+#include "game/wars/view/BattlegroundRankView.hpp"
+#include "game/wars/view/BattlegroundRecordsPanel.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/LayerManager.hpp"
+
+#include <climits>
+
+namespace korivan::test {
+namespace {
+
+constexpr int kWarMap = 520;
+constexpr int kCity = 300;
+
+class GuildWarTest : public InWorld {
+protected:
+    GuildWarTest() {
+        role.y0_bangName = "天道";
+        role.j_level = 40;
+    }
+    BattlegroundController& controller() { return BattlegroundController::getInstance(); }
+    void enterWar() {
+        enterScene(kWarMap, {16, 40});
+        settle();
+        server.expect(39007);
+    }
+    void pushState(std::array<int, 3> bosses, int place1 = 0, std::string holder = {}) {
+        server.push(39019, SCMD39019{.a_boss1 = static_cast<Int8>(bosses[0]),
+                                     .b_boss2 = static_cast<Int8>(bosses[1]),
+                                     .c_boss3 = static_cast<Int8>(bosses[2]),
+                                     .d_place1 = static_cast<Int8>(place1),
+                                     .e_name1 = std::move(holder),
+                                     .h_flag1 = 4,
+                                     .k_less = 600});
+    }
+    bool onHud(DisplayObject* panel) { return panel && LayerManager::uiLayer()->contains(Ref<DisplayObject>(panel)); }
+};
+
+TEST(GuildWarRules, TheCarryStateNamesTheTrophyAndItsColour) {
+    const std::array<std::tuple<int, int, int>, 6> cases{
+        {{8, 0, 1}, {11, 0, 4}, {12, 1, 1}, {15, 1, 4}, {7, -1, 0}, {INT_MIN, -1, 0}}};
+    for (const auto& [carry, kind, color] : cases) {
+        const GuildWarTrophy trophy = trophyOfCarryState(carry);
+        EXPECT_EQ(trophy.kind, kind) << carry;
+        EXPECT_EQ(trophy.color, color) << carry;
+    }
+}
+
+TEST(GuildWarRules, RanksAreSortedByTheirKeysAndNumberedFromOne) {
+    SCMD39021 reply;
+    reply.a_last = {{"甲", 3, 10, 100}, {"乙", 4, 5, 100}, {"丙", 9, 9, INT_MAX}};
+    reply.b_weekly = {{"甲", 3, 500, 50}, {"乙", 3, 900, 50}};
+    reply.c_daily = {{.a_name = "慢", .c_lv = 50, .d_numberForkill = 9, .h_battlegroundPoint = 30},
+                     {.a_name = "旗", .c_lv = 30, .f_numberForFlag = 2, .h_battlegroundPoint = 30},
+                     {.a_name = "丹", .c_lv = 30, .f_numberForFlag = 2, .g_numberForCore = 1,
+                      .h_battlegroundPoint = 30}};
+    const GuildWarRanks ranks = sortedRanks(reply);
+    ASSERT_EQ(ranks.last.size(), 3U);
+    EXPECT_EQ(ranks.last[0].a_name, "丙");
+    EXPECT_EQ(ranks.last[1].a_name, "乙") << "equal merit: the higher guild level first";
+    EXPECT_EQ(ranks.last[2].id, 3U);
+    EXPECT_EQ(ranks.weekly[0].a_name, "乙") << "equal week: the higher total first";
+    ASSERT_EQ(ranks.daily.size(), 3U);
+    EXPECT_EQ(ranks.daily[0].a_name, "丹");
+    EXPECT_EQ(ranks.daily[1].a_name, "旗") << "flags come before kills";
+    EXPECT_EQ(ranks.daily[2].id, 3U);
+}
+
+TEST_F(GuildWarTest, SigningUpAsksEachTimeAndOnlySuccessClosesTheWindow) {
+    server.push(39029, SCMD39029{120});
+    ASSERT_TRUE(screen.has("battlegroundSignupView"));
+    EXPECT_EQ(controller().iconCount(), 1U);
+    for (const int result : {4, 1}) {
+        player.tap("battlegroundSignupView/signup");
+        EXPECT_TRUE(screen.shows("是否报名参加帮派之战，报名成功后将扣除100000帮派资金。"));
+        player.tapText("是");
+        EXPECT_TRUE(server.expect(39002).body().empty());
+        server.push(39002, SCMD39002{static_cast<Int16>(result)});
+    }
+    EXPECT_TRUE(screen.shows("帮派资金不足参加本次帮派之战"));
+    EXPECT_TRUE(screen.shows("报名成功"));
+    EXPECT_FALSE(screen.has("battlegroundSignupView"));
+
+    server.push(39023, SCMD39023{60});
+    EXPECT_EQ(controller().iconCount(), 2U) << "the sign-up icon stays beside the started one";
+    advance(61'000);
+    EXPECT_EQ(controller().iconCount(), 1U) << "each icon leaves when its own countdown ends";
+    player.tap(screen.get<Sprite>("battlegroundIcon")->getChildAt(0));
+    EXPECT_TRUE(screen.has("battlegroundSignupView"));
+
+    server.push(39030);
+    EXPECT_TRUE(screen.shows("帮派之战已经开始，是否立即进入？"));
+    player.tapText("是");
+    server.expect(39003);
+    server.push(39003, SCMD39003{2});
+    EXPECT_TRUE(screen.shows("等级必须达到35级才能进入茎荒"));
+    server.push(39003, SCMD39003{9});
+    EXPECT_FALSE(screen.shows("操作失败")) << "a code without a text shows nothing";
+}
+
+TEST_F(GuildWarTest, WarMapRepliesWaitForTheFirstEntryAndTheStateSetsUpThePanels) {
+    server.push(39005, SCMD39005{1});
+    EXPECT_EQ(BattlegroundBossPanel::existing(), nullptr) << "dropped before the first entry";
+    enterWar();
+
+    pushState({1, 0, 1});
+    auto& bosses = BattlegroundBossPanel::getInstance();
+    auto& info = BattlegroundInfoPanel::getInstance();
+    EXPECT_EQ(controller().state(), BattlegroundController::kBossPhase);
+    EXPECT_TRUE(bosses.boss(2)->greyed());
+    EXPECT_FALSE(bosses.boss(1)->greyed());
+    EXPECT_EQ(bosses.x(), 0);
+    EXPECT_LT(info.x(), 0) << "the info panel waits off screen";
+    EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+    screen.shot("guildwar-boss-panel");
+
+    server.push(39005, SCMD39005{3});
+    server.push(39005, SCMD39005{9});
+    EXPECT_TRUE(bosses.boss(3)->greyed());
+    server.push(39020);
+    advance(1200);
+    EXPECT_EQ(controller().state(), BattlegroundController::kStrongholdPhase);
+    EXPECT_EQ(info.x(), 0);
+    server.push(39006, SCMD39006{1, "<i>逍遥</i>"});
+    EXPECT_EQ(info.holderLabel(), "高级据点\n<i>逍遥</i>");
+    EXPECT_NE(info.holderTip().find("【&lt;i&gt;逍遥&lt;/i&gt;】"), std::string::npos);
+    server.push(39006, SCMD39006{0, "天道"});
+    EXPECT_EQ(info.holderTip(), "<font color='#90e645'>当前高级据点属于您所在的帮派</font>");
+    screen.shot("guildwar-info-panel");
+
+    // A later war of the same run starts clean.
+    pushState({1, 1, 1});
+    EXPECT_EQ(controller().state(), BattlegroundController::kBossPhase);
+    EXPECT_FALSE(bosses.boss(2)->greyed());
+    EXPECT_EQ(info.holderLabel(), "高级据点");
+    EXPECT_EQ(info.holderTip(), "高级据点未被占领");
+    pushState({0, 0, 0}, 1, "天道");
+    EXPECT_EQ(controller().state(), BattlegroundController::kStrongholdPhase);
+    EXPECT_LT(bosses.x(), 0);
+
+    enterScene(kCity, {16, 33});
+    server.push(39004, SCMD39004{1});
+    EXPECT_FALSE(onHud(BattlegroundRecordsPanel::existing()));
+    EXPECT_FALSE(onHud(&bosses));
+}
+
+TEST_F(GuildWarTest, TheRecordsMergeByKindAndNameHighestFirst) {
+    enterWar();
+    pushState({1, 1, 1});
+    server.push(39007, SCMD39007{.a_type = 0,
+                                 .b_records = {{0, 30, "天道"}, {1, 80, "天道"}, {0, 50, "逍遥"}}});
+    server.push(39007, SCMD39007{.a_type = 1, .b_records = {{0, 90, "天道"}, {1, 5, "新人"}}});
+    auto& records = BattlegroundRecordsPanel::getInstance();
+    ASSERT_EQ(records.records().size(), 4U);
+    EXPECT_EQ(records.records()[0].c_name, "天道");
+    EXPECT_EQ(records.records()[0].b_bp, 90);
+    EXPECT_EQ(records.records()[1].b_bp, 80) << "the player of the same name keeps its own merit";
+    const Screen panel = screen.within("battlegroundRecordsPanel");
+    EXPECT_TRUE(panel.shows("逍遥"));
+    EXPECT_FALSE(panel.shows("新人"));
+    player.tap("battlegroundRecordsPanel/tabs/btn1");
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("新人"));
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("玩家              个人功勋"));
+    screen.shot("guildwar-records");
+
+    player.tap("battlegroundRecordsPanel/hide");
+    EXPECT_FALSE(screen.has("battlegroundRecordsPanel"));
+    player.tap("battlegroundRecordsShow");
+    EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+}
+
+TEST_F(GuildWarTest, TheFlagAndStrongholdRequestsFollowTheTiles) {
+    enterWar();
+    server.push(39019, SCMD39019{.a_boss1 = 1, .h_flag1 = 4});
+    ownRole().isDart = 0;
+    controller().turnIn(trophyOfCarryState(ownRole().isDart).kind, 0, 3);
+    const auto nothing = server.expect<CCMD39011>();
+    EXPECT_EQ(nothing.body(), (Bytes{0xFF, 0x00, 0x03}));
+    server.push(39011, SCMD39011{2});
+    EXPECT_TRUE(screen.shows("您身上没有内丹或者战旗"));
+    server.push(39008, SCMD39008{4});
+    EXPECT_TRUE(screen.shows("距离不足,无法开启战旗"));
+    server.push(39016, SCMD39016{5});
+    EXPECT_TRUE(screen.shows("三大魔兽未被击败，不能占领该据点。"));
+    server.push(39012, SCMD39012{.a_result = 4});
+    EXPECT_TRUE(screen.shows("战旗已被拾取"));
+    server.push(39025, SCMD39025{.a_result = 1, .b_exp = "300", .c_numberForSprite = "20"});
+    EXPECT_TRUE(screen.shows("获得经验: 300, 获得灵力: 20"));
+    server.push(39000, SCMD39000{2, "魔兽出没"});
+    EXPECT_TRUE(screen.shows("魔兽出没"));
+}
+
+TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
+    enterWar();
+    server.push(39003, SCMD39003{1});
+    server.push(39009);
+    server.expect(39021);
+    server.push(39021, SCMD39021{.a_last = {{"逍遥", 3, 10, 40}, {"天道", 3, 12, 90}},
+                                 .c_daily = {{.a_name = "<b>侠</b>", .b_classes = 9, .h_battlegroundPoint = 3}}});
+    auto& rank = BattlegroundRankView::getInstance();
+    ASSERT_TRUE(screen.has("battlegroundRankView/leave"));
+    EXPECT_TRUE(rank.modeWindow());
+    EXPECT_TRUE(screen.shows("<font color='#ff0000'>天道</font>") ||
+                screen.within("battlegroundRankView/page0").shows("天道"));
+    rank.fixed();
+    EXPECT_EQ(screen.findAll<Sprite>("battlegroundRankShade").size(), 1U);
+    screen.shot("guildwar-rank-end");
+    player.tap("battlegroundRankView/tabs/b_2");
+    EXPECT_TRUE(screen.within("battlegroundRankView").shows("不限"));
+    EXPECT_TRUE(screen.within("battlegroundRankView").shows("<b>侠</b>"));
+    EXPECT_EQ(rank.selectedTab(), 2);
+
+    player.tap("battlegroundRankView/closeBtn");
+    EXPECT_EQ(server.expect<CCMD39004>().a_type, 1);
+    server.expectNone(39004);
+    server.push(39004, SCMD39004{1});
+    EXPECT_FALSE(rank.modeWindow());
+    server.expectNone(39004);
+
+    enterScene(kCity, {16, 33});
+    server.push(39021, SCMD39021{});
+    EXPECT_TRUE(screen.has("battlegroundRankView"));
+    EXPECT_FALSE(screen.has("battlegroundRankView/leave"));
+    EXPECT_EQ(rank.selectedTab(), 2) << "the window keeps its tab";
+    player.tap("battlegroundRankView/closeBtn");
+    server.expectNone(39004);
+}
+
+TEST_F(GuildWarTest, TheMeritShopAnswersOnlyItsOwnShop) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::BATTLEGROUND_RISE_SHOP, 21400);
+    const auto list = server.expect<CCMD15013>();
+    EXPECT_EQ(list.a_shopSort, 21400);
+    EXPECT_EQ(list.b_shopType, 1);
+    server.expect(39024);
+    server.push(15013, SCMD15013{.a_shopSort = 10222, .b_shopType = 1, .c_shopGoods = {{.a_typeID = 23001}}});
+    EXPECT_FALSE(screen.has("battlegroundShopWindow"));
+    server.push(15013, SCMD15013{.a_shopSort = 21400,
+                                 .b_shopType = 1,
+                                 .c_shopGoods = {{.a_typeID = 28401}, {.a_typeID = 1}, {.a_typeID = 23001}}});
+    ASSERT_TRUE(screen.has("battlegroundShopWindow"));
+    server.push(39024, SCMD39024{420});
+    EXPECT_TRUE(screen.within("battlegroundShopWindow").shows("420"));
+    screen.shot("guildwar-shop");
+    server.push(15020, SCMD15020{.a_result = 3, .d_shopID = 21400});
+    server.expectNone(39024);
+    server.push(15020, SCMD15020{.a_result = 1, .d_shopID = 21400});
+    server.expect(39024);
+}
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,104 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/wars/GodEvilFightingController.hpp"
+#include "game/wars/SiegeBattleController.hpp"
+#include "game/wars/events.hpp"
+#include "game/wars/view/SiegeIntroView.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/guild.hpp"
+#include "standin/world/World.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kEnvoy = 21400;
+constexpr int kWarMap = 520;
+constexpr int kCarriesWhiteFlag = 8;
+
+class GuildWarAgainstStandIn : public WithStandIn {
+protected:
+    GuildWarAgainstStandIn() {
+        standIn.settings.wars = true;
+        role.record.j_level = 40;
+        role.record.a_mapId = 300;
+        role.record.b_x = 23;
+        role.record.c_y = 45;
+        role.record.y0_bangName = "天道";
+    }
+    void talkTo(int npc, std::string_view answer) {
+        advance(600);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText(std::string(answer));
+        settle();
+    }
+    void leadAGuild() {
+        standin::Guild& guild = standin::guildsOf(standIn).guilds[1];
+        guild = {.id = 1, .name = "天道", .level = 3, .money = 200000};
+        guild.members.push_back({.id = role.id(), .duty = 1});
+        standin::setMembership(role, &guild, 1);
+    }
+    /// The god-evil event and the siege announce themselves too.
+    void closeOtherEvents() {
+        GodEvilFightingController::getInstance().setEnterPagePop(false);
+        SiegeBattleController::getInstance().introView().setIsPop(false);
+    }
+};
+
+TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
+    leadAGuild();
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundSignupView"); })) << "39029 opens it";
+    advance(1500);
+    closeOtherEvents();
+    EXPECT_TRUE(screen.has("battlegroundIcon"));
+    screen.shot("guildwar-standin-signup");
+    player.tap("battlegroundSignupView/signup");
+    EXPECT_TRUE(screen.shows("是否报名参加帮派之战，报名成功后将扣除100000帮派资金。"));
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("报名成功"));
+    EXPECT_FALSE(screen.has("battlegroundSignupView"));
+
+    talkTo(kEnvoy, "查看报名帮派");
+    ASSERT_TRUE(screen.has("battlegroundListView"));
+    EXPECT_TRUE(screen.within("battlegroundListView").shows("天道"));
+    screen.shot("guildwar-standin-list");
+    player.tap("battlegroundListView/closeBtn");
+
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }));
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return role.sceneId() == kWarMap; }));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
+    closeOtherEvents();
+    EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::BATTLEGROUND_AUTO_TAKE_FLAG, 1);
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesWhiteFlag; }, 60'000))
+        << "the role walks to the white flag, opens it for 5 s and carries it";
+    screen.shot("guildwar-standin-flag");
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::BATTLEGROUND_AUTO_TURN_IN, 2);
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundRankView/leave"); }, 90'000))
+        << "the flag handed in at the public stronghold wins the war";
+    EXPECT_TRUE(screen.within("battlegroundRankView").shows("天道"));
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("50"));
+    screen.shot("guildwar-standin-ranks");
+    player.tap("battlegroundRankView/leave");
+    ASSERT_TRUE(advanceUntil([&] { return role.sceneId() == 300; }));
+    advance(1000);
+    EXPECT_FALSE(screen.has("battlegroundRankView"));
+    EXPECT_FALSE(screen.has("battlegroundRecordsPanel"));
+    EXPECT_EQ(ownRole().isDart, 0);
+
+    talkTo(kEnvoy, "领取帮战奖励");
+    EXPECT_TRUE(screen.shows("获得经验: 50000, 获得灵力: 2000"));
+    talkTo(kEnvoy, "功勋商店");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundShopWindow"); }));
+    EXPECT_TRUE(screen.within("battlegroundShopWindow").shows("350"));
+    screen.shot("guildwar-standin-shop");
+}
+
+} // namespace
+} // namespace korivan::test
