@@ -309,7 +309,7 @@ void BattlegroundController::registerWarMapListeners() {
     socket.addCmdListener(39007, this, &BattlegroundController::onBattleInfo);
     socket.addCmdListener(39008, this, &BattlegroundController::onTakeReply);
     socket.addCmdListener(39009, this, &BattlegroundController::onFinished);
-    socket.addCmdListener(39010, this, [](const SCMD39010&) {});
+    socket.addCmdListener(39010, this, &BattlegroundController::onGetInfo);
     socket.addCmdListener(39011, this, &BattlegroundController::onTurnIn);
     socket.addCmdListener(39012, this, &BattlegroundController::onPickUp);
     socket.addCmdListener(39013, this, &BattlegroundController::onDropInfo);
@@ -557,6 +557,10 @@ void BattlegroundController::onFinished() {
     }
     BattlegroundRankView::getInstance().fixed();
     loadRankInfo();
+}
+
+void BattlegroundController::onGetInfo(const SCMD39010& /*reply*/) {
+    // The server tells a player's type and colour, which nothing here shows.
 }
 
 void BattlegroundController::onTurnIn(const SCMD39011& reply) {

@@ -104,6 +104,7 @@ private:
     void onBattleInfo(const SCMD39007& reply);
     void onTakeReply(const SCMD39008& reply);
     void onFinished();
+    void onGetInfo(const SCMD39010& reply);
     void onTurnIn(const SCMD39011& reply);
     void onPickUp(const SCMD39012& reply);
     void onDropInfo(const SCMD39013& reply);

@@ -42,7 +42,9 @@ protected:
                                      .h_flag1 = 4,
                                      .k_less = 600});
     }
-    bool onHud(DisplayObject* panel) { return panel && LayerManager::uiLayer()->contains(Ref<DisplayObject>(panel)); }
+    bool onHud(DisplayObject* panel) {
+        return panel && LayerManager::uiLayer()->contains(Ref<DisplayObject>(panel));
+    }
 };
 
 TEST(GuildWarRules, TheCarryStateNamesTheTrophyAndItsColour) {
@@ -59,10 +61,10 @@ TEST(GuildWarRules, RanksAreSortedByTheirKeysAndNumberedFromOne) {
     SCMD39021 reply;
     reply.a_last = {{"甲", 3, 10, 100}, {"乙", 4, 5, 100}, {"丙", 9, 9, INT_MAX}};
     reply.b_weekly = {{"甲", 3, 500, 50}, {"乙", 3, 900, 50}};
-    reply.c_daily = {{.a_name = "慢", .c_lv = 50, .d_numberForkill = 9, .h_battlegroundPoint = 30},
-                     {.a_name = "旗", .c_lv = 30, .f_numberForFlag = 2, .h_battlegroundPoint = 30},
-                     {.a_name = "丹", .c_lv = 30, .f_numberForFlag = 2, .g_numberForCore = 1,
-                      .h_battlegroundPoint = 30}};
+    reply.c_daily = {
+        {.a_name = "慢", .c_lv = 50, .d_numberForkill = 9, .h_battlegroundPoint = 30},
+        {.a_name = "旗", .c_lv = 30, .f_numberForFlag = 2, .h_battlegroundPoint = 30},
+        {.a_name = "丹", .c_lv = 30, .f_numberForFlag = 2, .g_numberForCore = 1, .h_battlegroundPoint = 30}};
     const GuildWarRanks ranks = sortedRanks(reply);
     ASSERT_EQ(ranks.last.size(), 3U);
     EXPECT_EQ(ranks.last[0].a_name, "丙");
@@ -156,8 +158,8 @@ TEST_F(GuildWarTest, WarMapRepliesWaitForTheFirstEntryAndTheStateSetsUpThePanels
 TEST_F(GuildWarTest, TheRecordsMergeByKindAndNameHighestFirst) {
     enterWar();
     pushState({1, 1, 1});
-    server.push(39007, SCMD39007{.a_type = 0,
-                                 .b_records = {{0, 30, "天道"}, {1, 80, "天道"}, {0, 50, "逍遥"}}});
+    server.push(39007,
+                SCMD39007{.a_type = 0, .b_records = {{0, 30, "天道"}, {1, 80, "天道"}, {0, 50, "逍遥"}}});
     server.push(39007, SCMD39007{.a_type = 1, .b_records = {{0, 90, "天道"}, {1, 5, "新人"}}});
     auto& records = BattlegroundRecordsPanel::getInstance();
     ASSERT_EQ(records.records().size(), 4U);
@@ -204,8 +206,9 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     server.push(39003, SCMD39003{1});
     server.push(39009);
     server.expect(39021);
-    server.push(39021, SCMD39021{.a_last = {{"逍遥", 3, 10, 40}, {"天道", 3, 12, 90}},
-                                 .c_daily = {{.a_name = "<b>侠</b>", .b_classes = 9, .h_battlegroundPoint = 3}}});
+    server.push(39021,
+                SCMD39021{.a_last = {{"逍遥", 3, 10, 40}, {"天道", 3, 12, 90}},
+                          .c_daily = {{.a_name = "<b>侠</b>", .b_classes = 9, .h_battlegroundPoint = 3}}});
     auto& rank = BattlegroundRankView::getInstance();
     ASSERT_TRUE(screen.has("battlegroundRankView/leave"));
     EXPECT_TRUE(rank.modeWindow());

@@ -1,12 +1,12 @@
 // The guild war: a sign-up at 奕风 that opens the war at once, the war map 茎荒 with its three bosses, three
 // flag places and two strongholds, the live merit records, a win for the first guild that hands in a flag,
 // the three rank lists, the award and the merit.
+#include "standin/features/guildWar.hpp"
 #include "game/wars/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
-#include "standin/features/guildWar.hpp"
 #include "standin/features/scene.hpp"
 
 #include "game/sync/records.hpp"
@@ -111,7 +111,8 @@ void setCarry(Role& role, int carry) {
 SCMD39007 records(GameServer& server) {
     SCMD39007 reply{.a_type = 0};
     for (const auto& [name, merit] : warOf(server).guildMerit) {
-        reply.b_records.push_back({.a_type = 0, .b_bp = static_cast<Int16>(std::min(merit, 32767)), .c_name = name});
+        reply.b_records.push_back(
+            {.a_type = 0, .b_bp = static_cast<Int16>(std::min(merit, 32767)), .c_name = name});
     }
     for (const auto& [name, fighter] : warOf(server).fighters) {
         reply.b_records.push_back(
@@ -280,8 +281,7 @@ void openFlag(Request& request, const CCMD39008& ask) {
         const int color = now.flags.at(place - 1);
         now.flags.at(place - 1) = 0;
         role.server.broadcastToScene(
-            kWarMap, 39015,
-            SCMD39015{static_cast<Int8>(color), static_cast<Int8>(place), role.id()});
+            kWarMap, 39015, SCMD39015{static_cast<Int8>(color), static_cast<Int8>(place), role.id()});
         setCarry(role, kFirstCarried + color - 1);
         role.server.after(kFlagBackMs, [&server = role.server, place] {
             War& later = warOf(server);
@@ -290,9 +290,9 @@ void openFlag(Request& request, const CCMD39008& ask) {
             }
             later.flags.at(place - 1) = place;
             const TilePoint tile = kFlagPlaces.at(place - 1);
-            server.broadcastToScene(kWarMap, 39014,
-                                    SCMD39014{static_cast<Int8>(place), static_cast<Int16>(tile.x),
-                                              static_cast<Int16>(tile.y)});
+            server.broadcastToScene(
+                kWarMap, 39014,
+                SCMD39014{static_cast<Int8>(place), static_cast<Int16>(tile.x), static_cast<Int16>(tile.y)});
         });
     });
 }
