@@ -47,6 +47,10 @@ TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
     settle();
     ASSERT_EQ(role.sceneId(), 780);
     advance(3000);
+    // The guild war's sign-up is announced as well.
+    if (screen.has("battlegroundSignupView")) {
+        player.tap("battlegroundSignupView/notNow");
+    }
     if (screen.has("siegeIntroView")) {
         player.tap("siegeIntroView/closeBtn");
     }
