@@ -15,6 +15,7 @@
 #include "game/crossserver/view/BattleFieldView.hpp"
 #include "game/crossserver/view/BetView.hpp"
 #include "game/crossserver/view/MacthOverView.hpp"
+#include "game/crossserver/view/MedalView.hpp"
 #include "game/crossserver/view/MyScoreView.hpp"
 #include "game/crossserver/view/PrizeView.hpp"
 #include "game/crossserver/view/RegistSGView.hpp"
@@ -122,7 +123,8 @@ void SerGymkSingleController::init() {
     dispatcher.addEventListener(EventName::SHOW_PRIZE_SERGYMKSINGLE, this,
                                 &SerGymkSingleController::togglePrize);
     dispatcher.addEventListener(EventName::SHOW_BET_SERGYMKSINGLE, this, &SerGymkSingleController::showBet);
-    // TODO(crossserver): show the medal window on SHOW_MEDAL_SERGYMKSINGLE
+    dispatcher.addEventListener(EventName::SHOW_MEDAL_SERGYMKSINGLE, this,
+                                [this] { medalView().setIsPop(true); });
     dispatcher.addEventListener(EventName::SHOW_BATTLEFIELD_SERGYMKSINGLE, this,
                                 &SerGymkSingleController::showHistory);
     dispatcher.addEventListener(EventName::SHOW_WATCHGAME_SERGYMKSINGLE, this,
@@ -152,6 +154,13 @@ void SerGymkSingleController::init() {
     socket.addCmdListener(45119, this, &SerGymkSingleController::onHistory);
     socket.addCmdListener(45120, this, &SerGymkSingleController::onWatch);
     makeEntranceIcon();
+}
+
+MedalView& SerGymkSingleController::medalView() {
+    if (!medalView_) {
+        medalView_ = makeScaled<MedalView>();
+    }
+    return *medalView_;
 }
 
 SerGymkSingleView& SerGymkSingleController::mainView() {

@@ -13,6 +13,7 @@ class DisplayObject;
 class InteractiveObject;
 class Loading;
 class MacthOverView;
+class MedalView;
 class MyScoreView;
 class PrizeView;
 class RegistSGView;
@@ -52,6 +53,8 @@ public:
     /// Made on first use.
     SerGymkSingleView& mainView();
     MacthOverView& resultView();
+    /// The medal window, which the character window's medal opens.
+    MedalView& medalView();
     MacthOverView* existingResultView() const;
     /// The arena's duel bar and fighters.
     ChampionshipArena& arena() const { return *arena_; }
@@ -108,6 +111,7 @@ private:
     Ref<PrizeView> prizeView_;
     Ref<MyScoreView> myScoreView_;
     Ref<MacthOverView> resultView_;
+    Ref<MedalView> medalView_;
     Ref<SingleFightingView> hud_;
     Ref<BetView> betView_;
     Ref<BattleFieldView> battleFieldView_;

@@ -13,7 +13,6 @@
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/EntranceView.hpp"
 #include "game/crossserver/view/FightingView.hpp"
-#include "game/crossserver/view/MedalView.hpp"
 #include "game/crossserver/view/OtherScreenView.hpp"
 #include "game/crossserver/view/PharmacyView.hpp"
 #include "game/crossserver/view/PrestigeShopView.hpp"
@@ -152,8 +151,6 @@ void ServerGymkController::listenToBus() {
                                 [this] { pharmacyView().setIsPop(true); });
     dispatcher.addEventListener(GymkEvent::OPEN_COPPER_VIEW, this, &ServerGymkController::openCopperShop);
     dispatcher.addEventListener(GymkEvent::SHOP_VIEW, this, &ServerGymkController::togglePrestigeShop);
-    dispatcher.addEventListener(EventName::SHOW_MEDAL_SERGYMKSINGLE, this,
-                                [this] { medalView().setIsPop(true); });
 }
 
 ServerGymkView& ServerGymkController::mainView() {
@@ -193,10 +190,6 @@ PharmacyView& ServerGymkController::pharmacyView() {
 
 PrestigeShopView& ServerGymkController::prestigeShopView() {
     return madeAndScaled(prestigeShopView_);
-}
-
-MedalView& ServerGymkController::medalView() {
-    return madeAndScaled(medalView_);
 }
 
 void ServerGymkController::onIntoScene(const IntoScene& scene) {

@@ -9,7 +9,6 @@
 namespace korivan {
 
 class EntranceView;
-class MedalView;
 class FightingView;
 class OtherScreenView;
 class PharmacyView;
@@ -56,8 +55,6 @@ public:
     OtherScreenView& otherScreenView();
     PharmacyView& pharmacyView();
     PrestigeShopView& prestigeShopView();
-    /// The championship's medal window, which the character window's medal opens.
-    MedalView& medalView();
 
     /// Whether one request to go home may still go out since the last entry.
     bool canLeave() const { return canLeave_; }
@@ -115,7 +112,6 @@ private:
     Ref<OtherScreenView> otherScreenView_;
     Ref<PharmacyView> pharmacyView_;
     Ref<PrestigeShopView> prestigeShopView_;
-    Ref<MedalView> medalView_;
     std::string ip_;
     int port_ = 0;
     bool canLeave_ = true;
