@@ -66,6 +66,11 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
     EXPECT_TRUE(screen.within("battlegroundListView").shows("天道"));
     screen.shot("guildwar-standin-list");
     player.tap("battlegroundListView/closeBtn");
+    talkTo(kEnvoy, "帮派之战规则");
+    ASSERT_TRUE(screen.has("battlegroundDescriptionView"));
+    EXPECT_TRUE(screen.shows("2、报名需要10万帮派资金，且帮派等级须达到3级。"));
+    screen.shot("guildwar-standin-rules");
+    player.tap("battlegroundDescriptionView/closeBtn");
 
     ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }));
     player.tapText("是");
