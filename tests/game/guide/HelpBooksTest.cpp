@@ -51,6 +51,8 @@ TEST_F(HelpBooksTest, TheMentoringIconLeadsToTheHintThatTheServerNames) {
     shoot("master");
     player.tapText("我要拜师");
     EXPECT_EQ(pages.all, std::vector{1});
+    ASSERT_TRUE(screen.has("potentialWindow"));
+    player.tap("potentialWindow/closeBtn");
 
     server.push(30086, SCMD30086{SCMD30086::kTakeApprentice});
     ASSERT_EQ(screen.findAll("mentoringHintIcon").size(), 1);
