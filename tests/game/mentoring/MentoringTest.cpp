@@ -3,6 +3,7 @@
 #include "game/mentoring/MentoringModel.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/mentoring/records.hpp"
+#include "game/mentoring/view/PotentialView.hpp"
 #include "game/mentoring/view/SectPage.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/Heard.hpp"
@@ -42,6 +43,10 @@ SCMDPotentialInfo master(int id, std::string name, int online) {
             .g_prenticeNum = 2,
             .h_registerTime = 1715738400,
             .i_online = static_cast<Int8>(online)};
+}
+
+SCMD27030 boardPage(int page) {
+    return {.a_currentPage = static_cast<Int16>(page), .b_page = 3, .c_array = {master(8003, "广成子", 1)}};
 }
 
 class MentoringTest : public InWorld {
@@ -373,6 +378,48 @@ TEST_F(MentoringTest, TheBoardPagesByTheServerAndAsksForItsPageAgainBeforeAnAppl
     player.tapText("收徒登记");
     EXPECT_EQ(noticeTexts(), std::vector<std::string>{"等级小于55级，不能收徒登记！"});
     server.expectNone(27031);
+
+    // A page that arrives while the board is closed moves the pager but not the page asked for again.
+    server.push(27030, boardPage(3));
+    settle();
+    bus().dispatchEvent(EventName::SHOW_UI_POTENTIAL_VIEW);
+    settle();
+    server.push(27030, boardPage(2));
+    settle();
+    const MentoringController& controller = MentoringController::getInstance();
+    EXPECT_EQ(controller.potentialView()->pager()->current(), 2);
+    EXPECT_EQ(controller.potentialView()->currentPage(), 3) << "the last page that arrived while it was open";
+}
+
+TEST_F(MentoringTest, ABoardPageBeforeTheBoardWasEverOpenedOnlyFillsTheModel) {
+    server.push(27030, boardPage(2));
+    settle();
+    EXPECT_FALSE(MentoringController::getInstance().potentialView());
+    EXPECT_EQ(MentoringModel::getInstance().potentialList().size(), 1U);
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+TEST(MentoringTexts, CodesOutsideTheTablesAreUnknownAndCareerTextsGoBackToTheirCodes) {
+    struct Case {
+        int code;
+        std::string career, relation, state;
+    };
+    const Case cases[] = {
+        {0, "所有职业", "未知", "无"}, {1, "烈阳", "师傅", "已出师"}, {3, "乾坤", "师姐", "申请中"},
+        {4, "皓月", "师弟", "未知"},   {6, "未知", "自己", "未知"},   {8, "未知", "申请中", "未知"},
+        {9, "未知", "未知", "未知"},   {100, "新人", "未知", "未知"}, {-1, "未知", "未知", "未知"}};
+    for (const Case& each : cases) {
+        EXPECT_EQ(MentoringModel::careerText(each.code), each.career) << each.code;
+        EXPECT_EQ(MentoringModel::relationText(each.code), each.relation) << each.code;
+        EXPECT_EQ(MentoringModel::stateText(each.code), each.state) << each.code;
+    }
+    EXPECT_EQ(MentoringModel::careerCode("星辰"), 5);
+    EXPECT_EQ(MentoringModel::careerCode("新人"), 1) << "any other text counts as the first career";
 }
 
 } // namespace
