@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/daily/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
@@ -125,6 +126,12 @@ TEST_F(GuildWarTest, WarMapRepliesWaitForTheFirstEntryAndTheStateSetsUpThePanels
     EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
     screen.shot("guildwar-boss-panel");
 
+    GameDispatcher::getInstance().dispatchEvent(EventName::GOTO_FARM);
+    EXPECT_FALSE(onHud(&bosses)) << "the farm takes the panel of the phase away";
+    EXPECT_TRUE(onHud(&info));
+    GameDispatcher::getInstance().dispatchEvent(EventName::EXIT_FROM_FRAM);
+    EXPECT_TRUE(onHud(&bosses));
+
     server.push(39005, SCMD39005{3});
     server.push(39005, SCMD39005{9});
     EXPECT_TRUE(bosses.boss(3)->greyed());
@@ -222,6 +229,14 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("<b>侠</b>"));
     EXPECT_EQ(rank.selectedTab(), 2);
 
+    const auto dragTitle = [&] {
+        const Rect bounds = rank.stageBounds();
+        const Point title(bounds.x + bounds.width / 4, bounds.y + 10);
+        player.drag(title, Point(title.x + 60, title.y + 40));
+    };
+    const double x = rank.x();
+    dragTitle();
+    EXPECT_EQ(rank.x(), x) << "the window does not move on the war map";
     player.tap("battlegroundRankView/closeBtn");
     EXPECT_EQ(server.expect<CCMD39004>().a_type, 1);
     server.expectNone(39004);
@@ -234,6 +249,9 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_TRUE(screen.has("battlegroundRankView"));
     EXPECT_FALSE(screen.has("battlegroundRankView/leave"));
     EXPECT_EQ(rank.selectedTab(), 2) << "the window keeps its tab";
+    const double centred = rank.x();
+    dragTitle();
+    EXPECT_NE(rank.x(), centred) << "off the war map it is dragged as any window";
     player.tap("battlegroundRankView/closeBtn");
     server.expectNone(39004);
 }
