@@ -72,6 +72,7 @@ TEST_F(MentoringWithStandIn, AMasterRegistersTakesOneApplicantTurnsAnotherAwayAn
     advance(300);
     EXPECT_TRUE(screen.shows("您拒绝了对方的拜师申请！"));
 
+    EXPECT_TRUE(apprentice.screen.shows("您可以汇报成绩了！"));
     apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
     apprentice.advance(500);
     const Screen sect = apprentice.screen.within("masterPage");
@@ -91,6 +92,24 @@ TEST_F(MentoringWithStandIn, AMasterRegistersTakesOneApplicantTurnsAnotherAwayAn
     player.tapText("逐出师门");
     advance(300);
     EXPECT_TRUE(screen.shows("徒弟未在线时间未超过3天，不能逐出师门！"));
+
+    apprentice.player.tap("masterPage/masterBoard");
+    apprentice.advance(300);
+    EXPECT_FALSE(apprentice.screen.has("potentialWindow")) << "the board was open, and the button closes it";
+    apprentice.player.tap("masterPage/masterBoard");
+    apprentice.advance(300);
+    apprentice.player.fill("potentialSearch", "云");
+    apprentice.player.tapText("搜索");
+    apprentice.advance(300);
+    EXPECT_TRUE(apprentice.screen.within("potentialWindow").shows("云无涯"));
+    apprentice.player.fill("potentialSearch", "无人");
+    apprentice.player.tapText("搜索");
+    apprentice.advance(300);
+    EXPECT_FALSE(apprentice.screen.within("potentialWindow").shows("云无涯"));
+    player.tap("mentoringWindow/closeBtn");
+    player.within("potentialWindow").tapText("取消登记");
+    advance(300);
+    EXPECT_TRUE(screen.shows("您默默地从榜单上消失了！"));
 }
 
 TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) {

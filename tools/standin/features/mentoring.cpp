@@ -113,6 +113,13 @@ void apply(Request& request, const CCMD27000& ask) {
     }
 }
 
+/// A new apprentice has one level to report at once.
+void tellToReport(GameServer& server, int apprenticeId) {
+    if (Role* apprentice = server.findRole(apprenticeId); apprentice != nullptr && apprentice->isOnline()) {
+        apprentice->push(27012, SCMD27012{1});
+    }
+}
+
 void accept(Request& request, const CCMD27001& ask) {
     Role& role = request.role;
     std::vector<Member>& list = request.server.state<Sects>().members[role.id()];
@@ -130,6 +137,9 @@ void accept(Request& request, const CCMD27001& ask) {
         found->joined = request.server.seconds();
     }
     request.reply(SCMD27001{static_cast<Int8>(result)});
+    if (result == 1) {
+        tellToReport(request.server, found->id);
+    }
 }
 
 void invite(Request& request, const CCMD27002& ask) {
@@ -179,6 +189,9 @@ void answerInvitation(Request& request, const CCMD27003& answer) {
                                   .e_sendResult = static_cast<Int8>(result),
                                   .f_sendId = role.id(),
                                   .g_sendName = role.name()});
+    if (result == 1) {
+        tellToReport(request.server, role.id());
+    }
 }
 
 SCMDMasterInfo infoOf(const Member& member, int relation, bool online) {
