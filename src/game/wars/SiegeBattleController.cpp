@@ -11,6 +11,7 @@
 #include "game/daily/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
@@ -323,6 +324,7 @@ void SiegeBattleController::onIntoScene(const IntoScene& scene) {
 
 void SiegeBattleController::enterSiege() {
     removeStatue();
+    TaskFollowController::getInstance().hideViews();
     const Ref<Sprite> hud = LayerManager::uiLayer();
     SiegeEncourageSkillBar& bar = skillBar();
     if (!hud->contains(skillBar_)) {
@@ -381,6 +383,7 @@ void SiegeBattleController::leaveSiege(int sceneId) {
 
 void SiegeBattleController::onExit() {
     send(47010);
+    TaskFollowController::getInstance().showViews();
 }
 
 void SiegeBattleController::onDead() {

@@ -4,6 +4,7 @@
 #include "core/StringTool.hpp"
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
 #include "ui/LayerManager.hpp"
@@ -79,6 +80,7 @@ void AttackOrderPanel::Show() {
         return;
     }
     setVisible(true);
+    TaskFollowController::getInstance().hideViews();
     LayerManager::uiLayer()->addChild(Ref<AttackOrderPanel>(this));
 }
 
@@ -88,6 +90,7 @@ void AttackOrderPanel::Hide() {
     }
     setVisible(false);
     removeFromParent();
+    TaskFollowController::getInstance().showViews();
 }
 
 void AttackOrderPanel::dispose() {
