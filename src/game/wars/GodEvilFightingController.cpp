@@ -60,6 +60,8 @@ constexpr double kBoxRight = 370;
 constexpr double kBoxY = kPanelY + 8;
 constexpr double kCounterBottom = 150;
 constexpr double kHolderWidth = 70;
+// Wide enough for the whole line of the remaining time at the label's size.
+constexpr double kTimeWidth = 220;
 
 struct Speaker {
     int code;
@@ -165,9 +167,9 @@ void GodEvilFightingController::build() {
                                     .name = "holders"});
     spiritLimitTimeText->setSelectable(false);
     spiritTimeText_ = addLabel(*spiritSprite, "",
-                               {.x = kHolderWidth - 160,
+                               {.x = kHolderWidth - kTimeWidth,
                                 .y = -30,
-                                .width = 160,
+                                .width = kTimeWidth,
                                 .size = 12,
                                 .color = 0xFFFF00,
                                 .align = TextAlign::Right,
