@@ -102,15 +102,10 @@ int sumClamped(int a, int b) {
         static_cast<std::int64_t>(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-FlashEffect& entranceGlow() {
-    static FlashEffect glow;
-    return glow;
-}
-
 } // namespace
 
 ArenaController::ArenaController() {
-    guardSingle(typeid(ArenaController));
+    guardSingle(typeid(ArenaController), "非法创建实例");
 }
 
 ArenaController::~ArenaController() = default;
@@ -361,7 +356,7 @@ void ArenaController::onGiftReady(const SCMD49013& reply) {
     model().rankingOfGetGift = reply.a_ranking;
     if (!glowing_) {
         glowing_ = true;
-        entranceGlow().beginGlow(entranceIcon_);
+        glow_.beginGlow(entranceIcon_);
     }
     if (view_) {
         view_->setGiftInfoByRanking();
@@ -400,7 +395,7 @@ void ArenaController::onGiftClaimed(const SCMD49014& reply) {
         toastResult(kClaimRefusals, reply.a_result);
     }
     glowing_ = false;
-    entranceGlow().endGlow();
+    glow_.endGlow();
     if (view_) {
         view_->setGiftInfoByRanking();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Controller.hpp"
+#include "game/shell/effects/FlashEffect.hpp"
 
 namespace korivan {
 
@@ -100,6 +101,7 @@ private:
 
     Ref<ActivityIcon> entranceIcon_;
     bool glowing_ = false;
+    FlashEffect glow_;
     Ref<ArenaXMB> view_;
     Ref<ArenaRuleInfoView> ruleInfoView_;
     Ref<ArenaRankingView> rankingView_;

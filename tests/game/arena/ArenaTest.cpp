@@ -20,6 +20,10 @@
 #include "harness/sceneActors.hpp"
 #include "ui/LayerManager.hpp"
 
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
 namespace korivan::test {
 namespace {
 
@@ -126,6 +130,9 @@ TEST_F(ArenaTest, TheIconOpensTheLobbyWithTheOwnStandingCardsAndReports) {
     EXPECT_FALSE(screen.has("arenaLobby"));
     EXPECT_TRUE(LayerManager::uiLayer()->visible());
     EXPECT_EQ(arena.state, ArenaGameState::EXIT_ARENA);
+    EXPECT_THAT([] { make<ArenaController>(); },
+                testing::ThrowsMessage<std::logic_error>(testing::StrEq("非法创建实例")))
+        << "there is one, reached by getInstance()";
 }
 
 TEST_F(ArenaTest, AFewChallengersHideTheOtherCardsAndTheGuideEndsAtMoreRanks) {
