@@ -25,6 +25,7 @@
 #include "game/hud/ShortCutController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -428,6 +429,7 @@ void ArenaController::leaveArenaScene() {
     dropMask();
     setKeysEnabled(true);
     ButtomController::recoverSomeComponent();
+    TaskFollowController::getInstance().showViews();
 }
 
 void ArenaController::enterArenaScene() {
@@ -455,6 +457,7 @@ void ArenaController::enterArenaScene() {
     fightingView().setIsPop(true);
     placeExitIcon();
     ButtomController::hideSomeComponent();
+    TaskFollowController::getInstance().hideViews();
 }
 
 void ArenaController::setKeysEnabled(bool enabled) {
