@@ -1,3 +1,4 @@
+#include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryModel.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
@@ -167,6 +168,15 @@ TEST_F(CardsTest, MoreCardsAreBoughtAtTenIngotsEach) {
     EXPECT_TRUE(screen.shows("您不是新郎或新娘"));
 }
 
+TEST_F(CardsTest, AReplyThatEndsBeforeItsListKeepsTheOldListWithoutABlankRow) {
+    openCards(48, 50);
+    // Result 1, 49 sent, 50 allowed, and nothing of the list.
+    server.pushBody(48005, Bytes{1, 0, 0, 0, 49, 0, 0, 0, 50});
+    ASSERT_EQ(MarryModel::getInstance().friendList().size(), 4U);
+    EXPECT_EQ(MarryModel::getInstance().friendList().front().name, "月如");
+    EXPECT_EQ(screen.textOf("sendMarryView/cardCounter"), "已发送喜帖(49/50)");
+}
+
 class HallTest : public InWorld {
 protected:
     void announce(int state, int seconds = 600) {
@@ -228,6 +238,9 @@ TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {
     enterScene(kHall, {10, 24});
     ASSERT_TRUE(screen.has("marryHallIcon"));
     server.push(12073, SCMD12073{{{7, 6, 12}, {8, 14, 12}, {7, 6, 12}}});
+    EXPECT_EQ(SceneManager::getInstance().tableDic().size(), 2U) << "a placed id stays one table";
+    server.pushBody(12073, {});
+    EXPECT_FALSE(SceneManager::getInstance().tableDic().contains(0)) << "an empty body places no table";
     player.tap("marryHallIcon");
     ASSERT_TRUE(screen.has("actionMarryView"));
     screen.shot("marriage-hall-actions");
