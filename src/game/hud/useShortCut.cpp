@@ -2,12 +2,10 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
-#include "game/bag/fightHorseItem.hpp"
 #include "game/hud/ShortInfoVo.hpp"
+#include "game/hud/rideFightingMount.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
-#include "game/mounts/HorseManager.hpp"
-#include "game/mounts/events.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/events.hpp"
@@ -37,18 +35,6 @@ void useItem(const ShortInfoVo& entry) {
                                                  .goodSubType = basic->subtype});
 }
 
-void ride() {
-    if (const Ref<HorseDataVO>& horse = HorseManager::getInstance().fightHorseVO()) {
-        bus().dispatchEvent(EventName::HORSE_CHANGEBODY_OP, {.id = horse->id, .typeId = horse->typeId});
-        return;
-    }
-    if (const Ref<GoodsInfo> mount = getFightHorseGoodsInfo()) {
-        bus().dispatchEvent(EventName::HORSE_CHANGEBODY_OP, {.id = mount->id, .typeId = mount->typeId});
-    } else {
-        Message::show("请先出战坐骑");
-    }
-}
-
 void teleportToSpouse() {
     if (ownRole().peiou().empty()) {
         Message::show("您没有结婚，无法使用该技能");
@@ -63,7 +49,7 @@ void doAction(int action) {
     case SkillAction::kCultivateWeapon: bus().dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, {}); break;
     case SkillAction::kFuseWeapon: TaskDataModel::getInstance().openEquipeComposeView(); break;
     case SkillAction::kLightFoot: bus().dispatchEvent(EventName::ROLE_ACTION_FLY); break;
-    case SkillAction::kRide: ride(); break;
+    case SkillAction::kRide: rideFightingMount(); break;
     case SkillAction::kOtherSpouseTeleport:
     case SkillAction::kSpouseTeleport: teleportToSpouse(); break;
     default: break;

@@ -3,7 +3,9 @@
 #include "display/Sprite.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/guild/events.hpp"
+#include "game/hud/rideFightingMount.hpp"
 #include "game/map/events.hpp"
 #include "game/pets/events.hpp"
 #include "game/quests/events.hpp"
@@ -23,6 +25,14 @@ bool isTakenElsewhere(const KeyboardEvent& event) {
     const Ref<Sprite> popUps = PopUpManager::layer();
     return event.targetAs<TextField>() != nullptr ||
            (popUps && popUps->contains(event.targetAs<DisplayObject>()));
+}
+
+constexpr int kRideKey = 'Z';
+
+/// A championship bout is fought on foot.
+bool inChampionshipArena() {
+    const SerGymkSingleManager* championship = SerGymkSingleManager::existing();
+    return championship != nullptr && championship->state == SerGymkSingleManager::kInBoutArena;
 }
 
 } // namespace
@@ -49,6 +59,11 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
     case 'R': dispatcher.dispatchEvent(EventName::SHOW_UI_GOODSBUILD, std::nullopt); break;
     case 'O': dispatcher.dispatchEvent(EventName::SHOW_UI_FACTION); break;
     case 'L': dispatcher.dispatchEvent(EventName::SHOW_UI_RANK, std::nullopt); break;
+    case kRideKey:
+        if (!inChampionshipArena()) {
+            rideFightingMount();
+        }
+        break;
     default: break;
     }
 }

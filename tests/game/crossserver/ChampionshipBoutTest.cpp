@@ -4,7 +4,10 @@
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/MacthOverView.hpp"
+#include "game/mounts/HorseManager.hpp"
+#include "game/mounts/events.hpp"
 #include "game/sync/fightRecords.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -112,6 +115,22 @@ TEST_F(ChampionshipBoutTest, AnArenaBoutEndsInItsResultAndTheWayBack) {
     server.push(45104, SCMD45104{.a_result = 1, .b_againstName = "拜月", .b_victories = 4});
     advance(2000);
     EXPECT_FALSE(screen.has("macthOverView")) << "a result in the rest area shows nothing";
+}
+
+TEST_F(ChampionshipBoutTest, TheRideKeyMountsEverywhereButInTheArena) {
+    const Ref<HorseDataVO> horse = make<HorseDataVO>();
+    horse->id = 12;
+    horse->typeId = 160001;
+    HorseManager::getInstance().setFightHorseVO(horse);
+    Heard<MountLook> rides(bus(), EventName::HORSE_CHANGEBODY_OP);
+    enterScene(kRestArea, {12, 15});
+    player.key('Z');
+    ASSERT_EQ(rides.count(), 1);
+    EXPECT_EQ(rides.last().id, 12);
+    EXPECT_EQ(rides.last().typeId, 160001);
+    enterScene(kArena, {14, 15});
+    player.key('Z');
+    EXPECT_EQ(rides.count(), 1) << "a bout is fought on foot";
 }
 
 TEST_F(ChampionshipBoutTest, TheKnockoutFaceNamesTheOutcome) {
