@@ -95,8 +95,10 @@ using SampleArt = ClientTest;
 TEST_F(SampleArt, EveryPlaceOfTheWorldCanBeWalkedToOnAMapOfItsPicturesSize) {
     for (const Xml& scene : world().children("scene")) {
         const int id = scene.attrInt("id");
-        const Ref<SceneInfoVo> map = MapFile::decode(packed(MapFile::mapPath(id)));
-        EXPECT_EQ(BitmapData::decode(packed(MapFile::folderPath(id) + "/frontBG0.jpg"))->rect(),
+        // Several scenes share one folder, as the client reads them.
+        const int folder = MapFile::folderIdOf(id);
+        const Ref<SceneInfoVo> map = MapFile::decode(packed(MapFile::mapPath(folder)));
+        EXPECT_EQ(BitmapData::decode(packed(MapFile::folderPath(folder) + "/frontBG0.jpg"))->rect(),
                   Rect(0, 0, map->width, map->height));
         Tiles reached;
         flood(map->maskData, scene.attrInt("x"), scene.attrInt("y"), reached);

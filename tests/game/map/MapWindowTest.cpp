@@ -284,7 +284,8 @@ TEST_F(MapOnStandIn, AStoneTakesTheRoleToAnNpcOfAnotherScene) {
     advance(500);
     screen.shot("map_other");
 
-    player.tap(onRow(screen, "otherList", 4, kOnIcon)).tapText("是");
+    // The city has three exits (桃源村, 辟地阵一层, 天涯海角) above its first NPC.
+    player.tap(onRow(screen, "otherList", 5, kOnIcon)).tapText("是");
     advance(3000);
     EXPECT_EQ(SceneManager::getInstance().currentId, 300);
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone), stones - 1);
