@@ -84,6 +84,7 @@ TEST_F(ChatPanel, GoesThroughItsSizesAndLetsTapsOnEmptyPartsThrough) {
 }
 
 TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
+    server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     say("  a<b>  ");
     const SeenRequest world = server.expect(11010);
     EXPECT_EQ(world.connection(), 3);

@@ -208,6 +208,7 @@ TEST_F(GuildBlessingTest, TheOwnRowShowsTheLastStatesLuckAndEqualLuckKeepsTheSer
 }
 
 TEST_F(GuildBlessingTest, HelpRequestsFromOneMemberGiveOneRowAndIgnoringAllSendsNothing) {
+    server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     server.push(40076, SCMD40076{.a_id = 21, .b_name = "林<月>如"});
     server.push(40076, SCMD40076{.a_id = 21, .b_name = "林<月>如"});
     advance(2500);

@@ -62,6 +62,7 @@ TEST_F(GuildMember, OpeningSendsTheEightLoadsAndAgainCloses) {
 }
 
 TEST_F(GuildMember, BelowLevelTwentyEvenAMemberIsRefusedAndTheShieldComesFirst) {
+    server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     ownRole().setLev(19);
     bus().dispatchEvent(EventName::SHOW_UI_FACTION);
     EXPECT_TRUE(screen.shows("需要人物等级20级才能加入帮派"));
@@ -159,6 +160,7 @@ TEST_F(GuildMember, LeavingAsksForAllRealmsAndDisbandingForTheOwn) {
 }
 
 TEST_F(GuildMember, ReplyCodesShowTheirTexts) {
+    server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     server.push(40005, SCMD40005{.a_result = 2, .b_number = 3});
     advance(20);
     EXPECT_TRUE(screen.shows("帮派只有3个位置了"));
