@@ -78,7 +78,8 @@ void DailyVipRewordView::setData(const SCMD13063& reply) {
     skin_->child<TextField>("currentlv")
         ->setHtmlText("<font color='#FFFF00'>" + vipName(reply.a_vip_a) + "</font>");
     skin_->child<TextField>("intro")->setHtmlText(
-        "再充值<font color='#FFC612'>" + std::to_string(std::max<std::int64_t>(0, std::int64_t{reply.b_vip_lb} - reply.b_vip_la)) +
+        "再充值<font color='#FFC612'>" +
+        std::to_string(std::max<std::int64_t>(0, std::int64_t{reply.b_vip_lb} - reply.b_vip_la)) +
         "</font>元，成为<font color='#FFC612'>" + next + "</font>,即可领取<font color='#FFC612'>" + next +
         "</font>大礼包。");
     if (const auto found = vipintro.find(reply.a_vip_b); found != vipintro.end()) {
