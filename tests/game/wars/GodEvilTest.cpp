@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/Sprite.hpp"
 #include "game/actors/GodEvilGold.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
@@ -10,7 +11,9 @@
 #include "game/wars/GodEvilGoldModel.hpp"
 #include "game/wars/records.hpp"
 #include "game/wars/view/AttackOrderPanel.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/widgets/CustomNumber.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
@@ -131,9 +134,15 @@ TEST_F(GodEvilTest, ACoinWithinReachIsAskedForUntilItIsTakenAndTheCounterRolls) 
     screen.shot("godevil-coins");
 
     const int copper = RoleManager::getInstance().roleInfo->lockCopper();
+    Heard heads(GameDispatcher::getInstance(), EventName::ROLE_HEAD_MESSAGE);
     server.push(39108, SCMD39108{.a_result = 0, .b_addGold = 99});
     server.push(39108, SCMD39108{.a_result = SCMD39108::kPicked, .b_addGold = 1200});
     EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), copper + 1200);
+    ASSERT_EQ(heads.count(), 1) << "only the picked coin is told over the head";
+    EXPECT_EQ(heads.last().playerID, role.d_id);
+    const Ref<CustomNumber> figure = heads.last().msg.as<Sprite>()->getChildAt(1).as<CustomNumber>();
+    ASSERT_TRUE(figure);
+    EXPECT_EQ(figure->number(), 1200) << "the head shows the copper just added";
     server.push(39109, SCMD39109{.a_goldKey = 7, .b_playerID = role.d_id});
     advance(1000);
     EXPECT_EQ(screen.findAll<GodEvilGold>().size(), 1U);
