@@ -304,13 +304,15 @@ TEST_F(ArenaTest, TheDefenderFightingInPersonSeesTheBarFollowAndTheResultLeavesB
     player.tapText("否");
 
     server.push(49011, SCMD49011{.a0_playerId = kOpponent,
-                                 .a1_playerName = "赵灵儿",
+                                 .a1_playerName = "<b>赵灵儿</b>",
                                  .b0_playerId = 1001,
                                  .b1_playerName = ownRole().name(),
                                  .c_result = 1,
                                  .d_copperNum = 500,
                                  .e_culture = 100,
                                  .f_ranking = 12});
+    EXPECT_TRUE(screen.within("arenaResult/resultText").shows("您在挑战中被<b>赵灵儿</b>击败"))
+        << "as written";
     EXPECT_TRUE(screen.within("arenaResult/resultText").shows("排名降到第12位。"));
     server.push(49011, SCMD49011{.a0_playerId = kOpponent, .b0_playerId = 1001, .c_result = 2});
     EXPECT_TRUE(screen.within("arenaResult/resultText").shows("排名升不变。"));
@@ -327,14 +329,15 @@ TEST_F(ArenaTest, TheRankingWindowMarksTheOwnRowAndOpensOthers) {
     player.tap("ArenaEntranceIcon");
     server.expect(49001).reply(lobbyData());
     player.tap("arenaLobby/rankingButton");
-    server.expect(49003).reply(
-        SCMD49003{.a_rankingData = {
-                      {.a_id = 2000, .b_name = "赵灵儿", .c_level = 50, .d_fighting = 9000, .e_trend = 1},
-                      {.a_id = 1001, .b_name = ownRole().name(), .c_level = 30, .d_fighting = 320},
-                      {.a_id = 2001, .b_name = "林月如", .c_level = 44, .d_fighting = 8000, .e_trend = 2},
-                  }});
+    server.expect(49003).reply(SCMD49003{
+        .a_rankingData = {
+            {.a_id = 2000, .b_name = "赵灵儿", .c_level = 50, .d_fighting = 9000, .e_trend = 1},
+            {.a_id = 1001, .b_name = ownRole().name(), .c_level = 30, .d_fighting = 320},
+            {.a_id = 2001, .b_name = "<i>林月如</i>", .c_level = 44, .d_fighting = 8000, .e_trend = 2},
+        }});
     ASSERT_TRUE(screen.has("arenaRanking"));
     EXPECT_TRUE(screen.within("arenaRanking").shows("赵灵儿"));
+    EXPECT_TRUE(screen.within("arenaRanking").shows("<i>林月如</i>")) << "a name is not markup";
     EXPECT_TRUE(screen.within("arenaRanking").has("steady")) << "the own row is flat";
     settle();
     screen.shot("arena-ranking");
