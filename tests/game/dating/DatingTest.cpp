@@ -348,6 +348,7 @@ TEST_F(DatingTest, TheQuizAsksFirstThenShowsQuestionsInADrawnOrderAndEndsWithThe
     const Screen window = screen.within("loveAnswerView");
     EXPECT_TRUE(window.shows("心有灵犀测试即将开始，您是否参与？"));
     EXPECT_EQ(window.textOf("countdown"), "00:01:30");
+    screen.shot("dating-quiz-ready");
     player.tap("loveAnswerView/ready1");
     EXPECT_EQ(server.expect<CCMD30813>().a_answer, "是");
     player.tap("loveAnswerView/ready2");
