@@ -35,6 +35,9 @@ constexpr int kTianGangLevel = 65;
 constexpr std::uint32_t kSelected = 0xFFFF00;
 constexpr std::uint32_t kUnselected = 0x808080;
 constexpr double kLowScreen = 660;
+/// The edition's picture digits stand close together between 第 and 届.
+constexpr double kFirstDigitX = -9;
+constexpr double kDigitPitch = 15;
 constexpr double kBoxX = 380;
 constexpr double kBoxY = 430;
 constexpr double kBoxWidth = 240;
@@ -171,7 +174,7 @@ SerGymkSingleView::SerGymkSingleView() {
     placeSymbol(*top_, "session1_bg", -60, 52);
     placeSymbol(*top_, "session2_bg", 40, 52);
     for (std::size_t i = 0; i < digits_.size(); ++i) {
-        digits_[i] = place<Sprite>(*top_, -36 + static_cast<double>(i) * 24, 54);
+        digits_[i] = place<Sprite>(*top_, kFirstDigitX + static_cast<double>(i) * kDigitPitch, 54);
         digits_[i]->setName(fmt::format("digit{}", i));
     }
     closeBtn_ = placeSymbol(*this, "pop_btnClose");
