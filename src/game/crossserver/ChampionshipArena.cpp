@@ -25,6 +25,7 @@ namespace korivan {
 namespace {
 
 constexpr int kReadyFrameDelay = 60;
+constexpr double kReadyAboveCentre = 40;
 /// An opponent standing left of this tile column puts the own role on the right half.
 constexpr double kLeftHalfColumns = 12;
 constexpr int kSelectionBout = 1;
@@ -243,11 +244,18 @@ void ChampionshipArena::playReady() {
     ready_->setMovieClipData(frames);
     ready_->setDelay(kReadyFrameDelay);
     ready_->gotoAndPlay(1, true);
-    ready_->move(StageProxy::width() / 2.0 - 220, StageProxy::height() / 2.0 - 145);
     LayerManager::windowLayer()->addChild(ready_);
+    placeReady();
     readyCounter_ = kReadySeconds;
     readyTick_->start(kReadySeconds, {this, [this](int /*left*/) { onReadyTick(); }},
                       {this, &ChampionshipArena::onReadyTick});
+}
+
+/// In the middle of the screen, a little above the arena's centre where the fighters meet.
+void ChampionshipArena::placeReady() {
+    const Rect bounds = ready_->getBounds(*ready_);
+    ready_->move(StageProxy::width() / 2.0 - bounds.x - bounds.width / 2,
+                 StageProxy::height() / 2.0 - bounds.y - bounds.height - kReadyAboveCentre);
 }
 
 void ChampionshipArena::onReadyTick() {

@@ -49,6 +49,7 @@ private:
     void startReady();
     void onReadyLoaded(const CacheEvent& event);
     void playReady();
+    void placeReady();
     void onReadyTick();
     void endReady();
 
