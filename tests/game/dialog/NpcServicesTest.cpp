@@ -128,6 +128,8 @@ TEST_F(NpcServicesTest, EachFeatureAnswerRaisesTheEventOfItsFeature) {
         player.tapText("否");
     }
     EXPECT_EQ(raisedBy(65, EventName::BATTLEGROUND_SIGNUP).size(), 1U);
+    // The guild war asks before it takes the guild's funds.
+    player.tapText("否");
     EXPECT_EQ(raisedBy(66, EventName::BATTLEGROUND_GOING).size(), 1U);
     EXPECT_EQ(raisedBy(67, EventName::BATTLEGROUND_DESC).size(), 1U);
     EXPECT_EQ(raisedBy(68, EventName::BATTLEGROUND_REVIEW).size(), 1U);
