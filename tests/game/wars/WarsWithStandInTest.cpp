@@ -89,6 +89,10 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     advance(30000);
     EXPECT_TRUE(screen.within("siegeRecordView").shows("天道") ||
                 screen.within("siegeRecordView").shows("逍遥"));
+    // The guild war's sign-up is announced meanwhile.
+    if (screen.has("battlegroundSignupView")) {
+        player.tap("battlegroundSignupView/notNow");
+    }
     player.key(65);
     settle();
     EXPECT_FALSE(screen.shows("怒气不足"));
