@@ -325,6 +325,24 @@ TEST_F(ArenaTest, TheDefenderFightingInPersonSeesTheBarFollowAndTheResultLeavesB
     EXPECT_EQ(arena.state, ArenaGameState::EXIT_ARENA);
 }
 
+TEST_F(ArenaTest, TheRulesButtonOpensAndClosesTheRulesInTurnAndTheyAreBuiltAlike) {
+    openLobby();
+    player.tap("arenaLobby/rulesButton");
+    ASSERT_TRUE(screen.has("arenaRules"));
+    const std::string rules = screen.textOf("arenaRules/rulesText");
+    EXPECT_TRUE(rules.starts_with("   1.")) << rules;
+    EXPECT_NE(rules.find("   6.普通玩家每天有8次免费挑战机会"), std::string::npos);
+    settle();
+    screen.shot("arena-rules");
+    player.tap("arenaLobby/rulesButton");
+    EXPECT_FALSE(screen.has("arenaRules"));
+    player.tap("arenaLobby/rulesButton");
+    ASSERT_TRUE(screen.has("arenaRules"));
+    EXPECT_EQ(screen.textOf("arenaRules/rulesText"), rules);
+    player.tap("arenaRules/closeBtn");
+    EXPECT_FALSE(screen.has("arenaRules"));
+}
+
 TEST_F(ArenaTest, TheRankingWindowMarksTheOwnRowAndOpensOthers) {
     player.tap("ArenaEntranceIcon");
     server.expect(49001).reply(lobbyData());
