@@ -336,6 +336,15 @@ void buyCards(Request& request, const CCMD48007& purchase) {
     }
 }
 
+/// The bride comes in two tiles beside the arrival point, so that the couple do not stand on one tile.
+std::optional<TilePoint> hallTileOf(const Role& role, const Banquet& banquet) {
+    const ScenePlan* const plan = role.server.state<World>().plan.scene(kHall);
+    if (role.id() != banquet.bride || plan == nullptr) {
+        return {};
+    }
+    return plan->arrival + TilePoint{-2, 0};
+}
+
 void enterHall(Request& request) {
     Banquet* const banquet = weddings(request.server).running();
     const int id = request.role.id();
@@ -345,7 +354,7 @@ void enterHall(Request& request) {
         request.reply(SCMD12072{.a_result = 4});
     } else {
         request.reply(SCMD12072{.a_result = 1});
-        moveToScene(request.role, kHall);
+        moveToScene(request.role, kHall, hallTileOf(request.role, *banquet));
     }
 }
 
