@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kRuleWidth = 460;
 constexpr double kRuleHeight = 400;
+/// Low enough that the close button in the corner leaves the scroll bar's arrow free.
+constexpr double kRuleTextTop = 30;
 
 std::string heading(const char* text) {
     return std::string("<font color='#FF0000'>") + text + "</font>\n";
@@ -85,8 +87,9 @@ RuleView::RuleView() {
     setSize(kRuleWidth, kRuleHeight);
     setImageTitle("serGymk_ruletitil");
     placeSymbol(*this, "commonBg1", 10, 10, kRuleWidth - 20, kRuleHeight - 20);
-    const Ref<CustomUIScrollBar> text = place<CustomUIScrollBar>(
-        *this, 20, 18, kRuleWidth - 56, kRuleHeight - 36, CustomUIScrollBar::BarSide::RIGHT, false, 13);
+    const Ref<CustomUIScrollBar> text =
+        place<CustomUIScrollBar>(*this, 20, kRuleTextTop, kRuleWidth - 56, kRuleHeight - kRuleTextTop - 18,
+                                 CustomUIScrollBar::BarSide::RIGHT, false, 13);
     text->setName("rulesText");
     text->setTxtSelectable(false);
     text->setHtmlText(rulesText());
