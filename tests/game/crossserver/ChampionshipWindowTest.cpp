@@ -9,6 +9,8 @@
 #include "game/crossserver/view/SerGymkSingleView.hpp"
 #include "harness/InWorld.hpp"
 
+#include <set>
+
 namespace korivan::test {
 namespace {
 
@@ -130,6 +132,52 @@ TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAga
     EXPECT_FALSE(screen.has("serGymkSingleView/bet60"))
         << "only the match that carries the bet keeps its button";
     screen.shot("championship-bet-placed");
+}
+
+TEST_F(ChampionshipWindowTest, AMatchHistoryThePrizeAndTheRulesOpenFromTheWindow) {
+    openWithBetting();
+    player.tap("serGymkSingleView/history311");
+    const auto asked = server.expect<CCMD45119>();
+    EXPECT_EQ(asked.a_screen, 3);
+    EXPECT_EQ(std::set({asked.b_id1.value, asked.c_id2.value}), std::set({11, 12}));
+    ASSERT_TRUE(screen.has("battleFieldView"));
+    server.push(45119, SCMD45119{.a_name1 = "李逍遥",
+                                 .b_plat1 = "pelto",
+                                 .c_ser1 = 3,
+                                 .d_career1 = 2,
+                                 .e_sex1 = 1,
+                                 .f_name2 = "赵灵儿",
+                                 .g_plat2 = "pelto",
+                                 .h_ser2 = 3,
+                                 .i_career2 = 3,
+                                 .j_sex2 = 2,
+                                 .k_battlefieldList = {{.a_turn = 1, .b_winName = "赵灵儿"},
+                                                       {.a_turn = 2, .b_winName = "李逍遥"},
+                                                       {.a_turn = 9, .b_winName = "李逍遥"}}});
+    EXPECT_EQ(screen.textOf("battleFieldView/score1"), "1") << "a turn outside the three counts nothing";
+    EXPECT_EQ(screen.textOf("battleFieldView/score2"), "1");
+    EXPECT_EQ(screen.textOf("battleFieldView/winner2"), "李逍遥");
+    EXPECT_EQ(screen.textOf("battleFieldView/winner3"), "");
+    screen.shot("championship-history");
+    player.tap("battleFieldView/closeHistory");
+
+    player.tap("serGymkSingleView/index3");
+    server.expect(45114);
+    ASSERT_TRUE(screen.has("prizeView"));
+    server.push(45114, SCMD45114{.a_state = 2, .b_rank = 5, .c_score = 200, .d_list = {{.b_num = 15}}});
+    EXPECT_EQ(screen.textOf("prizeView/placing"), "您在第7届大会获得排名为：地煞八强\n\n可获得奖励：");
+    EXPECT_EQ(screen.textOf("prizeView/medalCount"), "15");
+    EXPECT_EQ(screen.textOf("prizeView/prestigeAmount"), "200");
+    screen.shot("championship-prize");
+    player.tap("prizeView/claimPrize");
+    EXPECT_FALSE(screen.has("prizeView")) << "the claim closes it";
+    server.expect(45108);
+
+    player.tap("serGymkSingleView/index1");
+    ASSERT_TRUE(screen.has("ruleView"));
+    screen.shot("championship-rules");
+    player.tap("serGymkSingleView/index1");
+    EXPECT_FALSE(screen.has("ruleView"));
 }
 
 } // namespace
