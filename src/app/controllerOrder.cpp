@@ -40,6 +40,9 @@
 #include "game/hud/SettingController.hpp"
 #include "game/hud/ShortCutController.hpp"
 #include "game/items/InfoGoodsController.hpp"
+#include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/HotSpringController.hpp"
+#include "game/leisure/RunTradeController.hpp"
 #include "game/mail/MailController.hpp"
 #include "game/map/MapController.hpp"
 #include "game/map/SpecialEffectController.hpp"
@@ -152,7 +155,7 @@ void startEarlyControllers() {
     start<BattlegroundShopController>();
     start<BattlegroundController>();
     start<AnswerController>();
-    // TODO(leisure): start<RunTradeController>();
+    start<RunTradeController>();
     start<PlotController>();
 }
 
@@ -166,11 +169,11 @@ void startLateControllers() {
     start<ShiZhuangShopController>();
     start<GuildRewardsController>();
     start<AchievementController>();
-    // TODO(leisure): start<HotSpringController>();
+    start<HotSpringController>();
     start<ChangeSexController>();
     start<GuildBlessingController>();
     start<GuildChatController>();
-    // TODO(leisure): start<DoubleCultivationController>();
+    start<DoubleCultivationController>();
     start<KaiFuActivityController>();
     start<FightValueController>();
     start<GodEvilFightingController>();

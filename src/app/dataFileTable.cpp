@@ -14,6 +14,7 @@
 #include "game/guide/FreshmanGurdeManager.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/leisure/RunTradeController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/pets/PetModel.hpp"
@@ -77,7 +78,7 @@ constexpr Row kDataFiles[] = {
     {"地图信息", [](File file) { SceneManager::getInstance().xml = file.xml; }},
     {"法宝技能配置", [](File file) { SubweaponModel::getInstance().parseSWSkill(file.xml); }},
     {"法宝配置", [](File file) { SubweaponModel::getInstance().parseSubweapon(file.xml); }},
-    // TODO(leisure): "跑商配置" to RunTradeController::parseXml(document)
+    {"跑商配置", [](File file) { RunTradeController::getInstance().parseXml(file.xml); }},
     {"祝福配置", [](File file) { BlessRingManager::getInstance().parseXMLData(file.xml); }},
     {"屏蔽词", [](File file) { BlockWordHelper::loadDicTC(file.text()); }},
     {"成就配置", [](File file) { AchievementModel::getInstance().parseAchievementXml(file.xml); }},

@@ -1,6 +1,7 @@
 #include "game/actors/HotSpringLotus.hpp"
 
 #include "display/events.hpp"
+#include "ui/place.hpp"
 
 namespace korivan {
 namespace {
@@ -11,6 +12,7 @@ constexpr Point kSelectionPlace{45, 70};
 
 HotSpringLotus::HotSpringLotus(int column, int row) : xx(column), yy(row) {
     removeChild(shadowLayer);
+    placeSymbol(*bodyLayer, "hotSpringLotus");
     selectLayer->move(kSelectionPlace);
     addEventListener(MouseEvent::MOUSE_OVER, this, &HotSpringLotus::onPointerEntered);
     addEventListener(MouseEvent::MOUSE_OUT, this, &HotSpringLotus::onPointerLeft);

@@ -1,4 +1,4 @@
-/// A lotus of the hot spring that can be gathered. It shows nothing but its selection mark.
+/// A lotus of the hot spring that can be gathered.
 #pragma once
 
 #include "game/actors/LiveThing.hpp"
@@ -17,7 +17,7 @@ public:
     void startCountdown();
     void cancelCountdown();
     /// It stays hit while it is being gathered.
-    bool isHit() const override { return isHovered_; }
+    bool isHit() const override { return isHovered_ || isPointerInBounds(); }
 
 private:
     void onPointerEntered();

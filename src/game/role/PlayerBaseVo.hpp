@@ -127,8 +127,6 @@ public:
     void setIsSit(bool value);
     int cultivationState() const { return cultivationState_; }
     void setCultivationState(int value) { change(cultivationState_, value, DOUBLE_CULTIVATION_STATE_CHANGE); }
-    /// Changes nothing: only the server ends a cultivation.
-    void cancelCultivation() {}
     /// 0 outside the hot spring.
     int HotspringStat() const { return hotspringStat_; }
     void setHotspringStat(int value);

@@ -1,5 +1,8 @@
 #include "game/actors/player/PlayerWalk.hpp"
 
+#include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/HotSpringActions.hpp"
+#include "game/leisure/HotSpringController.hpp"
 #include "game/role/ownRole.hpp"
 
 #include <utility>
@@ -76,9 +79,15 @@ void PlayerWalk::arrive() {
     player_.poseState->setState(PoseState::STAND);
     player_.dispatchEvent(Player::WALK_START_NODE, player_.position());
     player_.dispatchEvent(Player::WALK_COMPLETE);
-    // TODO(leisure): while the own role's `HotspringStat()` is 2 or more, call `CheckAndDoAction()` of
-    // `HotSpringController::hotSpringActions` if there is one; then, for every player,
-    // `DoubleCultivationController::getInstance().isToCultivation(int(x), int(y), record_.id)`.
+    if (ownRole().HotspringStat() >= 2) {
+        if (const HotSpringController* spring = HotSpringController::existing();
+            spring && spring->hotSpringActions) {
+            spring->hotSpringActions->CheckAndDoAction();
+        }
+    }
+    const Point at = player_.position();
+    DoubleCultivationController::getInstance().isToCultivation(static_cast<int>(at.x), static_cast<int>(at.y),
+                                                               record_.id);
 }
 
 } // namespace korivan

@@ -13,6 +13,9 @@
 #include "game/actors/NPC.hpp"
 #include "game/actors/OreBody.hpp"
 #include "game/actors/Player.hpp"
+#include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/HotSpringActions.hpp"
+#include "game/leisure/HotSpringController.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -40,6 +43,7 @@ namespace {
 constexpr int kSwipeLength = 50;
 constexpr int kRepeatMilliseconds = 300;
 constexpr double kRepeatDistance = 100;
+constexpr int kIgnoredSpringStage = 10;
 
 void cancelAutoFindMonster() {
     TaskDataModel::getInstance().setFindMonster(std::nullopt);
@@ -74,7 +78,12 @@ void MapInput::onRelease(const MouseEvent& event) {
     if (!CheckHotspringArea(tap)) {
         return;
     }
-    // TODO(leisure): while the own HotspringStat is above 1 and not 10, hotSpringActions->ResetActionStat()
+    if (const int spring = ownRecord().HotspringStat(); spring > 1 && spring != kIgnoredSpringStage) {
+        if (const HotSpringController* controller = HotSpringController::existing();
+            controller && controller->hotSpringActions) {
+            controller->hotSpringActions->ResetActionStat();
+        }
+    }
     if (isRepeatedTap(tap)) {
         return;
     }
@@ -175,8 +184,8 @@ bool MapInput::askToEndCultivation() {
     if (ownRecord().cultivationState() != PlayerBaseVo::kDoubleCultivation) {
         return false;
     }
-    // TODO(leisure): "yes" calls DoubleCultivationController::getInstance().cancelCultivation()
-    Alert::show("您正在双修，要停止双修吗？", "提示", Alert::kQuestion);
+    Alert::show("您正在双修，要停止双修吗？", "提示", Alert::kQuestion,
+                {this, [] { DoubleCultivationController::getInstance().cancelCultivation(); }});
     return true;
 }
 

@@ -207,6 +207,7 @@ void SceneObjects::addLotuses(const std::vector<TilePoint>& tiles) {
         const auto lotus = make<HotSpringLotus>(tile.x, tile.y);
         lotus->move(TileUtil::centreOf(tile) + kLotusOffset);
         hold(lotuses_, TileKey(tile.x, tile.y), lotus);
+        parts().layers->elements->addElement(lotus);
     }
 }
 
