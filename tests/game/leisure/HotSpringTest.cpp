@@ -1,11 +1,204 @@
+#include "game/actors/HotSpringLotus.hpp"
+#include "game/actors/Player.hpp"
+#include "game/leisure/HotSpringActions.hpp"
+#include "game/leisure/HotSpringController.hpp"
+#include "game/leisure/records.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/sync/SceneController.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
 
 namespace korivan::test {
 namespace {
 
-class HotSpringTest : public InWorld {};
+constexpr int kBather = 501;
+constexpr int kOtherBather = 502;
 
-TEST_F(HotSpringTest, Placeholder) {}
+class HotSpringTest : public InWorld {
+protected:
+    HotSpringTest() {
+        SCMD12003 woman = playerAt(kBather, {13, 22}, "小莲");
+        woman.o_sex = 2;
+        contents.b_playerList = {playerAt(kOtherBather, {12, 23}, "阿牛"), woman};
+    }
+
+    HotSpringController& spring() { return HotSpringController::getInstance(); }
+
+    void enterSpring() {
+        server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+        player.tap("hotspringEnterPage/enterButton");
+        server.expect<CCMD12054>();
+        server.push(12054, SCMD12054{.a_result = 1});
+        advance(1100);
+    }
+
+    void swim(int id, int stage = 4) { server.push(12065, SCMD12065{.a_id = id, .b_stat = stage}); }
+};
+
+TEST_F(HotSpringTest, TheOpeningNoticeCountsDownOnTheStripAndOpensTheEntryPage) {
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 125});
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    EXPECT_TRUE(screen.within("hotspringEnterPage")
+                    .shows("2.每天可进入三次，每次30分钟：分别为每天的13:00；18:00；23:00；"));
+    screen.shot("leisure-spring-entry");
+    advance(1000);
+    EXPECT_TRUE(screen.within("hotSpringIcon").shows("02:04"));
+    // A second notice does not double the pace.
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 3});
+    advance(3000);
+    EXPECT_TRUE(screen.within("hotSpringIcon").shows("00:00"));
+    EXPECT_TRUE(screen.has("hotSpringIcon"));
+    advance(1000);
+    EXPECT_FALSE(screen.has("hotSpringIcon"));
+}
+
+TEST_F(HotSpringTest, ALowRoleSeesTheButtonButNoPageAndEnteringMakesTheButtonInert) {
+    role.j_level = 29;
+    pushRole();
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    player.tap("hotSpringIcon");
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    player.tap("hotspringEnterPage/enterButton");
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    server.expect<CCMD12054>();
+    server.push(12054, SCMD12054{.a_result = 3});
+    EXPECT_TRUE(screen.shows("等级不足30，不能进入温泉"));
+    server.push(12054, SCMD12054{.a_result = 1});
+    EXPECT_TRUE(screen.shows("欢迎来到温泉"));
+    EXPECT_EQ(ownRole().HotspringStat(), 1);
+    player.tap("hotSpringIcon");
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    server.push(12057, SCMD12057{.a_result = 0});
+    EXPECT_EQ(ownRole().HotspringStat(), 1);
+    server.push(12057, SCMD12057{.a_result = 1});
+    EXPECT_EQ(ownRole().HotspringStat(), 0);
+    player.tap("hotSpringIcon");
+    EXPECT_TRUE(screen.has("hotspringEnterPage"));
+}
+
+TEST_F(HotSpringTest, AShapeShiftedRoleIsAskedFirst) {
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+    ownRole().setDeform(3);
+    player.tap("hotspringEnterPage/enterButton");
+    EXPECT_TRUE(screen.shows("幻化状态下进入温泉会取消幻化状态，确定要进入吗？"));
+    player.tapText("取消");
+    server.expectNone(12054);
+    player.tap("hotSpringIcon");
+    player.tap("hotspringEnterPage/enterButton");
+    player.tapText("确定");
+    server.expect<CCMD12054>();
+}
+
+TEST_F(HotSpringTest, TheWaterFollowsTheVipRule) {
+    enterSpring();
+    for (const auto& [vip, stage, swims] :
+         {std::tuple(0, 3, false), std::tuple(2, 3, true), std::tuple(2, 2, false), std::tuple(3, 2, true)}) {
+        SCMD12003 bather = playerAt(kOtherBather, {13, 23}, "阿牛");
+        bather.wg_vipType = vip;
+        server.push(12003, bather);
+        advance(200);
+        swim(kOtherBather, stage);
+        const auto players = SceneController::getInstance().GetPlayerDic();
+        EXPECT_EQ(players.at(kOtherBather)->playerVo->HotspringStat() == stage, swims) << vip << " " << stage;
+        swim(kOtherBather, 1);
+    }
+}
+
+TEST_F(HotSpringTest, TheBarAimsAtTheOppositeSexAndCoolsDownForFifteenSeconds) {
+    enterSpring();
+    swim(kBather);
+    swim(kOtherBather);
+    swim(role.d_id);
+    ASSERT_TRUE(screen.has("hotSpringActions"));
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{1, 2}, {3, 1}, {1, 7}}});
+    EXPECT_TRUE(screen.has("hotSpringActions/massageButton"));
+    EXPECT_FALSE(screen.has("hotSpringActions/rubbingButton"));
+    EXPECT_TRUE(screen.within("hotSpringActions/waterPlayButton").shows("1次"));
+    EXPECT_TRUE(screen.within("hotSpringActions/massageButton").shows("2次"));
+    screen.shot("leisure-spring-actions");
+    player.tap("hotSpringActions/massageButton");
+    const auto hug = server.expect<CCMD12052>();
+    EXPECT_EQ(std::tuple(hug.a_receiverID.value, hug.b_action.value), std::tuple(kBather, 1));
+    server.push(12052, SCMD12052{.a_result = 1});
+    player.tap("hotSpringActions/waterPlayButton");
+    server.expectNone(12052);
+    server.push(12056, SCMD12056{.a_launcherID = role.d_id,
+                                 .b_launcherName = role.n_name,
+                                 .c_receiverID = kBather,
+                                 .d_receiverName = "小<莲>",
+                                 .e_action = 1});
+    EXPECT_TRUE(screen.shows("您寂寞难耐,偷偷的把小<莲>拥入怀中"));
+    EXPECT_TRUE(screen.within("hotSpringActions/massageButton").shows("1次"));
+    advance(15200);
+    player.tap("hotSpringActions/waterPlayButton");
+    EXPECT_EQ(server.expect<CCMD12052>().b_action.value, 3);
+    server.push(12052, SCMD12052{.a_result = 7});
+    EXPECT_TRUE(screen.shows("不在同一温泉，不能YY"));
+    // Leaving the water hides the bar.
+    swim(role.d_id, 1);
+    EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+TEST_F(HotSpringTest, AFarTargetIsWalkedToAndARefusedActionStaysArmed) {
+    enterSpring();
+    SCMD12003 far = playerAt(kBather, {20, 22}, "小莲");
+    far.o_sex = 2;
+    server.push(12003, far);
+    advance(200);
+    swim(kBather);
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{2, 3}}});
+    player.tap("hotSpringActions/rubbingButton");
+    server.expectNone(12052);
+    EXPECT_TRUE(spring().hotSpringActions->isRunningToDoAction());
+    ASSERT_TRUE(advanceUntil([this] { return server.count(12052) > 0; }, 10000));
+    EXPECT_EQ(server.expect<CCMD12052>().b_action.value, 2);
+    server.push(12052, SCMD12052{.a_result = 2});
+    EXPECT_TRUE(screen.shows("还在冷却时间"));
+    EXPECT_TRUE(spring().hotSpringActions->isRunningToDoAction());
+}
+
+TEST_F(HotSpringTest, NobodyInTheWaterMeansNothingToAimAt) {
+    enterSpring();
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{1, 1}}});
+    player.tap("hotSpringActions/massageButton");
+    EXPECT_TRUE(screen.shows("您身边没有其他玩家"));
+    server.expectNone(12052);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {}});
+    EXPECT_FALSE(screen.has("hotSpringActions/massageButton"));
+}
+
+TEST_F(HotSpringTest, ALotusWithinReachIsGathered) {
+    enterSpring();
+    server.push(12060, SCMD12060{.a_reflashLotuse = {{13, 21}, {25, 10}}});
+    const auto lotuses = screen.findAll<HotSpringLotus>();
+    ASSERT_EQ(lotuses.size(), 2U);
+    screen.shot("leisure-spring-lotus");
+    const Ref<HotSpringLotus> near = lotuses[0]->xx == 13 ? lotuses[0] : lotuses[1];
+    player.tap(near);
+    const auto gather = server.expect<CCMD12063>();
+    EXPECT_EQ(std::tuple(gather.a_coordinateX.value, gather.b_coordinateY.value), std::tuple(13, 21));
+    server.push(12063, SCMD12063{.a_result = 1});
+    EXPECT_TRUE(screen.shows("成功,开始采集"));
+    EXPECT_TRUE(near->isGettingLotus);
+    server.push(12064);
+    EXPECT_TRUE(screen.shows("您打断了莲花采集"));
+    server.push(12059, SCMD12059{13, 21});
+    EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), 1U);
+    server.push(12058, SCMD12058{.a_lotusBroadcast = 1});
+    EXPECT_TRUE(screen.shows("莲花刷新了哦，亲"));
+}
+
+TEST_F(HotSpringTest, ABroadcastWhileOutsideShowsNothing) {
+    server.push(12056, SCMD12056{.a_launcherID = kBather,
+                                 .b_launcherName = "小莲",
+                                 .c_receiverID = role.d_id,
+                                 .d_receiverName = role.n_name,
+                                 .e_action = 2});
+    EXPECT_FALSE(screen.shows("魅力杀招飞吻一出"));
+}
 
 } // namespace
 } // namespace korivan::test

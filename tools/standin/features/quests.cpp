@@ -173,6 +173,11 @@ const Feature kQuests("quests", [](Handlers& handlers) {
     });
     handlers.on(30001, [](Request& request) { request.reply(SCMD30001{receivedList(request.role)}); });
     handlers.on<CCMD30003>([](Request& request, const CCMD30003& order) {
+        QuestAccepting accepting{.role = request.role, .order = order};
+        request.server.announce(accepting);
+        if (accepting.isRefused) {
+            return;
+        }
         request.reply(SCMD30003{order.a_taskId, acceptQuest(request.role, order.a_taskId)});
     });
     handlers.on<CCMD30004>([](Request& request, const CCMD30004& order) {

@@ -49,6 +49,14 @@ struct NpcQuest {
     QuestAtNpc state = QuestAtNpc::Acceptable;
 };
 
+/// Announced before a quest is accepted with request 30003. A feature that refuses it sets `isRefused` and
+/// tells the player why; the quest is then neither accepted nor answered.
+struct QuestAccepting {
+    Role& role;
+    const CCMD30003& order;
+    mutable bool isRefused = false;
+};
+
 /// Announced after the rewards have been given.
 struct QuestHandedIn {
     Role& role;

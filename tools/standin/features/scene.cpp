@@ -124,6 +124,7 @@ void walk(Request& request, const CCMD12001& node) {
     standUp(role);
     putOn(role, {node.a_x, node.b_y});
     tellThoseWhoSee(role, 12001, SCMD12001{node.a_x, node.b_y, role.id()});
+    request.server.announce(RoleStepped{role});
 }
 
 void fly(Request& request, const CCMD12062& flight) {

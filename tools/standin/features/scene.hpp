@@ -18,6 +18,11 @@ struct PkGroup {
     int value = 0;
 };
 
+/// The role has walked onto another tile of its scene, which the others have been told.
+struct RoleStepped {
+    Role& role;
+};
+
 /// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});

@@ -134,6 +134,7 @@ SCMD12003 playerRecordOf(const Role& role) {
             .wh_horse = record.zp3_horseLevel,
             .wi_peachState = 1,
             .wj_charmTitle = record.zq_charmTitle,
+            .wk_isInHotSpring = record.zs_isInHotSpring,
             .x_bangCareerName = record.zt_bangCareerName,
             .ya_deform = record.zz2_deform,
             .yb_subweaponFamiliarLev = record.zz3_subweaponFamiliarLev,

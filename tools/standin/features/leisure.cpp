@@ -1,0 +1,480 @@
+// The hot spring, trade runs and double cultivation.
+#include "game/leisure/records.hpp"
+#include "game/sync/records.hpp"
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace korivan::standin {
+namespace {
+
+// The hot spring.
+constexpr int kSpring = 525;
+constexpr int kCity = 300;
+constexpr TilePoint kCityDoor{9, 37};
+constexpr int kSpringLevel = 30;
+constexpr int kEventSeconds = 30 * 60;
+constexpr int kActionUses = 3;
+constexpr int kCoolDownMs = 15'000;
+constexpr int kGatherMs = 5'000;
+constexpr int kRegrowMs = 30'000;
+constexpr int kGatheringLotus = 19;
+constexpr int kReach = 2;
+constexpr int kBank = 1;
+constexpr int kVipWater = 3;
+constexpr int kPublicWater = 4;
+constexpr std::array<TilePoint, 4> kLotusTiles{{{32, 12}, {35, 16}, {33, 22}, {36, 27}}};
+
+// Spring results.
+constexpr int kEntered = 1;
+constexpr int kTooLow = 3;
+constexpr int kLaunched = 1;
+constexpr int kCooling = 2;
+constexpr int kNoUsesLeft = 5;
+constexpr int kOffline = 6;
+constexpr int kNotInSameSpring = 7;
+constexpr int kNotInWater = 8;
+constexpr int kGathering = 1;
+constexpr int kTooFar = 2;
+constexpr int kNoLotus = 3;
+constexpr int kAlreadyGathering = 5;
+
+// Trade runs.
+constexpr int kFirstTradeRun = 81000;
+constexpr int kLastTradeRun = 81010;
+constexpr int kRunsADay = 3;
+constexpr int kAutomatic = 18;
+constexpr int kWhite = 4;
+constexpr int kPurple = 7;
+constexpr int kWhiteToken = 28406;
+constexpr int kRunsFull = 206;
+constexpr int kNoToken = 211;
+constexpr int kDoubleRewardSeconds = 20 * 60;
+
+// Double cultivation.
+constexpr int kTakesAndAgrees = 1;
+constexpr int kTakes = 2;
+constexpr int kAgrees = 3;
+constexpr int kInviteWalk = 1;
+constexpr int kInviteSent = 2;
+constexpr int kInviteRefused = 4;
+constexpr int kPartnerOffline = 7;
+constexpr int kPartnerCultivating = 8;
+constexpr int kSelfCultivating = 9;
+constexpr int kAutoWait = 14;
+constexpr int kAnswerWalk = 1;
+constexpr int kAnswerRefused = 2;
+constexpr int kAnswerOffline = 3;
+constexpr int kAnswerWait = 11;
+constexpr int kStarted = 1;
+constexpr int kMoved = 6;
+constexpr int kStopped = 7;
+constexpr int kSitsTogether = 10;
+constexpr int kSitsAlone = 6;
+
+struct Leisure {
+    std::array<int, 3> uses{kActionUses, kActionUses, kActionUses};
+    std::int64_t coolDownEnds = 0;
+    std::optional<TilePoint> gathering;
+    int tradeRuns = 0;
+    int caravan = kAutomatic;
+    int answerSetting = kTakesAndAgrees;
+    int partner = 0;
+    /// The sponsors whose invitations wait for an answer.
+    std::set<int> invitedBy;
+};
+
+struct Spring {
+    std::set<std::pair<int, int>> lotuses{};
+
+    explicit Spring(GameServer& /*server*/) {
+        for (const TilePoint tile : kLotusTiles) {
+            lotuses.insert({tile.x, tile.y});
+        }
+    }
+};
+
+bool isIn(TilePoint tile, int left, int top, int right, int bottom) {
+    return tile.x >= left && tile.x <= right && tile.y >= top && tile.y <= bottom;
+}
+
+/// The stage that a tile of the spring gives.
+int stageAt(const Role& role, TilePoint tile) {
+    if (isIn(tile, 30, 6, 37, 30)) {
+        return kPublicWater;
+    }
+    if (isIn(tile, 2, 5, 16, 28) && role.record.zp1_vipLevel > 0) {
+        return kVipWater;
+    }
+    return kBank;
+}
+
+void setStage(Role& role, int stage) {
+    if (role.record.zs_isInHotSpring == stage) {
+        return;
+    }
+    role.record.zs_isInHotSpring = stage;
+    tellThoseWhoSee(role, 12065, SCMD12065{.a_id = role.id(), .b_stat = stage});
+}
+
+SCMD12060 lotusesOf(GameServer& server) {
+    SCMD12060 reply;
+    for (const auto& [x, y] : server.state<Spring>().lotuses) {
+        reply.a_reflashLotuse.push_back({.a_coordinateX = x, .b_coordinateY = y});
+    }
+    return reply;
+}
+
+SCMD12055 usesOf(Role& role) {
+    const Leisure& mine = role.state<Leisure>();
+    const auto left = std::max<std::int64_t>(0, mine.coolDownEnds - role.server.now());
+    return {.a_cdCount = static_cast<int>(left / 1000),
+            .b_actions = {{.a_ID = 1, .b_limitTimes = mine.uses[0]},
+                          {.a_ID = 2, .b_limitTimes = mine.uses[1]},
+                          {.a_ID = 3, .b_limitTimes = mine.uses[2]}}};
+}
+
+void enterSpring(Request& request) {
+    Role& role = request.role;
+    if (role.level() < kSpringLevel) {
+        request.reply(SCMD12054{.a_result = kTooLow});
+        return;
+    }
+    request.reply(SCMD12054{.a_result = kEntered});
+    role.record.zs_isInHotSpring = kBank;
+    moveToScene(role, kSpring);
+}
+
+void stopGathering(Role& role, bool interrupted) {
+    Leisure& mine = role.state<Leisure>();
+    if (!mine.gathering) {
+        return;
+    }
+    mine.gathering.reset();
+    tellThoseWhoSee(role, 12041, SCMD12041{.a_playerId = role.id(), .b_isDart = 0});
+    if (interrupted) {
+        role.push(12064);
+    }
+}
+
+void leaveSpring(Request& request) {
+    Role& role = request.role;
+    if (role.record.zs_isInHotSpring == 0) {
+        request.reply(SCMD12057{.a_result = 0});
+        return;
+    }
+    stopGathering(role, false);
+    setStage(role, 0);
+    request.reply(SCMD12057{.a_result = SCMD12057::kLeft});
+    moveToScene(role, kCity, kCityDoor);
+}
+
+int launchResult(Request& request, const CCMD12052& launch) {
+    Role& role = request.role;
+    Role* const target = request.server.findRole(launch.a_receiverID);
+    Leisure& mine = role.state<Leisure>();
+    const int action = launch.b_action;
+    if (action < 1 || action > 3) {
+        return 0;
+    }
+    if (target == nullptr || !target->isOnline()) {
+        return kOffline;
+    }
+    if (target->sceneId() != role.sceneId()) {
+        return kNotInSameSpring;
+    }
+    if (role.record.zs_isInHotSpring < 2 || target->record.zs_isInHotSpring < 2) {
+        return kNotInWater;
+    }
+    if (request.server.now() < mine.coolDownEnds) {
+        return kCooling;
+    }
+    int& uses = mine.uses.at(static_cast<std::size_t>(action - 1));
+    if (uses <= 0) {
+        return kNoUsesLeft;
+    }
+    --uses;
+    mine.coolDownEnds = request.server.now() + kCoolDownMs;
+    return kLaunched;
+}
+
+void launch(Request& request, const CCMD12052& order) {
+    const int result = launchResult(request, order);
+    request.reply(SCMD12052{.a_result = result});
+    if (result != kLaunched) {
+        return;
+    }
+    const Role* const target = request.server.findRole(order.a_receiverID);
+    request.server.broadcastToScene(request.role.sceneId(), 12056,
+                                    SCMD12056{.a_launcherID = request.role.id(),
+                                              .b_launcherName = request.role.name(),
+                                              .c_receiverID = target->id(),
+                                              .d_receiverName = target->name(),
+                                              .e_action = order.b_action});
+}
+
+void gather(Request& request, const CCMD12063& order) {
+    Role& role = request.role;
+    GameServer& server = request.server;
+    Leisure& mine = role.state<Leisure>();
+    const TilePoint tile{order.a_coordinateX, order.b_coordinateY};
+    const TilePoint at = tileOf(role);
+    if (role.sceneId() != kSpring || !server.state<Spring>().lotuses.contains({tile.x, tile.y})) {
+        request.reply(SCMD12063{.a_result = kNoLotus});
+    } else if (mine.gathering) {
+        request.reply(SCMD12063{.a_result = kAlreadyGathering});
+    } else if (std::abs(at.x - tile.x) > kReach || std::abs(at.y - tile.y) > kReach) {
+        request.reply(SCMD12063{.a_result = kTooFar});
+    } else {
+        request.reply(SCMD12063{.a_result = kGathering});
+        mine.gathering = tile;
+        tellThoseWhoSee(role, 12041, SCMD12041{.a_playerId = role.id(), .b_isDart = kGatheringLotus});
+        const int id = role.id();
+        server.after(kGatherMs, [&server, id, tile] {
+            Role* const gatherer = server.findRole(id);
+            if (gatherer == nullptr || gatherer->state<Leisure>().gathering != tile) {
+                return;
+            }
+            stopGathering(*gatherer, false);
+            server.state<Spring>().lotuses.erase({tile.x, tile.y});
+            server.broadcastToScene(kSpring, 12059,
+                                    SCMD12059{.a_coordinateX = tile.x, .b_coordinateY = tile.y});
+            giveItems(*gatherer, 27000);
+            server.after(kRegrowMs, [&server, tile] {
+                server.state<Spring>().lotuses.insert({tile.x, tile.y});
+                server.broadcastToScene(kSpring, 12058, SCMD12058{.a_lotusBroadcast = 1});
+                server.broadcastToScene(kSpring, 12060, lotusesOf(server));
+            });
+        });
+    }
+}
+
+// Trade runs.
+
+int bestToken(Role& role) {
+    for (int colour = kPurple; colour >= kWhite; --colour) {
+        if (countItems(role, kWhiteToken + colour - kWhite) > 0) {
+            return colour;
+        }
+    }
+    return 0;
+}
+
+void takeCaravan(const QuestAccepting& accepting) {
+    const int quest = accepting.order.a_taskId;
+    if (quest < kFirstTradeRun || quest > kLastTradeRun) {
+        return;
+    }
+    Role& role = accepting.role;
+    Leisure& mine = role.state<Leisure>();
+    const int wanted = accepting.order.b_carColor;
+    const int colour = wanted == kAutomatic ? bestToken(role) : wanted;
+    const auto refuse = [&](int code) {
+        accepting.isRefused = true;
+        role.push(30701, SCMD30701{.a_result = code, .b_carColor = wanted});
+    };
+    if (mine.tradeRuns >= kRunsADay) {
+        refuse(kRunsFull);
+    } else if (colour < kWhite || colour > kPurple || !takeItems(role, kWhiteToken + colour - kWhite)) {
+        refuse(kNoToken);
+    } else {
+        ++mine.tradeRuns;
+        mine.caravan = colour;
+        role.push(30701, SCMD30701{.a_result = SCMD30701::kTaken, .b_carColor = colour});
+    }
+}
+
+// Double cultivation.
+
+SCMD13040 partnersFor(Request& request, std::string_view name) {
+    SCMD13040 reply;
+    for (Role* const other : request.server.onlineRoles()) {
+        if (other == &request.role || other->state<Leisure>().partner != 0) {
+            continue;
+        }
+        if (name.empty() ? other->sceneId() == request.role.sceneId() : other->name() == name) {
+            reply.a_list.push_back({.a_id = other->id(),
+                                    .b_name = other->name(),
+                                    .c_lv = other->level(),
+                                    .d_profession = other->record.m_career});
+        }
+    }
+    return reply;
+}
+
+/// Sends the walker to the waiting side's tile, and tells the waiting side whom it waits for.
+template <class Reply>
+void pair(Role& walker, Role& waiter, int walkResult, int waitResult) {
+    const TilePoint tile = tileOf(waiter);
+    walker.push(Reply::kCommand, typename Reply::Record{.a1_result = walkResult,
+                                                        .a2_inviterId = waiter.id(),
+                                                        .b_sceneId = waiter.sceneId(),
+                                                        .c_x = tile.x,
+                                                        .d_y = tile.y});
+    const TilePoint from = tileOf(walker);
+    waiter.push(Reply::kCommand, typename Reply::Record{.a1_result = waitResult,
+                                                        .e1_x = from.x,
+                                                        .e2_y = from.y,
+                                                        .f1_inviteeId = walker.id(),
+                                                        .f2_inviteeSceneId = waiter.sceneId(),
+                                                        .f3_inviteeX = tile.x,
+                                                        .f4_inviteeY = tile.y});
+}
+
+struct InviteReply {
+    static constexpr int kCommand = 13042;
+    using Record = SCMD13042;
+};
+struct AnswerReply {
+    static constexpr int kCommand = 13045;
+    using Record = SCMD13045;
+};
+
+void invite(Request& request, const CCMD13042& order) {
+    Role& role = request.role;
+    Role* const partner = request.server.findRole(order.a_id);
+    if (role.state<Leisure>().partner != 0) {
+        request.reply(SCMD13042{.a1_result = kSelfCultivating});
+    } else if (partner == nullptr || !partner->isOnline() || partner == &role) {
+        request.reply(SCMD13042{.a1_result = kPartnerOffline});
+    } else if (partner->state<Leisure>().partner != 0) {
+        request.reply(SCMD13042{.a1_result = kPartnerCultivating});
+    } else if (const int setting = partner->state<Leisure>().answerSetting;
+               setting == kTakesAndAgrees || setting == kAgrees) {
+        pair<InviteReply>(role, *partner, kInviteWalk, kAutoWait);
+    } else if (setting == kTakes) {
+        partner->state<Leisure>().invitedBy.insert(role.id());
+        partner->push(13044, SCMD13044{.a_sponsor_id = role.id(), .b_sponsor_name = role.name()});
+        request.reply(SCMD13042{.a1_result = kInviteSent});
+    } else {
+        request.reply(SCMD13042{.a1_result = kInviteRefused});
+    }
+}
+
+void answer(Request& request, const CCMD13045& order) {
+    Role& role = request.role;
+    Role* const sponsor = request.server.findRole(order.a_id);
+    if (role.state<Leisure>().invitedBy.erase(order.a_id) == 0) {
+        return;
+    }
+    if (sponsor == nullptr || !sponsor->isOnline()) {
+        request.reply(SCMD13045{.a1_result = kAnswerOffline});
+    } else if (order.b_type == CCMD13045::kAccept) {
+        role.state<Leisure>().invitedBy.clear();
+        pair<AnswerReply>(*sponsor, role, kAnswerWalk, kAnswerWait);
+    } else {
+        sponsor->push(13045, SCMD13045{.a1_result = kAnswerRefused});
+    }
+}
+
+void sitTogether(Role& role, Role& partner, TilePoint tile) {
+    role.state<Leisure>().partner = partner.id();
+    partner.state<Leisure>().partner = role.id();
+    for (const Role* const sitter : {&role, &partner}) {
+        tellThoseWhoSee(
+            *sitter, 13047,
+            SCMD13047{
+                .a_id = sitter->id(), .b_reslut = kSitsTogether, .c1_playerX = tile.x, .c2_playerY = tile.y});
+    }
+}
+
+void startOrStop(Request& request, const CCMD13046& order) {
+    Role& role = request.role;
+    Leisure& mine = role.state<Leisure>();
+    if (order.b_type == CCMD13046::kStop) {
+        Role* const partner = request.server.findRole(mine.partner);
+        mine.partner = 0;
+        std::vector<Role*> sitters{&role};
+        if (partner != nullptr) {
+            partner->state<Leisure>().partner = 0;
+            sitters.push_back(partner);
+        }
+        for (Role* const sitter : sitters) {
+            const TilePoint tile = tileOf(*sitter);
+            tellThoseWhoSee(*sitter, 13047,
+                            SCMD13047{.a_id = sitter->id(),
+                                      .b_reslut = kSitsAlone,
+                                      .c1_playerX = tile.x,
+                                      .c2_playerY = tile.y});
+        }
+        request.reply(SCMD13046{.a_result = kStopped});
+        return;
+    }
+    Role* const partner = request.server.findRole(order.a_id);
+    const TilePoint tile{order.c1_x, order.c2_y};
+    if (partner == nullptr || !partner->isOnline()) {
+        request.reply(SCMD13046{.a_result = kAnswerOffline});
+    } else if (tileOf(*partner) != tile || partner->sceneId() != role.sceneId()) {
+        request.reply(SCMD13046{.a_result = kMoved});
+    } else {
+        sitTogether(role, *partner, tile);
+        request.reply(SCMD13046{.a_result = kStarted});
+    }
+}
+
+const Feature kLeisure("leisure", [](Handlers& handlers) {
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        GameServer& server = news.role.server;
+        const int left = kEventSeconds - server.seconds() % kEventSeconds;
+        news.role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
+        if (news.role.level() >= kSpringLevel) {
+            news.role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
+        }
+    });
+    handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        Role& role = news.role;
+        if (role.sceneId() == kSpring) {
+            role.push(12055, usesOf(role));
+            role.push(12060, lotusesOf(role.server));
+        } else if (role.record.zs_isInHotSpring != 0) {
+            role.record.zs_isInHotSpring = 0;
+        }
+    });
+    handlers.hear<RoleStepped>([](const RoleStepped& news) {
+        Role& role = news.role;
+        stopGathering(role, true);
+        if (role.sceneId() == kSpring && role.record.zs_isInHotSpring != 0) {
+            setStage(role, stageAt(role, tileOf(role)));
+        }
+    });
+    handlers.hear<QuestAccepting>(takeCaravan);
+    handlers.on(12054, enterSpring);
+    handlers.on(12057, leaveSpring);
+    handlers.on<CCMD12052>(launch);
+    handlers.on<CCMD12063>(gather);
+
+    handlers.on(30700, [](Request& request) {
+        const Leisure& mine = request.role.state<Leisure>();
+        request.reply(SCMD30700{.a_runtradeTimes = mine.tradeRuns, .b_carColor = mine.caravan});
+    });
+
+    handlers.on(13040, [](Request& request) { request.reply(partnersFor(request, {})); });
+    handlers.on<CCMD13041>([](Request& request, const CCMD13041& search) {
+        request.reply(SCMD13041{partnersFor(request, search.playerName).a_list});
+    });
+    handlers.on<CCMD13042>(invite);
+    handlers.on<CCMD13043>([](Request& request, const CCMD13043& setting) {
+        request.role.state<Leisure>().answerSetting = setting.a_type;
+        request.reply(SCMD13043{.a_result = 1});
+    });
+    handlers.on<CCMD13045>(answer);
+    handlers.on<CCMD13046>(startOrStop);
+    handlers.on<CCMD13053>([](Request& request, const CCMD13053& arrival) {
+        if (Role* const partner = request.server.findRole(arrival.a_id); partner != nullptr) {
+            partner->push(13053, SCMD13053{.a_result = SCMD13053::kArrived});
+        }
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
