@@ -20,6 +20,8 @@
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
 
+#include <cstdint>
+
 namespace korivan {
 namespace {
 
@@ -147,7 +149,8 @@ void RunTradeController::SCMD30701Handler(const SCMD30701& reply) {
     if (reply.a_result == SCMD30701::kTaken) {
         Message::show(StringTool::changeTxt("您选择了{0}商车", colourName(reply.b_carColor)));
     } else {
-        toastResult(kColourRefusals, reply.a_result);
+        // The codes are above what a signed byte holds, so the byte is read as unsigned.
+        toastResult(kColourRefusals, static_cast<std::uint8_t>(reply.a_result.value));
     }
 }
 

@@ -103,6 +103,7 @@ RunTradeView::RunTradeView() {
              .size = 14,
              .align = TextAlign::Center,
              .name = "token" + std::to_string(i + 1)});
+        _txtArr.at(i)->setMouseEnabled(true);
         onTap(_txtArr.at(i), {this, [this, i] { choose(static_cast<int>(i)); }});
         tokenTips_.at(i) = make<TipHelps>();
         tokenTips_.at(i)->setToolTips(_txtArr.at(i),
