@@ -92,6 +92,8 @@ struct Leisure {
     int partner = 0;
     /// The sponsors whose invitations wait for an answer.
     std::set<int> invitedBy;
+    /// The client has heard of the open hot spring and the double rewards since it logged in.
+    bool isToldOfEvents = false;
 };
 
 struct Spring {
@@ -142,6 +144,21 @@ SCMD12055 usesOf(Role& role) {
             .b_actions = {{.a_ID = 1, .b_limitTimes = mine.uses[0]},
                           {.a_ID = 2, .b_limitTimes = mine.uses[1]},
                           {.a_ID = 3, .b_limitTimes = mine.uses[2]}}};
+}
+
+/// Once a login, when the client is in its first scene: the hot spring is open for the rest of the half hour,
+/// and trade runs pay double.
+void tellOfEvents(Role& role) {
+    Leisure& mine = role.state<Leisure>();
+    if (mine.isToldOfEvents) {
+        return;
+    }
+    mine.isToldOfEvents = true;
+    const int left = kEventSeconds - role.server.seconds() % kEventSeconds;
+    role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
+    if (role.level() >= kSpringLevel) {
+        role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
+    }
 }
 
 void enterSpring(Request& request) {
@@ -423,16 +440,11 @@ void startOrStop(Request& request, const CCMD13046& order) {
 }
 
 const Feature kLeisure("leisure", [](Handlers& handlers) {
-    handlers.hear<RoleEntered>([](const RoleEntered& news) {
-        GameServer& server = news.role.server;
-        const int left = kEventSeconds - server.seconds() % kEventSeconds;
-        news.role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
-        if (news.role.level() >= kSpringLevel) {
-            news.role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
-        }
-    });
+    handlers.hear<RoleEntered>(
+        [](const RoleEntered& news) { news.role.state<Leisure>().isToldOfEvents = false; });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
         Role& role = news.role;
+        tellOfEvents(role);
         if (role.sceneId() == kSpring) {
             role.push(12055, usesOf(role));
             role.push(12060, lotusesOf(role.server));

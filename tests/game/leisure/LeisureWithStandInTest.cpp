@@ -1,0 +1,147 @@
+#include "core/GameDispatcher.hpp"
+#include "game/actors/HotSpringLotus.hpp"
+#include "game/dialog/events.hpp"
+#include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/events.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SceneController.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+
+namespace korivan::test {
+namespace {
+
+constexpr int kSpring = 525;
+
+class LeisureWithStandIn : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        place(role, 300, {9, 37});
+        enterWorld();
+    }
+    static void place(standin::Role& someone, int scene, TilePoint tile) {
+        someone.record.j_level = 35;
+        someone.record.a_mapId = scene;
+        someone.record.b_x = tile.x;
+        someone.record.c_y = tile.y;
+    }
+    static int sceneOf(HeadlessClient& client) {
+        return client.run([] { return SceneManager::getInstance().currentId; });
+    }
+    static TilePoint tileOf(HeadlessClient& client) {
+        return client.run(
+            [] { return SceneManager::getInstance().roleTilePos().value_or(TilePoint{-1, -1}); });
+    }
+    /// Taps the ground of that tile and waits until the role stands there.
+    void walkTo(HeadlessClient& client, TilePoint tile) {
+        const Point at = client.run([tile] {
+            return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(tile));
+        });
+        client.player.tap(at);
+        ASSERT_TRUE(advanceUntil([&] { return tileOf(client) == tile; }, 20'000)) << tile.x << "," << tile.y;
+        advance(500);
+    }
+};
+
+TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {10, 37});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        ASSERT_TRUE(client->screen.has("hotSpringIcon"));
+        ASSERT_TRUE(client->screen.has("hotspringEnterPage"));
+        client->player.tap("hotspringEnterPage/enterButton");
+    }
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring && sceneOf(her) == kSpring; }));
+    advance(2000);
+    screen.shot("leisure-standin-spring");
+    walkTo(her, {31, 20});
+    walkTo(*this, {32, 20});
+    ASSERT_TRUE(screen.has("hotSpringActions"));
+    EXPECT_EQ(ownRole().HotspringStat(), 4);
+    screen.shot("leisure-standin-swimming");
+    player.tap("hotSpringActions/massageButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您寂寞难耐,偷偷的把"));
+    EXPECT_TRUE(her.screen.shows("偷偷的把"));
+    her.screen.shot("leisure-standin-hugged");
+
+    walkTo(*this, {33, 13});
+    const auto lotuses = screen.findAll<HotSpringLotus>();
+    ASSERT_FALSE(lotuses.empty());
+    const auto near = std::ranges::find_if(lotuses, [](const auto& lotus) { return lotus->xx == 32; });
+    ASSERT_NE(near, lotuses.end());
+    player.tap(*near);
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功,开始采集"));
+    EXPECT_TRUE(screen.shows("正在采集"));
+    screen.shot("leisure-standin-gathering");
+    advance(5500);
+    EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), lotuses.size() - 1);
+    EXPECT_EQ(standin::countItems(role, 27000), 1);
+}
+
+TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {
+    standin::giveItems(role, 28408);
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20127);
+    settle();
+    player.within("dialogView").tapText("开天城跑商");
+    settle();
+    ASSERT_TRUE(screen.has("runTradeView"));
+    EXPECT_TRUE(screen.within("runTradeView").shows("0/3 次"));
+    player.tap("runTradeView/caravan3");
+    player.tap("runTradeView/startButton").tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("您选择了蓝色商车"));
+    EXPECT_EQ(standin::countItems(role, 28408), 0);
+    screen.shot("leisure-standin-trade");
+
+    advance(4000);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20201);
+    settle();
+    player.within("dialogView").tapText("开天城跑商");
+    settle();
+    ASSERT_TRUE(screen.has("runTradeView"));
+    EXPECT_TRUE(screen.within("runTradeView").shows("1/3 次"));
+    EXPECT_TRUE(screen.within("runTradeView").shows("您现在运送的是：蓝色商车"));
+    screen.shot("leisure-standin-trade-continue");
+    player.tap("runTradeView/startButton");
+    settle();
+    EXPECT_FALSE(screen.has("runTradeView"));
+}
+
+TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {14, 31});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
+    settle();
+    ASSERT_TRUE(screen.has("inviteCultivationView"));
+    player.within("inviteCultivationView/partners").tapText("赵灵儿");
+    player.tap("inviteCultivationView/inviteButton");
+    settle();
+    EXPECT_TRUE(screen.shows("邀请成功"));
+    EXPECT_TRUE(her.screen.shows("您自动同意邀请，请在原地等待TA的到来"));
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
+                             20'000));
+    EXPECT_EQ(tileOf(*this), (TilePoint{14, 31}));
+    EXPECT_EQ(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
+    EXPECT_TRUE(her.screen.shows("开始双修"));
+    screen.shot("leisure-standin-cultivation");
+    advance(500);
+    const Point ground =
+        SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf({17, 27}));
+    player.tap(ground).tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("取消双修成功"));
+    EXPECT_NE(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
+}
+
+} // namespace
+} // namespace korivan::test
