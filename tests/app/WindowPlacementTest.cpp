@@ -43,6 +43,9 @@
 #include "game/guild/records.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/events.hpp"
+#include "game/leisure/records.hpp"
 #include "game/mail/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -65,6 +68,7 @@
 #include "game/sealing/events.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
+#include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/view/BattlegroundShopView.hpp"
@@ -728,6 +732,25 @@ TEST_P(WindowPlacement, Marriage) {
     role.push(48015, SCMD48015{.a_boyName = "甲", .b_girlName = "乙", .c_time = "2024-5-15", .d_num = 3});
     look("marriage-certificate");
     expectOnStage(screen.get("marryBookView"));
+}
+
+TEST_P(WindowPlacement, Leisure) {
+    startAsVeteran();
+    role.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+    lookAndClose("leisure-spring-entry");
+    const auto quest = make<TaskVO>();
+    quest->id = 81000;
+    raise(EventName::SHOW_UI_RUNTRADE, TradeRunOffer{.vo = quest, .times = 0, .npcId = 20127});
+    lookAndClose("leisure-trade");
+    role.push(30702, SCMD30702{.a_result = 1, .b_time = 600});
+    player.tap("runTradeIcon");
+    lookAndClose("leisure-trade-remind");
+    role.push(13040, SCMD13040{.a_list = {{.a_id = 7, .b_name = "林月如", .c_lv = 40, .d_profession = 2}}});
+    player.tap("inviteCultivationView/introButton");
+    lookAndClose("leisure-cultivation");
+    role.push(13044, SCMD13044{.a_sponsor_id = 7, .b_sponsor_name = "林月如"});
+    DoubleCultivationController::getInstance().requestList()->setIsPop(true);
+    lookAndClose("leisure-cultivation-requests");
 }
 
 TEST_P(WindowPlacement, Mentoring) {

@@ -11,6 +11,8 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 
+#include <algorithm>
+
 namespace korivan::test {
 namespace {
 
@@ -80,9 +82,10 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     EXPECT_TRUE(screen.shows("成功,开始采集"));
     EXPECT_TRUE(screen.shows("正在采集"));
     screen.shot("leisure-standin-gathering");
+    const int copper = role.record.z3a_lockCopper;
     advance(5500);
     EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), lotuses.size() - 1);
-    EXPECT_EQ(standin::countItems(role, 27000), 1);
+    EXPECT_EQ(role.record.z3a_lockCopper, copper + 500);
 }
 
 TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {

@@ -30,6 +30,7 @@ constexpr int kGatherMs = 5'000;
 constexpr int kRegrowMs = 30'000;
 constexpr int kGatheringLotus = 19;
 constexpr int kReach = 2;
+constexpr int kLotusCopper = 500;
 constexpr int kBank = 1;
 constexpr int kVipWater = 3;
 constexpr int kPublicWater = 4;
@@ -266,7 +267,7 @@ void gather(Request& request, const CCMD12063& order) {
             server.state<Spring>().lotuses.erase({tile.x, tile.y});
             server.broadcastToScene(kSpring, 12059,
                                     SCMD12059{.a_coordinateX = tile.x, .b_coordinateY = tile.y});
-            giveItems(*gatherer, 27000);
+            giveCopper(*gatherer, kLotusCopper, true);
             server.after(kRegrowMs, [&server, tile] {
                 server.state<Spring>().lotuses.insert({tile.x, tile.y});
                 server.broadcastToScene(kSpring, 12058, SCMD12058{.a_lotusBroadcast = 1});
