@@ -62,6 +62,7 @@
 #include "game/quests/events.hpp"
 #include "game/quests/view/MarrySay.hpp"
 #include "game/quests/view/TransportRemindView.hpp"
+#include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -878,6 +879,20 @@ TEST_P(WindowPlacement, TheSoloStorysChapters) {
     startAsVeteran();
     raise(EventName::SHOW_UI_SINGLECOPY);
     lookAndClose("solo-story");
+}
+
+TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
+    constexpr int kTowerKeeper = 21100;
+    startAsVeteran();
+    raise(EventName::SHOW_UI_RANK, std::nullopt);
+    advance(kSlideMs);
+    player.within("rankView/rankList").tapText("慕容紫嫣");
+    EXPECT_TRUE(screen.has("individualView"));
+    lookAndClose("rankings");
+    raise(EventName::SHOW_NPC_DIALOG, kTowerKeeper);
+    advance(kSlideMs);
+    player.within("dialogView").tapText("单人诛魔阵");
+    lookAndClose("demon-tower-start");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,

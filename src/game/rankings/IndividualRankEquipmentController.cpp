@@ -17,7 +17,9 @@
 #include "net/send.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 namespace korivan {
 namespace {
@@ -97,11 +99,21 @@ void IndividualRankEquipmentController::showView(int playerId) {
     send(44000, CCMD44000{_roleId});
 }
 
-void IndividualRankEquipmentController::openCard() {
-    if (!individualView->isPop()) {
-        individualView->setIsPop(true);
-        individualView->setRight();
+void IndividualRankEquipmentController::openCard(PopContainer& ranking) {
+    if (individualView->isPop()) {
+        return;
     }
+    individualView->setIsPop(true);
+    individualView->setRight();
+    const double room = StageProxy::width();
+    if (ranking.width() + individualView->width() <= room) {
+        ranking.move(room - individualView->width() - ranking.width(), ranking.y());
+        return;
+    }
+    // Too narrow for both: the card covers the category tree, so that the rows, their menus and the window's
+    // buttons stay in sight.
+    ranking.move(room - ranking.width(), ranking.y());
+    individualView->move(0, individualView->y());
 }
 
 void IndividualRankEquipmentController::removeView() {

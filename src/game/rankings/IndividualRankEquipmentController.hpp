@@ -8,6 +8,7 @@ namespace korivan {
 
 class IndividualEquipmentView;
 class IndividualView;
+class PopContainer;
 struct SCMD13029;
 struct SCMD15000;
 struct SCMD15011;
@@ -29,8 +30,9 @@ public:
     void updateRoleMyself();
     void showView(int playerId);
     void removeView();
-    /// Shows the card at the screen's right edge; what it shows follows the show event.
-    void openCard();
+    /// Shows the card beside the ranking window, which moves aside for it; what it shows follows the show
+    /// event.
+    void openCard(PopContainer& ranking);
     /// Rates the player on the card: `kLike` or `kDislike`.
     void rate(int type);
 

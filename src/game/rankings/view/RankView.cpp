@@ -413,7 +413,7 @@ void RankView::findMyRank() {
 }
 
 void RankView::requestRankEquipmentDisplay(int id) {
-    IndividualRankEquipmentController::getInstance().openCard();
+    IndividualRankEquipmentController::getInstance().openCard(*this);
     bus().dispatchEvent(EventName::INDIVIDUAL_RANK_EQUIPMENT_DISPLAY, int{id});
 }
 
