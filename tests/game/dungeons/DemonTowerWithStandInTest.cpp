@@ -56,5 +56,16 @@ TEST_F(DemonTowerAgainstStandIn, ClaimsTheRewardAndDefendsTheTowerWithItsSkills)
     EXPECT_FALSE(screen.has("ExitDemonTower"));
 }
 
+TEST_F(DemonTowerAgainstStandIn, TheMeritShopSellsForTheTowersMerit) {
+    talkToKeeper("功勋兑换");
+    ASSERT_TRUE(screen.has("demonTowerShopWindow"));
+    EXPECT_EQ(screen.textOf("demonTowerShopWindow/points"), "1200");
+    player.within("demonTowerShopWindow/大还丹").tap("plus").tap("buy");
+    settle();
+    EXPECT_TRUE(screen.shows("成功购买了2个大还丹"));
+    EXPECT_EQ(screen.textOf("demonTowerShopWindow/points"), "1120") << "two at 40 merit each";
+    screen.shot("demontower-shop-standin");
+}
+
 } // namespace
 } // namespace korivan::test

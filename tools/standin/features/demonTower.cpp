@@ -1,5 +1,6 @@
 // The demon tower: a run that waits for its first wave, mana for the tower skills, the solo ranking and its
 // daily reward, and the merit that the merit shop takes.
+#include "standin/features/demonTower.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
@@ -146,7 +147,7 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
     handlers.on(43004, levels);
     handlers.on<CCMD43005>(useSkill);
     handlers.on<CCMD43006>(upgradeSkill);
-    handlers.on(43007, [](Request& request) { request.reply(SCMD43007{request.role.state<Tower>().merit}); });
+    handlers.on(43007, [](Request& request) { request.reply(SCMD43007{demonTowerMerit(request.role)}); });
     handlers.on(43008, [](Request& request) { request.reply(SCMD43008{Result::kStillMonsters}); });
     handlers.on<CCMD43009>(start);
     handlers.on(43002, [](Request& request) {
@@ -159,4 +160,9 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
 });
 
 } // namespace
+
+int& demonTowerMerit(Role& role) {
+    return role.state<Tower>().merit;
+}
+
 } // namespace korivan::standin

@@ -4,6 +4,7 @@
 #include "game/shops/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/battlefield.hpp"
+#include "standin/features/demonTower.hpp"
 #include "standin/features/guildWar.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -42,6 +43,7 @@ constexpr int kOncePerRole = 6;
 constexpr int kOnlyOne = 7;
 constexpr int kBattlePointsShort = 8;
 constexpr int kHonourShort = 9;
+constexpr int kMeritShort = 10;
 constexpr int kSheetsShort = 11;
 constexpr int kWrongSex = 12;
 constexpr int kZhuXianHonourShort = 13;
@@ -248,6 +250,10 @@ void listGoods(Request& request, const CCMD15013& page) {
         for (const int id : kGuildWarGoods) {
             add(id);
         }
+    } else if (shop == kDemonTowerEnvoy) {
+        for (const int id : kDemonTowerGoods) {
+            add(id);
+        }
     } else if (shop == kFashionShop) {
         for (const int id : kFashions) {
             add(id);
@@ -274,6 +280,7 @@ struct Bill {
     int honour = 0;
     int battlePoints = 0;
     int merit = 0;
+    int towerMerit = 0;
 };
 
 int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill& bill) {
@@ -352,6 +359,14 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
         if (guildWarMerit(role) < bill.merit) {
             return Result::kCannotCarry;
         }
+    } else if (shop == kDemonTowerEnvoy) {
+        if (!sells(kDemonTowerGoods, order.a_id)) {
+            return Result::kNoSuchGood;
+        }
+        bill.towerMerit = tagPrice(basic, kDemonTowerPriceTag) * count;
+        if (demonTowerMerit(role) < bill.towerMerit) {
+            return Result::kMeritShort;
+        }
     } else if (shop == kFashionShop) {
         if (!sells(kFashions, order.a_id)) {
             return Result::kNoSuchGood;
@@ -402,6 +417,7 @@ std::vector<SCMDGoodsListLite> settle(Role& role, const CCMD15020& order, const 
     role.record.zg_rongyu -= bill.honour;
     role.record.zo2_jingjiScore -= bill.battlePoints;
     guildWarMerit(role) -= bill.merit;
+    demonTowerMerit(role) -= bill.towerMerit;
     if (bill.sheets > 0) {
         takeItems(role, kDesignSheet, bill.sheets);
     }

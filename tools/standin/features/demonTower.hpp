@@ -1,0 +1,16 @@
+/// The demon tower as other features of the stand-in see it.
+#pragma once
+
+#include "standin/Role.hpp"
+
+namespace korivan::standin {
+
+/// The NPC whose merit shop sells for the tower's merit, and the catalogue's tag of its prices.
+inline constexpr int kDemonTowerEnvoy = 21100;
+inline constexpr const char* kDemonTowerPriceTag = "tfgx";
+inline constexpr int kDemonTowerGoods[] = {23001};
+
+/// The merit that the role's tower runs have earned, which the merit shop takes.
+int& demonTowerMerit(Role& role);
+
+} // namespace korivan::standin
