@@ -172,6 +172,7 @@ TEST_F(DatingTest, TheFavouriteAndLoverWindowsInviteANamedPlayerAndToggleFromThe
                    {.a_online = 0, .b_id = 7003, .f_name = "赵灵儿", .h_intimacy = 30000}}});
     settle();
     ASSERT_TRUE(screen.has("loveFindFavorView"));
+    screen.shot("dating-favourite");
     player.tap("loveHaveDateView/love_favor_btn");
     EXPECT_FALSE(screen.has("loveFindFavorView")) << "the same button hides it";
     server.ignore(14000);
