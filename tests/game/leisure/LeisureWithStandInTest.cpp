@@ -86,6 +86,13 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     advance(5500);
     EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), lotuses.size() - 1);
     EXPECT_EQ(role.record.z3a_lockCopper, copper + 500);
+
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20129);
+    settle();
+    player.within("dialogView").tapText("离开温泉");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
+    EXPECT_EQ(ownRole().HotspringStat(), 0);
+    EXPECT_FALSE(screen.has("hotSpringActions"));
 }
 
 TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {

@@ -1,13 +1,19 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/dialog/events.hpp"
 #include "game/leisure/RunTradeController.hpp"
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/leisure/view/RunTradeView.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/quests/TaskType.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/records.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SceneController.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
 
 namespace korivan::test {
 namespace {
@@ -104,6 +110,26 @@ TEST_F(TradeRunTest, TheDoubleRewardTipCountsDownAndLeadsToTheMerchant) {
     EXPECT_TRUE(screen.has("runTradeIcon"));
     advance(1000);
     EXPECT_FALSE(screen.has("runTradeIcon"));
+}
+
+TEST_F(TradeRunTest, WalkingAwayFromTheNpcClosesTheWindow) {
+    contents.d_npcList = {npcAt(7, {12, 21})};
+    enterScene(101, {12, 22});
+    bus().dispatchEvent(EventName::CUR_NPC_ID, 7);
+    openWindow();
+    const auto walkTo = [this](TilePoint tile) {
+        // The window covers the ground, so the role is walked as a quest's walk would.
+        SceneController::getInstance().SceneView().roleMove(TileUtil::centreOf(tile));
+        ASSERT_TRUE(
+            advanceUntil([tile] { return SceneManager::getInstance().roleTilePos() == tile; }, 10'000));
+        advance(500);
+    };
+    // 180 pixels from the NPC's tile.
+    walkTo({15, 21});
+    EXPECT_TRUE(screen.has("runTradeView"));
+    // 240 pixels.
+    walkTo({16, 21});
+    EXPECT_FALSE(screen.has("runTradeView"));
 }
 
 TEST_F(TradeRunTest, EnteringASceneClosesTheWindow) {
