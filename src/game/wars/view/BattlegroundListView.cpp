@@ -36,8 +36,9 @@ BattlegroundListView::BattlegroundListView() {
     setName("battlegroundListView");
     setSize(380, 350);
     setImageTitle("BattlegroundSignupViewTitle");
+    // The siege's list of guilds shares the title but puts the members before the chief.
     const Ref<Bitmap> header = place<Bitmap>(
-        *this, kHeaderX, kHeaderY, TembriBitMapData::getBitMapDataByKey("BattlegroundSignupListTitle"));
+        *this, kHeaderX, kHeaderY, TembriBitMapData::getBitMapDataByKey("BattlegroundGuildWarListTitle"));
     header->setName("header");
     list_ = place<CustomList>(*this, kHeaderX, kHeaderY + header->height() + 3);
     list_->setName("guilds");
