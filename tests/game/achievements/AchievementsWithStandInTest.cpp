@@ -10,6 +10,10 @@ protected:
 };
 
 TEST_F(AchievementsAgainstStandIn, ClaimsATreasureAndWearsATitle) {
+    settle();
+    if (screen.has("hotspringEnterPage")) {
+        player.tapText("暂不进入");
+    }
     player.tap("AchievementBtn");
     settle();
     ASSERT_TRUE(screen.has("achievementWindow"));
