@@ -17,8 +17,8 @@ PearlIcon::PearlIcon(int id, int typeId) : id_(id), typeId_(typeId) {
     const Ref<GoodsBasic> goods = GoodsListManage::getInstance().getBasicGood(typeId);
     const std::string colour = goods ? GoodsTables::qualityColor(goods->color) : "#FFFFFF";
     addHtmlLabel(*this, "<font color='" + colour + "'>" + (goods ? goods->goods_name : "") + "</font>",
-                 {.x = 60, .y = 8, .width = kWidth - 60, .size = 14});
-    addLabel(*this, "点击佩戴", {.x = 60, .y = 32, .width = kWidth - 60, .size = 12, .color = 0xCCFFCC});
+                 {.x = 56, .y = 8, .width = kWidth - 56, .size = 14});
+    addLabel(*this, "点击佩戴", {.x = 56, .y = 32, .width = kWidth - 56, .size = 12, .color = 0xCCFFCC});
     setButtonMode(true);
     addEventListener(MouseEvent::CLICK, this, [id] {
         bus().dispatchEvent(EventName::ACHIEVEMENT_EQUIP_PEARL, {.id = id, .equip = 1});
