@@ -108,6 +108,15 @@ TEST_F(CrossServerHopTest, TheStandInsLeagueEntryAndWayHomeGiveTheOtherAddress) 
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(45008, receiver, [&entry](const SCMD45008& reply) { entry = reply; });
     socket.addCmdListener(45022, receiver, [&home](const SCMD45022& reply) { home = reply; });
+    socket.sendMessage(45008);
+    settle();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->a_result.value, 3) << "a player who never signed up stays at home";
+    EXPECT_EQ(standin::siteOf(role), standin::Site::kHome);
+
+    role.record.j_level = 55;
+    socket.sendMessage(45002);
+    settle();
     // Each reply moves the client, which drops whatever else that connection still had to say.
     socket.sendMessage(45008);
     settle();

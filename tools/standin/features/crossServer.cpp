@@ -2,7 +2,6 @@
 
 #include "standin/features/crossServer.hpp"
 
-#include "game/crossserver/leagueScenes.hpp"
 #include "game/crossserver/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/world/World.hpp"
@@ -38,18 +37,12 @@ void moveOnLeaving(const RoleLeft& left) {
     }
 }
 
-void enterLeague(Request& request) {
-    const Address event = sendToEventServer(request.role, kLeagueRestArea);
-    request.reply(SCMD45008{.a_result = SCMD45008::kAccepted, .b_ip = event.host, .c_port = event.port});
-}
-
 void goHome(Request& request) {
     const Address home = sendHome(request.role);
     request.reply(SCMD45022{.a_ip = home.host, .b_port = home.port});
 }
 
 const Feature kCrossServer("crossServer", [](Handlers& handlers) {
-    handlers.on(45008, enterLeague);
     handlers.on(45022, goHome);
     handlers.hear<RoleLeft>(moveOnLeaving);
 });

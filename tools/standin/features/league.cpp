@@ -4,6 +4,7 @@
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 
@@ -29,6 +30,7 @@ constexpr int kAlready = 5;
 constexpr int kCancelledBefore = 6;
 constexpr int kCancelled = 1;
 constexpr int kNotSignedUp = 2;
+constexpr int kEntryNotConfirmed = 3;
 constexpr int kClaimed = 1;
 constexpr int kClaimedBefore = 4;
 constexpr int kNoFlag = 2;
@@ -109,6 +111,16 @@ void signUp(Request& request) {
     request.reply(
         SCMD45002{.a_result = static_cast<Int16>(result),
                   .b_registNum = static_cast<Int16>(kSignedUpElsewhere + (entry.signedUp ? 1 : 0))});
+}
+
+/// Only a player whose sign-up stands goes to the event server.
+void enterLeague(Request& request) {
+    if (!request.role.state<LeagueEntry>().signedUp) {
+        request.reply(SCMD45008{.a_result = Result::kEntryNotConfirmed});
+        return;
+    }
+    const Address event = sendToEventServer(request.role, kRestArea);
+    request.reply(SCMD45008{.a_result = SCMD45008::kAccepted, .b_ip = event.host, .c_port = event.port});
 }
 
 void signedUpPlayers(Request& request) {
@@ -272,6 +284,7 @@ const Feature kLeague("league", [](Handlers& handlers) {
     });
     handlers.on(45002, signUp);
     handlers.on(45007, signedUpPlayers);
+    handlers.on(45008, enterLeague);
     handlers.on(45010, [](Request& request) {
         request.reply(SCMD45010{{{1, {{"telmark", 1}, {"pelto", 2}, {"cadrelo", 3}, {"KVB", 4}}},
                                  {2, {{"telmark", 5}, {"pelto", 6}, {"morthavel", 7}, {"TRENQAL", 8}}}}});
