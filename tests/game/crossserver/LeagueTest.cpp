@@ -191,6 +191,14 @@ TEST_F(LeagueTest, TheEntranceIconCountsThePhaseDownAndAsksForTheNext) {
     settle();
     EXPECT_TRUE(screen.has("serverGymkView")) << "outside a countdown the icon opens the window";
 
+    // A round past the numeral table names no round, and the countdown still runs.
+    for (const int round : {0, 109, -32768}) {
+        server.push(45014, SCMD45014{.a_result = 3, .b_round = static_cast<Int16>(round), .c_time = 5});
+        settle();
+        advance(1000);
+        EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "00:04\n第轮") << round;
+    }
+
     server.push(45014, SCMD45014{.a_result = 4});
     settle();
     EXPECT_FALSE(screen.has("serverGymkEntrance"));

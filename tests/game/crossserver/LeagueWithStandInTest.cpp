@@ -56,6 +56,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     EXPECT_EQ(entries.take(), std::vector{0});
     advance(1000);
     EXPECT_TRUE(screen.within("serverGymkEntrance").shows("准备比赛"));
+    EXPECT_FALSE(screen.shows("在线礼")) << "the online present's countdown stays off the league's scenes";
     screen.shot("league-standin-rest");
 
     advance(9000);
@@ -83,6 +84,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     EXPECT_EQ(ServerGymkManager::getInstance().state, ServerGymkManager::kLeftLeague);
     EXPECT_FALSE(ServerGymkManager::getInstance().shielded());
     EXPECT_FALSE(ServerGymkManager::getInstance().isInitOnce);
+    EXPECT_TRUE(screen.shows("在线礼"));
     screen.shot("league-standin-home");
 }
 
