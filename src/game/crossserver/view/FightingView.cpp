@@ -23,6 +23,8 @@ namespace {
 constexpr double kExtraWidth = 62;
 constexpr double kBackgroundAlpha = 0.4;
 constexpr double kTabsX = 24;
+// Three tabs and their gaps end clear of the hide button.
+constexpr double kTabWidth = 68;
 constexpr double kPaneY = 30;
 constexpr double kRankPitch = 27;
 constexpr double kBottomGap = 230;
@@ -41,7 +43,7 @@ FightingView::FightingView() {
     dragHandle_ = placeSymbol(*this, "Drag", 2, 4);
     dragHandle_->setName("drag");
     dragHandle_->addEventListener(MouseEvent::MOUSE_DOWN, this, &FightingView::startDrag);
-    tabs_ = place<TabBar>(*this, kTabsX, 2, 70.0, 24.0, 2.0, 1U, false, 13.0);
+    tabs_ = place<TabBar>(*this, kTabsX, 2, kTabWidth, 24.0, 2.0, 1U, false, 13.0);
     tabs_->setSelectedColor(0xFFFF00);
     tabs_->setDataProvider({"比赛信息", "活跃度", "当前排名"});
     hideButton_ = placeSymbol(*this, "HideTaskButton");
