@@ -13,10 +13,12 @@ namespace korivan {
 namespace {
 
 constexpr int kMall = 1;
-constexpr double kPadding = 12;
+// Tight enough that the full window, four cards high, stays on a 480-pixel screen under its title.
+constexpr double kPadding = 8;
+constexpr double kCardGap = 2;
 constexpr double kWidth = kMallCardWidth + (2 * kPadding);
-constexpr double kDrugsY = kPadding + kMallCardHeight + 6;
-constexpr double kDrugsHeight = 3 * (kMallCardHeight + 4);
+constexpr double kDrugsY = kPadding + kMallCardHeight + kCardGap;
+constexpr double kDrugsHeight = 3 * (kMallCardHeight + kCardGap);
 constexpr double kFullHeight = kDrugsY + kDrugsHeight + kPadding;
 constexpr double kShortHeight = kDrugsY + kPadding;
 
@@ -28,7 +30,7 @@ PharmacyView::PharmacyView() {
     item_ = place<Sprite>(*this, kPadding, kPadding);
     drugs_ = place<Sprite>(*this, kPadding, kDrugsY);
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        slots_.at(i) = static_cast<double>(i) * (kMallCardHeight + 4);
+        slots_.at(i) = static_cast<double>(i) * (kMallCardHeight + kCardGap);
     }
     CustomSocket::getInstance().addCmdListener(15013, this, &PharmacyView::onShopList);
     send(15013, CCMD15013{kMall, kDrugTab});
