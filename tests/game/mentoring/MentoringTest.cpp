@@ -242,6 +242,11 @@ TEST_F(MentoringTest, TheSectPageShowsTheMasterAndLeavesWithOrWithoutTheBook) {
     EXPECT_EQ(screen.textOf("masterPageValue2"), "无") << "career code 0";
     EXPECT_EQ(screen.textOf("masterPageValue3"), "4");
     screen.shot("mentoring-sect");
+    server.push(27010, SCMD27010{});
+    settle();
+    for (const std::string_view value : {"masterPageValue0", "masterPageValue2", "masterPageValue4"}) {
+        EXPECT_EQ(screen.textOf(value), "") << "a blank record names no master";
+    }
 
     tapRow("masterPageList", 0);
     ASSERT_TRUE(screen.has("mentoringMenu"));

@@ -117,6 +117,17 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     invitedRole.record.j_level = 36;
     HeadlessClient& invited = addPlayer(invitedRole);
     advance(1000);
+    if (invited.screen.has("sportEnterWindow")) {
+        invited.player.tapText("暂不报名");
+    }
+    invited.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+    invited.advance(500);
+    for (const std::string_view value : {"masterPageValue0", "masterPageValue1", "masterPageValue2"}) {
+        EXPECT_EQ(invited.screen.textOf(value), "") << "a player without a master sees no master";
+    }
+    invited.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+    invited.advance(300);
+
     bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, invitedRole.id());
     advance(3000);
     EXPECT_TRUE(screen.shows("收徒邀请发送成功，等待对方回应！"));
@@ -134,6 +145,10 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     advance(500);
     EXPECT_TRUE(invited.screen.shows("您成功拜云无涯为师！"));
     EXPECT_TRUE(screen.shows("您成功收赵灵儿为徒！"));
+    invited.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+    invited.advance(500);
+    EXPECT_EQ(invited.screen.textOf("masterPageValue0"), "云无涯");
+    EXPECT_EQ(invited.screen.textOf("masterPageValue2"), "烈阳");
 }
 
 } // namespace

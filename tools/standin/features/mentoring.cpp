@@ -218,7 +218,8 @@ void myMaster(Request& request) {
     const int masterId = masterOf(sects, request.role.id(), State::kApprentice);
     Role* master = request.server.findRole(masterId);
     if (master == nullptr) {
-        request.reply(SCMD27010{});
+        // Without a master the reply carries no record.
+        request.reply();
         return;
     }
     request.reply(SCMD27010{.a_id = master->id(),

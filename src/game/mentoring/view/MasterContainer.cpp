@@ -38,6 +38,13 @@ MasterContainer::MasterContainer()
 }
 
 void MasterContainer::updateMasterInfo(const SCMD27010& master) {
+    if (master.a_id == 0 && master.b_name.empty()) {
+        // A blank record names no master: the bar stays empty, as before any reply.
+        for (int value = kName; value <= kMembers; ++value) {
+            setValue(value, "");
+        }
+        return;
+    }
     const int career = master.d_career;
     setValue(kName, master.b_name);
     setValue(kLevel, number::toText(static_cast<int>(master.c_level)));
