@@ -1,10 +1,13 @@
 #include "core/GameDispatcher.hpp"
 #include "game/mentoring/MentoringController.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/mentoring/view/PrenticeMsg.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/widgets/CustomList.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -133,11 +136,16 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     EXPECT_TRUE(screen.shows("收徒邀请发送成功，等待对方回应！"));
     const auto& tray =
         invited.run([]() -> const auto& { return NotificationsManager::getInstance().notifyList(); });
-    ASSERT_EQ(tray.size(), 1U);
+    const auto icon = std::ranges::find_if(
+        tray, [](const auto& each) { return static_cast<bool>(each.template as<PrenticeMsg>()); });
+    ASSERT_NE(icon, tray.end());
     if (invited.screen.has("sportEnterWindow")) {
         invited.player.tapText("暂不报名");
     }
-    invited.player.tap(tray.front());
+    if (invited.screen.has("hotspringEnterPage")) {
+        invited.player.tap("hotspringEnterPage/closeBtn");
+    }
+    invited.player.tap(*icon);
     invited.advance(300);
     EXPECT_TRUE(invited.screen.within("prenticeInvitations").shows("【云无涯】邀请您做TA的徒弟，是否同意？"));
     invited.screen.shot("mentoring-standin-invitation");
