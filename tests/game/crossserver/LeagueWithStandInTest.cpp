@@ -29,6 +29,12 @@ protected:
         settle();
     }
     int scene() const { return baseSceneId(SceneManager::getInstance().currentId); }
+    /// The hot spring's invitation comes at its hours, on either server; the league run declines it.
+    void declineTheHotSpring() {
+        if (screen.has("hotspringEnterPage")) {
+            player.tapText("暂不进入");
+        }
+    }
 
     Heard<int> entries{bus(), GymkEvent::ENTER_SERGYMK};
     Heard<NoPayload> leaves{bus(), GymkEvent::LEAVE_SERGYMK};
@@ -57,6 +63,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     advance(1000);
     EXPECT_TRUE(screen.within("serverGymkEntrance").shows("准备比赛"));
     EXPECT_FALSE(screen.shows("在线礼")) << "the online present's countdown stays off the league's scenes";
+    declineTheHotSpring();
     screen.shot("league-standin-rest");
 
     advance(9000);
@@ -64,6 +71,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     EXPECT_EQ(scene(), 750);
     ASSERT_TRUE(screen.has("fightingView"));
     EXPECT_TRUE(screen.within("fightingView").shows("积分：45"));
+    declineTheHotSpring();
     screen.shot("league-standin-battle");
 
     advance(60000);
@@ -85,6 +93,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     EXPECT_FALSE(ServerGymkManager::getInstance().shielded());
     EXPECT_FALSE(ServerGymkManager::getInstance().isInitOnce);
     EXPECT_TRUE(screen.shows("在线礼"));
+    declineTheHotSpring();
     screen.shot("league-standin-home");
 }
 
