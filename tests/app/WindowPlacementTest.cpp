@@ -80,6 +80,7 @@
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "game/treasures/events.hpp"
+#include "game/wars/BattlegroundController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/events.hpp"
 #include "game/workshop/events.hpp"
@@ -853,6 +854,20 @@ TEST_P(WindowPlacement, Dating) {
     lookAt("dating-evaluated", "loveBeEvaluatedView");
     raise(EventName::LOVE_SHOW_SHOP);
     lookAndClose("dating-charm-shop");
+}
+
+TEST_P(WindowPlacement, TheGuildWarsWindows) {
+    startAsVeteran();
+    BattlegroundController::getInstance().openSignupView();
+    lookAndClose("guildwar-signup");
+    raise(EventName::BATTLEGROUND_DESC);
+    lookAndClose("guildwar-rules");
+    raise(EventName::BATTLEGROUND_REVIEW);
+    settle();
+    lookAndClose("guildwar-sign-ups");
+    raise(EventName::BATTLEGROUND_RANK);
+    settle();
+    lookAndClose("guildwar-ranks");
 }
 
 TEST_P(WindowPlacement, GodEvilAndSiege) {

@@ -44,6 +44,7 @@ BattlegroundListView::BattlegroundListView() {
     list_->setName("guilds");
     list_->setSize(header->width(), 300);
     list_->setRowHeight(kRowHeight);
+    list_->setSelectable(false);
     list_->setCellRenderer<BattlegroundListCellReader>();
 }
 

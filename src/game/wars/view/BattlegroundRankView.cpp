@@ -112,6 +112,7 @@ Ref<CustomList> addPage(Sprite& page, std::string_view header, std::optional<dou
     list->setName(name);
     list->setSize(kListWidth, kListHeight);
     list->setRowHeight(kRowHeight);
+    list->setSelectable(false);
     list->setCellRenderer<Row>();
     return list;
 }
