@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/daily/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
@@ -15,6 +16,7 @@
 #include "ui/LayerManager.hpp"
 
 #include <climits>
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -254,6 +256,39 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_NE(rank.x(), centred) << "off the war map it is dragged as any window";
     player.tap("battlegroundRankView/closeBtn");
     server.expectNone(39004);
+}
+
+TEST_F(GuildWarTest, OnlyTheOwnGuildsAndTheOwnRolesRanksAreRed) {
+    const std::string me = ownRole().name();
+    const auto colourOf = [&](std::string_view page, std::string_view name) -> std::string {
+        for (const Ref<TextField>& field :
+             screen.within(fmt::format("battlegroundRankView/{}", page)).findAll<TextField>()) {
+            if (field->text() == name) {
+                const std::string html = field->htmlText();
+                return html.find("ff0000") != std::string::npos   ? "red"
+                       : html.find("ffffff") != std::string::npos ? "white"
+                                                                  : html;
+            }
+        }
+        return "missing";
+    };
+    server.push(39021, SCMD39021{.a_last = {{"天道", 3, 12, 90}, {"逍遥", 3, 10, 40}},
+                                 .b_weekly = {{"天道", 3, 500, 50}},
+                                 .c_daily = {{.a_name = me, .h_battlegroundPoint = 9},
+                                             {.a_name = "天道", .h_battlegroundPoint = 3}}});
+    ASSERT_TRUE(screen.has("battlegroundRankView"));
+    EXPECT_EQ(colourOf("page0", "天道"), "red");
+    EXPECT_EQ(colourOf("page0", "逍遥"), "white");
+    player.tap("battlegroundRankView/tabs/b_1");
+    EXPECT_EQ(colourOf("page1", "天道"), "red");
+    player.tap("battlegroundRankView/tabs/b_2");
+    EXPECT_EQ(colourOf("page2", me), "red");
+    EXPECT_EQ(colourOf("page2", "天道"), "white") << "on the day's list only the own role is red";
+
+    // The first row now shows another guild.
+    server.push(39021, SCMD39021{.a_last = {{"逍遥", 3, 10, 40}}});
+    player.tap("battlegroundRankView/tabs/b_0");
+    EXPECT_EQ(colourOf("page0", "逍遥"), "white");
 }
 
 TEST_F(GuildWarTest, TheMeritShopAnswersOnlyItsOwnShop) {
