@@ -177,6 +177,10 @@ TEST_F(MentoringTest, TheMasterAcceptsAnApplicantAndTurnsAwayAnotherWhileExpelRe
     role.n_name = "云中君";
     openMentoring();
     player.tapText("我的徒弟");
+    EXPECT_EQ(screen.textOf("prenticePageValue0"), "");
+    EXPECT_EQ(screen.textOf("prenticePageValue3"), "0");
+    player.tapText("逐出师门");
+    EXPECT_EQ(noticeTexts(), std::vector<std::string>{"您还没有徒弟！"}) << "before any list";
     server.clear();
     server.push(27020, SCMD27020{.a_masterValue = 88, .b_gradeLevel = 5, .c_masterNumber = 3});
     server.push(27021, SCMD27021{{member(7002, "<b>小蛮</b>", 8, 3, 1715738400),
@@ -269,6 +273,9 @@ TEST_F(MentoringTest, TheSectPageShowsTheMasterAndLeavesWithOrWithoutTheBook) {
          std::vector<std::pair<std::string, int>>{{"关闭", -1}, {"使用", 1}, {"不使用", 0}}) {
         player.tapText("退出师门");
         ASSERT_TRUE(screen.shows("是否使用脱离师门书退出师门？"));
+        if (book < 0) {
+            screen.shot("mentoring-book");
+        }
         player.tapText(button);
         if (book < 0) {
             server.expectNone(27014);
