@@ -51,6 +51,8 @@ struct ServerSettings {
     bool wars = false;
     /// Whether the battlefield's sign-up is told to each role of level 30 or more at its first scene.
     bool battlefield = false;
+    /// Whether the open hot spring and the double rewards of trade runs are told at each login.
+    bool leisure = false;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

@@ -97,6 +97,10 @@ int main(int argc, char** argv) {
         settings.battlefield = true;
         parser.add_option("--battlefield", settings.battlefield,
                           "Whether the battlefield's sign-up is told at each login (default: true)");
+        settings.leisure = true;
+        parser.add_option(
+            "--leisure", settings.leisure,
+            "Whether the hot spring and the double trade rewards are told at each login (default: true)");
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

@@ -21,6 +21,7 @@ constexpr int kSpring = 525;
 class LeisureWithStandIn : public BeforeStandIn {
 protected:
     void SetUp() override {
+        standIn.settings.leisure = true;
         place(role, 300, {9, 37});
         enterWorld();
     }

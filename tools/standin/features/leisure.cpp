@@ -151,7 +151,7 @@ SCMD12055 usesOf(Role& role) {
 /// and trade runs pay double.
 void tellOfEvents(Role& role) {
     Leisure& mine = role.state<Leisure>();
-    if (mine.isToldOfEvents) {
+    if (mine.isToldOfEvents || !role.server.settings.leisure) {
         return;
     }
     mine.isToldOfEvents = true;
