@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr double kScrollBarRoom = 20;
 constexpr std::array kWinners{"未赛", "红方胜", "蓝方胜", "平局"};
 
 template <std::size_t N>
@@ -115,7 +116,8 @@ AgainstPanel::AgainstPanel(double width, double height) : width_(width) {
 
 void AgainstPanel::show(const SCMD45011& reply) {
     std::vector<Ref<Sprite>> rows;
-    const double side = (width_ - 140) / 2;
+    // The last column stays left of the pane's scroll bar.
+    const double side = (width_ - kScrollBarRoom - 140) / 2;
     for (const SCMDAgainstGroup& group : reply.a_againstList) {
         rows.push_back(heading(divisionName(group.a_group), width_));
         for (const SCMDAgainst& match : group.b_againstList) {
