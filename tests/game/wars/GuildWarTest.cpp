@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
 #include "game/daily/events.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
@@ -15,6 +16,7 @@
 #include "harness/InWorld.hpp"
 #include "ui/LayerManager.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <fmt/format.h>
 
@@ -303,6 +305,13 @@ TEST_F(GuildWarTest, TheMeritShopAnswersOnlyItsOwnShop) {
                                  .b_shopType = 1,
                                  .c_shopGoods = {{.a_typeID = 28401}, {.a_typeID = 1}, {.a_typeID = 23001}}});
     ASSERT_TRUE(screen.has("battlegroundShopWindow"));
+    const std::vector<std::string> shown = screen.within("battlegroundShopWindow").texts();
+    const auto at = [&](int id) {
+        return std::ranges::find(shown, GoodsListManage::getInstance().getBasicGood(id)->goods_name) -
+               shown.begin();
+    };
+    EXPECT_LT(at(23001), at(28401)) << "by template id, the unknown one left out";
+    EXPECT_LT(at(28401), std::ssize(shown));
     server.push(39024, SCMD39024{420});
     EXPECT_TRUE(screen.within("battlegroundShopWindow").shows("420"));
     screen.shot("guildwar-shop");
