@@ -4,6 +4,7 @@
 #include "harness/InWorld.hpp"
 
 #include <array>
+#include <limits>
 
 namespace korivan::test {
 namespace {
@@ -44,6 +45,12 @@ TEST_F(MedalWindowTest, TheTotalGivesTheLevelAndTitle) {
         EXPECT_EQ(value(3), level) << total;
         EXPECT_EQ(value(4), title) << total;
     }
+    // Five values at their largest add up without overflowing.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    setMedals(kMost, {kMost, kMost, kMost, kMost});
+    EXPECT_EQ(value(1), std::to_string(kMost));
+    EXPECT_EQ(value(3), "30");
+    EXPECT_EQ(row("level", 4), "等 级：5");
 }
 
 TEST_F(MedalWindowTest, EachBonusShowsItsLevelEffectAndGoal) {
