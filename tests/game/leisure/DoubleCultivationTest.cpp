@@ -1,3 +1,4 @@
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
@@ -61,6 +62,21 @@ TEST_F(DoubleCultivationTest, ThePartnerListOpensTheWindowAndInvitesTheSelectedR
     server.push(13040, SCMD13040{});
     player.tap("inviteCultivationView/inviteButton");
     EXPECT_TRUE(screen.shows("未选择邀请双修的玩家"));
+}
+
+TEST_F(DoubleCultivationTest, APartnerListDuringACrossServerContestOpensNothing) {
+    auto& league = ServerGymkManager::getInstance();
+    league.state = ServerGymkManager::kInLeague;
+    server.push(13040,
+                SCMD13040{.a_list = {{.a_id = kOther, .b_name = "阿牛", .c_lv = 41, .d_profession = 0}}});
+    EXPECT_TRUE(screen.shows("跨服活动不能使用该功能"));
+    EXPECT_FALSE(screen.has("inviteCultivationView"));
+    league.state = ServerGymkManager::kLeftLeague;
+    server.push(13040,
+                SCMD13040{.a_list = {{.a_id = kPartner, .b_name = "小莲", .c_lv = 33, .d_profession = 2}}});
+    ASSERT_TRUE(screen.has("inviteCultivationView"));
+    EXPECT_TRUE(screen.within("inviteCultivationView").shows("小莲"));
+    EXPECT_FALSE(screen.within("inviteCultivationView").shows("阿牛"));
 }
 
 TEST_F(DoubleCultivationTest, InvitingIsRefusedWhileCultivatingAndInSomeScenes) {

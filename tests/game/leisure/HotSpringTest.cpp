@@ -191,6 +191,22 @@ TEST_F(HotSpringTest, ALotusWithinReachIsGathered) {
     EXPECT_TRUE(screen.shows("莲花刷新了哦，亲"));
 }
 
+TEST_F(HotSpringTest, ABroadcastNamesTheOwnRoleYouAndShowsServerNamesAsTheyCame) {
+    enterSpring();
+    server.push(12056, SCMD12056{.a_launcherID = kBather,
+                                 .b_launcherName = "<b>小莲</b>",
+                                 .c_receiverID = role.d_id,
+                                 .d_receiverName = role.n_name,
+                                 .e_action = 2});
+    EXPECT_TRUE(screen.shows("<b>小莲</b>魅力杀招飞吻一出，您被电得六神无主"));
+}
+
+TEST_F(HotSpringTest, AGatheringStartedWithNoLotusAskedForOnlyShowsItsToast) {
+    enterSpring();
+    server.push(12063, SCMD12063{.a_result = 1});
+    EXPECT_TRUE(screen.shows("成功,开始采集"));
+}
+
 TEST_F(HotSpringTest, ABroadcastWhileOutsideShowsNothing) {
     server.push(12056, SCMD12056{.a_launcherID = kBather,
                                  .b_launcherName = "小莲",
