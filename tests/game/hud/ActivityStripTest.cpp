@@ -4,6 +4,7 @@
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/hudScale.hpp"
 #include "game/map/SceneManager.hpp"
 
 namespace korivan::test {
@@ -53,6 +54,19 @@ TEST_F(ActivityStrip, RowsStandSideBySideAndFoldAway) {
     player.tap("resize_btn");
     advance(1100);
     EXPECT_TRUE(player.canReach("TaskDailyBtn"));
+}
+
+TEST_F(ActivityStrip, ManyIconsWrapBelowRatherThanRunOverThePortrait) {
+    std::vector<Ref<ActivityIconButton>> icons;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, ICON_entrance, 5, 6, 7, 8,
+                           9, 10, 11, 12, 13, 14}) {
+        icons.push_back(show(type));
+    }
+    screen.shot("hud-activities-many");
+    for (const auto& icon : icons) {
+        EXPECT_GE(icon->stageBounds().x, hudScale::uniform(215)) << icon->position().x;
+    }
+    EXPECT_GT(icons.back()->position().y, icons[2]->position().y);
 }
 
 TEST_F(ActivityStrip, ACountdownDropsHoursAndEndsOnlyIfItRunsOut) {

@@ -444,7 +444,8 @@ const Feature kGuildWar("guildWar", [](Handlers& handlers) {
                 war.phase = Phase::kSignUp;
                 war.endsAt = role.server.seconds() + kSignUpSeconds;
             }
-            if (war.phase != Phase::kStarted) {
+            // Only a guild can sign up, so only its members hear of the sign-up.
+            if (war.phase != Phase::kStarted && guildOf(role)) {
                 role.push(39029, SCMD39029{secondsLeft(role.server)});
             }
         });

@@ -22,6 +22,9 @@ constexpr double kFirstLineY = 10;
 constexpr double kSecondLineY = 100;
 constexpr double kRightMargin = 170;
 constexpr double kTop = 5;
+/// Icons stay right of the role's portrait, its bars and its power; lines past the second wrap below it.
+constexpr double kLeftmost = 220;
+constexpr double kLinePitch = kSecondLineY - kFirstLineY;
 
 constexpr double kArrowLeftOfArena = 190;
 constexpr double kArrowLeftOfIcon = 40;
@@ -57,11 +60,15 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
 
 void ActivityPanelView::layOut() {
     removeChildren();
+    const double room = StageProxy::width() - GActivityPanelView::getInstance().width() -
+                        hudScale::uniform(kRightMargin) - hudScale::uniform(kLeftmost);
+    const int columns = std::max(kOnFirstLine, static_cast<int>(room / hudScale::uniform(kPitch)));
     for (int i = 0; i < std::ssize(icons_); ++i) {
         const bool onFirstLine = i < kOnFirstLine;
-        const int column = onFirstLine ? i : i - kOnFirstLine;
-        icons_[i]->move(hudScale::uniform(column * kPitch),
-                        hudScale::uniform(onFirstLine ? kFirstLineY : kSecondLineY));
+        const int after = i - kOnFirstLine;
+        const int column = onFirstLine ? i : after % columns;
+        const double y = onFirstLine ? kFirstLineY : kSecondLineY + (after / columns) * kLinePitch;
+        icons_[i]->move(hudScale::uniform(column * kPitch), hudScale::uniform(y));
         addChild(icons_[i]);
     }
     resize();
