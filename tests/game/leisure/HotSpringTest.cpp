@@ -191,6 +191,18 @@ TEST_F(HotSpringTest, ALotusWithinReachIsGathered) {
     EXPECT_TRUE(screen.shows("莲花刷新了哦，亲"));
 }
 
+TEST_F(HotSpringTest, AFarLotusIsWalkedToBeforeItIsAskedFor) {
+    enterSpring();
+    server.push(12060, SCMD12060{.a_reflashLotuse = {{16, 24}}});
+    const auto lotuses = screen.findAll<HotSpringLotus>();
+    ASSERT_EQ(lotuses.size(), 1U);
+    player.tap(lotuses[0]);
+    server.expectNone(12063);
+    ASSERT_TRUE(advanceUntil([this] { return server.count(12063) > 0; }, 20000));
+    const auto gather = server.expect<CCMD12063>();
+    EXPECT_EQ(std::tuple(gather.a_coordinateX.value, gather.b_coordinateY.value), std::tuple(16, 24));
+}
+
 TEST_F(HotSpringTest, ABroadcastNamesTheOwnRoleYouAndShowsServerNamesAsTheyCame) {
     enterSpring();
     server.push(12056, SCMD12056{.a_launcherID = kBather,

@@ -74,7 +74,9 @@ void RoleErrands::init() {
 bool RoleErrands::hasErrand(const IElement& element) {
     constexpr std::array kTypes{ElementType::kNpc,          ElementType::kFlag,     ElementType::kDroppedFlag,
                                 ElementType::kFlagReceiver, ElementType::kTreasure, ElementType::kTable};
-    return std::ranges::find(kTypes, element.type()) != kTypes.end();
+    // A lotus reached on foot is gathered on arrival.
+    return std::ranges::find(kTypes, element.type()) != kTypes.end() ||
+           dynamic_cast<const HotSpringLotus*>(&element) != nullptr;
 }
 
 void RoleErrands::runErrand(const Ref<IElement>& element) {
@@ -88,6 +90,8 @@ void RoleErrands::runErrand(const Ref<IElement>& element) {
         roleTurnIn(receiver);
     } else if (const auto treasure = element.as<Treasure>()) {
         roleDigToTreasure(treasure);
+    } else if (const auto lotus = element.as<HotSpringLotus>()) {
+        roleGetLotus(lotus, lotus->position());
     } else {
         roleWalkToTable(element.as<Table>());
     }
