@@ -14,7 +14,8 @@
 namespace korivan {
 namespace {
 
-constexpr double kRegionHeight = 200;
+// Tall enough for the further lines of icons that the strip wraps onto when the first two are full.
+constexpr double kRegionHeight = 380;
 constexpr double kRegionY = -10;
 /// What the region leaves free for the minimap, at first and after a change of the screen's size.
 constexpr double kRightMargin = 150;
