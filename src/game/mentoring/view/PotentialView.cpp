@@ -10,6 +10,7 @@
 #include "game/friends/events.hpp"
 #include "game/mentoring/MentoringModel.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/mentoring/view/rowMenu.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "platform/Desktop.hpp"
@@ -43,8 +44,6 @@ constexpr std::uint32_t kOnline = 0xFFFFFF;
 constexpr std::uint32_t kOffline = 0x808080;
 constexpr std::uint32_t kSelected = 0xFFFF00;
 constexpr std::uint32_t kHover = 0x2E5662;
-constexpr double kMenuRight = 1000;
-constexpr double kMenuBottom = 580;
 
 constexpr std::array<std::pair<std::string_view, double>, 6> kColumns = {
     {{"姓名", 168}, {"等级", 100}, {"职业", 100}, {"师道值", 120}, {"徒弟数量", 120}, {"登记时间", 160}}};
@@ -307,25 +306,11 @@ void PotentialView::openMenu(const ListEvent& event) {
     playerSex_ = master->sex;
     playerCareer_ = MentoringModel::careerCode(master->career);
 
-    const Point pointer = Stage::getInstance().pointer();
-    Point at = pointer;
-    if (kMenuRight - pointer.x < menu_->width()) {
-        at.x -= menu_->width();
-    } else if (kMenuBottom - pointer.y < menu_->height()) {
-        at.y -= menu_->height();
-    }
-    menu_->move(globalToLocal(at));
-    menu_->setTimer();
-    addChild(menu_);
+    rowMenu::showAtPointer(*this, menu_);
 }
 
 void PotentialView::closeMenu() {
-    if (menu_) {
-        const Ref<CustomDownMenu> menu = std::exchange(menu_, {});
-        menu->removeEventListeners(this);
-        menu->removeThis();
-        menu->dispose();
-    }
+    rowMenu::close(menu_, this);
 }
 
 void PotentialView::choose(int index) {

@@ -12,6 +12,7 @@
 #include "game/mentoring/MentoringModel.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/mentoring/view/ShowUseBook.hpp"
+#include "game/mentoring/view/rowMenu.hpp"
 #include "game/role/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
@@ -43,8 +44,6 @@ constexpr double kListY = kHeaderY + 26;
 constexpr double kPagerY = kListY + kRowHeight * kRowsAPage + 6;
 constexpr std::uint32_t kHeading = 0x00FF00;
 /// Where a menu may still open to the right of and below the pointer, on every screen.
-constexpr double kMenuRight = 1000;
-constexpr double kMenuBottom = 580;
 
 struct Column {
     std::string_view heading;
@@ -204,25 +203,11 @@ void SectPage::openMenu(const MasterVo& member) {
     playerSex_ = member.sex;
     playerCareer_ = MentoringModel::careerCode(member.career);
 
-    const Point pointer = Stage::getInstance().pointer();
-    Point at = pointer;
-    if (kMenuRight - pointer.x < menu_->width()) {
-        at.x -= menu_->width();
-    } else if (kMenuBottom - pointer.y < menu_->height()) {
-        at.y -= menu_->height();
-    }
-    menu_->move(globalToLocal(at));
-    menu_->setTimer();
-    addChild(menu_);
+    rowMenu::showAtPointer(*this, menu_);
 }
 
 void SectPage::closeMenu() {
-    if (menu_) {
-        const Ref<CustomDownMenu> menu = std::exchange(menu_, {});
-        menu->removeEventListeners(this);
-        menu->removeThis();
-        menu->dispose();
-    }
+    rowMenu::close(menu_, this);
 }
 
 void SectPage::onPress(const MouseEvent& /*event*/, const EventFlow& flow) {
