@@ -1,23 +1,12 @@
 // A new player's first hour, by taps alone. The stand-in's state is read to judge it, and never changed.
-#include "game/actors/Item.hpp"
-#include "game/actors/Monster.hpp"
 #include "game/chat/view/ChatTextField.hpp"
-#include "game/dialog/view/TaskItem.hpp"
-#include "game/items/GoodsListManage.hpp"
-#include "game/login/LoginFixture.hpp"
 #include "game/login/view/CreateRole.hpp"
-#include "game/map/view/MapView.hpp"
-#include "game/map/view/MiniMap.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/sync/view/DeadedView.hpp"
-#include "game/sync/view/SceneLoading.hpp"
-#include "harness/items.hpp"
-#include "journey/LoopbackWire.hpp"
+#include "journey/JourneyFixture.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
-
-#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -28,12 +17,11 @@ constexpr int kRidge = 102;
 constexpr TilePoint kBanditCamp{10, 38};
 /// Where the ridge's boss waits.
 constexpr TilePoint kLair{28, 42};
-constexpr int kLongWalkMs = 240'000;
-/// Long enough for a window or the menu to slide into place.
-constexpr int kGlanceMs = 600;
 
-class Journey : public LoginFixture {
+class Journey : public JourneyFixture {
 protected:
+    Journey() : JourneyFixture(kName, "journey") {}
+
     void logIn() {
         start("lumora");
         shot("login");
@@ -204,96 +192,6 @@ protected:
         readUntil("密信");
         EXPECT_GT(own().lev(), level);
     }
-
-private:
-    standin::Role& hero() { return *standIn.findRole(kName); }
-
-    void shot(std::string_view stage) { screen.shot(fmt::format("journey-{:02}-{}", ++shots_, stage)); }
-
-    void await(const std::string& what, const std::function<bool()>& condition) {
-        if (!advanceUntil(condition, kLongWalkMs)) {
-            screen.fail(what + " never comes");
-        }
-    }
-
-    void awaitText(const std::string& text) {
-        await(text, [&] { return !screen.findByText(text).empty(); });
-    }
-
-    void awaitDialog() {
-        await("a talk", [&] { return screen.has("dialogView"); });
-    }
-
-    void awaitScene() {
-        await("the scene", [&] { return !screen.has<SceneLoading>(); });
-        advance(1500);
-    }
-
-    /// Does what the open dialog invites: picks its quest, turns its page, or gives its answer.
-    void readOn() {
-        Player reader = player.within("dialogView");
-        if (!screen.within("dialogView").findByText("小还丹").empty()) {
-            reader.tapText("小还丹");
-        } else if (screen.has<TaskItem>()) {
-            reader.tap("0");
-        } else {
-            reader.tap(screen.has("questButton") ? "questButton" : "answerStrip");
-        }
-        advance(kGlanceMs);
-    }
-
-    /// Talks on until the tracker names the next goal.
-    void readUntil(std::string_view goal) {
-        while (screen.has("dialogView") || !screen.within("newTaskFollow").shows(goal)) {
-            awaitDialog();
-            readOn();
-        }
-    }
-
-    /// Opens or closes a window by its button in the raised menu.
-    void toggle(const std::string& label) {
-        player.within("UI_buttom").tapText(label);
-        advance(kGlanceMs);
-    }
-
-    /// Taps a place on the map of the scene, and closes the map.
-    void setOutFor(TilePoint tile) {
-        player.tap("mapBtn");
-        advance(kGlanceMs);
-        const Point pixel = TileUtil::centreOf(tile);
-        player.tap(screen.get("smallMap")
-                       ->localToGlobal({pixel.x / model().width() * MiniMap::maxWidth,
-                                        pixel.y / model().height() * MiniMap::maxHeight}));
-        shot("map");
-        player.tap(screen.get<MapView>()->closeBtn);
-    }
-
-    static SampleItem inTheBag(int typeId) {
-        return {.id = GoodsListManage::getInstance().getTypeGoods(typeId).at(0)->id, .typeId = typeId};
-    }
-
-    Ref<Item> reachableDrop() const {
-        for (const Ref<Item>& drop : screen.findAll<Item>()) {
-            if (player.canReach(drop)) {
-                return drop;
-            }
-        }
-        return nullptr;
-    }
-
-    /// One in the middle of the screen, clear of the HUD.
-    Ref<Monster> reachableMonster() const {
-        const Rect clearGround(220, 140, 440, 200);
-        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
-            if (clearGround.contains(bodyOf(monster))) {
-                return monster;
-            }
-        }
-        return nullptr;
-    }
-
-    LoopbackWire wire_{*this, standIn};
-    int shots_ = 0;
 };
 
 TEST_F(Journey, ANewPlayerPlaysFromTheLogoToTheRidge) {

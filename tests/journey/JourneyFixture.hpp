@@ -1,0 +1,69 @@
+/// A role played by taps alone through real loopback sockets against the stand-in, with what every journey
+/// needs: pictures of its stages, bounded waits, and the moves a player makes again and again.
+#pragma once
+
+#include "game/actors/Item.hpp"
+#include "game/actors/Monster.hpp"
+#include "game/login/LoginFixture.hpp"
+#include "game/map/TilePoint.hpp"
+#include "harness/items.hpp"
+#include "journey/LoopbackWire.hpp"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace korivan::standin {
+class Role;
+}
+
+namespace korivan::test {
+
+class JourneyFixture : public LoginFixture {
+protected:
+    /// The most fake time that any one wait may take.
+    static constexpr int kLongWalkMs = 240'000;
+    /// Long enough for a window or the menu to slide into place.
+    static constexpr int kGlanceMs = 600;
+
+    /// `heroName` is the role that the journey plays; its pictures are named `<shotPrefix>-NN-<stage>`.
+    JourneyFixture(std::string heroName, std::string shotPrefix);
+
+    /// The stand-in's side of the role played, to judge by.
+    standin::Role& hero();
+
+    /// Saves a picture of the screen as the journey's next stage.
+    void shot(std::string_view stage);
+
+    /// Plays on until `condition` holds, and fails the test with `what` if it never does.
+    void await(const std::string& what, const std::function<bool()>& condition);
+    void awaitText(const std::string& text);
+    void awaitDialog();
+    /// Waits for the scene to load and the screen to settle.
+    void awaitScene();
+
+    /// Does what the open dialog invites: picks its quest, turns its page, or gives its answer.
+    void readOn();
+    /// Talks on until the tracker names the next goal.
+    void readUntil(std::string_view goal);
+
+    /// Opens or closes a window by its button in the raised menu.
+    void toggle(const std::string& label);
+    /// Taps a place on the map of the scene, and closes the map.
+    void setOutFor(TilePoint tile);
+
+    /// The first of the bag's goods of a type.
+    static SampleItem inTheBag(int typeId);
+    Ref<Item> reachableDrop() const;
+    /// One in the middle of the screen, clear of the HUD.
+    Ref<Monster> reachableMonster() const;
+
+    LoopbackWire wire_{*this, standIn};
+
+private:
+    std::string heroName_;
+    std::string shotPrefix_;
+    int shots_ = 0;
+};
+
+} // namespace korivan::test
