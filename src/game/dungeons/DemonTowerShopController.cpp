@@ -6,10 +6,9 @@
 #include "game/shops/demonTowerShopWindow.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/shops/shopGoods.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
-
-#include <algorithm>
 
 namespace korivan {
 namespace {
@@ -68,13 +67,7 @@ void DemonTowerShopController::onLoadShopItemsHandler(const SCMD15013& reply) {
     if (npcId_ == 0 || reply.a_shopSort != npcId_) {
         return;
     }
-    std::vector<Ref<GoodsBasic>> goods;
-    for (const SCMDShopListNew& entry : reply.c_shopGoods) {
-        if (const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.a_typeID)) {
-            goods.push_back(basic);
-        }
-    }
-    std::ranges::stable_sort(goods, {}, &GoodsBasic::goods_id);
+    const std::vector<Ref<GoodsBasic>> goods = shopGoodsById(reply);
     updateDemonTowerShopItems(window(), goods);
     window().setIsPop(true);
 }

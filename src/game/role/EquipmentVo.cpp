@@ -1,5 +1,7 @@
 #include "game/role/EquipmentVo.hpp"
 
+#include "game/items/GoodsListManage.hpp"
+#include "game/items/GoodsTooltip.hpp"
 #include "game/items/records.hpp"
 
 namespace korivan {
@@ -52,6 +54,17 @@ Ref<GoodsInfo> EquipmentVo::plainEntry(const SCMDGoodsList& element) {
     entry->number = element.d_number;
     entry->icon = element.g_icon;
     entry->strengthen = element.f_strengthCount;
+    return entry;
+}
+
+Ref<GoodsInfo> EquipmentVo::namedEntry(const SCMDGoodsList& element) {
+    Ref<GoodsInfo> entry = plainEntry(element);
+    entry->isBindable = element.e_bindable;
+    if (const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry->typeId)) {
+        entry->name = basic->goods_name;
+        entry->explain =
+            GoodsTooltip::loadingText(basic->goods_name, GoodsTables::qualityColor(basic->color));
+    }
     return entry;
 }
 

@@ -48,6 +48,9 @@ public:
     void fill(const std::vector<SCMDGoodsList>& list, Ref<GoodsInfo> (*entryOf)(const SCMDGoodsList&));
     /// An entry with the element's id, template, slot, count, picture and strengthening.
     static Ref<GoodsInfo> plainEntry(const SCMDGoodsList& element);
+    /// The plain entry with its binding, and the name and loading tooltip of its template: another player's
+    /// item.
+    static Ref<GoodsInfo> namedEntry(const SCMDGoodsList& element);
 
 private:
     std::array<Ref<GoodsInfo>, kSlotCount> slots_;

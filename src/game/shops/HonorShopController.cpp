@@ -7,6 +7,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/shops/shopGoods.hpp"
 #include "game/shops/view/HonorShopView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -72,13 +73,7 @@ void HonorShopController::onList(const SCMD15013& reply) {
     if (npcId_ == 0 || reply.a_shopSort != npcId_) {
         return;
     }
-    std::vector<Ref<GoodsBasic>> goods;
-    for (const SCMDShopListNew& entry : reply.c_shopGoods) {
-        if (const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.a_typeID)) {
-            goods.push_back(basic);
-        }
-    }
-    std::ranges::stable_sort(goods, {}, &GoodsBasic::goods_id);
+    const std::vector<Ref<GoodsBasic>> goods = shopGoodsById(reply);
     if (npcId_ == kZhuXianShop) {
         zhuXianView()->updateItems(goods);
         zhuXianView()->setIsPop(true);

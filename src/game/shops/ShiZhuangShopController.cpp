@@ -5,13 +5,12 @@
 #include "game/shops/MallModel.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/shops/shopGoods.hpp"
 #include "game/shops/view/MallView.hpp"
 #include "game/shops/view/ShiZhuangShopView.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
-
-#include <algorithm>
 
 namespace korivan {
 
@@ -69,13 +68,7 @@ void ShiZhuangShopController::onLoadShopItemsHandler(const SCMD15013& reply) {
     if (npcId_ == 0 || reply.a_shopSort != npcId_) {
         return;
     }
-    std::vector<Ref<GoodsBasic>> fashions;
-    for (const SCMDShopListNew& entry : reply.c_shopGoods) {
-        if (const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.a_typeID)) {
-            fashions.push_back(basic);
-        }
-    }
-    std::ranges::stable_sort(fashions, {}, &GoodsBasic::goods_id);
+    const std::vector<Ref<GoodsBasic>> fashions = shopGoodsById(reply);
     view()->updateItems(fashions);
     view()->setIsPop(true);
 }

@@ -6,6 +6,7 @@
 #include "game/shops/battlegroundShopWindow.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/shops/shopGoods.hpp"
 #include "game/wars/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -86,13 +87,7 @@ void BattlegroundShopController::onLoadShopItemsHandler(const SCMD15013& reply) 
                                {this, [this, reply] { onLoadShopItemsHandler(reply); }}, true);
         return;
     }
-    std::vector<Ref<GoodsBasic>> goods;
-    for (const SCMDShopListNew& entry : reply.c_shopGoods) {
-        if (const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.a_typeID)) {
-            goods.push_back(basic);
-        }
-    }
-    std::ranges::stable_sort(goods, {}, &GoodsBasic::goods_id);
+    const std::vector<Ref<GoodsBasic>> goods = shopGoodsById(reply);
     PopContainer* window = battlegroundShop();
     updateBattlegroundShopItems(*window, goods);
     window->setIsPop(true);
