@@ -910,6 +910,27 @@ TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
     lookAndClose("demon-tower-start");
 }
 
+TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
+    constexpr int kLongestPhaseMs = 40'000;
+    standIn.settings.quizMinutes = 10;
+    startAsVeteran();
+    advance(8'000);
+    player.tapText("是");
+    const auto waitFor = [this](std::string_view text) {
+        for (int waited = 0; waited < kLongestPhaseMs; waited += 100) {
+            if (screen.has("answerView") && screen.within("answerView").shows(text)) {
+                return true;
+            }
+            advance(100);
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitFor("答题倒计时："));
+    player.tap("answerView/answerA");
+    ASSERT_TRUE(waitFor("出题倒计时："));
+    lookAndClose("quiz");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const auto& screen) { return std::to_string(screen.param.width); });

@@ -28,11 +28,12 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 800;
-constexpr double kHeight = 480;
+/// Low enough to stand whole under the title on a screen of 480 logical pixels.
+constexpr double kHeight = 450;
 constexpr double kLeft = 12;
 constexpr double kTop = 40;
 constexpr double kQuestionWidth = 600;
-constexpr double kPanelHeight = 425;
+constexpr double kPanelHeight = 410;
 constexpr double kOptionsX = 40;
 constexpr double kOptionsY = 150;
 constexpr double kOptionGap = 40;

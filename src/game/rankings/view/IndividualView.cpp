@@ -25,6 +25,22 @@ constexpr double kSlotsLeft = 14;
 constexpr double kSlotsTop = 150;
 constexpr int kSlotsARow = 4;
 constexpr std::uint32_t kCaption = 0xFFCC66;
+constexpr double kSlotCaptionSize = 12;
+constexpr std::uint32_t kSlotCaption = 0x888888;
+
+/// The name of an empty slot; one of more than two characters goes on two lines, two to a line.
+void addSlotCaption(Sprite& slot, std::string_view name) {
+    const bool isLong = text::length(name) > 2;
+    const double width = isLong ? 2 * kSlotCaptionSize + 8 : kSlot;
+    addLabel(slot, name,
+             {.x = (kSlot - width) / 2,
+              .y = isLong ? 3.0 : 11.0,
+              .width = width,
+              .size = kSlotCaptionSize,
+              .color = kSlotCaption,
+              .align = TextAlign::Center,
+              .wrap = isLong});
+}
 
 } // namespace
 
@@ -38,8 +54,7 @@ IndividualEquipmentView::IndividualEquipmentView() {
         auto holder = place<Sprite>(*this, x, y);
         holder->setName("slot" + std::to_string(slot));
         placeSymbol(*holder, "grideBg", 0, 0, kSlot, kSlot);
-        addLabel(*holder, EquipmentVo::label(slot),
-                 {.y = 11, .width = kSlot, .size = 12, .color = 0x888888, .align = TextAlign::Center});
+        addSlotCaption(*holder, EquipmentVo::label(slot));
         holders_[static_cast<std::size_t>(index)] = holder;
         onTap(holder, {this, [this, slot] { askDetail(slot); }});
     }

@@ -153,8 +153,10 @@ RankView::RankView() {
     setRenderer(*_list, flag);
     _list->addEventListener(ListEvent::ITEM_CLICK, this, &RankView::showTipsHandler);
 
+    // Under the rows rather than the tree, so that the ranked player's card, which covers the tree on a
+    // narrow screen, leaves it in reach.
     addButton(*this, "我的排名",
-              {.x = kTreeX + 30, .y = kBottomY, .width = 90, .height = 32, .style = 9, .name = "btnMyRank"},
+              {.x = kRightX + 20, .y = kBottomY, .width = 90, .height = 32, .style = 9, .name = "btnMyRank"},
               {this, [this] { findMyRank(); }});
 
     // The pager: first, previous, the page of the count, next, last.
