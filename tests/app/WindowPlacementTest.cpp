@@ -809,6 +809,16 @@ TEST_P(WindowPlacement, Battlefield) {
     lookAndClose("battlefield-records");
     raise(EventName::SHOW_UI_SPORT_SHOP, SportShopOpening{.type = 10219, .subType = 1});
     lookAndClose("battlefield-points-shop");
+
+    player.tap(screen.get("battlefieldIcon")->localToGlobal({28, 28}));
+    player.tap("sportEnterWindow/signUp");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+    player.tapText("进入战场");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList"); }));
+    look("battlefield-in-battle");
+    for (const char* part : {"sportsList", "scoreboard"}) {
+        expectOnStage(screen.get(part));
+    }
 }
 
 TEST_P(WindowPlacement, Dating) {
