@@ -185,8 +185,16 @@ TEST_F(LeagueTest, TheEntranceIconCountsThePhaseDownAndAsksForTheNext) {
     server.expect(45014);
     screen.shot("league-entrance");
 
+    // A phase 0 in the middle of a countdown: the icon becomes a button, clean of the passed phase.
+    server.push(45014, SCMD45014{.a_result = 1, .c_time = 30});
+    settle();
+    advance(1000);
     server.push(45014, SCMD45014{.a_result = 0});
     settle();
+    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "");
+    advance(31'000);
+    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "");
+    server.expectNone(45014);
     player.tap("serverGymkEntrance");
     settle();
     EXPECT_TRUE(screen.has("serverGymkView")) << "outside a countdown the icon opens the window";

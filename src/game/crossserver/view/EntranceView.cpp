@@ -104,6 +104,11 @@ void EntranceView::tick() {
 }
 
 void EntranceView::addClick() {
+    // Outside any phase the icon is a plain button: the countdown of a phase that has passed (the one
+    // shown on the event server, say) neither stays under it nor asks for the phase once more.
+    timer_->stop();
+    timeText_->setText("");
+    tip_->setToolTips(picture_, "");
     tappable_ = true;
     setButtonMode(true);
     if (!tapListened_) {
