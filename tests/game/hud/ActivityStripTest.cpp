@@ -101,6 +101,17 @@ TEST_F(ActivityStrip, AnIconShownAgainWorksAgain) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
+    int taps = 0;
+    const auto icon = show(ICON_beastFighting);
+    icon->setCallback(Callback<const MouseEvent&>::untied([&taps] { ++taps; }));
+    // The press that closes a window lying over the icon ends over the icon.
+    player.press(Point(1, 1)).moveTo(icon->getTipDisplayObject()).release();
+    EXPECT_EQ(taps, 0);
+    player.tap(icon->getTipDisplayObject());
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ActivityStrip, TooltipsFollowTheWarAndTheBattlefield) {
     const auto war = show(ICON_battleground);
     const auto battlefield = show(Icon_sportenter);

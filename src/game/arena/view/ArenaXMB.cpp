@@ -236,7 +236,8 @@ void ArenaXMB::layout() {
     info_->move(kInfoPanel);
     reward_->move(kRewardPanel);
     title_->move((kFrameWidth - title_->width()) / 2, kTitleTop);
-    close_->move(kFrameWidth - close_->width() / 2, kFrameTop - kCloseRise);
+    // The frame is as wide as the screen: the button keeps inside its right edge rather than straddling it.
+    close_->move(kFrameWidth - close_->width(), kFrameTop - kCloseRise);
     challengers_->move(kCards);
 }
 

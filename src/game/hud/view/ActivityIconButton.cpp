@@ -55,7 +55,9 @@ ActivityIconButton::ActivityIconButton(int type, const std::string& iconName, st
     setMouseEnabled(false);
     if (icon_) {
         icon_->move(x, y);
-        icon_->addEventListener(MouseEvent::MOUSE_UP, this,
+        // A release counts only after a press on the icon: the press that closes a window lying over the
+        // icon must not open the icon's feature as well.
+        icon_->addEventListener(MouseEvent::CLICK, this,
                                 [this](const MouseEvent& event) { onClick_(event); });
     }
     if (const auto sprite = icon_.as<Sprite>()) {

@@ -46,6 +46,7 @@ BattlegroundListView::BattlegroundListView() {
     list_->setRowHeight(kRowHeight);
     list_->setSelectable(false);
     list_->setCellRenderer<BattlegroundListCellReader>();
+    setHasCloseBtn(true);
 }
 
 void BattlegroundListView::update(const std::vector<s39::SCMDGuildInfo>& records) {

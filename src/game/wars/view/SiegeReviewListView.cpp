@@ -41,6 +41,7 @@ SiegeReviewListView::SiegeReviewListView() {
     list_->setSize(header->width(), 300);
     list_->setRowHeight(30);
     list_->setCellRenderer<SiegeReviewListCellReader>();
+    setHasCloseBtn(true);
 }
 
 void SiegeReviewListView::update(const std::vector<SCMDGuildInfoNode>& records) {
