@@ -53,6 +53,7 @@
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/mentoring/records.hpp"
 #include "game/meridians/events.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
@@ -721,6 +722,7 @@ TEST_P(WindowPlacement, Marriage) {
     lookAndClose("marriage-schedule");
     role.push(48005,
               SCMD48005{.a_result = 1, .b_current = 1, .c_max = 10, .d_array = {{7, "林月如", 40, 0, 1}}});
+    look("marriage-card-list");
     player.tap("sendMarryView/buyMoreCards");
     lookAndClose("marriage-cards");
     role.push(48008, SCMD48008{.a_str = "甲与乙的婚宴开始了！", .b_careerM = 1, .c_careerW = 2});
@@ -731,6 +733,11 @@ TEST_P(WindowPlacement, Marriage) {
     role.push(48009,
               SCMD48009{.a_result = 1, .b_id = 7, .c_name = "林月如", .d_copper = 10, .f_content = "恭喜"});
     lookAndClose("marriage-gifts");
+    role.push(
+        48014,
+        SCMD48014{
+            .a_state = 1, .b_time = 900, .c_str = "甲与乙的婚宴开始了！", .d_careerM = 1, .e_careerW = 2});
+    look("marriage-banquet-button");
     role.push(48015, SCMD48015{.a_boyName = "甲", .b_girlName = "乙", .c_time = "2024-5-15", .d_num = 3});
     look("marriage-certificate");
     expectOnStage(screen.get("marryBookView"));
@@ -748,6 +755,7 @@ TEST_P(WindowPlacement, Leisure) {
     player.tap("runTradeIcon");
     lookAndClose("leisure-trade-remind");
     role.push(13040, SCMD13040{.a_list = {{.a_id = 7, .b_name = "林月如", .c_lv = 40, .d_profession = 2}}});
+    look("leisure-cultivation-list");
     player.tap("inviteCultivationView/introButton");
     lookAndClose("leisure-cultivation");
     role.push(13044, SCMD13044{.a_sponsor_id = 7, .b_sponsor_name = "林月如"});
@@ -757,9 +765,49 @@ TEST_P(WindowPlacement, Leisure) {
 
 TEST_P(WindowPlacement, Mentoring) {
     startAsVeteran();
+    const auto member = [](int id, const char* name, int relation, int state) {
+        return SCMDMasterInfo{.a_id = id,
+                              .b_name = name,
+                              .c_level = 48,
+                              .d_career = 2,
+                              .d_sex = 2,
+                              .e_relation = static_cast<Int8>(relation),
+                              .f_state = static_cast<Int8>(state),
+                              .g_levelReport = 45,
+                              .h_inMasterTime = 1715738400,
+                              .i_reportTime = 1715824800,
+                              .j_online = 1};
+    };
     raise(EventName::SHOW_UI_MENTORING);
+    advance(300);
+    role.push(27010, SCMD27010{.a_id = 5,
+                               .b_name = "逍遥子",
+                               .c_level = 70,
+                               .d_career = 1,
+                               .e_levleReport = 45,
+                               .f_masterNumber = 3});
+    role.push(27011, SCMD27011{{member(5, "逍遥子", 1, 1), member(7, "林月如", 2, 2)}});
     lookAndClose("mentoring");
+    role.push(27023, SCMD27023{1});
+    advance(300);
+    raise(EventName::SHOW_UI_MENTORING);
+    advance(300);
+    role.push(27020, SCMD27020{.a_masterValue = 120, .b_gradeLevel = 45, .c_masterNumber = 2});
+    role.push(27021, SCMD27021{{member(7, "林月如", 2, 1), member(8, "赵灵儿", 3, 3)}});
+    lookAndClose("mentoring-apprentices");
     raise(EventName::SHOW_UI_POTENTIAL_VIEW);
+    advance(300);
+    role.push(27030, SCMD27030{.a_currentPage = 1,
+                               .b_page = 2,
+                               .c_array = {{.a_id = 5,
+                                            .b_name = "逍遥子",
+                                            .c_level = 70,
+                                            .d_career = 1,
+                                            .e_sex = 1,
+                                            .f_masterValue = 320,
+                                            .g_prenticeNum = 2,
+                                            .h_registerTime = 1715738400,
+                                            .i_online = 1}}});
     lookAndClose("mentoring-board");
 }
 

@@ -433,6 +433,9 @@ void LoveController::onShowShop() {
         shopView_ = makeScaled<LoveShopView>();
     }
     shopView_->setIsPop(!shopView_->isPop());
+    if (shopView_->isPop()) {
+        getCharmPoint();
+    }
 }
 
 void LoveController::onDisposeEvaluate() {

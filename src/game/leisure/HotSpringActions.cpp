@@ -88,7 +88,8 @@ void HotSpringActions::SetLimitTimes(int massage, int rubbing, int waterPlay) {
 void HotSpringActions::DelActionTime(int actionId) {
     if (actionId >= 1 && actionId <= 3) {
         int& count = counts_.at(static_cast<std::size_t>(actionId - 1));
-        --count;
+        // A use spent beyond the last one must not bring the button back with a negative count.
+        count = std::max(0, count - 1);
     }
     refreshButtons();
 }

@@ -429,9 +429,13 @@ TEST_F(DatingTest, TheEvaluationReceivedReadsInTheWordsForTheOwnSex) {
     EXPECT_TRUE(screen.within("loveBeEvaluatedView").shows("胆小如鼠，望风而逃")) << "a fresh window";
 }
 
-TEST_F(DatingTest, TheCharmShopBuysTitlesAndTheCharmValueGoesToTheBus) {
-    bus().dispatchEvent(EventName::LOVE_SHOW_SHOP);
+TEST_F(DatingTest, TheCharmShopOpensFromTheCandidatesShowsTheCharmAndBuysTitles) {
+    openCandidates(SCMD30800{.a_time = 0, .b_array = {kXiaoqian, kYueru}});
+    player.tapLink("charmShop");
     ASSERT_TRUE(screen.has("loveShopView"));
+    server.expect(13026).reply(SCMD13026{.a_charm = 520});
+    settle();
+    EXPECT_TRUE(screen.within("loveShopView").shows("我的魅力值：520"));
     screen.shot("dating-charm-shop");
     player.tap("loveShopView/title28036/buy");
     auto buy = server.expect<CCMD15120>();

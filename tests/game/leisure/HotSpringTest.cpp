@@ -203,6 +203,23 @@ TEST_F(HotSpringTest, AFarLotusIsWalkedToBeforeItIsAskedFor) {
     EXPECT_EQ(std::tuple(gather.a_coordinateX.value, gather.b_coordinateY.value), std::tuple(16, 24));
 }
 
+TEST_F(HotSpringTest, ALaunchBeyondTheLastUseKeepsTheButtonOffTheBar) {
+    enterSpring();
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{2, 1}}});
+    const auto kiss = SCMD12056{.a_launcherID = role.d_id,
+                                .b_launcherName = role.n_name,
+                                .c_receiverID = kBather,
+                                .d_receiverName = "小莲",
+                                .e_action = 2};
+    server.push(12056, kiss);
+    EXPECT_FALSE(screen.has("hotSpringActions/rubbingButton")) << "the last use takes the button off";
+    server.push(12056, kiss);
+    EXPECT_FALSE(screen.has("hotSpringActions/rubbingButton")) << "a count below 0 is no count to show";
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{2, 1}}});
+    EXPECT_TRUE(screen.within("hotSpringActions/rubbingButton").shows("1次"));
+}
+
 TEST_F(HotSpringTest, ABroadcastNamesTheOwnRoleYouAndShowsServerNamesAsTheyCame) {
     enterSpring();
     server.push(12056, SCMD12056{.a_launcherID = kBather,

@@ -82,6 +82,11 @@ HaveDateView::HaveDateView() : LoveView("big_love_bg") {
     }
     addLabel(*this, help,
              {.x = 14, .y = 198, .width = 396, .size = 11, .color = 0xFFE8B0, .wrap = true, .name = "help"});
+    // The charm that roses bring is spent in the charm shop.
+    addHtmlLabel(
+        *this, "<a href='event:charmShop'><font color='#ffcc33'><u>魅力商店</u></font></a>",
+        {.x = 312, .y = 274, .width = 90, .size = 13, .align = TextAlign::Right, .name = "charmShop"},
+        {this, [](const TextEvent&) { bus().dispatchEvent(EventName::LOVE_SHOW_SHOP); }});
     const char* buttons[] = {"love_refresh_btn", "love_atonce_refresh_btn", "love_favor_btn",
                              "love_given_lover_btn"};
     const Callback<> actions[] = {{this, &HaveDateView::refreshFree},

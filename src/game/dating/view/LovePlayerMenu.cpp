@@ -26,6 +26,8 @@ namespace {
 
 constexpr std::size_t kPayloadFields = 4;
 constexpr int kMasterLevel = 55;
+/// Light enough to read on the dark backgrounds of the dating windows.
+constexpr char kNameColour[] = "#ffc8a0";
 
 const std::vector<std::string> kEntries = {"发送私聊", "组队邀请", "申请入队", "发起交易",
                                            "查看资料", "帮派邀请", "加为好友", "加入黑名单",
@@ -113,8 +115,8 @@ void LovePlayerMenu::dispose() {
 std::string lovePlayerLink(int id, std::string_view name, int career, int sex, bool underline) {
     const std::string shown = text::escapeMarkup(name);
     const std::string words = underline ? fmt::format("<u>{}</u>", shown) : shown;
-    return fmt::format("<a href='event:{},{},{},{}'><font color='#633331'>{}</font></a>", id, shown, career,
-                       sex, words);
+    return fmt::format("<a href='event:{},{},{},{}'><font color='{}'>{}</font></a>", id, shown, career, sex,
+                       kNameColour, words);
 }
 
 } // namespace korivan

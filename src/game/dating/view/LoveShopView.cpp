@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/dating/events.hpp"
+#include "game/shops/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -14,7 +15,9 @@ namespace {
 constexpr double kWidth = 500;
 constexpr double kHeight = 290;
 constexpr double kItemWidth = 230;
-constexpr double kItemHeight = 110;
+constexpr double kItemHeight = 104;
+/// The kind of point value that charm is.
+constexpr int kCharmPoints = 5;
 
 struct Title {
     int cardId;
@@ -52,6 +55,20 @@ LoveShopView::LoveShopView() {
         place<LoveShopItem>(*this, 14.0 + static_cast<double>(i % 2) * (kItemWidth + 12),
                             40.0 + static_cast<double>(i / 2) * (kItemHeight + 8), title.cardId,
                             std::string(title.name), title.charm, title.stars);
+    }
+    charm_ = addLabel(
+        *this, "我的魅力值：--",
+        {.x = 14, .y = 40 + 2 * (kItemHeight + 8), .size = 14, .color = 0xFFD700, .name = "ownCharm"});
+    bus().addWeakEventListener(EventName::POINTS_UPDATED, this, &LoveShopView::onPoints);
+}
+
+std::string LoveShopView::charmText() const {
+    return charm_->text();
+}
+
+void LoveShopView::onPoints(const PointsUpdate& points) {
+    if (points.type == kCharmPoints) {
+        charm_->setText(fmt::format("我的魅力值：{}", points.value));
     }
 }
 

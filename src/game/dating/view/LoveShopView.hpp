@@ -19,9 +19,20 @@ private:
     int cardId_;
 };
 
+class CustomTextfield;
+struct PointsUpdate;
+
 class LoveShopView : public PopContainer {
 public:
     LoveShopView();
+
+    /// The own charm as last reported by the server.
+    std::string charmText() const;
+
+private:
+    void onPoints(const PointsUpdate& points);
+
+    Ref<CustomTextfield> charm_;
 };
 
 } // namespace korivan
