@@ -5,12 +5,6 @@
 #include "platform/Clock.hpp"
 
 namespace korivan::test {
-namespace {
-
-constexpr int kSidePortStep = 100;
-
-} // namespace
-
 BeforeStandIn::BeforeStandIn() : standIn({.appFolder = appFolder()}, kStartTime), role(addRole({})) {
     standIn.onFailure = [](const std::string& failure) {
         ADD_FAILURE() << "The stand-in failed at " << failure;
@@ -29,13 +23,9 @@ BeforeStandIn::~BeforeStandIn() {
 }
 
 void BeforeStandIn::accept(const Ref<TcpPeer>& peer) {
-    // The event server's main port, or one of its side ports below it.
-    const int belowEvent = standIn.settings.eventPort - peer->port();
-    const bool isEvent = belowEvent == 0 || belowEvent == kSidePortStep || belowEvent == 2 * kSidePortStep;
-    const standin::ConnectionId id =
-        standIn.accept({.write = [peer](ByteView bytes) { peer->send(bytes); },
-                        .close = [peer] { peer->close(); },
-                        .site = isEvent ? standin::Site::kEvent : standin::Site::kHome});
+    const standin::ConnectionId id = standIn.accept({.write = [peer](ByteView bytes) { peer->send(bytes); },
+                                                     .close = [peer] { peer->close(); },
+                                                     .site = standIn.siteAt(peer->port())});
     peer->onData = [this, id](ByteView bytes) { standIn.receive(id, bytes); };
     peer->onClosed = [this, id] { standIn.drop(id); };
 }

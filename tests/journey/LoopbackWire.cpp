@@ -65,7 +65,8 @@ public:
     Line(LoopbackWire& wire, const Ref<TcpPeer>& peer) : wire_(wire), peer_(peer) {
         connect();
         id_ = wire_.server_.accept({.write = [this](ByteView bytes) { carryToClient(bytes); },
-                                    .close = [this] { closeServerEnd(); }});
+                                    .close = [this] { closeServerEnd(); },
+                                    .site = wire_.server_.siteAt(peer->port())});
         peer_->onData = [this](ByteView bytes) { carryToServer(bytes); };
         peer_->onClosed = [this] { hangUp(); };
     }

@@ -155,6 +155,12 @@ Site GameServer::siteOf(ConnectionId connection) const {
     return found == connections_.end() ? Site::kHome : found->second.link.site;
 }
 
+Site GameServer::siteAt(int port) const {
+    constexpr int kSidePortStep = 100;
+    const int below = settings.eventPort - port;
+    return below == 0 || below == kSidePortStep || below == 2 * kSidePortStep ? Site::kEvent : Site::kHome;
+}
+
 void GameServer::send(ConnectionId connection, int command, RecordView reply) {
     if (const auto found = connections_.find(connection); found != connections_.end()) {
         const Bytes body = packageData(reply);

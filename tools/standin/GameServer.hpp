@@ -117,6 +117,9 @@ public:
     Site siteOf(ConnectionId connection) const;
     /// The main port of a site.
     int portOf(Site site) const { return site == Site::kEvent ? settings.eventPort : settings.port; }
+    /// The site that a port leads to: the event server's main port or a side port 100 or 200 below it, else
+    /// home.
+    Site siteAt(int port) const;
     void send(ConnectionId connection, int command, RecordView reply = {});
 
     // For whoever carries the bytes and keeps the time.

@@ -1,0 +1,458 @@
+// The later years of a life, by taps alone: presents and fame, the city's pastimes, love, duels, wars and a
+// trip to another server. Each chapter begins with a role that has grown up in the stand-in; during play the
+// stand-in's state is read to judge, and never changed.
+#include "game/actors/HotSpringLotus.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/actors/Player.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
+#include "game/dating/view/FlowerEffect.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SceneController.hpp"
+#include "game/sync/SyncFixture.hpp"
+#include "journey/JourneyFixture.hpp"
+#include "standin/features/crossServer.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "ui/LayerManager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace korivan::test {
+namespace {
+
+constexpr const char* kHero = "云无涯";
+constexpr int kCity = 300;
+constexpr int kSpring = 525;
+constexpr int kMatchmakersGarden = 214;
+constexpr int kLeagueRest = 760;
+constexpr int kLeagueField = 750;
+constexpr int kSpringKeeper = 20129;
+constexpr int kTowerKeeper = 21100;
+constexpr int kLeagueOfficer = 21300;
+constexpr int kDatingQuest = 20230;
+
+/// A chapter of the later life, shot as `late-<chapter>-NN-<stage>`.
+class LateLife : public JourneyFixture {
+protected:
+    explicit LateLife(const std::string& chapter)
+        : JourneyFixture(kHero, "late-" + chapter), partnerShots_("late-" + chapter + "-partner") {}
+
+    /// The role has grown to `level` and stands at `tile` of the city when it logs in.
+    void growUp(standin::Role& someone, int level, TilePoint tile) {
+        someone.record.j_level = level;
+        someone.record.a_mapId = kCity;
+        someone.record.b_x = tile.x;
+        someone.record.c_y = tile.y;
+    }
+
+    void comeIn() {
+        enterWorld();
+        advance(2000);
+    }
+
+    /// A second player on a client of their own, who comes into the world now.
+    HeadlessClient& bringIn(standin::Role& who) {
+        HeadlessClient& client = addPlayer(who);
+        advance(2000);
+        return client;
+    }
+
+    void shotOf(HeadlessClient& client, std::string_view stage) {
+        client.screen.shot(fmt::format("{}-{:02}-{}", partnerShots_, ++partnerShotCount_, stage));
+    }
+
+    static int sceneOf(HeadlessClient& client) {
+        return client.run([] { return baseSceneId(SceneManager::getInstance().currentId); });
+    }
+
+    static TilePoint tileOf(HeadlessClient& client) {
+        return client.run(
+            [] { return SceneManager::getInstance().roleTilePos().value_or(TilePoint{-1, -1}); });
+    }
+
+    /// Taps the ground of that tile and waits until the role stands there.
+    void walkTo(HeadlessClient& client, TilePoint tile) {
+        const Point at = client.run([tile] {
+            return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(tile));
+        });
+        client.player.tap(at);
+        await(fmt::format("the walk to ({}, {})", tile.x, tile.y), [&] { return tileOf(client) == tile; });
+        advance(500);
+    }
+
+    static Ref<NPC> npcOfType(HeadlessClient& client, int type) {
+        for (const Ref<NPC>& npc : client.screen.findAll<NPC>()) {
+            if (npc->npcVo && npc->npcVo->typeId == type) {
+                return npc;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Taps the NPC and picks one of its answers. Where the NPC is out of sight or under the HUD, the role
+    /// first sets out by the map for `near`, or for the tile below the NPC.
+    void talkTo(HeadlessClient& client, int type, const std::string& answer,
+                std::optional<TilePoint> near = {}) {
+        const auto inReach = [&] {
+            const Ref<NPC> npc = npcOfType(client, type);
+            return npc && client.player.canReach(npc);
+        };
+        if (!inReach()) {
+            if (const Ref<NPC> npc = npcOfType(client, type); npc && !near) {
+                near = tileUnder(npc) + TilePoint{0, 2};
+            }
+            if (!near) {
+                client.screen.fail(fmt::format("NPC {} is nowhere in sight", type));
+            }
+            setOutFor(*near);
+        }
+        await(fmt::format("NPC {} within reach", type), inReach);
+        client.player.tap(npcOfType(client, type));
+        await(fmt::format("the talk with NPC {}", type), [&] { return client.screen.has("dialogView"); });
+        advance(kGlanceMs);
+        client.player.within("dialogView").tapText(answer);
+        advance(kGlanceMs);
+    }
+    void talkTo(int type, const std::string& answer, std::optional<TilePoint> near = {}) {
+        talkTo(*this, type, answer, near);
+    }
+
+    /// Taps the newest notice of that kind over the HUD.
+    static void tapNotice(HeadlessClient& client, std::string_view name) {
+        const Ref<DisplayObject> notice = client.run([name]() -> Ref<DisplayObject> {
+            const Ref<Sprite> layer = LayerManager::msgLayer();
+            for (int i = layer->numChildren() - 1; i >= 0; --i) {
+                if (const Ref<DisplayObject> icon = layer->getChildAt(i); icon->name() == name) {
+                    return icon;
+                }
+            }
+            return nullptr;
+        });
+        if (!notice) {
+            client.screen.fail(std::string(name) + " is not shown");
+        }
+        client.player.tap(notice);
+        client.advance(300);
+    }
+
+    /// Closes a window that an event of its own hours opened.
+    void closeIfShown(HeadlessClient& client, const std::string& window, const std::string& close) {
+        if (client.screen.has(window)) {
+            client.player.tap(window + "/" + close);
+            advance(kGlanceMs);
+        }
+    }
+
+private:
+    std::string partnerShots_;
+    int partnerShotCount_ = 0;
+};
+
+// --- A present, a ranking and an achievement
+// -------------------------------------------------------------------
+
+class Fame : public LateLife {
+protected:
+    Fame() : LateLife("fame") {}
+
+    void drawATimedPresent() {
+        await("the first present", [&] { return screen.within("presentsIcon").shows("可领取"); });
+        shot("present-ready");
+        player.tap("presentsIcon");
+        advance(kGlanceMs);
+        shot("present-window");
+        player.tap("presentsView/drawBtn");
+        awaitText("恭喜您获得2个大蓝药包");
+        shot("present-drawn");
+    }
+
+    void likeAPlayerInTheRankings() {
+        player.tap("RankBtn");
+        advance(kGlanceMs);
+        await("the rankings", [&] { return screen.within("rankView/rankList").shows("剑无痕"); });
+        shot("rankings");
+        player.within("rankView/rankList").tapText("慕容紫嫣");
+        advance(kGlanceMs);
+        EXPECT_TRUE(screen.within("individualView").shows("慕容紫嫣"));
+        player.tap("individualView/lovedButton");
+        awaitText("评价成功");
+        EXPECT_EQ(screen.textOf("individualView/lovedCount"), "1");
+        shot("rankings-liked");
+        player.tap("rankView/btnMyRank");
+        awaitText("恭喜！您排在第");
+        shot("rankings-own-place");
+        player.tap("rankView/closeBtn");
+        advance(kGlanceMs);
+    }
+
+    void claimAnAchievementsTreasure() {
+        player.tap("AchievementBtn");
+        advance(kGlanceMs);
+        await("the achievements", [&] { return screen.has("achievementWindow"); });
+        shot("achievements");
+        player.within("achievementWindow").tapText("成就奖励");
+        advance(kGlanceMs);
+        player.within("treasure711").tapText("领取奖励");
+        await("the treasure", [&] { return screen.within("treasure711").shows("已领取"); });
+        EXPECT_EQ(standin::countItems(hero(), 30002), 1);
+        shot("achievement-claimed");
+        player.tap("achievementWindow/closeBtn");
+        advance(kGlanceMs);
+    }
+};
+
+TEST_F(Fame, AVeteranDrawsAPresentLikesAPlayerInTheRankingsAndClaimsAnAchievement) {
+    growUp(role, 35, {16, 33});
+    comeIn();
+    drawATimedPresent();
+    likeAPlayerInTheRankings();
+    claimAnAchievementsTreasure();
+}
+
+// --- The hot spring and the demon tower
+// ------------------------------------------------------------------------
+
+class Pastimes : public LateLife {
+protected:
+    Pastimes() : LateLife("pastimes") { standIn.settings.leisure = true; }
+
+    void bathe() {
+        await("the hot spring's invitation", [&] { return screen.has("hotspringEnterPage"); });
+        shot("spring-invitation");
+        player.tap("hotspringEnterPage/enterButton");
+        await("the hot spring", [&] { return sceneOf(*this) == kSpring; });
+        awaitScene();
+        shot("spring");
+        walkTo(*this, {33, 13});
+        EXPECT_EQ(ownRole().HotspringStat(), 4) << "in the public pool";
+        shot("spring-pool");
+    }
+
+    void gatherALotus() {
+        const auto lotuses = screen.findAll<HotSpringLotus>();
+        const auto near = std::ranges::find_if(lotuses, [](const auto& lotus) { return lotus->xx == 32; });
+        ASSERT_NE(near, lotuses.end());
+        const int copper = hero().record.z3a_lockCopper;
+        player.tap(*near);
+        awaitText("正在采集");
+        shot("spring-gathering");
+        await("the lotus", [&] { return hero().record.z3a_lockCopper == copper + 500; });
+        advance(kGlanceMs);
+        EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), lotuses.size() - 1);
+        shot("spring-gathered");
+        talkTo(kSpringKeeper, "离开温泉", TilePoint{26, 29});
+        await("the city", [&] { return sceneOf(*this) == kCity; });
+        awaitScene();
+    }
+
+    void defendTheTower() {
+        talkTo(kTowerKeeper, "单人诛魔阵");
+        await("the tower's page", [&] { return screen.has("demonTowerSelectPage"); });
+        shot("tower-page");
+        player.tap("demonTowerSelectPage/claimBlock/preBox");
+        awaitText("恭喜您在诛魔阵（单人）排行上获得7名");
+        player.tapText("确定");
+        advance(kGlanceMs);
+        player.tap("demonTowerSelectPage/oneBoBtn");
+        await("the tower", [&] { return screen.has("demonTowerPanel"); });
+        awaitScene();
+        shot("tower");
+        if (screen.has("demonTowerCountdown")) {
+            player.tap("demonTowerCountdown/ok");
+        }
+        player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item2/use");
+        awaitText("召唤1级术者成功");
+        EXPECT_EQ(screen.textOf("demonTowerPanel/guards/mana"), "250");
+        shot("tower-guard");
+        player.tap("ExitDemonTower").tapText("是");
+        await("the city", [&] { return sceneOf(*this) == kCity; });
+        awaitScene();
+        EXPECT_FALSE(screen.has("demonTowerPanel"));
+    }
+};
+
+TEST_F(Pastimes, AVeteranGathersALotusInTheHotSpringAndDefendsTheDemonTower) {
+    growUp(role, 40, {9, 37});
+    comeIn();
+    bathe();
+    gatherALotus();
+    defendTheTower();
+}
+
+// --- A date
+// ----------------------------------------------------------------------------------------------------
+
+class Courtship : public LateLife {
+protected:
+    Courtship() : LateLife("date") {}
+
+    void inviteHer(HeadlessClient& her) {
+        player.tapText("详情").tapText("仙侣情缘");
+        advance(kGlanceMs);
+        shot("quest");
+        player.tapLink("13");
+        advance(kGlanceMs);
+        player.tap("taskView/closeBtn");
+        await("the candidates", [&] { return screen.within("loveHaveDateView").shows("赵灵儿"); });
+        shot("candidates");
+        player.tap("loveHaveDateView/date1");
+        awaitText("您的邀请已发出，请在此等待对方的回应！");
+
+        await("her notice", [&] {
+            return her.run([] {
+                return static_cast<bool>(LayerManager::msgLayer()->getChildByName("loveRelationNotice"));
+            });
+        });
+        tapNotice(her, "loveRelationNotice");
+        shotOf(her, "invited");
+        her.player.tap("loveInvitedView/love_i_like_btn");
+    }
+
+    void meetAtTheMatchmakers(HeadlessClient& her) {
+        await("her answer",
+              [&] { return static_cast<bool>(LayerManager::msgLayer()->getChildByName("loveSweetNotice")); });
+        tapNotice(*this, "loveSweetNotice");
+        ASSERT_TRUE(screen.within("loveAcceptView").shows("赵灵儿"));
+        shot("accepted");
+        player.tapLink("matchmaker");
+        await("the matchmaker's garden",
+              [&] { return sceneOf(*this) == kMatchmakersGarden && sceneOf(her) == kMatchmakersGarden; });
+        awaitText("我是红娘夏苏湘");
+        shot("matchmaker");
+        player.tap("dialogView/answerStrip");
+        player.tapLink("gift1").tap("loveAcceptView/love_send_btn");
+        awaitText("赠送礼物成功！");
+        EXPECT_TRUE(screen.shows("鲜花绽放倒计时："));
+        shot("gift");
+    }
+
+    void seeTheFlowersAndJudge(HeadlessClient& her) {
+        await("the flower rain", [] { return FlowerEffect::getInstance().spawning(); });
+        advance(1000);
+        shot("flower-rain");
+        shotOf(her, "flower-rain");
+        await("the verdict's question", [&] {
+            return static_cast<bool>(LayerManager::msgLayer()->getChildByName("loveRelationNotice")) ||
+                   screen.has("loveEvaluateView");
+        });
+        if (!screen.has("loveEvaluateView")) {
+            tapNotice(*this, "loveRelationNotice");
+        }
+        shot("verdict");
+        player.tap("loveEvaluateView/verdict1").tap("loveEvaluateView/love_confirm_btn");
+        advance(kGlanceMs);
+        await("her verdict window", [&] { return her.screen.has("loveBeEvaluatedView"); });
+        shotOf(her, "judged");
+        her.player.tap("loveBeEvaluatedView/love_ensure_btn");
+        advance(kGlanceMs);
+    }
+};
+
+TEST_F(Courtship, TwoPlayersMeetAtTheMatchmakersUnderAFlowerRainAndJudgeTheDate) {
+    growUp(role, 30, {16, 33});
+    role.record.z3_tong = 100'000;
+    ASSERT_EQ(standin::acceptQuest(role, kDatingQuest), kQuestSuccess);
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    growUp(bride, 30, {17, 33});
+    comeIn();
+    HeadlessClient& her = bringIn(bride);
+    inviteHer(her);
+    meetAtTheMatchmakers(her);
+    seeTheFlowersAndJudge(her);
+}
+
+// --- An arena duel
+// ---------------------------------------------------------------------------------------------
+
+class Duel : public LateLife {
+protected:
+    Duel() : LateLife("arena") {}
+};
+
+TEST_F(Duel, TwoPlayersFightAnArenaDuelToItsResult) {
+    growUp(role, 40, {16, 33});
+    standin::Role& rival = addRole({.name = "林月如", .career = 2, .sex = 2});
+    growUp(rival, 40, {18, 33});
+    comeIn();
+    HeadlessClient& her = bringIn(rival);
+    her.player.tap("ArenaEntranceIcon");
+    her.settle();
+    her.player.tap("arenaLobby/close");
+
+    player.tap("ArenaEntranceIcon");
+    await("the lobby", [&] { return screen.has("arenaLobby"); });
+    shot("lobby");
+    EXPECT_EQ(screen.textOf("arenaLobby/card0/name"), "林月如");
+    player.tap("arenaLobby/card0");
+    await("her prompt", [&] { return her.screen.has("arenaChallengePrompt"); });
+    shotOf(her, "challenged");
+    her.player.tap("arenaChallengePrompt/inPerson");
+    await("the duel", [&] { return screen.has("duelBar") && !screen.has("arenaInputMask"); });
+    advance(5000);
+    shot("duel");
+    shotOf(her, "duel");
+    await("the result", [&] { return screen.has("arenaResult") && her.screen.has("arenaResult"); });
+    shot("result");
+    player.tap("arenaResult/lobbyButton");
+    her.player.tap("arenaResult/leaveButton");
+    await("the way back", [&] { return sceneOf(*this) == kCity && sceneOf(her) == kCity; });
+    awaitScene();
+    EXPECT_TRUE(screen.within("arenaLobby/reports").shows("[林月如]"));
+    shot("report");
+}
+
+// --- A trip to the event server and home
+// -----------------------------------------------------------------------
+
+class League : public LateLife {
+protected:
+    League() : LateLife("league") {}
+
+    void signUpAndHop() {
+        talkTo(kLeagueOfficer, "Korivan大会");
+        await("the league's window", [&] { return screen.has("serverGymkView"); });
+        player.tap("serverGymkView/index1");
+        player.tap("serverGymkRegist/regist");
+        awaitText("目前已报名人数：8");
+        shot("sign-up");
+        player.tapText("确定");
+        awaitText("Korivan大会即将开始，马上进入？");
+        player.tapText("是");
+        await("the event server", [&] { return standin::siteOf(hero()) == standin::Site::kEvent; });
+        await("the rest area", [&] { return sceneOf(*this) == kLeagueRest; });
+        awaitScene();
+        EXPECT_TRUE(ServerGymkManager::getInstance().shielded());
+        shot("rest-area");
+    }
+
+    void fightARoundAndGoHome() {
+        await("the battle field", [&] { return sceneOf(*this) == kLeagueField; });
+        awaitScene();
+        shot("battle");
+        await("the result", [&] { return screen.has("resultView"); });
+        shot("result");
+        player.tap("resultView/backToRest");
+        awaitText("本届Korivan大会的全部场次的赛事已经结束，是否返回原服？");
+        player.tapText("是");
+        await("home", [&] { return standin::siteOf(hero()) == standin::Site::kHome; });
+        await("the city", [&] { return sceneOf(*this) == kCity; });
+        awaitScene();
+        EXPECT_FALSE(ServerGymkManager::getInstance().shielded());
+        shot("home");
+    }
+};
+
+TEST_F(League, AChampionHopsToTheEventServerForARoundOfTheLeagueAndComesHome) {
+    growUp(role, 55, {14, 35});
+    comeIn();
+    signUpAndHop();
+    fightARoundAndGoHome();
+}
+
+} // namespace
+} // namespace korivan::test
