@@ -89,6 +89,9 @@ TEST_F(BookingTest, TheScheduleListsTheDaysBanquetsAndRefusalsAreTold) {
     screen.shot("marriage-schedule");
     server.push(48021, SCMD48021{.a_year = 2024, .b_months = 5, .c_day = 8});
     EXPECT_FALSE(screen.shows("李逍遥与赵灵儿")) << "each reply rebuilds the list";
+    server.pushBody(48021, Bytes{0, 0, 0x07, 0xE8, 5, 9});
+    EXPECT_EQ(screen.textOf("marryOrderInfoView/marryOrderDate"), "2024年5月9日");
+    EXPECT_FALSE(screen.shows("婚礼。")) << "a day whose list the body never reaches has no banquet line";
     server.push(48020, SCMD48020{.a_result = 3});
     EXPECT_TRUE(screen.shows("取消婚期失败,婚宴即将或已经开始了"));
 }

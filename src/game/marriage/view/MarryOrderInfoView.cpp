@@ -54,6 +54,10 @@ void MarryOrderInfoView::addText(const SCMD48021& reply) {
     content->clear();
     content->setWidth(kPaneWidth);
     for (const SCMD48021Node& banquet : reply.d_array) {
+        // A body that ends before its list leaves one blank element, which is no banquet.
+        if (banquet.a_time.empty() && banquet.b_boyName.empty() && banquet.c_girlName.empty()) {
+            continue;
+        }
         const auto line = make<CustomTextfield>();
         line->setSize(kPaneWidth, kLineHeight);
         line->setSize(14.0);
