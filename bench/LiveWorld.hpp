@@ -52,6 +52,25 @@ public:
     Seconds timeTheEntry();
     bool isSomeoneInTheWorld();
 
+    /// Where the program shows the close buttons of the windows that it opens by itself on entering, the
+    /// auto-fight button of the HUD, and the window's button that starts the fight.
+    struct AutoFightButtons {
+        std::vector<Point> closes;
+        Point hud;
+        Point start;
+    };
+    /// Runs the application in this process into the world to find them.
+    AutoFightButtons locateAutoFightButtons();
+    /// In the program started by `startClient`, by the mouse.
+    void startAutoFight(const AutoFightButtons& buttons);
+    /// A second player comes online beside the one who logged in, becomes their friend, joins their team
+    /// with a bot of the scene, and their new guild.
+    void bringCompanions();
+    /// Of the role who logged in.
+    int experience();
+    /// Of the role who logged in.
+    int level();
+
 private:
     HttpResponse answer(const HttpRequest& request);
     std::vector<std::string> arguments() const;

@@ -6,26 +6,50 @@
 // The practice window opens only in the main city, so it is measured there; elsewhere a prompt offers the
 // way.
 #include "core/GameDispatcher.hpp"
+#include "game/achievements/events.hpp"
+#include "game/arena/events.hpp"
 #include "game/autofight/events.hpp"
 #include "game/bag/events.hpp"
+#include "game/battlefield/events.hpp"
 #include "game/chat/events.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/daily/events.hpp"
+#include "game/dating/events.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dungeons/events.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/records.hpp"
 #include "game/friends/events.hpp"
 #include "game/guide/events.hpp"
+#include "game/guild/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/leisure/events.hpp"
+#include "game/mail/events.hpp"
 #include "game/map/events.hpp"
+#include "game/marriage/events.hpp"
+#include "game/mentoring/events.hpp"
 #include "game/meridians/events.hpp"
+#include "game/mounts/events.hpp"
+#include "game/pets/events.hpp"
 #include "game/practice/events.hpp"
+#include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
+#include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
+#include "game/sealing/events.hpp"
 #include "game/session/events.hpp"
+#include "game/shops/events.hpp"
 #include "game/skills/events.hpp"
+#include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
+#include "game/wars/events.hpp"
+#include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/pets.hpp"
 #include "standin/world/World.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -54,6 +78,10 @@ constexpr int kMainCityRow = 33;
 constexpr int kElder = 10101;
 constexpr int kFortuneQuest = 83124;
 constexpr int kOutfit = 10902;
+constexpr int kPet = 24600;
+constexpr int kVillageShop = 10102;
+constexpr int kTradeRun = 81000;
+constexpr int kTradeRunNpc = 20127;
 constexpr int kWares[] = {Goods::kIronSword, Goods::kRobe, Goods::kRing, Goods::kGem, Goods::kRedPouch};
 
 double processorMs() {
@@ -81,6 +109,7 @@ public:
             role.record.b_x = kMainCityColumn;
             role.record.c_y = kMainCityRow;
         }
+        standin::givePet(role, kPet);
         fill(BagId::kBackpack);
         fill(BagId::kWarehouse);
         deviceWindow.resize({1920, 1080});
@@ -176,6 +205,40 @@ constexpr Opening kOpenings[] = {
     {"addFriend", [](Village&) { bus().dispatchEvent(OPEN_ADD_FRIEND); }},
     {"settings", [](Village&) { bus().dispatchEvent(SETTING_VIEW); }},
     {"lines", [](Village&) { bus().dispatchEvent(SHOW_UI_LINE); }},
+    {"daily", [](Village&) { bus().dispatchEvent(TASK_OPEN_DAILY_WINDOW, 1); }},
+    {"forging", [](Village&) { bus().dispatchEvent(SHOW_UI_BUILD, 0); }},
+    {"gems", [](Village&) { bus().dispatchEvent(SHOW_UI_STONEBUILD, 0); }},
+    {"mall", [](Village&) { bus().dispatchEvent(SHOW_UI_MALL, std::nullopt); }},
+    {"npcShop", [](Village&) { bus().dispatchEvent(SHOW_UI_SHOP, {.id = kVillageShop, .subid = 1}); }},
+    {"vip", [](Village&) { bus().dispatchEvent(SHOW_UI_VIPDETAIL); }},
+    {"pets", [](Village&) { bus().dispatchEvent(SHOW_UI_PET, true); }},
+    {"mounts", [](Village&) { bus().dispatchEvent(SHOW_UI_HORSE, {}); }},
+    {"social", [](Village&) { bus().dispatchEvent(SHOW_UI_FRIEND, std::optional<int>()); }},
+    {"mailbox", [](Village&) { bus().dispatchEvent(SHOW_UI_EMAIL); }},
+    {"writeMail", [](Village&) { bus().dispatchEvent(SHOW_UI_WRITEMAIL, {.sender = "林月如"}); }},
+    {"teams", [](Village&) { bus().dispatchEvent(TEAM_RECRUIT, 3); }},
+    {"soloStory", [](Village&) { bus().dispatchEvent(SHOW_UI_SINGLECOPY); }},
+    {"guilds", [](Village&) { bus().dispatchEvent(SHOW_UI_FACTION); }},
+    {"giftCard",
+     [](Village&) { bus().dispatchEvent(PRESENTS_GIFT_CARD, std::string(GiftCardTypes::GREENHAND_CARD)); }},
+    {"rankings", [](Village&) { bus().dispatchEvent(SHOW_UI_RANK, std::nullopt); }},
+    {"achievements",
+     [](Village&) { bus().dispatchEvent(SHOW_UI_ACHIEVEMENT, std::string("open_achievement")); }},
+    {"tradeRun",
+     [](Village&) {
+         const auto quest = make<TaskVO>();
+         quest->id = kTradeRun;
+         bus().dispatchEvent(SHOW_UI_RUNTRADE, {.vo = quest, .times = 0, .npcId = kTradeRunNpc});
+     }},
+    {"charmShop", [](Village&) { bus().dispatchEvent(LOVE_SHOW_SHOP); }},
+    {"weddingGifts", [](Village&) { bus().dispatchEvent(SHOW_UI_GIVE_MARRY); }},
+    {"mentoring", [](Village&) { bus().dispatchEvent(SHOW_UI_MENTORING); }},
+    {"arenaRanking", [](Village&) { bus().dispatchEvent(ArenaEvent::SHOW_UI_ARENA_RANKING); }},
+    {"guildWarRanks", [](Village&) { bus().dispatchEvent(BATTLEGROUND_RANK); }},
+    {"battlefield", [](Village&) { bus().dispatchEvent(SHOW_GYMKHANA_VIEW); }},
+    {"championship", [](Village&) { bus().dispatchEvent(OPEN_VIEW_SERGYMKSINGLE); }},
+    {"league", [](Village&) { bus().dispatchEvent(GymkEvent::OPEN_SERVERGYMK_VIEW); }},
+    {"sealing", [](Village&) { bus().dispatchEvent(SHOW_SEAL_VIEW); }},
 };
 
 void openWindow(benchmark::State& state, const Opening& opening) {
