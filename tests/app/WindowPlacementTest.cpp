@@ -10,6 +10,7 @@
 #include "game/battlefield/events.hpp"
 #include "game/chat/events.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/crossserver/records.hpp"
 #include "game/daily/DailyModel.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
@@ -842,6 +843,31 @@ TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
     lookAndClose("league-prestige-shop");
     raise(EventName::SHOW_MEDAL_SERGYMKSINGLE);
     lookAndClose("medals");
+
+    raise(GymkEvent::ENTER_SERGYMK, 1);
+    SCMD45015 match{.a_redPlatform = "telmark", .b_redServerName = 1, .c_redScore = 45};
+    match.d_bluePlatform = "pelto";
+    match.e_blueServerName = 2;
+    match.t_playerList = {{"慕容紫嫣", 2, 2, 10}, {"剑无痕", 1, 1, 40}};
+    role.push(45015, match);
+    look("league-battle-hud");
+    expectOnStage(screen.get("fightingView"));
+    role.push(45018, SCMD45018{.a_color = 1,
+                               .b_redScore = 85,
+                               .c_redKill = 9,
+                               .d_redPlayerList = {{"剑无痕", 1, 4, 1, 30}},
+                               .e_blueScore = 60,
+                               .f_blueKill = 7,
+                               .g_bluePlayerList = {{"慕容紫嫣", 2, 5, 0, 45}}});
+    lookAndClose("league-round-result");
+    role.push(45107, SCMD45107{.a_state = 3,
+                               .b_list = {{.a_screenNum = 3, .b_time = 1715724000},
+                                          {.a_screenNum = 4,
+                                           .b_time = 1715810400,
+                                           .c_against = "林月如",
+                                           .d_score1 = 2,
+                                           .e_score2 = 1}}});
+    lookAndClose("championship-record");
 }
 
 TEST_P(WindowPlacement, Battlefield) {

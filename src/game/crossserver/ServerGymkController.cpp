@@ -173,7 +173,11 @@ EntranceView& ServerGymkController::entranceView() {
 }
 
 FightingView& ServerGymkController::fightingView() {
-    return madeAndScaled(fightingView_);
+    if (!fightingView_) {
+        // Placed again once scaled, or a magnified HUD would reach past the right edge.
+        madeAndScaled(fightingView_).toDefaultPlace();
+    }
+    return *fightingView_;
 }
 
 ResultView& ServerGymkController::resultView() {

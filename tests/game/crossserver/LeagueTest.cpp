@@ -191,9 +191,9 @@ TEST_F(LeagueTest, TheEntranceIconCountsThePhaseDownAndAsksForTheNext) {
     advance(1000);
     server.push(45014, SCMD45014{.a_result = 0});
     settle();
-    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "");
+    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "Korivan大会");
     advance(31'000);
-    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "");
+    EXPECT_EQ(screen.textOf("serverGymkEntrance/time"), "Korivan大会");
     server.expectNone(45014);
     player.tap("serverGymkEntrance");
     settle();

@@ -20,9 +20,10 @@ namespace korivan {
 namespace {
 
 constexpr double kIconSize = 45;
-constexpr double kTextWidth = 60;
+constexpr double kTextWidth = 72;
 constexpr double kTextSize = 11;
 constexpr int kSecondsAMinute = 60;
+constexpr std::string_view kLeagueName = "Korivan大会";
 constexpr GlowFilter kDarkGlow{.color = 0x000000, .blurX = 3, .blurY = 3, .strength = 6};
 
 enum Phase : std::uint8_t { kRest = 1, kPreparing = 2, kRound = 3, kOver = 5 };
@@ -104,10 +105,11 @@ void EntranceView::tick() {
 }
 
 void EntranceView::addClick() {
-    // Outside any phase the icon is a plain button: the countdown of a phase that has passed (the one
-    // shown on the event server, say) neither stays under it nor asks for the phase once more.
+    // Outside any phase the icon is a plain button under the league's name: the countdown of a phase
+    // that has passed (the one shown on the event server, say) neither stays under it nor asks for the
+    // phase once more.
     timer_->stop();
-    timeText_->setText("");
+    timeText_->setText(kLeagueName);
     tip_->setToolTips(picture_, "");
     tappable_ = true;
     setButtonMode(true);

@@ -25,6 +25,8 @@ public:
     const Ref<DisplayObject>& btnTaskFollow() const { return btnTaskFollow_; }
     const FightData& data() const { return data_; }
     int selectedTab() const;
+    /// At the right edge of the screen, at its present scale, with the arrow beside it.
+    void toDefaultPlace();
 
 private:
     void onAdded();
@@ -32,7 +34,6 @@ private:
     void onFighting(const SCMD45015& reply);
     void selectTab(const TabBarEvent& event);
     void updateBar(int index);
-    void toDefaultPlace();
     void restore();
     void startDrag(const MouseEvent& event);
     void drag(const MouseEvent& event);
