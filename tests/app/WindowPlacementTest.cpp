@@ -85,6 +85,7 @@
 #include "game/wars/BattlegroundController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/events.hpp"
+#include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -107,6 +108,8 @@ namespace {
 constexpr int kCity = 300;
 constexpr int kRidge = 102;
 constexpr int kCaveDungeon = 920;
+constexpr int kSiegeField = 800;
+constexpr int kGuildWarField = 520;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -380,7 +383,12 @@ TEST_P(WindowPlacement, Arena) {
     raise(ArenaEvent::SHOW_UI_ARENA_RANKING);
     advance(300);
     lookAndClose("arena-ranking");
-    player.tap("arenaLobby/close");
+    player.tap("arenaLobby/card4");
+    advance(6000);
+    look("arena-duel");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("arenaResult"); }, 120'000));
+    look("arena-result");
+    player.tap("arenaResult/leaveButton");
 }
 
 TEST_P(WindowPlacement, MagicTreasure) {
@@ -972,6 +980,34 @@ TEST_P(WindowPlacement, GodEvilAndSiege) {
     lookAndClose("siege-ranks");
     raise(EventName::SIEGEBATTLE_DEAD);
     lookAndClose("siege-death");
+}
+
+TEST_P(WindowPlacement, TheGuildWarField) {
+    role.record.j_level = 40;
+    role.record.a_mapId = kGuildWarField;
+    role.record.b_x = 16;
+    role.record.c_y = 40;
+    start();
+    role.push(39019, SCMD39019{.a_boss1 = 1, .b_boss2 = 0, .c_boss3 = 1, .h_flag1 = 4, .k_less = 600});
+    role.push(39023, SCMD39023{.a_less = 900});
+    advance(3000);
+    role.push(39007, SCMD39007{.a_type = 0,
+                               .b_records = {{.a_type = 0, .b_bp = 80, .c_name = "天道"},
+                                             {.a_type = 0, .b_bp = 50, .c_name = "逍遥"}}});
+    advance(3000);
+    look("guildwar-field");
+    EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+}
+
+TEST_P(WindowPlacement, TheSiegeField) {
+    role.record.j_level = 40;
+    role.record.a_mapId = kSiegeField;
+    role.record.b_x = 20;
+    role.record.c_y = 50;
+    start();
+    advance(6000);
+    look("siege-field");
+    EXPECT_TRUE(screen.has("siegeRecordView"));
 }
 
 TEST_P(WindowPlacement, TheSoloStorysChapters) {

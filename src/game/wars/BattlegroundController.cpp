@@ -56,6 +56,11 @@ constexpr double kPanelsX = 0;
 constexpr double kRecordsY = 120;
 constexpr double kOffScreen = -200;
 
+/// A length of the 800 x 480 design, enlarged as the HUD is, so that the panels keep their places beside it.
+double onHud(double length) {
+    return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
+
 constexpr std::array<CodeText, 7> kSignupTexts{{{0, "操作失败"},
                                                 {1, "报名成功"},
                                                 {2, "现在不是报名时间,不能进行报名"},
@@ -274,6 +279,12 @@ void BattlegroundController::onIntoScene(const IntoScene& into) {
             }
             rank->setAtBattleground(false);
         }
+        // The server may move the role off the war map without a leave reply (a relive in the city, a
+        // teleport): the side panels belong to the war map and go with it.
+        if (const BattlegroundRecordsPanel* records = BattlegroundRecordsPanel::existing();
+            records && records->parent() != nullptr) {
+            removeBattlegroundElements();
+        }
         return;
     }
     scene().addEventListener(SceneManager::START, this, &BattlegroundController::onSceneStart);
@@ -346,15 +357,15 @@ void BattlegroundController::addBattlegroundElements() {
 
 void BattlegroundController::placeSidePanels() {
     BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
-    records.move(kPanelsX, kRecordsY);
-    const double below = kRecordsY + records.panelHeight();
+    records.move(kPanelsX, onHud(kRecordsY));
+    const double below = onHud(kRecordsY) + records.panelHeight();
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     Tween::killTweensOf(Ref<Object>(&bosses));
     Tween::killTweensOf(Ref<Object>(&info));
     const bool bossPhase = _state == kBossPhase;
-    bosses.move(bossPhase ? kPanelsX : kOffScreen, below);
-    info.move(bossPhase ? kOffScreen : kPanelsX, below);
+    bosses.move(bossPhase ? kPanelsX : onHud(kOffScreen), below);
+    info.move(bossPhase ? onHud(kOffScreen) : kPanelsX, below);
 }
 
 void BattlegroundController::removeBattlegroundElements() {
@@ -664,11 +675,11 @@ void BattlegroundController::onPlaceShowup() {
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     Tween::to(Ref<DisplayObject>(&bosses), kSlideSeconds,
-              {.x = kOffScreen, .onComplete = {this, [this, &info] {
-                                                   _state = kStrongholdPhase;
-                                                   Tween::to(Ref<DisplayObject>(&info), kSlideSeconds,
-                                                             {.x = kPanelsX});
-                                               }}});
+              {.x = onHud(kOffScreen), .onComplete = {this, [this, &info] {
+                                                          _state = kStrongholdPhase;
+                                                          Tween::to(Ref<DisplayObject>(&info), kSlideSeconds,
+                                                                    {.x = kPanelsX});
+                                                      }}});
 }
 
 void BattlegroundController::onRankInfo(const SCMD39021& reply) {

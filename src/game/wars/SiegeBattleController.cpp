@@ -52,6 +52,11 @@ constexpr double kSkillBarRight = 350;
 constexpr double kSkillBarBottom = 115;
 constexpr double kRecordsY = 190;
 constexpr Point kDragonTowerAt{25, 110};
+
+/// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
+double onHud(double length) {
+    return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
 constexpr int kNotSignedUp = 11;
 constexpr int kTaxClaimed = 1;
 
@@ -167,14 +172,14 @@ SiegeRankView& SiegeBattleController::rankView() {
 
 SiegeEncourageSkillBar& SiegeBattleController::skillBar() {
     if (!skillBar_) {
-        skillBar_ = make<SiegeEncourageSkillBar>();
+        skillBar_ = AssetManagement::scaleDisPlay(make<SiegeEncourageSkillBar>());
     }
     return *skillBar_;
 }
 
 SiegeBattleRecordView& SiegeBattleController::recordView() {
     if (!records_) {
-        records_ = make<SiegeBattleRecordView>();
+        records_ = AssetManagement::scaleDisPlay(make<SiegeBattleRecordView>());
     }
     return *records_;
 }
@@ -328,7 +333,7 @@ void SiegeBattleController::enterSiege() {
     const Ref<Sprite> hud = LayerManager::uiLayer();
     SiegeEncourageSkillBar& bar = skillBar();
     if (!hud->contains(skillBar_)) {
-        bar.move(StageProxy::width() - kSkillBarRight, StageProxy::height() - kSkillBarBottom);
+        bar.move(StageProxy::width() - onHud(kSkillBarRight), StageProxy::height() - onHud(kSkillBarBottom));
         if (!listeningToKeys_) {
             listeningToKeys_ = true;
             Stage::getInstance().addEventListener(KeyboardEvent::KEY_DOWN, this,
@@ -338,14 +343,14 @@ void SiegeBattleController::enterSiege() {
     }
     SiegeBattleRecordView& records = recordView();
     if (!hud->contains(records_)) {
-        records.move(StageProxy::width() - records.width(), kRecordsY);
+        records.move(StageProxy::width() - records.width(), onHud(kRecordsY));
         records.initTimerHandler();
         hud->addChild(records_);
         dispatcher.dispatchEvent(EventName::SIEGEBATTLE_SHOW_RECORDVIEW);
     }
     if (!dragonTower_) {
-        dragonTower_ = make<SiegeDragonTowerIcon>();
-        dragonTower_->move(kDragonTowerAt.x, kDragonTowerAt.y);
+        dragonTower_ = AssetManagement::scaleDisPlay(make<SiegeDragonTowerIcon>());
+        dragonTower_->move(onHud(kDragonTowerAt.x), onHud(kDragonTowerAt.y));
         hud->addChild(dragonTower_);
     }
     SiegeBattleManager::getInstance().AtSiegeBattle = true;
@@ -403,10 +408,11 @@ void SiegeBattleController::onKey(const KeyboardEvent& event) {
 void SiegeBattleController::onScreenSize() {
     const Ref<Sprite> hud = LayerManager::uiLayer();
     if (skillBar_ && hud->contains(skillBar_)) {
-        skillBar_->move(StageProxy::width() - kSkillBarRight, StageProxy::height() - kSkillBarBottom);
+        skillBar_->move(StageProxy::width() - onHud(kSkillBarRight),
+                        StageProxy::height() - onHud(kSkillBarBottom));
     }
     if (records_ && hud->contains(records_)) {
-        records_->move(StageProxy::width() - records_->width(), kRecordsY);
+        records_->move(StageProxy::width() - records_->width(), onHud(kRecordsY));
     }
 }
 

@@ -164,6 +164,14 @@ TEST_F(GuildWarTest, WarMapRepliesWaitForTheFirstEntryAndTheStateSetsUpThePanels
     server.push(39004, SCMD39004{1});
     EXPECT_FALSE(onHud(BattlegroundRecordsPanel::existing()));
     EXPECT_FALSE(onHud(&bosses));
+
+    enterWar();
+    pushState({1, 1, 1});
+    ASSERT_TRUE(onHud(&bosses));
+    enterScene(kCity, {16, 33});
+    EXPECT_FALSE(onHud(BattlegroundRecordsPanel::existing())) << "off the war map without a leave reply";
+    EXPECT_FALSE(onHud(&bosses));
+    EXPECT_FALSE(onHud(&info));
 }
 
 TEST_F(GuildWarTest, TheRecordsMergeByKindAndNameHighestFirst) {

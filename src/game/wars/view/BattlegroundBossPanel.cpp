@@ -3,6 +3,7 @@
 #include "display/filters.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/scene/Scene.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -70,6 +71,7 @@ BattlegroundBossPanel::BattlegroundBossPanel() {
         bosses_.at(i) = place<Boss>(*this, x, 10, at.id, at.x, at.y);
         x += bosses_.at(i)->width() + 5;
     }
+    AssetManagement::scaleDisPlay(*this);
 }
 
 void BattlegroundBossPanel::disableBoss(unsigned id) {

@@ -9,6 +9,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "game/wars/events.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -36,6 +37,7 @@ BattlegroundInfoPanel::BattlegroundInfoPanel() {
     holder_->setMouseEnabled(false);
     addLabel(*this, "公共据点", {.x = 130, .y = 75, .width = 70, .size = 12, .name = "public"})
         ->setMouseEnabled(false);
+    AssetManagement::scaleDisPlay(*this);
 }
 
 BattlegroundInfoPanel::~BattlegroundInfoPanel() = default;

@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "base/text.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomCellListRenderer.hpp"
@@ -74,10 +75,13 @@ BattlegroundRecordsPanel::BattlegroundRecordsPanel() {
     show_->setButtonMode(true);
     show_->setVisible(false);
     onTap(show_, {this, &BattlegroundRecordsPanel::unfold});
+    // Beside the HUD, enlarged as it is.
+    AssetManagement::scaleDisPlay(*this);
+    AssetManagement::scaleDisPlay(*show_);
 }
 
 double BattlegroundRecordsPanel::panelHeight() const {
-    return kHeight;
+    return kHeight * scaleY();
 }
 
 void BattlegroundRecordsPanel::fold() {
@@ -101,7 +105,7 @@ void BattlegroundRecordsPanel::showUp() {
 }
 
 void BattlegroundRecordsPanel::onScreenSize() {
-    show_->move(show_->width(), kShowButtonY);
+    show_->move(show_->width(), AssetManagement::getWidth(kShowButtonY, 1, false, AssetManagement::SHOW_ALL));
 }
 
 void BattlegroundRecordsPanel::hideButton() {

@@ -6,6 +6,7 @@
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
 #include "game/wars/events.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
@@ -63,6 +64,7 @@ SiegeBattleRecordView::SiegeBattleRecordView() : poll_(this, &SiegeBattleRecordV
         event.stopPropagation();
         showPanel();
     });
+    AssetManagement::scaleDisPlay(*showButton_);
     LayerManager::uiLayer()->addChild(showButton_);
     placeShowButton();
 
@@ -143,7 +145,11 @@ void SiegeBattleRecordView::showPanel() {
 }
 
 void SiegeBattleRecordView::placeShowButton() {
-    showButton_->move(StageProxy::width() - showButton_->width() + kShowButtonInset, kShowButtonY);
+    const auto onHud = [](double length) {
+        return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+    };
+    showButton_->move(StageProxy::width() - showButton_->width() + onHud(kShowButtonInset),
+                      onHud(kShowButtonY));
 }
 
 } // namespace korivan
