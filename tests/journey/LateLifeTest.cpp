@@ -4,6 +4,7 @@
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/battlefield/GymkhanaManager.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -12,7 +13,9 @@
 #include "game/sync/SceneController.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "journey/JourneyFixture.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
@@ -31,10 +34,16 @@ constexpr int kSpring = 525;
 constexpr int kMatchmakersGarden = 214;
 constexpr int kLeagueRest = 760;
 constexpr int kLeagueField = 750;
+constexpr int kWarMap = 520;
 constexpr int kSpringKeeper = 20129;
 constexpr int kTowerKeeper = 21100;
 constexpr int kLeagueOfficer = 21300;
+constexpr int kWarEnvoy = 21400;
+constexpr int kBattleGod = 21200;
 constexpr int kDatingQuest = 20230;
+constexpr int kCarriesWhiteFlag = 8;
+/// 茎荒魔兽, the first of the war map's three bosses.
+constexpr int kFirstBoss = 52001;
 
 /// A chapter of the later life, shot as `late-<chapter>-NN-<stage>`.
 class LateLife : public JourneyFixture {
@@ -404,6 +413,188 @@ TEST_F(Duel, TwoPlayersFightAnArenaDuelToItsResult) {
     awaitScene();
     EXPECT_TRUE(screen.within("arenaLobby/reports").shows("[林月如]"));
     shot("report");
+}
+
+// --- A guild war
+// -----------------------------------------------------------------------------------------------
+
+class GuildWar : public LateLife {
+protected:
+    GuildWar() : LateLife("guild-war") { standIn.settings.wars = true; }
+
+    void leadAGuild() {
+        standin::Guild& guild = standin::guildsOf(standIn).guilds[1];
+        guild = {.id = 1, .name = "天道", .level = 3, .money = 200000};
+        guild.members.push_back({.id = role.id(), .duty = 1});
+        standin::setMembership(role, &guild, 1);
+        role.record.y0_bangName = "天道";
+    }
+
+    void closeTheOtherWars() {
+        closeIfShown(*this, "godEvilFightingEnterPage", "closeBtn");
+        closeIfShown(*this, "siegeIntroView", "closeBtn");
+    }
+
+    void signUp() {
+        await("the sign-up", [&] { return screen.has("battlegroundSignupView"); });
+        advance(1500);
+        shot("sign-up");
+        player.tap("battlegroundSignupView/signup").tapText("是");
+        awaitText("报名成功");
+        closeTheOtherWars();
+    }
+
+    void enterAndCarryAFlag() {
+        awaitText("帮派之战已经开始，是否立即进入？");
+        shot("started");
+        player.tapText("是");
+        await("the war map", [&] { return sceneOf(*this) == kWarMap; });
+        awaitScene();
+        closeTheOtherWars();
+        shot("war-map");
+        for (const int boss : {1, 2, 3}) {
+            slay(boss);
+        }
+        await("the flags", [&] { return player.canReach("battlegroundInfoPanel/whiteFlag"); });
+        shot("flags");
+        player.tap("battlegroundInfoPanel/whiteFlag");
+        await("the white flag", [&] { return ownRole().isDart == kCarriesWhiteFlag; });
+        shot("flag");
+        player.tap("battlegroundInfoPanel/publicStronghold");
+        await("the ranks", [&] { return screen.has("battlegroundRankView/leave"); });
+        EXPECT_TRUE(screen.within("battlegroundRankView").shows("天道"));
+        shot("won");
+        player.tap("battlegroundRankView/leave");
+        await("the city", [&] { return sceneOf(*this) == kCity; });
+        awaitScene();
+    }
+
+    /// Walks to a boss by its button in the boss panel and fights it until it falls.
+    void slay(int boss) {
+        const auto standing = [&] {
+            for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+                if (monster->monsterVo->typeId == kFirstBoss + boss - 1 && player.canReach(monster)) {
+                    return monster;
+                }
+            }
+            return Ref<Monster>();
+        };
+        player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
+        await(fmt::format("boss {} in reach", boss), [&] { return static_cast<bool>(standing()); });
+        const Ref<Monster> monster = standing();
+        player.tap(bodyOf(monster));
+        shot(fmt::format("boss-{}", boss));
+        await(fmt::format("the fall of boss {}", boss), [&] { return monster->hp() <= 0; });
+        advance(kGlanceMs);
+    }
+
+    void claimTheAward() {
+        talkTo(kWarEnvoy, "领取帮战奖励");
+        awaitText("获得经验: 50000, 获得灵力: 2000");
+        shot("award");
+    }
+};
+
+TEST_F(GuildWar, AGuildChiefSignsUpCarriesAFlagToVictoryAndClaimsTheAward) {
+    growUp(role, 40, {23, 45});
+    // Hardened by the years: enough to stand against the three bosses of the war map one after another.
+    role.record.e_hp = role.record.f_hp_lim = 3000;
+    role.record.o0_maxAttack = 200;
+    role.record.o1_minAttack = 150;
+    leadAGuild();
+    comeIn();
+    signUp();
+    enterAndCarryAFlag();
+    claimTheAward();
+}
+
+// --- The battlefield
+// -------------------------------------------------------------------------------------------
+
+class Battlefield : public LateLife {
+protected:
+    Battlefield() : LateLife("battlefield") { standIn.settings.battlefield = true; }
+
+    void signUpAndEnter() {
+        await("the battlefield's sign-up", [&] { return screen.has("sportEnterWindow"); });
+        shot("sign-up");
+        player.tap("sportEnterWindow/signUp");
+        awaitText("战场已经开启，您是否现在进入？");
+        player.tapText("进入战场");
+        await("the field", [&] { return hero().sceneId() == standin::kBattlefieldScene; });
+        awaitScene();
+        shot("field");
+    }
+
+    /// Another fighter whom a finger can reach on the screen.
+    Ref<korivan::Player> fighterInReach() const {
+        for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+            if (actor->playerVo && actor->playerVo->id != ownRole().id && player.canReach(actor) &&
+                Rect(0, 0, 700, 380).contains(bodyOf(actor))) {
+                return actor;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Waits for full rage, taps a fighter in sight and presses the rage skill.
+    void killWithRage() {
+        await("the rage skill", [&] { return screen.has("sportSkillBar"); });
+        advance(9000);
+        await("a fighter in sight", [&] { return static_cast<bool>(fighterInReach()); });
+        const Ref<korivan::Player> target = fighterInReach();
+        const int kills = ownKills();
+        player.tap(bodyOf(target));
+        advance(400);
+        player.press("sportSkillBar/_txt").release();
+        await("the kill of " + target->playerVo->name(), [&] { return ownKills() > kills; });
+    }
+
+    /// As the battlefield's own ranking counts them.
+    static int ownKills() {
+        for (const SportRankEntry& entry : GymkhanaManager::getInstance().rankList()) {
+            if (entry.id == ownRole().id) {
+                return entry.kill;
+            }
+        }
+        return 0;
+    }
+
+    void fightToTheEnd() {
+        killWithRage();
+        shot("kill");
+        killWithRage();
+        killWithRage();
+        await("the end ranking", [&] { return screen.has("sportHeroWindow"); });
+        shot("ranking");
+        player.tap("sportHeroWindow/leaveBattlefield");
+        await("the way out", [&] { return hero().sceneId() != standin::kBattlefieldScene; });
+        awaitScene();
+    }
+
+    void claimThePrize() {
+        if (screen.has("sportEnterWindow")) {
+            shot("sign-up-again");
+            player.within("sportEnterWindow").tapText("暂不报名");
+            advance(kGlanceMs);
+        }
+        talkTo(kBattleGod, "战场排行");
+        await("the battlefield window", [&] { return screen.has("sportWindow"); });
+        shot("window");
+        player.tap("sportWindow/prizeGymkBtn");
+        awaitText("领取成功");
+        EXPECT_EQ(standin::countItems(hero(), 31301), 1);
+        shot("prize");
+    }
+};
+
+TEST_F(Battlefield, AFighterKillsThreeWithTheRageSkillAndClaimsThePrize) {
+    growUp(role, 40, {20, 39});
+    role.record.z3_tong = 5000;
+    comeIn();
+    signUpAndEnter();
+    fightToTheEnd();
+    claimThePrize();
 }
 
 // --- A trip to the event server and home

@@ -339,7 +339,7 @@ void killMonster(Role& role, int monsterId) {
         watcher->state<Sight>().monsters.erase(monsterId);
     }
     zone.mobs.erase(monsterId);
-    if (!zone.plan.isDungeon()) {
+    if (!zone.plan.isDungeon() && (mob.spawn == nullptr || mob.spawn->returns)) {
         zone.respawns.emplace(server.now() + kRespawnMs, mob.spawn);
     }
     grantExperience(role, mob.kind->experience);

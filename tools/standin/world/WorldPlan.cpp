@@ -47,8 +47,8 @@ ScenePlan sceneOf(const Xml& element) {
                               npc.attr("shop")});
     }
     for (const Xml& spawn : element.children("spawn")) {
-        scene.spawns.push_back(
-            {spawn.attrInt("monster"), tileOf(spawn), spawn.attrInt("count"), spawn.attrInt("radius")});
+        scene.spawns.push_back({spawn.attrInt("monster"), tileOf(spawn), spawn.attrInt("count"),
+                                spawn.attrInt("radius"), spawn.attrBool("returns", true)});
     }
     for (const Xml& bot : element.children("bot")) {
         scene.bots.push_back(botRecord(bot.attr("name"), bot.attrInt("career"), bot.attrInt("sex"),

@@ -35,6 +35,8 @@ struct Spawn {
     TilePoint centre{};
     int count = 0;
     int radius = 0;
+    /// Whether a slain monster of the spawn comes back; a war's bosses fall for good.
+    bool returns = true;
 };
 
 struct ScenePlan {

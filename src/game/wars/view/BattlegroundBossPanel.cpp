@@ -12,7 +12,6 @@
 namespace korivan {
 namespace {
 
-constexpr int kStopShort = 2;
 constexpr double kLabelGap = 5;
 constexpr GlowFilter kWhiteGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .strength = 2};
 
@@ -59,7 +58,8 @@ void Boss::walkTo() {
     Scene& scene = Scene::getInstance();
     scene.cancelClickTarget();
     scene.stopAutoFight();
-    scene.roleMove(TileUtil::centreOf({static_cast<int>(sceneX), static_cast<int>(sceneY)}), kStopShort);
+    // As a tap on the ground does, so that a blow under way does not end the walk for good.
+    scene.roleMoveAndCancel(TileUtil::centreOf({static_cast<int>(sceneX), static_cast<int>(sceneY)}));
 }
 
 BattlegroundBossPanel::BattlegroundBossPanel() {
