@@ -21,7 +21,8 @@ void Countdown::stop() {
 }
 
 void Countdown::tick() {
-    if (--left_ > 0) {
+    // A count that begins at zero or below ends at the first tick.
+    if (left_ > 0 && --left_ > 0) {
         onTick_(left_);
         return;
     }

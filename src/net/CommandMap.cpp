@@ -27,13 +27,16 @@ constexpr int kCompressedReplies[] = {12002, 15010, 15017, 30000};
 } // namespace
 
 CommandMap::CommandMap() {
+    std::map<int, const ReplyRegistration*> rows;
     for (const auto* row = ReplyRegistration::first(); row != nullptr; row = row->next) {
         const RecordLayout* layout = &row->layout();
-        const RecordLayout* known = replies_.emplace(row->command, layout).first->second;
-        if (known != layout) {
-            throw std::logic_error(fmt::format("reply {} is registered as both {} and {}", row->command,
-                                               known->name(), layout->name()));
+        const auto [known, isNew] = rows.emplace(row->command, row);
+        if (!isNew && &known->second->layout() != layout) {
+            throw std::logic_error(fmt::format("reply {} is registered as both {} ({}) and {} ({})",
+                                               row->command, known->second->layout().name(),
+                                               known->second->file, layout->name(), row->file));
         }
+        replies_.emplace(row->command, layout);
     }
 }
 

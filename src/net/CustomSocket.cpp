@@ -9,6 +9,10 @@
 #include "net/records.hpp"
 #include "platform/Loop.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace korivan {
 namespace {
 
@@ -71,7 +75,10 @@ void CustomSocket::start(const std::string& ip, int port) {
 void CustomSocket::connectSubSocket() {
     for (const auto& [number, connection] : socketDic_) {
         if (number != kMainConnection) {
-            serverPort_ -= kSidePortStep;
+            // The server's port may be anything: below the least number it stays the least, and cannot be
+            // connected to.
+            serverPort_ = static_cast<int>(std::max<std::int64_t>(std::int64_t{serverPort_} - kSidePortStep,
+                                                                  std::numeric_limits<int>::min()));
             connection->start(serverIP_, serverPort_);
         }
     }

@@ -8,8 +8,9 @@ constinit const ReplyRegistration* firstRow = nullptr;
 
 } // namespace
 
-ReplyRegistration::ReplyRegistration(int replyCommand, LayoutSource replyLayout) noexcept
-    : command(replyCommand), layout(replyLayout), next(firstRow) {
+ReplyRegistration::ReplyRegistration(int replyCommand, LayoutSource replyLayout,
+                                     std::source_location where) noexcept
+    : command(replyCommand), layout(replyLayout), file(where.file_name()), next(firstRow) {
     firstRow = this;
 }
 

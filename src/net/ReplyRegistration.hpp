@@ -8,6 +8,8 @@
 
 #include "net/Record.hpp"
 
+#include <source_location>
+
 namespace korivan {
 
 /// One row of the reply table. The rows chain themselves together before `main` starts.
@@ -15,7 +17,8 @@ class ReplyRegistration {
 public:
     using LayoutSource = const RecordLayout& (*)();
 
-    ReplyRegistration(int replyCommand, LayoutSource replyLayout) noexcept;
+    ReplyRegistration(int replyCommand, LayoutSource replyLayout,
+                      std::source_location where = std::source_location::current()) noexcept;
     ReplyRegistration(const ReplyRegistration&) = delete;
     ReplyRegistration& operator=(const ReplyRegistration&) = delete;
 
@@ -23,6 +26,8 @@ public:
 
     const int command;
     const LayoutSource layout;
+    /// The source file of the line, which names the feature that owns the reply.
+    const char* const file;
     const ReplyRegistration* const next;
 };
 

@@ -1,9 +1,12 @@
 // Each connection, closed or broken while the server holds each request of the road into the world, and once
-// in the world. Until the scene is asked for, the data files are still loading. The player is told where they
-// must act, and goes on from there into a scene in which the role walks.
+// in the world; and the server falling silent at each of those points. Until the scene is asked for, the data
+// files are still loading. The same again on the road to a cross-server contest's event server, at its own
+// address, once the player is in the world at home. The player is told where they must act, and goes on from
+// there into a scene in which the role walks.
 #include "core/GameDispatcher.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/records.hpp"
+#include "game/crossserver/crossServerHop.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -14,6 +17,7 @@
 #include "harness/MemoryNetwork.hpp"
 #include "harness/ground.hpp"
 #include "harness/startUp.hpp"
+#include "net/CustomSingleSocket.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/SocketLineSwitch.hpp"
 #include "platform/Clock.hpp"
@@ -43,7 +47,12 @@ constexpr int kNextScene = 102;
 constexpr int kShielded = -2;
 constexpr int kAutoFightSettings = 26002;
 
-enum class Cut { Closed, Broken };
+/// The event server's address, which the hop takes.
+constexpr const char* kEventHost = "event.test";
+constexpr int kEventPort = 9777;
+
+/// A silence is the whole server's: no request is answered and no heartbeat.
+enum class Cut { Closed, Broken, Silent };
 
 struct Case {
     int stage;
@@ -52,6 +61,8 @@ struct Case {
     Cut cut;
     /// Whether an alert asks the player to reconnect, rather than the client finding its way alone.
     bool isTold;
+    /// On the way to the event server, from the world at home.
+    bool isHop = false;
 };
 
 std::string nameOf(const Case& row) {
@@ -59,11 +70,15 @@ std::string nameOf(const Case& row) {
                               : row.stage == kChangingScene ? "ChangingScene"
                               : row.stage == kShielded      ? "Shielded"
                                                             : fmt::format("At{}", row.stage);
-    return fmt::format("{}_{}_{}", stage,
+    const std::string cut = row.cut == Cut::Closed ? "Closed" : row.cut == Cut::Broken ? "Broken" : "Silent";
+    if (row.cut == Cut::Silent) {
+        return fmt::format("{}{}_{}", row.isHop ? "Hop_" : "", stage, cut);
+    }
+    return fmt::format("{}{}_{}_{}", row.isHop ? "Hop_" : "", stage,
                        row.connection == kMainConnection    ? "Main"
                        : row.connection == kSceneConnection ? "Scene"
                                                             : "Chat",
-                       row.cut == Cut::Closed ? "Closed" : "Broken");
+                       cut);
 }
 
 void PrintTo(const Case& row, std::ostream* out) {
@@ -74,6 +89,8 @@ void PrintTo(const Case& row, std::ostream* out) {
 /// 10004.
 constexpr int kRoad[] = {60000, 10000, 10004,       12080,          13001,    34000,
                          12005, 12002, kInTheWorld, kChangingScene, kShielded};
+/// The requests of the road to the event server.
+constexpr int kHopRoad[] = {60000, 10000, 10004, 12005, 12002, kInTheWorld};
 /// Until the role is known, a lost main connection is tried again by itself.
 constexpr int kFirstWithRole = 10004;
 constexpr int kFirstWithSides = 12080;
@@ -97,6 +114,24 @@ std::vector<Case> everyCut() {
                 cases.push_back({stage, isLoading, kChatConnection, cut, false});
             }
         }
+        if (stage != kChangingScene && stage != kShielded) {
+            cases.push_back({stage, isLoading, kMainConnection, Cut::Silent, hasRole});
+        }
+    }
+    // Every connection of the session is new on the way to the event server, and the data stay loaded. The
+    // client knows the role all the way, and tells the player once the login has been asked for; a silence
+    // even before.
+    for (const int stage : kHopRoad) {
+        const bool isLoggingIn = stage != 60000;
+        hasSides = stage != 60000 && stage != 10000 && stage != 10004;
+        for (const Cut cut : {Cut::Closed, Cut::Broken}) {
+            cases.push_back({stage, false, kMainConnection, cut, isLoggingIn, true});
+            if (hasSides) {
+                cases.push_back({stage, false, kSceneConnection, cut, false, true});
+                cases.push_back({stage, false, kChatConnection, cut, false, true});
+            }
+        }
+        cases.push_back({stage, false, kMainConnection, Cut::Silent, true, true});
     }
     return cases;
 }
@@ -109,11 +144,9 @@ protected:
         const int now = static_cast<int>(Clock::getInstance().wallTime() / 1000);
         answers_ = {
             {60000,
-             [](const SeenRequest& request) {
-                 request.reply(SCMD60000{{{.a_id = 1,
-                                           .b_ip = ScriptedServer::kHost,
-                                           .c_port = ScriptedServer::kPort,
-                                           .d_state = 1}}});
+             [this](const SeenRequest& request) {
+                 request.reply(
+                     SCMD60000{{{.a_id = 1, .b_ip = lineHost_, .c_port = linePort_, .d_state = 1}}});
              }},
             {10000,
              [this, now](const SeenRequest& request) {
@@ -153,12 +186,26 @@ protected:
     }
 
     void cut(int connection, Cut how) {
+        if (how == Cut::Silent) {
+            server.fallSilent();
+            advance(CustomSingleSocket::kSilenceLimitMs + 1000);
+            server.speakAgain();
+            return;
+        }
         TcpPeer& peer = server.peer(connection);
         if (how == Cut::Closed) {
             peer.close();
         } else {
             peer.failWithIoError();
         }
+        settle();
+    }
+
+    /// In the world at home, the session moves to the event server; the lines that it lists are there.
+    void hop() {
+        lineHost_ = kEventHost;
+        linePort_ = kEventPort;
+        hopToServer(kEventHost, kEventPort);
         settle();
     }
 
@@ -194,6 +241,8 @@ protected:
     }
 
     std::map<int, Answer> answers_;
+    std::string lineHost_ = ScriptedServer::kHost;
+    int linePort_ = ScriptedServer::kPort;
     int holding_ = 0;
     std::optional<SeenRequest> held_;
     bool wasTold_ = false;
@@ -203,14 +252,21 @@ protected:
 TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
     const Case& row = GetParam();
     answerAll();
-    holding_ = row.stage > 0 ? row.stage : 0;
+    holding_ = row.stage > 0 && !row.isHop ? row.stage : 0;
     if (row.isLoading) {
         http.hold("suit.xml");
     }
     logInOnTheWeb(*this, {.host = ScriptedServer::kHost, .port = ScriptedServer::kPort});
     startAfterLogin(*this);
-    if (row.stage <= 0) {
+    if (row.stage <= 0 || row.isHop) {
         finishEntering(*this);
+    }
+    if (row.isHop) {
+        holding_ = row.stage > 0 ? row.stage : 0;
+        hop();
+        if (row.stage == kInTheWorld) {
+            finishEntering(*this);
+        }
     }
     if (row.stage == kChangingScene) {
         holding_ = 12002;
@@ -232,14 +288,18 @@ TEST_P(CutConnection, ThePlayerIsToldWhereTheyMustActAndGoesOnIntoTheWorld) {
     }
     cut(row.connection, row.cut);
     http.release("suit.xml");
-    // A request that was heard on a connection that still stands is still answered.
-    if (held_ && row.connection != kMainConnection && held_->connection() != row.connection) {
+    // A request that was heard on a connection that still stands is still answered, late after a silence
+    // that the client did not take for a lost connection.
+    const bool isHeldStanding = row.cut == Cut::Silent ? CustomSocket::getInstance().connected()
+                                                       : row.connection != kMainConnection && held_ &&
+                                                             held_->connection() != row.connection;
+    if (held_ && isHeldStanding) {
         answers_.at(held_->command())(*held_);
     }
 
     goOn();
     EXPECT_EQ(wasTold_, row.isTold);
-    if (row.connection != kMainConnection) {
+    if (row.connection != kMainConnection && row.cut != Cut::Silent) {
         EXPECT_EQ(sidesReportedLost_, 1) << "the server is not told which connection is lost";
     }
     expectToWalk();

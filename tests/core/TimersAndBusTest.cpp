@@ -1,9 +1,12 @@
+#include "core/Countdown.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/KeyController.hpp"
 #include "core/RenderManager.hpp"
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
 #include "harness/ClientTest.hpp"
+
+#include <limits>
 
 namespace korivan::test {
 namespace {
@@ -111,6 +114,19 @@ TEST_F(SharedServices, AFrameStepsObjectsAndThenNamedCallbacksWhileRunning) {
     };
     advanceFrames(2);
     EXPECT_EQ(taken(), "aa");
+}
+
+TEST_F(SharedServices, ACountdownFromZeroOrBelowEndsAtItsFirstTick) {
+    for (const int seconds : {0, -5, std::numeric_limits<int>::min()}) {
+        const auto countdown = make<Countdown>();
+        int ticks = 0;
+        int ends = 0;
+        countdown->start(seconds, {countdown, [&ticks](int /*left*/) { ++ticks; }},
+                         {countdown, [&ends] { ++ends; }});
+        advance(3000);
+        EXPECT_EQ(ticks, 0) << seconds;
+        EXPECT_EQ(ends, 1) << seconds;
+    }
 }
 
 TEST_F(SharedServices, HeldKeysAreTrackedWhileEnabled) {

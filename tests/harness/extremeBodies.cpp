@@ -140,6 +140,10 @@ std::vector<ExtremeBody> extremeBodies(const RecordLayout& layout) {
     return bodies;
 }
 
+Bytes plainBody(const RecordLayout& layout) {
+    return cook(kPlainRecipe, layout.fields());
+}
+
 Bytes mixedBody(const RecordLayout& layout, std::uint32_t seed, std::span<const int> knownIds) {
     constexpr unsigned kExtremes = 5;
     constexpr unsigned kSmallNumbers = 16;

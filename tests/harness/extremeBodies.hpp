@@ -20,6 +20,9 @@ struct ExtremeBody {
 /// record cut short after each of its fields.
 std::vector<ExtremeBody> extremeBodies(const RecordLayout& layout);
 
+/// Every number 1, every text "1" and every list of one element: what a server that agrees would send.
+Bytes plainBody(const RecordLayout& layout);
+
 /// A body in which each value is drawn by itself, mostly from small numbers and the extremes, so that a
 /// handler gets past its result code. Some 32-bit numbers are `knownIds`, so that it gets past its look-ups
 /// too. A seed always gives the same body.

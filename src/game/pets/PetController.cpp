@@ -36,6 +36,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/messages/toastResult.hpp"
 
+#include <cstdint>
 #include <utility>
 
 namespace korivan {
@@ -236,7 +237,7 @@ void PetController::listenToWindows() {
         if (petInfo_) {
             petInfo_->showHappiness(happiness);
         }
-        if (happiness.happy * 10 > happiness.maxHappy) {
+        if (std::int64_t{happiness.happy} * 10 > happiness.maxHappy) {
             NotificationsManager::getInstance().removePetNotify(PetNotification::kTend);
         }
     });
@@ -512,7 +513,7 @@ void PetController::remind(const PetBarState& bar) {
             tray.addPetNotify(make<PetNotification>(kind, openWindow));
         }
     };
-    nudge(PetNotification::kTend, bar.maxHappy > 0 && bar.happy * 10 <= bar.maxHappy);
+    nudge(PetNotification::kTend, bar.maxHappy > 0 && std::int64_t{bar.happy} * 10 <= bar.maxHappy);
     nudge(PetNotification::kLevel, bar.maxExp > 0 && bar.exp >= bar.maxExp);
     const Ref<PetVo> pet = model_.searchPetList(bar.petId);
     nudge(PetNotification::kPoints, pet && pet->j_residualPoints > 0);
