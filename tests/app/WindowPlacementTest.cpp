@@ -1030,6 +1030,49 @@ TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
     lookAndClose("demon-tower-start");
 }
 
+TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
+    constexpr int kTowerKeeper = 21100;
+    constexpr int kSoloTower = 998;
+    constexpr int kFirstChapter = 1101;
+    const auto awaitScene = [this](int baseId) {
+        return advanceUntil(
+            [&] {
+                return baseSceneId(SceneManager::getInstance().currentId) == baseId &&
+                       !screen.has<SceneLoading>();
+            },
+            60'000);
+    };
+    startAsVeteran();
+    raise(EventName::SHOW_NPC_DIALOG, kTowerKeeper);
+    advance(kSlideMs);
+    player.within("dialogView").tapText("单人诛魔阵");
+    advance(kSlideMs);
+    player.tap("demonTowerSelectPage/oneBoBtn");
+    ASSERT_TRUE(awaitScene(kSoloTower));
+    advance(kSlideMs);
+    player.tap("demonTowerCountdown/ok");
+    player.tap("demonTowerPanel/tab1");
+    look("demon-tower-panel");
+    expectOnStage(screen.get("demonTowerPanel"));
+    player.tap("ExitDemonTower").tapText("是");
+    ASSERT_TRUE(awaitScene(kCity));
+
+    raise(EventName::SHOW_UI_SINGLECOPY);
+    advance(kSlideMs);
+    player.within("singleCopyView").tap("__sgstart");
+    ASSERT_TRUE(awaitScene(kFirstChapter));
+    advance(4000);
+    look("solo-story-dialogue");
+    expectOnStage(screen.get("singleCopyDialog"));
+    for (int line = 0; line < 6 && screen.has("singleCopyDialog"); ++line) {
+        player.tap("singleCopyDialogButton");
+        advance(300);
+    }
+    advance(kSlideMs);
+    look("solo-story-notice");
+    expectOnStage(screen.get("singleNotice"));
+}
+
 TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
     constexpr int kLongestPhaseMs = 40'000;
     standIn.settings.quizMinutes = 10;

@@ -3,8 +3,8 @@
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "game/scene/Scene.hpp"
-#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -56,7 +56,7 @@ CountdownPanel::CountdownPanel() {
 }
 
 void CountdownPanel::centre() {
-    move((AssetManagement::stageWidth() - kWidth) / 2.0, (AssetManagement::stageHeight() - kHeight) / 2.0);
+    move((StageProxy::width() - kWidth) / 2, (StageProxy::height() - kHeight) / 2);
 }
 
 void CountdownPanel::start(int seconds) {

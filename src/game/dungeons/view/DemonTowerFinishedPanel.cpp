@@ -4,8 +4,8 @@
 #include "core/StringTool.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/map/SceneManager.hpp"
-#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -46,7 +46,7 @@ DemonTowerFinishedPanel::DemonTowerFinishedPanel() {
 }
 
 void DemonTowerFinishedPanel::centre() {
-    move((AssetManagement::stageWidth() - kWidth) / 2.0, (AssetManagement::stageHeight() - kHeight) / 2.0);
+    move((StageProxy::width() - kWidth) / 2, (StageProxy::height() - kHeight) / 2);
 }
 
 void DemonTowerFinishedPanel::showup(unsigned waves, unsigned exp, unsigned sprite, unsigned point) {

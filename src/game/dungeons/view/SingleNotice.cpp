@@ -12,6 +12,8 @@
 #include "ui/widgets/CustomLabel.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -22,6 +24,7 @@ constexpr double kHideButtonY = 15;
 constexpr double kShowButtonY = 200;
 constexpr double kNoticeY = 185;
 constexpr double kTextWidth = 200;
+constexpr double kTextMargin = 8;
 constexpr int kTickMs = 1000;
 constexpr const char* kEmptyText = "<font color='#00ff00'>胜利条件：\n\n剩余时间：\n\n通关提示：</font>";
 constexpr const char* kText = "<font color='#00ff00'>胜利条件：{0}\n\n剩余时间：{1}\n\n通关提示：{2}</font>";
@@ -33,6 +36,7 @@ SingleNotice::SingleNotice() {
     background_ = placeSymbol(*this, "TaskFollowBg");
     background_->setAlpha(kBackgroundAlpha);
     background_->setWidth(background_->width() + kWider);
+    backgroundHeight_ = background_->height();
     if (const auto sprite = background_.as<Sprite>()) {
         sprite->setTouchable(false);
     }
@@ -77,12 +81,17 @@ void SingleNotice::tick() {
     if (const SingleCopyVo* chapter = SingleCopyModel::getInstance().chapterOf(currentCopy_)) {
         txt_->setHtmlText(StringTool::changeTxt(
             kText, chapter->victory, DateUtil::getBiaoCNString(time_ * 1000.0, true), chapter->tips));
+        fitBackground();
     }
     if (time_ <= 0) {
         stopCount();
     } else {
         --time_;
     }
+}
+
+void SingleNotice::fitBackground() {
+    background_->setHeight(std::max(backgroundHeight_, txt_->y() + txt_->height() + kTextMargin));
 }
 
 void SingleNotice::stopCount() {

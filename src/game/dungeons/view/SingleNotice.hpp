@@ -33,8 +33,11 @@ private:
     void stopCount();
     void hideNotice();
     void showNotice();
+    /// Lengthens the background under a text that has grown past it.
+    void fitBackground();
 
     Ref<DisplayObject> background_;
+    double backgroundHeight_ = 0;
     Ref<CustomLabel> title_;
     Ref<CustomTextfield> txt_;
     Ref<DisplayObject> btnHide_;
