@@ -713,7 +713,9 @@ TEST_P(WindowPlacement, Guild) {
 TEST_P(WindowPlacement, Achievements) {
     startAsVeteran();
     raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement"));
-    lookAndClose("achievements");
+    look("achievements");
+    player.tap("achievementWindow/pearlPage");
+    lookAndClose("achievement-pearls");
     raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement_award"));
     lookAndClose("achievement-rewards");
 }
