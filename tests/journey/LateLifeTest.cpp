@@ -7,17 +7,22 @@
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/marriage/MarryShow.hpp"
+#include "game/marriage/view/MarryMsg.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/sync/SyncFixture.hpp"
+#include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/teams.hpp"
 #include "ui/LayerManager.hpp"
 
 #include <fmt/format.h>
@@ -32,6 +37,7 @@ constexpr const char* kHero = "云无涯";
 constexpr int kCity = 300;
 constexpr int kSpring = 525;
 constexpr int kMatchmakersGarden = 214;
+constexpr int kHall = 215;
 constexpr int kLeagueRest = 760;
 constexpr int kLeagueField = 750;
 constexpr int kWarMap = 520;
@@ -41,6 +47,7 @@ constexpr int kLeagueOfficer = 21300;
 constexpr int kWarEnvoy = 21400;
 constexpr int kBattleGod = 21200;
 constexpr int kDatingQuest = 20230;
+constexpr int kMatchmaker = 21030;
 constexpr int kCarriesWhiteFlag = 8;
 /// 茎荒魔兽, the first of the war map's three bosses.
 constexpr int kFirstBoss = 52001;
@@ -373,6 +380,100 @@ TEST_F(Courtship, TwoPlayersMeetAtTheMatchmakersUnderAFlowerRainAndJudgeTheDate)
     inviteHer(her);
     meetAtTheMatchmakers(her);
     seeTheFlowersAndJudge(her);
+}
+
+// --- A wedding
+// ------------------------------------------------------------------------------------------------
+
+class Wedding : public LateLife {
+protected:
+    Wedding() : LateLife("wedding") {}
+
+    static Ref<korivan::Player> figureOf(HeadlessClient& client, const std::string& name) {
+        return client.run([&name]() -> Ref<korivan::Player> {
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor->playerVo && actor->playerVo->name() == name) {
+                    return actor;
+                }
+            }
+            return nullptr;
+        });
+    }
+
+    void formATeamOfTwo(HeadlessClient& her) {
+        const Ref<korivan::Player> bride = figureOf(*this, "赵灵儿");
+        ASSERT_TRUE(bride);
+        player.tap(bodyOf(bride));
+        advance(kGlanceMs);
+        player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText("组队邀请");
+        advance(kGlanceMs);
+        await("her team notice", [&] { return her.screen.has<TeamNotification>(); });
+        // The notice slides into its row first.
+        advance(3000);
+        her.player.tap(her.screen.get<TeamNotification>());
+        her.advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.shows("邀请您加入TA的队伍，是否加入？"));
+        shotOf(her, "team-invitation");
+        her.player.tapText("是");
+        await("the team of two", [&] { return standin::teammatesOf(hero()).size() == 1; });
+        advance(kGlanceMs);
+        shot("team");
+    }
+
+    void propose(HeadlessClient& her) {
+        talkTo(kMatchmaker, "我要提亲");
+        awaitText("提亲成功！");
+        await("her proposal notice", [&] { return her.screen.has<MarryMsg>(); });
+        advance(3000);
+        her.player.tap(her.screen.get<MarryMsg>());
+        shotOf(her, "proposal");
+        her.player.tapText("愿意");
+        await("the marriage", [&] { return hero().record.zd_peiou == "赵灵儿"; });
+        await("the banquet's slots", [&] { return screen.has("orderMarryView"); });
+        shot("slots");
+        player.tap("orderMarryView/marryKind2");
+        player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+        player.tap("orderMarryView/orderMarryButton").tapText("确定");
+        awaitText("预定成功");
+    }
+
+    void holdTheBanquet(HeadlessClient& her) {
+        await("the banquet", [&] { return screen.has("marryButton") && her.screen.has("marryButton"); });
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            client->player.tap("marryButton");
+            client->advance(kGlanceMs);
+            client->player.tap("enterMarryView/enterMarryButton");
+        }
+        await("the hall", [&] { return sceneOf(*this) == kHall && sceneOf(her) == kHall; });
+        awaitScene();
+        shot("hall");
+        player.tap("marryHallIcon").tapLink("1");
+        advance(kGlanceMs);
+        player.tapText("开始拜堂");
+        her.player.tapText("开始拜堂");
+        await("the ceremony", [] { return MarryShow::getInstance().marrying; });
+        advance(15'000);
+        shot("ceremony");
+        await("the certificate",
+              [&] { return screen.has("marryBookView") && her.screen.has("marryBookView"); });
+        advance(2100);
+        shot("certificate");
+        shotOf(her, "certificate");
+    }
+};
+
+TEST_F(Wedding, ATeamOfTwoIsMarriedByTheMatchmakerAndHoldsItsBanquet) {
+    growUp(role, 30, {18, 27});
+    role.record.z3_tong = 600'000;
+    role.record.z1_jin = 5000;
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    growUp(bride, 30, {20, 27});
+    bride.record.z1_jin = 5000;
+    comeIn();
+    HeadlessClient& her = bringIn(bride);
+    formATeamOfTwo(her);
+    propose(her);
+    holdTheBanquet(her);
 }
 
 // --- An arena duel

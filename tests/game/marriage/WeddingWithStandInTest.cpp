@@ -1,13 +1,18 @@
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/view/MarryMsg.hpp"
+#include "game/teams/events.hpp"
+#include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
 
 namespace korivan::test {
 namespace {
 
 constexpr int kHall = 215;
+constexpr int kMatchmaker = 21030;
 
 class WeddingWithStandIn : public BeforeStandIn {
 protected:
@@ -90,6 +95,30 @@ TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
               "新郎：云无涯\n新娘：赵灵儿\n于公元2024年5月15日成婚，成为服务器第1对结发夫妻");
     advance(2100);
     her.screen.shot("marriage-standin-certificate");
+}
+
+TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTwo) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    const auto propose = [this] {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+        settle();
+        player.within("dialogView").tapText("我要提亲");
+        advance(300);
+    };
+    propose();
+    EXPECT_TRUE(screen.shows("队伍人数不是2人"));
+
+    bus().dispatchEvent(EventName::CCMD_24006, {.id = bride.id()});
+    advance(3000);
+    her.player.tap(her.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    propose();
+    EXPECT_TRUE(screen.shows("提亲成功！"));
+    advance(2500);
+    EXPECT_TRUE(her.screen.has<MarryMsg>());
 }
 
 } // namespace

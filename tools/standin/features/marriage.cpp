@@ -7,6 +7,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 
 #include <algorithm>
 #include <array>
@@ -94,11 +95,14 @@ void marry(Role& husband, Role& wife) {
 void propose(Request& request, const CCMD48000& proposal) {
     Role& role = request.role;
     const auto answer = [&request](int result) { request.reply(SCMD48000{.a_result = result}); };
-    if (proposal.a_name.empty()) {
+    // Without a name, as the matchmaker asks, the proposal goes to the other member of a team of two.
+    const std::vector<Role*> teammates = teammatesOf(role);
+    if (proposal.a_name.empty() && (teammates.size() != 1 || teammates.front() == nullptr)) {
         answer(17);
         return;
     }
-    Role* const partner = request.server.findRole(proposal.a_name);
+    Role* const partner =
+        proposal.a_name.empty() ? teammates.front() : request.server.findRole(proposal.a_name);
     if (role.record.i_sex != kMale) {
         answer(2);
     } else if (!role.record.zd_peiou.empty()) {

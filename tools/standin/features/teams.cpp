@@ -1,5 +1,6 @@
 // Teams of up to five, kept across the players of the server. A bot in the scene joins the team it is invited
 // to at once, and takes in whoever applies to it, so that one player can try a team alone.
+#include "standin/features/teams.hpp"
 #include "game/sync/records.hpp"
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
@@ -632,4 +633,17 @@ const Feature kTeams("teams", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::vector<Role*> teammatesOf(Role& role) {
+    std::vector<Role*> others;
+    if (const Team* team = teamsOf(role.server).find(role.id())) {
+        for (const Mate& mate : team->mates) {
+            if (mate.id != role.id()) {
+                others.push_back(mate.role);
+            }
+        }
+    }
+    return others;
+}
+
 } // namespace korivan::standin

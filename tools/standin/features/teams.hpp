@@ -1,0 +1,13 @@
+/// What other features need to know of the teams.
+#pragma once
+
+#include <vector>
+
+namespace korivan::standin {
+
+class Role;
+
+/// The other members of the role's team, bots as null; empty outside a team.
+std::vector<Role*> teammatesOf(Role& role);
+
+} // namespace korivan::standin
