@@ -18,11 +18,12 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 220;
-constexpr double kHeight = 270;
-constexpr double kTabsY = 6;
-constexpr double kPersonalY = 44;
-constexpr double kSeparatorY = 64;
-constexpr double kPaneY = 80;
+constexpr double kHeight = 290;
+/// Under the hide button's row, so that the button in the top right corner covers no tab.
+constexpr double kTabsY = 26;
+constexpr double kPersonalY = 64;
+constexpr double kSeparatorY = 84;
+constexpr double kPaneY = 100;
 constexpr double kPaneHeight = kHeight - kPaneY - 6;
 constexpr double kRankPaneY = kPaneY;
 constexpr double kLineWidth = 200;
