@@ -109,6 +109,7 @@ constexpr int kCity = 300;
 constexpr int kRidge = 102;
 constexpr int kCaveDungeon = 920;
 constexpr int kSiegeField = 800;
+constexpr int kGodEvilField = 780;
 constexpr int kGuildWarField = 520;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
@@ -999,6 +1000,24 @@ TEST_P(WindowPlacement, TheGuildWarField) {
     advance(3000);
     look("guildwar-field");
     EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+}
+
+TEST_P(WindowPlacement, TheGodEvilField) {
+    role.record.j_level = 40;
+    role.record.a_mapId = kGodEvilField;
+    role.record.b_x = 16;
+    role.record.c_y = 30;
+    start();
+    SCMD39105 damage{.a_base = 300};
+    for (int i = 1; i <= 6; ++i) {
+        damage.b_list.push_back({.a_attack = i * 10, .b_name = fmt::format("侠客{}", i)});
+    }
+    role.push(39105, damage);
+    role.push(39103, SCMD39103{.a_limitTime = 120, .b_allPlayerName = {"侠客6", "侠客5"}});
+    role.push(39111, SCMD39111{.a_type = SCMD39111::kShow, .b_currentCopper = 1200});
+    advance(2000);
+    look("godevil-field");
+    EXPECT_TRUE(screen.has("attackOrderPanel"));
 }
 
 TEST_P(WindowPlacement, TheSiegeField) {

@@ -63,6 +63,11 @@ constexpr double kHolderWidth = 70;
 // Wide enough for the whole line of the remaining time at the label's size.
 constexpr double kTimeWidth = 220;
 
+/// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
+double onHud(double length) {
+    return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
+
 struct Speaker {
     int code;
     int monster;
@@ -147,12 +152,12 @@ void GodEvilFightingController::build() {
     enterPage = makeScaled<GodEvilFightingEnterPage>();
     enterPage->setCenter();
 
-    attackPanel = make<AttackOrderPanel>();
-    attackPanel->move(StageProxy::stageWidth() - kPanelRight, kPanelY);
+    attackPanel = AssetManagement::scaleDisPlay(make<AttackOrderPanel>());
+    attackPanel->move(StageProxy::stageWidth() - panelWidth(), onHud(kPanelY));
 
-    hasEatGolds = make<GodEvilGoldNumbers>();
+    hasEatGolds = AssetManagement::scaleDisPlay(make<GodEvilGoldNumbers>());
     hasEatGolds->move((StageProxy::width() - hasEatGolds->width()) / 2,
-                      StageProxy::height() - kCounterBottom);
+                      StageProxy::height() - onHud(kCounterBottom));
 
     relive = makeScaled<RoleRelivePage>();
 
@@ -174,7 +179,8 @@ void GodEvilFightingController::build() {
                                 .color = 0xFFFF00,
                                 .align = TextAlign::Right,
                                 .name = "time"});
-    spiritSprite->move(StageProxy::stageWidth() - kBoxRight, kBoxY);
+    AssetManagement::scaleDisPlay(*spiritSprite);
+    spiritSprite->move(StageProxy::stageWidth() - onHud(kBoxRight), onHud(kBoxY));
 }
 
 void GodEvilFightingController::setEnterPagePop(bool shown) {
@@ -226,7 +232,7 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     spiritTimeText_->setText("");
     TimerManager::getInstance().remove(spiritTick_);
     TimerManager::getInstance().add(1000, spiritTick_);
-    spiritSprite->setX(StageProxy::stageWidth() - kBoxRight);
+    spiritSprite->setX(StageProxy::stageWidth() - onHud(kBoxRight));
     LayerManager::msgLayer()->addChild(spiritSprite);
 }
 
@@ -323,13 +329,17 @@ void GodEvilFightingController::onExitFromFarmHandler() {
     spiritSprite->setVisible(true);
 }
 
+double GodEvilFightingController::panelWidth() const {
+    return kPanelRight * attackPanel->scaleX();
+}
+
 void GodEvilFightingController::onResizeHandler() {
     const double width = StageProxy::stageWidth();
     const double height = StageProxy::stageHeight();
     enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
-    spiritSprite->setX(width - kBoxRight);
-    attackPanel->setX(width - kPanelRight);
-    hasEatGolds->move((width - hasEatGolds->width()) / 2, height - kCounterBottom);
+    spiritSprite->setX(width - onHud(kBoxRight));
+    attackPanel->setX(width - panelWidth());
+    hasEatGolds->move((width - hasEatGolds->width()) / 2, height - onHud(kCounterBottom));
 }
 
 } // namespace korivan

@@ -63,6 +63,7 @@ private:
     void onGotoFramHandler();
     void onExitFromFarmHandler();
     void onResizeHandler();
+    double panelWidth() const;
 
     Ref<ActivityIcon> enterButton;
     Ref<GodEvilFightingEnterPage> enterPage;

@@ -19,7 +19,8 @@ constexpr double kRowHeight = 30;
 class BattlegroundListCellReader : public ListRow<s39::SCMDGuildInfo> {
 public:
     BattlegroundListCellReader() {
-        placeSymbol(*this, "GuildCommonListBg", 0, 0, 370, kRowHeight);
+        // The rule runs under the row, as in the other lists, rather than as a band behind its text.
+        placeSymbol(*this, "GuildCommonListBg", 0, kRowHeight - 2, 370, 0);
         setColumns({95, 88, 90, 88}, 14);
     }
 

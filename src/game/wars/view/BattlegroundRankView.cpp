@@ -51,7 +51,8 @@ template <class Record>
 class RankRow : public ListRow<Record> {
 public:
     explicit RankRow(const std::vector<double>& widths) {
-        placeSymbol(*this, "GuildCommonListBg", 0, 0, 540, kRowHeight);
+        // The rule runs under the row: stretched over it, it would leave the red of the own row unreadable.
+        placeSymbol(*this, "GuildCommonListBg", 0, kRowHeight - 2, 540, 0);
         this->setColumns(widths, 14);
     }
 };
