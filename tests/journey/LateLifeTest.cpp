@@ -557,6 +557,7 @@ protected:
             slay(boss);
         }
         await("the flags", [&] { return player.canReach("battlegroundInfoPanel/whiteFlag"); });
+        advance(kGlanceMs);
         shot("flags");
         player.tap("battlegroundInfoPanel/whiteFlag");
         await("the white flag", [&] { return ownRole().isDart == kCarriesWhiteFlag; });
