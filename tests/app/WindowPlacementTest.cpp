@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
 #include "game/arena/events.hpp"
+#include "game/arena/records.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
@@ -374,6 +375,11 @@ TEST_P(WindowPlacement, BeastArena) {
 
 TEST_P(WindowPlacement, Arena) {
     startAsVeteran();
+    role.push(49007, SCMD49007{.a_result = 1, .b_challengerId = 777, .c_challengerName = "林月如"});
+    advance(300);
+    look("arena-challenge-prompt");
+    EXPECT_TRUE(screen.has("arenaChallengePrompt"));
+    advance(11'000);
     player.tap("ArenaEntranceIcon");
     advance(300);
     look("arena-lobby");
