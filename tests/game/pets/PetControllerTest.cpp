@@ -3,7 +3,10 @@
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/records.hpp"
+#include "game/pets/view/PetNotification.hpp"
 #include "harness/InWorld.hpp"
+
+#include <limits>
 
 namespace korivan::test {
 namespace {
@@ -79,6 +82,32 @@ TEST_F(PetControllerTest, SuccessfulChangesOfPetsAskForTheListAgain) {
     server.push(41050, SCMD41050{5});
     server.expectNone(41008);
     EXPECT_TRUE(screen.shows("女神不存在"));
+}
+
+TEST_F(PetControllerTest, AnyHappinessAboveATenthOfTheMostEndsTheReminderToTendThePet) {
+    const auto isTendShown = [this] {
+        return std::ranges::any_of(screen.findAll<PetNotification>(), [](const Ref<PetNotification>& icon) {
+            return icon->currentType() == PetNotification::kTend;
+        });
+    };
+    raise(EventName::PET_REFRESH_LEFT_BAR, PetBarState{.happy = 5, .maxHappy = 100, .petId = 1});
+    advance(3000);
+    ASSERT_TRUE(isTendShown());
+    raise(EventName::PET_HAPPY_CHANGE,
+          PetHappiness{.petId = 1, .happy = std::numeric_limits<int>::max(), .maxHappy = 100});
+    advance(500);
+    EXPECT_FALSE(isTendShown());
+}
+
+TEST_F(PetControllerTest, TheBarOfAFightingPetShowsAnyShareOfExperienceInFull) {
+    raise(EventName::PET_LEFT_STATE_BAR, PetFightState{.isFight = 1, .petId = 1});
+    raise(EventName::PET_REFRESH_LEFT_BAR,
+          PetBarState{.exp = 1, .maxExp = 100, .happy = 50, .maxHappy = 100, .petId = 1});
+    raise(EventName::PET_EXP_CHANGE,
+          PetExperience{
+              .petId = 1, .happy = 50, .maxHappy = 100, .exp = std::numeric_limits<int>::max(), .maxExp = 1});
+    advance(100);
+    EXPECT_EQ(screen.textOf("_pet_exp_text"), "214748364700%");
 }
 
 TEST_F(PetControllerTest, FightStateStartsTheHappinessRequestsEveryMinute) {

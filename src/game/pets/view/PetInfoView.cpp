@@ -119,7 +119,7 @@ void PetInfoView::showHappiness(const PetHappiness& happiness) {
 
 void PetInfoView::showNumbers(int exp, int maxExp, int happy, int maxHappy) {
     _petPanel->child<TextField>("_pet_exp_text")
-        ->setText(fmt::format("{}%", maxExp > 0 ? static_cast<int>(std::floor(100.0 * exp / maxExp)) : 0));
+        ->setText(fmt::format("{}%", maxExp > 0 ? number::toInt64(std::floor(100.0 * exp / maxExp)) : 0));
     _petPanel->child("_pet_exp_bar")->setWidth(filled(exp, maxExp, kExpBarWidth));
     _petPanel->child("_pet_happy_bar")->setWidth(filled(happy, maxHappy, kHappyBarWidth));
     _petPanel->child<TextField>("_pet_happy_text")
