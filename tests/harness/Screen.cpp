@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ranges>
 
 namespace korivan::test {
 namespace {
@@ -151,6 +152,32 @@ Ref<BitmapData> Screen::picture() const {
 std::uint32_t Screen::colorAt(Point point) const {
     const Point pixel = stage().stageToWindow(point);
     return picture()->getPixel(number::floor(pixel.x), number::floor(pixel.y));
+}
+
+double Screen::shownShare(const Ref<DisplayObject>& object) const {
+    constexpr double kStep = 4;
+    const Rect box = object->stageBounds();
+    const auto sample = [&] {
+        std::vector<std::uint32_t> colors;
+        for (double x = box.x + kStep / 2; x < box.right(); x += kStep) {
+            for (double y = box.y + kStep / 2; y < box.bottom(); y += kStep) {
+                colors.push_back(colorAt({x, y}));
+            }
+        }
+        return colors;
+    };
+    const std::vector<std::uint32_t> shown = sample();
+    const bool wasVisible = object->visible();
+    object->setVisible(false);
+    const std::vector<std::uint32_t> hidden = sample();
+    object->setVisible(wasVisible);
+    if (shown.empty()) {
+        return 0;
+    }
+    const auto changed =
+        std::ranges::count_if(std::views::iota(std::size_t{0}, shown.size()),
+                              [&](std::size_t index) { return shown[index] != hidden[index]; });
+    return static_cast<double>(changed) / static_cast<double>(shown.size());
 }
 
 std::filesystem::path Screen::shot(const std::string& name) const {

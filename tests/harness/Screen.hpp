@@ -89,6 +89,9 @@ public:
     Ref<BitmapData> picture() const;
     /// 0xRRGGBB at a stage point.
     std::uint32_t colorAt(Point point) const;
+    /// How much of an object the screen shows, from 0 to 1: the share of points of its box whose colour
+    /// changes when it is hidden. Whatever covers it, or a symbol that draws nothing, makes it small.
+    double shownShare(const Ref<DisplayObject>& object) const;
     /// Writes `shots/<name>.png` in the build folder.
     std::filesystem::path shot(const std::string& name) const;
     std::filesystem::path shot(const std::string& name, WindowSize size) const;

@@ -76,6 +76,14 @@ void JourneyFixture::setOutFor(TilePoint tile) {
     player.tap(screen.get<MapView>()->closeBtn);
 }
 
+void JourneyFixture::scrollTo(const std::string& list, const std::string& target) {
+    constexpr int kMostTurns = 30;
+    for (int turn = 0; turn < kMostTurns && !player.canReach(target); ++turn) {
+        player.wheel(list, -1);
+        advance(100);
+    }
+}
+
 SampleItem JourneyFixture::inTheBag(int typeId) {
     return {.id = GoodsListManage::getInstance().getTypeGoods(typeId).at(0)->id, .typeId = typeId};
 }

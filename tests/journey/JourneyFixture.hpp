@@ -52,6 +52,9 @@ protected:
     /// Taps a place on the map of the scene, and closes the map.
     void setOutFor(TilePoint tile);
 
+    /// Turns the mouse wheel over a list until its row `target` can be tapped.
+    void scrollTo(const std::string& list, const std::string& target);
+
     /// The first of the bag's goods of a type.
     static SampleItem inTheBag(int typeId);
     Ref<Item> reachableDrop() const;

@@ -104,6 +104,17 @@ TEST_F(Windows, APressBringsOneToTheFrontUnlessItHasJustClosedIt) {
     EXPECT_FALSE(back->parent());
 }
 
+TEST_F(Windows, ItsCloseButtonLeavesTheReleaseToItselfNotToWhatLiesBelow) {
+    const auto window = open();
+    const Rect box = window->closeBtn->stageBounds();
+    const auto below = hudButton();
+    below->move(box.x, box.y);
+    below->addEventListener(MouseEvent::MOUSE_UP, this, [this] { notes.emplace_back("released"); });
+    player.tap(window->closeBtn);
+    EXPECT_FALSE(window->isPop());
+    EXPECT_TRUE(notes.empty());
+}
+
 TEST_F(Windows, AModalOneShadesAndBlocksWhatIsBelow) {
     const auto button = hudButton();
     const auto window = open(SparedBy::None, true);

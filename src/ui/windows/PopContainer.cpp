@@ -322,9 +322,12 @@ void PopContainer::setRight() {
 }
 
 void PopContainer::mouseDownHandler(const MouseEvent& event) {
+    // The close button's click hides the window. Hidden at the press, the window would hand the release
+    // to whatever lies below it, and an icon that answers releases would open.
     if (cameThrough(event, this, [this](const DisplayObject* object) { return object == closeBtn.get(); })) {
-        setIsPop(false);
-    } else if (parent()) {
+        return;
+    }
+    if (parent()) {
         // Without a parent, something inside has just closed the window in answer to this very press.
         swapTop();
     }

@@ -45,6 +45,17 @@ protected:
     int mountId = 0;
 };
 
+/// The window's body lies over its frame, so a close button left under it could be tapped but not seen.
+TEST_F(MountWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
+    enterWorld();
+    open();
+    const Ref<DisplayObject> close = screen.get("horseWindow/closeBtn");
+    EXPECT_GT(screen.shownShare(close), 0.5);
+    player.tap(close);
+    advance(500);
+    EXPECT_FALSE(screen.has("horseWindow"));
+}
+
 TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt) {
     enterWorld();
     open();

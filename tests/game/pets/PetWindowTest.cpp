@@ -37,6 +37,17 @@ protected:
     }
 };
 
+/// The window's body lies over its frame, so a close button left under it could be tapped but not seen.
+TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
+    enterWorld();
+    open();
+    const Ref<DisplayObject> close = screen.get("petWindow/closeBtn");
+    EXPECT_GT(screen.shownShare(close), 0.5);
+    player.tap(close);
+    advance(500);
+    EXPECT_FALSE(screen.has("petWindow"));
+}
+
 TEST_F(PetWindowTest, TheWindowSelectsTheHighestPetAndRenamesFightsAndFeedsIt) {
     enterWorld();
     standin::giveItems(role, 24000, 3);

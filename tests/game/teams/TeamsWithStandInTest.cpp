@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/sync/events.hpp"
 #include "game/teams/TeamController.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
@@ -13,6 +14,8 @@
 
 namespace korivan::test {
 namespace {
+
+constexpr int kCave = 920;
 
 class TeamsWithStandIn : public WithStandIn {
 protected:
@@ -61,6 +64,33 @@ TEST_F(TeamsWithStandIn, OneMakesATeamTheOtherAppliesIsInvitedBackAndOneLeaves) 
     EXPECT_EQ(ownRole().team, 0);
     EXPECT_EQ(other.run([&] { return TeamModel::getInstance().getLeaderState(friendRole.id()); }),
               TeamMemberStates::TEAMLEADER);
+}
+
+TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    ASSERT_EQ(members(), 2U);
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
+    advance(3000);
+    ASSERT_NE(role.sceneId(), kCave) << "the cave opens as an instance";
+    other.player.tap(other.screen.get<FBrequestNotification>()).tapText("是");
+    advance(3000);
+    EXPECT_EQ(friendRole.sceneId(), role.sceneId());
+    EXPECT_TRUE(other.screen.shows(role.name()));
+
+    // Anyone else entering the cave gets a cave of their own.
+    standin::Role& stranger = addRole({.name = "赵灵儿"});
+    HeadlessClient& third = addPlayer(stranger);
+    third.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave); });
+    advance(3000);
+    EXPECT_NE(stranger.sceneId(), role.sceneId());
+    EXPECT_NE(stranger.sceneId(), kCave);
 }
 
 TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {

@@ -88,7 +88,10 @@ void enterScene(Request& request, const CCMD12005& entry) {
     } else if (isDead(role)) {
         refuseEntry(request, "死亡中不能进入此场景");
     } else if (target->isDungeon()) {
-        moveToScene(role, target->id);
+        // A member called by the leader names the leader's instance, and joins it while anybody is in it;
+        // any other entry opens an instance of its own.
+        const bool joins = entry.a_id != target->id && !watchersOf(request.server, entry.a_id).empty();
+        moveToScene(role, joins ? entry.a_id : target->id);
     } else {
         moveToScene(role, target->id, arrivalFrom(world.zone(target->id), role.sceneId()));
     }

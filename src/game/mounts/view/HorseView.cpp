@@ -72,7 +72,8 @@ void HorseView::build() {
     for (int page = 0; page < std::ssize(HorseAttributeView::kNavigation); ++page) {
         overview_->addEventListener(*HorseAttributeView::kNavigation[page], this,
                                     [this, page] { selectPage(page); });
-    }
+    } // The body covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void HorseView::tearDown() {

@@ -114,6 +114,8 @@ void PetView::build() {
     countText_->setMouseEnabled(false);
     makePage(1);
     preparePage(1);
+    // The body covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void PetView::tearDown() {
