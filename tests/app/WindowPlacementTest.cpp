@@ -1100,6 +1100,27 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     expectOnStage(screen.get("singleNotice"));
 }
 
+TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
+    constexpr int kSecondLayer = 1002;
+    role.record.z1_jin = 1000;
+    startAsVeteran();
+    raise(EventName::SHOW_NPC_DIALOG, kTeleporter);
+    advance(kSlideMs);
+    player.within("dialogView").tapText("花费元宝进入辟地阵二层");
+    advance(kSlideMs);
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kSecondLayer &&
+                   !screen.has<SceneLoading>();
+        },
+        60'000));
+    advance(2000);
+    look("layered-dungeon");
+    expectOnStage(screen.get("dungenoNextLayer"));
+    expectOnStage(screen.get("exitDungenoButton"));
+}
+
 TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
     constexpr int kLongestPhaseMs = 40'000;
     standIn.settings.quizMinutes = 10;
