@@ -15,6 +15,7 @@
 #include "standin/features/quests.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/controls/Button.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
 
@@ -23,6 +24,7 @@
 #include <random>
 #include <ranges>
 #include <regex>
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -160,6 +162,7 @@ protected:
 
     std::mt19937 random_{GetParam().seed};
     int pressed_ = 0;
+    std::set<std::string> windowsSeen_;
 };
 
 TEST_P(Monkey, RandomActsBreakNothing) {
@@ -169,10 +172,15 @@ TEST_P(Monkey, RandomActsBreakNothing) {
         const std::vector<std::string> failures = takeFailures();
         ASSERT_TRUE(failures.empty())
             << "after act " << count << ": " << fmt::format("{}", fmt::join(failures, "; "));
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            const std::string path = describe(*window);
+            windowsSeen_.insert(path.substr(path.rfind(' ') + 1));
+        }
     }
     advance(5000);
     screen.shot(fmt::format("monkey-{}", GetParam().seed));
     RecordProperty("pressed", pressed_);
+    RecordProperty("windows", fmt::format("{}", fmt::join(windowsSeen_, " ")));
     EXPECT_GT(SceneManager::getInstance().currentId, 0) << "the role has left the world";
     EXPECT_TRUE(CustomSocket::getInstance().connected()) << "the connection has gone";
 }
