@@ -11,6 +11,8 @@
 #include "net/ReplyRegistration.hpp"
 #include "net/records.hpp"
 
+#include <limits>
+
 namespace korivan::test {
 namespace {
 
@@ -215,6 +217,14 @@ TEST_F(Connection, SideConnectionsRegisterThemselvesBeforeTheyAreAnnounced) {
     EXPECT_EQ(server.expect(10008).body(), hex("0007 00001388 03"));
     EXPECT_EQ(server.peer(2).port(), ScriptedServer::kPort - 100);
     EXPECT_EQ(server.peer(3).port(), ScriptedServer::kPort - 200);
+}
+
+TEST_F(Connection, SidePortsOfAnAddressBelowTheLeastPortStayAtTheLeastNumber) {
+    constexpr int kLeast = std::numeric_limits<int>::min();
+    socket.start(ScriptedServer::kHost, kLeast + 50);
+    server.connectSides();
+    EXPECT_EQ(server.peer(2).port(), kLeast);
+    EXPECT_EQ(server.peer(3).port(), kLeast);
 }
 
 TEST_F(Connection, RequestsAreRoutedByCommandAndRepliesComeFromAnywhere) {
