@@ -93,7 +93,7 @@ TEST_F(TreasureWindowsTest, AWashOffersTheNewPropertiesUntilOneSideIsKept) {
 
     player.tap("refreshWindow/upColorButton");
     ASSERT_TRUE(screen.has("upColorWindow"));
-    EXPECT_TRUE(screen.within("upColorWindow").shows("神器宝箱x4"));
+    EXPECT_TRUE(screen.within("upColorWindow").shows("升品石x4"));
     player.tap("upColorWindow/raiseButton");
     EXPECT_TRUE(screen.shows("材料不足"));
     player.tap("upColorWindow/autoBuy");
