@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kBlessingLevel = 40;
 constexpr int kStepMs = 1000;
-constexpr double kTextLeft = 25;
 constexpr double kTextBelow = 2;
 constexpr double kTextWidth = 130;
 constexpr std::uint32_t kTextColor = 0xFFF600;
@@ -30,8 +29,9 @@ RechargeBlessIcon::RechargeBlessIcon() {
     setName("rechargeBlessIcon");
     button_ = placeSymbol(*this, "rechargeBlessIcon");
     onTap(button_, {this, &RechargeBlessIcon::enter});
+    // Centred under the button, so that the countdown stays under its own icon in the strip.
     time_ = addLabel(*this, "",
-                     {.x = kTextLeft,
+                     {.x = (button_->width() - kTextWidth) / 2,
                       .y = button_->height() + kTextBelow,
                       .width = kTextWidth,
                       .size = 14,

@@ -80,7 +80,8 @@ double ActivityPanelView::restingX() const {
 }
 
 void ActivityPanelView::resize() {
-    move(restingX(), hudScale::uniform(kTop));
+    // An icon wider than its place (a countdown under it) must not push the row over the portrait.
+    move(std::max(restingX(), static_cast<double>(hudScale::uniform(kLeftmost))), hudScale::uniform(kTop));
     followWithGuideArrow(*this);
 }
 
