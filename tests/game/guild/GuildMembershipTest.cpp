@@ -45,6 +45,13 @@ protected:
 TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     HeadlessClient& second = addMember("林月如");
     const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    player.key('O');
+    advance(300);
+    player.tap("nonGuildView/createButton");
+    EXPECT_GT(screen.shownShare(screen.get("createGuildView/closeBtn")), 0.7);
+    player.tap("createGuildView/closeBtn");
+    player.key('O');
+    advance(300);
     found("青云门");
     EXPECT_TRUE(screen.shows("成功创建帮派"));
     EXPECT_EQ(ownRole().bangName(), "青云门");
@@ -60,6 +67,7 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     advance(500);
     ASSERT_TRUE(second.screen.within("nonGuildView").shows("青云门"));
     second.screen.shot("guild-list");
+    EXPECT_GT(second.screen.shownShare(second.screen.get("nonGuildView/closeBtn")), 0.7);
     second.player.tap("nonGuildView/guildList/guildRow/joinButton");
     advance(500);
     EXPECT_TRUE(second.screen.shows("申请成功"));

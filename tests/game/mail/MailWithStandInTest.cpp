@@ -34,6 +34,7 @@ TEST_F(MailBetweenPlayers, AnItemGoesByMailFromOnePlayerToAnother) {
 
     bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
     bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = kFriend});
+    EXPECT_GT(screen.shownShare(screen.get("writeMailWindow/closeBtn")), 0.7);
     player.fill("writeMailWindow/title", "送你药").fill("writeMailWindow/text", "路上小心。");
     advance(400);
     player.dragItem(potions(), "writeMailWindow/writeMail");

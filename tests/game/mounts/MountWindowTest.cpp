@@ -50,7 +50,7 @@ TEST_F(MountWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
     enterWorld();
     open();
     const Ref<DisplayObject> close = screen.get("horseWindow/closeBtn");
-    EXPECT_GT(screen.shownShare(close), 0.5);
+    EXPECT_GT(screen.shownShare(close), 0.7);
     player.tap(close);
     advance(500);
     EXPECT_FALSE(screen.has("horseWindow"));

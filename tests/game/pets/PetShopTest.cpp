@@ -49,6 +49,7 @@ TEST_F(PetShopTest, APlayerWithoutPetsGetsTheShopAndBuysAFirstPet) {
     EXPECT_TRUE(screen.within("petShopItem24602").has("summon"));
     EXPECT_NE(screen.get<CustomTextfield>("shopCountdown")->text(), "00:00:00");
 
+    EXPECT_GT(screen.shownShare(screen.get("petShopWindow/closeBtn")), 0.7);
     player.tap("petShopWindow/closeBtn");
     openWithKey();
     EXPECT_TRUE(screen.has("petWindow"));

@@ -42,7 +42,7 @@ TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
     enterWorld();
     open();
     const Ref<DisplayObject> close = screen.get("petWindow/closeBtn");
-    EXPECT_GT(screen.shownShare(close), 0.5);
+    EXPECT_GT(screen.shownShare(close), 0.7);
     player.tap(close);
     advance(500);
     EXPECT_FALSE(screen.has("petWindow"));

@@ -54,6 +54,8 @@ CreateView::CreateView() {
         addButton(*this, "确定", {.x = 90, .y = 286, .name = "enterButton"}, {this, &CreateView::confirm});
     _cancelButton = addButton(*this, "取消", {.x = 210, .y = 286, .name = "cancelButton"},
                               {this, [this] { setIsPop(false); }});
+    // The background covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
     reset();
 }
 

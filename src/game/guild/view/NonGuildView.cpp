@@ -56,6 +56,8 @@ NonGuildView::NonGuildView() {
     searching.x = 490;
     searching.name = "searchButton";
     _searchButton = addButton(*this, "查找", searching, {this, &NonGuildView::search});
+    // The list's background covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void NonGuildView::setIsPop(bool shown) {

@@ -126,6 +126,8 @@ WriteMailView::WriteMailView() {
     FriendModel::getInstance().addEventListener(FriendModel::UPDATE_FRIEND, this,
                                                 &WriteMailView::fillFriends);
     addEventListener(CLOSE_CONTAINER, this, &WriteMailView::empty);
+    // The page covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void WriteMailView::placeSideTabs() {

@@ -110,6 +110,8 @@ PetShop::PetShop() {
     LocalCacheManager& cache = LocalCacheManager::getInstance();
     cache.addEventListener(LocalCacheManager::COMPLETE, this, &PetShop::onFileLoaded);
     cache.loadFile(kFile);
+    // The background covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 PetShop::~PetShop() = default;
