@@ -70,6 +70,7 @@
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/sealing/events.hpp"
+#include "game/session/MainController.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationView.hpp"
@@ -102,6 +103,7 @@
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
+#include <tuple>
 
 namespace korivan::test {
 namespace {
@@ -647,6 +649,23 @@ TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
     look("events");
     player.tapText("劳动活动");
     lookAndClose("events-labour-day");
+    const int now = MainController::getInstance().loginTime();
+    for (const auto& [type, caption, name] :
+         {std::tuple{SCMD30087Node::kMarch, "三月活动", "events-march"},
+          std::tuple{SCMD30087Node::kApril, "四月活动", "events-april"}}) {
+        role.push(30087, SCMD30087{.a_activityList = {{.a_type = SCMD30087Node::kKaiFu,
+                                                       .b_activityState = 1,
+                                                       .c_beginTime = now,
+                                                       .d_endTime = now},
+                                                      {.a_type = type,
+                                                       .b_activityState = 1,
+                                                       .c_beginTime = now,
+                                                       .d_endTime = now + 86'400}}});
+        advance(100);
+        player.tap("eventIcon");
+        player.tapText(caption);
+        lookAndClose(name);
+    }
 }
 
 TEST_P(WindowPlacement, PresentsAndTheFestivalGames) {
@@ -676,12 +695,21 @@ TEST_P(WindowPlacement, PresentsAndTheFestivalGames) {
     wheel->setIsPop(true);
     lookAt("luck-wheel", wheel, [&] { wheel->setIsPop(false); });
     const Ref<AnniversaryBlessBoard>& board = events.blessBoard();
+    board->setBlessData({{.a_name = "林月如", .b_blesswords = "愿大家新年快乐", .c_goodId = 21600},
+                         {.a_name = "云无涯", .b_blesswords = "早日得到神驹", .c_goodId = 16004}});
     board->setIsPop(true);
     lookAt("bless-board", board, [&] { board->setIsPop(false); });
     const Ref<CaiDengMiView>& riddle = events.caidengmiView();
-    riddle->setIsPop(true);
+    events.onClickCaiDengMiHandler();
+    advance(300);
     lookAt("riddle", riddle, [&] { riddle->setIsPop(false); });
     const Ref<ConfessionView>& wall = events.confessionView();
+    wall->updata(SCMD30024{.a_confessionList = {{.a_confessionId = 1,
+                                                 .b_player1Name = "云无涯",
+                                                 .c_player2Name = "林月如",
+                                                 .d_confession = "愿与你共赏桃源月色",
+                                                 .e_ticketNum = 12}},
+                           .b_tikcetNum = 12});
     wall->setIsPop(true);
     lookAt("confession-wall", wall, [&] { wall->setIsPop(false); });
     const Ref<RollBookView>& rollBook = events.rollbookView();
