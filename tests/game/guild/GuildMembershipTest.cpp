@@ -86,8 +86,13 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     EXPECT_TRUE(second.screen.shows("青云门已经通过了您的申请"));
     EXPECT_TRUE(second.screen.has("guildView")) << "the list window gives way to the guild window";
     EXPECT_FALSE(second.screen.has("nonGuildView"));
-    second.run(
-        [] { EXPECT_EQ(std::tuple(ownRole().bangName(), ownRole().bangCareer), std::tuple("青云门", 12)); });
+    const int guildId = ownRole().bangID;
+    second.run([&] {
+        EXPECT_EQ(std::tuple(ownRole().bangID, ownRole().bangName(), ownRole().bangCareer),
+                  std::tuple(guildId, "青云门", 12));
+    });
+    EXPECT_TRUE(second.screen.within("guildView/memberList").shows(role.name()))
+        << "the reloads asked for the new guild";
 
     player.tapText("成员管理");
     const auto& members = GuildModel::getInstance().members;

@@ -1,5 +1,6 @@
 #include "game/guild/view/GuildView.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/MovieClip.hpp"
 #include "game/friends/events.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/events.hpp"
@@ -186,6 +187,36 @@ TEST_F(GuildWindow, MembersAreDrawnByPostOnlineStateAndDepartment) {
 
     player.tap(byText("赵灵儿")).tap("guildView/expelButton");
     EXPECT_EQ(server.expect<CCMD40008>().a_playerId, 8);
+}
+
+TEST_F(GuildWindow, TheVipMarkShowsTheTypeAndItsLabelAndNothingForNone) {
+    const auto pushMembers = [&](int ownVip, int otherVip) {
+        SCMDMemberInfo own = member(role.d_id, role.n_name, 1);
+        SCMDMemberInfo other = member(8, "赵灵儿", 5);
+        own.m_vipType = static_cast<Int8>(ownVip);
+        other.m_vipType = static_cast<Int8>(otherVip);
+        server.push(40011, SCMD40011{.a_level = 1, .b_records = {own, other}});
+        advance(20);
+    };
+    pushMembers(0, 0);
+    EXPECT_FALSE(screen.has<MovieClip>("guildView/memberList/vipStone")) << "no mark before a VIP is shown";
+
+    pushMembers(3, 9);
+    const auto marks = screen.findAll<MovieClip>("guildView/memberList/vipStone");
+    ASSERT_EQ(marks.size(), 2U);
+    for (const Ref<MovieClip>& mark : marks) {
+        EXPECT_EQ(mark->currentFrame(), std::min(4, mark->totalFrames()));
+    }
+    player.tap(marks[0]);
+    EXPECT_TRUE(screen.shows("VIP会员"));
+    player.tap(marks[0]);
+    player.tap(marks[1]);
+    EXPECT_TRUE(screen.shows("VIP会员")) << "a type beyond the last label is still a VIP";
+    player.tap(marks[1]);
+
+    pushMembers(0, 1);
+    EXPECT_EQ(marks[0]->currentFrame(), 1) << "the frame of no VIP status";
+    EXPECT_EQ(marks[1]->currentFrame(), 2);
 }
 
 TEST_F(GuildWindow, ApplicationsAreAnsweredAsChosenAndSelectAllToggles) {

@@ -39,13 +39,21 @@ void VipMark::show(DisplayObjectContainer& row, double x, double y, int vipType)
             return;
         }
         mark_ = placeSymbol<MovieClip>(row, "vipStone", x, y);
+        mark_->setName("vipStone");
         mark_->setScaleX(0.8);
         mark_->setScaleY(0.8);
     }
     mark_->gotoAndStop(std::min(type + 1, mark_->totalFrames()));
-    if (type > 0 && tipFor_ != type) {
-        tipFor_ = type;
-        ToolTipManager::getInstance().setToolTip(
+    if (tipFor_ == type) {
+        return;
+    }
+    tipFor_ = type;
+    if (tip_) {
+        tip_->stopToolTips();
+        tip_ = nullptr;
+    }
+    if (type > 0) {
+        tip_ = ToolTipManager::getInstance().setToolTip(
             mark_, std::string(RankArg::vipName.at(static_cast<std::size_t>(type))));
     }
 }

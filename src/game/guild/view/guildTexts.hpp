@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Ref.hpp"
+#include "game/shell/tips/TipHelps.hpp"
 
 #include <cstdint>
 #include <string>
@@ -26,8 +27,8 @@ std::uint32_t realmColor(int realm);
 
 } // namespace guildText
 
-/// The VIP mark left of a player's name: its first frame for none, with the VIP label as its tooltip
-/// otherwise.
+/// The VIP mark left of a player's name: its first frame and no tooltip for none, the VIP label as its
+/// tooltip otherwise. A type beyond the last label is still a VIP and shows the last one.
 class VipMark {
 public:
     /// The mark is made the first time a VIP player is shown.
@@ -35,6 +36,7 @@ public:
 
 private:
     Ref<MovieClip> mark_;
+    Ref<TipHelps> tip_;
     int tipFor_ = -1;
 };
 
