@@ -6,6 +6,7 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/lootRecords.hpp"
+#include "game/bag/records.hpp"
 #include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/battlefield/events.hpp"
@@ -983,6 +984,17 @@ TEST_P(WindowPlacement, Dating) {
     lookAt("dating-evaluated", "loveBeEvaluatedView");
     raise(EventName::LOVE_SHOW_SHOP);
     lookAndClose("dating-charm-shop");
+    role.push(15056, SCMD15056{.a_type = 1,
+                               .b_id = 7,
+                               .c_level = 40,
+                               .d_name = "林月如",
+                               .e_info = "林月如送给您999朵玫瑰：愿与君共赏这漫天花雨！",
+                               .f_sex = 2,
+                               .g_career = 2});
+    advance(1500);
+    look("dating-roses-received");
+    expectOnStage(screen.get("roseReceivedDialog"));
+    player.tap("roseReceivedDialog/thanks");
 }
 
 TEST_P(WindowPlacement, TheGuildWarsWindows) {

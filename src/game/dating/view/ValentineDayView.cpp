@@ -60,6 +60,8 @@ void ValentineDayView::build() {
     placeSymbol(*this, "rose");
     animation_ = add<BitmapMovieClip>();
     animation_->setMouseEnabled(false);
+    // A clip's frames hang off its registration point; this lays them over the background.
+    animation_->move(BitmapMovieClip::offsetX, BitmapMovieClip::offsetY);
     SourceCache& cache = SourceCache::getInstance();
     if (cache.has(animationUrl())) {
         animation_->setMovieClipData(cache.getMovieClipData(animationUrl()));
