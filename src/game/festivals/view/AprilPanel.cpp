@@ -26,7 +26,6 @@ constexpr std::array<FashionRow, 10> WEAPON_CLOTH_ID{{{11, 10822},
                                                       {24, 10829},
                                                       {25, 10825}}};
 
-constexpr int kSmallIngot = 28024;
 constexpr int kSpendingGift = 28839;
 constexpr int kJingfeiTicket = 31203;
 constexpr int kLongfengTicket = 31214;
@@ -178,10 +177,7 @@ void AprilPanel::onResponseHuoDongStateHandler(const SCMD15092& reply) {
 
 void AprilPanel::showConsume(int spent, int claimState) {
     setBtnState(*consumeGiftBtn_, claimState);
-    consumeTxt_->setText("当前累计消费元宝：" + std::to_string(spent));
-    const int count = spendingCount(spent);
-    consumeGiftItem_->setData({{.id = kSmallIngot, .num = count}, {.id = kSpendingGift, .num = count}});
-    placeUnder(*consumeGiftBtn_, *consumeGiftItem_, 5);
+    showSpending(*consumeTxt_, *consumeGiftItem_, *consumeGiftBtn_, spent, kSpendingGift);
 }
 
 void AprilPanel::showStrength(int level, int claimState) {

@@ -27,7 +27,6 @@ constexpr std::array<FashionRow, 10> WEAPON_CLOTH_ID{{{11, 10832},
                                                       {24, 10839},
                                                       {25, 10835}}};
 
-constexpr int kSmallIngot = 28024;
 constexpr int kFashionBag = 28841;
 constexpr int kPendant1 = 10700;
 constexpr int kPendant2 = 10703;
@@ -192,10 +191,7 @@ void LabourDayPanel::onResponseHuoDongStateHandler(const SCMD15092& reply) {
 
 void LabourDayPanel::showConsume(int spent, int claimState) {
     setBtnState(*consumeGiftBtn_, claimState);
-    consumeTxt_->setText("当前累计消费元宝：" + std::to_string(spent));
-    const int count = spendingCount(spent);
-    consumeGiftItem_->setData({{.id = kSmallIngot, .num = count}, {.id = kFashionBag, .num = count}});
-    placeUnder(*consumeGiftBtn_, *consumeGiftItem_, 5);
+    showSpending(*consumeTxt_, *consumeGiftItem_, *consumeGiftBtn_, spent, kFashionBag);
 }
 
 void LabourDayPanel::showColor(int grade, int claimState) {

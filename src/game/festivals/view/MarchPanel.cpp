@@ -18,7 +18,6 @@ namespace {
 constexpr int kBigBag = 28837;
 constexpr int kSmallBag = 28836;
 constexpr int kGoddessBag = 28838;
-constexpr int kSmallIngot = 28024;
 constexpr int kRuyiPack = 28823;
 constexpr int kHighestGrade = 10;
 constexpr std::uint32_t kRankBlue = 0x0033FF;
@@ -144,10 +143,7 @@ void MarchPanel::onResponseHuoDongStateHandler(const SCMD15092& reply) {
 }
 
 void MarchPanel::showRecharge(int spent) {
-    rechargeYBNumTxt->setText("当前累计消费元宝：" + std::to_string(spent));
-    const int count = spendingCount(spent);
-    rechargeGiftItem->setData({{.id = kSmallIngot, .num = count}, {.id = kRuyiPack, .num = count}});
-    placeUnder(*rechargeGiftBtn, *rechargeGiftItem, 5);
+    showSpending(*rechargeYBNumTxt, *rechargeGiftItem, *rechargeGiftBtn, spent, kRuyiPack);
 }
 
 void MarchPanel::showHorseState(int grade, int claimState) {

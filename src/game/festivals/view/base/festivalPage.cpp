@@ -82,6 +82,15 @@ int spendingCount(int spent) {
     return spent / 500 > 1 ? spent / 500 : 1;
 }
 
+void showSpending(CustomTextfield& line, HuoDongGoodItems& row, CustomButton& button, int spent,
+                  int secondReward) {
+    constexpr int kSmallBoundIngot = 28024;
+    line.setText("当前累计消费元宝：" + std::to_string(spent));
+    const int count = spendingCount(spent);
+    row.setData({{.id = kSmallBoundIngot, .num = count}, {.id = secondReward, .num = count}});
+    placeUnder(button, row, 5);
+}
+
 int fashionOf(std::span<const FashionRow> table) {
     const PlayerBaseVo& role = ownRole();
     const long long key = static_cast<long long>(role.sex()) * 10 + role.career;

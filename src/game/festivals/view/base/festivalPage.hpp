@@ -42,6 +42,11 @@ std::string giftNames(const HuoDongGifts& gifts, std::string_view after = " ");
 /// One of each spending reward per full 500 spent, never fewer than one.
 int spendingCount(int spent);
 
+/// The spending page: "当前累计消费元宝：" and the sum, the small bound ingot and `secondReward`, each
+/// `spendingCount` times, and the button 5 under the row.
+void showSpending(CustomTextfield& line, HuoDongGoodItems& row, CustomButton& button, int spent,
+                  int secondReward);
+
 /// The item of the own role in a table keyed by sex × 10 + career; 0 when the role has no row.
 struct FashionRow {
     int type;
