@@ -7,6 +7,7 @@
 #include "game/arena/BattleValueBarInitDataVO.hpp"
 #include "game/arena/view/BattleCommonCountDown.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/avatarPicture.hpp"
 #include "resources/PicLoadingContent.hpp"
@@ -89,7 +90,9 @@ BattleCommonValueBar::BattleCommonValueBar() {
     setName("duelBar");
 }
 
-BattleCommonValueBar::~BattleCommonValueBar() = default;
+BattleCommonValueBar::~BattleCommonValueBar() {
+    ActivityController::coverActivityRows(this, false);
+}
 
 void BattleCommonValueBar::setIsPop(bool shown) {
     if (!shown) {
@@ -101,6 +104,8 @@ void BattleCommonValueBar::setIsPop(bool shown) {
     isPop_ = true;
     build();
     layout();
+    // The bar stands at the top in the middle, over the activity strip.
+    ActivityController::coverActivityRows(this, true);
     if (const Ref<Sprite> layer = LayerManager::uiLayer();
         layer && !layer->contains(Ref<DisplayObject>(this))) {
         layer->addChild(Ref<DisplayObject>(this));
@@ -228,6 +233,7 @@ int BattleCommonValueBar::shownSeconds() const {
 
 void BattleCommonValueBar::release() {
     isPop_ = false;
+    ActivityController::coverActivityRows(this, false);
     stopTimer();
     removeFromParent();
     ButtomController::moveBuffBar({static_cast<double>(AssetManagement::getWidth(kBuffHome.x)),

@@ -39,8 +39,15 @@ void ActivityController::showRegion(double width, double height, double y) {
 }
 
 void ActivityController::showActivityRows(bool shown) {
-    ActivityPanelView::getInstance().setVisible(shown);
-    GActivityPanelView::getInstance().setVisible(shown);
+    ActivityPanelView::getInstance().setShownByScene(shown);
+}
+
+void ActivityController::coverActivityRows(const DisplayObject* panel, bool covering) {
+    if (covering) {
+        ActivityPanelView::getInstance().setCoveredBy(panel, true);
+    } else if (ActivityPanelView* const firstRow = ActivityPanelView::existing()) {
+        firstRow->setCoveredBy(panel, false);
+    }
 }
 
 Ref<ActivityIcon> ActivityController::makeActivityIcon(int type, const std::string& iconName) {

@@ -8,6 +8,7 @@
 namespace korivan {
 
 class ActivityIcon;
+class DisplayObject;
 class ActivityPanelMask;
 class ActivityPanelView;
 
@@ -23,6 +24,9 @@ public:
     ActivityPanelView& activityView() const;
     /// Both rows of icons, which some scenes hide.
     static void showActivityRows(bool shown);
+    /// A panel laid over the top of the screen where the strip stands hides both rows while it covers them,
+    /// whatever the scene says; the rows come back when the last such panel is gone.
+    static void coverActivityRows(const DisplayObject* panel, bool covering);
 
 protected:
     void init() override;

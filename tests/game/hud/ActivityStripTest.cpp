@@ -1,4 +1,5 @@
 #include "HudFixture.hpp"
+#include "display/Stage.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/view/ActivityIconButton.hpp"
@@ -62,6 +63,11 @@ TEST_F(ActivityStrip, ManyIconsWrapBelowRatherThanRunOverThePortrait) {
                            9, 10, 11, 12, 13, 14}) {
         icons.push_back(show(type));
     }
+    // An icon whose caption is much wider than the icon, as a long countdown makes it.
+    const auto wide = make<Sprite>();
+    wide->graphics().fillRect({-80, 0, 220, 90});
+    ActivityPanelView::getInstance().onSetActivity(wide);
+    settle();
     screen.shot("hud-activities-many");
     for (const auto& icon : icons) {
         EXPECT_GE(icon->stageBounds().x, hudScale::uniform(215)) << icon->position().x;
@@ -110,6 +116,40 @@ TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
     EXPECT_EQ(taps, 0);
     player.tap(icon->getTipDisplayObject());
     EXPECT_EQ(taps, 1);
+}
+
+TEST_F(ActivityStrip, APressOnACountdownCallsNothingAndDoesNotFallThrough) {
+    int taps = 0;
+    const auto icon = show(Icon_sportenter);
+    icon->setCallback(Callback<const MouseEvent&>::untied([&taps] { ++taps; }));
+    const Point onText = icon->localToGlobal({30, 70});
+    EXPECT_FALSE(icon->contains(screen.stage().targetAt(onText))) << "an empty countdown holds nothing";
+    icon->restartByNewTime(90);
+    advance(1000);
+    EXPECT_TRUE(icon->contains(screen.stage().targetAt(onText)));
+    player.tap(onText);
+    EXPECT_EQ(taps, 0);
+    icon->setTimeTextVisible(false);
+    EXPECT_FALSE(icon->contains(screen.stage().targetAt(onText)));
+}
+
+TEST_F(ActivityStrip, APanelOverTheStripHidesBothRowsUntilTheLastIsGone) {
+    const auto first = make<Sprite>();
+    const auto second = make<Sprite>();
+    const auto rowsShown = [] {
+        return ActivityPanelView::getInstance().visible() && GActivityPanelView::getInstance().visible();
+    };
+    ActivityController::coverActivityRows(first.get(), true);
+    ActivityController::coverActivityRows(second.get(), true);
+    ActivityController::showActivityRows(true);
+    EXPECT_FALSE(rowsShown()) << "a scene that shows the strip does not uncover it";
+    ActivityController::coverActivityRows(first.get(), false);
+    EXPECT_FALSE(rowsShown());
+    ActivityController::coverActivityRows(second.get(), false);
+    EXPECT_TRUE(rowsShown());
+    ActivityController::showActivityRows(false);
+    ActivityController::coverActivityRows(first.get(), false);
+    EXPECT_FALSE(rowsShown()) << "uncovering does not override the scene";
 }
 
 TEST_F(ActivityStrip, TooltipsFollowTheWarAndTheBattlefield) {

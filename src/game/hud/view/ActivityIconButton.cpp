@@ -71,6 +71,7 @@ ActivityIconButton::ActivityIconButton(int type, const std::string& iconName, st
                           .bold = true,
                           .leading = kTextLeading});
     timeText_->setHeight(kTextBox);
+    holdPressesOnText();
     restore();
     AssetManagement::scaleDisPlay(*this);
 }
@@ -93,7 +94,13 @@ void ActivityIconButton::onTick() {
     const int left = std::max(seconds_ - timer_->currentCount(), 0);
     const std::string text = DateUtil::getBiaoString(left, kMinutesAndSeconds) + stateLine();
     timeText_->setText(text);
+    holdPressesOnText();
     setTips(tipFor(text));
+}
+
+void ActivityIconButton::holdPressesOnText() {
+    // A press on a shown countdown calls nothing, yet must not reach the scene under the strip either.
+    timeText_->setMouseEnabled(!timeText_->text().empty());
 }
 
 void ActivityIconButton::onCountdownOver() {

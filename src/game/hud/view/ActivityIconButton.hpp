@@ -44,6 +44,7 @@ public:
 
 private:
     void onTick();
+    void holdPressesOnText();
     void onCountdownOver();
     std::string stateLine() const;
     std::string tipFor(const std::string& timeText) const;

@@ -75,14 +75,36 @@ void ActivityPanelView::layOut() {
 }
 
 double ActivityPanelView::restingX() const {
-    return StageProxy::width() - width() - GActivityPanelView::getInstance().width() -
-           hudScale::uniform(kRightMargin);
+    // An icon whose caption is wider than the pitch makes the row wider than its lines; the row then stands
+    // against the portrait rather than over it.
+    return std::max<double>(StageProxy::width() - width() - GActivityPanelView::getInstance().width() -
+                                hudScale::uniform(kRightMargin),
+                            hudScale::uniform(kLeftmost));
 }
 
 void ActivityPanelView::resize() {
     // An icon wider than its place (a countdown under it) must not push the row over the portrait.
     move(std::max(restingX(), static_cast<double>(hudScale::uniform(kLeftmost))), hudScale::uniform(kTop));
     followWithGuideArrow(*this);
+}
+
+void ActivityPanelView::setShownByScene(bool shown) {
+    shownByScene_ = shown;
+    showRows();
+}
+
+void ActivityPanelView::setCoveredBy(const DisplayObject* panel, bool covering) {
+    std::erase(covers_, panel);
+    if (covering && panel != nullptr) {
+        covers_.push_back(panel);
+    }
+    showRows();
+}
+
+void ActivityPanelView::showRows() {
+    const bool shown = shownByScene_ && covers_.empty();
+    setVisible(shown);
+    GActivityPanelView::getInstance().setVisible(shown);
 }
 
 void ActivityPanelView::followWithGuideArrow(const DisplayObject& row) const {

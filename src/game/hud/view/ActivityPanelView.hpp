@@ -17,6 +17,10 @@ public:
     /// Stands the row left of the second one.
     void resize();
     double restingX() const;
+    /// The scene's say on whether the strip is shown, and the panels that cover it meanwhile: both rows show
+    /// only while the scene allows them and nothing covers them.
+    void setShownByScene(bool shown);
+    void setCoveredBy(const DisplayObject* panel, bool covering);
     /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
     void followWithGuideArrow(const DisplayObject& row) const;
 
@@ -25,9 +29,12 @@ protected:
 
 private:
     void layOut();
+    void showRows();
     Ref<DisplayObject> iconOfType(int type) const;
 
     std::vector<Ref<DisplayObject>> icons_;
+    bool shownByScene_ = true;
+    std::vector<const DisplayObject*> covers_;
 };
 
 } // namespace korivan

@@ -297,9 +297,8 @@ void ButtomView::setSurroundingsVisible(bool visible) {
     }
     fightValueTxt->setVisible(visible);
     phaseView()->setVisible(visible);
-    ActivityPanelView::getInstance().setVisible(visible);
+    ActivityPanelView::getInstance().setCoveredBy(this, !visible);
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
-    secondRow.setVisible(visible);
     for (const int slot : {GActivityPanelView::kDailyTargetSlot, GActivityPanelView::kArenaSlot}) {
         if (const Ref<DisplayObject> icon = secondRow.iconAt(slot)) {
             icon->setVisible(visible);
