@@ -75,16 +75,15 @@ void ActivityPanelView::layOut() {
 }
 
 double ActivityPanelView::restingX() const {
-    // An icon whose caption is wider than the pitch makes the row wider than its lines; the row then stands
-    // against the portrait rather than over it.
+    // An icon wider than its place (a countdown under it) makes the row wider than its lines; the row then
+    // stands against the portrait rather than over it, here and where the minimap's fold brings it back.
     return std::max<double>(StageProxy::width() - width() - GActivityPanelView::getInstance().width() -
                                 hudScale::uniform(kRightMargin),
                             hudScale::uniform(kLeftmost));
 }
 
 void ActivityPanelView::resize() {
-    // An icon wider than its place (a countdown under it) must not push the row over the portrait.
-    move(std::max(restingX(), static_cast<double>(hudScale::uniform(kLeftmost))), hudScale::uniform(kTop));
+    move(restingX(), hudScale::uniform(kTop));
     followWithGuideArrow(*this);
 }
 
