@@ -428,6 +428,12 @@ TEST_P(WindowPlacement, Teams) {
     raise(EventName::TEAM_RECRUIT, 3);
     advance(300);
     lookAndClose("teams-board");
+    raise(EventName::SHOW_UI_SQUAD);
+    advance(1000);
+    player.tap("teamListWindow/create");
+    advance(1000);
+    player.within("teamTabs").tapText("本队");
+    lookAndClose("team-list");
     raise(EventName::CCMD_24016, role.id());
     advance(1000);
     lookAndClose("teams-detail");

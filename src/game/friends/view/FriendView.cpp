@@ -29,6 +29,8 @@ constexpr Point kPageAt{82, 50};
 constexpr double kPageWidth = 308;
 constexpr double kPageHeight = 316;
 constexpr int kNameChars = 10;
+constexpr std::uint32_t kPlaceholderColour = 0xFFFF00;
+constexpr std::uint32_t kTypedColour = 0xFFFFFF;
 
 /// The pages in the order of `containerArray`.
 enum Page : std::uint8_t { kFriends, kEnemies, kGuild, kMentoring, kBlacklist, kRecentChats };
@@ -91,9 +93,11 @@ void FriendView::placeSearch() {
     name_ = place<CustomTextInput>(*this, 140, 11, 5);
     name_->setName("searchName");
     name_->setSize(140, 28);
-    name_->textField()->setDefaultTextFormat({.size = 14, .align = TextAlign::Center});
     name_->setMaxChars(kNameChars);
-    name_->addEventListener(FocusEvent::FOCUS_IN, this, [this] { name_->setText(""); });
+    name_->addEventListener(FocusEvent::FOCUS_IN, this, [this] {
+        useNameColour(kTypedColour);
+        name_->setText("");
+    });
     name_->addEventListener(FocusEvent::FOCUS_OUT, this, [this] {
         if (name_->text().empty()) {
             showPlaceholder();
@@ -109,7 +113,13 @@ void FriendView::placeSearch() {
     showPlaceholder();
 }
 
+// The input lays its own format over the whole field when it draws, so the colour goes through it.
+void FriendView::useNameColour(std::uint32_t colour) {
+    name_->setTextFormat({.size = 14, .color = colour, .align = TextAlign::Center});
+}
+
 void FriendView::showPlaceholder() {
+    useNameColour(kPlaceholderColour);
     name_->textField()->setHtmlText(std::string("<font color='#FFFF00' size='14'>") + kPlaceholder +
                                     "</font>");
 }

@@ -5,6 +5,7 @@
 #include "ui/windows/PopContainer.hpp"
 
 #include <array>
+#include <cstdint>
 
 namespace korivan {
 
@@ -42,6 +43,7 @@ private:
     void attachCurrent();
     void search();
     void showPlaceholder();
+    void useNameColour(std::uint32_t colour);
     void dismissMenus(const MouseEvent& event);
 
     /// The recent chats, page 5, are made with the controller, before any private line can arrive.
