@@ -139,7 +139,7 @@ void sendAs(standin::GameServer& server, standin::Role& role, int command, const
     server.drop(connection);
 }
 
-void click(Point place) {
+void clickTheWindow(Point place) {
     const std::string command =
         fmt::format("xdotool search --onlyvisible --name '^Korivan$' mousemove --window %1 {:.0f} {:.0f} "
                     "click 1 2>/dev/null",
@@ -238,7 +238,7 @@ std::unique_ptr<ClientProcess> LiveWorld::startClient() {
         if (Stopwatch::now() > deadline) {
             throw std::runtime_error("the client does not enter the world");
         }
-        click(button);
+        clickTheWindow(button);
         std::this_thread::sleep_for(2s);
     }
     return client;
@@ -335,14 +335,18 @@ void LiveWorld::bringCompanions() {
     });
 }
 
-void LiveWorld::startAutoFight(const AutoFightButtons& buttons) {
-    for (const Point close : buttons.closes) {
-        click(close);
+void LiveWorld::click(const std::vector<Point>& places) {
+    for (const Point place : places) {
+        clickTheWindow(place);
         std::this_thread::sleep_for(1s);
     }
-    click(buttons.hud);
+}
+
+void LiveWorld::startAutoFight(const AutoFightButtons& buttons) {
+    click(buttons.closes);
+    clickTheWindow(buttons.hud);
     std::this_thread::sleep_for(2s);
-    click(buttons.start);
+    clickTheWindow(buttons.start);
 }
 
 int LiveWorld::experience() {

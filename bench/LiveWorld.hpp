@@ -61,7 +61,8 @@ public:
     };
     /// Runs the application in this process into the world to find them.
     AutoFightButtons locateAutoFightButtons();
-    /// In the program started by `startClient`, by the mouse.
+    /// In the program started by `startClient`, by the mouse, a second apart.
+    void click(const std::vector<Point>& places);
     void startAutoFight(const AutoFightButtons& buttons);
     /// A second player comes online beside the one who logged in, becomes their friend, joins their team
     /// with a bot of the scene, and their new guild.

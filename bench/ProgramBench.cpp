@@ -30,10 +30,20 @@ void FirstScene(benchmark::State& state) {
 }
 BENCHMARK(FirstScene)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void StandStill(benchmark::State& state, WindowSize window, int crowd) {
+/// With the windows that the game opens by itself on entering closed, such as the daily hub that a role of
+/// level 30 is shown, or left open.
+enum class Opened { kLeft, kClosed };
+
+void StandStill(benchmark::State& state, WindowSize window, int crowd, Opened opened) {
     LiveWorld world(window, crowd);
+    std::vector<Point> closes;
+    if (opened == Opened::kClosed) {
+        closes = world.locateAutoFightButtons().closes;
+    }
     const auto client = world.startClient();
-    std::this_thread::sleep_for(kArrival);
+    std::this_thread::sleep_for(kArrival / 2);
+    world.click(closes);
+    std::this_thread::sleep_for(kArrival / 2);
 
     const Seconds before = client->processorTime();
     for ([[maybe_unused]] const auto watch : state) {
@@ -46,11 +56,28 @@ void StandStill(benchmark::State& state, WindowSize window, int crowd) {
         state.SkipWithError("the client has left the world");
     }
 }
-BENCHMARK_CAPTURE(StandStill, village800, kPhone, 0)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StandStill, village1280, kDesktop, 0)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StandStill, village1920, kFullHd, 0)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StandStill, crowd1280, kDesktop, kCrowd)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(StandStill, crowd1920, kFullHd, kCrowd)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, village800, kPhone, 0, Opened::kLeft)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, village1280, kDesktop, 0, Opened::kLeft)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, village1920, kFullHd, 0, Opened::kLeft)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, crowd1280, kDesktop, kCrowd, Opened::kLeft)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, crowd1920, kFullHd, kCrowd, Opened::kLeft)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, village800Closed, kPhone, 0, Opened::kClosed)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, village1920Closed, kFullHd, 0, Opened::kClosed)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(StandStill, crowd1920Closed, kFullHd, kCrowd, Opened::kClosed)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace korivan::bench

@@ -170,6 +170,9 @@ struct Opening {
     const char* name;
     void (*request)(Village&);
     int sceneId = kVillage;
+    /// For a window that is not a standard one: its name, and how it is closed.
+    const char* ownName = nullptr;
+    void (*close)() = nullptr;
 };
 
 using namespace EventName;
@@ -236,7 +239,8 @@ constexpr Opening kOpenings[] = {
     {"arenaRanking", [](Village&) { bus().dispatchEvent(ArenaEvent::SHOW_UI_ARENA_RANKING); }},
     {"guildWarRanks", [](Village&) { bus().dispatchEvent(BATTLEGROUND_RANK); }},
     {"battlefield", [](Village&) { bus().dispatchEvent(SHOW_GYMKHANA_VIEW); }},
-    {"championship", [](Village&) { bus().dispatchEvent(OPEN_VIEW_SERGYMKSINGLE); }},
+    {"championship", [](Village&) { bus().dispatchEvent(OPEN_VIEW_SERGYMKSINGLE); }, kVillage,
+     "serGymkSingleView", [] { bus().dispatchEvent(CLOSE_VIEW_SERGYMKSINGLE); }},
     {"league", [](Village&) { bus().dispatchEvent(GymkEvent::OPEN_SERVERGYMK_VIEW); }},
     {"sealing", [](Village&) { bus().dispatchEvent(SHOW_SEAL_VIEW); }},
 };
@@ -250,12 +254,16 @@ void openWindow(benchmark::State& state, const Opening& opening) {
         milliseconds.push_back(slowest.wallMs);
         processorMilliseconds.push_back(slowest.processorMs);
         state.SetIterationTime(milliseconds.back() / 1000);
-        if (!village.screen.has<PopContainer>()) {
+        if (opening.ownName != nullptr ? !village.screen.has(opening.ownName)
+                                       : !village.screen.has<PopContainer>()) {
             state.SkipWithError("no window opens");
             return;
         }
         if (milliseconds.size() == 1) {
             village.screen.shot(std::string("opening-") + opening.name);
+        }
+        if (opening.close != nullptr) {
+            opening.close();
         }
         village.closeWindows();
     }
