@@ -280,6 +280,32 @@ TEST_P(WindowPlacement, Pets) {
     lookAndClose("pets-quick-buy");
 }
 
+TEST_P(WindowPlacement, PetDialogs) {
+    standin::givePet(role, 24600);
+    standin::giveItems(role, 24000, 2);
+    standin::giveItems(role, 24020);
+    standin::giveItems(role, 24800);
+    startAsVeteran();
+    raise(EventName::PET_OPEN_SKILL_EXPEGG);
+    advance(500);
+    lookAndClose("pets-egg");
+    for (const auto& [button, name] : {std::pair{"renameButton", "pets-rename"},
+                                       {"trainButton", "pets-training"},
+                                       {"petTransform", "pets-transform"}}) {
+        raise(EventName::SHOW_UI_PET, true);
+        advance(500);
+        player.tap(button);
+        advance(500);
+        lookAndClose(name);
+    }
+    raise(EventName::SHOW_UI_PET, true);
+    advance(500);
+    player.tapText("战斗技巧");
+    player.tap("useManual");
+    advance(500);
+    lookAndClose("pets-manual");
+}
+
 TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
     startAsVeteran();
     const SampleItem sword = owned(SampleGoods::kIronSword);

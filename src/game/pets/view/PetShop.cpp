@@ -48,6 +48,8 @@ PetShopItem::PetShopItem() {
         {.x = 0, .y = 92, .width = kWidth, .size = 13, .color = 0xF8EF38, .align = TextAlign::Center});
     cards_ = place<CustomComboBox>(*this, 8, 112);
     cards_->setSize(102, 22);
+    // The longest card name has to fit beside the arrow in a face this small.
+    cards_->setTextFormat({.font = "_sans", .size = 14, .color = 0xEE9A00, .leftMargin = 2});
     std::vector<ListItem> choices;
     for (std::size_t index = 0; index < std::size(kCardNames); ++index) {
         choices.push_back({.label = std::string(kCardNames[index]), .data = static_cast<int>(index)});
