@@ -106,6 +106,10 @@ void KaiFuActivityController::toggleActivityView() {
         return;
     }
     activityView()->togglePop();
+    // The tap's tooltip only invites the player to open the window; over the open window it hides its text.
+    if (activityView()->isPop() && eventIconTip_) {
+        eventIconTip_->clearFunction();
+    }
 }
 
 void KaiFuActivityController::onEventsOver() {

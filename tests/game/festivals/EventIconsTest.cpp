@@ -39,11 +39,13 @@ TEST_F(EventIcons, TheServerOpeningAndLabourDayGiveOneEventIconAndOneGuessingIco
     player.tap("eventIcon");
     ASSERT_TRUE(events().existingActivityView());
     EXPECT_TRUE(events().existingActivityView()->isPop());
-    EXPECT_TRUE(screen.shows("点我查看活动"));
+    // The icon's tooltip does not stay over the window that the tap opened.
+    EXPECT_FALSE(screen.shows("点我查看活动"));
     player.tap("activityView/closeBtn");
     EXPECT_FALSE(events().existingActivityView()->isPop());
     player.tap("eventIcon");
     EXPECT_TRUE(events().existingActivityView()->isPop());
+    EXPECT_FALSE(screen.shows("点我查看活动"));
 }
 
 TEST_F(EventIcons, ASecondListReplacesTheEventIconButNotTheGuessingIcon) {
