@@ -10,6 +10,7 @@
 #include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/world/World.hpp"
+#include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -83,6 +84,20 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     advance(3000);
     EXPECT_EQ(friendRole.sceneId(), role.sceneId());
     EXPECT_TRUE(other.screen.shows(role.name()));
+
+    // The cave stays as it is for the leader when she leaves it.
+    const auto monsters = [&] {
+        std::vector<int> ids;
+        for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+            ids.push_back(id);
+        }
+        return ids;
+    };
+    const std::vector<int> before = monsters();
+    other.player.tapText("退出副本").tapText("是");
+    advance(3000);
+    ASSERT_NE(friendRole.sceneId(), role.sceneId());
+    EXPECT_EQ(monsters(), before);
 
     // Anyone else entering the cave gets a cave of their own.
     standin::Role& stranger = addRole({.name = "赵灵儿"});

@@ -64,7 +64,10 @@ void relocate(Role& role, int sceneId, TilePoint tile) {
     for (Role* watcher : watchersOf(role.server, role.sceneId())) {
         refreshSight(*watcher);
     }
-    if (sceneId != role.sceneId()) {
+    // An instance goes with the last role to leave it.
+    const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
+    if (sceneId != role.sceneId() &&
+        std::ranges::all_of(present, [&role](const Role* other) { return other == &role; })) {
         role.server.state<World>().closeInstance(role.sceneId());
     }
     role.record.a_mapId = sceneId;
