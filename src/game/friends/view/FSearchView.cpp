@@ -36,6 +36,8 @@ FSearchView::FSearchView() {
     txtName->setName("txtName");
     txtName->setSize(130, 28);
     txtName->setMaxChars(kNameChars);
+    // A little smaller than the input's own size, so the prompt keeps clear of the field's edges.
+    txtName->setTextFormat({.size = 16, .color = 0xFFFFFF, .align = TextAlign::Center});
     txtName->setText(kPrompt);
     txtName->addEventListener(FocusEvent::FOCUS_IN, this, [this] {
         if (txtName->text() == kPrompt) {
