@@ -42,8 +42,10 @@
 #include "game/guide/view/HelpPanel.hpp"
 #include "game/guide/view/TaskGuider.hpp"
 #include "game/guild/GuildBlessingController.hpp"
+#include "game/guild/GuildController.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
+#include "game/guild/view/GuildView.hpp"
 #include "game/hud/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
@@ -101,6 +103,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/BagFilterGoodsVo.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
@@ -361,6 +364,10 @@ TEST_P(WindowPlacement, GuildActivities) {
           CreateGuildData{.guildName = "青云门", .creator = role.name(), .coin = 80'000});
     advance(500);
     raise(EventName::GUILD_CHATING_SHOW_HIDE_WINDOW);
+    player.fill("guildChatWindow/input", "今晚八点帮战，大家准时上线");
+    player.within("guildChatWindow").tapText("发 送");
+    advance(300);
+    look("guild-chat-lines");
     player.tap("guildChatWindow/FaceIcon");
     lookAndClose("guild-chat");
     raise(EventName::GUILD_BLESSING_SHOW);
@@ -767,7 +774,20 @@ TEST_P(WindowPlacement, Guild) {
     lookAndClose("guild-info");
     raise(EventName::GUILD_CREATE, CreateGuildData{.guildName = "青云门", .coin = 80'000});
     advance(300);
-    lookAndClose("guild-window");
+    look("guild-window");
+    player.within("guildView").tapText("查看");
+    look("guild-overview");
+    player.within("guildView").tapText("帮派技能").tap("guildView/guildSkill10");
+    look("guild-skills");
+    player.within("guildView").tapText("奖励分配");
+    look("guild-rewards");
+    const Ref<GuildView> guild = GuildController::getInstance().guildView();
+    guild->_tab->setIndex(GuildView::kMerge);
+    advance(300);
+    look("guild-merge");
+    guild->_tab->setIndex(GuildView::kOtherGuilds);
+    advance(300);
+    lookAndClose("guild-others");
     raise(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW);
     lookAndClose("guild-departments");
     raise(EventName::GUILD_RISE_DONATE_VIEW);
