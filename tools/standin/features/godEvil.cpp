@@ -20,6 +20,7 @@ constexpr int kCourt = 780;
 constexpr int kCity = 300;
 /// The event runs round the clock here, announced as an hour from each entry into the world.
 constexpr int kAnnouncedSeconds = 3600;
+constexpr int kLowestLevel = 37;
 /// Once the client's world stands.
 constexpr int kAnnounceDelayMs = 1500;
 constexpr int kCoinCopper = 200;
@@ -149,7 +150,8 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
     handlers.on<CCMD39108>(pickUp);
     handlers.hear<RoleEntered>([](const RoleEntered& entry) {
         Role& role = entry.role;
-        if (!role.server.settings.wars) {
+        // The rules let roles of level 37 and up take part; a newcomer is not invited.
+        if (!role.server.settings.wars || role.level() < kLowestLevel) {
             return;
         }
         role.server.after(kAnnounceDelayMs, [&role] { role.push(39101, SCMD39101{kAnnouncedSeconds}); });

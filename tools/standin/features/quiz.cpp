@@ -118,7 +118,12 @@ void enter(GameServer& server, Quiz& quiz, int phase, int seconds) {
     quiz.phaseEnds = server.now() + seconds * 1000LL;
     const SCMD37002 announcement{.a_type = phase, .b_time = seconds};
     if (phase == kPreparing || phase == kSigningUp || phase == kRunning) {
-        server.broadcast(37002, announcement);
+        // Only those who may sign up hear of it, as a newcomer is not asked to join what refuses them.
+        for (Role* role : server.onlineRoles()) {
+            if (role->level() >= kLevel) {
+                role->push(37002, announcement);
+            }
+        }
     } else {
         pushToEntrants(server, quiz, 37002, announcement);
     }
@@ -334,7 +339,7 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
         }
         if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
             quiz.phaseEnds = news.role.server.now() + kFirstQuizAfter * 1000LL;
-        } else if (quiz.phase == kPreparing || quiz.phase == kSigningUp) {
+        } else if ((quiz.phase == kPreparing || quiz.phase == kSigningUp) && news.role.level() >= kLevel) {
             news.role.push(37002,
                            SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
         }
