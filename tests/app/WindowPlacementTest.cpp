@@ -716,6 +716,12 @@ TEST_P(WindowPlacement, PresentsAndTheFestivalGames) {
     raise(EventName::PRESENTS_GIFT_CARD, std::string(GiftCardTypes::GREENHAND_CARD));
     lookAndClose("gift-card");
     KaiFuActivityController& events = KaiFuActivityController::getInstance();
+    events.guessingView()->setData(SCMD30031{.b_totalMoney = 1'500'000,
+                                             .c_theLuckyNum = 537,
+                                             .d_myResultNumb = 531,
+                                             .e_lingquState = 2,
+                                             .f_rewardMoney = 50'000,
+                                             .g_lastLuckyPlayerNames = {{"林月如"}, {"云无涯"}}});
     events.guessingView()->setIsPop(true);
     lookAndClose("guessing");
     events.rechargeBlessView()->introView()->setIsPop(true);
