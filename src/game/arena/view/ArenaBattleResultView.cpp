@@ -87,10 +87,6 @@ ArenaBattleResultView::ArenaBattleResultView() {
     popdispose();
 }
 
-Ref<Sprite> ArenaBattleResultView::ownLayer() const {
-    return LayerManager::uiLayer();
-}
-
 void ArenaBattleResultView::build() {
     if (text_) {
         return;
@@ -217,7 +213,7 @@ void ArenaBattleResultView::setIsPop(bool shown) {
     build();
     PopContainer::setIsPop(true);
     setCenter();
-    if (const Ref<Sprite> layer = LayerManager::uiLayer(); layer && parent() == layer) {
+    if (const Ref<Sprite> layer = LayerManager::windowLayer(); layer && parent() == layer) {
         layer->addChildAt(shade_, layer->getChildIndex(Ref<DisplayObject>(this)));
     }
 }

@@ -21,7 +21,6 @@ public:
     /// Fills the window from the result and (re)starts the leave countdown at 10.
     void show(const SCMD49011& result);
     void setIsPop(bool shown) override;
-    Ref<Sprite> ownLayer() const override;
 
 protected:
     void onDraging(const MouseEvent& /*event*/) override {}
