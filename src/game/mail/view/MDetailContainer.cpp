@@ -13,6 +13,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/widgets/CustomUIScrollBar.hpp"
+#include "ui/windows/titlePlate.hpp"
 
 namespace korivan {
 namespace {
@@ -31,6 +32,10 @@ MDetailContainer::MDetailContainer() {
     placeSymbol(*this, "windowsBg", 0, 0, kWidth, kHeight);
     const auto title = placeSymbol(*this, "title_name_xinjianneirong");
     title->move((kWidth - title->width()) / 2, -title->height() / 2);
+    // The title stands on the pane's top edge, over whatever lies behind the window: give it a plate.
+    if (const Ref<DisplayObject> plate = makeTitlePlate(kWidth, title->getBounds(*this))) {
+        addChildAt(plate, getChildIndex(title));
+    }
     placeSymbol(*this, "commonBg1", 14, 20, kWidth - 28, 332);
     addLabel(*this, "发件人：", {.x = 40, .y = 34, .color = 0xF5D77A});
     placeSymbol(*this, "commonTxtBg1", kFieldX - 4, 31, kFieldWidth + 8, 26);

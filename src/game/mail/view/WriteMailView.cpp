@@ -65,11 +65,12 @@ WriteMailView::WriteMailView() {
     txtReceiver = place<CustomTextInput>(*this, 160, 36);
     txtReceiver->setName("receiver");
     txtReceiver->setAlign(TextAlign::Left);
-    txtReceiver->setSize(120, 28);
+    txtReceiver->setSize(112, 28);
     txtReceiver->setMaxChars(kReceiverChars);
-    friends_ = place<CustomComboBox>(*this, 286, 36);
+    // Wide enough for the entry's caption beside the arrow.
+    friends_ = place<CustomComboBox>(*this, 278, 36);
     friends_->setName("friendBox");
-    friends_->setSize(98, 28);
+    friends_->setSize(106, 28);
     friends_->addEventListener(Control::CHANGE, this, &WriteMailView::chooseFriend);
 
     addLabel(*this, "主题：", {.x = 92, .y = 76, .color = kLabelColor});
