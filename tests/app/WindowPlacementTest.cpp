@@ -94,6 +94,7 @@
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
 #include "standin/features/quests.hpp"
@@ -768,6 +769,16 @@ TEST_P(WindowPlacement, PresentsAndTheFestivalGames) {
 
 TEST_P(WindowPlacement, Guild) {
     startAsVeteran();
+    standin::Role& chief = addRole({.name = "林月如"});
+    const int otherId = standIn.newId();
+    standin::Guild& other = standin::guildsOf(standIn).guilds[otherId];
+    other = {.id = otherId,
+             .name = "逍遥派",
+             .realm = role.record.z0_zhenying,
+             .level = 3,
+             .money = 42'000,
+             .members = {{.id = chief.id(), .duty = 1}}};
+    standin::setMembership(chief, &other, 1);
     raise(EventName::SHOW_UI_FACTION);
     advance(300);
     lookAndClose("guild-list");
