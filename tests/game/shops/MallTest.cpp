@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/ArtClip.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/shops/view/DressUpPreview.hpp"
@@ -178,6 +179,15 @@ TEST_F(MallTest, EachRefusalOfTheServerHasItsText) {
     bus().dispatchEvent(EventName::BUY_GOOD, {.id = 28401, .num = 1, .mallType = 1, .mallSubType = 4});
     settle();
     EXPECT_TRUE(screen.shows("背包已滿！"));
+}
+
+TEST_F(MallTest, TheFittingRoomOpensOnTheOwnFigureFacingTheViewer) {
+    openMall();
+    player.tap("mallWindow/p_2");
+    settle();
+    const auto body = screen.get<ArtClip>("dressUp/body");
+    EXPECT_EQ(screen.get<DressUpPreview>("dressUp")->angle(), 1);
+    EXPECT_GT(body->width(), 0);
 }
 
 } // namespace

@@ -68,13 +68,7 @@ std::string horsePath(int id) {
     return artPackageUrl(ConfigManager::getInstance().root + fmt::format("assets/mapAssets/horse/{}", id));
 }
 
-/// A start frame of 1 shows frame 2.
-int shown(int frame) {
-    return frame == 1 ? 2 : frame;
-}
-
 void play(ArtClip& clip, int first, int length) {
-    first = shown(first);
     clip.gotoAndPlay(first, true, first, first + length - 1);
 }
 
