@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
@@ -10,6 +11,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/sceneActors.hpp"
+#include "ui/controls/TextInput.hpp"
 #include "ui/events.hpp"
 
 namespace korivan::test {
@@ -115,12 +117,19 @@ TEST_F(SocialWindow, ARowOpensItsMenuAndDeletingAsksAndLoadsAgain) {
 
 TEST_F(SocialWindow, TheNameBoxSearchesThroughTheSearchWindow) {
     bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    const auto nameColour = [this] {
+        return screen.get<TextInput>("friendWindow/searchName")->textField()->getTextFormat().color;
+    };
+    advance(20);
+    EXPECT_EQ(nameColour(), 0xFFFF00U) << "the placeholder is yellow, also once the box is drawn";
     player.tap("friendWindow/searchBtn");
     EXPECT_TRUE(screen.has("searchWindow")) << "the placeholder only opens the window";
     server.expectNone(14010);
     player.tap("searchWindow/closeBtn");
 
     player.fill("friendWindow/searchName", " 李逍遥 ").key(13);
+    advance(20);
+    EXPECT_EQ(nameColour(), 0xFFFFFFU) << "what the player types is not";
     EXPECT_EQ(server.expect<CCMD14010>().a_name, " 李逍遥 ");
     server.push(14010, SCMD14010{.a_result = 1,
                                  .b_id = 10,
