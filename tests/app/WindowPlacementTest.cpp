@@ -78,6 +78,7 @@
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shops/VIPSystemController.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/view/BattlegroundShopView.hpp"
 #include "game/skills/events.hpp"
@@ -493,6 +494,9 @@ TEST_P(WindowPlacement, Shops) {
     lookAndClose("vip");
     raise(EventName::SHOW_UI_VIPFASTBUY);
     lookAndClose("vip-fast-buy");
+    VIPSystemController::getInstance().showSealFastBuy();
+    advance(500);
+    lookAndClose("seal-fast-buy");
     const auto& store = GoodsListManage::getInstance();
     const auto merit = makeScaled<BattlegroundShopView>();
     merit->updateItems({store.getBasicGood(23001), store.getBasicGood(21102)});
