@@ -140,6 +140,8 @@ void BeastFightingMainWindow::buildContent() {
 
     rulePage_ = make<BeastFightingRulePage>();
     orderPage_ = make<BeastFightingOrderPage>();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void BeastFightingMainWindow::whenUpdateWindowData() {

@@ -11,6 +11,8 @@ HorseCatchSoulPanel::HorseCatchSoulPanel() {
     setSize(800, 430);
     setImageTitle("horse_soul_title", 1);
     horseCatchSoulView_ = place<HorseCatchSoulView>(*this, 0, 0);
+    // The page covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void HorseCatchSoulPanel::setIsPop(bool shown) {

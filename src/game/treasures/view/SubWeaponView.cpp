@@ -34,11 +34,11 @@ int SubWeaponView::attackShare(int grade) {
 SubWeaponView::SubWeaponView() {
     setName("subweaponPage");
     skin_ = placeSymbol<Sprite>(*this, "subWeapon");
-    item_ = place<SubWeaponItem>(*this, 30, 30);
+    item_ = place<SubWeaponItem>(*this, 78, 24);
     const auto button = [this](const char* label, double y, const Event<>& event, const char* name) {
         return addButton(
             *this, label,
-            {.x = 248, .y = y, .width = kButtonWidth, .height = 32, .style = kButtonStyle, .name = name},
+            {.x = 258, .y = y, .width = kButtonWidth, .height = 32, .style = kButtonStyle, .name = name},
             {this, [&event](const MouseEvent&) { GameDispatcher::getInstance().dispatchEvent(event); }});
     };
     wash_ = button("洗炼法宝", 30, EventName::SHOW_UI_SUBWEAPON_REFRESH, "washButton");
