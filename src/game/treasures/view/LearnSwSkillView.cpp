@@ -41,6 +41,8 @@ LearnSwSkillView::LearnSwSkillView() {
               {this, [this](const MouseEvent&) { setIsPop(false); }});
     dispatcher.addEventListener(EventName::SUBWEAPON_INFO_BACK, this, &LearnSwSkillView::onTreasure);
     setCenter();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 LearnSwSkillView::~LearnSwSkillView() = default;

@@ -98,6 +98,8 @@ RefreshSubweapon::RefreshSubweapon() {
     placeSymbol(*this, "commonBg4", 170, 324, 610, 94);
     addHtmlLabel(*this, kHelp, {.x = 180, .y = 330, .width = 590, .size = 12, .wrap = true, .leading = 3});
     initData();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 RefreshSubweapon::~RefreshSubweapon() = default;

@@ -85,6 +85,8 @@ UpColorSubweapon::UpColorSubweapon() {
         addHtmlLabel(*this, kHelp, {.x = 24, .y = 324, .width = 352, .size = 12, .wrap = true, .leading = 3});
     help->setSelectable(false);
     initData();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 UpColorSubweapon::~UpColorSubweapon() = default;

@@ -54,6 +54,8 @@ UpFamiliarSubweapon::UpFamiliarSubweapon() {
     placeSymbol(*this, "commonBg4", 20, 272, 360, 130);
     addLabel(*this, kHelp, {.x = 30, .y = 280, .width = 340, .size = 13, .wrap = true, .leading = 4});
     initData();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 UpFamiliarSubweapon::~UpFamiliarSubweapon() = default;

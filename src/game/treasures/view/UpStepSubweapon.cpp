@@ -90,6 +90,8 @@ UpStepSubweapon::UpStepSubweapon() {
     addButton(*this, "说明", {.x = 220, .y = 300, .width = 110, .height = 34, .name = "helpButton"},
               {this, [this](const MouseEvent&) { showHelp(); }});
     initData();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 UpStepSubweapon::~UpStepSubweapon() = default;

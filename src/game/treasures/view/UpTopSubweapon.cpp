@@ -74,7 +74,7 @@ UpTopSubweapon::UpTopSubweapon() {
     current_ = makeSide(30, "1");
     next_ = makeSide(560, "2");
     const Ref<CustomTextfield> help =
-        addHtmlLabel(*this, kHelp, {.x = 270, .y = 20, .width = 260, .size = 13, .wrap = true, .leading = 3});
+        addHtmlLabel(*this, kHelp, {.x = 270, .y = 20, .width = 270, .size = 12, .wrap = true, .leading = 2});
     help->setSelectable(false);
     addLabel(*this, "成功率：", {.x = 270, .y = 190, .size = 13});
     chance_ = addLabel(*this, "", {.x = 330, .y = 190, .size = 13, .color = 0x00FF00, .name = "sucTxt"});
@@ -106,6 +106,8 @@ UpTopSubweapon::UpTopSubweapon() {
         artPackageUrl(ConfigManager::getInstance().root + "assets/mapAssets/subweapon/upTopEffect/suc"),
         ArtLife::Collectable, {this, [this] { success_->gotoAndStop(1); }});
     initData();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 UpTopSubweapon::~UpTopSubweapon() = default;

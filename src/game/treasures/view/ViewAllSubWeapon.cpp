@@ -31,6 +31,8 @@ ViewAllSubWeapon::ViewAllSubWeapon() {
     pages_->centerOn(200);
     pages_->addEventListener(CustomPages::PAGES_CHANGE, this, &ViewAllSubWeapon::showPage);
     pages_->update(kGrades, 1);
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 ViewAllSubWeapon::~ViewAllSubWeapon() = default;
