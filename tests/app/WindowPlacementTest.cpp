@@ -1148,6 +1148,12 @@ TEST_P(WindowPlacement, TheSiegeField) {
     advance(6000);
     look("siege-field");
     EXPECT_TRUE(screen.has("siegeRecordView"));
+    // The records stand where the online presents' counter does, which waits while the records show.
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
+    player.tap("siegeRecordView/hide");
+    EXPECT_TRUE(player.canReach("onlinePresentsIcon"));
+    player.tap("siegeRecordShow");
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
 }
 
 TEST_P(WindowPlacement, TheSoloStorysChapters) {

@@ -5,6 +5,7 @@
 #include "core/GameDispatcher.hpp"
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
+#include "game/festivals/OnlinePresentsController.hpp"
 #include "game/wars/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -87,6 +88,8 @@ SiegeBattleRecordView::SiegeBattleRecordView() : poll_(this, &SiegeBattleRecordV
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::SIEGEBATTLE_SHOW_RECORDVIEW, this, &SiegeBattleRecordView::showPanel);
     bus.addEventListener(EventName::SCREENSIZE_CHANGE, this, &SiegeBattleRecordView::placeShowButton);
+    addEventListener(ADDED_TO_STAGE, this, [this] { coverPresentsCounter(visible()); });
+    addEventListener(REMOVED_FROM_STAGE, this, [this] { coverPresentsCounter(false); });
 }
 
 SiegeBattleRecordView::~SiegeBattleRecordView() = default;
@@ -108,6 +111,8 @@ void SiegeBattleRecordView::disposeTimerHandler() {
 }
 
 void SiegeBattleRecordView::ask() {
+    // The counter's icon may come with the day's first state after the panel, so each poll covers it again.
+    coverPresentsCounter(visible() && isOnStage());
     GameDispatcher::getInstance().dispatchEvent(EventName::SIEGEBATTLE_ASK_RECORD, _currentIndex + 1);
 }
 
@@ -137,11 +142,25 @@ void SiegeBattleRecordView::update(int type, const std::vector<SCMDBattleNode>& 
 void SiegeBattleRecordView::hidePanel() {
     setVisible(false);
     showButton_->setVisible(true);
+    coverPresentsCounter(false);
 }
 
 void SiegeBattleRecordView::showPanel() {
     setVisible(true);
     showButton_->setVisible(false);
+    coverPresentsCounter(isOnStage());
+}
+
+void SiegeBattleRecordView::coverPresentsCounter(bool covering) {
+    OnlinePresentsController* const presents = OnlinePresentsController::existing();
+    if (presents == nullptr) {
+        return;
+    }
+    if (covering) {
+        presents->hideTheCounterVisible();
+    } else {
+        presents->showTheCounterVisible();
+    }
 }
 
 void SiegeBattleRecordView::placeShowButton() {
