@@ -385,9 +385,21 @@ TEST_P(WindowPlacement, GuildActivities) {
 }
 
 TEST_P(WindowPlacement, Mounts) {
+    standin::giveItems(role, 16000);
+    standin::ItemStack& horse = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
+    horse.bag = standin::kStable;
     startAsVeteran();
+    raise(EventName::HORSE_GOTO_FIGHT, MountOrder{.horseId = horse.id, .type = 1});
+    advance(300);
     raise(EventName::SHOW_UI_HORSE, MountWindowOpening{});
+    advance(300);
     look("mounts");
+    player.tap("tabEvolve");
+    advance(300);
+    look("mounts-evolve");
+    player.tap("tabTrain");
+    advance(300);
+    look("mounts-train");
     player.tap("tabAlbum");
     lookAndClose("mounts-album");
     raise(EventName::HORSE_ADD_PANEL);
