@@ -44,11 +44,18 @@ void KaiFuActivityController::listenToCards() {
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(30029, this, &KaiFuActivityController::response30029Handler);
     socket.addCmdListener(30030, this, &KaiFuActivityController::response30030Handler);
-    // A roll-call card opens nothing: the friend choice has no way in.
-    dispatcher.addEventListener(EventName::USE_ROLLBOOKCARD, this, [] {});
+    // The card opens the friend choice; the server then looks for the card in the caller's bag.
+    dispatcher.addEventListener(EventName::USE_ROLLBOOKCARD, this, &KaiFuActivityController::openRollBook);
     dispatcher.addEventListener(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, this,
                                 &KaiFuActivityController::callFriend);
     dispatcher.addEventListener(EventName::USE_CHANGECARD, this, &KaiFuActivityController::askToChange);
+}
+
+/// The list is filled at once, so that friends known before the window first opened are there to pick.
+void KaiFuActivityController::openRollBook() {
+    const Ref<RollBookView>& window = rollbookView();
+    window->setIsPop(true);
+    window->updateFriendList();
 }
 
 void KaiFuActivityController::callFriend(const std::string& name) {

@@ -38,6 +38,7 @@ struct SCMD30026;
 struct LocalCacheEvent;
 struct SCMD30029;
 struct SCMD30030;
+struct SCMD30031;
 struct SCMD30032;
 struct SCMD30033;
 struct SCMD30034;
@@ -78,10 +79,9 @@ public:
     const Ref<CaiDengMiView>& caidengmiView();
     /// No entry of the client opens the wall nor hands it a list; the server's list is not asked for.
     const Ref<ConfessionView>& confessionView();
-    /// No entry of the client opens the roll-call card's friend choice.
+    /// The roll-call card's friend choice, opened by using the card.
     const Ref<RollBookView>& rollbookView();
-    /// No entry of the client opens the guessing window; the icon asks for the state, which the window is not
-    /// given.
+    /// The guessing window, opened by the state that a tap on the guessing icon asks for.
     const Ref<GuessingView>& guessingView();
     /// No reply opens the wheel: what the blessing's reply means is not settled with the server.
     const Ref<RechargeBlessView>& rechargeBlessView();
@@ -119,6 +119,7 @@ private:
     void makeGuessingIcon();
     void onGuessingIconTap();
     void listenToGuessing();
+    void response30031Handler(const SCMD30031& reply);
     void response30032Handler(const SCMD30032& reply);
     void response30033Handler(const SCMD30033& reply);
     void response30034Handler(const SCMD30034& reply);
@@ -157,6 +158,7 @@ private:
 
     // The roll-call and change cards, in KaiFuActivityCards.cpp.
     void listenToCards();
+    void openRollBook();
     void callFriend(const std::string& name);
     void askToChange(int itemId);
     void response30029Handler(const SCMD30029& reply);
@@ -179,6 +181,8 @@ private:
     Ref<ConfessionView> confessionView_;
     Ref<RollBookView> rollbookView_;
     Ref<GuessingView> guessingView_;
+    /// A tap on the guessing icon asked for the state, which then opens the window.
+    bool openGuessingOnState_ = false;
     Ref<RechargeBlessView> rechargeBlessView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;

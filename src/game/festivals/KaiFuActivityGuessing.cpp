@@ -12,6 +12,7 @@
 #include "ui/messages/toastResult.hpp"
 
 #include <array>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -43,8 +44,7 @@ const Ref<GuessingView>& KaiFuActivityController::guessingView() {
 
 void KaiFuActivityController::listenToGuessing() {
     CustomSocket& socket = CustomSocket::getInstance();
-    // The state reaches no window.
-    socket.addCmdListener(30031, this, [] {});
+    socket.addCmdListener(30031, this, &KaiFuActivityController::response30031Handler);
     socket.addCmdListener(30032, this, &KaiFuActivityController::response30032Handler);
     socket.addCmdListener(30033, this, &KaiFuActivityController::response30033Handler);
     socket.addCmdListener(30034, this, &KaiFuActivityController::response30034Handler);
@@ -62,7 +62,23 @@ void KaiFuActivityController::onGuessingIconTap() {
         toast("等级不足30级不能竞猜");
         return;
     }
-    send(guessingIcon_->currentFrame() == kGuessingRewardWaiting ? 30034 : 30031);
+    if (guessingIcon_->currentFrame() == kGuessingRewardWaiting) {
+        send(30034);
+        return;
+    }
+    openGuessingOnState_ = true;
+    send(30031);
+}
+
+/// The state that the icon asked for opens the window; any other, asked after a reveal or a claim, only
+/// refreshes a window that has been made.
+void KaiFuActivityController::response30031Handler(const SCMD30031& reply) {
+    if (std::exchange(openGuessingOnState_, false)) {
+        guessingView()->setIsPop(true);
+    }
+    if (guessingView_) {
+        guessingView_->setData(reply);
+    }
 }
 
 void KaiFuActivityController::response30032Handler(const SCMD30032& reply) {

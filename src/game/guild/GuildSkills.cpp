@@ -12,6 +12,8 @@
 #include "net/send.hpp"
 #include "ui/messages/toastResult.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -57,14 +59,18 @@ void GuildController::loadAdvSkillInfo(int guildId) const {
     send(40026, CCMD40026{.a_guildId = guildId});
 }
 
+/// The warehouse comes with the first basic skill: each list says afresh whether the guild has it, and a list
+/// without that skill hides the button again, whatever the panel still remembers of it.
 void GuildController::onLoadSkillInfoHandler(const SCMD40031& reply) {
+    const std::vector<SCMDSkillInfo> records = renumbered(reply.b_records);
+    if (guildView_) {
+        guildView_->setWarehouseShown(std::ranges::any_of(records, [](const SCMDSkillInfo& record) {
+            return record.a_id == GuildSkillInfoData::kFirstBasic && record.c_level > 0;
+        }));
+    }
     GuildSkillPanel& panel = *dutyPages().skills;
     panel.updateSkillPoint(reply.a_skillPoint);
-    panel.updateBasicSkillInfo(renumbered(reply.b_records));
-    if (guildView_) {
-        const std::optional<SCMDSkillInfo>& warehouse = panel.skill(GuildSkillInfoData::kFirstBasic);
-        guildView_->setWarehouseShown(warehouse && warehouse->c_level > 0);
-    }
+    panel.updateBasicSkillInfo(records);
 }
 
 void GuildController::onLoadAdvSkillInfoHandler(const SCMD40026& reply) {

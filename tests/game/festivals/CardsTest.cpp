@@ -32,10 +32,16 @@ protected:
     }
 };
 
-TEST_F(Cards, ARollCallCardFromTheBagOpensNothing) {
+TEST_F(Cards, ARollCallCardFromTheBagOpensTheFriendChoiceWithTheFriendsKnown) {
+    FriendModel::getInstance().setFriendList({SCMDFriend{
+        .a_online = 1, .b_id = 7, .c_level = 40, .d_sex = 2, .e_professional = 2, .f_name = "林月如"}});
     GameDispatcher::getInstance().dispatchEvent(EventName::USE_ROLLBOOKCARD);
-    EXPECT_FALSE(screen.has("rollBookView"));
+    EXPECT_TRUE(screen.has("rollBookView"));
+    EXPECT_EQ(rollBook().friendList()->length(), 2) << "the header and the one friend";
     server.expectNone();
+    pick(1);
+    player.tap("rollCall");
+    EXPECT_EQ(server.expect<CCMD30029>().a_playerName, "林月如");
 }
 
 TEST_F(Cards, AFriendIsCalledByNameOnceChosen) {

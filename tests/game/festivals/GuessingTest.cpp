@@ -85,6 +85,24 @@ TEST_F(Guessing, TheLuckyNumberStopsRollingDigitsOnItself) {
     EXPECT_EQ(view().numbers()->digits(), (Digits{5, 1, 9}));
 }
 
+TEST_F(Guessing, TheIconsStateOpensTheWindowAndLaterStatesOnlyRefreshIt) {
+    server.push(30087, SCMD30087{.a_activityList = {{.a_type = SCMD30087Node::kLabourDay}}});
+    server.push(30031, SCMD30031{.b_totalMoney = 900});
+    advance(50);
+    EXPECT_FALSE(screen.has("guessingView")) << "a state nobody asked for opens nothing";
+    player.tap("guessingIcon");
+    server.expect(30031).reply(SCMD30031{.b_totalMoney = 1'500'000, .d_myResultNumb = 248});
+    advance(50);
+    EXPECT_TRUE(screen.has("guessingView"));
+    EXPECT_TRUE(screen.shows("您的竞猜结果为：248"));
+    view().setIsPop(false);
+    server.push(30031, SCMD30031{.d_myResultNumb = 0});
+    advance(50);
+    EXPECT_FALSE(screen.has("guessingView"));
+    view().setIsPop(true);
+    EXPECT_TRUE(screen.shows("您尚未竞猜"));
+}
+
 TEST_F(Guessing, AWaitingRewardIsClaimedFromTheIcon) {
     server.push(30087, SCMD30087{.a_activityList = {{.a_type = SCMD30087Node::kLabourDay}}});
     advance(50);

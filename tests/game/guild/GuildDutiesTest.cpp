@@ -286,6 +286,19 @@ TEST_F(GuildDuties, AnIconWithoutItsRecordChoosesNothing) {
     EXPECT_FALSE(pages().skills->skill(12));
 }
 
+TEST_F(GuildDuties, TheWarehouseButtonFollowsEachBasicList) {
+    openPage(GuildView::kManagement);
+    const auto shownAfter = [this](const SCMD40031& list) {
+        server.push(40031, list);
+        advance(100);
+        return screen.has("guildView/guildPage1/warehouseButton");
+    };
+    EXPECT_FALSE(shownAfter({.b_records = {skill(1, 0), skill(2, 3)}})) << "the first skill not learned";
+    EXPECT_TRUE(shownAfter({.b_records = {skill(2, 3), skill(1, 1)}}));
+    EXPECT_FALSE(shownAfter({.b_records = {skill(2, 3)}})) << "a list without the first skill";
+    EXPECT_TRUE(pages().skills->skill(10)) << "while the panel keeps what it last heard of it";
+}
+
 TEST_F(GuildDuties, TheWelfareBoxNamesTheAmountAndOnlyChiefsAndEldersCall) {
     GuildWelfare& box = show(pages().welfare);
     GuildModel::getInstance().welfare = 2300;
