@@ -5,6 +5,7 @@
 #include "game/bag/records.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/mounts/HorseController.hpp"
 #include "game/pets/NewPetSkillVO.hpp"
 #include "game/pets/PItemType.hpp"
 #include "game/pets/PetModel.hpp"
@@ -347,6 +348,7 @@ void PetController::onShowUIPet(bool open) {
         openPetWindow();
         return;
     }
+    HorseController::getInstance().closeHorseView();
     if (petView_ && petView_->isPop()) {
         petView_->setIsPop(false);
     }
@@ -376,6 +378,7 @@ void PetController::showPetWindow() {
         petView_->openWindow();
     }
     petView_->selectTab(kFirstPage);
+    HorseController::getInstance().closeHorseView();
 }
 
 void PetController::onPetTask() {

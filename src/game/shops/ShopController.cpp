@@ -26,6 +26,7 @@
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korivan {
 namespace {
@@ -50,6 +51,12 @@ PlayerInfoVo& money() {
 
 int countOf(const IItemIcon& icon) {
     return std::max(icon.number(), 1);
+}
+
+/// What a cell adds to its total: counts and prices come from the server and the catalogue, so the product is
+/// taken wide.
+std::int64_t worthOf(const IItemIcon& icon) {
+    return std::int64_t{icon.money()} * icon.number();
 }
 
 } // namespace
@@ -82,18 +89,18 @@ void ShopController::init() {
     dispatcher.addEventListener(EventName::SHOP_PUTIN_WAIT_TO_BUY, this,
                                 [this](const Ref<DisplayObject>& icon) {
                                     const auto item = icon.as<IItemIcon>();
-                                    shopView()->updateWaitToBuyTotal(item->money() * item->number());
+                                    shopView()->updateWaitToBuyTotal(worthOf(*item));
                                 });
     dispatcher.addEventListener(EventName::SHOP_PULLOUT_WAIT_TO_BUY, this,
                                 [this](const Ref<DisplayObject>& icon) {
                                     const auto item = icon.as<IItemIcon>();
-                                    shopView()->updateWaitToBuyTotal(-item->money() * item->number());
+                                    shopView()->updateWaitToBuyTotal(-worthOf(*item));
                                 });
     dispatcher.addEventListener(EventName::SHOP_PLAYER_ITEM_CLICK, this,
                                 [this](int index) { shopView()->putInToForSaleSwap(index); });
     dispatcher.addEventListener(EventName::SHOP_PUTIN_FOR_SALE, this, [this](const Ref<DisplayObject>& icon) {
         const auto item = icon.as<IItemIcon>();
-        shopView()->updateForSaleTotal(item->money() * item->number());
+        shopView()->updateForSaleTotal(worthOf(*item));
     });
     dispatcher.addEventListener(EventName::SHOP_PULLOUT_FOR_SALE, this,
                                 [this](const Ref<DisplayObject>& icon) {
@@ -103,7 +110,7 @@ void ShopController::init() {
                                         held != bag.end() && held->second->isBindable > 1) {
                                         item->setMoney(1);
                                     }
-                                    shopView()->updateForSaleTotal(-item->money() * item->number());
+                                    shopView()->updateForSaleTotal(-worthOf(*item));
                                     shopView()->putBackToPlayerItemsSwap(item);
                                 });
     dispatcher.addEventListener(EventName::SHOP_BUY, this, &ShopController::onBuy);
@@ -186,11 +193,11 @@ void ShopController::onBuy(const ShopDeal& deal) {
         return;
     }
     std::vector<CCMDItem> lines;
-    int total = 0;
+    std::int64_t total = 0;
     for (const Ref<DisplayObject>& object : deal.items) {
         const auto icon = object.as<IItemIcon>();
         lines.push_back({icon->itemId(), countOf(*icon)});
-        total += icon->number() * icon->money();
+        total += worthOf(*icon);
     }
     if (deal.isBind ? total > money().lockCopper() : total > money().copper()) {
         Alert::show(deal.isBind ? "您的绑定铜币不足以支付该次操作" : "您的铜币不足以支付该次操作");

@@ -1,8 +1,11 @@
+#include "game/pets/PetController.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/bag/records.hpp"
+#include "game/mounts/HorseController.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/records.hpp"
+#include "game/pets/view/PetBatchBuyView.hpp"
 #include "game/pets/view/PetNotification.hpp"
 #include "harness/InWorld.hpp"
 
@@ -82,6 +85,43 @@ TEST_F(PetControllerTest, SuccessfulChangesOfPetsAskForTheListAgain) {
     server.push(41050, SCMD41050{5});
     server.expectNone(41008);
     EXPECT_TRUE(screen.shows("女神不存在"));
+}
+
+TEST_F(PetControllerTest, ThePetWindowAndTheMountWindowAreNeverOpenTogether) {
+    pushPets({petRecord(7)});
+    HorseController& mounts = HorseController::getInstance();
+    mounts.showHorseViewAt(0);
+    ASSERT_TRUE(mounts.isHorseViewShown());
+    raise(EventName::SHOW_UI_PET, false);
+    EXPECT_FALSE(mounts.isHorseViewShown());
+
+    mounts.showHorseViewAt(0);
+    raise(EventName::SHOW_UI_PET, true);
+    EXPECT_TRUE(screen.has("petWindow"));
+    EXPECT_FALSE(mounts.isHorseViewShown());
+}
+
+TEST_F(PetControllerTest, OnlyASkillOfTheFourthTierOrAboveIsAskedAboutBeforeABatchRefresh) {
+    PetController::getInstance().batchBuyView()->setIsPop(true);
+    server.expect(41035);
+    const struct {
+        PetBatchBuyItem offer;
+        bool asks;
+    } cases[] = {
+        {{.a_type = 0, .b_skillId = 24200, .c_ladder = 5}, false},
+        {{.a_type = 1, .b_skillId = 24200, .c_ladder = 3}, false},
+        {{.a_type = 1, .b_skillId = 24200, .c_ladder = 4}, true},
+    };
+    for (const auto& [offer, asks] : cases) {
+        server.push(41035, SCMD41035{.a0_count = 0, .a1_totalCount = 6, .a2_list = {offer}});
+        player.tap("petBatchBuyWindow/batchUpdateBtn");
+        EXPECT_EQ(screen.shows("4阶以上的女神技巧非常珍贵，您确定要刷新吗？"), asks) << int{offer.a_type};
+        if (asks) {
+            player.tapText("确定");
+        }
+        EXPECT_EQ(server.expect<CCMD41044>().a_type, 3);
+        advance(1000);
+    }
 }
 
 TEST_F(PetControllerTest, AnyHappinessAboveATenthOfTheMostEndsTheReminderToTendThePet) {

@@ -10,6 +10,8 @@
 #include "game/pets/view/PetSkillBufItem.hpp"
 #include "harness/ClientTest.hpp"
 
+#include <limits>
+
 namespace korivan::test {
 namespace {
 
@@ -97,6 +99,7 @@ TEST_F(PetRulesTest, PagesWorkOutTheirFiguresFromTheirOwnTables) {
     EXPECT_EQ(PUpQualityView::successText(60, 10), "50%+10%");
     EXPECT_EQ(PUpQualityView::successText(35, 3), "35%");
     EXPECT_EQ(PUpQualityView::successText(130, 15), "100%+20%");
+    EXPECT_EQ(PUpQualityView::successText(std::numeric_limits<int>::min(), 15), "-2147483668%+20%");
     for (const auto& [growth, percent, floor] :
          {std::tuple{44, 40, 40}, {45, 35, 40}, {54, 10, 50}, {59, 10, 50}, {85, 5, 70}, {12, 100, 20}}) {
         EXPECT_EQ(PUpGrowView::oddsOf(growth).percent, percent) << growth;

@@ -1,14 +1,19 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
+#include "game/items/GoodsInfo.hpp"
+#include "game/shops/ShopController.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/shops/view/ShiZhuangShopView.hpp"
+#include "game/shops/view/ShopView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/icons/icons.hpp"
+
+#include <limits>
 
 namespace korivan::test {
 namespace {
@@ -103,6 +108,26 @@ TEST_F(ShopsTest, SetsOfPotionsMergeUpToFortyAndFiveCellsAreTheLimit) {
     }
     EXPECT_EQ(screen.within("shopWindow/waitToBuy").texts().size(), 5U);
     EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("3600"));
+}
+
+TEST_F(ShopsTest, AHugeStackKeepsTheSaleTotalWithinTheMoneyField) {
+    openShop();
+    const auto stack = [](int id) {
+        auto item = make<GoodsInfo>();
+        item->id = id;
+        item->typeId = kWolfFang;
+        item->number = std::numeric_limits<int>::max();
+        return item;
+    };
+    const Ref<ShopView>& view = ShopController::getInstance().shopView();
+    view->updatePlayerItems({stack(901), stack(902)});
+    player.within("shopWindow/playerItems").tap("狼牙");
+    player.within("shopWindow/playerItems").tap("狼牙");
+    const std::int64_t one = std::int64_t{std::numeric_limits<int>::max()} * 5;
+    EXPECT_EQ(view->saleTotal(), 2 * one);
+    EXPECT_TRUE(screen.within("shopWindow/saleTotal").shows("4294967295"));
+    player.within("shopWindow/forSale").tap("狼牙");
+    EXPECT_EQ(view->saleTotal(), one);
 }
 
 TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {

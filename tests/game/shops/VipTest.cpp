@@ -11,6 +11,8 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <limits>
+
 namespace korivan::test {
 namespace {
 
@@ -101,6 +103,16 @@ TEST_F(VipTest, TheTrialCountsDownAndClosesWhenItEnds) {
                     .shows("尊贵的黄金VIP会员：云无涯\n您的VIP剩余时间为：01:02:04"));
     becomeVip(0, 0);
     EXPECT_FALSE(screen.has("vipTrialWindow"));
+}
+
+TEST_F(VipTest, ATrialWhoseEndLiesFarInThePastShowsNoTimeLeft) {
+    role.record.zp1_vipLevel = 6;
+    role.record.zp2_vipRemainTime = std::numeric_limits<Int32>::min();
+    standin::sendRecord(role);
+    settle();
+    VIPSystemController::getInstance().toggleTrialWindow();
+    settle();
+    EXPECT_TRUE(screen.within("vipTrialWindow/timeLeft").shows("您的VIP剩余时间为：00:00:00"));
 }
 
 TEST_F(VipTest, TheSealStonesAreSoldSideBySide) {

@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace korivan {
 namespace {
 
@@ -60,7 +62,7 @@ void CelerityBuyView::confirm() {
     setIsPop(false);
     const int count = static_cast<int>(count_->value());
     Alert::show(fmt::format("确定购买 {}个 {}，共消费{}{}", count, text::escapeMarkup(goodName_),
-                            count * goodPrice_, "元宝"),
+                            std::int64_t{count} * goodPrice_, "元宝"),
                 "", Alert::kQuestion,
                 {this,
                  [this, count] {

@@ -1,5 +1,6 @@
 #include "game/pets/view/PUpQualityView.hpp"
 
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
 #include "game/items/GoodsBasic.hpp"
@@ -16,7 +17,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -43,7 +47,8 @@ int PUpQualityView::vipBonus(int vipType) {
 
 std::string PUpQualityView::successText(int ratio, int vipType) {
     const int bonus = vipBonus(vipType);
-    const int base = std::min(ratio - bonus, 100);
+    // The rate comes from the server: a bonus taken from the lowest int must not wrap round.
+    const auto base = std::min<std::int64_t>(std::int64_t{ratio} - bonus, 100);
     return bonus > 0 ? fmt::format("{}%+{}%", base, bonus) : fmt::format("{}%", base);
 }
 
@@ -68,8 +73,9 @@ void PUpQualityView::setQualityNum(int count) {
 }
 
 void PUpQualityView::changeQualityNum(int count) {
-    const std::string shown = field("_pet_quality_num").text();
-    setQualityNum((shown.empty() ? 0 : std::stoi(shown)) + count);
+    const std::int64_t shown = number::parseLeadingInt(field("_pet_quality_num").text()).value_or(0);
+    setQualityNum(static_cast<int>(std::clamp<std::int64_t>(shown + count, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max())));
 }
 
 void PUpQualityView::setQualityProtectNum(int count) {

@@ -175,7 +175,9 @@ void PetBatchBuyView::buyAll() {
 
 void PetBatchBuyView::refreshAll() {
     const bool hasRare = std::ranges::any_of(cells_, [](const Ref<PetSkillIConCasing>& cell) {
-        return cell->vo().skillLadder >= kRareLadder && cell->vo().skillId != 0 && !cell->vo().isNothing;
+        // An egg is never rare, whatever tier and id the offer gives it.
+        return cell->vo().isPet && cell->vo().skillLadder >= kRareLadder && cell->vo().skillId != 0 &&
+               !cell->vo().isNothing;
     });
     const auto send = [this] {
         lock(refreshButton_, kRefreshLockMs);

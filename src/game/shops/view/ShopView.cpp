@@ -18,6 +18,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -39,16 +40,27 @@ bool isSpecial(int id) {
            ShopController::pillItems.end();
 }
 
-/// The cell of the area that a special item merges into, if any: one of the same item that the added
-/// count does not take past a full set.
-Ref<IItemIcon> openSetOf(const MultipleIconSlot& area, int id, int adding) {
+/// The cell of the area that a special item merges into, if any: the first of the same item whose count is
+/// not yet a full set.
+Ref<IItemIcon> openSetOf(const MultipleIconSlot& area, int id) {
     for (const Ref<IIcon>& held : area.items()) {
         const auto item = held.as<IItemIcon>();
-        if (item && item->itemId() == id && item->number() + adding <= ShopView::kFullSet) {
+        if (item && item->itemId() == id && item->number() != ShopView::kFullSet) {
             return item;
         }
     }
     return {};
+}
+
+/// A total never goes below 0. Each change is at most an int times an int, so the sum has room.
+std::int64_t changedTotal(std::int64_t total, std::int64_t change) {
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max() / 2;
+    return std::clamp<std::int64_t>(total + change, 0, kMost);
+}
+
+/// The money field shows at most the largest unsigned amount.
+unsigned shownAmount(std::int64_t total) {
+    return static_cast<unsigned>(std::min<std::int64_t>(total, std::numeric_limits<unsigned>::max()));
 }
 
 } // namespace
@@ -184,6 +196,7 @@ void ShopView::replacePlayerItems(int rows) {
 
 void ShopView::updatePlayerItems(const std::vector<Ref<GoodsInfo>>& items) {
     forSale_->clear();
+    saleAmount_ = 0;
     saleTotal_->update(0);
     const int count = static_cast<int>(items.size());
     replacePlayerItems(count <= kVisibleRows * kColumns ? kVisibleRows : (count + kColumns - 1) / kColumns);
@@ -221,20 +234,14 @@ void ShopView::updateShopData(int npcId, int subtype, bool isBind) {
     isBind_ = isBind;
 }
 
-void ShopView::updateWaitToBuyTotal(int change) {
-    buyTotal_->update(static_cast<unsigned>(std::max(static_cast<int>(buyTotal_->number()) + change, 0)));
+void ShopView::updateWaitToBuyTotal(std::int64_t change) {
+    buyAmount_ = changedTotal(buyAmount_, change);
+    buyTotal_->update(shownAmount(buyAmount_));
 }
 
-void ShopView::updateForSaleTotal(int change) {
-    saleTotal_->update(static_cast<unsigned>(std::max(static_cast<int>(saleTotal_->number()) + change, 0)));
-}
-
-unsigned ShopView::buyTotal() const {
-    return buyTotal_->number();
-}
-
-unsigned ShopView::saleTotal() const {
-    return saleTotal_->number();
+void ShopView::updateForSaleTotal(std::int64_t change) {
+    saleAmount_ = changedTotal(saleAmount_, change);
+    saleTotal_->update(shownAmount(saleAmount_));
 }
 
 void ShopView::putInToWaitToBuySwap(const Ref<IItemIcon>& icon) {
@@ -242,14 +249,14 @@ void ShopView::putInToWaitToBuySwap(const Ref<IItemIcon>& icon) {
         return;
     }
     const bool special = isSpecial(icon->itemId());
-    const Ref<IItemIcon> set =
-        special ? openSetOf(*waitToBuy_, icon->itemId(), icon->number()) : Ref<IItemIcon>{};
+    const Ref<IItemIcon> set = special ? openSetOf(*waitToBuy_, icon->itemId()) : Ref<IItemIcon>{};
     if (waitToBuy_->isFull() && !set) {
         return;
     }
     bus().dispatchEvent(EventName::SHOP_PUTIN_WAIT_TO_BUY, icon);
     if (set) {
-        set->setNumber(set->number() + icon->number());
+        set->setNumber(static_cast<int>(std::min<std::int64_t>(std::int64_t{set->number()} + icon->number(),
+                                                               std::numeric_limits<int>::max())));
         icon->dispose();
     } else {
         waitToBuy_->putIn(icon);
@@ -283,6 +290,7 @@ void ShopView::clear() {
     npcId_ = subtype_ = 0;
     copper_->update(0);
     lockCopper_->update(0);
+    buyAmount_ = saleAmount_ = 0;
     buyTotal_->update(0);
     saleTotal_->update(0);
     forSale_->clear();

@@ -8,6 +8,7 @@
 #include "ui/windows/IView.hpp"
 #include "ui/windows/PopContainer.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace korivan {
@@ -55,8 +56,9 @@ public:
     void updatePlayerItems(const std::vector<Ref<GoodsInfo>>& items);
     void updateCopper(int copper, int lockCopper);
     void updateShopData(int npcId, int subtype, bool isBind);
-    void updateWaitToBuyTotal(int change);
-    void updateForSaleTotal(int change);
+    /// Totals stay within 0 and the largest amount a money field shows.
+    void updateWaitToBuyTotal(std::int64_t change);
+    void updateForSaleTotal(std::int64_t change);
     void putInToWaitToBuySwap(const Ref<IItemIcon>& icon);
     void putInToForSaleSwap(int index);
     void putBackToPlayerItemsSwap(const Ref<IItemIcon>& icon);
@@ -68,8 +70,8 @@ public:
     const Ref<ForSaleSwap>& forSale() const { return forSale_; }
     const Ref<PlayerItemsSwap>& playerItems() const { return playerItems_; }
     const Ref<PagingComponent>& pager() const { return pager_; }
-    unsigned buyTotal() const;
-    unsigned saleTotal() const;
+    std::int64_t buyTotal() const { return buyAmount_; }
+    std::int64_t saleTotal() const { return saleAmount_; }
 
 private:
     void askToBuy();
@@ -89,6 +91,8 @@ private:
     Ref<Copper> lockCopper_;
     Ref<Copper> buyTotal_;
     Ref<Copper> saleTotal_;
+    std::int64_t buyAmount_ = 0;
+    std::int64_t saleAmount_ = 0;
     int npcId_ = 0;
     int subtype_ = 0;
     bool isBind_ = false;

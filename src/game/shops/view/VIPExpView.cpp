@@ -20,6 +20,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -65,7 +67,10 @@ VIPExpView::VIPExpView() {
 VIPExpView::~VIPExpView() = default;
 
 void VIPExpView::countAfresh() {
-    left_ = std::max(info().vipVo().vipRemainTime - MainController::getInstance().loginTime(), 0);
+    // Both ends come from the server: subtract wide, then keep the count within an int.
+    const std::int64_t left =
+        std::int64_t{info().vipVo().vipRemainTime} - MainController::getInstance().loginTime();
+    left_ = static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
     draw();
     TimerManager::getInstance().add(kSecondMs, {this, &VIPExpView::tick});
 }
