@@ -3,7 +3,9 @@
 #include "core/GameDispatcher.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/workshop/events.hpp"
+#include "game/workshop/records.hpp"
 #include "game/workshop/view/EquipAttachMagic.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -96,6 +98,19 @@ TEST_F(EnchantWithStandIn, AStoneOfAnotherColourAndTooLittleCopperAreRefused) {
     EXPECT_EQ(standin::countItems(role, kGreenStone), 2);
     EXPECT_TRUE(screen.has("enchantPanel/buildgoodImage1"));
     EXPECT_EQ(enchantments(), 0);
+}
+
+TEST_F(EnchantWithStandIn, ThePurseFollowsASuccessForAPieceTakenBack) {
+    player.tap("candidates/" + std::to_string(piece().id));
+    advance(300);
+    player.tap("enchantPanel/buildgoodImage0");
+    role.push(15133,
+              SCMD15133{.a_resultCode = 1, .b_equipId = piece().id, .e_copper = 777, .f_lockCopper = 5});
+    advance(300);
+    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->copper(), 777);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), 5);
+    EXPECT_FALSE(screen.has("keepCurBtn"));
 }
 
 } // namespace

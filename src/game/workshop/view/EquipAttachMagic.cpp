@@ -398,14 +398,17 @@ void EquipAttachMagic::attachPreviewBackHandler(const SCMD15133& reply) {
     if (!asked_.empty()) {
         asked_.pop_front();
     }
-    // An answer about a piece that is no longer placed changes nothing here.
+    // The purse follows every success, even one for a piece taken back meanwhile.
+    if (reply.a_resultCode == 1) {
+        PlayerInfoVo& role = *RoleManager::getInstance().roleInfo;
+        role.setCopper(reply.e_copper);
+        role.setLockCopper(reply.f_lockCopper);
+    }
+    // An answer about a piece that is no longer placed changes nothing more here.
     if (!curEquip || reply.b_equipId != curEquip->id) {
         return;
     }
     if (reply.a_resultCode == 1 && answersAnEnchant) {
-        PlayerInfoVo& role = *RoleManager::getInstance().roleInfo;
-        role.setCopper(reply.e_copper);
-        role.setLockCopper(reply.f_lockCopper);
         isResultBackChange = true;
         updateGoodsByType(GoodTypes::STONE);
         isResultBackChange = false;

@@ -721,6 +721,9 @@ void EquipmentStrengthen::backpackDataChange() {
     if (curEquip && model.getGoodById(curEquip->id)) {
         if (const Ref<GoodsDynamic> detail = GoodsListManage::getInstance().getDynamic(curEquip->id)) {
             curEquip->failAddProb = detail->l1_failHistoryNum;
+            curEquip->gemPlus1 = detail->n_hold1;
+            curEquip->gemPlus2 = detail->o_hold2;
+            curEquip->gemPlus3 = detail->p_hold3;
             curEquip->holdsCount = detail->m_holds;
             curEquip->isBind = detail->e_isBind;
             curEquip->strengthenCount = detail->l0_strengthen;

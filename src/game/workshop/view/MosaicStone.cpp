@@ -594,7 +594,7 @@ void MosaicStone::removeGoodHandler(const Ref<GoodInfo>& record) {
     }
     if (record->type == GoodTypes::LUCKYCHARM) {
         luckycharmCount = 0;
-        successValue_ = curStone_ ? kRateStep : 0;
+        setSuccessValue(curStone_ ? kRateStep : 0);
         removeGoodByType(GoodTypes::LUCKYCHARM);
     }
 }

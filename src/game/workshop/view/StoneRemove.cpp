@@ -499,7 +499,7 @@ void StoneRemove::removeGoodHandler(const Ref<GoodInfo>& record) {
     }
     if (record->type == GoodTypes::LUCKYCHARM) {
         luckycharmCount = 0;
-        successValue_ = curEquip ? kRateStep : 0;
+        setSuccessValue(curEquip ? kRateStep : 0);
         removeGoodByType(GoodTypes::LUCKYCHARM);
     }
 }
