@@ -201,8 +201,7 @@ void DailyTaskController::listenToPages() {
         if (dartIcon_) {
             const double width = dartIcon_->width();
             dartIcon_->move(StageProxy::width() / 2 - width / 2 - width,
-                            AssetManagement::stageHeight() -
-                                AssetManagement::getHeight(kDartIconRiseAfterResize));
+                            StageProxy::height() - AssetManagement::getHeight(kDartIconRiseAfterResize));
         }
     });
     RoleManager::getInstance().roleInfo->addEventListener(PlayerInfoVo::CHANGE_JIN, this,
@@ -363,8 +362,9 @@ void DailyTaskController::onEscortQuest(const DartTask& news) {
     dartIcon_->setButtonMode(true);
     onTap(dartIcon_, {this, &DailyTaskController::toggleDartGuider});
     const double width = dartIcon_->width();
-    dartIcon_->move(AssetManagement::stageWidth() / 2.0 - width / 2 - width + kDartIconShift,
-                    AssetManagement::stageHeight() - AssetManagement::getHeight(kDartIconRise));
+    // On the logical stage: on a large screen the device's pixels would put it below the bottom edge.
+    dartIcon_->move(StageProxy::width() / 2 - width / 2 - width + kDartIconShift,
+                    StageProxy::height() - AssetManagement::getHeight(kDartIconRise));
     LayerManager::giftLayer()->addChild(dartIcon_);
 }
 

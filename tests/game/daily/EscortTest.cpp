@@ -8,6 +8,8 @@
 #include "game/quests/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/events.hpp"
 
 namespace korivan::test {
 namespace {
@@ -63,6 +65,31 @@ TEST_F(EscortRoad, TheGuideLeadsToTheHandInAndAMasterRefreshesTheCart) {
     bus().dispatchEvent(EventName::FIND_DART_TASK, {.result = 0});
     EXPECT_FALSE(screen.has("dartIcon"));
 }
+
+class EscortIconAtSize : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        enterWorld();
+    }
+    static bool onStage(const Ref<DisplayObject>& icon) {
+        const Rect box = icon->stageBounds();
+        return box.x >= 0 && box.y >= 0 && box.x + box.width <= StageProxy::stageWidth() &&
+               box.y + box.height <= StageProxy::stageHeight();
+    }
+};
+
+TEST_P(EscortIconAtSize, TheIconStandsOnTheStageAndStaysThereWhenTheScreenChanges) {
+    const auto quest = make<TaskVO>();
+    bus().dispatchEvent(EventName::FIND_DART_TASK, {.result = 1, .vo = quest});
+    EXPECT_TRUE(onStage(screen.get("dartIcon"))) << screen.get("dartIcon")->stageBounds().y;
+    bus().dispatchEvent(EventName::SCREENSIZE_CHANGE, false);
+    EXPECT_TRUE(onStage(screen.get("dartIcon"))) << screen.get("dartIcon")->stageBounds().y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EscortIconAtSize,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 TEST(EscortTables, HandInsByLevelAndCartWords) {
     for (const auto& [level, npc, scene] : {std::tuple{26, 20117, 310},
