@@ -499,6 +499,7 @@ void BuildController::toggleEquipComposeView() {
     const bool shown = !fusion->isPop();
     fusion->setIsPop(shown);
     list->setIsPop(shown);
+    playWorkshopSound();
 }
 
 void BuildController::toggleEquipUpgradeView() {

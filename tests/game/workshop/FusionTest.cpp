@@ -1,6 +1,7 @@
 // Fusing a lower weapon into a higher one from the fusion window and the weapon list beside it, against the
 // stand-in, and the worn weapon that the window takes off and wears again, against a scripted server.
 
+#include "core/CustomSoundManager.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -187,6 +188,16 @@ TEST_F(FusionTest, ClosingWearsTheWeaponTakenOffEvenIfItsDetailsNeverCame) {
 
     toggleFusion();
     EXPECT_EQ(server.expect<CCMD15030>().a_id, sword.id);
+}
+
+TEST_F(FusionTest, TheWorkshopSoundPlaysAsTheWindowOpensAndAsItCloses) {
+    CustomSoundManager::getInstance().setVolume(50);
+    for (const bool opening : {true, false}) {
+        audio.effects.clear();
+        toggleFusion();
+        EXPECT_EQ(BuildController::getInstance().isFusionShown(), opening);
+        EXPECT_THAT(audio.effects, testing::Contains(testing::HasSubstr("sd7"))) << opening;
+    }
 }
 
 } // namespace

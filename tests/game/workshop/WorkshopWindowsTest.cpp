@@ -5,18 +5,22 @@
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shops/Good.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
 #include "game/workshop/view/BaseBuild.hpp"
 #include "game/workshop/view/BuildView.hpp"
+#include "game/workshop/view/BuyGoodView.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
+#include "ui/widgets/CustomTextInput.hpp"
 
 namespace korivan::test {
 namespace {
@@ -196,6 +200,16 @@ TEST_F(WorkshopWindows, QuestLinksOpenTheTabsTheyName) {
     EXPECT_FALSE(forgingShown());
     bus().dispatchEvent(EventName::WAYFINDING, std::string("16"));
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+}
+
+TEST_F(WorkshopWindows, AFastBuyCellOffersNothingThatTheIngotsCannotCover) {
+    const auto cell = make<BuyGoodView>(21100);
+    cell->setData(Good{.mallType = 1, .id = 21100, .name = "强化石", .cost = 3'000'000});
+    LayerManager::uiLayer()->addChild(cell);
+    // 999 pieces cost more than an int holds; the total must not wrap round to a price the player can pay.
+    screen.within(cell).get<CustomTextInput>("quantity")->setText("999");
+    player.tapLink("buy");
+    EXPECT_FALSE(screen.shows("确定购买"));
 }
 
 } // namespace

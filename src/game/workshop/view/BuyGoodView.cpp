@@ -16,6 +16,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <string>
+
 namespace korivan {
 namespace {
 
@@ -55,13 +58,15 @@ void BuyGoodView::setData(const Good& good) {
 void BuyGoodView::buy() {
     const int count = number::parseInt(quantity_->text());
     const bool bound = good_.mallNodeType == kBoundIngotTab;
-    const int total = count * (bound ? good_.liQuanPrice() : number::toInt(good_.cost));
+    // Wide, so that no price that the shop lists can overflow the total.
+    const std::int64_t total =
+        std::int64_t{count} * (bound ? good_.liQuanPrice() : number::toInt(good_.cost));
     if (RoleManager::getInstance().roleInfo->glod() < total) {
         return;
     }
     const std::string question =
         StringTool::changeTxt("确定购买 {0}个 {1}，共消费{2}", count, text::escapeMarkup(good_.name),
-                              number::toText(total) + (bound ? "绑定元宝" : "元宝"));
+                              std::to_string(total) + (bound ? "绑定元宝" : "元宝"));
     const GoodPurchase order{.id = good_.id, .num = count, .mallType = good_.mallType};
     Alert::show(question, "", Alert::kYesNo,
                 {this, [order] { GameDispatcher::getInstance().dispatchEvent(EventName::BUY_GOOD, order); }});
