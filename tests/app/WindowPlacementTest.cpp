@@ -441,6 +441,9 @@ TEST_P(WindowPlacement, Arena) {
     advance(300);
     lookAndClose("arena-ranking");
     player.tap("arenaLobby/card4");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("readyToFighting"); }, 30'000));
+    look("arena-ready");
+    expectOnStage(screen.get("readyToFighting"));
     advance(6000);
     look("arena-duel");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("arenaResult"); }, 120'000));

@@ -569,8 +569,9 @@ void ArenaController::playReady() {
     if (!ready_) {
         return;
     }
-    ready_->move(AssetManagement::stageWidth() / 2.0 - ready_->width() / 2,
-                 AssetManagement::stageHeight() / 2.0 - ready_->height() / 2);
+    // Centred on the logical screen, which a large device stretches.
+    ready_->move(StageProxy::width() / 2 - ready_->width() / 2,
+                 StageProxy::height() / 2 - ready_->height() / 2);
     const Ref<Sprite> top = LayerManager::ensureTopLayer();
     if (!top->contains(Ref<DisplayObject>(ready_))) {
         top->addChild(ready_);
