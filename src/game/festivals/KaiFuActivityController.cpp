@@ -141,9 +141,31 @@ const Ref<RechargeBlessView>& KaiFuActivityController::rechargeBlessView() {
     return rechargeBlessView_;
 }
 
+/// The blessing's state opens the wheel. Entering shows the blessing as it stands: the multiple got, or none
+/// while the free spin is still to come; a spin turns the wheel toward the multiple that it gave. The
+/// multiple is in tenths, the step of the wheel's block, and the gold is the price of the next spin. A
+/// refusal changes nothing.
+void KaiFuActivityController::response15098Handler(const SCMD15098& reply) {
+    if (reply.b_result != kRechargeBlessed) {
+        return;
+    }
+    const Ref<RechargeBlessView>& wheel = rechargeBlessView();
+    if (!wheel->isPop()) {
+        wheel->setIsPop(true);
+    }
+    if (rechargeBlessIcon_) {
+        rechargeBlessIcon_->closeTip();
+    }
+    const int againPrice = reply.d_goldNum;
+    if (reply.a_type == CCMD15098::kSpin) {
+        wheel->initState(0, reply.c_MutipleNum, againPrice);
+    } else {
+        wheel->initState(1, againPrice == 0 ? 0 : static_cast<int>(reply.c_MutipleNum), againPrice);
+    }
+}
+
 void KaiFuActivityController::listenToRechargeBless() {
-    // The blessing's state reaches no window.
-    CustomSocket::getInstance().addCmdListener(15098, this, [] {});
+    CustomSocket::getInstance().addCmdListener(15098, this, &KaiFuActivityController::response15098Handler);
     dispatcher.addEventListener(EventName::ENTRANCE_RECHARGEBLESS, this,
                                 [] { send(15098, CCMD15098{.a_type = CCMD15098::kEnter}); });
     dispatcher.addEventListener(EventName::START_RECHARGE_WHEEL, this,

@@ -27,6 +27,7 @@ struct SCMD15000;
 struct SCMD15050;
 struct SCMD15092;
 struct SCMD15093;
+struct SCMD15098;
 struct SCMD30016;
 struct SCMD30017;
 struct SCMD30018;
@@ -57,6 +58,8 @@ public:
     /// The frames of the guessing icon.
     static constexpr int kGuessingAsk = 1;
     static constexpr int kGuessingRewardWaiting = 2;
+    /// The recharge blessing's result of a state that may be shown.
+    static constexpr int kRechargeBlessed = 1;
 
     KaiFuActivityController();
     ~KaiFuActivityController() override;
@@ -83,7 +86,7 @@ public:
     const Ref<RollBookView>& rollbookView();
     /// The guessing window, opened by the state that a tap on the guessing icon asks for.
     const Ref<GuessingView>& guessingView();
-    /// No reply opens the wheel: what the blessing's reply means is not settled with the server.
+    /// The recharge blessing's wheel, opened by the blessing's state.
     const Ref<RechargeBlessView>& rechargeBlessView();
 
     /// Asks for the current lantern riddle, once the riddle file is at hand. Nothing in the client asks for
@@ -167,6 +170,7 @@ private:
     // The recharge blessing.
     void feedRechargeBless(int beginTime, int endTime);
     void listenToRechargeBless();
+    void response15098Handler(const SCMD15098& reply);
 
     Ref<ActivityView> activityView_;
     Ref<MovieClip> eventIcon_;

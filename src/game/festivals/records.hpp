@@ -294,7 +294,8 @@ struct CCMD15098 {
 };
 KORIVAN_RECORD(CCMD15098, a_type);
 
-/// A blessing's state. The client reads none of it yet.
+/// A blessing's state: the multiple got, in tenths (10 none, 20 double), and the gold of the next spin (0 the
+/// free one, 111 none left).
 struct SCMD15098 {
     Int8 a_type{};
     Int8 b_result{};

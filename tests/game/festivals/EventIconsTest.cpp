@@ -5,6 +5,7 @@
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/ActivityView.hpp"
 #include "game/festivals/view/RechargeBlessIcon.hpp"
+#include "game/festivals/view/recharge/RechargeBlessView.hpp"
 #include "game/session/MainController.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
@@ -108,10 +109,36 @@ protected:
     EventIconsAtForty() { role.j_level = 40; }
 };
 
-TEST_F(EventIconsAtForty, TheRechargeBlessingIconEntersTheBlessing) {
+TEST_F(EventIconsAtForty, TheRechargeBlessingIconEntersTheBlessingWhoseStateOpensTheWheel) {
     pushEvents({entry(SCMD30087Node::kRechargeBless, now() - kDay, now() + kDay)});
     player.tap("rechargeBlessIcon");
+    server.expect<CCMD15098>().reply(SCMD15098{.a_type = CCMD15098::kEnter, .b_result = 2});
+    advance(50);
+    EXPECT_FALSE(screen.has("rechargeBlessView")) << "a refusal opens nothing";
+
+    player.tap("rechargeBlessIcon");
     EXPECT_EQ(server.expect<CCMD15098>().a_type, CCMD15098::kEnter);
+    server.push(15098, SCMD15098{.a_type = CCMD15098::kEnter, .b_result = 1, .c_MutipleNum = 10});
+    advance(50);
+    const RechargeBlessView& wheel = *events().rechargeBlessView();
+    ASSERT_TRUE(screen.has("rechargeBlessView"));
+    EXPECT_FALSE(wheel.isSpinning());
+    EXPECT_EQ(wheel.blockFrame(10), RechargeBlessView::kDark) << "nothing got before the free spin";
+    EXPECT_EQ(wheel.centreWordFrame(), 1);
+
+    server.push(15098,
+                SCMD15098{.a_type = CCMD15098::kSpin, .b_result = 1, .c_MutipleNum = 14, .d_goldNum = 20});
+    advance(50);
+    EXPECT_TRUE(wheel.isSpinning());
+    ASSERT_TRUE(advanceUntil([&wheel] { return !wheel.isSpinning(); }, 4000));
+    EXPECT_EQ(wheel.blockFrame(14), RechargeBlessView::kFinal);
+    EXPECT_EQ(wheel.centreWordFrame(), 2);
+
+    server.push(15098,
+                SCMD15098{.a_type = CCMD15098::kEnter, .b_result = 1, .c_MutipleNum = 14, .d_goldNum = 20});
+    advance(50);
+    EXPECT_FALSE(wheel.isSpinning()) << "entering again shows the multiple got";
+    EXPECT_EQ(wheel.blockFrame(14), RechargeBlessView::kFinal);
 }
 
 TEST_F(EventIcons, TheGuessingIconAsksForTheStateOrClaimsAWaitingReward) {
@@ -144,6 +171,28 @@ TEST_F(EventsWithStandIn, TheRunningEventsPutTheirIconsOnTheStrip) {
     EXPECT_TRUE(screen.shows("离结束仅剩：71:59"));
     player.tap("eventIcon");
     EXPECT_TRUE(KaiFuActivityController::getInstance().existingActivityView()->isPop());
+}
+
+class RechargeBlessingWithStandIn : public BeforeStandIn {
+protected:
+    RechargeBlessingWithStandIn() { role.record.j_level = 40; }
+};
+
+TEST_F(RechargeBlessingWithStandIn, TheFreeSpinIsFollowedByPaidOnesAtRisingPrices) {
+    enterWorld();
+    advance(2000);
+    player.tap("rechargeBlessIcon");
+    advance(300);
+    const RechargeBlessView& wheel = *KaiFuActivityController::getInstance().rechargeBlessView();
+    ASSERT_TRUE(screen.has("rechargeBlessView"));
+    EXPECT_FALSE(screen.shows("点击进行祈福")) << "the icon's invitation closes once the wheel is open";
+    player.tap("__centerBtn");
+    advance(300);
+    ASSERT_TRUE(advanceUntil([&wheel] { return !wheel.isSpinning(); }, 5000));
+    EXPECT_EQ(wheel.centreWordFrame(), 2) << "the next spin costs 20";
+    screen.shot("festivals-rechargeBless-played");
+    player.tap("__centerBtn");
+    EXPECT_TRUE(screen.shows("是否花费20元宝重来1次，您还有3次祈福的机会哦～"));
 }
 
 } // namespace

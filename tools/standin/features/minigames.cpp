@@ -194,10 +194,36 @@ void answerRiddle(Request& request, const CCMD30021& answer) {
     request.reply(SCMD30021{.a_result = result});
 }
 
-/// The recharge blessing is answered with a state that nothing reads: no blessing yet, at the multiple of 1.
+/// A role's recharge blessing: the multiple got, in tenths, and how many spins it has had.
+struct RechargeBlessing {
+    int multiple = 10;
+    int spins = 0;
+};
+
+/// The free spin, then three paid ones at rising prices; 111 says that none is left.
+constexpr std::array<int, 5> kSpinPrices{0, 20, 50, 100, 111};
+constexpr std::array<int, 7> kMultiples{10, 11, 12, 14, 16, 18, 20};
+
 void blessRecharge(Request& request, const CCMD15098& order) {
-    constexpr int kNoExtra = 10;
-    request.reply(SCMD15098{.a_type = order.a_type, .b_result = 1, .c_MutipleNum = kNoExtra, .d_goldNum = 0});
+    RechargeBlessing& blessing = request.role.state<RechargeBlessing>();
+    const auto price = [&blessing] {
+        return kSpinPrices.at(
+            static_cast<std::size_t>(std::min<int>(blessing.spins, kSpinPrices.size() - 1)));
+    };
+    int result = 1;
+    if (order.a_type == CCMD15098::kSpin) {
+        if (price() == kSpinPrices.back()) {
+            result = 2;
+        } else {
+            ++blessing.spins;
+            blessing.multiple =
+                kMultiples.at(static_cast<std::size_t>(request.server.random(0, kMultiples.size() - 1)));
+        }
+    }
+    request.reply(SCMD15098{.a_type = order.a_type,
+                            .b_result = static_cast<Int8>(result),
+                            .c_MutipleNum = static_cast<Int8>(blessing.multiple),
+                            .d_goldNum = static_cast<Int8>(price())});
 }
 
 const Feature kMiniGames("minigames", [](Handlers& handlers) {

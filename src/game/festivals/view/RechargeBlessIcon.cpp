@@ -6,6 +6,7 @@
 #include "game/hud/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/MainController.hpp"
+#include "game/shell/tips/TipHelps.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -44,7 +45,7 @@ RechargeBlessIcon::RechargeBlessIcon() {
     time_->setFilters({kInnerEdge, kOuterEdge});
     time_->setMouseEnabled(false);
     time_->setSelectable(false);
-    ToolTipManager::getInstance().setToolTip(Ref<InteractiveObject>(this), "点击进行祈福");
+    tip_ = ToolTipManager::getInstance().setToolTip(Ref<InteractiveObject>(this), "点击进行祈福");
     AssetManagement::scaleDisPlay(*this);
 }
 
@@ -58,6 +59,12 @@ void RechargeBlessIcon::setIconInfo(int /*beginTime*/, int endTime) {
     }
     showSecondsLeft(left);
     TimerManager::getInstance().add(kStepMs, {this, &RechargeBlessIcon::step});
+}
+
+void RechargeBlessIcon::closeTip() {
+    if (tip_) {
+        tip_->clearFunction();
+    }
 }
 
 void RechargeBlessIcon::hideTheIcon() {

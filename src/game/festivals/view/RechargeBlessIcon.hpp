@@ -9,6 +9,7 @@ namespace korivan {
 
 class CustomTextfield;
 class DisplayObject;
+class TipHelps;
 
 class RechargeBlessIcon : public Sprite {
 public:
@@ -19,6 +20,8 @@ public:
     void setIconInfo(int beginTime, int endTime);
     /// Stops the countdown and takes the icon off the strip.
     void hideTheIcon();
+    /// Closes the tap's invitation, once the wheel it invites to stands open over it.
+    void closeTip();
 
 private:
     void enter();
@@ -28,6 +31,7 @@ private:
 
     Ref<DisplayObject> button_;
     Ref<CustomTextfield> time_;
+    Ref<TipHelps> tip_;
     int endTime_ = 0;
 };
 
