@@ -33,6 +33,7 @@
 #include "net/CustomSocket.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
+#include "resources/DelayloadedManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -73,6 +74,10 @@ constexpr double kSkillRightMargin = 90;
 constexpr double kSkillBottomMargin = 70;
 /// The score boards stand in the middle, above the chat line.
 constexpr double kBoardBottom = 110;
+
+/// The art of the battle's head-up pieces, and that of the battlefield window.
+constexpr char kBattleArt[] = "assets/ui/jingjichang";
+constexpr char kWindowArt[] = "assets/ui/demonTower";
 
 constexpr CodeText kSignUpRefusals[] = {
     {0, "报名失败!"},
@@ -139,6 +144,11 @@ void placeBoard(DisplayObject& board) {
     const Rect bounds = board.getBounds(board);
     board.move((StageProxy::width() - bounds.width * board.scaleX()) / 2,
                StageProxy::height() - bounds.height * board.scaleY() - kBoardBottom);
+}
+
+/// Runs `then` once the art package is there; the package under way shows the loading pop-up or not.
+void withArt(const char* package, const Callback<>& then, bool showLoading) {
+    DelayloadedManager::getInstance().initComponent(package, then, showLoading);
 }
 
 void removeFromLayer(DisplayObject* piece) {
@@ -391,6 +401,10 @@ void GymkhanaController::leaveArea() {
 }
 
 void GymkhanaController::showHud() {
+    withArt(kBattleArt, {this, &GymkhanaController::placeHud}, false);
+}
+
+void GymkhanaController::placeHud() {
     const Ref<Sprite> layer = LayerManager::uiLayer();
     if (!layer) {
         return;
@@ -413,6 +427,10 @@ void GymkhanaController::showHud() {
 }
 
 void GymkhanaController::hideHud() {
+    withArt(kBattleArt, {this, &GymkhanaController::takeHudDown}, false);
+}
+
+void GymkhanaController::takeHudDown() {
     removeFromLayer(listView_.get());
     removeFromLayer(scoreboard_.get());
     removeFromLayer(scoreboardNew_.get());
@@ -468,6 +486,10 @@ void GymkhanaController::onScores(const SCMD23005& reply) {
 }
 
 void GymkhanaController::onKill(const SCMD23006& reply) {
+    withArt(kBattleArt, {this, [this, reply] { countKill(reply); }}, false);
+}
+
+void GymkhanaController::countKill(const SCMD23006& reply) {
     GymkhanaManager& model = GymkhanaManager::getInstance();
     if (reply.a_killId > 0) {
         const LocalTime now = Clock::getInstance().localTime();
@@ -504,7 +526,7 @@ void GymkhanaController::onRelives(const SCMD23009& reply) {
 }
 
 void GymkhanaController::showGymkhanaView() {
-    sportView().setIsPop(true);
+    withArt(kWindowArt, {this, [this] { sportView().setIsPop(true); }}, true);
 }
 
 void GymkhanaController::askHeroRanking(const HeroRankZone& zone) {

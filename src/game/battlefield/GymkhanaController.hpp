@@ -72,6 +72,7 @@ private:
     void onEntry(const SCMD23004& reply);
     void onScores(const SCMD23005& reply);
     void onKill(const SCMD23006& reply);
+    void countKill(const SCMD23006& reply);
     void onRelives(const SCMD23009& reply);
     void onHeroRanking(const SCMD23020& reply);
     void onRecordRanking(const SCMD23021& reply);
@@ -87,7 +88,9 @@ private:
     void leave();
     void leaveArea();
     void showHud();
+    void placeHud();
     void hideHud();
+    void takeHudDown();
     void onIntoScene();
     void showGymkhanaView();
     void askHeroRanking(const HeroRankZone& zone);

@@ -115,6 +115,9 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
     EXPECT_FALSE(screen.has("scoreboard"));
     EXPECT_FALSE(screen.has("sportSkillBar"));
     EXPECT_FALSE(screen.has("heroBlocker"));
+    // Today's battle is over: the way back to the village brings no sign-up for another one.
+    advance(2000);
+    EXPECT_FALSE(screen.has("sportEnterWindow"));
     EXPECT_GE(role.record.zo2_jingjiScore, 80);
 
     // The last battle's window at the NPC, with the prize for a place among the first ten.

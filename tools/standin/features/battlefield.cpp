@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -67,6 +68,9 @@ struct Soldier {
     Place before{};
     /// The battle has ended for the role, which still stands in the field until it leaves.
     bool isOver = false;
+    /// The role has fought today's battle to its end and left: the next sign-up is not open before the next
+    /// day, so no phase is told to it any more.
+    bool isDoneForToday = false;
     bool hasFought = false;
     /// The phase has been told since the login, once the client knew the role.
     bool isTold = false;
@@ -89,6 +93,9 @@ Battle& battleOf(GameServer& server) {
 
 void tellPhase(Role& role) {
     const Soldier& soldier = role.state<Soldier>();
+    if (soldier.isDoneForToday) {
+        return;
+    }
     const int left = soldier.state == kInside
                          ? std::max(0, static_cast<int>((soldier.endsAt - role.server.now()) / 1000))
                          : kSignUpSeconds;
@@ -255,7 +262,7 @@ void leaveField(Request& request) {
         moveToScene(role, kFirstScene);
     }
     soldier.state = kNotSignedUp;
-    soldier.isOver = false;
+    soldier.isDoneForToday = std::exchange(soldier.isOver, false);
     tellPhase(role);
 }
 

@@ -166,6 +166,7 @@ void SportsListView::onUpdate() {
         field->setSize(13);
         field->setHtmlText(line);
         field->setMouseEnabled(false);
+        field->setSelectable(false);
         const double shift = field->height();
         for (int index = 0; index < newsContent_->numChildren(); ++index) {
             const Ref<DisplayObject> older = newsContent_->getChildAt(index);
