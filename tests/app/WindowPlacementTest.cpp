@@ -986,6 +986,8 @@ TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
     role.push(45015, match);
     look("league-battle-hud");
     expectOnStage(screen.get("fightingView"));
+    EXPECT_FALSE(
+        screen.get("fightingView")->stageBounds().intersects(screen.get("UI_pkAutoBtn")->stageBounds()));
     role.push(45018, SCMD45018{.a_color = 1,
                                .b_redScore = 85,
                                .c_redKill = 9,
@@ -1026,6 +1028,13 @@ TEST_P(WindowPlacement, Battlefield) {
     look("battlefield-in-battle");
     for (const char* part : {"sportsList", "scoreboard"}) {
         expectOnStage(screen.get(part));
+    }
+    // The camps' scores stay readable beside the notices' row and the rage bar.
+    const Rect board = screen.get("scoreboard")->stageBounds();
+    for (const char* neighbour : {"notificationRow", "sportSkillBar"}) {
+        if (screen.has(neighbour)) {
+            EXPECT_FALSE(board.intersects(screen.get(neighbour)->stageBounds())) << neighbour;
+        }
     }
 }
 

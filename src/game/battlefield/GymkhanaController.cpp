@@ -72,8 +72,10 @@ constexpr int kRevivesUsedUpDelayMs = 3000;
 /// The rage bar keeps clear of the HUD's skill buttons in the bottom right corner.
 constexpr double kSkillRightMargin = 90;
 constexpr double kSkillBottomMargin = 70;
-/// The score boards stand in the middle, above the chat line.
-constexpr double kBoardBottom = 110;
+/// The score boards stand in the middle, just above the chat line and under the row of notices (the "提升"
+/// tray), which keeps to the middle 200 units above the bottom.
+constexpr double kBoardBottom = 62;
+constexpr double kBoardGap = 8;
 
 /// The art of the battle's head-up pieces, and that of the battlefield window.
 constexpr char kBattleArt[] = "assets/ui/jingjichang";
@@ -140,9 +142,11 @@ int oneMore(int kills) {
     return kills < std::numeric_limits<int>::max() ? kills + 1 : kills;
 }
 
-void placeBoard(DisplayObject& board) {
+/// In the middle, or further left where the rage bar would stand under its right end.
+void placeBoard(DisplayObject& board, double rageBarLeft) {
     const Rect bounds = board.getBounds(board);
-    board.move((StageProxy::width() - bounds.width * board.scaleX()) / 2,
+    const double width = bounds.width * board.scaleX();
+    board.move(std::min((StageProxy::width() - width) / 2, rageBarLeft - kBoardGap - width),
                StageProxy::height() - bounds.height * board.scaleY() - kBoardBottom);
 }
 
@@ -216,7 +220,7 @@ void GymkhanaController::listenToBus() {
         for (DisplayObject* board : {static_cast<DisplayObject*>(scoreboard_.get()),
                                      static_cast<DisplayObject*>(scoreboardNew_.get())}) {
             if (board != nullptr) {
-                placeBoard(*board);
+                placeBoard(*board, rageBarLeft());
             }
         }
     });
@@ -284,6 +288,11 @@ void GymkhanaController::placeSkillView() {
     const Rect bounds = skillView_->getBounds(*skillView_);
     skillView_->move(StageProxy::width() - bounds.width * skillView_->scaleX() - kSkillRightMargin,
                      StageProxy::height() - bounds.height * skillView_->scaleY() - kSkillBottomMargin);
+}
+
+double GymkhanaController::rageBarLeft() {
+    // Placed where it will stand, whether it has come up yet or not.
+    return skillView().x();
 }
 
 void GymkhanaController::onPhase(const SCMD23001& reply) {
@@ -414,12 +423,12 @@ void GymkhanaController::placeHud() {
     const int group = ownRole().PKgroup();
     if (!inNewSportScene()) {
         scoreboard().setIsLeft(group == kFirstCampGroup);
-        placeBoard(*scoreboard_);
+        placeBoard(*scoreboard_, rageBarLeft());
         layer->addChild(scoreboard_);
         removeFromLayer(scoreboardNew_.get());
     } else {
         scoreboardNew().setFlag(group);
-        placeBoard(*scoreboardNew_);
+        placeBoard(*scoreboardNew_, rageBarLeft());
         layer->addChild(scoreboardNew_);
         removeFromLayer(scoreboard_.get());
     }

@@ -99,6 +99,7 @@ private:
     void openShop(const SportShopOpening& shop);
     void buy(const SportPurchase& purchase);
     void placeSkillView();
+    double rageBarLeft();
     void setScores(int tianlong, int dihu, int renwang);
 
     /// The war zone of the last hero ranking asked for.

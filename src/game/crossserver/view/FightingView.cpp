@@ -8,6 +8,7 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
@@ -28,7 +29,16 @@ constexpr double kTabWidth = 68;
 constexpr double kPaneY = 30;
 constexpr double kRankPitch = 27;
 constexpr double kBottomGap = 230;
+/// The HUD's column of round buttons down the right edge begins with the auto-fight button, whose bottom
+/// lies this far down, in the HUD's own 800 x 480 lengths; the column is this wide.
+constexpr double kRightColumnTop = 128;
+constexpr double kRightColumnWidth = 66;
 constexpr double kArrowDrop = 2;
+
+/// A length of the HUD's design on this screen.
+double hudLength(double length) {
+    return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
 
 } // namespace
 
@@ -189,7 +199,11 @@ void FightingView::updateBar(int index) {
 void FightingView::toDefaultPlace() {
     const double width = background_->width() * scaleX();
     const double height = background_->height() * scaleY();
-    move(StageProxy::width() - width, StageProxy::height() - kBottomGap - height);
+    const double top = StageProxy::height() - kBottomGap - height;
+    // On a low screen the panel would reach up over the auto-fight button: it then stands beside the column
+    // rather than over it, or over the skill buttons under it.
+    const bool isLow = top < hudLength(kRightColumnTop);
+    move(StageProxy::width() - width - (isLow ? hudLength(kRightColumnWidth) : 0), top);
     btnTaskFollow_->move(StageProxy::width() - (btnTaskFollow_->width() * btnTaskFollow_->scaleX()),
                          y() + kArrowDrop);
 }
