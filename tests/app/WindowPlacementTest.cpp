@@ -394,6 +394,11 @@ TEST_P(WindowPlacement, Mounts) {
     raise(EventName::SHOW_UI_HORSE, MountWindowOpening{});
     advance(300);
     look("mounts");
+    player.tap("serveButton");
+    advance(300);
+    look("mounts-serve");
+    player.tap("feedHorseWindow/closeBtn");
+    advance(300);
     player.tap("tabEvolve");
     advance(300);
     look("mounts-evolve");
@@ -418,6 +423,11 @@ TEST_P(WindowPlacement, BeastArena) {
     raise(BeastFightingEvent::SHOW_MAIN_WINDOW);
     advance(2500);
     look("beast-arena");
+    player.within("beastFightingWindow").tapText("查看前20名");
+    advance(300);
+    look("beast-arena-ladder");
+    player.tap("beastFightingOrderPage/closeBtn");
+    advance(300);
     player.tap(screen.findAll("challengerPicture").front());
     advance(3000);
     lookAndClose("beast-fight");

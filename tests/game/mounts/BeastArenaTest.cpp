@@ -90,6 +90,8 @@ TEST_F(BeastArenaTest, TheArenaShowsTheMountItsPlaceAndFourChallengersThatSlideI
     EXPECT_TRUE(screen.within("beastFightingOrderPage").shows("斗兽场主"));
     EXPECT_TRUE(screen.within("beastFightingOrderPage").shows("赤焰麒麟"));
     screen.shot("beast-arena-ladder");
+    EXPECT_GT(screen.shownShare(screen.get("beastFightingOrderPage/closeBtn")), 0.7)
+        << "the list's panel lies over the frame";
 
     player.tap("beastFightingWindow/closeBtn");
     EXPECT_FALSE(screen.has("beastFightingWindow"));

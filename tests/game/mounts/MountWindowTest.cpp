@@ -45,15 +45,28 @@ protected:
     int mountId = 0;
 };
 
-/// The window's body lies over its frame, so a close button left under it could be tapped but not seen.
-TEST_F(MountWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
+/// Each window's body lies over its frame, so a close button left under it could be tapped but not seen.
+TEST_F(MountWindowTest, TheCloseButtonsAreDrawnOverTheBodiesAndCloseTheirWindows) {
     enterWorld();
     open();
-    const Ref<DisplayObject> close = screen.get("horseWindow/closeBtn");
-    EXPECT_GT(screen.shownShare(close), 0.7);
-    player.tap(close);
-    advance(500);
-    EXPECT_FALSE(screen.has("horseWindow"));
+    player.tap("horseRow0");
+    struct Case {
+        const char* opener;
+        const char* window;
+    };
+    for (const Case& c : {Case{"addHorseButton", "addHorseWindow"}, Case{"serveButton", "feedHorseWindow"},
+                          Case{nullptr, "horseWindow"}}) {
+        SCOPED_TRACE(c.window);
+        if (c.opener != nullptr) {
+            player.tap(c.opener);
+            advance(500);
+        }
+        const Ref<DisplayObject> close = screen.get(std::string(c.window) + "/closeBtn");
+        EXPECT_GT(screen.shownShare(close), 0.7);
+        player.tap(close);
+        advance(500);
+        EXPECT_FALSE(screen.has(c.window));
+    }
 }
 
 TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt) {

@@ -96,7 +96,10 @@ TEST_F(SealingTest, ADrawChargesGoldOpensTheWinningsAndListsThem) {
     EXPECT_GE(screen.find<SealItemNotify>("sealWindow/ownWinnings")->lineCount(), 1);
     EXPECT_TRUE(screen.within("sealWindow").shows(" x "));
     screen.shot("sealing-result");
-    player.tap("sealItemsWindow/closeBtn");
+    const Ref<DisplayObject> close = screen.get("sealItemsWindow/closeBtn");
+    EXPECT_GT(screen.shownShare(close), 0.7) << "the grid's panel lies over the frame";
+    player.tap(close);
+    EXPECT_FALSE(screen.has("sealItemsWindow"));
     screen.shot("sealing-window-after-draw");
 
     // The warehouse lists what was won, and a double press moves a stack to the bag.

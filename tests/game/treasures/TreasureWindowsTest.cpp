@@ -54,6 +54,37 @@ TEST_F(TreasureWindowsTest, TheFirstTreasureOpensItsPageInTheCharacterWindow) {
     screen.shot("treasure-page");
 }
 
+/// Each window's content lies over its frame, so a close button left under it could be tapped but not seen.
+TEST_F(TreasureWindowsTest, EveryTreasureWindowShowsItsCloseButtonAndClosesByIt) {
+    enterWorld();
+    openTreasureTab();
+    struct Case {
+        const Event<>* opening;
+        const char* window;
+    };
+    const Case cases[] = {{&EventName::SHOW_UI_SUBWEAPON_UPCOLOR, "upColorWindow"},
+                          {&EventName::SHOW_UI_SUBWEAPON_UPSTEP, "upStepWindow"},
+                          {&EventName::SHOW_UI_SUBWEAPON_UPFAMILIAR, "upFamiliarWindow"},
+                          {&EventName::SHOW_UI_SUBWEAPON_UPTOP, "upTopWindow"},
+                          {&EventName::SHOW_UI_SUBWEAPON_REFRESH, "refreshWindow"},
+                          {&EventName::SHOW_UI_SUBWEAPON_VIEWALL, "viewAllWindow"},
+                          {nullptr, "learnSwSkillWindow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (c.opening != nullptr) {
+            raise(*c.opening);
+        } else {
+            bus().dispatchEvent(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, {.id = 77, .typeId = kSkillBook});
+            advance(300);
+        }
+        const Ref<DisplayObject> close = screen.get(std::string(c.window) + "/closeBtn");
+        EXPECT_GT(screen.shownShare(close), 0.7);
+        player.tap(close);
+        advance(300);
+        EXPECT_FALSE(screen.has(c.window));
+    }
+}
+
 TEST_F(TreasureWindowsTest, RefiningStonesRaiseTheFamiliarityAndTheServerRefusesWithoutThem) {
     enterWorld();
     openTreasureTab();

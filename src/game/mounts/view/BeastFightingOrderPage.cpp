@@ -22,7 +22,7 @@ constexpr double kHeight = 430;
 constexpr double kRowHeight = 18;
 constexpr double kTop = 36;
 /// Where each column starts: place, owner, camp, mount, step, level, strength, movement.
-constexpr double kColumns[] = {16, 60, 190, 236, 376, 420, 470, 560};
+constexpr double kColumns[] = {16, 60, 190, 236, 376, 420, 470, 524};
 constexpr const char* kHeads[] = {"名次", "主人", "阵营", "坐骑", "阶数", "等级", "战斗力", "升降"};
 constexpr int kUp = 1;
 constexpr int kDown = 2;
@@ -40,6 +40,8 @@ BeastFightingOrderPage::BeastFightingOrderPage() {
     rows_ = place<Sprite>(*this, 0, kTop);
     rows_->setName("orderRows");
     rows_->addEventListener(TextEvent::LINK, this, &BeastFightingOrderPage::onLink);
+    // The list's panel covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 BeastFightingOrderPage::~BeastFightingOrderPage() = default;

@@ -39,6 +39,8 @@ HorseAppendView::HorseAppendView() {
               {this, [this] { dispatcher.dispatchEvent(EventName::SHOW_UI_MALL, kMountMallTab); }});
     addButton(*this, "取消", {.x = 222, .y = 248, .width = 70, .height = 36, .name = "cancelButton"},
               {this, [this] { setIsPop(false); }});
+    // The panels cover the frame, so the close button comes back on top of them.
+    setHasCloseBtn(true);
     setCenter();
 }
 

@@ -66,6 +66,8 @@ HorseFeedView::HorseFeedView() {
               {this, &HorseFeedView::buy});
     setFoodTyptId(kRationTypeId);
     dispatcher.addEventListener(HorseEvent::UPDATE_HORSE_LIST, this, &HorseFeedView::onListChanged);
+    // The panels cover the frame, so the close button comes back on top of them.
+    setHasCloseBtn(true);
     setCenter();
 }
 
@@ -84,7 +86,7 @@ void HorseFeedView::updateFeedData(const Ref<HorseDataVO>& horse) {
         courseBar1_->setProgress(0);
         return;
     }
-    horsePicture_->reload(goodsPictureUrl(horse->lookTypeId()));
+    horsePicture_->reload(fmt::format("assets/icon/horse/{}.png", horse->typeId));
     horseName_->setText(horse->name);
     horseLv_->setText(fmt::format("{}级", horse->lv));
     courseValue1_->setText(fmt::format("{}/{}", horse->exp, horse->nextExp));

@@ -18,6 +18,8 @@ SealItemsView::SealItemsView() {
     grid_ = place<MultipleIconSlot>(*this, 23, 26, "sealItems", Ref<DisplayObject>{}, 5, 10, 6, 6, false);
     grid_->setOffset(0, 0);
     grid_->setDraggable(false);
+    // The panel covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void SealItemsView::setIsPop(bool shown) {
