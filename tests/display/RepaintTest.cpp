@@ -64,5 +64,38 @@ TEST_F(Repaint, APartlyRepaintedFrameEqualsAWholeOne) {
     }
 }
 
+TEST_F(Repaint, AChangeWithinAMaskedBranchRepaintsOnlyItsPartAndTheMaskRepaintsWhatItReveals) {
+    root().setWindowSize(800, 480);
+    const auto strip = root().add<Sprite>();
+    strip->setMask(box<Shape>(*strip, Rect(0, 0, 600, 200)));
+    box(*strip, Rect(0, 0, 600, 200), kBlue);
+    const auto icon = box(*strip, Rect(10, 10, 20, 20), kRed);
+    root().render();
+    root().takePaintedBoxes();
+    const auto paintedArea = [] {
+        std::int64_t area = 0;
+        for (const PixelBox& box : root().takePaintedBoxes()) {
+            area += box.area();
+        }
+        return area;
+    };
+
+    icon->graphics().clear().fillRect({0, 0, 20, 20}, kGreen);
+    root().render();
+    EXPECT_LT(paintedArea(), 40 * 40) << "the icon's box, not the strip's";
+    EXPECT_EQ(pixel(15, 15), kGreen);
+
+    // Moved out of what the mask reveals, it needs nothing painted.
+    box(*strip, Rect(700, 300, 20, 20), kRed);
+    root().render();
+    EXPECT_EQ(paintedArea(), 0);
+
+    strip->mask()->setX(100);
+    root().render();
+    EXPECT_GE(paintedArea(), 700 * 200) << "where it revealed and where it reveals now";
+    EXPECT_EQ(pixel(15, 15), kBlack);
+    EXPECT_EQ(pixel(550, 100), kBlue);
+}
+
 } // namespace
 } // namespace korivan::test

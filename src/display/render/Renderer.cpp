@@ -93,8 +93,14 @@ bool Renderer::isPainted(const DisplayObject& child) {
 bool Renderer::isOneMark(const DisplayObject& object, const Painter& painter) {
     const DisplayObject::Effects* const effects = object.effects_.get();
     return painter.state().alpha < 1 ||
-           (effects != nullptr &&
-            (effects->mask || effects->scrollRect || effects->isFiltered() || effects->cacheAsBitmap));
+           (effects != nullptr && ((effects->mask && !isOnlyMasked(object)) || effects->scrollRect ||
+                                   effects->isFiltered() || effects->cacheAsBitmap));
+}
+
+bool Renderer::isOnlyMasked(const DisplayObject& object) {
+    const DisplayObject::Effects* const effects = object.effects_.get();
+    return effects != nullptr && effects->mask && !effects->scrollRect && !effects->isFiltered() &&
+           !effects->cacheAsBitmap;
 }
 
 void Renderer::survey(DisplayObject& object, Painter& painter, std::vector<PaintMark>& marks) {
@@ -112,7 +118,7 @@ void Renderer::survey(DisplayObject& object, Painter& painter, std::vector<Paint
     if (const PixelBox box = shownPart(reach.area, reach.margin, painter); !box.empty()) {
         PaintMark& mark =
             marks.emplace_back(PaintMark{&object, object.revision_, own.matrix, own.alpha, box});
-        if (const Ref<DisplayObject> mask = object.mask()) {
+        if (const Ref<DisplayObject> mask = object.mask(); mask && isWhole) {
             mark.mask = mask.get();
             mark.maskRevision = mask->revision_;
             mark.maskMatrix = object.maskMatrix();
@@ -121,14 +127,36 @@ void Renderer::survey(DisplayObject& object, Painter& painter, std::vector<Paint
     if (isWhole) {
         return;
     }
+    if (isOnlyMasked(object)) {
+        // Whatever the mask reveals lies within its bounds: a change of the mask repaints them, and the
+        // children mark their own changes within them, so a loop playing in one corner repaints only that.
+        const Ref<DisplayObject> mask = object.mask();
+        const Rect cut = object.maskMatrix()
+                             .then(object.matrix().inverted().value_or(Matrix{}))
+                             .transformRect(mask->localBounds());
+        const PixelBox revealed = shownPart(cut, 0, painter);
+        if (revealed.empty()) {
+            return;
+        }
+        // Under the mask's name, since the branch's own content may have a mark of its own.
+        marks.push_back(PaintMark{.object = mask.get(),
+                                  .revision = mask->revision_,
+                                  .matrix = own.matrix,
+                                  .alpha = own.alpha,
+                                  .box = revealed,
+                                  .maskMatrix = object.maskMatrix()});
+        painter.restore({own.matrix, own.alpha, own.clip.within(revealed)});
+    }
+    const Painter::State inner = painter.state();
     for (const auto& child : object.childList()) {
         if (isPainted(*child)) {
             painter.enter(child->matrix());
             painter.fade(std::min(child->alpha_, 1.0));
             survey(*child, painter, marks);
-            painter.restore(own);
+            painter.restore(inner);
         }
     }
+    painter.restore(own);
 }
 
 void Renderer::paintChild(DisplayObject& child, Painter& painter) {

@@ -29,6 +29,8 @@ private:
 
     static bool isPainted(const DisplayObject& child);
     static bool isOneMark(const DisplayObject& object, const Painter& painter);
+    /// Masked, with nothing else that needs the branch painted as one.
+    static bool isOnlyMasked(const DisplayObject& object);
     static void paintChild(DisplayObject& child, Painter& painter);
     static void paintParts(DisplayObject& object, Painter& painter);
     static bool needsLayer(DisplayObject& object, const Painter& painter);
