@@ -428,6 +428,11 @@ TEST_P(WindowPlacement, BeastArena) {
     look("beast-arena-ladder");
     player.tap("beastFightingOrderPage/closeBtn");
     advance(300);
+    player.within("beastFightingWindow").tapText("斗兽规则");
+    advance(300);
+    look("beast-arena-rules");
+    player.within("beastFightingRulePage").tapText("我知道了");
+    advance(300);
     player.tap(screen.findAll("challengerPicture").front());
     advance(3000);
     lookAndClose("beast-fight");
