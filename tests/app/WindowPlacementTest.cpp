@@ -1117,6 +1117,7 @@ TEST_P(WindowPlacement, TheGuildWarsWindows) {
     lookAndClose("guildwar-rules");
     raise(EventName::BATTLEGROUND_REVIEW);
     settle();
+    EXPECT_TRUE(player.canReach("battlegroundListView/closeBtn"));
     lookAndClose("guildwar-sign-ups");
     raise(EventName::BATTLEGROUND_RANK);
     settle();
@@ -1132,9 +1133,12 @@ TEST_P(WindowPlacement, GodEvilAndSiege) {
     raise(EventName::SIEGEBATTLE_SHOW_ENTRANCE);
     lookAndClose("siege-intro");
     raise(EventName::SIEGEBATTLE_DESC);
+    advance(kSlideMs);
+    EXPECT_TRUE(player.canReach("siegeDescView/closeBtn"));
     lookAndClose("siege-rules");
     raise(EventName::SIEGEBATTLE_REVIEW);
     settle();
+    EXPECT_TRUE(player.canReach("siegeReviewListView/closeBtn"));
     lookAndClose("siege-sign-ups");
     raise(EventName::SIEGEBATTLE_RANK_VIEW);
     settle();

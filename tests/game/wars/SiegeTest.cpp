@@ -4,6 +4,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
@@ -208,6 +209,15 @@ TEST_F(SiegeTest, TheEndOfASiegeHoldsThePlayerOverTheRanksUntilTheyLeave) {
     server.expect(47005);
     PopManage::getInstance().removeAllContainer();
     server.expectNone(47010);
+}
+
+TEST_F(SiegeTest, TheRanksAtTheEndOfASiegeTakeAwayATooltipThatThePointerLeftOpenUnderThem) {
+    enterSiege();
+    player.tap("dragonTowerIcon/art");
+    ASSERT_TRUE(TipsCanvas::getInstance().visible());
+    phase(SiegeBattleManager::kOver);
+    ASSERT_TRUE(controller().rankView().hasShade());
+    EXPECT_FALSE(TipsCanvas::getInstance().visible()) << "the pillar's tooltip over the ranks";
 }
 
 TEST_F(SiegeTest, TheDeathWindowCountsTwentyToTheWaitedReliveOrRelivesForTenYuanbao) {
