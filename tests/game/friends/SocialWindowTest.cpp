@@ -1,9 +1,13 @@
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/friends/BlessBottleMovie.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
+#include "game/friends/view/FBlessBottleView.hpp"
 #include "game/friends/view/FriendMsg.hpp"
+#include "game/friends/view/NearPlayerView.hpp"
 #include "game/guild/events.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/teams/events.hpp"
@@ -231,6 +235,19 @@ TEST_F(SocialWindowWithStandIn, OnePlayerFindsAnotherBlacklistsAndDeletes) {
     player.tapText("确定");
     advance(300);
     EXPECT_TRUE(screen.within("blackPage").shows("黑名单中没有玩家"));
+}
+
+TEST_F(SocialWindow, TheNearbyAndBottleWindowsKeepTheirCloseButtonOnTop) {
+    const std::pair<Ref<PopContainer>, const char*> windows[] = {
+        {FriendController::getInstance().nearPlayerView(), "nearWindow"},
+        {BlessBottleMovie::getInstance().fblessBottleView(), "blessBottleWindow"}};
+    for (const auto& [window, name] : windows) {
+        window->setIsPop(true);
+        const Ref<DisplayObject> close = screen.get(std::string(name) + "/closeBtn");
+        EXPECT_GT(screen.shownShare(close), 0.7) << name;
+        player.tap(close);
+        EXPECT_FALSE(screen.has(name)) << name;
+    }
 }
 
 } // namespace

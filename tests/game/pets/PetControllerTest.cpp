@@ -124,6 +124,18 @@ TEST_F(PetControllerTest, OnlyASkillOfTheFourthTierOrAboveIsAskedAboutBeforeABat
     }
 }
 
+TEST_F(PetControllerTest, TheSmallSkillWindowsKeepTheirCloseButtonOnTop) {
+    PetController::getInstance().batchBuyView()->setIsPop(true);
+    raise(EventName::PET_OPEN_CELERITY_BUY,
+          PetQuickBuy{.typeId = 24020, .goodName = "女神战斗宝典", .goodPrice = 5});
+    for (const char* window : {"petBatchBuyWindow", "petQuickBuyWindow"}) {
+        const Ref<DisplayObject> close = screen.get(std::string(window) + "/closeBtn");
+        EXPECT_GT(screen.shownShare(close), 0.7) << window;
+        player.tap(close);
+        EXPECT_FALSE(screen.has(window)) << window;
+    }
+}
+
 TEST_F(PetControllerTest, AnyHappinessAboveATenthOfTheMostEndsTheReminderToTendThePet) {
     const auto isTendShown = [this] {
         return std::ranges::any_of(screen.findAll<PetNotification>(), [](const Ref<PetNotification>& icon) {

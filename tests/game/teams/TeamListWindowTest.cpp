@@ -1,8 +1,11 @@
 #include "core/GameDispatcher.hpp"
 #include "game/friends/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/teams/TeamController.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
+#include "game/teams/view/DetailedInfoView.hpp"
+#include "game/teams/view/TeamRecruit2View.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
@@ -140,6 +143,19 @@ TEST_F(TeamListWithStandIn, APlayerMakesATeamFromTheWindowAndTheOtherAppliesFrom
     advance(300);
     player.within("teamTabs").tapText("本队");
     EXPECT_TRUE(screen.within("ownTeamPane").shows("林月如"));
+}
+
+TEST_F(TeamListWindow, TheRecruitBoardAndTheTeamDetailKeepTheirCloseButtonOnTop) {
+    const TeamController& teams = TeamController::getInstance();
+    const std::pair<Ref<PopContainer>, const char*> windows[] = {
+        {teams.teamRecruit2View(), "teamRecruitBoard"}, {teams.detailedInfoView(), "teamDetailWindow"}};
+    for (const auto& [window, name] : windows) {
+        window->setIsPop(true);
+        const Ref<DisplayObject> close = screen.get(std::string(name) + "/closeBtn");
+        EXPECT_GT(screen.shownShare(close), 0.7) << name;
+        player.tap(close);
+        EXPECT_FALSE(screen.has(name)) << name;
+    }
 }
 
 } // namespace

@@ -45,6 +45,8 @@ FBlessBottleView::FBlessBottleView() {
     claim_ = addButton(*this, "领    取",
                        {.x = (kWidth - 96) / 2, .y = kHeight - 50, .width = 96, .name = "claim"},
                        {this, [] { send(14055); }});
+    // The background reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void FBlessBottleView::setExpAndSprite(int exp) {

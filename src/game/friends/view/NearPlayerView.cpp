@@ -74,6 +74,8 @@ NearPlayerView::NearPlayerView() {
     addButton(*this, "发起交易", {.x = 276, .y = 360, .name = "trade"}, act([&bus](const NearRowData& row) {
         bus.dispatchEvent(EventName::CCMD_18000, {row.id, row.name});
     }));
+    // The list's heading reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void NearPlayerView::setIsPop(bool shown) {

@@ -39,6 +39,8 @@ CelerityBuyView::CelerityBuyView() {
               {this, &CelerityBuyView::confirm});
     addButton(*this, "取消", {.x = 170, .y = 148, .width = 80, .height = 32},
               {this, [this] { setIsPop(false); }});
+    // The body reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 CelerityBuyView::~CelerityBuyView() = default;

@@ -118,6 +118,8 @@ PetBatchBuyView::PetBatchBuyView() {
                  "<font color='#ff3300'>购买、刷新次数越多，幸运值越高，得到高阶技巧的概率越高。获得</font>"
                  "<font color='#ffff00'>五阶技巧</font><font color='#ff3300'>或每天24点将清零。</font>",
                  {.x = 20, .y = 372, .width = 360, .size = 12, .wrap = true});
+    // The body reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 PetBatchBuyView::~PetBatchBuyView() = default;

@@ -34,6 +34,8 @@ DetailedInfoView::DetailedInfoView() {
         (*values[line])->setSize(140, 20);
         (*values[line])->setTextColor(kValueColour);
     }
+    // The body reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void DetailedInfoView::setDetaileInfo(const DetailedInfo& info) {

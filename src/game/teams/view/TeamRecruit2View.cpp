@@ -108,6 +108,8 @@ TeamRecruit2View::TeamRecruit2View() {
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::BTN_REGIST_CHANGE, this, &TeamRecruit2View::onSignUpState);
     bus.addEventListener(EventName::TEAM_ALL_CHANGE, this, &TeamRecruit2View::showTeams);
+    // The body reaches into the frame's corner: the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 TeamRecruit2View::~TeamRecruit2View() {
