@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/dialog/events.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
@@ -84,7 +85,11 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     EXPECT_TRUE(screen.shows("正在采集"));
     screen.shot("leisure-standin-gathering");
     const int copper = role.record.z3a_lockCopper;
-    advance(5500);
+    // The lotus lies near the top of the map, where a bar over the head would sit under the HUD's icons.
+    advance(2500);
+    // Its label and the empty part of the bar leave much of its box clear; under the icons it shows 0.12.
+    EXPECT_GT(screen.shownShare(screen.get<CountdownProgressBar>()), 0.3);
+    advance(3000);
     EXPECT_EQ(screen.findAll<HotSpringLotus>().size(), lotuses.size() - 1);
     EXPECT_EQ(role.record.z3a_lockCopper, copper + 500);
 

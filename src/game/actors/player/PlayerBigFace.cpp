@@ -2,6 +2,7 @@
 
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <fmt/format.h>
@@ -21,6 +22,9 @@ constexpr int kActionCount = 3;
 
 constexpr int kSecondsToPickLotus = 5;
 constexpr double kLotusBarX = -60;
+/// The design height of the HUD's top rows of icons, and where a bar goes instead, under the feet.
+constexpr double kTopIconsHeight = 140;
+constexpr double kLotusBarBelowFeet = 8;
 
 } // namespace
 
@@ -68,7 +72,9 @@ void PlayerBigFace::showHotSpringAction(int actionType, int side) {
 }
 
 void PlayerBigFace::showLotusIndicator() {
-    removeLotusIndicator();
+    // The picking lasts until the server ends it: a face or an action shown before must not clear it.
+    clearing_.cancel();
+    clear();
     player_.addChild(bigFaceLayer);
     lotusIndicator_ = addLotusIndicator();
 }
@@ -77,6 +83,10 @@ Ref<DisplayObject> PlayerBigFace::addLotusIndicator() {
     if (player_.isMainBody()) {
         const auto countDownBar = bigFaceLayer->add<CountdownProgressBar>("正在采集", kSecondsToPickLotus);
         countDownBar->setX(kLotusBarX);
+        // Near the top of a map the row of HUD icons would hide a bar over the head: it goes under the feet.
+        if (player_.stage() && countDownBar->stageBounds().y < AssetManagement::getHeight(kTopIconsHeight)) {
+            countDownBar->setY(kLotusBarBelowFeet - bigFaceLayer->y());
+        }
         countDownBar->run();
         return countDownBar;
     }
