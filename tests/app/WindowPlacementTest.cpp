@@ -17,6 +17,7 @@
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/daily/quickBuy.hpp"
+#include "game/daily/view/DailyTaskView.hpp"
 #include "game/dating/events.hpp"
 #include "game/dating/records.hpp"
 #include "game/dialog/events.hpp"
@@ -705,6 +706,12 @@ TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {
     }
     player.tap("allRewards");
     lookAndClose("daily-login-preview");
+    raise(EventName::TASK_OPEN_DAILY_WINDOW, 6);
+    player.within("dailyTaskWindow").tapText("首充/礼包");
+    look("daily-gifts");
+    // What the missed-experience icon on the strip opens.
+    DailyTaskController::getInstance().dailyTaskView()->setWelfareSprte("index5");
+    lookAndClose("daily-missed-experience");
     DailyTaskController::getInstance().openVipView();
     lookAndClose("daily-vip");
     raise(EventName::FIND_DART_TASK, DartTask{.result = 1, .vo = make<TaskVO>()});
