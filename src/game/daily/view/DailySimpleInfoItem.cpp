@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -22,6 +24,7 @@ constexpr double kTimeX = 240;
 constexpr double kFirstButtonX = 350;
 constexpr double kSecondButtonX = 430;
 constexpr std::uint32_t kLocked = 0x808080;
+constexpr double kHourLeading = -3;
 
 } // namespace
 
@@ -54,9 +57,11 @@ DailySimpleInfoItem::DailySimpleInfoItem(const Ref<DailyTaskVo>& entry)
 void DailySimpleInfoItem::setData(const Ref<DailyTaskVo>& entry) {
     entry_ = entry;
     showNameAndButtons();
+    const bool byTheHour = entry->time.find(';') != std::string::npos;
+    // Hours stand one a line, from the top of the row, packed so that three of them fit in it.
+    time_->setLeading(byTheHour ? kHourLeading : 0);
     time_->setText(timeText());
-    // Hours stand one a line, from the top of the row.
-    time_->setY(entry->time.find(';') == std::string::npos ? kTextY : 2);
+    time_->setY(byTheHour ? std::max(0.0, (kRowHeight - time_->textHeight()) / 2) : kTextY);
 }
 
 void DailySimpleInfoItem::showNameAndButtons() {
@@ -73,6 +78,7 @@ std::string DailySimpleInfoItem::timeText() const {
 }
 
 void DailySimpleInfoItem::setEnterMapNum(const SCMDCopyMapUseNode& node) {
+    time_->setLeading(0);
     time_->setText(fmt::format("{}/{}", node.b_useNum.value, node.c_maxUseNum.value));
     time_->setY(kTextY);
 }
