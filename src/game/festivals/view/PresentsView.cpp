@@ -39,6 +39,8 @@ PresentsView::PresentsView() {
         *this, "", {.x = 24, .y = 240, .width = kWidth - 48, .size = 14, .color = 0xE8D9A8, .wrap = true});
     lockDraw();
     setCenter();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 PresentsView::~PresentsView() = default;

@@ -38,6 +38,8 @@ CheckView::CheckView() {
     _horde->setSelectedIndex(0);
     _checkBtn =
         addButton(*this, "查找", {.x = 128, .y = 178, .name = "checkButton"}, {this, &CheckView::search});
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void CheckView::search() {

@@ -85,6 +85,8 @@ GuildBlessingMainWindow::GuildBlessingMainWindow() {
     buildMembers();
     buildHistory();
     buildOverlay();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 GuildBlessingMainWindow::~GuildBlessingMainWindow() = default;

@@ -41,6 +41,8 @@ InfoView::InfoView() {
     notice_->setSize(412, 138);
     notice_->setEditable(false);
     notice_->setTextFormat({.font = "宋体", .size = 15, .color = 0xFFFFFF, .align = TextAlign::Left});
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void InfoView::updateInfo(const SCMDGuildInfo& info) {

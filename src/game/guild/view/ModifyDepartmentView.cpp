@@ -38,6 +38,8 @@ ModifyDepartmentView::ModifyDepartmentView() {
               {this, &ModifyDepartmentView::confirm});
     addButton(*this, "取消", {.x = 166, .y = 292, .name = "cancelButton"},
               {this, &ModifyDepartmentView::cancel});
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void ModifyDepartmentView::update(const std::optional<DepartmentData>& departments) {

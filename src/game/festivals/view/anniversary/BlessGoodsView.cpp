@@ -37,6 +37,8 @@ BlessGoodsView::BlessGoodsView() {
     pager_->centerOn(kWidth / 2);
     pager_->addEventListener(CustomPages::PAGES_CHANGE, this, &BlessGoodsView::showPage);
     showPage(1);
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 BlessGoodsView::~BlessGoodsView() = default;

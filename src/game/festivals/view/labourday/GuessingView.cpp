@@ -184,6 +184,8 @@ GuessingView::GuessingView() {
                   {this, [] { GameDispatcher::getInstance().dispatchEvent(EventName::GET_GUESSINGREWARD); }});
     claim_->setVisible(false);
     setCenter();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 GuessingView::~GuessingView() = default;

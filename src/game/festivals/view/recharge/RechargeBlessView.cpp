@@ -15,6 +15,9 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace korivan {
 namespace {
 
@@ -51,6 +54,8 @@ RechargeIntroView::RechargeIntroView() {
     placeSymbol(*this, "commonBg1", 10, 10, 330, 245);
     addLabel(*this, kRules, {.x = 22, .y = 20, .width = 306, .size = 14, .wrap = true, .leading = 4});
     setCenter();
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 RechargeBlessView::RechargeBlessView() {
