@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/achievements/events.hpp"
+#include "game/achievements/records.hpp"
 #include "game/arena/events.hpp"
 #include "game/arena/records.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
@@ -864,6 +865,10 @@ TEST_P(WindowPlacement, Achievements) {
     lookAndClose("achievement-pearls");
     raise(EventName::SHOW_UI_ACHIEVEMENT, std::string("open_achievement_award"));
     lookAndClose("achievement-rewards");
+    role.push(38007, SCMD38007{112});
+    advance(300);
+    look("achievement-completion");
+    expectOnStage(screen.get("achievementFrame"));
 }
 
 TEST_P(WindowPlacement, Marriage) {

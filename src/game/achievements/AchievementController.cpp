@@ -6,6 +6,7 @@
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
 #include "game/achievements/view/AchievePearlPanel.hpp"
+#include "game/achievements/view/AchievementFrame.hpp"
 #include "game/achievements/view/AchievementView.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/crossServerShield.hpp"
@@ -208,6 +209,14 @@ void AchievementController::onCompleted(const SCMD38007& notice) {
 }
 
 void AchievementController::refreshAfterCompletion() {
+    const int completed = AchievementModel::getInstance().completeId;
+    if (AchievementModel::getInstance().definition(completed) != nullptr) {
+        if (!frame_) {
+            frame_ = make<AchievementFrame>();
+        }
+        frame_->setIsPop(true);
+        frame_->updateInfo(completed);
+    }
     if (view_ && view_->isPop()) {
         openWait();
         send(38000);

@@ -8,6 +8,7 @@
 
 namespace korivan {
 
+class AchievementFrame;
 class AchievementView;
 class PopNotification;
 struct SCMD38003;
@@ -34,6 +35,7 @@ private:
     void onClaimed(const SCMD38003& reply);
     void onPearlChanged(const SCMD38006& reply);
     void onCompleted(const SCMD38007& notice);
+    /// Shows the completion strip for the achievement just completed, and refreshes a shown window.
     void refreshAfterCompletion();
     void onTitleTaken(const SCMD38015& notice);
     void onRewardsReady(const SCMD38016& notice);
@@ -41,6 +43,8 @@ private:
 
     Ref<AchievementView> view_;
     bool completionArtLoaded_ = false;
+    /// The completion strip, made on the first completion.
+    Ref<AchievementFrame> frame_;
     Ref<PopNotification> titleNotice_;
     bool ignoresTitleNotices_ = false;
 };

@@ -253,10 +253,18 @@ TEST_F(AchievementWindowTest, ATitleTakenNoticeReplacesTheLastAndCanBeSilenced) 
     EXPECT_FALSE(screen.shows("易主"));
 }
 
-TEST_F(AchievementWindowTest, ACompletionRefreshesTheShownWindowOnly) {
+TEST_F(AchievementWindowTest, ACompletionShowsItsStripAndRefreshesTheShownWindowOnly) {
     server.push(38007, SCMD38007{112});
     EXPECT_EQ(model().completeId, 112);
+    ASSERT_TRUE(screen.has("achievementFrame"));
+    EXPECT_EQ(screen.textOf("achievementFrame/name"), "小有名气");
+    EXPECT_TRUE(screen.has("achievementFrame/useTitle"));
     server.expectNone();
+    advance(5000);
+    EXPECT_FALSE(screen.has("achievementFrame"));
+    server.clear();
+    server.push(38007, SCMD38007{4242});
+    EXPECT_FALSE(screen.has("achievementFrame")) << "an achievement that the data file lacks";
     open();
     server.push(38007, SCMD38007{101});
     server.expectNone();

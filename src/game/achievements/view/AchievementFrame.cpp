@@ -22,6 +22,8 @@ constexpr char kBackground[] = "AchievementCompleteBg";
 constexpr char kLogo[] = "AchievementLogo";
 constexpr int kLogoCount = 6;
 constexpr int kTitleButtonStyle = 10;
+constexpr double kGoalWidth = 230;
+constexpr double kGoalGap = 5;
 
 std::string logoName(int index) {
     return kLogo + std::to_string(index);
@@ -69,8 +71,8 @@ void AchievementFrame::build() {
     name_ = addLabel(*this, "",
                      {.x = 100, .y = 15, .width = 170, .color = 0xFFCC00, .bold = true, .name = "name"});
     points_ = addLabel(*this, "", {.x = 270, .y = 15, .width = 160, .name = "points"});
-    goal_ =
-        addHtmlLabel(*this, "", {.x = 85, .y = 45, .width = 230, .size = 14, .wrap = true, .name = "goal"});
+    goal_ = addHtmlLabel(*this, "",
+                         {.x = 85, .y = 45, .width = kGoalWidth, .size = 14, .wrap = true, .name = "goal"});
     for (const Ref<CustomTextfield>& text : {name_, points_, goal_}) {
         text->setMouseEnabled(false);
     }
@@ -121,6 +123,8 @@ void AchievementFrame::updateInfo(int id) {
     name_->setText(found->name);
     points_->setText("奖励成就点：+" + number::toText(found->point));
     const bool hasTitle = !found->title.empty();
+    // Beside the title button the goal wraps short of it, which would otherwise cover its end.
+    goal_->setWidth(hasTitle ? titleBtn_->x() - goal_->x() - kGoalGap : kGoalWidth);
     goal_->setHtmlText("成就目标：" + found->info + (hasTitle ? "\n称号奖励：" + found->title : ""));
     titleBtn_->setVisible(hasTitle);
 }
