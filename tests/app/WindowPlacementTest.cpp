@@ -139,13 +139,13 @@ protected:
     }
 
     /// In the city after the story, with money and a side quest.
-    void startAsVeteran() {
+    void startAsVeteran(int level = 36) {
         for (int id = 10001; id <= 10009; ++id) {
             standin::acceptQuest(role, id);
             standin::meetQuestTargets(role, id);
             standin::handInQuest(role, id);
         }
-        role.record.j_level = 36;
+        role.record.j_level = level;
         role.record.z3_tong = 100'000;
         role.record.a_mapId = kCity;
         role.record.b_x = 16;
@@ -587,6 +587,62 @@ TEST_P(WindowPlacement, Workshop) {
     lookAndClose("purify");
     raise(EventName::SHOW_UI_DESTORYWEAPON);
     lookAndClose("destroy-weapon");
+}
+
+/// The other forging and gem tabs, ring blessing, the weapon windows, material composing and fragment repair,
+/// each with something placed in it.
+TEST_P(WindowPlacement, WorkshopCrafting) {
+    constexpr int kRing = 10221;
+    constexpr int kCrystal = 20400;
+    constexpr int kBlade = 11014;
+    constexpr int kDragonScale = 21600;
+    for (const auto& [typeId, count] : {std::pair{kRing, 1},
+                                        {kCrystal, 7},
+                                        {kBlade, 1},
+                                        {kDragonScale, 1},
+                                        {21020, 25},
+                                        {21000, 2},
+                                        {21400, 2}}) {
+        standin::giveItems(role, typeId, count);
+    }
+    startAsVeteran(45);
+    const auto cell = [](const std::string& list, int typeId) {
+        return list + "/" + std::to_string(owned(typeId).id);
+    };
+    raise(EventName::SHOW_UI_BUILD, 1);
+    player.tapText("背包").tapText("粗布护腕");
+    lookAndClose("forging-enchant");
+    raise(EventName::SHOW_UI_BUILD, 2);
+    player.tapText("背包");
+    lookAndClose("forging-appraisal");
+    raise(EventName::SHOW_UI_BUILD, 5);
+    player.tap(cell("candidates", kBlade));
+    lookAndClose("forging-decompose");
+    raise(EventName::SHOW_UI_STONEBUILD, 1);
+    player.tapText("背包").tapText("粗布护腕");
+    lookAndClose("gems-perforate");
+    for (const auto& [tab, name] : {std::pair{2, "inlay"}, {3, "gem-removal"}}) {
+        raise(EventName::SHOW_UI_STONEBUILD, tab);
+        player.tapText("背包");
+        lookAndClose(fmt::format("gems-{}", name));
+    }
+    raise(EventName::SHOW_UI_BLESSVIEW, std::nullopt);
+    player.tap(cell("candidates", kRing)).tap(cell("materials", kCrystal));
+    lookAndClose("ring-bless");
+    raise(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt);
+    lookAndClose("cultivation");
+    raise(EventName::SHOW_UI_EQUIPCOMPOSE);
+    advance(kSlideMs);
+    player.tap(cell("EquipBagGrid", kBlade));
+    lookAndClose("fusion");
+    raise(EventName::SHOW_UI_GOODSBUILD, 2);
+    look("material-compose");
+    player.tapText("批量合成");
+    lookAndClose("batch-compose");
+    raise(EventName::SHOW_UI_GOODSSMELT);
+    advance(kSlideMs);
+    player.tap(cell("fragments", kDragonScale)).tap(cell("materialList", kBlade));
+    lookAndClose("fragment-repair");
 }
 
 TEST_P(WindowPlacement, SkillsAndPractice) {

@@ -22,7 +22,7 @@ constexpr std::string_view kHoleColor = "#00F0FF";
 } // namespace
 
 BuildGood::BuildGood(int postion) : postion(postion) {
-    placeSymbol(*this, "BuildGoodBackground", 0, 0, kWidth, kHeight);
+    background_ = placeSymbol(*this, "BuildGoodBackground", 0, 0, kWidth, kHeight);
     setButtonMode(true);
 }
 
@@ -46,6 +46,10 @@ void BuildGood::setData(const Ref<GoodInfo>& record, int category) {
     place<PicLoadingContent>(*picture_, 0, 0, goodsPictureUrl(data_->typeId, data_->icon), Callback<>{},
                              kPicture.width, kPicture.height);
     if (category == ConfigTypes::EQUIPMENT_SMELT) {
+        // Four to a row: the cell is the picture and its count, without room for a name.
+        if (background_) {
+            background_->setWidth(kPicture.x * 2 + kPicture.width);
+        }
         if (!count_) {
             count_ = addLabel(*this, "",
                               {.x = 0,

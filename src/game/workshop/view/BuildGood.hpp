@@ -40,6 +40,7 @@ private:
     Ref<CustomTextfield> status_;
     Ref<CustomTextfield> count_;
     Ref<Sprite> picture_;
+    Ref<DisplayObject> background_;
     int category_ = 0;
     bool isGray_ = false;
 };

@@ -29,7 +29,7 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 252;
-constexpr double kHeight = 330;
+constexpr double kHeight = 346;
 constexpr Point kGrid{20, 40};
 /// The arrow's first place: above the first cell, pointing down at it.
 constexpr Point kFirstArrow{20, -60};

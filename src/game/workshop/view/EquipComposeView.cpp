@@ -50,7 +50,9 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 368;
-constexpr double kHeight = 330;
+constexpr double kHeight = 346;
+/// The buttons sit as low as the weapon list's help lines beside them end.
+constexpr double kButtonY = 296;
 constexpr Point kLower{66, 64};
 constexpr Point kHigher{246, 64};
 constexpr Point kPreview{156, 180};
@@ -143,10 +145,10 @@ EquipComposeView::EquipComposeView() {
                                    onSlotClick(clicked, icon && lies(event.target(), *icon));
                                });
     }
-    addButton(*this, "熔合", {.x = 40, .y = 282, .width = 86, .name = "composeButton"},
+    addButton(*this, "熔合", {.x = 40, .y = kButtonY, .width = 86, .name = "composeButton"},
               {this, &EquipComposeView::clickHandler});
-    addButton(*this, "取消", {.x = 141, .y = 282, .width = 86}, {this, [this] { setIsPop(false); }});
-    addButton(*this, "说明", {.x = 242, .y = 282, .width = 86}, {this, &EquipComposeView::helpHandler});
+    addButton(*this, "取消", {.x = 141, .y = kButtonY, .width = 86}, {this, [this] { setIsPop(false); }});
+    addButton(*this, "说明", {.x = 242, .y = kButtonY, .width = 86}, {this, &EquipComposeView::helpHandler});
 
     BuildController::getInstance().addEventListener(BuildModel::EQUIPMENT_COMPOSE, this,
                                                     &EquipComposeView::composeHandler);

@@ -13,7 +13,7 @@ class SelectedGoodsCom : public Sprite {
 public:
     static constexpr Event<> REMOVE_MATERIAL{"removeMaterial"};
     static constexpr double kRowHeight = 27;
-    static constexpr double kWidth = 180;
+    static constexpr double kWidth = 170;
 
     SelectedGoodsCom();
 
