@@ -23,6 +23,7 @@
 #include "game/dating/records.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dungeons/events.hpp"
+#include "game/dungeons/records.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/PresentsController.hpp"
 #include "game/festivals/events.hpp"
@@ -1311,7 +1312,11 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     player.tap("demonTowerPanel/tab1");
     look("demon-tower-panel");
     expectOnStage(screen.get("demonTowerPanel"));
-    player.tap("ExitDemonTower").tapText("是");
+    role.push(43003, SCMD43003{.a_total = 12, .b_exp = 3000, .c_sprite = 500, .d_point = 40});
+    advance(kSlideMs);
+    look("demon-tower-result");
+    expectOnStage(screen.get("demonTowerFinished"));
+    player.tap("demonTowerFinished/leave");
     ASSERT_TRUE(awaitScene(kCity));
 
     raise(EventName::SHOW_UI_SINGLECOPY);
@@ -1328,6 +1333,22 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     advance(kSlideMs);
     look("solo-story-notice");
     expectOnStage(screen.get("singleNotice"));
+    role.push(35013, SCMD35013{.a_num = 30,
+                               .b_time = 95,
+                               .c_timePoint = 300,
+                               .d_hp = 1200,
+                               .e_hpPoint = 200,
+                               .f_totalPoint = 500,
+                               .g_grade = 5});
+    role.push(35016, SCMD35016{.a_num = 30, .b_state = 4});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("singleCopyResult"); }, 5000));
+    advance(1100);
+    for (int tap = 0; tap < 3; ++tap) {
+        player.tap("singleCopyResult");
+    }
+    advance(1100);
+    look("solo-story-result");
+    expectOnStage(screen.get("singleResultGrade"));
 }
 
 TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
