@@ -69,6 +69,10 @@ TEST_F(BattlefieldTest, APhaseReachesTheIconAndTheSignUpOnlyFromLevelThirtyAndOn
     EXPECT_FALSE(screen.has("sportEnterWindow")) << "the icon is up already";
 
     tapIcon();
+    EXPECT_GT(screen.shownShare(screen.get("sportEnterWindow/closeBtn")), 0.7);
+    player.tap("sportEnterWindow/closeBtn");
+    EXPECT_FALSE(screen.has("sportEnterWindow"));
+    tapIcon();
     player.tap("sportEnterWindow/signUp");
     player.tap("sportEnterWindow/signUp");
     EXPECT_EQ(server.count(23002), 2);
@@ -175,6 +179,7 @@ TEST_F(BattlefieldTest, HeroRankingsAskAgainForZoneZeroAndPageTheZoneStripFiveAt
                   .d_winner = 2,
                   .f_array = {{.a_name = "甲", .b_realm = 3, .c_career = 1, .d_level = 55, .e_camp = 0}}});
     ASSERT_TRUE(screen.has("sportHeroWindow"));
+    EXPECT_GT(screen.shownShare(screen.get("sportHeroWindow/closeBtn")), 0.7);
     EXPECT_TRUE(screen.within("sportHeroWindow").shows("获胜方：寒冰"));
     for (const std::string_view zone : {"第六战区", "第十战区", "所有方"}) {
         EXPECT_TRUE(screen.within("sportHeroWindow").shows(zone)) << zone;
@@ -217,6 +222,7 @@ TEST_F(BattlefieldTest, TheRecordRankingAsksForItsOwnTabAndShowsTheChampionOnThe
                   .d_hero = "战神",
                   .e_array = {{.a_rank = 1, .b_name = "甲", .c_realm = 1, .d_career = 2, .e_level = 60}}});
     ASSERT_TRUE(screen.has("sportTotalWindow"));
+    EXPECT_GT(screen.shownShare(screen.get("sportTotalWindow/closeBtn")), 0.7);
     const auto own = server.expect<CCMD23021>();
     EXPECT_EQ(own.b_page.value, 1);
     EXPECT_EQ(own.c_currentPage.value, 1);
@@ -241,6 +247,7 @@ TEST_F(BattlefieldTest, ThePointsShopTogglesSortsItsGoodsAndReportsOnlyItsOwnPur
                          .c_shopGoods = {{.a_typeID = 31301}, {.a_typeID = 99999}, {.a_typeID = 23000}}};
     server.push(15013, list);
     ASSERT_TRUE(screen.has("sportShopWindow"));
+    EXPECT_GT(screen.shownShare(screen.get("sportShopWindow/closeBtn")), 0.7);
     EXPECT_EQ(screen.textOf("sportShopWindow/remain"), "35");
     EXPECT_TRUE(screen.has("sportShopWindow/good23000"));
     EXPECT_FALSE(screen.has("sportShopWindow/good99999"));

@@ -2,13 +2,16 @@
 #include "display/MovieClip.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/championship.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
 #include "game/crossserver/view/BetButton.hpp"
 #include "game/crossserver/view/MacthGoPanel.hpp"
 #include "game/crossserver/view/SerGymkSingleView.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/windows/PopContainer.hpp"
 
+#include <functional>
 #include <set>
 
 namespace korivan::test {
@@ -178,6 +181,34 @@ TEST_F(ChampionshipWindowTest, AMatchHistoryThePrizeAndTheRulesOpenFromTheWindow
     screen.shot("championship-rules");
     player.tap("serGymkSingleView/index1");
     EXPECT_FALSE(screen.has("ruleView"));
+}
+
+TEST_F(ChampionshipWindowTest, EveryPopUpClosesByATapOnItsCloseButton) {
+    ChampionshipPairing pairing{.data1 = BracketEntry::from(fighter(11, "李逍遥", 2, 7, 3)),
+                                .data2 = BracketEntry::from(fighter(12, "赵灵儿", 2, 2, 3))};
+    const std::pair<const char*, std::function<void()>> kWindows[] = {
+        {"betView", [&] { bus().dispatchEvent(EventName::SHOW_BET_SERGYMKSINGLE, pairing); }},
+        {"ruleView", [] { bus().dispatchEvent(EventName::SHOW_RULE_SERGYMKSINGLE); }},
+        {"prizeView", [] { bus().dispatchEvent(EventName::SHOW_PRIZE_SERGYMKSINGLE); }},
+        {"medalView", [] { bus().dispatchEvent(EventName::SHOW_MEDAL_SERGYMKSINGLE); }},
+        {"watchGameView", [&] { bus().dispatchEvent(EventName::SHOW_WATCHGAME_SERGYMKSINGLE, pairing); }},
+        {"battleFieldView", [] { bus().dispatchEvent(EventName::SHOW_BATTLEFIELD_SERGYMKSINGLE); }},
+        {"serverGymkRegist", [] { bus().dispatchEvent(GymkEvent::OPEN_REGIST_VIEW); }},
+        {"otherScreenView", [] { bus().dispatchEvent(GymkEvent::OTHER_SCREEN); }},
+        {"prestigeShopView", [] { bus().dispatchEvent(GymkEvent::SHOP_VIEW); }},
+        {"pharmacyView", [] { bus().dispatchEvent(GymkEvent::OPEN_PHARMACY_VIEW); }},
+    };
+    for (const auto& [name, open] : kWindows) {
+        open();
+        settle();
+        ASSERT_TRUE(screen.has(name)) << name;
+        // The button stays on top of whatever the window has laid over its frame.
+        const std::string close = fmt::format("{}/closeBtn", name);
+        EXPECT_GT(screen.shownShare(screen.get(close)), 0.7) << name;
+        player.tap(close);
+        settle();
+        EXPECT_FALSE(screen.has(name)) << name;
+    }
 }
 
 } // namespace

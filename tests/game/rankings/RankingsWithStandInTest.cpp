@@ -30,6 +30,7 @@ TEST_F(RankingsAgainstStandIn, BrowsesTheFightPowerListLikesAPlayerAndFindsTheOw
     player.within("rankView/rankList").tapText("慕容紫嫣");
     advance(300);
     EXPECT_TRUE(screen.within("individualView").shows("慕容紫嫣"));
+    EXPECT_GT(screen.shownShare(screen.get("individualView/closeBtn")), 0.7);
     EXPECT_TRUE(screen.within("individualView/individualEquipment/slot1").has<IItemIcon>());
     EXPECT_TRUE(screen.shows("悄悄话")) << "another player's row has its menu";
     player.tap("individualView/lovedButton");

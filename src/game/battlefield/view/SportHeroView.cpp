@@ -104,6 +104,8 @@ SportHeroView::SportHeroView() {
         pager_->setRows(GymkhanaManager::getInstance().prevList());
     });
     addEventListener(CLOSE_CONTAINER, this, &SportHeroView::onClose);
+    // The third tab reaches under the frame's corner: the close button stays on top of it.
+    setHasCloseBtn(true);
     setCenter();
 }
 

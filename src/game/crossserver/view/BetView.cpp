@@ -57,6 +57,8 @@ BetView::BetView() {
     amounts_->setWidth(120);
     chooseCurrency(kCopper);
     bus().addWeakEventListener(EventName::BET_SUCCESS_SERGYMKSINGLE, this, &BetView::onBetSuccess);
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 BetView::~BetView() = default;

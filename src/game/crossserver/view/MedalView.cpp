@@ -106,6 +106,8 @@ MedalView::MedalView() {
         }
     });
     setCenter();
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 MedalView::~MedalView() = default;

@@ -21,6 +21,8 @@ OtherScreenView::OtherScreenView() {
     place<OtherScreenPanel>(*this, 20, 18);
     addButton(*this, "关 闭", {.x = (kWidth - 90) / 2, .y = 294, .width = 90, .name = "closeOthers"},
               {this, [this](const MouseEvent&) { setIsPop(false); }});
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void OtherScreenView::setIsPop(bool shown) {

@@ -46,6 +46,8 @@ PrestigeShopView::PrestigeShopView() {
                         .align = TextAlign::Right,
                         .name = "prestige"});
     placeSymbol(*this, "prestige_icon", 190, kHeight - 36);
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 PrestigeShopView::~PrestigeShopView() = default;

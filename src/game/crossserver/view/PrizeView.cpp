@@ -73,6 +73,8 @@ PrizeView::PrizeView() : scoreTip_(make<TipHelps>()), goodsTip_(make<TipHelps>()
                    send(45108);
                }});
     bus().addWeakEventListener(EventName::PRIZE_CHANGE_SERGYMKSINGLE, this, &PrizeView::onPrize);
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 PrizeView::~PrizeView() = default;

@@ -34,6 +34,8 @@ RegistView::RegistView() {
     addButton(*this, "立即报名",
               {.x = (kWidth - 90) / 2, .y = 200, .width = 90, .style = 9, .name = "regist"},
               {this, [this](const MouseEvent&) { signUp(); }});
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void RegistView::signUp() {

@@ -93,6 +93,8 @@ RuleView::RuleView() {
     text->setName("rulesText");
     text->setTxtSelectable(false);
     text->setHtmlText(rulesText());
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 namespace {

@@ -64,6 +64,8 @@ WatchGameView::WatchGameView() {
     addButton(*this, "选择观战",
               {.x = (kWidth - 100) / 2, .y = kHeight - 52, .width = 100, .style = 9, .name = "chooseWatch"},
               {this, &WatchGameView::choose});
+    // The body covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 WatchGameView::~WatchGameView() = default;

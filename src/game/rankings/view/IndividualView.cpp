@@ -156,6 +156,8 @@ IndividualView::IndividualView() {
     fans_ = addLabel(
         *this, "",
         {.x = 16, .y = bottom + 40, .width = kWidth - 32, .size = 13, .wrap = true, .name = "fansName"});
+    // The card's background covers the frame's corner, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 IndividualView::~IndividualView() = default;
