@@ -2,6 +2,8 @@
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/PresentsController.hpp"
 #include "game/festivals/events.hpp"
+#include "game/festivals/view/ActivityView.hpp"
+#include "game/festivals/view/GiftCardView.hpp"
 #include "game/festivals/view/PresentsView.hpp"
 #include "game/festivals/view/anniversary/BlessGoodsView.hpp"
 #include "game/festivals/view/labourday/GuessingView.hpp"
@@ -29,6 +31,9 @@ TEST_F(FestivalCloseButtons, EachWindowClosesByItsOwnButton) {
     closesByItsButton(events.guessingView(), "guessing");
     closesByItsButton(events.rechargeBlessView()->introView(), "recharge rules");
     closesByItsButton(events.blessGoodView(), "bless goods");
+    closesByItsButton(events.activityView(), "events");
+    GameDispatcher::getInstance().dispatchEvent(EventName::PRESENTS_GIFT_CARD, std::string("ativityCard"));
+    closesByItsButton(PresentsController::getInstance().giftCardView(), "gift card");
 }
 
 } // namespace

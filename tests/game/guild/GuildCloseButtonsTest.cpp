@@ -1,10 +1,19 @@
 #include "core/GameDispatcher.hpp"
+#include "game/guild/GuildBlessingController.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/CheckView.hpp"
+#include "game/guild/view/DonateView.hpp"
 #include "game/guild/view/GuildBlessingMainWindow.hpp"
+#include "game/guild/view/GuildChatWindow.hpp"
+#include "game/guild/view/GuildMembersLuck.hpp"
+#include "game/guild/view/GuildView.hpp"
+#include "game/guild/view/GuildWareHouseView.hpp"
 #include "game/guild/view/InfoView.hpp"
+#include "game/guild/view/InviteListView.hpp"
+#include "game/guild/view/InviteView.hpp"
 #include "game/guild/view/ModifyDepartmentView.hpp"
+#include "game/guild/view/ModifyMemberView.hpp"
 #include "harness/InWorld.hpp"
 
 namespace korivan::test {
@@ -35,6 +44,36 @@ TEST_F(GuildCloseButtons, EachDialogClosesByItsOwnButton) {
     closesByItsButton<ModifyDepartmentView>("departments");
     bus.dispatchEvent(EventName::GUILD_BLESSING_SHOW);
     closesByItsButton<GuildBlessingMainWindow>("blessing");
+}
+
+class MemberCloseButtons : public GuildCloseButtons {
+protected:
+    MemberCloseButtons() {
+        role.j_level = 40;
+        role.x_bangID = 7;
+        role.y1_bangCareer = 1;
+    }
+};
+
+TEST_F(MemberCloseButtons, EachWindowOfAMemberClosesByItsOwnButton) {
+    GameDispatcher& bus = GameDispatcher::getInstance();
+    player.key('O');
+    closesByItsButton<GuildView>("guild");
+    bus.dispatchEvent(EventName::GUILD_RISE_INVITE_VIEW);
+    closesByItsButton<InviteView>("invite");
+    bus.dispatchEvent(EventName::GUILD_RISE_INVITE_LIST_VIEW);
+    closesByItsButton<InviteListView>("invitations");
+    bus.dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+    closesByItsButton<DonateView>("donate");
+    bus.dispatchEvent(EventName::GUILD_RISE_MODIFY_MEMBER_VIEW, SCMDMemberInfo{.a_id = 99, .b_name = "阿福"});
+    closesByItsButton<ModifyMemberView>("appoint");
+    GuildBlessingController::getInstance().ShowMemberLuckWindow();
+    closesByItsButton<GuildMembersLuck>("members' luck");
+    bus.dispatchEvent(EventName::GUILD_CHATING_SHOW_HIDE_WINDOW);
+    closesByItsButton<GuildChatWindow>("chat room");
+    bus.dispatchEvent(EventName::GUILD_RISE_WAREHOUSE);
+    server.expect<CCMD40051>().reply(SCMD40051{.a_total = 25});
+    closesByItsButton<GuildWareHouseView>("warehouse");
 }
 
 } // namespace

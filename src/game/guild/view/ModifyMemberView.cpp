@@ -60,6 +60,8 @@ ModifyMemberView::ModifyMemberView() {
     });
     assign_ = addButton(*this, "设置职务", {.x = 128, .y = 282, .name = "assignButton"},
                         {this, &ModifyMemberView::assign});
+    // The content covers the frame, so the close button comes back on top of it.
+    setHasCloseBtn(true);
 }
 
 void ModifyMemberView::reset() {
