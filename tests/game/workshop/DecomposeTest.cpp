@@ -3,10 +3,12 @@
 #include "core/GameDispatcher.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
+#include "game/workshop/records.hpp"
 #include "game/workshop/view/EquipDecompose.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "ui/icons/icons.hpp"
 
 namespace korivan::test {
 namespace {
@@ -93,6 +95,28 @@ TEST_F(DecomposeWithStandIn, APreviewFollowsTheGridAndAValuablePieceIsAskedAbout
     EXPECT_EQ(role.record.z3_tong, 95'000);
     EXPECT_TRUE(screen.showsExactly("0"));
     EXPECT_NE(idOf(kGoldBelt), 0);
+}
+
+TEST_F(DecomposeWithStandIn, APreviewCountsStonesTogetherAndKeepsBoundTokensApartWithTheirBoundLine) {
+    constexpr int kToken = 20304;
+    constexpr int kBound = 2;
+    tapPiece(kBlueSword);
+    advance(300);
+    role.push(15058, SCMD15058{.a_result = 1,
+                               .c_cost = 10,
+                               .d_success = 90,
+                               .e_mtArray = {{.a_goodsId = kWhiteStone, .b_goodsNum = 2},
+                                             {.a_goodsId = kWhiteStone, .b_goodsNum = 3, .c_isBand = kBound},
+                                             {.a_goodsId = kToken, .b_goodsNum = 1},
+                                             {.a_goodsId = kToken, .b_goodsNum = 1, .c_isBand = kBound}}});
+    advance(300);
+    EXPECT_EQ(stones(), 1);
+    EXPECT_TRUE(screen.within("decomposePanel/StonesSlot").showsExactly("5"));
+    const auto tokens = screen.get<Sprite>("decomposePanel/TokensSlot")->children();
+    ASSERT_EQ(tokens.size(), 2U);
+    const std::string_view boundLine = "已绑定";
+    EXPECT_EQ(tokens[0].as<IItemIcon>()->tips().find(boundLine), std::string::npos);
+    EXPECT_NE(tokens[1].as<IItemIcon>()->tips().find(boundLine), std::string::npos);
 }
 
 TEST_F(DecomposeWithStandIn, TheOneKeyAddTakesThePiecesOfTheChosenColoursAndAsksOnePreview) {

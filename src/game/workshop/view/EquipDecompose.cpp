@@ -1,11 +1,13 @@
 #include "game/workshop/view/EquipDecompose.hpp"
 
 #include "base/isListed.hpp"
+#include "base/number.hpp"
 #include "core/CodeText.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
@@ -13,7 +15,8 @@
 #include "game/workshop/view/BuildGood.hpp"
 #include "game/workshop/view/BuildImage.hpp"
 #include "game/workshop/view/ComboBoxItem.hpp"
-#include "ui/icons/AwardItem.hpp"
+#include "ui/icons/IconFactory.hpp"
+#include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
@@ -36,6 +39,8 @@ constexpr Point kTokens{18, 218};
 constexpr Point kPacks{182, 218};
 constexpr int kResultColumns = 3;
 constexpr int kMostResults = 6;
+/// An item icon sits in the middle of its 46-pixel cell.
+constexpr double kIconInset = 5.5;
 constexpr double kButtonY = 342;
 constexpr int kTokens_[] = {20303, 20304, 20305, 20306};
 constexpr int kPackIds[] = {28804, 28805, 28806, 28807};
@@ -72,11 +77,18 @@ void addResult(std::vector<Result>& results, const DecomposeItem& item, bool byB
     results.push_back({item.a_goodsId, bound, item.b_goodsNum});
 }
 
-void showResults(Sprite& slot, const std::vector<Result>& results, int columns) {
+/// Stones count bound and unbound together and show the template's tooltip; a bound token or pack says so.
+void showResults(Sprite& slot, const std::vector<Result>& results, int columns, bool byBinding) {
+    const GoodsListManage& store = GoodsListManage::getInstance();
     for (std::size_t index = 0; index < results.size() && index < kMostResults; ++index) {
-        const auto icon = korivan::place<AwardItem>(slot, kCell * static_cast<double>(index % columns),
-                                                    kCell * static_cast<double>(index / columns));
-        icon->setData(results[index].typeId, results[index].count);
+        const Result& result = results[index];
+        const Ref<GoodsBasic> basic = store.getBasicGood(result.typeId);
+        const Ref<IItemIcon> icon = IconFactory::createItemIcon(
+            result.typeId, result.typeId, basic ? basic->goods_name : "", number::toText(result.count),
+            store.getBasicProp(result.typeId, false, byBinding && result.bound));
+        icon->move(kCell * static_cast<double>(index % columns) + kIconInset,
+                   kCell * static_cast<double>(index / columns) + kIconInset);
+        slot.addChild(icon);
     }
 }
 
@@ -329,9 +341,9 @@ void EquipDecompose::decomposePreviewBackHandler(const SCMD15058& reply) {
             addResult(stones, item, false);
         }
     }
-    showResults(*stonesSlot_, stones, kMostResults);
-    showResults(*tokensSlot_, tokens, kResultColumns);
-    showResults(*packsSlot_, packs, kResultColumns);
+    showResults(*stonesSlot_, stones, kMostResults, false);
+    showResults(*tokensSlot_, tokens, kResultColumns, true);
+    showResults(*packsSlot_, packs, kResultColumns, true);
 }
 
 void EquipDecompose::decomposeRequest() {
