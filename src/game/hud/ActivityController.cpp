@@ -50,6 +50,14 @@ void ActivityController::coverActivityRows(const DisplayObject* panel, bool cove
     }
 }
 
+void ActivityController::keepFirstLineClear(const DisplayObject* panel, bool clear) {
+    if (clear) {
+        ActivityPanelView::getInstance().setFirstLineTakenBy(panel, true);
+    } else if (ActivityPanelView* const row = ActivityPanelView::existing()) {
+        row->setFirstLineTakenBy(panel, false);
+    }
+}
+
 Ref<ActivityIcon> ActivityController::makeActivityIcon(int type, const std::string& iconName) {
     return make<ActivityIconButton>(type, iconName);
 }

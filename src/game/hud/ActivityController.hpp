@@ -27,6 +27,9 @@ public:
     /// A panel laid over the top of the screen where the strip stands hides both rows while it covers them,
     /// whatever the scene says; the rows come back when the last such panel is gone.
     static void coverActivityRows(const DisplayObject* panel, bool covering);
+    /// A panel shown beside the role's portrait, where the first line of icons begins (the fighting pet's
+    /// head), keeps that line empty while it is shown: its icons move down to the lines below.
+    static void keepFirstLineClear(const DisplayObject* panel, bool clear);
 
 protected:
     void init() override;

@@ -4,6 +4,7 @@
 #include "core/TimerManager.hpp"
 #include "game/bag/records.hpp"
 #include "game/crossserver/crossServerShield.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/mounts/HorseController.hpp"
 #include "game/pets/NewPetSkillVO.hpp"
@@ -221,6 +222,8 @@ void PetController::listenToWindows() {
     bus.addEventListener(EventName::PET_LEFT_STATE_BAR, this, [this](const PetFightState& state) {
         if (petInfo_) {
             petInfo_->setVisible(state.isFight != 0);
+            // The panel stands where the first line of activity icons begins.
+            ActivityController::keepFirstLineClear(petInfo_.get(), state.isFight != 0);
         }
     });
     bus.addEventListener(EventName::PET_REFRESH_LEFT_BAR, this, [this](const PetBarState& bar) {

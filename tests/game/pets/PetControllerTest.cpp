@@ -1,6 +1,10 @@
 #include "game/pets/PetController.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "game/bag/records.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/ActivityIcon.hpp"
+#include "game/hud/ActivityIconType.hpp"
 #include "game/mounts/HorseController.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/events.hpp"
@@ -160,6 +164,25 @@ TEST_F(PetControllerTest, TheBarOfAFightingPetShowsAnyShareOfExperienceInFull) {
               .petId = 1, .happy = 50, .maxHappy = 100, .exp = std::numeric_limits<int>::max(), .maxExp = 1});
     advance(100);
     EXPECT_EQ(screen.textOf("_pet_exp_text"), "214748364700%");
+}
+
+TEST_F(PetControllerTest, AFightingPetsPanelKeepsTheFirstLineOfActivityIconsClear) {
+    const Ref<ActivityIcon> icon = ActivityController::makeActivityIcon(ActivityIconType::ICON_heightExp,
+                                                                        ActivityIconType::kExperiencePicture);
+    ActivityController::getInstance().addActivityIcon(icon);
+    const auto overlaps = [this, &icon] {
+        const DisplayObject& stage = *screen.get("petInfoPanel")->stage();
+        return icon->getBounds(stage).intersects(screen.get("petInfoPanel")->getBounds(stage));
+    };
+    const double firstLine = icon->getBounds(*icon->stage()).y;
+    raise(EventName::PET_LEFT_STATE_BAR, PetFightState{.isFight = 1, .petId = 1});
+    raise(EventName::PET_REFRESH_LEFT_BAR,
+          PetBarState{.petName = "紫薰", .maxHappy = 1000, .level = 20, .petId = 1});
+    advance(100);
+    ASSERT_TRUE(screen.has("petInfoPanel"));
+    EXPECT_FALSE(overlaps());
+    raise(EventName::PET_LEFT_STATE_BAR, PetFightState{.isFight = 0, .petId = 1});
+    EXPECT_EQ(icon->getBounds(*icon->stage()).y, firstLine);
 }
 
 TEST_F(PetControllerTest, FightStateStartsTheHappinessRequestsEveryMinute) {

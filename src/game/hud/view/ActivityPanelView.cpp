@@ -63,9 +63,10 @@ void ActivityPanelView::layOut() {
     const double room = StageProxy::width() - GActivityPanelView::getInstance().width() -
                         hudScale::uniform(kRightMargin) - hudScale::uniform(kLeftmost);
     const int columns = std::max(kOnFirstLine, static_cast<int>(room / hudScale::uniform(kPitch)));
+    const int onFirst = firstLineTakers_.empty() ? kOnFirstLine : 0;
     for (int i = 0; i < std::ssize(icons_); ++i) {
-        const bool onFirstLine = i < kOnFirstLine;
-        const int after = i - kOnFirstLine;
+        const bool onFirstLine = i < onFirst;
+        const int after = i - onFirst;
         const int column = onFirstLine ? i : after % columns;
         const double y = onFirstLine ? kFirstLineY : kSecondLineY + (after / columns) * kLinePitch;
         icons_[i]->move(hudScale::uniform(column * kPitch), hudScale::uniform(y));
@@ -98,6 +99,17 @@ void ActivityPanelView::setCoveredBy(const DisplayObject* panel, bool covering) 
         covers_.push_back(panel);
     }
     showRows();
+}
+
+void ActivityPanelView::setFirstLineTakenBy(const DisplayObject* panel, bool taking) {
+    const bool wasTaken = !firstLineTakers_.empty();
+    std::erase(firstLineTakers_, panel);
+    if (taking && panel != nullptr) {
+        firstLineTakers_.push_back(panel);
+    }
+    if (wasTaken != !firstLineTakers_.empty()) {
+        layOut();
+    }
 }
 
 void ActivityPanelView::showRows() {

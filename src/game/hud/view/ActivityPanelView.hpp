@@ -21,6 +21,9 @@ public:
     /// only while the scene allows them and nothing covers them.
     void setShownByScene(bool shown);
     void setCoveredBy(const DisplayObject* panel, bool covering);
+    /// A panel that stands beside the role's portrait where the first line begins: while one does, the first
+    /// line stays empty and its icons start the lines below.
+    void setFirstLineTakenBy(const DisplayObject* panel, bool taking);
     /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
     void followWithGuideArrow(const DisplayObject& row) const;
 
@@ -35,6 +38,7 @@ private:
     std::vector<Ref<DisplayObject>> icons_;
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
+    std::vector<const DisplayObject*> firstLineTakers_;
 };
 
 } // namespace korivan
