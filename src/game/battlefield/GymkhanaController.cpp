@@ -72,10 +72,10 @@ constexpr int kRevivesUsedUpDelayMs = 3000;
 /// The rage bar keeps clear of the HUD's skill buttons in the bottom right corner.
 constexpr double kSkillRightMargin = 90;
 constexpr double kSkillBottomMargin = 70;
-/// The score boards stand in the middle, just above the chat line and under the row of notices (the "提升"
-/// tray), which keeps to the middle 200 units above the bottom.
-constexpr double kBoardBottom = 62;
-constexpr double kBoardGap = 8;
+/// The score boards stand in the middle, just under the row of notices (the "提升" tray), which starts in the
+/// middle 200 units of a 480-high screen above the bottom, with icons 50 high, and above the chat line.
+constexpr double kNoticesRowBottom = 200 - 50;
+constexpr double kBoardGap = 4;
 
 /// The art of the battle's head-up pieces, and that of the battlefield window.
 constexpr char kBattleArt[] = "assets/ui/jingjichang";
@@ -147,7 +147,7 @@ void placeBoard(DisplayObject& board, double rageBarLeft) {
     const Rect bounds = board.getBounds(board);
     const double width = bounds.width * board.scaleX();
     board.move(std::min((StageProxy::width() - width) / 2, rageBarLeft - kBoardGap - width),
-               StageProxy::height() - bounds.height * board.scaleY() - kBoardBottom);
+               StageProxy::height() - AssetManagement::getHeight(kNoticesRowBottom) + kBoardGap);
 }
 
 /// Runs `then` once the art package is there; the package under way shows the loading pop-up or not.
