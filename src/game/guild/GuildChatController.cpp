@@ -28,11 +28,6 @@ constexpr double kIconFromRight = 470;
 constexpr double kIconFromBottom = 160;
 constexpr int kChief = 1;
 
-FlashEffect& chatIconEffect() {
-    static FlashEffect effect;
-    return effect;
-}
-
 /// VIP types in the order that the member list shows them within one post: 0, 5, 1, 2, 4, the rest
 /// ascending, and 3 last of all.
 int vipRank(int vipType) {
@@ -132,7 +127,7 @@ void GuildChatController::showLine(const SCMD40079& line) {
         hasNewMessage_ = true;
     }
     if (hasNewMessage_ && !rejectIconEffect_) {
-        chatIconEffect().beginGlow(chatIcon());
+        chatIconEffect_.beginGlow(chatIcon());
     }
     mainWindow_->AddChatText(line);
     if (!mainWindow_->isPop()) {
@@ -239,7 +234,7 @@ void GuildChatController::ShowIcon() {
     placeIcon();
     LayerManager::msgLayer()->addChild(chatIcon());
     if (hasNewMessage_ && !rejectIconEffect_) {
-        chatIconEffect().beginGlow(chatIcon());
+        chatIconEffect_.beginGlow(chatIcon());
     }
     hasIcon_ = true;
 }
@@ -249,7 +244,7 @@ void GuildChatController::IconWhenClecked() {
     if (!mainWindow_ || !mainWindow_->isPop()) {
         ShowOrHideMainWindow();
     }
-    chatIconEffect().endGlow();
+    chatIconEffect_.endGlow();
     hasNewMessage_ = false;
     chatIcon()->removeFromParent();
 }

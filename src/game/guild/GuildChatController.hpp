@@ -4,6 +4,7 @@
 
 #include "core/Controller.hpp"
 #include "game/guild/records.hpp"
+#include "game/shell/effects/FlashEffect.hpp"
 
 #include <optional>
 
@@ -61,6 +62,7 @@ private:
     std::optional<SCMD40082> tmpMemberJoinData_;
     std::optional<GuildChattingMember> guildOwner_;
     Ref<InteractiveObject> chatIcon_;
+    FlashEffect chatIconEffect_;
     bool hasIcon_ = false;
     bool hasNewMessage_ = false;
     bool rejectIconEffect_ = false;

@@ -59,11 +59,6 @@ constexpr char kGildExperience[] = "帮派经验   ：";
 
 enum MissionStat { kNone = 0, kGot = 1, kAccepted = 2, kCompleted = 3 };
 
-FlashEffect& buttonGlow() {
-    static FlashEffect effect;
-    return effect;
-}
-
 /// The reward row of a level: the bracket that begins at the 5 at or below it.
 int rewardLevelOf(int level) {
     const int tens = level / 10;
@@ -265,12 +260,12 @@ void GuildBlessingMainWindow::showButtons(int missionStat) {
 }
 
 void GuildBlessingMainWindow::highlight(const Ref<CustomButton>& button) {
-    buttonGlow().beginGlow(button);
+    buttonGlow_.beginGlow(button);
     TimerManager::getInstance().add(kGlowTime, {this, &GuildBlessingMainWindow::endGlow});
 }
 
 void GuildBlessingMainWindow::endGlow() {
-    buttonGlow().endGlow();
+    buttonGlow_.endGlow();
     TimerManager::getInstance().remove({this, &GuildBlessingMainWindow::endGlow});
 }
 

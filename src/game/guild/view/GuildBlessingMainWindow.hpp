@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/guild/records.hpp"
+#include "game/shell/effects/FlashEffect.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <optional>
@@ -86,6 +87,7 @@ private:
     Ref<Sprite> blackSprite_;
     Ref<CountdownProgressBar> countDownBar_;
     Ref<GuildMembersLuck> membersLuck_;
+    FlashEffect buttonGlow_;
 
     double lastReflashTime_ = 0;
     int reflashCooldown_ = 0;
