@@ -11,6 +11,7 @@
 #include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
 namespace korivan {
@@ -128,7 +129,7 @@ void AnswerController::onAnswered(const SCMD37004& reply) {
     if (reply.a_result == kAccepted) {
         answerView()->resetChoose();
     } else {
-        Message::show(textOfCode(kAnswerResults, reply.a_result));
+        toastResult(kAnswerResults, reply.a_result);
     }
 }
 

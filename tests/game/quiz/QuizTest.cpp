@@ -4,6 +4,7 @@
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "game/quiz/view/AnswerView.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -102,6 +103,10 @@ TEST_F(QuizWindow, ResultsAndTheSummaryAreTold) {
         advance(20);
         EXPECT_TRUE(screen.shows(text)) << code;
     }
+    const std::size_t toasts = screen.findAll<MessageItem>().size();
+    server.push(37004, SCMD37004{40});
+    advance(20);
+    EXPECT_EQ(screen.findAll<MessageItem>().size(), toasts) << "a code without a text, no empty toast";
     server.push(37006, SCMD37006{2});
     advance(20);
     EXPECT_TRUE(screen.shows("您不在答题状态"));
