@@ -906,6 +906,14 @@ TEST_P(WindowPlacement, Guild) {
     lookAndClose("guild-others");
     raise(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW);
     lookAndClose("guild-departments");
+    raise(EventName::GUILD_RISE_MODIFY_MEMBER_VIEW, SCMDMemberInfo{.a_id = chief.id(),
+                                                                   .b_name = "林月如",
+                                                                   .d_classes = 2,
+                                                                   .e_level = 45,
+                                                                   .g_duty = 5,
+                                                                   .k_title = "护法",
+                                                                   .l_department = "白虎"});
+    lookAndClose("guild-appoint");
     raise(EventName::GUILD_RISE_DONATE_VIEW);
     lookAndClose("guild-donate");
     raise(EventName::GUILD_RISE_INVITE_VIEW);

@@ -34,6 +34,8 @@ ModifyDepartmentView::ModifyDepartmentView() {
     name_ = korivan::place<CustomTextInput>(*this, 60, 238);
     name_->setName("departmentNameInput");
     name_->setSize(180, 28);
+    // Under the department buttons, centred as their labels are.
+    name_->setAlign(TextAlign::Center);
     addButton(*this, "确定", {.x = 50, .y = 292, .name = "confirmButton"},
               {this, &ModifyDepartmentView::confirm});
     addButton(*this, "取消", {.x = 166, .y = 292, .name = "cancelButton"},

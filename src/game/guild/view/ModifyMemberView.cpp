@@ -41,6 +41,8 @@ ModifyMemberView::ModifyMemberView() {
     title_ = place<CustomTextInput>(*this, kValueX, 210);
     title_->setName("titleInput");
     title_->setSize(180, 28);
+    // In line with the values above it.
+    title_->setAlign(TextAlign::Left);
     addLabel(*this, "分堂选择:", {.x = 30, .y = 176, .color = kCaption});
     department_ = place<CustomComboBox>(*this, kValueX, 172);
     department_->setName("departmentBox");
