@@ -163,11 +163,15 @@ void EquipAppraisal::putPicture(const Ref<GoodInfo>& record, int slot) {
     addSlotPicture(picture, points.at(static_cast<std::size_t>(slot)));
 }
 
+Ref<GoodInfo> EquipAppraisal::getStone(int colour) {
+    const int wanted = stoneForColour(colour);
+    return wanted != 0 ? model.getGoodByTypeID(GoodTypes::STONE, &kStoneSubtypes, wanted, category) : nullptr;
+}
+
 void EquipAppraisal::setProperStone() {
-    const Ref<GoodInfo> stone =
-        model.getGoodByTypeID(GoodTypes::STONE, &kStoneSubtypes, getCurrentStoneType(), category);
+    const Ref<GoodInfo> stone = curEquip ? getStone(curEquip->color) : nullptr;
     removeAutoRuneImage();
-    if (stone && getCurrentStoneType() != 0) {
+    if (stone) {
         configEquipmentAppraisalUpgradeUI(stone->id);
         return;
     }

@@ -33,6 +33,8 @@ protected:
 private:
     void setLuckycharmList();
     void setProperStone();
+    /// The first identify stone in the bag for an equipment of that colour, not placed already.
+    Ref<GoodInfo> getStone(int colour);
     void putPicture(const Ref<GoodInfo>& record, int slot);
     void toBackpack(const Ref<BuildImage>& picture);
     void send();

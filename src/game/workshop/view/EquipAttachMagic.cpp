@@ -201,9 +201,7 @@ void EquipAttachMagic::configAttachMagic(int itemId) {
         }
         removeAutoRuneImage();
         stoneId_ = record->id;
-        if (const int cost = costOfColour(curEquip->color); cost >= 0) {
-            setCost(cost);
-        }
+        getCost(curEquip->color);
         model.addCacheGood(*record, category, 1);
         if (const Ref<BuildGood> cell = getBuildEquipById(itemId); cell && cell->data()) {
             cell->data()->number -= 1;
@@ -315,11 +313,15 @@ void EquipAttachMagic::autoAddStone() {
     if (stoneId_ != 0) {
         return;
     }
-    if (const int cost = costOfColour(curEquip->color); cost >= 0) {
-        setCost(cost);
-    }
+    getCost(curEquip->color);
     const Point at = points.at(kStoneSlot);
     configAutoStoneUI(at.x, at.y);
+}
+
+void EquipAttachMagic::getCost(int colour) {
+    if (const int cost = costOfColour(colour); cost >= 0) {
+        setCost(cost);
+    }
 }
 
 void EquipAttachMagic::setAutoRuneIcon() {

@@ -49,6 +49,8 @@ private:
     void showPreVewAttachProp(const std::vector<AttachMagicProp>& rolled);
     void showChoice(bool pending);
     void autoAddStone();
+    /// Shows the enchant's cost for that colour; a colour without a stone leaves the cost as it was.
+    void getCost(int colour);
     void attachRequest();
     std::vector<SCMDProperLite> getLockItems() const;
     void sendEnchant(const std::vector<SCMDProperLite>& locks);

@@ -258,9 +258,18 @@ void EquipDecompose::place(const Ref<GoodInfo>& record) {
     itemsSlot_->addChild(picture);
     relayoutGrid();
     model.addCacheGood(*record, category, 0);
+    itemPutin();
+}
+
+void EquipDecompose::itemPutin() {
+    // A batch asks once, when it is all in.
     if (!isBatchPutin_) {
         askPreview();
     }
+}
+
+void EquipDecompose::itemPullout() {
+    askPreview();
 }
 
 void EquipDecompose::askPreview() {
@@ -312,7 +321,7 @@ void EquipDecompose::toBackpack(const Ref<BuildImage>& picture) {
     relayoutGrid();
     model.removeCacheGoodsbyID(id, category);
     setGoodGrey(id, false);
-    askPreview();
+    itemPullout();
 }
 
 void EquipDecompose::decomposePreviewBackHandler(const SCMD15058& reply) {

@@ -33,6 +33,9 @@ private:
     void removeDownPane();
     std::vector<int> gridIds() const;
     void place(const Ref<GoodInfo>& record);
+    /// A picture came into the grid, or left it: the preview is asked for what the grid holds now.
+    void itemPutin();
+    void itemPullout();
     void askPreview();
     void fillEquips();
     void toBackpack(const Ref<BuildImage>& picture);

@@ -391,7 +391,13 @@ void EquipLianhua::showSuccEff() {
         mc_->setTouchable(false);
     }
     mc_->setVisible(true);
-    mc_->gotoAndPlay(1, false, std::nullopt, std::nullopt, {this, [this] { mc_->setVisible(false); }});
+    mc_->gotoAndPlay(1, false, std::nullopt, std::nullopt, {this, &EquipLianhua::endHandler});
+}
+
+void EquipLianhua::endHandler() {
+    if (mc_) {
+        mc_->setVisible(false);
+    }
 }
 
 } // namespace korivan

@@ -52,6 +52,7 @@ private:
     void initEffect();
     void onCompleteHandler(const CacheEvent& event);
     void showSuccEff();
+    void endHandler();
 
     int soulNum_ = 0;
     int silverNum_ = 0;

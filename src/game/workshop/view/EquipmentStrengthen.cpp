@@ -128,7 +128,7 @@ int vipLevel() {
 
 } // namespace
 
-int EquipmentStrengthen::stoneTypeFor(const GoodInfo& equipment) {
+int EquipmentStrengthen::getCurrStoneTypeId(const GoodInfo& equipment) {
     if (equipment.strengthenCount >= kHighestLevel) {
         return 0;
     }
@@ -374,8 +374,7 @@ bool EquipmentStrengthen::placeStone(const Ref<GoodInfo>& record) {
         toast("请先选择装备");
         return false;
     }
-    const bool known = GoodsListManage::getInstance().getBasicGood(record->typeId) != nullptr;
-    if (!known || record->typeId != stoneTypeFor(*curEquip)) {
+    if (!checkIsFit(*record)) {
         toast("强化石不合适");
         return false;
     }
@@ -430,20 +429,28 @@ int EquipmentStrengthen::checkLuckCharm() {
     return sum;
 }
 
+bool EquipmentStrengthen::checkIsFit(const GoodInfo& stone) const {
+    const bool known = GoodsListManage::getInstance().getBasicGood(stone.typeId) != nullptr;
+    return known && curEquip && stone.typeId == getCurrStoneTypeId(*curEquip);
+}
+
+Ref<GoodInfo> EquipmentStrengthen::getStone() {
+    const bool weapon = isWeaponClass(curEquip->subtype);
+    const std::vector<int> subtype{weapon ? GoodTypes::STONE_SUB_10 : GoodTypes::STONE_SUB_12};
+    const int wanted = (weapon ? 21100 : 21200) + tierOf(curEquip->strengthenCount);
+    return model.getGoodByTypeID(GoodTypes::STONE, &subtype, wanted, category);
+}
+
 void EquipmentStrengthen::setProperStone() {
     if (!curEquip) {
         return;
     }
-    const int level = curEquip->strengthenCount;
-    const bool weapon = isWeaponClass(curEquip->subtype);
-    const std::vector<int> subtype{weapon ? GoodTypes::STONE_SUB_10 : GoodTypes::STONE_SUB_12};
-    const int wanted = (weapon ? 21100 : 21200) + tierOf(level);
     // The placed stone goes back first, so that a stack it used up can be chosen again.
     if (stoneId_ != 0) {
         const int old = std::exchange(stoneId_, 0);
         resetGoodById(old);
     }
-    const Ref<GoodInfo> stone = model.getGoodByTypeID(GoodTypes::STONE, &subtype, wanted, category);
+    const Ref<GoodInfo> stone = getStone();
     stoneCount_ = 0;
     setProbability(0);
     setCost(0);
@@ -453,7 +460,7 @@ void EquipmentStrengthen::setProperStone() {
         configUpgradeUI(stone->id);
         return;
     }
-    showRule(stoneTypeFor(*curEquip), false);
+    showRule(getCurrStoneTypeId(*curEquip), false);
     const Point at = points.at(kStoneSlot);
     configAutoStoneUI(at.x, at.y);
 }
@@ -591,7 +598,7 @@ void EquipmentStrengthen::strengthenRequest() {
         return;
     }
     StrengthenOrder order{
-        .stoneId = stoneId_, .typeId = stoneTypeFor(*curEquip), .spLuckyCharmId = spLuckyCharmId_};
+        .stoneId = stoneId_, .typeId = getCurrStoneTypeId(*curEquip), .spLuckyCharmId = spLuckyCharmId_};
     int equipBind = 0;
     std::size_t pair = 0;
     for (const CacheGoods& entry : model.getCacheData(category)) {
@@ -784,8 +791,8 @@ void EquipmentStrengthen::addGuider(int step) {
             if (!guider_) {
                 return;
             }
-            auto words = addHtmlLabel(*guider_, guide->text, {.x = 10, .y = 10, .width = 120, .wrap = true});
-            words->setMouseEnabled(false);
+            guiderTxt_ = addHtmlLabel(*guider_, guide->text, {.x = 10, .y = 10, .width = 120, .wrap = true});
+            guiderTxt_->setMouseEnabled(false);
             guider_->setMouseEnabled(false);
             guider_->setMouseChildren(false);
         }
@@ -804,6 +811,7 @@ void EquipmentStrengthen::removeGuider(int step) {
         if (const Ref<Sprite> bubble = std::exchange(guider_, nullptr)) {
             bubble->removeFromParent();
         }
+        guiderTxt_ = nullptr;
         return;
     }
     TaskArrowStatic::getInstance().removeArrow();

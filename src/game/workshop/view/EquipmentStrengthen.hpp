@@ -36,7 +36,7 @@ public:
     void removeGoodHandler(const Ref<GoodInfo>& record) override;
 
     /// The stone the equipment's level needs; 0 at the highest level.
-    static int stoneTypeFor(const GoodInfo& equipment);
+    static int getCurrStoneTypeId(const GoodInfo& equipment);
     /// What a lucky charm adds to the rate, in points.
     static int charmBonus(int typeId);
     /// Whether a protection charm serves the equipment's level and class.
@@ -55,6 +55,10 @@ private:
     void putPicture(const Ref<GoodInfo>& record, int slot);
     int freeCharmSlot() const;
     void setProperStone();
+    /// Whether the stone is the one the placed equipment's class and level take.
+    bool checkIsFit(const GoodInfo& stone) const;
+    /// The first stack in the bag of the stone the placed equipment takes, not all placed already.
+    Ref<GoodInfo> getStone();
     void showRule(int stoneTypeId, bool withStone);
     /// The bonuses of every charm placed, each counted once per unit.
     int checkLuckCharm();
@@ -85,6 +89,7 @@ private:
     Ref<BuildLevelUpgrade> buildLevelUpgrade_;
     Ref<BitmapMovieClip> mc_;
     Ref<Sprite> guider_;
+    Ref<CustomTextfield> guiderTxt_;
 };
 
 } // namespace korivan
