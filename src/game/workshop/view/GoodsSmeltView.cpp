@@ -34,7 +34,8 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 700;
-constexpr double kHeight = 450;
+/// Low enough for the frame to stay whole under the title on the smallest screen.
+constexpr double kHeight = 434;
 constexpr double kTop = 120;
 constexpr int kPerRow = 4;
 constexpr double kCellPitch = 62;
@@ -113,7 +114,7 @@ GoodsSmeltView::GoodsSmeltView() {
     placeSymbol(*this, "addMaterialTxt", 444, 168);
     materialPane_ = makePane(*this, {440, 192, 246, 140}, "materialList");
 
-    const auto help = place<CustomUIScrollBar>(*this, 14, 344, kWidth - 28, 92);
+    const auto help = place<CustomUIScrollBar>(*this, 14, 344, kWidth - 28, kHeight - 358);
     help->setHtmlText(kHelp);
 
     BuildController::getInstance().addEventListener(BuildModel::EQUIPSMELT, this,
