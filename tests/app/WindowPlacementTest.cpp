@@ -198,6 +198,26 @@ protected:
         screen.shot(fmt::format("placement-{}-{}", GetParam().width, name));
         for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
             expectShownPartsOnStage(window);
+            expectCloseButtonShown(window);
+        }
+    }
+
+    /// A window's own body must not bury its close button; another window standing over it may.
+    void expectCloseButtonShown(const Ref<PopContainer>& window) {
+        const Ref<InteractiveObject>& button = window->closeBtn;
+        if (!button || button->parent().get() != window.get() || !button->visible() || !window->visible()) {
+            return;
+        }
+        const Rect box = button->stageBounds();
+        const bool underAnother =
+            std::ranges::any_of(screen.findAll<PopContainer>(), [&](const Ref<PopContainer>& other) {
+                return other != window && other->visible() && other->stageBounds().intersects(box);
+            });
+        const bool onStage = box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+                             box.bottom() <= StageProxy::height();
+        if (!underAnother && onStage) {
+            EXPECT_TRUE(player.canReach(button)) << describe(*window) << " buries its close button";
+            EXPECT_GT(screen.shownShare(button), 0.7) << describe(*window) << " draws over its close button";
         }
     }
 

@@ -26,6 +26,7 @@ public:
         setTextTitle("窗口");
         setSparedBy(spared);
     }
+    using PopContainer::setHasCloseBtn;
 };
 
 class DefaultSettings : public Object, public ISettingSource {
@@ -113,6 +114,22 @@ TEST_F(Windows, ItsCloseButtonLeavesTheReleaseToItselfNotToWhatLiesBelow) {
     player.tap(window->closeBtn);
     EXPECT_FALSE(window->isPop());
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(Windows, ABodyAddedOverTheFrameLeavesTheCloseButtonOnTopUnlessItIsTakenAway) {
+    const auto window = open();
+    const auto body = make<Sprite>();
+    body->graphics().fillRect({0, -20, 400, 320}, 0x336699);
+    window->addChild(body);
+    window->addChildAt(make<Sprite>(), 0);
+    EXPECT_EQ(window->children().back(), window->closeBtn);
+    EXPECT_GT(screen.shownShare(window->closeBtn), 0.7);
+    player.tap(window->closeBtn);
+    EXPECT_FALSE(window->isPop());
+
+    window->setHasCloseBtn(false);
+    window->addChild(make<Sprite>());
+    EXPECT_FALSE(window->closeBtn->parent());
 }
 
 TEST_F(Windows, AModalOneShadesAndBlocksWhatIsBelow) {

@@ -222,6 +222,15 @@ void PopContainer::setHasCloseBtn(bool has) {
     }
 }
 
+void PopContainer::addChildAt(const Ref<DisplayObject>& child, int index) {
+    const DisplayObject* const added = child.get();
+    Sprite::addChildAt(child, index);
+    // A body laid over the frame would otherwise bury the button and its corner.
+    if (closeBtn && closeBtn.get() != added && closeBtn->parent().get() == this) {
+        setChildIndex(closeBtn, numChildren() - 1);
+    }
+}
+
 void PopContainer::setSize(double width, double height) {
     frameWidth_ = width;
     frameHeight_ = height;

@@ -63,6 +63,9 @@ public:
     /// An undefined symbol changes nothing.
     void setImageTitle(std::string_view symbol, double offset = 0);
 
+    /// Whatever the window adds goes below its close button, which stays on top while it is a child.
+    void addChildAt(const Ref<DisplayObject>& child, int index) override;
+
     /// Every position is clamped so that the window can still be reached.
     void setX(double x) override;
     void setY(double y) override;
@@ -96,7 +99,7 @@ public:
 protected:
     /// Gives the window another frame, which it keeps when it is built again.
     void initBg(std::string_view symbol);
-    /// True puts the close button above everything added so far.
+    /// False takes the close button away; true brings it back, on top.
     void setHasCloseBtn(bool has);
     void setSparedBy(SparedBy sparedBy) { sparedBy_ = sparedBy; }
 
