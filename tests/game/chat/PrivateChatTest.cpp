@@ -13,6 +13,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/quests/view/MarrySay.hpp"
 #include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
@@ -82,6 +83,16 @@ TEST_F(PrivateChat, ShowsTheCardsAndSendsTextsActionsAndQuickReplies) {
     EXPECT_TRUE(player.canReach(byText("对方已经离线，请稍候再试！")));
     screen.shot("private");
     screen.shot("private-large", {1280, 720});
+}
+
+TEST_F(PrivateChat, TheOwnCardFollowsTheRolesLevelWhileTheWindowLasts) {
+    open();
+    const std::string name = role.n_name;
+    EXPECT_TRUE(screen.shows(fmt::format("{} 等级：{} ", name, ownRole().lev())));
+    const int levelled = ownRole().lev() + 2;
+    ownRole().setLev(levelled);
+    advance(20);
+    EXPECT_TRUE(screen.shows(fmt::format("{} 等级：{} ", name, levelled)));
 }
 
 TEST_F(PrivateChat, KeepsFifteenLinesAndRefusesWhatTheWireCannotCarry) {

@@ -162,9 +162,16 @@ void PersonChatView::buildCards() {
                                 {this, [](const TextEvent& link) { askAboutGuild(link); }});
 
     ownHead_ = addCard(kOwnTop, self().career, self().sex());
-    addHtmlLabel(*this,
-                 cardText(self().realm, self().name(), self().lev(), text::escapeMarkup(self().bangName())),
-                 textUnder(kOwnTop));
+    ownCard_ = addHtmlLabel(*this, "", textUnder(kOwnTop));
+    showOwnCard();
+    // The window may stay open, or be kept minimised, while the role levels or joins a guild.
+    ownRole().addEventListener(LiveThingVo::CHANGELEV, this, &PersonChatView::showOwnCard);
+    ownRole().addEventListener(PlayerBaseVo::BANGNAME_CHANGE, this, &PersonChatView::showOwnCard);
+}
+
+void PersonChatView::showOwnCard() {
+    ownCard_->setHtmlText(
+        cardText(self().realm, self().name(), self().lev(), text::escapeMarkup(self().bangName())));
 }
 
 void PersonChatView::buildPickers() {

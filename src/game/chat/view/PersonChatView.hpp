@@ -36,6 +36,7 @@ private:
     void buildConversation();
     void buildInput();
     void buildCards();
+    void showOwnCard();
     void buildPickers();
     void addPicker(const Ref<Sprite>& picker, std::string_view buttonSymbol, double buttonX);
     void hidePickers();
@@ -58,6 +59,7 @@ private:
     Ref<TextField> input_;
     Ref<TextField> partnerCard_;
     Ref<FriendHead> ownHead_;
+    Ref<TextField> ownCard_;
     std::vector<Ref<Sprite>> pickers_;
     Ref<PlayerMenu> menu_;
     bool hasPartnerInfo_ = false;
