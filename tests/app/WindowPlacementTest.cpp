@@ -84,6 +84,7 @@
 #include "game/shops/VIPSystemController.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/view/BattlegroundShopView.hpp"
+#include "game/shops/view/VIPOverView.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
@@ -331,7 +332,10 @@ TEST_P(WindowPlacement, PetDialogs) {
     player.tapText("战斗技巧");
     player.tap("useManual");
     advance(500);
-    lookAndClose("pets-manual");
+    look("pets-manual");
+    player.tap("petManualWindow/batchDraw");
+    advance(500);
+    lookAndClose("pets-batch-refresh");
 }
 
 TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
@@ -536,7 +540,10 @@ TEST_P(WindowPlacement, Shops) {
     raise(EventName::SHOW_UI_SHOP, ShopOpening{.id = 10102, .subid = 1});
     lookAndClose("npc-shop");
     raise(EventName::SHIZHUANG_RISE, 20206);
-    lookAndClose("fashion-shop");
+    look("fashion-shop");
+    raise(EventName::SHIZHUANG_PREVIEW, 10901);
+    advance(500);
+    lookAndClose("fashion-preview");
     raise(EventName::HONOR_SHOP_RISE, 10222);
     lookAndClose("honour-shop");
     raise(EventName::ZHUXIAN_HONOR_POP, 20912);
@@ -545,6 +552,14 @@ TEST_P(WindowPlacement, Shops) {
     lookAndClose("mysterious-shop");
     raise(EventName::SHOW_UI_VIPDETAIL);
     lookAndClose("vip");
+    VIPSystemController::getInstance().vipOverView()->setIsPop(true);
+    lookAndClose("vip-over");
+    role.record.zp1_vipLevel = 6;
+    role.record.zp2_vipRemainTime = standIn.seconds() + 3725;
+    standin::sendRecord(role);
+    advance(300);
+    VIPSystemController::getInstance().toggleTrialWindow();
+    lookAndClose("vip-trial");
     raise(EventName::SHOW_UI_VIPFASTBUY);
     lookAndClose("vip-fast-buy");
     VIPSystemController::getInstance().showSealFastBuy();

@@ -200,6 +200,11 @@ std::vector<WindowOpening> featureOpenings() {
         {"gems", [] { raise(SHOW_UI_STONEBUILD, 0); }},
         {"mall", [] { raise(SHOW_UI_MALL, std::nullopt); }},
         {"npcShop", [] { raise(SHOW_UI_SHOP, ShopOpening{.id = 10102, .subid = 1}); }},
+        // These four open on the stand-in's list of the keeper's goods.
+        {"fashionShop", [] { raise(SHIZHUANG_RISE, 20206); }},
+        {"honourShop", [] { raise(HONOR_SHOP_RISE, 10222); }},
+        {"zhuXianShop", [] { raise(ZHUXIAN_HONOR_POP, 20912); }},
+        {"mysteriousShop", [] { raise(SHOW_SHOP_VIEW, 21048); }},
         {"vip", [] { raise(SHOW_UI_VIPDETAIL); }},
         {"pets", [] { raise(SHOW_UI_PET, true); }},
         {"mounts", [] { raise(SHOW_UI_HORSE, MountWindowOpening{}); }},

@@ -17,6 +17,7 @@
 #include "game/friends/events.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/events.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/mail/events.hpp"
 #include "game/map/events.hpp"
@@ -32,7 +33,14 @@
 #include "game/role/events.hpp"
 #include "game/sealing/events.hpp"
 #include "game/shell/tray/NotificationView.hpp"
+#include "game/shops/HonorShopController.hpp"
+#include "game/shops/MysteriousShopController.hpp"
+#include "game/shops/ShiZhuangShopController.hpp"
 #include "game/shops/events.hpp"
+#include "game/shops/records.hpp"
+#include "game/shops/view/HonorShopView.hpp"
+#include "game/shops/view/MysteriousShopView.hpp"
+#include "game/shops/view/ShiZhuangShopView.hpp"
 #include "game/skills/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/treasures/events.hpp"
@@ -163,6 +171,39 @@ const std::vector<WindowOpening>& windowsOpenedWithTheServer() {
         in(
             "crossserver", "championship", [] { raise(EventName::OPEN_VIEW_SERGYMKSINGLE); },
             "serGymkSingleView"),
+        // The keepers' shops open on the list of their own goods, which a plain reply does not name: the
+        // list is given as the shop's own reply would give it.
+        in("shops", "fashionShop",
+           [] {
+               raise(EventName::SHIZHUANG_RISE, 20206);
+               const Ref<ShiZhuangShopView>& shop = ShiZhuangShopController::getInstance().view();
+               shop->updateItems({GoodsListManage::getInstance().getBasicGood(10901)});
+               shop->setIsPop(true);
+           }),
+        in("shops", "honourShop",
+           [] {
+               raise(EventName::HONOR_SHOP_RISE, 10222);
+               const Ref<HonorShopView>& shop = HonorShopController::getInstance().honorView();
+               shop->updateItems({GoodsListManage::getInstance().getBasicGood(23001)});
+               shop->setIsPop(true);
+           }),
+        in("shops", "zhuXianShop",
+           [] {
+               raise(EventName::ZHUXIAN_HONOR_POP, 20912);
+               const Ref<ZhuXianHonorShopView>& shop = HonorShopController::getInstance().zhuXianView();
+               shop->updateItems({GoodsListManage::getInstance().getBasicGood(23001)});
+               shop->setIsPop(true);
+           }),
+        in("shops", "mysteriousShop",
+           [] {
+               constexpr int kMerchant = 21048;
+               raise(EventName::SHOW_SHOP_VIEW, kMerchant);
+               MysteriousShopManager::getInstance().setList({{.a_typeID = 23001, .b_goodsLeft = 3}},
+                                                            kMerchant);
+               const Ref<MysteriousShopView>& shop = MysteriousShopController::getInstance().shopView();
+               shop->updateGoodList();
+               shop->setIsPop(true);
+           }),
     };
     return openings;
 }

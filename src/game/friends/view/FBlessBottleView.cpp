@@ -25,8 +25,9 @@ std::string helpText() {
            "3.角色达到38级后祝福瓶将不能继续储存经验和灵力，此时可以点击下面的领取按钮，领取丰厚的经验和灵力奖励！";
 }
 
+/// A blue light enough to read on the dark background.
 std::string storedText(int exp) {
-    return StringTool::changeTxt("<font color='#0000FF'>已储存经验：{0}\n已储存灵力：{1}</font>", exp,
+    return StringTool::changeTxt("<font color='#5AB4FF'>已储存经验：{0}\n已储存灵力：{1}</font>", exp,
                                  exp >> 1);
 }
 

@@ -81,7 +81,7 @@ DressUpPreview::DressUpPreview() {
     const auto revert = placeSymbol(*this, "body_revert", 190, 8);
     revert->setName("revert");
     onTap(revert, {this, &DressUpPreview::revert});
-    const auto left = placeSymbol(*this, "mall_ScalIcon", 34, 236);
+    const auto left = placeSymbol(*this, "mall_ScalIcon", 34, 212);
     left->setScaleX(-1);
     left->setName("turnLeft");
     onTap(left, {this, [this] { turn(-1); }});

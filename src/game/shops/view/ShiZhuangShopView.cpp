@@ -89,7 +89,7 @@ ShiZhuangPreview::ShiZhuangPreview() {
     setImageTitle("ShiZhuangShopPreviewTItle");
     placeSymbol(*this, "commonBg1", 10, 34, 220, 250);
     rig_ = place<Sprite>(*this, 120, 230);
-    const auto left = placeSymbol(*this, "ScalIcon", 44, 262);
+    const auto left = placeSymbol(*this, "ScalIcon", 44, 238);
     left->setScaleX(-1);
     left->setName("turnLeft");
     onTap(left, {this, [this] { turn(-1); }});
