@@ -1376,6 +1376,12 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     advance(kSlideMs);
     look("solo-story-notice");
     expectOnStage(screen.get("singleNotice"));
+    // The online presents' counter stands where the notice does, and waits while the notice shows.
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
+    player.tap("singleNoticeHide");
+    EXPECT_TRUE(player.canReach("onlinePresentsIcon"));
+    player.tap("singleNoticeShow");
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
     role.push(35013, SCMD35013{.a_num = 30,
                                .b_time = 95,
                                .c_timePoint = 300,

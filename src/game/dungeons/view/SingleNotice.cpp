@@ -3,7 +3,9 @@
 #include "core/DateUtil.hpp"
 #include "core/StringTool.hpp"
 #include "core/TimerManager.hpp"
+#include "display/events.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
+#include "game/festivals/OnlinePresentsController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
@@ -57,6 +59,8 @@ SingleNotice::SingleNotice() {
     btnShow_ = Reflection::createInstance("ShowTaskButton");
     btnShow_->setName("singleNoticeShow");
     onTap(btnShow_, {this, &SingleNotice::showNotice});
+    addEventListener(ADDED_TO_STAGE, this, [] { coverPresentsCounter(true); });
+    addEventListener(REMOVED_FROM_STAGE, this, [] { coverPresentsCounter(false); });
 }
 
 SingleNotice::~SingleNotice() = default;
@@ -78,6 +82,8 @@ void SingleNotice::updateTxt(int seconds) {
 }
 
 void SingleNotice::tick() {
+    // The counter's icon may come with its first state after the notice, so each tick covers it again.
+    coverPresentsCounter(isOnStage());
     if (const SingleCopyVo* chapter = SingleCopyModel::getInstance().chapterOf(currentCopy_)) {
         txt_->setHtmlText(StringTool::changeTxt(
             kText, chapter->victory, DateUtil::getBiaoCNString(time_ * 1000.0, true), chapter->tips));
@@ -87,6 +93,18 @@ void SingleNotice::tick() {
         stopCount();
     } else {
         --time_;
+    }
+}
+
+void SingleNotice::coverPresentsCounter(bool covering) {
+    OnlinePresentsController* const presents = OnlinePresentsController::existing();
+    if (presents == nullptr) {
+        return;
+    }
+    if (covering) {
+        presents->hideTheCounterVisible();
+    } else {
+        presents->showTheCounterVisible();
     }
 }
 
