@@ -932,11 +932,10 @@ TEST_P(WindowPlacement, Guild) {
     look("guild-skills");
     player.within("guildView").tapText("奖励分配");
     look("guild-rewards");
-    const Ref<GuildView> guild = GuildController::getInstance().guildView();
-    guild->_tab->setIndex(GuildView::kMerge);
+    player.tap("guildView/mergePageButton");
     advance(300);
     look("guild-merge");
-    guild->_tab->setIndex(GuildView::kOtherGuilds);
+    player.tap("guildView/otherGuildsPageButton");
     advance(300);
     lookAndClose("guild-others");
     raise(EventName::GUILD_RISE_MODIFY_DEPARTMENT_VIEW);

@@ -110,16 +110,20 @@ TEST_F(GuildWindow, TheSideMenuLeavesForTheOtherSocialWindows) {
     EXPECT_TRUE(screen.has("guildView"));
 }
 
-TEST_F(GuildWindow, PagesWithoutATabAreChosenByProgram) {
+TEST_F(GuildWindow, PagesWithoutATabAreChosenByTheirButtonsBesideTheTabs) {
     Heard<NoPayload> merges(bus(), EventName::GUILD_UNITE_OPEN);
     Heard<int> others(bus(), EventName::GUILD_OTHER_GUILDES);
-    GuildController::getInstance().guildView()->_tab->setIndex(4);
+    player.tap("guildView/mergePageButton");
     EXPECT_TRUE(screen.has("guildView/guildPage4"));
     EXPECT_EQ(merges.count(), 1);
-    GuildController::getInstance().guildView()->_tab->setIndex(5);
+    EXPECT_EQ(server.commands(), std::vector{40061});
+    player.tap("guildView/otherGuildsPageButton");
     EXPECT_THAT(others.all, ElementsAre(0));
+    EXPECT_EQ(server.expect<CCMD40010>().c_type, 2);
     player.tapText("查看");
     EXPECT_TRUE(screen.has("guildView/guildPage0"));
+    GuildController::getInstance().guildView()->_tab->setIndex(GuildView::kMerge);
+    EXPECT_EQ(merges.count(), 2) << "the alliance request turns there as well";
 }
 
 TEST_F(GuildWindow, TheOverviewCountsALevelUpDownAndShowsTheShareOfExperience) {
