@@ -8,6 +8,7 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
 
 namespace korivan::test {
@@ -66,6 +67,7 @@ protected:
         return 0;
     }
     int stones() { return screen.get<Sprite>("decomposePanel/StonesSlot")->numChildren(); }
+    std::size_t gridded() { return screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(); }
     void tapPiece(int typeId) { player.tap("candidates/" + std::to_string(idOf(typeId))); }
 };
 
@@ -122,20 +124,25 @@ TEST_F(DecomposeWithStandIn, APreviewCountsStonesTogetherAndKeepsBoundTokensApar
 TEST_F(DecomposeWithStandIn, TheOneKeyAddTakesThePiecesOfTheChosenColoursAndAsksOnePreview) {
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<Sprite>("decomposePanel/itemsSlot")->numChildren(), 0);
+    EXPECT_EQ(gridded(), 0U);
     player.tap("decomposePanel/colourChooser").tapText("金");
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<Sprite>("decomposePanel/itemsSlot")->numChildren(), 2);
+    EXPECT_EQ(gridded(), 2U);
     EXPECT_TRUE(screen.showsExactly("5,000"));
     EXPECT_NE(screen.get("decomposePanel/itemsSlot/" + std::to_string(idOf(kGoldBelt))), nullptr);
 }
 
 TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
     tapPiece(kBlueSword);
+    tapPiece(kGoldBelt);
     advance(300);
+    player.drag("decomposePanel/itemsSlot/" + std::to_string(idOf(kGoldBelt)), "decomposePanel/StonesSlot");
+    advance(300);
+    EXPECT_EQ(gridded(), 1U);
     player.tap("decomposePanel/itemsSlot/" + std::to_string(idOf(kBlueSword)));
     advance(300);
+    EXPECT_EQ(gridded(), 0U);
     EXPECT_EQ(stones(), 0);
     player.tap("decomposePanel/btnSynthesis");
     EXPECT_TRUE(screen.shows("请先放入装备"));

@@ -13,9 +13,9 @@
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/records.hpp"
 #include "game/workshop/view/BuildGood.hpp"
-#include "game/workshop/view/BuildImage.hpp"
 #include "game/workshop/view/ComboBoxItem.hpp"
 #include "ui/icons/IconFactory.hpp"
+#include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
@@ -33,7 +33,10 @@ namespace {
 
 constexpr double kCell = 46;
 constexpr Point kGrid{18, 6};
+constexpr int kGridRows = 2;
 constexpr int kGridColumns = 6;
+constexpr int kCellGap = 11;
+constexpr int kIconOffset = 5;
 constexpr Point kStones{18, 160};
 constexpr Point kTokens{18, 218};
 constexpr Point kPacks{182, 218};
@@ -119,8 +122,13 @@ EquipDecompose::EquipDecompose() {
     category = ConfigTypes::EQUIPMENT_DECOMPOSE;
     type = GoodTypes::EQUIPMENT;
     placeSymbol(*bgLayer, "_EquipDecompose");
-    itemsSlot_ = korivan::place<Sprite>(*this, kGrid.x, kGrid.y);
+    itemsSlot_ = korivan::place<MultipleIconSlot>(*this, kGrid.x, kGrid.y, "itemsSlot", Ref<DisplayObject>{},
+                                                  kGridRows, kGridColumns, kCellGap, kCellGap, false);
     itemsSlot_->setName("itemsSlot");
+    itemsSlot_->setOffset(kIconOffset, kIconOffset);
+    itemsSlot_->addEventListener(IconContainerEvent::PUT_IN, this, [this] { itemPutin(); });
+    itemsSlot_->addEventListener(IconContainerEvent::PULL_OUT, this, &EquipDecompose::onPulledOut);
+    itemsSlot_->addEventListener(MouseEvent::CLICK, this, &EquipDecompose::onGridTap);
     stonesSlot_ = korivan::place<Sprite>(*this, kStones.x, kStones.y);
     stonesSlot_->setName("StonesSlot");
     tokensSlot_ = korivan::place<Sprite>(*this, kTokens.x, kTokens.y);
@@ -185,7 +193,7 @@ void EquipDecompose::addEventHandler() {
 }
 
 void EquipDecompose::onReset() {
-    itemsSlot_->removeChildren();
+    itemsSlot_->clear();
     clearResults();
     lastItems_.clear();
 }
@@ -205,29 +213,29 @@ void EquipDecompose::setUpPaneGoodDataOfIndex() {
     setData(items, 0);
 }
 
-std::vector<int> EquipDecompose::gridIds() const {
-    std::vector<int> ids;
-    for (const Ref<DisplayObject>& child : itemsSlot_->children()) {
-        if (const auto picture = child.as<BuildImage>(); picture && picture->data()) {
-            ids.push_back(picture->data()->id);
+std::vector<int> EquipDecompose::gridIds() {
+    std::vector<std::pair<Point, int>> held;
+    for (const Ref<IIcon>& each : itemsSlot_->items()) {
+        const auto icon = each.as<IItemIcon>();
+        if (const SlotData* const cell = icon ? itemsSlot_->usedSlot(each) : nullptr) {
+            held.push_back({{cell->x, cell->y}, icon->itemId()});
         }
     }
-    return ids;
-}
-
-void EquipDecompose::relayoutGrid() {
-    int index = 0;
-    for (const Ref<DisplayObject>& child : itemsSlot_->children()) {
-        child->move(kCell * (index % kGridColumns) + 4.5, kCell * (index / kGridColumns) + 4.5);
-        ++index;
+    std::ranges::sort(held, [](const auto& a, const auto& b) {
+        return std::pair{a.first.y, a.first.x} < std::pair{b.first.y, b.first.x};
+    });
+    std::vector<int> ids;
+    for (const auto& [at, id] : held) {
+        ids.push_back(id);
     }
+    return ids;
 }
 
 void EquipDecompose::clickGoodHandler(const Ref<BuildGood>& cell) {
     if (!cell || !cell->data()) {
         return;
     }
-    if (itemsSlot_->numChildren() >= kMostPieces) {
+    if (std::ssize(itemsSlot_->items()) >= kMostPieces) {
         toast("一次性最多只能分解12件装备");
         return;
     }
@@ -252,13 +260,13 @@ void EquipDecompose::clickGoodHandler(const Ref<BuildGood>& cell) {
 
 void EquipDecompose::place(const Ref<GoodInfo>& record) {
     setGoodGrey(record->id, true);
-    auto picture = make<BuildImage>(record);
-    picture->addEventListener(MouseEvent::CLICK, this,
-                              [this, weak = Weak<BuildImage>(picture)] { toBackpack(weak.lock()); });
-    itemsSlot_->addChild(picture);
-    relayoutGrid();
     model.addCacheGood(*record, category, 0);
-    itemPutin();
+    const Ref<IItemIcon> icon = IconFactory::createItemIcon(
+        record->typeId, record->id, record->name, "",
+        GoodsListManage::getInstance().getEquipProp(record->id, record->typeId, GoodsListManage::BACKPACK));
+    icon->setName(number::toText(record->id));
+    // Putting it in asks the preview.
+    itemsSlot_->putIn(icon);
 }
 
 void EquipDecompose::itemPutin() {
@@ -277,7 +285,7 @@ void EquipDecompose::askPreview() {
 }
 
 void EquipDecompose::fillEquips() {
-    const int free = kMostPieces - itemsSlot_->numChildren();
+    const int free = kMostPieces - static_cast<int>(itemsSlot_->items().size());
     if (free <= 0) {
         toast("装备已经放满");
         return;
@@ -312,15 +320,29 @@ void EquipDecompose::fillEquips() {
     askPreview();
 }
 
-void EquipDecompose::toBackpack(const Ref<BuildImage>& picture) {
-    if (!picture || !picture->data() || !picture->data()->isEquipment()) {
+void EquipDecompose::onGridTap(const MouseEvent& event) {
+    for (auto* each = dynamic_cast<const DisplayObject*>(event.target()); each != nullptr;
+         each = each->parent().get()) {
+        for (const Ref<IIcon>& icon : itemsSlot_->items()) {
+            if (icon.get() == each) {
+                itemsSlot_->pullOut(itemsSlot_->indexOf(icon));
+                return;
+            }
+        }
+    }
+}
+
+void EquipDecompose::onPulledOut(const IconContainerEvent& event) {
+    const auto icon = event.icon.as<IItemIcon>();
+    if (!icon) {
         return;
     }
-    const int id = picture->data()->id;
-    picture->removeFromParent();
-    relayoutGrid();
-    model.removeCacheGoodsbyID(id, category);
-    setGoodGrey(id, false);
+    const Ref<GoodInfo> record = model.getGoodById(icon->itemId());
+    if (record && !record->isEquipment()) {
+        return;
+    }
+    model.removeCacheGoodsbyID(icon->itemId(), category);
+    setGoodGrey(icon->itemId(), false);
     itemPullout();
 }
 
@@ -356,7 +378,7 @@ void EquipDecompose::decomposePreviewBackHandler(const SCMD15058& reply) {
 }
 
 void EquipDecompose::decomposeRequest() {
-    if (itemsSlot_->numChildren() == 0) {
+    if (itemsSlot_->items().empty()) {
         toast("请先放入装备");
         return;
     }

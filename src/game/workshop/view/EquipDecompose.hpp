@@ -7,6 +7,8 @@
 namespace korivan {
 
 class CustomComboBox;
+class MultipleIconSlot;
+struct IconContainerEvent;
 struct SCMD15058;
 
 class EquipDecompose : public BaseBuild {
@@ -31,22 +33,23 @@ protected:
 
 private:
     void removeDownPane();
-    std::vector<int> gridIds() const;
+    /// The item ids of the pieces in the grid, row by row.
+    std::vector<int> gridIds();
     void place(const Ref<GoodInfo>& record);
     /// A picture came into the grid, or left it: the preview is asked for what the grid holds now.
     void itemPutin();
     void itemPullout();
     void askPreview();
     void fillEquips();
-    void toBackpack(const Ref<BuildImage>& picture);
+    void onGridTap(const MouseEvent& event);
+    void onPulledOut(const IconContainerEvent& event);
     void decomposeRequest();
     void decomposePreviewBackHandler(const SCMD15058& reply);
     void decomposeBackHandler(const SCMD15058& reply);
     void clearResults();
     void backpackDataChange();
-    void relayoutGrid();
 
-    Ref<Sprite> itemsSlot_;
+    Ref<MultipleIconSlot> itemsSlot_;
     Ref<Sprite> stonesSlot_;
     Ref<Sprite> tokensSlot_;
     Ref<Sprite> packsSlot_;
