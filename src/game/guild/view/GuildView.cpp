@@ -29,6 +29,7 @@ constexpr std::uint32_t kCaption = 0x00CC33;
 constexpr std::uint32_t kHeader = 0x00FF00;
 constexpr double kButtonWidth = 90;
 constexpr double kButtonHeight = 34;
+constexpr const char* kShownPageLook = "Button_OverSkin24";
 
 /// A green caption and the box of its value.
 Ref<CustomTextfield> addField(Sprite& page, std::string_view caption, double x, double y) {
@@ -201,6 +202,9 @@ void GuildView::showPage(int index) {
     if (index >= 0 && index < kPages) {
         pages_[static_cast<std::size_t>(index)]->setVisible(true);
     }
+    // No tab is lit on these two pages, so their buttons show where the window stands.
+    mergePage_->setSelected(kShownPageLook, index == kMerge);
+    otherGuildsPage_->setSelected(kShownPageLook, index == kOtherGuilds);
     switch (index) {
     case kRewards: announce(EventName::GUILD_REWARDS_GET_ALL); break;
     case kMerge: announce(EventName::GUILD_UNITE_OPEN); break;

@@ -96,6 +96,8 @@ private:
     Ref<CustomList> applications_;
     Ref<CustomList> memberList_;
     Ref<CustomList> log_;
+    Ref<CustomButton> mergePage_;
+    Ref<CustomButton> otherGuildsPage_;
     Ref<CustomButton> upgrade_;
     Ref<CustomButton> donate_;
     Ref<CustomButton> backHome_;
