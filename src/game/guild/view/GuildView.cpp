@@ -55,12 +55,14 @@ GuildView::GuildView() : _tab(make<CustomTabBar>(0, 2, 10, false)) {
     _tab->move(kPageX, 6);
     _tab->setNewTab({{"查看", 120, 36}, {"成员管理", 120, 36}, {"帮派技能", 120, 36}, {"奖励分配", 120, 36}});
     // The merge and other-guilds pages have no tab of their own: two buttons beside the tabs turn to them.
-    addButton(*this, "帮派合并",
-              {.x = 574, .y = 7, .width = 90, .height = kButtonHeight, .name = "mergePageButton"},
-              {this, [this] { _tab->setIndex(kMerge); }});
-    addButton(*this, "其他帮派",
-              {.x = 670, .y = 7, .width = 90, .height = kButtonHeight, .name = "otherGuildsPageButton"},
-              {this, [this] { _tab->setIndex(kOtherGuilds); }});
+    mergePage_ =
+        addButton(*this, "帮派合并",
+                  {.x = 574, .y = 7, .width = 90, .height = kButtonHeight, .name = "mergePageButton"},
+                  {this, [this] { _tab->setIndex(kMerge); }});
+    otherGuildsPage_ =
+        addButton(*this, "其他帮派",
+                  {.x = 670, .y = 7, .width = 90, .height = kButtonHeight, .name = "otherGuildsPageButton"},
+                  {this, [this] { _tab->setIndex(kOtherGuilds); }});
     placeSymbol(*this, "commonBg1", kPageX, kPageY - 4, kPageWidth, kPageHeight + 2);
     for (std::size_t i = 0; i < pages_.size(); ++i) {
         pages_[i] = place<Sprite>(*this, kPageX, kPageY);
