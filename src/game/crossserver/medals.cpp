@@ -1,16 +1,22 @@
 #include "game/crossserver/medals.hpp"
 
 #include "base/text.hpp"
+#include "display/Sprite.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "ui/place.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace korivan::Medals {
 namespace {
 
 constexpr int kHighestLevel = 30;
 constexpr int kLastThreshold = 999;
+constexpr double kDigitPitch = 10;
 /// The least totals of the bands 2 to 6.
 constexpr std::array kBandTotals{30, 60, 90, 160, 260};
 constexpr std::array kTitles{"Korivan斗者", "Korivan斗士", "Korivan斗尊",
@@ -63,6 +69,23 @@ std::string getMedalStr(int total, const std::array<int, 4>& spent, bool withCli
                        "<font color='#00FF33'>功勋等级：{}\n霸者功勋：{}/{}</font>\n\n{}{}{}",
                        kTitles[bandOf(total) - 1], level, total, threshold, bonusBlock(spent),
                        withClickHint ? "（点击可打开功勋面板）\n" : "", exStr);
+}
+
+std::array<int, 4> spentOf(const PlayerBaseVo& role) {
+    return {role.medalNum1(), role.medalNum2(), role.medalNum3(), role.medalNum4()};
+}
+
+int totalOf(const PlayerBaseVo& role) {
+    const std::array spent = spentOf(role);
+    const std::int64_t sum = std::accumulate(spent.begin(), spent.end(), std::int64_t{role.medalNum()});
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
+void showLevelDigits(Sprite& digits, int band, int level) {
+    digits.removeChildren();
+    for (const char digit : fmt::format("{:02}", level)) {
+        placeSymbol(digits, fmt::format("medalNum{}{}", band, digit), kDigitPitch * digits.numChildren());
+    }
 }
 
 } // namespace korivan::Medals

@@ -5,7 +5,12 @@
 #include <string>
 #include <string_view>
 
-namespace korivan::Medals {
+namespace korivan {
+
+class PlayerBaseVo;
+class Sprite;
+
+namespace Medals {
 
 inline constexpr int kPointsALevel = 10;
 /// The last lines of every medal tooltip.
@@ -19,4 +24,12 @@ int bandOf(int total);
 /// The tooltip of a total of 10 or more. `spent` is what has gone into each of the four bonuses.
 std::string getMedalStr(int total, const std::array<int, 4>& spent, bool withClickHint);
 
-} // namespace korivan::Medals
+/// What the role has put into each of the four bonuses.
+std::array<int, 4> spentOf(const PlayerBaseVo& role);
+/// The medals that the role holds and has spent, which make its level and title; 0 to the largest `int`.
+int totalOf(const PlayerBaseVo& role);
+/// Replaces what `digits` holds with the level's two digits, in the colour of the band.
+void showLevelDigits(Sprite& digits, int band, int level);
+
+} // namespace Medals
+} // namespace korivan

@@ -13,11 +13,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <limits>
-#include <numeric>
 
 namespace korivan {
 namespace {
@@ -29,7 +25,6 @@ constexpr double kRowHeight = 48;
 constexpr double kRowsY = kHeaderHeight + 14;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr int kTitledTotal = 10;
-constexpr double kDigitPitch = 10;
 
 struct Bonus {
     const char* name;
@@ -171,9 +166,8 @@ void MedalView::setIsPop(bool shown) {
 
 void MedalView::changeData() {
     const PlayerBaseVo& role = ownRole();
-    const std::array spent{role.medalNum1(), role.medalNum2(), role.medalNum3(), role.medalNum4()};
-    const std::int64_t sum = std::accumulate(spent.begin(), spent.end(), std::int64_t{role.medalNum()});
-    const int total = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    const std::array spent = Medals::spentOf(role);
+    const int total = Medals::totalOf(role);
     medalTip_->setToolTips(medal_, total >= kTitledTotal
                                        ? SerGymkSingleManager::getInstance().getMedalStr(
                                              total, spent[0], spent[1], spent[2], spent[3], 0)
@@ -185,10 +179,7 @@ void MedalView::changeData() {
     level_->setText(number::toText(level));
     title_->setText(titleOf(total));
     medalClip_->gotoAndStop(band);
-    digits_->removeChildren();
-    for (const char digit : fmt::format("{:02}", level)) {
-        placeSymbol(*digits_, fmt::format("medalNum{}{}", band, digit), kDigitPitch * digits_->numChildren());
-    }
+    Medals::showLevelDigits(*digits_, band, level);
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const Steps& steps = i == 0 ? kPenetration : kGain;
         const int points = spent.at(i);

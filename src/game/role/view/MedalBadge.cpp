@@ -9,13 +9,10 @@
 
 #include <fmt/format.h>
 
-#include <numeric>
-
 namespace korivan {
 namespace {
 
 constexpr double kDigitsY = -2;
-constexpr double kDigitPitch = 10;
 
 std::string untitledTip(int total) {
     return fmt::format(
@@ -33,19 +30,14 @@ MedalBadge::MedalBadge() {
 }
 
 void MedalBadge::showMedalsOf(const PlayerBaseVo& role) {
-    const std::array spent{role.medalNum1(), role.medalNum2(), role.medalNum3(), role.medalNum4()};
-    const std::int64_t sum = std::accumulate(spent.begin(), spent.end(), std::int64_t{role.medalNum()});
-    const int total = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    const int total = Medals::totalOf(role);
     const int level = Medals::levelOf(total);
     const int band = Medals::bandOf(total);
     if (level > 0) {
         medal_->gotoAndStop(band);
     }
-    digits_->removeChildren();
-    for (const char digit : fmt::format("{:02}", level)) {
-        placeSymbol(*digits_, fmt::format("medalNum{}{}", band, digit), kDigitPitch * digits_->numChildren());
-    }
-    setTip(level > 0 ? Medals::getMedalStr(total, spent, true) : untitledTip(total));
+    Medals::showLevelDigits(*digits_, band, level);
+    setTip(level > 0 ? Medals::getMedalStr(total, Medals::spentOf(role), true) : untitledTip(total));
 }
 
 } // namespace korivan
