@@ -8,6 +8,7 @@
 #include "game/chat/events.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/ItemTipLoader.hpp"
 #include "game/items/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/sealing/events.hpp"
@@ -86,6 +87,7 @@ std::string withoutLast(std::string_view text, std::size_t count) {
 
 SealController::SealController() {
     guardSingle(typeid(SealController));
+    tips_ = make<ItemTipLoader>();
 }
 
 void SealController::init() {
@@ -210,20 +212,7 @@ void SealController::loadBasicTips(const Ref<IItemIcon>& icon) {
 }
 
 void SealController::loadTips(const Ref<IItemIcon>& icon) {
-    if (!icon) {
-        return;
-    }
-    CustomSocket& socket = CustomSocket::getInstance();
-    socket.removeCmdListener(15000, tipListener_);
-    const Weak<IItemIcon> waiting = icon;
-    const int id = icon->itemId();
-    tipListener_ = socket.addCmdListener(15000, this, [this, waiting, id](const SCMD15000& reply) {
-        CustomSocket::getInstance().removeCmdListener(15000, tipListener_);
-        if (const Ref<IItemIcon> target = waiting.lock(); target && reply.a_id == id) {
-            target->setTips(GoodsListManage::getInstance().getGoodsProperty(reply));
-        }
-    });
-    send(15000, CCMD15000{id, 0});
+    tips_->load(icon);
 }
 
 void SealController::unlockLater() {

@@ -12,6 +12,7 @@
 namespace korivan {
 
 class IItemIcon;
+class ItemTipLoader;
 class SealItemsView;
 class SealView;
 class SealWarehouseView;
@@ -78,7 +79,7 @@ private:
     Ref<SealItemsView> itemsView_;
     /// Moves to the bag still waiting for their reply, oldest first.
     std::deque<PendingMove> pendingMoves_;
-    ListenerHandle tipListener_;
+    Ref<ItemTipLoader> tips_;
     bool recordsReady_ = false;
 };
 

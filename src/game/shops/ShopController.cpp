@@ -11,6 +11,7 @@
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/items/GoodsDynamic.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/ItemTipLoader.hpp"
 #include "game/items/records.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/records.hpp"
@@ -63,6 +64,7 @@ std::int64_t worthOf(const IItemIcon& icon) {
 
 ShopController::ShopController() {
     guardSingle(typeid(ShopController));
+    tips_ = make<ItemTipLoader>();
 }
 
 ShopController::~ShopController() = default;
@@ -268,16 +270,7 @@ void ShopController::restore() {
 }
 
 void ShopController::modifyTips(const Ref<IItemIcon>& icon) {
-    CustomSocket& socket = CustomSocket::getInstance();
-    const Weak<IItemIcon> waiting = icon;
-    const int id = icon->itemId();
-    tipListener_ = socket.addCmdListener(15000, this, [this, waiting, id](const SCMD15000& reply) {
-        CustomSocket::getInstance().removeCmdListener(15000, tipListener_);
-        if (const Ref<IItemIcon> target = waiting.lock(); target && reply.a_id == id) {
-            target->setTips(GoodsListManage::getInstance().getGoodsProperty(reply));
-        }
-    });
-    send(15000, CCMD15000{id, 0});
+    tips_->load(icon);
 }
 
 } // namespace korivan

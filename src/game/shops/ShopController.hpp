@@ -11,6 +11,7 @@
 namespace korivan {
 
 class IItemIcon;
+class ItemTipLoader;
 class ShopView;
 class Xml;
 struct CCMDItem;
@@ -63,7 +64,7 @@ private:
     bool isBind() const { return subtype_ != 1; }
 
     Ref<ShopView> view_;
-    ListenerHandle tipListener_;
+    Ref<ItemTipLoader> tips_;
     int npcId_ = 0;
     int subtype_ = 0;
 };
