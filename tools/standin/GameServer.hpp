@@ -53,6 +53,8 @@ struct ServerSettings {
     bool battlefield = false;
     /// Whether the open hot spring and the double rewards of trade runs are told at each login.
     bool leisure = false;
+    /// Above 0, every new role starts at that level, its opening story played through, in the city.
+    int veteranLevel = 0;
 };
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.

@@ -101,6 +101,12 @@ int main(int argc, char** argv) {
         parser.add_option(
             "--leisure", settings.leisure,
             "Whether the hot spring and the double trade rewards are told at each login (default: true)");
+        parser
+            .add_option(
+                "--veteran", settings.veteranLevel,
+                "Above 0, every new role starts at that level, its opening story played through, in the "
+                "city with savings (default: 0)")
+            ->check(CLI::Range(0, 99));
         CLI11_PARSE(parser, argc, argv);
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

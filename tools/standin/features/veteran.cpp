@@ -1,0 +1,48 @@
+// With --veteran, a new role starts as one that has played the opening story through and saved up, so that
+// the features of the later levels can be tried at once.
+#include "standin/GameServer.hpp"
+#include "standin/Handlers.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
+
+#include <algorithm>
+
+namespace korivan::standin {
+namespace {
+
+constexpr int kFirstStoryQuest = 10001;
+constexpr int kLastStoryQuest = 10009;
+constexpr int kCity = 300;
+constexpr int kCityX = 16;
+constexpr int kCityY = 33;
+constexpr int kSavedGold = 500;
+constexpr int kSavedCopper = 300'000;
+
+void makeAVeteran(Role& role, int level) {
+    for (int id = kFirstStoryQuest; id <= kLastStoryQuest; ++id) {
+        acceptQuest(role, id);
+        meetQuestTargets(role, id);
+        handInQuest(role, id);
+    }
+    while (role.record.j_level < level) {
+        growOneLevel(role.record);
+    }
+    role.record.z1_jin = std::max(role.record.z1_jin, kSavedGold);
+    role.record.z3_tong = std::max(role.record.z3_tong, kSavedCopper);
+    role.record.a_mapId = kCity;
+    role.record.b_x = kCityX;
+    role.record.c_y = kCityY;
+}
+
+const Feature kVeteran("veteran", [](Handlers& handlers) {
+    handlers.hear<RoleCreated>([](const RoleCreated& created) {
+        Role& role = created.role;
+        if (const int level = role.server.settings.veteranLevel; level > 0) {
+            // After the other features have set the new role up.
+            role.server.after(0, [&role, level] { makeAVeteran(role, level); });
+        }
+    });
+});
+
+} // namespace
+} // namespace korivan::standin
