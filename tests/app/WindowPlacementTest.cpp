@@ -1310,6 +1310,31 @@ TEST_P(WindowPlacement, TheSiegeField) {
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
 }
 
+TEST_P(WindowPlacement, TheStoryDungeon) {
+    role.record.j_level = 40;
+    role.record.a_mapId = 961;
+    role.record.b_x = 20;
+    role.record.c_y = 40;
+    start();
+    advance(4000);
+    look("story-dungeon");
+    expectOnStage(screen.get("exitGenmaButton"));
+}
+
+TEST_P(WindowPlacement, TheTrial) {
+    role.record.j_level = 40;
+    role.record.a_mapId = 901;
+    role.record.b_x = 20;
+    role.record.c_y = 40;
+    start();
+    advance(4000);
+    look("trial");
+    expectOnStage(screen.get("trialTime"));
+    expectOnStage(screen.get("exitTrialButton"));
+    // The time stands where the online presents' counter does, which waits while the trial lasts.
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
+}
+
 TEST_P(WindowPlacement, TheSoloStorysChapters) {
     startAsVeteran();
     raise(EventName::SHOW_UI_SINGLECOPY);

@@ -6,6 +6,7 @@
 #include "display/events.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/records.hpp"
+#include "game/dungeons/view/presentsCounter.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -73,6 +74,10 @@ void TrainPracticeController::init() {
     timeText_->setMouseEnabled(false);
     timeHolder_->addChild(timeText_);
     ToolTipManager::getInstance().setToolTip(timeHolder_, "试炼剩余时间");
+    // The time and the button stand where the online presents' counter does, which waits meanwhile.
+    timeHolder_->addEventListener(DisplayObject::ADDED_TO_STAGE, this, [] { coverPresentsCounter(true); });
+    timeHolder_->addEventListener(DisplayObject::REMOVED_FROM_STAGE, this,
+                                  [] { coverPresentsCounter(false); });
 
     nextWave_ = make<CustomButton>(kButtonStyle, "", kButtonWidth);
     nextWave_->setLabel("下一波");
@@ -177,6 +182,8 @@ void TrainPracticeController::onTimeInfoHandler(const SCMD12050& notice) {
 }
 
 void TrainPracticeController::tick() {
+    // The counter's icon may come with its first state after the time, so each tick covers it again.
+    coverPresentsCounter(timeHolder_->isOnStage());
     if (timer_) {
         timeText_->setText(DateUtil::getBiaoString(seconds_ - timer_->currentCount()));
     }

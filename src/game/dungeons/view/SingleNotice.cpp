@@ -5,7 +5,7 @@
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
-#include "game/festivals/OnlinePresentsController.hpp"
+#include "game/dungeons/view/presentsCounter.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
@@ -93,18 +93,6 @@ void SingleNotice::tick() {
         stopCount();
     } else {
         --time_;
-    }
-}
-
-void SingleNotice::coverPresentsCounter(bool covering) {
-    OnlinePresentsController* const presents = OnlinePresentsController::existing();
-    if (presents == nullptr) {
-        return;
-    }
-    if (covering) {
-        presents->hideTheCounterVisible();
-    } else {
-        presents->showTheCounterVisible();
     }
 }
 

@@ -35,8 +35,6 @@ private:
     void showNotice();
     /// Lengthens the background under a text that has grown past it.
     void fitBackground();
-    /// The online presents' counter stands where the notice does; it waits while the notice shows.
-    static void coverPresentsCounter(bool covering);
 
     Ref<DisplayObject> background_;
     double backgroundHeight_ = 0;

@@ -1,0 +1,19 @@
+#include "game/dungeons/view/presentsCounter.hpp"
+
+#include "game/festivals/OnlinePresentsController.hpp"
+
+namespace korivan {
+
+void coverPresentsCounter(bool covering) {
+    OnlinePresentsController* const presents = OnlinePresentsController::existing();
+    if (presents == nullptr) {
+        return;
+    }
+    if (covering) {
+        presents->hideTheCounterVisible();
+    } else {
+        presents->showTheCounterVisible();
+    }
+}
+
+} // namespace korivan
