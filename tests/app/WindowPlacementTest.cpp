@@ -124,6 +124,8 @@ constexpr int kCaveDungeon = 920;
 constexpr int kSiegeField = 800;
 constexpr int kGodEvilField = 780;
 constexpr int kGuildWarField = 520;
+constexpr int kStoryDungeon = 961;
+constexpr int kTrial = 901;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -138,6 +140,15 @@ protected:
         deviceWindow.resize(GetParam());
         enterWorld();
         advance(2000);
+    }
+
+    /// At level 40 on a tile of an event's or a dungeon's map.
+    void startOn(int mapId, int x, int y) {
+        role.record.j_level = 40;
+        role.record.a_mapId = mapId;
+        role.record.b_x = x;
+        role.record.c_y = y;
+        start();
     }
 
     /// In the city after the story, with money and a side quest.
@@ -1259,11 +1270,7 @@ TEST_P(WindowPlacement, GodEvilAndSiege) {
 }
 
 TEST_P(WindowPlacement, TheGuildWarField) {
-    role.record.j_level = 40;
-    role.record.a_mapId = kGuildWarField;
-    role.record.b_x = 16;
-    role.record.c_y = 40;
-    start();
+    startOn(kGuildWarField, 16, 40);
     role.push(39019, SCMD39019{.a_boss1 = 1, .b_boss2 = 0, .c_boss3 = 1, .h_flag1 = 4, .k_less = 600});
     role.push(39023, SCMD39023{.a_less = 900});
     advance(3000);
@@ -1276,11 +1283,7 @@ TEST_P(WindowPlacement, TheGuildWarField) {
 }
 
 TEST_P(WindowPlacement, TheGodEvilField) {
-    role.record.j_level = 40;
-    role.record.a_mapId = kGodEvilField;
-    role.record.b_x = 16;
-    role.record.c_y = 30;
-    start();
+    startOn(kGodEvilField, 16, 30);
     SCMD39105 damage{.a_base = 300};
     for (int i = 1; i <= 6; ++i) {
         damage.b_list.push_back({.a_attack = i * 10, .b_name = fmt::format("侠客{}", i)});
@@ -1294,11 +1297,7 @@ TEST_P(WindowPlacement, TheGodEvilField) {
 }
 
 TEST_P(WindowPlacement, TheSiegeField) {
-    role.record.j_level = 40;
-    role.record.a_mapId = kSiegeField;
-    role.record.b_x = 20;
-    role.record.c_y = 50;
-    start();
+    startOn(kSiegeField, 20, 50);
     advance(6000);
     look("siege-field");
     EXPECT_TRUE(screen.has("siegeRecordView"));
@@ -1311,22 +1310,14 @@ TEST_P(WindowPlacement, TheSiegeField) {
 }
 
 TEST_P(WindowPlacement, TheStoryDungeon) {
-    role.record.j_level = 40;
-    role.record.a_mapId = 961;
-    role.record.b_x = 20;
-    role.record.c_y = 40;
-    start();
+    startOn(kStoryDungeon, 20, 40);
     advance(4000);
     look("story-dungeon");
     expectOnStage(screen.get("exitGenmaButton"));
 }
 
 TEST_P(WindowPlacement, TheTrial) {
-    role.record.j_level = 40;
-    role.record.a_mapId = 901;
-    role.record.b_x = 20;
-    role.record.c_y = 40;
-    start();
+    startOn(kTrial, 20, 40);
     advance(4000);
     look("trial");
     expectOnStage(screen.get("trialTime"));

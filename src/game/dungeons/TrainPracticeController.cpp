@@ -6,7 +6,7 @@
 #include "display/events.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/records.hpp"
-#include "game/dungeons/view/presentsCounter.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"

@@ -5,7 +5,7 @@
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
-#include "game/dungeons/view/presentsCounter.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"

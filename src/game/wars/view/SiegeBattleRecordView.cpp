@@ -5,7 +5,7 @@
 #include "core/GameDispatcher.hpp"
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
-#include "game/festivals/OnlinePresentsController.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
 #include "game/wars/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -149,18 +149,6 @@ void SiegeBattleRecordView::showPanel() {
     setVisible(true);
     showButton_->setVisible(false);
     coverPresentsCounter(isOnStage());
-}
-
-void SiegeBattleRecordView::coverPresentsCounter(bool covering) {
-    OnlinePresentsController* const presents = OnlinePresentsController::existing();
-    if (presents == nullptr) {
-        return;
-    }
-    if (covering) {
-        presents->hideTheCounterVisible();
-    } else {
-        presents->showTheCounterVisible();
-    }
 }
 
 void SiegeBattleRecordView::placeShowButton() {

@@ -39,8 +39,6 @@ private:
     void onTab(const TabBarEvent& event);
     void hidePanel();
     void showPanel();
-    /// The panel stands where the online presents' counter does: the counter gives way while the panel shows.
-    void coverPresentsCounter(bool covering);
     void placeShowButton();
 
     Ref<TabBar> tabs_;

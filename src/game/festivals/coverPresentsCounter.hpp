@@ -1,4 +1,5 @@
-/// The online presents' counter stands at the right of the strip, where some dungeon pieces stand too.
+/// The online presents' counter stands at the right of the strip, where some event and dungeon pieces stand
+/// too.
 #pragma once
 
 namespace korivan {

@@ -1,4 +1,4 @@
-#include "game/dungeons/view/presentsCounter.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
 
 #include "game/festivals/OnlinePresentsController.hpp"
 
