@@ -50,6 +50,7 @@
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildView.hpp"
 #include "game/hud/events.hpp"
+#include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/leisure/events.hpp"
@@ -690,6 +691,45 @@ TEST_P(WindowPlacement, WorkshopCrafting) {
     advance(kSlideMs);
     player.tap(cell("fragments", kDragonScale)).tap(cell("materialList", kBlade));
     lookAndClose("fragment-repair");
+}
+
+/// The re-roll and refining tabs of the forging window and the sublimation tab of the gem window, each with a
+/// piece placed.
+TEST_P(WindowPlacement, WorkshopSuitsAndFashion) {
+    constexpr int kFashion = 10961;
+    constexpr int kRerollStone = 21800;
+    constexpr int kPurpleBoots = 11239;
+    constexpr int kPurpleRobe = 11240;
+    constexpr int kGoldGloves = 11906;
+    for (const int typeId : {kFashion, kRerollStone, kPurpleBoots, kPurpleRobe, kGoldGloves}) {
+        standin::giveItems(role, typeId);
+    }
+    for (standin::ItemStack* stack : role.state<standin::Inventory>().in(BagId::kBackpack)) {
+        if (stack->typeId == kFashion) {
+            stack->properties = {
+                {.a_propType = PropertyKind::kReroll, .b_propID = 1, .c_isCheck = 1, .d_propValue = 12},
+                {.a_propType = PropertyKind::kReroll, .b_propID = 21, .c_isCheck = 1, .d_propValue = 3}};
+        }
+    }
+    role.record.z3_tong = 2000000;
+    startAsVeteran(50);
+    const auto cell = [](const std::string& list, int typeId) {
+        return list + "/" + std::to_string(owned(typeId).id);
+    };
+    raise(EventName::SHOW_UI_BUILD, 0);
+    player.tapText("洗 炼").tapText("背包").tap(cell("candidates", kFashion));
+    advance(300);
+    lookAndClose("forging-reroll");
+    raise(EventName::SHOW_UI_BUILD, 0);
+    player.tapText("炼 化").tap(cell("candidates", kPurpleBoots));
+    advance(300);
+    lookAndClose("forging-refining");
+    raise(EventName::SHOW_UI_BUILD, 0);
+    player.tap("buildWindow/p_1").tapText("升 华");
+    player.tap(cell("candidates", kPurpleBoots)).tap(cell("candidates", kPurpleRobe));
+    player.tap(cell("materials", kGoldGloves));
+    advance(300);
+    lookAndClose("gems-sublimation");
 }
 
 TEST_P(WindowPlacement, SkillsAndPractice) {

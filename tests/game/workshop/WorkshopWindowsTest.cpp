@@ -137,6 +137,27 @@ TEST_F(WorkshopWindows, TheGemsButtonShowsFromLevelFortyTwoAndSwapsTheWindowsInP
     EXPECT_EQ(workshop().existingBuildView()->x(), 150);
 }
 
+TEST_F(WorkshopWindows, TheReRollRefiningAndSublimationTabsShowTheirPanels) {
+    ownRole().setLev(50);
+    player.tap("__btn_buildView");
+    for (const auto& [label, category, tab] : {std::tuple{"洗 炼", ConfigTypes::EQUIPMENT_XILIAN, 6},
+                                               {"炼 化", ConfigTypes::EQUIPMENT_LIANHUA, 7},
+                                               {"分 解", ConfigTypes::EQUIPMENT_DECOMPOSE, 5},
+                                               {"洗 炼", ConfigTypes::EQUIPMENT_XILIAN, 6}}) {
+        player.tapText(label);
+        EXPECT_EQ(shownCategory(workshop().existingBuildView()), category) << label;
+        EXPECT_EQ(selectedTab("buildWindow"), tab) << label;
+    }
+    EXPECT_TRUE(screen.within("buildWindow").shows("洗炼"));
+    player.tap("buildWindow/p_1");
+    ASSERT_TRUE(gemsShown());
+    player.tap(screen.within("stoneBuildWindow").findByText("升 华").at(0));
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::SUITEQUIP_COMPOSE);
+    EXPECT_TRUE(screen.within("stoneBuildWindow").shows("待合成紫装"));
+    player.tap(screen.within("stoneBuildWindow").findByText("镶 嵌").at(0));
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::MOSAIC_STONE);
+}
+
 TEST_F(WorkshopWindows, IndicesPickTabsAndThoseOfNoTabChangeNothing) {
     ownRole().setLev(50);
     Heard smelt(bus(), EventName::SHOW_UI_GOODSSMELT);
@@ -144,9 +165,20 @@ TEST_F(WorkshopWindows, IndicesPickTabsAndThoseOfNoTabChangeNothing) {
     bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_APPRAISAL);
     bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
-    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 7);
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 6);
     ASSERT_TRUE(forgingShown());
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_STRENGTHEN);
+    for (const auto& [index, category] :
+         {std::pair{7, ConfigTypes::EQUIPMENT_XILIAN}, {8, ConfigTypes::EQUIPMENT_LIANHUA}}) {
+        bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
+        bus().dispatchEvent(EventName::SHOW_UI_BUILD, index);
+        EXPECT_EQ(shownCategory(workshop().existingBuildView()), category) << index;
+    }
+    bus().dispatchEvent(EventName::SHOW_UI_BUILD, 2);
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, 7);
+    EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::SUITEQUIP_COMPOSE);
+    EXPECT_EQ(selectedTab("stoneBuildWindow"), 4);
+    workshop().existingStoneBuildView()->setIsPop(false);
 
     bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, 4);
     EXPECT_EQ(shownCategory(workshop().existingStoneBuildView()), ConfigTypes::EQUIPMENT_EQ2PURPLE);

@@ -12,8 +12,9 @@
 #include "game/workshop/view/EquipAppraisal.hpp"
 #include "game/workshop/view/EquipAttachMagic.hpp"
 #include "game/workshop/view/EquipDecompose.hpp"
+#include "game/workshop/view/EquipLianhua.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
-#include "game/workshop/view/workshopPanels.hpp"
+#include "game/workshop/view/XiLianPanel.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "resources/SourceCache.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -26,6 +27,8 @@ constexpr int kEnchantLevel = 40;
 constexpr int kAppraisalLevel = 38;
 constexpr int kGemsLevel = 42;
 constexpr int kArrowDelay = 60;
+/// The tab of the first page that follows the decompose tab with a gap in the page numbers.
+constexpr int kFirstLateTab = 6;
 
 int ownLevel() {
     return RoleManager::getInstance().roleBaseInfo->lev();
@@ -38,7 +41,8 @@ std::string arrowUrl() {
 } // namespace
 
 BuildView::BuildView()
-    : WorkshopWindow("title_name_lianqi", 0, {"强 化", "附 魔", "鉴 定", "修 炼", "熔 合", "分 解"}) {
+    : WorkshopWindow("title_name_lianqi", 0,
+                     {"强 化", "附 魔", "鉴 定", "修 炼", "熔 合", "分 解", "洗 炼", "炼 化"}) {
     setName("buildWindow");
 }
 
@@ -58,11 +62,17 @@ Ref<BaseBuild> BuildView::makePanel(int index) {
     case kEnchant: return make<EquipAttachMagic>();
     case kAppraisal: return make<EquipAppraisal>();
     case kDecompose: return make<EquipDecompose>();
+    case kReroll: return make<XiLianPanel>();
+    case kRefine: return make<EquipLianhua>();
     default: return nullptr;
     }
 }
 
-void BuildView::act(int index) {
+void BuildView::act(int tab) {
+    pick(tab >= kFirstLateTab ? tab + 1 : tab);
+}
+
+void BuildView::pick(int index) {
     switch (index) {
     case kEnchant:
         if (ownLevel() < kEnchantLevel) {
@@ -92,14 +102,18 @@ void BuildView::changeIndex(int index) {
     case kEnchant:
     case kAppraisal:
     case kDecompose:
-        if (tabs()->getIndex() == index) {
-            act(index);
+    case kReroll:
+    case kRefine: {
+        const int tab = index > kDecompose ? index - 1 : index;
+        if (tabs()->getIndex() == tab) {
+            pick(index);
         } else {
-            tabs()->setIndex(index);
+            tabs()->setIndex(tab);
         }
         break;
+    }
     case kCultivation:
-    case kFusion: act(index); break;
+    case kFusion: pick(index); break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
-/// The forging window: strengthening, enchanting, appraisal and decomposition, and the tabs that open the
-/// cultivation and fusion windows. It also holds the arrow of the strengthen quest's guide.
+/// The forging window: strengthening, enchanting, appraisal, decomposition, fashion re-roll and suit
+/// refining, and the tabs that open the cultivation and fusion windows. It also holds the arrow of the
+/// strengthen quest's guide.
 #pragma once
 
 #include "game/workshop/view/WorkshopWindow.hpp"
@@ -18,6 +19,9 @@ public:
     static constexpr int kCultivation = 3;
     static constexpr int kFusion = 4;
     static constexpr int kDecompose = 5;
+    /// Pages 7 and 8 come after the decompose tab, as tabs 6 and 7.
+    static constexpr int kReroll = 7;
+    static constexpr int kRefine = 8;
 
     BuildView();
     ~BuildView() override;
@@ -37,6 +41,7 @@ protected:
 
 private:
     void onArrowLoaded(const CacheEvent& event);
+    void pick(int page);
 
     Ref<BitmapMovieClip> arrow_;
 };

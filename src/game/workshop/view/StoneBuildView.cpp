@@ -14,9 +14,15 @@
 #include "ui/navigation/CustomTabBar.hpp"
 
 namespace korivan {
+namespace {
+
+/// The sublimation tab follows the four gem tabs; the page numbers between belong to other windows.
+constexpr int kSuitComposeTab = 4;
+
+} // namespace
 
 StoneBuildView::StoneBuildView()
-    : WorkshopWindow("title_StoneBuild", 1, {"合 成", "打 孔", "镶 嵌", "拆 除"}) {
+    : WorkshopWindow("title_StoneBuild", 1, {"合 成", "打 孔", "镶 嵌", "拆 除", "升 华"}) {
     setName("stoneBuildWindow");
 }
 
@@ -36,8 +42,8 @@ Ref<SuitEquipCompose> StoneBuildView::suitCompose() {
     return panel(kSuitCompose).as<SuitEquipCompose>();
 }
 
-void StoneBuildView::act(int index) {
-    showPanel(index);
+void StoneBuildView::act(int tab) {
+    showPanel(tab == kSuitComposeTab ? kSuitCompose : tab);
 }
 
 void StoneBuildView::changeIndex(int index) {
@@ -49,6 +55,7 @@ void StoneBuildView::changeIndex(int index) {
     case kPerforate:
     case kInlay:
     case kRemove: tabs()->setIndex(index); break;
+    case kSuitCompose: tabs()->setIndex(kSuitComposeTab); break;
     case kToPurple:
         tabs()->setNoIndex();
         showPanel(index);

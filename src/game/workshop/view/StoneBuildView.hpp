@@ -1,5 +1,5 @@
-/// The gem window: composing, perforating, inlaying and removing gems, the gold-to-purple panel that has no
-/// tab, and the entries to the smelting and ring-blessing windows.
+/// The gem window: composing, perforating, inlaying and removing gems, suit sublimation, the gold-to-purple
+/// panel that has no tab, and the entries to the smelting and ring-blessing windows.
 #pragma once
 
 #include "game/workshop/view/WorkshopWindow.hpp"
@@ -17,7 +17,7 @@ public:
     static constexpr int kToPurple = 4;
     static constexpr int kSmelt = 5;
     static constexpr int kBless = 6;
-    /// No tab or index shows it.
+    /// Shown by the fifth tab.
     static constexpr int kSuitCompose = 7;
 
     StoneBuildView();
