@@ -1,6 +1,6 @@
 #include "game/mounts/view/HorseAppendView.hpp"
 
-#include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/view/HorseGood.hpp"
@@ -17,7 +17,6 @@
 namespace korivan {
 namespace {
 
-constexpr int kUseItem = 2;
 constexpr int kStrengthenCategory = 1;
 constexpr int kMountMallTab = 2;
 constexpr double kPaneHeight = 150;
@@ -95,13 +94,7 @@ void HorseAppendView::append() {
         toast("坐骑列表已满");
         return;
     }
-    const GoodsInfo& item = *appendHorseData_;
-    dispatcher.dispatchEvent(EventName::PACK_CHANGE, {.UseType = kUseItem,
-                                                      .id = item.id,
-                                                      .typeID = item.typeId,
-                                                      .num = 1,
-                                                      .goodsType = item.type,
-                                                      .goodSubType = item.subtype});
+    useFromBag(*appendHorseData_);
     setIsPop(false);
 }
 
