@@ -1,6 +1,7 @@
 #include "game/dungeons/view/DemonTowerSelectPage.hpp"
 
 #include "base/text.hpp"
+#include "core/DateUtil.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "display/MovieClip.hpp"
@@ -276,7 +277,7 @@ void DemonTowerSelectPage::tick() {
         showClaimBlock(false);
         return;
     }
-    countdown_->setText(fmt::format("{:02}:{:02}:{:02}", left / 3600, (left % 3600) / 60, left % 60));
+    countdown_->setText(DateUtil::getBiaoString(static_cast<double>(left)));
 }
 
 void DemonTowerSelectPage::claim() {

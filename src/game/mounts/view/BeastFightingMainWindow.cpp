@@ -1,6 +1,7 @@
 #include "game/mounts/view/BeastFightingMainWindow.hpp"
 
 #include "base/text.hpp"
+#include "core/DateUtil.hpp"
 #include "core/StringTool.hpp"
 #include "core/TimerManager.hpp"
 #include "core/Tools.hpp"
@@ -300,7 +301,7 @@ void BeastFightingMainWindow::getRecordTimeCountDown() {
     if (!data) {
         return;
     }
-    std::int64_t left = timeToGetReward_ - deviceSeconds();
+    const std::int64_t left = timeToGetReward_ - deviceSeconds();
     if (left < 1) {
         TimerManager::getInstance().remove({this, &BeastFightingMainWindow::getRecordTimeCountDown});
         rewardLine_->setHtmlText(BeastFightingModel::getRewords(data->h_order));
@@ -309,12 +310,10 @@ void BeastFightingMainWindow::getRecordTimeCountDown() {
         offerReward();
         return;
     }
-    const std::int64_t hours = left / 3600;
-    left %= 3600;
     claimable_ = false;
-    claimLine_->setHtmlText(
-        fmt::format("<font color='#e8ef38'>领取奖励剩余时间：{:02}小时{:02}分钟{:02}秒</font>", hours,
-                    left / 60, left % 60));
+    claimLine_->setHtmlText("<font color='#e8ef38'>领取奖励剩余时间：" +
+                            TimerUtil::formToTimeString(static_cast<double>(left), "小时", "分钟") +
+                            "秒</font>");
 }
 
 void BeastFightingMainWindow::offerReward() {
