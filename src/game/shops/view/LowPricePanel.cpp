@@ -11,6 +11,7 @@
 #include "platform/Timer.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/navigation/CustomPages.hpp"
+#include "ui/navigation/paging.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomUIScrollBar.hpp"
 #include "ui/windows/Alert.hpp"
@@ -48,16 +49,15 @@ LowPriceItemContainer::~LowPriceItemContainer() = default;
 void LowPriceItemContainer::setItems(std::vector<Ref<LowPriceItem>> items) {
     clear();
     items_ = std::move(items);
-    const int pages = (count() + kPageSize - 1) / kPageSize;
     pager_->setVisible(count() > kPageSize);
-    pager_->update(std::max(pages, 1), 1);
+    pager_->update(pageCount(count(), kPageSize), 1);
 }
 
 void LowPriceItemContainer::showPage(int page) {
     cells_->removeChildren();
-    const int first = (page - 1) * kPageSize;
-    for (int i = first; i < std::min(first + kPageSize, count()); ++i) {
-        items_[i]->move(0, (i - first) * kCellPitch);
+    const PageSpan span = pageSpan(page, kPageSize, count());
+    for (int i = span.first; i < span.end; ++i) {
+        items_[i]->move(0, (i - span.first) * kCellPitch);
         cells_->addChild(items_[i]);
     }
 }
