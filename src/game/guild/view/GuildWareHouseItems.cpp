@@ -9,7 +9,6 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
-#include "platform/Clock.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -133,7 +132,7 @@ void GuildWareHouseItems::askToTakeOut(const Ref<IItemIcon>& icon) {
 }
 
 void GuildWareHouseItems::clear() {
-    firstPress_.reset();
+    presses_.reset();
     for (const Ref<IIcon>& icon : items()) {
         icon->removeEventListeners(this);
     }
@@ -141,15 +140,13 @@ void GuildWareHouseItems::clear() {
 }
 
 void GuildWareHouseItems::onIconPress(const MouseEvent& event) {
-    const std::int64_t now = Clock::getInstance().now();
-    if (!firstPress_) {
-        firstPress_ = now;
+    const DoublePress::Press press = presses_.press();
+    if (press == DoublePress::Press::kFirst) {
         MultipleIconSlot::onIconPress(event);
         return;
     }
-    const bool quick = now - *firstPress_ <= kDoublePressMs;
-    firstPress_.reset();
-    if (const Ref<IItemIcon> icon = event.currentTargetAs<IItemIcon>(); quick && icon) {
+    if (const Ref<IItemIcon> icon = event.currentTargetAs<IItemIcon>();
+        press == DoublePress::Press::kDouble && icon) {
         askToTakeOut(icon);
     }
 }

@@ -2,11 +2,10 @@
 /// out of it or pressed twice is taken out.
 #pragma once
 
+#include "ui/icons/DoublePress.hpp"
 #include "ui/icons/MultipleIconSlot.hpp"
 
-#include <cstdint>
 #include <map>
-#include <optional>
 
 namespace korivan {
 
@@ -18,8 +17,6 @@ public:
     static constexpr int kRows = 5;
     static constexpr int kColumns = 5;
     static constexpr int kCells = kRows * kColumns;
-    /// The longest wait between the two presses that take an item out.
-    static constexpr std::int64_t kDoublePressMs = 500;
     static constexpr const char* kLoadingTips = "资料加载中";
 
     // What `putIn` gives back; the drop router does not read it.
@@ -56,7 +53,7 @@ private:
 
     std::map<int, Ref<IItemIcon>> prepareToAdd_;
     std::map<int, bool> prepareToRemove_;
-    std::optional<std::int64_t> firstPress_;
+    DoublePress presses_;
 };
 
 } // namespace korivan

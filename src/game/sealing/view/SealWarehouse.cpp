@@ -5,7 +5,6 @@
 #include "game/sealing/SealController.hpp"
 #include "game/sealing/events.hpp"
 #include "game/sealing/view/sealIcons.hpp"
-#include "platform/Clock.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -48,13 +47,13 @@ Ref<IIcon> SealWarehouse::pullOut(int index) {
         }
         return {};
     }
-    firstPress_.reset();
+    presses_.reset();
     icon->removeEventListeners(this);
     return MultipleIconSlot::pullOut(index);
 }
 
 void SealWarehouse::clear() {
-    firstPress_.reset();
+    presses_.reset();
     for (const Ref<IIcon>& icon : items()) {
         icon->removeEventListeners(this);
     }
@@ -81,16 +80,10 @@ void SealWarehouse::onIconPress(const MouseEvent& event) {
     if (!icon) {
         return;
     }
-    const std::int64_t now = Clock::getInstance().now();
-    if (!firstPress_) {
-        firstPress_ = now;
-        MultipleIconSlot::onIconPress(event);
-        return;
-    }
-    const bool quick = now - *firstPress_ <= kDoublePressMs;
-    firstPress_.reset();
-    if (quick) {
-        moveToBag(icon);
+    switch (presses_.press()) {
+    case DoublePress::Press::kFirst: MultipleIconSlot::onIconPress(event); break;
+    case DoublePress::Press::kDouble: moveToBag(icon); break;
+    case DoublePress::Press::kLate: break;
     }
 }
 
@@ -105,7 +98,7 @@ void SealWarehouse::askToDrop(const Ref<IItemIcon>& icon) {
     Alert::show("是否要丢弃该物品", "", Alert::kYesNo,
                 {this,
                  [this, asked] {
-                     firstPress_.reset();
+                     presses_.reset();
                      const Ref<IItemIcon> dropped = asked.lock();
                      const int index = dropped ? indexOf(dropped) : -1;
                      if (index < 0) {
@@ -117,7 +110,7 @@ void SealWarehouse::askToDrop(const Ref<IItemIcon>& icon) {
                      takeOut(index);
                      dispatchEvent(DROPPED, itemId);
                  }},
-                {this, [this] { firstPress_.reset(); }}, Alert::OKLABEL, "取消");
+                {this, [this] { presses_.reset(); }}, Alert::OKLABEL, "取消");
 }
 
 } // namespace korivan

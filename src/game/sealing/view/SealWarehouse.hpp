@@ -2,10 +2,8 @@
 /// out of the grid is dropped once the player confirms.
 #pragma once
 
+#include "ui/icons/DoublePress.hpp"
 #include "ui/icons/MultipleIconSlot.hpp"
-
-#include <cstdint>
-#include <optional>
 
 namespace korivan {
 
@@ -13,9 +11,6 @@ class IItemIcon;
 
 class SealWarehouse : public MultipleIconSlot {
 public:
-    /// The longest wait between the two presses of a double press.
-    static constexpr double kDoublePressMs = 500;
-
     SealWarehouse();
 
     int putIn(const Ref<IIcon>& icon) override;
@@ -37,7 +32,7 @@ private:
     void moveToBag(const Ref<IItemIcon>& icon);
     void askToDrop(const Ref<IItemIcon>& icon);
 
-    std::optional<std::int64_t> firstPress_;
+    DoublePress presses_;
     /// A drag that ends outside the grid asks first, rather than pulling the icon out.
     bool pullingOut_ = false;
 };
