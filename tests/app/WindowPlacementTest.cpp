@@ -395,6 +395,13 @@ TEST_P(WindowPlacement, Friends) {
     raise(EventName::SHOW_UI_FRIEND, std::optional<int>());
     player.tap("friendWindow/searchBtn");
     lookAndClose("friend-search");
+    for (const auto& [bot, unused] : standin::zoneOf(role).bots) {
+        raise(EventName::FRIEND_ADD_STRANGER, bot);
+    }
+    advance(500);
+    raise(EventName::SHOW_UI_FRIEND, std::optional<int>());
+    player.tap("friendWindow/recentBtn");
+    lookAndClose("social-recent-chats");
     BlessBottleMovie::getInstance().fblessBottleView()->setIsPop(true);
     lookAndClose("bless-bottle");
 }
@@ -537,7 +544,12 @@ TEST_P(WindowPlacement, Teams) {
     player.tap("teamListWindow/create");
     advance(1000);
     player.within("teamTabs").tapText("本队");
-    lookAndClose("team-list");
+    look("team-list");
+    player.tap("teamListWindow/recruit");
+    advance(300);
+    player.tap("teamRecruitView/postBtn");
+    advance(500);
+    lookAndClose("teams-recruit-blackboard");
     raise(EventName::CCMD_24016, role.id());
     advance(1000);
     lookAndClose("teams-detail");

@@ -77,6 +77,30 @@ TEST_F(RecentChats, ANewPartnerFlashesOnceWithItsHeadOnTheBar) {
     EXPECT_TRUE(screen.has("head12/flash"));
 }
 
+TEST_F(RecentChats, TheSocialWindowsRecentButtonShowsThePartnersUntilATabIsPressed) {
+    partner(9, 20, "林月如");
+    partner(12, 40, "赵灵儿");
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    advance(100);
+    EXPECT_FALSE(screen.has("friendWindow/recentChatsPage"));
+    player.tap("friendWindow/recentBtn");
+    ASSERT_TRUE(screen.has("friendWindow/recentChatsPage"));
+    EXPECT_TRUE(screen.within("friendWindow/recentChatsPage").shows("林月如(20级)"));
+    EXPECT_TRUE(screen.within("friendWindow/recentChatsPage").shows("赵灵儿(40级)"));
+    EXPECT_FALSE(screen.has("friendWindow/friendPage"));
+    screen.shot("social-recent-chats");
+    player.tap(screen.within("friendWindow/recentChatsPage").findByText("赵灵儿(40级)").at(0));
+    advance(400);
+    EXPECT_TRUE(screen.shows("发起私聊"));
+
+    player.press("friendWindow/p_0").release();
+    EXPECT_TRUE(screen.has("friendWindow/friendPage"));
+    EXPECT_FALSE(screen.has("friendWindow/recentChatsPage"));
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    EXPECT_FALSE(screen.has("friendWindow/recentChatsPage")) << "the window opens on the friends page";
+}
+
 TEST_F(RecentChats, ADroppedPartnerKeepsItsRowAndItsFlash) {
     partner(9);
     bus().dispatchEvent(EventName::FRIEND_MINIMUM_STRANGER_ALL_STOP_FLASH, 9);

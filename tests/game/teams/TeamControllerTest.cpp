@@ -282,7 +282,8 @@ TEST_F(TeamControllerTest, TheRecruitBlackboardPostsReadsAgainAndReplacesTheMode
     TeamNewView& listWindow = *TeamController::getInstance().teamNewView();
     TeamRecruitView& view = *TeamController::getInstance().teamRecruitView();
 
-    listWindow.dispatchEvent(EventName::SHOW_RECRUIT_VIEW);
+    listWindow.setIsPop(true);
+    player.tap("teamListWindow/recruit");
     advance(100);
     EXPECT_TRUE(view.isPop());
     server.expect<CCMD24051>();

@@ -68,6 +68,13 @@ FriendView::FriendView() {
     addButton(*this, "附近玩家",
               {.x = 300, .y = 378, .width = 90, .height = 34, .style = 9, .name = "nearBtn"},
               {this, [] { FriendController::getInstance().nearPlayerView()->setIsPop(true); }});
+    // The partners of recent private chats have no tab of their own in the shared column.
+    addButton(*this, "最近联系",
+              {.x = 204, .y = 378, .width = 90, .height = 34, .style = 9, .name = "recentBtn"},
+              {this, [this] {
+                   tabs_->highlight(-1);
+                   switchPage(kRecentChats);
+               }});
 
     addEventListener(OPEN_CONTAINER, this, &FriendView::attachCurrent);
     addEventListener(CLOSE_CONTAINER, this, [this] {
@@ -157,7 +164,7 @@ void FriendView::runTab(int tab) {
 void FriendView::switchPage(int index) {
     tabContainer_->removeChildren();
     current_ = index;
-    if (current_ >= 0 && current_ < kRecentChats) {
+    if (current_ >= 0 && current_ <= kRecentChats) {
         tabContainer_->addChild(containerArray_.at(current_));
     }
     for (const Ref<BaseListContainer>& each : containerArray_) {

@@ -115,6 +115,8 @@ void TeamNewView::placeButtons() {
                   {this, [this] { dispatchEvent(TeamModel::CCMD_24000, TeamCreation{.autoJoin = true}); }});
     leaveBtn_ = addButton(*this, "离开队伍", {.x = 190, .y = kCreateY, .width = 96, .name = "leave"},
                           {this, &TeamNewView::leave});
+    recruitBtn_ = addButton(*this, "队伍招募", {.x = 294, .y = kCreateY, .width = 96, .name = "recruit"},
+                            {this, [this] { dispatchEvent(EventName::SHOW_RECRUIT_VIEW); }});
     leaderBtn_->setVisible(false);
     kickBtn_->setVisible(false);
     leaveBtn_->setVisible(false);

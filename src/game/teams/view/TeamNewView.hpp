@@ -55,6 +55,7 @@ private:
     Ref<CustomButton> kickBtn_;
     Ref<CustomButton> createBtn_;
     Ref<CustomButton> leaveBtn_;
+    Ref<CustomButton> recruitBtn_;
     std::optional<int> selection_;
     std::optional<std::int64_t> lastInvite_;
 };

@@ -64,7 +64,8 @@ std::string levelRange(const BlackbordListNodeVo& post) {
 
 TeamRecruitView::TeamRecruitView() {
     setName("teamRecruitView");
-    setSize(kWidth + 20, 330);
+    // Wide enough that the close button stays clear of the last column's head.
+    setSize(kWidth + 50, 330);
     setTextTitle("队伍招募");
     placeSymbol(*this, "commonBg1", 10, 10, 180, 310);
     for (std::size_t index = 0; index < conditions_.size(); ++index) {
@@ -86,7 +87,7 @@ TeamRecruitView::TeamRecruitView() {
     addButton(*this, "刷新", {.x = 104, .y = 276, .width = 80, .height = 32, .name = "refreshBtn"},
               {this, [this] { dispatchEvent(TeamModel::CCMD_24051); }});
 
-    placeSymbol(*this, "commonBg1", kListX, 10, kWidth - kListX + 10, 310);
+    placeSymbol(*this, "commonBg1", kListX, 10, kWidth - kListX + 40, 310);
     const char* heads[] = {"角色", "等级", "职业", "招募", "等级段"};
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
         const auto head = place<TextField>(*this, kListX + 8 + kColumns[column].x, 16);
