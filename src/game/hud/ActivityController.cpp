@@ -14,8 +14,6 @@
 namespace korivan {
 namespace {
 
-// Tall enough for the further lines of icons that the strip wraps onto when the first two are full.
-constexpr double kRegionHeight = 380;
 constexpr double kRegionY = -10;
 /// What the region leaves free for the minimap, at first and after a change of the screen's size.
 constexpr double kRightMargin = 150;
@@ -24,18 +22,19 @@ constexpr double kLaterRightMargin = 200;
 } // namespace
 
 void ActivityController::init() {
-    showRegion(StageProxy::width() - hudScale::uniform(kRightMargin), hudScale::uniform(kRegionHeight),
-               kRegionY);
+    showRegion(StageProxy::width() - hudScale::uniform(kRightMargin), kRegionY);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityController::onScreenSizeChange);
 }
 
 void ActivityController::onScreenSizeChange() {
     region_->removeFromParent();
-    showRegion(StageProxy::width() - kLaterRightMargin, kRegionHeight, 0);
+    showRegion(StageProxy::width() - kLaterRightMargin, 0);
 }
 
-void ActivityController::showRegion(double width, double height, double y) {
-    region_ = place<ActivityPanelMask>(*LayerManager::uiLayer(), 0, y, width, height);
+void ActivityController::showRegion(double width, double y) {
+    // The region cuts off only what the minimap's fold slides out to the right: it reaches down to the foot
+    // of the stage, so that no further line of icons that the strip wraps onto is cut off.
+    region_ = place<ActivityPanelMask>(*LayerManager::uiLayer(), 0, y, width, StageProxy::height() - y);
 }
 
 void ActivityController::showActivityRows(bool shown) {

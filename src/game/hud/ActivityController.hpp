@@ -35,7 +35,7 @@ protected:
     void init() override;
 
 private:
-    void showRegion(double width, double height, double y);
+    void showRegion(double width, double y);
     void onScreenSizeChange();
 
     Ref<ActivityPanelMask> region_;

@@ -75,6 +75,22 @@ TEST_F(ActivityStrip, ManyIconsWrapBelowRatherThanRunOverThePortrait) {
     EXPECT_GT(icons.back()->position().y, icons[2]->position().y);
 }
 
+TEST_F(ActivityStrip, IconsOnAFourthLineUnderAFullRightRowCanStillBeReached) {
+    for (int slot = 1; slot <= 5; ++slot) {
+        GActivityPanelView::getInstance().onSetActivity(
+            make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon"), slot);
+    }
+    std::vector<Ref<ActivityIconButton>> icons;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 6, 7, 8, 9, 10}) {
+        icons.push_back(show(type));
+    }
+    screen.shot("hud-activities-four-lines");
+    ASSERT_GE(icons.back()->position().y, 370);
+    for (const auto& icon : icons) {
+        EXPECT_TRUE(player.canReach(icon)) << icon->position().y;
+    }
+}
+
 TEST_F(ActivityStrip, ACountdownDropsHoursAndEndsOnlyIfItRunsOut) {
     int ends = 0;
     const auto icon = show(ICON_beastFighting);
