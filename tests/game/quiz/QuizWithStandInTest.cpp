@@ -57,5 +57,13 @@ TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
     EXPECT_FALSE(screen.has("answerLogo"));
 }
 
+TEST_F(QuizAgainstStandIn, ASignUpThatNobodyTookEndsWithItsLogo) {
+    advance(8'000);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("否");
+    advance(25'000);
+    EXPECT_FALSE(screen.has("answerLogo"));
+}
+
 } // namespace
 } // namespace korivan::test

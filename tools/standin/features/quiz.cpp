@@ -234,6 +234,9 @@ void step(GameServer& server) {
     case kPreparing: enter(server, quiz, kSigningUp, kSigningUpSeconds); break;
     case kSigningUp:
         if (quiz.entrants.empty()) {
+            // A quiz that nobody joined is over at once; the running phase of a second takes the logo away,
+            // which would otherwise still offer the sign-up.
+            enter(server, quiz, kRunning, 1);
             quiz = {.phaseEnds = server.now() + server.settings.quizMinutes * 60'000LL};
             break;
         }
