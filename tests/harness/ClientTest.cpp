@@ -1,6 +1,7 @@
 #include "harness/ClientTest.hpp"
 
 #include "base/text.hpp"
+#include "display/DisplayObject.hpp"
 
 namespace korivan::test {
 
@@ -21,6 +22,19 @@ HeadlessClient& ClientTest::addClient() {
 void ClientTest::restart() {
     firstStaysCurrent_.reset();
     HeadlessClient::restart();
+}
+
+void ClientTest::expectClosesByItsButton(std::string_view window, std::int64_t settleMs) {
+    // Most of the button must show: a panel drawn over the frame's corner takes its taps.
+    constexpr double kLeastShown = 0.7;
+    const std::string path(window);
+    const Ref<DisplayObject> close = screen.get(path + "/closeBtn");
+    EXPECT_GT(screen.shownShare(close), kLeastShown) << window;
+    player.tap(close);
+    if (settleMs > 0) {
+        advance(settleMs);
+    }
+    EXPECT_FALSE(screen.has(path)) << window;
 }
 
 } // namespace korivan::test

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace korivan::test {
@@ -31,6 +32,10 @@ public:
     HeadlessClient& addClient();
     /// Ends the program and starts it afresh. The stand-ins keep what they hold.
     void restart() override;
+
+    /// Checks that the shown window's close button is not hidden under what the window lays over its frame,
+    /// and that a tap on it closes the window, `settleMs` later.
+    void expectClosesByItsButton(std::string_view window, std::int64_t settleMs = 0);
 
 private:
     std::vector<std::unique_ptr<HeadlessClient>> others_;

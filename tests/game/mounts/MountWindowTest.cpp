@@ -61,11 +61,7 @@ TEST_F(MountWindowTest, TheCloseButtonsAreDrawnOverTheBodiesAndCloseTheirWindows
             player.tap(c.opener);
             advance(500);
         }
-        const Ref<DisplayObject> close = screen.get(std::string(c.window) + "/closeBtn");
-        EXPECT_GT(screen.shownShare(close), 0.7);
-        player.tap(close);
-        advance(500);
-        EXPECT_FALSE(screen.has(c.window));
+        expectClosesByItsButton(c.window, 500);
     }
 }
 

@@ -133,10 +133,7 @@ TEST_F(PetControllerTest, TheSmallSkillWindowsKeepTheirCloseButtonOnTop) {
     raise(EventName::PET_OPEN_CELERITY_BUY,
           PetQuickBuy{.typeId = 24020, .goodName = "女神战斗宝典", .goodPrice = 5});
     for (const char* window : {"petBatchBuyWindow", "petQuickBuyWindow"}) {
-        const Ref<DisplayObject> close = screen.get(std::string(window) + "/closeBtn");
-        EXPECT_GT(screen.shownShare(close), 0.7) << window;
-        player.tap(close);
-        EXPECT_FALSE(screen.has(window)) << window;
+        expectClosesByItsButton(window);
     }
 }
 

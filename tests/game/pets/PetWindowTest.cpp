@@ -41,11 +41,7 @@ protected:
 TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
     enterWorld();
     open();
-    const Ref<DisplayObject> close = screen.get("petWindow/closeBtn");
-    EXPECT_GT(screen.shownShare(close), 0.7);
-    player.tap(close);
-    advance(500);
-    EXPECT_FALSE(screen.has("petWindow"));
+    expectClosesByItsButton("petWindow", 500);
 }
 
 TEST_F(PetWindowTest, TheWindowSelectsTheHighestPetAndRenamesFightsAndFeedsIt) {

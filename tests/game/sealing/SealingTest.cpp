@@ -96,10 +96,7 @@ TEST_F(SealingTest, ADrawChargesGoldOpensTheWinningsAndListsThem) {
     EXPECT_GE(screen.find<SealItemNotify>("sealWindow/ownWinnings")->lineCount(), 1);
     EXPECT_TRUE(screen.within("sealWindow").shows(" x "));
     screen.shot("sealing-result");
-    const Ref<DisplayObject> close = screen.get("sealItemsWindow/closeBtn");
-    EXPECT_GT(screen.shownShare(close), 0.7) << "the grid's panel lies over the frame";
-    player.tap(close);
-    EXPECT_FALSE(screen.has("sealItemsWindow"));
+    expectClosesByItsButton("sealItemsWindow");
     screen.shot("sealing-window-after-draw");
 
     // The warehouse lists what was won, and a double press moves a stack to the bag.

@@ -151,10 +151,7 @@ TEST_F(TeamListWindow, TheRecruitBoardAndTheTeamDetailKeepTheirCloseButtonOnTop)
         {teams.teamRecruit2View(), "teamRecruitBoard"}, {teams.detailedInfoView(), "teamDetailWindow"}};
     for (const auto& [window, name] : windows) {
         window->setIsPop(true);
-        const Ref<DisplayObject> close = screen.get(std::string(name) + "/closeBtn");
-        EXPECT_GT(screen.shownShare(close), 0.7) << name;
-        player.tap(close);
-        EXPECT_FALSE(screen.has(name)) << name;
+        expectClosesByItsButton(name);
     }
 }
 

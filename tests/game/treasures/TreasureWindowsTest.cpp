@@ -77,11 +77,7 @@ TEST_F(TreasureWindowsTest, EveryTreasureWindowShowsItsCloseButtonAndClosesByIt)
             bus().dispatchEvent(EventName::SHOW_UI_SUBWEAPON_LEARNSKILL, {.id = 77, .typeId = kSkillBook});
             advance(300);
         }
-        const Ref<DisplayObject> close = screen.get(std::string(c.window) + "/closeBtn");
-        EXPECT_GT(screen.shownShare(close), 0.7);
-        player.tap(close);
-        advance(300);
-        EXPECT_FALSE(screen.has(c.window));
+        expectClosesByItsButton(c.window, 300);
     }
 }
 
