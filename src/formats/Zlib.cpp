@@ -1,5 +1,6 @@
 #include "formats/Zlib.hpp"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -37,14 +38,23 @@ Bytes uncompress(ByteView stream, std::size_t sizeLimit) {
     return data;
 }
 
-Bytes compress(ByteView data) {
+Bytes compress(ByteView data, int level) {
     uLongf size = compressBound(data.size());
     Bytes stream(size);
-    if (::compress(stream.data(), &size, data.data(), data.size()) != Z_OK) {
+    if (compress2(stream.data(), &size, data.data(), data.size(), level) != Z_OK) {
         throw FormatError("zlib: cannot compress");
     }
     stream.resize(size);
     return stream;
+}
+
+std::uint32_t crc32(ByteView data, std::uint32_t crc) {
+    while (!data.empty()) {
+        const std::size_t part = std::min<std::size_t>(data.size(), std::numeric_limits<uInt>::max());
+        crc = static_cast<std::uint32_t>(::crc32(crc, data.data(), static_cast<uInt>(part)));
+        data = data.subspan(part);
+    }
+    return crc;
 }
 
 } // namespace korivan::zlib

@@ -127,6 +127,30 @@ TEST_F(BitmapPixels, PictureFilesAreRead) {
     EXPECT_EQ(svg->getPixel32(15, 5), 0U);
 }
 
+TEST_F(BitmapPixels, WrittenPngFilesKeepEveryPixel) {
+    constexpr int kWidth = 7;
+    constexpr int kHeight = 5;
+    constexpr std::uint32_t kColours[] = {0xFF000000, 0xFFFFFFFF, 0xFF12AB34,
+                                          0x80FF0000, 0x80336699, 0x00000000};
+    for (const bool transparent : {true, false}) {
+        const auto picture = make<BitmapData>(kWidth, kHeight, transparent, 0xFF808080);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                picture->setPixel32(x, y,
+                                    kColours[static_cast<std::size_t>(x + y * kWidth) % std::size(kColours)]);
+            }
+        }
+        const auto read = BitmapData::decode(picture->encodePng());
+        ASSERT_EQ(read->rect(), Rect(0, 0, kWidth, kHeight));
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                EXPECT_EQ(read->getPixel32(x, y), picture->getPixel32(x, y))
+                    << (transparent ? "transparent" : "opaque") << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(BitmapPixels, MalformedPictureFilesAreRefused) {
     const Bytes png = make<BitmapData>(30, 20)->encodePng();
     const Bytes jpeg = smallestJpeg();

@@ -5,6 +5,7 @@
 #include "display/render/Picture.hpp"
 #include "display/render/VectorPicture.hpp"
 #include "formats/Xml.hpp"
+#include "formats/Zlib.hpp"
 
 #include <SDL_image.h>
 #include <cairo.h>
@@ -359,17 +360,57 @@ std::shared_ptr<Picture> deferPictureFile(const std::function<Bytes()>& read) {
 }
 
 Bytes encodePngFile(const Surface& surface) {
-    Bytes file;
-    const auto append = [](void* target, const unsigned char* data, unsigned int length) {
-        auto& bytes = *static_cast<Bytes*>(target);
-        bytes.insert(bytes.end(), data, data + length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    const cairo_status_t status = cairo_surface_write_to_png_stream(surface.handle(), append, &file);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(fmt::format("cannot write a PNG file: {}", cairo_status_to_string(status)));
+    // Written here rather than by Cairo, whose writer packs as tightly as zlib's default does: a picture of
+    // the whole window took a fifth of a second so, and most of what this writes is looked at once.
+    constexpr int kQuickest = 1;
+    constexpr int kBitDepth = 8;
+    constexpr int kTrueColour = 2;
+    constexpr int kTrueColourWithAlpha = 6;
+    if (!surface || surface.width() == 0 || surface.height() == 0) {
+        throw std::runtime_error("cannot write a PNG file of no pixels");
     }
-    return file;
+    const bool opaque = surface.kind() == Surface::Kind::Opaque;
+    const auto width = static_cast<std::size_t>(surface.width());
+    const auto height = static_cast<std::size_t>(surface.height());
+    const std::size_t channels = opaque ? 3 : 4;
+    const std::span<const std::uint32_t> pixels = surface.pixels();
+
+    Bytes rows;
+    rows.reserve(height * (1 + width * channels));
+    for (std::size_t row = 0; row < height; ++row) {
+        rows.push_back(0); // no filter
+        for (const std::uint32_t premultipliedPixel : pixels.subspan(row * width, width)) {
+            const std::uint32_t pixel = opaque ? premultipliedPixel : unpremultiplied(premultipliedPixel);
+            rows.push_back(static_cast<std::uint8_t>(pixel >> 16));
+            rows.push_back(static_cast<std::uint8_t>(pixel >> 8));
+            rows.push_back(static_cast<std::uint8_t>(pixel));
+            if (!opaque) {
+                rows.push_back(static_cast<std::uint8_t>(pixel >> 24));
+            }
+        }
+    }
+
+    ByteWriter file;
+    file.writeBytes(asBytes(kPngSignature));
+    const auto chunk = [&file](std::string_view type, ByteView data) {
+        file.write32(static_cast<std::int64_t>(data.size()));
+        const std::size_t start = file.size();
+        file.writeBytes(asBytes(type));
+        file.writeBytes(data);
+        file.write32(zlib::crc32(ByteView(file.bytes()).subspan(start)));
+    };
+    ByteWriter header;
+    header.write32(surface.width());
+    header.write32(surface.height());
+    header.write8(kBitDepth);
+    header.write8(opaque ? kTrueColour : kTrueColourWithAlpha);
+    header.write8(0); // deflate
+    header.write8(0); // adaptive filters, each row saying its own
+    header.write8(0); // not interlaced
+    chunk("IHDR", header.bytes());
+    chunk("IDAT", zlib::compress(rows, kQuickest));
+    chunk("IEND", {});
+    return file.take();
 }
 
 } // namespace korivan
