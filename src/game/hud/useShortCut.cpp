@@ -19,7 +19,6 @@
 namespace korivan {
 namespace {
 
-constexpr int kUseItem = 2;
 constexpr int kToggleSitting = 1;
 
 void useItem(const ShortInfoVo& entry) {
@@ -27,7 +26,7 @@ void useItem(const ShortInfoVo& entry) {
     if (entry.number <= 0 || !basic) {
         return;
     }
-    bus().dispatchEvent(EventName::PACK_CHANGE, {.UseType = kUseItem,
+    bus().dispatchEvent(EventName::PACK_CHANGE, {.UseType = PackUse::kUse,
                                                  .id = entry.shortID,
                                                  .typeID = entry.shortTypeID,
                                                  .num = 1,

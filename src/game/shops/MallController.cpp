@@ -55,7 +55,7 @@ constexpr int kFashionTab = 9;
 
 PackChange useOfVipCard(const SCMD15020& reply) {
     const auto card = std::ranges::find(reply.h_goodsList, reply.b_type, &SCMDGoodsListLite::b_typeId);
-    return {.UseType = 2,
+    return {.UseType = PackUse::kUse,
             .id = card == reply.h_goodsList.end() ? 0 : card->a_id,
             .typeID = reply.b_type,
             .num = 1,
