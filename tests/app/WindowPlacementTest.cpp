@@ -995,6 +995,9 @@ TEST_P(WindowPlacement, Guild) {
     look("guild-skills");
     player.within("guildView").tapText("奖励分配");
     look("guild-rewards");
+    player.within("guildRewardsPanel").tapText("查看城战奖励");
+    advance(300);
+    look("guild-rewards-siege");
     player.tap("guildView/mergePageButton");
     advance(300);
     look("guild-merge");

@@ -78,6 +78,7 @@ void GuildRewardsController::onGuildWarLists(const SCMD39026& reply) {
     for (const SCMDRewardsInfo& good : reply.b_goods) {
         goods_.push_back(make<GuildWarRewardsGoods>(good.a_typeId, good.b_num, KONGBATTLE_REWARDS));
     }
+    kind_ = KONGBATTLE_REWARDS;
     showLists();
 }
 
@@ -90,6 +91,7 @@ void GuildRewardsController::onSiegeLists(const SCMD47016& reply) {
     for (const SCMDSiegeRewardInfo& good : reply.b_goods) {
         goods_.push_back(make<GuildWarRewardsGoods>(good.a_typeId, good.b_num, SIEGEBATTLE_REWARDS));
     }
+    kind_ = SIEGEBATTLE_REWARDS;
     showLists();
 }
 

@@ -28,6 +28,8 @@ public:
     /// Highest exploit first.
     const std::vector<GuildWarRewardsExploit>& player() const { return player_; }
     const std::vector<Ref<GuildWarRewardsGoods>>& goods() const { return goods_; }
+    /// Which kind of reward the lists are of: the last lists that came.
+    int kind() const { return kind_; }
 
 protected:
     void init() override;
@@ -43,6 +45,7 @@ private:
 
     std::vector<GuildWarRewardsExploit> player_;
     std::vector<Ref<GuildWarRewardsGoods>> goods_;
+    int kind_ = KONGBATTLE_REWARDS;
 };
 
 } // namespace korivan

@@ -198,5 +198,38 @@ TEST_F(GuildHallBetweenPlayers, TheChiefGivesTheMemberPartOfTheGuildWarsTokens) 
     });
 }
 
+TEST_F(GuildHallBetweenPlayers, TheRewardsPageSwitchesToTheSiegesGoodsAndSharesThemAllOut) {
+    constexpr int kBlessingBox = 28813;
+    foundGuildWithMember();
+    player.key('O');
+    advance(500);
+    player.tapText("奖励分配");
+    advance(300);
+    EXPECT_TRUE(screen.has("guildRewardsPanel/reward28620"));
+    player.within("guildRewardsPanel").tapText("查看城战奖励");
+    advance(300);
+    const GuildRewardsController& rewards = GuildRewardsController::getInstance();
+    EXPECT_EQ(rewards.kind(), GuildRewardsController::SIEGEBATTLE_REWARDS);
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows("剩余：6"));
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows("查看帮战奖励"));
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows(kMember));
+    screen.shot("guild-rewards-siege");
+
+    const int had = standin::countItems(memberRole(), kBlessingBox);
+    player.within("guildRewardsPanel").tapText("自动分配");
+    advance(500);
+    EXPECT_TRUE(screen.shows("分配成功！"));
+    EXPECT_EQ(rewards.kind(), GuildRewardsController::SIEGEBATTLE_REWARDS) << "the siege's lists come again";
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows("剩余：0"));
+    EXPECT_EQ(standin::countItems(memberRole(), kBlessingBox), had + 3);
+    EXPECT_EQ(rewards.goods().size(), 2U);
+
+    player.within("guildRewardsPanel").tapText("查看帮战奖励");
+    advance(300);
+    EXPECT_EQ(rewards.kind(), GuildRewardsController::KONGBATTLE_REWARDS);
+    EXPECT_TRUE(screen.within("guildRewardsPanel").shows("剩余：10"))
+        << "the guild war's goods are untouched";
+}
+
 } // namespace
 } // namespace korivan::test

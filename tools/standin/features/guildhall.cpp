@@ -380,6 +380,9 @@ struct GuildHall {
     /// What is left to share out after the guild war, by template.
     std::vector<SCMDRewardsInfo> rewards{{.a_typeId = kDungeonToken, .b_num = 10},
                                          {.a_typeId = kBonusItem, .b_num = 5}};
+    /// What is left to share out after the city siege, by template.
+    std::vector<SCMDSiegeRewardInfo> siegeRewards{{.a_typeId = kBonusItem, .b_num = 6},
+                                                  {.a_typeId = kDungeonToken, .b_num = 3}};
 };
 
 /// Slots for each level of the warehouse skill.
@@ -505,56 +508,90 @@ void listRewards(Request& request, const CCMD39026& order) {
                                                                    : SCMD39026{});
 }
 
-void assignReward(Request& request, const CCMD39027& order) {
+SCMD47016 siegeListsOf(GameServer& server, const Guild& guild) {
+    SCMD47016 reply{.b_goods = hallOf(server, guild).siegeRewards};
+    for (const SCMDExploitInfo& member : rewardListsOf(server, guild).a_player) {
+        reply.a_player.push_back(
+            {.a_id = member.a_id, .b_name = member.b_name, .c_exploit = member.e_exploit});
+    }
+    return reply;
+}
+
+/// Hands a count of one good of a pool to a member; the result codes are those of both kinds of sharing.
+template <typename Reply, typename Good>
+Reply assignFrom(Request& request, std::vector<Good> GuildHall::* pool, int playerId, Int32 typeId,
+                 int count) {
     Role& role = request.role;
     Guild* guild = guildOf(role);
-    SCMD39027 reply{.a_result = 1, .b_typeId = order.b_goodsTypeId};
-    std::vector<SCMDRewardsInfo>* rewards =
-        guild != nullptr ? &hallOf(request.server, *guild).rewards : nullptr;
-    const auto good = rewards != nullptr
-                          ? std::ranges::find(*rewards, order.b_goodsTypeId, &SCMDRewardsInfo::a_typeId)
-                          : std::vector<SCMDRewardsInfo>::iterator{};
-    Role* member = request.server.findRole(order.a_playerId);
-    if (guild == nullptr || member == nullptr || guild->member(order.a_playerId) == nullptr) {
+    Reply reply{.a_result = 1, .b_typeId = typeId};
+    std::vector<Good>* goods = guild != nullptr ? &(hallOf(request.server, *guild).*pool) : nullptr;
+    const auto good = goods != nullptr ? std::ranges::find(*goods, typeId, &Good::a_typeId)
+                                       : typename std::vector<Good>::iterator{};
+    Role* member = request.server.findRole(playerId);
+    if (guild == nullptr || member == nullptr || guild->member(playerId) == nullptr) {
         reply.a_result = 2;
     } else if (guild->chiefId() != role.id()) {
         reply.a_result = 3;
-    } else if (good == rewards->end()) {
+    } else if (good == goods->end()) {
         reply.a_result = 4;
-    } else if (order.c_goodsNum < 1 || order.c_goodsNum > good->b_num) {
-        reply.a_result = order.c_goodsNum < 1 ? 6 : 5;
-    } else if (!giveItems(*member, good->a_typeId, order.c_goodsNum)) {
+    } else if (count < 1 || count > good->b_num) {
+        reply.a_result = count < 1 ? 6 : 5;
+    } else if (!giveItems(*member, good->a_typeId, count)) {
         reply.a_result = 0;
     } else {
-        good->b_num -= order.c_goodsNum;
+        good->b_num -= count;
         reply.c_num = good->b_num;
     }
-    request.reply(reply);
+    return reply;
+}
+
+/// Hands every good of a pool out one at a time, round the members from the highest exploit down.
+template <typename Good>
+Int16 assignAllFrom(Request& request, std::vector<Good> GuildHall::* pool) {
+    Role& role = request.role;
+    Guild* guild = guildOf(role);
+    if (guild == nullptr) {
+        return 2;
+    }
+    if (guild->chiefId() != role.id()) {
+        return 3;
+    }
+    SCMD39026 lists = rewardListsOf(request.server, *guild);
+    std::ranges::stable_sort(lists.a_player, std::ranges::greater{}, &SCMDExploitInfo::e_exploit);
+    std::size_t next = 0;
+    for (Good& good : hallOf(request.server, *guild).*pool) {
+        for (int left = good.b_num; left > 0 && !lists.a_player.empty(); --left) {
+            if (Role* member = request.server.findRole(lists.a_player[next].a_id)) {
+                giveItems(*member, good.a_typeId);
+            }
+            next = (next + 1) % lists.a_player.size();
+            good.b_num = left - 1;
+        }
+    }
+    return 1;
+}
+
+void assignReward(Request& request, const CCMD39027& order) {
+    request.reply(assignFrom<SCMD39027>(request, &GuildHall::rewards, order.a_playerId, order.b_goodsTypeId,
+                                        order.c_goodsNum));
 }
 
 void assignAllRewards(Request& request) {
-    Role& role = request.role;
-    Guild* guild = guildOf(role);
-    SCMD39028 reply{.a_result = 1};
-    if (guild == nullptr) {
-        reply.a_result = 2;
-    } else if (guild->chiefId() != role.id()) {
-        reply.a_result = 3;
-    } else {
-        SCMD39026 lists = rewardListsOf(request.server, *guild);
-        std::ranges::stable_sort(lists.a_player, std::ranges::greater{}, &SCMDExploitInfo::e_exploit);
-        std::size_t next = 0;
-        for (SCMDRewardsInfo& good : hallOf(request.server, *guild).rewards) {
-            for (int left = good.b_num; left > 0 && !lists.a_player.empty(); --left) {
-                if (Role* member = request.server.findRole(lists.a_player[next].a_id)) {
-                    giveItems(*member, good.a_typeId);
-                }
-                next = (next + 1) % lists.a_player.size();
-                good.b_num = left - 1;
-            }
-        }
-    }
-    request.reply(reply);
+    request.reply(SCMD39028{.a_result = assignAllFrom(request, &GuildHall::rewards)});
+}
+
+void listSiegeRewards(Request& request) {
+    const Guild* guild = guildOf(request.role);
+    request.reply(guild != nullptr ? siegeListsOf(request.server, *guild) : SCMD47016{});
+}
+
+void assignSiegeReward(Request& request, const CCMD47017& order) {
+    request.reply(assignFrom<SCMD47017>(request, &GuildHall::siegeRewards, order.a_playerId,
+                                        order.b_goodsTypeId, order.c_goodsNum));
+}
+
+void assignAllSiegeRewards(Request& request) {
+    request.reply(SCMD47018{.a_result = assignAllFrom(request, &GuildHall::siegeRewards)});
 }
 
 const Feature kGuildHall("guildhall", [](Handlers& handlers) {
@@ -591,11 +628,9 @@ const Feature kGuildHall("guildhall", [](Handlers& handlers) {
     handlers.on<CCMD39026>(listRewards);
     handlers.on<CCMD39027>(assignReward);
     handlers.on(39028, assignAllRewards);
-    handlers.on(47016, [](Request& request) { request.reply(SCMD47016{}); });
-    handlers.on<CCMD47017>([](Request& request, const CCMD47017& order) {
-        request.reply(SCMD47017{.a_result = 4, .b_typeId = order.b_goodsTypeId});
-    });
-    handlers.on(47018, [](Request& request) { request.reply(SCMD47018{.a_result = 2}); });
+    handlers.on(47016, listSiegeRewards);
+    handlers.on<CCMD47017>(assignSiegeReward);
+    handlers.on(47018, assignAllSiegeRewards);
 });
 
 } // namespace

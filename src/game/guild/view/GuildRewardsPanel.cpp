@@ -5,6 +5,7 @@
 #include "game/guild/events.hpp"
 #include "game/guild/view/GuildWarExploitCellRenderer.hpp"
 #include "game/guild/view/GuildWarRewardsCellRenderer.hpp"
+#include "game/wars/events.hpp"
 #include "ui/place.hpp"
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -17,6 +18,12 @@ constexpr double kColumnWidth = 300;
 constexpr double kGoodsLeft = kColumnWidth + 12;
 constexpr double kRowHeight = 28;
 constexpr unsigned kScrollSkin = 3;
+constexpr const char* kSiegeLabel = "查看城战奖励";
+constexpr const char* kGuildWarLabel = "查看帮战奖励";
+
+int shownKind() {
+    return GuildRewardsController::getInstance().kind();
+}
 
 } // namespace
 
@@ -40,8 +47,23 @@ GuildRewardsPanel::GuildRewardsPanel() {
     rewardsList_->setContent(make<ScrollPaneContent>());
     rewardsList_->addedStageWheelEventListener();
     addChild(rewardsList_);
+    switchKind_ = addButton(*this, kSiegeLabel,
+                            {.x = kGoodsLeft + 14, .y = kSize.y - 44, .width = 108, .name = "switchKind"},
+                            {this, [] {
+                                 if (shownKind() == GuildRewardsController::KONGBATTLE_REWARDS) {
+                                     bus().dispatchEvent(EventName::SIEGEBATTLE_REWARDS_GET_ALL);
+                                 } else {
+                                     bus().dispatchEvent(EventName::GUILD_REWARDS_GET_ALL);
+                                 }
+                             }});
     addButton(*this, "自动分配", {.x = kGoodsLeft + 130, .y = kSize.y - 44, .name = "autoAssign"},
-              {this, [] { bus().dispatchEvent(EventName::GUILD_REWARDS_AUTO_ASSIGN); }});
+              {this, [] {
+                   if (shownKind() == GuildRewardsController::KONGBATTLE_REWARDS) {
+                       bus().dispatchEvent(EventName::GUILD_REWARDS_AUTO_ASSIGN);
+                   } else {
+                       bus().dispatchEvent(EventName::SIEGEBATTLE_REWARDS_AUTO_ASSIGN);
+                   }
+               }});
 
     bus().addWeakEventListener(EventName::GUILD_REWARDS_LISTS, this, &GuildRewardsPanel::showControllerLists);
     showControllerLists();
@@ -52,6 +74,9 @@ void GuildRewardsPanel::showControllerLists() {
     const GuildRewardsController& rewards = GuildRewardsController::getInstance();
     updateExploitList(rewards.player());
     updateRewardsList(rewards.goods());
+    // The button names the other kind, which it switches to.
+    switchKind_->setLabel(rewards.kind() == GuildRewardsController::KONGBATTLE_REWARDS ? kSiegeLabel
+                                                                                       : kGuildWarLabel);
 }
 
 void GuildRewardsPanel::updateExploitList(const std::vector<GuildWarRewardsExploit>& members) {

@@ -1,5 +1,6 @@
-/// The guild window's page for sharing out the rewards of a guild war: the members by exploit on the left,
-/// the goods left on the right. The chief picks a member, then gives a good a count.
+/// The guild window's page for sharing out the rewards of a guild war or of a city siege: the members by
+/// exploit on the left, the goods left on the right. The chief picks a member, then gives a good a count; a
+/// button switches between the two kinds.
 #pragma once
 
 #include "display/Sprite.hpp"
@@ -9,6 +10,7 @@
 
 namespace korivan {
 
+class CustomButton;
 class CustomList;
 class CustomVScrollPane;
 
@@ -30,6 +32,7 @@ private:
 
     Ref<CustomList> exploitList_;
     Ref<CustomVScrollPane> rewardsList_;
+    Ref<CustomButton> switchKind_;
 };
 
 } // namespace korivan
