@@ -17,6 +17,8 @@ constexpr double kOptionPitch = 35;
 constexpr double kButtonRise = 28;
 constexpr double kButtonRowHeight = 50;
 constexpr double kLeastHeight = 210;
+/// The title stands this much lower than a pop-up's usual title.
+constexpr double kTitleDrop = 8;
 /// Of three options or more, this one starts ticked.
 constexpr int kPresetOption = 2;
 
@@ -36,6 +38,7 @@ Point sizeOf(int style) {
 ChooseAlert::ChooseAlert() {
     setName("chooseAlert");
     info_ = addHtmlLabel(*this, "", {.y = kInfoY, .width = 1, .align = TextAlign::Center, .wrap = true});
+    info_->setFont("Tahoma");
     const ButtonSpec button{.width = 72, .style = 9};
     ok_ = addButton(*this, "确 定", button, {this, [this] { answer(onOk_); }});
     cancel_ = addButton(*this, "取 消", button, {this, [this] { answer(onCancel_); }});
@@ -48,7 +51,7 @@ void ChooseAlert::show(const ChooseAlertVo& content, std::string_view title, con
     alert.onOk_ = onOk;
     alert.onCancel_ = onCancel;
     alert.layOut(content, sizeOf(style));
-    alert.setTextTitle(title);
+    alert.setTextTitle(title, kTitleDrop);
     alert.tick(std::ssize(content.chooseArr) > kPresetOption ? kPresetOption : kNoOption);
     alert.setIsPop(true);
 }

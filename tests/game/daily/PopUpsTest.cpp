@@ -73,6 +73,7 @@ TEST_F(Choice, ThreeOptionsStartWithTheThirdTickedAndATapMovesTheTick) {
     const auto answer = make<Object>();
     ChooseAlert::show({.info = "选一个", .chooseArr = {{"甲", 1}, {"乙", 2}, {"丙", 3}}}, "提示",
                       {answer, [&answers](int index) { answers.push_back(index); }});
+    screen.shot("daily-choice");
     player.tapText("确 定");
     ChooseAlert::show({.info = "选一个", .chooseArr = {{"甲", 1}, {"乙", 2}}}, "提示",
                       {answer, [&answers](int index) { answers.push_back(index); }});
