@@ -99,5 +99,26 @@ TEST_F(DestroyWeaponTest, TheBarShowsTheSpiritPowerAndARefusalKeepsTheWeapon) {
     EXPECT_FALSE(screen.has("destroySlot/chosenWeapon"));
 }
 
+TEST_F(DestroyWeaponTest, AWeaponWithoutItsDetailsEmptiesTheSlotUntilTheyCome) {
+    const SampleItem fresh{.id = 303, .typeId = SampleGoods::kIronSword};
+    server.push(15010, bagWith({charged, robe, fresh}));
+    player.tap("weapons/" + std::to_string(charged.id));
+    ASSERT_TRUE(screen.within("destroyWeaponWindow").shows("300/1000"));
+
+    // The slot never shows one weapon while the list has chosen another.
+    player.tap("weapons/" + std::to_string(fresh.id));
+    EXPECT_FALSE(screen.has("destroySlot/chosenWeapon"));
+    EXPECT_TRUE(screen.within("destroyWeaponWindow").shows("0/0"));
+
+    SCMD15000 detail = fresh.detail();
+    detail.v0_lingli = "50";
+    detail.v1_needLingli = "150";
+    server.push(15000, detail);
+    EXPECT_TRUE(screen.has("destroySlot/chosenWeapon"));
+    EXPECT_TRUE(screen.within("destroyWeaponWindow").shows("50/200"));
+    player.tapText("销毁").tapText("是");
+    EXPECT_EQ(server.expect<CCMD15051>().a_id, fresh.id);
+}
+
 } // namespace
 } // namespace korivan::test

@@ -69,6 +69,8 @@ DestroyWeaponVIew::DestroyWeaponVIew() {
     help->setHtmlText(kHelp);
     GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
                                                     &DestroyWeaponVIew::onBagChanged);
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS_DYNAMIC, this,
+                                                    &DestroyWeaponVIew::onDetail);
     setBar(0, 0);
 }
 
@@ -121,6 +123,21 @@ void DestroyWeaponVIew::choose(const Ref<BuildImage>& icon) {
     }
     chosen_ = icon;
     if (const Ref<GoodsDynamic> detail = GoodsListManage::getInstance().getDynamic(icon->itemId())) {
+        showWeapon(*detail);
+        return;
+    }
+    // Until its details come, the slot shows nothing rather than the weapon chosen before, which is not the
+    // one that "销毁" would destroy.
+    slot_->removeChildren();
+    setBar(0, 0);
+}
+
+void DestroyWeaponVIew::onDetail(const GoodsDetailChange& change) {
+    const Ref<BuildImage> chosen = chosen_.lock();
+    if (!isPop() || !chosen || chosen->itemId() != change.id) {
+        return;
+    }
+    if (const Ref<GoodsDynamic> detail = GoodsListManage::getInstance().getDynamic(change.id)) {
         showWeapon(*detail);
     }
 }

@@ -12,6 +12,7 @@ class BuildImage;
 class CustomTextfield;
 class CustomVScrollPane;
 class GoodsDynamic;
+struct GoodsDetailChange;
 
 class DestroyWeaponVIew : public PopContainer {
 public:
@@ -31,6 +32,7 @@ private:
     void askToDestroy();
     void destroyChosen();
     void onBagChanged();
+    void onDetail(const GoodsDetailChange& change);
 
     Ref<CustomVScrollPane> list_;
     std::vector<Ref<BuildImage>> icons_;
