@@ -77,6 +77,8 @@ TEST_F(SampleServicesTest, AnEntrustedQuestEarnsTheTokenThatFinishesAnother) {
     player.tapText("立即完成").tapText("是");
     EXPECT_FALSE(screen.shows("委托中..."));
     EXPECT_EQ(standin::countItems(role, kToken), tokens + 1);
+    // The quest's experience completes an achievement, whose strip stands over the page a while.
+    advance(5000);
 
     player.tap("taskbar4").within("dungeonTokenPage").tapText("幽窟除魔").tapText("立即完成");
     player.tapText("是");
