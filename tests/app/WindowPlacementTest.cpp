@@ -1038,7 +1038,11 @@ TEST_P(WindowPlacement, Achievements) {
 
 TEST_P(WindowPlacement, Marriage) {
     startAsVeteran();
-    MarryController::getInstance().openStartMarryView();
+    raise(EventName::SHOW_NPC_DIALOG, 21030);
+    advance(300);
+    player.within("dialogView").tapText("我要提亲");
+    advance(500);
+    player.fill("startMarryView/partnerName", "赵灵儿");
     look("marriage-proposal");
     expectOnStage(screen.get("startMarryView"));
     player.tap("startMarryView/closeBtn");

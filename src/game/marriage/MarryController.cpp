@@ -50,6 +50,7 @@ namespace korivan {
 namespace {
 
 constexpr int kOk = 1;
+constexpr int kNotATeamOfTwo = 17;
 constexpr int kAskSlots = 48003;
 constexpr int kReady = 48013;
 constexpr int kNotReady = 48012;
@@ -301,6 +302,11 @@ void MarryController::onProposed(const SCMD48000& reply) {
     toast(textOfCode(kProposalTexts, reply.a_result));
     if (reply.a_result == kOk && _startMarryView) {
         _startMarryView->setIsPop(false);
+    }
+    // The matchmaker proposes to the other member of a team of two; without one the player names the
+    // partner in the proposal window instead.
+    if (reply.a_result == kNotATeamOfTwo) {
+        openStartMarryView();
     }
 }
 

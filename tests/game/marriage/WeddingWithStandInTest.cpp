@@ -40,8 +40,13 @@ TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
     HeadlessClient& her = addPlayer(bride);
     advance(2000);
 
-    MarryController::getInstance().openStartMarryView();
-    advance(300);
+    // Without a team of two the matchmaker's proposal asks for the partner's name.
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+    settle();
+    player.within("dialogView").tapText("我要提亲");
+    advance(500);
+    EXPECT_TRUE(screen.shows("队伍人数不是2人"));
+    ASSERT_TRUE(screen.has("startMarryView"));
     player.fill("startMarryView/partnerName", "赵灵儿");
     player.tap("startMarryView/startBtn").tapText("确定");
     advance(300);
@@ -117,6 +122,8 @@ TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTw
     advance(300);
     propose();
     EXPECT_TRUE(screen.shows("提亲成功！"));
+    EXPECT_FALSE(screen.has("startMarryView"))
+        << "the window that the first try opened went with the success";
     advance(2500);
     EXPECT_TRUE(her.screen.has<MarryMsg>());
 }
