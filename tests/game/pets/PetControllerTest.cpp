@@ -12,6 +12,7 @@
 #include "game/pets/view/PetBatchBuyView.hpp"
 #include "game/pets/view/PetNotification.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <limits>
 
@@ -56,6 +57,24 @@ TEST_F(PetControllerTest, OpeningBeforeAnyListAsksForItAndItsReplyDecides) {
     server.expect<CCMD41008>();
     pushPets({petRecord(7)});
     EXPECT_TRUE(screen.has("petWindow"));
+}
+
+/// The batch buy shows the skill page itself; the selector follows it, so asking for the first page then
+/// still goes back there.
+TEST_F(PetControllerTest, APageShownFromOutsideLeavesTheSelectorOnIt) {
+    raise(EventName::SHOW_UI_PET, true);
+    server.expect<CCMD41008>();
+    pushPets({petRecord(7)});
+    ASSERT_TRUE(screen.has("petWindow"));
+    EXPECT_FALSE(screen.has("upgradePage"));
+
+    raise(EventName::PET_SHOW_BATCH_BUY);
+    EXPECT_TRUE(screen.has("upgradePage"));
+    screen.get<PopContainer>("petBatchBuyWindow")->setIsPop(false);
+
+    raise(EventName::SHOW_UI_PET_FROM_TASK);
+    pushPets({petRecord(7)});
+    EXPECT_FALSE(screen.has("upgradePage"));
 }
 
 TEST_F(PetControllerTest, TheQualityEntryWaitsForTheListAndOpensOnItsPage) {

@@ -188,6 +188,9 @@ void PetView::changePageView(int page, bool refresh) {
     }
     leavePage();
     selectedTab_ = page;
+    // Keeps the selector in step with a page shown from outside; as the page is current already, its change
+    // event does nothing.
+    tabBar_->setIndex(page - 1);
     makePage(page);
     preparePage(page);
     if (countText_) {
