@@ -8,6 +8,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tips/TipMenu.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "game/workshop/events.hpp"
 #include "ui/StageProxy.hpp"
@@ -83,7 +84,7 @@ Point placeBesideTooltip(const Rect& menu) {
 } // namespace
 
 BagItemMenu::BagItemMenu(const Ref<Sprite>& window, const Ref<BagSeleteGoods>& selection)
-    : window_(window), selection_(selection) {
+    : window_(window), selection_(selection), open_(make<TipMenu>()) {
     const auto makeMenu = [this](const std::vector<MenuEntry>& entries) {
         auto menu = make<CustomBtnMenu>(entries);
         menu->addEventListener(EventName::MENU_BUTTON_CLICK, this, &BagItemMenu::onEntry);
@@ -153,28 +154,13 @@ Ref<CustomBtnMenu> BagItemMenu::itemMenu(const GoodsDynamic& detail) const {
 }
 
 void BagItemMenu::show(const Ref<CustomBtnMenu>& menu) {
-    open_ = menu;
     window_->addChild(menu);
     menu->move(window_->globalToLocal(placeBesideTooltip(menu->background()->stageBounds())));
-    Stage::getInstance().addEventListener(MouseEvent::MOUSE_UP, this, &BagItemMenu::onRelease);
-}
-
-void BagItemMenu::onRelease(const MouseEvent& event) {
-    if (open_->contains(event.targetAs<DisplayObject>())) {
-        // The entry has yet to hear its tap.
-        closing_.start(0, {this, &BagItemMenu::delTipIndex});
-    } else {
-        delTipIndex();
-    }
+    open_->open(menu, {this, &BagItemMenu::delTipIndex});
 }
 
 void BagItemMenu::delTipIndex() {
-    if (const Ref<CustomBtnMenu> menu = std::exchange(open_, nullptr)) {
-        menu->removeFromParent();
-        closing_.cancel();
-        Stage::getInstance().removeEventListeners(this);
-        TipsCanvas::getInstance().cancelTip();
-    }
+    open_->close();
 }
 
 void BagItemMenu::onEntry(const MenuClick& click) {

@@ -11,8 +11,8 @@ class CustomBtnMenu;
 class GoodsDynamic;
 class GoodsInfo;
 class Sprite;
+class TipMenu;
 struct MenuClick;
-struct MouseEvent;
 
 /// It acts only on the selected item: selecting another one ends the wait for an earlier one's detail.
 class BagItemMenu : public Object {
@@ -30,7 +30,6 @@ private:
     Ref<CustomBtnMenu> equipmentMenu() const;
     Ref<CustomBtnMenu> itemMenu(const GoodsDynamic& detail) const;
     void show(const Ref<CustomBtnMenu>& menu);
-    void onRelease(const MouseEvent& event);
     void onEntry(const MenuClick& click);
     void use() const;
     void discard() const;
@@ -40,10 +39,9 @@ private:
     Ref<CustomBtnMenu> tipBtns1_;
     Ref<CustomBtnMenu> tipBtns2_;
     Ref<CustomBtnMenu> tipBtns4_;
-    Ref<CustomBtnMenu> open_;
+    Ref<TipMenu> open_;
     Ref<GoodsInfo> item_;
     OneShot opening_;
-    OneShot closing_;
 };
 
 } // namespace korivan

@@ -12,6 +12,7 @@
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/IntensifyPointEquipView.hpp"
 #include "game/role/view/MedalBadge.hpp"
+#include "game/shell/tips/TipMenu.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "game/workshop/events.hpp"
 #include "net/CustomSocket.hpp"
@@ -66,7 +67,7 @@ Point placeBesideTip(const Rect& menu) {
 
 } // namespace
 
-FigurePage1::FigurePage1() : EquipmentPanel(false) {
+FigurePage1::FigurePage1() : EquipmentPanel(false), openMenu_(make<TipMenu>()) {
     const auto makeMenu = [this](const std::vector<MenuEntry>& entries) {
         auto menu = make<CustomBtnMenu>(entries);
         menu->addEventListener(EventName::MENU_BUTTON_CLICK, this, &FigurePage1::onMenuEntry);
@@ -216,30 +217,15 @@ void FigurePage1::equipBtns(int id, int typeId) {
 }
 
 void FigurePage1::openMenu(const Ref<CustomBtnMenu>& menu, Point stagePoint) {
-    openMenu_ = menu;
     menu->move(globalToLocal(stagePoint));
-    Stage::getInstance().addEventListener(MouseEvent::MOUSE_UP, this, &FigurePage1::onRelease);
-}
-
-void FigurePage1::onRelease(const MouseEvent& event) {
-    if (openMenu_ && openMenu_->contains(event.targetAs<DisplayObject>())) {
-        // The entry has yet to hear its tap.
-        closing_.start(0, {this, &FigurePage1::closeMenu});
-    } else {
-        closeMenu();
-    }
+    openMenu_->open(menu, {this, &FigurePage1::closeMenu});
 }
 
 void FigurePage1::closeMenu() {
     if (const Ref<EquipItem> item = std::exchange(pausedItem_, nullptr).lock()) {
         item->myTip->playTips();
     }
-    if (const Ref<CustomBtnMenu> menu = std::exchange(openMenu_, nullptr)) {
-        menu->removeFromParent();
-        closing_.cancel();
-        Stage::getInstance().removeEventListeners(this);
-        TipsCanvas::getInstance().cancelTip();
-    }
+    openMenu_->close();
 }
 
 void FigurePage1::onMenuEntry(const MenuClick& click) {

@@ -3,12 +3,12 @@
 
 #include "game/items/events.hpp"
 #include "game/role/view/EquipmentPanel.hpp"
-#include "platform/OneShot.hpp"
 
 namespace korivan {
 
 class CustomBtnMenu;
 class MedalBadge;
+class TipMenu;
 struct MenuClick;
 
 struct WornItemRemoval {
@@ -60,7 +60,6 @@ private:
     void switchFashion();
 
     void openMenu(const Ref<CustomBtnMenu>& menu, Point stagePoint);
-    void onRelease(const MouseEvent& event);
     void closeMenu();
     void onMenuEntry(const MenuClick& click);
 
@@ -68,11 +67,10 @@ private:
     Ref<TipSpot> fashionSwitch_;
     Ref<CustomBtnMenu> itemMenu_;
     Ref<CustomBtnMenu> mountMenu_;
-    Ref<CustomBtnMenu> openMenu_;
+    Ref<TipMenu> openMenu_;
     /// The item whose menu was opened last.
     ItemLink chosen_;
     Weak<EquipItem> pausedItem_;
-    OneShot closing_;
 };
 
 } // namespace korivan
