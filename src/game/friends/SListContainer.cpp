@@ -24,7 +24,6 @@ namespace korivan {
 namespace {
 
 constexpr double kBarFromRight = 350;
-constexpr double kBarFromBottom = 150;
 constexpr double kBarFromBottomAfterResize = 90;
 constexpr double kMenuWidth = 80;
 /// The gap between the pointer and the row menu.
@@ -66,6 +65,13 @@ SListContainer::SListContainer() : BaseListContainer(0, 0) {
                              &SListContainer::bringBack);
     bus.addWeakEventListener(EventName::FLIST_ITEM_CLICK, this, &SListContainer::openMenu);
     bus.addWeakEventListener(EventName::FLIST_ITEM_DOUBLE_CLICK, this, &SListContainer::bringBack);
+    // A change before the bar's first use places it as a later change would.
+    bus.addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, [this] {
+        barFromBottom_ = kBarFromBottomAfterResize;
+        if (bar_) {
+            placeBar(barFromBottom_);
+        }
+    });
 }
 
 MinChatBar& SListContainer::bar() {
@@ -73,9 +79,7 @@ MinChatBar& SListContainer::bar() {
         bar_ = makeScaled<MinChatBar>();
         bar_->addEventListener(MinChatBar::PERSONAL_CHAT_SELECTED, this, &SListContainer::bringBack);
         LayerManager::windowLayer()->addChildAt(bar_, 0);
-        placeBar(kBarFromBottom);
-        GameDispatcher::getInstance().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this,
-                                                           [this] { placeBar(kBarFromBottomAfterResize); });
+        placeBar(barFromBottom_);
     }
     return *bar_;
 }

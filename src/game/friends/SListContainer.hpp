@@ -32,6 +32,8 @@ private:
     /// Rows stay when the model drops their partners.
     Ref<FListTemp> list_;
     Ref<MinChatBar> bar_;
+    /// How far above the bottom edge the bar stands: higher until the screen's size first changes.
+    double barFromBottom_ = 150;
 };
 
 } // namespace korivan

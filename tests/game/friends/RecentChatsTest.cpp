@@ -137,6 +137,15 @@ TEST_F(RecentChats, TheBarKeepsFourHeadsToARowAndClosesUpWhenOneGoes) {
     EXPECT_DOUBLE_EQ(StageProxy::width() - bar.x(), AssetManagement::getWidth(350));
 }
 
+TEST_F(RecentChats, ABarFirstNeededAfterTheScreenChangedSizeStandsWhereAChangeWouldPutIt) {
+    bus().dispatchEvent(EventName::SCREENSIZE_CHANGE, true);
+    partner(9);
+    const MinChatBar& bar = FriendController::getInstance().minChatBar();
+    EXPECT_TRUE(bar.check(9));
+    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), AssetManagement::getHeight(90));
+    EXPECT_DOUBLE_EQ(StageProxy::width() - bar.x(), AssetManagement::getWidth(350));
+}
+
 TEST_F(RecentChats, TapsOnARowSelectItAndCountAsOneOrTwo) {
     EventLog taps;
     taps.watch(bus(), EventName::FLIST_ITEM_CLICK, EventName::FLIST_ITEM_DOUBLE_CLICK);
