@@ -24,6 +24,7 @@
 #include "harness/InWorld.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomLabel.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -158,6 +159,17 @@ TEST_F(SoloStoryTest, AChapterPageFillsTheWindowAndOpensTheChaptersUpToTheFurthe
     EXPECT_EQ(server.expect<CCMD35011>().b_num, 35);
     EXPECT_TRUE(view.copyList()[1]->choose());
     EXPECT_FALSE(view.copyList()[0]->choose());
+}
+
+TEST_F(SoloStoryTest, TheCloseButtonStandsWholeOnTheSmallestStageAndClosesTheWindow) {
+    openChapters();
+    const Ref<InteractiveObject> close = chapters().closeBtn;
+    ASSERT_NE(close, nullptr);
+    const Rect box = close->stageBounds();
+    EXPECT_LE(box.right(), StageProxy::width());
+    EXPECT_GE(box.x, chapters().stageBounds().right() - box.width - 1) << "still at the frame's corner";
+    player.tap(close);
+    EXPECT_FALSE(chapters().isPop());
 }
 
 TEST_F(SoloStoryTest, TheColumnScrollsOnceAtATimeAndTheLastChaptersStayShut) {

@@ -22,6 +22,7 @@
 #include "game/sync/records.hpp"
 #include "game/workshop/events.hpp"
 #include "net/send.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -167,16 +168,33 @@ SingleCopyView::SingleCopyView() : PopContainer(1, true, false) {
     }
     setHasCloseBtn(true);
     if (closeBtn) {
-        closeBtn->setX(closeBtn->x() + kCloseShift);
+        closeX_ = closeBtn->x() + kCloseShift;
+        closeBtn->setX(closeX_);
     }
     setCenter();
 }
 
 SingleCopyView::~SingleCopyView() = default;
 
+void SingleCopyView::keepCloseButtonOnStage() {
+    if (!closeBtn) {
+        return;
+    }
+    // The button stands out past the frame; on a stage hardly wider than the frame it comes in only as far
+    // as the stage's edge, so that all of it shows.
+    closeBtn->setX(closeX_);
+    setCenter();
+    const double overflow = stageBounds().right() - StageProxy::width();
+    if (overflow > 0 && scaleX() > 0) {
+        closeBtn->setX(closeX_ - overflow / scaleX());
+        setCenter();
+    }
+}
+
 void SingleCopyView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
     if (shown) {
+        keepCloseButtonOnStage();
         send(35011, CCMD35011{.a_id = ownRole().id, .b_num = static_cast<Int8>(currentCopy_)});
     }
 }

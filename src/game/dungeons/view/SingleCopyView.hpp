@@ -39,6 +39,7 @@ public:
     const Ref<ITipHelper>& medalTips() const { return btnTips_; }
 
 private:
+    void keepCloseButtonOnStage();
     void choose(CopyButton& button);
     void start();
     void scrollUp();
@@ -58,6 +59,7 @@ private:
     Ref<ITipHelper> btnTips_;
     int currentCopy_ = 30;
     int maxCopy_ = 0;
+    double closeX_ = 0;
 };
 
 } // namespace korivan
