@@ -164,8 +164,8 @@ std::optional<Point> Scene::roleMove(Point target, int stopDistance) {
     return parts_->walker->roleMove(target, stopDistance);
 }
 
-void Scene::roleMoveAndCancel(Point target) {
-    parts_->walker->roleMoveAndCancel(target);
+void Scene::roleMoveAndCancel(Point target, int stopDistance) {
+    parts_->walker->roleMoveAndCancel(target, stopDistance);
 }
 
 void Scene::roleCancelMove() {

@@ -100,8 +100,9 @@ public:
     /// Walks a route that ends `stopDistance` tiles short of the target. Gives the point it leads to, or none
     /// when the role stays where it is.
     std::optional<Point> roleMove(Point target, int stopDistance = 0);
-    /// A walk that the player asks for: it also ends following, the walk across scenes and auto-fight.
-    void roleMoveAndCancel(Point target);
+    /// A walk that the player asks for: it also ends following, the walk across scenes and auto-fight. The
+    /// route ends `stopDistance` tiles short, also when a blow under way delays it.
+    void roleMoveAndCancel(Point target, int stopDistance = 0);
     /// Stops the role where it stands.
     void roleCancelMove();
     /// False while the role is stunned or asleep.

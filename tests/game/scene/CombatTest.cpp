@@ -253,6 +253,25 @@ TEST_F(Hits, ARangedBlowTakesTwiceAsLongAndAStunHoldsTheRole) {
     EXPECT_EQ(SkillManager::getInstance().getSkill(kStun)->level(), 0);
 }
 
+TEST_F(Hits, AWalkAskedForDuringABlowStillStopsShort) {
+    addMonster(kOther, {11, 22});
+    scene().playFightMovie(blow(FightVo::kPlayerOnMonster, role.d_id, {1, kOther, 90, 0, 10}));
+    ASSERT_TRUE(model().isFighting());
+    scene().roleMoveAndCancel(TileUtil::centreOf({18, 22}), 2);
+    ASSERT_TRUE(advanceUntil([] { return roleTile() != TilePoint{12, 22}; }));
+    waitForRest();
+    advance(1000);
+    EXPECT_EQ(roleTile(), (TilePoint{16, 22})) << "the walk resumed after the blow ends two tiles short";
+
+    scene().roleMoveAndCancel(TileUtil::centreOf({10, 22}), 2);
+    waitForRest();
+    EXPECT_EQ(roleTile(), (TilePoint{12, 22}));
+    scene().setClickPosition(TileUtil::centreOf({18, 22}));
+    scene().playFightMovie(blow(FightVo::kPlayerOnMonster, role.d_id, {1, kOther, 80, 0, 10}));
+    advance(3000);
+    EXPECT_EQ(roleTile(), (TilePoint{18, 22})) << "a target set by other means walks whole";
+}
+
 TEST_F(Hits, AStateBelongsToItsVictimAndNotToWhoeverSharesItsId) {
     useBlockArt("state/xuanyun");
     const Ref<Monster> wolf = addMonster(kOther, {14, 22});

@@ -37,7 +37,7 @@ void RestHandler::onPoseChanged() {
     }
     resumeQuestHunt();
     if (const std::optional<Point> pending = std::exchange(all.walker->clickPosition, std::nullopt)) {
-        all.walker->roleMove(*pending);
+        all.walker->roleMove(*pending, all.walker->stopDistanceFor(*pending));
         return;
     }
     const Ref<IElement> target = all.targets->clickTarget();

@@ -120,7 +120,7 @@ std::optional<Point> RoleWalker::walkRoute(TileRoute route, int stopDistance) {
     return end;
 }
 
-void RoleWalker::roleMoveAndCancel(Point target) {
+void RoleWalker::roleMoveAndCancel(Point target, int stopDistance) {
     if (!role() || !CheckHotspringArea(target)) {
         return;
     }
@@ -136,12 +136,17 @@ void RoleWalker::roleMoveAndCancel(Point target) {
     if (model().isFighting()) {
         // A blow that is under way ends the walk, which then goes on from the next rest.
         clickPosition = target;
+        pendingStop_.emplace(target, stopDistance);
     }
-    roleMove(target);
+    roleMove(target, stopDistance);
     parts().combat->holdFire();
     cancalPlayerFollow();
     MapManager::getInstance().cancelAutoPath();
     AutoFight::stopAutoFight();
+}
+
+int RoleWalker::stopDistanceFor(Point target) const {
+    return pendingStop_ && pendingStop_->first == target ? pendingStop_->second : 0;
 }
 
 void RoleWalker::roleCancelMove() {
@@ -154,6 +159,7 @@ void RoleWalker::roleCancelMove() {
 
 void RoleWalker::cancelPosition() {
     clickPosition.reset();
+    pendingStop_.reset();
     parts().marks->hideClickEffect();
 }
 

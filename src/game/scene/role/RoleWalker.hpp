@@ -6,6 +6,7 @@
 #include "game/scene/SceneParts.hpp"
 
 #include <optional>
+#include <utility>
 
 namespace korivan {
 
@@ -27,7 +28,9 @@ public:
     /// Gives the point that the role now walks to. A target that cannot be walked to is replaced by the
     /// first tile toward the role that can.
     std::optional<Point> roleMove(Point target, int stopDistance = 0);
-    void roleMoveAndCancel(Point target);
+    void roleMoveAndCancel(Point target, int stopDistance = 0);
+    /// The stop distance of the pending walk to `target`, if `roleMoveAndCancel` left it; 0 otherwise.
+    int stopDistanceFor(Point target) const;
     void roleCancelMove();
     void cancelPosition();
     /// Ends the walk and sits down where it ends.
@@ -47,6 +50,8 @@ private:
     Ref<Player> followedPlayer() const;
 
     bool sitsOnArrival_ = false;
+    /// The pending walk's target and stop distance, so that a target set later by other means walks whole.
+    std::optional<std::pair<Point, int>> pendingStop_;
     std::optional<int> followedId_;
 };
 

@@ -13,6 +13,8 @@ namespace korivan {
 namespace {
 
 constexpr double kLabelGap = 5;
+/// Path nodes short of the boss's tile where a walk to it halts.
+constexpr int kStopShort = 2;
 constexpr GlowFilter kWhiteGlow{.color = 0xffffff, .alpha = 1, .blurX = 10, .blurY = 10, .strength = 2};
 
 /// Every colour takes the source's red.
@@ -58,8 +60,10 @@ void Boss::walkTo() {
     Scene& scene = Scene::getInstance();
     scene.cancelClickTarget();
     scene.stopAutoFight();
-    // As a tap on the ground does, so that a blow under way does not end the walk for good.
-    scene.roleMoveAndCancel(TileUtil::centreOf({static_cast<int>(sceneX), static_cast<int>(sceneY)}));
+    // As a tap on the ground does, so that a blow under way does not end the walk for good; the role halts
+    // next to the boss rather than on it.
+    scene.roleMoveAndCancel(TileUtil::centreOf({static_cast<int>(sceneX), static_cast<int>(sceneY)}),
+                            kStopShort);
 }
 
 BattlegroundBossPanel::BattlegroundBossPanel() {
