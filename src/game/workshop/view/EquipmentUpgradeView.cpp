@@ -48,8 +48,10 @@ constexpr int kOneLevel = 1;
 constexpr int kHighest = 2;
 constexpr int kEffectDelay = 60;
 constexpr double kEffectScale = 0.7;
-/// The arrow points left at the button "升至最高".
-constexpr Point kArrowAt{350, 399};
+/// The arrow points left at the button "升至最高", drawn at half size so that it fits between the button and
+/// the rules box.
+constexpr Point kArrowAt{284, 369};
+constexpr double kArrowScale = 0.5;
 constexpr std::uint32_t kNameColour = 0xFFCF00;
 constexpr std::uint32_t kLabelColour = 0x00CC33;
 
@@ -365,6 +367,8 @@ void EquipmentUpgradeView::showArrow() {
         arrow_->setName("guideArrow");
         arrow_->setTouchable(false);
         arrow_->setRotation(180);
+        arrow_->setScaleX(kArrowScale);
+        arrow_->setScaleY(kArrowScale);
         if (cache.has(arrowUrl())) {
             arrow_->setMovieClipData(cache.getMovieClipData(arrowUrl()));
         } else {
