@@ -119,8 +119,17 @@ void ShiZhuangPreview::onFigureArrived() {
     setIsPop(true);
     const Ref<DisplayObject> shop = beside_.lock();
     if (!shownBefore_ && shop) {
-        setX(std::min(shop->x() + shop->width(), StageProxy::width() - width()));
+        const double besideX = shop->x() + shop->width();
+        setX(std::min(besideX, StageProxy::width() - width()));
         setY(shop->y());
+        // Pushed in over the shop by the screen's edge, it stays below the shop's close button.
+        const auto pop = shop.as<PopContainer>();
+        if (besideX > x() && pop && pop->closeBtn && pop->closeBtn->parent() && parent()) {
+            const Rect close = pop->closeBtn->getBounds(*parent());
+            if (close.x + close.width > x()) {
+                setY(std::max(y(), close.y + close.height));
+            }
+        }
     }
     shownBefore_ = true;
 }
