@@ -71,9 +71,28 @@ Ref<IIcon> IconContainerBase::pullOut(int index) {
     return icon;
 }
 
-void IconContainerBase::release(const Ref<IIcon>& icon) {
+Ref<IIcon> IconContainerBase::liftOut(int index) {
+    if (index < 0 || index >= size()) {
+        return {};
+    }
+    Ref<IIcon> icon = items_[index];
+    if (movableIcon_ && static_cast<const IIcon*>(movableIcon_.get()) == icon.get()) {
+        endDrag();
+    }
+    items_.erase(items_.begin() + index);
+    detach(icon);
+    // Whatever this container or its subclasses listened for on the icon goes with it.
+    icon->removeEventListeners(this);
+    return icon;
+}
+
+void IconContainerBase::detach(const Ref<IIcon>& icon) {
     removeChild(icon);
     icon->removeEventListener(MouseEvent::MOUSE_DOWN, this, &IconContainerBase::onIconPress);
+}
+
+void IconContainerBase::release(const Ref<IIcon>& icon) {
+    detach(icon);
     icon->dispose();
 }
 

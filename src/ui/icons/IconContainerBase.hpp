@@ -20,6 +20,9 @@ public:
     void setIsDisplayBackground(bool shown) override;
     int putIn(const Ref<IIcon>& icon) override;
     Ref<IIcon> pullOut(int index) override;
+    /// Takes a held icon out whole, with its count, tooltip and data, for another container to put in; raises
+    /// no event. Gives an empty reference for a bad index.
+    virtual Ref<IIcon> liftOut(int index);
     const std::vector<Ref<IIcon>>& items() const override { return items_; }
     void clear() override;
     void dispose() override;
@@ -38,6 +41,7 @@ private:
     void onDragRelease(const MouseEvent& event);
     void endDrag();
     void release(const Ref<IIcon>& icon);
+    void detach(const Ref<IIcon>& icon);
 
     Ref<DisplayObject> background_;
     std::vector<Ref<IIcon>> items_;

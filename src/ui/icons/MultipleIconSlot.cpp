@@ -52,7 +52,7 @@ int MultipleIconSlot::putIn(const Ref<IIcon>& icon) {
     return IconContainerBase::putIn(icon);
 }
 
-Ref<IIcon> MultipleIconSlot::pullOut(int index) {
+void MultipleIconSlot::freeCellOf(int index) {
     if (index >= 0 && index < size()) {
         const Ref<IIcon>& icon = items()[index];
         if (SlotData* const cell = usedSlot(icon)) {
@@ -60,7 +60,16 @@ Ref<IIcon> MultipleIconSlot::pullOut(int index) {
         }
         std::erase_if(usedSlots_, [&](const UsedSlot& used) { return used.icon == icon.get(); });
     }
+}
+
+Ref<IIcon> MultipleIconSlot::pullOut(int index) {
+    freeCellOf(index);
     return IconContainerBase::pullOut(index);
+}
+
+Ref<IIcon> MultipleIconSlot::liftOut(int index) {
+    freeCellOf(index);
+    return IconContainerBase::liftOut(index);
 }
 
 void MultipleIconSlot::clear() {

@@ -29,6 +29,8 @@ public:
     /// Takes the first empty cell in row order. Throws `GridFullError`, changing nothing, when there is none.
     int putIn(const Ref<IIcon>& icon) override;
     Ref<IIcon> pullOut(int index) override;
+    /// Frees the icon's cell for the next icon, as `pullOut` does.
+    Ref<IIcon> liftOut(int index) override;
     void clear() override;
 
     bool isFull() const;
@@ -45,6 +47,8 @@ private:
         Weak<IIcon> icon;
         std::size_t cell = 0;
     };
+
+    void freeCellOf(int index);
 
     std::vector<SlotData> slots_;
     std::vector<UsedSlot> usedSlots_;

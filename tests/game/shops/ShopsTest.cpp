@@ -1,3 +1,4 @@
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/items/GoodsInfo.hpp"
@@ -11,9 +12,13 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <map>
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -128,6 +133,74 @@ TEST_F(ShopsTest, AHugeStackKeepsTheSaleTotalWithinTheMoneyField) {
     EXPECT_TRUE(screen.within("shopWindow/saleTotal").shows("4294967295"));
     player.within("shopWindow/forSale").tap("狼牙");
     EXPECT_EQ(view->saleTotal(), one);
+}
+
+TEST_F(ShopsTest, AnItemKeepsItsCountTipAndCellThroughTheForSaleAreaAndBack) {
+    openShop();
+    std::vector<Ref<GoodsInfo>> items;
+    for (int n = 1; n <= 30; ++n) {
+        auto item = make<GoodsInfo>();
+        item->id = 900 + n;
+        item->typeId = kWolfFang;
+        item->number = n;
+        items.push_back(item);
+    }
+    const Ref<ShopView>& view = ShopController::getInstance().shopView();
+    view->updatePlayerItems(items);
+    const auto area = [&](const char* name) {
+        return screen.get<MultipleIconSlot>(std::string("shopWindow/") + name);
+    };
+    const auto held = [&](const char* name) {
+        std::vector<Ref<IIcon>> icons = area(name)->items();
+        std::ranges::sort(icons, {}, [](const Ref<IIcon>& icon) { return *icon->dataAs<int>(); });
+        return icons;
+    };
+    std::map<int, std::string> tips;
+    for (const Ref<IIcon>& icon : held("playerItems")) {
+        tips[*icon->dataAs<int>()] = icon->tips();
+    }
+    const auto expectWhole = [&](const Ref<IIcon>& icon) {
+        const int id = *icon->dataAs<int>();
+        EXPECT_EQ(icon.as<IItemIcon>()->itemId(), id);
+        EXPECT_FALSE(icon->tips().empty()) << id;
+        EXPECT_EQ(icon->tips(), tips[id]);
+        if (id > 901) {
+            EXPECT_EQ(screen.within(icon).texts(), std::vector<std::string>{number::toText(id - 900)});
+        }
+    };
+    const auto expectOneIconACell = [&] {
+        std::set<std::pair<double, double>> cells;
+        for (const Ref<IIcon>& icon : area("playerItems")->items()) {
+            EXPECT_TRUE(cells.insert({icon->x(), icon->y()}).second) << "two icons in one cell";
+        }
+    };
+
+    // Twice over: out to the for-sale area, where a sixth is refused, and back by taps.
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Ref<IIcon>> before = held("playerItems");
+        for (int tap = 0; tap < 6; ++tap) {
+            player.tap(before[static_cast<std::size_t>(round + tap)]);
+        }
+        ASSERT_EQ(area("forSale")->size(), 5);
+        EXPECT_EQ(area("playerItems")->size(), 25);
+        for (const Ref<IIcon>& icon : held("forSale")) {
+            expectWhole(icon);
+        }
+        EXPECT_EQ(view->saleTotal(), 5 * (round * 5 + 15));
+        screen.shot("npc-shop-for-sale", {800, 480});
+        for (const Ref<IIcon>& icon : held("forSale")) {
+            player.tap(icon);
+        }
+        EXPECT_EQ(area("forSale")->size(), 0);
+        EXPECT_EQ(view->saleTotal(), 0);
+        ASSERT_EQ(area("playerItems")->size(), 30);
+        EXPECT_FALSE(area("playerItems")->isFull() && area("playerItems")->size() < 30);
+        for (const Ref<IIcon>& icon : held("playerItems")) {
+            expectWhole(icon);
+        }
+        expectOneIconACell();
+    }
+    screen.shot("npc-shop-items-back", {800, 480});
 }
 
 TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {

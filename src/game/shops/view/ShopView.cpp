@@ -114,12 +114,7 @@ int ForSaleSwap::putIn(const Ref<IIcon>& icon) {
     const int index = MultipleIconSlot::putIn(icon);
     icon->addEventListener(MouseEvent::CLICK, this, [this](const MouseEvent& event) {
         if (auto* const held = event.currentTargetAs<IIcon>()) {
-            const Ref<IIcon> item(held);
-            item->removeEventListeners(this);
-            IconContainerBase::pullOut(indexOf(item));
-            if (SlotData* const cell = usedSlot(item)) {
-                cell->isEmpty = true;
-            }
+            const Ref<IIcon> item = liftOut(indexOf(Ref<IIcon>(held)));
             bus().dispatchEvent(EventName::SHOP_PULLOUT_FOR_SALE, item);
         }
     });
@@ -270,12 +265,7 @@ void ShopView::putInToForSaleSwap(int index) {
     if (forSale_->size() >= kAreaCells || index < 0 || index >= playerItems_->size()) {
         return;
     }
-    const Ref<IIcon> item = playerItems_->items()[index];
-    item->removeEventListeners(playerItems_.get());
-    if (SlotData* const cell = playerItems_->usedSlot(item)) {
-        cell->isEmpty = true;
-    }
-    playerItems_->IconContainerBase::pullOut(index);
+    const Ref<IIcon> item = playerItems_->liftOut(index);
     forSale_->putIn(item);
     bus().dispatchEvent(EventName::SHOP_PUTIN_FOR_SALE, item);
 }
