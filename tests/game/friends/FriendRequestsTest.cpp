@@ -149,5 +149,51 @@ TEST_F(Befriending, OnePlayerAsksAndTheOtherAccepts) {
     EXPECT_EQ(FriendModel::getInstance().friendOnline, 1);
 }
 
+TEST_F(Befriending, OpenFriendListsFollowWhatTheOtherPlayerDoes) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    advance(300);
+    bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {other.id(), "林月如", 1});
+    advance(3000);
+    second.run([&] {
+        second.player.tap(second.screen.get<FriendMsg>()).tapText("是");
+        advance(300);
+        bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+        advance(300);
+    });
+    EXPECT_TRUE(screen.shows("成功加林月如为好友！"));
+    EXPECT_TRUE(screen.within("friendPage").shows("林月如")) << "the asker's open list";
+    EXPECT_EQ(screen.textOf("friendPage/onlineCount"), "在线好友：1/1");
+    second.run([&] {
+        EXPECT_TRUE(second.screen.within("friendPage").shows(role.name())) << "the answerer's open list";
+        EXPECT_EQ(second.screen.textOf("friendPage/onlineCount"), "在线好友：1/1");
+    });
+
+    player.tap("friendPage/row" + std::to_string(other.id())).within("rowMenu").tapText("删除好友");
+    player.tapText("确定");
+    advance(300);
+    EXPECT_TRUE(screen.within("friendPage").shows("还没有好友，快去结交吧"));
+    second.run([&] {
+        EXPECT_TRUE(second.screen.within("friendPage").shows("还没有好友，快去结交吧"))
+            << "the deleted friend's open list";
+        EXPECT_EQ(second.screen.textOf("friendPage/onlineCount"), "在线好友：0/0");
+        second.screen.shot("friends-deleted-by-the-other");
+    });
+}
+
+TEST_F(Befriending, AskingAPlayerWhoBlacklistedYouIsAnswered) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    second.run([&] { bus().dispatchEvent(EventName::FRIEND_ADD_BLACK, role.id()); });
+    advance(300);
+    bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {other.id(), "林月如", 1});
+    advance(300);
+    EXPECT_TRUE(screen.shows("您在对方的黑名单中！"));
+    screen.shot("friends-asking-a-blacklister");
+}
+
 } // namespace
 } // namespace korivan::test

@@ -95,6 +95,14 @@ SCMD14000 friendsOf(Role& role) {
     return reply;
 }
 
+/// A real server sends a role its friend list again whenever another player changed it, so that an open
+/// list follows.
+void resendFriends(GameServer& server, int id) {
+    if (Role* role = server.findRole(id); role != nullptr && role->isOnline()) {
+        role->push(14000, friendsOf(*role));
+    }
+}
+
 SCMD14007 blacksOf(Role& role) {
     SCMD14007 reply;
     for (const int id : relationsOf(role.server).blacks[role.id()]) {
@@ -136,14 +144,14 @@ void ask(Request& request, const CCMD14001& order) {
     if (other == nullptr || !other->isOnline() || other->id() == asker.id()) {
         SCMD14002 outcome = outcomeFor(self, 0, 2);
         outcome.f_name = order.c_name;
-        request.reply(outcome);
+        asker.push(14002, outcome);
         return;
     }
     const SCMD12003 target = playerRecordOf(*other);
     if (holds(relations.blacks[other->id()], asker.id())) {
-        request.reply(outcomeFor(target, 0, 3));
+        asker.push(14002, outcomeFor(target, 0, 3));
     } else if (relations.friends[asker.id()].size() >= kMostFriends) {
-        request.reply(outcomeFor(target, 0, 5));
+        asker.push(14002, outcomeFor(target, 0, 5));
     } else if (!holds(relations.friends[asker.id()], other->id())) {
         relations.asked[{asker.id(), other->id()}] = order.a_type;
         other->push(14001, SCMD14001{.a_type = order.a_type,
@@ -185,6 +193,10 @@ void answer(Request& request, const CCMD14002& order) {
     request.reply(outcomeFor(askerRecord, 1, result));
     if (asker->isOnline()) {
         asker->push(14002, outcomeFor(self, 0, result));
+    }
+    if (result == 1) {
+        resendFriends(request.server, answerer.id());
+        resendFriends(request.server, asker->id());
     }
 }
 
@@ -320,8 +332,11 @@ const Feature kFriends("friends", [](Handlers& handlers) {
     handlers.on<CCMD14003>([](Request& request, const CCMD14003& order) {
         Relations& relations = relationsOf(request.server);
         const bool held = std::erase(relations.friends[request.role.id()], order.a_num) > 0;
-        std::erase(relations.friends[order.a_num], request.role.id());
+        const bool heldBack = std::erase(relations.friends[order.a_num], request.role.id()) > 0;
         request.reply(SCMD14003{static_cast<Int16>(held ? 1 : 0)});
+        if (heldBack) {
+            resendFriends(request.server, order.a_num);
+        }
     });
     handlers.on<CCMD14004>([](Request& request, const CCMD14004& order) {
         Relations& relations = relationsOf(request.server);
@@ -334,10 +349,13 @@ const Feature kFriends("friends", [](Handlers& handlers) {
             relations.blacks[self].push_back(order.a_id);
         }
         const bool wasFriend = std::erase(relations.friends[self], order.a_id) > 0;
-        std::erase(relations.friends[order.a_id], self);
+        const bool wasFriendBack = std::erase(relations.friends[order.a_id], self) > 0;
         request.reply(
             SCMD14004{static_cast<Int16>(wasFriend ? SCMD14004::kLeavesFriends : SCMD14004::kLeavesStrangers),
                       order.a_id});
+        if (wasFriendBack) {
+            resendFriends(request.server, order.a_id);
+        }
     });
     handlers.on<CCMD14005>([](Request& request, const CCMD14005& order) {
         Relations& relations = relationsOf(request.server);
@@ -350,8 +368,11 @@ const Feature kFriends("friends", [](Handlers& handlers) {
             relations.enemies[self].push_back(order.a_id);
         }
         std::erase(relations.friends[self], order.a_id);
-        std::erase(relations.friends[order.a_id], self);
+        const bool wasFriendBack = std::erase(relations.friends[order.a_id], self) > 0;
         request.reply(SCMD14005{1, order.a_id});
+        if (wasFriendBack) {
+            resendFriends(request.server, order.a_id);
+        }
     });
     handlers.on(14007, [](Request& request) { request.reply(blacksOf(request.role)); });
     handlers.on(14008, [](Request& request) { request.reply(enemiesOf(request.role)); });
