@@ -7,6 +7,7 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
 namespace {
@@ -135,6 +136,21 @@ TEST_F(MallTest, ASearchListsWhatItFindsAndTellsWhenItFindsNothing) {
     settle();
     EXPECT_TRUE(screen.has("mallWindow/good28400"));
     EXPECT_TRUE(screen.has("mallWindow/good28401"));
+    const auto lit = [&](int tab) {
+        return screen.get<CustomButton>("mallWindow/p_" + std::to_string(tab))->numChildren() >
+               screen.get<CustomButton>("mallWindow/p_1")->numChildren();
+    };
+    player.tap("mallWindow/p_4");
+    settle();
+    ASSERT_TRUE(lit(4));
+    player.fill("mallWindow/searchInput", "还魂").tap("mallWindow/search");
+    settle();
+    EXPECT_TRUE(screen.has("mallWindow/good28400"));
+    EXPECT_FALSE(lit(4));
+    screen.shot("mall-search", {800, 480});
+    player.tap("mallWindow/p_4");
+    settle();
+    EXPECT_TRUE(lit(4));
     player.fill("mallWindow/searchInput", "龙").tap("mallWindow/search");
     settle();
     EXPECT_TRUE(screen.shows("没有找到相关物品。"));
@@ -149,6 +165,26 @@ TEST_F(MallTest, TheFlashSaleSellsOnePieceAndRefusesWhatIsSoldOut) {
     player.tapText("是");
     settle();
     EXPECT_EQ(role.record.z1_jin, 97);
+}
+
+TEST_F(MallTest, TheFlashSaleCountsDownFromItsStartAcrossOpenings) {
+    const auto timeLeft = [&] {
+        for (const std::string& text : screen.within("mallWindow/sale0").texts()) {
+            if (text.find(':') != std::string::npos) {
+                return text;
+            }
+        }
+        return std::string();
+    };
+    openMall();
+    const std::string first = timeLeft();
+    EXPECT_NE(first.find("01:59:5"), std::string::npos) << first;
+    player.tap("mallWindow/closeBtn");
+    advance(10 * 60 * 1000);
+    bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
+    settle();
+    EXPECT_NE(timeLeft().find("01:49:"), std::string::npos) << timeLeft();
+    screen.shot("mall-flash-sale", {800, 480});
 }
 
 TEST_F(MallTest, EachRefusalOfTheServerHasItsText) {

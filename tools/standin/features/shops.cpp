@@ -170,6 +170,9 @@ struct Purchases {
 /// The stock of the sale and the mysterious shop, shared by all.
 struct Stock {
     std::map<int, int> flashSale;
+    /// The server's second at which each offer of the sale ends; the sale starts when the server first lists
+    /// it.
+    std::map<int, int> flashSaleEnds;
     std::map<int, int> mysterious;
 };
 
@@ -179,6 +182,7 @@ Stock& stockOf(GameServer& server) {
         for (const Offer& offer : kMallOffers) {
             if (offer.tab == kFlashSaleTab) {
                 stock.flashSale[offer.typeId] = offer.stock;
+                stock.flashSaleEnds[offer.typeId] = offer.seconds < 0 ? -1 : server.seconds() + offer.seconds;
             }
         }
         for (const int good : kMysteriousGoods) {
@@ -186,6 +190,16 @@ Stock& stockOf(GameServer& server) {
         }
     }
     return stock;
+}
+
+/// The seconds that an offer of the sale has left, counted from its start; -1 once it is over.
+int flashSaleSecondsLeft(GameServer& server, int typeId) {
+    const Stock& stock = stockOf(server);
+    const auto end = stock.flashSaleEnds.find(typeId);
+    if (end == stock.flashSaleEnds.end() || end->second < 0 || end->second < server.seconds()) {
+        return -1;
+    }
+    return end->second - server.seconds();
 }
 
 bool isMysterious(int shop) {
@@ -225,8 +239,12 @@ void listGoods(Request& request, const CCMD15013& page) {
     if (shop == kMall) {
         for (const Offer& offer : kMallOffers) {
             if (offer.tab == list) {
-                const int left = list == kFlashSaleTab ? stock.flashSale[offer.typeId] : offer.stock;
-                add(offer.typeId, left, offer.seconds);
+                if (list == kFlashSaleTab) {
+                    add(offer.typeId, stock.flashSale[offer.typeId],
+                        flashSaleSecondsLeft(request.server, offer.typeId));
+                } else {
+                    add(offer.typeId, offer.stock, offer.seconds);
+                }
             }
         }
     } else if (shop == 10102 || shop == 20205 || shop == 20117) {
@@ -312,7 +330,7 @@ int refusalOf(Role& role, const CCMD15020& order, const GoodsBasic& basic, Bill&
         switch (tab) {
         case kVoucherTab: bill.silver = tagPrice(basic, "lq") * count; break;
         case kFlashSaleTab:
-            if (offer->seconds < 0) {
+            if (flashSaleSecondsLeft(role.server, order.a_id) < 0) {
                 return Result::kOfferOver;
             }
             if (stockOf(role.server).flashSale[order.a_id] < count) {

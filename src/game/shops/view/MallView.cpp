@@ -242,6 +242,10 @@ void MallView::setLowPriceData(const SCMD15013& reply) {
 }
 
 void MallView::showSearchResult() {
+    // The results keep the tab's layout, but they are no tab's goods: no tab is lit over them.
+    for (const Ref<CustomButton>& button : buttons_) {
+        button->setSelected("Button_OverSkin25", false);
+    }
     pages_[std::clamp(index_, 0, 7)] = 1;
     setGoods(MallModel::getInstance().getGoodByType(MallModel::kSearch));
 }
