@@ -3,6 +3,7 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationItem.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/TeamModel.hpp"
@@ -15,6 +16,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/events.hpp"
+#include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
 namespace {
@@ -106,6 +108,29 @@ TEST_F(TeamControllerTest, ABoardApplicationAsksByAlertAndAnOrdinaryOneGoesToThe
     player.tapText("是");
     EXPECT_EQ(server.expect<CCMD24004>().b_request_id, 43);
     EXPECT_TRUE(model.getApplicationList().empty()) << "before the reply";
+}
+
+TEST_F(TeamControllerTest, AnInvitationKeepsItsTextClearOfTheYesButtonWhateverTheName) {
+    int id = 44;
+    for (const char* name : {"赫连晓蕾", "云", "ab", "abcdef", "欧阳a", "慕容雪儿", "Ab1", "ww"}) {
+        for (const int level : {1, 9, 45, 100}) {
+            server.push(24007, SCMD24007{.a_id = ++id, .b_name = name, .c_level = static_cast<Int8>(level)});
+            advance(3000);
+            player.tap(screen.get<TeamNotification>());
+            const Ref<NotificationItem> row = screen.get<NotificationItem>();
+            Ref<TextField> text;
+            for (int i = 0; i < row->numChildren() && !text; ++i) {
+                text = row->getChildAt(i).as<TextField>();
+            }
+            ASSERT_TRUE(text);
+            const Ref<CustomButton> yes = screen.within(row).get<CustomButton>();
+            EXPECT_LT(text->x() + text->textWidth(), yes->x()) << name << " of level " << level;
+            if (id == 45) {
+                screen.shot("teams-invitation-long-name");
+            }
+            player.tapText("全部忽略");
+        }
+    }
 }
 
 TEST_F(TeamControllerTest, TheMemberListSkipsEmptyEntriesAndTakesIntimacyFromTheOwnNode) {

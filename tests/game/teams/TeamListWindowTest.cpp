@@ -2,6 +2,7 @@
 #include "game/friends/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/teams/TeamController.hpp"
+#include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
 #include "game/teams/view/DetailedInfoView.hpp"
@@ -143,6 +144,45 @@ TEST_F(TeamListWithStandIn, APlayerMakesATeamFromTheWindowAndTheOtherAppliesFrom
     advance(300);
     player.within("teamTabs").tapText("本队");
     EXPECT_TRUE(screen.within("ownTeamPane").shows("林月如"));
+}
+
+TEST_F(TeamListWithStandIn, TheOpenListsFollowAMemberWhoJoinsAndLeaves) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(200);
+    player.tap("teamListWindow/create");
+    advance(300);
+    second.run([&] { bus().dispatchEvent(EventName::CCMD_24002, role.id()); });
+    advance(300);
+    ASSERT_TRUE(second.screen.shows("成功加入队伍！"))
+        << "the window makes a team that takes applicants at once";
+
+    player.tap("teamListWindow/refresh");
+    advance(300);
+    EXPECT_TRUE(screen.within("teamListPane").shows("2/5"));
+    EXPECT_FALSE(screen.within("playersSection").shows("林月如"))
+        << "a member is in a team, as her mark says";
+    second.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+        advance(300);
+        EXPECT_FALSE(second.screen.within("playersSection").shows(role.name()));
+    });
+    screen.shot("team-list-member-joined");
+
+    player.within("teamTabs").tapText("本队");
+    EXPECT_TRUE(screen.within("ownTeamPane").shows("林月如"));
+    second.run([] { bus().dispatchEvent(TeamModel::CCMD_24005); });
+    advance(300);
+    EXPECT_TRUE(screen.shows("林月如离开了队伍！"));
+    EXPECT_FALSE(screen.within("ownTeamPane").shows("林月如")) << "the team came again without her";
+    EXPECT_TRUE(screen.within("ownTeamPane").shows(role.name() + "(队长)"));
+    screen.shot("team-own-member-left");
+
+    player.within("teamTabs").tapText("组队");
+    advance(300);
+    EXPECT_TRUE(screen.within("playersSection").shows("林月如")) << "without a team once more";
 }
 
 TEST_F(TeamListWindow, TheRecruitBoardAndTheTeamDetailKeepTheirCloseButtonOnTop) {

@@ -113,10 +113,22 @@ void tellMembers(const Team& team, int command, RecordView notice = {}, int exce
     }
 }
 
-/// Those who see the player learn whether it leads a team, by the mark over its head.
-void markLeader(GameServer& server, int id, bool leads) {
+/// The team mark over a player's head: 0 for none, 1 for a leader, and any other for a member, which the
+/// clients keep off their lists of players without a team.
+Int8 teamMarkOf(Teams& teams, int id) {
+    constexpr Int8 kLeader = 1;
+    constexpr Int8 kMember = 2;
+    const Team* team = teams.find(id);
+    if (team == nullptr) {
+        return 0;
+    }
+    return team->leader == id ? kLeader : kMember;
+}
+
+/// Those who see the player learn whether it leads a team, follows one or neither.
+void showTeamMark(GameServer& server, int id) {
     if (const Role* role = server.findRole(id); role != nullptr && role->isOnline()) {
-        tellThoseWhoSee(*role, 12018, SCMD12018{id, static_cast<Int8>(leads ? 1 : 0)});
+        tellThoseWhoSee(*role, 12018, SCMD12018{id, teamMarkOf(teamsOf(server), id)});
     }
 }
 
@@ -139,7 +151,7 @@ Team& makeTeam(GameServer& server, const Mate& leader, bool autoJoin, int type) 
     team.madeAt = server.now();
     team.mates.push_back(leader);
     teams.teamOf[leader.id] = id;
-    markLeader(server, leader.id, true);
+    showTeamMark(server, leader.id);
     for (auto& [kind, players] : teams.signUps) {
         std::erase(players, leader.id);
     }
@@ -153,10 +165,11 @@ void join(GameServer& server, Team& team, const Mate& mate) {
     for (auto& [kind, players] : teams.signUps) {
         std::erase(players, mate.id);
     }
+    showTeamMark(server, mate.id);
     pushTeam(team);
 }
 
-/// Whoever is left is told; a team without players is gone.
+/// Whoever is left is told, and sent the team as it is now; a team without players is gone.
 void takeOut(GameServer& server, Team& team, int id) {
     Teams& teams = teamsOf(server);
     std::erase_if(team.mates, [id](const Mate& mate) { return mate.id == id; });
@@ -168,22 +181,22 @@ void takeOut(GameServer& server, Team& team, int id) {
             teams.teamOf.erase(bot.id);
         }
         teams.applications.erase(team.leader);
-        markLeader(server, id, false);
+        showTeamMark(server, id);
         teams.byId.erase(
             std::ranges::find_if(teams.byId, [&team](const auto& each) { return &each.second == &team; }));
         return;
     }
     tellMembers(team, 24011, SCMD24011{id});
+    showTeamMark(server, id);
     if (team.leader == id) {
         const auto heir =
             std::ranges::find_if(team.mates, [](const Mate& mate) { return mate.role != nullptr; });
         teams.applications.erase(team.leader);
         team.leader = heir->id;
-        markLeader(server, id, false);
-        markLeader(server, team.leader, true);
+        showTeamMark(server, team.leader);
         tellMembers(team, 24012, SCMD24012{team.leader, static_cast<Int8>(team.autoJoin ? 1 : 0)});
-        pushTeam(team);
     }
+    pushTeam(team);
 }
 
 const Bot* botOf(Role& role, int id) {
@@ -216,9 +229,9 @@ void dissolve(Request& request) {
     tellMembers(*team, 24017, {}, request.role.id());
     for (const Mate& mate : team->mates) {
         teams.teamOf.erase(mate.id);
+        showTeamMark(request.server, mate.id);
     }
     teams.applications.erase(team->leader);
-    markLeader(request.server, team->leader, false);
     std::erase_if(teams.byId, [team](const auto& each) { return &each.second == team; });
     request.reply(SCMD24001{kDone});
 }
@@ -399,9 +412,10 @@ void handOver(Request& request, const CCMD24013& order) {
     request.reply(SCMD24013{kDone});
     Teams& teams = teamsOf(request.server);
     teams.applications.erase(team->leader);
-    markLeader(request.server, team->leader, false);
+    const int former = team->leader;
     team->leader = order.id;
-    markLeader(request.server, team->leader, true);
+    showTeamMark(request.server, former);
+    showTeamMark(request.server, team->leader);
     tellMembers(*team, 24012, SCMD24012{team->leader, static_cast<Int8>(team->autoJoin ? 1 : 0)});
 }
 
@@ -576,8 +590,24 @@ void postRecruit(Request& request, const CCMD24050& order) {
     request.reply(SCMD24050{kDone});
 }
 
+/// The one who arrives sees the marks of the team players around, and they see its own.
+void showTeamMarksOnArrival(Role& role) {
+    Teams& teams = teamsOf(role.server);
+    for (const auto& [id, team] : teams.byId) {
+        for (const Mate& mate : team.mates) {
+            if (mate.role != nullptr && mate.role != &role && mate.role->sceneId() == role.sceneId()) {
+                role.push(12018, SCMD12018{mate.id, teamMarkOf(teams, mate.id)});
+            }
+        }
+    }
+    if (teams.find(role.id()) != nullptr) {
+        showTeamMark(role.server, role.id());
+    }
+}
+
 void arrived(const RoleArrived& news) {
     Role& role = news.role;
+    showTeamMarksOnArrival(role);
     Team* team = teamsOf(role.server).find(role.id());
     if (team == nullptr) {
         return;

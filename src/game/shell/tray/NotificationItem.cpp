@@ -25,6 +25,11 @@ constexpr Rect kIgnoreBelow{200, 29, 70, 28};
 constexpr int kPlayerLink = 1;
 constexpr int kGuildLink = 2;
 
+// The text wraps a little before the buttons, so that its longest line never runs under them.
+constexpr double kTextX = 5;
+constexpr double kTextGap = 6;
+constexpr double kTextWidth = kAcceptAbove.x - kTextX - kTextGap;
+
 ButtonSpec buttonAt(const Rect& area) {
     return {.x = area.x, .y = area.y, .width = area.width, .height = area.height};
 }
@@ -36,8 +41,9 @@ NotificationItem::NotificationItem(std::string_view html, Ref<INotification> not
                                    std::string_view ignoreLabel, NotificationCallback ignore)
     : noti_(std::move(notification)), yes_(std::move(accept)), no_(std::move(ignore)) {
     addSeparator();
-    const auto label = addHtmlLabel(*this, html, {.x = 5, .y = 8, .width = 200, .wrap = true, .leading = 4},
-                                    {this, &NotificationItem::onLink});
+    const auto label =
+        addHtmlLabel(*this, html, {.x = kTextX, .y = 8, .width = kTextWidth, .wrap = true, .leading = 4},
+                     {this, &NotificationItem::onLink});
     // A third line would run into the next row.
     if (label->numLines() > 2) {
         label->setSize(13);
