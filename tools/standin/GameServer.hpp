@@ -45,7 +45,10 @@ struct ServerSettings {
     std::optional<int> playTimeState{};
     /// How many more bots stroll about the first scene.
     int crowd = 0;
-    /// Minutes from the end of one timed quiz to the next; 0 holds none.
+    /// Whether the timed quiz is held, at the hours that the activity table gives it.
+    bool quizzes = false;
+    /// Above 0, a quiz is held that many minutes after the last instead, the first two seconds after a role
+    /// enters: to try it sooner.
     int quizMinutes = 0;
     /// Whether the god-evil event and the city siege are announced to each role that enters the world.
     bool wars = false;

@@ -15,7 +15,6 @@ namespace {
 using namespace korivan::standin;
 
 constexpr int kDefaultWebPort = 8080;
-constexpr int kDefaultQuizMinutes = 10;
 
 /// Blocks the ending signals in this thread and in all that it starts, so that only `sigwait` takes them.
 sigset_t holdBackEndingSignals() {
@@ -85,10 +84,14 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, 4));
         parser.add_option("--crowd", settings.crowd, "How many more bots stroll about the first scene")
             ->check(CLI::Range(0, 2000));
-        settings.quizMinutes = kDefaultQuizMinutes;
+        settings.quizzes = true;
+        parser.add_option(
+            "--quizzes", settings.quizzes,
+            "Whether the timed quiz is held, at the hours of the activity table (default: true)");
         parser
             .add_option("--quiz", settings.quizMinutes,
-                        "Minutes between two timed quizzes; 0 holds none (default: 10)")
+                        "Above 0, a quiz every that many minutes instead, the first soon after an entry, to "
+                        "try it sooner (default: 0)")
             ->check(CLI::Range(0, 1440));
         settings.wars = true;
         parser.add_option(

@@ -65,5 +65,29 @@ TEST_F(QuizAgainstStandIn, ASignUpThatNobodyTookEndsWithItsLogo) {
     EXPECT_FALSE(screen.has("answerLogo"));
 }
 
+/// The stand-in as it runs by default: the quiz at the hours of the activity table, from a clock at 10:00.
+class QuizOnSchedule : public WithStandIn {
+protected:
+    QuizOnSchedule() {
+        role.record.j_level = 40;
+        standIn.settings.quizzes = true;
+    }
+};
+
+TEST_F(QuizOnSchedule, IsAskedAtElevenAsTheDailyHubSaysAndNotEveryTenMinutes) {
+    advance(59 * 60'000);
+    EXPECT_FALSE(screen.has("answerLogo")) << "nothing before 11:00";
+    EXPECT_FALSE(screen.shows("是否参加答题活动？"));
+    advance(60'000 + 8'000);
+    ASSERT_TRUE(screen.has("answerLogo"));
+    EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
+    EXPECT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("否");
+    // Nobody signs up, and none follows ten minutes later: the next is the one of 16:00.
+    advance(15 * 60'000);
+    EXPECT_FALSE(screen.has("answerLogo"));
+    EXPECT_FALSE(screen.shows("是否参加答题活动？"));
+}
+
 } // namespace
 } // namespace korivan::test

@@ -5,6 +5,7 @@
 
 #include "game/battlefield/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -93,7 +94,7 @@ Battle& battleOf(GameServer& server) {
 
 void tellPhase(Role& role) {
     const Soldier& soldier = role.state<Soldier>();
-    if (soldier.isDoneForToday) {
+    if (soldier.isDoneForToday || siteOf(role) == Site::kEvent) {
         return;
     }
     const int left = soldier.state == kInside

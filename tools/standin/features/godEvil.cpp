@@ -4,6 +4,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
     handlers.hear<RoleEntered>([](const RoleEntered& entry) {
         Role& role = entry.role;
         // The rules let roles of level 37 and up take part; a newcomer is not invited.
-        if (!role.server.settings.wars || role.level() < kLowestLevel) {
+        if (!role.server.settings.wars || role.level() < kLowestLevel || siteOf(role) == Site::kEvent) {
             return;
         }
         role.server.after(kAnnounceDelayMs, [&role] { role.push(39101, SCMD39101{kAnnouncedSeconds}); });

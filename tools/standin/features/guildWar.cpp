@@ -6,6 +6,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/scene.hpp"
 
@@ -435,7 +436,8 @@ const Feature kGuildWar("guildWar", [](Handlers& handlers) {
     handlers.on(39025, award);
     handlers.hear<RoleEntered>([](const RoleEntered& entry) {
         Role& role = entry.role;
-        if (!role.server.settings.wars) {
+        // The event server holds no guild war of the home server.
+        if (!role.server.settings.wars || siteOf(role) == Site::kEvent) {
             return;
         }
         role.server.after(kAnnounceDelayMs, [&role] {

@@ -3,6 +3,7 @@
 #include "game/sync/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
@@ -151,7 +152,8 @@ SCMD12055 usesOf(Role& role) {
 /// and trade runs pay double.
 void tellOfEvents(Role& role) {
     Leisure& mine = role.state<Leisure>();
-    if (mine.isToldOfEvents || !role.server.settings.leisure) {
+    // The hot spring and the trade runs are the home server's; the event server tells of neither.
+    if (mine.isToldOfEvents || !role.server.settings.leisure || siteOf(role) == Site::kEvent) {
         return;
     }
     mine.isToldOfEvents = true;

@@ -1,7 +1,9 @@
 // The timed quiz: announced to everyone, signed up for, thirty questions answered together, and its rewards.
 #include "game/quiz/records.hpp"
+#include "standin/AppFiles.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
@@ -97,6 +99,55 @@ struct Quiz {
     std::map<int, Entrant> entrants;
 };
 
+/// The game's clock runs at UTC+8.
+constexpr std::int64_t kZoneMs = 8 * 3'600'000LL;
+constexpr std::int64_t kHourMs = 3'600'000LL;
+constexpr std::int64_t kDayMs = 24 * kHourMs;
+
+/// The hours at which the activity table (the daily hub's list) holds the quiz: "11;16;21".
+std::vector<int> quizHours(GameServer& server) {
+    std::vector<int> hours;
+    const Xml root = server.files.xml("assets/config/dailyTask.xml");
+    for (const Xml& item : root.children("item")) {
+        if (item.attr("name") != "每日答题" || !hours.empty()) {
+            continue;
+        }
+        const std::string times = item.attr("time");
+        std::size_t from = 0;
+        while (from <= times.size()) {
+            const std::size_t end = std::min(times.find(';', from), times.size());
+            if (const std::string hour = times.substr(from, end - from); !hour.empty()) {
+                hours.push_back(std::stoi(hour));
+            }
+            from = end + 1;
+        }
+    }
+    std::ranges::sort(hours);
+    return hours;
+}
+
+/// When the next quiz begins: `quizMinutes` after now when set, to try it sooner; else at the next hour of
+/// the activity table; -1 for none.
+std::int64_t nextQuizAt(GameServer& server, std::int64_t soonerMs) {
+    if (server.settings.quizMinutes > 0) {
+        return server.now() + soonerMs;
+    }
+    const std::vector<int> hours = server.settings.quizzes ? quizHours(server) : std::vector<int>{};
+    if (hours.empty()) {
+        return -1;
+    }
+    const std::int64_t local = server.now() + kZoneMs;
+    const std::int64_t midnight = local - local % kDayMs;
+    for (const std::int64_t day : {midnight, midnight + kDayMs}) {
+        for (const int hour : hours) {
+            if (day + hour * kHourMs > local) {
+                return day + hour * kHourMs - kZoneMs;
+            }
+        }
+    }
+    return -1;
+}
+
 int secondsLeft(const GameServer& server, const Quiz& quiz) {
     return static_cast<int>(std::max<std::int64_t>(0, (quiz.phaseEnds - server.now() + 999) / 1000));
 }
@@ -120,7 +171,7 @@ void enter(GameServer& server, Quiz& quiz, int phase, int seconds) {
     if (phase == kPreparing || phase == kSigningUp || phase == kRunning) {
         // Only those who may sign up hear of it, as a newcomer is not asked to join what refuses them.
         for (Role* role : server.onlineRoles()) {
-            if (role->level() >= kLevel) {
+            if (role->level() >= kLevel && siteOf(*role) == Site::kHome) {
                 role->push(37002, announcement);
             }
         }
@@ -237,7 +288,7 @@ void step(GameServer& server) {
             // A quiz that nobody joined is over at once; the running phase of a second takes the logo away,
             // which would otherwise still offer the sign-up.
             enter(server, quiz, kRunning, 1);
-            quiz = {.phaseEnds = server.now() + server.settings.quizMinutes * 60'000LL};
+            quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL)};
             break;
         }
         enter(server, quiz, kRunning, kCountdownSeconds + kQuestions * kQuestionSeconds);
@@ -259,7 +310,7 @@ void step(GameServer& server) {
     case kReading: enter(server, quiz, kAnswering, kAnsweringSeconds); break;
     case kEnd:
         reward(server, quiz);
-        quiz = {.phaseEnds = server.now() + server.settings.quizMinutes * 60'000LL};
+        quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL)};
         break;
     default: break;
     }
@@ -336,12 +387,13 @@ int answer(Request& request, const CCMD37004& given) {
 
 const Feature kQuiz("quiz", [](Handlers& handlers) {
     handlers.hear<RoleEntered>([](const RoleEntered& news) {
-        Quiz& quiz = news.role.server.state<Quiz>();
-        if (news.role.server.settings.quizMinutes == 0) {
+        GameServer& server = news.role.server;
+        Quiz& quiz = server.state<Quiz>();
+        if (siteOf(news.role) == Site::kEvent) {
             return;
         }
         if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
-            quiz.phaseEnds = news.role.server.now() + kFirstQuizAfter * 1000LL;
+            quiz.phaseEnds = nextQuizAt(server, kFirstQuizAfter * 1000LL);
         } else if ((quiz.phase == kPreparing || quiz.phase == kSigningUp) && news.role.level() >= kLevel) {
             news.role.push(37002,
                            SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});

@@ -5,6 +5,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
@@ -354,7 +355,8 @@ const Feature kSiege("siege", [](Handlers& handlers) {
     handlers.on(47012, encourage);
     handlers.hear<RoleEntered>([](const RoleEntered& entry) {
         Role& role = entry.role;
-        if (!role.server.settings.wars) {
+        // The event server holds no siege of the home city.
+        if (!role.server.settings.wars || siteOf(role) == Site::kEvent) {
             return;
         }
         role.server.after(kAnnounceDelayMs, [&role] { role.push(47001, phaseOf(role.server)); });
