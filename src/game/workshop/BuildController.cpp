@@ -36,6 +36,7 @@
 #include "ui/messages/toastResult.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace korivan {
 namespace {
@@ -619,9 +620,25 @@ void BuildController::onWornList(const SCMD15010& reply) {
     if (reply.a_bagID > 3) {
         return;
     }
-    FigureManager::getInstance().createEquipment(reply.h_goodsList);
+    FigureManager& figure = FigureManager::getInstance();
+    figure.createEquipment(reply.h_goodsList);
     if (equipUpgradeView_) {
         equipUpgradeView_->init();
+    }
+    // A piece worn or taken off since the worn items' details came (the fusion does both) leaves a panel's
+    // worn list behind; their details again refill it.
+    if (reply.a_bagID == BagId::kWorn && anyWindowShown() && figure.getFigureTotalData()) {
+        std::set<int> worn;
+        for (const SCMDGoodsList& entry : reply.h_goodsList) {
+            worn.insert(entry.a_id);
+        }
+        std::set<int> detailed;
+        for (const WornItemSummary& summary : *figure.getFigureTotalData()) {
+            detailed.insert(summary.a_id);
+        }
+        if (worn != detailed) {
+            dispatcher.dispatchEvent(EventName::GET_ALLGOODSDETAIL, BagId::kWorn);
+        }
     }
 }
 

@@ -96,6 +96,24 @@ TEST_F(FusionWithStandIn, TheWornWeaponGoesIntoTheHigherOneWhichIsWornAgainAfter
     EXPECT_FALSE(screen.has("equipBagWindow"));
 }
 
+TEST_F(FusionWithStandIn, TheForgingWindowListsTheFusedWeaponAsWornAfterTheFusionTab) {
+    player.tap("UI_people");
+    advance(400);
+    player.tap("__btn_buildView");
+    advance(500);
+    EXPECT_TRUE(screen.within("candidates").shows("青木大剑"));
+    player.tapText("熔 合");
+    advance(500);
+    player.tap(listed(kIronSword));
+    advance(500);
+    player.tapText("熔合");
+    player.tapText("是");
+    advance(1500);
+    ASSERT_EQ(find(kIronSword)->bag, BagId::kWorn);
+    EXPECT_TRUE(screen.within("candidates").shows("寒铁大剑"));
+    screen.shot("workshop-fused-weapon-worn", {800, 480});
+}
+
 TEST_F(FusionWithStandIn, AHigherRankBelowIsNotPreviewedAndARefusalEmptiesTheWindow) {
     standin::giveItems(role, kGreatSword);
     open();
