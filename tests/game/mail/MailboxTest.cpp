@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/records.hpp"
 #include "game/mail/MailModel.hpp"
@@ -55,6 +56,19 @@ TEST_F(Mailbox, APageIsSortedUnreadFirstAndNewestFirstAndPagedByFour) {
     EXPECT_EQ(screen.textOf("mailWindow/pageText"), "3/3");
     player.tap("mailWindow/btn_pageNext");
     server.expectNone();
+}
+
+TEST_F(Mailbox, ALongSubjectKeepsToItsColumnAndTheReadingPaneShowsItWhole) {
+    const std::string subject = "Re：给你的一把好剑和十瓶药";
+    open({mailOf(7, 2, 100, subject)}, 1);
+    const Ref<TextField> title = screen.get<TextField>("mailRow0/title");
+    const Ref<TextField> time = screen.get<TextField>("mailRow0/time");
+    EXPECT_LE(title->x() + title->textWidth(), time->x()) << "the subject stops short of the date";
+    EXPECT_TRUE(title->text().starts_with("Re：给")) << title->text();
+    EXPECT_TRUE(title->text().ends_with("…")) << title->text();
+    screen.shot("mail-box-long-subject");
+    player.tap("mailRow0/title");
+    EXPECT_TRUE(screen.within("mailDetail").shows(subject));
 }
 
 TEST_F(Mailbox, SelectingAnUnreadMailMarksItReadOnce) {

@@ -1,8 +1,10 @@
 #include "game/mail/view/MListElement.hpp"
 
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/Tools.hpp"
 #include "display/events.hpp"
+#include "display/text/TextField.hpp"
 #include "game/mail/MailVo.hpp"
 #include "game/mail/events.hpp"
 #include "game/mail/view/MailPicItem.hpp"
@@ -15,6 +17,19 @@ namespace {
 
 constexpr std::uint32_t kPrivateColor = 0xFFFFFF;
 constexpr std::uint32_t kSystemColor = 0xFF3C28;
+constexpr double kTitleLeft = 106;
+constexpr double kTimeWidth = 78;
+constexpr double kColumnGap = 6;
+constexpr char kCut[] = "…";
+
+/// Writes the text, cut short with "…" where the whole would run past the field's width.
+void setFitting(TextField& field, const std::string& whole) {
+    field.setText(whole);
+    const int length = text::length(whole);
+    for (int kept = length - 1; kept > 0 && field.textWidth() > field.width(); --kept) {
+        field.setText(text::substr(whole, 0, kept) + kCut);
+    }
+}
 
 } // namespace
 
@@ -27,11 +42,21 @@ MListElement::MListElement(double width, double height) : width_(width), height_
     checkBox_->setName("tick");
     kind_ = addLabel(*this, "", {.x = 34, .y = (height - 20) / 2, .width = 40});
     readState_ = place<Sprite>(*this, 76, (height - 20) / 2);
-    title_ = addLabel(*this, "", {.x = 106, .y = (height - 20) / 2, .width = 84, .name = "title"});
-    time_ =
-        addLabel(*this, "", {.x = 186, .y = (height - 18) / 2, .width = 78, .size = 13, .color = 0xD8CBA8});
-    slot_ = place<MailPicItem>(*this, width - MailPicItem::kSize - 6, (height - MailPicItem::kSize) / 2,
-                               "mailElement");
+    const double slotLeft = width - MailPicItem::kSize - kColumnGap;
+    const double timeLeft = slotLeft - kColumnGap - kTimeWidth;
+    title_ = addLabel(*this, "",
+                      {.x = kTitleLeft,
+                       .y = (height - 20) / 2,
+                       .width = timeLeft - kColumnGap - kTitleLeft,
+                       .name = "title"});
+    time_ = addLabel(*this, "",
+                     {.x = timeLeft,
+                      .y = (height - 18) / 2,
+                      .width = kTimeWidth,
+                      .size = 13,
+                      .color = 0xD8CBA8,
+                      .name = "time"});
+    slot_ = place<MailPicItem>(*this, slotLeft, (height - MailPicItem::kSize) / 2, "mailElement");
     slot_->addEventListener(MouseEvent::CLICK, this, &MListElement::takeAttachment);
     addEventListener(MouseEvent::CLICK, this, &MListElement::onPress);
     addEventListener(MouseEvent::ROLL_OVER, this, [this] {
@@ -55,7 +80,7 @@ void MListElement::setProperty(const Ref<MailVo>& mail) {
     kind_->setColor(fromPlayer ? kPrivateColor : kSystemColor);
     readState_->removeChildren();
     placeSymbol(*readState_, mail->status == MailVo::STATUS_UNREAD ? "m_unRead_icon" : "m_readed_icon");
-    title_->setText(mail->title);
+    setFitting(*title_, mail->title);
     time_->setText(Tools::timeConversion(mail->timeStamp, "mm-dd hh-MM"));
     slot_->showAttachment(mail);
     checkBox_->setSelected(mail->del);
