@@ -9,6 +9,7 @@
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/friends/view/AddFriendView.hpp"
+#include "game/friends/view/FriendMsg.hpp"
 #include "game/guild/records.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/view/MarrySay.hpp"
@@ -190,6 +191,36 @@ TEST_F(ChatWithStandIn, APlaceInANoticeWalksTheRoleThere) {
     advance(400);
     player.tapLink("6,");
     EXPECT_TRUE(advanceUntil([&] { return role.record.c_y > startY + 2; }, 10'000));
+}
+
+TEST_F(ChatWithStandIn, NeitherSideOffersToAddAFriendAsAFriend) {
+    standin::Role& him = addRole({.name = "李逍遥"});
+    HeadlessClient& other = addPlayer(him);
+    advance(2000);
+    bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {him.id(), "李逍遥", 1, 1});
+    advance(300);
+    EXPECT_TRUE(player.canReach("privateChat/addFriendLink")) << "not yet friends";
+    player.tap("privateChat/addFriendLink");
+    advance(3000);
+    other.run([&] {
+        other.player.tap(other.screen.get<FriendMsg>()).tapText("是");
+        advance(300);
+    });
+    EXPECT_FALSE(screen.has("privateChat/addFriendLink")) << "the open window follows";
+    player.fill("privateChat/input", "以后多联系").key(KeyCode::ENTER);
+    advance(500);
+    screen.shot("private-with-a-friend");
+
+    restart();
+    HeadlessClient& again = addPlayer(him);
+    advance(2000);
+    again.run([&] {
+        bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {role.id(), role.name(), 1, 1});
+        advance(500);
+        EXPECT_FALSE(again.screen.has("privateChat/addFriendLink"))
+            << "after a new login, before the friend list was ever shown";
+        again.screen.shot("private-with-a-friend-after-login");
+    });
 }
 
 class CrowdedChat : public BeforeStandIn {};

@@ -14,11 +14,13 @@
 #include "game/chat/view/ReplyPanel.hpp"
 #include "game/chat/view/chatInput.hpp"
 #include "game/friends/FriendController.hpp"
+#include "game/friends/FriendModel.hpp"
 #include "game/friends/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/send.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/controls/UIScrollBar.hpp"
 #include "ui/events.hpp"
@@ -106,9 +108,17 @@ void PersonChatView::buildConversation() {
     history_->addEventListener(TextEvent::LINK, this, &PersonChatView::openPlayerMenu);
     addChild(history_);
 
-    addHtmlLabel(
-        *this, "<a href='event:add'><u>加为好友</u></a>", {.x = 284, .y = kToolRowTop + 5, .color = 0x38FF0C},
+    addFriendLink_ = addHtmlLabel(
+        *this, "<a href='event:add'><u>加为好友</u></a>",
+        {.x = 284, .y = kToolRowTop + 5, .color = 0x38FF0C, .name = "addFriendLink"},
         {this, [this] { dispatcher.dispatchEvent(EventName::FRIEND_ADD_FRIEND, {id(), user_->name, 1}); }});
+    FriendModel::getInstance().addEventListener(FriendModel::UPDATE_FRIEND, this,
+                                                &PersonChatView::showAddFriendLink);
+    showAddFriendLink();
+}
+
+void PersonChatView::showAddFriendLink() {
+    addFriendLink_->setVisible(!FriendModel::getInstance().hasFriend(id()));
 }
 
 void PersonChatView::buildInput() {
@@ -226,6 +236,10 @@ void PersonChatView::setIsPop(bool shown) {
     isMinimised_ = false;
     if (!hasPartnerInfo_) {
         requestPartnerInfo();
+    }
+    // Whether the partner is a friend: asked as the other readers of the friend list ask.
+    if (!FriendModel::getInstance().friendLoad) {
+        korivan::send(14000);
     }
 }
 

@@ -47,6 +47,8 @@ private:
     /// False when nothing went out. The own history shows `shownInstead`, if there is one.
     bool send(const std::string& typed, const std::optional<std::string>& shownInstead = {});
 
+    /// The link to add the partner as a friend stands only while the partner is none.
+    void showAddFriendLink();
     void requestPartnerInfo();
     void showPartnerInfo(const ChatPartnerInfo& info);
     void openPlayerMenu(const TextEvent& link);
@@ -58,6 +60,7 @@ private:
     std::deque<Ref<PersonTextField>> lines_;
     Ref<TextField> input_;
     Ref<TextField> partnerCard_;
+    Ref<TextField> addFriendLink_;
     Ref<FriendHead> ownHead_;
     Ref<TextField> ownCard_;
     std::vector<Ref<Sprite>> pickers_;
