@@ -32,6 +32,8 @@
 #include "ui/messages/toastResult.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -337,6 +339,8 @@ void GuildController::loadEverything() {
 const Ref<GuildView>& GuildController::guildView() {
     if (!guildView_) {
         madeOnce(guildView_);
+        guildView_->addEventListener(PopContainer::CLOSE_CONTAINER, this,
+                                     &GuildController::closeGuildDialogs);
         placeDutyPages();
         placeRewardsPage();
     }
@@ -623,6 +627,7 @@ void GuildController::onProcessInviteHandler(const SCMD40007& reply) {
         send(40031, CCMD40031{.a_guildId = id});
         send(40026, CCMD40026{.a_guildId = id});
         changeToGuildView();
+        loadOtherGuildsOnJoining();
     }
     toastResult(kAcceptResults, reply.a_result);
 }
@@ -666,6 +671,33 @@ void GuildController::onLoadMemberListHandler(const SCMD40011& reply) {
     model.members = GuildModel::ordered(reply.b_records);
     dispatcher.dispatchEvent(EventName::GUILD_MEMBERLIST_UPDATE, model.members);
     guildView()->updateMemberList(model.members);
+    closePostDialogOfAFormerMember();
+}
+
+void GuildController::loadOtherGuildsOnJoining() const {
+    Send40010(1, kOtherGuilds, ownRole().realm);
+}
+
+void GuildController::closeGuildDialogs() {
+    const auto close = [](PopContainer* dialog) {
+        if (dialog != nullptr && dialog->isPop()) {
+            dialog->setIsPop(false);
+        }
+    };
+    close(modifyMemberView_.get());
+    close(modifyDepartmentView_.get());
+}
+
+void GuildController::closePostDialogOfAFormerMember() {
+    if (!modifyMemberView_ || !modifyMemberView_->isPop()) {
+        return;
+    }
+    const std::vector<SCMDMemberInfo>& members = GuildModel::getInstance().members;
+    if (std::ranges::none_of(members, [this](const SCMDMemberInfo& member) {
+            return member.a_id == modifyMemberView_->memberId();
+        })) {
+        modifyMemberView_->setIsPop(false);
+    }
 }
 
 void GuildController::onLoadGuildInfoHandler(const SCMD40014& reply) {
@@ -725,6 +757,10 @@ void GuildController::onModifyDutyHandler(const SCMD40028& reply) {
         loadGuildInfo(guildId());
         loadMemberList(guildId());
         changeToGuildView();
+        // The dialog stays open for the next appointment, over the window that came up again.
+        if (modifyMemberView_ && modifyMemberView_->isPop()) {
+            modifyMemberView_->swapTop();
+        }
     }
     toastResult(kAppointResults, reply.a_result);
 }

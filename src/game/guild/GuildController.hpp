@@ -248,6 +248,12 @@ private:
     void onRiseInviteView();
     /// Into the guild window, once it is made.
     void placeDutyPages();
+    /// The post and department dialogs belong to the guild window and go with it.
+    void closeGuildDialogs();
+    /// A role that has just joined sees the others of its realm, not the list it had before.
+    void loadOtherGuildsOnJoining() const;
+    /// The post dialog of a member who is no longer in the guild has nobody to appoint.
+    void closePostDialogOfAFormerMember();
     /// The reward sharing, in the rewards page.
     void placeRewardsPage();
     void onRiseInviteListView();

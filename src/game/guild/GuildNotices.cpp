@@ -90,6 +90,9 @@ void GuildController::onNotifyHandler(const SCMD40000& record) {
         case GuildNotice::Load::Invitations: loadInviteList(); break;
         }
     }
+    if (notice.joined) {
+        loadOtherGuildsOnJoining();
+    }
     if (notice.closesChatRoom) {
         GuildChatController::getInstance().HideMainWindow();
     }

@@ -186,3 +186,77 @@ TEST_F(GuildMembership, TheChiefAppointsRenamesAndExpelsAndAMemberWithoutAPostLe
 
 } // namespace
 } // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+TEST_F(GuildMembership, ThePostDialogStaysOverTheWindowAndGoesWithItOrWithItsMember) {
+    HeadlessClient& second = addMember("林月如");
+    HeadlessClient& third = addMember("赵灵儿");
+    found("青云门");
+    const int guildId = ownRole().bangID;
+    for (HeadlessClient* other : {&second, &third}) {
+        other->run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    }
+    advance(500);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    advance(500);
+    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    advance(500);
+
+    player.tapText("成员管理").tap(byText("林月如")).tap("guildView/appointButton");
+    player.tap("modifyMemberView/assignButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("操作成功"));
+    EXPECT_GT(screen.shownShare(screen.get("modifyMemberView")), 0.8)
+        << "over the window that came up again";
+    screen.shot("guild-post-dialog-after-appointing");
+    player.within("guildView/memberList").tapText("林月如");
+    player.tap("guildView/expelButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("踢出成功"));
+    EXPECT_FALSE(screen.has("modifyMemberView")) << "nobody is left there to appoint";
+
+    player.within("guildView/memberList").tapText("赵灵儿");
+    player.tap("guildView/appointButton");
+    ASSERT_TRUE(screen.has("modifyMemberView"));
+    player.tap("guildView/closeBtn");
+    EXPECT_FALSE(screen.has("modifyMemberView")) << "it goes with the guild window";
+    EXPECT_FALSE(screen.has("guildView"));
+}
+
+TEST_F(GuildMembership, ANewMemberFindsOnlyTheOtherGuildsOnThatPage) {
+    HeadlessClient& second = addMember("林月如");
+    found("青云门");
+    const int guildId = ownRole().bangID;
+    second.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    advance(500);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+    advance(500);
+    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    advance(500);
+    second.player.tapText("其他帮派");
+    advance(300);
+    second.run([] { bus().dispatchEvent(EventName::GUILD_LEAVE); });
+    advance(500);
+    ASSERT_TRUE(second.screen.shows("退出成功"));
+    second.player.key('O');
+    advance(300);
+
+    player.tapText("成员管理").tap("guildView/inviteButton");
+    bus().dispatchEvent(EventName::GUILD_INVITE, std::string("林月如"));
+    advance(3000);
+    second.player.tap(second.screen.get<InviteNotification>());
+    second.player.tapText("同意");
+    advance(500);
+    ASSERT_TRUE(second.screen.shows("成功加入帮派"));
+    ASSERT_TRUE(second.screen.has("otherGuilds")) << "the window opens on the page chosen last";
+    EXPECT_FALSE(second.screen.within("otherGuilds").shows("青云门"));
+    EXPECT_FALSE(second.screen.within("otherGuilds").shows("兼并"));
+    second.screen.shot("guild-other-guilds-new-member");
+}
+
+} // namespace
+} // namespace korivan::test

@@ -26,6 +26,7 @@ public:
     /// Without departments, those of a hall master or a disciple have no names yet.
     void updateMemberInfo(const SCMDMemberInfo& member, const std::optional<DepartmentData>& departments);
     void reset();
+    int memberId() const { return memberId_; }
     void clearUp() {}
 
 private:
