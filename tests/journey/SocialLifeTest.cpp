@@ -1,0 +1,144 @@
+// Two players side by side, by taps alone: one asks the other to be friends, each open friend list follows
+// what the other does, and a mail carries potions from one bag to the other. The stand-in's state is read to
+// judge, and never changed during play.
+#include "game/friends/view/FriendMsg.hpp"
+#include "game/mail/MailModel.hpp"
+#include "journey/JourneyFixture.hpp"
+#include "standin/features/inventory.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr const char* kHero = "云无涯";
+constexpr const char* kFriend = "赫连晓蕾";
+constexpr int kCity = 300;
+constexpr int kPotionsSent = 5;
+
+class SocialLife : public JourneyFixture {
+protected:
+    SocialLife() : JourneyFixture(kHero, "social") {}
+
+    void growUp(standin::Role& someone, TilePoint tile) {
+        someone.record.j_level = 40;
+        someone.record.a_mapId = kCity;
+        someone.record.b_x = tile.x;
+        someone.record.c_y = tile.y;
+        someone.record.z3_tong = 100'000;
+    }
+
+    HeadlessClient& comeInWithHer() {
+        growUp(role, {16, 33});
+        standin::giveItems(role, SampleGoods::kRedPotion, 20);
+        standin::Role& her = addRole({.name = kFriend, .career = 2, .sex = 2});
+        growUp(her, {17, 33});
+        enterWorld();
+        advance(2000);
+        HeadlessClient& client = addPlayer(her);
+        advance(2000);
+        // Both raise the menu of the HUD's buttons.
+        player.tap("barHandle");
+        client.player.tap("barHandle");
+        advance(kGlanceMs);
+        return client;
+    }
+
+    void herShot(HeadlessClient& her, std::string_view stage) {
+        her.screen.shot(fmt::format("social-partner-{:02}-{}", ++herShots_, stage));
+    }
+
+    static std::string rowOf(const standin::Role& someone) {
+        return "friendPage/row" + std::to_string(someone.id());
+    }
+
+    /// He finds her by name and asks; she accepts while his friend list stays open.
+    void befriend(HeadlessClient& her) {
+        toggle("好友");
+        player.fill("friendWindow/searchName", kFriend).tap("friendWindow/searchBtn");
+        advance(kGlanceMs);
+        player.tap("searchWindow/addFriend");
+        await("her request icon", [&] { return her.screen.has<FriendMsg>(); });
+        // It flies into the tray first.
+        advance(2500);
+        her.player.tap(her.screen.get<FriendMsg>());
+        advance(kGlanceMs);
+        herShot(her, "request");
+        her.player.tapText("是");
+        awaitText("成功加赫连晓蕾为好友！");
+        EXPECT_TRUE(screen.within("friendPage").shows(kFriend)) << "his open list takes her in";
+        EXPECT_EQ(screen.textOf("friendPage/onlineCount"), "在线好友：1/1");
+        shot("friends");
+    }
+
+    /// She keeps her list open while he deletes her.
+    void unfriend(HeadlessClient& her) {
+        her.player.within("UI_buttom").tapText("好友");
+        advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.within("friendPage").shows(kHero));
+        herShot(her, "friends");
+        player.tap(rowOf(*standIn.findRole(kFriend))).within("rowMenu").tapText("删除好友");
+        player.tapText("确定");
+        advance(kGlanceMs);
+        EXPECT_TRUE(screen.within("friendPage").shows("还没有好友，快去结交吧"));
+        EXPECT_TRUE(her.screen.within("friendPage").shows("还没有好友，快去结交吧"))
+            << "her open list lets him go";
+        EXPECT_EQ(her.screen.textOf("friendPage/onlineCount"), "在线好友：0/0");
+        herShot(her, "unfriended");
+        player.tap("friendWindow/closeBtn");
+        her.player.tap("friendWindow/closeBtn");
+        advance(kGlanceMs);
+    }
+
+    /// He writes from the mailbox's write tab, opens his bag beside the letter and drags potions onto it.
+    void mailPotions(HeadlessClient& her) {
+        standin::Role& she = *standIn.findRole(kFriend);
+        const int had = standin::countItems(hero(), SampleGoods::kRedPotion);
+        const int sheHad = standin::countItems(she, SampleGoods::kRedPotion);
+        player.tap("UI_mailBtn");
+        advance(kGlanceMs);
+        player.press("mailWindow/writeTab").release();
+        advance(kGlanceMs);
+        toggle("背包");
+        player.dragItem(inTheBag(SampleGoods::kRedPotion), "writeMailWindow/writeMail");
+        advance(kGlanceMs);
+        player.fill("mailItemNum/count", std::to_string(kPotionsSent)).tap("mailItemNum/confirm");
+        player.fill("writeMailWindow/receiver", kFriend)
+            .fill("writeMailWindow/title", "送你药")
+            .fill("writeMailWindow/text", "路上小心。");
+        shot("mail-write");
+        player.tap("writeMailWindow/btnSend");
+        awaitText("信件发送成功");
+        EXPECT_EQ(standin::countItems(hero(), SampleGoods::kRedPotion), had - kPotionsSent);
+
+        await("her new-mail count", [&] { return her.screen.has("mailNum"); });
+        her.player.tap("UI_mailBtn");
+        advance(kGlanceMs);
+        EXPECT_EQ(her.screen.textOf("mailWindow/pageText"), "1/1");
+        her.player.tap("mailRow0/title");
+        advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.within("mailDetail").shows("路上小心。"));
+        herShot(her, "mail-read");
+        her.player.tap("mailDetail/takeAll");
+        await("the attachment taken", [&] { return !her.screen.findByText("附件提取成功！").empty(); });
+        her.player.tap("mailDetail/takeAll");
+        advance(kGlanceMs);
+        EXPECT_EQ(standin::countItems(she, SampleGoods::kRedPotion), sheHad + kPotionsSent)
+            << "received once";
+        EXPECT_EQ(her.run([] { return MailModel::getInstance().mailList().size(); }), 1U);
+        herShot(her, "mail-taken");
+    }
+
+private:
+    int herShots_ = 0;
+};
+
+TEST_F(SocialLife, TwoPlayersBefriendPartAndSendAnItemByMail) {
+    HeadlessClient& her = comeInWithHer();
+    befriend(her);
+    unfriend(her);
+    mailPotions(her);
+}
+
+} // namespace
+} // namespace korivan::test
