@@ -1,5 +1,7 @@
+#include "display/BitmapData.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "harness/WithStandIn.hpp"
+#include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -80,6 +82,22 @@ TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt)
     EXPECT_EQ(clientMount().fight, 1);
     EXPECT_TRUE(screen.within("horseWindow").shows("休息"));
     screen.shot("mounts-overview");
+    // The picture is drawn at the size it shows, not a bag icon blown up, and no inner frame splits the
+    // window.
+    advance(500);
+    const auto pictures = screen.within("horseWindow").findAll<PicLoadingContent>();
+    const auto picture = std::ranges::find_if(pictures, [](const Ref<PicLoadingContent>& each) {
+        return each->url().find("16000") != std::string::npos;
+    });
+    ASSERT_NE(picture, pictures.end());
+    EXPECT_GE((*picture)->myBitmapData()->width(), 180);
+    const auto window = screen.get("horseWindow");
+    for (const double y : {412.0, 420.0, 426.0}) {
+        EXPECT_EQ(screen.colorAt(window->localToGlobal({400, y})),
+                  screen.colorAt(window->localToGlobal({408, y})))
+            << y;
+    }
+    screen.shot("mounts-overview-large", {1920, 1080});
 
     player.tap("rideButton");
     advance(500);
@@ -112,6 +130,7 @@ TEST_F(MountWindowTest, ServingFeedsTheChosenMountAndRenamingEscapesTheName) {
     open();
     player.tap("serveButton");
     ASSERT_TRUE(screen.has("feedHorseWindow"));
+    EXPECT_TRUE(screen.within("feedHorseWindow").showsExactly("坐骑"));
     player.fill("feedCount", "0");
     player.tap("feedButton");
     EXPECT_TRUE(screen.shows("请填入需要侍奉的数目"));
@@ -131,6 +150,8 @@ TEST_F(MountWindowTest, ServingFeedsTheChosenMountAndRenamingEscapesTheName) {
 
     player.tap("renameButton");
     ASSERT_TRUE(screen.has("mountRenameWindow"));
+    // The mount's serve and rename windows carry the one mount title.
+    EXPECT_TRUE(screen.within("mountRenameWindow").showsExactly("坐骑"));
     player.fill("nameInput", "<赤>");
     player.tapText("改名");
     advance(500);

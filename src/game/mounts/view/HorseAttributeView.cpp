@@ -167,7 +167,7 @@ void HorseAttributeView::showChosen() {
     const std::uint32_t color = getHorseNameColor(horse->quality);
     title_->setHtmlText(tinted(color, fmt::format("<b>{}</b> {}", text::escapeMarkup(horse->name),
                                                   HorseManager::getHorseLadder(horse->ladder))));
-    picture_->reload(goodsPictureUrl(horse->lookTypeId()));
+    picture_->reload(fmt::format("assets/icon/horse/large/{}.png", horse->lookTypeId()));
     const std::string design = horse->designation.empty() ? "无" : text::escapeMarkup(horse->designation);
     values_->setHtmlText(fmt::format(
         "等级：{}\n经验：{}/{}\n品质：{}\n速度：{}\n亲密度：{}\n称号：{}\n{}", horse->lv, horse->exp,

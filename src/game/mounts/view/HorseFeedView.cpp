@@ -28,7 +28,7 @@ constexpr double kBarWidth = 137;
 HorseFeedView::HorseFeedView() {
     setName("feedHorseWindow");
     setSize(484, 290);
-    setImageTitle("horseServeTitle");
+    setImageTitle("horseFeedTitle");
     placeSymbol(*this, "commonBg1", 10, 10, 200, 270);
     addLabel(*this,
              "1.坐骑等级通过侍奉来提升，提升等级可以增加坐骑的属性加成\n"

@@ -55,7 +55,6 @@ void HorseView::build() {
     }
     built_ = true;
     body_ = add<Sprite>();
-    placeSymbol(*body_, "windowsBg", 400, 0, 400, 430);
     placeSymbol(*body_, "role_title_bg", 6, 6);
     const auto petButton = place<CustomButton>(*body_, 8, 40, 25, "btn_name_nvpu", 30, 90);
     petButton->setName("p_0");
