@@ -223,6 +223,18 @@ TEST_F(ChatWithStandIn, NeitherSideOffersToAddAFriendAsAFriend) {
     });
 }
 
+TEST_F(ChatWithStandIn, ThePartnersCardNamesHisGuild) {
+    standin::Role& him = addRole({.name = "李逍遥"});
+    him.record.x_bangID = 7;
+    him.record.y0_bangName = "青云门";
+    addPlayer(him);
+    advance(2000);
+    bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {him.id(), "李逍遥", 1, 1});
+    advance(300);
+    EXPECT_TRUE(screen.within("privateChat").shows("帮派：青云门"));
+    screen.shot("private-partner-guild");
+}
+
 class CrowdedChat : public BeforeStandIn {};
 
 TEST_F(CrowdedChat, TheAddFriendWindowOffersTenOfThePlayersNearby) {

@@ -153,7 +153,12 @@ void sayPrivately(Request& request, const CCMD11070& line) {
 
 void describePartner(Request& request, const CCMD11073& query) {
     if (const auto partner = findPlayer(request.role, query.a_id)) {
-        request.reply(SCMD11073{.a_id = query.a_id, .b_realm = partner->q_tribes, .c_level = partner->h_lev});
+        const Role* const role = request.server.findRole(query.a_id);
+        request.reply(SCMD11073{.a_id = query.a_id,
+                                .b_realm = partner->q_tribes,
+                                .c_level = partner->h_lev,
+                                .d_guildName = partner->r_corps,
+                                .e_guildId = role != nullptr ? role->record.x_bangID : 0});
     }
 }
 
