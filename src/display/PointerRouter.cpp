@@ -58,6 +58,10 @@ void PointerRouter::refresh() {
 
 void PointerRouter::press(const Ref<InteractiveObject>& target) {
     isDown_ = true;
+    if (isSecondTapOnClosed(target)) {
+        isSwallowed_ = true;
+        return;
+    }
     pressed_ = target;
     Ref<InteractiveObject> focus = target;
     while (focus && !focus->takesFocus()) {
@@ -70,7 +74,12 @@ void PointerRouter::press(const Ref<InteractiveObject>& target) {
 void PointerRouter::release(const Ref<InteractiveObject>& target) {
     isDown_ = false;
     const Ref<InteractiveObject> pressed = std::exchange(pressed_, nullptr).lock();
-    target->bubbleEvent(MouseEvent::MOUSE_UP, eventFor(*target));
+    if (std::exchange(isSwallowed_, false)) {
+        // Nothing heard the press, so nothing beneath hears the release; the stage still ends its drags.
+        stage_.dispatchEvent(MouseEvent::MOUSE_UP, eventFor(stage_));
+        return;
+    }
+    target->bubbleEvent(MouseEvent::MOUSE_UP, eventFor(*target, pressed.get()));
     if (pressed == target) {
         tap(target);
     } else if (pressed) {
@@ -85,6 +94,19 @@ void PointerRouter::tap(const Ref<InteractiveObject>& target) {
                           Point::distance(lastTap_.position, position()) <= kDoubleTapDistance;
     lastTap_ = isDouble ? Tap{} : Tap{target, position(), now};
     target->bubbleEvent(isDouble ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK, eventFor(*target));
+    // A tap that closed what it landed on, a dialog's close button or a menu's entry, keeps the second tap of
+    // a double tap too: it was meant for what has gone, not for what the closing has uncovered. Something
+    // that comes there afterwards, such as the next dialog, takes its taps as usual.
+    if (!target->isOnStage()) {
+        closedBy_ = Tap{stage_.targetAt(position()), position(), now};
+    }
+}
+
+bool PointerRouter::isSecondTapOnClosed(const Ref<InteractiveObject>& target) {
+    const std::optional<Tap> closed = std::exchange(closedBy_, std::nullopt);
+    return closed && closed->target == target.get() &&
+           Clock::getInstance().now() - closed->time <= kDoubleTapMilliseconds &&
+           Point::distance(closed->position, position()) <= kDoubleTapDistance;
 }
 
 void PointerRouter::hover(const Ref<InteractiveObject>& target) {

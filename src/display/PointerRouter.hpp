@@ -3,6 +3,8 @@
 
 #include "display/InteractiveObject.hpp"
 
+#include <optional>
+
 namespace korivan {
 
 class PointerRouter {
@@ -28,6 +30,8 @@ private:
     void press(const Ref<InteractiveObject>& target);
     void release(const Ref<InteractiveObject>& target);
     void tap(const Ref<InteractiveObject>& target);
+    /// Whether the press comes at once where the last tap closed what it landed on, onto what that uncovered.
+    bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
     void hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
 
@@ -38,6 +42,9 @@ private:
     /// The object under the pointer and its ancestors, as they were when it got there.
     std::vector<Weak<InteractiveObject>> hovered_;
     Tap lastTap_;
+    std::optional<Tap> closedBy_;
+    /// The press went to nobody, and so does its release.
+    bool isSwallowed_ = false;
 };
 
 } // namespace korivan

@@ -76,5 +76,24 @@ TEST_F(MemberCloseButtons, EachWindowOfAMemberClosesByItsOwnButton) {
     closesByItsButton<GuildWareHouseView>("warehouse");
 }
 
+TEST_F(MemberCloseButtons, TheInviteDialogTakesBothTapsOfADoubleTapOnItsCloseButton) {
+    player.key('O');
+    advance(300);
+    player.tap("guildView/inviteButton");
+    advance(300);
+    const Ref<InviteView> dialog = screen.get<InviteView>();
+    const Point close = dialog->closeBtn->stageBounds().center();
+    ASSERT_TRUE(screen.has("guildPage1"));
+    // The guild window's tabs lie under the dialog's close button.
+    player.doubleTap(close);
+    advance(300);
+    EXPECT_FALSE(dialog->isPop());
+    EXPECT_TRUE(screen.has("guildPage1")) << "the second tap turned the guild window's page";
+    // A tap a moment later is the player's own, for what the dialog uncovered.
+    advance(500);
+    player.tap(close);
+    EXPECT_FALSE(screen.has("guildPage1"));
+}
+
 } // namespace
 } // namespace korivan::test

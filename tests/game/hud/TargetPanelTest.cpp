@@ -11,6 +11,7 @@
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
+#include "harness/ground.hpp"
 #include "ui/events.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -141,6 +142,28 @@ TEST_F(TargetPanel, TheMenuActsOnTheShownPlayerUnderTheirPresentName) {
     EXPECT_EQ(trades.last().id, kOtherId);
     EXPECT_EQ(trades.last().name, "月如");
     EXPECT_EQ(clipboard.text(), "月如");
+}
+
+TEST_F(TargetPanel, AFingerThatSlidesOffTheMenuSendsNothingAndWalksNobody) {
+    addPlayer(kOtherId, "林月如");
+    const std::optional<Point> ground = openGround(screen);
+    ASSERT_TRUE(ground);
+    // A quick second tap on the ground is taken for the first one again.
+    player.tap(*ground).tap(*ground);
+    advance(3000);
+    select(kOtherId);
+    player.tap(screen.get<PhaseView>()->getChildAt(0));
+    const std::optional<Point> open = openGround(screen);
+    ASSERT_TRUE(open);
+    server.clear();
+    Heard requests(bus(), EventName::FRIEND_ADD_FRIEND);
+    // The finger leaves the menu before it lifts, which closes the menu; the release over the map that
+    // follows belongs to the press on the menu.
+    player.press(byText("加为好友")).moveTo(*open).release();
+    advance(2000);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    EXPECT_TRUE(requests.take().empty());
+    EXPECT_EQ(server.count(12001), 0) << "the role walked to the spot under the menu";
 }
 
 } // namespace

@@ -69,7 +69,11 @@ void MapInput::onPress(const MouseEvent& event) {
 }
 
 void MapInput::onRelease(const MouseEvent& event) {
-    if (!press_ || !role()) {
+    // A release answers only the press of the same tap, and only if that was on the map: a finger that came
+    // down on a menu or a window and slid off it, or a press that something closed, walks nobody.
+    const std::optional<Point> press = std::exchange(press_, std::nullopt);
+    const Ref<DisplayObject> pressed = event.relatedObject;
+    if (!press || !role() || !pressed || !scene().contains(pressed)) {
         return;
     }
     Stage::getInstance().setFocus(&scene());
@@ -87,11 +91,10 @@ void MapInput::onRelease(const MouseEvent& event) {
     if (isRepeatedTap(tap)) {
         return;
     }
-    const bool isSwipe = number::toInt(Point::distance(*press_, tap)) > kSwipeLength;
-    if (isSwipe && cutAcross(*press_, tap)) {
+    const bool isSwipe = number::toInt(Point::distance(*press, tap)) > kSwipeLength;
+    if (isSwipe && cutAcross(*press, tap)) {
         return;
     }
-    press_.reset();
     if (parts().flight->tryFlight(tap, isSwipe) || FlyGuide::isRunning()) {
         return;
     }
