@@ -106,6 +106,7 @@ TEST_F(PetWindowTest, QualityAndGrowthAreRaisedOnTheirPages) {
     player.tapText("内涵");
     advance(500);
     ASSERT_TRUE(screen.has("qualityPage"));
+    EXPECT_TRUE(screen.within("qualityPage").showsExactly("素质修炼"));
     EXPECT_TRUE(screen.within("qualityPage").shows("4"));
     screen.shot("pets-quality");
     player.within("qualityPage").tap("raiseButton");
@@ -119,6 +120,7 @@ TEST_F(PetWindowTest, QualityAndGrowthAreRaisedOnTheirPages) {
     player.tapText("容颜");
     advance(500);
     ASSERT_TRUE(screen.has("growthPage"));
+    EXPECT_TRUE(screen.within("growthPage").showsExactly("美体修炼"));
     EXPECT_TRUE(screen.within("growthPage").shows("55%"));
     screen.shot("pets-growth");
     player.within("growthPage").tap("raiseButton");
@@ -132,6 +134,7 @@ TEST_F(PetWindowTest, TwoPetsAreFusedByDraggingThemIntoTheSlots) {
     open();
     player.tapText("融合");
     advance(300);
+    EXPECT_TRUE(screen.showsExactly("女神融合"));
     player.tap("petListButton");
     player.drag(screen.within("petListView").within("0").get("petHead"), "over_23_hight_petbend");
     advance(300);

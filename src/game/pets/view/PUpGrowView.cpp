@@ -39,7 +39,8 @@ constexpr Band kBands[] = {{70, 5, 70},  {60, 8, 60},  {54, 10, 50}, {53, 15, 50
 } // namespace
 
 PUpGrowView::PUpGrowView()
-    : PetRaisePage({.art = "_pet_growMC",
+    : PetRaisePage({.heading = "美体修炼",
+                    .art = "_pet_growMC",
                     .item = PItemType::PET_GROW,
                     .protect = "使用容颜保护丹",
                     .autoBuy = "女神容颜丹不足时,自动购买",

@@ -31,7 +31,8 @@ constexpr int kQualityScale = 2;
 } // namespace
 
 PUpQualityView::PUpQualityView()
-    : PetRaisePage({.art = "_pet_qualityMC",
+    : PetRaisePage({.heading = "素质修炼",
+                    .art = "_pet_qualityMC",
                     .item = PItemType::PET_QULATYID,
                     .protect = "使用内涵保护卷",
                     .autoBuy = "女神内涵卷不足时,自动购买",

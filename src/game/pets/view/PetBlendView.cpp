@@ -8,6 +8,7 @@
 #include "game/pets/PetVo.hpp"
 #include "game/pets/events.hpp"
 #include "game/pets/view/PetOverPanelContianer.hpp"
+#include "game/pets/view/pageBand.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
@@ -28,7 +29,7 @@ constexpr std::string_view kRules = "1、融合后，保留主女神的外貌和
 
 PetBlendView::PetBlendView() : model_(PetModel::getInstance()) {
     placeSymbol(*this, "commonBg1", 10, 10, 380, 410);
-    placeSymbol(*this, "_pet_buttonImg", 20, 16);
+    placePageBand(*this, "女神融合");
     const auto art = placeSymbol<MovieClip>(*this, "_petBlend", 14, 40);
     const auto makeSlot = [&](Slot& slot, const char* name, double x, std::string_view title, int suffix) {
         addLabel(*this, title,

@@ -6,6 +6,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
+#include "game/pets/view/pageBand.hpp"
 #include "game/pets/view/petPictures.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "resources/PicLoadingContent.hpp"
@@ -28,7 +29,7 @@ constexpr int kCentredInput = 5;
 
 PetRaisePage::PetRaisePage(const Words& words) : words_(words) {
     placeSymbol(*this, "commonBg1", 10, 10, 380, 410);
-    placeSymbol(*this, "_pet_buttonImg", 20, 16);
+    placePageBand(*this, words.heading);
     art_ = placeSymbol<MovieClip>(*this, words.art, 14, 40);
     head_ = place<PicLoadingContent>(*this, 30, 58, "", Callback<>{}, 64, 64);
     title_ = place<PicLoadingContent>(*this, 300, 56, "", Callback<>{}, 64, 64);

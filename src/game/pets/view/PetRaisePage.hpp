@@ -23,6 +23,8 @@ public:
 
 protected:
     struct Words {
+        /// The page's heading in the band over its panel.
+        std::string_view heading;
         std::string_view art;
         int item;
         std::string_view protect;
