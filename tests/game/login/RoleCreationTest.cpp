@@ -113,5 +113,17 @@ TEST_F(RoleCreation, NoSecondRequestGoesOutWhileOneIsOut) {
     EXPECT_FALSE(screen.has<CreateRole>());
 }
 
+class VeteranCreation : public BeforeStandIn {};
+
+TEST_F(VeteranCreation, ARoleEnteredBeforeTheStandInsClockMovesIsGrownUpAlready) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& veteran = addRole({.name = "慕容雪"});
+    standIn.enter(veteran);
+    EXPECT_EQ(veteran.level(), 45);
+    EXPECT_EQ(veteran.record.a_mapId, 300) << "in the city";
+    standIn.advanceTo(standIn.now() + 1000);
+    EXPECT_EQ(veteran.level(), 45) << "grown up once";
+}
+
 } // namespace
 } // namespace korivan::test

@@ -6,6 +6,7 @@
 #include "standin/features/role.hpp"
 
 #include <algorithm>
+#include <set>
 
 namespace korivan::standin {
 namespace {
@@ -18,7 +19,15 @@ constexpr int kCityY = 33;
 constexpr int kSavedGold = 500;
 constexpr int kSavedCopper = 300'000;
 
+/// The new roles that have not grown up yet.
+struct Unripe {
+    std::set<int> ids;
+};
+
 void makeAVeteran(Role& role, int level) {
+    if (role.server.state<Unripe>().ids.erase(role.id()) == 0) {
+        return;
+    }
     for (int id = kFirstStoryQuest; id <= kLastStoryQuest; ++id) {
         acceptQuest(role, id);
         meetQuestTargets(role, id);
@@ -38,8 +47,15 @@ const Feature kVeteran("veteran", [](Handlers& handlers) {
     handlers.hear<RoleCreated>([](const RoleCreated& created) {
         Role& role = created.role;
         if (const int level = role.server.settings.veteranLevel; level > 0) {
-            // After the other features have set the new role up.
+            // After the other features have set the new role up, or when it enters, if that comes first:
+            // a client may enter with a new role before the stand-in's clock next moves.
+            role.server.state<Unripe>().ids.insert(role.id());
             role.server.after(0, [&role, level] { makeAVeteran(role, level); });
+        }
+    });
+    handlers.hear<RoleEntered>([](const RoleEntered& entered) {
+        if (const int level = entered.role.server.settings.veteranLevel; level > 0) {
+            makeAVeteran(entered.role, level);
         }
     });
 });
