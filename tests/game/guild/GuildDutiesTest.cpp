@@ -104,6 +104,25 @@ TEST_F(GuildDuties, AFriendPickedOrANameTypedIsInvited) {
     EXPECT_TRUE(screen.shows("<i>曾书书</i>"));
 }
 
+TEST_F(GuildDuties, TheInvitationWindowsWearTheirTitleAndHeadingPictures) {
+    ownRole().bangID = 0;
+    bus().dispatchEvent(EventName::GUILD_RISE_INVITE_LIST_VIEW);
+    bus().dispatchEvent(EventName::GUILD_RISE_INVITE_VIEW);
+    advance(100);
+    const std::pair<const char*, std::vector<std::string>> windows[] = {
+        {"inviteListWindow", {"帮派邀请", "邀请人", "成员数", "操作"}},
+        {"inviteWindow", {"邀请入帮", "好友列表（双击选择）"}}};
+    for (const auto& [window, words] : windows) {
+        for (const std::string& word : words) {
+            EXPECT_TRUE(screen.within(window).shows(word)) << window;
+            for (const Ref<TextField>& text : screen.within(window).findAll<TextField>()) {
+                EXPECT_NE(text->text(), word) << window << ": a picture, not a label";
+            }
+        }
+    }
+    screen.shot("guild-invite-pictures");
+}
+
 TEST_F(GuildDuties, TheInvitationListPagesBySevenAndAnswersByGuild) {
     ownRole().bangID = 0;
     bus().dispatchEvent(EventName::GUILD_RISE_INVITE_LIST_VIEW);

@@ -21,7 +21,6 @@ constexpr double kRowHeight = 36;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr double kColumns[] = {140, 110, 70, 80};
-constexpr const char* kHeads[] = {"帮派", "邀请人", "等级", "成员数", "操作"};
 
 /// One invitation; the pointer over it frames it and turns its texts yellow.
 class InviteListCellRenderer : public Sprite {
@@ -93,16 +92,9 @@ private:
 InviteListView::InviteListView() {
     setName("inviteListWindow");
     setSize(kWidth, kHeight);
-    setTextTitle("帮派邀请");
+    setImageTitle("InviteListViewTitle");
     placeSymbol(*this, "commonBg1", 10, 34, kWidth - 20, 310);
-    placeSymbol(*this, "listTitleBg", 20, 42, kRowWidth, 26);
-    double x = 20;
-    for (std::size_t column = 0; column < std::size(kHeads); ++column) {
-        const double width = column < std::size(kColumns) ? kColumns[column] : 160;
-        addLabel(*this, kHeads[column],
-                 {.x = x, .y = 45, .width = width, .color = 0xF5D77A, .align = TextAlign::Center});
-        x += width;
-    }
+    placeSymbol(*this, "InviteListHeadBg", 20, 42, kRowWidth, 26);
     _list = place<Sprite>(*this, 20, 74);
     _list->setName("invites");
     _pages = place<Pager>(*this, 180, 354, _list);

@@ -32,15 +32,13 @@ public:
 InviteView::InviteView() {
     setName("inviteWindow");
     setSize(kWidth, kHeight);
-    setTextTitle("邀请入帮");
+    setImageTitle("InviteViewTitle");
     addLabel(*this, "玩家名:", {.x = 20, .y = 44, .color = 0xF5D77A});
     _name = place<CustomTextInput>(*this, 90, 38);
     _name->setName("inviteName");
     _name->setSize(130, 30);
     addButton(*this, "邀请", {.x = 228, .y = 36, .width = 72, .name = "invite"}, {this, &InviteView::invite});
-    placeSymbol(*this, "listTitleBg", 20, 80, kWidth - 40, 26);
-    addLabel(*this, "好友列表（双击选择）",
-             {.x = 20, .y = 83, .width = kWidth - 40, .color = 0xF5D77A, .align = TextAlign::Center});
+    placeSymbol(*this, "FriendListHeadBg", 20, 80, kWidth - 40, 26);
     _friendList = place<CustomList>(*this, 20, 108);
     _friendList->setName("inviteFriends");
     _friendList->setSize(kWidth - 40, 280);
