@@ -61,6 +61,11 @@ void PopManage::record(const Ref<DisplayObject>& object) {
     popUpContainerDic_.emplace_back(object);
 }
 
+void PopManage::closeWithWindows(const Callback<>& close) {
+    std::erase_if(closers_, [&](const Callback<>& each) { return !each || each == close; });
+    closers_.push_back(close);
+}
+
 void PopManage::removeAllContainer() {
     closeAllBut(SparedBy::All);
 }
@@ -85,6 +90,10 @@ void PopManage::closeAllBut(SparedBy spared) {
             window->sparedBy() != spared) {
             window->setIsPop(false);
         }
+    }
+    std::erase_if(closers_, [](const Callback<>& each) { return !each; });
+    for (const Callback<>& close : std::vector(closers_)) {
+        close();
     }
 }
 

@@ -1,6 +1,7 @@
 /// The panel manager: stacks feature windows on the window layer and closes them in groups.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/Instances.hpp"
 #include "ui/LayerManager.hpp"
 
@@ -28,6 +29,11 @@ public:
     void addContainer(const Ref<DisplayObject>& object);
     void removeContainer(const Ref<DisplayObject>& object);
 
+    /// For a notice that is no window but goes with the windows on every close-all, so that it does not
+    /// stand again once the window that covered it has closed. The call does nothing once its receiver has
+    /// gone.
+    void closeWithWindows(const Callback<>& close);
+
     void removeAllContainer();
     void removeAllLeftBag();
     void removeAllLeftHangSkill();
@@ -42,6 +48,7 @@ private:
     void closeAllBut(SparedBy spared);
 
     std::vector<Weak<DisplayObject>> popUpContainerDic_;
+    std::vector<Callback<>> closers_;
 };
 
 } // namespace korivan

@@ -429,6 +429,21 @@ TEST_F(DatingTest, TheEvaluationReceivedReadsInTheWordsForTheOwnSex) {
     EXPECT_TRUE(screen.within("loveBeEvaluatedView").shows("胆小如鼠，望风而逃")) << "a fresh window";
 }
 
+TEST_F(DatingTest, AWindowThatClosesTheOthersTakesTheVerdictReceivedWithThem) {
+    server.push(30811,
+                SCMD30811{.a_id = 7001, .b_name = "聂小倩", .c_career = 2, .d_sex = 2, .e_evaluate = 1});
+    settle();
+    ASSERT_TRUE(screen.has("loveBeEvaluatedView"));
+    player.tap("UI_mailBtn");
+    settle();
+    ASSERT_TRUE(screen.has("mailWindow"));
+    EXPECT_FALSE(screen.has("loveBeEvaluatedView"));
+    player.tap("mailWindow/closeBtn");
+    settle();
+    EXPECT_FALSE(screen.has("loveBeEvaluatedView")) << "it does not stand again once the mail has gone";
+    screen.shot("dating-evaluated-after-mail");
+}
+
 TEST_F(DatingTest, TheCharmShopOpensFromTheCandidatesShowsTheCharmAndBuysTitles) {
     openCandidates(SCMD30800{.a_time = 0, .b_array = {kXiaoqian, kYueru}});
     player.tapLink("charmShop");

@@ -5,6 +5,7 @@
 #include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
@@ -26,6 +27,8 @@ BeEvaluatedView::BeEvaluatedView() : LoveView("small_love_bg") {
     ensure->setName("love_ensure_btn");
     onTap(ensure, {this, [this] { setIsPop(false); }});
     addEventListener(CLOSE_LOVE_VIEW, this, [] { bus().dispatchEvent(EventName::LOVE_DISPOSE_BEEVALUATE); });
+    // A window that closes all the others, as the mail does, takes the verdict with them: it has been read.
+    PopManage::getInstance().closeWithWindows({this, [this] { setIsPop(false); }});
 }
 
 void BeEvaluatedView::setvo(const SCMD30811& evaluation) {
