@@ -7,12 +7,16 @@
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Clock.hpp"
 
 namespace korivan::test {
 namespace {
 
 constexpr int kHall = 215;
+constexpr int kChamber = 216;
 constexpr int kMatchmaker = 21030;
+/// Thursday 16 May 2024, 10:00 in UTC+8.
+constexpr std::int64_t kWeddingDay = kStartTime + 86'400'000;
 
 class WeddingWithStandIn : public BeforeStandIn {
 protected:
@@ -34,7 +38,16 @@ protected:
     }
 };
 
-TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
+/// The server's day is not the day on which the tests' clock starts, so that a date made up would show.
+class WeddingOnAnotherDay : public WeddingWithStandIn {
+protected:
+    WeddingOnAnotherDay() {
+        run([] { Clock::getInstance().freeze(kWeddingDay, kUtcOffsetMinutes); });
+        standIn.advanceTo(kWeddingDay);
+    }
+};
+
+TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     grow(bride);
     HeadlessClient& her = addPlayer(bride);
@@ -67,6 +80,13 @@ TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
     advance(300);
     EXPECT_TRUE(screen.shows("预定成功"));
     EXPECT_EQ(role.record.z1_jin, 5000 - 1314);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+    settle();
+    player.within("dialogView").tapText("婚宴信息");
+    advance(300);
+    EXPECT_TRUE(screen.within("marryOrderInfoView").shows("2024年5月16日")) << "the server's own day";
+    screen.shot("marriage-standin-schedule");
+    player.tap("marryOrderInfoView/closeBtn");
 
     advance(10500);
     ASSERT_TRUE(screen.has("marryButton"));
@@ -97,9 +117,16 @@ TEST_F(WeddingWithStandIn, AWeddingFromTheProposalToTheCertificate) {
     ASSERT_TRUE(screen.has("marryBookView"));
     ASSERT_TRUE(her.screen.has("marryBookView"));
     EXPECT_EQ(screen.textOf("marryBookView/certificate"),
-              "新郎：云无涯\n新娘：赵灵儿\n于公元2024年5月15日成婚，成为服务器第1对结发夫妻");
+              "新郎：云无涯\n新娘：赵灵儿\n于公元2024年5月16日成婚，成为服务器第1对结发夫妻");
     advance(2100);
     her.screen.shot("marriage-standin-certificate");
+
+    advance(8000);
+    player.tap("marryHallIcon").tapLink("5");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kChamber; }, 60'000))
+        << "the walk to the chamber";
+    EXPECT_TRUE(advanceUntil([&] { return sceneOf(her) == kChamber; }, 5'000)) << "the bride comes along";
+    her.screen.shot("marriage-standin-chamber");
 }
 
 TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTwo) {

@@ -4,6 +4,7 @@
 #include "game/marriage/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/calendar.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -18,6 +19,7 @@ namespace korivan::standin {
 namespace {
 
 constexpr int kHall = 215;
+constexpr int kChamber = 216;
 constexpr int kCity = 300;
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
@@ -43,6 +45,7 @@ struct Banquet {
     std::set<int> ready{};
     std::set<int> invited{};
     std::set<int> certified{};
+    CalendarDay weddingDay{};
     int cards = kFirstCards;
 };
 
@@ -262,7 +265,9 @@ void cancel(Request& request) {
 }
 
 void schedule(Request& request) {
-    SCMD48021 day{.a_year = 2024, .b_months = 5, .c_day = 15};
+    const CalendarDay date = today(request.server);
+    SCMD48021 day{
+        .a_year = date.year, .b_months = static_cast<Int8>(date.month), .c_day = static_cast<Int8>(date.day)};
     for (const Banquet& banquet : weddings(request.server).banquets) {
         const Role* const groom = request.server.findRole(banquet.groom);
         const Role* const bride = request.server.findRole(banquet.bride);
@@ -470,6 +475,7 @@ void ready(Request& request) {
         return;
     }
     banquet->ceremonyDone = true;
+    banquet->weddingDay = today(request.server);
     request.server.broadcastToScene(kHall, 48013,
                                     SCMD48013{.a_result = 1,
                                               .b_boyId = groom->id(),
@@ -505,10 +511,26 @@ void certify(Request& request) {
     const Role* const groom = request.server.findRole(banquet.groom);
     const Role* const bride = request.server.findRole(banquet.bride);
     if (groom != nullptr && bride != nullptr) {
+        const CalendarDay& date = banquet.weddingDay;
         request.reply(SCMD48015{.a_boyName = groom->name(),
                                 .b_girlName = bride->name(),
-                                .c_time = "2024年5月15日",
+                                .c_time = fmt::format("{}年{}月{}日", date.year, date.month, date.day),
                                 .d_num = all.couples});
+    }
+}
+
+/// Once wed, the one who goes into the bridal chamber takes the other out of the hall along.
+void followIntoTheChamber(Role& role) {
+    const auto& banquets = weddings(role.server).banquets;
+    const auto wed = std::ranges::find_if(banquets, [&role](const Banquet& banquet) {
+        return banquet.ceremonyDone && (banquet.groom == role.id() || banquet.bride == role.id());
+    });
+    if (wed == banquets.end()) {
+        return;
+    }
+    Role* const partner = role.server.findRole(wed->groom == role.id() ? wed->bride : wed->groom);
+    if (partner != nullptr && partner->isOnline() && partner->sceneId() == kHall) {
+        moveToScene(*partner, kChamber);
     }
 }
 
@@ -551,6 +573,8 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
         if (news.role.sceneId() == kHall) {
             news.role.push(12073, tables());
+        } else if (news.role.sceneId() == kChamber) {
+            followIntoTheChamber(news.role);
         }
     });
 });
