@@ -340,7 +340,11 @@ protected:
               [&] { return sceneOf(*this) == kMatchmakersGarden && sceneOf(her) == kMatchmakersGarden; });
         awaitText("我是红娘夏苏湘");
         shot("matchmaker");
-        player.tap("dialogView/answerStrip");
+        // The date has begun: the matchmaker takes the quest back.
+        player.within("dialogView").tapText("仙侣情缘");
+        advance(kGlanceMs);
+        player.within("dialogView").tapText("完成任务");
+        advance(kGlanceMs);
         player.tapLink("gift1").tap("loveAcceptView/love_send_btn");
         awaitText("赠送礼物成功！");
         EXPECT_TRUE(screen.shows("鲜花绽放倒计时："));

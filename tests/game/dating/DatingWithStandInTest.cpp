@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
+#include "game/dialog/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
@@ -12,6 +13,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kDatingQuest = 20230;
+constexpr int kMatchmaker = 20900;
 
 class DatingWithStandIn : public WithStandIn {
 protected:
@@ -56,7 +58,13 @@ TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMa
     ASSERT_TRUE(advanceUntil([&] { return role.sceneId() == 214; }, 120'000)) << "the walk to the matchmaker";
     EXPECT_TRUE(advanceUntil([&] { return screen.shows("我是红娘夏苏湘"); }, 60'000));
     screen.shot("dating-standin-matchmaker");
-    player.tap("dialogView/answerStrip");
+    // The date has begun, so the matchmaker takes the quest back.
+    player.within("dialogView").tapText("仙侣情缘");
+    settle();
+    screen.shot("dating-standin-matchmaker-handin");
+    player.within("dialogView").tapText("完成任务");
+    advance(500);
+    EXPECT_FALSE(standin::hasReceivedQuest(role, kDatingQuest));
     player.tapLink("gift2").tap("loveAcceptView/love_send_btn");
     advance(300);
     EXPECT_TRUE(screen.shows("赠送礼物成功！"));
@@ -91,6 +99,36 @@ TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMa
     EXPECT_TRUE(screen.shows("您的评价对方已接受！"));
     EXPECT_EQ(standin::countItems(role, 28018), 0);
     EXPECT_FALSE(screen.has("loveEvaluateView"));
+}
+
+/// In the matchmaker's garden.
+class DatingAtTheMatchmaker : public DatingWithStandIn {
+protected:
+    DatingAtTheMatchmaker() {
+        role.record.a_mapId = 214;
+        role.record.b_x = 18;
+        role.record.c_y = 18;
+    }
+};
+
+TEST_F(DatingAtTheMatchmaker, SheGivesTheDateWhoseQuestLinkOpensTheCandidates) {
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+    settle();
+    const Screen dialog = screen.within("dialogView");
+    ASSERT_TRUE(dialog.shows("我是红娘夏苏湘"));
+    screen.shot("dating-standin-matchmaker-offer");
+    player.within("dialogView").tapText("仙侣情缘");
+    settle();
+    ASSERT_TRUE(screen.within("dialogView").shows("我这里新来了几位有缘人"));
+    screen.shot("dating-standin-matchmaker-quest");
+    player.within("dialogView").tapText("接受任务");
+    advance(500);
+    ASSERT_TRUE(standin::hasReceivedQuest(role, kDatingQuest));
+    player.tapText("详情").tapText("仙侣情缘");
+    player.tapLink("13");
+    screen.get<PopContainer>("taskView")->setIsPop(false);
+    advance(1000);
+    EXPECT_TRUE(screen.within("loveHaveDateView").shows("苏媚"));
 }
 
 TEST_F(DatingWithStandIn, RosesFromTheBagOpenTheDialogOfTheOtherWhoseKissBackRainsFlowers) {
