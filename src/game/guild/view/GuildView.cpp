@@ -92,6 +92,7 @@ void GuildView::buildOverview(Sprite& page) {
     chief_ = addField(page, "帮主:", 240, 42);
     money_ = addField(page, "资金:", 470, 42);
     experience_->setName("guildExperience");
+    money_->setName("guildFunds");
 
     placeSymbol(page, "GuildNoticeBarBg", 10, 78, 300, 24);
     notice_ = place<TextArea>(page, 10, 104);

@@ -1,0 +1,162 @@
+// Two players side by side, by taps alone: they make a team and part, then found and fill a guild, and each
+// open list follows what the other does wherever the server tells of it. The stand-in's state is read to
+// judge, and never changed during play.
+#include "journey/JourneyFixture.hpp"
+#include "standin/features/guild.hpp"
+#include "standin/features/teams.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr const char* kHero = "云无涯";
+constexpr const char* kFriend = "赫连晓蕾";
+constexpr const char* kGuild = "青云门";
+constexpr int kCity = 300;
+
+class TeamAndGuildLife : public JourneyFixture {
+protected:
+    TeamAndGuildLife() : JourneyFixture(kHero, "fellows") {}
+
+    void growUp(standin::Role& someone, TilePoint tile) {
+        someone.record.j_level = 40;
+        someone.record.a_mapId = kCity;
+        someone.record.b_x = tile.x;
+        someone.record.c_y = tile.y;
+        someone.record.z3_tong = 100'000;
+    }
+
+    HeadlessClient& comeInWithHer() {
+        growUp(role, {16, 33});
+        standin::Role& her = addRole({.name = kFriend, .career = 2, .sex = 2});
+        growUp(her, {17, 33});
+        enterWorld();
+        advance(2000);
+        HeadlessClient& client = addPlayer(her);
+        advance(2000);
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &client}) {
+            each->player.tap("barHandle");
+        }
+        advance(kGlanceMs);
+        return client;
+    }
+
+    void herShot(HeadlessClient& her, std::string_view stage) {
+        her.screen.shot(fmt::format("fellows-partner-{:02}-{}", ++herShots_, stage));
+    }
+
+    /// The team window is the second of the social windows' side buttons.
+    static void openTeamWindow(HeadlessClient& client) {
+        client.player.within("UI_buttom").tapText("好友");
+        client.advance(kGlanceMs);
+        client.player.tap("friendWindow/p_1");
+        client.advance(kGlanceMs);
+    }
+
+    /// So is the guild window the third.
+    static void openGuildWindow(HeadlessClient& client) {
+        client.player.within("UI_buttom").tapText("好友");
+        client.advance(kGlanceMs);
+        client.player.tap("friendWindow/p_2");
+        client.advance(kGlanceMs);
+    }
+
+    /// He makes a team from his open window; she applies from hers and is in at once.
+    void teamUp(HeadlessClient& her) {
+        openTeamWindow(*this);
+        EXPECT_TRUE(screen.within("playersSection").shows(kFriend));
+        player.tap("teamListWindow/create");
+        awaitText("创建队伍成功");
+        openTeamWindow(her);
+        EXPECT_TRUE(her.screen.within("teamListPane").shows("1/5"));
+        EXPECT_FALSE(her.screen.within("playersSection").shows(kHero)) << "a leader is in a team";
+        herShot(her, "team-list");
+        her.player.tap("teamListPane/team" + std::to_string(hero().id())).tap("teamListWindow/apply");
+        await("the team of two", [&] { return standin::teammatesOf(hero()).size() == 1; });
+        advance(kGlanceMs);
+        player.tap("teamListWindow/refresh");
+        advance(kGlanceMs);
+        EXPECT_TRUE(screen.within("teamListPane").shows("2/5"));
+        EXPECT_FALSE(screen.within("playersSection").shows(kFriend)) << "nor is a member without a team";
+        shot("team-list");
+        player.within("teamTabs").tapText("本队");
+        EXPECT_TRUE(screen.within("ownTeamPane").shows(kFriend));
+        shot("own-team");
+    }
+
+    /// She leaves while his own team's list stays open.
+    void part(HeadlessClient& her) {
+        her.player.tap("teamListWindow/leave").tapText("是");
+        awaitText("赫连晓蕾离开了队伍！");
+        EXPECT_FALSE(screen.within("ownTeamPane").shows(kFriend)) << "his open list lets her go";
+        EXPECT_TRUE(screen.within("ownTeamPane").shows(std::string(kHero) + "(队长)"));
+        shot("team-parted");
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->player.tap("teamListWindow/closeBtn");
+        }
+        advance(kGlanceMs);
+    }
+
+    /// He founds the guild; she finds it in her list and applies; he approves from his open window.
+    void gatherAGuild(HeadlessClient& her) {
+        openGuildWindow(*this);
+        player.tap("nonGuildView/createButton");
+        player.fill("createGuildView/guildNameInput", kGuild).tap("createGuildView/enterButton");
+        awaitText("成功创建帮派");
+        openGuildWindow(her);
+        EXPECT_TRUE(her.screen.within("nonGuildView").shows(kGuild));
+        herShot(her, "guild-list");
+        her.player.tap("nonGuildView/guildList/guildRow/joinButton");
+        advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.shows("申请成功"));
+
+        // No word of an application reaches the chief: he sees it when his window loads it on opening.
+        player.tap("guildView/closeBtn");
+        openGuildWindow(*this);
+        player.tapText("查看");
+        EXPECT_TRUE(screen.within("guildView/applicationList").shows(kFriend));
+        shot("guild-application");
+        player.tap("guildView/selectAllButton").tap("guildView/approveButton");
+        awaitText("操作完成");
+        EXPECT_EQ(standin::guildOf(*standIn.findRole(kFriend))->name, kGuild);
+        EXPECT_FALSE(screen.within("guildView/applicationList").shows(kFriend));
+        player.tapText("成员管理");
+        EXPECT_TRUE(screen.within("guildView/memberList").shows(kFriend)) << "his open list takes her in";
+        shot("guild-members");
+        EXPECT_TRUE(her.screen.shows("青云门已经通过了您的申请"));
+        EXPECT_TRUE(her.screen.within("guildView/memberList").shows(kHero));
+        herShot(her, "guild-members");
+    }
+
+    /// She gives a thousand copper; her own window shows the funds at once, his when it loads again.
+    void donate(HeadlessClient& her) {
+        her.player.tapText("查看").tap("guildView/donateButton");
+        her.advance(kGlanceMs);
+        her.player.tap("donateWindow/donate");
+        advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.shows("捐献成功"));
+        EXPECT_EQ(her.screen.textOf("guildView/guildFunds"), "1000");
+        herShot(her, "guild-donated");
+        EXPECT_EQ(standin::guildOf(hero())->money, 1000);
+        player.tap("guildView/closeBtn");
+        openGuildWindow(*this);
+        player.tapText("查看");
+        EXPECT_EQ(screen.textOf("guildView/guildFunds"), "1000");
+        shot("guild-funds");
+    }
+
+private:
+    int herShots_ = 0;
+};
+
+TEST_F(TeamAndGuildLife, TwoPlayersTeamUpPartAndGatherAGuildEachOpenListFollowingTheOther) {
+    HeadlessClient& her = comeInWithHer();
+    teamUp(her);
+    part(her);
+    gatherAGuild(her);
+    donate(her);
+}
+
+} // namespace
+} // namespace korivan::test
