@@ -46,7 +46,7 @@ void tellingFailures(Work work) {
         work();
     } catch (const std::exception& failure) {
         try {
-            showInTheWindow(Application::failureLine(failure));
+            showInTheWindow(playerNoticeOf(failure));
         } catch (const std::exception& alsoFailed) {
             std::fprintf(stderr, "%s\n", Application::failureLine(alsoFailed).c_str());
         }

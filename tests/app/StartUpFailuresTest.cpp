@@ -79,6 +79,38 @@ TEST_F(StartUpFailureTest, ADataFolderThatIsAFileIsNamed) {
     EXPECT_TRUE(fs::is_directory(folder.path() / "new" / "data"));
 }
 
+TEST_F(StartUpFailureTest, ThePlayerIsToldInTheGamesLanguageWithThePathAndTheDetailUnderIt) {
+    const TempFolder folder;
+    const fs::path art = folder.path() / "main.art";
+    const auto noticeOf = [](auto check) {
+        try {
+            check();
+        } catch (const std::exception& failure) {
+            return playerNoticeOf(failure);
+        }
+        return std::string("(no failure)");
+    };
+    EXPECT_EQ(noticeOf([&] { checkBuiltInArt(folder.path()); }),
+              "游戏文件缺失，请重新安装游戏。\n" + art.string());
+    folder.write("main.art", "PK");
+    const std::string damaged = noticeOf([&] { checkBuiltInArt(folder.path()); });
+    EXPECT_THAT(damaged, testing::StartsWith("游戏文件已损坏，请重新安装游戏。\n" + art.string() + "\n（"));
+    EXPECT_THAT(damaged, HasSubstr("not an archive"));
+    EXPECT_THAT(damaged, testing::Not(HasSubstr("korivan-pack")));
+    const fs::path settings = folder.write("settings.xml", "<settings><webApi>");
+    EXPECT_THAT(
+        noticeOf([&] { readSettings(settings, ConfigManager::getInstance()); }),
+        testing::StartsWith("设置文件有误，请改正或删除它后重新启动游戏。\n" + settings.string() + "\n（"));
+    EXPECT_THAT(
+        noticeOf([&] { createDataFolder(settings); }),
+        testing::StartsWith("无法创建存放本地数据的文件夹，请检查它的位置与权限。\n" + settings.string()));
+    EXPECT_EQ(playerNoticeOf(std::runtime_error("out of memory")), "游戏无法启动。\nout of memory");
+
+    Stage::getInstance().add<FailureNotice>(damaged, Callback<>{});
+    EXPECT_TRUE(screen.shows("游戏文件已损坏，请重新安装游戏。"));
+    screen.shot("start-up-failure-damaged-art");
+}
+
 TEST_F(StartUpFailureTest, TheLineShowsUntilThePlayerClosesIt) {
     int closings = 0;
     const std::string line = "korivan: --data-dir: /home/player/korivan is a file, not a folder";
