@@ -296,6 +296,7 @@ void GuildController::listenToServer() {
     socket.addCmdListener(40029, this, &GuildController::onModifyDepartmentHandler);
     socket.addCmdListener(40033, this, &GuildController::onBackToGuildHandler);
     socket.addCmdListener(40093, this, &GuildController::checkOtherGuildInfo);
+    socket.addCmdListener(40082, this, &GuildController::onMemberJoined);
 }
 
 // Opening
@@ -672,6 +673,13 @@ void GuildController::onLoadMemberListHandler(const SCMD40011& reply) {
     dispatcher.dispatchEvent(EventName::GUILD_MEMBERLIST_UPDATE, model.members);
     guildView()->updateMemberList(model.members);
     closePostDialogOfAFormerMember();
+}
+
+void GuildController::onMemberJoined(const SCMD40082& /*notice*/) {
+    if (guildView_ && guildView_->isPop() && guildId() != 0) {
+        loadGuildInfo(guildId());
+        loadMemberList(guildId());
+    }
 }
 
 void GuildController::loadOtherGuildsOnJoining() const {

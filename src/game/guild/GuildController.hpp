@@ -65,6 +65,7 @@ struct SCMD40008;
 struct SCMD40009;
 struct SCMD40010;
 struct SCMD40011;
+struct SCMD40082;
 struct SCMD40012;
 struct SCMD40014;
 struct SCMD40016;
@@ -203,6 +204,8 @@ private:
     void onQuitHandler(const SCMD40009& reply);
     void onLoadGuildListHandler(const SCMD40010& reply);
     void onLoadMemberListHandler(const SCMD40011& reply);
+    /// The chat room's news of a new member: the open guild window takes her in as well.
+    void onMemberJoined(const SCMD40082& notice);
     void onLoadGuildInfoHandler(const SCMD40014& reply);
     void onModifyNotice(const SCMD40016& reply) const;
     void onBackToGuildHandler(const SCMD40033& reply);

@@ -119,9 +119,11 @@ TEST_F(GuildMembership, AnInvitedPlayerAgreesFromTheTray) {
     EXPECT_TRUE(second.screen.shows("成功加入帮派"));
     EXPECT_TRUE(second.screen.has("guildView"));
     second.run([] { EXPECT_EQ(ownRole().bangName(), "青云门"); });
-    bus().dispatchEvent(EventName::GUILD_LOAD_MEMBER);
-    advance(500);
-    EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
+    EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"))
+        << "the chief's open list takes her in";
+    player.tapText("查看");
+    EXPECT_TRUE(screen.within("guildView").shows("2/30"));
+    screen.shot("guild-members-after-invitation");
 }
 
 } // namespace
@@ -209,8 +211,7 @@ TEST_F(GuildMembership, ThePostDialogStaysOverTheWindowAndGoesWithItOrWithItsMem
     player.tap("modifyMemberView/assignButton");
     advance(500);
     EXPECT_TRUE(screen.shows("操作成功"));
-    EXPECT_GT(screen.shownShare(screen.get("modifyMemberView")), 0.8)
-        << "over the window that came up again";
+    EXPECT_GT(screen.shownShare(screen.get("modifyMemberView")), 0.8) << "over the window that came up again";
     screen.shot("guild-post-dialog-after-appointing");
     player.within("guildView/memberList").tapText("林月如");
     player.tap("guildView/expelButton");
