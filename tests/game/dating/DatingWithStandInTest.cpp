@@ -88,6 +88,8 @@ TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMa
     ASSERT_TRUE(screen.within("loveBeEvaluatedView").shows("铮铮铁骨，威勇无双"));
     screen.shot("dating-standin-evaluated");
     player.tap("loveBeEvaluatedView/love_ensure_btn");
+    // The notice stands where the button was: a second tap at once would be the double tap's.
+    advance(500);
     tapNotice("loveRelationNotice");
     ASSERT_TRUE(screen.has("loveEvaluateView"));
     player.tap("loveEvaluateView/verdict1").tap("loveEvaluateView/rose1");
