@@ -25,6 +25,7 @@
 #include "game/session/ext/ExtManager.hpp"
 #include "game/shell/GameView.hpp"
 #include "platform/DeviceWindow.hpp"
+#include "platform/Keyring.hpp"
 #include "platform/Loop.hpp"
 #include "platform/RecordStore.hpp"
 #include "platform/Relaunch.hpp"
@@ -48,13 +49,15 @@ namespace {
 /// The code of no store channel, so that every share service is offered.
 constexpr const char* kShareChannel = "str";
 
-/// A store that cannot be opened at all is said at the start, and only then.
+/// A store that cannot be opened at all is said at the start, and only then. The guest is kept in the keyring
+/// too, where there is one.
 void tellIfTheStoreIsUnusable() {
     const auto& store = Instances::require<RecordStore>();
     if (store.health() == RecordStore::Health::Unusable) {
+        const bool keepsGuest = Instances::require<Keyring>().isAvailable();
         placeBeforeGameView(
-            Alert::show(fmt::format("无法打开本地数据文件：\n{}\n本次的设置与游客账号不会保留",
-                                    text::escapeMarkup(store.location()))));
+            Alert::show(fmt::format("无法打开本地数据文件：\n{}\n{}", text::escapeMarkup(store.location()),
+                                    keepsGuest ? "本次的设置不会保留" : "本次的设置与游客账号不会保留")));
     }
 }
 

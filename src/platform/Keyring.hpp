@@ -11,6 +11,8 @@ namespace korivan {
 /// On a device without a keyring nothing is kept.
 class Keyring : public Object {
 public:
+    /// Whether the device has a keyring to keep secrets in, so that a secret written now will be there later.
+    virtual bool isAvailable() = 0;
     virtual std::optional<std::string> read(const std::string& key) = 0;
     /// Returns whether the secret was kept.
     virtual bool write(const std::string& key, const std::string& secret) = 0;

@@ -18,10 +18,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLost = "无法找回原来的游客账号";
+/// Where the store keeps the guest.
+constexpr const char* kGuestRecord = "localChannel";
+constexpr const char* kGuestField = "uin";
 /// The button of the server on which the guest's role is.
 constexpr const char* kOwnServer = "n_3";
 
-enum class Damage { Truncated, Garbled, Replaced };
+enum class Damage { Truncated, Garbled, Replaced, Emptied, GuestAsNumber, GuestAsBytes };
 
 class StoreIdentity : public LoginFixture {
 protected:
@@ -41,7 +44,7 @@ protected:
     }
 
     /// Ends the run, and spoils the store's file while the program is not running.
-    void damageBetweenRuns(Damage damage) {
+    void damageBetweenRuns(Damage damage, const std::string& guest = {}) {
         restart();
         const auto size = fs::file_size(file_);
         ASSERT_GT(size, 4096U) << "the store is not on its file";
@@ -56,6 +59,13 @@ protected:
             fs::remove(file_);
             device::openStore(file_)->write("other", {{"kept", true}});
             break;
+        case Damage::Emptied: fs::resize_file(file_, 0); break;
+        case Damage::GuestAsNumber:
+            device::openStore(file_)->write(kGuestRecord, {{kGuestField, std::stod(guest)}});
+            break;
+        case Damage::GuestAsBytes:
+            device::openStore(file_)->write(kGuestRecord, {{kGuestField, Bytes(guest.begin(), guest.end())}});
+            break;
         }
         useStore();
     }
@@ -66,8 +76,9 @@ protected:
 
 TEST_F(StoreIdentity, TheGuestComesBackFromTheKeyringAndFindsTheirRole) {
     const std::string guest = playARun();
-    for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::Replaced}) {
-        damageBetweenRuns(damage);
+    for (const Damage damage :
+         {Damage::Truncated, Damage::Garbled, Damage::Replaced, Damage::Emptied, Damage::GuestAsBytes}) {
+        damageBetweenRuns(damage, guest);
         start("lumora");
         EXPECT_FALSE(screen.shows(kLost));
         EXPECT_EQ(PlatformManager::userId(), guest) << static_cast<int>(damage);
@@ -82,7 +93,7 @@ TEST_F(StoreIdentity, TheGuestComesBackFromTheKeyringAndFindsTheirRole) {
 }
 
 TEST_F(StoreIdentity, WithoutAKeyringTheLossIsToldBeforeANewGuestIsMade) {
-    keyring.isAvailable = false;
+    keyring.hasKeyring = false;
     const std::string guest = playARun();
     damageBetweenRuns(Damage::Truncated);
     start("lumora");
@@ -96,11 +107,47 @@ TEST_F(StoreIdentity, WithoutAKeyringTheLossIsToldBeforeANewGuestIsMade) {
     EXPECT_FALSE(screen.has(kOwnServer));
 }
 
+TEST_F(StoreIdentity, WithoutAKeyringAStoreCutToNothingOrHoldingTheGuestAsBytesIsToldAsLost) {
+    keyring.hasKeyring = false;
+    const std::string guest = playARun();
+    for (const Damage damage : {Damage::Emptied, Damage::GuestAsBytes}) {
+        damageBetweenRuns(damage, guest);
+        start("lumora");
+        ASSERT_TRUE(screen.shows(kLost)) << static_cast<int>(damage);
+        EXPECT_TRUE(PlatformManager::userId().empty());
+        player.tapText("确定");
+        settle();
+        EXPECT_NE(PlatformManager::userId(), guest);
+    }
+}
+
+TEST_F(StoreIdentity, WithoutAKeyringAGuestStoredAsANumberComesBackAndFindsTheirRole) {
+    keyring.hasKeyring = false;
+    const std::string guest = playARun();
+    damageBetweenRuns(Damage::GuestAsNumber, guest);
+    start("lumora");
+    EXPECT_FALSE(screen.shows(kLost));
+    EXPECT_EQ(PlatformManager::userId(), guest);
+    EXPECT_TRUE(screen.has(kOwnServer));
+    EXPECT_EQ(device::openStore(file_)->read(kGuestRecord).at(kGuestField), StoredValue(guest));
+}
+
+TEST_F(StoreIdentity, WithoutAKeyringAStoreThatCannotBeOpenedSaysTheGuestIsNotKept) {
+    keyring.hasKeyring = false;
+    fs::create_directory(folder_.path() / "folder");
+    Instances::provide<RecordStore>(device::openStore(folder_.path() / "folder"));
+    start("lumora");
+    EXPECT_TRUE(screen.showsExactly("无法打开本地数据文件：\n" + (folder_.path() / "folder").string() +
+                                    "\n本次的设置与游客账号不会保留"));
+}
+
 TEST_F(StoreIdentity, AStoreThatCannotBeOpenedIsSaidOnce) {
     fs::create_directory(folder_.path() / "folder");
     Instances::provide<RecordStore>(device::openStore(folder_.path() / "folder"));
     start("lumora");
-    EXPECT_TRUE(screen.shows("无法打开本地数据文件：\n" + (folder_.path() / "folder").string()));
+    // The keyring keeps the guest, so only the settings are lost.
+    EXPECT_TRUE(screen.showsExactly("无法打开本地数据文件：\n" + (folder_.path() / "folder").string() +
+                                    "\n本次的设置不会保留"));
     screen.shot("store-unusable");
     player.tapText("确定");
     player.tap("__enterBtn");

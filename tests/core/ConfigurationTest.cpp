@@ -86,7 +86,7 @@ TEST_F(AccountStore, ARefusedSaveKeepsTheOldRecordAndNoPassword) {
     LocalDB::writeName("old");
     LocalDB::save();
     store.isFull = true;
-    keyring.isAvailable = false;
+    keyring.hasKeyring = false;
     LocalDB::writeName("new");
     LocalDB::writePwd("secret");
     LocalDB::save();

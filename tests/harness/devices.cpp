@@ -55,10 +55,10 @@ std::optional<std::string> MemoryKeyring::read(const std::string& key) {
 }
 
 bool MemoryKeyring::write(const std::string& key, const std::string& secret) {
-    if (isAvailable) {
+    if (hasKeyring) {
         secrets[key] = secret;
     }
-    return isAvailable;
+    return hasKeyring;
 }
 
 bool RecordingAudio::playMusic(const std::string& relativeUrl, int repetitions, double volume) {

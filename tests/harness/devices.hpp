@@ -37,8 +37,9 @@ public:
 class MemoryKeyring : public Keyring {
 public:
     std::map<std::string, std::string> secrets;
-    bool isAvailable = true;
+    bool hasKeyring = true;
 
+    bool isAvailable() override { return hasKeyring; }
     std::optional<std::string> read(const std::string& key) override;
     bool write(const std::string& key, const std::string& secret) override;
     void remove(const std::string& key) override { secrets.erase(key); }

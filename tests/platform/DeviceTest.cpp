@@ -92,6 +92,7 @@ TEST(NetworkInfoTest, HardwareAddressesAreSixBytesInCapitals) {
 TEST(KeyringTest, WithoutAKeyringNothingIsKept) {
     setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/no/such/bus", 1);
     const Ref<Keyring> keyring = device::openKeyring();
+    EXPECT_FALSE(keyring->isAvailable());
     EXPECT_FALSE(keyring->write("account", "secret"));
     EXPECT_EQ(keyring->read("account"), std::nullopt);
 }
@@ -122,6 +123,12 @@ TEST(StoreTest, ADamagedFileStartsEmptyAndAnImpossibleOneRefusesWritesAndEachSay
     EXPECT_EQ(store->health(), RecordStore::Health::Rebuilt);
     EXPECT_TRUE(store->write("a", {{"b", true}}));
     EXPECT_EQ(device::openStore(folder.path() / "store")->health(), RecordStore::Health::Sound);
+    // A store once opened is never empty, so one cut to nothing has lost what it held.
+    EXPECT_GT(std::filesystem::file_size(folder.path() / "new"), 0U);
+    const Ref<RecordStore> cut = device::openStore(folder.write("cut", ""));
+    EXPECT_EQ(cut->health(), RecordStore::Health::Rebuilt);
+    EXPECT_TRUE(cut->write("a", {{"b", true}}));
+    EXPECT_EQ(device::openStore(folder.path() / "cut")->health(), RecordStore::Health::Sound);
 
     std::filesystem::create_directory(folder.path() / "folder");
     for (const std::filesystem::path& impossible :

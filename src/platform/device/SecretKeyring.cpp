@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <optional>
+
 namespace korivan::device {
 namespace {
 
@@ -12,6 +14,21 @@ constexpr SecretSchema kSchema = {.name = "korivan.Password",
 
 class SecretKeyring : public Keyring {
 public:
+    bool isAvailable() override {
+        if (!isAvailable_) {
+            GError* error = nullptr;
+            SecretService* const service = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+            isAvailable_ = service != nullptr && error == nullptr;
+            if (service != nullptr) {
+                g_object_unref(service);
+            }
+            if (error != nullptr) {
+                g_error_free(error);
+            }
+        }
+        return *isAvailable_;
+    }
+
     std::optional<std::string> read(const std::string& key) override {
         const std::unique_ptr<gchar, void (*)(gchar*)> secret(
             secret_password_lookup_sync(&kSchema, nullptr, nullptr, kKey, key.c_str(), nullptr),
@@ -27,6 +44,10 @@ public:
     void remove(const std::string& key) override {
         secret_password_clear_sync(&kSchema, nullptr, nullptr, kKey, key.c_str(), nullptr);
     }
+
+private:
+    /// Asked once: the answer holds for the run.
+    std::optional<bool> isAvailable_;
 };
 
 } // namespace

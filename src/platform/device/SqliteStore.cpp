@@ -82,8 +82,14 @@ private:
 class SqliteStore : public RecordStore {
 public:
     explicit SqliteStore(fs::path file) : file_(std::move(file)) {
+        std::error_code error;
+        const bool isCut = fs::is_regular_file(file_, error) && fs::file_size(file_, error) == 0 && !error;
         open();
         rebuildIfDamaged();
+        // The first opening writes the file's header, so an empty file is a store cut short, not a new one.
+        if (isCut && health_ == Health::Sound) {
+            health_ = Health::Rebuilt;
+        }
     }
 
     Health health() const override { return health_; }

@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace korivan {
 namespace {
 
@@ -32,24 +34,52 @@ std::optional<std::string> asGuestId(std::optional<std::string> id) {
     return isGuest ? id : std::nullopt;
 }
 
-std::optional<std::string> storedGuest() {
+/// What the store holds of the guest.
+struct StoredGuest {
+    std::optional<std::string> id;
+    /// A guest was kept, but cannot be read back.
+    bool isDamaged = false;
+};
+
+StoredGuest storedGuest() {
     StoredRecord record = Instances::require<RecordStore>().read(kRecord);
-    const auto* const known = std::get_if<std::string>(&record[kUserField]);
-    return asGuestId(known != nullptr ? std::optional(*known) : std::nullopt);
+    const auto field = record.find(kUserField);
+    if (field == record.end()) {
+        return {};
+    }
+    if (const auto* const text = std::get_if<std::string>(&field->second)) {
+        const std::optional<std::string> id = asGuestId(*text);
+        return {id, !id};
+    }
+    // The id written as a number names the same guest.
+    if (const auto* const number = std::get_if<double>(&field->second);
+        number != nullptr && *number == std::floor(*number) && *number >= kLowestUserId &&
+        *number <= kHighestUserId) {
+        return {std::to_string(static_cast<int>(*number))};
+    }
+    return {.isDamaged = true};
 }
 
-/// The store's if it has one, else the keyring's; each then holds it.
-std::optional<std::string> rememberedGuest() {
+/// The store's if it has one, else the keyring's; each then holds it. `isLost` says whether a guest that the
+/// store held could be read from neither.
+std::optional<std::string> rememberedGuest(bool* isLost = nullptr) {
     Keyring& keyring = Instances::require<Keyring>();
-    if (const std::optional<std::string> stored = storedGuest()) {
-        if (keyring.read(kKeyringKey) != stored) {
-            keyring.write(kKeyringKey, *stored);
+    RecordStore& store = Instances::require<RecordStore>();
+    const StoredGuest stored = storedGuest();
+    if (stored.id) {
+        if (!std::holds_alternative<std::string>(store.read(kRecord)[kUserField])) {
+            store.write(kRecord, {{kUserField, *stored.id}});
         }
-        return stored;
+        if (keyring.read(kKeyringKey) != stored.id) {
+            keyring.write(kKeyringKey, *stored.id);
+        }
+        return stored.id;
     }
     std::optional<std::string> kept = asGuestId(keyring.read(kKeyringKey));
     if (kept) {
-        Instances::require<RecordStore>().write(kRecord, {{kUserField, *kept}});
+        store.write(kRecord, {{kUserField, *kept}});
+    } else if (isLost != nullptr) {
+        *isLost = stored.isDamaged || store.health() == RecordStore::Health::Rebuilt;
     }
     return kept;
 }
@@ -69,9 +99,10 @@ void LocalChannelSdk::initialize(const std::string& /*appId*/, const std::string
 }
 
 void LocalChannelSdk::login(int /*mode*/) {
-    if (const std::optional<std::string> guest = rememberedGuest()) {
+    bool isLost = false;
+    if (const std::optional<std::string> guest = rememberedGuest(&isLost)) {
         reportLogin(*guest);
-    } else if (Instances::require<RecordStore>().health() == RecordStore::Health::Rebuilt) {
+    } else if (isLost) {
         // The guest of an earlier run is lost with the store: the player hears of it before a new one comes.
         placeBeforeGameView(
             Alert::show(kLostText, "", Alert::kNotice, {this, [this] { reportLogin(newGuest()); }}));
