@@ -185,6 +185,25 @@ TEST_F(TeamListWithStandIn, TheOpenListsFollowAMemberWhoJoinsAndLeaves) {
     EXPECT_TRUE(screen.within("playersSection").shows("林月如")) << "without a team once more";
 }
 
+TEST_F(TeamListWithStandIn, APlayerWhoComesLaterFindsNeitherLeaderNorMemberWithoutATeam) {
+    HeadlessClient& second = addPlayer(addRole({.name = "林月如"}));
+    advance(2000);
+    TeamController::getInstance().create({});
+    advance(300);
+    second.run([&] { bus().dispatchEvent(EventName::CCMD_24002, role.id()); });
+    advance(300);
+    HeadlessClient& third = addPlayer(addRole({.name = "赵灵儿"}));
+    advance(2000);
+    third.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+        advance(300);
+        EXPECT_TRUE(third.screen.within("teamListPane").shows("2/5"));
+        EXPECT_FALSE(third.screen.within("playersSection").shows(role.name()));
+        EXPECT_FALSE(third.screen.within("playersSection").shows("林月如"));
+        third.screen.shot("team-list-newcomer");
+    });
+}
+
 TEST_F(TeamListWindow, TheRecruitBoardAndTheTeamDetailKeepTheirCloseButtonOnTop) {
     const TeamController& teams = TeamController::getInstance();
     const std::pair<Ref<PopContainer>, const char*> windows[] = {
