@@ -405,7 +405,8 @@ TEST_F(GuildDuties, AGuildCallKeepsOneIconUntilTheMemberHasGone) {
     EXPECT_TRUE(screen.shows("帮主/长老发送帮派召唤，是否保护帮派荣誉？"));
     player.tapText("确定");
     server.expect(40086).reply(SCMD40086{.a_result = 2});
-    advance(100);
+    // The icon lies under the alert's button: a player taps it again after a pause, not as a double tap.
+    advance(500);
     EXPECT_TRUE(screen.shows("战斗中，不能传"));
     ASSERT_TRUE(screen.has<GuildOwnerCallingIcon>());
     player.tap(screen.get<GuildOwnerCallingIcon>()).tapText("确定");
