@@ -44,8 +44,10 @@ void DeviceHooks::onEscape() {
         stage.setFocus(nullptr);
         return;
     }
-    // A question is answered by its own buttons; the windows under it stay as they are.
+    // A question in front is answered no, as its no button would; one with no way out but its own answer
+    // keeps the key, and the windows under it stay as they are.
     if (const Ref<Alert> question = PopUpManager::getWindow<Alert>(); question && question->isOnStage()) {
+        question->answerNo();
         return;
     }
     for (const Ref<Sprite>& dialog : {exitachieve_.as<Sprite>(), exitshow_.as<Sprite>()}) {

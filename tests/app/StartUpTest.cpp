@@ -408,11 +408,10 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndClose
 
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
     ASSERT_TRUE(BagController::getInstance().myBagView()->isPop());
-    const Ref<Alert> question = Alert::show("丢弃？", "提示", Alert::kQuestion);
+    const Ref<Alert> question = Alert::show("丢弃？", "提示", Alert::kQuestion, Callback<>::untied([] {}));
     player.key(KeyCode::ESCAPE);
     EXPECT_TRUE(BagController::getInstance().myBagView()->isPop()) << "a question is answered first";
-    EXPECT_TRUE(question->isOnStage());
-    question->close();
+    EXPECT_FALSE(question->isOnStage()) << "no, as its button says";
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(BagController::getInstance().myBagView()->isPop());
     EXPECT_FALSE(screen.has<ExitAchieve>());

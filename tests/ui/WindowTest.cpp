@@ -203,12 +203,13 @@ TEST_F(Windows, EveryAlertModeHasItsButtonsAndBlocksTapsBelow) {
     EXPECT_TRUE(player.canReach(button));
 }
 
-TEST_F(Windows, ANewAlertDropsTheOldCallbacksAndACallbackMayOpenTheNext) {
-    const auto first = Alert::show("一", "", Alert::kYesNo, note("old"));
+TEST_F(Windows, ANewAlertReplacesANoticeAndACallbackMayOpenTheNext) {
+    const auto first = Alert::show("一");
     Alert::show("二", "标题", Alert::kQuestion, Callback<>::untied([this] {
                     Alert::show("三", "", Alert::kYesNoNever, note("ok"), note("no"), "", "", true, "别问",
                                 note("never"));
                 }));
+    EXPECT_FALSE(screen.shows("一")) << "nothing hung on the notice";
     player.tapText("是");
     first->close();
     EXPECT_TRUE(screen.showsExactly("三"));
@@ -218,6 +219,39 @@ TEST_F(Windows, ANewAlertDropsTheOldCallbacksAndACallbackMayOpenTheNext) {
 
     Alert::ENABLE() = false;
     EXPECT_FALSE(Alert::show("四"));
+}
+
+TEST_F(Windows, AnAlertThatArrivesWaitsUntilTheQuestionBeingAnsweredIsAnswered) {
+    Alert::show("确定花费10元宝购买吗？", "", Alert::kQuestion, note("bought"));
+    const auto summary = Alert::show("答题结束，答对：1题", "答题结束");
+    const auto invitation = Alert::show("是否参加答题活动？", "", Alert::kYesNo, note("joined"));
+    EXPECT_TRUE(screen.shows("确定花费10元宝购买吗？"));
+    EXPECT_FALSE(screen.shows("答题结束，答对：1题"));
+    invitation->close();
+    player.tapText("是");
+    EXPECT_THAT(notes, ElementsAre("bought")) << "the purchase goes through";
+    EXPECT_TRUE(screen.showsExactly("答题结束，答对：1题"))
+        << "then the summary, and not the withdrawn question";
+    player.tapText("确定");
+    EXPECT_FALSE(PopUpManager::hasWindow<Alert>());
+    EXPECT_FALSE(summary->parent());
+}
+
+TEST_F(Windows, EscapeAnswersNoOrClosesANoticeButNotAnAnswerThatMatters) {
+    Alert::show("确定购买吗？", "", Alert::kQuestion, note("yes"), note("no"));
+    ASSERT_TRUE(PopUpManager::getWindow<Alert>()->answerNo());
+    EXPECT_THAT(notes, ElementsAre("no"));
+    EXPECT_FALSE(PopUpManager::hasWindow<Alert>());
+    Alert::show("已领取");
+    EXPECT_TRUE(PopUpManager::getWindow<Alert>()->answerNo());
+    EXPECT_FALSE(PopUpManager::hasWindow<Alert>());
+    for (const int mode : {Alert::kNotice, Alert::kNoButtons, Alert::kAgreement}) {
+        const auto alert = Alert::show("与服务器断开连接", "", mode, note("reconnect"));
+        EXPECT_FALSE(alert->answerNo()) << mode;
+        EXPECT_TRUE(alert->parent()) << mode;
+        alert->close();
+    }
+    EXPECT_THAT(notes, ElementsAre("no"));
 }
 
 TEST_F(Windows, RefusingTheAgreementCallsBackOnceAndLeavesItOpen) {

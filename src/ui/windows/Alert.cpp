@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace korivan {
 namespace {
@@ -43,6 +44,8 @@ constexpr double kRefuseRise = 34;
 
 struct AlertSwitch : Object, Single<AlertSwitch> {
     bool enabled = true;
+    /// Alerts that arrived while the player was answering another, in the order they came.
+    std::deque<Ref<Alert>> waiting;
 };
 
 std::string_view labelOr(std::string_view label, std::string_view fallback) {
@@ -78,19 +81,70 @@ Ref<Alert> Alert::show(std::string_view text, std::string_view title, int mode, 
     if (!ENABLE()) {
         return {};
     }
-    Ref<Alert> alert = PopUpManager::createPopUp<Alert>(modal);
+    // A question that the player is answering is never taken away by one that arrives: the newcomer waits
+    // its turn. The same question asked again, or a notice that nothing hangs on, is refilled in place.
+    const Ref<Alert> shown = PopUpManager::getWindow<Alert>();
+    const bool waits = shown && shown->parent() && shown->awaitsAnswer() &&
+                       (shown->asked_ != text || shown->title_->text() != title);
+    Ref<Alert> alert = waits ? make<Alert>() : PopUpManager::createPopUp<Alert>(modal);
     if (!std::exchange(alert->isScale, true)) {
         AssetManagement::scaleDisPlay(alert);
     }
     alert->mode_ = mode;
+    alert->modal_ = modal;
+    alert->asked_ = text;
     alert->message_->setHtmlText(text);
     alert->fitSkin();
     alert->showTitle(title);
+    alert->answered_ = static_cast<bool>(onOk) || static_cast<bool>(onCancel) || static_cast<bool>(onNever);
     alert->showButtons({labelOr(okLabel, mode == kNotice ? OKLABEL : YESLABEL), onOk},
                        {labelOr(cancelLabel, NOLABEL), onCancel}, {labelOr(neverLabel, "不再提示"), onNever});
     alert->centreMessage();
-    PopUpManager::centerPopUp(alert);
+    if (waits) {
+        AlertSwitch::getInstance().waiting.push_back(alert);
+    } else {
+        PopUpManager::centerPopUp(alert);
+    }
     return alert;
+}
+
+bool Alert::awaitsAnswer() const {
+    return answered_ && mode_ != kNoButtons;
+}
+
+bool Alert::answerNo() {
+    const Ref<Alert> self = this;
+    if (mode_ == kNoButtons || mode_ == kAgreement) {
+        return false;
+    }
+    const bool hasNo = mode_ != kNotice && mode_ != kYesOnly;
+    if (!hasNo && answered_) {
+        return false;
+    }
+    // The no is the second button of a row, the only one of a cancel alert; a bare notice is just closed.
+    const auto buttons = buttonRow_->children();
+    const std::size_t which = mode_ == kCancelOnly ? 0 : 1;
+    if (hasNo && which < buttons.size()) {
+        buttons[which]->bubbleEvent(MouseEvent::CLICK);
+    } else {
+        close();
+    }
+    return true;
+}
+
+void Alert::showNextWaiting() {
+    auto& waiting = AlertSwitch::getInstance().waiting;
+    if (PopUpManager::hasWindow<Alert>()) {
+        return;
+    }
+    while (!waiting.empty()) {
+        const Ref<Alert> next = waiting.front();
+        waiting.pop_front();
+        if (!next->closed_) {
+            PopUpManager::showPopUp(next, next->modal_);
+            return;
+        }
+    }
 }
 
 Alert::Alert() : skin_(Reflection::createInstance<Sprite>("alertSkin1")), skinSize_(kSizeWithoutSkin) {
@@ -216,10 +270,17 @@ Ref<CustomButton> Alert::addChoice(const Choice& choice, bool closes) {
 
 void Alert::close() {
     const Ref<Alert> self = this;
+    auto& waiting = AlertSwitch::getInstance().waiting;
+    std::erase(waiting, self);
+    const bool wasShown = parent() != nullptr;
     PopUpManager::removePopUp(self);
     DisplayObjectManager::clearChildren(buttonRow_);
     removeChildren();
     skin_ = nullptr;
+    closed_ = true;
+    if (wasShown) {
+        showNextWaiting();
+    }
 }
 
 } // namespace korivan

@@ -1,8 +1,10 @@
-/// The message box. There is one at a time: showing another replaces it and drops its callbacks.
+/// The message box. There is one at a time. Showing another while the player answers one (it has a callback)
+/// queues the new one until that is answered; otherwise the new one replaces it and drops its callbacks.
 #pragma once
 
 #include "display/Sprite.hpp"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,8 +49,13 @@ public:
     std::string text() const;
     void setText(std::string_view text);
     void setTextTitle(std::string_view title);
-    /// Finishes this alert without calling back.
+    /// Finishes this alert without calling back. One that waits its turn leaves the queue.
     void close();
+    /// Whether something hangs on the player's answer.
+    bool awaitsAnswer() const;
+    /// Escape: presses the no of a question, or closes a notice that nothing hangs on. False when it has
+    /// no such way out.
+    bool answerNo();
 
     /// It has been fitted to the screen.
     bool isScale = false;
@@ -75,7 +82,14 @@ private:
     /// The size of the skin as it was drawn, and its height now.
     Point skinSize_;
     double height_ = 0;
+    static void showNextWaiting();
+
     int mode_ = kNotice;
+    bool modal_ = true;
+    /// The text as it was asked, to know the same question again.
+    std::string asked_;
+    bool answered_ = false;
+    bool closed_ = false;
 };
 
 } // namespace korivan

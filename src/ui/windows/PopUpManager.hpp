@@ -30,6 +30,8 @@ public:
         show(popUp, modal);
         return popUp;
     }
+    /// Shows a pop-up made beforehand as its class's open one, as `createPopUp` does.
+    static void showPopUp(const Ref<Sprite>& popUp, bool modal = true) { show(popUp, modal); }
     /// Does nothing for an empty reference or for what has no parent.
     static void removePopUp(const Ref<Sprite>& popUp);
 

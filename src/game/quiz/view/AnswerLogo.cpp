@@ -139,7 +139,7 @@ void AnswerLogo::setTips(int phase) {
 void AnswerLogo::askToTakePart() {
     Alert::show("<font color='#FFFF00'>是否参加答题活动？</font>", {}, Alert::kYesNo,
                 {this, [] { bus().dispatchEvent(EventName::SHOW_UI_ANSWER); }}, {}, Alert::YESLABEL,
-                Alert::NOLABEL);
+                Alert::NOLABEL, false);
 }
 
 void AnswerLogo::onTap() {
