@@ -40,6 +40,7 @@
 #include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -308,7 +309,7 @@ void GymkhanaController::onPhase(const SCMD23001& reply) {
     }
     ActivityController::getInstance().addActivityIcon(icon_);
     if (model.curState == GymkhanaManager::kNotSignedUp) {
-        enterView().setIsPop(true);
+        openInTurn(Ref<SportEnterView>(&enterView()), occasionEnding("battlefieldSignUp", reply.a_lastTime));
     } else if (model.curState == GymkhanaManager::kRunningOutside) {
         Alert::show("请选择进入战场或离开战场", "战场提示", Alert::kYesNo,
                     {this, [] { CustomSocket::getInstance().sendMessage(kEnterRunning); }}, {}, "进入战场",

@@ -29,6 +29,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <string>
 #include <vector>
@@ -198,8 +199,8 @@ void HotSpringController::HotSpringOpenOrClose(const SCMD12053& reply) {
     if (reply.a_countDownStat != SCMD12053::kOpen) {
         return;
     }
-    if (ownRole().lev() >= kOpenPageLevel) {
-        openEnterPage();
+    if (ownRole().lev() >= kOpenPageLevel && enterPage_) {
+        openInTurn(enterPage_, occasionEnding("hotSpring", seconds));
     }
     dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, springSprite_);
     TimerManager::getInstance().add(1000, {this, &HotSpringController::tickCountDown});

@@ -33,6 +33,7 @@
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -711,7 +712,7 @@ void BattlegroundController::onAward(const SCMD39025& reply) {
 
 void BattlegroundController::onNotifySignup(const SCMD39029& reply) {
     addNoticeIcon(reply.less);
-    openSignupView();
+    openInTurn(signup_, occasionEnding("guildWarSignUp", reply.less));
 }
 
 void BattlegroundController::onBattleStart() {

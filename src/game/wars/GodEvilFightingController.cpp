@@ -39,6 +39,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomNumber.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -205,7 +206,7 @@ void GodEvilFightingController::FightingStat(const SCMD39101& reply) {
     enterButton->restartByNewTime(static_cast<std::uint32_t>(std::max<int>(reply.a_remainTime, 0)));
     if (autoShowEnterPage) {
         autoShowEnterPage = false;
-        enterPage->setIsPop(true);
+        openInTurn(enterPage, "godEvil");
     }
 }
 

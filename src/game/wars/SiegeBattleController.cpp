@@ -37,6 +37,7 @@
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/PopUpManager.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -191,7 +192,13 @@ void SiegeBattleController::showIcon() {
 
 void SiegeBattleController::onPhase(const SCMD47001& reply) {
     SiegeBattleManager& siege = SiegeBattleManager::getInstance();
-    introView().setIsPop(false);
+    const bool opensAgain =
+        (reply.b_type == SiegeBattleManager::kSignUp || reply.b_type == SiegeBattleManager::kStarted) &&
+        ownRole().lev() >= kIntroLevel;
+    // The intro is closed and opened again for the new phase; an intro that shows already stays, relabelled.
+    if (!opensAgain) {
+        introView().setIsPop(false);
+    }
     siege.siegeTimeType = reply.b_type;
     switch (reply.b_type) {
     case SiegeBattleManager::kSignUp:
@@ -207,10 +214,8 @@ void SiegeBattleController::onPhase(const SCMD47001& reply) {
     case SiegeBattleManager::kOver: rankView().setIsPop(true); break;
     default: break;
     }
-    const bool opensAgain = siege.siegeTimeType == SiegeBattleManager::kSignUp ||
-                            siege.siegeTimeType == SiegeBattleManager::kStarted;
-    if (!introView().isPop() && opensAgain && ownRole().lev() >= kIntroLevel) {
-        introView().setIsPop(true);
+    if (opensAgain) {
+        openInTurn(Ref<SiegeIntroView>(&introView()), "siege:" + std::to_string(reply.b_type));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/place.hpp"
 #include "ui/services.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/openInTurn.hpp"
 #include "ui/windows/titlePlate.hpp"
 
 #include <algorithm>
@@ -190,6 +191,7 @@ void PopContainer::show() {
     PopManage::getInstance().popUp(this);
     dispatchEvent(OPEN_CONTAINER);
     setCenter();
+    noteWindowShown(*this, true);
 }
 
 void PopContainer::hide() {
@@ -201,6 +203,7 @@ void PopContainer::hide() {
         dispatchEvent(CLOSE_CONTAINER);
         PopManage::getInstance().popBack(this);
     }
+    noteWindowShown(*this, false);
 }
 
 void PopContainer::close() {

@@ -49,7 +49,11 @@ protected:
 
 TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
     leadAGuild();
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundSignupView"); })) << "39029 opens it";
+    // It waits its turn behind the god-evil event's and the siege's invitations.
+    ASSERT_TRUE(advanceUntil([&] {
+        closeOtherEvents();
+        return screen.has("battlegroundSignupView");
+    })) << "39029 opens it";
     advance(1500);
     closeOtherEvents();
     EXPECT_TRUE(screen.has("battlegroundIcon"));

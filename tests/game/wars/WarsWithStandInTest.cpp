@@ -81,6 +81,10 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     screen.shot("siege-standin-sign-ups");
     player.tap("siegeReviewListView/closeBtn");
     advance(3000);
+    // The guild war's sign-up came meanwhile; the siege's call to enter waits its turn behind it.
+    EXPECT_FALSE(screen.has("siegeIntroView"));
+    player.tap("battlegroundSignupView/notNow");
+    advance(300);
     ASSERT_EQ(screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
     player.tap("siegeIntroView/enroll");
     settle();

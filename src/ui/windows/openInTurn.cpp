@@ -1,0 +1,124 @@
+#include "ui/windows/openInTurn.hpp"
+#include "platform/Clock.hpp"
+
+#include "base/Instances.hpp"
+#include "platform/Loop.hpp"
+#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+namespace korivan {
+namespace {
+
+struct Invitation {
+    Weak<PopContainer> window;
+    std::string occasion;
+};
+
+struct Turns : Object, Single<Turns> {
+    Weak<PopContainer> front;
+    std::string frontOccasion;
+    std::deque<Invitation> waiting;
+    std::set<std::string> dealtWith;
+    bool nextIsDue = false;
+
+    bool frontShows() const {
+        const Ref<PopContainer> shown = front.lock();
+        return shown && shown->isPop();
+    }
+
+    void withdraw(const PopContainer& window) {
+        std::erase_if(waiting, [&](const Invitation& entry) { return entry.window.get() == &window; });
+    }
+
+    /// After the frame, so that a close-all or a window that replaces another has done.
+    void openNextLater() {
+        if (waiting.empty() || std::exchange(nextIsDue, true)) {
+            return;
+        }
+        Loop::getInstance().delay(0, {this, [this] {
+                                          nextIsDue = false;
+                                          openNext();
+                                      }});
+    }
+
+    void openNext() {
+        if (frontShows() || anyWindowOpen()) {
+            return;
+        }
+        while (!waiting.empty()) {
+            const Invitation next = waiting.front();
+            waiting.pop_front();
+            const Ref<PopContainer> window = next.window.lock();
+            if (window && !window->isPop() && !dealtWith.contains(next.occasion)) {
+                show(window, next.occasion);
+                return;
+            }
+        }
+    }
+
+    static bool anyWindowOpen() {
+        const Ref<Sprite> layer = PopManage::getInstance().layer;
+        return layer && std::ranges::any_of(layer->children(), [](const Ref<DisplayObject>& child) {
+                   const auto window = child.as<PopContainer>();
+                   return window && window->isPop();
+               });
+    }
+
+    void show(const Ref<PopContainer>& window, const std::string& occasion) {
+        front = window;
+        frontOccasion = occasion;
+        window->setIsPop(true);
+    }
+};
+
+} // namespace
+
+void openInTurn(const Ref<PopContainer>& window, std::string occasion) {
+    Turns& turns = Turns::getInstance();
+    if (!window || (!occasion.empty() && turns.dealtWith.contains(occasion))) {
+        return;
+    }
+    if (turns.frontShows() && turns.front.get() != window.get()) {
+        const auto queued = std::ranges::find_if(
+            turns.waiting, [&](const Invitation& entry) { return entry.window.get() == window.get(); });
+        if (queued != turns.waiting.end()) {
+            queued->occasion = std::move(occasion);
+        } else {
+            turns.waiting.push_back({window, std::move(occasion)});
+        }
+        return;
+    }
+    turns.show(window, occasion);
+}
+
+std::string occasionEnding(std::string_view name, int secondsLeft) {
+    constexpr std::int64_t kMinute = 60;
+    const std::int64_t ends = Clock::getInstance().now() / 1000 + std::max(secondsLeft, 0);
+    return std::string(name) + ":" + std::to_string((ends + kMinute / 2) / kMinute);
+}
+
+void noteWindowShown(PopContainer& window, bool shown) {
+    Turns* const turns = Turns::existing();
+    if (turns == nullptr) {
+        return;
+    }
+    turns->withdraw(window);
+    if (shown) {
+        return;
+    }
+    if (turns->front.get() == &window) {
+        if (!turns->frontOccasion.empty()) {
+            turns->dealtWith.insert(std::exchange(turns->frontOccasion, {}));
+        }
+        turns->front = nullptr;
+    }
+    if (!turns->frontShows()) {
+        turns->openNextLater();
+    }
+}
+
+} // namespace korivan

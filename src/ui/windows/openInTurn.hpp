@@ -1,0 +1,24 @@
+/// Windows that open by themselves, the invitations of events above all, one at a time.
+#pragma once
+
+#include "base/Ref.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace korivan {
+
+class PopContainer;
+
+/// Opens a window that the player did not ask for. While another window opened so shows, this one waits, and
+/// it opens when that one has closed and no window stands open. `occasion` names what it invites to: one that
+/// the player has closed in this run is not offered again, also after a trip to the event server and back.
+void openInTurn(const Ref<PopContainer>& window, std::string occasion = {});
+
+/// An occasion that ends so many seconds from now, the same however often the server tells of it.
+std::string occasionEnding(std::string_view name, int secondsLeft);
+
+/// The window base tells of each show and hide.
+void noteWindowShown(PopContainer& window, bool shown);
+
+} // namespace korivan

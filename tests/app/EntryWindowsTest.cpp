@@ -1,0 +1,140 @@
+#include "core/GameDispatcher.hpp"
+#include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/windows/PopContainer.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+/// What a plate above a window's frame takes, in the middle of its top edge.
+constexpr double kTitleHeight = 40;
+
+/// A veteran in the city, on a server that tells of every event at entry: the god-evil event, the siege, the
+/// guild war, the hot spring, the double trade rewards and the battlefield.
+class EveryEventAtEntry : public BeforeStandIn {
+protected:
+    EveryEventAtEntry() {
+        standIn.settings.wars = true;
+        standIn.settings.leisure = true;
+        standIn.settings.battlefield = true;
+        role.record.j_level = 40;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+
+    /// The windows shown on the window layer, back to front.
+    std::vector<Ref<PopContainer>> shownWindows() {
+        std::vector<Ref<PopContainer>> shown;
+        for (const Ref<DisplayObject>& child : LayerManager::windowLayer()->children()) {
+            if (const auto window = child.as<PopContainer>();
+                window && window->isPop() && window->visible()) {
+                shown.push_back(window);
+            }
+        }
+        return shown;
+    }
+
+    static Rect titleOf(const PopContainer& window) {
+        const Rect box = window.stageBounds();
+        return {box.x + box.width * 0.3, box.y, box.width * 0.4, kTitleHeight * window.scaleY()};
+    }
+
+    /// No window that opened by itself hides the title or the close button of another.
+    void expectTitlesAndCloseButtonsClear(const std::string& when) {
+        const std::vector<Ref<PopContainer>> shown = shownWindows();
+        for (std::size_t lower = 0; lower < shown.size(); ++lower) {
+            PopContainer& window = *shown[lower];
+            for (std::size_t upper = lower + 1; upper < shown.size(); ++upper) {
+                const Rect over = shown[upper]->stageBounds();
+                EXPECT_FALSE(over.intersects(titleOf(window)))
+                    << when << ": " << describe(*shown[upper]) << " hides the title of " << describe(window);
+                if (window.closeBtn) {
+                    EXPECT_FALSE(over.intersects(window.closeBtn->stageBounds()))
+                        << when << ": " << describe(*shown[upper]) << " hides the close button of "
+                        << describe(window);
+                }
+            }
+        }
+    }
+};
+
+class EntryWindows : public EveryEventAtEntry, public testing::WithParamInterface<WindowSize> {};
+
+TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    std::vector<std::string> seen;
+    for (int step = 0; step < 60; ++step) {
+        advance(100);
+        expectTitlesAndCloseButtonsClear(fmt::format("{} ms after entry", step * 100));
+    }
+    screen.shot(fmt::format("entry-{}", GetParam().width));
+    for (int round = 0; round < 8 && !shownWindows().empty(); ++round) {
+        const Ref<PopContainer> front = shownWindows().back();
+        seen.push_back(front->name());
+        EXPECT_TRUE(player.canReach(front->closeBtn)) << describe(*front);
+        screen.shot(fmt::format("entry-{}-{}", GetParam().width, round));
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(front->isPop()) << "Escape closes the front window, " << describe(*front);
+        expectTitlesAndCloseButtonsClear(fmt::format("after {} closed", front->name()));
+    }
+    EXPECT_TRUE(shownWindows().empty());
+    EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
+    EXPECT_THAT(seen, testing::IsSupersetOf({"godEvilFightingEnterPage", "siegeIntroView",
+                                             "hotspringEnterPage", "sportEnterWindow"}));
+}
+
+TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepeatWhatWasClosed) {
+    role.record.j_level = 60;
+    enterWorld();
+    advance(6000);
+    const std::vector<std::string> invitations{"godEvilFightingEnterPage", "siegeIntroView",
+                                               "hotspringEnterPage", "sportEnterWindow",
+                                               "battlegroundSignupView"};
+    for (int round = 0; round < 8 && !shownWindows().empty(); ++round) {
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+    }
+    ASSERT_TRUE(shownWindows().empty());
+
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index6");
+    settle();
+    ASSERT_TRUE(advanceUntil([] {
+        return baseSceneId(SceneManager::getInstance().currentId) == SerGymkSingleManager::kRestAreaScene;
+    }));
+    player.tap("registSGView/gotIt");
+    player.tap("serGymkSingleView/close");
+    advance(6000);
+    for (const std::string& name : invitations) {
+        EXPECT_FALSE(screen.has(name)) << name << " on the event server";
+    }
+    screen.shot("entry-event-server");
+
+    player.tap("serGymkLeave");
+    player.tapText("是");
+    settle();
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 300; }));
+    advance(6000);
+    for (const std::string& name : invitations) {
+        EXPECT_FALSE(screen.has(name)) << name << " again at home, though it was closed";
+    }
+    screen.shot("entry-back-home");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EntryWindows,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+} // namespace
+} // namespace korivan::test
