@@ -8,6 +8,8 @@
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -116,6 +118,37 @@ TEST_F(QuizWindow, ResultsAndTheSummaryAreTold) {
     player.tapText("确定");
     EXPECT_FALSE(screen.has("answerView"));
 }
+
+/// The same window on each kind of screen.
+class QuizWindowOnScreens : public QuizWindow, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        QuizWindow::SetUp();
+    }
+};
+
+TEST_P(QuizWindowOnScreens, TheRightAndWrongStampsStandInTheQuestionAreaUnderTheTitle) {
+    phase(kAnswering, 5);
+    const Ref<DisplayObject> window = screen.get("answerView");
+    const Rect frame = window->stageBounds();
+    const Rect question = screen.get("answerQuestion")->stageBounds();
+    for (const auto& [right, name] : {std::pair{0, "answerWrong"}, {1, "answerRight"}}) {
+        server.push(37007, SCMD37007{.a_num = 3, .j_isRight = static_cast<Int8>(right)});
+        advance(200);
+        ASSERT_TRUE(advanceUntil([&] { return screen.has(name); })) << name;
+        const Rect stamp = screen.get(name)->stageBounds();
+        screen.shot(fmt::format("quiz-{}-{}", name, GetParam().width));
+        EXPECT_GE(stamp.top(), question.top() - 1) << name << " crosses the title, at " << stamp.top();
+        EXPECT_TRUE(stamp.left() >= frame.left() && stamp.right() <= frame.right()) << name;
+        phase(kReading, 5);
+        phase(kAnswering, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuizWindowOnScreens,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 class QuizOutside : public InWorld {};
 

@@ -318,6 +318,21 @@ void AnswerView::checkAnswer(bool right) {
     }
     LayerManager::topLayer()->addChild(clip);
     clip->gotoAndPlay(1);
+    placeEffect(*clip, right);
+}
+
+void AnswerView::placeEffect(BitmapMovieClip& clip, bool right) {
+    // In the question area under the title, where the window stands now and at its size, the wrong mark a
+    // little to the left as the right one.
+    const Ref<DisplayObjectContainer> layer = clip.parent();
+    const auto onLayer = [&](Point local) { return layer->globalToLocal(localToGlobal(local)); };
+    const Point centre =
+        onLayer({kLeft + kQuestionWidth / 2 - (right ? 0 : kWrongOffset / 2), kTop + kEffectY});
+    constexpr double kSpan = 100;
+    clip.setScale((onLayer({kSpan, 0}).x - onLayer({0, 0}).x) / kSpan);
+    clip.move(0, 0);
+    const Rect drawn = clip.getBounds(*layer);
+    clip.move(std::floor(centre.x - drawn.x - drawn.width / 2), std::floor(centre.y - drawn.y));
 }
 
 void AnswerView::updateButtonAbleNum(const SCMD37005& spent) {
@@ -466,8 +481,6 @@ void AnswerView::onEffectLoaded(const CacheEvent& event) {
     clip->setMovieClipData(SourceCache::getInstance().getMovieClipData(event.url));
     clip->setDelay(kFrameDelay);
     clip->setName(isRight ? "answerRight" : "answerWrong");
-    const double centre = isRight ? StageProxy::width() / 2 : (StageProxy::width() - kWrongOffset) / 2;
-    clip->move(std::floor(centre - clip->width() / 2), kEffectY);
     (isRight ? rightMc : wrongMc) = clip;
 }
 

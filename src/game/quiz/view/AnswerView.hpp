@@ -69,6 +69,7 @@ private:
     void useHelper(int tool, int otherId);
     void tick();
     void checkAnswer(bool right);
+    void placeEffect(BitmapMovieClip& clip, bool right);
     void loadAssets();
     void onEffectLoaded(const CacheEvent& event);
     void updateAnswerRankList();
