@@ -1,8 +1,11 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/daily/DailyTaskVo.hpp"
+#include "game/daily/view/DailyActivityInfoItem.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/scene.hpp"
 
 #include <algorithm>
 
@@ -47,6 +50,61 @@ TEST_F(DailyHub, TheHudButtonOpensTheAnnouncementsAndEachPageShowsItsEntries) {
     player.tapText("首充/礼包");
     advance(300);
     screen.shot("daily-hub-gifts");
+}
+
+/// A veteran in the city, who may enter the arena and the god-evil court.
+class DailyHubOfAVeteran : public DailyHub {
+protected:
+    DailyHubOfAVeteran() {
+        role.record.j_level = 48;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+    /// The liveness page, opened afresh.
+    Screen livenessPage() {
+        player.tap("TaskDailyBtn");
+        advance(300);
+        player.tap("dailyTaskWindow/page2");
+        advance(300);
+        return screen.within("dailyTaskWindow");
+    }
+    std::string countOf(std::string_view entry) {
+        for (const Ref<DailyActivityInfoItem>& row : screen.findAll<DailyActivityInfoItem>()) {
+            if (row->entry()->name == entry) {
+                return screen.within(row).textOf("count");
+            }
+        }
+        return "";
+    }
+};
+
+TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEvent) {
+    enterWorld();
+    advance(2000);
+    livenessPage();
+    EXPECT_EQ(countOf("竞技场挑战"), "0/5");
+    EXPECT_EQ(countOf("诛魔"), "0/1");
+    EXPECT_TRUE(screen.showsExactly("当前活跃度：0"));
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+
+    player.tap("ArenaEntranceIcon");
+    settle();
+    player.tap("arenaLobby/card0");
+    advance(6000);
+    ASSERT_TRUE(screen.has("duelBar"));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("arenaResult"); }, 120'000));
+    ASSERT_TRUE(advanceUntil([&] { return !screen.has("arenaResult"); }, 30'000)) << "it leaves by itself";
+    advance(3000);
+    standin::moveToScene(role, 780);
+    advance(3000);
+
+    livenessPage();
+    EXPECT_EQ(countOf("竞技场挑战"), "1/5");
+    EXPECT_EQ(countOf("诛魔"), "1/1");
+    EXPECT_TRUE(screen.showsExactly("当前活跃度：30")) << "ten for the challenge, twenty for the event";
+    screen.shot("daily-hub-liveness-counted");
 }
 
 class DailyHubRequests : public InWorld {

@@ -37,6 +37,15 @@ TEST_F(DailyCatalogue, TheSampleFileIsReadWithItsTargetsTextsAndRewards) {
     EXPECT_FALSE(model.getDailyTaskVOByID(21007)) << "banned on this one";
 }
 
+TEST_F(DailyCatalogue, ALivenessEntryWritesItsTimesAsTheLivenessPageShowsThem) {
+    // Only the activities page turns "11;16;21" into hours; the liveness page shows a time as it stands.
+    for (const Ref<DailyTaskVo>& entry : DailyModel::getInstance().getDailyTaskDic()) {
+        if (entry->type == DailyTaskVo::kLiveness) {
+            EXPECT_EQ(entry->time.find(';'), std::string::npos) << entry->name << ": " << entry->time;
+        }
+    }
+}
+
 TEST_F(DailyCatalogue, AGiftListsItsKnownItemsLinkedAndInTheirColours) {
     EXPECT_EQ(DailyDetailInfoView::phaseTxt("24000x5;28201x5;99999x1"),
               "<font color='#00ffff'><a href='event:24000'><u>胭脂</u></a></font> x5 ; "

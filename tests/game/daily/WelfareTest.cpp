@@ -9,6 +9,7 @@
 #include "game/daily/view/welfare/FindExperimentView.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/daily.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -51,9 +52,10 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
 }
 
 TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {
+    standin::countLiveness(role, standin::Liveness::kMountainBoss);
+    standin::countLiveness(role, standin::Liveness::kQuiz);
     open("page2");
-    EXPECT_TRUE(screen.shows("当前活跃度：<font color='#00FF00'>85</font>") ||
-                screen.showsExactly("当前活跃度：85"));
+    EXPECT_TRUE(screen.showsExactly("当前活跃度：30")) << "a boss and a quiz today";
     player.within("box1").tap("claim");
     advance(300);
     EXPECT_TRUE(screen.shows("成功领取"));

@@ -7,6 +7,7 @@
 #include "game/sync/fightRecords.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -538,6 +539,7 @@ int refusalOf(Role& role, int targetId) {
 }
 
 void spendChallenge(Role& role) {
+    countLiveness(role, Liveness::kArenaChallenges);
     Standing& standing = standingOf(role);
     --standing.remainder;
     standing.coolDownEnds = role.server.now() + std::int64_t{kCoolDownSeconds} * 1000;

@@ -1,10 +1,17 @@
 // The daily hub and its welfare: dungeon counts, field bosses, liveness and its boxes, announcements, the
 // login, online and VIP rewards, the gifts, missed experience, and the escort masters' cart refresh.
 
+#include "standin/features/daily.hpp"
 #include "game/daily/records.hpp"
 #include "game/festivals/records.hpp"
+#include "game/quests/TaskType.hpp"
+
 #include "standin/Handlers.hpp"
+#include "standin/features/calendar.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +32,31 @@ constexpr int kPushDelayMs = 1500;
 constexpr int kPlainRewards[] = {31101, 31101, 31102, 31101, 31102, 31103, 31104};
 constexpr int kRechargedReward = 31105;
 
+/// A liveness entry as the daily data file has it: how often it counts in a day, and its points each time.
+struct LivenessEntry {
+    int id;
+    int times;
+    int points;
+};
+
+constexpr std::array<LivenessEntry, 7> kLivenessEntries{{
+    {Liveness::kDailyQuests, 10, 10},
+    {Liveness::kMountainBoss, 1, 20},
+    {Liveness::kCaveDungeon, 2, 20},
+    {Liveness::kArenaChallenges, 5, 10},
+    {Liveness::kQuiz, 1, 10},
+    {Liveness::kEscort, 3, 10},
+    {Liveness::kGodEvil, 1, 20},
+}};
+constexpr int kMostLiveness = 160;
+constexpr int kMountainBossKind = 10204;
+constexpr int kCaveBossKind = 92002;
+constexpr int kGodEvilCourt = 780;
+
 struct DailyState {
+    /// The liveness entries done today, in the order of `kLivenessEntries`, and the day that they count for.
+    std::array<int, kLivenessEntries.size()> done{};
+    int livenessDay = -1;
     std::array<int, 4> boxes{}; ///< 0 too low, 1 claimed
     int loginDays = 3;
     std::array<bool, kCycleDays + 1> claimed{};
@@ -40,7 +71,27 @@ struct DailyState {
 };
 
 constexpr std::array<int, 4> kBoxNeeds{30, 70, 120, 160};
-constexpr int kLiveness = 85;
+
+/// A new day begins with nothing done and no box claimed.
+DailyState& today(Role& role) {
+    DailyState& state = role.state<DailyState>();
+    const CalendarDay date = standin::today(role.server);
+    const int day = date.year * 10'000 + date.month * 100 + date.day;
+    if (state.livenessDay != day) {
+        state.livenessDay = day;
+        state.done = {};
+        state.boxes = {};
+    }
+    return state;
+}
+
+int livenessOf(const DailyState& state) {
+    int liveness = 0;
+    for (std::size_t i = 0; i < kLivenessEntries.size(); ++i) {
+        liveness += std::min(state.done[i], kLivenessEntries[i].times) * kLivenessEntries[i].points;
+    }
+    return std::min(liveness, kMostLiveness);
+}
 
 std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) {
     std::vector<RewardGoodsList> days;
@@ -84,26 +135,26 @@ void claimLoginReward(Request& request, const CCMD30083& claim) {
 }
 
 SCMD38012 liveness(const DailyState& state) {
-    SCMD38012 reply{.a_activity_value = kLiveness};
-    for (const int done : {4, 1, 2, 0, 1, 0, 0}) {
+    const int value = livenessOf(state);
+    SCMD38012 reply{.a_activity_value = value};
+    for (const int done : state.done) {
         reply.b_activities_times.push_back({done});
     }
     for (std::size_t box = 0; box < kBoxNeeds.size(); ++box) {
-        const int value = state.boxes[box] == 1 ? 1 : kLiveness >= kBoxNeeds[box] ? 2 : 0;
-        reply.c_activities_state.push_back({value});
+        reply.c_activities_state.push_back({state.boxes[box] == 1 ? 1 : value >= kBoxNeeds[box] ? 2 : 0});
     }
     return reply;
 }
 
 void claimBox(Request& request, const CCMD38013& claim) {
-    DailyState& state = request.role.state<DailyState>();
+    DailyState& state = today(request.role);
     const int box = claim.a_box_id;
     int result = 1;
     if (box < 1 || box > 4) {
         result = 4;
     } else if (state.boxes[box - 1] == 1) {
         result = 3;
-    } else if (kLiveness < kBoxNeeds[box - 1]) {
+    } else if (livenessOf(state) < kBoxNeeds[box - 1]) {
         result = 2;
     } else if (!giveItems(request.role, 31003 + box - 1)) {
         result = 5;
@@ -221,7 +272,7 @@ void pushAfterEntry(Role& role) {
 const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on(12100, [](Request& request) { request.reply(SCMD12100{{{920, 1, 2}, {930, 0, 1}}}); });
     handlers.on(30902, [](Request& request) { request.reply(SCMD30902{{{10204, 0}, {92002, 3725}}}); });
-    handlers.on(38012, [](Request& request) { request.reply(liveness(request.role.state<DailyState>())); });
+    handlers.on(38012, [](Request& request) { request.reply(liveness(today(request.role))); });
     handlers.on<CCMD38013>(claimBox);
     handlers.on(34002, [](Request& request) { request.reply(announcements()); });
     handlers.on(30081, [](Request& request) { request.reply(loginRewards(request.role)); });
@@ -286,7 +337,32 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         Role& role = news.role;
         role.server.after(kPushDelayMs, [&role] { pushAfterEntry(role); });
     });
+    handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {
+        const int kind = kill.kind.record.c_typeId;
+        if (kind == kMountainBossKind) {
+            countLiveness(kill.role, Liveness::kMountainBoss);
+        } else if (kind == kCaveBossKind) {
+            countLiveness(kill.role, Liveness::kCaveDungeon);
+        }
+    });
+    handlers.hear<QuestHandedIn>([](const QuestHandedIn& news) {
+        if (news.plan.type() == QuestType::kDaily) {
+            countLiveness(news.role, Liveness::kDailyQuests);
+        }
+    });
+    handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        if (news.role.sceneId() == kGodEvilCourt) {
+            countLiveness(news.role, Liveness::kGodEvil);
+        }
+    });
 });
 
 } // namespace
+
+void countLiveness(Role& role, int entryId) {
+    const auto entry = std::ranges::find(kLivenessEntries, entryId, &LivenessEntry::id);
+    if (entry != kLivenessEntries.end()) {
+        ++today(role).done.at(static_cast<std::size_t>(entry - kLivenessEntries.begin()));
+    }
+}
 } // namespace korivan::standin

@@ -4,6 +4,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
@@ -406,6 +407,7 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
             request.reply(SCMD37001{result});
         }
         if (result == kSignedUp) {
+            countLiveness(request.role, Liveness::kQuiz);
             request.role.push(37005, SCMD37005{.a_type = 1});
         }
     });

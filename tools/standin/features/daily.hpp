@@ -1,0 +1,22 @@
+// What the daily hub's liveness page counts: the day's activities that a role has done.
+#pragma once
+
+#include "standin/Role.hpp"
+
+namespace korivan::standin {
+
+/// The liveness entries of the daily data file.
+namespace Liveness {
+constexpr int kDailyQuests = 60001;
+constexpr int kMountainBoss = 60002;
+constexpr int kCaveDungeon = 60003;
+constexpr int kArenaChallenges = 60004;
+constexpr int kQuiz = 60005;
+constexpr int kEscort = 60006;
+constexpr int kGodEvil = 60007;
+} // namespace Liveness
+
+/// One more time today. Past the entry's count it adds nothing; an unknown entry is ignored.
+void countLiveness(Role& role, int entryId);
+
+} // namespace korivan::standin
