@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "harness/WithStandIn.hpp"
@@ -71,6 +72,8 @@ class EntryWindows : public EveryEventAtEntry, public testing::WithParamInterfac
 TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     deviceWindow.resize(GetParam());
     enterWorld();
+    // The harness closes the daily hub that a role finds open at its entry; here it stands, as for a player.
+    DailyTaskController::getInstance().openAtEntry(1);
     std::vector<std::string> seen;
     for (int step = 0; step < 60; ++step) {
         advance(100);
@@ -89,7 +92,7 @@ TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     }
     EXPECT_TRUE(shownWindows().empty());
     EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
-    EXPECT_THAT(seen, testing::IsSupersetOf({"godEvilFightingEnterPage", "siegeIntroView",
+    EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "godEvilFightingEnterPage", "siegeIntroView",
                                              "hotspringEnterPage", "sportEnterWindow"}));
 }
 

@@ -541,7 +541,12 @@ protected:
     }
 
     void signUp() {
-        await("the sign-up", [&] { return screen.has("battlegroundSignupView"); });
+        // It takes its turn after the god-evil event's and the siege's invitations, which the chief puts
+        // aside.
+        await("the sign-up", [&] {
+            closeTheOtherWars();
+            return screen.has("battlegroundSignupView");
+        });
         advance(1500);
         shot("sign-up");
         player.tap("battlegroundSignupView/signup").tapText("是");

@@ -30,6 +30,7 @@
 #include "ui/icons/IconFactory.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan {
 namespace {
@@ -240,6 +241,18 @@ void DailyTaskController::listenToReplies() {
     socket.addCmdListener(33006, this, &DailyTaskController::onMissedExperience);
     socket.addCmdListener(33007, this, &DailyTaskController::onRecovered);
     socket.addCmdListener(33008, this, &DailyTaskController::onAllRecovered);
+}
+
+void DailyTaskController::openAtEntry(int page) {
+    if (refusedByCrossServerShield()) {
+        return;
+    }
+    openInTurn(dailyTaskView());
+    if (!view_->isPop()) {
+        return;
+    }
+    view_->setDafaultIndex(page);
+    send(12100);
 }
 
 void DailyTaskController::openAt(int page) {

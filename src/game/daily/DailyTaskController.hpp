@@ -45,6 +45,9 @@ public:
     void openVipView();
     /// The hub on the welfare page's daily rewards.
     void openLoginReward();
+    /// The hub as a role of level 2 or more finds it at the game's start: it takes its turn with the events'
+    /// invitations, which wait until it closes.
+    void openAtEntry(int page);
     /// The find-experience icon stops glowing and leaves the activity strip, or comes back to it.
     void hideExperimentIcon();
     void showExperimentIcon();

@@ -2,6 +2,7 @@
 
 #include "core/CodeText.hpp"
 #include "core/ErrorStrUtil.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
@@ -82,7 +83,7 @@ void QuestLists::gameStart() {
     send(kBothLists);
     send(kEntrustList);
     if (ownRole().lev() >= kFirstDailyLevel) {
-        dispatcher.dispatchEvent(EventName::TASK_OPEN_DAILY_WINDOW, kFirstDailyPage);
+        DailyTaskController::getInstance().openAtEntry(kFirstDailyPage);
     }
 }
 

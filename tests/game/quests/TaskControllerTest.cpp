@@ -62,10 +62,10 @@ TEST_F(TaskControllerTest, TheListsAreAskedForAtTheFirstStartAndWhenTheServerSay
 class FirstStart : public BeforeWorld, public testing::WithParamInterface<int> {};
 
 TEST_P(FirstStart, FromLevelTwoTheDailyHubOpensOnItsFirstPage) {
-    Heard opened(GameDispatcher::getInstance(), EventName::TASK_OPEN_DAILY_WINDOW);
     role.j_level = GetParam();
     enterWorld();
-    EXPECT_EQ(opened.all, GetParam() >= 2 ? std::vector{1} : std::vector<int>{});
+    // The hub asks for its first page's announcements as it opens; the harness closes it after the entry.
+    EXPECT_EQ(std::ranges::count(startUpRequests, 12100), GetParam() >= 2 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, FirstStart, testing::Values(1, 2));

@@ -1,6 +1,7 @@
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan::test {
@@ -82,7 +83,10 @@ TEST_F(QuizOnSchedule, IsAskedAtElevenAsTheDailyHubSaysAndNotEveryTenMinutes) {
     ASSERT_TRUE(screen.has("answerLogo"));
     EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
     EXPECT_TRUE(screen.shows("是否参加答题活动？"));
-    player.tapText("否");
+    screen.shot("quiz-invitation");
+    EXPECT_TRUE(player.canReach(screen.get("answerLogo"))) << "the question leaves the game playable";
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "Escape answers no";
     // Nobody signs up, and none follows ten minutes later: the next is the one of 16:00.
     advance(15 * 60'000);
     EXPECT_FALSE(screen.has("answerLogo"));
