@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "formats/Xml.hpp"
 #include "game/hud/view/BuffContainer.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -5,7 +6,10 @@
 #include "harness/paths.hpp"
 #include "platform/AppFolder.hpp"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
+#include <vector>
 
 namespace korivan::test {
 namespace {
@@ -43,6 +47,54 @@ TEST_F(SampleWords, AGuideStepDoesNotSendTheRoleToWhereItStands) {
             EXPECT_EQ(step.child("text").text().find("去" + scene), std::string::npos) << step.attr("id");
         }
     }
+}
+
+/// The words that a `<for>` of a drawing file writes on each of its symbols, by the symbol's first value.
+std::map<std::string, std::string> drawnWords(const std::string& file, std::string_view symbols) {
+    std::map<std::string, std::string> words;
+    const Xml art = Xml::parse(ByteView(AppFolder(sourceFolder()).read(file).value()));
+    for (const Xml& each : art.children("for")) {
+        const std::vector<std::string> names = text::split(each.attr("var"), " ");
+        if (names.front() != symbols) {
+            continue;
+        }
+        const auto wordsAt = std::ranges::find(names, "words") - names.begin();
+        for (const std::string& row : text::split(each.attr("in"), "|")) {
+            const std::vector<std::string> values = text::split(row, " ");
+            if (wordsAt < std::ssize(values)) {
+                words[values.front()] = values[wordsAt];
+            }
+        }
+    }
+    return words;
+}
+
+std::string sceneName(int id) {
+    for (const Xml& scene : packedXml("standin/world.xml").children("scene")) {
+        if (scene.attrInt("id") == id) {
+            return scene.attr("name");
+        }
+    }
+    return {};
+}
+
+// The icon of a leader's dungeon call names the kind of dungeon the member is asked into: the layered
+// dungeons from 1000, and those from 1046.
+TEST_F(SampleWords, TheDungeonCallIconsNameTheirDungeons) {
+    const auto words = drawnWords("art/shell/tray.xml", "symbol");
+    for (const auto& [symbol, scene] :
+         {std::pair{"FTSNotifyIcon", 1001}, std::pair{"ZhuXianNotifyIcon", 1046}}) {
+        ASSERT_TRUE(words.contains(symbol)) << symbol;
+        EXPECT_TRUE(sceneName(scene).starts_with(words.at(symbol)))
+            << symbol << " reads " << words.at(symbol);
+    }
+}
+
+// The strip's icon of the god-evil event carries the event's own name, which its window shows as its title.
+TEST_F(SampleWords, TheGodEvilIconNamesTheEventAsItsWindowDoes) {
+    const auto words = drawnWords("sample/assets/icon/activityIcon/icons.draw.xml", "icon");
+    ASSERT_TRUE(words.contains("10"));
+    EXPECT_TRUE(std::string("Korivan诛魔").ends_with(words.at("10"))) << words.at("10");
 }
 
 using NewRoleWords = WithStandIn;
