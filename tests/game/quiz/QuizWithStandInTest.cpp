@@ -84,7 +84,7 @@ TEST_F(QuizOnSchedule, IsAskedAtElevenAsTheDailyHubSaysAndNotEveryTenMinutes) {
     EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
     EXPECT_TRUE(screen.shows("是否参加答题活动？"));
     screen.shot("quiz-invitation");
-    EXPECT_TRUE(player.canReach(screen.get("answerLogo"))) << "the question leaves the game playable";
+    EXPECT_TRUE(player.canReach("ChatAutoButton")) << "the question leaves the game playable";
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "Escape answers no";
     // Nobody signs up, and none follows ten minutes later: the next is the one of 16:00.
