@@ -178,6 +178,14 @@ void DailyTaskController::openLoginReward() {
     view_->openLoginReward();
 }
 
+void DailyTaskController::openGiftList() {
+    if (refusedByCrossServerShield()) {
+        return;
+    }
+    dailyTaskView()->setIsPop(true);
+    view_->openGifts();
+}
+
 void DailyTaskController::listenToPages() {
     dispatcher.addEventListener(EventName::TASK_OPEN_DAILY_WINDOW, this, &DailyTaskController::openAt);
     dispatcher.addEventListener(EventName::TASK_DAILY_TRANSMIT, this, &DailyTaskController::transmit);

@@ -48,6 +48,8 @@ public:
     /// The hub as a role of level 2 or more finds it at the game's start: it takes its turn with the events'
     /// invitations, which wait until it closes.
     void openAtEntry(int page);
+    /// The hub on the welfare page's gift list, where the newcomer card is redeemed.
+    void openGiftList();
     /// The find-experience icon stops glowing and leaves the activity strip, or comes back to it.
     void hideExperimentIcon();
     void showExperimentIcon();

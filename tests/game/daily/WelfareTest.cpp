@@ -1,7 +1,10 @@
+#include "base/text.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/records.hpp"
+#include "game/daily/view/DailyDetailInfoView.hpp"
 #include "game/daily/view/DailyListView.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
 #include "game/daily/view/NeedActivityItem.hpp"
@@ -10,6 +13,8 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/daily.hpp"
+#include "standin/features/giftCards.hpp"
+#include "standin/web/WebApi.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -62,6 +67,43 @@ TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {
     EXPECT_EQ(screen.get<CustomButton>("box1/claim")->label(), "已领取");
     EXPECT_FALSE(screen.get<CustomButton>("box3/claim")->enabled());
     screen.shot("daily-liveness-large", {1920, 1080});
+}
+
+TEST_F(WelfareWithStandIn, TheNewcomerCardComesFromTheWebPageAndItsGiftIsClaimedOnce) {
+    open("page6");
+    player.tapText("首充/礼包");
+    advance(300);
+    // The first or second button of a gift's row.
+    const auto gift = [this](int entryId, int button) {
+        for (const Ref<DailyDetailInfoView>& row : screen.findAll<DailyDetailInfoView>()) {
+            if (row->entry()->id == entryId) {
+                return screen.within(row).get<CustomButton>("gift" + std::to_string(button));
+            }
+        }
+        return screen.get<CustomButton>("no such gift");
+    };
+    EXPECT_EQ(gift(50001, 1)->label(), "兑换新手礼包") << "nothing claimed yet";
+    EXPECT_EQ(gift(50003, 0)->label(), "查看VIP特权") << "a role that is no VIP has claimed no VIP gift";
+    screen.shot("daily-gifts-newcomer");
+
+    player.tap(gift(50001, 0));
+    ASSERT_EQ(browser.opened.size(), 1U);
+    const std::string page = browser.opened.front();
+    ASSERT_TRUE(page.starts_with(ConfigManager::getInstance().SERVER_URL)) << page;
+    standin::WebApi web;
+    const std::string card(standin::kNewcomerCard);
+    EXPECT_TRUE(text::contains(web.handle(standIn, {.url = page}).text(), card))
+        << "the web page gives the card";
+
+    player.tap(gift(50001, 1));
+    advance(300);
+    player.fill("giftCardView/giftCardInput", card).tap("giftCardView/giftCardSubmit");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功领取该礼包物品"));
+    player.tapText("每日奖励").tapText("首充/礼包");
+    advance(300);
+    EXPECT_EQ(gift(50001, 1)->label(), "已领取");
+    screen.shot("daily-gifts-newcomer-claimed");
 }
 
 TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
@@ -213,7 +255,8 @@ TEST_F(Welfare, GiftStatesChangeTheRowsOnlyWhileTheWelfarePageShows) {
         .dragBy(byText("皇室特权礼包"), {0, -250});
     advance(1500);
     player.tapText("绑定手机");
-    EXPECT_EQ(browser.opened, (std::vector<std::string>{"https://www.korivan.example/newcomer-card"}));
+    EXPECT_EQ(browser.opened,
+              (std::vector<std::string>{ConfigManager::getInstance().SERVER_URL + "user/newcomer-card.php"}));
 
     // A stray reply while the daily rewards show leaves them in front.
     player.tapText("每日奖励");

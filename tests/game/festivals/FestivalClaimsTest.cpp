@@ -1,3 +1,4 @@
+#include "core/ConfigManager.hpp"
 #include "game/festivals/view/ActivityView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -40,6 +41,21 @@ TEST_F(FestivalClaims, TheServerOpeningVipCardIsClaimedOnceAndTheEquipmentShowsI
     settle();
     EXPECT_EQ(standin::countItems(role, 11203), 1);
     screen.shot("festival-server-opening-equipment");
+}
+
+TEST_F(FestivalClaims, TheNewcomerPackLeadsToTheCardsPageAndToTheHubsGiftList) {
+    player.tapText("新手大礼包");
+    settle();
+    player.tapLink("newGuy");
+    EXPECT_EQ(browser.opened,
+              (std::vector<std::string>{ConfigManager::getInstance().SERVER_URL + "user/newcomer-card.php"}));
+    screen.shot("festival-server-opening-newcomer");
+    player.tap("giftContent");
+    settle();
+    ASSERT_TRUE(screen.has("dailyTaskWindow"));
+    EXPECT_TRUE(screen.within("dailyTaskWindow").shows("新手卡礼包")) << "the hub's gift list";
+    EXPECT_TRUE(screen.within("dailyTaskWindow").shows("兑换新手礼包"));
+    screen.shot("festival-server-opening-gift-list");
 }
 
 TEST_F(FestivalClaims, LabourDaySpendingIsClaimedAndRainStonesExchanged) {

@@ -9,6 +9,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/giftCards.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
@@ -320,7 +321,11 @@ const Feature kDaily("daily", [](Handlers& handlers) {
             request.reply(SCMD30077{.a_result = 1, .b_typeId = 31201, .d_remain = 0});
         }
     });
-    handlers.on(15091, [](Request& request) { request.reply(SCMD15091{.a_xinshou = 1, .c_vip = 1}); });
+    handlers.on(15091, [](Request& request) {
+        Role& role = request.role;
+        request.reply(SCMD15091{.a_xinshou = static_cast<Int8>(hasUsedNewcomerCard(role) ? 1 : 0),
+                                .c_vip = static_cast<Int8>(role.state<DailyState>().vipClaimed ? 1 : 0)});
+    });
     handlers.on(33006, [](Request& request) {
         // The offline time, which the server also sends unasked, goes with the list.
         request.role.push(13020, offlineTime());

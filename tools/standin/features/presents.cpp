@@ -3,6 +3,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
+#include "standin/features/giftCards.hpp"
 #include "standin/features/inventory.hpp"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ struct GiftCard {
     std::vector<SCMD30070Node> pack;
 };
 const std::array<GiftCard, 4> kGiftCards{{
-    {"XINSHOU2024", 1, {{23107, 5}, {23203, 1}}},
+    {kNewcomerCard, 1, {{23107, 5}, {23203, 1}}},
     {"HUODONG2024", 1, {{21021, 2}}},
     {"USEDCARD01", 2, {}},
     {"OLDCARD01", 4, {}},
@@ -190,4 +191,8 @@ const Feature kPresents("presents", [](Handlers& handlers) {
 });
 
 } // namespace
+
+bool hasUsedNewcomerCard(Role& role) {
+    return role.state<Presents>().cardsUsed.contains(std::string(kNewcomerCard));
+}
 } // namespace korivan::standin

@@ -4,6 +4,7 @@
 #include "formats/Json.hpp"
 #include "formats/Pattern.hpp"
 #include "standin/GameServer.hpp"
+#include "standin/features/giftCards.hpp"
 
 #include <fmt/format.h>
 
@@ -62,6 +63,14 @@ constexpr const char* kRegistrationPage =
     "<!DOCTYPE html><meta charset=\"utf-8\"><title>实名登记</title>"
     "<h1>实名登记</h1><p>这里是开发用的替身服务器，不保存任何身份信息。请回到游戏中继续。</p>";
 
+std::string newcomerCardPage() {
+    return fmt::format(
+        "<!DOCTYPE html><meta charset=\"utf-8\"><title>领取新手卡</title>"
+        "<h1>领取新手卡</h1><p>您的新手卡序列号：<b>{}</b></p>"
+        "<p>回到游戏，在日常界面的“首充/礼包”中选择“兑换新手礼包”，输入序列号即可领取新手大礼包。</p>",
+        kNewcomerCard);
+}
+
 std::string_view pathOf(std::string_view address) {
     address = url::withoutQuery(address);
     if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos) {
@@ -102,6 +111,9 @@ std::optional<std::string> WebApi::answer(GameServer& server, std::string_view p
     }
     if (path == "/admin/fcm.php") {
         return kRegistrationPage;
+    }
+    if (path == kNewcomerCardPath) {
+        return newcomerCardPage();
     }
     return std::nullopt;
 }

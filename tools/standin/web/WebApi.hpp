@@ -28,6 +28,8 @@ class WebApi {
 public:
     /// The "enthrallment" address of `config.xml` leads here.
     static constexpr std::string_view kIdentityCheckPath = "/user/identity.php";
+    /// The page that the game opens for a newcomer card.
+    static constexpr std::string_view kNewcomerCardPath = "/user/newcomer-card.php";
 
     explicit WebApi(WebApiSettings settings = {}) : settings_(std::move(settings)) {}
 

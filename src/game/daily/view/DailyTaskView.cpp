@@ -496,6 +496,11 @@ void DailyTaskView::openLoginReward() {
     _tab->setIndex(0);
 }
 
+void DailyTaskView::openGifts() {
+    SetIndex(kPages);
+    _tab->setIndex(2);
+}
+
 void DailyTaskView::openVip() {
     SetIndex(kPages);
     _tab->setIndex(1);

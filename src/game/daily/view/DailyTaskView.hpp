@@ -51,6 +51,7 @@ public:
     // The welfare page.
     void openVip();
     void openLoginReward();
+    void openGifts();
     /// "index1" daily rewards, "index2" VIP, "index3" gifts, "index5" missed experience.
     void setWelfareSprte(const std::string& key);
     const std::string& welfareKey() const { return welfareKey_; }

@@ -4,6 +4,7 @@
 #include "core/DateUtil.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/GlobalUtil.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
@@ -36,7 +37,6 @@ namespace {
 constexpr int kDay = 86'400;
 constexpr int kPages = 11;
 constexpr int kVipCard = 28604;
-constexpr int kDailyGiftSection = 4;
 constexpr int kVipChargeNeeded = 100;
 constexpr int kEquipChargeNeeded = 1000;
 constexpr char kBackground[] = "assets/mapAssets/kaifu/kaifubg.png";
@@ -278,9 +278,8 @@ Ref<Sprite> KaifuPanel::makePage(int page) {
     switch (page) {
     case 1:
     case 2:
-        addButton(
-            *holder, "礼包内容", {.x = 340, .y = std::min(below, 300.0), .name = "giftContent"},
-            {this, [] { bus().dispatchEvent(EventName::TASK_OPEN_DAILY_WINDOW, int{kDailyGiftSection}); }});
+        addButton(*holder, "礼包内容", {.x = 340, .y = std::min(below, 300.0), .name = "giftContent"},
+                  {this, [] { DailyTaskController::getInstance().openGiftList(); }});
         break;
     case 3: {
         constexpr std::array kOffers{24303, 28186, 28602, 28822};
