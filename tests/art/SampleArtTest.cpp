@@ -1,4 +1,5 @@
 #include "display/BitmapData.hpp"
+#include "display/art/SymbolSpace.hpp"
 #include "formats/Xml.hpp"
 #include "game/actors/frameTables.hpp"
 #include "game/items/GoodsCatalogue.hpp"
@@ -59,6 +60,23 @@ void expectDrawn(const std::string& name, std::initializer_list<FrameSequence> s
 /// The hues of the creation screen's cards, by career.
 const std::map<int, double> kCareerHues{{1, 13}, {4, 213}, {3, 129}};
 
+double hueOf(std::uint32_t argb) {
+    const double r = (argb >> 16 & 0xff) / 255.0;
+    const double g = (argb >> 8 & 0xff) / 255.0;
+    const double b = (argb & 0xff) / 255.0;
+    const double high = std::max({r, g, b});
+    const double spread = high - std::min({r, g, b});
+    const double sixths = high == r   ? (g - b) / spread
+                          : high == g ? 2 + (b - r) / spread
+                                      : 4 + (r - g) / spread;
+    return std::fmod(sixths * 60 + 360, 360);
+}
+
+double hueGap(double a, double b) {
+    const double gap = std::abs(a - b);
+    return std::min(gap, 360 - gap);
+}
+
 /// The career whose card's hue most of a picture's coloured pixels lie near. Skin, white, gold and the dark
 /// browns of hair, leather and wood do not count.
 int careerLookedLike(const BitmapData& picture) {
@@ -77,13 +95,8 @@ int careerLookedLike(const BitmapData& picture) {
             if ((argb >> 24) < 200 || spread < kLeastSpread || high < kLeastBrightness) {
                 continue;
             }
-            const double sixths = high == r   ? (g - b) / spread
-                                  : high == g ? 2 + (b - r) / spread
-                                              : 4 + (r - g) / spread;
-            const double hue = std::fmod(sixths * 60 + 360, 360);
             for (const auto& [career, cardHue] : kCareerHues) {
-                const double gap = std::abs(hue - cardHue);
-                counts[career] += std::min(gap, 360 - gap) < kNear ? 1 : 0;
+                counts[career] += hueGap(hueOf(argb), cardHue) < kNear ? 1 : 0;
             }
         }
     }
@@ -132,13 +145,53 @@ TEST_F(SampleArt, FiguresHaveEveryFrameThatTheActorsPlay) {
     }
 }
 
-TEST_F(SampleArt, EachCareerLooksInTheWorldAndInTheCharacterWindowAsAtItsCreation) {
+TEST_F(SampleArt, EachCareerLooksInTheWorldTheCharacterWindowAndTheChatsAsAtItsCreation) {
     for (const int career : std::views::keys(kCareerHues)) {
         for (const int sex : {1, 2}) {
             const std::string figure = fmt::format("player/{}/{}", sex, career);
             EXPECT_EQ(careerLookedLike(*animation(figure)->frame(1)->bitmapData), career) << figure;
             const std::string portrait = fmt::format("assets/icon/figure/{}{}0.png", career, sex);
             EXPECT_EQ(careerLookedLike(*BitmapData::decode(packed(portrait))), career) << portrait;
+            // A chat head stands on the colour of its career's card, above the figure's reach.
+            for (const std::string head : {"FriendHead", "professional_temp_icon"}) {
+                const std::string name = fmt::format("{}{}{}", head, career, sex);
+                const Ref<BitmapData> picture = SymbolSpace::getInstance().createBitmapData(name);
+                ASSERT_TRUE(picture) << name;
+                EXPECT_LT(hueGap(hueOf(picture->getPixel32(picture->width() - 3, 2)), kCareerHues.at(career)),
+                          10)
+                    << name;
+            }
+        }
+    }
+}
+
+TEST_F(SampleArt, AManWearsHisHairUpAndAWomanLoose) {
+    // Beside the jaw of a 68-pixel chat head, on the side away from the sword or the quiver: a woman's hair
+    // falls there, while a man's head leaves the backdrop, a gradient from top to bottom, one colour along
+    // each row.
+    constexpr int kTop = 57;
+    constexpr int kBottom = 63;
+    constexpr int kNear = 6;
+    const auto showsBackdrop = [](const BitmapData& head, int left) {
+        for (int y = kTop; y <= kBottom; ++y) {
+            const std::uint32_t first = head.getPixel32(left, y);
+            for (int x = left; x < left + 8; ++x) {
+                const std::uint32_t argb = head.getPixel32(x, y);
+                for (const int shift : {0, 8, 16}) {
+                    if (std::abs(int(argb >> shift & 0xff) - int(first >> shift & 0xff)) > kNear) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    for (const auto& [career, left] : {std::pair(1, 15), {4, 15}, {3, 45}}) {
+        for (const int sex : {1, 2}) {
+            const std::string name = fmt::format("FriendHead{}{}", career, sex);
+            const Ref<BitmapData> head = SymbolSpace::getInstance().createBitmapData(name);
+            ASSERT_TRUE(head) << name;
+            EXPECT_EQ(showsBackdrop(*head, left), sex == 1) << name;
         }
     }
 }
