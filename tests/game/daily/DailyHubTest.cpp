@@ -28,6 +28,11 @@ TEST_F(DailyHub, TheHudButtonOpensTheAnnouncementsAndEachPageShowsItsEntries) {
     ASSERT_TRUE(screen.has("dailyTaskWindow"));
     EXPECT_TRUE(screen.shows("欢迎来到Korivan"));
     screen.shot("daily-hub-announcements");
+    player.tap("tab_1");
+    advance(300);
+    // The login gift is named with the place where it is claimed, not marked out as if it were a link.
+    EXPECT_TRUE(screen.within("afficheText").shows("即可在日常界面的“每日奖励”中领取登录大礼包。"));
+    screen.shot("daily-hub-announcements-preview");
     player.tap("dailyTaskWindow/page2");
     advance(300);
     screen.shot("daily-hub-liveness");
