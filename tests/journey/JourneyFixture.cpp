@@ -18,6 +18,20 @@ standin::Role& JourneyFixture::hero() {
     return *standIn.findRole(heroName_);
 }
 
+void JourneyFixture::growUp(standin::Role& someone, int level, TilePoint tile) {
+    constexpr int kCity = 300;
+    someone.record.j_level = level;
+    someone.record.a_mapId = kCity;
+    someone.record.b_x = tile.x;
+    someone.record.c_y = tile.y;
+}
+
+HeadlessClient& JourneyFixture::bringIn(standin::Role& who) {
+    HeadlessClient& client = addPlayer(who);
+    advance(2000);
+    return client;
+}
+
 void JourneyFixture::shot(std::string_view stage) {
     screen.shot(fmt::format("{}-{:02}-{}", shotPrefix_, ++shots_, stage));
 }

@@ -32,6 +32,11 @@ protected:
     /// The stand-in's side of the role played, to judge by.
     standin::Role& hero();
 
+    /// The role has grown to `level` and stands at `tile` of the city when it logs in.
+    static void growUp(standin::Role& someone, int level, TilePoint tile);
+    /// A second player on a client of their own, who comes into the world now.
+    HeadlessClient& bringIn(standin::Role& who);
+
     /// Saves a picture of the screen as the journey's next stage.
     void shot(std::string_view stage);
 

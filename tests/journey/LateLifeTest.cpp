@@ -58,24 +58,9 @@ protected:
     explicit LateLife(const std::string& chapter)
         : JourneyFixture(kHero, "late-" + chapter), partnerShots_("late-" + chapter + "-partner") {}
 
-    /// The role has grown to `level` and stands at `tile` of the city when it logs in.
-    void growUp(standin::Role& someone, int level, TilePoint tile) {
-        someone.record.j_level = level;
-        someone.record.a_mapId = kCity;
-        someone.record.b_x = tile.x;
-        someone.record.c_y = tile.y;
-    }
-
     void comeIn() {
         enterWorld();
         advance(2000);
-    }
-
-    /// A second player on a client of their own, who comes into the world now.
-    HeadlessClient& bringIn(standin::Role& who) {
-        HeadlessClient& client = addPlayer(who);
-        advance(2000);
-        return client;
     }
 
     void shotOf(HeadlessClient& client, std::string_view stage) {

@@ -13,18 +13,15 @@ namespace {
 
 constexpr const char* kHero = "云无涯";
 constexpr const char* kFriend = "赫连晓蕾";
-constexpr int kCity = 300;
 constexpr int kPotionsSent = 5;
 
 class SocialLife : public JourneyFixture {
 protected:
     SocialLife() : JourneyFixture(kHero, "social") {}
 
-    void growUp(standin::Role& someone, TilePoint tile) {
-        someone.record.j_level = 40;
-        someone.record.a_mapId = kCity;
-        someone.record.b_x = tile.x;
-        someone.record.c_y = tile.y;
+    /// Both have grown up and carry money.
+    static void growUp(standin::Role& someone, TilePoint tile) {
+        JourneyFixture::growUp(someone, 40, tile);
         someone.record.z3_tong = 100'000;
     }
 
@@ -35,8 +32,7 @@ protected:
         growUp(her, {17, 33});
         enterWorld();
         advance(2000);
-        HeadlessClient& client = addPlayer(her);
-        advance(2000);
+        HeadlessClient& client = bringIn(her);
         // Both raise the menu of the HUD's buttons.
         player.tap("barHandle");
         client.player.tap("barHandle");

@@ -13,17 +13,14 @@ namespace {
 constexpr const char* kHero = "云无涯";
 constexpr const char* kFriend = "赫连晓蕾";
 constexpr const char* kGuild = "青云门";
-constexpr int kCity = 300;
 
 class TeamAndGuildLife : public JourneyFixture {
 protected:
     TeamAndGuildLife() : JourneyFixture(kHero, "fellows") {}
 
-    void growUp(standin::Role& someone, TilePoint tile) {
-        someone.record.j_level = 40;
-        someone.record.a_mapId = kCity;
-        someone.record.b_x = tile.x;
-        someone.record.c_y = tile.y;
+    /// Both have grown up and carry money.
+    static void growUp(standin::Role& someone, TilePoint tile) {
+        JourneyFixture::growUp(someone, 40, tile);
         someone.record.z3_tong = 100'000;
     }
 
@@ -33,8 +30,7 @@ protected:
         growUp(her, {17, 33});
         enterWorld();
         advance(2000);
-        HeadlessClient& client = addPlayer(her);
-        advance(2000);
+        HeadlessClient& client = bringIn(her);
         for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &client}) {
             each->player.tap("barHandle");
         }
