@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/ArtClip.hpp"
+#include "game/quiz/records.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/shops/view/DressUpPreview.hpp"
@@ -49,6 +50,22 @@ TEST_F(MallTest, AHotGoodIsBoughtAfterTheQuestion) {
     EXPECT_EQ(standin::countItems(role, kHorn), horns + 1);
     EXPECT_EQ(role.record.z1_jin, 95);
     EXPECT_TRUE(screen.within("mallWindow/glod").shows("95"));
+}
+
+TEST_F(MallTest, AQuizSummaryThatArrivesWaitsUntilThePurchaseIsAnswered) {
+    const int horns = standin::countItems(role, kHorn);
+    openMall();
+    player.within("mallWindow/good28013").tap("buy");
+    role.push(37009, SCMD37009{.a_num = 12, .b_score = 150, .c_exp = 7500, .d_spirit = 300});
+    advance(300);
+    EXPECT_TRUE(screen.shows("确定购买 1个 传音符，共消费5元宝")) << "the question stays";
+    EXPECT_FALSE(screen.shows("答题结束，答对：12题；得分：150；\n获得经验：7500；获得灵力：300。"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kHorn), horns + 1) << "the purchase is made";
+    EXPECT_TRUE(screen.shows("答题结束，答对：12题；得分：150；\n获得经验：7500；获得灵力：300。"))
+        << "then its turn";
+    screen.shot("mall-quiz-summary-after-purchase");
 }
 
 TEST_F(MallTest, TheCountOfTheStepperIsBoughtAndTooFewIngotsAreRefusedBeforeSending) {
