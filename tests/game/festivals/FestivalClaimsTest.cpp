@@ -58,6 +58,15 @@ TEST_F(FestivalClaims, TheNewcomerPackLeadsToTheCardsPageAndToTheHubsGiftList) {
     screen.shot("festival-server-opening-gift-list");
 }
 
+TEST_F(FestivalClaims, TheLabourDayPagesNameThePeriodThatTheServerRunsTheEventFor) {
+    player.tapText("劳动活动");
+    settle();
+    // The stand-in began the event a day before the clock's 10:00 on 15 May 2024 and ends it six days after.
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("活动时间：2024年5月14日10时至2024年5月21日10时00分"));
+    EXPECT_FALSE(screen.within("labourDayPanel").shows("2012年"));
+    screen.shot("festival-labour-day-period");
+}
+
 TEST_F(FestivalClaims, LabourDaySpendingIsClaimedAndRainStonesExchanged) {
     player.tapText("劳动活动");
     settle();

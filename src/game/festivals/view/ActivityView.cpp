@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "core/TimerManager.hpp"
+#include "game/festivals/HuoDongConfigManager.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/AnniversaryPanel.hpp"
@@ -16,14 +17,36 @@
 #include "game/festivals/view/WhiteValentinePanel.hpp"
 #include "game/festivals/view/YuanXiaoPanel.hpp"
 #include "game/session/MainController.hpp"
+#include "platform/Clock.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/place.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdint>
 
 namespace korivan {
 namespace {
+
+/// A running event's period, in the words of the data file's times:
+/// "2024年5月14日10时至2024年5月21日10时00分".
+std::string periodText(long long beginSeconds, long long endSeconds) {
+    const Clock& clock = Clock::getInstance();
+    const LocalTime begin = clock.toLocal(beginSeconds * 1000);
+    const LocalTime end = clock.toLocal(endSeconds * 1000);
+    return fmt::format("{}年{}月{}日{}时至{}年{}月{}日{}时{:02}分", begin.year, begin.month, begin.day,
+                       begin.hour, end.year, end.month, end.day, end.hour, end.minute);
+}
+
+/// The data file holds the items of the one festival that runs: its pages name the period that the server
+/// gives the event, which a file cannot know. The panel's own rules for some platforms still come after.
+void datePagesBy(const SCMD30087Node& entry) {
+    const std::string period = periodText(entry.c_beginTime, entry.d_endTime);
+    for (HuoDongItemVO& item : HuoDongConfigManager::getInstance().huodongDataList()) {
+        item.setTimeStr(period);
+    }
+}
 
 constexpr int kDay = 86'400;
 constexpr int kKaiFuDays = 7;
@@ -90,14 +113,23 @@ void ActivityView::showOnePage(const SCMD30087Node& entry) {
         switch (entry.a_type) {
         case SCMD30087Node::kMarch:
             caption_ = "三月活动";
+            if (!marchPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(marchPanel());
             break;
         case SCMD30087Node::kApril:
             caption_ = "四月活动";
+            if (!aprilPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(aprilPanel());
             break;
         case SCMD30087Node::kLabourDay:
             caption_ = "五一活动";
+            if (!labourDayPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(labourDayPanel());
             break;
         default: break;
@@ -119,14 +151,23 @@ void ActivityView::showTwoPages(const std::vector<SCMD30087Node>& list) {
             break;
         case SCMD30087Node::kMarch:
             caption_ = "三月活动";
+            if (!marchPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(marchPanel());
             break;
         case SCMD30087Node::kApril:
             caption_ = "四月活动";
+            if (!aprilPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(aprilPanel());
             break;
         case SCMD30087Node::kLabourDay:
             caption_ = "劳动活动";
+            if (!labourDayPanel_) {
+                datePagesBy(entry);
+            }
             putOnFestivalPage(labourDayPanel());
             break;
         default: break;
