@@ -3,6 +3,7 @@
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
 #include "ui/icons/icons.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan::test {
@@ -63,6 +64,28 @@ TEST_F(RankingsAgainstStandIn, AWeaponRowShowsTheItemsDetail) {
     EXPECT_TRUE(screen.shows("复制名字"));
     EXPECT_FALSE(screen.shows("资料加载中")) << "the detail has come";
     screen.shot("rankings-weapon");
+}
+
+TEST_F(RankingsAgainstStandIn, AGoddessRowShowsItsGoddessAndItsMenuBesideTheOwnersCard) {
+    openRankings();
+    player.tapText("女神排行");
+    advance(300);
+    const std::vector<std::string> rows = screen.within("rankView/rankList").texts();
+    const auto at = [&](std::string_view text) { return std::ranges::find(rows, text) - rows.begin(); };
+    EXPECT_LT(at("青鸾"), at("霓裳")) << "the best grade first, in the order of the places";
+    EXPECT_LT(at("霓裳"), at("素心"));
+    EXPECT_LT(at("1"), at("2"));
+
+    player.within("rankView/rankList").tapText("霓裳");
+    advance(300);
+    EXPECT_FALSE(screen.shows("物品信息已过期"));
+    EXPECT_TRUE(screen.within("goodsInfoLayer").shows("霓裳")) << "the goddess's own tip";
+    EXPECT_TRUE(screen.within("individualView").shows("慕容紫嫣")) << "her owner's card";
+    const Ref<DisplayObject> menu = screen.get<CustomDownMenu>();
+    EXPECT_GT(screen.shownShare(menu), 0.7) << "the card leaves the row's menu in sight";
+    screen.shot("rankings-goddess");
+    player.within(menu).tapText("复制名字");
+    EXPECT_EQ(clipboard.text(), "慕容紫嫣");
 }
 
 } // namespace

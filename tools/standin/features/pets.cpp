@@ -9,6 +9,7 @@
 #include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/rankings.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
@@ -1312,27 +1313,38 @@ void sealFightSkill(Request& request, const CCMD41052& order) {
     }
 }
 
-void describePet(Request& request, const CCMD41023& query) {
-    for (Role* owner : request.server.onlineRoles()) {
-        if (const SCMDPet* pet = findPet(*owner, query.a_petId)) {
-            request.reply(SCMD41023{.a_error = 1,
-                                    .b_resourceId = pet->c_typeId,
-                                    .c_name = pet->d_name,
-                                    .d_level = pet->f_level,
-                                    .e_point = pet->j_residualPoints,
-                                    .f_forza = pet->k_curStrength,
-                                    .g_wit = pet->l_curWit,
-                                    .h_agile = pet->m_curAgility,
-                                    .i_physique = pet->n_curPhysical,
-                                    .j_aptitude = pet->o1_quality,
-                                    .l_grow = pet->o2_grow,
-                                    .m_skillArray = pet->s_skillArray,
-                                    .n_isChange = pet->y1_ischange,
-                                    .o_fightSkillArray = pet->y2_fightSkillArray});
-            return;
+SCMDPet* findAnyonesPet(GameServer& server, int id) {
+    for (Role* owner : server.onlineRoles()) {
+        if (SCMDPet* pet = findPet(*owner, id)) {
+            return pet;
         }
     }
-    request.reply(SCMD41023{.a_error = 0});
+    return nullptr;
+}
+
+void describePet(Request& request, const CCMD41023& query) {
+    const SCMDPet* pet = findAnyonesPet(request.server, query.a_petId);
+    if (pet == nullptr) {
+        pet = findRankedPet(query.a_petId);
+    }
+    if (pet == nullptr) {
+        request.reply(SCMD41023{.a_error = 0});
+        return;
+    }
+    request.reply(SCMD41023{.a_error = 1,
+                            .b_resourceId = pet->c_typeId,
+                            .c_name = pet->d_name,
+                            .d_level = pet->f_level,
+                            .e_point = pet->j_residualPoints,
+                            .f_forza = pet->k_curStrength,
+                            .g_wit = pet->l_curWit,
+                            .h_agile = pet->m_curAgility,
+                            .i_physique = pet->n_curPhysical,
+                            .j_aptitude = pet->o1_quality,
+                            .l_grow = pet->o2_grow,
+                            .m_skillArray = pet->s_skillArray,
+                            .n_isChange = pet->y1_ischange,
+                            .o_fightSkillArray = pet->y2_fightSkillArray});
 }
 
 const Feature kPets("pets", [](Handlers& handlers) {

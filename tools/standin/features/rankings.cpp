@@ -173,10 +173,69 @@ void sendGuildList(Request& request, const CCMD22003&) {
                              {3, 503, "听雨楼", 640'000, "夜听风", 2, 21, 3}}});
 }
 
+/// The goddesses of the sample players, whom the list ranks by grade.
+struct SamplePet {
+    int id;
+    const char* name;
+    int typeId;
+    int owner;
+    int level;
+    int quality;
+    int grow;
+    int grade;
+    int skill;
+};
+constexpr SamplePet kSamplePets[] = {{9101, "霓裳", 24602, 880002, 60, 68, 52, 8, 24200},
+                                     {9102, "青鸾", 24605, 880001, 58, 72, 55, 9, 24203},
+                                     {9103, "素心", 24600, 880005, 47, 51, 40, 6, 24202}};
+
+std::vector<SCMDPet> makeSamplePets() {
+    std::vector<SCMDPet> pets;
+    for (const SamplePet& sample : kSamplePets) {
+        pets.push_back({.a_id = sample.id,
+                        .b_player_id = sample.owner,
+                        .c_typeId = sample.typeId,
+                        .d_name = sample.name,
+                        .f_level = sample.level,
+                        .k_curStrength = sample.level * 3,
+                        .l_curWit = sample.level * 2,
+                        .m_curAgility = sample.level * 2,
+                        .n_curPhysical = sample.level * 3,
+                        .o1_quality = sample.quality,
+                        .o2_grow = sample.grow,
+                        .p_fight = 1,
+                        .s_skillArray = {{.a_id = sample.skill, .b_skillLevel = 1, .c_skillLadder = 2}}});
+    }
+    return pets;
+}
+
+const std::vector<SCMDPet>& samplePets() {
+    static const std::vector<SCMDPet> made = makeSamplePets();
+    return made;
+}
+
+/// Best grade first, each row with its place in that order.
 void sendPetList(Request& request, const CCMD22004&) {
-    request.reply(SCMD22004{{{1, 9101, "霓裳", 880002, "慕容紫嫣", 5, 60, 1850, 1420, 8},
-                             {2, 9102, "青鸾", 880001, "剑无痕", 3, 58, 1790, 1380, 9},
-                             {3, 9103, "素心", 880005, "夜听风", 2, 47, 1510, 1200, 6}}});
+    std::vector<const SamplePet*> ranked;
+    for (const SamplePet& sample : kSamplePets) {
+        ranked.push_back(&sample);
+    }
+    std::ranges::stable_sort(ranked, std::greater{}, &SamplePet::grade);
+    SCMD22004 reply;
+    for (const SamplePet* pet : ranked) {
+        const RankedSample* owner = findRankedSample(pet->owner);
+        reply.a_array.push_back({.a_rank = static_cast<int>(reply.a_array.size()) + 1,
+                                 .b_petId = pet->id,
+                                 .c_petName = pet->name,
+                                 .d_roleId = pet->owner,
+                                 .e_roleName = owner != nullptr ? owner->record.n_name : std::string(),
+                                 .f_vip = owner != nullptr ? int{owner->record.zp1_vipLevel} : 0,
+                                 .g_petLevel = pet->level,
+                                 .h_petIQ = pet->quality,
+                                 .i_petGrowUp = pet->grow,
+                                 .j_petGrade = pet->grade});
+    }
+    request.reply(reply);
 }
 
 SCMD22005 layerLords() {
@@ -338,6 +397,12 @@ const Feature kRankings("rankings", [](Handlers& handlers) {
 const RankedSample* findRankedSample(int id) {
     const auto& all = samples();
     const auto found = std::ranges::find(all, id, [](const RankedSample& s) { return s.record.d_id; });
+    return found != all.end() ? &*found : nullptr;
+}
+
+const SCMDPet* findRankedPet(int id) {
+    const auto& all = samplePets();
+    const auto found = std::ranges::find_if(all, [id](const SCMDPet& pet) { return pet.a_id == id; });
     return found != all.end() ? &*found : nullptr;
 }
 

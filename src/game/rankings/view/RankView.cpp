@@ -523,6 +523,20 @@ void RankView::showTipsHandler(const ListEvent& event) {
         addDownMenu(entriesOf(RankArg::downMenu3));
         break;
     }
+    keepMenuClearOfCard();
+}
+
+void RankView::keepMenuClearOfCard() {
+    const Ref<IndividualView>& card = IndividualRankEquipmentController::getInstance().individualView;
+    if (!show || !card || !card->isPop()) {
+        return;
+    }
+    // The card stands over the window's left part on a narrow screen; a menu left of the pointer would lie
+    // under it, so it opens right of the card instead.
+    const Rect covered = card->getBounds(*this);
+    if (covered.intersects(show->getBounds(*this))) {
+        show->setX(std::max(show->x(), covered.right() + kLeftMenuGap));
+    }
 }
 
 void RankView::showItemTip(const RankRow& row, Point at) {

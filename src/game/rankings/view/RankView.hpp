@@ -80,6 +80,7 @@ private:
     void addLeftMenu(const std::vector<std::string_view>& entries);
     void placeMenu(const std::vector<std::string_view>& entries, bool leftOfPointer);
     void releaseMenu();
+    void keepMenuClearOfCard();
     void showItemTip(const RankRow& row, Point at);
     void onSaveEquipInfoHandler(const RankedEquipInfo& info);
     void onSubWeaponInfoBack(const TreasureInfo& info);
