@@ -56,6 +56,8 @@ TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
     // Without a team of two the matchmaker's proposal asks for the partner's name.
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
     settle();
+    EXPECT_TRUE(screen.within("dialogView").shows("男方提亲需备下518720铜币")) << "he tells the cost first";
+    screen.shot("marriage-standin-matchmaker");
     player.within("dialogView").tapText("我要提亲");
     advance(500);
     EXPECT_TRUE(screen.shows("队伍人数不是2人"));
