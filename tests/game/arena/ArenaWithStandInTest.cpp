@@ -1,6 +1,8 @@
 #include "game/arena/ArenaManager.hpp"
 #include "harness/WithStandIn.hpp"
+
 #include "ui/widgets/CustomCheckBox.hpp"
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -112,6 +114,24 @@ TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {
     settle();
     EXPECT_FALSE(screen.has("duelBar"));
     EXPECT_EQ(ArenaManager::getInstance().state, ArenaGameState::EXIT_ARENA);
+}
+
+TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
+    openLobby(*this);
+    player.tap("arenaLobby/close");
+    advance(181'000);
+    settle();
+    openLobby(*this);
+    ASSERT_FALSE(screen.has("arenaLobby")) << "the icon offers the waiting gift";
+    const int rank = ArenaManager::getInstance().rankingOfGetGift;
+    const ArenaGiftVO gift = ArenaRankingGiftRule::getArenaRankingGift(rank);
+    ASSERT_TRUE(screen.shows(fmt::format("您在竞技场中排第{}名，得到{}修为，{}绑定铜，{}灵力，", rank,
+                                         gift.culture, gift.bindingCopper, gift.lingli)));
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows(
+        fmt::format("成功领取{}修为，{}绑定铜，{}灵力", gift.culture, gift.bindingCopper, gift.lingli)));
+    screen.shot("arena-standin-gift");
 }
 
 } // namespace

@@ -611,6 +611,49 @@ void leave(Request& request) {
     goHome(role);
 }
 
+int spiritALevel(int rank) {
+    if (rank == 1) {
+        return 20000;
+    }
+    if (rank >= 2 && rank <= 5) {
+        return 13332 - 532 * (rank - 2);
+    }
+    if (rank >= 6 && rank <= 20) {
+        return 10666 - 166 * (rank - 6);
+    }
+    if (rank >= 21 && rank <= 50) {
+        return 8000 - 128 * (rank - 21);
+    }
+    if (rank >= 51 && rank <= 100) {
+        return 4000 - 26 * (rank - 51);
+    }
+    if (rank >= 101 && rank <= 200) {
+        return 2666 - 12 * (rank - 101);
+    }
+    if (rank >= 201 && rank <= 500) {
+        return 1332 - 4 * (rank - 201);
+    }
+    return 0;
+}
+
+/// What a place of the ladder pays, the spirit by the role's level.
+struct Gift {
+    int culture;
+    int copper;
+    int spirit;
+};
+
+Gift giftOf(int rank, int level) {
+    const int before = rank - 1;
+    if (rank >= 1 && rank <= 50) {
+        return {40000 - 500 * before, 300000 - 5000 * before, level * spiritALevel(rank)};
+    }
+    if (rank > 50 && rank <= 300) {
+        return {15500 - 30 * before, 55000 - 150 * before, level * spiritALevel(rank)};
+    }
+    return {6500, 10000, level * spiritALevel(rank)};
+}
+
 void claimGift(Request& request) {
     Role& role = request.role;
     Standing& standing = standingOf(role);
@@ -619,9 +662,10 @@ void claimGift(Request& request) {
         return;
     }
     const int rank = request.server.state<Ladder>().rankOf(role.id());
-    const int copper = rank <= 50 ? 300000 - 5000 * (rank - 1) : 10000;
-    const int culture = rank <= 50 ? 40000 - 500 * (rank - 1) : 6500;
-    const int spirit = role.level() * (rank <= 20 ? 10000 : 1300);
+    const Gift gift = giftOf(rank, role.level());
+    const int copper = gift.copper;
+    const int culture = gift.culture;
+    const int spirit = gift.spirit;
     const int bag = rank == 1 ? 28835 : rank <= 10 ? 28834 : rank <= 25 ? 28833 : rank <= 100 ? 28832 : 0;
     standing.giftWaits = false;
     standing.giftTold = false;
