@@ -2,7 +2,9 @@
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/view/DailyActivityInfoItem.hpp"
+#include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
+#include "game/map/SceneManager.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/scene.hpp"
@@ -55,6 +57,30 @@ TEST_F(DailyHub, TheHudButtonOpensTheAnnouncementsAndEachPageShowsItsEntries) {
     player.tapText("首充/礼包");
     advance(300);
     screen.shot("daily-hub-gifts");
+}
+
+// The hub stays open while the role walks, over the map that the player may open to follow it; the dialog
+// of the NPC at the end closes both.
+TEST_F(DailyHub, GoingToADungeonOfAnotherSceneEndsInItsKeepersDialog) {
+    enterWorld();
+    advance(2000);
+    player.tap("TaskDailyBtn");
+    advance(300);
+    player.tap("dailyTaskWindow/page3");
+    advance(300);
+    const Ref<DailySimpleInfoItem> dungeon = screen.findAll<DailySimpleInfoItem>().front();
+    ASSERT_EQ(dungeon->dailyTaskVo()->name, "幽冥洞窟");
+    player.within(dungeon).tapText("前往");
+    player.key('M');
+    ASSERT_TRUE(screen.has("dailyTaskWindow"));
+    ASSERT_TRUE(screen.has("mapView"));
+
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
+    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
+    EXPECT_TRUE(screen.within("dialogView").shows("守洞道人"));
+    EXPECT_FALSE(screen.has("dailyTaskWindow"));
+    EXPECT_FALSE(screen.has("mapView"));
+    screen.shot("daily-hub-go-dialog");
 }
 
 /// A veteran in the city, who may enter the arena and the god-evil court.
