@@ -1,4 +1,6 @@
 #include "core/GameDispatcher.hpp"
+#include "display/Bitmap.hpp"
+#include "display/BitmapData.hpp"
 #include "display/MovieClip.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
@@ -111,6 +113,12 @@ TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAga
     ASSERT_TRUE(screen.has("betView"));
     EXPECT_EQ(screen.textOf("betView/leftName"), "李逍遥");
     EXPECT_EQ(screen.textOf("betView/rightName"), "赵灵儿");
+    const auto portrait = [&](const char* side) {
+        return screen.get<Bitmap>(fmt::format("betView/{}Portrait", side))->bitmapData();
+    };
+    const Ref<BitmapData> left = portrait("left");
+    const Ref<BitmapData> right = portrait("right");
+    ASSERT_TRUE(left && right);
     player.tap("betView/gold");
     screen.shot("championship-bet");
     player.tap("betView/rightBet");
@@ -132,6 +140,8 @@ TEST_F(ChampionshipWindowTest, ABetFromTheBracketGoesOutAndAsksForTheOverviewAga
     EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
     EXPECT_EQ(screen.textOf("betView/rightAmount"), "绑定元宝10");
     EXPECT_FALSE(screen.has("betView/leftBet"));
+    EXPECT_EQ(portrait("left"), left) << "each portrait is fetched once for the pop-up";
+    EXPECT_EQ(portrait("right"), right);
     EXPECT_FALSE(screen.has("serGymkSingleView/bet60"))
         << "only the match that carries the bet keeps its button";
     screen.shot("championship-bet-placed");

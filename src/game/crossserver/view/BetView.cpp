@@ -1,9 +1,12 @@
 #include "game/crossserver/view/BetView.hpp"
 
+#include "display/Bitmap.hpp"
+#include "display/BitmapData.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
 #include "net/send.hpp"
+#include "resources/TembriBitMapData.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -12,6 +15,8 @@
 #include "ui/widgets/CustomUIScrollBar.hpp"
 #include "ui/widgets/FriendHead.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan {
 namespace {
 
@@ -19,6 +24,9 @@ constexpr double kWidth = 460;
 constexpr double kHeight = 300;
 constexpr double kSideWidth = 110;
 constexpr double kHeadY = 20;
+/// The portrait stands this far inside its background.
+constexpr double kPortraitEdge = 4;
+constexpr int kLastCareer = 5;
 constexpr std::array<const char*, 3> kCopperRows{"5000", "20000", "50000"};
 constexpr std::array<const char*, 3> kGoldRows{"10", "30", "50"};
 constexpr const char* kRules =
@@ -61,13 +69,35 @@ BetView::BetView() {
     setHasCloseBtn(true);
 }
 
-BetView::~BetView() = default;
+BetView::~BetView() {
+    for (const auto& [symbol, picture] : portraits_) {
+        TembriBitMapData::disposeBitMap(symbol);
+    }
+}
+
+Ref<BitmapData> BetView::portraitOf(int career, int sex) {
+    if (career < 1 || career > kLastCareer || (sex != 1 && sex != 2)) {
+        return nullptr;
+    }
+    const std::string symbol = fmt::format("FriendHead{}{}", career, sex);
+    if (const auto cached = portraits_.find(symbol); cached != portraits_.end()) {
+        return cached->second;
+    }
+    Ref<BitmapData> picture = TembriBitMapData::getBitMapDataByKey(symbol);
+    if (picture) {
+        portraits_.emplace(symbol, picture);
+    }
+    return picture;
+}
 
 BetView::Side BetView::makeSide(double x, const char* name, int index) {
     Side side;
     placeSymbol(*this, "serGymk_kuang", x + (kSideWidth - FriendHead::kSize) / 2 - 6, kHeadY - 6,
                 FriendHead::kSize + 12, FriendHead::kSize + 12);
-    side.head = place<FriendHead>(*this, x + (kSideWidth - FriendHead::kSize) / 2, kHeadY, 0, 0);
+    const double headX = x + (kSideWidth - FriendHead::kSize) / 2;
+    placeSymbol(*this, "FriendHeadBg", headX, kHeadY);
+    side.head = place<Bitmap>(*this, headX + kPortraitEdge, kHeadY + kPortraitEdge);
+    side.head->setName(std::string(name) + "Portrait");
     side.name = addLabel(*this, "",
                          {.x = x,
                           .y = kHeadY + FriendHead::kSize + 12,
@@ -129,7 +159,7 @@ void BetView::refreshSide(Side& side, const std::optional<BracketEntry>& entry,
                           const std::optional<BracketEntry>& other) {
     if (!entry) {
         // An empty side offers nothing to bet on, so that no bet lands on a fighter of another match.
-        side.head->show(0, 0);
+        side.head->setBitmapData(nullptr);
         side.name->setText("");
         side.bet->setVisible(false);
         side.placed->setText("");
@@ -137,7 +167,7 @@ void BetView::refreshSide(Side& side, const std::optional<BracketEntry>& entry,
         return;
     }
     side.name->setText(entry->name);
-    side.head->show(entry->career, entry->sex);
+    side.head->setBitmapData(portraitOf(entry->career, entry->sex));
     if (entry->isSuccess) {
         side.bet->setVisible(false);
         side.placed->setText("已投注");

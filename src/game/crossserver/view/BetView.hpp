@@ -5,6 +5,8 @@
 #include "ui/windows/PopContainer.hpp"
 
 #include <array>
+#include <map>
+#include <string>
 
 namespace korivan {
 
@@ -12,7 +14,8 @@ class CustomButton;
 class CustomCheckBox;
 class CustomComboBox;
 class CustomTextfield;
-class FriendHead;
+class Bitmap;
+class BitmapData;
 
 class BetView : public PopContainer {
 public:
@@ -27,7 +30,7 @@ public:
 
 private:
     struct Side {
-        Ref<FriendHead> head;
+        Ref<Bitmap> head;
         Ref<CustomTextfield> name;
         Ref<CustomButton> bet;
         Ref<CustomTextfield> placed;
@@ -39,6 +42,8 @@ private:
     void refreshSide(Side& side, const std::optional<BracketEntry>& entry,
                      const std::optional<BracketEntry>& other);
     void onBetSuccess(const ChampionshipPairing& pairing);
+    /// The portrait of a career and sex, fetched once for the pop-up; empty for an unknown pair.
+    Ref<BitmapData> portraitOf(int career, int sex);
     void chooseCurrency(int currency);
     void placeBet(int index);
 
@@ -48,6 +53,7 @@ private:
     Ref<CustomCheckBox> gold_;
     Ref<CustomComboBox> amounts_;
     int currency_ = kCopper;
+    std::map<std::string, Ref<BitmapData>, std::less<>> portraits_;
 };
 
 } // namespace korivan
