@@ -1,5 +1,4 @@
 #include "game/arena/ArenaManager.hpp"
-#include "game/map/SceneManager.hpp"
 #include "harness/WithStandIn.hpp"
 
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -137,33 +136,3 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
 
 } // namespace
 } // namespace korivan::test
-namespace korivan::test {
-namespace {
-class ArenaProbe : public ArenaAgainstStandIn {
-protected:
-    ArenaProbe() { role.record.j_level = 45; }
-};
-TEST_F(ArenaProbe, Probe) {
-    openLobby(*this);
-    player.tap("arenaLobby/card0");
-    advance(5000);
-    settle();
-    screen.shot("probe-duel-0");
-    for (int i = 0; i < 40; ++i) {
-        if (screen.shows("剑圣独孤") || true) {
-        }
-        const auto names = screen.findByText("【人】雪见");
-        std::cout << "t=" << i << " result=" << screen.has("arenaResult") << " bar=" << screen.has("duelBar")
-                  << " scene=" << SceneManager::getInstance().currentId << std::endl;
-        if (i == 13) {
-            screen.shot("probe-result-800");
-            screen.shot("probe-result-1280", {1280, 720});
-            screen.shot("probe-result-1920", {1920, 1080});
-        }
-        advance(1000);
-        settle();
-    }
-    screen.shot("probe-duel-1");
-}
-}
-}
