@@ -3,6 +3,7 @@
 #include "display/Sprite.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/bag/events.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/rideFightingMount.hpp"
@@ -52,6 +53,7 @@ void PanelKeys::keyDownHandler(const KeyboardEvent& event) {
         event.preventDefault();
         dispatcher.dispatchEvent(EventName::CHAT_INPUT_FOCUS);
         break;
+    case 'B': dispatcher.dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); break;
     case 'C': dispatcher.dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Toggle); break;
     case 'M': dispatcher.dispatchEvent(EventName::SHOW_UI_MAP); break;
     case 'Q': dispatcher.dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt); break;
