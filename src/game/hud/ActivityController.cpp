@@ -15,9 +15,8 @@ namespace korivan {
 namespace {
 
 constexpr double kRegionY = -10;
-/// What the region leaves free for the minimap, at first and after a change of the screen's size.
+/// What the region leaves free for the minimap's fold to slide the rows out to.
 constexpr double kRightMargin = 150;
-constexpr double kLaterRightMargin = 200;
 
 } // namespace
 
@@ -28,7 +27,9 @@ void ActivityController::init() {
 
 void ActivityController::onScreenSizeChange() {
     region_->removeFromParent();
-    showRegion(StageProxy::width() - kLaterRightMargin, 0);
+    // As wide as at first: the strip's first line reaches as far right on every screen.
+    showRegion(StageProxy::width() - hudScale::uniform(kRightMargin), 0);
+    ActivityPanelView::getInstance().arrange();
 }
 
 void ActivityController::showRegion(double width, double y) {
@@ -55,6 +56,11 @@ void ActivityController::keepFirstLineClear(const DisplayObject* panel, bool cle
     } else if (ActivityPanelView* const row = ActivityPanelView::existing()) {
         row->setFirstLineTakenBy(panel, false);
     }
+}
+
+bool ActivityController::stripMeets(const Rect& area) {
+    const ActivityPanelView* row = ActivityPanelView::existing();
+    return row != nullptr && row->meets(area);
 }
 
 Ref<ActivityIcon> ActivityController::makeActivityIcon(int type, const std::string& iconName) {

@@ -1,6 +1,7 @@
 /// Puts the strip of activity icons on the screen, and lets features add their icons to it.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 
 #include <string>
@@ -30,6 +31,8 @@ public:
     /// A panel shown beside the role's portrait, where the first line of icons begins (the fighting pet's
     /// head), keeps that line empty while it is shown: its icons move down to the lines below.
     static void keepFirstLineClear(const DisplayObject* panel, bool clear);
+    /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
+    static bool stripMeets(const Rect& area);
 
 protected:
     void init() override;

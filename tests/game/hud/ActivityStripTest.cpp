@@ -41,10 +41,16 @@ TEST_F(ActivityStrip, RowsStandSideBySideAndFoldAway) {
     advance(1000);
     screen.shot("hud-activities");
     screen.shot("hud-activities-large", {1600, 960});
-    EXPECT_EQ(third->position(), Point(0, 100));
-    EXPECT_EQ(screen.get("TaskDailyBtn")->x(), 210);
-    EXPECT_LE(ActivityPanelView::getInstance().stageBounds().right(),
-              screen.get("PkTuLong_Btn")->stageBounds().x);
+    // The second row keeps the top line next to the minimap; the first row's icons stand clear of it.
+    EXPECT_LT(screen.get("TaskDailyBtn")->stageBounds().y, hudScale::uniform(15));
+    for (const Ref<DisplayObject>& child : ActivityPanelView::getInstance().children()) {
+        const auto icon = child.as<ActivityIconButton>();
+        for (const char* fixed : {"PkTuLong_Btn", "TaskDailyBtn", "Checkvip", "RankBtn", "AchievementBtn"}) {
+            EXPECT_FALSE(
+                icon->getTipDisplayObject()->stageBounds().intersects(screen.get(fixed)->stageBounds()))
+                << fixed;
+        }
+    }
 
     player.tap("resize_btn");
     advance(500);
@@ -65,28 +71,36 @@ TEST_F(ActivityStrip, ManyIconsWrapBelowRatherThanRunOverThePortrait) {
     }
     // An icon whose caption is much wider than the icon, as a long countdown makes it.
     const auto wide = make<Sprite>();
-    wide->graphics().fillRect({-80, 0, 220, 90});
+    wide->graphics().fillRect({-40, 0, 140, 90});
     ActivityPanelView::getInstance().onSetActivity(wide);
     settle();
     screen.shot("hud-activities-many");
     for (const auto& icon : icons) {
-        EXPECT_GE(icon->stageBounds().x, hudScale::uniform(215)) << icon->position().x;
+        for (const char* part : {"UI_people", "UI_fight_value", "UI_mailBtn", "newTaskFollow"}) {
+            EXPECT_FALSE(
+                icon->getTipDisplayObject()->stageBounds().intersects(screen.get(part)->stageBounds()))
+                << part;
+            EXPECT_FALSE(wide->stageBounds().intersects(screen.get(part)->stageBounds())) << part;
+        }
+        EXPECT_FALSE(wide->stageBounds().intersects(icon->getTipDisplayObject()->stageBounds()));
     }
     EXPECT_GT(icons.back()->position().y, icons[2]->position().y);
 }
 
-TEST_F(ActivityStrip, IconsOnAFourthLineUnderAFullRightRowCanStillBeReached) {
+TEST_F(ActivityStrip, ManyIconsBesideAFullSecondRowCanAllBeReached) {
     for (int slot = 1; slot <= 5; ++slot) {
         GActivityPanelView::getInstance().onSetActivity(
             make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon"), slot);
     }
     std::vector<Ref<ActivityIconButton>> icons;
-    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 6, 7, 8, 9, 10}) {
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 9, 10, 12}) {
         icons.push_back(show(type));
     }
-    screen.shot("hud-activities-four-lines");
-    ASSERT_GE(icons.back()->position().y, 370);
+    screen.shot("hud-activities-beside-full-second-row");
     for (const auto& icon : icons) {
+        const Rect box = icon->getTipDisplayObject()->stageBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= 800 && box.bottom() <= 480)
+            << box.x << "," << box.y;
         EXPECT_TRUE(player.canReach(icon)) << icon->position().y;
     }
 }

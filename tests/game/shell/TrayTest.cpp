@@ -109,13 +109,16 @@ TEST_F(Tray, PopsStackUpwardsAndAgainAfterEveryRemoval) {
     const auto older = pop("一");
     const auto newer = pop("二");
     advance(kFlightMs);
-    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(380.0, 275.0));
+    // At the left, above the chat box even with the bottom bar raised.
+    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 157.0));
+    EXPECT_EQ(older->x(), newer->x());
+    EXPECT_LT(older->x(), 8);
     tray.removeNotification(icon);
     advance(kSlideMs);
-    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(295.0, 190.0));
+    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 157.0));
     player.tap(older);
     advance(kSlideMs);
-    EXPECT_EQ(newer->y(), 295);
+    EXPECT_EQ(newer->y(), 262);
 
     tray.setVisible(false);
     EXPECT_FALSE(screen.shows("二"));
@@ -167,7 +170,8 @@ public:
 TEST_F(TrayOnLargeScreen, APopStaysOnTheStretchedStage) {
     const auto shown = pop("看得见");
     advance(kSlideMs);
-    EXPECT_EQ(shown->x() + shown->width(), 800);
+    EXPECT_LT(shown->x(), 8);
+    EXPECT_EQ(shown->y() + shown->height(), 362);
     EXPECT_TRUE(player.canReach(shown));
 }
 

@@ -1,28 +1,41 @@
-/// The first row of the activity strip, whose icons come and go with their activities.
+/// The first row of the activity strip, whose icons come and go with their activities. It also lays out the
+/// second row, since both share one band at the top of the screen.
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
 namespace korivan {
 
+class Timer;
+
 class ActivityPanelView : public Sprite, public Single<ActivityPanelView> {
 public:
-    /// From one icon to the next, in both rows.
+    /// From one icon to the next, in both rows, at full size.
     static constexpr int kPitch = 70;
+
+    ActivityPanelView();
+    ~ActivityPanelView() override;
 
     void onSetActivity(const Ref<DisplayObject>& icon);
     /// An `ActivityIconButton` that leaves is disposed.
     void onClearActivity(const Ref<DisplayObject>& icon);
-    /// Stands the row left of the second one.
+    /// Lays out both rows afresh for the screen, the icons and what they show now.
+    void arrange();
+    /// Stands the row where it rests, and the guide arrow with it.
     void resize();
     double restingX() const;
+    /// How much the icons of both rows are made smaller to fit all of them in; 1 while there is room.
+    double iconScale() const { return scale_; }
+    /// Whether an icon of either row draws within the stage rectangle.
+    bool meets(const Rect& area) const;
     /// The scene's say on whether the strip is shown, and the panels that cover it meanwhile: both rows show
     /// only while the scene allows them and nothing covers them.
     void setShownByScene(bool shown);
     void setCoveredBy(const DisplayObject* panel, bool covering);
     /// A panel that stands beside the role's portrait where the first line begins: while one does, the first
-    /// line stays empty and its icons start the lines below.
+    /// line begins right of it.
     void setFirstLineTakenBy(const DisplayObject* panel, bool taking);
     /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
     void followWithGuideArrow(const DisplayObject& row) const;
@@ -31,7 +44,15 @@ protected:
     void init() override;
 
 private:
-    void layOut();
+    struct Item;
+    struct Span {
+        double left;
+        double right;
+    };
+    std::vector<Item> items() const;
+    bool placeAll(std::vector<Item>& items, double scale, bool evenIfCrowded) const;
+    double firstLineLeft() const;
+    void watchCaptions();
     void showRows();
     Ref<DisplayObject> iconOfType(int type) const;
 
@@ -39,6 +60,13 @@ private:
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
     std::vector<const DisplayObject*> firstLineTakers_;
+    double scale_ = 1;
+    /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
+    std::vector<Rect> laidOutFootprints_;
+    /// And where the tray's text pops stood, which the lines at the left keep clear of.
+    Rect laidOutPops_;
+    double laidOutTrackerRight_ = 0;
+    Ref<Timer> captionWatch_;
 };
 
 } // namespace korivan

@@ -2,20 +2,9 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
-#include "game/hud/view/hudScale.hpp"
-#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 
 namespace korivan {
-namespace {
-
-constexpr int kOnFirstLine = 4;
-constexpr double kFirstLineY = 10;
-constexpr double kSecondLineY = 65;
-constexpr double kRightMargin = 160;
-constexpr double kTop = 5;
-
-} // namespace
 
 void GActivityPanelView::init() {
     setMouseEnabled(false);
@@ -29,18 +18,10 @@ void GActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon, int slot)
         icons_[slot] = icon;
     }
     removeChildren();
-    int i = 0;
-    for (const auto& [number, shown] : icons_) {
-        const bool onFirstLine = i < kOnFirstLine;
-        const int column = onFirstLine ? i : i - kOnFirstLine;
-        shown->move(hudScale::across(column * ActivityPanelView::kPitch),
-                    hudScale::down(onFirstLine ? kFirstLineY : kSecondLineY));
+    for (const Ref<DisplayObject>& shown : icons()) {
         addChild(shown);
-        ++i;
     }
-    // This row grows to the left, where the first one has to make room.
-    ActivityPanelView::getInstance().resize();
-    resize();
+    ActivityPanelView::getInstance().arrange();
 }
 
 Ref<DisplayObject> GActivityPanelView::iconAt(int slot) const {
@@ -48,12 +29,20 @@ Ref<DisplayObject> GActivityPanelView::iconAt(int slot) const {
     return found != icons_.end() ? found->second : nullptr;
 }
 
+std::vector<Ref<DisplayObject>> GActivityPanelView::icons() const {
+    std::vector<Ref<DisplayObject>> inOrder;
+    for (const auto& [slot, icon] : icons_) {
+        inOrder.push_back(icon);
+    }
+    return inOrder;
+}
+
 double GActivityPanelView::restingX() const {
-    return StageProxy::width() - width() - hudScale::uniform(kRightMargin);
+    return 0;
 }
 
 void GActivityPanelView::resize() {
-    move(restingX(), hudScale::uniform(kTop));
+    move(restingX(), 0);
     if (const ActivityPanelView* firstRow = ActivityPanelView::existing()) {
         firstRow->followWithGuideArrow(*this);
     }

@@ -1,4 +1,5 @@
-/// The second row of the activity strip, next to the minimap: numbered slots for the fixed icons.
+/// The second row of the activity strip, next to the minimap: numbered slots for the fixed icons. The first
+/// row lays out both.
 #pragma once
 
 #include "base/Instances.hpp"
@@ -21,6 +22,8 @@ public:
     void onSetActivity(const Ref<DisplayObject>& icon, int slot = 0);
     /// Empty for an empty slot.
     Ref<DisplayObject> iconAt(int slot) const;
+    /// In the order of their slots.
+    std::vector<Ref<DisplayObject>> icons() const;
     void resize();
     double restingX() const;
 

@@ -255,4 +255,14 @@ void NotificationsManager::restackPops() {
     }
 }
 
+Rect NotificationsManager::popColumn() const {
+    Rect column;
+    for (const Notification& held : notifyList_) {
+        if (const auto pop = held.as<PopNotification>()) {
+            column = column.united(pop->restingBounds());
+        }
+    }
+    return column;
+}
+
 } // namespace korivan

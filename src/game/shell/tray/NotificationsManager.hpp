@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 #include "display/Tween.hpp"
 #include "game/shell/tray/INotification.hpp"
 
@@ -49,6 +50,8 @@ public:
 
     /// What has arrived and is still there, oldest first.
     const std::vector<Notification>& notifyList() const { return notifyList_; }
+    /// The stage area of the column of text pops, where they rest; empty without one.
+    Rect popColumn() const;
     /// Of the row and the pops; an icon in flight stays as it is.
     void setVisible(bool visible);
     /// Moves the row to the lower left of the screen as it is now.

@@ -19,14 +19,17 @@ namespace {
 constexpr Point kIgnoreBoxPlace{0, 72};
 constexpr double kIgnoreBoxWidth = 125;
 
-/// How far the lowest pop rises when it appears, and after the column has been stacked anew.
+/// How far the lowest pop's top stands above the foot of the screen, and the next ones' above it.
 constexpr int kFirstRise = 100;
-constexpr int kRestackedRise = 185;
 constexpr int kRisePerPlace = 105;
+/// The column stands at the left, over the chat box (also with the bottom bar raised) and under the quest
+/// tracker: at the right it would lie on the bottom bar's menu and the shortcut slots.
+constexpr int kAboveChat = 118;
+constexpr double kLeftMargin = 4;
 constexpr double kSlideSeconds = 0.5;
 
-double riseOf(int place, int lowest) {
-    return AssetManagement::getHeight(kRisePerPlace * (place - 1) + lowest);
+double riseOf(int place) {
+    return AssetManagement::getHeight(kRisePerPlace * (place - 1) + kFirstRise + kAboveChat);
 }
 
 } // namespace
@@ -58,20 +61,28 @@ void PopNotification::onFirstShown() {
     const auto place =
         std::ranges::count(NotificationsManager::getInstance().notifyList(), NotificationKind::TextPop,
                            [](const Ref<INotification>& held) { return held->kind(); });
-    dh_ = riseOf(static_cast<int>(place), kFirstRise);
+    dh_ = riseOf(static_cast<int>(place));
     slideIn();
 }
 
 void PopNotification::slideIn() {
     if (isOnStage()) {
-        move(StageProxy::width() - width(), StageProxy::height());
+        move(AssetManagement::getWidth(kLeftMargin), StageProxy::height());
         slideToPlace();
     }
 }
 
 void PopNotification::reOrderHandler(int place) {
-    dh_ = riseOf(place, kRestackedRise);
+    // From the same foot as when the pops came, so that the lowest does not rise onto the quest tracker.
+    dh_ = riseOf(place);
     slideToPlace();
+}
+
+Rect PopNotification::restingBounds() const {
+    if (dh_ == 0 || !isOnStage()) {
+        return {};
+    }
+    return {x(), StageProxy::height() - dh_, width(), height()};
 }
 
 void PopNotification::slideToPlace() {

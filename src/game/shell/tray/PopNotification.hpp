@@ -23,6 +23,8 @@ public:
     void createIgonre();
     /// Moves to that place of the column, counted from 1 upwards.
     void reOrderHandler(int place);
+    /// Where the pop stands once it has slid into its place; empty until it is first shown.
+    Rect restingBounds() const;
 
     Ref<CustomTextfield> txt;
     /// Empty until `createIgonre`.

@@ -1,0 +1,200 @@
+#include "core/GameDispatcher.hpp"
+#include "display/Bitmap.hpp"
+#include "display/Shape.hpp"
+#include "display/SimpleButton.hpp"
+#include "display/text/TextField.hpp"
+#include "game/actors/Player.hpp"
+#include "game/autofight/events.hpp"
+#include "game/battlefield/records.hpp"
+#include "game/crossserver/leagueRecords.hpp"
+#include "game/festivals/records.hpp"
+#include "game/hud/view/ActivityPanelMask.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
+#include "game/leisure/records.hpp"
+#include "game/map/MapManager.hpp"
+#include "game/marriage/records.hpp"
+#include "game/practice/records.hpp"
+#include "game/quests/records.hpp"
+#include "game/quiz/records.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/session/MainController.hpp"
+#include "game/wars/godEvilRecords.hpp"
+#include "game/wars/guildWarRecords.hpp"
+#include "game/wars/siegeRecords.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopUpManager.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+struct Drawn {
+    std::string name;
+    Rect box;
+};
+
+/// What an object draws, on the stage: a caption by its lines, nothing for an empty one or a hidden part.
+Rect drawnBox(const DisplayObject& object) {
+    if (!object.visible()) {
+        return {};
+    }
+    if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+        if (text->text().empty()) {
+            return {};
+        }
+        const Rect box = text->stageBounds();
+        return {box.x, box.y, box.width,
+                std::min(box.height, text->textHeight() * box.height / text->height())};
+    }
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (container == nullptr || container->numChildren() == 0) {
+        return object.stageBounds();
+    }
+    Rect box;
+    for (const Ref<DisplayObject>& child : container->children()) {
+        box = box.united(drawnBox(*child));
+    }
+    return box;
+}
+
+/// The pictures and captions that a branch draws, each on its own.
+void collectDrawn(const DisplayObject& object, std::vector<Drawn>& into) {
+    if (!object.visible() || object.alpha() == 0) {
+        return;
+    }
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (container == nullptr || container->numChildren() == 0 || dynamic_cast<const SimpleButton*>(&object)) {
+        if (const Rect box = drawnBox(object); !box.isEmpty()) {
+            into.push_back({describe(const_cast<DisplayObject&>(object)), box});
+        }
+        return;
+    }
+    for (const Ref<DisplayObject>& child : container->children()) {
+        collectDrawn(*child, into);
+    }
+}
+
+/// A level-48 role in the city on a day when every activity that has an icon on the strip is on at once.
+class FullestStrip : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 48;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+        deviceWindow.resize(GetParam());
+        enterWorld();
+        advance(2000);
+        const int now = MainController::getInstance().loginTime();
+        const auto running = [now](int type, int days) {
+            return SCMD30087Node{.a_type = type,
+                                 .b_activityState = 1,
+                                 .c_beginTime = now - 3600,
+                                 .d_endTime = now + days * 86'400};
+        };
+        role.push(30087, SCMD30087{.a_activityList = {running(SCMD30087Node::kKaiFu, 1),
+                                                      running(SCMD30087Node::kRechargeBless, 3),
+                                                      running(SCMD30087Node::kLabourDay, 1)}});
+        role.push(30702, SCMD30702{.a_result = 1, .b_time = 3600});
+        role.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+        role.push(23001, SCMD23001{.a_lastTime = 455, .b_state = 0});
+        role.push(39101, SCMD39101{.a_remainTime = 900});
+        role.push(47001, SCMD47001{.a_time = 1200, .b_type = 1});
+        role.push(39029, SCMD39029{.less = 700});
+        role.push(45014, SCMD45014{.a_result = 1, .b_round = 1, .c_time = 800});
+        role.push(37002, SCMD37002{.a_type = 2, .b_time = 300});
+        role.push(30300, SCMD30300{.a_result = 3, .b_country = 1, .c_time = 1500});
+        role.push(13061, SCMD13061{.a_startTime = now - 60, .b_overTime = now + 3600, .c_lessTime = 3540});
+        role.push(48014, SCMD48014{.a_state = 1,
+                                   .b_time = 900,
+                                   .c_str = "甲与乙的婚宴开始了！",
+                                   .d_careerM = 1,
+                                   .e_careerW = 2});
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_HANGTIME_ICON, true);
+        advance(3000);
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            window->setIsPop(false);
+        }
+        if (const Ref<Sprite> popUps = PopUpManager::layer()) {
+            popUps->removeChildren();
+        }
+        advance(1500);
+    }
+
+    static std::vector<Ref<DisplayObject>> stripIcons() {
+        std::vector<Ref<DisplayObject>> icons = ActivityPanelView::getInstance().children();
+        for (const Ref<DisplayObject>& fixed : GActivityPanelView::getInstance().children()) {
+            icons.push_back(fixed);
+        }
+        return icons;
+    }
+
+    /// Every other part of the HUD that is drawn: the panels, buttons, the chat, the tray and the presents.
+    static std::vector<Drawn> otherHudParts() {
+        std::vector<Drawn> parts;
+        for (const Ref<DisplayObject>& part : LayerManager::uiLayer()->children()) {
+            if (!dynamic_cast<ActivityPanelMask*>(part.get())) {
+                collectDrawn(*part, parts);
+            }
+        }
+        collectDrawn(*LayerManager::msgLayer(), parts);
+        collectDrawn(*LayerManager::giftLayer(), parts);
+        return parts;
+    }
+};
+
+TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
+    screen.shot(fmt::format("hud-strip-fullest-{}", GetParam().width));
+    const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    ASSERT_GE(icons.size(), 23U);
+    const std::vector<Drawn> hud = otherHudParts();
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    const Rect role = drawnBox(*Scene::getInstance().role());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const Rect box = drawnBox(*icons[i]);
+        SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icons[i]), box.x,
+                                 box.y, box.right(), box.bottom()));
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage.right() &&
+                    box.bottom() <= stage.bottom())
+            << "off the screen";
+        EXPECT_FALSE(box.intersects(role)) << "over the role";
+        for (const Drawn& part : hud) {
+            EXPECT_FALSE(box.intersects(part.box)) << "meets " << part.name;
+        }
+        for (std::size_t j = i + 1; j < icons.size(); ++j) {
+            EXPECT_FALSE(box.intersects(drawnBox(*icons[j]))) << "meets " << describe(*icons[j]);
+        }
+        EXPECT_TRUE(player.canReach(icons[i]));
+    }
+}
+
+TEST_P(FullestStrip, TheAutoWalkBannerCrossesNoIcon) {
+    MapManager::getInstance().contiueAutoPath();
+    advance(100);
+    const Ref<DisplayObject> banner = LayerManager::guideLayer()->getChildAt(0);
+    ASSERT_TRUE(banner);
+    screen.shot(fmt::format("hud-strip-fullest-walking-{}", GetParam().width));
+    const Rect box = banner->stageBounds();
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        EXPECT_FALSE(box.intersects(drawnBox(*icon))) << describe(*icon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
+
+} // namespace
+} // namespace korivan::test

@@ -1,0 +1,73 @@
+#include "game/bag/BagController.hpp"
+#include "game/bag/view/BagView.hpp"
+#include "game/leisure/records.hpp"
+#include "game/shell/tray/PopNotification.hpp"
+#include "harness/InWorld.hpp"
+#include "ui/StageProxy.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr int kSlideMs = 600;
+constexpr double kOverhang = 8;
+
+/// The HUD on each of the three kinds of screen, with the notice that the double trade rewards have begun.
+class TradeNotice : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        enterWorld();
+        server.push(30702, SCMD30702{.a_result = 1, .b_time = 3600});
+        advance(kSlideMs);
+    }
+
+    Ref<PopNotification> notice() const { return screen.find<PopNotification>(); }
+};
+
+TEST_P(TradeNotice, LeavesTheMenuAndTheShortcutSlotsFreeWithTheBarUpOrDown) {
+    ASSERT_TRUE(notice());
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            player.tap("UI_people");
+            advance(kSlideMs);
+        }
+        screen.shot(fmt::format("hud-trade-notice-{}-{}", GetParam().width, raised ? "raised" : "folded"));
+        const Rect box = notice()->stageBounds();
+        // Its frame's shadow may reach a little past the edge.
+        EXPECT_TRUE(box.x >= -kOverhang && box.right() <= StageProxy::width() && box.y >= 0 &&
+                    box.bottom() <= StageProxy::height());
+        std::vector<std::string> parts{"UI_buttom"};
+        for (int slot = 1; slot <= 5; ++slot) {
+            parts.push_back(fmt::format("__short_{}", slot));
+        }
+        if (raised) {
+            parts.insert(parts.end(), {"__btn_1_figure", "__btn_2_bag", "__btn_3_skill"});
+        }
+        for (const std::string& part : parts) {
+            EXPECT_FALSE(box.intersects(screen.get(part)->stageBounds()))
+                << part << (raised ? " raised" : "");
+            if (part != "UI_buttom") {
+                EXPECT_TRUE(player.canReach(part)) << part;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TradeNotice,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
+
+class PanelKeys : public InWorld {};
+
+TEST_F(PanelKeys, BOpensTheBagAndClosesItAgain) {
+    const BagView& bag = *BagController::getInstance().myBagView();
+    player.key('B');
+    EXPECT_TRUE(bag.isPop());
+    player.key('B');
+    EXPECT_FALSE(bag.isPop());
+}
+
+} // namespace
+} // namespace korivan::test
