@@ -49,9 +49,15 @@ Rect drawnBox(const DisplayObject& object) {
         if (text->text().empty()) {
             return {};
         }
+        // Its lines, where its alignment puts them in its box.
         const Rect box = text->stageBounds();
-        return {box.x, box.y, box.width,
-                std::min(box.height, text->textHeight() * box.height / text->height())};
+        const double scale = box.width / text->width();
+        const double inked = std::min(box.width, (text->textWidth() + 2) * scale);
+        const TextAlign align = text->defaultTextFormat().align.value_or(TextAlign::Left);
+        const double left = align == TextAlign::Center  ? box.x + (box.width - inked) / 2
+                            : align == TextAlign::Right ? box.right() - inked
+                                                        : box.x;
+        return {left, box.y, inked, std::min(box.height, (text->textHeight() + 2) * scale)};
     }
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
     if (container == nullptr || container->numChildren() == 0) {
@@ -124,13 +130,16 @@ protected:
                                    .e_careerW = 2});
         GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_HANGTIME_ICON, true);
         advance(3000);
-        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
-            window->setIsPop(false);
+        // The windows that open by themselves at entry come one after another.
+        for (int round = 0; round < 10; ++round) {
+            for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+                window->setIsPop(false);
+            }
+            if (const Ref<Sprite> popUps = PopUpManager::layer()) {
+                popUps->removeChildren();
+            }
+            advance(1500);
         }
-        if (const Ref<Sprite> popUps = PopUpManager::layer()) {
-            popUps->removeChildren();
-        }
-        advance(1500);
     }
 
     static std::vector<Ref<DisplayObject>> stripIcons() {

@@ -99,8 +99,15 @@ void ActivityIconButton::onTick() {
 }
 
 void ActivityIconButton::holdPressesOnText() {
-    // A press on a shown countdown calls nothing, yet must not reach the scene under the strip either.
-    timeText_->setMouseEnabled(!timeText_->text().empty());
+    // A press on a shown countdown calls nothing, yet must not reach the scene under the strip either. An
+    // empty one stays out of the button, which then reaches no further than its picture.
+    const bool shown = !timeText_->text().empty();
+    timeText_->setMouseEnabled(shown);
+    if (!shown) {
+        timeText_->removeFromParent();
+    } else if (!timeText_->parent()) {
+        addChild(timeText_);
+    }
 }
 
 void ActivityIconButton::onCountdownOver() {

@@ -58,6 +58,10 @@ constexpr double kSmallestScale = 0.5;
 constexpr double kScaleStep = 0.05;
 constexpr int kCaptionWatchMs = 1000;
 
+/// A caption's outline round its letters, and the steps its width is counted in.
+constexpr double kInkMargin = 4;
+constexpr double kInkStep = 8;
+
 constexpr double kArrowLeftOfArena = 190;
 constexpr double kArrowLeftOfIcon = 40;
 
@@ -76,8 +80,15 @@ Rect drawnExtent(const DisplayObject& object) {
         if (text->text().empty()) {
             return {};
         }
+        // As wide as its lines, in steps, so that a countdown's digits do not move the strip each second.
         const Rect box = text->localBounds();
-        local = {box.x, box.y, box.width, std::min(box.height, text->textHeight() + 4)};
+        const double inked =
+            std::min(box.width, std::ceil((text->textWidth() + kInkMargin) / kInkStep) * kInkStep);
+        const TextAlign align = text->defaultTextFormat().align.value_or(TextAlign::Left);
+        const double left = align == TextAlign::Center  ? box.x + (box.width - inked) / 2
+                            : align == TextAlign::Right ? box.right() - inked
+                                                        : box.x;
+        local = {left, box.y, inked, std::min(box.height, text->textHeight() + kInkMargin)};
     } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
                container != nullptr && container->numChildren() > 0) {
         for (const Ref<DisplayObject>& child : container->children()) {
