@@ -67,6 +67,12 @@ void openWait() {
     PopUpManager::createPopUp<Loading>();
 }
 
+/// A reply whose body ends before its lists, or has none at all, leaves the lists empty.
+template <class Reply>
+Reply reached(const Reply* reply) {
+    return reply != nullptr ? *reply : Reply{};
+}
+
 bool isShielded() {
     return ServerGymkManager::getInstance().shielded();
 }
@@ -110,17 +116,22 @@ void AchievementController::init() {
 
     auto& socket = CustomSocket::getInstance();
     AchievementModel& model = AchievementModel::getInstance();
-    socket.addCmdListener(38000, this, [&model](const SCMD38000& reply) { model.updateAchievement(reply); });
-    socket.addCmdListener(38001, this, [&model](const SCMD38001& reply) { model.updateRecentList(reply); });
-    socket.addCmdListener(38002, this, [&model](const SCMD38002& reply) { model.updateTreasureList(reply); });
-    socket.addCmdListener(38014, this, [&model](const SCMD38014& reply) { model.updateNewList(reply); });
-    socket.addCmdListener(38008, this, [&model](const SCMD38008& titles) { model.updateTitleList(titles); });
+    socket.addCmdListener(38000, this,
+                          [&model](const SCMD38000* reply) { model.updateAchievement(reached(reply)); });
+    socket.addCmdListener(38001, this,
+                          [&model](const SCMD38001* reply) { model.updateRecentList(reached(reply)); });
+    socket.addCmdListener(38002, this,
+                          [&model](const SCMD38002* reply) { model.updateTreasureList(reached(reply)); });
+    socket.addCmdListener(38014, this,
+                          [&model](const SCMD38014* reply) { model.updateNewList(reached(reply)); });
+    socket.addCmdListener(38008, this,
+                          [&model](const SCMD38008* titles) { model.updateTitleList(reached(titles)); });
     socket.addCmdListener(38003, this, &AchievementController::onClaimed);
-    socket.addCmdListener(38004, this, [this](const SCMD38004& reply) {
-        view()->achievePearlPanel()->updateEquipPearl(reply.a_equiped);
+    socket.addCmdListener(38004, this, [this](const SCMD38004* reply) {
+        view()->achievePearlPanel()->updateEquipPearl(reached(reply).a_equiped);
     });
-    socket.addCmdListener(38005, this, [this](const SCMD38005& reply) {
-        view()->achievePearlPanel()->updateUnEquipPearl(reply.a_unequip);
+    socket.addCmdListener(38005, this, [this](const SCMD38005* reply) {
+        view()->achievePearlPanel()->updateUnEquipPearl(reached(reply).a_unequip);
     });
     socket.addCmdListener(38006, this, &AchievementController::onPearlChanged);
     socket.addCmdListener(38009, this, [](const SCMD38009& reply) {

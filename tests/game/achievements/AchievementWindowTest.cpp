@@ -16,6 +16,8 @@
 #include "ui/navigation/PagingListComponent.hpp"
 #include "ui/widgets/CustomList.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/Loading.hpp"
+#include "ui/windows/PopUpManager.hpp"
 
 #include <gmock/gmock.h>
 
@@ -210,6 +212,28 @@ TEST_F(AchievementWindowTest, PearlsArePutOnAndTakenOff) {
 
     player.tap("pearlSlot2");
     server.expectNone(38006);
+}
+
+TEST_F(AchievementWindowTest, RepliesWithoutBodiesShowEmptyListsAndEndTheWait) {
+    model().updateAchievement(sampleProgress());
+    player.tap("AchievementBtn");
+    server.expect(38000).reply();
+    server.expect(38001).reply();
+    settle();
+    EXPECT_FALSE(PopUpManager::hasWindow<Loading>());
+    ASSERT_EQ(model().sixAchieve.size(), 6U);
+    EXPECT_EQ(model().sixAchieve[0].total, 0) << "the earlier progress is gone";
+    EXPECT_TRUE(model().recenetList.empty());
+    EXPECT_TRUE(screen.within("totalBar").showsExactly("0/0"));
+
+    player.tapText("八神珠");
+    server.expect(38004).reply(SCMD38004{{{71, 30007, 2}}});
+    server.expect(38005).reply(SCMD38005{{{81, 30031}}});
+    const auto pearls = window()->achievePearlPanel();
+    ASSERT_EQ(pearls->ownedIcons().size(), 1U);
+    server.push(38005);
+    EXPECT_TRUE(pearls->ownedIcons().empty());
+    EXPECT_TRUE(pearls->showsHelp());
 }
 
 TEST_F(AchievementWindowTest, RewardNoticesOpenTheRewardTab) {
