@@ -16,6 +16,7 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/sceneActors.hpp"
 #include "ui/tree/TreeDataProvider.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 
 #include "formats/Xml.hpp"
@@ -289,6 +290,38 @@ TEST_F(MapOnStandIn, AStoneTakesTheRoleToAnNpcOfAnotherScene) {
     advance(3000);
     EXPECT_EQ(SceneManager::getInstance().currentId, 300);
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone), stones - 1);
+}
+
+class MapOfTheCity : public WithStandIn {
+protected:
+    MapOfTheCity() {
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+};
+
+TEST_F(MapOfTheCity, NamesTheMarksWithoutPilingThemUpAndListsEachNpcsTitleApart) {
+    player.tap("mapBtn");
+    advance(500);
+    std::vector<Rect> shown;
+    int hidden = 0;
+    for (const Ref<DisplayObject>& name : screen.within("smallMap").findAll("markName")) {
+        if (!name->visible()) {
+            ++hidden;
+            continue;
+        }
+        const Rect bounds = name->getBounds(*screen.get("smallMap"));
+        for (const Rect& other : shown) {
+            EXPECT_FALSE(bounds.intersects(other)) << name.as<CustomTextfield>()->text();
+        }
+        shown.push_back(bounds);
+    }
+    EXPECT_GT(shown.size(), 12U) << hidden << " hidden";
+    EXPECT_TRUE(screen.within("currentList").shows("诛魔使者（诛魔功勋）"));
+    EXPECT_FALSE(screen.shows("诛魔功勋诛魔使者"));
+    screen.shot("map-city");
+    screen.shot("map-city-1920", {1920, 1080});
 }
 
 } // namespace

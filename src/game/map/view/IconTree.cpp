@@ -2,6 +2,7 @@
 
 #include "game/map/SceneVos.hpp"
 #include "ui/tree/TreeDataProvider.hpp"
+#include "ui/tree/nodes.hpp"
 
 #include <deque>
 #include <set>
@@ -24,6 +25,17 @@ bool hasTeleport(const TNode& node) {
 }
 
 } // namespace
+
+void IconTreeCellRenderer::setListData(const ListData& listData) {
+    ListData shown = listData;
+    if (const Ref<TNode> node = TreeDataProvider::nodeOf(data())) {
+        const std::string title = node->field("shopname").value_or("");
+        if (node->field("type") == "npc" && !title.empty() && shown.label.starts_with(title)) {
+            shown.label = shown.label.substr(title.size()) + "（" + title + "）";
+        }
+    }
+    TreeCellRenderer::setListData(shown);
+}
 
 double IconTreeCellRenderer::contentX() const {
     return listData().level > 0 ? kLeafIconX : TreeCellRenderer::contentX();

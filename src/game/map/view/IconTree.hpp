@@ -11,6 +11,10 @@ class NPCVo;
 
 /// It keeps a leaf's icon inside the teleport zone, and its name outside.
 class IconTreeCellRenderer : public TreeCellRenderer {
+public:
+    /// An NPC with a shop title reads as its name with the title after it, rather than run together.
+    void setListData(const ListData& listData) override;
+
 protected:
     double contentX() const override;
 };

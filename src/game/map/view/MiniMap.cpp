@@ -48,7 +48,24 @@ Ref<SmallElement> MiniMap::addMark(Sprite& layer, SmallElement::Record record, b
 
 void MiniMap::placeMark(SmallElement& mark) const {
     mark.move(toView(mark.scenePixel()));
-    mark.fitName({maxWidth, maxHeight});
+    layOutNames();
+}
+
+void MiniMap::layOutNames() const {
+    std::vector<SmallElement::Taken> taken;
+    std::vector<Ref<SmallElement>> marks;
+    for (const Ref<Sprite>& layer : markLayers_) {
+        for (int index = 0; index < layer->numChildren(); ++index) {
+            if (Ref<SmallElement> mark = layer->getChildAt(index).as<SmallElement>()) {
+                taken.push_back({mark->markBounds(), mark.get()});
+                marks.push_back(std::move(mark));
+            }
+        }
+    }
+    // The exits' names first, then the NPCs' in the order of their coming.
+    for (const Ref<SmallElement>& mark : marks) {
+        mark->fitName({maxWidth, maxHeight}, taken);
+    }
 }
 
 void MiniMap::removeFlag() {

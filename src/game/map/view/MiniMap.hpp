@@ -37,6 +37,8 @@ protected:
     Ref<SmallElement> addMark(Sprite& layer, SmallElement::Record record, bool flag = false) const;
     /// Puts the mark at its record's present tile.
     void placeMark(SmallElement& mark) const;
+    /// Names each mark where its name stands clear of the other marks and names, or leaves it unnamed.
+    void layOutNames() const;
 
     const Ref<FlagElement>& flag() const { return flag_; }
     void removeFlag();

@@ -24,7 +24,7 @@ constexpr std::uint32_t kNpcColor = 0xFFF08C;
 
 SmallElement::SmallElement(Record record, bool flag) : data(std::move(record)) {
     setTouchable(false);
-    placeSymbol(*this, symbol(flag));
+    mark_ = placeSymbol(*this, symbol(flag));
     if (const auto exit = dataAs<ExitVo>()) {
         showName(exit->name, kExitColor);
     } else if (const auto npc = dataAs<NPCVo>()) {
@@ -55,15 +55,40 @@ std::string SmallElement::symbol(bool flag) const {
 }
 
 void SmallElement::showName(const std::string& name, std::uint32_t color) {
-    name_ = addLabel(*this, name, {.size = kNameSize, .color = color});
+    name_ = addLabel(*this, name, {.size = kNameSize, .color = color, .name = "markName"});
 }
 
-void SmallElement::fitName(Point viewSize) {
-    if (name_) {
-        const double left = std::max(std::min(-name_->width() / 2, viewSize.x - x() - name_->width()), -x());
-        const bool fitsBelow = y() + kNameGap + kNameHeight <= viewSize.y;
-        name_->move(left, fitsBelow ? kNameGap : -kNameGap - kNameHeight);
+Rect SmallElement::markBounds() const {
+    const Rect own = mark_->getBounds(*this);
+    return own.translated(x(), y());
+}
+
+void SmallElement::fitName(Point viewSize, std::vector<Taken>& taken) {
+    if (!name_) {
+        return;
     }
+    const double width = name_->width();
+    const double centred = std::max(std::min(-width / 2, viewSize.x - x() - width), -x());
+    const Point spots[] = {{centred, kNameGap},
+                           {centred, -kNameGap - kNameHeight},
+                           {kNameGap, -kNameHeight / 2},
+                           {-kNameGap - width, -kNameHeight / 2}};
+    const Rect view(0, 0, viewSize.x, viewSize.y);
+    for (const Point spot : spots) {
+        const Rect place(x() + spot.x, y() + spot.y, width, kNameHeight);
+        const bool inside =
+            place.x >= 0 && place.y >= 0 && place.right() <= view.right() && place.bottom() <= view.bottom();
+        const bool clear = std::ranges::none_of(
+            taken, [&](const Taken& other) { return other.owner != this && other.bounds.intersects(place); });
+        if (inside && clear) {
+            name_->move(spot);
+            name_->setVisible(true);
+            taken.push_back({place, this});
+            return;
+        }
+    }
+    // The map window's list names it all the same.
+    name_->setVisible(false);
 }
 
 bool SmallElement::isHit() const {

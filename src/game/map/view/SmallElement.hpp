@@ -4,6 +4,7 @@
 #include "display/Sprite.hpp"
 
 #include <variant>
+#include <vector>
 
 namespace korivan {
 
@@ -25,8 +26,16 @@ public:
     bool isHit() const;
     /// The top left corner of the record's present tile, in scene pixels.
     Point scenePixel() const;
-    /// Keeps the name inside a view of that size, after the mark has moved.
-    void fitName(Point viewSize);
+    /// What a mark's name must keep clear of: the other marks, and the names placed before it.
+    struct Taken {
+        Rect bounds;
+        const SmallElement* owner = nullptr;
+    };
+    /// The mark's own picture, in its parent's space.
+    Rect markBounds() const;
+    /// Puts the name below, above, right or left of the mark, the first of these that lies inside a view of
+    /// that size and clear of what is taken, and takes its place; where none is clear the name is hidden.
+    void fitName(Point viewSize, std::vector<Taken>& taken);
 
     /// The record if it is a `T`, or empty.
     template <class T>
@@ -41,6 +50,7 @@ private:
     std::string symbol(bool flag) const;
     void showName(const std::string& name, std::uint32_t color);
 
+    Ref<DisplayObject> mark_;
     Ref<DisplayObject> name_;
 };
 
