@@ -77,6 +77,23 @@ TEST_F(Windows, OneOpensCentredWithItsSoundAndClosesByItsButton) {
     EXPECT_EQ(closed.take().size(), 2);
 }
 
+TEST_F(Windows, ALongTitleStaysOnItsPlateClearOfItsOrnamentedEnds) {
+    constexpr double kEnd = 30;
+    const auto window = open();
+    for (const char* title : {"窗口", "Korivan大会负责人", "焚魔谷守将", "诛魔功勋诛魔使者"}) {
+        for (const double width : {310.0, 400.0}) {
+            window->setSize(width, 300);
+            window->setTextTitle(title);
+            const Rect text = screen.get("textTitle")->getBounds(*window);
+            const Rect plate = screen.get("titlePlate")->getBounds(*window);
+            EXPECT_GE(text.left(), plate.left() + kEnd) << title << " on " << width;
+            EXPECT_LE(text.right(), plate.right() - kEnd) << title << " on " << width;
+        }
+    }
+    window->setTextTitle("Korivan大会负责人");
+    screen.shot("window-long-title");
+}
+
 TEST_F(Windows, OneFollowsThePointerOnlyFromItsStripAndStopsAtTheClamps) {
     const auto window = open();
     const Point start = window->position();

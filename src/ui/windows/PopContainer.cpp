@@ -131,6 +131,7 @@ void PopContainer::buildFrame() {
     closeBtn->setName("closeBtn");
     closeBtn->addEventListener(MouseEvent::CLICK, this, &PopContainer::onCloseClick);
     textTitle_ = makeTitleField();
+    textTitle_->setName("textTitle");
     addChild(textTitle_);
     imageTitle_ = add<Bitmap>();
 }
@@ -264,7 +265,17 @@ void PopContainer::setCloseBtnY(double y) {
 
 void PopContainer::setTextTitle(std::string_view text, double offset, bool yellow) {
     if (textTitle_) {
-        showTitleText(text, titleFormat(yellow, smallTitle_ && !yellow));
+        TextFormat format = titleFormat(yellow, smallTitle_ && !yellow);
+        showTitleText(text, format);
+        // A long title, such as an NPC's, closes up and then gets smaller rather than run past its plate.
+        if (textTitle_->width() > titlePlateRoom(frameWidth_) && format.letterSpacing > 0) {
+            format.letterSpacing = 0;
+            showTitleText(text, format);
+        }
+        if (textTitle_->width() > titlePlateRoom(frameWidth_)) {
+            format.size = titleFormat(yellow, true).size;
+            showTitleText(text, format);
+        }
         textTitle_->move((frameWidth_ - textTitle_->width()) / 2 + kTitleNudge, kTextTitleY + offset);
         fitTitlePlate();
     }
@@ -301,6 +312,7 @@ void PopContainer::fitTitlePlate() {
     innerHolder_->removeChild(titlePlate_);
     titlePlate_ = makeTitlePlate(frameWidth_, title);
     if (titlePlate_) {
+        titlePlate_->setName("titlePlate");
         titlePlate_->setX(titlePlate_->x() - kHolderX);
         titlePlate_->addEventListener(MouseEvent::MOUSE_DOWN, this, &PopContainer::DragDown);
         innerHolder_->addChild(titlePlate_);

@@ -18,6 +18,10 @@ constexpr double kHighestTop = -30;
 
 } // namespace
 
+double titlePlateRoom(double frameWidth) {
+    return frameWidth - 2 * (kCornerWidth + kOrnamentWidth);
+}
+
 Ref<DisplayObject> makeTitlePlate(double frameWidth, const Rect& title) {
     if (title.isEmpty()) {
         return {};

@@ -10,5 +10,7 @@ class DisplayObject;
 
 /// A plate that is centred on a frame of that width and lies round `title`; empty for an empty title.
 Ref<DisplayObject> makeTitlePlate(double frameWidth, const Rect& title);
+/// The widest title that such a plate holds on a frame of that width.
+double titlePlateRoom(double frameWidth);
 
 } // namespace korivan
