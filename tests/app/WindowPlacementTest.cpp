@@ -38,6 +38,7 @@
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/friends/BlessBottleMovie.hpp"
 #include "game/friends/events.hpp"
+#include "game/friends/records.hpp"
 #include "game/friends/view/FBlessBottleView.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/events.hpp"
@@ -50,9 +51,11 @@
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildView.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
+#include "game/leisure/HotSpringActions.hpp"
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/mail/events.hpp"
@@ -82,6 +85,7 @@
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationView.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/shops/VIPSystemController.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/view/BattlegroundShopView.hpp"
@@ -91,7 +95,9 @@
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "game/teams/events.hpp"
+#include "game/teams/records.hpp"
 #include "game/trade/events.hpp"
+#include "game/trade/records.hpp"
 #include "game/treasures/events.hpp"
 #include "game/wars/BattlegroundController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
@@ -99,6 +105,7 @@
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "harness/items.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
@@ -110,7 +117,9 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/BagFilterGoodsVo.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
+#include "ui/windows/Alert.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
@@ -127,6 +136,7 @@ constexpr int kGodEvilField = 780;
 constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
+constexpr int kHotSpring = 525;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -141,6 +151,26 @@ protected:
         deviceWindow.resize(GetParam());
         enterWorld();
         advance(2000);
+        fillTheHud();
+    }
+
+    /// Whatever the HUD can hold at once: requests of three players in the tray, a notice beside it and the
+    /// chat at its largest.
+    void fillTheHud() {
+        std::vector<int> bots;
+        for (const auto& [id, bot] : standin::zoneOf(role).bots) {
+            bots.push_back(id);
+        }
+        bots.resize(3, 0);
+        role.push(14001, SCMD14001{1, bots[0], 35, 2, "白鹿书生"});
+        role.push(18001, SCMD18001{bots[1], "拜月", 40});
+        role.push(24007, SCMD24007{bots[2], "铁血狂刀", 42, "狂刀队", 0});
+        NotificationsManager::getInstance().addPopNotify(
+            make<PopNotification>("<font color='#FFFF00'><u>双倍跑商已经开启，赶快去跑商吧</u></font>"));
+        if (const auto chatSize = screen.find("ChatAutoButton")) {
+            player.tap(chatSize);
+        }
+        advance(2500);
     }
 
     /// At level 40 on a tile of an event's or a dungeon's map.
@@ -213,6 +243,18 @@ protected:
             expectShownPartsOnStage(window);
             expectCloseButtonShown(window);
         }
+        for (const Ref<Alert>& dialog : screen.findAll<Alert>()) {
+            expectShownPartsOnStage(dialog);
+        }
+        expectNoHudPartOver();
+    }
+
+    /// The map under the HUD, the HUD under windows: no standing part of the HUD draws over a window, a
+    /// board, a menu or a dialog.
+    void expectNoHudPartOver() {
+        for (const Covering& covering : hudCoverings(screen)) {
+            ADD_FAILURE() << describe(covering);
+        }
     }
 
     /// A window's own body must not bury its close button; another window standing over it may.
@@ -253,7 +295,7 @@ TEST_P(WindowPlacement, HudAndChat) {
     for (const char* part : {"UI_people", "UI_buttom", "UI_pkAutoBtn", "mapBtn", "ChatAutoButton"}) {
         expectOnStage(screen.get(part));
     }
-    player.tap("ChatAutoButton").fill("chatPanel/input", "大家好a001").key(KeyCode::ENTER);
+    player.fill("chatPanel/input", "大家好a001").key(KeyCode::ENTER);
     player.tap("chatPanel/FaceIcon");
     look("chat-large");
     expectOnStage(screen.get("chatPanel/input"));
@@ -273,6 +315,35 @@ TEST_P(WindowPlacement, HudAndChat) {
     look("map");
     player.tapText("世界");
     lookAndClose("world-map");
+}
+
+TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
+    startAsVeteran(45);
+    const auto others = Scene::getInstance().PlayerDic();
+    const auto other =
+        std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
+    ASSERT_NE(other, others.end());
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
+    look("target-frame");
+    const Ref<PhaseView> frame = screen.get<PhaseView>();
+    for (const Covering& covering : hudPartsOver(screen, frame)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    player.tap(frame->getChildAt(0));
+    look("target-menu");
+    const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+    for (const Covering& covering : hudPartsOver(screen, menu)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    for (const char* entry :
+         {"拜师申请", "发送信件", "跟随", "发起交易", "组队邀请", "发送私聊", "加为好友"}) {
+        const auto shown = screen.within(menu).findByText(entry);
+        ASSERT_FALSE(shown.empty()) << entry;
+        EXPECT_TRUE(player.canReach(shown.front())) << entry << " is not the topmost thing under the finger";
+    }
+    player.tap("ChatAutoButton");
+    player.tap(frame->getChildAt(0));
+    look("target-menu-small-chat");
 }
 
 TEST_P(WindowPlacement, Belongings) {
@@ -1092,6 +1163,13 @@ TEST_P(WindowPlacement, Leisure) {
     role.push(13044, SCMD13044{.a_sponsor_id = 7, .b_sponsor_name = "林月如"});
     DoubleCultivationController::getInstance().requestList()->setIsPop(true);
     lookAndClose("leisure-cultivation-requests");
+}
+
+TEST_P(WindowPlacement, TheHotSpringsActions) {
+    startOn(kHotSpring, 33, 13);
+    role.push(12065, SCMD12065{.a_id = role.id(), .b_stat = 4});
+    look("leisure-spring-actions");
+    EXPECT_TRUE(screen.has("hotSpringActions") || screen.has<HotSpringActions>());
 }
 
 TEST_P(WindowPlacement, Mentoring) {

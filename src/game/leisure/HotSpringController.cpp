@@ -15,6 +15,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/sync/events.hpp"
@@ -96,6 +97,13 @@ Ref<Player> playerOf(int id) {
 }
 
 /// Whether a player of that VIP kind may take that stage.
+/// The bar of actions takes the bottom of the screen while the role is in the water.
+void standTrayAside(bool aside) {
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    tray.setRowAside(aside);
+    tray.setPopsAside(aside);
+}
+
 bool mayTakeStage(int vipType, int stage) {
     if (vipType == kNoVip) {
         return stage != kWater && stage != kVipPool;
@@ -266,8 +274,10 @@ void HotSpringController::InOrOutWater(const SCMD12065& reply) {
         if (stage >= kWater) {
             ensureActions();
             LayerManager::uiLayer()->addChild(hotSpringActions);
+            standTrayAside(true);
         } else if (stage == kBank && hotSpringActions) {
             hotSpringActions->removeFromParent();
+            standTrayAside(false);
         }
     }
     if (reply.a_id == selectedPlayerId()) {

@@ -39,6 +39,8 @@ public:
     static constexpr std::array teamSceneList{901, 911, 920, 930, 940, 950, 951};
 
     bool isSafeScene = false;
+    /// The kind of the scene the role is in, of `SceneKind`.
+    int sceneKind = 0;
     bool isTowerScene = false;
     bool isTeamScene = false;
     /// The own role is gathering from a monster or capturing it.

@@ -34,6 +34,7 @@ void setSceneFlags(int kind, int mapId) {
     flags.isTowerScene = kind == SceneKind::kTower || kind == SceneKind::kOtherTower;
     flags.isTeamScene = isListed(SceneCommon::teamSceneList, mapId);
     flags.isSafeScene = !isListed(SceneCommon::warSceneList, kind);
+    flags.sceneKind = kind;
     GameDispatcher::getInstance().dispatchEvent(EventName::ENTER_FUBEN, flags.isSafeScene);
 }
 

@@ -1,5 +1,6 @@
 #include "game/quests/TaskFollowController.hpp"
 
+#include "base/isListed.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/events.hpp"
@@ -9,6 +10,7 @@
 #include "game/quests/view/TaskFollowView.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 
@@ -18,6 +20,9 @@ namespace {
 constexpr double kPanelY = 180;
 constexpr double kOneLineY = 155;
 constexpr int kFirstSwitchingLevel = 2;
+/// The scenes of war, whose panels and bars take the screen.
+constexpr std::array kWars{SceneKind::kBattlefield, SceneKind::kGuildWar, SceneKind::kSiege,
+                           SceneKind::kGodEvil, SceneKind::kCrossServer};
 
 } // namespace
 
@@ -99,10 +104,15 @@ void TaskFollowController::onReplace(const TaskFollowReplaceVo& record) {
 }
 
 void TaskFollowController::onSceneBuilt(bool isSafe) {
+    const SceneCommon& scene = SceneCommon::getInstance();
+    // The panels and bars of a fight take the screen where the requests and reminders stand.
+    const bool war = isListed(kWars, scene.sceneKind);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    tray.setRowAside(!isSafe || war);
+    tray.setPopsAside(war);
     if (ownRole().lev() < kFirstSwitchingLevel) {
         return;
     }
-    const SceneCommon& scene = SceneCommon::getInstance();
     newTaskFollow().setVisible(isSafe);
     followView_->setVisible(scene.isTowerScene || scene.isTeamScene);
     if (followView_->visible()) {

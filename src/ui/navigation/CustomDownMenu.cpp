@@ -3,6 +3,7 @@
 #include "platform/Timer.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
 
@@ -73,8 +74,21 @@ double CustomDownMenu::height() const {
     return background_->height();
 }
 
+void CustomDownMenu::openOver(const DisplayObject& owner, Point at) {
+    PopManage& windows = PopManage::getInstance();
+    const Point origin = owner.localToGlobal(at);
+    const Point unit = owner.localToGlobal(at + Point(1, 1)) - origin;
+    const Point layerUnit = windows.layer->localToGlobal({1, 1}) - windows.layer->localToGlobal({0, 0});
+    setScaleX(unit.x / layerUnit.x);
+    setScaleY(unit.y / layerUnit.y);
+    move(windows.layer->globalToLocal(origin));
+    windows.removeContainer(this);
+    windows.addContainer(this);
+}
+
 void CustomDownMenu::removeThis() {
     removeEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
+    PopManage::getInstance().removeContainer(this);
     removeFromParent();
 }
 

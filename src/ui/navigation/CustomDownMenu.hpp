@@ -23,6 +23,9 @@ public:
     void setTimer();
     /// The background's height.
     double height() const override;
+    /// Shows the menu at a point of an owner that stands on the HUD, on the window layer, as large as the
+    /// owner shows it: the menu is something the player opened, and nothing of the HUD covers it.
+    void openOver(const DisplayObject& owner, Point at);
     void removeThis();
     void dispose() override;
 

@@ -47,12 +47,35 @@ TEST_F(Tray, RequestsOfOneKindCollectUnderOneIconWhichCountsTheirIds) {
     EXPECT_THAT(first->idList(), ElementsAre(7, 8));
     EXPECT_TRUE(screen.within(first).showsExactly("2"));
     EXPECT_THAT(tray.notifyList()[1]->idList(), ElementsAre(1));
-    EXPECT_EQ(first->localToGlobal(), Point(343, 280));
+    EXPECT_EQ(first->localToGlobal(), Point(262, 320)) << "the row has one place from the first request on";
     EXPECT_EQ(lastPet->x(), 3 * first->width());
 
     tray.removePetNotify(1);
     bus.dispatchEvent(EventName::SCREENSIZE_CHANGE, true);
-    EXPECT_EQ(lastPet->localToGlobal(), Point(125 + 2 * first->width(), 380));
+    EXPECT_EQ(lastPet->localToGlobal(), Point(262 + 2 * first->width(), 320));
+}
+
+TEST_F(Tray, InAFightTheRowAndThePopsStandAsideUntilASafeSceneOrAFeatureShowsThem) {
+    const auto icon = launch(Kind::Friend, 7);
+    advance(kFlightMs);
+    const auto first = pop("任务完成");
+    tray.setRowAside(true);
+    EXPECT_FALSE(icon->isShown());
+    EXPECT_TRUE(first->isShown()) << "a dungeon's bars leave room for the pops";
+    tray.setPopsAside(true);
+    const auto later = pop("药品已用完");
+    EXPECT_FALSE(first->isShown());
+    EXPECT_FALSE(later->isShown()) << "a pop that comes during a war waits too";
+    tray.setRowAside(false);
+    tray.setPopsAside(false);
+    EXPECT_TRUE(icon->isShown());
+    EXPECT_TRUE(later->isShown());
+
+    tray.setRowAside(true);
+    tray.setPopsAside(true);
+    tray.setVisible(true);
+    EXPECT_TRUE(icon->isShown()) << "a feature that shows the tray in its scene takes it back";
+    EXPECT_TRUE(first->isShown());
 }
 
 TEST_F(Tray, APressCountsOnlyAfterLandingAndTakesTheIconAway) {

@@ -1,4 +1,5 @@
 #include "game/hud/view/ButtomView.hpp"
+
 #include "game/chat/ChatController.hpp"
 
 #include "core/CodeText.hpp"
@@ -256,9 +257,22 @@ void ButtomView::showPhase(int type, int id) {
         myLiveThing_ = player;
         player->addEventListener(LiveThingVo::CHANGEHP, this, &ButtomView::showTargetHealth);
         fillPlayerPanel(*player);
-        addChild(phaseView());
+        standPhaseOnTop();
     } else if (type == PhaseView::kMonster && scene.getMonster(id)) {
         hidePhase();
+    }
+}
+
+void ButtomView::standPhaseOnTop() {
+    // The player chose this target: the chat, the strip and the rest of the HUD stay under it.
+    const Ref<PhaseView> panel = phaseView();
+    const Ref<DisplayObjectContainer> layer = parent();
+    if (!layer) {
+        addChild(panel);
+    } else {
+        const Point place(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
+        panel->move(layer->globalToLocal(localToGlobal(place)));
+        layer->addChild(panel);
     }
 }
 

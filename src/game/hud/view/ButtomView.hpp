@@ -98,6 +98,7 @@ private:
     void toggleBottomBar();
     void toggleActivityRows();
     void fillPlayerPanel(const PlayerBaseVo& player);
+    void standPhaseOnTop();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
 

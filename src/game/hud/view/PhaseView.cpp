@@ -75,7 +75,6 @@ PhaseView::PhaseView() : skin_(placeSymbol<Sprite>(*this, "show_phase_bg")) {
 
     menu_ = make<CustomDownMenu>();
     menu_->setBtn({std::begin(kChoiceLabels), std::end(kChoiceLabels)});
-    menu_->setY(skin_->height());
     menu_->addEventListener(CustomDownMenu::DOWN_MENU_CHANGE, this, &PhaseView::onMenuChoice);
 }
 
@@ -125,7 +124,7 @@ void PhaseView::onRenamed(const PlayerRenaming& renaming) {
 }
 
 void PhaseView::openMenu() {
-    addChild(menu_);
+    menu_->openOver(*this, {0, skin_->height()});
     menu_->setTimer();
 }
 

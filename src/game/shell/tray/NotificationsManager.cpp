@@ -18,10 +18,10 @@ namespace {
 
 using Kind = NotificationKind;
 
-/// At first a row of this width is centred, this far above the bottom edge.
-constexpr Point kFirstAnchor{114, 200};
-/// After a change of the screen it starts this far from the lower right corner.
-constexpr Point kLaterAnchor{675, 100};
+/// The row starts this far from the lower left corner, from the first request on, whatever the screen did
+/// before: above the chat, right of the column of text pops, clear of the HUD's buttons and of the quest
+/// tracker.
+constexpr Point kAnchor{262, 160};
 constexpr Point kFlightStart{0, 280};
 constexpr double kFlightSeconds = 2;
 
@@ -74,15 +74,14 @@ void countRequest(INotification& held, int id) {
 void NotificationsManager::init() {
     container_ = LayerManager::msgLayer()->add<Sprite>();
     container_->setName("notificationRow");
-    container_->move(std::floor((StageProxy::width() - AssetManagement::getWidth(kFirstAnchor.x)) / 2),
-                     StageProxy::height() - AssetManagement::getHeight(kFirstAnchor.y));
+    onResizeHandler();
     GameDispatcher::getInstance().addEventListener(EventName::SCREENSIZE_CHANGE, this,
                                                    &NotificationsManager::onResizeHandler);
 }
 
 void NotificationsManager::onResizeHandler() {
-    container_->move(StageProxy::width() - AssetManagement::getWidth(kLaterAnchor.x),
-                     StageProxy::height() - AssetManagement::getHeight(kLaterAnchor.y));
+    container_->move(AssetManagement::getWidth(kAnchor.x),
+                     StageProxy::height() - AssetManagement::getHeight(kAnchor.y));
 }
 
 void NotificationsManager::addSkillNotify(const Notification& icon) {
@@ -127,6 +126,9 @@ void NotificationsManager::arrive(const Notification& notification) {
             return;
         }
         hold(notification);
+        if (popsAside_) {
+            notification->setVisible(false);
+        }
         LayerManager::msgLayer()->addChild(notification);
     } else if (!joinHeldIcon(notification)) {
         hold(notification);
@@ -217,10 +219,28 @@ void NotificationsManager::removePetNotify(int type) {
 }
 
 void NotificationsManager::setVisible(bool visible) {
-    container_->setVisible(visible);
+    shown_ = visible;
+    // A feature that shows the tray in its own scene takes it back from standing aside.
+    rowAside_ = rowAside_ && !visible;
+    popsAside_ = popsAside_ && !visible;
+    showHeld();
+}
+
+void NotificationsManager::setRowAside(bool aside) {
+    rowAside_ = aside;
+    showHeld();
+}
+
+void NotificationsManager::setPopsAside(bool aside) {
+    popsAside_ = aside;
+    showHeld();
+}
+
+void NotificationsManager::showHeld() {
+    container_->setVisible(shown_ && !rowAside_);
     for (const Notification& notification : notifyList_) {
         if (isPop(*notification)) {
-            notification->setVisible(visible);
+            notification->setVisible(shown_ && !popsAside_);
         }
     }
 }

@@ -52,9 +52,15 @@ public:
     const std::vector<Notification>& notifyList() const { return notifyList_; }
     /// The stage area of the column of text pops, where they rest; empty without one.
     Rect popColumn() const;
-    /// Of the row and the pops; an icon in flight stays as it is.
+    /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
-    /// Moves the row to the lower left of the screen as it is now.
+    /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
+    /// that the fight puts on the screen. The requests wait there until the next safe scene.
+    void setRowAside(bool aside);
+    /// While a scene's own bar takes the bottom of the screen (in a war, in the hot spring's water), the pops
+    /// stand aside in the same way, those that come meanwhile too.
+    void setPopsAside(bool aside);
+    /// Moves the row to its one place, above the left end of the chat, on the screen as it is now.
     void onResizeHandler();
 
 protected:
@@ -79,10 +85,15 @@ private:
     Notification firstOf(NotificationKind kind) const;
     double nextIconX() const;
     void layOutRow();
+    /// The row and the pops, as `setVisible` and the two standings aside say.
+    void showHeld();
     void restackPops();
 
     /// Its position is the anchor.
     Ref<Sprite> container_;
+    bool shown_ = true;
+    bool rowAside_ = false;
+    bool popsAside_ = false;
     std::vector<Notification> notifyList_;
     std::vector<Flight> flights_;
     /// The skill reminder, from its acceptance to its removal.

@@ -9,7 +9,6 @@
 #include "game/festivals/view/anniversary/BlessWordsItem.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTables.hpp"
-#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -19,6 +18,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
@@ -123,9 +123,10 @@ void AnniversaryBlessBoard::clearChose() {
 void AnniversaryBlessBoard::setIsPop(bool shown) {
     isPop_ = shown;
     if (shown) {
-        LayerManager::uiLayer()->addChild(this);
+        PopManage::getInstance().addContainer(this);
     } else {
         clearChose();
+        PopManage::getInstance().removeContainer(this);
         removeFromParent();
     }
 }

@@ -7,13 +7,13 @@
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "platform/Timer.hpp"
 #include "ui/AssetManagement.hpp"
-#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -189,9 +189,10 @@ void RechargeBlessView::setIsPop(bool shown) {
     if (shown) {
         if (!parent()) {
             centre();
-            LayerManager::uiLayer()->addChild(this);
+            PopManage::getInstance().addContainer(this);
         }
     } else {
+        PopManage::getInstance().removeContainer(this);
         removeFromParent();
         stopTimers();
     }

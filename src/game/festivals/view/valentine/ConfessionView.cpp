@@ -8,7 +8,6 @@
 #include "game/festivals/records.hpp"
 #include "net/send.hpp"
 #include "resources/TembriBitMapData.hpp"
-#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -16,6 +15,7 @@
 #include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/scrolling/ScrollPaneContent.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
 
@@ -197,9 +197,10 @@ void ConfessionView::setIsPop(bool shown) {
         if (!parent()) {
             centre();
             clearInputs();
-            LayerManager::uiLayer()->addChild(this);
+            PopManage::getInstance().addContainer(this);
         }
     } else {
+        PopManage::getInstance().removeContainer(this);
         removeFromParent();
     }
 }

@@ -16,6 +16,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
@@ -197,9 +198,10 @@ void CaiDengMiView::setIsPop(bool shown) {
     isPop_ = shown;
     if (shown) {
         if (!parent()) {
-            LayerManager::uiLayer()->addChild(this);
+            PopManage::getInstance().addContainer(this);
         }
     } else {
+        PopManage::getInstance().removeContainer(this);
         removeFromParent();
     }
 }

@@ -1,0 +1,46 @@
+/// What covers what: the parts of the HUD that draw over what the player opened.
+#pragma once
+
+#include "base/Ref.hpp"
+#include "base/geometry.hpp"
+
+#include <string>
+#include <vector>
+
+namespace korivan {
+class DisplayObject;
+} // namespace korivan
+
+namespace korivan::test {
+
+class Screen;
+
+/// A part of the HUD drawn over a window, a board, a menu or a dialog.
+struct Covering {
+    std::string hudPart;
+    std::string opened;
+    /// Where the part draws over it, on the stage.
+    Rect area;
+    /// The texts of the part in that place.
+    std::string words;
+};
+
+std::string describe(const Covering& covering);
+
+/// The HUD's parts are what stands on the screen all the time: the bottom panel with the portrait and the
+/// bar, the chat, the activity strip, the quest tracker, the buffs, the notification tray with its cards and
+/// pops, and the gift and mail icons. What the player opened is every shown window and dialog, and every
+/// board, menu and panel that a feature put on the screen, on whichever layer. A part covers one of them
+/// where hiding the part changes pixels that the opened thing draws.
+std::vector<Covering> hudCoverings(const Screen& screen);
+
+/// The other parts of the HUD that draw over one object, such as a part of the HUD that the player chose.
+std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object);
+
+/// What the player opened, as above, in drawing order.
+std::vector<Ref<DisplayObject>> openedThings(const Screen& screen);
+
+/// The HUD's parts, as above, in drawing order.
+std::vector<Ref<DisplayObject>> hudParts(const Screen& screen);
+
+} // namespace korivan::test
