@@ -207,7 +207,8 @@ std::vector<Ref<DisplayObject>> hudParts(const Screen&) {
 
 namespace {
 
-/// The parts of the HUD among `parts` that are drawn after `target` and change pixels that it draws.
+/// The parts of the HUD among `parts` that are drawn after `target` and change pixels that it draws. They are
+/// hidden by their alpha, which no object answers with behaviour of its own, and given back the alpha they had.
 void addCoverings(const Screen& screen, const Ref<DisplayObject>& target,
                   const std::vector<Ref<DisplayObject>>& parts,
                   const std::map<const DisplayObject*, int>& order, std::vector<Covering>& coverings) {
@@ -229,17 +230,21 @@ void addCoverings(const Screen& screen, const Ref<DisplayObject>& target,
     if (above.empty()) {
         return;
     }
+    std::vector<double> alphas;
     for (const Ref<DisplayObject>& part : above) {
-        part->setVisible(false);
+        alphas.push_back(part->alpha());
+        part->setAlpha(0);
     }
     const std::vector<std::uint32_t> bare = sample(screen, box);
-    target->setVisible(false);
+    const double targetAlpha = target->alpha();
+    target->setAlpha(0);
     const std::vector<std::uint32_t> without = sample(screen, box);
-    target->setVisible(true);
-    for (const Ref<DisplayObject>& part : above) {
-        part->setVisible(true);
+    target->setAlpha(targetAlpha);
+    for (std::size_t which = 0; which < above.size(); ++which) {
+        const Ref<DisplayObject>& part = above[which];
+        part->setAlpha(alphas[which]);
         const std::vector<std::uint32_t> with = sample(screen, box);
-        part->setVisible(false);
+        part->setAlpha(0);
         int covered = 0;
         Rect area;
         std::size_t index = 0;
@@ -261,8 +266,8 @@ void addCoverings(const Screen& screen, const Ref<DisplayObject>& target,
                                  .words = text::join(words, " ")});
         }
     }
-    for (const Ref<DisplayObject>& part : above) {
-        part->setVisible(true);
+    for (std::size_t which = 0; which < above.size(); ++which) {
+        above[which]->setAlpha(alphas[which]);
     }
 }
 
