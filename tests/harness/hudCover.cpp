@@ -208,7 +208,8 @@ std::vector<Ref<DisplayObject>> hudParts(const Screen&) {
 namespace {
 
 /// The parts of the HUD among `parts` that are drawn after `target` and change pixels that it draws. They are
-/// hidden by their alpha, which no object answers with behaviour of its own, and given back the alpha they had.
+/// hidden by their alpha, which no object answers with behaviour of its own, and given back the alpha they
+/// had.
 void addCoverings(const Screen& screen, const Ref<DisplayObject>& target,
                   const std::vector<Ref<DisplayObject>>& parts,
                   const std::map<const DisplayObject*, int>& order, std::vector<Covering>& coverings) {
