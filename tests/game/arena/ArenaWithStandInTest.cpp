@@ -1,4 +1,6 @@
 #include "game/arena/ArenaManager.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
 
 #include "ui/widgets/CustomCheckBox.hpp"
@@ -132,6 +134,39 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     EXPECT_TRUE(screen.shows(
         fmt::format("成功领取{}修为，{}绑定铜，{}灵力", gift.culture, gift.bindingCopper, gift.lingli)));
     screen.shot("arena-standin-gift");
+}
+
+TEST_F(ArenaAgainstStandIn, ThePlayersOwnBlowsDecideTheDuelAndKillNobody) {
+    standin::Role& defenderRole = addRole({.name = "林月如", .career = 2, .sex = 2});
+    defenderRole.record.j_level = 40;
+    HeadlessClient& defender = addPlayer(defenderRole);
+    openLobby(defender);
+    defender.player.tap("arenaLobby/close");
+    defender.settle();
+    openLobby(*this);
+    player.tap("arenaLobby/card0");
+    defender.settle();
+    defender.player.tap("arenaChallengePrompt/inPerson");
+    defender.settle();
+    advance(6000);
+    settle();
+    defender.settle();
+    ASSERT_FALSE(screen.has("arenaInputMask")) << "the fight is on";
+    for (int second = 0; second < 30 && !duelIsOver(*this); ++second) {
+        Scene::getInstance().roleAttackPlayerID(defenderRole.id());
+        advance(1000);
+        settle();
+        defender.settle();
+        ASSERT_GT(defenderRole.record.e_hp, 0) << "a blow of the duel never kills, at second " << second;
+        ASSERT_GT(role.record.e_hp, 0) << "nor the blow she strikes back, at second " << second;
+    }
+    ASSERT_TRUE(duelIsOver(*this));
+    defender.settle();
+    EXPECT_TRUE(duelIsOver(defender)) << "both see the result in the arena";
+    EXPECT_EQ(baseSceneId(defenderRole.sceneId()), 970);
+    EXPECT_TRUE(screen.within("arenaResult").shows("您在挑战中击败了")) << "the blows brought her down";
+    screen.shot("arena-standin-blows");
+    defender.screen.shot("arena-standin-blows-defender");
 }
 
 } // namespace

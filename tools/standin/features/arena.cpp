@@ -7,6 +7,7 @@
 #include "game/sync/fightRecords.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -144,6 +145,8 @@ struct Duel {
     std::int64_t nextBlow = 0;
     bool challengerStrikes = true;
     bool over = false;
+    /// The fighter whom the other's own blows have beaten, until the step finishes the duel.
+    int beatenId = 0;
 };
 
 struct Duels {
@@ -420,9 +423,39 @@ void finish(GameServer& server, Duel& duel, int result) {
     }
 }
 
+/// A fighter played in person has the health that the players' own blows have left.
+void takeHealthOfRole(Fighter& fighter) {
+    if (fighter.role != nullptr) {
+        fighter.hp = fighter.role->record.e_hp;
+        fighter.mp = fighter.role->record.g_mp;
+    }
+}
+
+/// A player's own blow counts in the duel: it never kills, and the one it brings down loses. Once the
+/// duel is over, a blow in the arena does nothing.
+void onRoleStruck(const RoleStruck& blow) {
+    GameServer& server = blow.victim.server;
+    if (baseSceneId(blow.victim.sceneId()) != kArenaScene) {
+        return;
+    }
+    Duel* duel = duelOf(server, blow.victim.id());
+    if (duel == nullptr || duelOf(server, blow.attacker.id()) != duel) {
+        blow.victim.record.e_hp = blow.healthBefore;
+        return;
+    }
+    Fighter& victim = duel->challenger.id == blow.victim.id() ? duel->challenger : duel->defender;
+    blow.victim.record.e_hp = std::max(blow.victim.record.e_hp, 1);
+    takeHealthOfRole(victim);
+    if (victim.hp <= 1 && duel->beatenId == 0) {
+        duel->beatenId = victim.id;
+    }
+}
+
 void strike(GameServer& server, Duel& duel) {
     Fighter& attacker = duel.challengerStrikes ? duel.challenger : duel.defender;
     Fighter& victim = duel.challengerStrikes ? duel.defender : duel.challenger;
+    takeHealthOfRole(attacker);
+    takeHealthOfRole(victim);
     duel.challengerStrikes = !duel.challengerStrikes;
     // The stronger hits harder: a blow takes a share of the victim's health by the two fight values.
     const double share =
@@ -451,6 +484,10 @@ void strike(GameServer& server, Duel& duel) {
 void step(const Tick& tick) {
     GameServer& server = tick.server;
     for (Duel& duel : server.state<Duels>().running) {
+        if (!duel.over && duel.beatenId != 0) {
+            finish(server, duel, duel.beatenId == duel.defender.id ? 1 : 2);
+            continue;
+        }
         if (duel.over || server.now() < duel.nextBlow) {
             continue;
         }
@@ -687,6 +724,7 @@ const Feature kArena("arena", [](Handlers& handlers) {
     handlers.on(49012, leave);
     handlers.on(49014, claimGift);
     handlers.hear<Tick>(step);
+    handlers.hear<RoleStruck>(onRoleStruck);
     handlers.hear<RoleLeft>([](const RoleLeft& left) {
         if (Duel* duel = duelOf(left.role.server, left.role.id())) {
             finish(left.role.server, *duel, duel->challenger.id == left.role.id() ? 4 : 3);

@@ -197,7 +197,11 @@ void attackPlayer(Request& request, const CCMD20002& order) {
     } else if (begin(role, cast, tileOf(*victim))) {
         joinFight(role);
         SCMD20001 attack = attackOf(role, cast);
-        attack.g_hitList.push_back(strikeRole(*victim, rollAttack(role, cast)));
+        const int healthBefore = victim->record.e_hp;
+        HitedNode hit = strikeRole(*victim, rollAttack(role, cast));
+        request.server.announce(RoleStruck{role, *victim, healthBefore});
+        hit.e_hp = victim->record.e_hp;
+        attack.g_hitList.push_back(hit);
         tellThoseWhoSee(role, 20002, attack);
     }
 }

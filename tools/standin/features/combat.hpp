@@ -18,6 +18,14 @@ struct MonsterGathered {
     const MonsterKind& kind;
 };
 
+/// A role's blow has landed on another role; a feature that runs their fight may still change the victim's
+/// health before the blow is told.
+struct RoleStruck {
+    Role& attacker;
+    Role& victim;
+    int healthBefore;
+};
+
 /// The levels of the role's skills by id, `role.state<SkillLevels>()`. One that is not listed works at
 /// level 1.
 struct SkillLevels {
