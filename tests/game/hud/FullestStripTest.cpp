@@ -7,6 +7,8 @@
 #include "game/autofight/events.hpp"
 #include "game/battlefield/records.hpp"
 #include "game/crossserver/leagueRecords.hpp"
+#include "game/daily/records.hpp"
+#include "game/dungeons/records.hpp"
 #include "game/festivals/records.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -128,6 +130,12 @@ protected:
                                    .c_str = "甲与乙的婚宴开始了！",
                                    .d_careerM = 1,
                                    .e_careerW = 2});
+        role.push(33006, SCMD33006{.a_experiment = {{.a_id = 1,
+                                                     .b_missionName = "跑商",
+                                                     .c_missionType = findExperimentMsg::kTradeRun,
+                                                     .e_num = 2,
+                                                     .g_experiment = 5000}}});
+        role.push(22018, SCMD22018{.a_curOrder = 1, .b_timeToGet = 600, .c_preOrder = 1, .d_preLingli = 300});
         GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_HANGTIME_ICON, true);
         advance(3000);
         // The windows that open by themselves at entry come one after another.
@@ -167,7 +175,7 @@ protected:
 TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
     screen.shot(fmt::format("hud-strip-fullest-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
-    ASSERT_GE(icons.size(), 23U);
+    ASSERT_GE(icons.size(), 25U);
     const std::vector<Drawn> hud = otherHudParts();
     const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
     const Rect role = drawnBox(*Scene::getInstance().role());
