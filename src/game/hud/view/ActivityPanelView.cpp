@@ -31,12 +31,13 @@ constexpr double kLeftmost = 220;
 constexpr double kFirstLineRightMargin = 160;
 /// Below the first line the icons keep clear of the tray's and the presents' icons under the minimap.
 constexpr double kRightMargin = 265;
-/// Beside the role, lines keep right of the quest tracker, and above the tray's row of notices and the chat.
+/// Beside the role, lines keep right of the quest tracker, and above the tray's requests and the chat.
 constexpr double kFlankLeft = 175;
 /// Under the portrait, its power and the mail button.
 constexpr double kFlankTop = 110;
-constexpr double kLeftFlankBottomMargin = 120;
-/// On the right the tray's row of notices stands under the role.
+/// Above the tray's row of requests, which starts this far over the foot of the screen.
+constexpr double kLeftFlankBottomMargin = 168;
+/// On the right they keep above the shortcut slots and whatever stands under the role.
 constexpr double kRightFlankBottomMargin = 200;
 /// An icon, and the room between two icons and two lines.
 constexpr double kIconSize = 56;
