@@ -163,14 +163,17 @@ void IndividualRankEquipmentController::onDetail(const SCMD15000& detail) {
 }
 
 void IndividualRankEquipmentController::rate(int type) {
-    if (_roleId == kNobody) {
+    const int shown = individualView->isPop() ? individualView->shown().playerId : 0;
+    const int rated = _roleId != kNobody ? _roleId : shown;
+    if (rated <= 0) {
         return;
     }
-    if (_roleId == ownRole().id) {
+    if (rated == ownRole().id) {
         Message::show("不能评价自己");
         return;
     }
-    send(44001, CCMD44001{.a_playId = _roleId, .b_type = type});
+    ratedId_ = rated;
+    send(44001, CCMD44001{.a_playId = rated, .b_type = type});
 }
 
 void IndividualRankEquipmentController::onCounts(const SCMD44000& reply) {
@@ -188,8 +191,8 @@ void IndividualRankEquipmentController::onCounts(const SCMD44000& reply) {
 }
 
 void IndividualRankEquipmentController::onRated(const SCMD44001& reply) {
-    if (reply.a_result == kRated && _roleId != kNobody) {
-        send(44000, CCMD44000{_roleId});
+    if (reply.a_result == kRated && ratedId_ != kNobody && individualView->shown().playerId == ratedId_) {
+        send(44000, CCMD44000{ratedId_});
     }
     Message::show(textOfCode(kRatings, reply.a_result, "评价失败"));
 }

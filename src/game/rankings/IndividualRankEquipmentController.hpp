@@ -33,7 +33,8 @@ public:
     /// Shows the card beside the ranking window, which moves aside for it; what it shows follows the show
     /// event.
     void openCard(PopContainer& ranking);
-    /// Rates the player on the card: `kLike` or `kDislike`.
+    /// Rates the player on the card: `kLike` or `kDislike`. A card that another list has cleared still shows
+    /// its last player, who is the one rated.
     void rate(int type);
 
     int roleId() const { return _roleId; }
@@ -51,6 +52,8 @@ private:
     void onRated(const SCMD44001& reply);
 
     int _roleId = kNobody;
+    /// The player of the last rating, whose counts its answer refreshes while the card still shows them.
+    int ratedId_ = kNobody;
 };
 
 } // namespace korivan

@@ -181,7 +181,7 @@ TEST_F(RankingWindow, TheCardTakesOnlyItsOwnPlayersEquipmentAndRatesSafely) {
 
     bus().dispatchEvent(EventName::INDIVIDUAL_RANK_EQUIPMENT_CLEAR);
     player.tap("individualView/lovedButton");
-    server.expectNone(44001);
+    EXPECT_EQ(server.expect<CCMD44001>().a_playId, kOther + 1) << "the player whom the card still shows";
 }
 
 TEST_F(RankingWindow, TheOwnRowAsksNothingButTheLikesAndCannotBeRated) {

@@ -1,4 +1,6 @@
+#include "core/GameDispatcher.hpp"
 #include "game/rankings/RankController.hpp"
+#include "game/rankings/events.hpp"
 #include "game/rankings/view/RankView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
@@ -86,6 +88,30 @@ TEST_F(RankingsAgainstStandIn, AGoddessRowShowsItsGoddessAndItsMenuBesideTheOwne
     screen.shot("rankings-goddess");
     player.within(menu).tapText("复制名字");
     EXPECT_EQ(clipboard.text(), "慕容紫嫣");
+}
+
+TEST_F(RankingsAgainstStandIn, TheOwnCardShowsItsSwordsTipAndTheCardsPlayerCanBeRatedFromAnyList) {
+    openRankings();
+    player.tap("rankView/btn_pageNext").within("rankView/rankList").tapText(role.record.n_name);
+    advance(300);
+    player.tap("individualView/individualEquipment/slot1");
+    advance(300);
+    EXPECT_TRUE(screen.shows("初入江湖的防身之物")) << "the own sword's tip, fetched at the tap";
+    screen.shot("rankings-own-sword");
+
+    player.tap("rankView/btn_pageFirst").within("rankView/rankList").tapText("剑无痕");
+    advance(300);
+    player.tap("individualView/lovedButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("评价成功"));
+    // Another list, as the server-opening page opens one; the card stays.
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_RANK,
+                                                std::optional<std::string>("武器排行"));
+    advance(300);
+    ASSERT_TRUE(screen.within("individualView").shows("剑无痕")) << "the card still shows him";
+    player.tap("individualView/lovedButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("对同一玩家每天只能评价一次")) << "a second like on him is answered";
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "base/number.hpp"
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/items/GoodsBasic.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/items/GoodsTables.hpp"
+#include "game/items/GoodsTooltip.hpp"
 #include "game/rankings/IndividualRankEquipmentController.hpp"
 #include "game/rankings/RankPlayer.hpp"
 #include "game/role/EquipmentVo.hpp"
@@ -40,6 +44,17 @@ void addSlotCaption(Sprite& slot, std::string_view name) {
               .color = kSlotCaption,
               .align = TextAlign::Center,
               .wrap = isLong});
+}
+
+/// The card asks for an item's detail at the first tap, which the loading text stands in for until it
+/// comes; the own role's worn pieces come without that text.
+std::string tipOf(const GoodsInfo& entry) {
+    if (!entry.explain.empty()) {
+        return entry.explain;
+    }
+    const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(entry.typeId);
+    return basic ? GoodsTooltip::loadingText(basic->goods_name, GoodsTables::qualityColor(basic->color))
+                 : std::string();
 }
 
 } // namespace
@@ -86,7 +101,7 @@ void IndividualEquipmentView::creatEquipment(const EquipmentVo& worn, int player
         if (const Ref<GoodsInfo> entry = worn.at(slot)) {
             const int picture = entry->icon != 0 ? entry->icon : entry->typeId;
             icons_[index] =
-                holders_[index]->add<ItemIcon>(picture, entry->id, entry->name, "", entry->explain);
+                holders_[index]->add<ItemIcon>(picture, entry->id, entry->name, "", tipOf(*entry));
             icons_[index]->move(2, 2);
             icons_[index]->setMouseChildren(false);
         }
