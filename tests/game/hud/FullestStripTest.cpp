@@ -25,6 +25,7 @@
 #include "game/wars/guildWarRecords.hpp"
 #include "game/wars/siegeRecords.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "ui/LayerManager.hpp"
@@ -194,6 +195,9 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
             EXPECT_FALSE(box.intersects(drawnBox(*icons[j]))) << "meets " << describe(*icons[j]);
         }
         EXPECT_TRUE(player.canReach(icons[i]));
+        for (const Covering& over : hudPartsOver(screen, icons[i])) {
+            ADD_FAILURE() << describe(over);
+        }
     }
 }
 
