@@ -225,6 +225,7 @@ TEST_F(AchievementWindowTest, RepliesWithoutBodiesShowEmptyListsAndEndTheWait) {
     EXPECT_EQ(model().sixAchieve[0].total, 0) << "the earlier progress is gone";
     EXPECT_TRUE(model().recenetList.empty());
     EXPECT_TRUE(screen.within("totalBar").showsExactly("0/0"));
+    screen.shot("achievement_empty");
 
     player.tapText("八神珠");
     server.expect(38004).reply(SCMD38004{{{71, 30007, 2}}});
