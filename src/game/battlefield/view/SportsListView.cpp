@@ -4,6 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
@@ -30,7 +31,7 @@ constexpr double kLineWidth = 200;
 constexpr double kBackgroundAlpha = 0.4;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr double kShowButtonDrop = 2;
-/// Below the role's portrait and fighting value.
+/// Below the role's portrait and fighting value, which the HUD magnifies with the screen.
 constexpr double kTop = 110;
 
 constexpr std::string_view kSeparator = "------------------------------------------------";
@@ -214,7 +215,7 @@ void SportsListView::onRemovedFromStage() {
 }
 
 void SportsListView::onScreenSize() {
-    move(StageProxy::width() - background_->width(), kTop);
+    move(StageProxy::width() - background_->width(), AssetManagement::getHeight(kTop));
     btnTaskFollow->move(StageProxy::width() - btnTaskFollow->width(), y() + kShowButtonDrop);
 }
 
