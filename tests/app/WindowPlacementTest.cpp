@@ -1532,6 +1532,8 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
     player.tap("singleNoticeHide");
     EXPECT_TRUE(player.canReach("onlinePresentsIcon"));
+    // Later than the second tap of a double tap, which the hide button that went would keep.
+    advance(kSlideMs);
     player.tap("singleNoticeShow");
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
     role.push(35013, SCMD35013{.a_num = 30,
