@@ -21,6 +21,8 @@
 #include "game/quiz/records.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/session/MainController.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/wars/godEvilRecords.hpp"
 #include "game/wars/guildWarRecords.hpp"
 #include "game/wars/siegeRecords.hpp"
@@ -30,6 +32,7 @@
 #include "standin/features/role.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
@@ -73,20 +76,29 @@ Rect drawnBox(const DisplayObject& object) {
     return box;
 }
 
-/// The pictures and captions that a branch draws, each on its own.
-void collectDrawn(const DisplayObject& object, std::vector<Drawn>& into) {
+/// The pictures and captions that a branch draws, each on its own, within what its scrolled or masked
+/// parents let show.
+void collectDrawn(const DisplayObject& object, std::vector<Drawn>& into, std::optional<Rect> shown = {}) {
     if (!object.visible() || object.alpha() == 0) {
         return;
     }
+    const auto clip = [&shown](const Rect& window) { shown = shown ? shown->intersection(window) : window; };
+    if (object.scrollRect()) {
+        clip(object.stageBounds());
+    }
+    if (const Ref<DisplayObject> mask = object.mask()) {
+        clip(mask->stageBounds());
+    }
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
     if (container == nullptr || container->numChildren() == 0 || dynamic_cast<const SimpleButton*>(&object)) {
-        if (const Rect box = drawnBox(object); !box.isEmpty()) {
+        if (const Rect box = shown ? drawnBox(object).intersection(*shown) : drawnBox(object);
+            !box.isEmpty()) {
             into.push_back({describe(const_cast<DisplayObject&>(object)), box});
         }
         return;
     }
     for (const Ref<DisplayObject>& child : container->children()) {
-        collectDrawn(*child, into);
+        collectDrawn(*child, into, shown);
     }
 }
 
@@ -198,6 +210,73 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
         for (const Covering& over : hudPartsOver(screen, icons[i])) {
             ADD_FAILURE() << describe(over);
         }
+    }
+}
+
+TEST_P(FullestStrip, TheNoticesStandClearOfTheQuestTrackerAndTheRestOfTheHud) {
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    const auto heldNotices = [&tray] {
+        std::vector<Ref<PopNotification>> held;
+        for (const Ref<INotification>& notification : tray.notifyList()) {
+            if (const auto notice = notification.as<PopNotification>()) {
+                held.push_back(notice);
+            }
+        }
+        return held;
+    };
+    const auto shownNotices = [&] {
+        std::vector<Ref<PopNotification>> shown = heldNotices();
+        std::erase_if(shown, [](const Ref<PopNotification>& notice) { return !notice->isShown(); });
+        return shown;
+    };
+    const auto check = [&](std::size_t held, bool raised) {
+        SCOPED_TRACE(fmt::format("{} notices, the bar {}", held, raised ? "raised" : "folded"));
+        ASSERT_EQ(heldNotices().size(), held);
+        std::vector<Drawn> hud;
+        for (const Ref<Sprite>& layer :
+             {LayerManager::uiLayer(), LayerManager::msgLayer(), LayerManager::giftLayer()}) {
+            for (const Ref<DisplayObject>& part : layer->children()) {
+                if (!dynamic_cast<ActivityPanelMask*>(part.get()) && !part.as<PopNotification>()) {
+                    collectDrawn(*part, hud);
+                }
+            }
+        }
+        const std::vector<Ref<PopNotification>> shown = shownNotices();
+        ASSERT_FALSE(shown.empty());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const Rect box = drawnBox(*shown[i]);
+            SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", shown[i]->txt->text(),
+                                     box.x, box.y, box.right(), box.bottom()));
+            EXPECT_TRUE(box.y >= 0 && box.bottom() <= StageProxy::height()) << "off the screen";
+            for (const Drawn& part : hud) {
+                EXPECT_FALSE(box.intersects(part.box)) << "meets " << part.name;
+            }
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(box.intersects(drawnBox(*shown[j]))) << "meets " << shown[j]->txt->text();
+            }
+            for (const Covering& over : hudPartsOver(screen, shown[i])) {
+                ADD_FAILURE() << describe(over);
+            }
+            EXPECT_TRUE(player.canReach(shown[i]));
+        }
+    };
+    const auto allBarPositions = [&](std::size_t held, const char* shot) {
+        for (const bool raised : {false, true}) {
+            check(held, raised);
+            screen.shot(
+                fmt::format("hud-notices-{}-{}-{}", shot, GetParam().width, raised ? "raised" : "folded"));
+            player.tap("UI_people");
+            advance(600);
+        }
+    };
+    allBarPositions(2, "two");
+    tray.addPopNotify(make<PopNotification>("您的背包已满，请去开天城南神婆处卖掉无用的装备！"));
+    advance(600);
+    allBarPositions(3, "three");
+    for (const std::size_t held : {2U, 1U}) {
+        tray.removeNotification(shownNotices().back());
+        advance(600);
+        allBarPositions(held, held == 2 ? "two-left" : "one");
     }
 }
 

@@ -75,7 +75,8 @@ TEST_F(Tray, InAFightTheRowAndThePopsStandAsideUntilASafeSceneOrAFeatureShowsThe
     tray.setPopsAside(true);
     tray.setVisible(true);
     EXPECT_TRUE(icon->isShown()) << "a feature that shows the tray in its scene takes it back";
-    EXPECT_TRUE(first->isShown());
+    EXPECT_TRUE(later->isShown());
+    EXPECT_FALSE(first->isShown()) << "it waits under the newer one";
 }
 
 TEST_F(Tray, APressCountsOnlyAfterLandingAndTakesTheIconAway) {
@@ -127,40 +128,52 @@ TEST_F(Tray, OneSkillReminderShowsAtATimeAndNoneOverTheSkillWindow) {
     }
 }
 
-TEST_F(Tray, PopsStackUpwardsAndAgainAfterEveryRemoval) {
+TEST_F(Tray, PopsShareOnePlaceTheNewestInFrontAndTheOthersWaitTheirTurn) {
     const auto icon = launch(Kind::Marry);
     const auto older = pop("一");
     const auto newer = pop("二");
     advance(kFlightMs);
-    // At the left, above the chat box even with the bottom bar raised.
-    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 157.0));
+    // At the left, above the chat box even with the bottom bar raised, and under the quest tracker.
+    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 262.0));
     EXPECT_EQ(older->x(), newer->x());
     EXPECT_LT(older->x(), 8);
+    EXPECT_FALSE(screen.shows("一"));
+    EXPECT_TRUE(screen.shows("二"));
     tray.removeNotification(icon);
     advance(kSlideMs);
-    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 157.0));
-    player.tap(older);
+    EXPECT_EQ(std::pair(older->y(), newer->y()), std::pair(262.0, 262.0));
+    EXPECT_FALSE(older->isShown());
+    player.tap(newer);
+    EXPECT_EQ(presses, 1);
     advance(kSlideMs);
-    EXPECT_EQ(newer->y(), 262);
+    EXPECT_TRUE(screen.shows("一"));
+    EXPECT_EQ(older->y(), 262);
+
+    const auto third = pop("三");
+    EXPECT_FALSE(older->isShown());
+    advance(kSlideMs);
+    EXPECT_EQ(third->y(), 262);
+    tray.removeNotification(older);
+    EXPECT_TRUE(third->isShown()) << "the one in front stays";
 
     tray.setVisible(false);
-    EXPECT_FALSE(screen.shows("二"));
+    EXPECT_FALSE(screen.shows("三"));
 }
 
 TEST_F(Tray, APopWithTheWordsOfOneShownClosesAtOnce) {
+    pop("点这里");
     const auto first = pop("不要气馁");
     const auto again = make<PopNotification>("不要气馁");
     Heard closed(*again, PopNotification::CLOSE);
     tray.addPopNotify(again);
-    pop("点这里");
     advance(kSlideMs);
-    EXPECT_EQ(screen.findAll<PopNotification>().size(), 2U);
+    EXPECT_EQ(tray.notifyList().size(), 2U);
     EXPECT_EQ(closed.count(), 1) << "so that whoever made it forgets it";
 
     player.tap(first);
     pop("不要气馁");
     advance(kSlideMs);
-    EXPECT_EQ(screen.findAll<PopNotification>().size(), 2U);
+    EXPECT_EQ(tray.notifyList().size(), 2U);
     EXPECT_EQ(presses, 1);
 }
 

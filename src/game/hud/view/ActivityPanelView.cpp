@@ -47,10 +47,10 @@ constexpr double kLineGap = 6;
 constexpr double kAfterTaker = 6;
 
 // The world is drawn unscaled, with the role at the middle of the screen: its name begins this far above
-// the middle, and its figure and name take this much on its right. Lines below the first stay out of
-// there; on the left they keep further off, as far as the auto-walk banner under the role's feet reaches,
-// and on the right they end at the feet.
-constexpr double kRoleFigureTop = 125;
+// the middle (with a little to spare), and its figure and name take this much on its right. Lines below the
+// first stay out of there; on the left they keep further off, as far as the auto-walk banner under the role's
+// feet reaches, and on the right they end at the feet.
+constexpr double kRoleFigureTop = 130;
 constexpr double kRoleRight = 70;
 constexpr double kRoleLeft = 116;
 

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace korivan {
 namespace {
@@ -126,10 +127,8 @@ void NotificationsManager::arrive(const Notification& notification) {
             return;
         }
         hold(notification);
-        if (popsAside_) {
-            notification->setVisible(false);
-        }
         LayerManager::msgLayer()->addChild(notification);
+        showHeld();
     } else if (!joinHeldIcon(notification)) {
         hold(notification);
         if (notification->id() > 0) {
@@ -198,6 +197,7 @@ void NotificationsManager::removeNotification(Notification notification) {
     }
     release(notification);
     restackPops();
+    showHeld();
     if (singleInstance_ == notification) {
         singleInstance_.reset();
     }
@@ -238,9 +238,14 @@ void NotificationsManager::setPopsAside(bool aside) {
 
 void NotificationsManager::showHeld() {
     container_->setVisible(shown_ && !rowAside_);
+    // The text pops share one place: the newest stands there, the others wait under it, unseen.
+    const auto newest = std::ranges::find(std::views::reverse(notifyList_), Kind::TextPop,
+                                          [](const Notification& held) { return held->kind(); });
+    const Notification front = newest != std::views::reverse(notifyList_).end() ? *newest : nullptr;
     for (const Notification& notification : notifyList_) {
         if (isPop(*notification)) {
-            notification->setVisible(shown_ && !popsAside_);
+            const bool waiting = notification->kind() == Kind::TextPop && notification != front;
+            notification->setVisible(shown_ && !popsAside_ && !waiting);
         }
     }
 }

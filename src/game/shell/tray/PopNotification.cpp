@@ -1,9 +1,9 @@
 #include "game/shell/tray/PopNotification.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/Tween.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
-#include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
@@ -11,25 +11,22 @@
 #include "ui/widgets/CustomCheckBox.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
-#include <algorithm>
-
 namespace korivan {
 namespace {
 
 constexpr Point kIgnoreBoxPlace{0, 72};
 constexpr double kIgnoreBoxWidth = 125;
 
-/// How far the lowest pop's top stands above the foot of the screen, and the next ones' above it.
-constexpr int kFirstRise = 100;
-constexpr int kRisePerPlace = 105;
-/// The column stands at the left, over the chat box (also with the bottom bar raised) and under the quest
-/// tracker: at the right it would lie on the bottom bar's menu and the shortcut slots.
-constexpr int kAboveChat = 118;
+/// How far a pop's top stands above the foot of the screen. The pops stand at the left, over the chat box
+/// (also with the bottom bar raised) and under the quest tracker: at the right they would lie on the bottom
+/// bar's menu and the shortcut slots. There is room for one between the two, so they all rest in that one
+/// place, the newest in front and the others waiting under it for their turn.
+constexpr int kRise = 100 + 118;
 constexpr double kLeftMargin = 4;
 constexpr double kSlideSeconds = 0.5;
 
-double riseOf(int place) {
-    return AssetManagement::getHeight(kRisePerPlace * (place - 1) + kFirstRise + kAboveChat);
+double rise() {
+    return AssetManagement::getHeight(kRise);
 }
 
 } // namespace
@@ -58,10 +55,7 @@ void PopNotification::createIgonre() {
 
 void PopNotification::onFirstShown() {
     removeEventListener(ADDED_TO_STAGE, this, &PopNotification::onFirstShown);
-    const auto place =
-        std::ranges::count(NotificationsManager::getInstance().notifyList(), NotificationKind::TextPop,
-                           [](const Ref<INotification>& held) { return held->kind(); });
-    dh_ = riseOf(static_cast<int>(place));
+    dh_ = rise();
     slideIn();
 }
 
@@ -72,9 +66,9 @@ void PopNotification::slideIn() {
     }
 }
 
-void PopNotification::reOrderHandler(int place) {
-    // From the same foot as when the pops came, so that the lowest does not rise onto the quest tracker.
-    dh_ = riseOf(place);
+void PopNotification::reOrderHandler(int /*place*/) {
+    // Every place of the column is the one above the chat.
+    dh_ = rise();
     slideToPlace();
 }
 

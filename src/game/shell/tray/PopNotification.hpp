@@ -1,4 +1,5 @@
-/// A short text that slides up at the right edge of the screen, and that the player presses to act on it.
+/// A short text that slides up at the left of the screen, above the chat, and that the player presses to act
+/// on it. A newer one stands in front of it until that one goes.
 #pragma once
 
 #include "game/shell/tray/NotificationBase.hpp"
@@ -21,7 +22,8 @@ public:
 
     /// Adds the tick box "不再提示". A press on it closes the pop without running its function.
     void createIgonre();
-    /// Moves to that place of the column, counted from 1 upwards.
+    /// Moves to that place of the column, counted from 1 upwards. The column has room for one above the chat,
+    /// so every place is that one.
     void reOrderHandler(int place);
     /// Where the pop stands once it has slid into its place; empty until it is first shown.
     Rect restingBounds() const;
