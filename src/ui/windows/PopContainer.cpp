@@ -189,6 +189,10 @@ void PopContainer::show() {
     if (modeSprite) {
         drawShade(*modeSprite);
     }
+    // A tooltip belongs to what the player was looking at, and would cover the new window.
+    if (!PopManage::getInstance().isPop(this)) {
+        cancelTip();
+    }
     PopManage::getInstance().popUp(this);
     dispatchEvent(OPEN_CONTAINER);
     setCenter();

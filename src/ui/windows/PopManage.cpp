@@ -7,6 +7,9 @@
 namespace korivan {
 
 void PopManage::popUp(const Ref<PopContainer>& window) {
+    if (!isPop(window)) {
+        ++openings_;
+    }
     if (window->modeWindow && window->modeSprite) {
         layerOf(window)->addChild(window->modeSprite);
     }

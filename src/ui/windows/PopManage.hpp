@@ -22,6 +22,8 @@ public:
     bool isPop(const Ref<DisplayObject>& window) const;
     /// Whether any window is shown, those that every close-all spares included.
     bool hasOpenWindow() const;
+    /// How many times a window has come onto its layer, counting from the start.
+    int openings() const { return openings_; }
     /// Also puts a hidden window on the layer. The shade stays where it is.
     void swapTop(const Ref<DisplayObject>& window);
 
@@ -49,6 +51,7 @@ private:
 
     std::vector<Weak<DisplayObject>> popUpContainerDic_;
     std::vector<Callback<>> closers_;
+    int openings_ = 0;
 };
 
 } // namespace korivan

@@ -83,7 +83,7 @@ TEST_F(Congratulations, TheBottleFillsBelowLevel38AndIsClaimedFromIt) {
     player.tap("blessBottle");
     EXPECT_TRUE(screen.within("blessBottleWindow").shows("已储存经验：1001"));
     EXPECT_TRUE(screen.within("blessBottleWindow").shows("已储存灵力：500"));
-    EXPECT_TRUE(screen.shows("祝福瓶："));
+    EXPECT_FALSE(screen.shows("祝福瓶：")) << "the bottle's tooltip stays on the window that its tap opened";
     EXPECT_FALSE(screen.has("bottleHint"));
     player.tap("blessBottleWindow/claim");
     server.expectNone(14055);

@@ -202,7 +202,8 @@ TEST_F(CharacterWindowTest, TheMedalSpouseAndTreasureFollowTheRole) {
     Heard panel(bus(), EventName::SHOW_MEDAL_SERGYMKSINGLE);
     player.tap(screen.get<MedalBadge>());
     EXPECT_EQ(panel.count(), 1);
-    EXPECT_TRUE(screen.shows("功勋称号：Korivan斗仙 功勋等级：15 霸者功勋：159/160 抗性穿透+2%"));
+    EXPECT_FALSE(screen.shows("功勋称号：Korivan斗仙 功勋等级：15 霸者功勋：159/160 抗性穿透+2%"))
+        << "the badge's tooltip stays on the window that its tap opened";
     ASSERT_TRUE(screen.has("medalView")) << "the badge opens the medal window";
     player.tap("medalView/closeBtn");
     player.tap("spouseHeart");

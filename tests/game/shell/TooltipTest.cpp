@@ -9,6 +9,7 @@
 #include "ui/icons/IconFactory.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 namespace korivan::test {
 namespace {
@@ -30,8 +31,9 @@ public:
     TipsCanvas& canvas = TipsCanvas::getInstance();
 };
 
-TEST_F(Tooltips, ATapOpensTheLastTooltipInTheMiddleAndLongLinesWrap) {
+TEST_F(Tooltips, ATapOpensTheLastTooltipBesideItsTargetAndLongLinesWrap) {
     const auto label = addLabel(*LayerManager::uiLayer(), "标签");
+    label->move(100, 200);
     tips.setToolTip(label, "");
     player.tap(label);
     EXPECT_FALSE(canvas.visible());
@@ -41,20 +43,32 @@ TEST_F(Tooltips, ATapOpensTheLastTooltipInTheMiddleAndLongLinesWrap) {
     player.tap(label);
     EXPECT_FALSE(screen.shows("第一条"));
     EXPECT_EQ(box("firstBg").width, 260);
-    EXPECT_NEAR(box("firstBg").center().x, 400, 1);
-    EXPECT_NEAR(box("firstBg").center().y, 240, 1);
+    EXPECT_GT(box("firstBg").left(), label->stageBounds().right());
+    EXPECT_LT(box("firstBg").left() - label->stageBounds().right(), 20);
+    EXPECT_NEAR(box("firstBg").top(), label->stageBounds().top(), 1);
     EXPECT_EQ(canvas.getClingPoint(), Point(box("firstBg").right(), canvas.y()));
+
+    // Where the right has no room, the tip stands left of its target; low down, it rises to stay on screen.
+    label->move(760, 470);
+    player.tap(label);
+    EXPECT_LT(box("firstBg").right(), label->stageBounds().left());
+    EXPECT_LE(box("firstBg").bottom(), 480);
 }
 
-TEST_F(Tooltips, LateTextsShowAtOnceOnlyWhileTheTooltipIsArmed) {
+TEST_F(Tooltips, LateTextsShowAtOnceOnlyWhileTheTipIsOpen) {
     const auto target = targetAt(0);
     const auto tooltip = tips.setToolTip(target, "加载中");
     tooltip->setTips("还在加载");
     EXPECT_FALSE(canvas.visible());
     player.tap(target);
-    canvas.cancelTip();
     tooltip->setTips("详情");
     EXPECT_TRUE(screen.shows("详情"));
+    // Once it has gone, new texts wait for the next tap.
+    canvas.cancelTip();
+    tooltip->setTips("更多详情");
+    EXPECT_FALSE(canvas.visible());
+    player.tap(target);
+    EXPECT_TRUE(screen.shows("更多详情"));
 
     tooltip->clearFunction();
     tooltip->setTips("新详情");
@@ -67,6 +81,59 @@ TEST_F(Tooltips, LateTextsShowAtOnceOnlyWhileTheTooltipIsArmed) {
     tooltip->dispose();
     player.tap(target);
     EXPECT_FALSE(canvas.visible());
+}
+
+TEST_F(Tooltips, ATipGoesWhenThePointerLeavesItsTargetWhenTheTargetGoesAndWhenAWindowOpens) {
+    const auto target = targetAt(100);
+    const auto other = targetAt(300);
+    tips.setToolTip(target, "怒气必杀技");
+    tips.setToolTip(other, "另一个");
+    for (const bool isTouch : {false, true}) {
+        player.useTouch(isTouch);
+        player.tap(target);
+        EXPECT_TRUE(screen.shows("怒气必杀技"));
+        // A finger leaves at the next press elsewhere, a mouse as soon as it moves off.
+        if (isTouch) {
+            player.tap(Point(600, 300));
+        } else {
+            player.moveTo(Point(600, 300));
+        }
+        EXPECT_FALSE(canvas.visible()) << isTouch;
+    }
+    player.useTouch(false);
+    player.tap(target).tap(other);
+    EXPECT_TRUE(screen.shows("另一个"));
+    target->removeFromParent();
+    EXPECT_TRUE(screen.shows("另一个")) << "only its own tip goes with a target";
+    other->removeFromParent();
+    EXPECT_FALSE(canvas.visible());
+
+    const auto window = make<PopContainer>();
+    window->setSize(200, 200);
+    const auto icon = targetAt(100);
+    tips.setToolTip(icon, "报名剩余时间：07:35");
+    player.tap(icon);
+    EXPECT_TRUE(canvas.visible());
+    window->setIsPop(true);
+    EXPECT_FALSE(canvas.visible());
+    window->setIsPop(false);
+    // A tap that opens a window has been answered by it, whichever hears the tap first.
+    for (const bool opensFirst : {true, false}) {
+        const auto opener = targetAt(100);
+        const Callback<> open(this, [&window] { window->setIsPop(true); });
+        if (opensFirst) {
+            onTap(opener, open);
+            tips.setToolTip(opener, "点我查看活动");
+        } else {
+            tips.setToolTip(opener, "点我查看活动");
+            onTap(opener, open);
+        }
+        player.tap(opener);
+        EXPECT_TRUE(window->isPop());
+        EXPECT_FALSE(canvas.visible()) << opensFirst;
+        window->setIsPop(false);
+        opener->removeFromParent();
+    }
 }
 
 TEST_F(Tooltips, TheComparisonAndSuitBoxesStandBesideTheMainOneAndStayOnScreen) {
@@ -83,9 +150,16 @@ TEST_F(Tooltips, TheComparisonAndSuitBoxesStandBesideTheMainOneAndStayOnScreen) 
         EXPECT_EQ(canvas.stageBounds().united({0, 0, 800, 480}), Rect(0, 0, 800, 480));
     }
 
-    canvas.displayTip(0, 0, piece);
+    // Beside an item on the right the main box stays next to it and the worn piece goes on the far side.
+    const auto item = targetAt(600);
+    tips.setToolTip(item, piece)->setTips({}, "已装备<br/>" + piece);
+    player.tap(item);
+    EXPECT_LT(box("firstBg").right(), item->stageBounds().left());
+    EXPECT_LT(box("secondBg").right(), box("firstBg").left());
+
+    canvas.displayTip(100, 100, piece);
     EXPECT_FALSE(screen.has("suitBg") || screen.has("secondBg") || screen.has("onLoadImg"));
-    EXPECT_NEAR(box("firstBg").center().x, 400, 1) << "the boxes of earlier tips do not push it aside";
+    EXPECT_NEAR(box("firstBg").left(), 100, 8) << "the boxes of earlier tips do not push it aside";
 }
 
 class ItemTipsOnScreen : public InWorld {};

@@ -2,6 +2,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/items/GoodsInfo.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "game/shops/ShopController.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
@@ -14,6 +15,7 @@
 #include "standin/features/scene.hpp"
 #include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +26,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kApothecary = 10102;
+constexpr int kSmith = 10103;
 constexpr int kSoothsayer = 20205;
 constexpr int kSmallPotion = 23000;
 constexpr int kWolfFang = 27000;
@@ -201,6 +204,49 @@ TEST_F(ShopsTest, AnItemKeepsItsCountTipAndCellThroughTheForSaleAreaAndBack) {
         expectOneIconACell();
     }
     screen.shot("npc-shop-items-back", {800, 480});
+}
+
+TEST_F(ShopsTest, ATipStandsBesideItsItemWithThePictureClearOfTheTextAndGoesAtTheNextTap) {
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = kSmith, .subid = 1});
+    settle();
+    player.useTouch();
+    const Ref<IItemIcon> good = screen.get<IItemIcon>("shopWindow/goods/寒铁大剑");
+    player.tap(good);
+    const Rect tip = screen.get("firstBg")->stageBounds();
+    EXPECT_FALSE(tip.intersects(good->stageBounds()));
+    EXPECT_NEAR(tip.top(), good->stageBounds().top(), 10);
+    const auto text = screen.within(&TipsCanvas::getInstance()).get<CustomTextfield>();
+    EXPECT_FALSE(screen.get("displayItem1")->stageBounds().intersects(text->stageBounds()))
+        << "the weapon's picture covers the first lines of its text";
+    screen.shot("npc-shop-good-tip", {800, 480});
+
+    std::vector<Ref<GoodsInfo>> fangs;
+    for (int n = 1; n <= 6; ++n) {
+        auto item = make<GoodsInfo>();
+        item->id = 900 + n;
+        item->typeId = kWolfFang;
+        item->number = n;
+        fangs.push_back(item);
+    }
+    ShopController::getInstance().shopView()->updatePlayerItems(fangs);
+    const std::vector<Ref<IIcon>> items = screen.get<MultipleIconSlot>("shopWindow/playerItems")->items();
+    for (const Ref<IIcon>& item : items) {
+        player.tap(item);
+    }
+    // The sixth stays where it is, for the for-sale area is full, and shows its tip beside it.
+    const Ref<IIcon> left = screen.get<MultipleIconSlot>("shopWindow/playerItems")->items().front();
+    ASSERT_TRUE(TipsCanvas::getInstance().visible());
+    const Rect beside = screen.get("firstBg")->stageBounds();
+    EXPECT_FALSE(beside.intersects(left->stageBounds()));
+    EXPECT_LT(std::min(std::abs(beside.left() - left->stageBounds().right()),
+                       std::abs(left->stageBounds().left() - beside.right())),
+              20);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("npc-shop-full-tip-" + std::to_string(size.width), size);
+    }
+    player.tap(screen.get<MultipleIconSlot>("shopWindow/forSale")->items().front());
+    EXPECT_FALSE(TipsCanvas::getInstance().visible()) << "the tip stayed through the next tap";
 }
 
 TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {

@@ -91,7 +91,8 @@ TEST_F(SiegeTest, TheIconCountsMinutesWithinTheHourAndLeavesTheStripAfterZero) {
     player.tap("siegeIntroView/closeBtn");
     player.tap("siegeIcon/art");
     EXPECT_TRUE(screen.has("siegeIntroView"));
-    EXPECT_TRUE(screen.shows("请前往开天城【城战使者】处报名进入攻城战")) << "the tooltip, outside the city";
+    EXPECT_FALSE(screen.shows("请前往开天城【城战使者】处报名进入攻城战"))
+        << "the icon's tooltip stays on the window that its tap opened";
     screen.shot("siege-icon-tooltip");
     player.tap("siegeIntroView/closeBtn");
     controller().siegeIconView().setLastTime(1, 1);

@@ -70,12 +70,16 @@ std::vector<MenuEntry> stoneEntries(int subtype) {
 }
 
 /// The stage point for a menu of that extent: right of the item's box or, if the compared item's is there,
-/// left of it.
+/// left of the tooltip, or where the screen ends there, right of the whole tooltip.
 Point placeBesideTooltip(const Rect& menu) {
     const TipsCanvas& tooltip = TipsCanvas::getInstance();
     Point place = tooltip.getClingPoint();
     if (tooltip.hitTestPoint(place.x + menu.width / 2, place.y + menu.width / 2, true)) {
-        place.x = std::max(0.0, tooltip.stageBounds().left() - menu.width);
+        const Rect tip = tooltip.stageBounds();
+        const bool fitsLeft = tip.left() >= menu.width;
+        place.x = fitsLeft || tip.right() + menu.width > StageProxy::width()
+                      ? std::max(0.0, tip.left() - menu.width)
+                      : tip.right();
     }
     return {std::min(place.x, StageProxy::width() - menu.width),
             std::min(place.y, StageProxy::height() - menu.height)};

@@ -75,8 +75,8 @@ void ShortCutBtn::onHeld() {
     if (const Ref<SkillVo> skill = assistSkillOf(*entry)) {
         switchAutoCasting(*skill);
     } else {
-        TipsCanvas::getInstance().displayTip(pressedAt_.x, pressedAt_.y,
-                                             ShortCutView::getInstance().iconOf(slot_)->tips());
+        const auto icon = ShortCutView::getInstance().iconOf(slot_);
+        TipsCanvas::getInstance().displayTipBeside(icon->stageBounds(), icon->tips(), {}, {}, {}, this);
     }
 }
 

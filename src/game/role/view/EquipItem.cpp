@@ -101,8 +101,8 @@ void EquipItem::setTip(const std::string& html, const Ref<DisplayObject>& pictur
 }
 
 void EquipItem::showTip() {
-    const Point place = localToGlobal();
-    TipsCanvas::getInstance().displayTip(place.x, place.y, myTip->toolTips(), {}, tipPicture_);
+    TipsCanvas::getInstance().displayTipBeside(stageBounds(), myTip->toolTips(), {}, tipPicture_, {},
+                                               myTip.get());
 }
 
 void EquipItem::setStrenghtCount(int count) {

@@ -1,12 +1,12 @@
 #include "game/shell/tips/TipHelps.hpp"
 
 #include "game/shell/tips/TipsCanvas.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
 
 constexpr double kPictureSide = 35;
-constexpr Point kOffsetFromTouch{47, 5};
 
 void closeOpenTip() {
     if (TipsCanvas* const canvas = TipsCanvas::existing()) {
@@ -50,7 +50,8 @@ void TipHelps::setTips(const std::optional<std::string>& text, const std::option
     } else if (secondPicture_) {
         secondPicture_->move(secondPicturePlace_);
     }
-    if (isArmed_) {
+    // A tip that is open takes the new texts at once; one that has gone shows them at the next tap.
+    if (isArmed_ && TipsCanvas::getInstance().isShownBy(this)) {
         show();
     }
 }
@@ -58,6 +59,9 @@ void TipHelps::setTips(const std::optional<std::string>& text, const std::option
 void TipHelps::playTips() {
     if (target_) {
         target_->addEventListener(MouseEvent::CLICK, Listener<MouseEvent>(this, &TipHelps::onTap).retained());
+        target_->addEventListener(MouseEvent::MOUSE_DOWN, this, &TipHelps::onPress);
+        target_->addEventListener(MouseEvent::ROLL_OUT, this, &TipHelps::close);
+        target_->addEventListener(DisplayObject::REMOVED_FROM_STAGE, this, &TipHelps::close);
     }
 }
 
@@ -81,23 +85,38 @@ void TipHelps::dispose() {
     target_.reset();
 }
 
+void TipHelps::onPress() {
+    windowsAtPress_ = PopManage::getInstance().openings();
+}
+
 void TipHelps::onTap() {
     isArmed_ = true;
+    // A tap that opened a window has been answered: the tip would only cover the window.
+    if (windowsAtPress_ && *windowsAtPress_ != PopManage::getInstance().openings()) {
+        return;
+    }
     show();
 }
 
 void TipHelps::show() {
-    if (const Ref<InteractiveObject> target = target_.lock()) {
-        const Point wanted =
-            target->localToGlobal(Point(target->mouseX(), target->mouseY()) + kOffsetFromTouch);
-        TipsCanvas::getInstance().displayTip(wanted.x, wanted.y, text_, secondText_, picture_,
-                                             secondPicture_);
+    if (const Ref<InteractiveObject> target = target_.lock(); target && target->isOnStage()) {
+        TipsCanvas::getInstance().displayTipBeside(target->stageBounds(), text_, secondText_, picture_,
+                                                   secondPicture_, this);
+    }
+}
+
+void TipHelps::close() {
+    if (TipsCanvas* const canvas = TipsCanvas::existing()) {
+        canvas->cancelTipOf(this);
     }
 }
 
 void TipHelps::unhook() {
     if (target_) {
         target_->removeEventListener(MouseEvent::CLICK, this, &TipHelps::onTap);
+        target_->removeEventListener(MouseEvent::MOUSE_DOWN, this, &TipHelps::onPress);
+        target_->removeEventListener(MouseEvent::ROLL_OUT, this, &TipHelps::close);
+        target_->removeEventListener(DisplayObject::REMOVED_FROM_STAGE, this, &TipHelps::close);
     }
 }
 

@@ -7,7 +7,9 @@
 
 namespace korivan {
 
-/// The target keeps its tooltip alive for as long as a tap opens it, so nobody else has to.
+/// The target keeps its tooltip alive for as long as a tap opens it, so nobody else has to. The tip stands
+/// beside the target, and goes when the pointer or the finger leaves it, when it leaves the screen, or when
+/// a window opens.
 class TipHelps : public Object, public ITipHelper {
 public:
     /// The picture is resized to 35 x 35. With an empty text a tap opens nothing.
@@ -28,8 +30,11 @@ public:
     void dispose() override;
 
 private:
+    void onPress();
     void onTap();
     void show();
+    /// Closes the tip if it is this one's.
+    void close();
     void unhook();
 
     Weak<InteractiveObject> target_;
@@ -39,6 +44,8 @@ private:
     Ref<DisplayObject> secondPicture_;
     Point secondPicturePlace_;
     bool isArmed_ = false;
+    /// The windows opened so far, as of the press of the tap under way.
+    std::optional<int> windowsAtPress_;
 };
 
 } // namespace korivan

@@ -26,6 +26,10 @@ constexpr Point kPictureOffset{16, 25};
 constexpr double kCultivationDrop = 20;
 constexpr Point kWornMarkOffset{100, 60};
 constexpr double kWornMarkDrop = 122;
+/// The blanks with which an item's text indents the lines beside its picture.
+constexpr std::string_view kPictureRoom = "             ";
+/// Between the tip and what it describes.
+constexpr double kOwnerGap = 8;
 
 Rect boxOf(const DisplayObject& object) {
     return {object.x(), object.y(), object.width(), object.height()};
@@ -40,26 +44,55 @@ TipsCanvas::TipsCanvas() {
     AssetManagement::scaleDisPlay(*this, kScaleFactor);
 }
 
-void TipsCanvas::displayTip(double x, double /*y*/, const std::optional<std::string>& text,
+void TipsCanvas::displayTip(double x, double y, const std::optional<std::string>& text,
                             const std::optional<std::string>& secondText, const Ref<DisplayObject>& picture,
                             const Ref<DisplayObject>& secondPicture) {
-    if (!text) {
-        return;
+    if (text) {
+        displayTipBeside({x, y, 0, 0}, *text, secondText, picture, secondPicture, nullptr);
     }
-    text_ = *text;
-    removeChildren();
-    const std::size_t suitStart = text->find(kSuitHeading);
-    fill(main_, text->substr(0, suitStart));
-    main_.field->move(kMargin, main_.field->numLines() > 1 ? kMargin : 0);
-    show(main_, "firstBg");
-    if (suitStart != std::string::npos) {
-        showSuit(text->substr(suitStart));
-    }
+}
+
+void TipsCanvas::displayTipBeside(const Rect& owner, const std::string& text,
+                                  const std::optional<std::string>& secondText,
+                                  const Ref<DisplayObject>& picture, const Ref<DisplayObject>& secondPicture,
+                                  const Object* by) {
+    // The same owner showing new texts keeps the menu's hold.
+    isHeld_ = isHeld_ && visible() && by != nullptr && by == shownBy_;
+    text_ = text;
+    shownBy_ = by;
+    const std::string second = secondText.value_or("");
+    build(text, second, false, picture, secondPicture);
     setVisible(true);
-    centre();
-    if (secondText && !secondText->empty()) {
-        showSecond(*secondText, this->x() < x, secondPicture);
-        keepOnScreen();
+    if (placeBeside(owner, false) != Side::Right && !second.empty()) {
+        // The second box goes on the side away from the owner, so that the main one stays next to it.
+        build(text, second, true, picture, secondPicture);
+        placeBeside(owner, true);
+    }
+}
+
+void TipsCanvas::build(const std::string& text, const std::string& secondText, bool secondOnLeft,
+                       const Ref<DisplayObject>& picture, const Ref<DisplayObject>& secondPicture) {
+    removeChildren();
+    move(0, 0);
+    const std::size_t suitStart = text.find(kSuitHeading);
+    fill(main_, std::string_view(text).substr(0, suitStart));
+    // A text that keeps no room for its picture gets a column on its left for it, rather than lines under it.
+    pictureColumn_ = picture && !text::contains(text, kPictureRoom) ? picture->width() + kBoxGap : 0;
+    main_.field->move(kMargin + pictureColumn_,
+                      main_.field->numLines() > 1 || pictureColumn_ > 0 ? kMargin : 0);
+    if (pictureColumn_ > 0) {
+        main_.field->setHeight(std::max(main_.field->height(), picture->height()));
+    }
+    show(main_, "firstBg");
+    if (pictureColumn_ > 0) {
+        main_.background->setX(0);
+        main_.background->setWidth(main_.background->width() + pictureColumn_ + kMargin);
+    }
+    if (suitStart != std::string::npos) {
+        showSuit(std::string_view(text).substr(suitStart));
+    }
+    if (!secondText.empty()) {
+        showSecond(secondText, secondOnLeft, secondPicture);
     }
     showPicture(picture, "displayItem1", main_);
 }
@@ -133,27 +166,49 @@ void TipsCanvas::showPicture(const Ref<DisplayObject>& picture, const char* name
     }
     const double drop = text::contains(box.field->text(), kCultivationLine) ? kCultivationDrop : 0;
     picture->setName(name);
-    picture->move(box.field->position() + kPictureOffset + Point(0, drop));
+    const bool inColumn = &box == &main_ && pictureColumn_ > 0;
+    const Point corner = inColumn ? Point(kMargin, box.field->y()) : box.field->position() + kPictureOffset;
+    picture->move(corner + Point(0, drop));
     addChild(picture);
 }
 
-void TipsCanvas::centre() {
-    const auto centred = [](double room, double extent) {
-        return std::max(0.0, std::floor((room - extent) / 2));
-    };
-    move(centred(StageProxy::width(), width()), centred(StageProxy::height(), height()));
+Rect TipsCanvas::extent() const {
+    const Rect local = localBounds();
+    return {local.left() * scaleX(), local.top() * scaleY(), local.width * scaleX(), local.height * scaleY()};
 }
 
-void TipsCanvas::keepOnScreen() {
-    const Rect extent = localBounds();
-    const double rightmost = StageProxy::width() - extent.right() * scaleX();
-    const double lowest = StageProxy::height() - extent.bottom() * scaleY();
-    move(std::max(-extent.left() * scaleX(), std::min(x(), rightmost)), std::max(0.0, std::min(y(), lowest)));
+TipsCanvas::Side TipsCanvas::placeBeside(const Rect& owner, bool leftFirst) {
+    const Rect own = extent();
+    const double room = StageProxy::width();
+    const double rightLeft = owner.right() + kOwnerGap;
+    const double leftLeft = owner.left() - kOwnerGap - own.width;
+    const bool fitsRight = rightLeft + own.width <= room;
+    const bool fitsLeft = leftLeft >= 0;
+    Side side = Side::Over;
+    double left = std::clamp(owner.center().x - own.width / 2, 0.0, std::max(0.0, room - own.width));
+    if (fitsRight && (!leftFirst || !fitsLeft)) {
+        side = Side::Right;
+        left = rightLeft;
+    } else if (fitsLeft) {
+        side = Side::Left;
+        left = leftLeft;
+    }
+    const double top = std::clamp(owner.top(), 0.0, std::max(0.0, StageProxy::height() - own.height));
+    move(std::floor(left - own.left()), std::floor(top - own.top()));
+    return side;
 }
 
 void TipsCanvas::cancelTip() {
     main_.field->setText("");
+    shownBy_ = nullptr;
+    isHeld_ = false;
     setVisible(false);
+}
+
+void TipsCanvas::cancelTipOf(const Object* by) {
+    if (isShownBy(by) && !isHeld_) {
+        cancelTip();
+    }
 }
 
 Point TipsCanvas::getClingPoint() const {
