@@ -1,5 +1,7 @@
 #include "display/PointerRouter.hpp"
 
+#include "display/DisplayObjectContainer.hpp"
+#include "display/HitTester.hpp"
 #include "display/Stage.hpp"
 #include "platform/Clock.hpp"
 #include "platform/Desktop.hpp"
@@ -63,6 +65,10 @@ void PointerRouter::press(const Ref<InteractiveObject>& target) {
         return;
     }
     pressed_ = target;
+    pressedOver_.clear();
+    std::vector<Ref<DisplayObject>> under;
+    HitTester::collect(stage_, position(), under);
+    pressedOver_.assign(under.begin(), under.end());
     Ref<InteractiveObject> focus = target;
     while (focus && !focus->takesFocus()) {
         focus = focus->parent();
@@ -95,18 +101,32 @@ void PointerRouter::tap(const Ref<InteractiveObject>& target) {
     lastTap_ = isDouble ? Tap{} : Tap{target, position(), now};
     target->bubbleEvent(isDouble ? MouseEvent::DOUBLE_CLICK : MouseEvent::CLICK, eventFor(*target));
     // A tap that closed what it landed on, a dialog's close button or a menu's entry, keeps the second tap of
-    // a double tap too: it was meant for what has gone, not for what the closing has uncovered. Something
-    // that comes there afterwards, such as the next dialog, takes its taps as usual.
+    // a double tap too: it was meant for what has gone, not for what the closing has uncovered.
     if (!target->isOnStage()) {
-        closedBy_ = Tap{stage_.targetAt(position()), position(), now};
+        closedBy_ = Tap{target, position(), now};
+        // What went with the closing, which may come back as the next dialog, is not what it uncovered.
+        uncovered_.clear();
+        for (const Weak<DisplayObject>& link : pressedOver_) {
+            if (const Ref<DisplayObject> object = link.lock(); object && object->isOnStage()) {
+                uncovered_.emplace_back(object);
+            }
+        }
     }
+    pressedOver_.clear();
 }
 
 bool PointerRouter::isSecondTapOnClosed(const Ref<InteractiveObject>& target) {
     const std::optional<Tap> closed = std::exchange(closedBy_, std::nullopt);
-    return closed && closed->target == target.get() &&
-           Clock::getInstance().now() - closed->time <= kDoubleTapMilliseconds &&
-           Point::distance(closed->position, position()) <= kDoubleTapDistance;
+    const std::vector<Weak<DisplayObject>> uncovered = std::exchange(uncovered_, {});
+    if (!closed || Clock::getInstance().now() - closed->time > kDoubleTapMilliseconds ||
+        Point::distance(closed->position, position()) > kDoubleTapDistance) {
+        return false;
+    }
+    const DisplayObjectContainer* const branch = target->asContainer();
+    return std::ranges::any_of(uncovered, [&target, branch](const Weak<DisplayObject>& link) {
+        const Ref<DisplayObject> object = link.lock();
+        return object && (object.get() == target.get() || (branch != nullptr && branch->contains(object)));
+    });
 }
 
 void PointerRouter::hover(const Ref<InteractiveObject>& target) {

@@ -30,7 +30,8 @@ private:
     void press(const Ref<InteractiveObject>& target);
     void release(const Ref<InteractiveObject>& target);
     void tap(const Ref<InteractiveObject>& target);
-    /// Whether the press comes at once where the last tap closed what it landed on, onto what that uncovered.
+    /// Whether the press comes at once where the last tap closed what it landed on, onto something that was
+    /// already there beneath it. What has come since, such as the next dialog, takes its taps as usual.
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
     void hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
@@ -43,6 +44,9 @@ private:
     std::vector<Weak<InteractiveObject>> hovered_;
     Tap lastTap_;
     std::optional<Tap> closedBy_;
+    /// What lay under the pointer at the press under way, and under the tap that closed what it landed on.
+    std::vector<Weak<DisplayObject>> pressedOver_;
+    std::vector<Weak<DisplayObject>> uncovered_;
     /// The press went to nobody, and so does its release.
     bool isSwallowed_ = false;
 };
