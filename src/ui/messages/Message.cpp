@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "core/SettingInfo.hpp"
 #include "display/Shape.hpp"
+#include "display/Stage.hpp"
 #include "display/Tween.hpp"
 #include "platform/Loop.hpp"
 #include "ui/AssetManagement.hpp"
@@ -26,6 +27,8 @@ constexpr double kFadeSeconds = 1;
 constexpr double kToastFromMiddle = -30;
 constexpr double kReplacedToastFromMiddle = 100;
 constexpr double kLegendY = 140;
+/// Between a toast and the button whose tap raised it.
+constexpr double kToastClearance = 6;
 
 constexpr double kStripWidth = 500;
 constexpr double kStripHeight = 30;
@@ -147,6 +150,41 @@ void setToastX(double x) {
     }
 }
 
+/// The control that the last tap landed on, if it is a control rather than the map or a whole window.
+std::optional<Rect> tappedControl() {
+    Stage& stage = Stage::getInstance();
+    const Ref<InteractiveObject> target = stage.targetAt(stage.pointer());
+    if (!target || target.get() == &stage) {
+        return std::nullopt;
+    }
+    const Rect bounds = target->stageBounds();
+    const bool isControl =
+        bounds.width <= StageProxy::stageWidth() / 3 && bounds.height <= StageProxy::stageHeight() / 4;
+    return isControl ? std::optional(bounds) : std::nullopt;
+}
+
+/// A toast that would stand on the button that raised it moves above the button, or below it where the top of
+/// the screen has no room.
+void keepClearOfTheTap(const Ref<Sprite>& column) {
+    Sprite& toasts = *column;
+    const double resting = middleY();
+    const std::optional<Rect> control = tappedControl();
+    const Rect lines = toasts.localBounds();
+    if (!control || lines.width <= 0 ||
+        !lines.translated(toasts.x(), resting).intersects(control->inflated(0, kToastClearance))) {
+        return;
+    }
+    const double above = control->top() - kToastClearance - lines.bottom();
+    const double place = above + lines.top() >= 0 ? above : control->bottom() + kToastClearance - lines.top();
+    if (toasts.numChildren() == 1) {
+        Tween::killTweensOf(column);
+        toasts.setY(place + kRise);
+        Tween::to(column, kRiseSeconds, {.y = place});
+    } else {
+        toasts.setY(place);
+    }
+}
+
 void fadeRevealed(double secondsHeld, double secondsOut) {
     const Ref<CustomTextfield>& text = board().revealed;
     Tween::to(text, secondsOut,
@@ -164,6 +202,7 @@ void Message::show(std::string_view text, std::uint32_t color, double seconds, b
     const double foot = designSpace ? std::floor((AssetManagement::pH - StageProxy::stageHeight()) / 2) : 0;
     pushLine(toasts, make<MessageItem>(text, color, seconds, MessageItem::Kind::Toast), middleY(), foot);
     setToastX((designSpace ? AssetManagement::pw / 2.0 : centredX(0)) + kToastFromMiddle);
+    keepClearOfTheTap(toasts);
 }
 
 void Message::play(std::string_view text, std::uint32_t color, double seconds) {

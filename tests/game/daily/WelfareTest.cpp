@@ -15,6 +15,7 @@
 #include "standin/features/daily.hpp"
 #include "standin/features/giftCards.hpp"
 #include "standin/web/WebApi.hpp"
+#include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -41,6 +42,13 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     player.tap("loginClaim");
     advance(300);
     EXPECT_TRUE(screen.shows("成功领取物品"));
+    const Rect claim = screen.get("loginClaim")->stageBounds();
+    for (const Ref<MessageItem>& toast : screen.findAll<MessageItem>()) {
+        EXPECT_FALSE(toast->stageBounds().intersects(claim)) << "the toast covers the button that raised it";
+    }
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("daily-login-claimed-" + std::to_string(size.width), size);
+    }
     advance(3500);
     player.tap("loginClaim");
     advance(300);
