@@ -101,12 +101,21 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
 
     killWithRage("寒江雪");
     killWithRage("紫陌");
+    // The rage skill's tooltip goes once the pointer has left the bar, and so stays off the ranking to come.
+    player.tap("sportSkillBar");
+    EXPECT_TRUE(screen.shows("怒气必杀技"));
+    const Rect bar = screen.get("sportSkillBar")->stageBounds();
+    player.moveTo(Point(bar.center().x, bar.top() - 40));
+    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the rage skill's tooltip stays after the pointer left";
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportHeroWindow"); }));
     EXPECT_TRUE(screen.has("heroBlocker"));
     EXPECT_TRUE(screen.within("sportHeroWindow").shows("离开战场"));
     EXPECT_TRUE(screen.within("sportHeroWindow").shows("第一战区"));
     EXPECT_TRUE(screen.within("sportHeroWindow").shows(role.name()));
-    screen.shot("battlefield-end-ranking");
+    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the rage skill's tooltip stays over the ranking";
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("battlefield-end-ranking-" + std::to_string(size.width), size);
+    }
 
     player.tap("sportHeroWindow/leaveBattlefield");
     ASSERT_TRUE(advanceUntil([this] { return role.sceneId() != standin::kBattlefieldScene; }));

@@ -84,6 +84,9 @@ TEST_F(MemberCloseButtons, TheInviteDialogTakesBothTapsOfADoubleTapOnItsCloseBut
     const Ref<InviteView> dialog = screen.get<InviteView>();
     const Point close = dialog->closeBtn->stageBounds().center();
     ASSERT_TRUE(screen.has("guildPage1"));
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("guild-invite-over-guild-" + std::to_string(size.width), size);
+    }
     // The guild window's tabs lie under the dialog's close button.
     player.doubleTap(close);
     advance(300);

@@ -155,6 +155,9 @@ TEST_F(TargetPanel, AFingerThatSlidesOffTheMenuSendsNothingAndWalksNobody) {
     player.tap(screen.get<PhaseView>()->getChildAt(0));
     const std::optional<Point> open = openGround(screen);
     ASSERT_TRUE(open);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("hud-target-menu-" + std::to_string(size.width), size);
+    }
     server.clear();
     Heard requests(bus(), EventName::FRIEND_ADD_FRIEND);
     // The finger leaves the menu before it lifts, which closes the menu; the release over the map that
