@@ -105,6 +105,7 @@
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/everyActivity.hpp"
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
 #include "standin/features/guild.hpp"
@@ -154,9 +155,14 @@ protected:
         fillTheHud();
     }
 
-    /// Whatever the HUD can hold at once: requests of three players in the tray, a notice beside it and the
-    /// chat at its largest.
+    /// Whatever the HUD can hold at once: in the city every activity's icon on the strip, requests of three
+    /// players in the tray, a notice beside it and the chat at its largest.
     void fillTheHud() {
+        if (role.record.a_mapId == kCity && withEveryActivity) {
+            announceEveryActivity(role);
+            advance(3000);
+            closeWhatOpensByItself(*this);
+        }
         std::vector<int> bots;
         for (const auto& [id, bot] : standin::zoneOf(role).bots) {
             bots.push_back(id);
@@ -172,6 +178,9 @@ protected:
         }
         advance(2500);
     }
+
+    /// A case that plays one event from its start keeps the others' news, and their windows, away.
+    bool withEveryActivity = true;
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -1146,6 +1155,7 @@ TEST_P(WindowPlacement, Marriage) {
 }
 
 TEST_P(WindowPlacement, Leisure) {
+    withEveryActivity = false;
     startAsVeteran();
     role.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
     lookAndClose("leisure-spring-entry");
@@ -1281,6 +1291,7 @@ TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
 }
 
 TEST_P(WindowPlacement, Battlefield) {
+    withEveryActivity = false;
     standIn.settings.battlefield = true;
     startAsVeteran();
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
@@ -1576,6 +1587,7 @@ TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
 }
 
 TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
+    withEveryActivity = false;
     constexpr int kLongestPhaseMs = 40'000;
     standIn.settings.quizMinutes = 10;
     startAsVeteran();
