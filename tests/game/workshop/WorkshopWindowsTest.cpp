@@ -13,9 +13,7 @@
 #include "game/workshop/view/BaseBuild.hpp"
 #include "game/workshop/view/BuildView.hpp"
 #include "game/workshop/view/BuyGoodView.hpp"
-#include "game/workshop/view/EquipComposeView.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
-#include "game/workshop/view/EquipmentUpgradeView.hpp"
 #include "game/workshop/view/StoneBuildView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -108,39 +106,6 @@ TEST_F(WorkshopWindows, EnchantAndAppraisalOpenAtTheirLevelsAndTheOtherTabsOpenT
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::ATTACH_MAGIC);
     player.tapText("鉴 定");
     EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_APPRAISAL);
-}
-
-TEST_F(WorkshopWindows, ATabThatOpensAWindowOrIsRefusedLeavesTheShownPagesTabLitAndWorksAgain) {
-    Heard cultivation(bus(), EventName::SHOW_UI_EQUIPUPGRADE);
-    Heard fusion(bus(), EventName::SHOW_UI_EQUIPCOMPOSE);
-    ownRole().setLev(37);
-    player.tap("__btn_buildView");
-    player.tapText("分 解");
-    // The next tap comes later than a double tap's second, which the tab under the close button would not
-    // take.
-    const auto closeByItsButton = [this](const Ref<PopContainer>& window) {
-        advance(300);
-        player.tap(window->closeBtn->stageBounds().center());
-        advance(600);
-        EXPECT_FALSE(window->isPop());
-    };
-    for (int round = 1; round <= 2; ++round) {
-        player.tapText("修 炼");
-        ASSERT_TRUE(workshop().equipUpgradeView()->isPop()) << round;
-        EXPECT_EQ(selectedTab("buildWindow"), 5) << round;
-        closeByItsButton(workshop().equipUpgradeView());
-        player.tapText("熔 合");
-        ASSERT_TRUE(workshop().equipComposeView()->isPop()) << round;
-        EXPECT_EQ(selectedTab("buildWindow"), 5) << round;
-        closeByItsButton(workshop().equipComposeView());
-    }
-    EXPECT_EQ(cultivation.count(), 2);
-    EXPECT_EQ(fusion.count(), 2);
-    player.tapText("附 魔");
-    EXPECT_TRUE(screen.shows("附魔功能40级开启！"));
-    EXPECT_EQ(selectedTab("buildWindow"), 5);
-    EXPECT_EQ(shownCategory(workshop().existingBuildView()), ConfigTypes::EQUIPMENT_DECOMPOSE);
-    screen.shot("workshop-after-cultivation");
 }
 
 TEST_F(WorkshopWindows, TheGemsButtonShowsFromLevelFortyTwoAndSwapsTheWindowsInPlace) {

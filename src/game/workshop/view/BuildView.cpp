@@ -69,9 +69,7 @@ Ref<BaseBuild> BuildView::makePanel(int index) {
 }
 
 void BuildView::act(int tab) {
-    if (!relighting_) {
-        pick(tab >= kFirstLateTab ? tab + 1 : tab);
-    }
+    pick(tab >= kFirstLateTab ? tab + 1 : tab);
 }
 
 void BuildView::pick(int index) {
@@ -79,39 +77,20 @@ void BuildView::pick(int index) {
     case kEnchant:
         if (ownLevel() < kEnchantLevel) {
             toast("附魔功能40级开启！");
-            relightShownTab();
             return;
         }
         break;
     case kAppraisal:
         if (ownLevel() < kAppraisalLevel) {
             toast("鉴定功能38级开启！");
-            relightShownTab();
             return;
         }
         break;
-    case kCultivation:
-        dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt);
-        relightShownTab();
-        return;
-    case kFusion:
-        dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE);
-        relightShownTab();
-        return;
+    case kCultivation: dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt); return;
+    case kFusion: dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE); return;
     default: break;
     }
-    shownPage_ = index;
     showPanel(index);
-}
-
-void BuildView::relightShownTab() {
-    if (!isBuilt()) {
-        return;
-    }
-    // The page stays, so its tab is lit again, and the tab just pressed answers its next press too.
-    relighting_ = true;
-    tabs()->setIndex(shownPage_ > kDecompose ? shownPage_ - 1 : shownPage_);
-    relighting_ = false;
 }
 
 void BuildView::changeIndex(int index) {

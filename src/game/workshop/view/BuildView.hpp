@@ -42,12 +42,8 @@ protected:
 private:
     void onArrowLoaded(const CacheEvent& event);
     void pick(int page);
-    /// Lights the tab of the page shown again after a tab that opened another window or was refused.
-    void relightShownTab();
 
     Ref<BitmapMovieClip> arrow_;
-    int shownPage_ = kStrengthen;
-    bool relighting_ = false;
 };
 
 } // namespace korivan
