@@ -13,6 +13,8 @@
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -170,6 +172,12 @@ TEST_F(WriteMail, TheChecksComeInOrderAndAMailCarriesAtMost127OfAnItem) {
     server.clear();
     advance(400);
     player.dragItem(potions, "writeMailWindow/writeMail");
+    const Ref<MItemNumView> chooser = screen.get<MItemNumView>();
+    for (const char* button : {"most", "plus", "count"}) {
+        EXPECT_FALSE(chooser->closeBtn->stageBounds().intersects(
+            screen.get(fmt::format("mailItemNum/{}", button))->stageBounds()))
+            << button << " lies under the close button";
+    }
     player.tap("mailItemNum/most");
     EXPECT_EQ(screen.textOf("mailItemNum/count"), "127");
     player.tap(screen.get<MItemNumView>()->closeBtn);

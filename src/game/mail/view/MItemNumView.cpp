@@ -17,6 +17,9 @@ namespace {
 constexpr double kWidth = 280;
 constexpr double kHeight = 120;
 constexpr int kCountChars = 5;
+/// The row of the count stands below the frame's close button, which reaches down into the top right corner.
+constexpr double kRowY = 38;
+constexpr double kButtonsY = 76;
 
 } // namespace
 
@@ -24,11 +27,11 @@ MItemNumView::MItemNumView() {
     setName("mailItemNum");
     setSize(kWidth, kHeight);
     setImageTitle("mail_accessories_num");
-    addLabel(*this, "附件数量：", {.x = 14, .y = 24});
-    const auto minus = placeSymbol(*this, "p_btn1", 100, 20);
+    addLabel(*this, "附件数量：", {.x = 14, .y = kRowY + 4});
+    const auto minus = placeSymbol(*this, "p_btn1", 100, kRowY);
     minus->setName("minus");
     onTap(minus, {this, [this] { setCount(count() <= 1 ? 1 : count() - 1); }});
-    count_ = place<CustomTextInput>(*this, 132, 20);
+    count_ = place<CustomTextInput>(*this, 132, kRowY);
     count_->setName("count");
     count_->setAlign(TextAlign::Center);
     count_->setSize(60, 28);
@@ -36,14 +39,14 @@ MItemNumView::MItemNumView() {
     count_->setMaxChars(kCountChars);
     count_->textField()->setDefaultTextFormat({.align = TextAlign::Center});
     count_->setText("1");
-    const auto plus = placeSymbol(*this, "p_btn0", 196, 20);
+    const auto plus = placeSymbol(*this, "p_btn0", 196, kRowY);
     plus->setName("plus");
     onTap(plus, {this, [this] { setCount(std::min(count() + 1, maxNum_)); }});
-    addButton(*this, "最大", {.x = 228, .y = 20, .width = 44, .height = 28, .name = "most"},
+    addButton(*this, "最大", {.x = 228, .y = kRowY, .width = 44, .height = 28, .name = "most"},
               {this, [this] { setCount(maxNum_); }});
-    addButton(*this, "确定", {.x = 50, .y = 68, .width = 80, .name = "confirm"},
+    addButton(*this, "确定", {.x = 50, .y = kButtonsY, .width = 80, .name = "confirm"},
               {this, &MItemNumView::confirm});
-    addButton(*this, "取消", {.x = 150, .y = 68, .width = 80, .name = "cancel"},
+    addButton(*this, "取消", {.x = 150, .y = kButtonsY, .width = 80, .name = "cancel"},
               {this, [this] { openWindow(true); }});
 }
 
