@@ -574,6 +574,8 @@ TEST_P(WindowPlacement, Arena) {
     player.tap("ArenaEntranceIcon");
     advance(300);
     look("arena-lobby");
+    // The lobby is no standard window: its frame, border and all, must end on the screen too.
+    expectShownPartsOnStage(screen.get("arenaLobby"));
     raise(ArenaEvent::SHOW_UI_ARENARULEVIEW);
     advance(300);
     look("arena-rules");

@@ -42,9 +42,10 @@ constexpr int kTick = 1000;
 constexpr std::size_t kShownReports = 4;
 constexpr int kVipFrame = 3;
 constexpr int kNoVipFrame = 1;
-constexpr double kFrameTop = 30;
+// The frame ends on the screen's bottom edge: 460 high from 30 down, it would hang 10 below it.
+constexpr double kFrameTop = 24;
 constexpr double kFrameWidth = 800;
-constexpr double kFrameHeight = 460;
+constexpr double kFrameHeight = 456;
 constexpr Point kInfoPanel{18, 70};
 constexpr Point kRewardPanel{18, 196};
 constexpr Point kCards{300, 72};
