@@ -241,10 +241,11 @@ TEST_F(AchievementWindowTest, RewardNoticesOpenTheRewardTab) {
     // Only the kinds 7 and 10 with an item in the catalogue make a notice.
     server.push(38016, SCMD38016{{{711}, {811}, {111}, {999}}});
     advance(2000);
-    EXPECT_TRUE(screen.shows("上品气血珠"));
+    // The notices share one place: the newest stands in front, the other waits behind it for its turn.
     EXPECT_TRUE(screen.shows("下品气血珠"));
+    EXPECT_FALSE(screen.shows("上品气血珠"));
     screen.shot("achievement_reward_notices");
-    player.tapText("上品气血珠");
+    player.tapText("下品气血珠");
     server.expect(38000).reply(SCMD38000{});
     server.expect(38001);
     server.expect(38002).reply(SCMD38002{});
