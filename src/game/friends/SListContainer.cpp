@@ -78,7 +78,8 @@ MinChatBar& SListContainer::bar() {
     if (!bar_) {
         bar_ = makeScaled<MinChatBar>();
         bar_->addEventListener(MinChatBar::PERSONAL_CHAT_SELECTED, this, &SListContainer::bringBack);
-        LayerManager::windowLayer()->addChildAt(bar_, 0);
+        // With the friend message icons, under the windows and the arena's hall that a head would cover.
+        LayerManager::msgLayer()->addChildAt(bar_, 0);
         placeBar(barFromBottom_);
     }
     return *bar_;

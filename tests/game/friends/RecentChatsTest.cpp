@@ -137,6 +137,18 @@ TEST_F(RecentChats, TheBarKeepsFourHeadsToARowAndClosesUpWhenOneGoes) {
     EXPECT_DOUBLE_EQ(StageProxy::width() - bar.x(), AssetManagement::getWidth(350));
 }
 
+TEST_F(RecentChats, TheHeadsOfMinimisedChatsStandUnderTheArenaAndTheWindows) {
+    partner(9);
+    ASSERT_TRUE(screen.has("head9"));
+    EXPECT_GT(screen.shownShare(screen.get("head9")), 0.9);
+    // The arena's hall stands on a layer of its own, under the windows' and over the HUD's.
+    const auto hall = make<Sprite>();
+    hall->graphics().fillRect({0, 0, StageProxy::width(), StageProxy::height()}, 0x203040);
+    LayerManager::arenaLayer()->addChild(hall);
+    EXPECT_EQ(screen.shownShare(screen.get("head9")), 0.0) << "a chat's head over the arena's hall";
+    hall->removeFromParent();
+}
+
 TEST_F(RecentChats, ABarFirstNeededAfterTheScreenChangedSizeStandsWhereAChangeWouldPutIt) {
     bus().dispatchEvent(EventName::SCREENSIZE_CHANGE, true);
     partner(9);
