@@ -2,6 +2,7 @@
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/recharge/RechargeBlessView.hpp"
+#include "game/mail/events.hpp"
 #include "harness/InWorld.hpp"
 
 namespace korivan::test {
@@ -64,6 +65,15 @@ TEST_F(RechargeBless, TheRulesOpenAndCloseFromTheirButton) {
     EXPECT_TRUE(screen.shows("40级以上的玩家在活动期间可免费祈福一次"));
     screen.shot("festivals-rechargeRules");
     EXPECT_TRUE(wheel().introView()->isPop());
+}
+
+TEST_F(RechargeBless, AWindowThatClosesTheOthersTakesTheWheelWithThem) {
+    show(1, 12, 50);
+    ASSERT_TRUE(screen.has("rechargeBlessView"));
+    bus().dispatchEvent(EventName::SHOW_UI_EMAIL);
+    advance(300);
+    EXPECT_FALSE(screen.has("rechargeBlessView")) << "the mailbox came up under the wheel";
+    EXPECT_FALSE(wheel().isPop());
 }
 
 } // namespace

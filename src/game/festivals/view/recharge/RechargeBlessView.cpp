@@ -62,6 +62,13 @@ RechargeBlessView::RechargeBlessView() {
     setName("rechargeBlessView");
     skin_ = placeSymbol<Sprite>(*this, "rechargeBless");
     onTap(skin_->child("__closeBtn"), {this, [this] { setIsPop(false); }});
+    // It stands with the windows, over the HUD: a window that closes the others takes it too, rather than
+    // coming up under it.
+    PopManage::getInstance().closeWithWindows({this, [this] {
+                                                   if (_isPop) {
+                                                       setIsPop(false);
+                                                   }
+                                               }});
     onTap(skin_->child("__infoBtn"), {this, [this] { introView()->togglePop(); }});
     onTap(skin_->child("__centerBtn"), {this, &RechargeBlessView::onCentreTap});
     centerWord_ = skin_->child<MovieClip>("_centerWord");
