@@ -40,6 +40,21 @@ protected:
         player.tap("createGuildView/enterButton");
         advance(500);
     }
+
+    /// The chief founds 青云门, both others apply, and the chief approves them from the open guild window.
+    void foundAndTakeIn(HeadlessClient& second, HeadlessClient& third) {
+        found("青云门");
+        const int guildId = ownRole().bangID;
+        for (HeadlessClient* other : {&second, &third}) {
+            other->run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+        }
+        advance(500);
+        bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+        bus().dispatchEvent(EventName::SHOW_UI_FACTION);
+        advance(500);
+        bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+        advance(500);
+    }
 };
 
 TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
@@ -135,17 +150,7 @@ namespace {
 TEST_F(GuildMembership, TheChiefAppointsRenamesAndExpelsAndAMemberWithoutAPostLeaves) {
     HeadlessClient& second = addMember("林月如");
     HeadlessClient& third = addMember("赵灵儿");
-    found("青云门");
-    const int guildId = ownRole().bangID;
-    for (HeadlessClient* other : {&second, &third}) {
-        other->run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
-    }
-    advance(500);
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
-    advance(500);
-    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
-    advance(500);
+    foundAndTakeIn(second, third);
     ASSERT_EQ(GuildModel::getInstance().members.size(), 3U);
 
     player.tapText("成员管理").tap(byText("林月如")).tap("guildView/appointButton");
@@ -195,17 +200,7 @@ namespace {
 TEST_F(GuildMembership, ThePostDialogStaysOverTheWindowAndGoesWithItOrWithItsMember) {
     HeadlessClient& second = addMember("林月如");
     HeadlessClient& third = addMember("赵灵儿");
-    found("青云门");
-    const int guildId = ownRole().bangID;
-    for (HeadlessClient* other : {&second, &third}) {
-        other->run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
-    }
-    advance(500);
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
-    bus().dispatchEvent(EventName::SHOW_UI_FACTION);
-    advance(500);
-    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
-    advance(500);
+    foundAndTakeIn(second, third);
 
     player.tapText("成员管理").tap(byText("林月如")).tap("guildView/appointButton");
     player.tap("modifyMemberView/assignButton");
