@@ -65,6 +65,19 @@ Player& Player::moveTo(const Aim& aim) {
     return point(PointerInput::Kind::Move, locate(aim));
 }
 
+Player& Player::jumpAndClick(const Aim& aim) {
+    PointerInput input{.kind = PointerInput::Kind::Move,
+                       .position = screen_.stage().stageToWindow(locate(aim)),
+                       .modifiers = modifiers_};
+    return send([&](InputSink& sink) {
+        for (const PointerInput::Kind kind :
+             {PointerInput::Kind::Move, PointerInput::Kind::Press, PointerInput::Kind::Release}) {
+            input.kind = kind;
+            sink.onPointer(input);
+        }
+    });
+}
+
 Player& Player::release() {
     return point(PointerInput::Kind::Release, screen_.stage().pointer());
 }

@@ -57,6 +57,9 @@ public:
     Player& hold(const Aim& aim, int milliseconds);
     Player& press(const Aim& aim);
     Player& moveTo(const Aim& aim);
+    /// A mouse that jumps there and clicks: the move, the press and the release come in one batch, as the
+    /// device delivers them when they arrive together.
+    Player& jumpAndClick(const Aim& aim);
     Player& release();
     /// Moves over a few frames, and rests before letting go.
     Player& drag(const Aim& from, const Aim& to);

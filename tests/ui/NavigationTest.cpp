@@ -142,6 +142,18 @@ TEST_F(Navigation, ThePopUpMenuGoesAfterAChoiceAfterSixSecondsOrWhenItIsLeft) {
     advance(2100);
     EXPECT_FALSE(menu->parent());
 
+    // Taken off before its time and shown again, it has six seconds of its own.
+    layer().addChild(menu);
+    menu->setTimer();
+    advance(4000);
+    menu->removeThis();
+    layer().addChild(menu);
+    menu->setTimer();
+    advance(4000);
+    EXPECT_TRUE(menu->parent());
+    advance(2100);
+    EXPECT_FALSE(menu->parent());
+
     layer().addChild(menu);
     menu->setTimer();
     player.useTouch(false).moveTo("b_0");

@@ -87,6 +87,9 @@ void CustomDownMenu::openOver(const DisplayObject& owner, Point at) {
 }
 
 void CustomDownMenu::removeThis() {
+    // A menu shown again counts its six seconds afresh, rather than going with the count of an earlier
+    // showing that was taken away before the pointer came.
+    timer_->stop();
     removeEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
     PopManage::getInstance().removeContainer(this);
     removeFromParent();

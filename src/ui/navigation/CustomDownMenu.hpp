@@ -26,6 +26,7 @@ public:
     /// Shows the menu at a point of an owner that stands on the HUD, on the window layer, as large as the
     /// owner shows it: the menu is something the player opened, and nothing of the HUD covers it.
     void openOver(const DisplayObject& owner, Point at);
+    /// Also stops the six seconds, so that a menu shown again has them whole.
     void removeThis();
     void dispose() override;
 

@@ -1,6 +1,7 @@
 #include "HudFixture.hpp"
 #include "game/chat/events.hpp"
 #include "game/friends/events.hpp"
+#include "game/friends/records.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/PhaseView.hpp"
@@ -16,10 +17,17 @@
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
 constexpr int kOtherId = 2002;
+
+/// Each entry of the menu, in its order.
+constexpr const char* kEntries[] = {"申请入队", "帮派邀请", "加入黑名单", "拜师申请", "收徒邀请",
+                                    "复制名字", "发送信件", "跟随",       "邀请双修", "查看资料",
+                                    "发起交易", "加为好友", "组队邀请",   "发送私聊"};
 
 class TargetPanel : public HudFixture {
 protected:
@@ -167,6 +175,93 @@ TEST_F(TargetPanel, AFingerThatSlidesOffTheMenuSendsNothingAndWalksNobody) {
     EXPECT_FALSE(screen.has<CustomDownMenu>());
     EXPECT_TRUE(requests.take().empty());
     EXPECT_EQ(server.count(12001), 0) << "the role walked to the spot under the menu";
+}
+
+TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrAFinger) {
+    addPlayer(kOtherId, "林月如");
+    const auto arrow = [this] { return player.locate(screen.get("__listBtn")); };
+    // The menu is opened, left alone and closed by choosing the player again, then opened once more; the
+    // pointer comes a second later. The count of the first showing must not close the second.
+    const auto openAgain = [&] {
+        select(kOtherId);
+        player.tap(arrow());
+        advance(3000);
+        select(kOtherId);
+        advance(2500);
+        player.tap(arrow());
+        advance(1000);
+    };
+    // A mouse goes from the arrow to the entry over a few frames and rests there before the click.
+    const auto moveLikeAMouse = [&](Point to, int moves) {
+        const Point from = player.locate(screen.get("__listBtn"));
+        for (int move = 1; move <= moves; ++move) {
+            player.moveTo(from + (to - from) * (static_cast<double>(move) / moves));
+            advance(16);
+        }
+        advance(700);
+    };
+    const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+    for (const WindowSize size : sizes) {
+        deviceWindow.resize(size);
+        advance(500);
+        player.useTouch(false);
+        // The pointer that came over the menu and leaves it closes it.
+        openAgain();
+        moveLikeAMouse(player.locate(byText("组队邀请")), 6);
+        advance(7000);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went under the pointer at " << size.width;
+        player.moveTo(arrow());
+        EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
+        // Left alone, the menu goes after its six seconds, and a tap where an entry stood is the map's.
+        openAgain();
+        const Point spot = player.locate(byText("加为好友"));
+        advance(5100);
+        EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
+        server.clear();
+        player.tap(spot);
+        advance(1000);
+        EXPECT_GE(server.count(12001), 1)
+            << "a tap on the map where the menu was walks the role, at " << size.width;
+    }
+    for (const WindowSize size : sizes) {
+        deviceWindow.resize(size);
+        advance(500);
+        for (const bool isTouch : {false, true}) {
+            for (const char* entry : kEntries) {
+                const std::string where =
+                    fmt::format("{} at {} by {}", entry, size.width, isTouch ? "a finger" : "the mouse");
+                player.useTouch(isTouch);
+                openAgain();
+                ASSERT_TRUE(screen.has<CustomDownMenu>()) << where << ": the menu went within a second";
+                const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+                const Point at = player.locate(byText(entry));
+                Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
+                server.clear();
+                if (isTouch) {
+                    player.tap(at);
+                } else if (entry == std::string_view("加为好友") || entry == std::string_view("发送私聊")) {
+                    player.jumpAndClick(at);
+                } else {
+                    moveLikeAMouse(at, 6);
+                    player.press(at);
+                    advance(90);
+                    player.release();
+                }
+                EXPECT_EQ(chosen.take().size(), 1U) << where;
+                EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
+                EXPECT_EQ(server.count(12001), 0) << where << ": the role walked to the spot under the entry";
+                if (entry == std::string_view("加为好友")) {
+                    const auto request = server.expect<CCMD14001>();
+                    EXPECT_EQ(request.a_type, CCMD14001::kFromName) << where;
+                    EXPECT_EQ(request.b_id, kOtherId) << where;
+                    EXPECT_EQ(request.c_name, "林月如") << where;
+                }
+                advance(1000);
+                PopManage::getInstance().removeAllContainer();
+                bus().dispatchEvent(EventName::STOP_FLOW_MATE);
+            }
+        }
+    }
 }
 
 } // namespace
