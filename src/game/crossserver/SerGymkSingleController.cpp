@@ -481,6 +481,7 @@ void SerGymkSingleController::makeEntranceIcon() {
     entranceText_->setMouseEnabled(false);
     entranceIcon_->setButtonMode(true);
     onTap(entranceIcon_, {this, &SerGymkSingleController::openMainView});
+    AssetManagement::scaleDisPlay(*entranceIcon_);
 }
 
 void SerGymkSingleController::showEntranceIcon(bool shown) {

@@ -136,6 +136,8 @@ const Ref<Sprite>& SingleCopyController::singleBtn() {
         placeSymbol(*singleBtn_, "SingleCopyBtn");
         onTap(singleBtn_, {this, &SingleCopyController::onOpenSingleCopyViewHandler});
         singleTips_ = ToolTipManager::getInstance().setToolTip(singleBtn_, kNotCleared);
+        // As large on the strip as the other activities' icons.
+        AssetManagement::scaleDisPlay(*singleBtn_);
     }
     return singleBtn_;
 }
@@ -144,11 +146,14 @@ void SingleCopyController::toFlyIcon() {
     // The character window shows the solo story through the standing it hears itself; nothing to add there.
     const Ref<Sprite>& button = singleBtn();
     button->move(static_cast<int>(StageProxy::width()) >> 1, static_cast<int>(StageProxy::height()) >> 1);
-    button->setScaleX(kFlyScale);
-    button->setScaleY(kFlyScale);
+    // It lands at the size of the strip's other icons on this screen.
+    button->setScale(1);
+    AssetManagement::scaleDisPlay(*button);
+    const double landed = button->scaleX();
+    button->setScale(kFlyScale * landed);
     LayerManager::uiLayer()->addChild(button);
     Tween::to(button, kFlySeconds,
-              {.scaleX = 1, .scaleY = 1, .onComplete = {this, &SingleCopyController::endFlyIn}});
+              {.scaleX = landed, .scaleY = landed, .onComplete = {this, &SingleCopyController::endFlyIn}});
 }
 
 void SingleCopyController::endFlyIn() {

@@ -10,6 +10,7 @@
 #include "net/send.hpp"
 #include "platform/Timer.hpp"
 #include "resources/TembriBitMapData.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <fmt/format.h>
@@ -51,6 +52,8 @@ EntranceView::EntranceView() {
     timeText_->setFilters({kDarkGlow});
     timer_ = make<Timer>(1000);
     timer_->onTick({this, &EntranceView::tick});
+    // As large on the strip as the other activities' icons.
+    AssetManagement::scaleDisPlay(*this);
 }
 
 EntranceView::~EntranceView() = default;

@@ -6,6 +6,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/shell/tips/TipHelps.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -36,6 +37,8 @@ MarryButton::MarryButton() {
     tip_ = make<TipHelps>();
     tip_->setToolTips(Ref<InteractiveObject>(this), "结婚啦！结婚啦！快去祝福他们吧！");
     addEventListener(MouseEvent::CLICK, this, [this](const MouseEvent&) { onPress(); });
+    // As large on the strip as the other activities' icons.
+    AssetManagement::scaleDisPlay(*this);
 }
 
 void MarryButton::setTime(int seconds) {
