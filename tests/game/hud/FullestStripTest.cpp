@@ -6,6 +6,7 @@
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/hudScale.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -129,31 +130,48 @@ protected:
     }
 };
 
+/// How large the icons stay, at the least, with every activity on: the screen of 1920 x 1080 stretches the
+/// stage of 800 x 480.
+double leastIconSize(const WindowSize& size) {
+    return size.width == 1280 ? 0.85 : 0.7;
+}
+
 TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
-    screen.shot(fmt::format("hud-strip-fullest-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_GE(icons.size(), 25U);
-    const std::vector<Drawn> hud = otherHudParts();
+    // As large as the HUD's other parts on this screen, times what the strip had to shrink them by.
+    const double hudSize = hudScale::uniform(100) / 100.0;
     const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
     const Rect role = drawnBox(*Scene::getInstance().role());
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        const Rect box = drawnBox(*icons[i]);
-        SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icons[i]), box.x,
-                                 box.y, box.right(), box.bottom()));
-        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage.right() &&
-                    box.bottom() <= stage.bottom())
-            << "off the screen";
-        EXPECT_FALSE(box.intersects(role)) << "over the role";
-        for (const Drawn& part : hud) {
-            EXPECT_FALSE(box.intersects(part.box)) << "meets " << part.name;
+    // With the menu bar folded, and raised over the chat and the shortcut slots.
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+        screen.shot(fmt::format("hud-strip-fullest-{}{}", GetParam().width, raised ? "-raised" : ""));
+        const std::vector<Drawn> hud = otherHudParts();
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            const Rect box = drawnBox(*icons[i]);
+            SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icons[i]), box.x,
+                                     box.y, box.right(), box.bottom()));
+            EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= stage.right() &&
+                        box.bottom() <= stage.bottom())
+                << "off the screen";
+            EXPECT_FALSE(box.intersects(role)) << "over the role";
+            const Point left = icons[i]->localToGlobal({0, 0});
+            const Point right = icons[i]->localToGlobal({100, 0});
+            EXPECT_GE((right.x - left.x) / 100 / hudSize, leastIconSize(GetParam()) - 0.001) << "too small";
+            for (const Drawn& part : hud) {
+                EXPECT_FALSE(box.intersects(part.box)) << "meets " << part.name;
+            }
+            for (std::size_t j = i + 1; j < icons.size(); ++j) {
+                EXPECT_FALSE(box.intersects(drawnBox(*icons[j]))) << "meets " << describe(*icons[j]);
+            }
+            EXPECT_TRUE(player.canReach(icons[i]));
+            for (const Covering& over : hudPartsOver(screen, icons[i])) {
+                ADD_FAILURE() << describe(over);
+            }
         }
-        for (std::size_t j = i + 1; j < icons.size(); ++j) {
-            EXPECT_FALSE(box.intersects(drawnBox(*icons[j]))) << "meets " << describe(*icons[j]);
-        }
-        EXPECT_TRUE(player.canReach(icons[i]));
-        for (const Covering& over : hudPartsOver(screen, icons[i])) {
-            ADD_FAILURE() << describe(over);
-        }
+        player.tap("UI_people");
+        advance(600);
     }
 }
 

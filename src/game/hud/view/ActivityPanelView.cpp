@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/Player.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -9,6 +10,7 @@
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/hudScale.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "platform/Timer.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -19,6 +21,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace korivan {
 namespace {
@@ -29,34 +33,50 @@ namespace {
 constexpr double kTop = 5;
 constexpr double kLeftmost = 220;
 constexpr double kFirstLineRightMargin = 160;
-/// Below the first line the icons keep clear of the tray's and the presents' icons under the minimap.
-constexpr double kRightMargin = 265;
-/// Beside the role, lines keep right of the quest tracker, and above the tray's requests and the chat.
+/// Below the first line the icons keep clear of the presents' icons under the minimap, which stand this far
+/// from the right edge by the screen's width, as far down as they reach; lower down the lines reach to the
+/// right end of the strip's region.
+constexpr double kPresentsLeft = 235;
+constexpr double kPresentsBottom = 225;
+constexpr double kRegionRightMargin = 150;
+/// Beside the role, lines keep right of the quest tracker and the buffs.
 constexpr double kFlankLeft = 175;
+/// The chat and the shortcut slots with the menu bar raised: from the lower left and the lower right.
+constexpr double kChatRight = 525;
+constexpr double kRaisedChatTop = 112;
+constexpr double kSlotsLeft = 252;
+constexpr double kRaisedSlotsTop = 130;
 /// Under the portrait, its power and the mail button.
 constexpr double kFlankTop = 110;
-/// Above the tray's row of requests, which starts this far over the foot of the screen.
-constexpr double kLeftFlankBottomMargin = 168;
-/// On the right they keep above the shortcut slots and whatever stands under the role.
-constexpr double kRightFlankBottomMargin = 200;
+/// The tray's row of requests starts this far over the foot of the screen, by its height.
+constexpr double kRequestRowTop = 160;
 /// An icon, and the room between two icons and two lines.
 constexpr double kIconSize = 56;
 constexpr double kGap = ActivityPanelView::kPitch - kIconSize;
 constexpr double kLineGap = 6;
+/// Round the other parts of the HUD.
+constexpr double kSpare = 6;
 /// Gap after the pet's panel where it takes the start of the first line.
 constexpr double kAfterTaker = 6;
 
 // The world is drawn unscaled, with the role at the middle of the screen: its name begins this far above
-// the middle (with a little to spare), and its figure and name take this much on its right. Lines below the
-// first stay out of there; on the left they keep further off, as far as the auto-walk banner under the role's
-// feet reaches, and on the right they end at the feet.
+// the middle (with a little to spare), and its figure and name take this much on either side, or more for a
+// long name. Lines below the first stay out of there down to the role's feet. They also leave the auto-walk
+// banner a free place as wide as it is (with some room) over the role or under its feet, where it looks
+// for one from its highest place down.
 constexpr double kRoleFigureTop = 130;
-constexpr double kRoleRight = 70;
-constexpr double kRoleLeft = 116;
+constexpr double kRoleHalfWidth = 60;
+constexpr double kNameMargin = 4;
+constexpr double kNameStep = 4;
+constexpr double kBannerHalfWidth = 116;
+constexpr double kBannerRoom = 48;
+constexpr double kBannerHighest = 100;
+
+constexpr double kOpen = 1e9;
 
 /// Icons are made smaller, down to this, before the strip runs out of room.
 constexpr double kSmallestScale = 0.5;
-constexpr double kScaleStep = 0.05;
+constexpr double kScaleStep = 0.01;
 constexpr int kCaptionWatchMs = 1000;
 
 /// A caption's outline round its letters, and the steps its width is counted in.
@@ -110,6 +130,20 @@ double trackerRight() {
 Rect popColumn() {
     const NotificationsManager* tray = NotificationsManager::existing();
     return tray != nullptr ? tray->popColumn() : Rect{};
+}
+
+Rect requestRow() {
+    const NotificationsManager* tray = NotificationsManager::existing();
+    return tray != nullptr ? tray->requestRow() : Rect{};
+}
+
+/// Half the width that the own role's figure and name take, in steps so that a title that comes and goes
+/// by a letter does not move the strip.
+double roleHalfWidth() {
+    const Scene* scene = Scene::existing();
+    const Ref<Player> role = scene != nullptr ? scene->role() : nullptr;
+    const double name = role ? role->nameLayer->width() / 2 + kNameMargin : 0;
+    return std::max(kRoleHalfWidth, std::ceil(name / kNameStep) * kNameStep);
 }
 
 /// Rounded to whole pixels, so that a countdown's digits do not move the strip.
@@ -197,93 +231,199 @@ double ActivityPanelView::firstLineLeft() const {
     return left;
 }
 
-/// Fills lines from the top: the first across the band, as many more as stay above the role's figure, and
-/// then lines on either side of the role. Each line is flush with its right end. Says whether all fitted.
-bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool evenIfCrowded) const {
+namespace {
+
+/// One side of the role below the full lines: icons go on in lines from `left` rightwards, each line below
+/// the last, stepping past what stands there, down to `bottom`.
+struct Side {
+    double left;
+    double right;
+    double bottom;
+    /// What the icons keep clear of, each with the room to spare around it.
+    std::vector<Rect> keepOut;
+    double y;
+    double x = left;
+    double lineHeight = 0;
+    bool full = false;
+
+    const Rect* firstMet(const Rect& box) const {
+        for (const Rect& area : keepOut) {
+            if (area.intersects(box)) {
+                return &area;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Below the nearest thing that stands in a line `height` tall at `y`.
+    std::optional<double> belowWhatStandsThere(double height) const {
+        std::optional<double> lower;
+        for (const Rect& area : keepOut) {
+            if (area.bottom() > y && area.y < y + height && area.x < right && area.right() > left &&
+                (!lower || area.bottom() < *lower)) {
+                lower = area.bottom();
+            }
+        }
+        return lower;
+    }
+};
+
+Rect spared(const Rect& area, double room) {
+    return area.isEmpty() ? Rect{}
+                          : Rect{area.x - room, area.y - room, area.width + 2 * room, area.height + 2 * room};
+}
+
+} // namespace
+
+/// Fills lines from the top: the first across the band and as many more as stay above the role's figure,
+/// each flush with its right end, and then lines on either side of the role from their left ends, down to
+/// the HUD's parts at the foot of the screen. Says whether all fitted.
+bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, BannerPlace banner,
+                                 bool evenIfCrowded) const {
+    std::ranges::sort(all, {}, &Item::order);
     const double width = StageProxy::width();
     const double height = StageProxy::height();
     const double middle = width / 2;
     const double roleTop = height / 2 - kRoleFigureTop;
+    const double roleHalf = roleHalfWidth();
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
     const auto widthOf = [&](const Item& item) { return std::max(item.footprint.width * scale, narrowest); };
+    const auto heightOf = [&](const Item& item) { return item.footprint.height * scale; };
 
     std::size_t next = 0;
-    // Takes the icons that fit between `span`'s ends, flush right, at line top `y`; returns the line's
-    // height.
-    const auto fill = [&](Span span, double y) {
-        const std::size_t first = next;
+    // How many of the icons from `next` on fit between `from` and `to`, and how tall their line is.
+    const auto measure = [&](double from, double to) {
+        std::size_t count = 0;
         double used = 0;
-        while (next < all.size()) {
-            const double needed = used + (next > first ? gap : 0) + widthOf(all[next]);
-            if (needed > span.right - span.left) {
+        double tallest = 0;
+        while (next + count < all.size()) {
+            const Item& item = all[next + count];
+            const double needed = used + (count > 0 ? gap : 0) + widthOf(item);
+            if (needed > to - from) {
                 break;
             }
             used = needed;
-            ++next;
+            tallest = std::max(tallest, heightOf(item));
+            ++count;
         }
+        return std::tuple{count, used, tallest};
+    };
+    // Puts `count` icons flush with `to`, at line top `y`.
+    const auto commit = [&](std::size_t count, double used, double to, double y) {
+        const std::size_t first = next;
+        next += count;
         // The first row's icons stand left of the second row's, each in its own order.
         std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(first),
                          all.begin() + static_cast<std::ptrdiff_t>(next), [](const Item& a, const Item& b) {
                              return std::tie(a.inSecondRow, a.order) < std::tie(b.inSecondRow, b.order);
                          });
-        double x = span.right - used;
-        double tallest = 0;
+        double x = to - used;
         for (std::size_t i = first; i < next; ++i) {
             all[i].at = {x + (widthOf(all[i]) - all[i].footprint.width * scale) / 2, y};
             x += widthOf(all[i]) + gap;
-            tallest = std::max(tallest, all[i].footprint.height * scale);
         }
-        return tallest;
+    };
+    // Fills one line across `from` to `to` at `y`; returns its height, 0 if nothing went on it.
+    const auto fill = [&](double from, double to, double y) {
+        const auto [count, used, tallest] = measure(from, to);
+        commit(count, used, to, y);
+        return count > 0 ? tallest : 0.0;
     };
 
     double y = scaled(kTop);
-    y += fill({firstLineLeft(), width - scaled(kFirstLineRightMargin)}, y) + lineGap;
+    y += fill(firstLineLeft(), width - scaled(kFirstLineRightMargin), y) + lineGap;
     // Full lines while they end above the role's name.
+    const double besidePresents = width - hudScale::across(kPresentsLeft) - scaled(kSpare);
     while (next < all.size()) {
-        const std::size_t lineStart = next;
-        const double lineHeight = fill({scaled(kLeftmost), width - scaled(kRightMargin)}, y);
-        if (next == lineStart || y + lineHeight > roleTop) {
-            next = lineStart;
+        const auto [count, used, tallest] = measure(scaled(kLeftmost), besidePresents);
+        if (count == 0 || y + tallest > roleTop) {
             break;
         }
-        y += lineHeight + lineGap;
+        commit(count, used, besidePresents, y);
+        y += tallest + lineGap;
     }
-    // Then beside the role, line by line on each side: right of it first, nearer the rest of the strip.
-    struct Side {
-        Span span;
-        double y;
-        double bottom;
-        bool full = false;
+
+    // Then beside the role, line by line on each side: right of it first, nearer the rest of the strip. The
+    // lines keep out of a place for the auto-walk banner, which takes the first free place over the role,
+    // or under its feet; clear of the presents, the tray's row of requests and its column of text pops; and
+    // above the chat and the shortcut slots as they stand with the menu bar raised.
+    const double bannerTop = banner == BannerPlace::UnderTheFeet   ? height / 2
+                             : banner == BannerPlace::AboveTheFeet ? height / 2 - kBannerRoom
+                                                                   : std::max(y, kBannerHighest);
+    const Rect bannerPlace{middle - kBannerHalfWidth, bannerTop, 2 * kBannerHalfWidth, kBannerRoom};
+    const double spare = scaled(kSpare);
+    const Rect row = spared(requestRow(), spare);
+    const Rect pops = spared(popColumn(), spare);
+    const Rect chat =
+        spared({0, height - scaled(kRaisedChatTop), scaled(kChatRight), scaled(kRaisedChatTop)}, spare);
+    const Rect slots = spared({width - scaled(kSlotsLeft), height - scaled(kRaisedSlotsTop),
+                               scaled(kSlotsLeft), scaled(kRaisedSlotsTop)},
+                              spare);
+    const double presentsWidth = hudScale::across(kPresentsLeft);
+    const Rect presents = spared({width - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}, spare);
+    const Rect portrait = spared({0, 0, scaled(kLeftmost) - spare, scaled(kFlankTop) - spare}, spare);
+    Side right{.left = middle + roleHalf,
+               .right = width - scaled(kRegionRightMargin),
+               .bottom = height - scaled(kRaisedChatTop),
+               .keepOut = {presents, bannerPlace, slots, chat, row},
+               .y = y};
+    Side left{.left = std::max(scaled(kFlankLeft), trackerRight() + gap),
+              .right = middle - roleHalf,
+              .bottom = height - hudScale::down(kRequestRowTop) - spare,
+              .keepOut = {portrait, pops, bannerPlace, row, chat},
+              .y = y};
+    std::erase_if(right.keepOut, &Rect::isEmpty);
+    std::erase_if(left.keepOut, &Rect::isEmpty);
+
+    // Puts as many icons as fit on the side's present line and goes on to the next; false where no more
+    // fit on the side.
+    const auto fillLine = [&](Side& side) {
+        while (next < all.size()) {
+            std::size_t placed = 0;
+            while (next < all.size()) {
+                Item& item = all[next];
+                const Rect box{side.x, side.y, widthOf(item), heightOf(item)};
+                if (box.bottom() > side.bottom || box.right() > side.right) {
+                    break;
+                }
+                if (const Rect* met = side.firstMet(box)) {
+                    side.x = met->right();
+                    continue;
+                }
+                item.at = {box.x + (box.width - item.footprint.width * scale) / 2, box.y};
+                side.x = box.right() + gap;
+                side.lineHeight = std::max(side.lineHeight, box.height);
+                ++placed;
+                ++next;
+            }
+            if (placed > 0) {
+                side.y += side.lineHeight + lineGap;
+            } else {
+                // Nothing fits at this height: go below what stands in the way.
+                const std::optional<double> lower = side.belowWhatStandsThere(heightOf(all[next]));
+                if (!lower) {
+                    return false;
+                }
+                side.y = *lower;
+            }
+            side.x = side.left;
+            side.lineHeight = 0;
+            if (placed > 0) {
+                return true;
+            }
+        }
+        return false;
     };
-    // The tray's text pops stand in a column at the left, over the chat: the lines there end above it, and
-    // go on right of it.
-    const double leftBottom = height - scaled(kLeftFlankBottomMargin);
-    const Span left{std::max(scaled(kFlankLeft), trackerRight() + gap), middle - kRoleLeft};
-    std::vector<Side> sides{{{middle + kRoleRight, width - scaled(kRightMargin)},
-                             y,
-                             std::min(height / 2, height - scaled(kRightFlankBottomMargin))},
-                            {left, std::max(y, scaled(kFlankTop)), leftBottom}};
-    if (const Rect pops = popColumn(); !pops.isEmpty() && pops.y < leftBottom) {
-        sides.back().bottom = pops.y - lineGap;
-        sides.push_back({{std::max(left.left, pops.right() + gap), left.right}, pops.y, leftBottom});
-    }
+
     while (next < all.size()) {
         bool placed = false;
-        for (Side& side : sides) {
-            if (side.full || next == all.size()) {
-                continue;
+        for (Side* side : {&right, &left}) {
+            if (!side->full && next < all.size()) {
+                side->full = !fillLine(*side);
+                placed = placed || !side->full;
             }
-            const std::size_t lineStart = next;
-            const double lineHeight = fill(side.span, side.y);
-            if (next == lineStart || side.y + lineHeight > side.bottom) {
-                next = lineStart;
-                side.full = true;
-                continue;
-            }
-            side.y += lineHeight + lineGap;
-            placed = true;
         }
         if (!placed) {
             if (!evenIfCrowded) {
@@ -291,14 +431,13 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool even
             }
             // Out of room even at the smallest size: the rest go on down the left side, one a line if need
             // be.
-            Side& last = sides.back();
-            const std::size_t lineStart = next;
-            last.y += fill(last.span, last.y) + lineGap;
-            if (next == lineStart) {
-                const Item& lone = all[next];
-                all[next].at = {last.span.right - lone.footprint.width * scale, last.y};
-                last.y += lone.footprint.height * scale + lineGap;
-                ++next;
+            left.bottom = kOpen;
+            left.keepOut.clear();
+            left.full = false;
+            if (!fillLine(left)) {
+                Item& lone = all[next++];
+                lone.at = {left.right - lone.footprint.width * scale, left.y};
+                left.y += heightOf(lone) + lineGap;
             }
         }
     }
@@ -308,12 +447,17 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool even
 void ActivityPanelView::arrange() {
     std::vector<Item> all = items();
     double scale = 1;
-    while (!placeAll(all, scale, false) && scale > kSmallestScale + kScaleStep / 2) {
+    // The largest size at which all fit, with the banner's place where it leaves the most room.
+    const auto fits = [this, &all](double at) {
+        return std::ranges::any_of(kBannerPlaces,
+                                   [&](BannerPlace banner) { return placeAll(all, at, banner, false); });
+    };
+    while (!fits(scale) && scale > kSmallestScale + kScaleStep / 2) {
         scale -= kScaleStep;
     }
     if (scale <= kSmallestScale + kScaleStep / 2) {
         scale = kSmallestScale;
-        placeAll(all, scale, true);
+        placeAll(all, scale, BannerPlace::UnderTheFeet, true);
     }
     scale_ = scale;
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
@@ -323,6 +467,8 @@ void ActivityPanelView::arrange() {
     }
     laidOutPops_ = popColumn();
     laidOutTrackerRight_ = trackerRight();
+    laidOutRow_ = requestRow();
+    laidOutRoleHalf_ = roleHalfWidth();
     laidOutFootprints_.clear();
     for (const Item& item : all) {
         // Both rows rest at the origin of the strip's region, whose corner may lie off the stage's.
@@ -345,7 +491,8 @@ void ActivityPanelView::watchCaptions() {
     const std::vector<Item> now = items();
     const bool changed = now.size() != laidOutFootprints_.size() ||
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
-                         popColumn() != laidOutPops_ || trackerRight() != laidOutTrackerRight_;
+                         popColumn() != laidOutPops_ || trackerRight() != laidOutTrackerRight_ ||
+                         requestRow() != laidOutRow_ || roleHalfWidth() != laidOutRoleHalf_;
     if (changed) {
         arrange();
     }

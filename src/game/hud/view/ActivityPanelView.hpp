@@ -6,6 +6,9 @@
 #include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
+#include <array>
+#include <cstdint>
+
 namespace korivan {
 
 class Timer;
@@ -45,12 +48,12 @@ protected:
 
 private:
     struct Item;
-    struct Span {
-        double left;
-        double right;
-    };
     std::vector<Item> items() const;
-    bool placeAll(std::vector<Item>& items, double scale, bool evenIfCrowded) const;
+    /// Where the lines leave room for the auto-walk banner.
+    enum class BannerPlace : std::uint8_t { UnderTheFeet, UnderTheTopLines, AboveTheFeet };
+    static constexpr std::array kBannerPlaces{BannerPlace::UnderTheFeet, BannerPlace::UnderTheTopLines,
+                                              BannerPlace::AboveTheFeet};
+    bool placeAll(std::vector<Item>& items, double scale, BannerPlace banner, bool evenIfCrowded) const;
     double firstLineLeft() const;
     void watchCaptions();
     void showRows();
@@ -63,9 +66,12 @@ private:
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
-    /// And where the tray's text pops stood, which the lines at the left keep clear of.
+    /// And what the lines beside the role kept clear of: the tray's text pops and its row of requests, the
+    /// quest tracker and the own role's name.
     Rect laidOutPops_;
+    Rect laidOutRow_;
     double laidOutTrackerRight_ = 0;
+    double laidOutRoleHalf_ = 0;
     Ref<Timer> captionWatch_;
 };
 

@@ -290,4 +290,11 @@ Rect NotificationsManager::popColumn() const {
     return column;
 }
 
+Rect NotificationsManager::requestRow() const {
+    if (!container_->visible() || container_->numChildren() == 0 || !container_->isOnStage()) {
+        return {};
+    }
+    return container_->stageBounds();
+}
+
 } // namespace korivan

@@ -52,6 +52,9 @@ public:
     const std::vector<Notification>& notifyList() const { return notifyList_; }
     /// The stage area of the column of text pops, where they rest; empty without one.
     Rect popColumn() const;
+    /// The stage area of the row of request icons that have landed; empty while it holds none or stands
+    /// aside.
+    Rect requestRow() const;
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
     /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
