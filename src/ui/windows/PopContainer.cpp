@@ -218,6 +218,10 @@ void PopContainer::close() {
     PopManage::getInstance().popBack(this);
 }
 
+Ref<DisplayObject> PopContainer::closeButton() const {
+    return isPop_ ? closeBtn : nullptr;
+}
+
 void PopContainer::swapTop() {
     PopManage::getInstance().swapTop(this);
 }

@@ -4,6 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/Sprite.hpp"
 #include "display/text/TextFormat.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -27,7 +28,7 @@ enum class SparedBy : std::uint8_t { None, All, LeftBag, LeftHangSkill, LeftAren
 ///
 /// The frame is built by the constructor. The title stands above the origin, so the content may use the whole
 /// frame but for its edge and the close button's corner.
-class PopContainer : public Sprite {
+class PopContainer : public Sprite, public Closable {
 public:
     static constexpr Event<> OPEN_CONTAINER{"openContainer"};
     static constexpr Event<> CLOSE_CONTAINER{"closeContainer"};
@@ -49,6 +50,8 @@ public:
     void togglePop() { setIsPop(!isPop_); }
     /// Hides the window, then raises `CLOSE_CONTAINER` once more.
     void close();
+    /// While the window is shown.
+    Ref<DisplayObject> closeButton() const override;
     void swapTop();
     /// For the rare window that does not belong on the window layer.
     virtual Ref<Sprite> ownLayer() const { return {}; }

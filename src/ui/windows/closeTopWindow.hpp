@@ -1,9 +1,9 @@
-/// What Escape does to the windows: it closes the one in front, as its close button would.
+/// What Escape does to what is open: it closes the front-most thing, as its close button would.
 #pragma once
 
 namespace korivan {
 
-/// Presses the close button of the frontmost window on screen. False when no window with one shows.
+/// Presses the close button of the front-most `Closable` on screen, window or not. False when none shows one.
 bool closeTopWindow();
 
 } // namespace korivan

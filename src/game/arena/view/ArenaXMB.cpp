@@ -214,6 +214,7 @@ void ArenaXMB::build() {
     title_ = art_->child("_title");
     close_ = placeSymbol(*this, "pop_btnClose", 0, 0);
     close_->setName("close");
+    setCloseButton(close_);
     onTap(close_, {this, [] { bus().dispatchEvent(ArenaEvent::EXIT_ARENA); }});
     challengersView();
 

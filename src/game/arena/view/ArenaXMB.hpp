@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
@@ -16,7 +17,7 @@ class TextField;
 struct TextEvent;
 
 /// Built at each opening and torn down at each closing.
-class ArenaXMB : public Sprite {
+class ArenaXMB : public Sprite, public Closable {
 public:
     ArenaXMB();
     ~ArenaXMB() override;

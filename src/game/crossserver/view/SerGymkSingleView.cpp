@@ -179,6 +179,7 @@ SerGymkSingleView::SerGymkSingleView() {
     }
     closeBtn_ = placeSymbol(*this, "pop_btnClose");
     closeBtn_->setName("close");
+    setCloseButton(closeBtn_);
     onTap(closeBtn_, {this, [this] {
                           bus().dispatchEvent(EventName::CLOSE_VIEW_SERGYMKSINGLE);
                           panel_->hide_bet();

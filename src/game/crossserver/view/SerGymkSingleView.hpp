@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <array>
 #include <memory>
@@ -18,7 +19,7 @@ class MovieClip;
 class PicLoadingContent;
 struct SCMD45102;
 
-class SerGymkSingleView : public Sprite {
+class SerGymkSingleView : public Sprite, public Closable {
 public:
     static constexpr double kFrameWidth = 1000;
     static constexpr double kFrameHeight = 580;

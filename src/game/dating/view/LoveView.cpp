@@ -28,6 +28,7 @@ LoveView::LoveView(std::string_view background) {
     closeButton_ = placeSymbol(*this, "love_ui_close_btn", background_->width() - kCloseFromRight, kCloseTop);
     closeButton_->setName("close");
     onTap(closeButton_, {this, [this] { setIsPop(false); }});
+    setCloseButton(closeButton_);
     move(std::floor((StageProxy::width() - width()) / 2), std::floor((StageProxy::height() - height()) / 2));
     addEventListener(MouseEvent::MOUSE_DOWN, this, &LoveView::bringToFront);
 }

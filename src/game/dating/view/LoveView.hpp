@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace korivan {
 
 class PointerDrag;
 
-class LoveView : public Sprite {
+class LoveView : public Sprite, public Closable {
 public:
     /// Raised on the window each time it leaves the window layer.
     static constexpr Event<> CLOSE_LOVE_VIEW{"close_love_view"};

@@ -96,8 +96,8 @@ void ValentineDayView::buildSend() {
     field_->addEventListener(FocusEvent::FOCUS_IN, this, [this] { field_->setText(""); });
     addButton(*this, "赠送", {.x = 50, .y = 140, .width = 70, .height = 30, .name = "give"},
               {this, &ValentineDayView::give});
-    addButton(*this, "取消", {.x = 160, .y = 140, .width = 70, .height = 30, .name = "cancel"},
-              {this, [this] { setIsPop(false); }});
+    setCloseButton(addButton(*this, "取消", {.x = 160, .y = 140, .width = 70, .height = 30, .name = "cancel"},
+                             {this, [this] { setIsPop(false); }}));
 }
 
 void ValentineDayView::buildReceived() {
@@ -114,8 +114,8 @@ void ValentineDayView::buildReceived() {
               {this, &ValentineDayView::contact});
     addButton(*this, "回吻", {.x = 105, .y = 150, .width = 70, .height = 30, .name = "kissBack"},
               {this, &ValentineDayView::kissBack});
-    addButton(*this, "谢谢", {.x = 190, .y = 150, .width = 70, .height = 30, .name = "thanks"},
-              {this, [this] { setIsPop(false); }});
+    setCloseButton(addButton(*this, "谢谢", {.x = 190, .y = 150, .width = 70, .height = 30, .name = "thanks"},
+                             {this, [this] { setIsPop(false); }}));
 }
 
 void ValentineDayView::setText(const std::string& message) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class BitmapMovieClip;
 class CustomTextfield;
 struct CacheEvent;
 
-class ValentineDayView : public Sprite {
+class ValentineDayView : public Sprite, public Closable {
 public:
     static constexpr int kSend = 1;
     static constexpr int kReceived = 2;

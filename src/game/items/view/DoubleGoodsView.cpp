@@ -35,12 +35,14 @@ void DoubleGoodsView::setText(std::string_view leftHtml, const Ref<DisplayObject
         addPicture(rightPicture, "goodsIcon2", box->x());
         addWornStamp(*box);
     }
+    setCloseButton(nullptr);
     if (withCloseButton) {
         const auto button =
             placeSymbol(*this, "_task_guide_close", box->x() + box->textWidth() + kCloseFromTextEnd.x,
                         kCloseFromTextEnd.y);
         button->setName("closeBtn");
         onTap(button, {this, [this] { setShow(false); }});
+        setCloseButton(button);
     }
     move(placeOfFloatingTip(*this, sit_, {StageProxy::width(), StageProxy::height()}));
     setShow(true);

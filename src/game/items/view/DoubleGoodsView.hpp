@@ -2,10 +2,11 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
-class DoubleGoodsView : public Sprite {
+class DoubleGoodsView : public Sprite, public Closable {
 public:
     /// Empties the window and keeps the stage point for `setText`.
     void ininPos(double x, double y);

@@ -28,9 +28,12 @@ void InfoGoodsView::initSit(double x, double y) {
 void InfoGoodsView::setText(std::string_view html, const Ref<DisplayObject>& picture, bool withCloseButton) {
     removeChildren();
     const auto box = add<FloatingTipBox>(html);
+    setCloseButton(nullptr);
     if (withCloseButton) {
-        placeSymbol(*this, "_task_guide_close", box->textWidth() + kCloseFromTextEnd.x, kCloseFromTextEnd.y)
-            ->setName("closeBtn");
+        const auto button = placeSymbol(*this, "_task_guide_close", box->textWidth() + kCloseFromTextEnd.x,
+                                        kCloseFromTextEnd.y);
+        button->setName("closeBtn");
+        setCloseButton(button);
     }
     if (picture) {
         picture->setName("goodsIcon");

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
-class InfoGoodsView : public Sprite {
+class InfoGoodsView : public Sprite, public Closable {
 public:
     InfoGoodsView();
 

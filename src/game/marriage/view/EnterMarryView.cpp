@@ -33,6 +33,7 @@ EnterMarryView::EnterMarryView() : skin_(placeSymbol(*this, "EnterMarryMainBG"))
     const Ref<DisplayObject> close = placeSymbol(*this, "pop_btnClose", kWidth - 36, 4);
     close->setName("close");
     onTap(close, {this, [this] { setIsPop(false); }});
+    setCloseButton(close);
 }
 
 void EnterMarryView::setTxt(std::string_view html) {

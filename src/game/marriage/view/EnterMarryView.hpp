@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace korivan {
 class CustomTextfield;
 class FriendHead;
 
-class EnterMarryView : public Sprite {
+class EnterMarryView : public Sprite, public Closable {
 public:
     EnterMarryView();
 

@@ -48,7 +48,8 @@ StartMarryView::StartMarryView() : skin_(placeSymbol<Sprite>(*this, "StartMarryB
 
     onTap(skin_->child("startBtn"), {this, &StartMarryView::propose});
     onTap(skin_->child("cancelBtn"), {this, [this] { setIsPop(false); }});
-    onTap(skin_->child("closeBtn"), {this, [this] { setIsPop(false); }});
+    setCloseButton(skin_->child("closeBtn"));
+    onTap(closeButton(), {this, [this] { setIsPop(false); }});
     FriendModel::getInstance().addEventListener(FriendModel::UPDATE_FRIEND, this,
                                                 &StartMarryView::setFriendBox);
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
 class CustomComboBox;
 class CustomTextInput;
 
-class StartMarryView : public Sprite {
+class StartMarryView : public Sprite, public Closable {
 public:
     static constexpr int kIntimacy = 9000;
     static constexpr int kCost = 518720;

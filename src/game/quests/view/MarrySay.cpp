@@ -64,7 +64,8 @@ MarrySay::MarrySay() : skin_(placeSymbol<Sprite>(*this, "showLoveBG")) {
     onTap(skin_->child("face_btn"), {this, &MarrySay::toggleFaces});
     onTap(skin_->child("say_btn"), {this, &MarrySay::toggleReplies});
     onTap(sendButton, {this, &MarrySay::sendTyped});
-    onTap(skin_->child("close_btn"), {this, [this] { setIsPop(false); }});
+    setCloseButton(skin_->child("close_btn"));
+    onTap(closeButton(), {this, [this] { setIsPop(false); }});
 }
 
 void MarrySay::setIsPop(bool shown) {

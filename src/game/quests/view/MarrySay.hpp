@@ -2,13 +2,14 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
 class TextField;
 
 /// It is no panel of the panel manager, and keeps what has been typed while it is hidden.
-class MarrySay : public Sprite {
+class MarrySay : public Sprite, public Closable {
 public:
     MarrySay();
 

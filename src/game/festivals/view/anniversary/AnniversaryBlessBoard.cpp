@@ -47,6 +47,7 @@ AnniversaryBlessBoard::AnniversaryBlessBoard() {
     const auto close = placeSymbol(*this, "BlessCloseBtn", kDragWidth - 44, 8);
     close->setName("blessCloseBtn");
     onTap(close, {this, [this] { setIsPop(false); }});
+    setCloseButton(close);
 
     pane_ = korivan::place<CustomVScrollPane>(*this, kListX, kListY, kListWidth, kListHeight);
     pane_->setContent(make<ScrollPaneContent>());

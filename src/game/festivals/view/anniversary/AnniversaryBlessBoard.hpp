@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class CustomTextfield;
 class CustomVScrollPane;
 struct SCMD30016Node;
 
-class AnniversaryBlessBoard : public Sprite {
+class AnniversaryBlessBoard : public Sprite, public Closable {
 public:
     static constexpr int kMostCharacters = 100;
 

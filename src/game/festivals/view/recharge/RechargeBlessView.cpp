@@ -61,7 +61,8 @@ RechargeIntroView::RechargeIntroView() {
 RechargeBlessView::RechargeBlessView() {
     setName("rechargeBlessView");
     skin_ = placeSymbol<Sprite>(*this, "rechargeBless");
-    onTap(skin_->child("__closeBtn"), {this, [this] { setIsPop(false); }});
+    setCloseButton(skin_->child("__closeBtn"));
+    onTap(closeButton(), {this, [this] { setIsPop(false); }});
     // It stands with the windows, over the HUD: a window that closes the others takes it too, rather than
     // coming up under it.
     PopManage::getInstance().closeWithWindows({this, [this] {

@@ -17,7 +17,7 @@ public:
     RechargeIntroView();
 };
 
-class RechargeBlessView : public Sprite {
+class RechargeBlessView : public Sprite, public Closable {
 public:
     /// The blocks in the order in which the light passes them; a step is the recharge's multiple in tenths.
     static constexpr std::array<int, 7> STEP_LIST{10, 11, 12, 14, 16, 18, 20};

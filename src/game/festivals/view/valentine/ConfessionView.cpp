@@ -137,11 +137,12 @@ ConfessionView::ConfessionView() {
     const auto top = body->child("_topBtn");
     top->addEventListener(MouseEvent::MOUSE_DOWN, this, [this] { startDrag(); });
     top->addEventListener(MouseEvent::MOUSE_UP, this, [this] { stopDrag(); });
-    onTap(body->child("_closeBtn"), {this, [this] {
-                                         if (isPop_) {
-                                             setIsPop(false);
-                                         }
-                                     }});
+    setCloseButton(body->child("_closeBtn"));
+    onTap(closeButton(), {this, [this] {
+                              if (isPop_) {
+                                  setIsPop(false);
+                              }
+                          }});
 
     pane_ = place<CustomVScrollPane>(*this, kListX, kListY, kListWidth, kListHeight, 3);
     pane_->setContent(make<ScrollPaneContent>());

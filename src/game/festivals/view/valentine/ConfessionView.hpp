@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <map>
 #include <vector>
@@ -66,7 +67,7 @@ private:
     double height_ = 0;
 };
 
-class ConfessionView : public Sprite {
+class ConfessionView : public Sprite, public Closable {
 public:
     static constexpr int kMostCharacters = 50;
 

@@ -35,7 +35,8 @@ RollBookView::RollBookView() {
     const auto banner = body->child("topBanner");
     banner->addEventListener(MouseEvent::MOUSE_DOWN, this, [this] { startDrag(); });
     banner->addEventListener(MouseEvent::MOUSE_UP, this, [this] { stopDrag(); });
-    onTap(body->child("closeBtn"), {this, [this] { setIsPop(false); }});
+    setCloseButton(body->child("closeBtn"));
+    onTap(closeButton(), {this, [this] { setIsPop(false); }});
     const auto description = body->child<TextField>("desTxt");
     description->setSelectable(false);
     description->setWordWrap(true);

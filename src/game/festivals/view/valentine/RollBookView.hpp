@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <optional>
 #include <string>
@@ -11,7 +12,7 @@ namespace korivan {
 class CustomComboBox;
 class MovieClip;
 
-class RollBookView : public Sprite {
+class RollBookView : public Sprite, public Closable {
 public:
     /// The first entry of the list, which names nobody.
     static constexpr std::string_view kHeader = "好友列表";

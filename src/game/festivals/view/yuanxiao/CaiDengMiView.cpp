@@ -87,11 +87,12 @@ CaiDengMiView::CaiDengMiView() {
     const auto bar = skin->child<Sprite>("_bar");
     bar->addEventListener(MouseEvent::MOUSE_DOWN, this, [this] { startDrag(); });
     bar->addEventListener(MouseEvent::MOUSE_UP, this, [this] { stopDrag(); });
-    onTap(skin->child("_closeBtn"), {this, [this] {
-                                         if (isPop_) {
-                                             setIsPop(false);
-                                         }
-                                     }});
+    setCloseButton(skin->child("_closeBtn"));
+    onTap(closeButton(), {this, [this] {
+                              if (isPop_) {
+                                  setIsPop(false);
+                              }
+                          }});
     question_ = addLabel(*this, "",
                          {.x = kTextX,
                           .y = kQuestionY,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ private:
     Ref<CustomRadioButton> hidden_;
 };
 
-class CaiDengMiView : public Sprite {
+class CaiDengMiView : public Sprite, public Closable {
 public:
     CaiDengMiView();
     ~CaiDengMiView() override;

@@ -1,0 +1,163 @@
+#include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/daily/DailyTaskController.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/events.hpp"
+#include "game/festivals/view/anniversary/AnniversaryBlessBoard.hpp"
+#include "game/festivals/view/recharge/RechargeBlessView.hpp"
+#include "game/festivals/view/valentine/ConfessionView.hpp"
+#include "game/festivals/view/valentine/RollBookView.hpp"
+#include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
+#include "standin/features/quests.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/windows/Closable.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr const char* kLeaveQuestion = "继续游戏";
+
+/// The names of what the player sees open and could close with a button of its own, back to front.
+std::vector<std::string> closableOnScreen() {
+    std::vector<std::string> open;
+    for (int which = 0; which <= static_cast<int>(Layer::Plot); ++which) {
+        const Ref<Sprite> layer = LayerManager::layer(static_cast<Layer>(which));
+        for (int index = 0; layer && index < layer->numChildren(); ++index) {
+            const Ref<DisplayObject> child = layer->getChildAt(index);
+            const auto* closable = dynamic_cast<const Closable*>(child.get());
+            const Ref<DisplayObject> button = closable ? closable->closeButton() : nullptr;
+            if (child->isShown() && button && button->isShown()) {
+                open.push_back(child->name());
+            }
+        }
+    }
+    return open;
+}
+
+/// Escape takes away the front one of them and leaves the rest as they were.
+void expectEscapeClosesTheFrontOne(Player& player, ClientTest& test, const std::string& when) {
+    std::vector<std::string> before = closableOnScreen();
+    ASSERT_FALSE(before.empty()) << when;
+    player.key(KeyCode::ESCAPE);
+    test.advance(300);
+    const std::string front = before.back();
+    before.pop_back();
+    EXPECT_EQ(closableOnScreen(), before) << when << ": Escape was to close " << front << " only";
+    EXPECT_FALSE(test.screen.shows(kLeaveQuestion))
+        << when << ": the leave question came while " << front << " was open";
+}
+
+class EscapeOverBoards : public InWorld {};
+
+TEST_F(EscapeOverBoards, ClosesTheFrontBoardOrWindowThroughItsButtonOneAtATimeAndAsksToLeaveLast) {
+    KaiFuActivityController& events = KaiFuActivityController::getInstance();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(300);
+    events.rechargeBlessView()->setIsPop(true);
+    events.confessionView()->setIsPop(true);
+    events.caidengmiView()->setIsPop(true);
+    events.blessBoard()->setIsPop(true);
+    events.rollbookView()->setIsPop(true);
+    advance(300);
+    const std::vector<std::string> open = closableOnScreen();
+    ASSERT_EQ(open.size(), 6U) << "the bag and five boards";
+    EXPECT_EQ(std::vector(open.begin() + 1, open.end()),
+              (std::vector<std::string>{"rechargeBlessView", "confessionView", "caidengmiView", "blessBoard",
+                                        "rollBookView"}));
+    screen.shot("escape-boards");
+
+    for (int round = 0; round < 6; ++round) {
+        expectEscapeClosesTheFrontOne(player, *this, fmt::format("Escape {}", round + 1));
+    }
+    // Their own state goes as their close buttons take it.
+    EXPECT_FALSE(events.rollbookView()->isPop());
+    EXPECT_FALSE(events.blessBoard()->isPop());
+    EXPECT_FALSE(events.caidengmiView()->isPop());
+    EXPECT_FALSE(events.confessionView()->isPop());
+    EXPECT_FALSE(events.rechargeBlessView()->isPop());
+
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows(kLeaveQuestion)) << "with nothing left open Escape asks to leave";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
+/// A veteran in the city.
+class VeteranInTheCity : public BeforeStandIn {
+protected:
+    VeteranInTheCity() {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 45;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+};
+
+TEST_F(VeteranInTheCity, EscapeLeavesTheArenaHallAsItsCloseButtonDoes) {
+    enterWorld();
+    advance(6000);
+    for (int round = 0; round < 10 && !closableOnScreen().empty(); ++round) {
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+    }
+    ASSERT_TRUE(closableOnScreen().empty());
+    player.tap("ArenaEntranceIcon");
+    settle();
+    ASSERT_TRUE(screen.has("arenaLobby"));
+    ASSERT_FALSE(LayerManager::uiLayer()->visible()) << "the hall hides the HUD";
+    player.key(KeyCode::ESCAPE);
+    settle();
+    EXPECT_FALSE(screen.has("arenaLobby"));
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+    EXPECT_TRUE(LayerManager::uiLayer()->visible()) << "the HUD comes back as the hall's close button has it";
+}
+
+/// With the daily hub open at entry, as the player finds it.
+class EscapeAtEntry : public VeteranInTheCity, public testing::WithParamInterface<WindowSize> {};
+
+TEST_P(EscapeAtEntry, ClosesTheBlessingWheelInFrontAndNeverBringsBackTheDismissedLeaveQuestion) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    DailyTaskController::getInstance().openAtEntry(1);
+    advance(6000);
+    // As the strip's 祈福 icon does, which the hub may cover.
+    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_RECHARGEBLESS);
+    advance(500);
+    ASSERT_TRUE(screen.has("rechargeBlessView"));
+    player.key(KeyCode::BACK);
+    advance(300);
+    ASSERT_TRUE(screen.shows(kLeaveQuestion));
+    player.tapText(kLeaveQuestion);
+    advance(300);
+    ASSERT_FALSE(screen.shows(kLeaveQuestion));
+    screen.shot(fmt::format("escape-entry-{}", GetParam().width));
+
+    std::vector<std::string> closed;
+    for (int round = 0; round < 10 && !closableOnScreen().empty(); ++round) {
+        closed.push_back(closableOnScreen().back());
+        expectEscapeClosesTheFrontOne(player, *this, fmt::format("Escape {}", round + 1));
+    }
+    EXPECT_TRUE(closableOnScreen().empty());
+    ASSERT_FALSE(closed.empty());
+    EXPECT_EQ(closed.front(), "rechargeBlessView") << "the wheel was in front";
+    EXPECT_THAT(closed, testing::Contains("dailyTaskWindow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EscapeAtEntry,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
+} // namespace
+} // namespace korivan::test
