@@ -723,6 +723,21 @@ TEST_P(WindowPlacement, Workshop) {
     raise(EventName::SHOW_UI_BUILD, 0);
     player.tapText("背包");
     lookAndClose("forging");
+    // The windows of the 修炼 and 熔合 tabs open over the forging window, which stays open with its tabs
+    // shown.
+    raise(EventName::SHOW_UI_BUILD, 0);
+    for (const auto& [tab, window, name] : {std::tuple{"修 炼", "equipUpgradeWindow", "cultivation"},
+                                            {"熔 合", "equipComposeWindow", "fusion"}}) {
+        player.tapText(tab);
+        look(fmt::format("{}-over-forging", name));
+        const auto tabs = screen.find<DisplayObjectContainer>("buildWindow/workshopTabs");
+        ASSERT_TRUE(tabs);
+        for (const Ref<DisplayObject>& each : tabs->children()) {
+            EXPECT_GT(screen.shownShare(each), 0.95) << describe(*each) << " under " << window;
+        }
+        player.tap(std::string(window) + "/closeBtn");
+    }
+    lookAndClose("forging-after-its-pop-ups");
     raise(EventName::SHOW_UI_STONEBUILD, 0);
     lookAndClose("gems");
     raise(EventName::SHOW_UI_STONEBUILD, 4);

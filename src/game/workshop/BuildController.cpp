@@ -500,12 +500,20 @@ void BuildController::toggleEquipComposeView() {
     const bool shown = !fusion->isPop();
     fusion->setIsPop(shown);
     list->setIsPop(shown);
+    if (shown && buildView_) {
+        buildView_->keepTabsClear(*fusion);
+        buildView_->keepTabsClear(*list);
+    }
     playWorkshopSound();
 }
 
 void BuildController::toggleEquipUpgradeView() {
     send(15010, CCMD15010{.a_bagId = BagId::kWorn});
-    equipUpgradeView()->togglePop();
+    const Ref<EquipmentUpgradeView>& window = equipUpgradeView();
+    window->togglePop();
+    if (window->isPop() && buildView_) {
+        buildView_->keepTabsClear(*window);
+    }
 }
 
 bool BuildController::hideShownWindow() {

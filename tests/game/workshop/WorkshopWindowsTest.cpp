@@ -21,6 +21,9 @@
 #include "ui/LayerManager.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
+#include "ui/windows/PopContainer.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -243,6 +246,62 @@ TEST_F(WorkshopWindows, AFastBuyCellOffersNothingThatTheIngotsCannotCover) {
     player.tapLink("buy");
     EXPECT_FALSE(screen.shows("确定购买"));
 }
+
+/// The windows that the forging window's 修 炼 and 熔 合 tabs open, over the forging window that stays open.
+class TheForgingWindowsPopUps : public WorkshopWindows, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        WorkshopWindows::SetUp();
+    }
+
+    /// None of the windows hides a tab of the forging window or its close button.
+    void expectTheForgingWindowClear(const std::vector<std::string>& windows, const std::string& when) {
+        const Ref<WorkshopWindow> forging = workshop().existingBuildView();
+        const auto tabs = screen.find<Sprite>("buildWindow/workshopTabs");
+        ASSERT_TRUE(tabs);
+        std::vector<Ref<DisplayObject>> parts{forging->closeBtn};
+        for (int index = 0; index < tabs->numChildren(); ++index) {
+            parts.push_back(tabs->getChildAt(index));
+        }
+        for (const std::string& name : windows) {
+            const auto window = screen.find<PopContainer>(name);
+            ASSERT_TRUE(window) << name;
+            const Rect over = window->stageBounds();
+            for (const Ref<DisplayObject>& part : parts) {
+                EXPECT_FALSE(over.intersects(part->stageBounds()))
+                    << when << ": " << name << " covers " << describe(*part) << " of the forging window";
+            }
+            if (window->closeBtn && window->closeBtn->isShown()) {
+                EXPECT_TRUE(player.canReach(window->closeBtn)) << name;
+            }
+        }
+    }
+};
+
+TEST_P(TheForgingWindowsPopUps, CultivationAndFusionLeaveTheForgingWindowsTabsAndCloseButtonClear) {
+    ownRole().setLev(45);
+    player.tap("__btn_buildView");
+    ASSERT_TRUE(forgingShown());
+    player.tapText("修 炼");
+    advance(400);
+    screen.shot(fmt::format("workshop-cultivation-over-forging-{}", GetParam().width));
+    expectTheForgingWindowClear({"equipUpgradeWindow"}, "修炼");
+    player.tap("equipUpgradeWindow/closeBtn");
+    ASSERT_FALSE(screen.has("equipUpgradeWindow"));
+
+    player.tapText("熔 合");
+    advance(400);
+    screen.shot(fmt::format("workshop-fusion-over-forging-{}", GetParam().width));
+    expectTheForgingWindowClear({"equipComposeWindow", "equipBagWindow"}, "熔合");
+    player.tap("equipComposeWindow/closeBtn");
+    EXPECT_FALSE(screen.has("equipBagWindow"));
+    EXPECT_TRUE(forgingShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TheForgingWindowsPopUps,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 } // namespace
 } // namespace korivan::test

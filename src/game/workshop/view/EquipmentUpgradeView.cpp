@@ -42,7 +42,8 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 560;
-constexpr double kHeight = 390;
+/// Low enough to stand below the forging window's tabs when one of them opens it.
+constexpr double kHeight = 372;
 constexpr Point kSlot{118, 78};
 constexpr int kOneLevel = 1;
 constexpr int kHighest = 2;
@@ -50,7 +51,7 @@ constexpr int kEffectDelay = 60;
 constexpr double kEffectScale = 0.7;
 /// The arrow points left at the button "升至最高", drawn at half size so that it fits between the button and
 /// the rules box.
-constexpr Point kArrowAt{284, 369};
+constexpr Point kArrowAt{284, 357};
 constexpr double kArrowScale = 0.5;
 constexpr std::uint32_t kNameColour = 0xFFCF00;
 constexpr std::uint32_t kLabelColour = 0x00CC33;
@@ -111,28 +112,28 @@ EquipmentUpgradeView::EquipmentUpgradeView() {
                          .align = TextAlign::Center,
                          .name = std::move(name)});
     };
-    nameText_ = centred(150, "weaponName");
-    levelText_ = centred(174, "weaponLevel");
-    addLabel(*this, "人物灵力", {.x = 34, .y = 212, .color = kLabelColour});
-    placeSymbol(*this, "UserLingliBar", 34, 236);
+    nameText_ = centred(146, "weaponName");
+    levelText_ = centred(168, "weaponLevel");
+    addLabel(*this, "人物灵力", {.x = 34, .y = 202, .color = kLabelColour});
+    placeSymbol(*this, "UserLingliBar", 34, 226);
     userLingli_ = addLabel(
         *this, "0",
-        {.x = 34, .y = 235, .width = 210, .size = 13, .align = TextAlign::Center, .name = "userLingli"});
-    addLabel(*this, "需要灵力", {.x = 34, .y = 262, .color = kLabelColour});
-    placeSymbol(*this, "WeaponLingliBar", 34, 286);
+        {.x = 34, .y = 225, .width = 210, .size = 13, .align = TextAlign::Center, .name = "userLingli"});
+    addLabel(*this, "需要灵力", {.x = 34, .y = 250, .color = kLabelColour});
+    placeSymbol(*this, "WeaponLingliBar", 34, 274);
     weaponLingli_ = addLabel(
         *this, "",
-        {.x = 34, .y = 285, .width = 210, .size = 13, .align = TextAlign::Center, .name = "weaponLingli"});
-    addButton(*this, "提升等级", {.x = 34, .y = 326, .width = 96, .name = "upgradeOne"},
+        {.x = 34, .y = 273, .width = 210, .size = 13, .align = TextAlign::Center, .name = "weaponLingli"});
+    addButton(*this, "提升等级", {.x = 34, .y = 314, .width = 96, .name = "upgradeOne"},
               {this, [this] { upgrade(kOneLevel); }});
-    addButton(*this, "升至最高", {.x = 148, .y = 326, .width = 96, .name = "upgradeAll"},
+    addButton(*this, "升至最高", {.x = 148, .y = 314, .width = 96, .name = "upgradeAll"},
               {this, [this] { upgrade(kHighest); }});
-    placeSymbol(*this, "commonBg4", 272, 36, 274, 190);
-    description_ = place<CustomUIScrollBar>(*this, 282, 44, 258, 174);
+    placeSymbol(*this, "commonBg4", 272, 36, 274, 176);
+    description_ = place<CustomUIScrollBar>(*this, 282, 44, 258, 160);
     description_->setName("weaponDescription");
     description_->setTxtSelectable(false);
-    placeSymbol(*this, "commonBg1", 272, 232, 274, 144);
-    const auto rules = place<CustomUIScrollBar>(*this, 282, 238, 258, 134);
+    placeSymbol(*this, "commonBg1", 272, 218, 274, 144);
+    const auto rules = place<CustomUIScrollBar>(*this, 282, 224, 258, 134);
     rules->setHtmlText(kRules);
 
     roleInfo().addEventListener(PlayerInfoVo::CHANGE_LINGLI, this, &EquipmentUpgradeView::showLingli);

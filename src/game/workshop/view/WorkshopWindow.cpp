@@ -8,6 +8,8 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace korivan {
@@ -95,6 +97,28 @@ void WorkshopWindow::dismantle() {
     panelArea_ = nullptr;
     tabs_ = nullptr;
     built_ = false;
+}
+
+void WorkshopWindow::keepTabsClear(PopContainer& over) const {
+    if (!isPop() || !tabs_ || !over.parent()) {
+        return;
+    }
+    const Rect box = over.stageBounds();
+    double clear = 0;
+    std::vector<Rect> parts{tabs_->stageBounds()};
+    if (closeBtn && closeBtn->isShown()) {
+        parts.push_back(closeBtn->stageBounds());
+    }
+    for (const Rect& part : parts) {
+        if (box.intersects(part)) {
+            clear = std::max(clear, part.bottom());
+        }
+    }
+    if (clear > box.y) {
+        const Point below = over.parent()->globalToLocal({box.x, clear});
+        const Point top = over.parent()->globalToLocal({box.x, box.y});
+        over.setY(over.y() + std::ceil(below.y - top.y));
+    }
 }
 
 int WorkshopWindow::tabIndex() const {

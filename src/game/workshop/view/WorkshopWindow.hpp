@@ -27,6 +27,9 @@ public:
     int tabIndex() const;
     /// The panel shown now; empty while none is.
     const Ref<BaseBuild>& shownPanel() const { return shown_; }
+    /// Moves a window that a tab opened over this one down until neither its frame nor its title covers the
+    /// tabs or the close button. Nothing while this window is hidden or the other stands clear of them.
+    void keepTabsClear(PopContainer& over) const;
 
 protected:
     /// `page` is 0 for the forging window and 1 for the gem window.
