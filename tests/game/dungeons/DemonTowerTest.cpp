@@ -11,6 +11,7 @@
 #include "game/sync/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
+#include "platform/Input.hpp"
 
 namespace korivan::test {
 namespace {
@@ -63,6 +64,16 @@ TEST_F(DemonTowerTest, AnEntryShowsTheHudWithTheRunAndTheNoticeBeforeTheFirstWav
     EXPECT_FALSE(screen.has("demonTowerPanel"));
     EXPECT_FALSE(screen.has("ExitDemonTower"));
     EXPECT_FALSE(screen.has("demonTowerCountdown"));
+}
+
+TEST_F(DemonTowerTest, EscapeDismissesTheNoticeBeforeTheFirstWaveAsItsButtonDoesAndLeavesTheTowerAlone) {
+    enterTower();
+    ASSERT_TRUE(screen.has("demonTowerCountdown"));
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(screen.has("demonTowerCountdown"));
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    EXPECT_TRUE(screen.has("ExitDemonTower"));
+    EXPECT_TRUE(screen.has("demonTowerPanel"));
 }
 
 TEST_F(DemonTowerTest, SkillsTurnTheRopeIntoSkillZeroAndTellTheirResults) {

@@ -44,13 +44,13 @@ CountdownPanel::CountdownPanel() {
                               }
                           }});
     const double buttonWidth = 70;
-    addButton(*this, "确定",
-              {.x = (kWidth - buttonWidth) / 2,
-               .y = kHeight - 5 - 28,
-               .width = buttonWidth,
-               .height = 28,
-               .name = "ok"},
-              {this, &CountdownPanel::close});
+    setCloseButton(addButton(*this, "确定",
+                             {.x = (kWidth - buttonWidth) / 2,
+                              .y = kHeight - 5 - 28,
+                              .width = buttonWidth,
+                              .height = 28,
+                              .name = "ok"},
+                             {this, &CountdownPanel::close}));
     setVisible(false);
     bus().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &CountdownPanel::centre);
 }

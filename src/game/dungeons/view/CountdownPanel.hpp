@@ -2,12 +2,13 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 namespace korivan {
 
 class CustomTextfield;
 
-class CountdownPanel : public Sprite {
+class CountdownPanel : public Sprite, public Closable {
 public:
     static constexpr int kDefaultSeconds = 60;
 
