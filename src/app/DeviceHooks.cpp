@@ -33,6 +33,8 @@ void DeviceHooks::onKeyDown(const KeyboardEvent& event) {
     } else if (event.keyCode == KeyCode::ESCAPE) {
         event.preventDefault();
         onEscape();
+    } else if (event.keyCode == KeyCode::ENTER) {
+        onEnter();
     } else if (event.keyCode == KeyCode::MENU || event.keyCode == KeyCode::SEARCH) {
         event.preventDefault();
     }
@@ -58,6 +60,16 @@ void DeviceHooks::onEscape() {
     }
     if (!closeTopWindow()) {
         showExitDialog();
+    }
+}
+
+void DeviceHooks::onEnter() {
+    // A text being typed keeps its Enter; a question with two answers is answered only by a tap.
+    if (const auto field = Stage::getInstance().focus().as<TextField>(); field && field->isEditable()) {
+        return;
+    }
+    if (const Ref<Alert> alert = PopUpManager::getWindow<Alert>(); alert && alert->isOnStage()) {
+        alert->pressOnlyButton();
     }
 }
 

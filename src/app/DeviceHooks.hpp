@@ -22,6 +22,8 @@ private:
     void onKeyDown(const KeyboardEvent& event);
     /// Leaves a text field, else closes what is in front, else asks as the back key does.
     void onEscape();
+    /// Presses the only button of the alert in front.
+    void onEnter();
     void showExitDialog();
     void onActivate();
     void onDeactivate();

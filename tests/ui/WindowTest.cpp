@@ -4,7 +4,9 @@
 #include "harness/GameViewTest.hpp"
 #include "harness/Heard.hpp"
 #include "net/IWaitPopUp.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/place.hpp"
+#include "ui/scrolling/CustomVScrollPane.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/ExtendSprite.hpp"
@@ -12,6 +14,8 @@
 #include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopManage.hpp"
 #include "ui/windows/PopUpManager.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -281,6 +285,73 @@ TEST_F(Windows, ALongAlertGrowsSoThatItsButtonsStayClearOfTheText) {
     Alert::show("一\n二\n三\n四\n五\n六\n七\n八");
     EXPECT_LE(screen.get("__txt")->stageBounds().bottom(), screen.get<CustomButton>()->stageBounds().top());
 }
+
+/// The same on each kind of screen: as designed, with magnified pop-ups, and stretched.
+class AlertOnScreens : public GameViewTest, public testing::WithParamInterface<WindowSize> {
+public:
+    AlertOnScreens() : GameViewTest(GetParam()) {}
+
+    static testing::AssertionResult onStage(const Rect& box) {
+        if (box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+            box.bottom() <= StageProxy::height()) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on {} x {}", box.x,
+                                                          box.y, box.right(), box.bottom(), StageProxy::width(),
+                                                          StageProxy::height());
+    }
+};
+
+TEST_P(AlertOnScreens, ATextTallerThanTheScreenScrollsToItsEndWithTheButtonOnTheStage) {
+    std::string text;
+    for (int line = 1; line <= 60; ++line) {
+        text += fmt::format("服务器说明第{}行<br/>", line);
+    }
+    text += "最后一行";
+    int pressed = 0;
+    const auto alert =
+        Alert::show(text, "", Alert::kNotice, Callback<>::untied([&] { ++pressed; }), {}, "重新连接");
+    screen.shot(fmt::format("alert-long-{}", GetParam().width));
+    EXPECT_TRUE(onStage(alert->stageBounds()));
+    const auto button = screen.within<Alert>().get<CustomButton>();
+    EXPECT_TRUE(onStage(button->stageBounds()));
+    const auto pane = screen.get<CustomVScrollPane>("alertTextPane");
+    const auto message = screen.get("__txt");
+    EXPECT_LE(pane->stageBounds().bottom(), button->stageBounds().top());
+    EXPECT_GT(message->stageBounds().bottom(), pane->stageBounds().bottom() + 100) << "it is cut off below";
+
+    const double top = message->stageBounds().top();
+    player.dragBy(pane, {0, -60});
+    EXPECT_LT(message->stageBounds().top(), top) << "a finger drags it up";
+    for (int turn = 0; turn < 400 && message->stageBounds().bottom() > pane->stageBounds().bottom() + 1; ++turn) {
+        player.wheel(pane, -1);
+    }
+    EXPECT_LE(message->stageBounds().bottom(), pane->stageBounds().bottom() + 1) << "the wheel reaches the end";
+    EXPECT_GE(message->stageBounds().bottom(), pane->stageBounds().bottom() - 10);
+
+    player.tap(button);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(PopUpManager::hasWindow<Alert>());
+}
+
+TEST_P(AlertOnScreens, ALongTextGivenLaterStillLeavesTheButtonsOnTheStageAndAShortOneShrinksItBack) {
+    const auto alert = Alert::show("复活倒计时：10秒", "", Alert::kQuestion, Callback<>::untied([] {}));
+    const double shortHeight = alert->height();
+    std::string text(3000, 'W');
+    alert->setText(text);
+    for (const auto& button : screen.within<Alert>().findAll<CustomButton>()) {
+        EXPECT_TRUE(onStage(button->stageBounds())) << button->label();
+    }
+    EXPECT_TRUE(screen.has("alertTextPane"));
+    alert->setText("复活倒计时：9秒");
+    EXPECT_FALSE(screen.has("alertTextPane"));
+    EXPECT_EQ(alert->height(), shortHeight);
+    EXPECT_TRUE(onStage(alert->stageBounds()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, AlertOnScreens,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return fmt::format("w{}", info.param.width); });
 
 TEST_F(Windows, AnAlertWorksWithoutItsArt) {
     Instances::provide<SymbolSpace>(make<SymbolSpace>(nullptr));

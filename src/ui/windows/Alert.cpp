@@ -6,6 +6,9 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/DisplayObjectManager.hpp"
 #include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/scrolling/CustomVScrollPane.hpp"
+#include "ui/scrolling/ScrollPaneContent.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
@@ -30,6 +33,10 @@ constexpr Point kTitleOffset{6, 10};
 /// What the title above the message and the buttons below it each need. A longer message stretches the box.
 constexpr double kMessageMargin = 70;
 constexpr Point kSizeWithoutSkin{380, 204};
+/// What is kept free above and below the box on the stage.
+constexpr double kStageMargin = 8;
+/// Between a scrolling message and its bar.
+constexpr double kGapToBar = 5;
 
 /// Nothing is dimmed under an alert, so a shadow sets it off from a window of the same colours.
 constexpr DropShadowFilter kLift{
@@ -132,6 +139,15 @@ bool Alert::answerNo() {
     return true;
 }
 
+bool Alert::pressOnlyButton() {
+    const Ref<Alert> self = this;
+    if (mode_ == kAgreement || buttonRow_->numChildren() != 1) {
+        return false;
+    }
+    buttonRow_->children().front()->bubbleEvent(MouseEvent::CLICK);
+    return true;
+}
+
 void Alert::showNextWaiting() {
     auto& waiting = AlertSwitch::getInstance().waiting;
     if (PopUpManager::hasWindow<Alert>()) {
@@ -162,6 +178,8 @@ Alert::Alert() : skin_(Reflection::createInstance<Sprite>("alertSkin1")), skinSi
     message_->setWordWrap(true);
     message_->setAutoSize(TextFieldAutoSize::LEFT);
     message_->setMouseWheelEnabled(false);
+    messageAt_ = message_->position();
+    messageWidth_ = message_->width();
     height_ = skinSize_.y;
     title_ = makeTitleField();
     addChild(title_);
@@ -174,18 +192,83 @@ std::string Alert::text() const {
 
 void Alert::setText(std::string_view text) {
     message_->setHtmlText(text);
+    refit();
+}
+
+void Alert::refit() {
+    const double before = height_;
+    fitSkin();
+    if (height_ != before) {
+        for (const Ref<DisplayObject>& button : buttonRow_->children()) {
+            button->setY(button->y() + height_ - before);
+        }
+    }
     centreMessage();
+    if (height_ != before && parent()) {
+        PopUpManager::centerPopUp(this);
+    }
 }
 
 void Alert::centreMessage() {
-    message_->setY(std::floor((height_ - message_->textHeight()) / 2));
+    if (pane_) {
+        pane_->setY(std::floor((height_ - pane_->height()) / 2));
+    } else {
+        message_->setY(std::floor((height_ - message_->textHeight()) / 2));
+    }
+}
+
+double Alert::tallest() const {
+    const double scale = scaleY() > 0 ? scaleY() : 1;
+    return std::floor(StageProxy::height() / scale) - 2 * kStageMargin;
+}
+
+void Alert::scrollMessage(double room) {
+    const Ref<DisplayObjectContainer> home = message_->parent();
+    if (!home) {
+        return;
+    }
+    const int index = home->getChildIndex(message_);
+    pane_ = make<CustomVScrollPane>(messageWidth_, room);
+    pane_->setName("alertTextPane");
+    message_->setWidth(messageWidth_ - ScrollBar::kThickness - kGapToBar);
+    message_->move(0, 0);
+    const auto content = make<ScrollPaneContent>();
+    content->addChild(message_);
+    content->setWidth(message_->width());
+    content->setHeight(std::ceil(message_->height()));
+    pane_->setContent(content);
+    // Before it meets the stage, so that a finger can drag the text as well as the wheel turn it.
+    pane_->addedStageWheelEventListener();
+    pane_->update();
+    pane_->setX(messageAt_.x);
+    home->addChildAt(pane_, index);
+}
+
+void Alert::unscrollMessage() {
+    if (!pane_) {
+        return;
+    }
+    const Ref<CustomVScrollPane> pane = std::exchange(pane_, nullptr);
+    if (const Ref<DisplayObjectContainer> home = pane->parent()) {
+        home->addChildAt(message_, home->getChildIndex(pane));
+        home->removeChild(pane);
+    }
+    pane->destroy();
+    message_->setWidth(messageWidth_);
+    message_->move(messageAt_);
 }
 
 void Alert::fitSkin() {
     const bool agreement = mode_ == kAgreement;
     const double before = height_;
-    height_ = std::max(agreement ? kAgreementHeight : skinSize_.y,
-                       std::ceil(message_->textHeight()) + 2 * kMessageMargin);
+    const double least = agreement ? kAgreementHeight : skinSize_.y;
+    const double most = std::max(least, tallest());
+    unscrollMessage();
+    const double wanted = std::ceil(message_->textHeight()) + 2 * kMessageMargin;
+    if (wanted > most) {
+        scrollMessage(most - 2 * kMessageMargin);
+    }
+    height_ = std::clamp(wanted, least, most);
     if (const auto background = part("__bg")) {
         background->setHeight(height_);
     }
@@ -274,6 +357,9 @@ void Alert::close() {
     std::erase(waiting, self);
     const bool wasShown = parent() != nullptr;
     PopUpManager::removePopUp(self);
+    if (pane_) {
+        std::exchange(pane_, nullptr)->destroy();
+    }
     DisplayObjectManager::clearChildren(buttonRow_);
     removeChildren();
     skin_ = nullptr;

@@ -1,5 +1,6 @@
 /// The message box. There is one at a time. Showing another while the player answers one (it has a callback)
 /// queues the new one until that is answered; otherwise the new one replaces it and drops its callbacks.
+/// A message too long for the screen scrolls inside the box, so the box and its buttons stay on the stage.
 #pragma once
 
 #include "display/Sprite.hpp"
@@ -11,6 +12,7 @@
 namespace korivan {
 
 class CustomButton;
+class CustomVScrollPane;
 class TextField;
 
 /// `Alert::show("确定要离开吗？", "", Alert::kQuestion, {this, &Dungeon::leave});`
@@ -56,6 +58,8 @@ public:
     /// Escape: presses the no of a question, or closes a notice that nothing hangs on. False when it has
     /// no such way out.
     bool answerNo();
+    /// Enter: presses the button of an alert that has only one. False for any other.
+    bool pressOnlyButton();
 
     /// It has been fitted to the screen.
     bool isScale = false;
@@ -72,6 +76,12 @@ private:
     void addAgreementButtons(const Callback<>& onOk, const Callback<>& onCancel);
     Ref<CustomButton> addChoice(const Choice& choice, bool closes);
     void fitSkin();
+    /// The tallest the box may be, in its own units, to stay on the logical stage.
+    double tallest() const;
+    void scrollMessage(double room);
+    void unscrollMessage();
+    /// After a new text: the box, the buttons and the place on the stage follow it.
+    void refit();
     void centreMessage();
     Ref<DisplayObject> part(std::string_view name) const;
 
@@ -79,6 +89,11 @@ private:
     Ref<TextField> message_;
     Ref<TextField> title_;
     Ref<Sprite> buttonRow_;
+    /// Holds the message while it is taller than the box has room for.
+    Ref<CustomVScrollPane> pane_;
+    /// Where the message stands and how wide it is when it does not scroll.
+    Point messageAt_;
+    double messageWidth_ = 0;
     /// The size of the skin as it was drawn, and its height now.
     Point skinSize_;
     double height_ = 0;

@@ -13,6 +13,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/hex.hpp"
 #include "harness/startUp.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -157,6 +158,24 @@ TEST_F(SessionTest, ALossInTheWorldOffersTheWholeRoadAgain) {
     answerSceneEntry();
     EXPECT_EQ(server.count(10008), 2);
     EXPECT_EQ(starts.count(), 1);
+}
+
+TEST_F(SessionTest, ADamagedReplyEndsInAShortNoticeWhoseButtonIsOnTheStageAndTakesEnter) {
+    role.n_name = std::string(2000, 'W'); // As a damaged role record can bring it.
+    enterWorld();
+    server.pushRaw(hex("FFFFFFFF 2711"));
+    settle();
+    const Ref<Alert> notice = screen.get<Alert>();
+    EXPECT_TRUE(screen.showsExactly("WWWWWWWWWWWWWWWW… 少侠您的网络不稳定\n请确认网络正常后，点击重新连接"));
+    const Rect box = screen.within<Alert>().get<CustomButton>()->stageBounds();
+    EXPECT_TRUE(box.y >= 0 && box.bottom() <= StageProxy::height()) << box.y << " " << box.bottom();
+    screen.shot("session-lost-after-damage");
+
+    player.key(KeyCode::ESCAPE);
+    EXPECT_TRUE(notice->isOnStage()) << "the way back is not closed by Escape";
+    player.key(KeyCode::ENTER);
+    EXPECT_FALSE(notice->isOnStage());
+    server.expect(60000);
 }
 
 TEST_F(SessionTest, AForcedLogOutNamesItsReasonAndOffersNoWayBack) {
