@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/BitmapData.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
 #include "game/arena/events.hpp"
@@ -138,6 +139,7 @@ constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
 constexpr int kHotSpring = 525;
+constexpr int kBridalChamber = 216;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -224,6 +226,14 @@ protected:
                     box.bottom() <= StageProxy::height() + kOverhang)
             << fmt::format("{} lies at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*object), box.x, box.y,
                            box.right(), box.bottom());
+    }
+
+    /// Magnified with the screen as `makeScaled` magnifies every window, so that its letters read as theirs do.
+    void expectMagnifiedAsTheWindows(const Ref<DisplayObject>& window) {
+        const auto probe = make<Sprite>();
+        AssetManagement::scaleDisPlay(probe);
+        const double magnified = window->localToGlobal({100, 0}).x - window->localToGlobal({0, 0}).x;
+        EXPECT_NEAR(magnified, 100 * probe->scaleX(), 0.5) << describe(*window) << " keeps another size";
     }
 
     /// An object's own bounds also take in its hidden pages and what has scrolled out of sight.
@@ -1171,6 +1181,24 @@ TEST_P(WindowPlacement, Marriage) {
     expectOnStage(screen.get("marryBookView"));
 }
 
+TEST_P(WindowPlacement, TheBridalChamberFillsTheScreen) {
+    withEveryActivity = false;
+    startOn(kBridalChamber, 12, 26);
+    ASSERT_EQ(SceneManager::getInstance().currentId, kBridalChamber);
+    look("marriage-chamber");
+    // What no map covers stays black.
+    const Ref<BitmapData> picture = screen.picture();
+    int black = 0;
+    int seen = 0;
+    for (int y = 0; y < picture->height(); y += 4) {
+        for (int x = 0; x < picture->width(); x += 4) {
+            ++seen;
+            black += picture->getPixel(x, y) == 0 ? 1 : 0;
+        }
+    }
+    EXPECT_LT(black, seen / 100) << "of " << seen << " points, " << black << " are black";
+}
+
 TEST_P(WindowPlacement, Leisure) {
     withEveryActivity = false;
     startAsVeteran();
@@ -1345,6 +1373,7 @@ TEST_P(WindowPlacement, Dating) {
     const auto lookAt = [this](const std::string& shot, const char* window) {
         look(shot);
         expectOnStage(screen.get(window));
+        expectMagnifiedAsTheWindows(screen.get(window));
         player.tap(std::string(window) + "/close");
     };
     const auto tapNotice = [this](const char* name) {
@@ -1366,11 +1395,13 @@ TEST_P(WindowPlacement, Dating) {
     tapNotice("loveRelationNotice");
     look("dating-invitation");
     expectOnStage(screen.get("loveInvitedView"));
+    expectMagnifiedAsTheWindows(screen.get("loveInvitedView"));
     player.tap("loveInvitedView/love_i_like_btn");
     role.push(30805, SCMD30805{.a_result = 1, .b_id = 7, .c_name = "林月如", .d_career = 2, .e_sex = 2});
     tapNotice("loveSweetNotice");
     look("dating-acceptance");
     expectOnStage(screen.get("loveAcceptView"));
+    expectMagnifiedAsTheWindows(screen.get("loveAcceptView"));
     role.push(30812, SCMD30812{.a_id = 7, .b_name = "林月如", .c_career = 2, .d_sex = 2});
     advance(300);
     tapNotice("loveRelationNotice");
@@ -1393,6 +1424,7 @@ TEST_P(WindowPlacement, Dating) {
     advance(1500);
     look("dating-roses-received");
     expectOnStage(screen.get("roseReceivedDialog"));
+    expectMagnifiedAsTheWindows(screen.get("roseReceivedDialog"));
     player.tap("roseReceivedDialog/thanks");
 }
 

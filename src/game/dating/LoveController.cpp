@@ -176,7 +176,7 @@ void LoveController::getCharmPoint() {
 
 ValentineDayView& LoveController::roseGivingDialog() {
     if (!roseGiving_) {
-        roseGiving_ = make<ValentineDayView>(ValentineDayView::kSend);
+        roseGiving_ = makeScaled<ValentineDayView>(ValentineDayView::kSend);
     }
     return *roseGiving_;
 }

@@ -1,6 +1,7 @@
 #include "game/dating/view/LoveView.hpp"
 
 #include "display/events.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/controls/PointerDrag.hpp"
@@ -29,6 +30,8 @@ LoveView::LoveView(std::string_view background) {
     closeButton_->setName("close");
     onTap(closeButton_, {this, [this] { setIsPop(false); }});
     setCloseButton(closeButton_);
+    // Magnified with the screen as every other window is, and centred by that size.
+    AssetManagement::scaleDisPlay(*this);
     move(std::floor((StageProxy::width() - width()) / 2), std::floor((StageProxy::height() - height()) / 2));
     addEventListener(MouseEvent::MOUSE_DOWN, this, &LoveView::bringToFront);
 }
