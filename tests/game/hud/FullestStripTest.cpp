@@ -133,7 +133,7 @@ protected:
 /// How large the icons stay, at the least, with every activity on: the screen of 1920 x 1080 stretches the
 /// stage of 800 x 480.
 double leastIconSize(const WindowSize& size) {
-    return size.width == 1280 ? 0.85 : 0.7;
+    return size.width == 1280 ? 0.75 : 0.68;
 }
 
 TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
@@ -172,6 +172,34 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
         }
         player.tap("UI_people");
         advance(600);
+    }
+}
+
+TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToTheScreensEdges) {
+    // The fixed entries and the first eight activities, about what a day brings at entry.
+    ActivityPanelView& firstRow = ActivityPanelView::getInstance();
+    const std::vector<Ref<DisplayObject>> activities = firstRow.children();
+    for (std::size_t i = 8; i < activities.size(); ++i) {
+        firstRow.onClearActivity(activities[i]);
+    }
+    advance(1000);
+    screen.shot(fmt::format("hud-strip-fewer-{}", GetParam().width));
+    const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    ASSERT_EQ(icons.size(), 14U);
+    EXPECT_GE(firstRow.iconScale(), 0.75);
+    const Rect role = drawnBox(*Scene::getInstance().role());
+    const double middle = StageProxy::width() / 2;
+    for (const Ref<DisplayObject>& icon : icons) {
+        const Rect box = drawnBox(*icon);
+        SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icon), box.x, box.y,
+                                 box.right(), box.bottom()));
+        if (GetParam().width == 1280) {
+            EXPECT_LE(box.bottom(), role.y) << "below the top lines";
+        } else if (box.bottom() > role.y) {
+            // Beside the role, in the columns by the screen's edges, with room for one more between.
+            const double off = box.x > middle ? box.x - middle : middle - box.right();
+            EXPECT_GE(off, role.width / 2 + box.width) << "near the role";
+        }
     }
 }
 

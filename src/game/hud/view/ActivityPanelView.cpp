@@ -74,7 +74,9 @@ constexpr double kBannerHighest = 100;
 
 constexpr double kOpen = 1e9;
 
-/// Icons are made smaller, down to this, before the strip runs out of room.
+/// Icons are made smaller, down to this, to keep to the lines above the role, and down to the other beside
+/// it before the strip runs out of room.
+constexpr double kTopLinesSmallestScale = 0.75;
 constexpr double kSmallestScale = 0.5;
 constexpr double kScaleStep = 0.01;
 constexpr int kCaptionWatchMs = 1000;
@@ -233,17 +235,21 @@ double ActivityPanelView::firstLineLeft() const {
 
 namespace {
 
-/// One side of the role below the full lines: icons go on in lines from `left` rightwards, each line below
-/// the last, stepping past what stands there, down to `bottom`.
+/// One side of the role below the top lines: icons go on in columns from the side's outer edge inwards,
+/// each column from `top` down to `bottom`, stepping down past what stands there. The right side's columns
+/// hang from their right ends, the left side's from their left ends.
 struct Side {
     double left;
     double right;
+    double top;
     double bottom;
+    bool fromTheRight;
     /// What the icons keep clear of, each with the room to spare around it.
     std::vector<Rect> keepOut;
-    double y;
-    double x = left;
-    double lineHeight = 0;
+    /// The outer edge of the present column, and how far down it is filled and how wide.
+    double edge = fromTheRight ? right : left;
+    double y = top;
+    double columnWidth = 0;
     bool full = false;
 
     const Rect* firstMet(const Rect& box) const {
@@ -253,18 +259,6 @@ struct Side {
             }
         }
         return nullptr;
-    }
-
-    /// Below the nearest thing that stands in a line `height` tall at `y`.
-    std::optional<double> belowWhatStandsThere(double height) const {
-        std::optional<double> lower;
-        for (const Rect& area : keepOut) {
-            if (area.bottom() > y && area.y < y + height && area.x < right && area.right() > left &&
-                (!lower || area.bottom() < *lower)) {
-                lower = area.bottom();
-            }
-        }
-        return lower;
     }
 };
 
@@ -276,9 +270,9 @@ Rect spared(const Rect& area, double room) {
 } // namespace
 
 /// Fills lines from the top: the first across the band and as many more as stay above the role's figure,
-/// each flush with its right end, and then lines on either side of the role from their left ends, down to
-/// the HUD's parts at the foot of the screen. Says whether all fitted.
-bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, BannerPlace banner,
+/// each flush with its right end, and then, if asked to, columns on either side of the role, down to the
+/// HUD's parts at the foot of the screen. Says whether all fitted.
+bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besideTheRole, BannerPlace banner,
                                  bool evenIfCrowded) const {
     std::ranges::sort(all, {}, &Item::order);
     const double width = StageProxy::width();
@@ -344,11 +338,14 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, BannerPla
         commit(count, used, besidePresents, y);
         y += tallest + lineGap;
     }
+    if (!besideTheRole || next == all.size()) {
+        return next == all.size();
+    }
 
-    // Then beside the role, line by line on each side: right of it first, nearer the rest of the strip. The
-    // lines keep out of a place for the auto-walk banner, which takes the first free place over the role,
-    // or under its feet; clear of the presents, the tray's row of requests and its column of text pops; and
-    // above the chat and the shortcut slots as they stand with the menu bar raised.
+    // Then beside the role, in columns from the screen's edges inwards: right of it first, under the rest of
+    // the strip. They keep out of a place for the auto-walk banner, which takes the first free place over the
+    // role, or under its feet; clear of the presents, the tray's row of requests and its column of text pops;
+    // and above the chat and the shortcut slots as they stand with the menu bar raised.
     const double bannerTop = banner == BannerPlace::UnderTheFeet   ? height / 2
                              : banner == BannerPlace::AboveTheFeet ? height / 2 - kBannerRoom
                                                                    : std::max(y, kBannerHighest);
@@ -366,77 +363,68 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, BannerPla
     const Rect portrait = spared({0, 0, scaled(kLeftmost) - spare, scaled(kFlankTop) - spare}, spare);
     Side right{.left = middle + roleHalf,
                .right = width - scaled(kRegionRightMargin),
+               .top = y,
                .bottom = height - scaled(kRaisedChatTop),
-               .keepOut = {presents, bannerPlace, slots, chat, row},
-               .y = y};
+               .fromTheRight = true,
+               .keepOut = {presents, bannerPlace, slots, chat, row}};
     Side left{.left = std::max(scaled(kFlankLeft), trackerRight() + gap),
               .right = middle - roleHalf,
+              .top = y,
               .bottom = height - hudScale::down(kRequestRowTop) - spare,
-              .keepOut = {portrait, pops, bannerPlace, row, chat},
-              .y = y};
+              .fromTheRight = false,
+              .keepOut = {portrait, pops, bannerPlace, row, chat}};
     std::erase_if(right.keepOut, &Rect::isEmpty);
     std::erase_if(left.keepOut, &Rect::isEmpty);
 
-    // Puts as many icons as fit on the side's present line and goes on to the next; false where no more
-    // fit on the side.
-    const auto fillLine = [&](Side& side) {
+    // Fills the side's present column as far down as icons fit and moves on to the next one inwards; false
+    // where the side has no more room.
+    const auto fillColumn = [&](Side& side) {
+        std::size_t placed = 0;
         while (next < all.size()) {
-            std::size_t placed = 0;
-            while (next < all.size()) {
-                Item& item = all[next];
-                const Rect box{side.x, side.y, widthOf(item), heightOf(item)};
-                if (box.bottom() > side.bottom || box.right() > side.right) {
-                    break;
-                }
-                if (const Rect* met = side.firstMet(box)) {
-                    side.x = met->right();
-                    continue;
-                }
-                item.at = {box.x + (box.width - item.footprint.width * scale) / 2, box.y};
-                side.x = box.right() + gap;
-                side.lineHeight = std::max(side.lineHeight, box.height);
-                ++placed;
-                ++next;
+            Item& item = all[next];
+            const double itemWidth = widthOf(item);
+            const Rect box{side.fromTheRight ? side.edge - itemWidth : side.edge, side.y, itemWidth,
+                           heightOf(item)};
+            if (box.x < side.left || box.right() > side.right) {
+                side.full = placed == 0;
+                break;
             }
-            if (placed > 0) {
-                side.y += side.lineHeight + lineGap;
-            } else {
-                // Nothing fits at this height: go below what stands in the way.
-                const std::optional<double> lower = side.belowWhatStandsThere(heightOf(all[next]));
-                if (!lower) {
-                    return false;
-                }
-                side.y = *lower;
+            if (box.bottom() > side.bottom) {
+                break;
             }
-            side.x = side.left;
-            side.lineHeight = 0;
-            if (placed > 0) {
-                return true;
+            if (const Rect* met = side.firstMet(box)) {
+                side.y = met->bottom();
+                continue;
             }
+            item.at = {box.x + (box.width - item.footprint.width * scale) / 2, box.y};
+            side.y = box.bottom() + lineGap;
+            side.columnWidth = std::max(side.columnWidth, box.width);
+            ++placed;
+            ++next;
         }
-        return false;
+        const double step = std::max(side.columnWidth, narrowest) + gap;
+        side.edge += side.fromTheRight ? -step : step;
+        side.y = side.top;
+        side.columnWidth = 0;
+        return !side.full;
     };
 
+    // The sides take turns, a column each, so that both keep as far from the role as they can.
     while (next < all.size()) {
-        bool placed = false;
+        bool room = false;
         for (Side* side : {&right, &left}) {
             if (!side->full && next < all.size()) {
-                side->full = !fillLine(*side);
-                placed = placed || !side->full;
+                room = fillColumn(*side) || room;
             }
         }
-        if (!placed) {
+        if (!room) {
             if (!evenIfCrowded) {
                 return false;
             }
-            // Out of room even at the smallest size: the rest go on down the left side, one a line if need
-            // be.
-            left.bottom = kOpen;
-            left.keepOut.clear();
-            left.full = false;
-            if (!fillLine(left)) {
-                Item& lone = all[next++];
-                lone.at = {left.right - lone.footprint.width * scale, left.y};
+            // Out of room even at the smallest size: the rest go on down the left side, whatever they meet.
+            for (; next < all.size(); ++next) {
+                Item& lone = all[next];
+                lone.at = {left.left, left.y};
                 left.y += heightOf(lone) + lineGap;
             }
         }
@@ -446,18 +434,27 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, BannerPla
 
 void ActivityPanelView::arrange() {
     std::vector<Item> all = items();
+    // The icons keep to the lines above the role while they fit there at three quarters of their size or
+    // more; then they go on beside the role as well, at that size or, where even that runs out of room, as
+    // much smaller as needed, with the banner's place where it leaves the most room.
     double scale = 1;
-    // The largest size at which all fit, with the banner's place where it leaves the most room.
-    const auto fits = [this, &all](double at) {
-        return std::ranges::any_of(kBannerPlaces,
-                                   [&](BannerPlace banner) { return placeAll(all, at, banner, false); });
-    };
-    while (!fits(scale) && scale > kSmallestScale + kScaleStep / 2) {
+    while (!placeAll(all, scale, false, BannerPlace::UnderTheFeet, false) &&
+           scale > kTopLinesSmallestScale + kScaleStep / 2) {
         scale -= kScaleStep;
     }
-    if (scale <= kSmallestScale + kScaleStep / 2) {
-        scale = kSmallestScale;
-        placeAll(all, scale, BannerPlace::UnderTheFeet, true);
+    if (scale <= kTopLinesSmallestScale + kScaleStep / 2) {
+        const auto fits = [this, &all](double at) {
+            return std::ranges::any_of(
+                kBannerPlaces, [&](BannerPlace banner) { return placeAll(all, at, true, banner, false); });
+        };
+        scale = kTopLinesSmallestScale;
+        while (!fits(scale) && scale > kSmallestScale + kScaleStep / 2) {
+            scale -= kScaleStep;
+        }
+        if (scale <= kSmallestScale + kScaleStep / 2) {
+            scale = kSmallestScale;
+            placeAll(all, scale, true, BannerPlace::UnderTheFeet, true);
+        }
     }
     scale_ = scale;
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();

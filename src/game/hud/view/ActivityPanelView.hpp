@@ -53,7 +53,8 @@ private:
     enum class BannerPlace : std::uint8_t { UnderTheFeet, UnderTheTopLines, AboveTheFeet };
     static constexpr std::array kBannerPlaces{BannerPlace::UnderTheFeet, BannerPlace::UnderTheTopLines,
                                               BannerPlace::AboveTheFeet};
-    bool placeAll(std::vector<Item>& items, double scale, BannerPlace banner, bool evenIfCrowded) const;
+    bool placeAll(std::vector<Item>& items, double scale, bool besideTheRole, BannerPlace banner,
+                  bool evenIfCrowded) const;
     double firstLineLeft() const;
     void watchCaptions();
     void showRows();
