@@ -139,6 +139,7 @@ constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
 constexpr int kHotSpring = 525;
+constexpr int kBanquetHall = 215;
 constexpr int kBridalChamber = 216;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
@@ -234,6 +235,20 @@ protected:
         AssetManagement::scaleDisPlay(probe);
         const double magnified = window->localToGlobal({100, 0}).x - window->localToGlobal({0, 0}).x;
         EXPECT_NEAR(magnified, 100 * probe->scaleX(), 0.5) << describe(*window) << " keeps another size";
+    }
+
+    /// What no map covers stays black.
+    void expectNoBlackBeyondTheMap() {
+        const Ref<BitmapData> picture = screen.picture();
+        int black = 0;
+        int seen = 0;
+        for (int y = 0; y < picture->height(); y += 4) {
+            for (int x = 0; x < picture->width(); x += 4) {
+                ++seen;
+                black += picture->getPixel(x, y) == 0 ? 1 : 0;
+            }
+        }
+        EXPECT_LT(black, seen / 100) << "of " << seen << " points, " << black << " are black";
     }
 
     /// An object's own bounds also take in its hidden pages and what has scrolled out of sight.
@@ -1181,22 +1196,17 @@ TEST_P(WindowPlacement, Marriage) {
     expectOnStage(screen.get("marryBookView"));
 }
 
-TEST_P(WindowPlacement, TheBridalChamberFillsTheScreen) {
+TEST_P(WindowPlacement, TheBanquetHallAndTheBridalChamberFillTheScreen) {
     withEveryActivity = false;
-    startOn(kBridalChamber, 12, 26);
+    startOn(kBanquetHall, 12, 24);
+    ASSERT_EQ(SceneManager::getInstance().currentId, kBanquetHall);
+    look("marriage-hall");
+    expectNoBlackBeyondTheMap();
+    standin::moveToScene(role, kBridalChamber);
+    advance(3000);
     ASSERT_EQ(SceneManager::getInstance().currentId, kBridalChamber);
     look("marriage-chamber");
-    // What no map covers stays black.
-    const Ref<BitmapData> picture = screen.picture();
-    int black = 0;
-    int seen = 0;
-    for (int y = 0; y < picture->height(); y += 4) {
-        for (int x = 0; x < picture->width(); x += 4) {
-            ++seen;
-            black += picture->getPixel(x, y) == 0 ? 1 : 0;
-        }
-    }
-    EXPECT_LT(black, seen / 100) << "of " << seen << " points, " << black << " are black";
+    expectNoBlackBeyondTheMap();
 }
 
 TEST_P(WindowPlacement, Leisure) {

@@ -371,7 +371,7 @@ SCMD12073 tables() {
     SCMD12073 hall;
     int id = 1;
     for (const int row : {10, 15, 20}) {
-        for (const int column : {5, 14}) {
+        for (const int column : {7, 16}) {
             hall.a_array.push_back({.a_id = id++, .b_x = column, .c_y = row});
         }
     }
