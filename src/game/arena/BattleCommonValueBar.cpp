@@ -45,7 +45,6 @@ constexpr double kCountdownShift = 1;
 constexpr double kCountdownTop = 39;
 constexpr double kBuffUnderLeft = 70;
 constexpr double kBuffUnderRight = 300;
-constexpr double kBuffRise = 10;
 constexpr Point kBuffHome{10, 115};
 
 std::string valueText(int max, int current) {
@@ -151,8 +150,10 @@ void BattleCommonValueBar::layout() {
     const SerGymkSingleManager* const championship = SerGymkSingleManager::existing();
     const bool ownOnTheRight = championship && championship->state == SerGymkSingleManager::kInBoutArena &&
                                championship->mySide == SerGymkSingleManager::kRightSide;
-    ButtomController::moveBuffBar(
-        {x() + (ownOnTheRight ? kBuffUnderRight : kBuffUnderLeft), y() + height() - kBuffRise});
+    // The offset is the bar's own length and grows with it: unscaled, the buffs came up under the portrait's
+    // ring on a larger screen. They stand right under the bar, whose frame covered their tops 10 higher.
+    const double across = (ownOnTheRight ? kBuffUnderRight : kBuffUnderLeft) * parts_->art->scaleX();
+    ButtomController::moveBuffBar({x() + across, y() + height()});
 }
 
 void BattleCommonValueBar::initInfo(const BattleValueBarInitDataVO& data) {

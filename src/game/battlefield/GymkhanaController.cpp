@@ -72,7 +72,7 @@ constexpr int kTooFewPoints = 8;
 constexpr int kRevivesUsedUpDelayMs = 3000;
 /// The rage bar keeps clear of the HUD's skill buttons in the bottom right corner.
 constexpr double kSkillRightMargin = 90;
-constexpr double kSkillBottomMargin = 70;
+constexpr double kSkillBottomMargin = 80;
 /// The score boards stand in the middle, just under the row of notices (the "提升" tray), which starts in the
 /// middle 200 units of a 480-high screen above the bottom, with icons 50 high, and above the chat line.
 constexpr double kNoticesRowBottom = 200 - 50;
@@ -287,8 +287,12 @@ SportShopView& GymkhanaController::shopView() {
 
 void GymkhanaController::placeSkillView() {
     const Rect bounds = skillView_->getBounds(*skillView_);
-    skillView_->move(StageProxy::width() - bounds.width * skillView_->scaleX() - kSkillRightMargin,
-                     StageProxy::height() - bounds.height * skillView_->scaleY() - kSkillBottomMargin);
+    // The margins are the HUD's lengths: unscaled, the bar lay over the potion slots and the skill buttons.
+    const auto onHud = [](double length) {
+        return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+    };
+    skillView_->move(StageProxy::width() - bounds.width * skillView_->scaleX() - onHud(kSkillRightMargin),
+                     StageProxy::height() - bounds.height * skillView_->scaleY() - onHud(kSkillBottomMargin));
 }
 
 double GymkhanaController::rageBarLeft() {

@@ -7,6 +7,7 @@
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -113,6 +114,7 @@ void TrainPracticeController::onIntoscene(const IntoScene& scene) {
     }
     if (exitButton_) {
         exitButton_->removeFromParent();
+        ActivityController::coverActivityRows(exitButton_.get(), false);
     }
     takeDownTime();
     _isClean = false;
@@ -135,6 +137,8 @@ void TrainPracticeController::onSceneStarted() {
     if (!LayerManager::uiLayer()->contains(exitButton_)) {
         LayerManager::uiLayer()->addChild(exitButton_);
     }
+    // The exit stands where the strip's lines do, which the trial's scene shows: they stand aside meanwhile.
+    ActivityController::coverActivityRows(exitButton_.get(), true);
     const PlayerBaseVo& role = ownRole();
     if (role.pkmode != kPeace && role.team == 1) {
         ButtomController::getInstance().changePKmode(kTeamMode);

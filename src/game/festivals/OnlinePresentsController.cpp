@@ -67,6 +67,11 @@ void OnlinePresentsController::hideTheCounterVisible() {
     }
 }
 
+void OnlinePresentsController::setCovered(bool covered) {
+    covered_ = covered;
+    covered ? hideTheCounterVisible() : showTheCounterVisible();
+}
+
 void OnlinePresentsController::onState(const SCMD30900& reply) {
     if (reply.a_result == 0) {
         return;
@@ -76,6 +81,9 @@ void OnlinePresentsController::onState(const SCMD30900& reply) {
     }
     icon_->reset();
     icon_->show(reply.b_time_stamp);
+    if (covered_) {
+        icon_->setVisible(false);
+    }
     LayerManager::uiLayer()->addChild(icon_);
     // The bless bottle makes room for the icon.
     BlessBottleMovie::getInstance().resetBottlePosition(kBottleBesideIcon, kBottleY);

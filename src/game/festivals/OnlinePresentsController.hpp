@@ -19,6 +19,8 @@ public:
     /// For the full-screen fights; neither does anything before there is an icon. The countdown runs on.
     void showTheCounterVisible();
     void hideTheCounterVisible();
+    /// A piece stands where the counter does: the counter waits, also one that comes meanwhile.
+    void setCovered(bool covered);
 
     /// From the first state that shows a countdown until the day's last claim.
     const Ref<OnlinePresentsNotification>& icon() const { return icon_; }
@@ -32,6 +34,7 @@ private:
     void dropIcon();
 
     Ref<OnlinePresentsNotification> icon_;
+    bool covered_ = false;
 };
 
 } // namespace korivan

@@ -9,11 +9,7 @@ void coverPresentsCounter(bool covering) {
     if (presents == nullptr) {
         return;
     }
-    if (covering) {
-        presents->hideTheCounterVisible();
-    } else {
-        presents->showTheCounterVisible();
-    }
+    presents->setCovered(covering);
 }
 
 } // namespace korivan

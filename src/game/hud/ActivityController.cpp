@@ -58,6 +58,14 @@ void ActivityController::keepFirstLineClear(const DisplayObject* panel, bool cle
     }
 }
 
+void ActivityController::keepClearOf(const DisplayObject* panel, bool clear) {
+    if (clear) {
+        ActivityPanelView::getInstance().setKeptClearOf(panel, true);
+    } else if (ActivityPanelView* const row = ActivityPanelView::existing()) {
+        row->setKeptClearOf(panel, false);
+    }
+}
+
 bool ActivityController::stripMeets(const Rect& area) {
     const ActivityPanelView* row = ActivityPanelView::existing();
     return row != nullptr && row->meets(area);

@@ -31,6 +31,9 @@ public:
     /// A panel shown beside the role's portrait, where the first line of icons begins (the fighting pet's
     /// head), keeps that line empty while it is shown: its icons move down to the lines below.
     static void keepFirstLineClear(const DisplayObject* panel, bool clear);
+    /// A feature's own panel beside the role, where the lines below the first go (a battle's list, a
+    /// contest's board), keeps them out of its place while it is shown, as the quest tracker does.
+    static void keepClearOf(const DisplayObject* panel, bool clear);
     /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
     static bool stripMeets(const Rect& area);
 

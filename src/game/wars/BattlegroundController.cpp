@@ -12,6 +12,7 @@
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
@@ -54,7 +55,6 @@ constexpr int kAdvancedPlace = 1;
 constexpr int kPublicPlace = 3;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kPanelsX = 0;
-constexpr double kRecordsY = 120;
 constexpr double kOffScreen = -200;
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the panels keep their places beside it.
@@ -358,8 +358,9 @@ void BattlegroundController::addBattlegroundElements() {
 
 void BattlegroundController::placeSidePanels() {
     BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
-    records.move(kPanelsX, onHud(kRecordsY));
-    const double below = onHud(kRecordsY) + records.panelHeight();
+    // Below the buff row, which a top of 120 covered.
+    records.move(kPanelsX, panelRoom::belowBuffRow());
+    const double below = panelRoom::belowBuffRow() + records.panelHeight();
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     Tween::killTweensOf(Ref<Object>(&bosses));
@@ -367,18 +368,25 @@ void BattlegroundController::placeSidePanels() {
     const bool bossPhase = _state == kBossPhase;
     bosses.move(bossPhase ? kPanelsX : onHud(kOffScreen), below);
     info.move(bossPhase ? onHud(kOffScreen) : kPanelsX, below);
+    // The strip's lines beside the role keep out of the panels' column.
+    ActivityController::keepClearOf(&records, true);
+    ActivityController::keepClearOf(&bosses, true);
+    ActivityController::keepClearOf(&info, true);
 }
 
 void BattlegroundController::removeBattlegroundElements() {
     if (BattlegroundRecordsPanel* records = BattlegroundRecordsPanel::existing()) {
         records->removeFromParent();
         records->hideButton();
+        ActivityController::keepClearOf(records, false);
     }
     if (BattlegroundBossPanel* bosses = BattlegroundBossPanel::existing()) {
         bosses->removeFromParent();
+        ActivityController::keepClearOf(bosses, false);
     }
     if (BattlegroundInfoPanel* info = BattlegroundInfoPanel::existing()) {
         info->removeFromParent();
+        ActivityController::keepClearOf(info, false);
     }
     TaskFollowController::getInstance().showViews();
 }

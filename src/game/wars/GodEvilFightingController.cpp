@@ -12,6 +12,7 @@
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/ActivityIcon.hpp"
 #include "game/hud/ActivityIconType.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -154,7 +155,7 @@ void GodEvilFightingController::build() {
     enterPage->setCenter();
 
     attackPanel = AssetManagement::scaleDisPlay(make<AttackOrderPanel>());
-    attackPanel->move(StageProxy::stageWidth() - panelWidth(), onHud(kPanelY));
+    attackPanel->move(listX(StageProxy::stageWidth()), onHud(kPanelY));
 
     hasEatGolds = AssetManagement::scaleDisPlay(make<GodEvilGoldNumbers>());
     hasEatGolds->move((StageProxy::width() - hasEatGolds->width()) / 2,
@@ -181,7 +182,7 @@ void GodEvilFightingController::build() {
                                 .align = TextAlign::Right,
                                 .name = "time"});
     AssetManagement::scaleDisPlay(*spiritSprite);
-    spiritSprite->move(StageProxy::stageWidth() - onHud(kBoxRight), onHud(kBoxY));
+    spiritSprite->move(boxX(StageProxy::stageWidth()), onHud(kBoxY));
 }
 
 void GodEvilFightingController::setEnterPagePop(bool shown) {
@@ -233,7 +234,7 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     spiritTimeText_->setText("");
     TimerManager::getInstance().remove(spiritTick_);
     TimerManager::getInstance().add(1000, spiritTick_);
-    spiritSprite->setX(StageProxy::stageWidth() - onHud(kBoxRight));
+    spiritSprite->setX(boxX(StageProxy::stageWidth()));
     LayerManager::msgLayer()->addChild(spiritSprite);
 }
 
@@ -334,12 +335,22 @@ double GodEvilFightingController::panelWidth() const {
     return kPanelRight * attackPanel->scaleX();
 }
 
+// The damage list stands left of the column of skill buttons down the right edge, which it covered at the
+// edge, and the soul holders' box keeps its place beside the list.
+double GodEvilFightingController::listX(double stageWidth) const {
+    return stageWidth - panelRoom::rightColumnWidth() - panelWidth();
+}
+
+double GodEvilFightingController::boxX(double stageWidth) const {
+    return stageWidth - panelRoom::rightColumnWidth() - onHud(kBoxRight);
+}
+
 void GodEvilFightingController::onResizeHandler() {
     const double width = StageProxy::stageWidth();
     const double height = StageProxy::stageHeight();
     enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
-    spiritSprite->setX(width - onHud(kBoxRight));
-    attackPanel->setX(width - panelWidth());
+    spiritSprite->setX(boxX(width));
+    attackPanel->setX(listX(width));
     hasEatGolds->move((width - hasEatGolds->width()) / 2, height - onHud(kCounterBottom));
 }
 

@@ -64,6 +64,8 @@ private:
     void onExitFromFarmHandler();
     void onResizeHandler();
     double panelWidth() const;
+    double listX(double stageWidth) const;
+    double boxX(double stageWidth) const;
 
     Ref<ActivityIcon> enterButton;
     Ref<GodEvilFightingEnterPage> enterPage;

@@ -10,6 +10,7 @@
 #include "game/actors/DungenoLord.hpp"
 #include "game/daily/events.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
@@ -50,13 +51,26 @@ constexpr int kEncourageKey = 65;
 constexpr int kHostBuff = 20;
 constexpr TilePoint kStatueTile{33, 71};
 constexpr double kSkillBarRight = 350;
-constexpr double kSkillBarBottom = 115;
-constexpr double kRecordsY = 190;
-constexpr Point kDragonTowerAt{25, 110};
+constexpr double kSkillBarBottom = 120;
+/// Right of the quest tracker's title, which the pillar's icon at (25, 110) covered, and below the buffs.
+constexpr Point kDragonTowerAt{180, 110};
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
 double onHud(double length) {
     return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
+
+// The records and the skill bar stand left of the column of skill buttons down the right edge, which both
+// covered, the records below the gift icons and the mentoring hint at the top right, and the bar clear of
+// the potion slots under it, 120 above the foot of the screen rather than 115.
+void placeSkillBar(DisplayObject& bar) {
+    bar.move(StageProxy::width() - panelRoom::rightColumnWidth() - onHud(kSkillBarRight),
+             StageProxy::height() - onHud(kSkillBarBottom));
+}
+
+void placeRecords(DisplayObject& records) {
+    records.move(StageProxy::width() - panelRoom::rightColumnWidth() - records.width(),
+                 panelRoom::belowTopRightIcons());
 }
 constexpr int kNotSignedUp = 11;
 constexpr int kTaxClaimed = 1;
@@ -338,7 +352,7 @@ void SiegeBattleController::enterSiege() {
     const Ref<Sprite> hud = LayerManager::uiLayer();
     SiegeEncourageSkillBar& bar = skillBar();
     if (!hud->contains(skillBar_)) {
-        bar.move(StageProxy::width() - onHud(kSkillBarRight), StageProxy::height() - onHud(kSkillBarBottom));
+        placeSkillBar(bar);
         if (!listeningToKeys_) {
             listeningToKeys_ = true;
             Stage::getInstance().addEventListener(KeyboardEvent::KEY_DOWN, this,
@@ -348,7 +362,7 @@ void SiegeBattleController::enterSiege() {
     }
     SiegeBattleRecordView& records = recordView();
     if (!hud->contains(records_)) {
-        records.move(StageProxy::width() - records.width(), onHud(kRecordsY));
+        placeRecords(records);
         records.initTimerHandler();
         hud->addChild(records_);
         dispatcher.dispatchEvent(EventName::SIEGEBATTLE_SHOW_RECORDVIEW);
@@ -413,11 +427,10 @@ void SiegeBattleController::onKey(const KeyboardEvent& event) {
 void SiegeBattleController::onScreenSize() {
     const Ref<Sprite> hud = LayerManager::uiLayer();
     if (skillBar_ && hud->contains(skillBar_)) {
-        skillBar_->move(StageProxy::width() - onHud(kSkillBarRight),
-                        StageProxy::height() - onHud(kSkillBarBottom));
+        placeSkillBar(*skillBar_);
     }
     if (records_ && hud->contains(records_)) {
-        records_->move(StageProxy::width() - records_->width(), onHud(kRecordsY));
+        placeRecords(*records_);
     }
 }
 

@@ -117,7 +117,7 @@ TEST_F(DuelBarTest, TheCountdownFreezesAtNinetyNineThenCountsToZeroAndStops) {
 TEST_F(DuelBarTest, TheBuffRowSitsUnderTheOwnSideAndGoesHomeOnHiding) {
     bar->initInfo(fighters());
     EXPECT_NEAR(buffRow().x, bar->x() + 70, 0.5);
-    EXPECT_NEAR(buffRow().y, bar->y() + bar->height() - 10, 0.5);
+    EXPECT_NEAR(buffRow().y, bar->y() + bar->height(), 0.5) << "right under the bar, clear of its frame";
     SerGymkSingleManager& championship = SerGymkSingleManager::getInstance();
     championship.state = 2;
     championship.mySide = 1;

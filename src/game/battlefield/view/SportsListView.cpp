@@ -4,6 +4,8 @@
 #include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
@@ -32,7 +34,6 @@ constexpr double kBackgroundAlpha = 0.4;
 constexpr std::uint32_t kYellow = 0xFFFF00;
 constexpr double kShowButtonDrop = 2;
 /// Below the role's portrait and fighting value, which the HUD magnifies with the screen.
-constexpr double kTop = 110;
 
 constexpr std::string_view kSeparator = "------------------------------------------------";
 
@@ -198,6 +199,7 @@ void SportsListView::setVisible(bool visible) {
         }
         setX(0);
     }
+    ActivityController::keepClearOf(this, visible && parent() != nullptr);
 }
 
 void SportsListView::onAddedToStage() {
@@ -209,13 +211,15 @@ void SportsListView::onAddedToStage() {
 }
 
 void SportsListView::onRemovedFromStage() {
+    ActivityController::keepClearOf(this, false);
     if (btnTaskFollow->parent()) {
         btnTaskFollow->parent()->removeChild(btnTaskFollow);
     }
 }
 
 void SportsListView::onScreenSize() {
-    move(StageProxy::width() - background_->width(), AssetManagement::getHeight(kTop));
+    // Below the buff row, which a top of 110 covered.
+    move(StageProxy::width() - background_->width(), panelRoom::belowBuffRow());
     btnTaskFollow->move(StageProxy::width() - btnTaskFollow->width(), y() + kShowButtonDrop);
 }
 

@@ -8,6 +8,9 @@
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
@@ -28,17 +31,7 @@ constexpr double kTabsX = 24;
 constexpr double kTabWidth = 68;
 constexpr double kPaneY = 30;
 constexpr double kRankPitch = 27;
-constexpr double kBottomGap = 230;
-/// The HUD's column of round buttons down the right edge begins with the auto-fight button, whose bottom
-/// lies this far down, in the HUD's own 800 x 480 lengths; the column is this wide.
-constexpr double kRightColumnTop = 128;
-constexpr double kRightColumnWidth = 66;
 constexpr double kArrowDrop = 2;
-
-/// A length of the HUD's design on this screen.
-double hudLength(double length) {
-    return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
-}
 
 } // namespace
 
@@ -119,16 +112,24 @@ void FightingView::setVisible(bool visible) {
     } else {
         btnTaskFollow_->setVisible(true);
     }
+    // The online presents' counter stands where the panel does, and waits while it shows; the strip's
+    // lines keep out of its place.
+    coverPresentsCounter(visible && parent() != nullptr);
+    ActivityController::keepClearOf(this, visible && parent() != nullptr);
 }
 
 void FightingView::onAdded() {
     Sprite::setVisible(true);
+    coverPresentsCounter(true);
+    ActivityController::keepClearOf(this, true);
     LayerManager::uiLayer()->addChild(btnTaskFollow_);
     btnTaskFollow_->setVisible(false);
     tabs_->setIndex(0);
 }
 
 void FightingView::onRemoved() {
+    coverPresentsCounter(false);
+    ActivityController::keepClearOf(this, false);
     btnTaskFollow_->removeFromParent();
 }
 
@@ -197,13 +198,10 @@ void FightingView::updateBar(int index) {
 }
 
 void FightingView::toDefaultPlace() {
+    // At the right, beside the column of skill buttons and below the gift icons and the mentoring hint
+    // over it, which a place 230 above the foot of the screen covered on one screen or the other.
     const double width = background_->width() * scaleX();
-    const double height = background_->height() * scaleY();
-    const double top = StageProxy::height() - kBottomGap - height;
-    // On a low screen the panel would reach up over the auto-fight button: it then stands beside the column
-    // rather than over it, or over the skill buttons under it.
-    const bool isLow = top < hudLength(kRightColumnTop);
-    move(StageProxy::width() - width - (isLow ? hudLength(kRightColumnWidth) : 0), top);
+    move(StageProxy::width() - panelRoom::rightColumnWidth() - width, panelRoom::belowTopRightIcons());
     btnTaskFollow_->move(StageProxy::width() - (btnTaskFollow_->width() * btnTaskFollow_->scaleX()),
                          y() + kArrowDrop);
 }

@@ -6,6 +6,8 @@
 #include "display/events.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
@@ -24,7 +26,6 @@ constexpr double kWider = 33;
 constexpr double kButtonOverhang = 11;
 constexpr double kHideButtonY = 15;
 constexpr double kShowButtonY = 200;
-constexpr double kNoticeY = 185;
 constexpr double kTextWidth = 200;
 constexpr double kTextMargin = 8;
 constexpr int kTickMs = 1000;
@@ -59,8 +60,15 @@ SingleNotice::SingleNotice() {
     btnShow_ = Reflection::createInstance("ShowTaskButton");
     btnShow_->setName("singleNoticeShow");
     onTap(btnShow_, {this, &SingleNotice::showNotice});
-    addEventListener(ADDED_TO_STAGE, this, [] { coverPresentsCounter(true); });
-    addEventListener(REMOVED_FROM_STAGE, this, [] { coverPresentsCounter(false); });
+    // The strip's lines keep out of the notice's place while it shows, as the online presents' counter does.
+    addEventListener(ADDED_TO_STAGE, this, [this] {
+        coverPresentsCounter(true);
+        ActivityController::keepClearOf(this, true);
+    });
+    addEventListener(REMOVED_FROM_STAGE, this, [this] {
+        coverPresentsCounter(false);
+        ActivityController::keepClearOf(this, false);
+    });
 }
 
 SingleNotice::~SingleNotice() = default;
@@ -112,7 +120,9 @@ void SingleNotice::allClear() {
 }
 
 void SingleNotice::placeOnScreen() {
-    move(StageProxy::width() - width(), kNoticeY);
+    // Left of the column of skill buttons down the right edge and below the icons over it, which a place at
+    // the edge, 185 down, covered.
+    move(StageProxy::width() - panelRoom::rightColumnWidth() - width(), panelRoom::belowTopRightIcons());
     btnShow_->move(StageProxy::width() - btnShow_->width() + kButtonOverhang, kShowButtonY);
 }
 

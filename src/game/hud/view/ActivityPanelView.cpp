@@ -373,6 +373,12 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besi
               .bottom = height - hudScale::down(kRequestRowTop) - spare,
               .fromTheRight = false,
               .keepOut = {portrait, pops, bannerPlace, row, chat}};
+    for (const DisplayObject* panel : keptClearOf_) {
+        if (panel->isOnStage() && panel->visible()) {
+            right.keepOut.push_back(spared(panel->stageBounds(), spare));
+            left.keepOut.push_back(spared(panel->stageBounds(), spare));
+        }
+    }
     std::erase_if(right.keepOut, &Rect::isEmpty);
     std::erase_if(left.keepOut, &Rect::isEmpty);
 
@@ -534,6 +540,14 @@ void ActivityPanelView::setFirstLineTakenBy(const DisplayObject* panel, bool tak
     std::erase(firstLineTakers_, panel);
     if (taking && panel != nullptr) {
         firstLineTakers_.push_back(panel);
+    }
+    arrange();
+}
+
+void ActivityPanelView::setKeptClearOf(const DisplayObject* panel, bool keeping) {
+    std::erase(keptClearOf_, panel);
+    if (keeping && panel != nullptr) {
+        keptClearOf_.push_back(panel);
     }
     arrange();
 }

@@ -40,6 +40,8 @@ public:
     /// A panel that stands beside the role's portrait where the first line begins: while one does, the first
     /// line begins right of it.
     void setFirstLineTakenBy(const DisplayObject* panel, bool taking);
+    /// A panel beside the role that the lines below the first keep out of while it is shown.
+    void setKeptClearOf(const DisplayObject* panel, bool keeping);
     /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
     void followWithGuideArrow(const DisplayObject& row) const;
 
@@ -64,6 +66,7 @@ private:
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
     std::vector<const DisplayObject*> firstLineTakers_;
+    std::vector<const DisplayObject*> keptClearOf_;
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;

@@ -4,6 +4,8 @@
 #include "core/StringTool.hpp"
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
@@ -82,6 +84,10 @@ void AttackOrderPanel::Show() {
     setVisible(true);
     TaskFollowController::getInstance().hideViews();
     LayerManager::uiLayer()->addChild(Ref<AttackOrderPanel>(this));
+    // The online presents' counter stands where the list does, and waits while the list shows; the strip's
+    // lines keep out of its place.
+    coverPresentsCounter(true);
+    ActivityController::keepClearOf(this, true);
 }
 
 void AttackOrderPanel::Hide() {
@@ -90,6 +96,8 @@ void AttackOrderPanel::Hide() {
     }
     setVisible(false);
     removeFromParent();
+    coverPresentsCounter(false);
+    ActivityController::keepClearOf(this, false);
     TaskFollowController::getInstance().showViews();
 }
 

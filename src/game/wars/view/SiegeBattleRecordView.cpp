@@ -6,6 +6,7 @@
 #include "core/TimerManager.hpp"
 #include "display/events.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/wars/events.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -88,8 +89,15 @@ SiegeBattleRecordView::SiegeBattleRecordView() : poll_(this, &SiegeBattleRecordV
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::SIEGEBATTLE_SHOW_RECORDVIEW, this, &SiegeBattleRecordView::showPanel);
     bus.addEventListener(EventName::SCREENSIZE_CHANGE, this, &SiegeBattleRecordView::placeShowButton);
-    addEventListener(ADDED_TO_STAGE, this, [this] { coverPresentsCounter(visible()); });
-    addEventListener(REMOVED_FROM_STAGE, this, [this] { coverPresentsCounter(false); });
+    // The strip's lines keep out of the panel's place while it shows, as the online presents' counter does.
+    addEventListener(ADDED_TO_STAGE, this, [this] {
+        coverPresentsCounter(visible());
+        ActivityController::keepClearOf(this, visible());
+    });
+    addEventListener(REMOVED_FROM_STAGE, this, [this] {
+        coverPresentsCounter(false);
+        ActivityController::keepClearOf(this, false);
+    });
 }
 
 SiegeBattleRecordView::~SiegeBattleRecordView() = default;
@@ -143,12 +151,14 @@ void SiegeBattleRecordView::hidePanel() {
     setVisible(false);
     showButton_->setVisible(true);
     coverPresentsCounter(false);
+    ActivityController::keepClearOf(this, false);
 }
 
 void SiegeBattleRecordView::showPanel() {
     setVisible(true);
     showButton_->setVisible(false);
     coverPresentsCounter(isOnStage());
+    ActivityController::keepClearOf(this, isOnStage());
 }
 
 void SiegeBattleRecordView::placeShowButton() {
