@@ -281,6 +281,7 @@ protected:
             expectShownPartsOnStage(dialog);
         }
         expectNoHudPartOver();
+        expectNoPanelOverTheHud();
     }
 
     /// The map under the HUD, the HUD under windows: no standing part of the HUD draws over a window, a
@@ -288,6 +289,14 @@ protected:
     void expectNoHudPartOver() {
         for (const Covering& covering : hudCoverings(screen)) {
             ADD_FAILURE() << describe(covering);
+        }
+    }
+
+    /// The other way round: a feature's own panel on the HUD, such as a battle's bar, a damage list or an
+    /// exit, stands clear of the HUD's standing parts.
+    void expectNoPanelOverTheHud() {
+        for (const PanelOver& over : panelsOverTheHud(screen)) {
+            ADD_FAILURE() << describe(over);
         }
     }
 
@@ -1325,6 +1334,8 @@ TEST_P(WindowPlacement, TheLeaguesWindowsAndTheMedals) {
     role.push(45015, match);
     look("league-battle-hud");
     expectOnStage(screen.get("fightingView"));
+    // The online presents' counter stands where the panel does, and waits while the panel shows.
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
     EXPECT_FALSE(
         screen.get("fightingView")->stageBounds().intersects(screen.get("UI_pkAutoBtn")->stageBounds()));
     role.push(45018, SCMD45018{.a_color = 1,
@@ -1501,6 +1512,8 @@ TEST_P(WindowPlacement, TheGodEvilField) {
     advance(2000);
     look("godevil-field");
     EXPECT_TRUE(screen.has("attackOrderPanel"));
+    // The online presents' counter stands where the damage list does, and waits while the list shows.
+    EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
 }
 
 TEST_P(WindowPlacement, TheSiegeField) {

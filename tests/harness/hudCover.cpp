@@ -4,6 +4,7 @@
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/chat/view/ChatSystem.hpp"
 #include "game/shell/tray/INotification.hpp"
 #include "harness/Screen.hpp"
 #include "ui/LayerManager.hpp"
@@ -32,11 +33,15 @@ constexpr std::array kOpenedLayers{Layer::Arena, Layer::Window, Layer::GoodsInfo
 
 /// The pieces of the UI layer that stand on the screen whatever the player does, by class: the bottom panel
 /// with the portrait, the bar and the target frame; the chat; the activity strip; the buffs; the quest
-/// tracker; the rings of the mail and mentoring icons. The demon tower's panel stands at the bottom of the
-/// HUD, under the chat that the player may open over it, as the quest tracker does outside the tower.
+/// tracker; the rings of the mail and mentoring icons. The target frame is the bottom panel's, which places
+/// it, though it stands on the layer by itself.
 constexpr std::array<std::string_view, 7> kStandingHud{"ButtomView",     "ChatSystem",     "ActivityPanel",
                                                        "BuffContainer",  "TaskFollowView", "BitmapMovieClip",
-                                                       "DemonTowerPanel"};
+                                                       "PhaseView"};
+
+/// The demon tower's panel stands at the bottom of the HUD, under the chat that the player may open over it,
+/// as the quest tracker does outside the tower.
+constexpr std::string_view kUnderTheHud = "DemonTowerPanel";
 
 std::string typeOf(const DisplayObject& object) {
     return text::replaceAll(className(typeid(object)), "(anonymous namespace)::", "");
@@ -60,6 +65,10 @@ bool isStandingHud(const Ref<DisplayObject>& object, Layer layer) {
 /// A feature's own board or panel on a layer of the HUD; toasts and notices on the message layer are neither.
 bool isBoard(const Ref<DisplayObject>& object, Layer layer) {
     return layer == Layer::UI && !isStandingHud(object, layer);
+}
+
+bool standsUnderTheHud(const Ref<DisplayObject>& object) {
+    return typeOf(*object).find(kUnderTheHud) != std::string::npos;
 }
 
 bool isShown(const Ref<DisplayObject>& object) {
@@ -163,6 +172,31 @@ struct Part {
     int order = 0;
 };
 
+struct Overlap {
+    int points = 0;
+    /// Round the points, on the stage.
+    Rect area;
+};
+
+/// The points of a box, sampled as `sample` does, where the lower of two objects draws (the picture without
+/// it differs from the bare one, which lacks the upper) and the upper draws over it (the picture with it
+/// differs from the bare one).
+Overlap overlapOf(const Rect& box, const std::vector<std::uint32_t>& without,
+                  const std::vector<std::uint32_t>& bare, const std::vector<std::uint32_t>& with) {
+    Overlap overlap;
+    std::size_t index = 0;
+    for (double x = box.x + kStep / 2; x < box.right(); x += kStep) {
+        for (double y = box.y + kStep / 2; y < box.bottom(); y += kStep, ++index) {
+            if (bare[index] != without[index] && with[index] != bare[index]) {
+                ++overlap.points;
+                const Rect point{x - kStep / 2, y - kStep / 2, kStep, kStep};
+                overlap.area = overlap.area.width > 0 ? overlap.area.united(point) : point;
+            }
+        }
+    }
+    return overlap;
+}
+
 } // namespace
 
 std::string describe(const Covering& covering) {
@@ -246,24 +280,12 @@ void addCoverings(const Screen& screen, const Ref<DisplayObject>& target,
         part->setAlpha(alphas[which]);
         const std::vector<std::uint32_t> with = sample(screen, box);
         part->setAlpha(0);
-        int covered = 0;
-        Rect area;
-        std::size_t index = 0;
-        for (double x = box.x + kStep / 2; x < box.right(); x += kStep) {
-            for (double y = box.y + kStep / 2; y < box.bottom(); y += kStep, ++index) {
-                if (bare[index] != without[index] && with[index] != bare[index]) {
-                    ++covered;
-                    const Rect point{x - kStep / 2, y - kStep / 2, kStep, kStep};
-                    area = area.width > 0 ? area.united(point) : point;
-                }
-            }
-        }
-        if (covered >= kLeastCover) {
+        if (const Overlap overlap = overlapOf(box, without, bare, with); overlap.points >= kLeastCover) {
             std::vector<std::string> words;
-            wordsWithin(*part, area, words);
+            wordsWithin(*part, overlap.area, words);
             coverings.push_back({.hudPart = describe(*part),
                                  .opened = describe(*target),
-                                 .area = area,
+                                 .area = overlap.area,
                                  .words = text::join(words, " ")});
         }
     }
@@ -279,9 +301,75 @@ std::vector<Covering> hudCoverings(const Screen& screen) {
     const std::vector<Ref<DisplayObject>> parts = hudParts(screen);
     std::vector<Covering> coverings;
     for (const Ref<DisplayObject>& opened : openedThings(screen)) {
-        addCoverings(screen, opened, parts, order, coverings);
+        if (!standsUnderTheHud(opened)) {
+            addCoverings(screen, opened, parts, order, coverings);
+        }
     }
     return coverings;
+}
+
+std::string describe(const PanelOver& over) {
+    return fmt::format("{} draws over {} [{}] at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", over.panel,
+                       over.hudPart, over.words, over.area.x, over.area.y, over.area.right(),
+                       over.area.bottom());
+}
+
+namespace {
+
+/// Where a standing part of the HUD counts: all of it, but the chat only at its first size.
+Rect standingArea(const Ref<DisplayObject>& part) {
+    if (const auto chat = part.as<ChatSystem>()) {
+        const Rect local = chat->firstSizeArea();
+        const Point from = chat->localToGlobal(local.topLeft());
+        const Point to = chat->localToGlobal({local.right(), local.bottom()});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
+    return part->stageBounds();
+}
+
+} // namespace
+
+std::vector<PanelOver> panelsOverTheHud(const Screen& screen) {
+    const std::map<const DisplayObject*, int> order = drawingOrder(screen.stage());
+    const auto orderOf = [&](const Ref<DisplayObject>& object) {
+        const auto found = order.find(object.get());
+        return found == order.end() ? -1 : found->second;
+    };
+    std::vector<Ref<DisplayObject>> panels;
+    for (const Ref<DisplayObject>& child : shownChildren(Layer::UI)) {
+        if (isBoard(child, Layer::UI) || standsUnderTheHud(child)) {
+            panels.push_back(child);
+        }
+    }
+    std::vector<PanelOver> found;
+    for (const Ref<DisplayObject>& part : hudParts(screen)) {
+        for (const Ref<DisplayObject>& panel : panels) {
+            const Rect box =
+                onScreen(standingArea(part).intersection(panel->stageBounds()), screen.stage());
+            if (box.isEmpty() || orderOf(panel) < orderOf(part) || contains(*part, *panel) ||
+                contains(*panel, *part)) {
+                continue;
+            }
+            const double panelAlpha = panel->alpha();
+            const double partAlpha = part->alpha();
+            const std::vector<std::uint32_t> with = sample(screen, box);
+            panel->setAlpha(0);
+            const std::vector<std::uint32_t> bare = sample(screen, box);
+            part->setAlpha(0);
+            const std::vector<std::uint32_t> without = sample(screen, box);
+            panel->setAlpha(panelAlpha);
+            part->setAlpha(partAlpha);
+            if (const Overlap overlap = overlapOf(box, without, bare, with); overlap.points >= kLeastCover) {
+                std::vector<std::string> words;
+                wordsWithin(*part, overlap.area, words);
+                found.push_back({.panel = describe(*panel),
+                                 .hudPart = describe(*part),
+                                 .area = overlap.area,
+                                 .words = text::join(words, " ")});
+            }
+        }
+    }
+    return found;
 }
 
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object) {

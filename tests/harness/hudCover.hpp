@@ -34,6 +34,25 @@ std::string describe(const Covering& covering);
 /// where hiding the part changes pixels that the opened thing draws.
 std::vector<Covering> hudCoverings(const Screen& screen);
 
+/// A feature's panel on the UI layer that draws over a standing part of the HUD.
+struct PanelOver {
+    std::string panel;
+    std::string hudPart;
+    /// Where the panel draws over the part, on the stage.
+    Rect area;
+    /// The texts of the part in that place.
+    std::string words;
+};
+
+std::string describe(const PanelOver& over);
+
+/// The other way round: the boards, bars, lists, counters and exits that a feature puts on the UI layer
+/// while it runs, where they draw over the HUD's standing parts. The chat counts at its first size, which
+/// the player's larger chat takes in; what it shows above that is the player's choice to open it over the
+/// world, where a panel may stand. The target frame is the bottom panel's own. The demon tower's panel
+/// stands at the bottom of the layer, under all.
+std::vector<PanelOver> panelsOverTheHud(const Screen& screen);
+
 /// The other parts of the HUD that draw over one object, such as a part of the HUD that the player chose.
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object);
 

@@ -180,6 +180,12 @@ void ChatSystem::applySizeState() {
     togglePopUp(nullptr);
 }
 
+Rect ChatSystem::firstSizeArea() const {
+    const SizeState& first = kSizeStates.front();
+    const Rect history{0, first.top, kWidth, first.height};
+    return history.united({kSizeButtonPlace.x, kSizeButtonPlace.y, -kSizeButtonPlace.x, first.height});
+}
+
 void ChatSystem::setSendChannel(int channel) {
     composer_->channel = channel;
     channelButton_->setLabel(ChannelType::labelOf(channel, crossServer_));

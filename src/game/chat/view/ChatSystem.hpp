@@ -37,6 +37,10 @@ public:
     /// Replaces the input's text and gives it the focus.
     void setInputText(std::string_view text);
 
+    /// Where the panel stands at its first size, in its own coordinates: the history's strip with the size
+    /// button beside it. The larger size takes it in.
+    Rect firstSizeArea() const;
+
     std::set<int> maskChannels;
 
 private:
