@@ -115,6 +115,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -140,7 +141,6 @@ constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
 constexpr int kHotSpring = 525;
 constexpr int kBanquetHall = 215;
-constexpr int kBridalChamber = 216;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -237,9 +237,22 @@ protected:
         EXPECT_NEAR(magnified, 100 * probe->scaleX(), 0.5) << describe(*window) << " keeps another size";
     }
 
-    /// What no map covers stays black.
+    /// What no map covers stays black. The map is looked at alone, as a dark map under the chat may have
+    /// black of its own.
     void expectNoBlackBeyondTheMap() {
+        std::vector<Ref<DisplayObject>> hidden;
+        for (Ref<DisplayObject> shown = LayerManager::sceneLayer(); shown->parent(); shown = shown->parent()) {
+            for (const Ref<DisplayObject>& other : shown->parent()->children()) {
+                if (other != shown && other->visible()) {
+                    other->setVisible(false);
+                    hidden.push_back(other);
+                }
+            }
+        }
         const Ref<BitmapData> picture = screen.picture();
+        for (const Ref<DisplayObject>& other : hidden) {
+            other->setVisible(true);
+        }
         int black = 0;
         int seen = 0;
         for (int y = 0; y < picture->height(); y += 4) {
@@ -1205,17 +1218,17 @@ TEST_P(WindowPlacement, Marriage) {
     expectOnStage(screen.get("marryBookView"));
 }
 
-TEST_P(WindowPlacement, TheBanquetHallAndTheBridalChamberFillTheScreen) {
+TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {
     withEveryActivity = false;
     startOn(kBanquetHall, 12, 24);
-    ASSERT_EQ(SceneManager::getInstance().currentId, kBanquetHall);
-    look("marriage-hall");
-    expectNoBlackBeyondTheMap();
-    standin::moveToScene(role, kBridalChamber);
-    advance(3000);
-    ASSERT_EQ(SceneManager::getInstance().currentId, kBridalChamber);
-    look("marriage-chamber");
-    expectNoBlackBeyondTheMap();
+    for (const auto& [id, scene] : role.server.state<standin::World>().plan.scenes) {
+        SCOPED_TRACE(scene.name);
+        standin::moveToScene(role, id);
+        ASSERT_TRUE(advanceUntil([id] { return baseSceneId(SceneManager::getInstance().currentId) == id; }));
+        advance(kSlideMs);
+        screen.shot(fmt::format("placement-{}-map-{}", GetParam().width, id));
+        expectNoBlackBeyondTheMap();
+    }
 }
 
 TEST_P(WindowPlacement, Leisure) {
