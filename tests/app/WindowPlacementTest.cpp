@@ -1218,6 +1218,33 @@ TEST_P(WindowPlacement, Marriage) {
     expectOnStage(screen.get("marryBookView"));
 }
 
+TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) {
+    withEveryActivity = false;
+    startOn(kBanquetHall, 12, 24);
+    look("marriage-hall-icon");
+    const Ref<DisplayObject> icon = screen.get("marryHallIcon");
+    const Rect requests = screen.get("notificationRow")->stageBounds();
+    ASSERT_FALSE(requests.isEmpty());
+    const Rect place = icon->stageBounds();
+    EXPECT_FALSE(place.intersects(requests))
+        << fmt::format("the hall icon at ({:.0f}, {:.0f}) meets the requests' row from ({:.0f}, {:.0f}) to ({:.0f}, "
+                       "{:.0f})",
+                       place.x, place.y, requests.x, requests.y, requests.right(), requests.bottom());
+    const Point designed{StageProxy::width() - 440, StageProxy::height() - 150};
+    EXPECT_LE(std::abs(place.x - designed.x) + std::abs(place.y - designed.y), place.width + place.height);
+    player.tap(icon);
+    EXPECT_TRUE(screen.get("actionMarryView")->isOnStage());
+    // Once the requests are answered the icon is back in its own place.
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (const auto& held : std::vector(tray.notifyList())) {
+        if (held->kind() != NotificationKind::TextPop) {
+            tray.removeNotification(held);
+        }
+    }
+    advance(500);
+    EXPECT_EQ(icon->stageBounds().topLeft(), designed);
+}
+
 TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {
     withEveryActivity = false;
     startOn(kBanquetHall, 12, 24);

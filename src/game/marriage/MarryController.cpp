@@ -28,6 +28,7 @@
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/events.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -57,6 +58,8 @@ constexpr int kNotReady = 48012;
 constexpr int kFlowerRainTime = 17000;
 constexpr double kIconFromRight = 440;
 constexpr double kIconFromBottom = 150;
+/// Between the hall icon and the tray's row of requests, where the row reaches the icon's place.
+constexpr double kIconBesideRequests = 8;
 constexpr std::string_view kMarryPackage = "assets/ui/marry";
 constexpr int kEatingAtTable = 28;
 
@@ -203,6 +206,7 @@ void MarryController::init() {
     dispatcher.addEventListener(EventName::SHOW_UI_GIVE_MARRY, this, &MarryController::toggleGiftWindow);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &MarryController::onIntoScene);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this](bool) { placeIcon(); });
+    dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this, [this] { placeIcon(); });
     dispatcher.addEventListener(EventName::PEIOUCALL, this, &MarryController::onSpouseCall);
 
     CustomSocket& socket = CustomSocket::getInstance();
@@ -512,9 +516,24 @@ void MarryController::onIntoScene(const IntoScene& scene) {
 }
 
 void MarryController::placeIcon() {
-    if (_icon) {
-        _icon->move(StageProxy::width() - kIconFromRight, StageProxy::height() - kIconFromBottom);
+    if (!_icon) {
+        return;
     }
+    Point place{StageProxy::width() - kIconFromRight, StageProxy::height() - kIconFromBottom};
+    // On a small stage the tray's row of requests reaches its place: the icon stands just right of the row,
+    // or above it where the row runs too far right.
+    if (const Rect row = NotificationsManager::getInstance().requestRow(); !row.isEmpty()) {
+        const double wide = _icon->width();
+        const double high = _icon->height();
+        if (Rect(place.x, place.y, wide, high).intersects(row)) {
+            if (row.right() + kIconBesideRequests + wide <= StageProxy::width()) {
+                place.x = row.right() + kIconBesideRequests;
+            } else {
+                place.y = row.top() - kIconBesideRequests - high;
+            }
+        }
+    }
+    _icon->move(place);
 }
 
 void MarryController::onTables(const SCMD12073& reply) {

@@ -31,6 +31,9 @@ inline constexpr Event<Ref<INotification>> NOTIFICATION_PROCESSED{"NotificationI
 inline constexpr Event<Ref<INotification>> NOTIFICATION_TIME_OUT{"NotificationIsTimeout"};
 /// Raised by a message icon on itself.
 inline constexpr Event<> MSG_CLICK{"msg_click"};
+/// Raised by the tray on the game's dispatcher when its row of requests may have moved, grown, shrunk,
+/// shown or stood aside.
+inline constexpr Event<> REQUEST_ROW_CHANGE{"requestRowChange"};
 } // namespace EventName
 
 } // namespace korivan

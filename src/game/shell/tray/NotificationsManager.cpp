@@ -83,6 +83,11 @@ void NotificationsManager::init() {
 void NotificationsManager::onResizeHandler() {
     container_->move(AssetManagement::getWidth(kAnchor.x),
                      StageProxy::height() - AssetManagement::getHeight(kAnchor.y));
+    rowChanged();
+}
+
+void NotificationsManager::rowChanged() {
+    GameDispatcher::getInstance().dispatchEvent(EventName::REQUEST_ROW_CHANGE);
 }
 
 void NotificationsManager::addSkillNotify(const Notification& icon) {
@@ -136,6 +141,7 @@ void NotificationsManager::arrive(const Notification& notification) {
         }
         notification->setX(nextIconX());
         container_->addChild(notification);
+        rowChanged();
     }
 }
 
@@ -188,6 +194,7 @@ void NotificationsManager::release(const Notification& notification) {
     } else {
         container_->removeChild(notification);
         layOutRow();
+        rowChanged();
     }
 }
 
@@ -237,7 +244,12 @@ void NotificationsManager::setPopsAside(bool aside) {
 }
 
 void NotificationsManager::showHeld() {
-    container_->setVisible(shown_ && !rowAside_);
+    const bool rowShown = shown_ && !rowAside_;
+    const bool rowShownBefore = container_->visible();
+    container_->setVisible(rowShown);
+    if (rowShown != rowShownBefore) {
+        rowChanged();
+    }
     // The text pops share one place: the newest stands there, the others wait under it, unseen.
     const auto newest = std::ranges::find(std::views::reverse(notifyList_), Kind::TextPop,
                                           [](const Notification& held) { return held->kind(); });

@@ -88,6 +88,8 @@ private:
     Notification firstOf(NotificationKind kind) const;
     double nextIconX() const;
     void layOutRow();
+    /// Tells those that stand beside the row, as the wedding's hall icon does, to look again.
+    void rowChanged();
     /// The row and the pops, as `setVisible` and the two standings aside say.
     void showHeld();
     void restackPops();
