@@ -3,11 +3,14 @@
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
 #include "game/marriage/view/GiveMarryView.hpp"
+#include "game/pets/view/PetNotification.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/windows/Loading.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
@@ -234,6 +237,21 @@ TEST_F(HallTest, BelowLevelElevenNoBanquetIsAnnounced) {
     pushRole();
     announce(1);
     EXPECT_FALSE(screen.has("marryButton"));
+}
+
+TEST_F(HallTest, TheHallIconStandsAboveARowOfRequestsThatRunsPastItsPlace) {
+    enterScene(kHall, {10, 24});
+    for (int i = 0; i < 12; ++i) {
+        NotificationsManager::getInstance().addPetNotify(make<PetNotification>(PetNotification::kTend));
+    }
+    advance(2500);
+    const Rect row = screen.get("notificationRow")->stageBounds();
+    const Rect icon = screen.get("marryHallIcon")->stageBounds();
+    ASSERT_GT(row.right() + icon.width, StageProxy::width()) << "no room is left right of the row";
+    EXPECT_FALSE(icon.intersects(row));
+    EXPECT_EQ(icon.x, StageProxy::width() - 440);
+    EXPECT_LT(icon.bottom(), row.top());
+    EXPECT_GE(icon.top(), 0);
 }
 
 TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {
