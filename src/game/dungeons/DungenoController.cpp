@@ -124,7 +124,8 @@ void DungenoController::enterLayer(int scene) {
     }
     const Ref<Sprite> layer = LayerManager::windowLayer();
     if (exitButton_ && layer && !layer->contains(exitButton_)) {
-        layer->addChild(exitButton_);
+        // Beneath every window: a window still open from the way here (the world map) stays in front of it.
+        layer->addChildAt(exitButton_, 0);
         dispatcher.dispatchEvent(EventName::TASKFOLLOW_REPLACE,
                                  {.index = kPanelTab, .replaceName = "通关奖励", .replaceSprite = panel_});
     }

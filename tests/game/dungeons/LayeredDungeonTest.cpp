@@ -14,6 +14,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -224,6 +225,23 @@ TEST_F(LayeredDungeon, TheExitButtonAsksAndTellsWhatWentWrong) {
             enterScene(300, {16, 33});
         }
     }
+}
+
+TEST_F(LayeredDungeon, AWindowOpenOnTheWayInStaysInFrontOfTheExitButton) {
+    if (!screen.has("mapView")) {
+        player.key('M');
+    }
+    ASSERT_TRUE(screen.has("mapView"));
+    arriveAt(1001);
+    const Ref<Sprite> windows = LayerManager::windowLayer();
+    const Ref<DisplayObject> exit = screen.get("exitDungenoButton");
+    Ref<DisplayObject> map = screen.get("mapView");
+    while (map->parent() && map->parent() != windows) {
+        map = map->parent();
+    }
+    ASSERT_EQ(exit->parent(), windows);
+    ASSERT_EQ(map->parent(), windows);
+    EXPECT_LT(windows->getChildIndex(exit), windows->getChildIndex(map));
 }
 
 TEST_F(LayeredDungeon, TheNextLayerButtonAsksToEnterTheNextScene) {
