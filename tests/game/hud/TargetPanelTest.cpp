@@ -9,6 +9,8 @@
 #include "game/mail/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/scene/events.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
@@ -177,15 +179,44 @@ TEST_F(TargetPanel, AFingerThatSlidesOffTheMenuSendsNothingAndWalksNobody) {
     EXPECT_EQ(server.count(12001), 0) << "the role walked to the spot under the menu";
 }
 
+TEST_F(TargetPanel, ABlowAtTheShownPlayerLeavesTheirMenuOpenForTheTapOnAnEntry) {
+    addPlayer(kOtherId, "林月如");
+    select(kOtherId);
+    player.tap(screen.get("__listBtn"));
+    advance(1000);
+    // The role has walked up to the player it was sent at and strikes, which selects them again.
+    Scene::getInstance().dispatchEvent(FightEvent::ATTACKPLAYER, {.id = kOtherId});
+    advance(200);
+    ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the blow closed the menu under the pointer";
+    EXPECT_EQ(screen.textOf("__phaseName"), "林月如");
+    server.clear();
+    player.tap(byText("加为好友"));
+    advance(1000);
+    EXPECT_EQ(server.expect<CCMD14001>().b_id, kOtherId);
+    EXPECT_EQ(server.count(12001), 0) << "the tap on the entry walked the role";
+
+    // Another player chosen meanwhile takes the menu away, as losing the target does.
+    addPlayer(3003, "赵灵儿");
+    player.tap(screen.get("__listBtn"));
+    select(3003);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    EXPECT_EQ(screen.textOf("__phaseName"), "赵灵儿");
+    player.tap(screen.get("__listBtn"));
+    bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+}
+
 TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrAFinger) {
     addPlayer(kOtherId, "林月如");
     const auto arrow = [this] { return player.locate(screen.get("__listBtn")); };
-    // The menu is opened, left alone and closed by choosing the player again, then opened once more; the
-    // pointer comes a second later. The count of the first showing must not close the second.
+    // The menu is opened, left alone and closed by losing the target and choosing the player again, then
+    // opened once more; the pointer comes a second later. The count of the first showing must not close the
+    // second.
     const auto openAgain = [&] {
         select(kOtherId);
         player.tap(arrow());
         advance(3000);
+        bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
         select(kOtherId);
         advance(2500);
         player.tap(arrow());

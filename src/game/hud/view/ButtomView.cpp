@@ -253,7 +253,12 @@ void ButtomView::showPhase(int type, int id) {
     const SceneManager& scene = SceneManager::getInstance();
     const Ref<PlayerBaseVo> player = type == PhaseView::kPlayer ? scene.getPlayer(id) : nullptr;
     if (player) {
-        hidePhase();
+        // A blow at the player already shown selects them again: the panel is filled anew, and their
+        // menu stays open for the choice that the player may be making in it.
+        const PhaseView* shown = PhaseView::existing();
+        if (shown == nullptr || !shown->parent() || shown->playID != id) {
+            hidePhase();
+        }
         myLiveThing_ = player;
         player->addEventListener(LiveThingVo::CHANGEHP, this, &ButtomView::showTargetHealth);
         fillPlayerPanel(*player);
