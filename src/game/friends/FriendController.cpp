@@ -426,6 +426,12 @@ void FriendController::addChatHead(const ChatPartner& partner) const {
     minChatBar().addHead(partner);
 }
 
+void FriendController::setChatHeadsAside(bool aside) const {
+    if (recentChats_) {
+        recentChats_->setBarAside(aside);
+    }
+}
+
 void FriendController::removeChatHead(int playerId) const {
     minChatBar().removeHead(playerId);
 }

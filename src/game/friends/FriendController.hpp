@@ -41,6 +41,9 @@ public:
     /// The heads of the open and the minimised private chats.
     MinChatBar& minChatBar() const;
     void addChatHead(const ChatPartner& partner) const;
+    /// The heads of minimised chats stand aside with the requests' row: in fights and in the hot spring's
+    /// water.
+    void setChatHeadsAside(bool aside) const;
     void removeChatHead(int playerId) const;
 
     /// The requests to be friends that wait for an answer.

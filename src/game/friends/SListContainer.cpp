@@ -81,8 +81,16 @@ MinChatBar& SListContainer::bar() {
         // With the friend message icons, under the windows and the arena's hall that a head would cover.
         LayerManager::msgLayer()->addChildAt(bar_, 0);
         placeBar(barFromBottom_);
+        bar_->setVisible(!isBarAside_);
     }
     return *bar_;
+}
+
+void SListContainer::setBarAside(bool aside) {
+    isBarAside_ = aside;
+    if (bar_) {
+        bar_->setVisible(!aside);
+    }
 }
 
 void SListContainer::placeBar(double aboveBottom) {

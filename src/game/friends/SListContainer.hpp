@@ -16,6 +16,8 @@ public:
 
     /// Goes onto the window layer at its first use, and stays there whether the social window shows or not.
     MinChatBar& bar();
+    /// Hides the bar while the screen's bottom belongs to something else, as the requests' row stands aside.
+    void setBarAside(bool aside);
     const FListTemp& list() const { return *list_; }
     /// A line of that partner waits. Nothing happens until the partner's record has arrived.
     void informStrangerItemFlash(int playerId);
@@ -34,6 +36,7 @@ private:
     Ref<MinChatBar> bar_;
     /// How far above the bottom edge the bar stands: higher until the screen's size first changes.
     double barFromBottom_ = 150;
+    bool isBarAside_ = false;
 };
 
 } // namespace korivan

@@ -6,6 +6,7 @@
 #include "core/TimerManager.hpp"
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/Player.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/selectedPlayer.hpp"
 #include "game/leisure/HotSpringActions.hpp"
@@ -102,6 +103,7 @@ void standTrayAside(bool aside) {
     NotificationsManager& tray = NotificationsManager::getInstance();
     tray.setRowAside(aside);
     tray.setPopsAside(aside);
+    FriendController::getInstance().setChatHeadsAside(aside);
 }
 
 bool mayTakeStage(int vipType, int stage) {

@@ -1,6 +1,7 @@
 #include "game/quests/TaskFollowController.hpp"
 
 #include "base/isListed.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/events.hpp"
@@ -110,6 +111,7 @@ void TaskFollowController::onSceneBuilt(bool isSafe) {
     NotificationsManager& tray = NotificationsManager::getInstance();
     tray.setRowAside(!isSafe || war);
     tray.setPopsAside(war);
+    FriendController::getInstance().setChatHeadsAside(!isSafe || war);
     if (ownRole().lev() < kFirstSwitchingLevel) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/Player.hpp"
+#include "game/friends/records.hpp"
 #include "game/leisure/HotSpringActions.hpp"
 #include "game/leisure/HotSpringController.hpp"
 #include "game/leisure/records.hpp"
@@ -138,6 +139,23 @@ TEST_F(HotSpringTest, TheBarAimsAtTheOppositeSexAndCoolsDownForFifteenSeconds) {
     // Leaving the water hides the bar.
     swim(role.d_id, 1);
     EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+TEST_F(HotSpringTest, TheHeadOfAMinimisedChatStandsAsideWhileTheActionsTakeTheBottom) {
+    enterSpring();
+    swim(kBather);
+    // A private line from a stranger leaves a head on the bar of minimised chats.
+    server.push(14013, SCMD14013{9, 20, 2, 3, "白鹿书生"});
+    advance(20);
+    ASSERT_TRUE(screen.has("head9"));
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{1, 2}, {3, 1}}});
+    ASSERT_TRUE(screen.has("hotSpringActions/massageButton"));
+    EXPECT_FALSE(screen.has("head9")) << "the chat's head stands over the actions";
+    player.tap("hotSpringActions/massageButton");
+    EXPECT_EQ(server.expect<CCMD12052>().b_action.value, 1);
+    swim(role.d_id, 1);
+    EXPECT_TRUE(screen.has("head9")) << "the head comes back on the bank";
 }
 
 TEST_F(HotSpringTest, AFarTargetIsWalkedToAndARefusedActionStaysArmed) {
