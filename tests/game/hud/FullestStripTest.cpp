@@ -1,13 +1,17 @@
+#include "core/GameDispatcher.hpp"
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "display/SimpleButton.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
+#include "game/hud/events.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/MapManager.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
@@ -200,6 +204,27 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToTheScreensEdge
             const double off = box.x > middle ? box.x - middle : middle - box.right();
             EXPECT_GE(off, role.width / 2 + box.width) << "near the role";
         }
+    }
+}
+
+TEST_P(FullestStrip, TheChosenPlayersFrameLeavesEveryIconClearAndTappable) {
+    const auto other = make<PlayerBaseVo>();
+    other->id = 880001;
+    other->x = other->y = 12;
+    other->realm = other->career = 2;
+    other->setName("白鹿书生");
+    other->setLev(42);
+    other->setMaxHp(200);
+    other->setHp(200);
+    SceneManager::getInstance().addPlayer(other);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_PLAYER_PANEL, other->id);
+    advance(500);
+    const Rect frame = drawnBox(*screen.get<PhaseView>());
+    screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        SCOPED_TRACE(describe(*icon));
+        EXPECT_FALSE(drawnBox(*icon).intersects(frame)) << "under the frame";
+        EXPECT_TRUE(player.canReach(icon));
     }
 }
 

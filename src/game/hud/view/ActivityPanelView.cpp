@@ -331,11 +331,30 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besi
     // Full lines while they end above the role's name.
     const double besidePresents = width - hudScale::across(kPresentsLeft) - scaled(kSpare);
     while (next < all.size()) {
-        const auto [count, used, tallest] = measure(scaled(kLeftmost), besidePresents);
+        // A panel kept clear of, such as the chosen player's frame under the portrait, shortens the line.
+        double from = scaled(kLeftmost);
+        double to = besidePresents;
+        const double lineBottom = y + heightOf(all[next]);
+        for (const DisplayObject* panel : keptClearOf_) {
+            if (!panel->isOnStage() || !panel->visible()) {
+                continue;
+            }
+            const Rect kept = spared(panel->stageBounds(), scaled(kSpare));
+            if (kept.isEmpty() || kept.y >= lineBottom || kept.bottom() <= y || kept.right() <= from ||
+                kept.x >= to) {
+                continue;
+            }
+            if (kept.x - from < to - kept.right()) {
+                from = kept.right();
+            } else {
+                to = kept.x;
+            }
+        }
+        const auto [count, used, tallest] = measure(from, to);
         if (count == 0 || y + tallest > roleTop) {
             break;
         }
-        commit(count, used, besidePresents, y);
+        commit(count, used, to, y);
         y += tallest + lineGap;
     }
     if (!besideTheRole || next == all.size()) {

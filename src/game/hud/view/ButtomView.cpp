@@ -10,6 +10,7 @@
 #include "display/Tween.hpp"
 #include "game/daily/events.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/hud/GainLines.hpp"
 #include "game/hud/avatarPicture.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -279,6 +280,8 @@ void ButtomView::standPhaseOnTop() {
         panel->move(layer->globalToLocal(localToGlobal(place)));
         layer->addChild(panel);
     }
+    // The strip's lines stand aside from the frame while it shows, so that no icon lies under it.
+    ActivityController::keepClearOf(panel.get(), true);
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
@@ -307,6 +310,7 @@ void ButtomView::hidePhase() {
         panel->closeMenu();
         panel->removeFromParent();
         panel->playID = 0;
+        ActivityController::keepClearOf(panel, false);
     }
 }
 
