@@ -229,7 +229,7 @@ protected:
                            box.right(), box.bottom());
     }
 
-    /// Magnified with the screen as `makeScaled` magnifies every window, so that its letters read as theirs do.
+    /// Magnified with the screen as `makeScaled` magnifies every window, so its letters read as theirs do.
     void expectMagnifiedAsTheWindows(const Ref<DisplayObject>& window) {
         const auto probe = make<Sprite>();
         AssetManagement::scaleDisPlay(probe);
@@ -241,7 +241,8 @@ protected:
     /// black of its own.
     void expectNoBlackBeyondTheMap() {
         std::vector<Ref<DisplayObject>> hidden;
-        for (Ref<DisplayObject> shown = LayerManager::sceneLayer(); shown->parent(); shown = shown->parent()) {
+        for (Ref<DisplayObject> shown = LayerManager::sceneLayer(); shown->parent();
+             shown = shown->parent()) {
             for (const Ref<DisplayObject>& other : shown->parent()->children()) {
                 if (other != shown && other->visible()) {
                     other->setVisible(false);
@@ -1226,10 +1227,10 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     const Rect requests = screen.get("notificationRow")->stageBounds();
     ASSERT_FALSE(requests.isEmpty());
     const Rect place = icon->stageBounds();
-    EXPECT_FALSE(place.intersects(requests))
-        << fmt::format("the hall icon at ({:.0f}, {:.0f}) meets the requests' row from ({:.0f}, {:.0f}) to ({:.0f}, "
-                       "{:.0f})",
-                       place.x, place.y, requests.x, requests.y, requests.right(), requests.bottom());
+    EXPECT_FALSE(place.intersects(requests)) << fmt::format(
+        "the hall icon at ({:.0f}, {:.0f}) meets the requests' row from ({:.0f}, {:.0f}) to ({:.0f}, "
+        "{:.0f})",
+        place.x, place.y, requests.x, requests.y, requests.right(), requests.bottom());
     const Point designed{StageProxy::width() - 440, StageProxy::height() - 150};
     EXPECT_LE(std::abs(place.x - designed.x) + std::abs(place.y - designed.y), place.width + place.height);
     player.tap(icon);

@@ -35,8 +35,8 @@ constexpr std::array kOpenedLayers{Layer::Arena, Layer::Window, Layer::GoodsInfo
 /// with the portrait, the bar and the target frame; the chat; the activity strip; the buffs; the quest
 /// tracker; the rings of the mail and mentoring icons. The target frame is the bottom panel's, which places
 /// it, though it stands on the layer by itself.
-constexpr std::array<std::string_view, 7> kStandingHud{"ButtomView",     "ChatSystem",     "ActivityPanel",
-                                                       "BuffContainer",  "TaskFollowView", "BitmapMovieClip",
+constexpr std::array<std::string_view, 7> kStandingHud{"ButtomView",    "ChatSystem",     "ActivityPanel",
+                                                       "BuffContainer", "TaskFollowView", "BitmapMovieClip",
                                                        "PhaseView"};
 
 /// The demon tower's panel stands at the bottom of the HUD, under the chat that the player may open over it,
@@ -344,8 +344,7 @@ std::vector<PanelOver> panelsOverTheHud(const Screen& screen) {
     std::vector<PanelOver> found;
     for (const Ref<DisplayObject>& part : hudParts(screen)) {
         for (const Ref<DisplayObject>& panel : panels) {
-            const Rect box =
-                onScreen(standingArea(part).intersection(panel->stageBounds()), screen.stage());
+            const Rect box = onScreen(standingArea(part).intersection(panel->stageBounds()), screen.stage());
             if (box.isEmpty() || orderOf(panel) < orderOf(part) || contains(*part, *panel) ||
                 contains(*panel, *part)) {
                 continue;

@@ -296,9 +296,9 @@ public:
             box.bottom() <= StageProxy::height()) {
             return testing::AssertionSuccess();
         }
-        return testing::AssertionFailure() << fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on {} x {}", box.x,
-                                                          box.y, box.right(), box.bottom(), StageProxy::width(),
-                                                          StageProxy::height());
+        return testing::AssertionFailure()
+               << fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) on {} x {}", box.x, box.y, box.right(),
+                              box.bottom(), StageProxy::width(), StageProxy::height());
     }
 };
 
@@ -323,10 +323,12 @@ TEST_P(AlertOnScreens, ATextTallerThanTheScreenScrollsToItsEndWithTheButtonOnThe
     const double top = message->stageBounds().top();
     player.dragBy(pane, {0, -60});
     EXPECT_LT(message->stageBounds().top(), top) << "a finger drags it up";
-    for (int turn = 0; turn < 400 && message->stageBounds().bottom() > pane->stageBounds().bottom() + 1; ++turn) {
+    for (int turn = 0; turn < 400 && message->stageBounds().bottom() > pane->stageBounds().bottom() + 1;
+         ++turn) {
         player.wheel(pane, -1);
     }
-    EXPECT_LE(message->stageBounds().bottom(), pane->stageBounds().bottom() + 1) << "the wheel reaches the end";
+    EXPECT_LE(message->stageBounds().bottom(), pane->stageBounds().bottom() + 1)
+        << "the wheel reaches the end";
     EXPECT_GE(message->stageBounds().bottom(), pane->stageBounds().bottom() - 10);
 
     player.tap(button);
