@@ -109,6 +109,13 @@ TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {
     advance(6000);
     settle();
     ASSERT_TRUE(screen.has("duelBar"));
+    EXPECT_FALSE(screen.shows("进入副本")) << "a duel is no entry of a dungeon";
+    const std::string fullHealth = screen.textOf("duelBar/_rightBloodValueTxt");
+    const std::string ownFullHealth = screen.textOf("duelBar/_leftBloodValueTxt");
+    ASSERT_TRUE(advanceUntil([&] { return screen.textOf("duelBar/_leftBloodValueTxt") != ownFullHealth; }));
+    ASSERT_TRUE(advanceUntil([&] { return screen.textOf("duelBar/_rightBloodValueTxt") != fullHealth; }))
+        << "the champion's bar follows the blows it takes, as the role's does";
+    screen.shot("arena-standin-champion-hit");
     ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }));
     screen.shot("arena-standin-champion");
     player.tap("arenaResult/leaveButton");

@@ -1,15 +1,19 @@
+#include "core/GameDispatcher.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/view/DailyActivityInfoItem.hpp"
 #include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -136,6 +140,57 @@ TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEve
     EXPECT_EQ(countOf("诛魔"), "1/1");
     EXPECT_TRUE(screen.showsExactly("当前活跃度：30")) << "ten for the challenge, twenty for the event";
     screen.shot("daily-hub-liveness-counted");
+}
+
+TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
+    enterWorld();
+    advance(2000);
+    const auto entriesOf = [&](std::string_view dungeon) {
+        player.tap("TaskDailyBtn");
+        advance(300);
+        player.tap("dailyTaskWindow/page3");
+        advance(300);
+        std::string count;
+        for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
+            if (row->dailyTaskVo()->name == dungeon) {
+                count = screen.within(row).textOf("time");
+            }
+        }
+        player.tap("dailyTaskWindow/closeBtn");
+        advance(300);
+        return count;
+    };
+    EXPECT_EQ(entriesOf("幽冥洞窟"), "0/2");
+
+    player.tap("ArenaEntranceIcon");
+    settle();
+    player.tap("arenaLobby/card0");
+    advance(1000);
+    EXPECT_FALSE(screen.shows("进入副本")) << "a duel is no entry of a dungeon";
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("arenaResult"); }, 120'000));
+    ASSERT_TRUE(advanceUntil([&] { return !screen.has("arenaResult"); }, 30'000));
+    advance(3000);
+    EXPECT_EQ(entriesOf("幽冥洞窟"), "0/2");
+
+    for (int entry = 1; entry <= 2; ++entry) {
+        standin::moveToScene(role, 102);
+        advance(3000);
+        bus().dispatchEvent(EventName::ENTRANCE_FB, 920);
+        advance(1000);
+        EXPECT_TRUE(screen.shows(fmt::format("您今天第{}次进入副本，每日最高可进入副本2次", entry)));
+        advance(2000);
+        EXPECT_EQ(baseSceneId(SceneManager::getInstance().currentId), 920);
+    }
+    standin::moveToScene(role, 102);
+    advance(3000);
+    bus().dispatchEvent(EventName::ENTRANCE_FB, 920);
+    advance(1000);
+    EXPECT_TRUE(screen.shows("今天进入幽冥洞窟的次数已用完"));
+    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
+    screen.shot("daily-hub-dungeon-refused");
+    player.tapText("确定");
+    advance(300);
+    EXPECT_EQ(entriesOf("幽冥洞窟"), "2/2");
 }
 
 class DailyHubRequests : public InWorld {

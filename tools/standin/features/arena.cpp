@@ -328,6 +328,8 @@ void startDuel(GameServer& server, Fighter challenger, Fighter defender) {
         SCMD12003 stand = botRecord(duel.defender.name, duel.defender.career, duel.defender.sex,
                                     duel.defender.level, kDefenderTile);
         stand.c_id = duel.defender.id;
+        stand.d_hp = duel.defender.hp;
+        stand.f_hp_lim = duel.defender.hpMax;
         server.state<World>().zone(duel.scene).addBot(stand);
         refreshSight(first);
     }

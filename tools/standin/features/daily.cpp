@@ -53,6 +53,8 @@ constexpr int kMostLiveness = 160;
 constexpr int kMountainBossKind = 10204;
 constexpr int kCaveBossKind = 92002;
 constexpr int kGodEvilCourt = 780;
+/// The demon tower's row of the daily hub, which counts its runs apart from the scenes.
+constexpr int kDemonTowerEntry = 930;
 
 struct DailyState {
     /// The liveness entries done today, in the order of `kLivenessEntries`, and the day that they count for.
@@ -258,6 +260,20 @@ SCMD34002 announcements() {
             }};
 }
 
+/// Today's entries of every dungeon with a daily limit, and of the demon tower.
+void dungeonEntries(Request& request) {
+    SCMD12100 reply;
+    for (const auto& [id, plan] : request.server.state<World>().plan.scenes) {
+        if (plan.entriesADay > 0) {
+            reply.useCopeMapList.push_back({.a_sceneId = id,
+                                            .b_useNum = dungeonEntriesToday(request.role, id),
+                                            .c_maxUseNum = plan.entriesADay});
+        }
+    }
+    reply.useCopeMapList.push_back({.a_sceneId = kDemonTowerEntry, .b_useNum = 0, .c_maxUseNum = 1});
+    request.reply(reply);
+}
+
 /// The client drops the first two of these pushes of a run, so each goes twice once it is in the world.
 void pushAfterEntry(Role& role) {
     if (role.account.playing != &role) {
@@ -271,7 +287,7 @@ void pushAfterEntry(Role& role) {
 }
 
 const Feature kDaily("daily", [](Handlers& handlers) {
-    handlers.on(12100, [](Request& request) { request.reply(SCMD12100{{{920, 1, 2}, {930, 0, 1}}}); });
+    handlers.on(12100, dungeonEntries);
     handlers.on(30902, [](Request& request) { request.reply(SCMD30902{{{10204, 0}, {92002, 3725}}}); });
     handlers.on(38012, [](Request& request) { request.reply(liveness(today(request.role))); });
     handlers.on<CCMD38013>(claimBox);

@@ -6,9 +6,11 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
 
 #include <algorithm>
+#include <map>
 
 namespace korivan::standin {
 namespace {
@@ -19,7 +21,6 @@ constexpr int kRestIntervalMs = 2000;
 constexpr int kRestsToFull = 10;
 /// A role comes out this far from the portal that leads back, so as not to stand in it.
 constexpr int kStepsOffThePortal = 3;
-constexpr int kDungeonEntriesADay = 99;
 constexpr int kFlightLevel = 30;
 
 constexpr int kFlightLevelTooLow = 2;
@@ -32,8 +33,26 @@ constexpr int kNoHangScene = 2;
 struct Travels {
     /// The session's first entry leaves the role where it was.
     bool hasEntered = false;
-    int dungeonEntries = 0;
+    /// Today's entries of the dungeons that count them, by dungeon, and the day that they count for.
+    std::map<int, int> dungeonEntries{};
+    int entriesDay = -1;
 };
+
+/// A new day begins with no dungeon entered.
+std::map<int, int>& entriesToday(Role& role) {
+    Travels& travels = role.state<Travels>();
+    const CalendarDay date = today(role.server);
+    const int day = date.year * 10'000 + date.month * 100 + date.day;
+    if (travels.entriesDay != day) {
+        travels.entriesDay = day;
+        travels.dungeonEntries.clear();
+    }
+    return travels.dungeonEntries;
+}
+
+bool hasUsedEntries(Role& role, const ScenePlan& dungeon) {
+    return dungeon.entriesADay > 0 && entriesToday(role)[dungeon.id] >= dungeon.entriesADay;
+}
 
 bool isSitting(const Role& role) {
     return role.record.zn1_state == PlayerBaseVo::kStateSitting;
@@ -74,7 +93,7 @@ void relocate(Role& role, int sceneId, TilePoint tile) {
     putOn(role, zoneOf(role).nearestOpen(tile));
 }
 
-void refuseEntry(Request& request, const char* reason) {
+void refuseEntry(Request& request, const std::string& reason) {
     request.reply(SCMD12005{.d_name = reason});
 }
 
@@ -90,6 +109,8 @@ void enterScene(Request& request, const CCMD12005& entry) {
         refuseEntry(request, "该场景尚未开放");
     } else if (isDead(role)) {
         refuseEntry(request, "死亡中不能进入此场景");
+    } else if (target->isDungeon() && entry.a_id == target->id && hasUsedEntries(role, *target)) {
+        refuseEntry(request, "今天进入" + target->name + "的次数已用完");
     } else if (target->isDungeon()) {
         // A member called by the leader names the leader's instance, and joins it while anybody is in it;
         // any other entry opens an instance of its own.
@@ -219,16 +240,21 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
     }
     standUp(role);
     const bool opensDungeon = plan->isDungeon() && sceneId == plan->id;
+    const bool counts = opensDungeon && plan->entriesADay > 0;
     relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival));
     role.push(12005, SCMD12005{.a_result = role.sceneId(),
                                .b_x = role.record.b_x,
                                .c_y = role.record.c_y,
                                .d_name = plan->name,
                                .e_resId = MapFile::folderIdOf(plan->id),
-                               .f_times = opensDungeon ? ++role.state<Travels>().dungeonEntries : 0,
-                               .g_alltimes = kDungeonEntriesADay,
+                               .f_times = counts ? ++entriesToday(role)[plan->id] : 0,
+                               .g_alltimes = counts ? plan->entriesADay : 0,
                                .h_pkGroup = role.state<PkGroup>().value});
     return true;
+}
+
+int dungeonEntriesToday(Role& role, int sceneId) {
+    return entriesToday(role)[sceneId];
 }
 
 void standUp(Role& role) {

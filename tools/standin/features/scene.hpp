@@ -27,6 +27,9 @@ struct RoleStepped {
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
 
+/// How often the role has entered the dungeon today; only dungeons with a daily limit count.
+int dungeonEntriesToday(Role& role, int sceneId);
+
 /// Does nothing unless the role sits.
 void standUp(Role& role);
 

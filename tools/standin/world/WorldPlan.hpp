@@ -46,6 +46,8 @@ struct ScenePlan {
     TilePoint arrival{};
     /// Not 0 for a dungeon: the scene that it is left for.
     int dungeonOf = 0;
+    /// Above 0, how often a day a role may enter this dungeon; only such dungeons count their entries.
+    int entriesADay = 0;
     std::vector<ExitNode> portals{};
     /// An NPC's id is its type id.
     std::vector<NPCNode> npcs{};

@@ -98,7 +98,7 @@ Mob* Zone::findMob(int mobId) {
 
 void Zone::addBot(SCMD12003 record) {
     const TilePoint home = nearestOpen({record.a_x, record.b_y});
-    const int botId = server_.newId();
+    const int botId = record.c_id != 0 ? record.c_id : server_.newId();
     record.c_id = botId;
     record.a_x = home.x;
     record.b_y = home.y;

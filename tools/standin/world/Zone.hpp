@@ -57,6 +57,7 @@ public:
 
     Mob& addMob(const Spawn& spawn);
     Mob* findMob(int mobId);
+    /// A bot keeps the id that its record names, or is given a new one.
     void addBot(SCMD12003 record);
 
     const int id;
