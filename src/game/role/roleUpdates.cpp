@@ -122,6 +122,10 @@ void applyDistinctions(const SCMD13001& record, PlayerBaseVo& role, PlayerInfoVo
     role.setMedalNum4(record.zz8_medal4);
 }
 
+bool isWithin(int value, int maximum) {
+    return value >= 0 && value <= maximum;
+}
+
 void followCause(const SCMD13001& record, PlayerBaseVo& role) {
     const int cause = record.zo1_cause;
     if (cause == RoleRecordCause::kLogin) {
@@ -150,6 +154,14 @@ void applyRoleRecord(const SCMD13001& record, bool isInWorld) {
     applyStanding(record, role, numbers);
     applyDistinctions(record, role, numbers);
     followCause(record, role);
+}
+
+bool isPossibleRoleRecord(const SCMD13001& record) {
+    return record.d_id != 0 && record.j_level >= 1 && isWithin(record.e_hp, record.f_hp_lim);
+}
+
+bool isPossibleHealthAndMoney(const SCMD13011& record) {
+    return isWithin(record.a_hp, record.b_hp_lim);
 }
 
 void applyHealthAndMoney(const SCMD13011& record) {

@@ -11,4 +11,10 @@ struct SCMD13011;
 void applyRoleRecord(const SCMD13001& record, bool isInWorld);
 void applyHealthAndMoney(const SCMD13011& record);
 
+/// Whether a server could have sent the record: it names a role, with a level of at least 1 and health
+/// from 0 to its maximum. Any other is a damaged reply, dropped as the
+/// malformed ones are.
+bool isPossibleRoleRecord(const SCMD13001& record);
+bool isPossibleHealthAndMoney(const SCMD13011& record);
+
 } // namespace korivan

@@ -1,6 +1,7 @@
 #include "game/session/LoginController.hpp"
 
 #include "core/ConfigManager.hpp"
+#include "core/debug.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/hud/SettingController.hpp"
 #include "game/login/events.hpp"
@@ -80,6 +81,10 @@ void LoginController::handler12080(const SCMD12080& reply) {
 }
 
 void LoginController::onLoadUserInfo(const SCMD13001& record) {
+    if (!isPossibleRoleRecord(record)) {
+        debug("damaged reply", 13001);
+        return;
+    }
     applyRoleRecord(record, GameManager::getInstance().isInWorld());
     if (record.zo1_cause == RoleRecordCause::kLogin) {
         enterToScene();
@@ -113,6 +118,10 @@ void LoginController::enterToScene() {
 }
 
 void LoginController::onUpdateUserInfoHandler(const SCMD13011& record) {
+    if (!isPossibleHealthAndMoney(record)) {
+        debug("damaged reply", 13011);
+        return;
+    }
     applyHealthAndMoney(record);
 }
 

@@ -2,6 +2,7 @@
 #include "game/login/view/LoginBoard.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/session/ChangeLineManager.hpp"
 #include "game/session/GameManager.hpp"
 #include "game/session/LoginModel.hpp"
@@ -16,6 +17,9 @@
 #include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/Alert.hpp"
+
+#include <algorithm>
+#include <random>
 
 namespace korivan::test {
 namespace {
@@ -272,6 +276,45 @@ TEST_F(SessionTest, OnlyALoginRecordEntersAScene) {
     server.expectNone(12005);
     server.push(13011, SCMD13011{.a_hp = 1, .b_hp_lim = 9, .e_gold = 5});
     EXPECT_EQ(RoleManager::getInstance().roleInfo->glod(), 5);
+}
+
+TEST_F(SessionTest, ARoleRecordWhoseValuesCannotBeIsADamagedReply) {
+    enterWorld();
+    const PlayerBaseVo& own = ownRole();
+    const int health = own.hp();
+    const struct {
+        const char* what;
+        void (*damage)(SCMD13001&);
+    } cases[] = {
+        {"level 0", [](SCMD13001& record) { record.j_level = 0; }},
+        {"level -2689", [](SCMD13001& record) { record.j_level = -2689; }},
+        {"health below 0", [](SCMD13001& record) { record.e_hp = -1400143691; }},
+        {"health above its maximum", [](SCMD13001& record) { record.e_hp = record.f_hp_lim + 1; }},
+        {"no role", [](SCMD13001& record) { record.d_id = 0; }},
+    };
+    for (const auto& [what, damage] : cases) {
+        SCMD13001 damaged = role;
+        damaged.z1_jin = 99;
+        damage(damaged);
+        server.push(13001, damaged);
+        EXPECT_EQ(RoleManager::getInstance().roleInfo->glod(), role.z1_jin) << what;
+        EXPECT_EQ(own.id, role.d_id) << what;
+        EXPECT_EQ(own.lev(), role.j_level) << what;
+        EXPECT_EQ(own.hp(), health) << what;
+    }
+    std::mt19937 random(47);
+    Bytes noise(1 << 16);
+    std::ranges::generate(noise, [&] { return static_cast<std::uint8_t>(random()); });
+    server.pushBody(13001, noise);
+    EXPECT_EQ(own.lev(), role.j_level) << "random bytes";
+    EXPECT_EQ(own.hp(), health) << "random bytes";
+
+    server.push(13011, SCMD13011{.a_hp = -5, .b_hp_lim = 9, .e_gold = 5});
+    server.push(13011, SCMD13011{.a_hp = 10, .b_hp_lim = 9, .e_gold = 5});
+    EXPECT_EQ(own.hp(), health);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->glod(), role.z1_jin);
+    EXPECT_TRUE(takeFailures().empty());
+    EXPECT_FALSE(screen.has<Alert>());
 }
 
 } // namespace
