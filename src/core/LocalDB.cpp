@@ -15,6 +15,11 @@ constexpr const char* kModeKey = ".MODE.";
 constexpr const char* kStepKey = "SETSTEP";
 constexpr int kFirstStep = 1;
 
+/// The funnel step of the earlier runs, which this run's reports replace.
+struct OpenedStep : Object, Single<OpenedStep> {
+    int value = kFirstStep;
+};
+
 /// The password written in this run.
 struct WrittenPassword : Object, Single<WrittenPassword> {
     std::optional<std::string> value;
@@ -42,6 +47,7 @@ void commitPassword() {
 
 void init() {
     SharedData::getInstance().load(kStoreName);
+    OpenedStep::getInstance().value = readStep();
     WrittenPassword::getInstance().value.reset();
 }
 
@@ -85,6 +91,10 @@ int readStep() {
 
 void writeStep(int step) {
     SharedData::getInstance().writeInt(kStepKey, step);
+}
+
+int stepWhenOpened() {
+    return OpenedStep::getInstance().value;
 }
 
 } // namespace korivan::LocalDB

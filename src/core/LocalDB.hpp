@@ -22,5 +22,7 @@ void writemode(const std::string& mode);
 /// The last funnel step that was reported, from 1 to 7.
 int readStep();
 void writeStep(int step);
+/// The step that the store held when `init` opened it, before this run reported any.
+int stepWhenOpened();
 
 } // namespace korivan::LocalDB

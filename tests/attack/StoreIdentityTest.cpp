@@ -9,6 +9,9 @@
 #include "platform/device/devices.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include <fmt/format.h>
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -24,7 +27,26 @@ constexpr const char* kGuestField = "uin";
 /// The button of the server on which the guest's role is.
 constexpr const char* kOwnServer = "n_3";
 
-enum class Damage { Truncated, Garbled, Replaced, Emptied, GuestAsNumber, GuestAsBytes };
+enum class Damage {
+    Truncated,
+    Garbled,
+    Replaced,
+    Emptied,
+    GuestAsNumber,
+    /// The same digits, held as a whole number rather than a real.
+    GuestAsInteger,
+    GuestAsBytes,
+    /// The guest's row alone is gone; what the runs wrote besides stays.
+    GuestDeleted,
+};
+
+/// Runs one statement on the store's file, as another program could.
+void runOnFile(const fs::path& file, const std::string& statement) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
 
 class StoreIdentity : public LoginFixture {
 protected:
@@ -63,9 +85,14 @@ protected:
         case Damage::GuestAsNumber:
             device::openStore(file_)->write(kGuestRecord, {{kGuestField, std::stod(guest)}});
             break;
+        case Damage::GuestAsInteger:
+            runOnFile(file_, fmt::format("UPDATE fields SET value = {} WHERE record = '{}' AND name = '{}'",
+                                         guest, kGuestRecord, kGuestField));
+            break;
         case Damage::GuestAsBytes:
             device::openStore(file_)->write(kGuestRecord, {{kGuestField, Bytes(guest.begin(), guest.end())}});
             break;
+        case Damage::GuestDeleted: device::openStore(file_)->remove(kGuestRecord); break;
         }
         useStore();
     }
@@ -107,10 +134,10 @@ TEST_F(StoreIdentity, WithoutAKeyringTheLossIsToldBeforeANewGuestIsMade) {
     EXPECT_FALSE(screen.has(kOwnServer));
 }
 
-TEST_F(StoreIdentity, WithoutAKeyringAStoreCutToNothingOrHoldingTheGuestAsBytesIsToldAsLost) {
+TEST_F(StoreIdentity, WithoutAKeyringAStoreCutToNothingOrHoldingTheGuestAsBytesOrNotAtAllIsToldAsLost) {
     keyring.hasKeyring = false;
     const std::string guest = playARun();
-    for (const Damage damage : {Damage::Emptied, Damage::GuestAsBytes}) {
+    for (const Damage damage : {Damage::GuestDeleted, Damage::Emptied, Damage::GuestAsBytes}) {
         damageBetweenRuns(damage, guest);
         start("lumora");
         ASSERT_TRUE(screen.shows(kLost)) << static_cast<int>(damage);
@@ -124,12 +151,14 @@ TEST_F(StoreIdentity, WithoutAKeyringAStoreCutToNothingOrHoldingTheGuestAsBytesI
 TEST_F(StoreIdentity, WithoutAKeyringAGuestStoredAsANumberComesBackAndFindsTheirRole) {
     keyring.hasKeyring = false;
     const std::string guest = playARun();
-    damageBetweenRuns(Damage::GuestAsNumber, guest);
-    start("lumora");
-    EXPECT_FALSE(screen.shows(kLost));
-    EXPECT_EQ(PlatformManager::userId(), guest);
-    EXPECT_TRUE(screen.has(kOwnServer));
-    EXPECT_EQ(device::openStore(file_)->read(kGuestRecord).at(kGuestField), StoredValue(guest));
+    for (const Damage damage : {Damage::GuestAsNumber, Damage::GuestAsInteger}) {
+        damageBetweenRuns(damage, guest);
+        start("lumora");
+        EXPECT_FALSE(screen.shows(kLost)) << static_cast<int>(damage);
+        EXPECT_EQ(PlatformManager::userId(), guest) << static_cast<int>(damage);
+        EXPECT_TRUE(screen.has(kOwnServer)) << static_cast<int>(damage);
+        EXPECT_EQ(device::openStore(file_)->read(kGuestRecord).at(kGuestField), StoredValue(guest));
+    }
 }
 
 TEST_F(StoreIdentity, WithoutAKeyringAStoreThatCannotBeOpenedSaysTheGuestIsNotKept) {

@@ -53,7 +53,15 @@ public:
 
     StoredValue value(int column) {
         switch (sqlite3_column_type(handle_, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(handle_, column) != 0;
+        case SQLITE_INTEGER: {
+            // A flag is written as 0 or 1; any other whole number is a number that was stored without its
+            // fraction.
+            const sqlite3_int64 whole = sqlite3_column_int64(handle_, column);
+            if (whole == 0 || whole == 1) {
+                return whole == 1;
+            }
+            return static_cast<double>(whole);
+        }
         case SQLITE_TEXT: return text(column);
         case SQLITE_BLOB: {
             const ByteView blob = bytes(column);

@@ -1,6 +1,8 @@
 #include "game/login/channel/LocalChannelSdk.hpp"
 
 #include "base/number.hpp"
+#include "core/LocalDB.hpp"
+#include "game/login/Funnel.hpp"
 #include "game/login/channel/LumManager.hpp"
 #include "platform/Keyring.hpp"
 #include "platform/Loop.hpp"
@@ -60,6 +62,12 @@ StoredGuest storedGuest() {
     return {.isDamaged = true};
 }
 
+/// The start-up stage that the store remembers from the earlier runs shows that an account was logged in
+/// here, though the guest's own record has gone.
+bool hasLoggedInHere() {
+    return LocalDB::stepWhenOpened() >= static_cast<int>(Funnel::Step::Account);
+}
+
 /// The store's if it has one, else the keyring's; each then holds it. `isLost` says whether a guest that the
 /// store held could be read from neither.
 std::optional<std::string> rememberedGuest(bool* isLost = nullptr) {
@@ -79,7 +87,7 @@ std::optional<std::string> rememberedGuest(bool* isLost = nullptr) {
     if (kept) {
         store.write(kRecord, {{kUserField, *kept}});
     } else if (isLost != nullptr) {
-        *isLost = stored.isDamaged || store.health() == RecordStore::Health::Rebuilt;
+        *isLost = stored.isDamaged || store.health() == RecordStore::Health::Rebuilt || hasLoggedInHere();
     }
     return kept;
 }
