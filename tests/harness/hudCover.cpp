@@ -224,6 +224,14 @@ std::vector<Ref<DisplayObject>> openedThings(const Screen&) {
     for (const Ref<DisplayObject>& child : shownChildren(Layer::Top)) {
         collectWindows(child, found);
     }
+    // The chat that the player opened to its large size is theirs as well.
+    for (const Layer layer : kHudLayers) {
+        for (const Ref<DisplayObject>& child : shownChildren(layer)) {
+            if (const auto chat = child.as<ChatSystem>(); chat && chat->isOpened()) {
+                found.push_back(child);
+            }
+        }
+    }
     return found;
 }
 

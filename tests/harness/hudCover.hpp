@@ -29,9 +29,9 @@ std::string describe(const Covering& covering);
 
 /// The HUD's parts are what stands on the screen all the time: the bottom panel with the portrait and the
 /// bar, the chat, the activity strip, the quest tracker, the buffs, the notification tray with its cards and
-/// pops, and the gift and mail icons. What the player opened is every shown window and dialog, and every
-/// board, menu and panel that a feature put on the screen, on whichever layer. A part covers one of them
-/// where hiding the part changes pixels that the opened thing draws.
+/// pops, and the gift and mail icons. What the player opened is every shown window and dialog, the chat at
+/// its large size, and every board, menu and panel that a feature put on the screen, on whichever layer. A
+/// part covers one of them where hiding the part changes pixels that the opened thing draws.
 std::vector<Covering> hudCoverings(const Screen& screen);
 
 /// A feature's panel on the UI layer that draws over a standing part of the HUD.
@@ -56,7 +56,7 @@ std::vector<PanelOver> panelsOverTheHud(const Screen& screen);
 /// The other parts of the HUD that draw over one object, such as a part of the HUD that the player chose.
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object);
 
-/// What the player opened, as above, in drawing order.
+/// What the player opened, as above.
 std::vector<Ref<DisplayObject>> openedThings(const Screen& screen);
 
 /// The HUD's parts, as above, in drawing order.

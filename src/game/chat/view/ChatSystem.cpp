@@ -19,12 +19,16 @@
 #include "game/crossserver/events.hpp"
 #include "game/mail/events.hpp"
 #include "game/session/ext/VoiceController.hpp"
+#include "game/shell/tray/INotification.hpp"
 #include "platform/Timer.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/ButtonExtension.hpp"
 #include "ui/widgets/TabBar.hpp"
+
+#include <algorithm>
 
 namespace korivan {
 namespace {
@@ -178,12 +182,45 @@ void ChatSystem::applySizeState() {
     tabs_->setVisible(state.controls > 0);
     inputRow_->setVisible(state.controls > 0);
     togglePopUp(nullptr);
+    standInFront(isOpened());
+}
+
+void ChatSystem::standInFront(bool inFront) {
+    const Ref<Sprite> hud = LayerManager::uiLayer();
+    const Ref<Sprite> front = LayerManager::msgLayer();
+    const Ref<DisplayObjectContainer> now = parent();
+    if (!hud || !front || !now) {
+        return;
+    }
+    // The layers share one frame, so the panel keeps its place on the screen, and the bottom bar's slide.
+    if (inFront && now == hud) {
+        hudIndex_ = hud->getChildIndex(this);
+        front->addChild(this);
+        front->addEventListener(ADDED, this, &ChatSystem::keepOverTheTray);
+    } else if (!inFront && now == front) {
+        front->removeEventListener(ADDED, this, &ChatSystem::keepOverTheTray);
+        hud->addChildAt(this, std::clamp(hudIndex_, 0, hud->numChildren()));
+    }
+}
+
+void ChatSystem::keepOverTheTray(const HierarchyEvent& added) {
+    // A request or a pop of the tray that comes while the panel is open lies under it; toasts stay on top.
+    const auto* const arrived = added.targetAs<DisplayObject>();
+    const Ref<DisplayObjectContainer> layer = parent();
+    if (arrived != nullptr && layer && arrived->parent() == layer && arrived != this &&
+        dynamic_cast<const INotification*>(arrived) != nullptr) {
+        layer->setChildIndex(this, layer->numChildren() - 1);
+    }
 }
 
 Rect ChatSystem::firstSizeArea() const {
     const SizeState& first = kSizeStates.front();
     const Rect history{0, first.top, kWidth, first.height};
     return history.united({kSizeButtonPlace.x, kSizeButtonPlace.y, -kSizeButtonPlace.x, first.height});
+}
+
+bool ChatSystem::isOpened() const {
+    return kSizeStates.at(chatState_).controls > 0;
 }
 
 void ChatSystem::setSendChannel(int channel) {

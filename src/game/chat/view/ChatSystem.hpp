@@ -18,6 +18,7 @@ class IconTabBar;
 class PlayerMenu;
 class TabBar;
 class Timer;
+struct HierarchyEvent;
 struct TextEvent;
 
 /// Lines show one in 100 ms, however fast they come. A tap on an empty part reaches the scene.
@@ -40,6 +41,8 @@ public:
     /// Where the panel stands at its first size, in its own coordinates: the history's strip with the size
     /// button beside it. The larger size takes it in.
     Rect firstSizeArea() const;
+    /// Whether the player has opened the panel to its large size, with its tabs and its input row.
+    bool isOpened() const;
 
     std::set<int> maskChannels;
 
@@ -50,6 +53,10 @@ private:
     /// Closes the others. Null closes all.
     void togglePopUp(const DisplayObject* popUp);
     void applySizeState();
+    /// The opened panel stands over the HUD round it, the tray's requests and pops too; folded, it goes back
+    /// to its place on the HUD.
+    void standInFront(bool inFront);
+    void keepOverTheTray(const HierarchyEvent& added);
     void setSendChannel(int channel);
     void setCrossServer(bool on);
 
@@ -75,6 +82,8 @@ private:
     Ref<Timer> lineTimer_;
     Ref<Timer> blessTimer_;
     std::size_t chatState_ = 0;
+    /// Its place among the HUD's parts while it stands in front of them.
+    int hudIndex_ = -1;
     bool crossServer_ = false;
 };
 
