@@ -39,10 +39,16 @@ void PointerRouter::route(const PointerInput& input) {
         return;
     }
     input_ = input;
-    hover(stage_.targetAt(position()));
+    const bool closedWhatItLeft = hover(stage_.targetAt(position()));
     // Looked up again, because the over and out listeners may have changed what lies there.
     const Ref<InteractiveObject> target = stage_.targetAt(position());
-    if (input.kind == Kind::Press) {
+    if (input.kind == Kind::Press && closedWhatItLeft) {
+        // A finger that comes down off a menu closes it, and that is all the press does: what lay beneath
+        // the menu, or beside it, does not hear the press nor its release.
+        isDown_ = true;
+        pressed_ = nullptr;
+        isSwallowed_ = true;
+    } else if (input.kind == Kind::Press) {
         press(target);
     } else if (input.kind == Kind::Release) {
         release(target);
@@ -129,19 +135,22 @@ bool PointerRouter::isSecondTapOnClosed(const Ref<InteractiveObject>& target) {
     });
 }
 
-void PointerRouter::hover(const Ref<InteractiveObject>& target) {
+bool PointerRouter::hover(const Ref<InteractiveObject>& target) {
     const Ref<InteractiveObject> previous = hovered_.empty() ? nullptr : hovered_.front().lock();
     if (target && previous == target) {
-        return;
+        return false;
     }
     const Chain entered = chainFrom(target);
     const Chain left = std::exchange(hovered_, entered);
     if (previous) {
         previous->bubbleEvent(MouseEvent::MOUSE_OUT, eventFor(*previous, target.get()));
     }
+    bool closedWhatItLeft = false;
     for (const auto& link : left) {
         if (const Ref<InteractiveObject> object = link.lock(); object && !holds(entered, object.get())) {
+            const bool wasShown = object->isOnStage();
             object->dispatchEvent(MouseEvent::ROLL_OUT, eventFor(*object, target.get()));
+            closedWhatItLeft = closedWhatItLeft || (wasShown && !object->isOnStage());
         }
     }
     for (auto link = entered.rbegin(); link != entered.rend(); ++link) {
@@ -152,6 +161,7 @@ void PointerRouter::hover(const Ref<InteractiveObject>& target) {
     if (target) {
         target->bubbleEvent(MouseEvent::MOUSE_OVER, eventFor(*target, previous.get()));
     }
+    return closedWhatItLeft;
 }
 
 CursorShape PointerRouter::cursor() const {

@@ -33,7 +33,8 @@ private:
     /// Whether the press comes at once where the last tap closed what it landed on, onto something that was
     /// already there beneath it. What has come since, such as the next dialog, takes its taps as usual.
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
-    void hover(const Ref<InteractiveObject>& target);
+    /// Whether something that the pointer left took itself off the screen for it, as a menu does.
+    bool hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
 
     Stage& stage_;

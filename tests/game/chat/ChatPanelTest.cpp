@@ -22,6 +22,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
 
@@ -300,6 +301,32 @@ TEST_F(ChatPanel, ANameOpensThePlayerMenuWhateverItHolds) {
     hear(own);
     player.tapLink(fmt::format("1,{},", role.d_id));
     EXPECT_FALSE(screen.has<PlayerMenu>());
+}
+
+TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
+    Heard chats(bus(), ChatEvent::CREATE_PRIVATE_CHAT);
+    hear(lineOf("有没有一起做任务的？"));
+    for (const bool isTouch : {false, true}) {
+        player.useTouch(isTouch);
+        player.tapLink("1,77");
+        ASSERT_TRUE(screen.has<PlayerMenu>());
+        // Strolling players go on talking while the player makes up their mind, and the mouse goes over.
+        const Point from = screen.stage().pointer();
+        const Point to = player.locate(byText("发送私聊"));
+        for (int step = 1; step <= 10; ++step) {
+            hear(lineOf(fmt::format("第{}句a004", step), "青衫客"));
+            if (!isTouch) {
+                player.moveTo(from + (to - from) * (step / 10.0));
+            }
+            advance(150);
+        }
+        ASSERT_TRUE(screen.has<PlayerMenu>()) << (isTouch ? "a finger" : "the mouse");
+        player.tapText("发送私聊");
+        EXPECT_EQ(chats.take().size(), 1U) << (isTouch ? "a finger" : "the mouse");
+        EXPECT_FALSE(screen.has<PlayerMenu>());
+        advance(1000);
+        PopManage::getInstance().removeAllContainer();
+    }
 }
 
 TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {

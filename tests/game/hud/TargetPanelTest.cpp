@@ -179,6 +179,30 @@ TEST_F(TargetPanel, AFingerThatSlidesOffTheMenuSendsNothingAndWalksNobody) {
     EXPECT_EQ(server.count(12001), 0) << "the role walked to the spot under the menu";
 }
 
+TEST_F(TargetPanel, AFingerThatComesDownOffTheMenuClosesItAndDoesNothingElse) {
+    addPlayer(kOtherId, "林月如");
+    player.useTouch();
+    select(kOtherId);
+    player.tap(screen.get("__listBtn"));
+    const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+    // The finger rests on the menu between its entries, and then taps the map beside it.
+    const Rect box = menu->stageBounds();
+    player.tap(Point(box.x + 3, box.y + 3));
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    const std::optional<Point> ground = openGround(screen);
+    ASSERT_TRUE(ground);
+    server.clear();
+    player.tap(*ground);
+    advance(1000);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    EXPECT_EQ(server.count(12001), 0) << "the tap that closed the menu walked the role";
+    // The next tap is the map's again.
+    advance(1000);
+    player.tap(*ground);
+    advance(1000);
+    EXPECT_GE(server.count(12001), 1);
+}
+
 TEST_F(TargetPanel, ABlowAtTheShownPlayerLeavesTheirMenuOpenForTheTapOnAnEntry) {
     addPlayer(kOtherId, "林月如");
     select(kOtherId);
@@ -195,23 +219,29 @@ TEST_F(TargetPanel, ABlowAtTheShownPlayerLeavesTheirMenuOpenForTheTapOnAnEntry) 
     EXPECT_EQ(server.expect<CCMD14001>().b_id, kOtherId);
     EXPECT_EQ(server.count(12001), 0) << "the tap on the entry walked the role";
 
-    // Another player chosen meanwhile takes the menu away, as losing the target does.
+    // Auto-fight turns to another player and then loses its target, as a strolling player who steps in
+    // and walks off makes it do: the menu stays, and still means the player it was opened for.
     addPlayer(3003, "赵灵儿");
     player.tap(screen.get("__listBtn"));
+    advance(500);
     select(3003);
-    EXPECT_FALSE(screen.has<CustomDownMenu>());
     EXPECT_EQ(screen.textOf("__phaseName"), "赵灵儿");
-    player.tap(screen.get("__listBtn"));
+    advance(500);
     bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
-    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    advance(500);
+    ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went with the selection";
+    Heard trades(bus(), EventName::CCMD_18000);
+    player.tap(byText("发起交易"));
+    EXPECT_EQ(trades.last().id, kOtherId);
+    EXPECT_EQ(trades.last().name, "林月如");
+    EXPECT_EQ(server.count(12001), 0) << "the tap on the entry walked the role";
 }
 
 TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrAFinger) {
     addPlayer(kOtherId, "林月如");
     const auto arrow = [this] { return player.locate(screen.get("__listBtn")); };
-    // The menu is opened, left alone and closed by losing the target and choosing the player again, then
-    // opened once more; the pointer comes a second later. The count of the first showing must not close the
-    // second.
+    // The menu is opened and left alone while the target is lost and the player chosen again, then opened
+    // once more; the pointer comes a second later. The count of the first showing must not close the second.
     const auto openAgain = [&] {
         select(kOtherId);
         player.tap(arrow());

@@ -254,8 +254,7 @@ void ButtomView::showPhase(int type, int id) {
     const SceneManager& scene = SceneManager::getInstance();
     const Ref<PlayerBaseVo> player = type == PhaseView::kPlayer ? scene.getPlayer(id) : nullptr;
     if (player) {
-        // A blow at the player already shown selects them again: the panel is filled anew, and their
-        // menu stays open for the choice that the player may be making in it.
+        // A blow at the player already shown selects them again, and the panel is filled anew.
         const PhaseView* shown = PhaseView::existing();
         if (shown == nullptr || !shown->parent() || shown->playID != id) {
             hidePhase();
@@ -306,8 +305,8 @@ void ButtomView::showTargetHealth() {
 }
 
 void ButtomView::hidePhase() {
+    // An open menu of the panel stays: it is the player's, and acts on whom it was opened for.
     if (PhaseView* panel = PhaseView::existing()) {
-        panel->closeMenu();
         panel->removeFromParent();
         panel->playID = 0;
         ActivityController::keepClearOf(panel, false);

@@ -121,60 +121,66 @@ void PhaseView::onRenamed(const PlayerRenaming& renaming) {
         playName = renaming.name;
         setName(renaming.name);
     }
+    if (renaming.id == menuTarget_.id) {
+        menuTarget_.name = renaming.name;
+    }
 }
 
 void PhaseView::openMenu() {
+    // The menu is the player's until they choose, leave it or let its time run out. The world goes on
+    // meanwhile: the selection may be lost, refreshed or moved to another fighter, and the entries still
+    // mean the player who was shown when it opened.
+    menuTarget_ = {.id = playID, .name = playName, .level = playLevel, .career = career, .sex = sex};
+    menu_->removeThis();
     menu_->openOver(*this, {0, skin_->height()});
     menu_->setTimer();
 }
 
-void PhaseView::closeMenu() {
-    menu_->removeThis();
-}
-
 void PhaseView::onMenuChoice(int index) {
+    const MenuTarget& target = menuTarget_;
     switch (index) {
-    case kJoinTeam: bus().dispatchEvent(EventName::CCMD_24002, playID); break;
-    case kInviteToGuild: bus().dispatchEvent(EventName::GUILD_INVITE, playName); break;
-    case kBlacklist: bus().dispatchEvent(EventName::FRIEND_ADD_BLACK, playID); break;
+    case kJoinTeam: bus().dispatchEvent(EventName::CCMD_24002, target.id); break;
+    case kInviteToGuild: bus().dispatchEvent(EventName::GUILD_INVITE, target.name); break;
+    case kBlacklist: bus().dispatchEvent(EventName::FRIEND_ADD_BLACK, target.id); break;
     case kAskToBeApprentice: askToBeApprentice(); break;
     case kInviteAsApprentice: inviteAsApprentice(); break;
-    case kCopyName: Instances::require<Clipboard>().setText(playName); break;
-    case kWriteMail: bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = playName}); break;
+    case kCopyName: Instances::require<Clipboard>().setText(target.name); break;
+    case kWriteMail: bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = target.name}); break;
     case kFollow: follow(); break;
-    case kCultivateTogether: bus().dispatchEvent(EventName::INVITE_CULTIVATION_PLAYER, playID); break;
-    case kShowDetails: showDetails(playID); break;
-    case kTrade: bus().dispatchEvent(EventName::CCMD_18000, {.id = playID, .name = playName}); break;
+    case kCultivateTogether: bus().dispatchEvent(EventName::INVITE_CULTIVATION_PLAYER, target.id); break;
+    case kShowDetails: showDetails(target.id); break;
+    case kTrade: bus().dispatchEvent(EventName::CCMD_18000, {.id = target.id, .name = target.name}); break;
     case kBefriend:
         bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND,
-                            {.id = playID, .name = playName, .type = kOrdinaryFriend});
+                            {.id = target.id, .name = target.name, .type = kOrdinaryFriend});
         break;
-    case kInviteToTeam: bus().dispatchEvent(EventName::CCMD_24006, {.id = playID}); break;
+    case kInviteToTeam: bus().dispatchEvent(EventName::CCMD_24006, {.id = target.id}); break;
     case kChat:
-        bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT,
-                            {.id = playID, .name = playName, .career = career, .sex = sex});
+        bus().dispatchEvent(
+            ChatEvent::CREATE_PRIVATE_CHAT,
+            {.id = target.id, .name = target.name, .career = target.career, .sex = target.sex});
         break;
     default: break;
     }
 }
 
 void PhaseView::askToBeApprentice() const {
-    if (playLevel < kMasterLevel) {
+    if (menuTarget_.level < kMasterLevel) {
         raiseSystemMessage("对方等级未到55级，不能拜他为师！");
     } else if (ownRole().lev() >= kMasterLevel) {
         raiseSystemMessage("您等级超过54级，不能拜人为师！");
     } else {
-        bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, playID);
+        bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, menuTarget_.id);
     }
 }
 
 void PhaseView::inviteAsApprentice() const {
-    if (playLevel >= kMasterLevel) {
+    if (menuTarget_.level >= kMasterLevel) {
         raiseSystemMessage("对方等级超过54级，不能收他为徒！");
     } else if (ownRole().lev() < kMasterLevel) {
         raiseSystemMessage("您等级未到55级，不能为人师，快去练级哦(*^__^*) ");
     } else {
-        bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, playID);
+        bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, menuTarget_.id);
     }
 }
 
@@ -182,7 +188,7 @@ void PhaseView::follow() const {
     if (ownRole().isDart >= kFirstBurden && ownRole().isDart <= kLastBurden) {
         Message::show("头上有内丹或战旗，无法跟随");
     } else {
-        bus().dispatchEvent(EventName::FLOW_TEAM_MATE, playID);
+        bus().dispatchEvent(EventName::FLOW_TEAM_MATE, menuTarget_.id);
     }
 }
 

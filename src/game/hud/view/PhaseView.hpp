@@ -36,7 +36,6 @@ public:
 
     /// Opens a player's details. A player whom the panel shows stays selected.
     void showIDPlayer(int id);
-    void closeMenu();
 
     int typeID = 0;
     /// 0 while nobody is selected.
@@ -51,6 +50,15 @@ protected:
     void init() override;
 
 private:
+    /// The player whom the open menu is for, as the panel showed them when it opened.
+    struct MenuTarget {
+        int id = 0;
+        std::string name;
+        int level = 0;
+        int career = 0;
+        int sex = 0;
+    };
+
     void openMenu();
     void onMenuChoice(int index);
     void onRenamed(const PlayerRenaming& renaming);
@@ -61,6 +69,7 @@ private:
 
     Ref<Sprite> skin_;
     Ref<CustomDownMenu> menu_;
+    MenuTarget menuTarget_;
     int country_ = 0;
 };
 
