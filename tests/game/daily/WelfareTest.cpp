@@ -10,6 +10,8 @@
 #include "game/daily/view/NeedActivityItem.hpp"
 #include "game/daily/view/welfare/DailyVipRewordView.hpp"
 #include "game/daily/view/welfare/FindExperimentView.hpp"
+#include "game/role/PlayerInfoVo.hpp"
+#include "game/role/RoleManager.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/daily.hpp"
@@ -54,9 +56,20 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     advance(300);
     EXPECT_TRUE(screen.shows("今天的奖励已领取，请明天再来领！"));
 
+    EXPECT_EQ(screen.textOf("onlineTime"), "00:00:06") << "the time since the role entered the game";
+    EXPECT_FALSE(screen.get<CustomButton>("onlineClaim")->enabled());
+    advance(5000);
+    EXPECT_EQ(screen.textOf("onlineTime"), "00:00:11") << "it counts on while it shows";
+    role.state<standin::OnlineSince>().at -= 3'600'000;
+    player.tapText("VIP福利").tapText("每日奖励");
+    advance(300);
+    EXPECT_EQ(screen.textOf("onlineTime"), "01:00:11") << "asked again as the page shows again";
+    ASSERT_TRUE(screen.get<CustomButton>("onlineClaim")->enabled());
+    const int coupons = RoleManager::getInstance().roleInfo->silver();
     player.tap("onlineClaim");
     advance(300);
     EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->silver(), coupons + 10) << "the hour's bound yuanbao";
     player.tap("allRewards");
     advance(300);
     EXPECT_TRUE(screen.shows("连续登录16天"));

@@ -12,6 +12,7 @@
 #include "standin/features/giftCards.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
@@ -23,6 +24,9 @@ namespace {
 constexpr int kCycleDays = 16;
 constexpr int kRefreshToken = 28517;
 constexpr int kTopCart = 3;
+/// An hour online in one go gives this many bound yuanbao, once a day.
+constexpr int kOnlineRewardSeconds = 3600;
+constexpr int kOnlineCoupons = 10;
 
 /// The offline hours that a new role has kept.
 constexpr int kOfflineHours = 5;
@@ -260,6 +264,11 @@ SCMD34002 announcements() {
             }};
 }
 
+/// The time online since the role entered the game.
+int onlineSeconds(Role& role) {
+    return static_cast<int>((role.server.now() - role.state<OnlineSince>().at) / 1000);
+}
+
 /// Today's entries of every dungeon with a daily limit, and of the demon tower.
 void dungeonEntries(Request& request) {
     SCMD12100 reply;
@@ -296,8 +305,8 @@ const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on<CCMD30083>(claimLoginReward);
     handlers.on(13024, [](Request& request) {
         const DailyState& state = request.role.state<DailyState>();
-        request.reply(SCMD13024{.a_day1OnLineNum = 3900,
-                                .b_day1CouponsNum = 10,
+        request.reply(SCMD13024{.a_day1OnLineNum = onlineSeconds(request.role),
+                                .b_day1CouponsNum = kOnlineCoupons,
                                 .c_day7OnLineNum = 30000,
                                 .d_day7CouponsNum = 40,
                                 .e_day7CanGet = 0,
@@ -314,8 +323,12 @@ const Feature kDaily("daily", [](Handlers& handlers) {
             result = 6;
         } else if (state.onlineClaimed) {
             result = 3;
+        } else if (onlineSeconds(request.role) < kOnlineRewardSeconds) {
+            result = 2;
         } else {
             state.onlineClaimed = true;
+            request.role.record.z2_yin += kOnlineCoupons;
+            sendHealthAndMoney(request.role);
         }
         request.reply(SCMD13025{result});
     });
@@ -356,6 +369,7 @@ const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on<CCMD30104>(refreshCart);
     handlers.hear<RoleEntered>([](const RoleEntered& news) {
         Role& role = news.role;
+        role.state<OnlineSince>().at = role.server.now();
         role.server.after(kPushDelayMs, [&role] { pushAfterEntry(role); });
     });
     handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {

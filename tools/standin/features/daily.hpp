@@ -1,7 +1,9 @@
-// What the daily hub's liveness page counts: the day's activities that a role has done.
+// What the daily hub's liveness page counts, the day's activities that a role has done, and the time online.
 #pragma once
 
 #include "standin/Role.hpp"
+
+#include <cstdint>
 
 namespace korivan::standin {
 
@@ -15,6 +17,12 @@ constexpr int kQuiz = 60005;
 constexpr int kEscort = 60006;
 constexpr int kGodEvil = 60007;
 } // namespace Liveness
+
+/// When the role last entered the game, in the server's milliseconds: the online reward counts the time
+/// since.
+struct OnlineSince {
+    std::int64_t at = 0;
+};
 
 /// One more time today. Past the entry's count it adds nothing; an unknown entry is ignored.
 void countLiveness(Role& role, int entryId);
