@@ -149,6 +149,11 @@ void CustomSocket::onSocketError(const SocketError& error) {
 
 bool CustomSocket::shouldRetry() const {
     const auto* identity = Instances::service<ISessionIdentity>();
+    // In the world a connection made again would stand unused: the way back in is the session's, which
+    // tells the player.
+    if (identity != nullptr && identity->isSessionInWorld()) {
+        return false;
+    }
     const bool hasRole = identity != nullptr && identity->sessionRoleId() != 0;
     const bool isLoggingIn = !hasRole || curCMD_ == kLineList || curCMD_ == kLogin;
     return isLoggingIn && mainSocket().reconnectTimes < kMaxRetries;

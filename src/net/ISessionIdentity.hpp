@@ -11,6 +11,8 @@ public:
     virtual int sessionServerID() const = 0;
     /// 0 until the login reply has named a role.
     virtual int sessionRoleId() const = 0;
+    /// The role has entered the world, and has not yet left it for another server.
+    virtual bool isSessionInWorld() const = 0;
 };
 
 } // namespace korivan

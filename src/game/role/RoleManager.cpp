@@ -5,6 +5,7 @@
 #include "game/role/SkillCheck.hpp"
 #include "game/role/levelHooks.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/session/GameManager.hpp"
 #include "game/session/events.hpp"
 #include "game/skills/SkillController.hpp"
 #include "net/ISessionIdentity.hpp"
@@ -21,6 +22,7 @@ class OwnIdentity : public Object, public ISessionIdentity {
 public:
     int sessionServerID() const override { return RoleManager::getInstance().serverID; }
     int sessionRoleId() const override { return ownRole().id; }
+    bool isSessionInWorld() const override { return GameManager::getInstance().isInWorld(); }
 };
 
 } // namespace

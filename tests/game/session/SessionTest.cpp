@@ -9,7 +9,9 @@
 #include "game/session/MainController.hpp"
 #include "game/session/events.hpp"
 #include "game/session/records.hpp"
+#include "game/sync/fightRecords.hpp"
 #include "game/sync/records.hpp"
+#include "game/sync/view/DeadedView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/hex.hpp"
@@ -19,6 +21,7 @@
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <random>
 
 namespace korivan::test {
@@ -162,6 +165,46 @@ TEST_F(SessionTest, ALossInTheWorldOffersTheWholeRoadAgain) {
     answerSceneEntry();
     EXPECT_EQ(server.count(10008), 2);
     EXPECT_EQ(starts.count(), 1);
+}
+
+TEST_F(SessionTest, ALossInTheWorldIsToldWhateverIsOnScreenAndLeadsBackIn) {
+    const struct {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"the lines asked for",
+         [this] {
+             GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_LINE);
+             server.expect(60000);
+         }},
+        {"the role dead",
+         [this] {
+             server.push(
+                 20003,
+                 SCMD20001{.a_attackId = 50,
+                           .b_hp = 100,
+                           .g_hitList = {
+                               {.c_type = 2, .d_hitedId = role.d_id, .e_hp = 0, .f_mp = 0, .g_damage = 30}}});
+             ASSERT_TRUE(advanceUntil([this] { return screen.has<DeadedView>(); }));
+         }},
+        {"a role record of nothing but zeros", [this] { server.push(13001, SCMD13001{}); }},
+    };
+    enterWorld();
+    for (const auto& [what, before] : cases) {
+        before();
+        loseConnection();
+        // Longer than the client waits before it connects again by itself.
+        advance(3000);
+        ASSERT_TRUE(screen.shows("少侠您的网络不稳定")) << what << ":\n" << screen.outline();
+        player.tapText("重新连接");
+        answerLineList();
+        answerLogin();
+        answerSceneEntry();
+        EXPECT_TRUE(GameManager::getInstance().isInWorld()) << what;
+        EXPECT_FALSE(screen.has<DeadedView>()) << what;
+        EXPECT_FALSE(screen.has<Alert>()) << what;
+        server.clear();
+    }
 }
 
 TEST_F(SessionTest, ADamagedReplyEndsInAShortNoticeWhoseButtonIsOnTheStageAndTakesEnter) {
