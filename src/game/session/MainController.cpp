@@ -27,7 +27,6 @@ namespace {
 constexpr int kHeartbeatMs = 20'000;
 constexpr int kClockTickMs = 1000;
 
-constexpr const char* kRefreshText = "登录失败，请刷新重试";
 constexpr CodeText kLoginRefusals[] = {
     {2, EnthrallmentController::kRestNotOverText},
     {3, "亲，您选择的服务器满了哦，请选择其他服务器或稍等片刻后登录！"},

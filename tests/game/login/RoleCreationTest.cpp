@@ -3,6 +3,9 @@
 #include "game/login/roleNames.hpp"
 #include "game/login/view/CreateRole.hpp"
 #include "game/login/view/LoginWait.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/session/GameManager.hpp"
+#include "harness/startUp.hpp"
 #include "platform/Input.hpp"
 #include "platform/Random.hpp"
 
@@ -90,7 +93,7 @@ TEST_F(RoleCreation, ARefusalOrAFailureIsExplainedAndAllowsAnotherTry) {
 
     player.fill("__nameInput", role.name()).tap("__intobtn");
     EXPECT_EQ(screen.textOf("__hints"), "角色名已存在");
-    for (const auto& [reply, hint] : {std::pair("oops", "失败"), {"-5", "验证错误"}, {"-9", ""}}) {
+    for (const auto& [reply, hint] : {std::pair("oops", "失败"), {"-9", ""}}) {
         http.reply("reg.php", reply);
         player.tap("__intobtn");
         EXPECT_EQ(screen.textOf("__hints"), hint);
@@ -100,6 +103,26 @@ TEST_F(RoleCreation, ARefusalOrAFailureIsExplainedAndAllowsAnotherTry) {
     EXPECT_EQ(screen.textOf("__hints"), "服务器连接失败！");
     EXPECT_FALSE(screen.has<LoginWait>());
     EXPECT_TRUE(player.canReach("__intobtn"));
+}
+
+TEST_F(RoleCreation, ALoginThatTheServerNoLongerKnowsLeadsBackToTheServerListAndIntoTheWorld) {
+    // As after the server was restarted behind the screen.
+    standIn.findAccount(config().parameters["accid"].toInt())->ticket = "forgotten";
+    player.fill("__nameInput", "李白").tap("__intobtn");
+    EXPECT_EQ(screen.textOf("__hints"), "验证错误");
+    ASSERT_TRUE(screen.shows("登录失败，请刷新重试"));
+    screen.shot("login_creation_refused");
+    player.tapText("确定");
+    ASSERT_TRUE(advanceUntil([this] { return player.canReach("__enterBtn"); })) << screen.outline();
+    EXPECT_FALSE(screen.has<CreateRole>());
+
+    player.tap("__enterBtn");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has<CreateRole>(); }));
+    player.fill("__nameInput", "李白").tap("__intobtn");
+    finishLoading(*this);
+    finishEntering(*this);
+    EXPECT_TRUE(GameManager::getInstance().isInWorld());
+    EXPECT_EQ(ownRole().name(), "李白");
 }
 
 TEST_F(RoleCreation, NoSecondRequestGoesOutWhileOneIsOut) {

@@ -11,10 +11,13 @@
 #include "game/login/roleNames.hpp"
 #include "game/login/view/LoginWait.hpp"
 #include "game/login/view/loginToast.hpp"
+#include "game/session/refresh.hpp"
 #include "platform/Input.hpp"
 #include "platform/Random.hpp"
 #include "ui/DisplayObjectManager.hpp"
 #include "ui/place.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/alertBeforeGameView.hpp"
 
 #include <fmt/format.h>
 
@@ -35,9 +38,12 @@ constexpr int kChosenFrame = 1;
 constexpr int kPlainFrame = 2;
 constexpr double kHintGap = 8;
 
+/// The ticket of the login is no longer the server's, as after the server has lost the session.
+constexpr int kNotVerified = -5;
+
 constexpr std::array kRefusals{
     CodeText{0, "失败"},          CodeText{-1, "服务器号错误"}, CodeText{-2, "阵营错误"},
-    CodeText{-3, "职业错误"},     CodeText{-4, "性别错误"},     CodeText{-5, "验证错误"},
+    CodeText{-3, "职业错误"},     CodeText{-4, "性别错误"},     CodeText{kNotVerified, "验证错误"},
     CodeText{-6, "角色名已存在"}, CodeText{-7, "非法字符"},
 };
 
@@ -166,6 +172,10 @@ void LoginViewLite::completeHandler(const HttpResponse& response) {
     const int result = number::parseInt(response.text());
     if (result <= 0) {
         refuse(textOfCode(kRefusals, result));
+        if (result == kNotVerified) {
+            // No later try can pass with this login: the way on is a new one, from the server list.
+            placeBeforeGameView(Alert::show(kRefreshText, "", Alert::kNotice, {this, [] { refreshGame(); }}));
+        }
         return;
     }
     // The view stays busy until it is taken away: one role is enough.
