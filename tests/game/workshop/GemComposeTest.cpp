@@ -47,6 +47,8 @@ protected:
     void SetUp() override {
         role.record.j_level = 45;
         role.record.z3_tong = 20000;
+        // Without the attack gems that a new role brings.
+        standin::takeItems(role, kAttackGem1, standin::countItems(role, kAttackGem1));
         standin::giveItems(role, kAttackGem1, 4);
         standin::giveItems(role, kSmallCharm, 1);
         enterWorld();
@@ -101,6 +103,35 @@ TEST_F(GemComposeWithStandIn, FourGemsAndTheirCharmMakeAGemOfTheNextLevel) {
     advance(300);
     EXPECT_TRUE(screen.within("materials").shows("一级攻击宝石"));
     EXPECT_TRUE(screen.within("materials").shows("初级合成符"));
+}
+
+/// A role as the sample world makes it, with the health gems that every new role gets.
+class NewcomerGemCompose : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        role.record.j_level = 20;
+        role.record.z3_tong = 20000;
+        role.record.z1_jin = 100;
+        enterWorld();
+    }
+};
+
+TEST_F(NewcomerGemCompose, TheFirstHealthGemsComposeIntoOneOfTheSecondLevel) {
+    constexpr int kHealthGem2 = 21310;
+    ASSERT_EQ(standin::countItems(role, kHealthGem1), 5);
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kCompose);
+    advance(300);
+    player.tapText("材料不足时自动购买");
+    player.tapText("一级气血宝石");
+    player.tapText("匹配");
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    EXPECT_TRUE(screen.showsExactly("5,000"));
+    player.tapText("合成");
+    advance(500);
+    EXPECT_FALSE(screen.shows("合成规则不存在"));
+    EXPECT_TRUE(screen.shows("宝石成功合成"));
+    EXPECT_EQ(standin::countItems(role, kHealthGem1), 1);
+    EXPECT_EQ(standin::countItems(role, kHealthGem2), 1);
 }
 
 class GemComposeTest : public InWorld {

@@ -46,6 +46,8 @@ protected:
         role.record.j_level = 45;
         role.record.z3_tong = 100000;
         role.record.z3a_lockCopper = 0;
+        // Without the attack gems that a new role brings.
+        standin::takeItems(role, kAttackGem1, standin::countItems(role, kAttackGem1));
         standin::giveItems(role, SampleGoods::kIronSword);
         standin::giveItems(role, kAttackGem1, 2);
         standin::giveItems(role, kSmallCharm, 3);
@@ -104,6 +106,37 @@ TEST_F(GemInlayWithStandIn, AGemGoesIntoTheFirstEmptyHoleAndASecondOfItsKindIsRe
     EXPECT_EQ(piece().gems[1], 0);
     EXPECT_EQ(standin::countItems(role, kAttackGem1), 1);
     EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage1"));
+}
+
+/// A role as the sample world makes it: the weapon it wears, and the gems that every new role gets.
+class NewcomerGemInlay : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        role.record.j_level = 20;
+        role.record.z3_tong = 20000;
+        role.record.z1_jin = 100;
+        weapon().holds = 1;
+        enterWorld();
+    }
+    standin::ItemStack& weapon() { return *role.state<standin::Inventory>().in(BagId::kWorn).front(); }
+};
+
+TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kInlay);
+    advance(300);
+    player.tapText("身上");
+    advance(300);
+    player.tap("candidates/" + std::to_string(weapon().id));
+    advance(300);
+    player.tapText("材料不足时自动购买");
+    player.tapText("一级攻击宝石");
+    EXPECT_FALSE(screen.shows("此类宝石不能镶嵌在当前装备上。"));
+    EXPECT_FALSE(screen.shows("装备等级低于宝石的最低镶嵌等级。"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage0"));
+    player.tapText("镶嵌");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功！"));
+    EXPECT_EQ(weapon().gems[0], kAttackGem1);
 }
 
 class GemInlayTest : public InWorld {

@@ -45,6 +45,8 @@ protected:
         role.record.j_level = 45;
         role.record.z3_tong = 100000;
         role.record.z3a_lockCopper = 0;
+        // Without the attack gems that a new role brings.
+        standin::takeItems(role, kAttackGem1, standin::countItems(role, kAttackGem1));
         standin::giveItems(role, SampleGoods::kIronSword);
         standin::giveItems(role, kSmallCharm, 3);
         piece().holds = 2;

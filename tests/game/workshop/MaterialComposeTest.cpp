@@ -67,6 +67,8 @@ TEST_F(MaterialComposeWithStandIn, AFormulaChosenFromItsListComposesAndTheListsC
 
 TEST_F(MaterialComposeWithStandIn, TheFilterListsOnlyWhatTheBagCanMakeAndTheRowPlaceCarriesToTheNextList) {
     standin::giveItems(role, kGreenRune, 10);
+    // Without the attack gems that a new role brings, one short of the formula.
+    standin::takeItems(role, 21303, standin::countItems(role, 21303));
     for (const auto& [gem, count] : {std::pair{21300, 16}, {21301, 11}, {21302, 20}, {21303, 24}}) {
         standin::giveItems(role, gem, count);
     }
