@@ -125,6 +125,8 @@ TEST_F(DecomposeWithStandIn, TheOneKeyAddTakesThePiecesOfTheChosenColoursAndAsks
     player.tapText("一键添加");
     advance(300);
     EXPECT_EQ(gridded(), 0U);
+    EXPECT_TRUE(screen.shows("没有可添加的装备"));
+    EXPECT_TRUE(screen.showsExactly("0%"));
     player.tap("decomposePanel/colourChooser").tapText("金");
     player.tapText("一键添加");
     advance(300);
@@ -134,6 +136,14 @@ TEST_F(DecomposeWithStandIn, TheOneKeyAddTakesThePiecesOfTheChosenColoursAndAsks
 }
 
 TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
+    tapPiece(kBlueSword);
+    advance(300);
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    player.tap("decomposePanel/itemsSlot/" + std::to_string(idOf(kBlueSword)));
+    advance(300);
+    // An empty grid promises nothing.
+    EXPECT_TRUE(screen.showsExactly("0%"));
+
     tapPiece(kBlueSword);
     tapPiece(kGoldBelt);
     advance(300);
@@ -153,6 +163,28 @@ TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
     advance(300);
     EXPECT_TRUE(screen.shows("玩家铜钱不足"));
     EXPECT_NE(idOf(kGoldBelt), 0);
+}
+
+/// A veteran of the sample world has old green pieces to decompose at once.
+class VeteranDecompose : public BeforeStandIn {
+protected:
+    VeteranDecompose() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+TEST_F(VeteranDecompose, TheGreenPiecesAreListedAndTheOneKeyAddTakesThem) {
+    enterWorld(*this, veteran);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+    advance(300);
+    EXPECT_FALSE(screen.shows("没有合适的物品"));
+    player.tapText("一键添加");
+    advance(300);
+    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 2U);
+    EXPECT_TRUE(screen.showsExactly("100%"));
+    player.tap("decomposePanel/btnSynthesis");
+    advance(500);
+    EXPECT_TRUE(screen.shows("分解成功"));
+    EXPECT_EQ(standin::countItems(veteran, 21500), 4);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the features of the later levels can be tried at once.
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 
@@ -18,6 +19,8 @@ constexpr int kCityX = 16;
 constexpr int kCityY = 33;
 constexpr int kSavedGold = 500;
 constexpr int kSavedCopper = 300'000;
+/// Green pieces from the wilds, old enough to be decomposed in the workshop.
+constexpr int kWornOutPieces[] = {10111, 10114};
 
 /// The new roles that have not grown up yet.
 struct Unripe {
@@ -38,6 +41,9 @@ void makeAVeteran(Role& role, int level) {
     }
     role.record.z1_jin = std::max(role.record.z1_jin, kSavedGold);
     role.record.z3_tong = std::max(role.record.z3_tong, kSavedCopper);
+    for (const int piece : kWornOutPieces) {
+        giveItems(role, piece);
+    }
     role.record.a_mapId = kCity;
     role.record.b_x = kCityX;
     role.record.c_y = kCityY;

@@ -458,7 +458,8 @@ void decompose(Request& request, const CCMD15058& order) {
         return;
     }
     reply.c_cost = *cost;
-    reply.d_success = 100;
+    // Nothing to decompose has nothing to succeed at.
+    reply.d_success = order.b_items.empty() ? 0 : 100;
     reply.e_mtArray = gives;
     if (order.a_type == 0) {
         reply.a_result = kDecomposed;

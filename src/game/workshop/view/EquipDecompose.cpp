@@ -53,6 +53,8 @@ constexpr CodeText kReplyTexts[] = {
     {5, "分解规则不存在"}, {6, "玩家铜钱不足"}, {7, "背包空间不足 "},
 };
 
+constexpr std::string_view kNothingToAdd = "没有可添加的装备";
+
 constexpr std::string_view kHelpText =
     "<font color='#ffff00'>分解说明：</font><br>"
     "1、所有装备都可以分解，无论是否绑定，分解获得的石头材料都可以交易。<br>"
@@ -311,6 +313,10 @@ void EquipDecompose::fillEquips() {
         if (std::ssize(batch) < free) {
             batch.push_back(candidate);
         }
+    }
+    if (batch.empty()) {
+        toast(kNothingToAdd);
+        return;
     }
     isBatchPutin_ = true;
     for (const Ref<GoodInfo>& record : batch) {
