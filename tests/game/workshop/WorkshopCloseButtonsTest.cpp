@@ -3,11 +3,13 @@
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/view/BatchCompose.hpp"
 #include "game/workshop/view/BlessView.hpp"
+#include "game/workshop/view/BuildView.hpp"
 #include "game/workshop/view/DestroyWeaponVIew.hpp"
 #include "game/workshop/view/EquipComposeView.hpp"
 #include "game/workshop/view/EquipmentUpgradeView.hpp"
 #include "game/workshop/view/GoodsBuildView.hpp"
 #include "game/workshop/view/GoodsSmeltView.hpp"
+#include "game/workshop/view/StoneBuildView.hpp"
 #include "harness/InWorld.hpp"
 
 namespace korivan::test {
@@ -35,6 +37,22 @@ TEST_F(WorkshopCloseButtons, EachWindowClosesByItsOwnButton) {
     closesByItsButton(workshop.batchCompose(), "batch compose");
     closesByItsButton(workshop.goodsSmeltView(), "fragment repair");
     closesByItsButton(workshop.destroyWeaponView(), "destroy weapon");
+}
+
+TEST_F(WorkshopCloseButtons, ThePanelsCancelClosesTheirWindow) {
+    BuildController& workshop = BuildController::getInstance();
+    const std::pair<Ref<PopContainer>, const char*> windows[] = {{workshop.buildView(), "分 解"},
+                                                                 {workshop.stoneBuildView(), "合 成"},
+                                                                 {workshop.stoneBuildView(), "镶 嵌"}};
+    for (const auto& [window, tab] : windows) {
+        window->setIsPop(true);
+        advance(300);
+        player.tapText(tab);
+        advance(300);
+        player.tapText("取消");
+        advance(300);
+        EXPECT_FALSE(window->isPop()) << tab;
+    }
 }
 
 } // namespace

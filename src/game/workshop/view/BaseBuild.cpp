@@ -636,9 +636,12 @@ bool BaseBuild::takeOutRemovedPiece(const Ref<GoodInfo>& record) {
 }
 
 void BaseBuild::cancelHandler() {
-    const Ref<DisplayObjectContainer> host = parent() ? parent()->parent() : nullptr;
-    if (const auto window = host.as<PopContainer>()) {
-        window->setIsPop(false);
+    // The host window holds its panels in layers of its own, so the window is the nearest one above.
+    for (Ref<DisplayObjectContainer> host = parent(); host; host = host->parent()) {
+        if (const auto window = host.as<PopContainer>()) {
+            window->setIsPop(false);
+            return;
+        }
     }
 }
 
