@@ -34,6 +34,14 @@ protected:
         advance(500);
     }
     std::string window() const { return "equipUpgradeWindow"; }
+    /// The window's outcomes stand where they hide none of its texts.
+    void expectTheNoticeClearOfTheFigures() {
+        const Rect notice = screen.get(window() + "/notice")->stageBounds();
+        for (const char* figure : {"weaponName", "weaponLevel", "userLingli", "weaponLingli",
+                                   "weaponDescription", "upgradeOne", "upgradeAll"}) {
+            EXPECT_FALSE(notice.intersects(screen.get(window() + "/" + figure)->stageBounds())) << figure;
+        }
+    }
 };
 
 TEST_F(CultivationWithStandIn, SpiritPowerRaisesTheWornWeaponOneLevelAndThenAsFarAsItGoes) {
@@ -51,7 +59,9 @@ TEST_F(CultivationWithStandIn, SpiritPowerRaisesTheWornWeaponOneLevelAndThenAsFa
 
     player.tapText("提升等级");
     advance(500);
-    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_TRUE(screen.within(window() + "/notice").shows("成功"));
+    expectTheNoticeClearOfTheFigures();
+    screen.shot("workshop-cultivate-success", {1280, 720});
     EXPECT_EQ(sword().cultivation, 1);
     EXPECT_TRUE(screen.within(window() + "/weaponLevel").shows("Lv 1"));
     EXPECT_TRUE(screen.within(window() + "/userLingli").shows("900"));
@@ -63,7 +73,8 @@ TEST_F(CultivationWithStandIn, SpiritPowerRaisesTheWornWeaponOneLevelAndThenAsFa
     EXPECT_EQ(RoleManager::getInstance().roleInfo->lingli(), 0);
     EXPECT_FALSE(screen.has(window() + "/guideArrow"));
     player.tapText("提升等级");
-    EXPECT_TRUE(screen.shows("灵力不足！"));
+    EXPECT_TRUE(screen.within(window() + "/notice").shows("灵力不足！"));
+    expectTheNoticeClearOfTheFigures();
     EXPECT_EQ(sword().cultivation, 4);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "core/CodeText.hpp"
+#include "display/Tween.hpp"
 #include "display/art/format.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/events.hpp"
@@ -27,7 +28,6 @@
 #include "ui/icons/IIconContainer.hpp"
 #include "ui/icons/IconFactory.hpp"
 #include "ui/icons/icons.hpp"
-#include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -55,6 +55,11 @@ constexpr Point kArrowAt{284, 357};
 constexpr double kArrowScale = 0.5;
 constexpr std::uint32_t kNameColour = 0xFFCF00;
 constexpr std::uint32_t kLabelColour = 0x00CC33;
+/// The window tells its outcomes above the weapon, where they cover none of its figures.
+constexpr double kNoticeY = 48;
+constexpr std::uint32_t kNoticeColour = 0xFFFF00;
+constexpr double kNoticeSeconds = 2.5;
+constexpr double kNoticeFadeSeconds = 0.5;
 
 /// The weapon subtype of each career, from career 1.
 constexpr int kCareerWeapons[] = {10, 11, 9, 13, 12};
@@ -112,6 +117,15 @@ EquipmentUpgradeView::EquipmentUpgradeView() {
                          .align = TextAlign::Center,
                          .name = std::move(name)});
     };
+    notice_ = addLabel(*this, "",
+                       {.x = 24,
+                        .y = kNoticeY,
+                        .width = 240,
+                        .color = kNoticeColour,
+                        .align = TextAlign::Center,
+                        .bold = true,
+                        .name = "notice"});
+    notice_->setMouseEnabled(false);
     nameText_ = centred(146, "weaponName");
     levelText_ = centred(168, "weaponLevel");
     addLabel(*this, "人物灵力", {.x = 34, .y = 202, .color = kLabelColour});
@@ -186,19 +200,19 @@ bool EquipmentUpgradeView::checkCanUpgrade(const GoodsDynamic& detail) const {
     const int career = RoleManager::getInstance().roleBaseInfo->career;
     const bool knownCareer = career >= 1 && career <= std::ssize(kCareerWeapons);
     if (!basic || (knownCareer && basic->subtype != kCareerWeapons[career - 1])) {
-        toast("武器类型与人物职业不匹配！");
+        tell("武器类型与人物职业不匹配！");
         return false;
     }
     if (detail.zb_xiulanLev >= detail.zc_jie * GoodTypes::kCultivationLevelsPerStep) {
-        toast("已到达最大修炼等级！");
+        tell("已到达最大修炼等级！");
         return false;
     }
     if (!(roleInfo().lingli() >= detail.v1_needLingli)) {
-        toast("灵力不足！");
+        tell("灵力不足！");
         return false;
     }
     if (roleLevel() <= detail.zb_xiulanLev) {
-        toast("不能高于人物等级！");
+        tell("不能高于人物等级！");
         return false;
     }
     return true;
@@ -221,8 +235,17 @@ void EquipmentUpgradeView::upgrade(int type) {
         CCMD15069{.a_equipId = held_->a_id, .b_upgradeType = static_cast<Int8>(type)});
 }
 
+void EquipmentUpgradeView::tell(std::string_view text) const {
+    Tween::killTweensOf(notice_);
+    notice_->setText(text);
+    notice_->setAlpha(1);
+    if (!text.empty()) {
+        Tween::to(notice_, kNoticeFadeSeconds, {.alpha = 0, .delay = kNoticeSeconds});
+    }
+}
+
 void EquipmentUpgradeView::upgradeHandler(const SCMD15069& reply) {
-    toastResult(kReplyTexts, reply.a_result);
+    tell(textOfCode(kReplyTexts, reply.a_result));
     if (reply.a_result == 1) {
         playEffect();
     }

@@ -5,6 +5,7 @@
 #include "ui/windows/PopContainer.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace korivan {
 
@@ -41,6 +42,8 @@ private:
     bool checkCanUpgrade(const GoodsDynamic& detail) const;
     void upgrade(int type);
     void upgradeHandler(const SCMD15069& reply);
+    /// Shows an outcome in the window for a moment.
+    void tell(std::string_view text) const;
     void setTexts();
     std::string showWeaponDt(const GoodsDynamic& detail) const;
     void showLingli();
@@ -54,6 +57,7 @@ private:
     void removeArrow();
 
     Ref<BuildIconSlot> weaponItem_;
+    Ref<CustomTextfield> notice_;
     Ref<CustomTextfield> nameText_;
     Ref<CustomTextfield> levelText_;
     Ref<CustomTextfield> userLingli_;
