@@ -1,6 +1,7 @@
 // Decomposing equipment in the forging window against the stand-in.
 
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
@@ -97,6 +98,22 @@ TEST_F(DecomposeWithStandIn, APreviewFollowsTheGridAndAValuablePieceIsAskedAbout
     EXPECT_EQ(role.record.z3_tong, 95'000);
     EXPECT_TRUE(screen.showsExactly("0"));
     EXPECT_NE(idOf(kGoldBelt), 0);
+}
+
+TEST_F(DecomposeWithStandIn, TheCaptionsOfTheCharmsAndPacksStandBetweenTheRowsOfSlots) {
+    constexpr double kSlotSide = 44;
+    const double stonesBottom = screen.get("decomposePanel/StonesSlot")->localToGlobal({0, kSlotSide}).y;
+    for (const auto& [caption, slot] :
+         {std::pair{"tokensCaption", "TokensSlot"}, {"packsCaption", "PacksSlot"}}) {
+        const auto words = screen.get<TextField>(std::string("decomposePanel/") + caption);
+        const Rect letter = words->getCharBoundaries(0).value();
+        EXPECT_GE(words->localToGlobal({letter.x, letter.y}).y, stonesBottom) << caption;
+        EXPECT_LE(words->localToGlobal({letter.x, letter.bottom()}).y,
+                  screen.get(std::string("decomposePanel/") + slot)->localToGlobal().y)
+            << caption;
+    }
+    EXPECT_TRUE(screen.within("decomposePanel").showsExactly("幸运符"));
+    EXPECT_TRUE(screen.within("decomposePanel").showsExactly("礼包"));
 }
 
 TEST_F(DecomposeWithStandIn, APreviewCountsStonesTogetherAndKeepsBoundTokensApartWithTheirBoundLine) {

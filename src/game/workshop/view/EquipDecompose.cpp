@@ -37,14 +37,24 @@ constexpr int kGridRows = 2;
 constexpr int kGridColumns = 6;
 constexpr int kCellGap = 11;
 constexpr int kIconOffset = 5;
-constexpr Point kStones{18, 160};
+constexpr Point kStones{18, 156};
 constexpr Point kTokens{18, 218};
 constexpr Point kPacks{182, 218};
 constexpr int kResultColumns = 3;
+/// The captions of the charms and the packs fill the gap above their slots.
+constexpr double kCaptionHeight = 16;
+constexpr double kCaptionSize = 12;
+constexpr std::uint32_t kCaptionColour = 0xAB9F80;
 constexpr int kMostResults = 6;
 /// An item icon sits in the middle of its 46-pixel cell.
 constexpr double kIconInset = 5.5;
 constexpr double kButtonY = 342;
+struct Caption {
+    std::string_view text;
+    Point over;
+    std::string_view name;
+};
+constexpr Caption kCaptions[] = {{"幸运符", kTokens, "tokensCaption"}, {"礼包", kPacks, "packsCaption"}};
 constexpr int kTokens_[] = {20303, 20304, 20305, 20306};
 constexpr int kPackIds[] = {28804, 28805, 28806, 28807};
 
@@ -148,6 +158,16 @@ EquipDecompose::EquipDecompose() {
     }
     comboBoxColor_->setSelectedIndex(0);
     addLabel(*this, "色及以下的装备", {.x = 116, .y = 108, .size = 15});
+    for (const Caption& caption : kCaptions) {
+        addLabel(*this, caption.text,
+                 {.x = caption.over.x,
+                  .y = caption.over.y - kCaptionHeight,
+                  .width = kResultColumns * kCell,
+                  .size = kCaptionSize,
+                  .color = kCaptionColour,
+                  .align = TextAlign::Center,
+                  .name = std::string(caption.name)});
+    }
     addButton(*this, "一键添加", {.x = 228, .y = 100, .width = 86, .height = 32, .name = "fillEquips"},
               {this, &EquipDecompose::fillEquips});
 
