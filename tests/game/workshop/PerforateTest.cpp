@@ -54,6 +54,13 @@ protected:
         }
         throw std::runtime_error("no sword");
     }
+    int litHoles() const {
+        int lit = 0;
+        for (int hole = 1; hole <= 3; ++hole) {
+            lit += screen.has("perforatePanel/litHole" + std::to_string(hole)) ? 1 : 0;
+        }
+        return lit;
+    }
 };
 
 TEST_F(PerforateWithStandIn, EachHoleCostsMoreUntilTheCopperRunsOut) {
@@ -70,6 +77,7 @@ TEST_F(PerforateWithStandIn, EachHoleCostsMoreUntilTheCopperRunsOut) {
     EXPECT_TRUE(screen.has("perforatePanel/buildgoodImage1"));
     EXPECT_TRUE(screen.showsExactly("10,000"));
     EXPECT_TRUE(screen.showsExactly("3"));
+    EXPECT_EQ(litHoles(), 0);
     screen.shot("workshop-perforate", {800, 480});
     screen.shot("workshop-perforate-large", {1920, 1080});
 
@@ -81,6 +89,9 @@ TEST_F(PerforateWithStandIn, EachHoleCostsMoreUntilTheCopperRunsOut) {
     EXPECT_TRUE(screen.showsExactly("30,000"));
     EXPECT_TRUE(screen.showsExactly("2"));
     EXPECT_TRUE(screen.has("perforatePanel/buildgoodImage1"));
+    EXPECT_EQ(litHoles(), 1);
+    EXPECT_TRUE(screen.has("perforatePanel/litHole1"));
+    screen.shot("workshop-perforated-once", {1280, 720});
 
     player.tapText("开孔");
     advance(500);

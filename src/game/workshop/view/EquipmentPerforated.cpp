@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "core/CodeText.hpp"
+#include "display/Shape.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -46,6 +47,29 @@ constexpr std::string_view kHelpText =
 constexpr std::string_view kBindQuestion =
     "当前物品未被绑定，使用的材料为绑定材料，当前物品会被<font color='#FF0000'>绑定</font>";
 
+/// The three holes that the work area draws under the slots, lit for each hole that the placed piece has.
+constexpr Point kHoles[GoodInfo::maxHole] = {{123, 228}, {163, 228}, {203, 228}};
+constexpr double kHoleRadius = 9;
+constexpr std::uint32_t kLitHole = 0x3FD8F0;
+constexpr std::uint32_t kLitRim = 0xFFE08A;
+constexpr std::uint32_t kGleam = 0xFFFFFF;
+constexpr double kGleamAlpha = 0.7;
+
+Ref<Shape> makeLitHole(Point at) {
+    const auto hole = make<Shape>();
+    hole->graphics()
+        .lineStyle(2, kLitRim)
+        .beginFill(kLitHole)
+        .drawCircle(0, 0, kHoleRadius)
+        .endFill()
+        .lineStyle()
+        .beginFill(kGleam, kGleamAlpha)
+        .drawCircle(-kHoleRadius / 3, -kHoleRadius / 3, kHoleRadius / 3)
+        .endFill();
+    hole->move(at);
+    return hole;
+}
+
 std::string slotName(int slot) {
     return fmt::format("buildgoodImage{}", slot);
 }
@@ -85,6 +109,12 @@ EquipmentPerforated::EquipmentPerforated() {
     type = GoodTypes::EQUIPMENT;
     points = kPoints;
     placeSymbol(*bgLayer, "BuildPerforated");
+    for (int hole = 0; hole < GoodInfo::maxHole; ++hole) {
+        const Ref<Shape> lit = makeLitHole(kHoles[hole]);
+        lit->setName(fmt::format("litHole{}", hole + 1));
+        bgLayer->addChild(lit);
+        litHoles_.push_back(lit);
+    }
     addChild(goodContainer);
     btnSynthesis->setLabel("开孔");
     btnSynthesis->addEventListener(MouseEvent::CLICK, this, &EquipmentPerforated::perforatedRequest);
@@ -118,6 +148,11 @@ void EquipmentPerforated::onReset() {
 void EquipmentPerforated::showHolesLeft(int holes) {
     // The rate field counts the holes a piece can still get, without a percent sign.
     probabilityTextField->setHtmlText(fmt::format("<font color='#ffff00'>{}</font>", number::toText(holes)));
+    // A placed piece can always get one more, so none left means that no piece is placed.
+    const int opened = holes > 0 ? GoodInfo::maxHole - holes : 0;
+    for (int hole = 0; hole < std::ssize(litHoles_); ++hole) {
+        litHoles_[hole]->setVisible(hole < opened);
+    }
 }
 
 void EquipmentPerforated::setLuckycharmList() {

@@ -6,6 +6,7 @@
 
 namespace korivan {
 
+class Shape;
 struct PerforateOrder;
 struct SCMD15063;
 
@@ -49,6 +50,7 @@ private:
     int equipColor_ = 0;
     /// The holes of the piece when the request went out.
     int holesBefore_ = 0;
+    std::vector<Ref<Shape>> litHoles_;
 };
 
 } // namespace korivan
