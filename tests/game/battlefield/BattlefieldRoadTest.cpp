@@ -74,6 +74,24 @@ protected:
     int startCopper_ = 0;
 };
 
+TEST_F(BattlefieldRoad, TheIconCountsDownTheSignUpRoundTellsTheSignUpAndANewRoundFollows) {
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    advance(1000);
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("09:5"));
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("未报名"));
+    player.tapText("暂不报名");
+    advance(10 * 60 * 1000 + 2000);
+    EXPECT_FALSE(screen.within("battlefieldIcon").shows("00:00")) << "a new round follows the last";
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("未报名"));
+
+    player.tap(screen.get("battlefieldIcon")->localToGlobal({28, 28}));
+    player.tap("sportEnterWindow/signUp");
+    advance(1500);
+    EXPECT_TRUE(screen.within("battlefieldIcon").shows("已报名"));
+    EXPECT_FALSE(screen.within("battlefieldIcon").shows("00:00"));
+    screen.shot("battlefield-icon-signed-up");
+}
+
 TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRankingAndOut) {
     startCopper_ = role.record.z3_tong + role.record.z3a_lockCopper;
     ASSERT_TRUE(advanceUntil([this] { return screen.has("battlefieldIcon"); }));

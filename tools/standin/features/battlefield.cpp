@@ -66,6 +66,8 @@ struct Soldier {
     int state = kNotSignedUp;
     int rage = 0;
     std::int64_t endsAt = 0;
+    /// When the sign-up round told to the role ends; the sample world opens a new one then.
+    std::int64_t signUpEndsAt = 0;
     Place before{};
     /// The battle has ended for the role, which still stands in the field until it leaves.
     bool isOver = false;
@@ -97,9 +99,8 @@ void tellPhase(Role& role) {
     if (soldier.isDoneForToday || siteOf(role) == Site::kEvent) {
         return;
     }
-    const int left = soldier.state == kInside
-                         ? std::max(0, static_cast<int>((soldier.endsAt - role.server.now()) / 1000))
-                         : kSignUpSeconds;
+    const std::int64_t endsAt = soldier.state == kInside ? soldier.endsAt : soldier.signUpEndsAt;
+    const int left = std::max(0, static_cast<int>((endsAt - role.server.now() + 999) / 1000));
     role.push(23001, SCMD23001{.a_lastTime = left, .b_state = soldier.state});
 }
 
@@ -212,6 +213,7 @@ void signUp(Request& request) {
     }
     soldier.state = kSignedUp;
     sendHealthAndMoney(role);
+    tellPhase(role);
     request.server.after(kOpenDelayMs, [&role] {
         if (role.isOnline() && role.state<Soldier>().state == kSignedUp) {
             role.push(23003, SCMD23003{.a_fightSceneId = kFieldNumber,
@@ -286,8 +288,22 @@ void useRage(Request& request, const CCMD23023& use) {
     }
 }
 
+/// A role that has been told a sign-up round hears of the next one when it ends.
+void openNextRounds(GameServer& server) {
+    for (Role* role : server.onlineRoles()) {
+        Soldier& soldier = role->state<Soldier>();
+        if (soldier.isTold && soldier.state != kInside && server.now() >= soldier.signUpEndsAt) {
+            soldier.signUpEndsAt = server.now() + kSignUpSeconds * 1000LL;
+            tellPhase(*role);
+        }
+    }
+}
+
 void onTick(const Tick& tick) {
     GameServer& server = tick.server;
+    if (tick.isEvery(1000)) {
+        openNextRounds(server);
+    }
     for (Role* role : server.rolesIn(kBattlefieldScene)) {
         Soldier& soldier = role->state<Soldier>();
         if (soldier.state != kInside || soldier.isOver) {
@@ -426,8 +442,11 @@ const Feature kBattlefield("battlefield", [](Handlers& handlers) {
     });
     // The phase waits for the first scene: before it the client does not know the role's level.
     handlers.hear<RoleArrived>([](const RoleArrived& arrived) {
-        if (arrived.role.server.settings.battlefield &&
-            !std::exchange(arrived.role.state<Soldier>().isTold, true)) {
+        Soldier& soldier = arrived.role.state<Soldier>();
+        if (arrived.role.server.settings.battlefield && !std::exchange(soldier.isTold, true)) {
+            if (arrived.role.server.now() >= soldier.signUpEndsAt) {
+                soldier.signUpEndsAt = arrived.role.server.now() + kSignUpSeconds * 1000LL;
+            }
             tellPhase(arrived.role);
         }
     });
