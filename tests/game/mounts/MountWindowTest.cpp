@@ -4,6 +4,7 @@
 #include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
+#include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
 
 namespace korivan::test {
@@ -185,10 +186,20 @@ TEST_F(MountWindowTest, EvolvingNeedsAFightingMountAndRepeatsAutomaticallyUntilI
     EXPECT_TRUE(screen.shows("当前没有出战坐骑"));
     EXPECT_FALSE(screen.has("horseEvolvePage"));
 
+    // The button of the page shown is lit, and only it; a refused page leaves the light where it was.
+    const auto lit = [&](const char* tab) {
+        return screen.get<CustomButton>(tab)->numChildren() >
+               screen.get<CustomButton>("tabSoul")->numChildren();
+    };
+    EXPECT_TRUE(lit("tabOverview"));
+    EXPECT_FALSE(lit("tabEvolve"));
+
     sendOut();
     player.tap("tabEvolve");
     advance(500);
     ASSERT_TRUE(screen.has("horseEvolvePage"));
+    EXPECT_TRUE(lit("tabEvolve"));
+    EXPECT_FALSE(lit("tabOverview"));
     EXPECT_TRUE(screen.within("horseEvolvePage").shows("幸运值：0/100"));
     player.tap("evolveButton");
     advance(500);
@@ -213,6 +224,19 @@ TEST_F(MountWindowTest, EvolvingNeedsAFightingMountAndRepeatsAutomaticallyUntilI
     EXPECT_TRUE(screen.shows("进化成功,枣红马升为2阶"));
     EXPECT_FALSE(screen.find<CustomCheckBox>("evolveAuto")->selected());
     screen.shot("mounts-evolve");
+
+    // The evolved mount is the next ladder's, in the window and under its rider.
+    constexpr int kSecondLadder = 16013;
+    EXPECT_EQ(clientMount().lookTypeId(), kSecondLadder);
+    player.tap("tabOverview");
+    advance(500);
+    const auto pictures = screen.within("horseOverview").findAll<PicLoadingContent>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const Ref<PicLoadingContent>& each) {
+        return each->url() == "assets/icon/horse/large/16013.png";
+    }));
+    player.tap("rideButton");
+    advance(500);
+    EXPECT_EQ(role.record.za0_horseTypeID, kSecondLadder);
 }
 
 TEST_F(MountWindowTest, TrainingTakesTheCharmOfTheLadder) {

@@ -400,8 +400,20 @@ void evolve(Request& request, const CCMD16020& evolution) {
     mount->luck = 0;
     ++mount->ladder;
     mount->speed += 10;
+    // The mount becomes the next ladder's, as the evolution data promised: its item and its rider follow.
+    const int evolved = kLadderLooks[mount->ladder - 1];
     Stable& stable = stableOf(request.role);
-    stable.looks.insert(kLadderLooks[mount->ladder - 1]);
+    stable.looks.insert(evolved);
+    if (ItemStack* item = request.role.state<Inventory>().find(mount->id)) {
+        item->typeId = evolved;
+    }
+    mount->typeId = evolved;
+    if (mount->look == evolved) {
+        mount->look = 0;
+    }
+    if (request.role.record.za1_horseId == mount->id) {
+        seat(request.role, mount);
+    }
     request.reply(SCMD16020{kDone});
 }
 

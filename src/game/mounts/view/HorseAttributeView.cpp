@@ -71,6 +71,7 @@ void HorseAttributeView::buildLeft() {
                                     .name = kTabs[index].name},
                                    {this, [this, index] { dispatchEvent(*kNavigation[index]); }});
         tab->index = index;
+        tabs_.push_back(tab);
     }
 }
 
@@ -203,6 +204,12 @@ void HorseAttributeView::ride() {
 
 void HorseAttributeView::isShowRight(bool show) {
     right_->setVisible(show);
+}
+
+void HorseAttributeView::markPage(int page) {
+    for (int index = 0; index < std::ssize(tabs_); ++index) {
+        tabs_[static_cast<std::size_t>(index)]->setSelected("Button_OverSkin250", index == page);
+    }
 }
 
 } // namespace korivan

@@ -32,6 +32,8 @@ public:
     /// Redraws the list from the model and keeps the chosen mount, by its id.
     void updateAppendHorseList();
     void isShowRight(bool show);
+    /// Lights the navigation button of the page shown, 0 to 4.
+    void markPage(int page);
     /// The chosen mount, as the list last drew it; or none.
     Ref<HorseDataVO> preelectionHorseVO() const { return chosen_; }
     void dispose() override;
@@ -49,6 +51,7 @@ private:
     Ref<Sprite> rows_;
     Ref<CustomTextfield> count_;
     std::vector<Ref<CustomButton>> rowButtons_;
+    std::vector<Ref<CustomButton>> tabs_;
     Ref<HorseDataVO> chosen_;
     Ref<PicLoadingContent> picture_;
     Ref<CustomTextfield> title_;

@@ -171,6 +171,7 @@ void HorseView::enterPage(int page) {
         break;
     }
     overview_->isShowRight(page == kOverview);
+    overview_->markPage(page);
     pageIndex_ = page;
 }
 
