@@ -214,6 +214,16 @@ TEST_F(BagWithStandInTest, ClientAndServerAgreeAfterEveryOperation) {
     player.tapItem(held(SampleGoods::kRedPotion)).tapText("使用道具");
     expectSameBackpack();
     player.tapItem(held(SampleGoods::kGem)).tapText("拆分道具").fill("countInput", "2").tapText("拆分");
+    const auto gems = GoodsListManage::getInstance().getTypeGoods(SampleGoods::kGem);
+    ASSERT_EQ(gems.size(), 2U);
+    const int allGems = standin::countItems(role, SampleGoods::kGem);
+    // A stack dropped on another of the same item joins it.
+    player.dragItem({.id = gems.back()->id}, screen.slotOf({.id = gems.front()->id}).object);
+    settle();
+    ASSERT_EQ(GoodsListManage::getInstance().getTypeGoods(SampleGoods::kGem).size(), 1U);
+    EXPECT_EQ(GoodsListManage::getInstance().getTypeGoods(SampleGoods::kGem).front()->number, allGems);
+    expectSameBackpack();
+    player.tapItem(held(SampleGoods::kGem)).tapText("拆分道具").fill("countInput", "2").tapText("拆分");
     EXPECT_EQ(GoodsListManage::getInstance().getTypeGoods(SampleGoods::kGem).size(), 2U);
     player.tapItem(held(kShirt)).tapText("穿上装备");
     expectSameBackpack();

@@ -112,10 +112,37 @@ void sendDetails(Request& request, const CCMD15017& query) {
     request.reply(reply);
 }
 
+/// A stack dropped on another of the same item and binding fills it as far as it holds, and what is left
+/// stays where it was. The changes go out as 15005; the move's own answer then only has the client draw the
+/// page anew.
+bool mergeStacks(Request& request, ItemStack& moved, ItemStack* target) {
+    constexpr int kMerged = 2;
+    if (target == nullptr || target == &moved || target->typeId != moved.typeId ||
+        target->bind != moved.bind) {
+        return false;
+    }
+    const int room = stackLimit(*request.server.files.goods(moved.typeId)) - target->count;
+    if (room <= 0) {
+        return false;
+    }
+    const int taken = std::min(room, moved.count);
+    target->count += taken;
+    SCMDGoodsList left = listEntryOf(moved);
+    left.d_number = static_cast<Int16>(moved.count - taken);
+    std::vector<SCMDGoodsList> changed{listEntryOf(*target), left};
+    request.role.state<Inventory>().lower(moved, taken);
+    request.role.push(15005, SCMD15005{std::move(changed)});
+    request.reply(SCMD15040{.a_result = kMerged});
+    return true;
+}
+
 void moveItem(Request& request, const CCMD15040& move) {
     const NamedItem item(request.role, move.a_id);
     if (item.refusal || move.c_newGrid < 1 || move.c_newGrid > item.inventory.backpackCells) {
         request.reply(SCMD15040{.a_result = kFailed});
+        return;
+    }
+    if (mergeStacks(request, *item.stack, item.inventory.at(BagId::kBackpack, move.c_newGrid))) {
         return;
     }
     SCMD15040 reply{.a_result = kDone,
