@@ -269,6 +269,7 @@ void MallController::onPurchase(const SCMD15020& reply) {
     }
     if (reply.a_result == kBought) {
         takePurchase(reply);
+        askForFlashSaleAfter(reply.b_type);
     }
     toastResult(kResults, reply.a_result);
     if (reply.a_result == kFashionPatternMissing) {
@@ -293,6 +294,18 @@ void MallController::takePurchase(const SCMD15020& reply) {
         dispatcher.dispatchEvent(EventName::BUY_PET_QUALITY_MSG, reply.c_num);
     } else if (reply.b_type >= kFirstVipCard && reply.b_type <= kLastVipCard) {
         dispatcher.dispatchEvent(EventName::PACK_CHANGE, useOfVipCard(reply));
+    }
+}
+
+// A piece bought from the sale lowers its stock, which only the sale's list tells, so an open mall asks for
+// it again.
+void MallController::askForFlashSaleAfter(int typeId) {
+    const std::vector<Good> sale = model().getGoodByType(MallModel::kFlashSale);
+    if (!std::ranges::any_of(sale, [typeId](const Good& good) { return good.id == typeId; })) {
+        return;
+    }
+    if (view_ && view_->isPop()) {
+        send(15013, CCMD15013{MallTypes::MALL, kFlashSaleTab});
     }
 }
 

@@ -47,6 +47,7 @@ private:
     void onList(const SCMD15013& reply);
     void onPurchase(const SCMD15020& reply);
     void takePurchase(const SCMD15020& reply);
+    void askForFlashSaleAfter(int typeId);
     void onSearch(const SCMD15034& reply);
     void onPoints(const SCMD13054& reply);
     void refreshFashion();

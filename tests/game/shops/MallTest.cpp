@@ -177,11 +177,13 @@ TEST_F(MallTest, TheFlashSaleSellsOnePieceAndRefusesWhatIsSoldOut) {
     openMall();
     player.within("mallWindow/sale1").tap("buy");
     EXPECT_TRUE(screen.shows("该优惠道具已被抢购完。"));
+    EXPECT_EQ(screen.textOf("mallWindow/sale0/stock"), "剩余数量：5");
     player.within("mallWindow/sale0").tap("buy");
     EXPECT_TRUE(screen.shows("确定购买  1 个 玫瑰花束，共消费3元宝"));
     player.tapText("是");
     settle();
     EXPECT_EQ(role.record.z1_jin, 97);
+    EXPECT_EQ(screen.textOf("mallWindow/sale0/stock"), "剩余数量：4") << "the stock follows the purchase";
 }
 
 TEST_F(MallTest, TheFlashSaleCountsDownFromItsStartAcrossOpenings) {
