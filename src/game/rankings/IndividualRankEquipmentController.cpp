@@ -44,6 +44,8 @@ void IndividualRankEquipmentController::init() {
     individualView = makeScaled<IndividualView>();
     individualView->addEventListener(IndividualView::CMD_LOVED, this, [this] { rate(kLike); });
     individualView->addEventListener(IndividualView::CMD_TUD, this, [this] { rate(kDislike); });
+    individualView->addEventListener(PopContainer::CLOSE_CONTAINER, this,
+                                     &IndividualRankEquipmentController::onCardClosed);
 
     auto& socket = CustomSocket::getInstance();
     socket.addCmdListener(13029, this, &IndividualRankEquipmentController::onPlayer);
@@ -105,6 +107,8 @@ void IndividualRankEquipmentController::openCard(PopContainer& ranking) {
     }
     individualView->setIsPop(true);
     individualView->setRight();
+    movedRanking_ = &ranking;
+    rankingPlace_ = {ranking.x(), ranking.y()};
     const double room = StageProxy::width();
     if (ranking.width() + individualView->width() <= room) {
         ranking.move(room - individualView->width() - ranking.width(), ranking.y());
@@ -114,6 +118,14 @@ void IndividualRankEquipmentController::openCard(PopContainer& ranking) {
     // buttons stay in sight.
     ranking.move(room - ranking.width(), ranking.y());
     individualView->move(0, individualView->y());
+}
+
+// The ranking window goes back to where it stood before the card pushed it aside.
+void IndividualRankEquipmentController::onCardClosed() {
+    if (const Ref<PopContainer> ranking = movedRanking_.lock(); ranking && ranking->isPop()) {
+        ranking->move(rankingPlace_.x, rankingPlace_.y);
+    }
+    movedRanking_ = {};
 }
 
 void IndividualRankEquipmentController::removeView() {

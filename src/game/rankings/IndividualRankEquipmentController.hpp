@@ -2,6 +2,8 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/Ref.hpp"
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 
 namespace korivan {
@@ -50,10 +52,14 @@ private:
     void onDetail(const SCMD15000& detail);
     void onCounts(const SCMD44000& reply);
     void onRated(const SCMD44001& reply);
+    void onCardClosed();
 
     int _roleId = kNobody;
     /// The player of the last rating, whose counts its answer refreshes while the card still shows them.
     int ratedId_ = kNobody;
+    /// The ranking window that stood aside for the card, and where it stood before.
+    Weak<PopContainer> movedRanking_;
+    Point rankingPlace_{};
 };
 
 } // namespace korivan

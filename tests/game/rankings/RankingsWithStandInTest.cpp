@@ -6,6 +6,7 @@
 #include "platform/Input.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
+#include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan::test {
@@ -51,6 +52,31 @@ TEST_F(RankingsAgainstStandIn, BrowsesTheFightPowerListLikesAPlayerAndFindsTheOw
     advance(300);
     EXPECT_TRUE(screen.shows("恭喜！您排在第"));
     EXPECT_EQ(page(), "2/2");
+}
+
+/// The chosen list is marked in the tree, and the window stands back where it was once the card has gone.
+TEST_F(RankingsAgainstStandIn, TheTreeMarksTheChosenListAndTheWindowComesBackFromBesideTheCard) {
+    openRankings();
+    const auto window = screen.get("rankView");
+    const Point before{window->x(), window->y()};
+    const auto markedOver = [&](const char* list, const char* other) {
+        return screen.get<CustomButton>(std::string("rankView/") + list)->numChildren() >
+               screen.get<CustomButton>(std::string("rankView/") + other)->numChildren();
+    };
+    EXPECT_TRUE(markedOver("战斗力排行", "等级排行"));
+    player.tap("rankView/等级排行");
+    advance(300);
+    EXPECT_TRUE(markedOver("等级排行", "战斗力排行"));
+
+    player.within("rankView/rankList").tapText("慕容紫嫣");
+    advance(300);
+    ASSERT_TRUE(screen.has("individualView"));
+    EXPECT_NE(window->x(), before.x) << "it stands aside for the card";
+    player.tap("individualView/closeBtn");
+    advance(300);
+    EXPECT_FALSE(screen.has("individualView"));
+    EXPECT_EQ(window->x(), before.x);
+    EXPECT_EQ(window->y(), before.y);
 }
 
 TEST_F(RankingsAgainstStandIn, AWeaponRowShowsTheItemsDetail) {

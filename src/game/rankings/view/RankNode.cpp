@@ -21,6 +21,7 @@ RankNodeItem::RankNodeItem(std::string_view label) : label_(label) {
 void RankNodeItem::setSelected(bool selected) {
     selected_ = selected;
     button_->setSelected(selected);
+    button_->setSelected("Button_OverSkin25", selected);
 }
 
 RankNode::RankNode(std::string_view headerSymbol, bool openAtStart,
