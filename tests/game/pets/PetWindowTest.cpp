@@ -117,6 +117,11 @@ TEST_F(PetWindowTest, QualityAndGrowthAreRaisedOnTheirPages) {
     EXPECT_EQ(standin::countItems(role, 24400), 3);
     EXPECT_TRUE(screen.shows("女神内涵提升成功"));
 
+    player.tapText("属性");
+    advance(300);
+    EXPECT_FALSE(screen.has("qualityPage")) << "the attributes come back from the quality page";
+    EXPECT_TRUE(screen.within("petWindow").shows("女神属性"));
+
     player.tapText("容颜");
     advance(500);
     ASSERT_TRUE(screen.has("growthPage"));
@@ -173,6 +178,7 @@ TEST_F(PetWindowTest, APetIsTransformedAndSentToTraining) {
     player.fill("trainCount", "5");
     advance(100);
     EXPECT_EQ(screen.get<TextInput>("trainCount")->text(), "2");
+    EXPECT_TRUE(screen.shows("背包中只有2个胭脂")) << "a count cut back says why";
     screen.shot("pets-training");
     player.tap("startTraining");
     advance(1000);

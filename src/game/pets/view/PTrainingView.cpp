@@ -1,6 +1,7 @@
 #include "game/pets/view/PTrainingView.hpp"
 
 #include "core/DateUtil.hpp"
+#include "core/StringTool.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/pets/PItemType.hpp"
 #include "game/pets/PetVo.hpp"
@@ -121,6 +122,7 @@ void PTrainingView::recalculate() {
     if (count > held) {
         count = held;
         klNum_->setText(std::to_string(count));
+        toast(held == 0 ? std::string("背包中无胭脂") : StringTool::changeTxt("背包中只有{0}个胭脂", held));
     }
     if (useCopperCB_->selected() && count > kMostWithCopper) {
         count = kMostWithCopper;

@@ -102,6 +102,7 @@ void PetPageProp::buildLeft() {
         std::string_view label;
         Callback<> action;
     } pages[] = {
+        {"属性", {this, [this] { dispatchEvent(PET_ATTRIBUTE); }}},
         {"融合", {this, [this] { dispatchEvent(PET_FUSE); }}},
         {"技巧", {this, [this] { dispatchEvent(PET_TALENTSKILL); }}},
         {"战斗技巧", {this, [this] { dispatchEvent(PET_FIGHTSKILL); }}},
@@ -110,10 +111,10 @@ void PetPageProp::buildLeft() {
     };
     x = 46;
     for (const auto& [label, action] : pages) {
-        const double width = label.size() > 6 ? 80 : 58;
+        const double width = label.size() > 6 ? 74 : 48;
         addButton(*this, std::string(label), {.x = x, .y = 342, .width = width, .height = 30, .style = 12},
                   {this, [action] { action(); }});
-        x += width + 10;
+        x += width + 6;
     }
 }
 
