@@ -1,3 +1,4 @@
+#include "base/number.hpp"
 #include "formats/Json.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/web/WebApi.hpp"
@@ -29,6 +30,26 @@ TEST_F(StandInWeb, FormsAndQueriesCrossARealSocket) {
     EXPECT_EQ(logIn("username=li&step=1&pwd=a"), "1");
     EXPECT_EQ(client.Get("/flash/reg.php?ac=reg&accid=101&ticket=guessed")->body, "-5");
     EXPECT_EQ(client.Get("/nothing")->status, 404);
+}
+
+/// A name is one player's: a role's that exists, or a strolling player's, whom the others meet in the world.
+TEST_F(StandInWeb, ARoleCannotTakeTheNameOfAnotherPlayer) {
+    const standin::Account& account = standIn.account("new");
+    const auto create = [&](const char* name) {
+        return ask("/flash/reg.php", {{"ac", "reg"},
+                                      {"accid", std::to_string(account.id)},
+                                      {"accname", account.name},
+                                      {"ticket", account.ticket},
+                                      {"sn", "1"},
+                                      {"realm", "100"},
+                                      {"career", "1"},
+                                      {"sex", "1"},
+                                      {"name", name}});
+    };
+    EXPECT_GT(number::parseInt(create("晨星小雨")), 0);
+    EXPECT_EQ(create("晨星小雨"), "-6");
+    EXPECT_EQ(create("青衫客"), "-6") << "a player who strolls about the village";
+    EXPECT_GT(number::parseInt(create("青衫")), 0);
 }
 
 TEST_F(StandInWeb, TheIdentityCheckGoesByTheYearOfBirth) {

@@ -5,6 +5,7 @@
 #include "formats/Pattern.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/features/giftCards.hpp"
+#include "standin/world/World.hpp"
 
 #include <fmt/format.h>
 
@@ -187,7 +188,8 @@ int WebApi::createRole(GameServer& server, const WebForm& form) const {
         {choice.career >= 1 && choice.career <= kCareers, kBadCareer},
         {choice.sex == 1 || choice.sex == 2, kBadSex},
         {Pattern(R"(^[\p{L}\p{N}]{2,10}$)").find(choice.name).has_value(), kBadName},
-        {server.findRole(choice.name) == nullptr, kNameTaken},
+        {server.findRole(choice.name) == nullptr && !server.state<World>().isBotName(choice.name),
+         kNameTaken},
     }};
     for (const auto& [holds, refusal] : checks) {
         if (!holds) {

@@ -90,10 +90,28 @@ std::vector<Zone*> World::watchedZones() {
     return watched;
 }
 
+bool World::isBotName(std::string_view name) const {
+    for (const auto& [id, scene] : plan.scenes) {
+        if (std::ranges::any_of(scene.bots, [name](const SCMD12003& bot) { return bot.j_name == name; })) {
+            return true;
+        }
+    }
+    for (int number = 1; number <= server_.settings.crowd; ++number) {
+        if (crowdName(number) == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string World::crowdName(int number) {
+    return fmt::format("过客{}", number);
+}
+
 void World::addCrowd(Zone& zone) {
     for (int number = 1; number <= server_.settings.crowd; ++number) {
-        zone.addBot(botRecord(fmt::format("过客{}", number), 1 + number % kCareers, 1 + number % 2,
-                              server_.random(1, 60), zone.someTileNear(zone.plan.arrival, kCrowdRadius)));
+        zone.addBot(botRecord(crowdName(number), 1 + number % kCareers, 1 + number % 2, server_.random(1, 60),
+                              zone.someTileNear(zone.plan.arrival, kCrowdRadius)));
     }
 }
 

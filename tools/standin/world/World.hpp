@@ -20,10 +20,13 @@ public:
     void closeInstance(int sceneId);
     /// The scenes that somebody is looking at. The others rest.
     std::vector<Zone*> watchedZones();
+    /// Whether one of the players that stroll about the world bears the name.
+    bool isBotName(std::string_view name) const;
 
     const WorldPlan plan;
 
 private:
+    static std::string crowdName(int number);
     void addCrowd(Zone& zone);
 
     GameServer& server_;
