@@ -13,9 +13,14 @@ constexpr int kRetryMs = 1000;
 constexpr int kStoryLevel = 1;
 
 constexpr const char* kStory[] = {
-    "混沌初开，神魔共争天地！", "上古一战，群魔永镇幽冥！", "千年后天降流火，封印崩裂！",
-    "妖氛四起，苍生危在旦夕！", "醒来吧，应劫而生的少年！",
+    "混沌初开，神魔共争天地！",
+    "上古一战，群魔永镇幽冥！",
+    "千年后天降流火，封印崩裂！",
+    "妖氛四起，苍生危在旦夕！",
 };
+/// The last line wakes the role, a youth or a maiden by its sex.
+constexpr const char* kWaking[] = {"醒来吧，应劫而生的少年！", "醒来吧，应劫而生的少女！"};
+constexpr int kFemale = 2;
 
 } // namespace
 
@@ -35,7 +40,9 @@ void PlotController::onGetPlayerInfo() {
         LockStage::delLock();
     } else if (level == kStoryLevel) {
         if (DialogueView& story = DialogueView::getInstance(); !story.isRunning()) {
-            story.setContent({std::begin(kStory), std::end(kStory)});
+            std::vector<std::string> lines(std::begin(kStory), std::end(kStory));
+            lines.emplace_back(kWaking[ownRole().sex() == kFemale ? 1 : 0]);
+            story.setContent(std::move(lines));
             story.startRun();
         }
     }

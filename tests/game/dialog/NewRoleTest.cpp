@@ -49,6 +49,19 @@ TEST_F(NewRoleTest, TheIntroStoryCoversTheScreenForFourteenSeconds) {
     screen.shot("dialog-after-intro");
 }
 
+class NewHeroineTest : public BeforeStandIn {
+protected:
+    NewHeroineTest() { role.record.i_sex = 2; }
+};
+
+TEST_F(NewHeroineTest, TheIntroStoryWakesAMaiden) {
+    enterWorld();
+    LayerManager::plotLayer()->setVisible(true);
+    advance(11'500);
+    EXPECT_TRUE(screen.shows("醒来吧，应劫而生的少女！"));
+    EXPECT_FALSE(screen.shows("少年"));
+}
+
 TEST_F(NewRoleTest, TheWholeStoryCanBePlayedByTaps) {
     advance(1000);
     player.tap("taskBtn");

@@ -84,6 +84,7 @@ TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsThe
     GuildView& window = *GuildController::getInstance().guildView();
     window._tab->setIndex(GuildView::kSkills);
     player.tap("guildSkill10");
+    EXPECT_TRUE(screen.shows("帮派仓库开放25格")) << "a page of the warehouse a level";
     screen.shot("guild-window-skills");
     window._tab->setIndex(GuildView::kOverview);
     advance(500);

@@ -147,7 +147,8 @@ constexpr int kOncePerRoleGood = 28040;
 constexpr int kSingleGood = 28042;
 
 constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103, 23104, 28400};
-constexpr int kSmithShop[] = {17001, 17004, 17010, 17013, 17016, 11006, 12006, 13006, 14006, 15006};
+/// The weapons of the careers that a new role can take.
+constexpr int kSmithShop[] = {17001, 17010, 17013, 11006, 13006, 14006};
 constexpr int kHonourGoods[] = {23001, 21102, 20102, 28401};
 /// What battlefield points buy, at the catalogue's [shop,jjjf,N] prices.
 constexpr int kBattlefieldGoods[] = {23005, 23001, 23004, 31301, 28200, 23000, 28045};
