@@ -153,6 +153,7 @@ void Application::applySettings() const {
 
 void Application::startGame() {
     tellingFailures([this] {
+        checkAppFolder(options_.appDir);
         checkBuiltInArt(options_.appDir);
         applySettings();
         if (options_.pageAddress) {

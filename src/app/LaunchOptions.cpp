@@ -95,9 +95,6 @@ LaunchOptions LaunchOptions::parse(const std::vector<std::string>& arguments, co
     if (options.appDir.empty()) {
         options.appDir = defaultAppDir();
     }
-    if (!fs::is_directory(options.appDir)) {
-        throw std::runtime_error(fmt::format("--app-dir: there is no folder {}", options.appDir.string()));
-    }
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir();
     }

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 /// The built-in symbols, without which not even the logo can be shown.
 constexpr const char* kBuiltInArt = "main.art";
 
+constexpr const char* kNoAppFolder = "找不到游戏文件所在的文件夹，请重新安装游戏。";
 constexpr const char* kArtMissing = "游戏文件缺失，请重新安装游戏。";
 constexpr const char* kArtDamaged = "游戏文件已损坏，请重新安装游戏。";
 constexpr const char* kUnreadable = "无法读取游戏文件，请检查文件的权限或重新安装游戏。";
@@ -59,6 +60,14 @@ void readSettings(const fs::path& file, ConfigManager& config) {
     } catch (const FormatError& fault) {
         throw StartUpFailure(fmt::format("{}: {}", file.string(), fault.what()), kBadSettings, file.string(),
                              fault.what());
+    }
+}
+
+void checkAppFolder(const fs::path& appDir) {
+    std::error_code error;
+    if (!fs::is_directory(appDir, error)) {
+        throw StartUpFailure(fmt::format("--app-dir: there is no folder {}", appDir.string()), kNoAppFolder,
+                             appDir.string());
     }
 }
 

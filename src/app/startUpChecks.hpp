@@ -29,6 +29,8 @@ std::string playerNoticeOf(const std::exception& failure);
 
 /// Throws when the file cannot be read or does not hold sound settings.
 void readSettings(const std::filesystem::path& file, ConfigManager& config);
+/// Throws when there is no such folder.
+void checkAppFolder(const std::filesystem::path& appDir);
 /// Throws when the folder holds no built-in art package, or a damaged one.
 void checkBuiltInArt(const std::filesystem::path& appDir);
 /// A new folder is closed to other users, since the store holds the account's name. Throws when there can be

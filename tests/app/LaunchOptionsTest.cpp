@@ -29,8 +29,7 @@ TEST(LaunchOptionsTest, ABadFlagGivesOneLineThatNamesIt) {
                                               {"--window", "800"},
                                               {"--window", "0x0"},
                                               {"--window", "99999x99999"},
-                                              {"--web-api", "ftp://h/"},
-                                              {"--app-dir", "/no/such/folder"}};
+                                              {"--web-api", "ftp://h/"}};
     for (const auto& arguments : cases) {
         EXPECT_THAT([&] { parse(arguments); }, testing::ThrowsMessage<std::exception>(
                                                    AllOf(HasSubstr(arguments[0]), Not(HasSubstr("\n")))));

@@ -37,6 +37,22 @@ std::string builtInArt() {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+TEST_F(StartUpFailureTest, AnAppFolderThatIsNoneIsToldInTheWindow) {
+    const TempFolder folder;
+    const fs::path file = folder.write("app", "");
+    for (const fs::path& appDir : {folder.path() / "none", file}) {
+        EXPECT_EQ(failureOf([&] { checkAppFolder(appDir); }),
+                  "--app-dir: there is no folder " + appDir.string());
+        try {
+            checkAppFolder(appDir);
+        } catch (const std::exception& failure) {
+            EXPECT_EQ(playerNoticeOf(failure),
+                      "找不到游戏文件所在的文件夹，请重新安装游戏。\n" + appDir.string());
+        }
+    }
+    EXPECT_NO_THROW(checkAppFolder(folder.path()));
+}
+
 TEST_F(StartUpFailureTest, AMissingOrTruncatedBuiltInArtIsNamed) {
     const TempFolder folder;
     EXPECT_THAT(failureOf([&] { checkBuiltInArt(folder.path()); }), HasSubstr("holds no main.art"));
