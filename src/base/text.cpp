@@ -137,6 +137,22 @@ std::string slice(std::string_view text, int start, int end) {
     return fromUtf16(units.substr(from, to - from));
 }
 
+std::string shortened(std::string_view text, int most) {
+    std::u16string units = toUtf16(text);
+    const std::size_t kept = static_cast<std::size_t>(std::max(most, 0));
+    if (units.size() <= kept) {
+        return std::string(text);
+    }
+    constexpr char16_t kFirstHighSurrogate = 0xD800;
+    constexpr char16_t kLastHighSurrogate = 0xDBFF;
+    std::size_t end = kept;
+    if (end > 0 && units[end - 1] >= kFirstHighSurrogate && units[end - 1] <= kLastHighSurrogate) {
+        --end;
+    }
+    units.resize(end);
+    return fromUtf16(units) + "…";
+}
+
 int indexOf(std::string_view text, std::string_view part, int from) {
     return positionOrNone(toUtf16(text).find(toUtf16(part), std::max(from, 0)));
 }

@@ -21,6 +21,9 @@ int length(std::string_view text);
 std::string substr(std::string_view text, int start, int count = kToEnd);
 /// The units from `start` up to `end`; negative positions count from the end.
 std::string slice(std::string_view text, int start, int end = kToEnd);
+/// The text itself, or where it is longer its first `most` units followed by "…"; a character of two units
+/// is not split.
+std::string shortened(std::string_view text, int most);
 /// The position of `part`, or -1.
 int indexOf(std::string_view text, std::string_view part, int from = 0);
 int lastIndexOf(std::string_view text, std::string_view part);

@@ -19,6 +19,13 @@ TEST(TextRules, PositionsCountUtf16Units) {
     EXPECT_EQ(text::indexOf(line, "b"), 4);
 }
 
+TEST(TextRules, AShortenedTextEndsInAnEllipsisAndKeepsItsPairsWhole) {
+    EXPECT_EQ(text::shortened("a仙😀b", 5), "a仙😀b");
+    EXPECT_EQ(text::shortened("a仙😀b", 4), "a仙😀…");
+    EXPECT_EQ(text::shortened("a仙😀b", 3), "a仙…") << "half a pair";
+    EXPECT_EQ(text::shortened("a仙😀b", 0), "…");
+}
+
 TEST(TextRules, InvalidUtf8BecomesReplacementCharacters) {
     for (const std::string_view bad : {"\x80", "\xC0\xAF", "\xE4\xBB", "\xED\xA0\x80", "\xF5\x80\x80\x80"}) {
         EXPECT_EQ(text::toUtf16(text::sanitize(bad)), std::u16string(bad.size(), u'\uFFFD'));

@@ -1,6 +1,7 @@
 #include "game/actors/Follower.hpp"
 
 #include "base/number.hpp"
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/SettingInfo.hpp"
 #include "core/TimerManager.hpp"
@@ -143,7 +144,7 @@ void Follower::setOwner(const Ref<Player>& owner) {
 
 void Follower::makeLabels() {
     addCentredLabel(*nameLayer, kNameBox, kActorNameSize, nameColorOf(petSceneVo_->colorType))
-        ->setText(petSceneVo_->name);
+        ->setText(text::shortened(petSceneVo_->name, kLongestActorName));
     designation_ = addCentredLabel(*nameLayer, kDesignationBox, 16, kTextColor);
     updatePetDesig();
 }

@@ -142,7 +142,8 @@ void Monster::showName() {
     const bool isElite = text::contains(monsterVo->name(), "★");
     nameTxt_->setDefaultTextFormat(
         {.size = kActorNameSize, .color = isElite ? kEliteNameColor : kCreatureNameColor, .bold = isElite});
-    nameTxt_->setText(StringTool::changeTxt("{0}({1}级)", monsterVo->name(), monsterVo->lev()));
+    nameTxt_->setText(StringTool::changeTxt(
+        "{0}({1}级)", text::shortened(monsterVo->name(), kLongestActorName), monsterVo->lev()));
     redraw();
 }
 

@@ -1,5 +1,6 @@
 #include "game/actors/NPC.hpp"
 
+#include "base/text.hpp"
 #include "core/TimerManager.hpp"
 #include "display/MovieClip.hpp"
 #include "game/actors/ArtClip.hpp"
@@ -87,7 +88,7 @@ void NPC::onArtShown() {
 }
 
 void NPC::layoutName() {
-    nameTxt_->setText(npcVo->name);
+    nameTxt_->setText(text::shortened(npcVo->name, kLongestActorName));
     nameTxt_->move(-nameTxt_->width() / 2, body_->pictureRect().top() - kHeadGap - nameTxt_->height());
 }
 

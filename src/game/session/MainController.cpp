@@ -51,13 +51,6 @@ constexpr CodeText kLogOutReasons[] = {
 /// Longer than any role's name: what a damaged record put there is cut short rather than filling the notice.
 constexpr int kLongestShownName = 16;
 
-std::string shownName(std::string_view name) {
-    if (text::length(name) <= kLongestShownName) {
-        return std::string(name);
-    }
-    return text::substr(name, 0, kLongestShownName) + "…";
-}
-
 void openWebsite(std::string_view name) {
     if (const std::optional<std::string> address = ConfigManager::getInstance().website(name)) {
         GlobalUtil::getURL(*address);
@@ -236,7 +229,7 @@ void MainController::socketCloseHandler() {
     if (game.gameState == GameManager::kNotOnLine) {
         Alert::show("暂时不能连接服务器，请稍后再试", "", Alert::kNotice, reconnect);
     } else {
-        const std::string name = text::escapeMarkup(shownName(ownRole().name()));
+        const std::string name = text::escapeMarkup(text::shortened(ownRole().name(), kLongestShownName));
         Alert::show(name + " 少侠您的网络不稳定\n请确认网络正常后，点击重新连接", "", Alert::kNotice,
                     reconnect, {}, "重新连接");
     }

@@ -32,6 +32,21 @@ TEST_F(PlayerHeadTest, NamesAndChatShowAsTheyWereWrittenNeverAsMarkup) {
     EXPECT_FALSE(screen.has<NPCChat>());
 }
 
+TEST_F(PlayerHeadTest, NamesOfAnyLengthAreCutShortOverTheHead) {
+    std::string name;
+    for (int count = 0; count < 5000; ++count) {
+        name += "侠";
+    }
+    const auto record = otherRecord(name);
+    record->setBangName(name);
+    record->setBangCareerName(name);
+    const auto actor = putPlayer(record);
+    const auto label = screen.within(actor->nameLayer).get<TextField>();
+    const std::string sixteen = text::substr(name, 0, 16) + "…";
+    EXPECT_THAT(text::trim(label->text()), testing::EndsWith(sixteen + "\n[" + sixteen + "]·" + sixteen));
+    EXPECT_LT(label->width(), 800);
+}
+
 TEST_F(PlayerHeadTest, TheBattlefieldShowsOnlyTheSideOfOthersFromLevel40) {
     enterBattlefield();
     const auto record = otherRecord();

@@ -1,6 +1,7 @@
 #include "game/actors/player/playerNameMarkup.hpp"
 
 #include "base/text.hpp"
+#include "game/actors/actorLabels.hpp"
 #include "game/actors/player/battlefieldRules.hpp"
 #include "game/role/ownRole.hpp"
 
@@ -43,7 +44,8 @@ std::string guildLineOf(const PlayerBaseVo& player) {
         return {};
     }
     return fmt::format("<br><p align='center'><font color='#00ff00'>[{}]·{}</font></p>",
-                       text::escapeMarkup(player.bangName()), text::escapeMarkup(player.bangCareerName()));
+                       text::escapeMarkup(text::shortened(player.bangName(), kLongestActorName)),
+                       text::escapeMarkup(text::shortened(player.bangCareerName(), kLongestActorName)));
 }
 
 } // namespace
@@ -57,7 +59,8 @@ std::string playerNameMarkup(const PlayerBaseVo& player, bool isOwnRole) {
     return fmt::format(
         "<p align='center'><font face='Arial'><font color='#{:x}'>{}</font><font color='#{:x}'>{}</font>{}{}</font></p>",
         player.lagerColor(), realmPrefixOf(player.realm), player.nameColor(),
-        text::escapeMarkup(player.name()), vipTagOf(player), guildLineOf(player));
+        text::escapeMarkup(text::shortened(player.name(), kLongestActorName)), vipTagOf(player),
+        guildLineOf(player));
 }
 
 } // namespace korivan
