@@ -1701,7 +1701,7 @@ TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
 
 TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
     withEveryActivity = false;
-    constexpr int kLongestPhaseMs = 40'000;
+    constexpr int kLongestPhaseMs = 150'000;
     standIn.settings.quizMinutes = 10;
     startAsVeteran();
     advance(8'000);

@@ -181,7 +181,9 @@ TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {
     server.push(37002, SCMD37002{.a_type = 8, .b_time = 125});
     advance(20);
     EXPECT_TRUE(screen.within("answerLogo").shows("02:05"));
-    advance(125 * 950 + 100);
+    advance(124 * 1000 + 100);
+    EXPECT_TRUE(screen.within("answerLogo").shows("00:01")) << "a second a second, as the server counts";
+    advance(1000);
     EXPECT_FALSE(screen.has("answerLogo"));
     EXPECT_FALSE(AnswerController::getInstance().answerLogo());
 }

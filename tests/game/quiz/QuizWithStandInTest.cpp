@@ -35,20 +35,20 @@ TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
     advance(300);
     ASSERT_TRUE(screen.has("answerView"));
 
-    ASSERT_TRUE(waitFor("阅题倒计时：", 40'000));
+    ASSERT_TRUE(waitFor("阅题倒计时：", 150'000));
     EXPECT_TRUE(screen.within("answerLogo").shows("答题中"));
     EXPECT_TRUE(screen.within("answerView").shows("1.  人皇、仙帝、妖尊三界中，以剑术见长的是哪一界？"));
     EXPECT_EQ(screen.textOf("answerView/answerLeft"), "29题");
     ASSERT_TRUE(waitFor("答题倒计时：", 4'000));
     player.tap("answerView/answerA");
-    ASSERT_TRUE(waitFor("出题倒计时：", 6'000));
+    ASSERT_TRUE(waitFor("出题倒计时：", 12'000));
     EXPECT_EQ(screen.textOf("answerView/answerCounts"),
               "（选择人数：1）\n（选择人数：0）\n（选择人数：0）\n（选择人数：0）");
     EXPECT_EQ(screen.textOf("answerView/answerScore"), "10\n1");
     EXPECT_TRUE(screen.within("answerView/answerRankList").shows(role.record.n_name));
     screen.shot("quiz-window");
 
-    ASSERT_TRUE(waitFor("结束倒计时：", 300'000));
+    ASSERT_TRUE(waitFor("结束倒计时：", 500'000));
     advance(5'500);
     EXPECT_TRUE(screen.shows("答题结束，答对：1题；得分：10；\n获得经验：500；获得灵力：20。"));
     screen.shot("quiz-summary");
@@ -62,8 +62,24 @@ TEST_F(QuizAgainstStandIn, ASignUpThatNobodyTookEndsWithItsLogo) {
     advance(8'000);
     ASSERT_TRUE(screen.shows("是否参加答题活动？"));
     player.tapText("否");
-    advance(25'000);
+    advance(130'000);
     EXPECT_FALSE(screen.has("answerLogo"));
+}
+
+// The icon counts the sign-up down with the server's seconds, and an answer that comes after the sign-up has
+// closed says so.
+TEST_F(QuizAgainstStandIn, TheSignUpCountdownEndsWithTheSignUpAndALateYesHearsItIsOver) {
+    advance(8'000);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    advance(116'000);
+    EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
+    EXPECT_FALSE(screen.within("answerLogo").shows("00:00")) << "the sign-up is still open";
+    screen.shot("quiz-logo-late-sign-up");
+    advance(5'000);
+    player.tapText("是");
+    advance(300);
+    EXPECT_TRUE(screen.shows("答题活动已经结束"));
+    EXPECT_FALSE(screen.shows("报名时间未到"));
 }
 
 /// The stand-in as it runs by default: the quiz at the hours of the activity table, from a clock at 10:00.

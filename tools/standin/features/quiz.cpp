@@ -28,11 +28,11 @@ constexpr int kIdle = 0;
 // How long each phase lasts, in seconds.
 constexpr int kFirstQuizAfter = 2;
 constexpr int kPreparingSeconds = 5;
-constexpr int kSigningUpSeconds = 20;
+constexpr int kSigningUpSeconds = 120;
 constexpr int kCountdownSeconds = 3;
 constexpr int kWaitingSeconds = 2;
 constexpr int kReadingSeconds = 3;
-constexpr int kAnsweringSeconds = 5;
+constexpr int kAnsweringSeconds = 10;
 constexpr int kEndSeconds = 5;
 constexpr int kQuestions = 30;
 constexpr int kQuestionSeconds = kWaitingSeconds + kReadingSeconds + kAnsweringSeconds;
@@ -98,6 +98,8 @@ struct Quiz {
     std::int64_t phaseEnds = -1;
     int question = 0;
     std::map<int, Entrant> entrants;
+    /// A quiz has closed, and the next has not yet been announced.
+    bool isClosed = false;
 };
 
 /// The game's clock runs at UTC+8.
@@ -289,7 +291,8 @@ void step(GameServer& server) {
             // A quiz that nobody joined is over at once; the running phase of a second takes the logo away,
             // which would otherwise still offer the sign-up.
             enter(server, quiz, kRunning, 1);
-            quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL)};
+            quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL),
+                    .isClosed = true};
             break;
         }
         enter(server, quiz, kRunning, kCountdownSeconds + kQuestions * kQuestionSeconds);
@@ -311,7 +314,7 @@ void step(GameServer& server) {
     case kReading: enter(server, quiz, kAnswering, kAnsweringSeconds); break;
     case kEnd:
         reward(server, quiz);
-        quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL)};
+        quiz = {.phaseEnds = nextQuizAt(server, server.settings.quizMinutes * 60'000LL), .isClosed = true};
         break;
     default: break;
     }
@@ -337,7 +340,7 @@ int signUp(Request& request) {
         return 0;
     }
     switch (quiz.phase) {
-    case kIdle:
+    case kIdle: return quiz.isClosed ? kOver : kNotYet;
     case kPreparing: return kNotYet;
     case kSigningUp: quiz.entrants[request.role.id()] = {}; return kSignedUp;
     case kEnd: return kOver;

@@ -15,8 +15,8 @@
 namespace korivan {
 namespace {
 
-/// The icon's countdown ticks a little faster than a second.
-constexpr int kTickMs = 950;
+/// The icon counts the phase's seconds as the server does, so that it reads 00:00 only when the phase ends.
+constexpr int kTickMs = 1000;
 constexpr int kMinutesAndSeconds = 2;
 constexpr double kTextWidth = 70;
 constexpr std::uint32_t kTextColor = 0xFFF600;
