@@ -46,11 +46,13 @@ struct Witness : Object, IWaitPopUp, ISessionIdentity {
     void closeWaitPopUp() override { popUp.clear(); }
     int sessionServerID() const override { return 7; }
     int sessionRoleId() const override { return roleId; }
+    bool isSessionInWorld() const override { return inWorld; }
 
     std::vector<std::string> heard;
     std::vector<int> errors;
     std::string popUp;
     int roleId = 42;
+    bool inWorld = false;
 };
 
 class Connection : public ConnectedTest {
