@@ -95,6 +95,11 @@ TEST_F(SealingTest, ADrawChargesGoldOpensTheWinningsAndListsThem) {
     EXPECT_GE(icons("sealItemsWindow/sealItems"), 1);
     EXPECT_GE(screen.find<SealItemNotify>("sealWindow/ownWinnings")->lineCount(), 1);
     EXPECT_TRUE(screen.within("sealWindow").shows(" x "));
+    // The list speaks in the size of the window's other texts.
+    const auto lines = screen.within("sealWindow/ownWinnings").findAll<CustomTextfield>();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front()->getTextFormat().size,
+              screen.get<CustomTextfield>("sealWindow/gold")->getTextFormat().size);
     screen.shot("sealing-result");
     expectClosesByItsButton("sealItemsWindow");
     screen.shot("sealing-window-after-draw");

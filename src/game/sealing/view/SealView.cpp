@@ -101,8 +101,7 @@ std::vector<TabEntry> tabsUpTo(std::size_t count, double width) {
 
 Ref<CustomTextfield> makeLine(const std::string& html, double width, const Listener<TextEvent>& onLink = {}) {
     Sprite holder;
-    Ref<CustomTextfield> line =
-        addHtmlLabel(holder, html, {.width = width, .size = 12, .wrap = true}, onLink);
+    Ref<CustomTextfield> line = addHtmlLabel(holder, html, {.width = width, .wrap = true}, onLink);
     line->removeFromParent();
     return line;
 }
