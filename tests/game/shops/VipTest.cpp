@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shops/VIPSystemController.hpp"
@@ -6,6 +7,7 @@
 #include "game/shops/view/BattlegroundShopView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "ui/AssetManagement.hpp"
@@ -89,6 +91,40 @@ TEST_F(VipTest, AnExpiredStatusOffersTheCardsAgain) {
     EXPECT_EQ(standin::countItems(role, 28603) + (role.record.zp1_vipLevel > 0 ? 1 : 0), 1);
     EXPECT_EQ(role.record.z1_jin, 400);
     EXPECT_TRUE(screen.has("vipOverWindow"));
+}
+
+TEST_F(VipTest, TheCardsOfADayAndAWeekMakeAVipOfTheirOwnRankFromTheBag) {
+    struct Case {
+        int card;
+        int level;
+        const char* question;
+    };
+    for (const Case& each : {Case{28604, 5, "确定使用VIP1天卡?"}, Case{28603, 4, "确定使用VIP周卡?"}}) {
+        SCOPED_TRACE(each.card);
+        becomeVip(0, 0);
+        standin::giveItems(role, each.card);
+        advance(600);
+        bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+        settle();
+        const SampleItem card{.id = GoodsListManage::getInstance().getGoodsByType(each.card)->id};
+        player.tapItem(card).tapText("使用道具");
+        EXPECT_TRUE(screen.shows(each.question));
+        player.tapText("是");
+        settle();
+        EXPECT_FALSE(screen.shows("物品不可直接使用"));
+        EXPECT_EQ(role.record.zp1_vipLevel, each.level);
+        EXPECT_EQ(standin::countItems(role, each.card), 0);
+        EXPECT_EQ(RoleManager::getInstance().roleInfo->vipVo().vipLevel, each.level);
+        PopManage::getInstance().removeAllContainer();
+        advance(5000);
+    }
+    // A week's VIP is above the day card.
+    standin::giveItems(role, 28604);
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    settle();
+    player.tapItem({.id = GoodsListManage::getInstance().getGoodsByType(28604)->id}).tapText("使用道具");
+    EXPECT_TRUE(screen.shows("您已经是更高级的VIP，不用更换！"));
 }
 
 TEST_F(VipTest, TheTrialCountsDownAndClosesWhenItEnds) {

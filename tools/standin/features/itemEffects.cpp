@@ -34,11 +34,9 @@ struct VipCard {
     int level;
     int seconds;
 };
-constexpr VipCard kVipCards[] = {{28600, 1, 30 * kDay},
-                                 {28601, 2, 90 * kDay},
-                                 {28602, 3, 180 * kDay},
-                                 {28603, 1, 7 * kDay},
-                                 {28605, 6, 30 * 60}};
+/// The level is the card's: 1 month, 2 quarter, 3 half year, 4 week, 5 one day, 6 the trial.
+constexpr VipCard kVipCards[] = {{28600, 1, 30 * kDay}, {28601, 2, 90 * kDay}, {28602, 3, 180 * kDay},
+                                 {28603, 4, 7 * kDay},  {28604, 5, kDay},      {28605, 6, 30 * 60}};
 
 int drink(Role& role, const Medicine& medicine, int count) {
     constexpr int kDead = 27;
