@@ -114,6 +114,25 @@ protected:
     }
 };
 
+TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
+    enterWorld();
+    advance(2000);
+    player.tap("TaskDailyBtn");
+    advance(300);
+    player.tap("dailyTaskWindow/page3");
+    advance(300);
+    const auto rows = screen.findAll<DailySimpleInfoItem>();
+    const auto tower =
+        std::ranges::find_if(rows, [](const auto& row) { return row->dailyTaskVo()->name == "诛魔阵"; });
+    ASSERT_NE(tower, rows.end());
+    player.within(*tower).tapText("前往");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 60'000));
+    EXPECT_TRUE(screen.within("dialogView").shows("诛魔使者"));
+    player.within("dialogView").tapText("单人诛魔阵");
+    settle();
+    EXPECT_TRUE(screen.has("demonTowerSelectPage"));
+}
+
 TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEvent) {
     enterWorld();
     advance(2000);

@@ -61,6 +61,17 @@ protected:
     }
 };
 
+// 辟地阵 and 开天阵 each have a gate in the city.
+TEST_F(StoryDungeonsAgainstStandIn, TheCityLeadsIntoTheFirstLayerOfTheSkyOpeningArray) {
+    advance(1500);
+    Scene::getInstance().roleToExitById(1046);
+    awaitScene(1046);
+    EXPECT_TRUE(screen.shows("第1层"));
+    screen.shot("sky-array-first-layer");
+    player.tap("exitDungenoButton").tapText("是");
+    awaitScene(kCity);
+}
+
 TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {
     talkTo(kStoryKeeper, "进入焚魔谷");
     player.within("teamRecruitBoard").tap("enterBtn");

@@ -11,6 +11,9 @@
 #include "game/sync/SceneController.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/world/World.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
 
@@ -129,6 +132,45 @@ TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {
     player.tap("runTradeView/startButton");
     settle();
     EXPECT_FALSE(screen.has("runTradeView"));
+}
+
+// The rules send the player to the mall or the trial dungeon for a token.
+TEST_F(LeisureWithStandIn, TheTokensAreSoldInTheMallAndTheTrialsGuardDropsThem) {
+    constexpr int kWhiteToken = 28406;
+    const auto& guard = standIn.state<standin::World>().plan.monsters.at(90102);
+    EXPECT_TRUE(std::ranges::any_of(guard.drops, [](const standin::DropChance& drop) {
+        return drop.goodsId == kWhiteToken && drop.percent == 100;
+    }));
+
+    role.record.z1_jin = 100;
+    standin::sendHealthAndMoney(role);
+    advance(600);
+    player.tap("UI_people");
+    advance(400);
+    player.tap("__btn_9_mall");
+    settle();
+    for (int page = 1; page < 3 && !screen.has("mallWindow/good28406"); ++page) {
+        player.tap("mallWindow/btn_pageNext");
+        settle();
+    }
+    ASSERT_TRUE(screen.has("mallWindow/good28406"));
+    screen.shot("mall-tokens");
+    player.within("mallWindow/good28406").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kWhiteToken), 1);
+    PopManage::getInstance().removeAllContainer();
+    advance(5000);
+
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20127);
+    settle();
+    player.within("dialogView").tapText("开天城跑商");
+    settle();
+    player.tap("runTradeView/caravan1");
+    player.tap("runTradeView/startButton").tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("您选择了白色商车"));
+    EXPECT_EQ(standin::countItems(role, kWhiteToken), 0);
 }
 
 TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {

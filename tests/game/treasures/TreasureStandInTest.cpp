@@ -1,12 +1,25 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/dialog/events.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
+
+constexpr int kGrocer = 20207;
+constexpr int kFirstTreasure = 32000;
 
 class TreasureStandInTest : public BeforeStandIn {
 protected:
@@ -32,6 +45,148 @@ TEST_F(TreasureStandInTest, ARoleWithoutATreasureIsToldSoAndItsRaisesAreRefused)
     bus().dispatchEvent(EventName::SUBWEAPON_UPSTEP, {});
     advance(300);
     EXPECT_TRUE(screen.shows("法宝不存在"));
+}
+
+/// The character window sends a role without a treasure to 丁香 in the south of the city.
+TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheFirstTreasure) {
+    role.record.a_mapId = 300;
+    role.record.b_x = 16;
+    role.record.c_y = 33;
+    role.record.z3_tong = 60'000;
+    enterWorld();
+    const auto& npcs = standin::zoneOf(role).plan.npcs;
+    const auto grocer = std::ranges::find(npcs, kGrocer, &NPCNode::b_typeId);
+    ASSERT_NE(grocer, npcs.end());
+    EXPECT_EQ(grocer->c_name, "丁香");
+    EXPECT_GT(grocer->e_y, 50) << "the south of the city";
+
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kGrocer);
+    settle();
+    player.within("dialogView").tapText("铜币购买");
+    settle();
+    ASSERT_TRUE(screen.has("shopWindow"));
+    player.within("shopWindow/goods").tap("混元珠");
+    EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("50000"));
+    player.within("shopWindow").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kFirstTreasure), 1);
+    EXPECT_EQ(role.record.z3_tong, 10'000);
+    screen.shot("treasure-grocer", {800, 480});
+
+    const SampleItem orb{.id = GoodsListManage::getInstance().getGoodsByType(kFirstTreasure)->id};
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    settle();
+    player.tapItem(orb).tapText("使用道具");
+    settle();
+    ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
+    EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->subWeaponName, "天枢剑");
+    EXPECT_TRUE(screen.has("subweaponPage"));
+}
+
+/// A new treasure: white, potential 1 wanting level 60, grade 1. The server takes what each window quotes.
+class TreasureCostsTest : public TreasureStandInTest {
+protected:
+    TreasureCostsTest() {
+        role.record.z1_jin = 500;
+        role.record.z3_tong = 200'000;
+        role.record.z3a_lockCopper = 0;
+        role.record.z5_lingli = "100000";
+        standin::giveItems(role, kFirstTreasure);
+    }
+
+    void SetUp() override {
+        enterWorld();
+        advance(500);
+        bus().dispatchEvent(EventName::PACK_CHANGE,
+                            {.UseType = PackUse::kUse,
+                             .id = GoodsListManage::getInstance().getGoodsByType(kFirstTreasure)->id,
+                             .typeID = kFirstTreasure,
+                             .num = 1});
+        advance(500);
+        ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
+    }
+};
+
+TEST_F(TreasureCostsTest, EachRaiseTakesTheMaterialAndCopperThatItsWindowQuotes) {
+    struct Case {
+        const char* raise;
+        const Event<TreasureOrder>* event;
+        int operaType;
+        int material;
+        int pieces;
+        int copper;
+        int spirit;
+    };
+    const Case cases[] = {
+        {"wash with a stone", &EventName::SUBWEAPON_FRESH_PROP, 1, 32016, 1, 2500, 80000},
+        {"quality", &EventName::SUBWEAPON_UPCOLOR, 0, 32021, 4, 1000, 0},
+        {"potential", &EventName::SUBWEAPON_UPSTEP, 0, 21022, 4, 90000, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.raise);
+        standin::giveItems(role, each.material, each.pieces + 1);
+        const int copper = role.record.z3_tong;
+        const int spirit = standin::spiritOf(role);
+        bus().dispatchEvent(*each.event, {.operaType = each.operaType, .isAuto = 0});
+        advance(500);
+        EXPECT_EQ(standin::countItems(role, each.material), 1);
+        EXPECT_EQ(role.record.z3_tong, copper - each.copper);
+        EXPECT_EQ(standin::spiritOf(role), spirit - each.spirit);
+        EXPECT_EQ(role.record.z1_jin, 500);
+        EXPECT_FALSE(screen.shows("材料不足"));
+        standin::takeItems(role, each.material);
+        advance(5000);
+    }
+    // The next wash wants more spirit power than is left.
+    bus().dispatchEvent(EventName::SUBWEAPON_FRESH_PROP, {.operaType = 0, .isAuto = 0});
+    advance(300);
+    EXPECT_TRUE(screen.shows("灵力不足"));
+}
+
+TEST_F(TreasureCostsTest, MissingPiecesAreRefusedOrBoughtForGoldAsTheWindowAsks) {
+    constexpr int kQualityStone = 32021;
+    standin::giveItems(role, kQualityStone, 1);
+    bus().dispatchEvent(EventName::SUBWEAPON_UPCOLOR, {.isAuto = 0});
+    advance(300);
+    EXPECT_TRUE(screen.shows("材料不足"));
+    EXPECT_EQ(standin::countItems(role, kQualityStone), 1);
+    EXPECT_EQ(role.record.z3_tong, 200'000);
+    advance(5000);
+
+    const int price = GoodsListManage::getInstance().getBasicGood(kQualityStone)->price;
+    bus().dispatchEvent(EventName::SUBWEAPON_UPCOLOR, {.isAuto = 1});
+    advance(300);
+    EXPECT_EQ(standin::countItems(role, kQualityStone), 0);
+    EXPECT_EQ(role.record.z1_jin, 500 - 3 * price);
+    EXPECT_EQ(role.record.z3_tong, 199'000);
+
+    // Bound copper counts as the window counts it, and goes first.
+    role.record.z3_tong = 0;
+    role.record.z3a_lockCopper = 2000;
+    standin::sendHealthAndMoney(role);
+    standin::giveItems(role, 32027, 2);
+    SubweaponModel::getInstance().subweaponVO->familiar = 100;
+    bus().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = 0});
+    advance(300);
+    EXPECT_TRUE(screen.shows("熟练度未满")) << "the server's familiarity is what counts";
+    EXPECT_EQ(standin::countItems(role, 32027), 2);
+    advance(5000);
+    standin::giveItems(role, 32026, 5);
+    bus().dispatchEvent(EventName::SUBWEAPON_UPFAMILIAR, {.operaType = 2, .isAuto = 0});
+    advance(300);
+    EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->familiar, 100);
+    bus().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = 0});
+    advance(300);
+    EXPECT_TRUE(screen.shows("铜币不足")) << "2500 copper, and 2000 bound copper held";
+    role.record.z3_tong = 500;
+    standin::sendHealthAndMoney(role);
+    bus().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = 0});
+    advance(300);
+    EXPECT_EQ(standin::countItems(role, 32027), 0);
+    EXPECT_EQ(role.record.z3a_lockCopper, 0);
+    EXPECT_EQ(role.record.z3_tong, 0);
 }
 
 } // namespace

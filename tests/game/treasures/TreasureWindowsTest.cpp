@@ -23,6 +23,7 @@ protected:
         role.record.j_level = 65;
         role.record.z1_jin = 500;
         role.record.z3_tong = 1'000'000;
+        role.record.z5_lingli = "200000";
         standin::giveItems(role, kFirstTreasure);
     }
 

@@ -58,7 +58,7 @@ constexpr int kMountainBossKind = 10204;
 constexpr int kCaveBossKind = 92002;
 constexpr int kGodEvilCourt = 780;
 /// The demon tower's row of the daily hub, which counts its runs apart from the scenes.
-constexpr int kDemonTowerEntry = 930;
+constexpr int kDemonTowerEntry = 998;
 
 struct DailyState {
     /// The liveness entries done today, in the order of `kLivenessEntries`, and the day that they count for.

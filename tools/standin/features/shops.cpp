@@ -13,6 +13,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 
 namespace korivan::standin {
 namespace {
@@ -89,6 +90,11 @@ constexpr Offer kMallOffers[] = {
     {28013, 1},
     {22000, 1},
     {28040, 1},
+    // The tokens of the trade runs.
+    {28406, 1},
+    {28407, 1},
+    {28408, 1},
+    {28409, 1},
     // Growth.
     {21100, 2},
     {21102, 2},
@@ -105,6 +111,16 @@ constexpr Offer kMallOffers[] = {
     {24121, 2},
     {24122, 2},
     {24123, 2},
+    // What the treasure's windows buy: quality, bottleneck, wash and refining stones, and the enchanting
+    // stones of its potential.
+    {32021, 2},
+    {32022, 2},
+    {32027, 2},
+    {32028, 2},
+    {32016, 2},
+    {32026, 2},
+    {21022, 2},
+    {21023, 2},
     // VIP.
     {28600, 3},
     {28601, 3},
@@ -149,6 +165,9 @@ constexpr int kSingleGood = 28042;
 constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103, 23104, 28400};
 /// The weapons of the careers that a new role can take.
 constexpr int kSmithShop[] = {17001, 17010, 17013, 11006, 13006, 14006};
+/// 丁香, the grocer in the south of the city, sells the orb from which a role of level 65 makes its treasure.
+constexpr int kGrocer = 20207;
+constexpr int kGroceries[] = {32000};
 constexpr int kHonourGoods[] = {23001, 21102, 20102, 28401};
 /// What battlefield points buy, at the catalogue's [shop,jjjf,N] prices.
 constexpr int kBattlefieldGoods[] = {23005, 23001, 23004, 31301, 28200, 23000, 28045};
@@ -219,6 +238,18 @@ bool sells(const int (&list)[N], int id) {
     return std::ranges::find(list, id) != std::end(list);
 }
 
+/// What an NPC sells for copper; empty for one that does not. The apothecaries share one stock.
+std::span<const int> copperStockOf(int npc) {
+    switch (npc) {
+    case 10102:
+    case 20205:
+    case 20117: return kPotionsShop;
+    case 10103: return kSmithShop;
+    case kGrocer: return kGroceries;
+    default: return {};
+    }
+}
+
 const Offer* findOffer(int typeId, int tab) {
     const auto* offer = std::ranges::find_if(
         kMallOffers, [&](const Offer& each) { return each.typeId == typeId && each.tab == tab; });
@@ -248,12 +279,8 @@ void listGoods(Request& request, const CCMD15013& page) {
                 }
             }
         }
-    } else if (shop == 10102 || shop == 20205 || shop == 20117) {
-        for (const int id : kPotionsShop) {
-            add(id);
-        }
-    } else if (shop == 10103) {
-        for (const int id : kSmithShop) {
+    } else if (const std::span<const int> wares = copperStockOf(shop); !wares.empty()) {
+        for (const int id : wares) {
             add(id);
         }
     } else if (shop == kHonourShop || shop == kZhuXianShop) {
@@ -517,13 +544,12 @@ void buyFromNpc(Request& request, const CCMD15071& order) {
     constexpr int kNotFound = 2;
     Role& role = request.role;
     const bool bound = order.b_npcSubtype != 1;
-    const int npc = order.a_npcType;
-    const bool smith = npc == 10103;
+    const std::span<const int> wares = copperStockOf(order.a_npcType);
     int total = 0;
     int result = Result::kBought;
     for (const CCMDItem& line : order.c_records) {
         const Ref<GoodsBasic> basic = request.server.files.goods(line.a_goodId);
-        const bool listed = smith ? sells(kSmithShop, line.a_goodId) : sells(kPotionsShop, line.a_goodId);
+        const bool listed = std::ranges::find(wares, int{line.a_goodId}) != wares.end();
         if (!basic || !listed) {
             result = kNotFound;
             break;

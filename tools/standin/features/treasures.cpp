@@ -1,6 +1,7 @@
 // The magic treasure: 混元珠 (32000) gives a role of level 65 its treasure, which is raised in quality,
 // potential and familiarity, breaks its bottleneck up to grade 7, washes its added properties and learns
-// skills from books.
+// skills from books. Each raise takes the material and copper that its window quotes, and buys missing
+// pieces for gold when asked to.
 
 #include "game/items/GoodsBasic.hpp"
 #include "game/treasures/records.hpp"
@@ -15,16 +16,75 @@ namespace korivan::standin {
 namespace {
 
 constexpr int kTreasureItem = 32000;
-constexpr int kMaterial = 32026;
+constexpr int kRefiningStone = 32026;
+constexpr int kWashStone = 32016;
 constexpr int kLeastLevel = 65;
 constexpr int kTopColor = 4;
 constexpr int kTopGrade = 7;
 constexpr int kLuckStep = 5;
 constexpr int kLuckMax = 20;
 constexpr int kSuccessChance = 30;
-constexpr int kRaiseCopper = 10000;
-constexpr int kWashCopper = 5000;
 constexpr int kFamiliarStep = 20;
+/// A new treasure's potential wants level 60; each level of potential wants five more.
+constexpr int kFirstPotentialLevel = 60;
+constexpr int kPotentialLevelStep = 5;
+
+/// The material, pieces and copper of one raise.
+struct Cost {
+    int material = 0;
+    int pieces = 0;
+    int copper = 0;
+};
+
+/// By the present quality colour, 0 to 3.
+constexpr Cost kQualityCosts[] = {{32021, 4, 1000}, {32021, 6, 7500}, {32021, 8, 15000}, {32022, 5, 30000}};
+
+Cost potentialCost(int step, int wantedLevel) {
+    struct Band {
+        int below;
+        int pieces;
+        int copper;
+    };
+    constexpr Band kBands[] = {{50, 1, 10000},  {60, 2, 30000},  {70, 4, 90000},
+                               {80, 1, 180000}, {90, 1, 300000}, {100, 2, 400000}};
+    const int material = step < 4 ? 21022 : 21023;
+    for (const Band& band : kBands) {
+        if (wantedLevel < band.below) {
+            return {material, band.pieces, band.copper};
+        }
+    }
+    return {material, 0, 0};
+}
+
+/// By the grade that the break reaches, 2 to 7.
+Cost bottleneckCost(int nextGrade) {
+    constexpr Cost kByGrade[] = {{32027, 2, 2500},   {32027, 10, 5000},  {32028, 5, 10000},
+                                 {32028, 10, 20000}, {32028, 20, 30000}, {32028, 30, 35000}};
+    return nextGrade >= 2 && nextGrade <= kTopGrade ? kByGrade[nextGrade - 2] : Cost{};
+}
+
+/// Copper and spirit power of a wash, by the potential level, 1 to 7.
+struct WashCost {
+    int copper = 0;
+    int spirit = 0;
+};
+
+WashCost washCost(int step) {
+    constexpr WashCost kByStep[] = {{2500, 80000},    {5000, 160000},    {10000, 500000},   {20000, 1500000},
+                                    {40000, 5000000}, {80000, 10000000}, {160000, 20000000}};
+    return step >= 1 && step <= kTopGrade ? kByStep[step - 1] : WashCost{};
+}
+
+/// Cultivation and copper that learning takes, by the book; the books of a skill follow one another.
+struct Lesson {
+    int book;
+    int cultivation;
+    int copper;
+};
+constexpr Lesson kLessons[] = {{32038, 2500, 20000},   {32039, 7500, 30000},  {32040, 22500, 40000},
+                               {32041, 67500, 50000},  {32042, 4500, 20000},  {32043, 18000, 40000},
+                               {32044, 72000, 60000},  {32045, 20000, 50000}, {32046, 80000, 100000},
+                               {32047, 100000, 200000}};
 constexpr const char* kNames[] = {"", "天枢剑", "天璇剑", "天玑剑", "天权剑", "玉衡剑", "开阳剑", "摇光剑"};
 
 enum Common { kFailed, kDone };
@@ -49,6 +109,7 @@ SCMD46000 recordOf(Role& role) {
 
 SCMD46000 newTreasure() {
     return {.b_subWeaponName = kNames[1],
+            .d_step = 1,
             .e_familiar = 0,
             .f_familiarMax = 100,
             .g_familiarLev = 1,
@@ -58,7 +119,7 @@ SCMD46000 newTreasure() {
             .m_stepLuckMax = kLuckMax,
             .n_upSuc = kSuccessChance,
             .p_upLuckMax = kLuckMax,
-            .q0_upstepLev = kLeastLevel,
+            .q0_upstepLev = kFirstPotentialLevel,
             .q1_fight = 120,
             .q2_fightProb = 5,
             .q3_fight2 = 180,
@@ -78,6 +139,11 @@ bool rolled(Request& request, Int16& luck) {
 
 int tongOf(const Role& role) {
     return role.record.z3_tong;
+}
+
+/// Copper and bound copper together, as the windows count them.
+int allCopperOf(const Role& role) {
+    return role.record.z3_tong + role.record.z3a_lockCopper;
 }
 
 void askTreasure(Request& request, const CCMD46000& ask, int command) {
@@ -105,24 +171,33 @@ SCMD46000* ownOf(Request& request) {
     return own ? &own->record : nullptr;
 }
 
-/// Material and copper for a raise; 0 when both are there and spent.
-int payRaise(Request& request, bool buy, int noMaterial, int noCopper, int noGold) {
+/// The refusal for a raise that cannot be paid for, or -1 once its material and copper are spent. Missing
+/// pieces are bought for gold at the catalogue's price when `buy` says so.
+int payRaise(Request& request, const Cost& cost, bool buy, int noMaterial, int noCopper, int noGold) {
     Role& role = request.role;
-    if (tongOf(role) < kRaiseCopper) {
+    if (allCopperOf(role) < cost.copper) {
         return noCopper;
     }
-    if (countItems(role, kMaterial) < 1) {
+    const int held = countItems(role, cost.material);
+    const int missing = std::max(cost.pieces - held, 0);
+    int gold = 0;
+    if (missing > 0) {
         if (!buy) {
             return noMaterial;
         }
-        const Ref<GoodsBasic> basic = request.server.files.goods(kMaterial);
-        if (!spendGold(role, basic ? basic->price : 1)) {
+        const Ref<GoodsBasic> basic = request.server.files.goods(cost.material);
+        gold = (basic ? basic->price : 1) * missing;
+        if (role.record.z1_jin < gold) {
             return noGold;
         }
-    } else {
-        takeItems(role, kMaterial);
     }
-    spendCopper(role, kRaiseCopper);
+    if (gold > 0) {
+        spendGold(role, gold);
+    }
+    takeItems(role, cost.material, cost.pieces - missing);
+    if (cost.copper > 0) {
+        spendCopper(role, cost.copper);
+    }
     return -1;
 }
 
@@ -131,7 +206,9 @@ void raiseQuality(Request& request, const CCMD46002& ask) {
     SCMD46000* const own = ownOf(request);
     if (own == nullptr || own->c_color >= kTopColor) {
         reply.a_resultCode = own == nullptr ? 5 : 4;
-    } else if (const int refusal = payRaise(request, ask.isAuto != 0, 2, 3, 6); refusal >= 0) {
+    } else if (const int refusal =
+                   payRaise(request, kQualityCosts[std::max(int{own->c_color}, 0)], ask.isAuto != 0, 2, 3, 6);
+               refusal >= 0) {
         reply.a_resultCode = refusal;
     } else if (rolled(request, own->i_upColorLuck)) {
         reply.a_resultCode = kDone;
@@ -157,12 +234,14 @@ void raisePotential(Request& request, const CCMD46003& ask) {
         reply.a_resultCode = 6;
     } else if (request.role.level() < own->q0_upstepLev) {
         reply.a_resultCode = 2;
-    } else if (const int refusal = payRaise(request, ask.isAuto != 0, 3, 4, 7); refusal >= 0) {
+    } else if (const int refusal =
+                   payRaise(request, potentialCost(own->d_step, own->q0_upstepLev), ask.isAuto != 0, 3, 4, 7);
+               refusal >= 0) {
         reply.a_resultCode = refusal;
     } else if (rolled(request, own->l_stepLuck)) {
         reply.a_resultCode = kDone;
         own->d_step = own->d_step + 1;
-        own->q0_upstepLev = own->q0_upstepLev + 1;
+        own->q0_upstepLev = own->q0_upstepLev + kPotentialLevelStep;
     }
     if (own != nullptr) {
         reply.e_stepLuck = own->l_stepLuck;
@@ -181,14 +260,23 @@ void refine(Request& request, const CCMD46004& ask) {
         request.reply(reply);
         return;
     }
-    const int stones = countItems(request.role, kMaterial);
+    constexpr int kNoStone = 2;
+    constexpr int kFull = 3;
+    constexpr int kNoGold = 4;
+    const int stones = countItems(request.role, kRefiningStone);
+    // "Use all" takes no more stones than the familiarity has room for.
+    const int room = (own->f_familiarMax - own->e_familiar + kFamiliarStep - 1) / kFamiliarStep;
     if (own->e_familiar >= own->f_familiarMax) {
-        reply.a_resultCode = 3;
-    } else if (stones < 1) {
-        reply.a_resultCode = 2;
+        reply.a_resultCode = kFull;
+    } else if (stones < 1 && ask.b_auto == 0) {
+        reply.a_resultCode = kNoStone;
+    } else if (const int refusal = payRaise(
+                   request, {kRefiningStone, ask.a_operaType == 2 ? std::clamp(stones, 1, room) : 1, 0},
+                   ask.b_auto != 0, kNoStone, kFailed, kNoGold);
+               refusal >= 0) {
+        reply.a_resultCode = refusal;
     } else {
-        const int used = ask.a_operaType == 2 ? stones : 1;
-        takeItems(request.role, kMaterial, used);
+        const int used = ask.a_operaType == 2 ? std::clamp(stones, 1, room) : 1;
         own->e_familiar = std::min(own->e_familiar + used * kFamiliarStep, own->f_familiarMax);
         reply.a_resultCode = kDone;
     }
@@ -205,7 +293,9 @@ void breakBottleneck(Request& request, const CCMD46005& ask) {
         reply.a_resultCode = 5;
     } else if (own->e_familiar < own->f_familiarMax || own->g_familiarLev >= kTopGrade) {
         reply.a_resultCode = 2;
-    } else if (const int refusal = payRaise(request, ask.a_isAuto != 0, 3, 6, 7); refusal >= 0) {
+    } else if (const int refusal =
+                   payRaise(request, bottleneckCost(own->g_familiarLev + 1), ask.a_isAuto != 0, 3, 6, 7);
+               refusal >= 0) {
         reply.a_resultCode = refusal;
     } else if (rolled(request, own->o_upLuck)) {
         reply.a_resultCode = kDone;
@@ -225,15 +315,25 @@ void breakBottleneck(Request& request, const CCMD46005& ask) {
 }
 
 void wash(Request& request, const CCMD46004& ask) {
+    constexpr int kNoSpirit = 2;
+    constexpr int kNoCopper = 3;
+    constexpr int kNoStone = 4;
+    constexpr int kNoGold = 5;
     SCMD46006 reply;
     SCMD46000* const own = ownOf(request);
+    Role& role = request.role;
+    const WashCost cost = own != nullptr ? washCost(own->d_step) : WashCost{};
+    int refusal = -1;
     if (own == nullptr) {
         reply.a_resultCode = kFailed;
-    } else if (!spendCopper(request.role, kWashCopper)) {
-        reply.a_resultCode = 3;
-    } else if (ask.a_operaType == 1 && !takeItems(request.role, kMaterial)) {
-        reply.a_resultCode = 4;
+    } else if (spiritOf(role) < cost.spirit) {
+        reply.a_resultCode = kNoSpirit;
+    } else if (refusal = payRaise(request, {kWashStone, ask.a_operaType == 1 ? 1 : 0, cost.copper},
+                                  ask.b_auto != 0, kNoStone, kNoCopper, kNoGold);
+               refusal >= 0) {
+        reply.a_resultCode = refusal;
     } else {
+        addSpirit(role, -cost.spirit);
         reply.a_resultCode = kDone;
         own->t_Prop2Arr.clear();
         own->u_proChangeArr.clear();
@@ -276,8 +376,8 @@ void choose(Request& request, const CCMD46007& choice) {
 void learn(Request& request, const CCMD46008& book) {
     SCMD46008 reply{.a_resultCode = kFailed};
     SCMD46000* const own = ownOf(request);
-    const Ref<GoodsBasic> basic = request.server.files.goods(book.a_skillTypeId);
-    if (own != nullptr && basic) {
+    const Lesson* const lesson = std::ranges::find(kLessons, book.a_skillTypeId, &Lesson::book);
+    if (own != nullptr && lesson != std::end(kLessons)) {
         // The books of a skill follow one another: the first teaches level 1.
         const int skillId = 90002 + (book.a_skillTypeId >= 32042) + (book.a_skillTypeId >= 32045) +
                             (book.a_skillTypeId >= 32047);
@@ -294,10 +394,16 @@ void learn(Request& request, const CCMD46008& book) {
             reply.a_resultCode = 2;
         } else if (own->g_familiarLev < 4 + (skillId - 90002) + (level - 1)) {
             reply.a_resultCode = 5;
+        } else if (request.role.record.zh_xiuwei < lesson->cultivation) {
+            reply.a_resultCode = 4;
+        } else if (allCopperOf(request.role) < lesson->copper) {
+            reply.a_resultCode = 6;
         } else if (!takeItems(request.role, book.a_skillTypeId)) {
             reply.a_resultCode = 7;
         } else {
             reply.a_resultCode = kDone;
+            addCultivation(request.role, -lesson->cultivation);
+            spendCopper(request.role, lesson->copper);
             if (held == own->r_skillArr.end()) {
                 own->r_skillArr.push_back({.a_skillId = skillId, .b_skillLev = level});
             } else {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace korivan::standin {
 namespace {
@@ -21,6 +22,9 @@ constexpr int kSavedGold = 500;
 constexpr int kSavedCopper = 300'000;
 /// Green pieces from the wilds, old enough to be decomposed in the workshop.
 constexpr int kWornOutPieces[] = {10111, 10114};
+/// Enough to wash a new treasure and learn a treasure skill's first level.
+constexpr int kSavedSpirit = 200'000;
+constexpr int kSavedCultivation = 5'000;
 
 /// The new roles that have not grown up yet.
 struct Unripe {
@@ -44,6 +48,8 @@ void makeAVeteran(Role& role, int level) {
     for (const int piece : kWornOutPieces) {
         giveItems(role, piece);
     }
+    role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
+    role.record.zh_xiuwei = std::max(role.record.zh_xiuwei, kSavedCultivation);
     role.record.a_mapId = kCity;
     role.record.b_x = kCityX;
     role.record.c_y = kCityY;
