@@ -21,11 +21,12 @@
 namespace korivan {
 namespace {
 
-/// By the event's target, since the field that took the key may have given up the focus already.
+/// By the event's target, since the field that took the key may have given up the focus already; and
+/// whatever has the focus, a dialog in front takes the keys.
 bool isTakenElsewhere(const KeyboardEvent& event) {
     const Ref<Sprite> popUps = PopUpManager::layer();
     return event.targetAs<TextField>() != nullptr ||
-           (popUps && popUps->contains(event.targetAs<DisplayObject>()));
+           (popUps && popUps->contains(event.targetAs<DisplayObject>())) || PopUpManager::hasModal();
 }
 
 constexpr int kRideKey = 'Z';

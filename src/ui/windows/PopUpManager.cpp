@@ -96,6 +96,16 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
     Stage::getInstance().setFocus(nullptr);
 }
 
+bool PopUpManager::hasModal() {
+    for (const auto& [type, entry] : PopUpTable::getInstance().open) {
+        const Ref<Sprite> popUp = entry.popUp.lock();
+        if (entry.shield && popUp && popUp->isShown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void PopUpManager::centerPopUp(const Ref<DisplayObject>& popUp) {
     popUp->move(std::floor((StageProxy::width() - popUp->width()) / 2),
                 std::floor((StageProxy::height() - popUp->height()) / 2));

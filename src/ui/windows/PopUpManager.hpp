@@ -44,6 +44,10 @@ public:
         return find(typeid(T)).template as<T>();
     }
 
+    /// Whether a modal pop-up is open on the screen. It takes the keys as it takes the taps, wherever the
+    /// focus went after it came: the game's own keys wait until it has gone.
+    static bool hasModal();
+
     static void centerPopUp(const Ref<DisplayObject>& popUp);
     static void setPopUpPosition(const Ref<DisplayObject>& popUp, double x = 0, double y = 0);
 

@@ -4,6 +4,8 @@
 #include "game/shell/tray/PopNotification.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
 
@@ -67,6 +69,22 @@ TEST_F(PanelKeys, BOpensTheBagAndClosesItAgain) {
     EXPECT_TRUE(bag.isPop());
     player.key('B');
     EXPECT_FALSE(bag.isPop());
+}
+
+TEST_F(PanelKeys, ADialogInFrontTakesTheKeysEvenAfterATapOnItsText) {
+    const BagView& bag = *BagController::getInstance().myBagView();
+    Alert::show("新手卡号码错误", "警告", Alert::kQuestion);
+    // A tap on the text takes the focus off the dialog; the letters typed then are still not the game's.
+    player.tapText("新手卡号码错误");
+    for (const int key : {'B', 'O', 'C', '1', 'A'}) {
+        player.key(key);
+    }
+    advance(500);
+    EXPECT_FALSE(bag.isPop());
+    EXPECT_FALSE(screen.has<PopContainer>()) << "a key opened a window under the dialog";
+    player.tapText("否");
+    player.key('B');
+    EXPECT_TRUE(bag.isPop()) << "the keys stay away once the dialog has gone";
 }
 
 } // namespace

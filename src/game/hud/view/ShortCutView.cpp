@@ -9,6 +9,7 @@
 #include "game/hud/view/ShortCutItem.hpp"
 #include "game/role/ownRole.hpp"
 #include "ui/place.hpp"
+#include "ui/windows/PopUpManager.hpp"
 
 #include <fmt/format.h>
 
@@ -142,7 +143,7 @@ void ShortCutView::onKey(const KeyboardEvent& event) {
         return;
     }
     const bool isTyping = static_cast<bool>(Stage::getInstance().focus().as<TextField>());
-    if (keyBoardEnable && !isTyping && ownRole().hp() > 0) {
+    if (keyBoardEnable && !isTyping && !PopUpManager::hasModal() && ownRole().hp() > 0) {
         shortIndex(slot);
     }
 }

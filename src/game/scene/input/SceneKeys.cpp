@@ -21,6 +21,7 @@
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/sync/events.hpp"
 #include "platform/Clock.hpp"
+#include "ui/windows/PopUpManager.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ void SceneKeys::init() {
 
 void SceneKeys::onKeyDown(const KeyboardEvent& event) {
     const bool isTyping = static_cast<bool>(Stage::getInstance().focus().as<TextField>());
-    if (!keyBoardEnable || !scene().isOnStage() || isTyping) {
+    if (!keyBoardEnable || !scene().isOnStage() || isTyping || PopUpManager::hasModal()) {
         return;
     }
     if (event.keyCode == CustomKey::A) {
