@@ -415,6 +415,10 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndClose
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(BagController::getInstance().myBagView()->isPop());
     EXPECT_FALSE(screen.has<ExitAchieve>());
+    // The chat that the player opened folds before the game asks to leave.
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(screen.has("chatPanel/input"));
+    EXPECT_FALSE(screen.has<ExitAchieve>());
 
     player.key(KeyCode::ESCAPE);
     EXPECT_TRUE(screen.has<ExitAchieve>());

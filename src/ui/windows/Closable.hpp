@@ -18,6 +18,9 @@ public:
 
     /// The button that closes it now, none while it cannot be closed by one.
     virtual Ref<DisplayObject> closeButton() const { return closeButton_; }
+    /// What Escape does to it while it shows no close button: whether it closed something of its own, such
+    /// as a dialog that has none or a panel's list. Nothing by default, and Escape looks further back.
+    virtual bool closeOnEscape() { return false; }
 
 protected:
     void setCloseButton(Ref<DisplayObject> button) { closeButton_ = std::move(button); }

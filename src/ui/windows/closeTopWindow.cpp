@@ -7,19 +7,24 @@
 namespace korivan {
 namespace {
 
-/// The close button of the front-most thing on the layer that shows one.
-Ref<DisplayObject> frontmostCloseButtonIn(const Sprite& layer) {
+/// Closes the front-most thing on the layer that can be closed now: through its close button, so that
+/// whatever closing does is done, or as it closes itself without one.
+bool closeFrontmostIn(const Sprite& layer) {
     for (int index = layer.numChildren() - 1; index >= 0; --index) {
         const Ref<DisplayObject> child = layer.getChildAt(index);
-        const auto* closable = dynamic_cast<const Closable*>(child.get());
+        auto* const closable = dynamic_cast<Closable*>(child.get());
         if (closable == nullptr || !child->isShown()) {
             continue;
         }
-        if (Ref<DisplayObject> button = closable->closeButton(); button && button->isShown()) {
-            return button;
+        if (const Ref<DisplayObject> button = closable->closeButton(); button && button->isShown()) {
+            button->bubbleEvent(MouseEvent::CLICK);
+            return true;
+        }
+        if (closable->closeOnEscape()) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 } // namespace
@@ -27,9 +32,7 @@ Ref<DisplayObject> frontmostCloseButtonIn(const Sprite& layer) {
 bool closeTopWindow() {
     for (int which = static_cast<int>(Layer::Plot); which >= 0; --which) {
         const Ref<Sprite> layer = LayerManager::layer(static_cast<Layer>(which));
-        if (const Ref<DisplayObject> button = layer ? frontmostCloseButtonIn(*layer) : nullptr) {
-            // Through the button, so that whatever closing does is done.
-            button->bubbleEvent(MouseEvent::CLICK);
+        if (layer && closeFrontmostIn(*layer)) {
             return true;
         }
     }

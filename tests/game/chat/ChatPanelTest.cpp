@@ -22,6 +22,7 @@
 #include "game/role/RoleManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
+#include "platform/Input.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
@@ -327,6 +328,23 @@ TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
         advance(1000);
         PopManage::getInstance().removeAllContainer();
     }
+}
+
+TEST_F(ChatPanel, EscapeClosesTheChannelListAndThenFoldsThePanelBeforeItAsksToLeave) {
+    player.tap("chatPanel/channelButton");
+    ASSERT_TRUE(screen.has<ChannelTarBar>());
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<ChannelTarBar>());
+    EXPECT_TRUE(screen.has("chatPanel/input")) << "the list and the panel went at once";
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has("chatPanel/input"));
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("继续游戏")) << "with nothing left open Escape asks to leave";
 }
 
 TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {

@@ -8,6 +8,9 @@
 #include "game/quests/events.hpp"
 #include "game/teams/events.hpp"
 #include "harness/Heard.hpp"
+#include "harness/items.hpp"
+#include "platform/Input.hpp"
+#include "ui/icons/AwardItem.hpp"
 
 namespace korivan::test {
 namespace {
@@ -178,6 +181,32 @@ TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {
     EXPECT_TRUE(window().shows("温泉传送人"));
     enterScene(102, {5, 22});
     EXPECT_FALSE(isOpen());
+}
+
+TEST_F(DialogWindowTest, ARewardsIconShowsItsItemAndLeavesThePageWhereItIs) {
+    TaskList quest = questOf(30);
+    quest.n_fixed_goods = {{SampleGoods::kIronSword, 1}};
+    list({}, {quest});
+    questPages(30, {{{line("甲")}}, {{line("乙"), node(Type::TALK_EVENT)}}});
+    ASSERT_TRUE(window().shows("甲"));
+    const Ref<AwardItem> icon = window().find<AwardItem>();
+    ASSERT_TRUE(icon);
+    player.tap(icon);
+    EXPECT_TRUE(window().shows("甲")) << "the tap on the reward turned the page";
+    EXPECT_FALSE(window().shows("乙"));
+    player.tapText("甲");
+    EXPECT_TRUE(window().shows("乙"));
+}
+
+TEST_F(DialogWindowTest, EscapeEndsTheTalkThatHasNoCloseButtonAndAsksNothing) {
+    talk({{{line("其一")}}, {{line("其二"), node(Type::NO, "告辞")}}});
+    ASSERT_TRUE(isOpen());
+    ASSERT_FALSE(window().has("closeBtn"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(screen.shows("继续游戏")) << "Escape asked to leave over the dialog";
+    server.expectNone();
 }
 
 TEST_F(DialogWindowTest, TheCloseButtonAndTheGuideFollowTheLevel) {

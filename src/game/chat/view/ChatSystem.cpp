@@ -223,6 +223,19 @@ bool ChatSystem::isOpened() const {
     return kSizeStates.at(chatState_).controls > 0;
 }
 
+bool ChatSystem::closeOnEscape() {
+    if (std::ranges::any_of(popUps_, [](const Ref<DisplayObject>& popUp) { return popUp->isShown(); })) {
+        togglePopUp(nullptr);
+        return true;
+    }
+    if (!isOpened()) {
+        return false;
+    }
+    chatState_ = 0;
+    applySizeState();
+    return true;
+}
+
 void ChatSystem::setSendChannel(int channel) {
     composer_->channel = channel;
     channelButton_->setLabel(ChannelType::labelOf(channel, crossServer_));

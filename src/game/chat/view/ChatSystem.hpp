@@ -3,6 +3,7 @@
 
 #include "display/Sprite.hpp"
 #include "game/chat/ChatString.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <deque>
 #include <set>
@@ -22,7 +23,7 @@ struct HierarchyEvent;
 struct TextEvent;
 
 /// Lines show one in 100 ms, however fast they come. A tap on an empty part reaches the scene.
-class ChatSystem : public Sprite {
+class ChatSystem : public Sprite, public Closable {
 public:
     ChatSystem();
 
@@ -43,6 +44,8 @@ public:
     Rect firstSizeArea() const;
     /// Whether the player has opened the panel to its large size, with its tabs and its input row.
     bool isOpened() const;
+    /// Escape closes the open list of the input row first, then folds the opened panel.
+    bool closeOnEscape() override;
 
     std::set<int> maskChannels;
 

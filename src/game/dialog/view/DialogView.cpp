@@ -12,6 +12,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -374,10 +375,24 @@ void DialogView::removeSharedArrow() {
     }
 }
 
+bool DialogView::closeOnEscape() {
+    if (!isPop()) {
+        return false;
+    }
+    endDialog();
+    return true;
+}
+
 void DialogView::onWindowTap(const MouseEvent& event) {
     const Ref<DisplayObject> target = event.targetAs<DisplayObject>();
+    // A reward's icon shows what the item is, and that is all its tap does.
+    bool isOnReward = false;
+    for (Ref<DisplayObject> each = target; each && each.get() != reward_.get() && !isOnReward;
+         each = each->parent()) {
+        isOnReward = static_cast<bool>(each.as<AwardItem>());
+    }
     const bool isOnChoice = target == answerText_ || answerStrip_->contains(target) ||
-                            questButton_->contains(target) || rows_->contains(target);
+                            questButton_->contains(target) || rows_->contains(target) || isOnReward;
     if (isPop() && !isOnChoice && hasPagesLeft()) {
         turnPage();
     }

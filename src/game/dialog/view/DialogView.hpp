@@ -49,6 +49,8 @@ public:
     void setData(const Ref<NPCDialogueVo>& dialog);
     /// Showing closes the other windows.
     void setIsPop(bool shown) override;
+    /// Below the level of its close button, Escape ends the dialog as that button would.
+    bool closeOnEscape() override;
     /// Points at the answers, from the right.
     void addArrow(int x = 250);
     /// Readies the shared guide arrow, if the quest has guide steps.
