@@ -4,6 +4,7 @@
 #include "app/DeviceHooks.hpp"
 #include "app/StartUpLoad.hpp"
 #include "app/controllerOrder.hpp"
+#include "app/dataFileCheck.hpp"
 #include "base/text.hpp"
 #include "core/BackgroundSoundController.hpp"
 #include "core/ConfigManager.hpp"
@@ -40,6 +41,7 @@
 #include "ui/windows/ResLoading.hpp"
 #include "ui/windows/SkinWarmUp.hpp"
 #include "ui/windows/alertBeforeGameView.hpp"
+#include "ui/windows/damagedAppFile.hpp"
 
 #include <fmt/format.h>
 
@@ -166,6 +168,11 @@ void Main::loadConfig() {
 }
 
 void Main::load() {
+    // A role made on the server would wait in vain for a world that the client cannot load.
+    if (const std::optional<std::string> damaged = firstDamagedDataFile()) {
+        placeBeforeGameView(showDamagedAppFile(*damaged));
+        return;
+    }
     if (ConfigManager::getInstance().needsRole()) {
         showRoleCreation();
     } else {

@@ -2,10 +2,13 @@
 // read is dropped and fetched again; a file of the app folder that cannot be read is named with its path, and
 // the player is offered to quit, rather than being sent to check a network that is not at fault.
 #include "common/Amf3Writer.hpp"
+#include "core/ConfigManager.hpp"
 #include "formats/Zlib.hpp"
+#include "game/login/view/CreateRole.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/session/GameManager.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/paths.hpp"
 #include "harness/startUp.hpp"
 #include "platform/AppFolder.hpp"
 #include "platform/Loop.hpp"
@@ -14,8 +17,12 @@
 #include "ui/windows/ResLoading.hpp"
 #include "ui/windows/damagedAppFile.hpp"
 
+#include <filesystem>
+
 namespace korivan::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kRidge = 102;
 constexpr const char* kRidgeMap = "assets/mapAssets/scene/102/map.xx";
@@ -83,6 +90,34 @@ TEST_F(DamagedFile, ADataFileGarbledInTheCacheIsFetchedAgainWithoutAWord) {
     EXPECT_TRUE(GameManager::getInstance().isLoadComplete);
     EXPECT_EQ(cached(kSkills), sound(kSkills));
     EXPECT_TRUE(takeFailures().empty());
+}
+
+TEST_F(DamagedFile, ADataFileCutShortInTheAppFolderIsNamedBeforeARoleIsMadeOrEntered) {
+    const TempFolder folder;
+    const fs::path copy = folder.path() / "app";
+    fs::copy(Instances::require<AppFolder>().root(), copy,
+             fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    const Bytes whole = sound(kSkills);
+    // The copy is a link to the build's own file, which must stay whole.
+    fs::remove(copy / kSkills);
+    folder.write(fs::path("app") / kSkills, asText(whole).substr(0, whole.size() * 2 / 5));
+    for (const bool hasRole : {true, false}) {
+        Instances::provide<AppFolder>(make<AppFolder>(copy));
+        const int attempts = network.attempts();
+        logInOnTheWeb(*this);
+        ConfigManager::getInstance().parameters.set("r", hasRole ? 1 : 0);
+        startAfterLogin(*this);
+        advance(3000);
+        EXPECT_TRUE(screen.shows(damageOf(kSkills))) << hasRole << "\n" << screen.outline();
+        EXPECT_FALSE(screen.has<CreateRole>());
+        EXPECT_EQ(network.attempts(), attempts) << "the server is asked to enter";
+        if (hasRole) {
+            screen.shot("damaged-data-file");
+        }
+        player.tapText("退出游戏");
+        EXPECT_TRUE(Loop::getInstance().isQuitting());
+        restart();
+    }
 }
 
 } // namespace
