@@ -91,6 +91,21 @@ TEST_F(MaterialComposeWithStandIn, TheFilterListsOnlyWhatTheBagCanMakeAndTheRowP
     player.tapText("只显示材料足够的物品");
 }
 
+TEST_F(MaterialComposeWithStandIn, AComposeInALaterSubCategoryKeepsThatSubCategoryOpen) {
+    standin::giveItems(role, 21303, 8);
+    start();
+    open();
+    player.tapText("攻击宝石");
+    EXPECT_EQ(shownFormula(), 8);
+    player.within("goodsComposePanel").tapText("合成");
+    advance(500);
+    EXPECT_TRUE(screen.shows("合成成功"));
+    EXPECT_EQ(shownFormula(), 8);
+    player.within("goodsComposePanel").tapText("合成");
+    advance(500);
+    EXPECT_EQ(shownFormula(), 8);
+}
+
 TEST_F(MaterialComposeWithStandIn, TheBatchDialogOffersWhatTheMaterialsAllowAndSendsTheCountChosen) {
     standin::giveItems(role, 27000, 12);
     standin::giveItems(role, 27001, 3);
