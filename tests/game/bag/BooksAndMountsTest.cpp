@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/records.hpp"
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/skills/SkillManager.hpp"
@@ -89,6 +90,19 @@ TEST_F(BooksAndMountsTest, ARiddenMountLeavesTheBagAndIsComparedOnlyOnceRidden) 
     player.tapItem(second);
     EXPECT_TRUE(screen.has("secondBg"));
     screen.shot("bag_mount_compared");
+}
+
+TEST_F(BooksAndMountsTest, AMountInTheBagIsComparedWithNothingWhileTheRoleGoesOnFoot) {
+    // The weapon fusion keeps its preview's details under item id 0, which no ridden mount has.
+    SCMD15000 preview{.a_id = 0, .b_typeID = SampleGoods::kIronSword};
+    GoodsListManage::getInstance().changeDynamic(preview);
+    const SampleItem horse = give(SampleGoods::kHorse);
+    ASSERT_EQ(ownRole().horseId, 0);
+    player.tapItem(horse);
+    advance(300);
+    EXPECT_TRUE(screen.shows("枣红马"));
+    EXPECT_FALSE(screen.has("secondBg"));
+    EXPECT_FALSE(screen.shows("寒铁大剑"));
 }
 
 } // namespace

@@ -40,9 +40,14 @@ Tip tipOf(const GoodsInfo& item, std::string_view location) {
             isEquipment ? getEquipTooltipPic(item.id, item.typeId, item.icon) : nullptr};
 }
 
+/// Nothing while the role goes on foot.
 Tip riddenMountTip() {
+    const int ridden = ownRole().horseId;
+    if (ridden == 0) {
+        return {};
+    }
     auto& store = GoodsListManage::getInstance();
-    const Ref<GoodsDynamic> mount = store.getDynamic(ownRole().horseId);
+    const Ref<GoodsDynamic> mount = store.getDynamic(ridden);
     if (!mount) {
         return {};
     }
