@@ -23,6 +23,7 @@
 #include "harness/menu.hpp"
 #include "resources/PicLoadingContent.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace korivan::test {
@@ -108,6 +109,12 @@ TEST_F(CharacterWindowTest, TheMenuOfAWornItemTakesItOffOrLinksIt) {
     wear(server, {sword, robe});
     open();
     server.clear();
+    // The figure holds the worn weapon, and its hand is empty once the weapon is off.
+    const auto heldWeapon = [this] {
+        const auto weapon = screen.find<PicLoadingContent>("heldWeapon");
+        return weapon && weapon->visible() ? weapon->url() : std::string();
+    };
+    EXPECT_EQ(heldWeapon(), fmt::format("assets/icon/figure/held/{}{}.png", role.m_career, role.i_sex));
     Heard links(bus(), EventName::SEND_GOOD);
     player.tap(iconAt(1));
     advance(500);
@@ -123,6 +130,7 @@ TEST_F(CharacterWindowTest, TheMenuOfAWornItemTakesItOffOrLinksIt) {
     EXPECT_TRUE(iconAt(1));
     server.push(15010, bagWith({robe}, BagId::kWorn));
     EXPECT_FALSE(iconAt(1));
+    EXPECT_EQ(heldWeapon(), "");
 
     player.tap(iconAt(2)).tap("showEquip");
     EXPECT_EQ(links.last().id, robe.id);

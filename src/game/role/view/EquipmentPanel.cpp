@@ -42,6 +42,16 @@ std::string portraitUrl(std::string_view code) {
     return fmt::format("assets/icon/figure/{}.png", code);
 }
 
+/// A career's own portrait, career and sex followed by 0, holds no weapon of its own; the worn one is drawn
+/// over it from this picture. A beginner, a fashion and a transformation show none.
+std::string heldWeaponUrl(std::string_view code) {
+    constexpr std::size_t kCodeLength = 3;
+    if (code.size() != kCodeLength || code.front() == '0' || code.back() != '0') {
+        return {};
+    }
+    return fmt::format("assets/icon/figure/held/{}.png", code.substr(0, 2));
+}
+
 } // namespace
 
 EquipmentPanel::EquipmentPanel(bool ofOtherPlayer) {
@@ -63,6 +73,11 @@ EquipmentPanel::EquipmentPanel(bool ofOtherPlayer) {
     portrait_->myHeight = high;
     portrait_->setName("portrait");
     portrait_->setTouchable(false);
+    heldWeapon_ = place<PicLoadingContent>(*this, kPortrait.x, kPortrait.y, "", nullptr, wide, high);
+    heldWeapon_->myWidth = wide;
+    heldWeapon_->myHeight = high;
+    heldWeapon_->setName("heldWeapon");
+    heldWeapon_->setTouchable(false);
 
     spouse_ = place<TipSpot>(*this, kSpousePlace.x, kSpousePlace.y);
     spouse_->setName("spouseHeart");
@@ -142,6 +157,9 @@ void EquipmentPanel::showHeading(const std::string& playerName, int level, int c
 
 void EquipmentPanel::showPortrait(const std::string& code) {
     portrait_->reload(portraitUrl(code));
+    const bool armed = itemAt(EquipmentVo::kWeapon) != nullptr;
+    heldWeapon_->reload(armed ? heldWeaponUrl(code) : std::string());
+    heldWeapon_->setVisible(armed && !heldWeapon_->url().empty());
 }
 
 void EquipmentPanel::showSpouse(const std::string& spouseName, int sex) {

@@ -36,6 +36,8 @@ public:
     Ref<EquipItem> findItem(int id) const;
 
     void showHeading(const std::string& playerName, int level, int career, int fightValue);
+    /// The portrait of that code, with the worn weapon in its hand when it is a career's own portrait. The
+    /// worn slots are shown first.
     void showPortrait(const std::string& code);
     void showSpouse(const std::string& spouseName, int sex);
     void showTreasure(int familiarity);
@@ -54,6 +56,7 @@ private:
     Ref<Sprite> holderOf(int slot) const;
 
     Ref<PicLoadingContent> portrait_;
+    Ref<PicLoadingContent> heldWeapon_;
     Ref<TipSpot> spouse_;
     Ref<MovieClip> spouseHeart_;
     Ref<Sprite> treasureHolder_;
