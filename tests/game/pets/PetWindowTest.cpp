@@ -1,6 +1,8 @@
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
+#include "game/pets/view/petPictures.hpp"
 #include "harness/WithStandIn.hpp"
+#include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
 #include "ui/controls/TextInput.hpp"
@@ -116,6 +118,17 @@ TEST_F(PetWindowTest, QualityAndGrowthAreRaisedOnTheirPages) {
     EXPECT_EQ(serverPet(0).o1_quality, 57);
     EXPECT_EQ(standin::countItems(role, 24400), 3);
     EXPECT_TRUE(screen.shows("女神内涵提升成功"));
+
+    // A goddess chosen on another page takes the picture and the name beside it as well.
+    player.tap("petListButton");
+    player.within("petListView").tapText("流芸");
+    advance(300);
+    EXPECT_TRUE(screen.has("qualityPage"));
+    EXPECT_TRUE(screen.shows("流芸  Lv1"));
+    EXPECT_EQ(screen.get<PicLoadingContent>("petFigure")->url(), petPictures::head(kLiuyun));
+    player.tap("petListButton");
+    player.within("petListView").tapText(serverPet(0).d_name);
+    advance(300);
 
     player.tapText("属性");
     advance(300);

@@ -318,6 +318,10 @@ void PetView::selectPet(int index) {
         changePageView(selectedTab_, false);
         if (selectedTab_ == 1 && petPage1_) {
             petPage1_->removePetTipsGuider();
+        } else if (petPage1_) {
+            // The first page's left part stands beside every page: its picture and name follow the choice
+            // too.
+            petPage1_->setCurInfo(curPetVo_);
         }
     }
     helpSprite->removeFromParent();
