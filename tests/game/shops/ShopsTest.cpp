@@ -68,6 +68,13 @@ TEST_F(ShopsTest, ASetOfPotionsIsBoughtForCopperAndFangsAreSoldBack) {
     player.within("shopWindow/goods").tap("小还丹");
     EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("400"));
     screen.shot("npc-shop", {800, 480});
+    // Each row stands inside its panel's gold border, at a few pixels from it.
+    for (const auto& [row, panel] : {std::pair("waitToBuy", "buyPanel"), {"forSale", "salePanel"}}) {
+        const Rect inner = screen.get(std::string("shopWindow/") + row)->stageBounds();
+        const Rect outer = screen.get(std::string("shopWindow/") + panel)->stageBounds();
+        EXPECT_GE(inner.x - outer.x, 4) << row;
+        EXPECT_GE(outer.right() - inner.right(), 4) << row;
+    }
     player.within("shopWindow").tap("buy");
     player.tapText("是");
     settle();

@@ -1,5 +1,6 @@
 #include "game/shops/view/ShopView.hpp"
 
+#include "base/geometry.hpp"
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
@@ -28,6 +29,12 @@ constexpr int kColumns = 5;
 constexpr int kShopQuest = 20337;
 constexpr double kPaneWidth = 370;
 constexpr double kPaneHeight = 178;
+// The rows of goods to buy and of items to sell stand inside the gold borders of their panels.
+constexpr Rect kBuyPanel{10, 264, 390, 156};
+constexpr Rect kSalePanel{406, 264, 384, 156};
+constexpr double kRowInset = 6;
+constexpr double kRowTop = 300;
+constexpr double kRowHeight = 48;
 
 /// The icon's data is the bag item's id.
 int bagIdOf(const IIcon& icon) {
@@ -89,7 +96,7 @@ int PlayerItemsSwap::putIn(const Ref<IIcon>& icon) {
 WaitToBuySwap::WaitToBuySwap() : MultipleIconSlot("waitToBuy", {}, 1, ShopView::kAreaCells, 2, 40, false) {
     setOffset(6, 6);
     setDraggable(false);
-    placeSymbol(*this, "WaitToBuySwapBg");
+    placeSymbol(*this, "WaitToBuySwapBg", 0, 0, kBuyPanel.width - 2 * kRowInset, kRowHeight);
 }
 
 int WaitToBuySwap::putIn(const Ref<IIcon>& icon) {
@@ -107,7 +114,7 @@ int WaitToBuySwap::putIn(const Ref<IIcon>& icon) {
 ForSaleSwap::ForSaleSwap() : MultipleIconSlot("forSale", {}, 1, ShopView::kAreaCells, 2, 40, false) {
     setOffset(6, 6);
     setDraggable(false);
-    placeSymbol(*this, "ForSaleSwapBg");
+    placeSymbol(*this, "ForSaleSwapBg", 0, 0, kSalePanel.width - 2 * kRowInset, kRowHeight);
 }
 
 int ForSaleSwap::putIn(const Ref<IIcon>& icon) {
@@ -127,8 +134,10 @@ ShopView::ShopView() {
     setImageTitle("NpcShopTitle");
     placeSymbol(*this, "commonBg4", 10, 34, 390, 224);
     placeSymbol(*this, "commonBg4", 406, 34, 384, 224);
-    placeSymbol(*this, "commonBg4", 10, 264, 390, 156);
-    placeSymbol(*this, "commonBg4", 406, 264, 384, 156);
+    placeSymbol(*this, "commonBg4", kBuyPanel.x, kBuyPanel.y, kBuyPanel.width, kBuyPanel.height)
+        ->setName("buyPanel");
+    placeSymbol(*this, "commonBg4", kSalePanel.x, kSalePanel.y, kSalePanel.width, kSalePanel.height)
+        ->setName("salePanel");
 
     grid_ = place<ShopItems>(*this, 26, 48);
     grid_->setName("goods");
@@ -145,14 +154,14 @@ ShopView::ShopView() {
     lockCopper_->setName("lockCopper");
 
     placeSymbol(*this, "WaitToBuy", 20, 270);
-    waitToBuy_ = place<WaitToBuySwap>(*this, 16, 300);
+    waitToBuy_ = place<WaitToBuySwap>(*this, kBuyPanel.x + kRowInset, kRowTop);
     buyTotal_ = place<Copper>(*this, 20, 386, "购买总价:", 70, 110, 0xFFFF00, false);
     buyTotal_->setName("buyTotal");
     addButton(*this, "购买", {.x = 300, .y = 380, .width = 86, .height = 32, .name = "buy"},
               {this, [this](const MouseEvent&) { askToBuy(); }});
 
     placeSymbol(*this, "ForSale", 416, 270);
-    forSale_ = place<ForSaleSwap>(*this, 410, 300);
+    forSale_ = place<ForSaleSwap>(*this, kSalePanel.x + kRowInset, kRowTop);
     saleTotal_ = place<Copper>(*this, 416, 386, "出售总价:", 70, 110, 0xFFFF00, false);
     saleTotal_->setName("saleTotal");
     addButton(*this, "出售", {.x = 692, .y = 380, .width = 86, .height = 32, .name = "sell"},
