@@ -213,6 +213,19 @@ TEST_F(ShopsTest, AnItemKeepsItsCountTipAndCellThroughTheForSaleAreaAndBack) {
     screen.shot("npc-shop-items-back", {800, 480});
 }
 
+/// Role creation offers 烈阳, 乾坤 and 皓月, so the smith sells no weapon of the other careers.
+TEST_F(ShopsTest, TheSmithSellsTheWeaponsOfTheCareersThatARoleCanTake) {
+    advance(600);
+    bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = kSmith, .subid = 1});
+    settle();
+    for (const char* weapon : {"青木大剑", "青木弓", "青木法剑"}) {
+        EXPECT_TRUE(screen.has(std::string("shopWindow/goods/") + weapon)) << weapon;
+    }
+    for (const char* weapon : {"青木匕", "青木天剑"}) {
+        EXPECT_FALSE(screen.has(std::string("shopWindow/goods/") + weapon)) << weapon;
+    }
+}
+
 TEST_F(ShopsTest, ATipStandsBesideItsItemWithThePictureClearOfTheTextAndGoesAtTheNextTap) {
     advance(600);
     bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = kSmith, .subid = 1});
