@@ -48,6 +48,33 @@ TEST_F(AutoFightHunt, TheRoleHuntsWithSkillsAndPotionsUntilTheGroundIsTapped) {
     EXPECT_FALSE(SceneManager::getInstance().isAutoFight());
 }
 
+TEST_F(AutoFightHunt, OpeningTheWindowAgainWhileItHuntsKeepsItHunting) {
+    role.record.j_level = 20;
+    role.record.l_exp_lim = 1'000'000;
+    role.record.a_mapId = 102;
+    role.record.b_x = 12;
+    role.record.c_y = 36;
+    enterWorld();
+    player.tap("UI_pkAutoBtn");
+    advance(500);
+    player.tapText("开始挂机");
+    advance(500);
+    ASSERT_FALSE(screen.has("hangTab1")) << "the window goes as the hunt begins";
+    advance(20'000);
+    ASSERT_TRUE(SceneManager::getInstance().isAutoFight());
+    player.tap("UI_pkAutoBtn");
+    advance(500);
+    ASSERT_TRUE(screen.has("hangTab1"));
+    screen.shot("autofight-window-while-hunting");
+    const int experience = role.record.k_exp;
+    advance(30'000);
+    EXPECT_TRUE(SceneManager::getInstance().isAutoFight());
+    EXPECT_GT(role.record.k_exp, experience) << "the hunt goes on";
+    player.tap("UI_pkAutoBtn");
+    advance(30'000);
+    EXPECT_GT(role.record.k_exp, experience);
+}
+
 TEST_F(AutoFightHunt, ASkillIsDraggedInFromTheSkillWindowBesideIt) {
     role.state<standin::SkillLevels>().byId[kFirstSkill] = 1;
     enterWorld();
