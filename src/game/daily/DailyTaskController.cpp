@@ -1,4 +1,5 @@
 #include "game/daily/DailyTaskController.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include "core/CodeText.hpp"
 #include "core/ConfigManager.hpp"
@@ -139,6 +140,11 @@ const Ref<DailyTaskView>& DailyTaskController::dailyTaskView() {
     if (!view_) {
         view_ = makeScaled<DailyTaskView>();
         view_->setData(DailyModel::getInstance().getDailyTaskDic());
+        view_->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
+            if (const std::optional<int> page = std::exchange(entryPage_, std::nullopt)) {
+                showEntryPage(*page);
+            }
+        });
     }
     return view_;
 }
@@ -256,9 +262,15 @@ void DailyTaskController::openAtEntry(int page) {
         return;
     }
     openInTurn(dailyTaskView());
-    if (!view_->isPop()) {
-        return;
+    if (view_->isPop()) {
+        showEntryPage(page);
+    } else {
+        // It opens when the window in front has gone, and asks for the dungeons' counts then.
+        entryPage_ = page;
     }
+}
+
+void DailyTaskController::showEntryPage(int page) {
     view_->setDafaultIndex(page);
     send(12100);
 }

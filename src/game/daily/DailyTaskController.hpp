@@ -2,6 +2,8 @@
 /// paid transfers that any feature asks for.
 #pragma once
 
+#include <optional>
+
 #include "core/Controller.hpp"
 
 namespace korivan {
@@ -66,6 +68,7 @@ private:
     void listenToPages();
     void listenToReplies();
     void openAt(int page);
+    void showEntryPage(int page);
     void transmit(const DailyTransmit& order);
     void transferWorld(const WorldTransfer& order);
     void onTransmitted(const SCMD30091& reply);
@@ -91,6 +94,8 @@ private:
     Ref<IItemIcon> dartIcon_;
     /// The entry of the last transfer, until its reply.
     Ref<DailyTaskVo> transmitting_;
+    /// The page that the hub opens at once its turn comes, when it waited for another window at entry.
+    std::optional<int> entryPage_;
     int onSCMD13020 = 0;
     int on30081 = 0;
     int SCMD33006Fla = 0;

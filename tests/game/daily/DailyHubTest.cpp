@@ -11,6 +11,9 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -131,6 +134,33 @@ TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
     player.within("dialogView").tapText("单人诛魔阵");
     settle();
     EXPECT_TRUE(screen.has("demonTowerSelectPage"));
+}
+
+// The hub that waits at entry for a window in front asks for the dungeons' counts when its turn comes.
+TEST_F(DailyHubOfAVeteran, AHubThatWaitedItsTurnAtEntryShowsTheDungeonsCountsAndLevels) {
+    role.record.j_level = 30;
+    enterWorld();
+    DailyTaskController& hub = DailyTaskController::getInstance();
+    hub.dailyTaskView()->setIsPop(false);
+    const auto inFront = make<PopContainer>();
+    inFront->setSize(300, 200);
+    openInTurn(inFront);
+    ASSERT_TRUE(inFront->isPop());
+    hub.openAtEntry(3);
+    advance(300);
+    ASSERT_FALSE(hub.dailyTaskView()->isPop()) << "it waits its turn";
+    inFront->setIsPop(false);
+    advance(300);
+    ASSERT_TRUE(hub.dailyTaskView()->isPop());
+    player.tap("dailyTaskWindow/page3");
+    advance(300);
+    for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
+        EXPECT_NE(screen.within(row).textOf("time"), "") << row->dailyTaskVo()->name;
+        EXPECT_EQ(screen.within(row).get<CustomTextfield>("time")->textColor(),
+                  row->dailyTaskVo()->level > 30 ? 0x808080U : 0xFFFFFFU)
+            << row->dailyTaskVo()->name;
+    }
+    screen.shot("daily-hub-dungeons-after-its-turn");
 }
 
 TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEvent) {

@@ -415,12 +415,13 @@ void DailyTaskView::changeDailyTaskViewEnterMapNum(const std::vector<SCMDCopyMap
     }
     for (const Ref<DisplayObject>& item : copyTaskListView_->source()) {
         const auto row = item.as<DailySimpleInfoItem>();
-        row->setAllTextColor();
         for (const SCMDCopyMapUseNode& node : nodes) {
             if (node.a_sceneId == row->dailyTaskVo()->mapId) {
                 row->setEnterMapNum(node);
             }
         }
+        // After the counts, whose new text would otherwise take the field's first colour again.
+        row->setAllTextColor();
     }
 }
 
