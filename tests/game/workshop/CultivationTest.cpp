@@ -61,7 +61,8 @@ TEST_F(CultivationWithStandIn, SpiritPowerRaisesTheWornWeaponOneLevelAndThenAsFa
     advance(500);
     EXPECT_TRUE(screen.within(window() + "/notice").shows("成功"));
     expectTheNoticeClearOfTheFigures();
-    screen.shot("workshop-cultivate-success", {1280, 720});
+    screen.shot("workshop-cultivate-success", {800, 480});
+    screen.shot("workshop-cultivate-success-large", {1920, 1080});
     EXPECT_EQ(sword().cultivation, 1);
     EXPECT_TRUE(screen.within(window() + "/weaponLevel").shows("Lv 1"));
     EXPECT_TRUE(screen.within(window() + "/userLingli").shows("900"));

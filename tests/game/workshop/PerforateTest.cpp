@@ -91,7 +91,8 @@ TEST_F(PerforateWithStandIn, EachHoleCostsMoreUntilTheCopperRunsOut) {
     EXPECT_TRUE(screen.has("perforatePanel/buildgoodImage1"));
     EXPECT_EQ(litHoles(), 1);
     EXPECT_TRUE(screen.has("perforatePanel/litHole1"));
-    screen.shot("workshop-perforated-once", {1280, 720});
+    screen.shot("workshop-perforated-once", {800, 480});
+    screen.shot("workshop-perforated-once-large", {1920, 1080});
 
     player.tapText("开孔");
     advance(500);
