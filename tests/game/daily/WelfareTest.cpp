@@ -16,6 +16,7 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/giftCards.hpp"
+#include "standin/features/role.hpp"
 #include "standin/web/WebApi.hpp"
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -36,6 +37,24 @@ protected:
         advance(300);
     }
 };
+
+TEST_F(WelfareWithStandIn, TheVipWelfareTierFollowsTheCardsLength) {
+    struct Case {
+        int vipLevel;
+        int tier;
+    };
+    open("page6");
+    // A month card, a half-year card, and the cards of a week and a day.
+    for (const Case& each : {Case{1, 1}, Case{3, 3}, Case{4, 1}, Case{5, 1}}) {
+        SCOPED_TRACE(each.vipLevel);
+        role.record.zp1_vipLevel = each.vipLevel;
+        role.record.zp2_vipRemainTime = standIn.seconds() + 3600;
+        standin::sendRecord(role);
+        player.tapText("每日奖励").tapText("VIP福利");
+        advance(300);
+        EXPECT_TRUE(screen.within("currentlv").shows(DailyVipRewordView::vipName(each.tier)));
+    }
+}
 
 TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     open("page6");

@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/dialog/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/ownRole.hpp"
@@ -12,6 +13,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
 
@@ -83,6 +85,38 @@ TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheF
     ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
     EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->subWeaponName, "天枢剑");
     EXPECT_TRUE(screen.has("subweaponPage"));
+}
+
+/// The learning window sends the player to the demon tower's merit for its books.
+TEST_F(TreasureStandInTest, TheSkillBooksAreBoughtForTheDemonTowersMerit) {
+    constexpr int kFirstBook = 32038;
+    role.record.a_mapId = 300;
+    role.record.b_x = 12;
+    role.record.c_y = 36;
+    standin::giveItems(role, kFirstTreasure);
+    enterWorld();
+    advance(600);
+    useFromBag(*GoodsListManage::getInstance().getGoodsByType(kFirstTreasure));
+    advance(500);
+    PopManage::getInstance().removeAllContainer();
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 21100);
+    settle();
+    player.within("dialogView").tapText("功勋兑换");
+    settle();
+    ASSERT_TRUE(screen.has("demonTowerShopWindow/星芒击空·一重"));
+    player.within("demonTowerShopWindow/星芒击空·一重").tap("buy");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kFirstBook), 1);
+    EXPECT_EQ(screen.textOf("demonTowerShopWindow/points"), "900");
+    PopManage::getInstance().removeAllContainer();
+
+    useFromBag(*GoodsListManage::getInstance().getGoodsByType(kFirstBook));
+    settle();
+    ASSERT_TRUE(screen.has("learnSwSkillWindow"));
+    player.tap("learnSwSkillWindow/learnButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("熟练等级不足")) << "a grade 1 treasure";
+    EXPECT_EQ(standin::countItems(role, kFirstBook), 1);
 }
 
 /// A new treasure: white, potential 1 wanting level 60, grade 1. The server takes what each window quotes.
@@ -187,6 +221,24 @@ TEST_F(TreasureCostsTest, MissingPiecesAreRefusedOrBoughtForGoldAsTheWindowAsks)
     EXPECT_EQ(standin::countItems(role, 32027), 0);
     EXPECT_EQ(role.record.z3a_lockCopper, 0);
     EXPECT_EQ(role.record.z3_tong, 0);
+}
+
+TEST_F(TreasureCostsTest, ABreakMakesTheNextGradesAttackTheTreasuresOwn) {
+    standin::giveItems(role, 32026, 5);
+    bus().dispatchEvent(EventName::SUBWEAPON_UPFAMILIAR, {.operaType = 2, .isAuto = 0});
+    advance(300);
+    standin::giveItems(role, 32027, 40);
+    const auto& treasure = SubweaponModel::getInstance().subweaponVO;
+    for (int attempt = 0; attempt < 20 && treasure->familiarLev == 1; ++attempt) {
+        bus().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = 0});
+        advance(1500);
+    }
+    ASSERT_EQ(treasure->familiarLev, 2);
+    EXPECT_EQ(treasure->subWeaponName, "天璇剑");
+    EXPECT_EQ(treasure->fight, 180);
+    EXPECT_EQ(treasure->fightProb, 6);
+    EXPECT_EQ(treasure->fight2, 240);
+    EXPECT_EQ(treasure->fightProb2, 7);
 }
 
 } // namespace

@@ -269,6 +269,13 @@ int onlineSeconds(Role& role) {
     return static_cast<int>((role.server.now() - role.state<OnlineSince>().at) / 1000);
 }
 
+/// The VIP welfare's tier of a card's VIP: the month, quarter and half-year cards climb it, and the shorter
+/// cards stand on its first step.
+int welfareTierOf(int vipLevel) {
+    constexpr int kHalfYear = 3;
+    return vipLevel > kHalfYear ? 1 : std::max(vipLevel, 0);
+}
+
 /// Today's entries of every dungeon with a daily limit, and of the demon tower.
 void dungeonEntries(Request& request) {
     SCMD12100 reply;
@@ -333,7 +340,7 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         request.reply(SCMD13025{result});
     });
     handlers.on(13063, [](Request& request) {
-        const int level = request.role.record.zp1_vipLevel;
+        const int level = welfareTierOf(request.role.record.zp1_vipLevel);
         request.reply(SCMD13063{.a_vip_a = level,
                                 .a_vip_b = std::min(level + 1, 15),
                                 .b_vip_la = level * 500 + 120,

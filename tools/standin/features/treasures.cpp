@@ -25,6 +25,7 @@ constexpr int kLuckStep = 5;
 constexpr int kLuckMax = 20;
 constexpr int kSuccessChance = 30;
 constexpr int kFamiliarStep = 20;
+constexpr int kAttackAGrade = 60;
 /// A new treasure's potential wants level 60; each level of potential wants five more.
 constexpr int kFirstPotentialLevel = 60;
 constexpr int kPotentialLevelStep = 5;
@@ -301,6 +302,11 @@ void breakBottleneck(Request& request, const CCMD46005& ask) {
         reply.a_resultCode = kDone;
         own->g_familiarLev = own->g_familiarLev + 1;
         own->b_subWeaponName = kNames[own->g_familiarLev];
+        // The next grade's attack is now the treasure's own, and the grade after it promises more.
+        own->q1_fight = own->q3_fight2;
+        own->q2_fightProb = own->q4_fightProb2;
+        own->q3_fight2 = own->q3_fight2 + kAttackAGrade;
+        own->q4_fightProb2 = own->q4_fightProb2 + 1;
         own->e_familiar = 0;
         own->f_familiarMax = own->f_familiarMax * 2;
     }
