@@ -34,7 +34,6 @@ constexpr Rect kBuyPanel{10, 264, 390, 156};
 constexpr Rect kSalePanel{406, 264, 384, 156};
 constexpr double kRowInset = 6;
 constexpr double kRowTop = 300;
-constexpr double kRowHeight = 48;
 
 /// The icon's data is the bag item's id.
 int bagIdOf(const IIcon& icon) {
@@ -96,7 +95,7 @@ int PlayerItemsSwap::putIn(const Ref<IIcon>& icon) {
 WaitToBuySwap::WaitToBuySwap() : MultipleIconSlot("waitToBuy", {}, 1, ShopView::kAreaCells, 2, 40, false) {
     setOffset(6, 6);
     setDraggable(false);
-    placeSymbol(*this, "WaitToBuySwapBg", 0, 0, kBuyPanel.width - 2 * kRowInset, kRowHeight);
+    placeSymbol(*this, "WaitToBuySwapBg");
 }
 
 int WaitToBuySwap::putIn(const Ref<IIcon>& icon) {
@@ -114,7 +113,7 @@ int WaitToBuySwap::putIn(const Ref<IIcon>& icon) {
 ForSaleSwap::ForSaleSwap() : MultipleIconSlot("forSale", {}, 1, ShopView::kAreaCells, 2, 40, false) {
     setOffset(6, 6);
     setDraggable(false);
-    placeSymbol(*this, "ForSaleSwapBg", 0, 0, kSalePanel.width - 2 * kRowInset, kRowHeight);
+    placeSymbol(*this, "ForSaleSwapBg");
 }
 
 int ForSaleSwap::putIn(const Ref<IIcon>& icon) {
