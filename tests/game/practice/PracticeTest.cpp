@@ -4,6 +4,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/practicePrices.hpp"
+#include "game/practice/view/GoOffLine.hpp"
 #include "game/practice/view/OffLineView.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/RoleManager.hpp"
@@ -126,6 +127,33 @@ TEST_F(OfflinePractice, AClosedWindowPausesButALevelUpAsksAgain) {
     role.j_level = 31;
     pushRole();
     server.expect<CCMD33000>();
+}
+
+TEST_F(OfflinePractice, TheTransferPromptHidesWhatLiesBehindIt) {
+    role.j_level = 40;
+    pushRole();
+    player.tap("TaskDailyBtn");
+    advance(300);
+    player.tap("dailyTaskWindow/page4");
+    advance(300);
+    open(SCMD33000::kOutsideMainCity);
+    advance(3000);
+    const auto prompt = screen.get<GoOffLine>();
+    screen.shot("practice-transfer-over-hub");
+    const Rect inside = prompt->stageBounds().inflated(-6, -6);
+    const auto colours = [&] {
+        std::vector<std::uint32_t> seen;
+        for (double y = inside.top(); y < inside.bottom(); y += 3) {
+            for (double x = inside.left(); x < inside.right(); x += 3) {
+                seen.push_back(screen.colorAt({x, y}));
+            }
+        }
+        return seen;
+    };
+    const std::vector<std::uint32_t> overHub = colours();
+    screen.get("dailyTaskWindow")->setVisible(false);
+    advanceFrames();
+    EXPECT_EQ(colours(), overHub) << "the hub's rows show through the prompt";
 }
 
 TEST_F(OfflinePractice, TheTransferNeedsAStone) {
