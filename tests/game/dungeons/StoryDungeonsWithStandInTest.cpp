@@ -67,6 +67,7 @@ TEST_F(StoryDungeonsAgainstStandIn, TheCityLeadsIntoTheFirstLayerOfTheSkyOpening
     Scene::getInstance().roleToExitById(1046);
     awaitScene(1046);
     EXPECT_TRUE(screen.shows("第1层"));
+    EXPECT_TRUE(screen.shows("累计经验奖励：120")) << "the layer entered counts at once";
     screen.shot("sky-array-first-layer");
     player.tap("exitDungenoButton").tapText("是");
     awaitScene(kCity);

@@ -58,8 +58,9 @@ const std::array kLords{
     SCMDLordInfo{51, 100, 5, 1, 0, "白鹿书生", ""},
 };
 
-void onArrival(const RoleArrived& arrival) {
-    Role& role = arrival.role;
+/// Counts the layer that the role is on into its stay, once, whichever comes first: its arrival, or its
+/// client's question for the rewards as the scene is entered.
+void countLayer(Role& role) {
     LayeredStay& stay = role.state<LayeredStay>();
     const int scene = baseSceneId(role.sceneId());
     if (!isLayer(scene)) {
@@ -79,7 +80,12 @@ void onArrival(const RoleArrived& arrival) {
     role.push(35005, SCMD35005{.a_honor = role.record.zg_rongyu});
 }
 
+void onArrival(const RoleArrived& arrival) {
+    countLayer(arrival.role);
+}
+
 void tellRewards(Request& request) {
+    countLayer(request.role);
     const LayeredStay& stay = request.role.state<LayeredStay>();
     const int scene = baseSceneId(request.role.sceneId());
     request.reply(SCMD35000{.a_result = static_cast<Int8>(isLayer(scene) ? layerNumber(scene) : 0),
