@@ -206,12 +206,14 @@ TEST_F(MapWindowTest, OnlyThePlacesOfThisWorldCanBeChosen) {
     const Ref<DisplayObjectContainer> map = screen.get("m300")->parent();
     for (int index = 1; index < map->numChildren(); ++index) {
         const std::string name = map->getChildAt(index)->name();
-        EXPECT_TRUE(name == "m100" || scenes.contains(name)) << name;
+        EXPECT_TRUE(scenes.contains(name)) << name << " is drawn as a place that can be reached";
     }
-    player.tap("far250");
-    server.expectNone(12023);
-    EXPECT_TRUE(screen.get("worldOverview")->visible());
-    EXPECT_FALSE(screen.has("otherList"));
+    for (const char* beyond : {"far250", "far100"}) {
+        player.tap(beyond);
+        server.expectNone(12023);
+        EXPECT_TRUE(screen.get("worldOverview")->visible()) << beyond;
+        EXPECT_FALSE(screen.has("otherList")) << beyond;
+    }
 }
 
 TEST_F(MapWindowTest, TheSceneUnderThePointerGlowsAndAnEmptyCornerLetsItsNeighbourThrough) {
@@ -234,7 +236,7 @@ TEST_F(MapWindowTest, TheSceneUnderThePointerGlowsAndAnEmptyCornerLetsItsNeighbo
 }
 
 TEST_F(MapWindowTest, ALateDescriptionOnlyFillsTheCacheAndARepeatedIdStopsNothing) {
-    player.tapText("世界").tap("m100").tap("m102").tapText("返回").tap("m300");
+    player.tapText("世界").tap("far100").tap("m102").tapText("返回").tap("m300");
     EXPECT_EQ(server.count(12023), 2);
     server.clear();
     server.push(12023, SCMD12023{102,
