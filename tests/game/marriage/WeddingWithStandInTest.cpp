@@ -1,4 +1,6 @@
 #include "core/GameDispatcher.hpp"
+#include "game/chat/view/ChatTextField.hpp"
+#include "game/chat/view/FaceTextField.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
@@ -31,6 +33,14 @@ protected:
     }
     static int sceneOf(HeadlessClient& client) {
         return client.run([] { return SceneManager::getInstance().currentId; });
+    }
+    /// The lines of the client's chat that hold `words`.
+    static std::size_t chatLinesWith(HeadlessClient& client, std::string_view words) {
+        std::size_t lines = 0;
+        for (const auto& row : client.screen.within<ChatTextField>().findAll<FaceTextField>()) {
+            lines += row->text().find(words) != std::string::npos ? 1U : 0U;
+        }
+        return lines;
     }
     static void enterHall(HeadlessClient& client) {
         client.player.tap("marryButton");
@@ -116,6 +126,8 @@ TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
     screen.shot("marriage-standin-ceremony");
     advance(28000);
     EXPECT_FALSE(MarryShow::getInstance().marrying);
+    EXPECT_GE(chatLinesWith(her, "月老："), 3U) << "the groom's client speaks the ceremony to the hall";
+    EXPECT_EQ(chatLinesWith(her, "云无涯："), 1U);
     ASSERT_TRUE(screen.has("marryBookView"));
     ASSERT_TRUE(her.screen.has("marryBookView"));
     EXPECT_EQ(screen.textOf("marryBookView/certificate"),
@@ -155,6 +167,40 @@ TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTw
         << "the window that the first try opened went with the success";
     advance(2500);
     EXPECT_TRUE(her.screen.has<MarryMsg>());
+}
+
+class VeteransWedding : public BeforeStandIn {};
+
+TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
+    standin::Role& bride = addRole({.name = "林青儿", .career = 3, .sex = 2});
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    const auto askTheMatchmaker = [&him](const char* answer) {
+        him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+        him.settle();
+        him.player.within("dialogView").tapText(answer);
+    };
+
+    askTheMatchmaker("我要提亲");
+    advance(500);
+    him.player.fill("startMarryView/partnerName", "林青儿");
+    him.player.tap("startMarryView/startBtn").tapText("确定");
+    advance(300);
+    ASSERT_TRUE(him.screen.shows("提亲成功！"));
+    advance(2500);
+    her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+    advance(500);
+    ASSERT_EQ(groom.record.zd_peiou, "林青儿");
+    him.player.tap("orderMarryView/closeBtn");
+
+    askTheMatchmaker("我要离婚");
+    him.player.tapText("确定");
+    advance(500);
+    EXPECT_TRUE(him.screen.shows("离婚成功")) << "not 您的铜币不足";
+    EXPECT_TRUE(groom.record.zd_peiou.empty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Marriage: a proposal by name and its answer, the day's banquet slots, the cards, the hall with its tables,
 // gifts and eating, the ceremony once both are ready, the certificate with its fireworks, and divorce.
+#include "base/text.hpp"
+#include "game/chat/ChatString.hpp"
 #include "game/chat/records.hpp"
 #include "game/marriage/records.hpp"
 #include "standin/GameServer.hpp"
@@ -33,6 +35,8 @@ constexpr int kBanquetSeconds = 15 * 60;
 constexpr std::array<int, 4> kKindCost{0, 0, 1314, 3344};
 constexpr int kSlots = 8;
 constexpr int kEating = 28;
+/// The matchmaker's and the couple's lines of one ceremony.
+constexpr int kCeremonyLines = 13;
 
 struct Banquet {
     int groom = 0;
@@ -42,6 +46,7 @@ struct Banquet {
     bool isOn = false;
     bool isOver = false;
     bool ceremonyDone = false;
+    int linesSaid = 0;
     std::set<int> ready{};
     std::set<int> invited{};
     std::set<int> certified{};
@@ -484,6 +489,25 @@ void ready(Request& request) {
                                               .e_girlName = bride->name()});
 }
 
+/// The groom's client says the ceremony's lines; those in the hall read them as system lines. Nobody else's
+/// client speaks for the ceremony, and the groom's no more than its lines.
+void sayCeremonyLine(Request& request, const CCMD11080& line) {
+    if (line.a_type != SystemLineKind::kWedding || request.role.sceneId() != kHall) {
+        return;
+    }
+    Weddings& all = weddings(request.server);
+    const auto wed = std::ranges::find_if(all.banquets, [&request](const Banquet& banquet) {
+        return banquet.ceremonyDone && !banquet.isOver && banquet.groom == request.role.id();
+    });
+    if (wed == all.banquets.end() || wed->linesSaid >= kCeremonyLines) {
+        return;
+    }
+    ++wed->linesSaid;
+    request.server.broadcastToScene(
+        kHall, 11080,
+        SCMD11080{.a_type = SystemLineKind::kWedding, .b_content = text::escapeMarkup(line.b_content)});
+}
+
 void notReady(Request& request) {
     Banquet* const banquet = weddings(request.server).running();
     if (banquet == nullptr) {
@@ -565,6 +589,7 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
     handlers.on(48012, notReady);
     handlers.on(48013, ready);
     handlers.on(48015, certify);
+    handlers.on<CCMD11080>(sayCeremonyLine);
     handlers.on(48019, divorce);
     handlers.on(48020, cancel);
     handlers.on(48021, schedule);

@@ -19,7 +19,8 @@ constexpr int kCity = 300;
 constexpr int kCityX = 16;
 constexpr int kCityY = 33;
 constexpr int kSavedGold = 500;
-constexpr int kSavedCopper = 300'000;
+/// Enough for the dearest of the later costs that one player pays alone: a proposal (518720) and a divorce.
+constexpr int kSavedCopper = 700'000;
 /// Green pieces from the wilds, old enough to be decomposed in the workshop.
 constexpr int kWornOutPieces[] = {10111, 10114};
 /// Enough to wash a new treasure and learn a treasure skill's first level.
