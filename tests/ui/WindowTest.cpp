@@ -84,7 +84,7 @@ TEST_F(Windows, OneOpensCentredWithItsSoundAndClosesByItsButton) {
 TEST_F(Windows, ALongTitleStaysOnItsPlateClearOfItsOrnamentedEnds) {
     constexpr double kEnd = 30;
     const auto window = open();
-    for (const char* title : {"窗口", "Korivan大会负责人", "焚魔谷守将", "诛魔功勋诛魔使者"}) {
+    for (const char* title : {"窗口", "Korivan大会负责人", "边界守将", "诛魔功勋诛魔使者"}) {
         for (const double width : {310.0, 400.0}) {
             window->setSize(width, 300);
             window->setTextTitle(title);

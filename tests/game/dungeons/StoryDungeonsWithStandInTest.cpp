@@ -74,7 +74,7 @@ TEST_F(StoryDungeonsAgainstStandIn, TheCityLeadsIntoTheFirstLayerOfTheSkyOpening
 }
 
 TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {
-    talkTo(kStoryKeeper, "进入焚魔谷");
+    talkTo(kStoryKeeper, "进入边界蛮地");
     player.within("teamRecruitBoard").tap("enterBtn");
     awaitScene(GenmaFBController::kScene);
     EXPECT_TRUE(screen.has("exitGenmaButton"));

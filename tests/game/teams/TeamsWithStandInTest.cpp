@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "formats/Xml.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/sync/events.hpp"
@@ -9,6 +10,9 @@
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/paths.hpp"
+#include "platform/AppFolder.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -85,6 +89,15 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     EXPECT_EQ(friendRole.sceneId(), role.sceneId());
     EXPECT_TRUE(other.screen.shows(role.name()));
 
+    // What the leader kills there, the member present gains from too.
+    const auto experienceOf = [](const standin::Role& someone) {
+        return std::pair{someone.level(), someone.record.k_exp};
+    };
+    const auto memberBefore = experienceOf(friendRole);
+    ASSERT_FALSE(standin::zoneOf(role).mobs.empty());
+    standin::killMonster(role, standin::zoneOf(role).mobs.begin()->first);
+    EXPECT_GT(experienceOf(friendRole), memberBefore);
+
     // The cave stays as it is for the leader when she leaves it.
     const auto monsters = [&] {
         std::vector<int> ids;
@@ -106,6 +119,35 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     advance(3000);
     EXPECT_NE(stranger.sceneId(), role.sceneId());
     EXPECT_NE(stranger.sceneId(), kCave);
+}
+
+TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
+    const Xml world = Xml::parse(AppFolder(appFolder()).read("standin/world.xml").value_or(Bytes()));
+    std::map<int, std::string> names;
+    for (const Xml& scene : world.children("scene")) {
+        names[scene.attrInt("id")] = scene.attr("name");
+    }
+    constexpr int kBorderlands = 961;
+    constexpr int kBorderlandsType = 9;
+    EXPECT_EQ(names.at(kBorderlands), TeamController::recruitName(kBorderlandsType));
+}
+
+TEST_F(TeamsWithStandIn, AnInvitationAcceptedAfterTheLeaderLeftTheGameSaysWhy) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    ASSERT_TRUE(other.screen.has<TeamNotification>());
+    standIn.drop(role.account.connection);
+    advance(3000);
+    ASSERT_FALSE(role.isOnline());
+
+    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    other.screen.shot("teams-invitation-leader-gone");
+    EXPECT_EQ(other.run([] { return ownRole().team; }), 0);
+    EXPECT_TRUE(other.screen.shows("队伍不存在！"));
 }
 
 TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {

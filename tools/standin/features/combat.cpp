@@ -10,6 +10,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/skills.hpp"
+#include "standin/features/teams.hpp"
 
 namespace korivan::standin {
 namespace {
@@ -347,6 +348,12 @@ void killMonster(Role& role, int monsterId) {
         zone.respawns.emplace(server.now() + kRespawnMs, mob.spawn);
     }
     grantExperience(role, mob.kind->experience);
+    // The killer's teammates in the same scene, or the same dungeon's instance, share in the kill.
+    for (Role* teammate : teammatesOf(role)) {
+        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
+            grantExperience(*teammate, mob.kind->experience);
+        }
+    }
     server.announce(MonsterKilled{role, *mob.kind});
 }
 

@@ -364,12 +364,14 @@ void answerInvitation(Request& request, const CCMD24008& order) {
         // A refusal is not answered; the leader is not told either.
         return;
     }
-    if (!invited || team == nullptr || team->leader != order.a_id ||
-        teams.find(request.role.id()) != nullptr) {
+    const Role* const leader = request.server.findRole(order.a_id);
+    // A leader who has left the game leads nobody in: the invitation has gone with him.
+    if (!invited || team == nullptr || team->leader != order.a_id || leader == nullptr ||
+        !leader->isOnline() || teams.find(request.role.id()) != nullptr) {
         request.reply(SCMD24008{kGone});
     } else if (team->isFull()) {
         request.reply(SCMD24008{kFull});
-    } else if (Role* leader = request.server.findRole(team->leader); leader && isDungeon(leader->sceneId())) {
+    } else if (isDungeon(leader->sceneId())) {
         request.reply(SCMD24008{kInDungeon});
     } else {
         request.reply(SCMD24008{kDone});
