@@ -5,6 +5,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "platform/Input.hpp"
+#include "ui/widgets/CustomTextInput.hpp"
 
 #include <algorithm>
 
@@ -46,6 +47,17 @@ TEST_F(GuildDialogs, TheCreationDialogStartsEmptyAndOffersTheToken) {
     ASSERT_EQ(bought.count(), 1);
     EXPECT_EQ(std::tuple(bought.last().id, bought.last().num, bought.last().mallType),
               std::tuple(28300, 1, 1));
+}
+
+TEST_F(GuildDialogs, TheNameFieldsAlignLeftAsTheValuesBesideThem) {
+    player.tap("nonGuildView/createButton");
+    const auto alignOf = [this](std::string_view path) {
+        return screen.get<CustomTextInput>(path)->textField()->defaultTextFormat().align;
+    };
+    EXPECT_EQ(alignOf("createGuildView/guildNameInput"), TextAlign::Left);
+    player.tap("createGuildView/cancelButton").tap("nonGuildView/searchButton");
+    EXPECT_EQ(alignOf("checkGuildView/guildNameInput"), TextAlign::Left);
+    EXPECT_EQ(alignOf("checkGuildView/chiefNameInput"), TextAlign::Left);
 }
 
 TEST_F(GuildDialogs, TheInfoCardShowsTheLastGuildLookedAt) {

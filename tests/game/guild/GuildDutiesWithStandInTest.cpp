@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/friends/records.hpp"
 #include "game/guild/GuildController.hpp"
 #include "game/guild/GuildDutyPages.hpp"
 #include "game/guild/GuildModel.hpp"
@@ -45,6 +46,29 @@ protected:
         GuildController::getInstance().guildView()->_tab->setIndex(GuildView::kMerge);
     }
 };
+
+TEST_F(GuildDutiesWithStandIn, TheInviteDialogListsTheChiefsFriendsOnly) {
+    standin::Role& friendRole = addRole({.name = "陆雪琪"});
+    HeadlessClient& friendClient = addPlayer(friendRole);
+    standin::Role& stranger = addRole({.name = "林惊羽"});
+    addPlayer(stranger);
+    advance(2000);
+    send(14001, CCMD14001{.a_type = CCMD14001::kFromName, .b_id = friendRole.id()});
+    advance(300);
+    friendClient.run([&] {
+        send(14002, CCMD14002{.a_type = CCMD14001::kFromName, .b_result = 1, .c_senderId = role.id()});
+    });
+    advance(300);
+    found("青云门");
+    advance(500);
+
+    bus().dispatchEvent(EventName::GUILD_RISE_INVITE_VIEW);
+    advance(300);
+    EXPECT_TRUE(screen.within("inviteWindow").shows("陆雪琪"));
+    EXPECT_FALSE(screen.within("inviteWindow").shows("林惊羽"))
+        << "who is no friend is not listed among them";
+    screen.shot("guild-invite-friends");
+}
 
 TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsTheMembers) {
     HeadlessClient& member = addFounder("林月如");

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/dialog/events.hpp"
 #include "game/guild/GuildBlessingController.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/GuildRewardsController.hpp"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr char kMember[] = "林月如";
 constexpr int kDungeonToken = 28620;
+/// 帮派使者 of the city.
+constexpr int kEnvoy = 20250;
 
 /// A chief and a member of one guild, both online.
 class GuildHallBetweenPlayers : public WithStandIn {
@@ -93,6 +96,36 @@ TEST_F(GuildHallBetweenPlayers, BothTalkInTheRoomAndTheChiefHearsOfTheNewMember)
         EXPECT_EQ(member.screen.textOf("guildChatWindow/onlineNum"), "( 2/2 )");
         member.screen.shot("guild-chat-two-players");
     });
+}
+
+TEST_F(GuildHallBetweenPlayers, TheGuildsEnvoyInTheCityLeadsToTheBlessingTheMembersLuckAndTheBoss) {
+    foundGuildWithMember();
+    const auto talkToTheEnvoy = [this] {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kEnvoy);
+        advance(300);
+    };
+    talkToTheEnvoy();
+    screen.shot("guild-envoy");
+    player.within("dialogView").tapText("帮派祝福");
+    advance(300);
+    player.within("dialogView").tapText("接受任务");
+    advance(500);
+    ASSERT_TRUE(screen.has("guildBlessingWindow")) << "accepting the day's blessing opens its window";
+    player.tap("guildBlessingWindow/getMission");
+    advance(300);
+    EXPECT_TRUE(screen.shows("获取成功"));
+    player.tap("guildBlessingWindow/closeBtn");
+
+    talkToTheEnvoy();
+    player.within("dialogView").tapText("帮众今日运势");
+    advance(500);
+    EXPECT_TRUE(screen.within("guildMembersLuck").shows(kMember));
+    player.tap("guildMembersLuck/closeBtn");
+
+    talkToTheEnvoy();
+    player.within("dialogView").tapText("召唤一级帮派首领");
+    advance(300);
+    EXPECT_TRUE(screen.shows("50000")) << "the summons names its cost first";
 }
 
 TEST_F(GuildHallBetweenPlayers, AMemberAsksTheChiefForHelpAndTheChiefRefreshesHisMission) {

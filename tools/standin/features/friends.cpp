@@ -2,6 +2,8 @@
 // player to another, the search by name, online notices to friends, congratulations on a level-up and the
 // bless bottle that keeps their extra experience.
 
+#include "standin/features/friends.hpp"
+
 #include "game/friends/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -401,4 +403,9 @@ const Feature kFriends("friends", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::vector<int> friendIdsOf(Role& role) {
+    return relationsOf(role.server).friends[role.id()];
+}
+
 } // namespace korivan::standin

@@ -6,6 +6,7 @@
 #include "base/number.hpp"
 #include "base/text.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -615,14 +616,15 @@ void renameDepartment(Request& request, const CCMD40029& order) {
     request.reply(SCMD40029{int16Of(result)});
 }
 
-/// The stand-in keeps no friend lists for the guild: it offers the online players of the realm without a
-/// guild.
+/// The role's friends who could join: those in no guild, of the role's realm.
 void listFriends(Request& request) {
     SCMD40030 reply;
-    for (Role* other : request.server.onlineRoles()) {
-        if (other != &request.role && guildOf(*other) == nullptr &&
+    for (const int id : friendIdsOf(request.role)) {
+        Role* const other = request.server.findRole(id);
+        if (other != nullptr && guildOf(*other) == nullptr &&
             other->record.z0_zhenying == request.role.record.z0_zhenying) {
-            reply.a_records.push_back({other->name(), other->level(), 1});
+            reply.a_records.push_back(
+                {other->name(), other->level(), static_cast<Int16>(other->isOnline() ? 1 : 0)});
         }
     }
     request.reply(reply);

@@ -31,6 +31,9 @@ CheckView::CheckView() {
     _boosName->setName("chiefNameInput");
     _boosName->setSize(180, 28);
     _boosName->setMaxChars(kMostNameLength);
+    // In line with the realm chosen above them.
+    _guildName->setAlign(TextAlign::Left);
+    _boosName->setAlign(TextAlign::Left);
     _horde = place<CustomComboBox>(*this, 120, 20);
     _horde->setName("realmBox");
     _horde->setSize(180, 28);

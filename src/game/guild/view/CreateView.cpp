@@ -37,6 +37,8 @@ CreateView::CreateView() {
     _guildName->setName("guildNameInput");
     _guildName->setSize(180, 28);
     _guildName->setMaxChars(kMostNameLength);
+    // In line with the values beside it.
+    _guildName->setAlign(TextAlign::Left);
     addLabel(*this, "需要铜币:", {.x = 30, .y = 100, .color = 0x00CC33});
     placeSymbol(*this, "commonTxtBg1", kValueX, 96, 100, 28);
     _coin = addLabel(*this, "", {.x = kValueX + 4, .y = 99, .width = 92});
