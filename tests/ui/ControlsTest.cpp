@@ -1,3 +1,4 @@
+#include "display/Sprite.hpp"
 #include "display/Stage.hpp"
 #include "harness/ClientTest.hpp"
 #include "ui/controls/Slider.hpp"
@@ -116,6 +117,26 @@ TEST_F(Controls, AComboBoxReportsOnlyThePlayersNewChoice) {
     EXPECT_EQ(combo->dropdown()->stageBounds().bottom(), 440);
     combo->removeFromParent();
     EXPECT_EQ(screen.stage().numChildren(), 0);
+}
+
+TEST_F(Controls, AComboBoxInAMagnifiedWindowOpensItsListBeneathItAsWideAndAsLarge) {
+    const auto window = screen.stage().add<Sprite>();
+    window->move(50, 40);
+    window->setScale(1.5);
+    const auto combo = window->add<CustomComboBox>();
+    combo->move(20, 20);
+    combo->setSize(180, 28);
+    combo->setItems({{"帮主", 1}, {"长老", 2}, {"堂主", 3}});
+    player.tap(combo);
+    ASSERT_TRUE(combo->isOpen());
+    const Rect face = combo->stageBounds();
+    const Rect list = combo->dropdown()->stageBounds();
+    EXPECT_NEAR(list.y, face.bottom(), 1) << "beneath the box, not over it";
+    EXPECT_NEAR(list.x, face.x, 2);
+    EXPECT_GE(list.width, face.width - 1);
+    EXPECT_EQ(combo->dropdown()->scaleX(), 1.5) << "in the box's own type";
+    player.within(combo->dropdown()).tapText("长老");
+    EXPECT_EQ(combo->text(), "长老");
 }
 
 TEST_F(Controls, ATypedQuantityIsHeldToItsRange) {

@@ -73,13 +73,21 @@ void ComboBox::open() {
         return;
     }
     dispatchEvent(OPEN);
-    const Rect face(localToGlobal().x, localToGlobal().y, width(), height());
+    // The list lies on the stage, magnified as the window that holds the box is, so that it opens beneath
+    // the box as wide as it and in the box's own type.
+    const Point topLeft = localToGlobal();
+    const Point bottomRight = localToGlobal({width(), height()});
+    const Rect face(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+    const double scale = width() > 0 && face.width > 0 ? face.width / width() : 1;
     const double barWidth = length() > rowCount_ ? ScrollBar::kThickness : 0;
-    list_->setSize(std::max(face.width, widestLabel() + 4 * kTextInset + barWidth),
+    list_->setScale(scale);
+    list_->setSize(std::max(width(), widestLabel() + 4 * kTextInset + barWidth),
                    std::min(length(), rowCount_) * list_->rowHeight() + 2 * kListPadding);
-    const bool fitsBelow = face.bottom() + list_->height() <= root->stageHeight();
-    list_->move(std::max(std::min(face.x, root->stageWidth() - list_->width()), 0.0),
-                fitsBelow ? face.bottom() : std::max(face.y - list_->height(), 0.0));
+    const double shownWidth = list_->width() * scale;
+    const double shownHeight = list_->height() * scale;
+    const bool fitsBelow = face.bottom() + shownHeight <= root->stageHeight();
+    list_->move(std::max(std::min(face.x, root->stageWidth() - shownWidth), 0.0),
+                fitsBelow ? face.bottom() : std::max(face.y - shownHeight, 0.0));
     indexAtOpening_ = selectedIndex();
     list_->setSelectedIndex(indexAtOpening_);
     list_->scrollToIndex(indexAtOpening_);

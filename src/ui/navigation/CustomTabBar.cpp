@@ -1,18 +1,37 @@
 #include "ui/navigation/CustomTabBar.hpp"
 
+#include "base/text.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace korivan {
 namespace {
 
 constexpr double kBackgroundY = 19;
 constexpr double kTabHeight = 36;
+constexpr double kLabelSize = 18;
+constexpr double kSmallestLabelSize = 12;
+/// What a label leaves free at each side of its tab.
+constexpr double kLabelMargin = 7;
 
-TextFormat tabFormat(bool selected) {
-    return {.font = "Arial", .size = 18, .color = selected ? 0xFFF4AD : 0xFFFFFF};
+TextFormat tabFormat(bool selected, double size) {
+    return {.font = "Arial", .size = size, .color = selected ? 0xFFF4AD : 0xFFFFFF};
+}
+
+/// The standard size, or a smaller one where a label of that size would run to the tab's edges. A character
+/// of these labels is about as wide as the size.
+double labelSizeFor(const TabEntry& entry) {
+    const int characters = text::length(entry.title);
+    if (characters == 0) {
+        return kLabelSize;
+    }
+    const double fitting = std::floor((entry.width - 2 * kLabelMargin) / characters);
+    return std::clamp(fitting, kSmallestLabelSize, kLabelSize);
 }
 
 } // namespace
@@ -44,6 +63,7 @@ void CustomTabBar::setNewTab(const std::vector<TabEntry>& entries) {
         tab->removeEventListeners(this);
         removeChild(tab);
     }
+    labelSizes_.clear();
     count_ = 0;
     double x = leftOffset_;
     for (const TabEntry& entry : entries) {
@@ -56,6 +76,7 @@ void CustomTabBar::setNewTab(const std::vector<TabEntry>& entries) {
         tab->setToggle(true);
         tab->addEventListener(MouseEvent::CLICK, this, [this, index] { setIndex(index); });
         tabs_.push_back(tab);
+        labelSizes_.push_back(labelSizeFor(entry));
         highlight(index, false);
         x += entry.width + gap_;
     }
@@ -71,7 +92,7 @@ Ref<CustomButton> CustomTabBar::tabAt(int index) const {
 void CustomTabBar::highlight(int index, bool selected) {
     if (const Ref<CustomButton> tab = tabAt(index)) {
         tab->setSelected(selected);
-        tab->setTextFormat(tabFormat(selected));
+        tab->setTextFormat(tabFormat(selected, labelSizes_[static_cast<std::size_t>(index)]));
     }
 }
 

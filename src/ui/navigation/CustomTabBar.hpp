@@ -58,6 +58,8 @@ private:
 
     Ref<DisplayObject> background_;
     std::vector<Ref<CustomButton>> tabs_;
+    /// The size of each tab's label, which leaves it a margin within its tab.
+    std::vector<double> labelSizes_;
     double gap_;
     int buttonStyle_;
     int leftOffset_;

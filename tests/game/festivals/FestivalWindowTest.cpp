@@ -1,5 +1,6 @@
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "formats/Xml.hpp"
 #include "game/festivals/HuoDongConfigManager.hpp"
 #include "game/festivals/events.hpp"
@@ -77,6 +78,19 @@ TEST_F(FestivalWindowTest, ServerOpeningAndLabourDayGiveTwoTabsThatOpenOnTheServ
     EXPECT_TRUE(screen.has("activityView/labourDayPanel"));
     EXPECT_FALSE(screen.has("activityView/kaifuPanel"));
     EXPECT_EQ(asked.take(), (std::vector<int>{1}));
+}
+
+TEST_F(FestivalWindowTest, EachTabsLabelStandsClearOfItsTabsEdges) {
+    window({entry(1, now() - kDay, now()), entry(13, now() - kDay, now() + kDay)});
+    open();
+    for (int index = 0; index < view_->tabBar()->getLength(); ++index) {
+        const Ref<CustomButton> tab = view_->tabBar()->tabAt(index);
+        const Ref<TextField> label = screen.within(tab).get<TextField>();
+        EXPECT_LE(label->textWidth() + 2 * 6, tab->width()) << "tab " << index;
+    }
+    player.tapText("劳动活动");
+    const Ref<CustomButton> chosen = view_->tabBar()->tabAt(1);
+    EXPECT_LE(screen.within(chosen).get<TextField>()->textWidth() + 2 * 6, chosen->width()) << "chosen";
 }
 
 TEST_F(FestivalWindowTest, TheDayIsCountedUpAndTheServerOpeningCountdownFromTheEntry) {
