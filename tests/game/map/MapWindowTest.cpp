@@ -287,8 +287,9 @@ TEST_F(MapOnStandIn, AStoneTakesTheRoleToAnNpcOfAnotherScene) {
     advance(500);
     screen.shot("map_other");
 
-    // The city has three exits (桃源村, 辟地阵一层, 天涯海角) above its first NPC.
-    player.tap(onRow(screen, "otherList", 5, kOnIcon)).tapText("是");
+    // With the city's exits folded away its first NPC stands under the NPCs' branch.
+    player.within("otherList").tapText("地图出口");
+    player.tap(onRow(screen, "otherList", 2, kOnIcon)).tapText("是");
     advance(3000);
     EXPECT_EQ(SceneManager::getInstance().currentId, 300);
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kTransferStone), stones - 1);
@@ -320,8 +321,9 @@ TEST_F(MapOfTheCity, NamesTheMarksWithoutPilingThemUpAndListsEachNpcsTitleApart)
         shown.push_back(bounds);
     }
     EXPECT_GT(shown.size(), 12U) << hidden << " hidden";
-    EXPECT_TRUE(screen.within("currentList").shows("诛魔使者（诛魔功勋）"));
-    EXPECT_FALSE(screen.shows("诛魔功勋诛魔使者"));
+    // The latest NPC with a shop title stands at the top of the list.
+    EXPECT_TRUE(screen.within("currentList").shows("丁香（杂货商人）"));
+    EXPECT_FALSE(screen.shows("杂货商人丁香"));
     screen.shot("map-city");
     screen.shot("map-city-1920", {1920, 1080});
 }
