@@ -5,9 +5,11 @@
 #include "display/Shape.hpp"
 #include "game/actors/ArtRequest.hpp"
 #include "game/chat/records.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "net/send.hpp"
 #include "platform/Random.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -122,6 +124,13 @@ void MarryShow::addLayerMode(const Ref<Sprite>& layer) {
     }
 }
 
+void MarryShow::keepTheHudOff(bool off) {
+    // The cover stands for the show with those that make room for it.
+    addLayerMode(nullptr);
+    ActivityController::coverActivityRows(_mode.get(), off);
+    NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
+}
+
 void MarryShow::removeLayerMode(const Ref<Sprite>& layer) {
     if (_mode && layer && _mode->parent() == layer) {
         layer->removeChild(_mode);
@@ -144,6 +153,7 @@ void MarryShow::initSpeaking(std::string_view groom, std::string_view bride) {
 
 void MarryShow::startMarry() {
     marrying = true;
+    keepTheHudOff(true);
     TimerManager::getInstance().add(kLineTime, step_);
 }
 
@@ -157,6 +167,7 @@ void MarryShow::step() {
         girlName.clear();
         count = 0;
         removeLayerMode(LayerManager::windowLayer());
+        keepTheHudOff(false);
         send(kCertificate);
         return;
     }

@@ -66,6 +66,9 @@ private:
     };
 
     void step();
+    /// The activity strip and the tray's row of requests keep off the couple and the lines while the
+    /// ceremony plays.
+    void keepTheHudOff(bool off);
     void stepQueue();
     void speak(int line);
     void request(Burst& burst, int count);

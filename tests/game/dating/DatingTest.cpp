@@ -7,6 +7,7 @@
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/dating/view/LoveNotify.hpp"
 #include "game/friends/records.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/quests/events.hpp"
@@ -333,6 +334,8 @@ TEST_F(DatingTest, TheFlowersCountDownAndRainForTheirWholeTime) {
     advance(2000);
     EXPECT_TRUE(screen.has("flowerEffect"));
     EXPECT_GT(rain.flowersShown(), 10U);
+    EXPECT_FALSE(ActivityPanelView::getInstance().visible())
+        << "the strip keeps off the couple under the rain";
     screen.shot("dating-flower-rain");
     advance(100000);
     EXPECT_TRUE(rain.spawning()) << "110 seconds whatever the reply says";
@@ -341,6 +344,7 @@ TEST_F(DatingTest, TheFlowersCountDownAndRainForTheirWholeTime) {
     advance(30000);
     EXPECT_FALSE(screen.has("flowerEffect")) << "the last flower has fallen out";
     EXPECT_EQ(rain.flowersShown(), 0U);
+    EXPECT_TRUE(ActivityPanelView::getInstance().visible());
 }
 
 TEST_F(DatingTest, TheQuizAsksFirstThenShowsQuestionsInADrawnOrderAndEndsWithTheScore) {

@@ -1,10 +1,13 @@
 #include "game/chat/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/teams/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/StageProxy.hpp"
@@ -71,6 +74,25 @@ TEST_F(CeremonyTest, TheGroomsClientSpeaksThirteenLinesAndBothAskForTheCertifica
     EXPECT_FALSE(screen.has("ceremonyCover"));
     advance(9000);
     EXPECT_EQ(server.count(48015), 0) << "once";
+}
+
+TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileTheCeremonyPlays) {
+    server.push(24007, SCMD24007{.a_id = 77, .b_name = "林月如", .c_level = 30});
+    advance(3000);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    ASSERT_FALSE(tray.requestRow().isEmpty());
+    const auto stripShown = [] { return ActivityPanelView::getInstance().visible(); };
+    ASSERT_TRUE(stripShown());
+
+    start(kBride + 1);
+    advance(3000);
+    EXPECT_FALSE(stripShown());
+    EXPECT_TRUE(tray.requestRow().isEmpty());
+    screen.shot("marriage-ceremony-clear");
+    advance(3000 * MarryShow::kLines);
+    ASSERT_FALSE(MarryShow::getInstance().marrying);
+    EXPECT_TRUE(stripShown()) << "back when the show has ended";
+    EXPECT_FALSE(tray.requestRow().isEmpty());
 }
 
 TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {

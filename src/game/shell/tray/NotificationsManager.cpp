@@ -238,13 +238,21 @@ void NotificationsManager::setRowAside(bool aside) {
     showHeld();
 }
 
+void NotificationsManager::setRowAsideFor(const DisplayObject* show, bool aside) {
+    std::erase(showsAside_, show);
+    if (aside && show != nullptr) {
+        showsAside_.push_back(show);
+    }
+    showHeld();
+}
+
 void NotificationsManager::setPopsAside(bool aside) {
     popsAside_ = aside;
     showHeld();
 }
 
 void NotificationsManager::showHeld() {
-    const bool rowShown = shown_ && !rowAside_;
+    const bool rowShown = shown_ && !rowAside_ && showsAside_.empty();
     const bool rowShownBefore = container_->visible();
     container_->setVisible(rowShown);
     if (rowShown != rowShownBefore) {

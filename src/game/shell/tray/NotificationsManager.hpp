@@ -63,6 +63,9 @@ public:
     /// While a scene's own bar takes the bottom of the screen (in a war, in the hot spring's water), the pops
     /// stand aside in the same way, those that come meanwhile too.
     void setPopsAside(bool aside);
+    /// While a scene plays a show of its own, as the wedding's ceremony, the row stands aside in the same
+    /// way, off the players and the lines of the show, until every show that asked has ended.
+    void setRowAsideFor(const DisplayObject* show, bool aside);
     /// Moves the row to its one place, above the left end of the chat, on the screen as it is now.
     void onResizeHandler();
 
@@ -99,6 +102,7 @@ private:
     bool shown_ = true;
     bool rowAside_ = false;
     bool popsAside_ = false;
+    std::vector<const DisplayObject*> showsAside_;
     std::vector<Notification> notifyList_;
     std::vector<Flight> flights_;
     /// The skill reminder, from its acceptance to its removal.
