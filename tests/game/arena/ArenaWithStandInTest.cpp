@@ -1,7 +1,10 @@
+#include "game/actors/Player.hpp"
 #include "game/arena/ArenaManager.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/sync/fightRecords.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 
 #include "ui/widgets/CustomCheckBox.hpp"
 #include <fmt/format.h>
@@ -174,6 +177,35 @@ TEST_F(ArenaAgainstStandIn, ThePlayersOwnBlowsDecideTheDuelAndKillNobody) {
     EXPECT_TRUE(screen.within("arenaResult").shows("您在挑战中击败了")) << "the blows brought her down";
     screen.shot("arena-standin-blows");
     defender.screen.shot("arena-standin-blows-defender");
+}
+
+// The role's own blows count against a champion as they do against a player.
+TEST_F(ArenaAgainstStandIn, TheRolesOwnBlowsBringAChampionDown) {
+    role.record.o1_minAttack = 300;
+    role.record.o0_maxAttack = 300;
+    openLobby(*this);
+    player.tap("arenaLobby/card4");
+    advance(6000);
+    settle();
+    ASSERT_TRUE(screen.has("duelBar"));
+    int champion = 0;
+    for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+        if (actor->playerVo && actor->playerVo->id != role.id()) {
+            champion = actor->playerVo->id;
+        }
+    }
+    ASSERT_NE(champion, 0);
+    const std::string health = screen.textOf("duelBar/_rightBloodValueTxt");
+    send(20002, CCMD20002{.a_id = champion});
+    advance(300);
+    EXPECT_FALSE(screen.shows("对方处于和平状态不能被攻击"));
+    EXPECT_NE(screen.textOf("duelBar/_rightBloodValueTxt"), health);
+    for (int blow = 0; blow < 5 && !duelIsOver(*this); ++blow) {
+        send(20002, CCMD20002{.a_id = champion});
+        advance(1000);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }, 3000));
+    EXPECT_TRUE(screen.within("arenaResult").has("winnerBadge"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The arena: a ladder of stand-in champions that every role joins at its first visit, challenges between
 // roles or against a champion, the duel in scene 970 fought by script, the ranks, rewards and reports that
 // follow, the purchases, and a ranking gift some minutes after each visit.
+#include "standin/features/arena.hpp"
 #include "game/arena/records.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -716,6 +717,16 @@ void claimGift(Request& request) {
     request.reply(SCMD49014{Code::kDone, culture, copper, spirit, kGiftSeconds, bag});
 }
 
+/// The opponent of the role's running duel whom no client plays, when `id` names it.
+Fighter* standInOpponent(Role& role, int id) {
+    Duel* duel = duelOf(role.server, role.id());
+    if (duel == nullptr || duel->over || role.server.now() < duel->fightFrom) {
+        return nullptr;
+    }
+    Fighter& opponent = duel->challenger.id == role.id() ? duel->defender : duel->challenger;
+    return opponent.role == nullptr && opponent.id == id ? &opponent : nullptr;
+}
+
 const Feature kArena("arena", [](Handlers& handlers) {
     handlers.on(49001, openLobby);
     handlers.on<CCMD49002>(chooseAutoFight);
@@ -735,4 +746,32 @@ const Feature kArena("arena", [](Handlers& handlers) {
 });
 
 } // namespace
+std::optional<TilePoint> arenaStandInAt(Role& role, int id) {
+    if (standInOpponent(role, id) == nullptr) {
+        return std::nullopt;
+    }
+    const auto& bots = role.server.state<World>().zone(role.sceneId()).bots;
+    const auto bot = bots.find(id);
+    return bot == bots.end() ? std::nullopt
+                             : std::optional(TilePoint{bot->second.record.a_x, bot->second.record.b_y});
+}
+
+HitedNode strikeArenaStandIn(Role& role, int id, int attack) {
+    Fighter* const victim = standInOpponent(role, id);
+    if (victim == nullptr) {
+        return {};
+    }
+    const int damage = std::max(attack, 1);
+    victim->hp = std::max(victim->hp - damage, 1);
+    Duel* const duel = duelOf(role.server, role.id());
+    if (victim->hp <= 1 && duel->beatenId == 0) {
+        duel->beatenId = victim->id;
+    }
+    return {.c_type = kPlayerHit,
+            .d_hitedId = victim->id,
+            .e_hp = victim->hp,
+            .f_mp = victim->mp,
+            .g_damage = damage};
+}
+
 } // namespace korivan::standin

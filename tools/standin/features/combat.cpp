@@ -6,6 +6,7 @@
 #include "game/skills/SkillVo.hpp"
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/arena.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -191,6 +192,14 @@ void attackPlayer(Request& request, const CCMD20002& order) {
     const Cast cast = castOf(role, order.b_skill);
     if (role.record.zb_pkMode == kPeaceMode) {
         refuse(role, kWrongMode);
+    } else if (const std::optional<TilePoint> standIn = arenaStandInAt(role, order.a_id);
+               victim == nullptr && standIn) {
+        if (begin(role, cast, *standIn)) {
+            joinFight(role);
+            SCMD20001 attack = attackOf(role, cast);
+            attack.g_hitList.push_back(strikeArenaStandIn(role, order.a_id, rollAttack(role, cast)));
+            tellThoseWhoSee(role, 20002, attack);
+        }
     } else if (victim == nullptr || victim == &role) {
         refuse(role, kTargetAtPeace);
     } else if (isDead(*victim)) {
