@@ -2,6 +2,7 @@
 #include "game/actors/Item.hpp"
 #include "game/bag/lootRecords.hpp"
 #include "game/bag/view/DropItem.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
@@ -119,6 +120,18 @@ TEST_F(LootOnStandIn, TheSpaceKeyPicksUpWhatAMonsterDropped) {
     EXPECT_FALSE(screen.has<Item>());
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWolfFang), 1);
     EXPECT_TRUE(screen.shows("拾取成功，您获得："));
+}
+
+/// Role creation offers 烈阳 (1), 乾坤 (3) and 皓月 (4); nothing drops gear that no role can wear.
+TEST_F(LootOnStandIn, MonstersDropOnlyGearOfTheCareersThatARoleCanTake) {
+    for (const auto& [type, monster] : standIn.state<standin::World>().plan.monsters) {
+        for (const standin::DropChance& drop : monster.drops) {
+            const Ref<GoodsBasic> basic = standIn.files.goods(drop.goodsId);
+            ASSERT_TRUE(basic) << drop.goodsId;
+            EXPECT_TRUE(basic->career == 0 || basic->career == 1 || basic->career == 3 || basic->career == 4)
+                << monster.record.i_name << " drops " << basic->goods_name;
+        }
+    }
 }
 
 } // namespace
