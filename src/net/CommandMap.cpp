@@ -21,6 +21,9 @@ constexpr WaitRow kWaitRows[] = {
     {42000, {WaitEntry::Kind::Shielded, {}}},
 };
 
+/// The walk: the role moves at once, and the reply of the number is another player's walk.
+constexpr int kToldOnly[] = {12001};
+
 /// The scene's contents, a bag's list, the item details of a location and the quest lists.
 constexpr int kCompressedReplies[] = {12002, 15010, 15017, 30000};
 
@@ -61,6 +64,10 @@ WaitEntry CommandMap::getWaitCMDObject(int command) {
 
 bool CommandMap::isNeedUnCompress(int command) {
     return std::ranges::find(kCompressedReplies, command) != std::end(kCompressedReplies);
+}
+
+bool CommandMap::isToldOnly(int command) {
+    return std::ranges::find(kToldOnly, command) != std::end(kToldOnly);
 }
 
 } // namespace korivan

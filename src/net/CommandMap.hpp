@@ -36,6 +36,8 @@ public:
 
     static WaitEntry getWaitCMDObject(int command);
     static bool isNeedUnCompress(int command);
+    /// A request that the server is told of and does not answer, though a reply of the same number exists.
+    static bool isToldOnly(int command);
 
 private:
     std::map<int, const RecordLayout*> replies_;

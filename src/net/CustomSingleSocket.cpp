@@ -32,12 +32,14 @@ void traceReply(int command) {
     }
 }
 
-void openWaitPopUpOf(int command) {
+/// Whether the command has a wait pop-up of its own.
+bool openWaitPopUpOf(int command) {
     const WaitEntry wait = CommandMap::getWaitCMDObject(command);
     auto* popUp = Instances::service<IWaitPopUp>();
     if (wait && popUp != nullptr) {
         popUp->openWaitPopUp(wait.kind == WaitEntry::Kind::Shielded, wait.text);
     }
+    return static_cast<bool>(wait);
 }
 
 std::string substituted(const std::string& host) {
@@ -68,6 +70,10 @@ void CustomSingleSocket::reconnect(const std::string& host, int hostPort) {
 
 void CustomSingleSocket::close() {
     silenceWatch_.cancel();
+    if (socketSN == SocketLineSwitch::kMainConnection) {
+        // Nothing more can come over it: what shows instead is the loss, or a new road.
+        replies_->stopShowingSilence();
+    }
     // A reply handler may close the connection that it came on: what else that read brought is dropped with
     // it.
     frames_.clear();
@@ -95,7 +101,11 @@ void CustomSingleSocket::sendMessage(int command, RecordView record) {
         debug("request refused", command, error.what());
         return;
     }
-    openWaitPopUpOf(command);
+    if (openWaitPopUpOf(command)) {
+        replies_->stopShowingSilence();
+    } else {
+        replies_->expectAnswer(command);
+    }
 }
 
 void CustomSingleSocket::takeOverFrom(int lostSocketSN) {

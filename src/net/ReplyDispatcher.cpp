@@ -24,6 +24,8 @@ void requireMatchingRecord(int command, const RecordLayout& taken) {
     }
 }
 
+constexpr const char* kWaitingText = "正在等待服务器响应";
+
 void closeWaitPopUpOf(int command) {
     auto* popUp = Instances::service<IWaitPopUp>();
     if (popUp != nullptr && CommandMap::getWaitCMDObject(command)) {
@@ -92,7 +94,36 @@ std::vector<Frame> ReplyDispatcher::takeUnanswered(int connection) {
     return std::exchange(unanswered_[connection], {});
 }
 
+void ReplyDispatcher::expectAnswer(int command) {
+    if (isWatchingSilence_ || isShowingSilence_ || CommandMap::isToldOnly(command) ||
+        !hasCmdListener(command)) {
+        return;
+    }
+    isWatchingSilence_ = true;
+    silenceWatch_.start(kSilenceShownMs, {this, &ReplyDispatcher::showSilence});
+}
+
+void ReplyDispatcher::showSilence() {
+    isWatchingSilence_ = false;
+    if (auto* popUp = Instances::service<IWaitPopUp>()) {
+        isShowingSilence_ = true;
+        popUp->openWaitPopUp(false, kWaitingText);
+    }
+}
+
+void ReplyDispatcher::stopShowingSilence() {
+    silenceWatch_.cancel();
+    isWatchingSilence_ = false;
+    if (std::exchange(isShowingSilence_, false)) {
+        if (auto* popUp = Instances::service<IWaitPopUp>()) {
+            popUp->closeWaitPopUp();
+        }
+    }
+}
+
 void ReplyDispatcher::receiveData(const Frame& frame) {
+    // Whatever it is, the server is there again.
+    stopShowingSilence();
     for (auto& [connection, requests] : unanswered_) {
         std::erase_if(requests, [&](const Frame& request) { return request.command == frame.command; });
     }

@@ -3,6 +3,7 @@
 
 #include "net/Frame.hpp"
 #include "net/ReplyListener.hpp"
+#include "platform/OneShot.hpp"
 
 #include <map>
 #include <memory>
@@ -24,6 +25,15 @@ public:
     void await(int connection, Frame request);
     std::vector<Frame> takeUnanswered(int connection);
 
+    /// A request went out without a wait pop-up of its own. If the server answers under the request's number
+    /// and says nothing at all for `kSilenceShownMs`, the wait pop-up shows that the game is waiting, until
+    /// anything comes.
+    void expectAnswer(int command);
+    /// A request opened the wait pop-up itself, or the connection has gone: a silence is not shown.
+    void stopShowingSilence();
+
+    static constexpr int kSilenceShownMs = 1500;
+
 private:
     struct Registration {
         ReplyListener listener;
@@ -34,6 +44,11 @@ private:
     std::map<int, Registrations> cmdArray_;
     /// By connection.
     std::map<int, std::vector<Frame>> unanswered_;
+    OneShot silenceWatch_;
+    bool isWatchingSilence_ = false;
+    bool isShowingSilence_ = false;
+
+    void showSilence();
 };
 
 } // namespace korivan

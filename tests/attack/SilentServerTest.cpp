@@ -1,12 +1,20 @@
 // A server that stops answering, and a peer that begins a frame it never ends: the client gives the
 // connection up after three heartbeats without a word, and the player takes the road of a cut connection back
 // in.
+#include "core/GameDispatcher.hpp"
+#include "game/dialog/DialogueTypeConst.hpp"
+#include "game/dialog/events.hpp"
+#include "game/dialog/records.hpp"
 #include "game/session/GameManager.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
 #include "harness/startUp.hpp"
 #include "net/CustomSingleSocket.hpp"
 #include "net/CustomSocket.hpp"
+#include "net/ReplyDispatcher.hpp"
+#include "platform/Input.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/Loading.hpp"
 
 namespace korivan::test {
 namespace {
@@ -73,6 +81,39 @@ TEST_F(SilentServer, AServerSilentFromTheStartIsTriedAgainAndThenNamed) {
     EXPECT_EQ(network.attempts(), 5);
     EXPECT_TRUE(screen.shows(kLost));
     expectTheWayBackIn();
+}
+
+TEST_F(SilentServer, AnActionWithoutAWindowOfItsOwnShowsThatTheGameWaitsForTheSilentServer) {
+    constexpr int kNpc = 77;
+    contents.d_npcList.push_back(npcAt(kNpc, {13, 22}));
+    enterWorld();
+    // A quick answer shows no wait.
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kNpc);
+    advance(100);
+    server.expect<CCMD32000>().reply(SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NPC, "少侠有何贵干"}}}}});
+    advance(ReplyDispatcher::kSilenceShownMs);
+    EXPECT_FALSE(screen.has<Loading>());
+    player.key(KeyCode::ESCAPE);
+
+    server.fallSilent();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kNpc);
+    advance(ReplyDispatcher::kSilenceShownMs - 100);
+    EXPECT_FALSE(screen.has<Loading>());
+    advance(100);
+    ASSERT_TRUE(screen.shows("正在等待服务器响应")) << screen.outline();
+    screen.shot("silent-server-waiting");
+
+    server.speakAgain();
+    server.expect<CCMD32000>().reply(SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NPC, "少侠有何贵干"}}}}});
+    EXPECT_FALSE(screen.has<Loading>());
+    EXPECT_TRUE(screen.shows("少侠有何贵干")) << "the tap is lost";
+
+    // Given up, the connection takes the wait away with it.
+    server.fallSilent();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kNpc);
+    advance(kSilenceLimit);
+    EXPECT_FALSE(screen.has<Loading>());
+    EXPECT_TRUE(screen.shows(kLost));
 }
 
 } // namespace
