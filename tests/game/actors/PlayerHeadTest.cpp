@@ -45,6 +45,7 @@ TEST_F(PlayerHeadTest, NamesOfAnyLengthAreCutShortOverTheHead) {
     const std::string sixteen = text::substr(name, 0, 16) + "…";
     EXPECT_THAT(text::trim(label->text()), testing::EndsWith(sixteen + "\n[" + sixteen + "]·" + sixteen));
     EXPECT_LT(label->width(), 800);
+    screen.shot("actors_long_name");
 }
 
 TEST_F(PlayerHeadTest, TheBattlefieldShowsOnlyTheSideOfOthersFromLevel40) {
