@@ -32,14 +32,12 @@ void traceReply(int command) {
     }
 }
 
-/// Whether the command has a wait pop-up of its own.
-bool openWaitPopUpOf(int command) {
+void openWaitPopUpOf(int command) {
     const WaitEntry wait = CommandMap::getWaitCMDObject(command);
     auto* popUp = Instances::service<IWaitPopUp>();
     if (wait && popUp != nullptr) {
         popUp->openWaitPopUp(wait.kind == WaitEntry::Kind::Shielded, wait.text);
     }
-    return static_cast<bool>(wait);
 }
 
 std::string substituted(const std::string& host) {
@@ -101,8 +99,10 @@ void CustomSingleSocket::sendMessage(int command, RecordView record) {
         debug("request refused", command, error.what());
         return;
     }
-    if (openWaitPopUpOf(command)) {
+    if (CommandMap::getWaitCMDObject(command)) {
+        // The request's own wait takes the place of the silence's, which must not close it.
         replies_->stopShowingSilence();
+        openWaitPopUpOf(command);
     } else {
         replies_->expectAnswer(command);
     }

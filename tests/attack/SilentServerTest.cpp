@@ -2,6 +2,8 @@
 // connection up after three heartbeats without a word, and the player takes the road of a cut connection back
 // in.
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/events.hpp"
+#include "game/autofight/records.hpp"
 #include "game/dialog/DialogueTypeConst.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dialog/records.hpp"
@@ -103,10 +105,17 @@ TEST_F(SilentServer, AnActionWithoutAWindowOfItsOwnShowsThatTheGameWaitsForTheSi
     ASSERT_TRUE(screen.shows("正在等待服务器响应")) << screen.outline();
     screen.shot("silent-server-waiting");
 
+    // A request with a wait of its own keeps it until its answer.
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_HANG);
+    EXPECT_TRUE(screen.has<Loading>());
+
     server.speakAgain();
     server.expect<CCMD32000>().reply(SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NPC, "少侠有何贵干"}}}}});
-    EXPECT_FALSE(screen.has<Loading>());
     EXPECT_TRUE(screen.shows("少侠有何贵干")) << "the tap is lost";
+    EXPECT_TRUE(screen.has<Loading>()) << "the auto-fight settings are not waited for";
+    server.expect(26002).reply(SCMD26002{});
+    EXPECT_FALSE(screen.has<Loading>());
+    player.key(KeyCode::ESCAPE);
 
     // Given up, the connection takes the wait away with it.
     server.fallSilent();
