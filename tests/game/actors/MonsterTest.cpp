@@ -135,6 +135,7 @@ TEST_F(MonsterTest, OnlyTheOwnRolesBlowsDrawATaunt) {
         monster->attackId = attacker;
         Random::getInstance().queue({0.96, 0.99});
         monster->toHited();
+        advance(20);
         EXPECT_EQ(text::join(screen.within(monster->chatLayer).texts(), ""), line);
     }
 }

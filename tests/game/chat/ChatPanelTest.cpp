@@ -347,6 +347,21 @@ TEST_F(ChatPanel, EscapeClosesTheChannelListAndThenFoldsThePanelBeforeItAsksToLe
     EXPECT_TRUE(screen.shows("继续游戏")) << "with nothing left open Escape asks to leave";
 }
 
+TEST_F(ChatPanel, ALineShowsOnlyOnceItsItemsAndFacesAreDrawn) {
+    server.push(11010, lineOf("送你[1,28013,传音符,1]a017", "青衫客"));
+    server.push(11060,
+                SCMD11060{.a_id = kOther, .b_name = "青衫客", .k_content = "也送你[1,28013,传音符,1]a017"});
+    bool drawn = false;
+    for (int step = 0; step < 60; ++step) {
+        advance(5);
+        const std::string shown = text::join(screen.texts(), "|");
+        ASSERT_EQ(shown.find("a017"), std::string::npos) << "after " << 5 * (step + 1) << " ms: " << shown;
+        ASSERT_EQ(shown.find("[1,28013"), std::string::npos) << "after " << 5 * (step + 1) << " ms";
+        drawn = drawn || screen.shows("送你 传音符");
+    }
+    EXPECT_TRUE(drawn);
+}
+
 TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {
     for (const std::string& content : hostileLines()) {
         SCMD11010 line = lineOf(content, "<a href='event:3,http://evil.test'>");

@@ -72,6 +72,8 @@ TEST_F(PrivateChat, ShowsTheCardsAndSendsTextsActionsAndQuickReplies) {
     screen.shot("private-actions");
     player.tap("a204");
     EXPECT_EQ(server.expect<CCMD11070>().b_content, "a204 " + role.n_name + "颁发给您最佳人品奖。");
+    // The line shows as soon as its face is drawn.
+    advance(20);
     EXPECT_TRUE(screen.shows("您颁发给林月如最佳人品奖。"));
     player.tap("personalChatReplyBtn");
     screen.shot("private-replies");

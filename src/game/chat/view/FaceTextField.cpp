@@ -121,6 +121,9 @@ void FaceTextField::show(std::string_view html, int playerField) {
     if (field_->length() > kMostCharacters) {
         field_->replaceText(kMostCharacters, field_->length(), "…");
     }
+    // The text is laid out at once, so that its characters can be measured, but it shows only once its
+    // tokens and face codes have become names and pictures: a player never sees "[传音符,1]" or "a017".
+    field_->setVisible(false);
     conversion_.start(kConversionDelay, {this, [this, playerField] { convert(playerField); }});
 }
 
@@ -162,6 +165,7 @@ void FaceTextField::convert(int playerField) {
             addAnimatedFace(symbol, *box);
         }
     }
+    field_->setVisible(true);
     dispatchEvent(CONVERTED);
 }
 
