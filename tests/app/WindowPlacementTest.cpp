@@ -92,6 +92,7 @@
 #include "game/shops/view/BattlegroundShopView.hpp"
 #include "game/shops/view/VIPOverView.hpp"
 #include "game/skills/events.hpp"
+#include "game/sync/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
@@ -296,6 +297,14 @@ protected:
         }
         expectNoHudPartOver();
         expectNoPanelOverTheHud();
+        expectNoCardOver();
+    }
+
+    /// A card that comes by itself lies under what the player has in front and must answer.
+    void expectNoCardOver() {
+        for (const Covering& covering : cardsOverTheOpened(screen)) {
+            ADD_FAILURE() << describe(covering);
+        }
     }
 
     /// The map under the HUD, the HUD under windows: no standing part of the HUD draws over a window, a
@@ -401,6 +410,17 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     player.tap("ChatAutoButton");
     player.tap(frame->getChildAt(0));
     look("target-menu-small-chat");
+}
+
+TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
+    startAsVeteran(45);
+    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+        raise(EventName::SCENE_CHAT,
+              SceneChat{.id = id, .content = "有没有一起做任务的？一起去打灰狼吧a004"});
+    }
+    look("speech-bubbles");
+    raise(EventName::SHOW_UI_BAG, BagOpening::Show);
+    look("speech-bubbles-bag");
 }
 
 TEST_P(WindowPlacement, Belongings) {
@@ -1179,6 +1199,25 @@ TEST_P(WindowPlacement, Achievements) {
     advance(300);
     look("achievement-completion");
     expectOnStage(screen.get("achievementFrame"));
+}
+
+TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {
+    startAsVeteran();
+    raise(EventName::SHOW_NPC_DIALOG, kLord);
+    advance(500);
+    ASSERT_TRUE(screen.has("dialogView"));
+    role.push(38007, SCMD38007{112});
+    advance(300);
+    ASSERT_TRUE(screen.has("achievementFrame"));
+    look("card-over-dialog");
+    player.tap("dialogView/closeBtn");
+    advance(6000);
+    Alert::show("已经完成副本，是否离开？", "", Alert::kQuestion, Callback<>::untied([] {}));
+    role.push(38007, SCMD38007{113});
+    advance(300);
+    look("card-over-question");
+    player.tapText("否");
+    EXPECT_FALSE(screen.shows("已经完成副本，是否离开？")) << "the card took the tap meant for 否";
 }
 
 TEST_P(WindowPlacement, Marriage) {

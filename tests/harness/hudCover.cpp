@@ -4,6 +4,7 @@
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/achievements/view/AchievementFrame.hpp"
 #include "game/chat/view/ChatSystem.hpp"
 #include "game/shell/tray/INotification.hpp"
 #include "harness/Screen.hpp"
@@ -377,6 +378,25 @@ std::vector<PanelOver> panelsOverTheHud(const Screen& screen) {
         }
     }
     return found;
+}
+
+std::vector<Covering> cardsOverTheOpened(const Screen& screen) {
+    const std::map<const DisplayObject*, int> order = drawingOrder(screen.stage());
+    std::vector<Ref<DisplayObject>> cards;
+    for (const Layer layer : {Layer::Msg, Layer::Notice, Layer::Top}) {
+        for (const Ref<DisplayObject>& child : shownChildren(layer)) {
+            if (child.as<AchievementFrame>() || child.as<INotification>()) {
+                cards.push_back(child);
+            }
+        }
+    }
+    std::vector<Covering> coverings;
+    for (const Ref<DisplayObject>& opened : openedThings(screen)) {
+        if (opened.as<PopContainer>() || opened.as<Alert>()) {
+            addCoverings(screen, opened, cards, order, coverings);
+        }
+    }
+    return coverings;
 }
 
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object) {

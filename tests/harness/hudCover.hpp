@@ -53,6 +53,10 @@ std::string describe(const PanelOver& over);
 /// stands at the bottom of the layer, under all.
 std::vector<PanelOver> panelsOverTheHud(const Screen& screen);
 
+/// The cards that come by themselves, an achievement's completion or a tray's pop, where they draw over a
+/// window, a dialog or a question that the player has in front and must answer.
+std::vector<Covering> cardsOverTheOpened(const Screen& screen);
+
 /// The other parts of the HUD that draw over one object, such as a part of the HUD that the player chose.
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object);
 

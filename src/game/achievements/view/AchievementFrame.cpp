@@ -46,7 +46,9 @@ void AchievementFrame::setIsPop(bool shown) {
         build();
         setX(std::floor((StageProxy::stageWidth() - width()) / 2));
         setY(kY);
-        LayerManager::topLayer()->addChild(this);
+        // Under the windows, the dialogs and their questions, and under the chat that the player opened: the
+        // card comes by itself, and must not take the tap meant for an answer or a button beneath it.
+        LayerManager::msgLayer()->addChildAt(this, 0);
         closeTimer_.cancel();
         closeTimer_.start(kShownMs, {this, [this] { setIsPop(false); }});
     } else {
