@@ -407,6 +407,28 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
         ASSERT_FALSE(shown.empty()) << entry;
         EXPECT_TRUE(player.canReach(shown.front())) << entry << " is not the topmost thing under the finger";
     }
+    // The players round the chosen one walk about and step between, and the selection is refreshed and lost
+    // meanwhile: the menu stays for the player's choice, and stays in front.
+    std::vector<int> strollers;
+    for (const auto& [id, each] : others) {
+        if (id != role.id() && id != other->first) {
+            strollers.push_back(id);
+        }
+    }
+    for (int step = 0; step < 8; ++step) {
+        for (const int id : strollers) {
+            raise(EventName::SHOW_PLAYER_PANEL, id);
+        }
+        raise(EventName::HIDE_ELEMENT_PANEL);
+        advance(200);
+    }
+    look("target-menu-strollers");
+    ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went while the world moved round it";
+    for (const Covering& covering : hudPartsOver(screen, menu)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    EXPECT_TRUE(player.canReach(screen.within(menu).findByText("加为好友").front()));
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
     player.tap("ChatAutoButton");
     player.tap(frame->getChildAt(0));
     look("target-menu-small-chat");
