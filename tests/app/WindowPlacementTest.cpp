@@ -445,6 +445,17 @@ TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
     look("speech-bubbles-bag");
 }
 
+TEST_P(WindowPlacement, TheHandbookOpenedFromTheFurtherSettings) {
+    startAsVeteran();
+    raise(EventName::SETTING_VIEW);
+    advance(kSlideMs);
+    player.tapText("其他设置");
+    look("settings-further");
+    player.tapText("帮助");
+    look("settings-handbook");
+    EXPECT_FALSE(screen.shows("关闭好友邀请")) << "the further settings stand beside the handbook";
+}
+
 TEST_P(WindowPlacement, Belongings) {
     startAsVeteran();
     raise(EventName::SHOW_UI_BAG, BagOpening::Show);

@@ -117,8 +117,12 @@ void SettingView::buildButtons() {
     controls_.playersButton = addColumnButton(row++, "", {this, [this] { flip(isHide_); }});
     controls_.effectsButton = addColumnButton(row++, "", {this, [this] { flip(hidesEffects_); }});
     addColumnButton(row++, "其他设置", {this, &SettingView::toggleFurtherPanel});
-    addColumnButton(row++, "帮助",
-                    {this, [this] { dispatcher.dispatchEvent(EventName::SHOW_GROW_KNOWLEDGE); }});
+    addColumnButton(row++, "帮助", {this, [this] {
+                                        // The handbook opens over the window; the panel that unfolds beside
+                                        // it would stand out alone, so it folds.
+                                        controls_.furtherPanel->removeFromParent();
+                                        dispatcher.dispatchEvent(EventName::SHOW_GROW_KNOWLEDGE);
+                                    }});
     if (PlatformManager::HAS_USERCENTER) {
         addColumnButton(row++, "用户中心", {this, [] { PlatformManager::center(); }});
     }
