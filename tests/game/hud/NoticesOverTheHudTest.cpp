@@ -1,6 +1,8 @@
 #include "game/bag/BagController.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/leisure/records.hpp"
+#include "game/shell/tray/EquipNotification.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/StageProxy.hpp"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr int kSlideMs = 600;
 constexpr double kOverhang = 8;
+/// 粗布护腕, which a newcomer's gift brings.
+constexpr int kClothBracer = 10101;
 
 /// The HUD on each of the three kinds of screen, with the notice that the double trade rewards have begun.
 class TradeNotice : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
@@ -55,6 +59,23 @@ TEST_P(TradeNotice, LeavesTheMenuAndTheShortcutSlotsFreeWithTheBarUpOrDown) {
             }
         }
     }
+}
+
+TEST_P(TradeNotice, TheEquipmentOfferLeavesTheSkillsAndThePotionFree) {
+    NotificationsManager::getInstance().addPopNotify(make<EquipNotification>(std::vector{kClothBracer}));
+    advance(kSlideMs);
+    const Ref<EquipNotification> offer = screen.find<EquipNotification>();
+    ASSERT_TRUE(offer);
+    screen.shot(fmt::format("hud-equipment-offer-{}", GetParam().width));
+    const Rect box = offer->stageBounds();
+    EXPECT_TRUE(box.x >= -kOverhang && box.right() <= StageProxy::width() + kOverhang && box.y >= 0 &&
+                box.bottom() <= StageProxy::height());
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::string part = fmt::format("__short_{}", slot);
+        EXPECT_FALSE(box.intersects(screen.get(part)->stageBounds())) << part;
+        EXPECT_TRUE(player.canReach(part)) << part;
+    }
+    EXPECT_TRUE(player.canReach(byText("立刻更换")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TradeNotice,

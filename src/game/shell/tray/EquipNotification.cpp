@@ -29,8 +29,10 @@ constexpr std::array kNewWeapons{11006, 12006, 13006, 14006, 15006};
 constexpr Point kFirstItemPlace{25, 30};
 constexpr Point kButtonPlace{160, 33};
 constexpr double kNameDrop = 8;
-constexpr double kRightMargin = 15;
-constexpr int kRise = 100;
+/// It rests where the text pops rest, at the left above the chat: at the right edge it would lie on the
+/// skill buttons and the potion slot that a newcomer is about to press.
+constexpr double kLeftMargin = 4;
+constexpr int kRise = 100 + 118;
 constexpr double kSlideSeconds = 0.5;
 
 struct Wording {
@@ -100,7 +102,7 @@ void EquipNotification::showItems() {
 
 void EquipNotification::slideIn() {
     if (isOnStage()) {
-        move(StageProxy::width() - width() - kRightMargin, StageProxy::height());
+        move(AssetManagement::getWidth(kLeftMargin), StageProxy::height());
         Tween::to(this, kSlideSeconds, {.y = StageProxy::height() - AssetManagement::getHeight(kRise)});
     }
 }
