@@ -230,6 +230,15 @@ void Message::display(std::string_view text, std::uint32_t color, double seconds
     scrollAcross(addHtmlLabel(*strip, text, {.size = 22, .color = color}), backdrop, seconds);
 }
 
+Rect Message::stripArea() {
+    const Point place = stripPlace(kStripRise);
+    const Ref<Sprite> layer = LayerManager::msgLayer();
+    const Point from = layer ? layer->localToGlobal(place) : place;
+    const Point to = layer ? layer->localToGlobal(place + Point(kStripWidth, kStripHeight))
+                           : place + Point(kStripWidth, kStripHeight);
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 void Message::displayBless(const std::vector<std::string>& texts, std::uint32_t color, double seconds) {
     Ref<Sprite>& blessings = board().blessings;
     if (!blessings) {

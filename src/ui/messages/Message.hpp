@@ -1,6 +1,8 @@
 /// Short texts that show without a window and go by themselves. All of them are markup.
 #pragma once
 
+#include "base/geometry.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ public:
     static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);
     /// A text that crosses the scrolling strip.
     static void display(std::string_view text, std::uint32_t color = kYellow, double seconds = 30);
+    /// Where the scrolling notices of `display` pass, on the stage, whether one shows or not.
+    static Rect stripArea();
     /// Up to three lines that cross the blessing strip together, the first lowest.
     static void displayBless(const std::vector<std::string>& texts, std::uint32_t color = kYellow,
                              double seconds = 15);

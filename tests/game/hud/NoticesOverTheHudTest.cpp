@@ -1,11 +1,14 @@
+#include "display/text/TextField.hpp"
 #include "game/bag/BagController.hpp"
 #include "game/bag/view/BagView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/leisure/records.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -76,6 +79,26 @@ TEST_P(TradeNotice, TheEquipmentOfferLeavesTheSkillsAndThePotionFree) {
         EXPECT_TRUE(player.canReach(part)) << part;
     }
     EXPECT_TRUE(player.canReach(byText("立刻更换")));
+}
+
+TEST_P(TradeNotice, TheGuideLineAndTheScrollingNoticeCanBothBeRead) {
+    Message::display("温馨提示：请妥善保管好您的账号密码，谨防上当受骗");
+    ButtomController::addShowText("<b>点击右侧的<font color='#00FF00'>挂机</font>，可以自动打怪</b>");
+    advance(1000);
+    const auto boundsOf = [this](const std::string& words) {
+        for (const Ref<TextField>& field : screen.findAll<TextField>()) {
+            if (field->text().find(words) != std::string::npos) {
+                return field->stageBounds();
+            }
+        }
+        ADD_FAILURE() << words << " is not shown";
+        return Rect{};
+    };
+    screen.shot(fmt::format("hud-guide-line-{}", GetParam().width));
+    const Rect guide = boundsOf("可以自动打怪");
+    const Rect notice = Message::stripArea();
+    EXPECT_FALSE(guide.intersects(notice)) << "the guide line lies on the scrolling notice";
+    EXPECT_GE(guide.y, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TradeNotice,

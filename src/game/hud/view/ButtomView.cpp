@@ -34,6 +34,7 @@
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/widgets/CustomNumber.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -59,6 +60,7 @@ constexpr double kRaisedBarFoot = 10;
 constexpr double kLowShortcutsTop = 460;
 constexpr double kHighShortcutsTop = 514;
 constexpr double kShowTextTop = 140;
+constexpr double kShowTextGap = 2;
 
 constexpr double kBarMoveTime = 0.3;
 constexpr double kRowMoveTime = 1;
@@ -342,8 +344,16 @@ void ButtomView::addShowText(std::string_view html) {
     showtextfield_->setHtmlText(html);
     addChild(showtextfield_);
     const Stage& screen = Stage::getInstance();
-    showtextfield_->move(std::trunc((screen.stageWidth() - showtextfield_->width()) / 2),
-                         screen.stageHeight() - down(kShowTextTop));
+    double y = screen.stageHeight() - down(kShowTextTop);
+    // The scrolling notices pass at about that height; the guide line stands just above them, so that both
+    // can be read.
+    const Rect strip = Message::stripArea();
+    const Point stripTop = globalToLocal(strip.topLeft());
+    const Point stripFoot = globalToLocal({strip.right(), strip.bottom()});
+    if (y < stripFoot.y && y + showtextfield_->height() > stripTop.y) {
+        y = stripTop.y - showtextfield_->height() - kShowTextGap;
+    }
+    showtextfield_->move(std::trunc((screen.stageWidth() - showtextfield_->width()) / 2), std::trunc(y));
 }
 
 void ButtomView::removeShowTF() {
