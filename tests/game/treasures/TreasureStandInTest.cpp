@@ -119,6 +119,77 @@ TEST_F(TreasureStandInTest, TheSkillBooksAreBoughtForTheDemonTowersMerit) {
     EXPECT_EQ(standin::countItems(role, kFirstBook), 1);
 }
 
+/// Veterans of the treasure's level each buy the orb, fill the familiarity with stones and break the
+/// bottleneck three times, every try for the material that it buys on the spot, and so learn the first
+/// treasure skill. Luck is the server's to draw: the savings must carry unlucky veterans there too.
+class VeteransTreasure : public BeforeStandIn {
+protected:
+    VeteransTreasure() { standIn.settings.veteranLevel = 65; }
+
+    /// Plays one veteran's treasure up to the first skill.
+    void carryToTheFirstSkill(HeadlessClient& client, standin::Role& veteran) {
+        constexpr int kFirstBook = 32038;
+        advance(2000);
+        standin::giveItems(veteran, kFirstTreasure);
+        advance(300);
+        client.run([] { useFromBag(*GoodsListManage::getInstance().getGoodsByType(kFirstTreasure)); });
+        advance(500);
+        const auto grade = [&client] {
+            return client.run([] {
+                const auto& treasure = SubweaponModel::getInstance().subweaponVO;
+                return treasure ? treasure->familiarLev : 0;
+            });
+        };
+        ASSERT_EQ(grade(), 1);
+        for (int tries = 0; tries < 300 && grade() < 4; ++tries) {
+            client.run([] {
+                const auto& treasure = SubweaponModel::getInstance().subweaponVO;
+                if (treasure->familiar < treasure->familiarMax) {
+                    bus().dispatchEvent(EventName::SUBWEAPON_UPFAMILIAR, {.operaType = 1, .isAuto = 1});
+                } else {
+                    bus().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = 1});
+                }
+            });
+            advance(1200);
+            ASSERT_FALSE(client.screen.shows("元宝不足")) << "at grade " << grade();
+        }
+        ASSERT_EQ(grade(), 4);
+
+        client.run([] {
+            PopManage::getInstance().removeAllContainer();
+            bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 21100);
+        });
+        client.settle();
+        client.player.within("dialogView").tapText("功勋兑换");
+        client.settle();
+        client.player.within("demonTowerShopWindow/星芒击空·一重").tap("buy");
+        client.settle();
+        client.run([] {
+            PopManage::getInstance().removeAllContainer();
+            useFromBag(*GoodsListManage::getInstance().getGoodsByType(kFirstBook));
+        });
+        client.settle();
+        client.player.tap("learnSwSkillWindow/learnButton");
+        advance(500);
+        EXPECT_EQ(standin::countItems(veteran, kFirstBook), 0);
+        const int level = client.run([] {
+            const auto& skills = SubweaponModel::getInstance().subweaponVO->skillArr;
+            const auto first = std::ranges::find(skills, 90002, &SubWeaponSkill::a_skillId);
+            return first == skills.end() ? 0 : static_cast<int>(first->b_skillLev);
+        });
+        EXPECT_EQ(level, 1);
+    }
+};
+
+TEST_F(VeteransTreasure, TheirSavingsCarryTheTreasureToTheGradeOfTheFirstSkill) {
+    constexpr const char* kNames[] = {"老手", "老将", "老道"};
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        standin::Role& veteran = addRole({.name = name});
+        carryToTheFirstSkill(addPlayer(veteran), veteran);
+    }
+}
+
 /// A new treasure: white, potential 1 wanting level 60, grade 1. The server takes what each window quotes.
 class TreasureCostsTest : public TreasureStandInTest {
 protected:

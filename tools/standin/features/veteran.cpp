@@ -19,6 +19,10 @@ constexpr int kCity = 300;
 constexpr int kCityX = 16;
 constexpr int kCityY = 33;
 constexpr int kSavedGold = 500;
+/// From the level of the first magic treasure on, enough gold for the refining stones and the breaks that
+/// carry it to the grade of its first skill, even when the breaks fail often.
+constexpr int kTreasureLevel = 65;
+constexpr int kTreasureSavedGold = 2000;
 /// Enough for the dearest of the later costs that one player pays alone: a proposal (518720) and a divorce.
 constexpr int kSavedCopper = 700'000;
 /// Green pieces from the wilds, old enough to be decomposed in the workshop.
@@ -44,7 +48,8 @@ void makeAVeteran(Role& role, int level) {
     while (role.record.j_level < level) {
         growOneLevel(role.record);
     }
-    role.record.z1_jin = std::max(role.record.z1_jin, kSavedGold);
+    role.record.z1_jin =
+        std::max(role.record.z1_jin, level >= kTreasureLevel ? kTreasureSavedGold : kSavedGold);
     role.record.z3_tong = std::max(role.record.z3_tong, kSavedCopper);
     for (const int piece : kWornOutPieces) {
         giveItems(role, piece);
