@@ -128,6 +128,28 @@ TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {
     EXPECT_EQ(ArenaManager::getInstance().state, ArenaGameState::EXIT_ARENA);
 }
 
+/// The champion is no passer-by of the scene, and does not join the crowd's talk in the world channel.
+TEST_F(ArenaAgainstStandIn, AChampionUttersNothingOfTheCrowdsTalk) {
+    // The crowd's small talk comes every 25 seconds: the duel is fought across the next line.
+    advance(17'000);
+    openLobby(*this);
+    player.tap("arenaLobby/card4");
+    advance(6000);
+    settle();
+    ASSERT_TRUE(screen.has("duelBar"));
+    std::string champion;
+    for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+        if (actor->playerVo && actor->playerVo->id != role.id()) {
+            champion = actor->playerVo->name();
+        }
+    }
+    ASSERT_FALSE(champion.empty());
+    for (int second = 0; second < 95 && !duelIsOver(*this); ++second) {
+        advance(1000);
+        ASSERT_FALSE(screen.shows(champion + ":")) << "after " << second << " s";
+    }
+}
+
 TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     openLobby(*this);
     player.tap("arenaLobby/close");

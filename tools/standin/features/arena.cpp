@@ -331,7 +331,9 @@ void startDuel(GameServer& server, Fighter challenger, Fighter defender) {
         stand.c_id = duel.defender.id;
         stand.d_hp = duel.defender.hp;
         stand.f_hp_lim = duel.defender.hpMax;
-        server.state<World>().zone(duel.scene).addBot(stand);
+        Zone& arena = server.state<World>().zone(duel.scene);
+        arena.addBot(stand);
+        arena.bots.at(duel.defender.id).isOfTheCrowd = false;
         refreshSight(first);
     }
     duel.fightFrom = server.now() + kFightAfter;

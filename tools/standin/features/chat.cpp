@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -170,16 +171,21 @@ void entertain(Role& role) {
         role.push(11080, all.at(listening.notices++ % all.size()));
     }
 
-    const auto& bots = zoneOf(role).bots;
+    std::vector<const Bot*> crowd;
+    for (const auto& [id, bot] : zoneOf(role).bots) {
+        if (bot.isOfTheCrowd) {
+            crowd.push_back(&bot);
+        }
+    }
     if (stay >= static_cast<std::int64_t>(listening.smallTalk + 1) * kSmallTalkPace) {
         const std::size_t turn = listening.smallTalk++;
-        if (!bots.empty()) {
-            const Bot& bot = std::next(bots.begin(), static_cast<int>(turn % bots.size()))->second;
+        if (!crowd.empty()) {
+            const Bot& bot = *crowd.at(turn % crowd.size());
             role.push(kWorld, lineOf(bot.record, kSmallTalk.at(turn % kSmallTalk.size())));
         }
     }
-    if (stay >= kGreetingAfter && !bots.empty() && !std::exchange(listening.greeted, true)) {
-        whisper(bots.begin()->second.record, role, "少侠面生得很，是新来的吧？a024");
+    if (stay >= kGreetingAfter && !crowd.empty() && !std::exchange(listening.greeted, true)) {
+        whisper(crowd.front()->record, role, "少侠面生得很，是新来的吧？a024");
     }
 }
 

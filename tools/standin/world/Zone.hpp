@@ -33,6 +33,9 @@ struct Bot {
     SCMD12003 record{};
     TilePoint home{};
     std::int64_t busyUntil = 0;
+    /// One of the players who pass their time in the scene and talk in the world channel; an arena's stand-in
+    /// for a duel's opponent is not.
+    bool isOfTheCrowd = true;
 };
 
 struct FloorDrop {
