@@ -1,4 +1,6 @@
+#include "core/GameDispatcher.hpp"
 #include "game/quiz/AnswerController.hpp"
+#include "game/quiz/events.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
@@ -80,6 +82,44 @@ TEST_F(QuizAgainstStandIn, TheSignUpCountdownEndsWithTheSignUpAndALateYesHearsIt
     advance(300);
     EXPECT_TRUE(screen.shows("答题活动已经结束"));
     EXPECT_FALSE(screen.shows("报名时间未到"));
+}
+
+/// A role that fights an arena duel as the sign-up opens is asked once it is out of the court, not over the
+/// fight.
+class QuizDuringADuel : public QuizAgainstStandIn {
+protected:
+    QuizDuringADuel() {
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+};
+
+TEST_F(QuizDuringADuel, IsAskedAfterTheDuelAndCannotSignUpInIt) {
+    player.tap("ArenaEntranceIcon");
+    settle();
+    player.tap("arenaLobby/card4");
+    advance(3'000);
+    ASSERT_TRUE(screen.has("duelBar"));
+    // The sign-up opens seven seconds after the entry, while the duel is fought.
+    int waited = 3'000;
+    for (; waited < 60'000 && !screen.has("arenaResult"); waited += 100) {
+        advance(100);
+        ASSERT_FALSE(screen.shows("是否参加答题活动？")) << "after " << waited << " ms";
+    }
+    ASSERT_TRUE(screen.has("arenaResult"));
+    ASSERT_GT(waited, 8'000);
+    bus().dispatchEvent(EventName::SHOW_UI_ANSWER);
+    advance(300);
+    EXPECT_TRUE(screen.shows("处于任意副本、密境、辟地阵、帮派领地等场景中，不能报名"));
+    player.tapText("确定");
+    player.tap("arenaResult/leaveButton");
+    advance(2'000);
+    EXPECT_FALSE(screen.has("duelBar"));
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("是");
+    advance(300);
+    EXPECT_TRUE(screen.has("answerView"));
 }
 
 /// The stand-in as it runs by default: the quiz at the hours of the activity table, from a clock at 10:00.

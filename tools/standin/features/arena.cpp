@@ -748,6 +748,11 @@ const Feature kArena("arena", [](Handlers& handlers) {
 });
 
 } // namespace
+
+bool isInArena(const Role& role) {
+    return baseSceneId(role.sceneId()) == kArenaScene;
+}
+
 std::optional<TilePoint> arenaStandInAt(Role& role, int id) {
     if (standInOpponent(role, id) == nullptr) {
         return std::nullopt;

@@ -3,13 +3,16 @@
 #include "standin/AppFiles.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/arena.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 namespace korivan::standin {
 namespace {
@@ -50,6 +53,7 @@ constexpr int kTooLow = 2;
 constexpr int kNotYet = 3;
 constexpr int kStarted = 4;
 constexpr int kOver = 5;
+constexpr int kForbiddenScene = 6;
 constexpr int kAlreadySignedUp = 8;
 
 // Answer results, numbered as the client reads them.
@@ -100,6 +104,8 @@ struct Quiz {
     std::map<int, Entrant> entrants;
     /// A quiz has closed, and the next has not yet been announced.
     bool isClosed = false;
+    /// The roles that were fighting a duel when the quiz was announced, to be told once they are out.
+    std::set<int> toldLater;
 };
 
 /// The game's clock runs at UTC+8.
@@ -172,9 +178,15 @@ void enter(GameServer& server, Quiz& quiz, int phase, int seconds) {
     quiz.phaseEnds = server.now() + seconds * 1000LL;
     const SCMD37002 announcement{.a_type = phase, .b_time = seconds};
     if (phase == kPreparing || phase == kSigningUp || phase == kRunning) {
-        // Only those who may sign up hear of it, as a newcomer is not asked to join what refuses them.
+        // Only those who may sign up hear of it, as a newcomer is not asked to join what refuses them. A role
+        // in a duel hears of it when it is out of the arena, not in the middle of the fight.
         for (Role* role : server.onlineRoles()) {
-            if (role->level() >= kLevel && siteOf(*role) == Site::kHome) {
+            if (role->level() < kLevel || siteOf(*role) != Site::kHome) {
+                continue;
+            }
+            if (isInArena(*role)) {
+                quiz.toldLater.insert(role->id());
+            } else {
                 role->push(37002, announcement);
             }
         }
@@ -325,6 +337,9 @@ int signUp(Request& request) {
     if (request.role.level() < kLevel) {
         return kTooLow;
     }
+    if (isInArena(request.role)) {
+        return kForbiddenScene;
+    }
     if (quiz.entrants.contains(request.role.id())) {
         if (quiz.phase == kSigningUp) {
             return kAlreadySignedUp;
@@ -399,6 +414,16 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
         if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
             quiz.phaseEnds = nextQuizAt(server, kFirstQuizAfter * 1000LL);
         } else if ((quiz.phase == kPreparing || quiz.phase == kSigningUp) && news.role.level() >= kLevel) {
+            news.role.push(37002,
+                           SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
+        }
+    });
+    handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        Quiz& quiz = news.role.server.state<Quiz>();
+        if (isInArena(news.role) || quiz.toldLater.erase(news.role.id()) == 0) {
+            return;
+        }
+        if (quiz.phase == kPreparing || quiz.phase == kSigningUp) {
             news.role.push(37002,
                            SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
         }
