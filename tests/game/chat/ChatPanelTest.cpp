@@ -20,9 +20,11 @@
 #include "game/items/events.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shell/GameViewManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "platform/Input.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
@@ -360,6 +362,16 @@ TEST_F(ChatPanel, ALineShowsOnlyOnceItsItemsAndFacesAreDrawn) {
         drawn = drawn || screen.shows("送你 传音符");
     }
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(ChatPanel, TheOpenedChatGoesWithTheHudThatAHallHides) {
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    GameViewManager::getInstance().hideSomeLayers({LayerManager::uiLayer()});
+    advanceFrames(2);
+    EXPECT_FALSE(screen.has<ChatSystem>()) << "the chat stayed over the hall";
+    GameViewManager::getInstance().recoverLayers();
+    advanceFrames(2);
+    EXPECT_TRUE(screen.has("chatPanel/input"));
 }
 
 TEST_F(ChatPanel, HostileLinesDoNoHarmInTheHistoryTheBannerOrABubble) {

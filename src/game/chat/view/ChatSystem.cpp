@@ -197,9 +197,19 @@ void ChatSystem::standInFront(bool inFront) {
         hudIndex_ = hud->getChildIndex(this);
         front->addChild(this);
         front->addEventListener(ADDED, this, &ChatSystem::keepOverTheTray);
+        Stage::getInstance().addEventListener(ENTER_FRAME, this, &ChatSystem::followTheHud);
     } else if (!inFront && now == front) {
         front->removeEventListener(ADDED, this, &ChatSystem::keepOverTheTray);
+        Stage::getInstance().removeEventListener(ENTER_FRAME, this, &ChatSystem::followTheHud);
+        setVisible(true);
         hud->addChildAt(this, std::clamp(hudIndex_, 0, hud->numChildren()));
+    }
+}
+
+void ChatSystem::followTheHud() {
+    // It is still a part of the HUD: where a scene hides the HUD, as the arena's hall does, it goes too.
+    if (const Ref<Sprite> hud = LayerManager::uiLayer()) {
+        setVisible(hud->visible());
     }
 }
 

@@ -60,6 +60,7 @@ private:
     /// to its place on the HUD.
     void standInFront(bool inFront);
     void keepOverTheTray(const HierarchyEvent& added);
+    void followTheHud();
     void setSendChannel(int channel);
     void setCrossServer(bool on);
 
