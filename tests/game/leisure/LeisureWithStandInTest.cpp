@@ -9,7 +9,9 @@
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/sync/records.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
@@ -102,6 +104,26 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
     EXPECT_EQ(ownRole().HotspringStat(), 0);
     EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+TEST_F(LeisureWithStandIn, ABatherTakenElsewhereByAnotherRoadLeavesTheSpring) {
+    advance(2000);
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    player.tap("hotspringEnterPage/enterButton");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    advance(2000);
+    walkTo(*this, {32, 20});
+    ASSERT_TRUE(screen.has("hotSpringActions"));
+
+    // The first story chapter's 开始挑战, straight from the water.
+    constexpr int kFirstChapter = 1101;
+    run([] { send(12005, CCMD12005{kFirstChapter}); });
+    // The chapter is an instance of its own, with an id of its own.
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) != kSpring; }));
+    advance(1000);
+    EXPECT_EQ(ownRole().HotspringStat(), 0);
+    EXPECT_FALSE(screen.has("hotSpringActions"));
+    EXPECT_EQ(role.record.zs_isInHotSpring, 0);
 }
 
 TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {

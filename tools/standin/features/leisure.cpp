@@ -455,6 +455,16 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
             role.record.zs_isInHotSpring = 0;
         }
     });
+    // Whatever takes a bather away, a portal of another feature or a teleport, takes the bather out of the
+    // spring first, as leaving by 马招弟 does, so that its client drops the spring's look and actions.
+    handlers.hear<RoleLeaving>([](const RoleLeaving& news) {
+        Role& role = news.role;
+        if (role.sceneId() == kSpring && role.record.zs_isInHotSpring != 0) {
+            stopGathering(role, false);
+            setStage(role, 0);
+            role.push(12057, SCMD12057{.a_result = SCMD12057::kLeft});
+        }
+    });
     handlers.hear<RoleStepped>([](const RoleStepped& news) {
         Role& role = news.role;
         stopGathering(role, true);

@@ -239,6 +239,9 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
         return false;
     }
     standUp(role);
+    if (sceneId != role.sceneId()) {
+        role.server.announce(RoleLeaving{role, sceneId});
+    }
     const bool opensDungeon = plan->isDungeon() && sceneId == plan->id;
     const bool counts = opensDungeon && plan->entriesADay > 0;
     relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival));

@@ -23,6 +23,12 @@ struct RoleStepped {
     Role& role;
 };
 
+/// The role is about to be taken to another scene, which its client has not been told yet.
+struct RoleLeaving {
+    Role& role;
+    int sceneId;
+};
+
 /// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
