@@ -13,6 +13,8 @@
 #include "harness/sceneActors.hpp"
 #include "platform/Input.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -256,6 +258,26 @@ TEST_F(DemonTowerTest, TheMeritShopListsItsOwnGoodsAndRefreshesTheMeritAfterAPur
     server.expectNone(43007);
     server.push(15020, SCMD15020{.a_result = 1, .d_shopID = kMeritShop});
     server.expect(43007);
+}
+
+/// Each row's price, however long, stands clear of its count control: 1200 for the fourth treasure book.
+TEST_F(DemonTowerTest, AMeritPriceLiesClearOfTheCountControlOfItsRow) {
+    ownRole().setLev(65);
+    bus().dispatchEvent(EventName::DEMONTOWER_SHOP, kMeritShop);
+    const auto list = server.expect<CCMD15013>();
+    server.expect(43007).reply(SCMD43007{.a_total = 1500});
+    list.reply(
+        SCMD15013{.a_shopSort = kMeritShop, .c_shopGoods = {{.a_typeID = 23001}, {.a_typeID = 32041}}});
+    ASSERT_TRUE(screen.has("demonTowerShopWindow"));
+    screen.shot("demontower-shop-prices");
+    for (const auto& [row, price] : {std::pair{"大还丹", "40"}, {"星芒击空·四重", "1200"}}) {
+        SCOPED_TRACE(row);
+        const Screen cell = screen.within(fmt::format("demonTowerShopWindow/{}", row));
+        const auto shown = cell.findByText(price);
+        ASSERT_EQ(shown.size(), 1U);
+        const Rect text = shown.front()->stageBounds();
+        EXPECT_LT(text.right(), cell.get("minus")->stageBounds().x) << "the price runs under the minus";
+    }
 }
 
 } // namespace

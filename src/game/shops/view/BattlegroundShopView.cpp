@@ -21,9 +21,10 @@ constexpr int kLevelsAhead = 5;
 
 MeritShopItem::MeritShopItem(int id, std::string name, int merit, const Event<PointPurchase>& buyEvent)
     : ShopItem(id, std::move(name), merit, "honorIcon", kMeritWidth) {
-    priceText_->setX(64);
-    count_ = place<NewMallNumPage>(*controls_, 92, 16);
-    addButton(*controls_, "兑换", {.x = 180, .y = 14, .width = 38, .height = 26, .style = 12, .name = "buy"},
+    // Room after the merit icon for a price of four digits, then the count and the button at the row's end.
+    priceText_->setX(62);
+    count_ = place<NewMallNumPage>(*controls_, 100, 16);
+    addButton(*controls_, "兑换", {.x = 188, .y = 14, .width = 36, .height = 26, .style = 12, .name = "buy"},
               {this, [this, id, buyEvent](const MouseEvent&) {
                    bus().dispatchEvent(buyEvent, {.id = id, .total = count_->value()});
                }});

@@ -14,7 +14,7 @@ struct PointPurchase;
 /// A good with its merit price, a count and a buy button that raises `buyEvent`.
 class MeritShopItem : public ShopItem {
 public:
-    static constexpr double kMeritWidth = 226;
+    static constexpr double kMeritWidth = 232;
 
     MeritShopItem(int id, std::string name, int merit, const Event<PointPurchase>& buyEvent);
 
