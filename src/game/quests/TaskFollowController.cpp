@@ -33,8 +33,11 @@ void TaskFollowController::init() {
     dispatcher.addEventListener(EventName::INIT_TASK_FOLLOW, this, &TaskFollowController::onQuestLists);
     dispatcher.addEventListener(EventName::REFRESH_RECEIVEDATA_LIST, this, &TaskFollowController::onProgress);
     dispatcher.addEventListener(EventName::TASKFOLLOW_REPLACE, this, &TaskFollowController::onReplace);
-    dispatcher.addEventListener(EventName::TASKFOLLOW_REINIT_TOTASK, this,
-                                [this] { followView().reInitToTask(); });
+    dispatcher.addEventListener(EventName::TASKFOLLOW_REINIT_TOTASK, this, [this] {
+        followView().reInitToTask();
+        showsReplacement_ = false;
+        placePops();
+    });
     dispatcher.addEventListener(EventName::ENTER_FUBEN, this, &TaskFollowController::onSceneBuilt);
 }
 
@@ -102,6 +105,13 @@ void TaskFollowController::onProgress(const QuestProgress& progress) {
 void TaskFollowController::onReplace(const TaskFollowReplaceVo& record) {
     followView().setVisible(true);
     followView().replaceTabBarData(record);
+    // A dungeon's panel reaches down to where the text pops rest, above the chat: they wait until it goes.
+    showsReplacement_ = static_cast<bool>(record.replaceSprite);
+    placePops();
+}
+
+void TaskFollowController::placePops() {
+    NotificationsManager::getInstance().setPopsAside(atWar_ || showsReplacement_);
 }
 
 void TaskFollowController::onSceneBuilt(bool isSafe) {
@@ -110,7 +120,8 @@ void TaskFollowController::onSceneBuilt(bool isSafe) {
     const bool war = isListed(kWars, scene.sceneKind);
     NotificationsManager& tray = NotificationsManager::getInstance();
     tray.setRowAside(!isSafe || war);
-    tray.setPopsAside(war);
+    atWar_ = war;
+    placePops();
     FriendController::getInstance().setChatHeadsAside(!isSafe || war);
     if (ownRole().lev() < kFirstSwitchingLevel) {
         return;

@@ -35,9 +35,14 @@ private:
     void onReplace(const TaskFollowReplaceVo& record);
     void onSceneBuilt(bool isSafe);
 
+    /// The text pops stand aside in wars, and while the tracker shows a dungeon's panel in their place.
+    void placePops();
+
     Ref<TaskFollowView> followView_;
     Ref<NewTaskFollowView> newTaskFollow_;
     Ref<ProgressCounter> counter_;
+    bool atWar_ = false;
+    bool showsReplacement_ = false;
 };
 
 } // namespace korivan

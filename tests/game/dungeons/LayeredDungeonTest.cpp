@@ -11,8 +11,11 @@
 #include "game/role/FigureController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -82,6 +85,29 @@ TEST_F(LayeredDungeonAtLevel30, TheTrackerKeepsTheDungeonsPageWhenTheLayersMapIs
     EXPECT_TRUE(screen.shows("第2层"));
     enterScene(101, {12, 22});
     EXPECT_FALSE(screen.shows("累计经验奖励：360"));
+}
+
+/// The dungeon's panel fills the tracker down to where the text pops rest above the chat: a pop that comes
+/// meanwhile waits, and shows once the panel has gone.
+TEST_F(LayeredDungeonAtLevel30, ATextPopWaitsWhileThePanelTakesItsPlace) {
+    enterScene(1046, {6, 22});
+    server.expect(35000).reply(SCMD35000{.a_result = 1, .b_honor = 12, .c_exp = 360, .d_sprite = 45});
+    server.push(35004, SCMD35004{.a_time = 1200, .b_total = 95});
+    advance(1500);
+    const auto pop = make<PopNotification>("双倍跑商已经开启，请前往跑商吧！");
+    NotificationsManager::getInstance().addPopNotify(pop);
+    advance(1000);
+    screen.shot("dungeons-layered-panel-and-pop", {800, 480});
+    const Ref<DisplayObject> panel = dungeons().panel();
+    ASSERT_TRUE(panel->isOnStage());
+    for (const Covering& covering : hudPartsOver(screen, panel)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    EXPECT_FALSE(screen.shows("双倍跑商已经开启"));
+
+    enterScene(300, {16, 33});
+    advance(1000);
+    EXPECT_TRUE(screen.shows("双倍跑商已经开启"));
 }
 
 TEST_F(LayeredDungeon, MayBeMadeOnlyAsTheOneInstance) {
