@@ -73,6 +73,14 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     EXPECT_TRUE(screen.within("fightingView").shows("积分：45"));
     declineTheHotSpring();
     screen.shot("league-standin-battle");
+    // The panel says that the role carries the flag: it can be handed in once.
+    player.within("fightingView").tapText("提交战旗");
+    advance(300);
+    EXPECT_TRUE(screen.shows("提交成功"));
+    advance(3000);
+    player.within("fightingView").tapText("提交战旗");
+    advance(300);
+    EXPECT_TRUE(screen.shows("没有战旗可以提交"));
 
     advance(60000);
     settle();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -33,6 +34,7 @@ constexpr int kNotSignedUp = 2;
 constexpr int kEntryNotConfirmed = 3;
 constexpr int kClaimed = 1;
 constexpr int kClaimedBefore = 4;
+constexpr int kFlagSubmitted = 1;
 constexpr int kNoFlag = 2;
 constexpr int kNotHere = 3;
 constexpr int kExchanged = 1;
@@ -51,6 +53,8 @@ struct LeagueEntry {
     int round = 0;
     std::int64_t phaseEndsAt = 0;
     int prestige = kStartingPrestige;
+    /// The round's flag, which the role carries from the start, has been handed in.
+    bool flagSubmitted = false;
 };
 
 struct Price {
@@ -170,15 +174,16 @@ void phase(Request& request) {
     request.reply(reply);
 }
 
-SCMD45015 battleData(const Role& role) {
+SCMD45015 battleData(Role& role) {
+    const bool carriesFlag = !role.state<LeagueEntry>().flagSubmitted;
     SCMD45015 data{.a_redPlatform = "telmark",
                    .b_redServerName = 1,
                    .c_redScore = 45,
                    .d_bluePlatform = "pelto",
                    .e_blueServerName = 2,
                    .f_blueScore = 30,
-                   .g_flagState = 1,
-                   .h_flagName = role.name(),
+                   .g_flagState = carriesFlag ? 1 : 0,
+                   .h_flagName = carriesFlag ? role.name() : "",
                    .i_MVPState = 2,
                    .j_MVP = "慕容紫嫣",
                    .k_kill = 3,
@@ -186,7 +191,7 @@ SCMD45015 battleData(const Role& role) {
                    .m_totalScore = 25,
                    .n_upperScore = 200,
                    .o_periodScore = 15,
-                   .p_flagNum = 1,
+                   .p_flagNum = carriesFlag ? 1 : 2,
                    .q_maxFlagNum = 5,
                    .r_hitNum = 3,
                    .s_maxHitNum = 10};
@@ -255,8 +260,12 @@ void claimDrugs(Request& request) {
 }
 
 void submitFlag(Request& request) {
-    request.reply(
-        SCMD45024{baseSceneId(request.role.sceneId()) == kBattleField ? Result::kNoFlag : Result::kNotHere});
+    if (baseSceneId(request.role.sceneId()) != kBattleField) {
+        request.reply(SCMD45024{Result::kNotHere});
+        return;
+    }
+    bool& submitted = request.role.state<LeagueEntry>().flagSubmitted;
+    request.reply(SCMD45024{std::exchange(submitted, true) ? Result::kNoFlag : Result::kFlagSubmitted});
 }
 
 void exchange(Request& request, const CCMD45026& order) {
