@@ -411,6 +411,8 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
         if (siteOf(news.role) == Site::kEvent) {
             return;
         }
+        // An entry tells the phase afresh, so a role held back in a duel is not told twice.
+        quiz.toldLater.erase(news.role.id());
         if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
             quiz.phaseEnds = nextQuizAt(server, kFirstQuizAfter * 1000LL);
         } else if ((quiz.phase == kPreparing || quiz.phase == kSigningUp) && news.role.level() >= kLevel) {
