@@ -19,8 +19,8 @@ std::string noBreakSpaces(int count) {
 
 namespace GlobalUtil {
 
-void getURL(const std::string& address, std::string_view /*window*/) {
-    Instances::require<Browser>().open(address);
+bool getURL(const std::string& address, std::string_view /*window*/) {
+    return Instances::require<Browser>().open(address);
 }
 
 int getStringLength(std::string_view text) {

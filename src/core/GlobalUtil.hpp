@@ -7,8 +7,8 @@
 namespace korivan {
 namespace GlobalUtil {
 
-/// Opens the address in the system browser, which decides on the window itself.
-void getURL(const std::string& address, std::string_view window = "_self");
+/// Opens the address in the system browser, which decides on the window itself. False where none opened it.
+bool getURL(const std::string& address, std::string_view window = "_self");
 
 /// The display width: a Chinese character counts 2, a Latin letter 1.
 int getStringLength(std::string_view text);

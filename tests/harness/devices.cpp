@@ -76,6 +76,9 @@ bool RecordingAudio::playEffect(const std::string& name, const Bytes& /*file*/, 
 }
 
 bool RecordingBrowser::launch(const std::string& address) {
+    if (!canOpen) {
+        return false;
+    }
     opened.push_back(address);
     return true;
 }

@@ -91,6 +91,8 @@ public:
 class RecordingBrowser : public Browser {
 public:
     std::vector<std::string> opened;
+    /// False as on a device without a browser: nothing opens, and nothing is kept.
+    bool canOpen = true;
 
 protected:
     bool launch(const std::string& address) override;

@@ -21,6 +21,7 @@
 #include "platform/Url.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/ChooseAlert.hpp"
+#include "ui/windows/openWebPage.hpp"
 
 #include <algorithm>
 #include <regex>
@@ -101,11 +102,7 @@ Ref<DailyTaskVo> readEntry(const Xml& item) {
 }
 
 void openSite(std::string_view name, std::string_view query = {}) {
-    const std::optional<std::string> address = ConfigManager::getInstance().website(name);
-    // An address that the installation does not name leads nowhere.
-    if (address && !address->empty()) {
-        GlobalUtil::getURL(*address + std::string(query));
-    }
+    openNamedWebPage(name, query);
 }
 
 /// The query of the phone binding page, with the server number made safe for an address.

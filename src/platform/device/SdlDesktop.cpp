@@ -5,6 +5,12 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 namespace korivan::device {
 namespace {
@@ -50,10 +56,31 @@ private:
                                   create(SDL_SYSTEM_CURSOR_IBEAM)};
 };
 
+/// Whether the desktop has the program that opens addresses. On Linux the opener is launched in the
+/// background, so a missing one would otherwise pass for an opened page.
+bool hasOpener() {
+#if defined(__linux__)
+    const char* const path = std::getenv("PATH");
+    if (path == nullptr) {
+        return false;
+    }
+    for (const std::string& folder : text::split(path, ":")) {
+        if (!folder.empty() && ::access((std::filesystem::path(folder) / "xdg-open").c_str(), X_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
+
 class SdlBrowser : public Browser {
 protected:
     /// The address becomes one argument of the desktop's opener; no shell reads it.
-    bool launch(const std::string& address) override { return SDL_OpenURL(address.c_str()) == 0; }
+    bool launch(const std::string& address) override {
+        return hasOpener() && SDL_OpenURL(address.c_str()) == 0;
+    }
 };
 
 } // namespace

@@ -135,6 +135,13 @@ TEST_F(WelfareWithStandIn, TheNewcomerCardComesFromTheWebPageAndItsGiftIsClaimed
     EXPECT_TRUE(text::contains(web.handle(standIn, {.url = page}).text(), card))
         << "the web page gives the card";
 
+    browser.canOpen = false;
+    player.tap(gift(50001, 0));
+    EXPECT_TRUE(screen.shows("本机无法打开网页，请在浏览器中访问：") && screen.shows(page))
+        << "a device without a browser says so";
+    player.tapText("确定");
+    EXPECT_EQ(browser.opened.size(), 1U);
+
     player.tap(gift(50001, 1));
     advance(300);
     player.fill("giftCardView/giftCardInput", card).tap("giftCardView/giftCardSubmit");
@@ -288,7 +295,7 @@ TEST_F(Welfare, GiftStatesChangeTheRowsOnlyWhileTheWelfarePageShows) {
     EXPECT_TRUE(screen.showsExactly("领取礼包"));
     screen.shot("daily-gifts-large", {1920, 1080});
 
-    // The newcomer card's page is configured; the phone binding's is not, and opens nothing.
+    // The newcomer card's page is configured; the phone binding's is not, which opens nothing and says so.
     player.tapText("领取新手卡");
     player.dragBy(byText("首充礼包"), {0, -250})
         .dragBy(byText("活动礼卡"), {0, -250})
@@ -297,6 +304,8 @@ TEST_F(Welfare, GiftStatesChangeTheRowsOnlyWhileTheWelfarePageShows) {
     player.tapText("绑定手机");
     EXPECT_EQ(browser.opened,
               (std::vector<std::string>{ConfigManager::getInstance().SERVER_URL + "user/newcomer-card.php"}));
+    EXPECT_TRUE(screen.shows("该网页暂未开放"));
+    player.tapText("确定");
 
     // A stray reply while the daily rewards show leaves them in front.
     player.tapText("每日奖励");

@@ -1,5 +1,8 @@
 #include "core/ConfigManager.hpp"
+#include "core/GameDispatcher.hpp"
+#include "game/festivals/events.hpp"
 #include "game/festivals/view/ActivityView.hpp"
+#include "game/festivals/view/GiftCardView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -56,6 +59,25 @@ TEST_F(FestivalClaims, TheNewcomerPackLeadsToTheCardsPageAndToTheHubsGiftList) {
     EXPECT_TRUE(screen.within("dailyTaskWindow").shows("新手卡礼包")) << "the hub's gift list";
     EXPECT_TRUE(screen.within("dailyTaskWindow").shows("兑换新手礼包"));
     screen.shot("festival-server-opening-gift-list");
+}
+
+TEST_F(FestivalClaims, ADeviceThatCannotShowTheCardsPageSaysSoAndGivesItsAddress) {
+    browser.canOpen = false;
+    const std::string page = ConfigManager::getInstance().SERVER_URL + "user/newcomer-card.php";
+    player.tapText("新手大礼包");
+    settle();
+    player.tapLink("newGuy");
+    EXPECT_TRUE(screen.shows("本机无法打开网页，请在浏览器中访问：") && screen.shows(page));
+    screen.shot("festival-server-opening-no-browser");
+    player.tapText("确定");
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::PRESENTS_GIFT_CARD,
+                                                std::string(GiftCardTypes::GREENHAND_CARD));
+    player.tap("newcomerCardLink");
+    EXPECT_TRUE(screen.shows("本机无法打开网页，请在浏览器中访问：") && screen.shows(page));
+    player.tapText("确定");
+    EXPECT_TRUE(screen.has("giftCardView")) << "the card's window stays for the code";
+    EXPECT_TRUE(browser.opened.empty());
 }
 
 TEST_F(FestivalClaims, TheLabourDayPagesNameThePeriodThatTheServerRunsTheEventFor) {

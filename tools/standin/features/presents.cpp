@@ -1,4 +1,7 @@
 // The timed system presents, the online-time presents and the gift-card codes.
+#include "base/number.hpp"
+#include "base/text.hpp"
+#include "formats/Xml.hpp"
 #include "game/festivals/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -135,18 +138,45 @@ void claimOnline(Request& request) {
         SCMD30901{.a_result = 0, .b_time_stamp = wait, .c_good_id = typeId, .d_is_end = isEnd ? 1 : 0});
 }
 
-/// The cards that the stand-in knows, and what each gives.
+/// The cards that the stand-in knows, and what each gives. The newcomer card's pack is the one that the daily
+/// hub's 新手卡礼包 shows the player, read from its activity table.
 struct GiftCard {
     std::string_view code;
     int result; ///< what every use answers, unless it is 1
     std::vector<SCMD30070Node> pack;
 };
 const std::array<GiftCard, 4> kGiftCards{{
-    {kNewcomerCard, 1, {{23107, 5}, {23203, 1}}},
+    {kNewcomerCard, 1, {}},
     {"HUODONG2024", 1, {{21021, 2}}},
     {"USEDCARD01", 2, {}},
     {"OLDCARD01", 4, {}},
 }};
+
+/// "24000x5;28201x5" as items and counts; a piece that is no item and count is passed over.
+std::vector<SCMD30070Node> packOf(std::string_view list) {
+    std::vector<SCMD30070Node> pack;
+    for (const std::string& piece : text::split(list, ";")) {
+        const std::vector<std::string> sides = text::split(text::trim(piece), "x");
+        if (sides.size() != 2) {
+            continue;
+        }
+        const std::optional<double> typeId = number::tryParse(sides[0]);
+        const std::optional<double> count = number::tryParse(sides[1]);
+        if (typeId && count && *count > 0) {
+            pack.push_back({number::toInt(*typeId), Int16(number::toInt(*count))});
+        }
+    }
+    return pack;
+}
+
+std::vector<SCMD30070Node> newcomerPack(GameServer& server) {
+    for (const Xml& item : server.files.xml("assets/config/dailyTask.xml").children("item")) {
+        if (item.attr("name") == "新手卡礼包") {
+            return packOf(item.childText("intruceInfo"));
+        }
+    }
+    return {};
+}
 
 void redeem(Request& request, const CCMD15090& order) {
     const auto card = std::ranges::find(kGiftCards, order.a_card, &GiftCard::code);
@@ -163,11 +193,18 @@ void redeem(Request& request, const CCMD15090& order) {
         request.reply(SCMD15090{.a_result = 5});
         return;
     }
-    if (!hasRoomForAll(request.role, card->pack)) {
+    const std::vector<SCMD30070Node> pack =
+        card->code == kNewcomerCard ? newcomerPack(request.role.server) : card->pack;
+    // A card whose pack cannot be given is not spent: the player may try it again.
+    if (pack.empty()) {
+        request.reply(SCMD15090{.a_result = 3});
+        return;
+    }
+    if (!hasRoomForAll(request.role, pack)) {
         request.reply(SCMD15090{.a_result = 6});
         return;
     }
-    for (const SCMD30070Node& item : card->pack) {
+    for (const SCMD30070Node& item : pack) {
         giveItems(request.role, item.a_goodsId, item.b_goodsNum);
     }
     sendBagList(request.role);

@@ -6,6 +6,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/openWebPage.hpp"
 
 namespace korivan {
 namespace {
@@ -76,10 +77,7 @@ void GiftCardView::submit() {
 }
 
 void GiftCardView::openNewcomerPage() {
-    const std::optional<std::string> address = ConfigManager::getInstance().website("newGuy");
-    if (address && !address->empty()) {
-        GlobalUtil::getURL(*address, "_blank");
-    }
+    openNamedWebPage("newGuy", {}, "_blank");
 }
 
 } // namespace korivan

@@ -26,6 +26,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/widgets/TabBar.hpp"
+#include "ui/windows/openWebPage.hpp"
 
 #include <fmt/format.h>
 
@@ -255,25 +256,22 @@ Ref<Sprite> KaifuPanel::makePage(int page) {
     const PageText& title = *text.title != '\0' ? text : kDefaultTexts[static_cast<std::size_t>(page) - 1];
     addLabel(*holder, title.title, {.size = page == 1 ? 16.0 : 15.0, .color = kTitleRed, .bold = true});
     const double textWidth = page == 3 ? 420 : kPageWidth - 10;
-    const Ref<CustomTextfield> body = addHtmlLabel(
-        *holder, pageText(page, alternative_),
-        {.y = kTextY,
-         .width = textWidth,
-         .size = 12,
-         .wrap = true,
-         .leading = page == 3 ? 6.0 : 2.0,
-         .name = "pageText"},
-        {this, [page](const TextEvent& event) {
-             if (page == 1) {
-                 if (std::optional<std::string> site = ConfigManager::getInstance().website("newGuy");
-                     site && !site->empty()) {
-                     GlobalUtil::getURL(*site, "_blank");
-                 }
-             } else if (page == 3) {
-                 bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
-             }
-             static_cast<void>(event);
-         }});
+    const Ref<CustomTextfield> body =
+        addHtmlLabel(*holder, pageText(page, alternative_),
+                     {.y = kTextY,
+                      .width = textWidth,
+                      .size = 12,
+                      .wrap = true,
+                      .leading = page == 3 ? 6.0 : 2.0,
+                      .name = "pageText"},
+                     {this, [page](const TextEvent& event) {
+                          if (page == 1) {
+                              openNamedWebPage("newGuy", {}, "_blank");
+                          } else if (page == 3) {
+                              bus().dispatchEvent(EventName::SHOW_UI_MALL, std::nullopt);
+                          }
+                          static_cast<void>(event);
+                      }});
     const double below = kTextY + body->height() + 8;
     switch (page) {
     case 1:
