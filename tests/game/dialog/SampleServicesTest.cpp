@@ -4,6 +4,7 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
 #include "ui/icons/icons.hpp"
 
 namespace korivan::test {
@@ -12,6 +13,7 @@ namespace {
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSoothsayer = 20205;
+constexpr int kCaveKeeper = 20108;
 constexpr int kDungeonQuest = 12002;
 constexpr int kRefreshQuest = 83124;
 constexpr int kToken = 28620;
@@ -41,15 +43,24 @@ protected:
     }
 };
 
-TEST_F(SampleServicesTest, TheTeleporterTakesItsFare) {
-    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWayToTheCity) {
     visit(kTeleporter);
     screen.shot("dialog-teleporter");
+    EXPECT_FALSE(screen.shows("传送主城")) << "no paid teleport to the city that the role stands in";
     player.tapText("绑定此地");
     EXPECT_TRUE(screen.shows("成功绑定"));
-    visit(kTeleporter);
-    player.tapText("传送主城").tapText("传送");
-    EXPECT_EQ(role.sceneId(), 101);
+
+    standin::moveToScene(role, 102);
+    advance(2000);
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    visit(kCaveKeeper);
+    EXPECT_TRUE(screen.within("dialogView").shows("传送主城"));
+    // The only answer is widened by its strip.
+    player.tap("answerStrip");
+    EXPECT_TRUE(screen.shows("您是否花费2000铜钱传送到主城？"));
+    player.tapText("传送");
+    settle();
+    EXPECT_EQ(role.sceneId(), 300) << "the main city of the sample world is 开天城";
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000);
 }
 

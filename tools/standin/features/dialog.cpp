@@ -100,7 +100,11 @@ bool isInDungeon(Role& role) {
     return zoneOf(role).plan.isDungeon();
 }
 
-/// Every camp's main city, and whatever else the sample world lacks, is the village.
+/// The scene that the dialogs' 传送主城 names: every camp's main city, which in the sample world is 开天城.
+constexpr int kMainCityScene = 1;
+constexpr int kMainCity = 300;
+
+/// Whatever else the sample world lacks is the village.
 TeleportResult teleport(Role& role, int sceneId) {
     if (role.level() < kFirstTeleportLevel) {
         return kTooYoung;
@@ -113,6 +117,9 @@ TeleportResult teleport(Role& role, int sceneId) {
     }
     if (!spendCopper(role, kFare)) {
         return kTooPoor;
+    }
+    if (sceneId == kMainCityScene) {
+        sceneId = kMainCity;
     }
     if (!moveToScene(role, sceneId)) {
         moveToScene(role, kFirstScene);
