@@ -1,8 +1,13 @@
 // Two players side by side, by taps alone: one asks the other to be friends, each open friend list follows
 // what the other does, and a mail carries potions from one bag to the other. The stand-in's state is read to
 // judge, and never changed during play.
+#include "game/actors/Player.hpp"
 #include "game/friends/view/FriendMsg.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/mail/MailModel.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/sync/SyncFixture.hpp"
+#include "game/trade/view/TransactionNotification.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/inventory.hpp"
 
@@ -125,6 +130,79 @@ protected:
         herShot(her, "mail-taken");
     }
 
+    /// He taps her in the world and offers potions for her copper; the exchange waits until both press 交易.
+    void trade(HeadlessClient& her) {
+        constexpr int kPrice = 300;
+        standin::Role& she = *standIn.findRole(kFriend);
+        const int had = standin::countItems(hero(), SampleGoods::kRedPotion);
+        const int sheHad = standin::countItems(she, SampleGoods::kRedPotion);
+        const int heldCopper = hero().record.z3_tong;
+        const int herCopper = she.record.z3_tong;
+        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor->playerVo && actor->playerVo->name() == kFriend) {
+                    return actor;
+                }
+            }
+            return nullptr;
+        });
+        ASSERT_TRUE(figure);
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            if (client->screen.has("mailWindow")) {
+                client->player.tap("mailWindow/closeBtn");
+            }
+        }
+        toggle("背包");
+        advance(kGlanceMs);
+        // The city's strollers pass by; he taps her when none stands over her.
+        await("no stroller over her", [&] {
+            return run([&figure] {
+                const Point hers = bodyOf(figure);
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    const Point theirs = bodyOf(actor);
+                    const bool isStroller = actor->playerVo && actor->playerVo->name() != kFriend &&
+                                            actor->playerVo->name() != kHero;
+                    if (isStroller && std::abs(theirs.x - hers.x) < 80 && std::abs(theirs.y - hers.y) < 120) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+        });
+        player.tap(bodyOf(figure));
+        advance(kGlanceMs);
+        player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText("交易");
+        await("her trade notice", [&] { return her.screen.has<TransactionNotification>(); });
+        // It flies into the tray first.
+        advance(2500);
+        her.player.tap(her.screen.get<TransactionNotification>()).tapText("是");
+        await("the trade window", [&] { return screen.has("transaction") && her.screen.has("transaction"); });
+        advance(kGlanceMs);
+
+        // A whole stack goes into the offer.
+        const SampleItem potions = inTheBag(SampleGoods::kRedPotion);
+        const int offered = hero().state<standin::Inventory>().find(potions.id)->count;
+        player.dragItem(potions, "mySwap").tap("lockBtn");
+        her.player.fill("myCopper", std::to_string(kPrice)).tap("lockBtn");
+        advance(kGlanceMs);
+        player.tap("tradeBtn");
+        advance(kGlanceMs);
+        shot("trade-waiting");
+        EXPECT_FALSE(screen.shows("交易成功")) << "his press alone trades nothing";
+        EXPECT_TRUE(her.screen.has("transaction"));
+        EXPECT_EQ(she.record.z3_tong, herCopper);
+        herShot(her, "trade-asked");
+
+        her.player.tap("tradeBtn");
+        awaitText("交易成功");
+        EXPECT_TRUE(her.screen.shows("交易成功"));
+        EXPECT_EQ(standin::countItems(she, SampleGoods::kRedPotion), sheHad + offered);
+        EXPECT_EQ(standin::countItems(hero(), SampleGoods::kRedPotion), had - offered);
+        EXPECT_EQ(she.record.z3_tong, herCopper - kPrice);
+        EXPECT_EQ(hero().record.z3_tong, heldCopper + kPrice);
+        herShot(her, "trade-done");
+    }
+
 private:
     int herShots_ = 0;
 };
@@ -134,6 +212,7 @@ TEST_F(SocialLife, TwoPlayersBefriendPartAndSendAnItemByMail) {
     befriend(her);
     unfriend(her);
     mailPotions(her);
+    trade(her);
 }
 
 } // namespace

@@ -245,8 +245,17 @@ TEST_F(TradeOnStandIn, TwoPlayersSwapGemsForCopper) {
     EXPECT_TRUE(other.screen.within("yourSwap").hasItem(goods));
     EXPECT_EQ(screen.textOf("yourCopper"), "300");
 
+    // The first to press 交易 waits for the other's confirmation.
     player.tap("tradeBtn");
     advance(200);
+    EXPECT_FALSE(screen.shows("交易成功"));
+    EXPECT_TRUE(other.screen.has("transaction")) << "the buyer has not confirmed yet";
+    EXPECT_EQ(standin::countItems(buyer, SampleGoods::kGem), 5);
+    EXPECT_EQ(buyer.record.z3_tong, 500);
+
+    other.player.tap("tradeBtn");
+    advance(200);
+    EXPECT_TRUE(screen.shows("交易成功"));
     EXPECT_TRUE(other.screen.shows("交易成功"));
     EXPECT_FALSE(other.screen.shows("对方取消了交易"));
     EXPECT_EQ(standin::countItems(buyer, SampleGoods::kGem), 10);

@@ -32,6 +32,8 @@ struct Side {
     std::vector<ItemStack> items{};
     int copper = 0;
     bool isLocked = false;
+    /// Its player pressed 交易; a bot does as soon as the player has.
+    bool hasConfirmed = false;
 
     void tell(int command, RecordView notice = {}) const {
         if (role != nullptr) {
@@ -231,20 +233,27 @@ void settle(const Side& side, const Side& giver) {
     sendBagList(*side.role);
 }
 
-/// Both offers are frozen by then, so the first confirmation is enough.
+/// The exchange is made once both players have confirmed their locked offers; the first to confirm waits.
 void confirm(Request& request) {
     const Trader trader = request.role.state<Trader>();
     if (!trader.own) {
         return;
     }
-    const Side& own = *trader.own;
-    const Side& other = *trader.other;
+    Side& own = *trader.own;
+    Side& other = *trader.other;
     if (!own.isLocked || !other.isLocked) {
         own.tell(18011, SCMD18011{SCMD18011::kFailed});
         return;
     }
     if (!hasRoom(own, other) || !hasRoom(other, own)) {
         own.tell(18011, SCMD18011{hasRoom(own, other) ? SCMD18011::kPartnerBagFull : SCMD18011::kOwnBagFull});
+        return;
+    }
+    own.hasConfirmed = true;
+    if (other.role == nullptr) {
+        other.hasConfirmed = true;
+    }
+    if (!other.hasConfirmed) {
         return;
     }
     const bool isSound = isStillOwned(own) && isStillOwned(other);
