@@ -11,6 +11,10 @@ inline constexpr int kRaisingCharm = 22000;
 inline constexpr int kProtectionCharm = 22007;
 /// In yuanbao.
 inline constexpr int kRaisingCharmPrice = 18;
+/// The one speed-up of a running step that the meridian page offers: its price in yuanbao, and the minutes
+/// that it takes off the step.
+inline constexpr int kSpeedUpGold = 5;
+inline constexpr int kSpeedUpMinutes = 60;
 /// From this value on, an attempt that fails without a protection charm drops the value to 0.
 inline constexpr int kRiskyAcupoint = 70;
 

@@ -84,9 +84,18 @@ TEST_F(MeridiansWithStandIn, ARoleOpensAMeridianBuysACharmAndRaisesItsAcupoint) 
     advance(200);
     player.tapText("修炼");
     advance(200);
-    player.tapText("加速").tapText("是");
+    player.tapText("加速");
+    EXPECT_TRUE(screen.shows("确定花费5元宝加速本次修炼60分钟吗？")) << "the question names the price";
+    player.tapText("是");
     advance(200);
     EXPECT_TRUE(screen.shows("阳脉 1/17级"));
+
+    // Its second level needs level 19, and the other meridians come first too: the level is what it says.
+    ASSERT_LT(role.level(), 19);
+    player.tap("meridian1").tapText("修炼");
+    advance(200);
+    EXPECT_TRUE(screen.shows("等级不足，需要人物19级才能修炼阳脉"));
+    EXPECT_FALSE(screen.shows("基本经脉未完全激活"));
 
     player.tapText("奇穴");
     advance(200);

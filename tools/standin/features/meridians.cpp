@@ -18,8 +18,7 @@ using namespace MeridianRules;
 constexpr int kSpiritALevel = 300;
 constexpr int kSpiritAKill = 20;
 constexpr int kRemindedLevel = 16;
-constexpr int kSpeedUpGold = 5;
-constexpr int kSpeedUpSeconds = 3600;
+constexpr int kSpeedUpSeconds = kSpeedUpMinutes * 60;
 constexpr int kBreachLevel = 11;
 constexpr int kBreachCopper = 5000;
 constexpr int kMostBreaches = 10;
@@ -107,14 +106,17 @@ int startStep(Role& role, int id) {
         }
         levels.push_back({.meridianLev = each.level, .meridianMaxLev = each.info.maxLevel});
     }
+    // A role too young for the meridian's next level hears that first, whatever the order.
+    const Meridian* const asked = findMeridian(role, id);
+    if (asked != nullptr && asked->level < asked->info.maxLevel &&
+        role.level() < asked->info.rowOf(asked->level + 1).stRoleLev) {
+        return kLevelTooLow;
+    }
     if (!nextInOrder(levels).contains(id)) {
         return nextInOrder(levels).empty() ? kAtTopLevel : kOutOfOrder;
     }
     Meridian& meridian = *findMeridian(role, id);
     const MeridianLevelVO next = meridian.info.rowOf(meridian.level + 1);
-    if (role.level() < next.stRoleLev) {
-        return kLevelTooLow;
-    }
     if (spiritOf(role) < next.stLingli) {
         return kTooLittleSpirit;
     }

@@ -3,11 +3,14 @@
 #include "base/number.hpp"
 #include "core/CodeText.hpp"
 #include "core/DateUtil.hpp"
+#include "core/StringTool.hpp"
 #include "core/TimerManager.hpp"
 #include "display/MovieClip.hpp"
 #include "game/meridians/MeridianController.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/events.hpp"
+#include "game/meridians/meridianRules.hpp"
+#include "game/meridians/records.hpp"
 #include "game/meridians/view/MeridianRole.hpp"
 #include "game/meridians/view/MeridianView.hpp"
 #include "game/meridians/view/PhysiqueRDitem.hpp"
@@ -31,6 +34,7 @@ constexpr Point kContentOrigin{38, 50};
 constexpr int kSecondMs = 1000;
 /// The one kind of speed-up that the page offers.
 constexpr int kSpeedUpWithGold = 1;
+constexpr int kLevelTooLow = 5;
 
 constexpr CodeText kTrainTexts[] = {
     {0, "开始修炼"},          {1, "基本经脉未完全激活"}, {2, "本经脉已经完全能激活"},
@@ -105,8 +109,7 @@ void MeridianPage::addButtons() {
 
 void MeridianPage::listenToModel() {
     model().addEventListener(MeridianManager::BACKSHOWDETAILINFO, this, &MeridianPage::onList);
-    model().addEventListener(MeridianManager::STEP_MERIDIAN_END, this,
-                             [this](const SCMD25040& reply) { onResult(kTrainTexts, reply.b_errorCode); });
+    model().addEventListener(MeridianManager::STEP_MERIDIAN_END, this, &MeridianPage::onTrainResult);
     model().addEventListener(MeridianManager::CANCEL_STEP_MERIDIAN_END, this,
                              [this](const SCMD25050& reply) { onResult(kCancelTexts, reply.b_errorCode); });
     model().addEventListener(MeridianManager::SPEED_STEP_MERIDIAN_END, this,
@@ -282,7 +285,9 @@ void MeridianPage::askToCancel() {
 
 void MeridianPage::askToSpeedUp() {
     const MeridianSpeedUp wish{.mid = selectedId_, .gType = kSpeedUpWithGold};
-    Alert::show("确定花费元宝加速本次修炼吗？", "温馨提示", Alert::kYesNo,
+    Alert::show(StringTool::changeTxt("确定花费{0}元宝加速本次修炼{1}分钟吗？", MeridianRules::kSpeedUpGold,
+                                      MeridianRules::kSpeedUpMinutes),
+                "温馨提示", Alert::kYesNo,
                 {this, [wish] { model().dispatchEvent(MeridianManager::SPEED_STEP_MERIDIAN_SEND, wish); }});
 }
 
@@ -299,6 +304,20 @@ void MeridianPage::askToBreakThrough() {
                 {this, [id = selectedId_] {
                      GameDispatcher::getInstance().dispatchEvent(EventName::MERIDIAN_BREACH, id);
                  }});
+}
+
+/// A refusal for the role's level names the level that the meridian's next step needs.
+void MeridianPage::onTrainResult(const SCMD25040& reply) {
+    const auto meridian =
+        std::ranges::find(meridians_, static_cast<int>(reply.a_mid), &Meridian25030::meridianId);
+    if (selfShow_ && reply.b_errorCode == kLevelTooLow && meridian != meridians_.end() &&
+        meridian->stRoleLev > 0) {
+        Message::show(StringTool::changeTxt("等级不足，需要人物{0}级才能修炼{1}", meridian->stRoleLev,
+                                            meridian->meridianName));
+        requestList();
+        return;
+    }
+    onResult(kTrainTexts, reply.b_errorCode);
 }
 
 /// Whatever the code, the list is the truth about what has happened.

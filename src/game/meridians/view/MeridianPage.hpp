@@ -13,6 +13,7 @@ class CustomButton;
 class MeridianRole;
 class MovieClip;
 struct CodeText;
+struct SCMD25040;
 
 /// Made to stand at (40, -20) of a window of 400 x 430 with side tabs. Each time the host shows the page, it
 /// raises `MeridianManager::SHOWDETAILINFO`, and the page fills itself from the answer.
@@ -52,6 +53,7 @@ private:
     void askToSpeedUp();
     void openAcupointWindow();
     void askToBreakThrough();
+    void onTrainResult(const SCMD25040& reply);
     void onResult(std::span<const CodeText> texts, int code);
     void requestList();
 
