@@ -34,9 +34,16 @@ constexpr std::size_t kPlacedSkills = 3;
 constexpr int kFlightRange = 30;
 constexpr int kFlightCoolDownSeconds = 10;
 
+/// Every learning and upgrading says what it cost, also the upgrades that the role's skill check asks for by
+/// itself, so that no copper goes unseen.
+void tell(const std::string& line) {
+    Message::systemShow(line);
+    Message::show(line);
+}
+
 void reportCosts(std::string_view skillName, int oldLevel, int coin, int culture) {
-    Message::systemShow(SkillResults::cost(skillName, oldLevel, "铜币", coin));
-    Message::systemShow(SkillResults::cost(skillName, oldLevel, "修为", culture));
+    tell(SkillResults::cost(skillName, oldLevel, "铜币", coin));
+    tell(SkillResults::cost(skillName, oldLevel, "修为", culture));
 }
 
 int millisecondsOf(int seconds) {
@@ -140,7 +147,7 @@ void SkillController::handler21001(const SCMD21001& reply) {
     const int saving = vipSavingOf(needs.coin, ownRole().vipType());
     reportCosts(skill->name, skill->level(), needs.coin - saving, needs.culture);
     if (saving > 0) {
-        Message::systemShow(SkillResults::saving(saving));
+        tell(SkillResults::saving(saving));
     }
     CustomSocket::getInstance().sendMessage(21002);
 }

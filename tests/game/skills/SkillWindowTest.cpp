@@ -22,6 +22,8 @@
 #include "ui/events.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -110,16 +112,20 @@ TEST_F(SkillWindow, UnknownSkillsEmptySlotsAndSkillsWithoutLevelsArePassedOver) 
 TEST_F(SkillWindow, LearningReportsItsCostsLessTheSavingOfAVip) {
     pushLevels({1, 0});
     Heard lines(bus(), EventName::MESSAGE);
-    const std::tuple<int, const char*, std::size_t> cases[] = {
-        {0, "铜币100<", 2}, {1, "铜币92<", 3}, {3, "铜币85<", 3}, {4, "铜币95<", 3}, {9, "铜币100<", 2}};
+    const std::tuple<int, int, std::size_t> cases[] = {
+        {0, 100, 2}, {1, 92, 3}, {3, 85, 3}, {4, 95, 3}, {9, 100, 2}};
     for (const auto& [vipType, copper, count] : cases) {
         ownRole().setVipType(vipType);
         server.push(21001, SCMD21001{1, "", kFlurry});
         server.expect(21002);
         const std::vector<MessageLine> heard = lines.take();
         ASSERT_EQ(heard.size(), count);
-        EXPECT_THAT(heard[0].content, testing::AllOf(HasSubstr("学习消耗"), HasSubstr(copper)));
+        EXPECT_THAT(heard[0].content,
+                    testing::AllOf(HasSubstr("学习消耗"), HasSubstr(fmt::format("铜币{}<", copper))));
         EXPECT_THAT(heard[1].content, HasSubstr("修为20<"));
+        EXPECT_TRUE(screen.shows(fmt::format("学习消耗铜币{}", copper))) << "the player sees what it cost";
+        EXPECT_TRUE(screen.shows("学习消耗修为20"));
+        advance(3500);
     }
     server.push(21001, SCMD21001{1, "", 999});
     server.expectNone(21002);
