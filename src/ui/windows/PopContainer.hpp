@@ -56,6 +56,9 @@ public:
     /// For the rare window that does not belong on the window layer.
     virtual Ref<Sprite> ownLayer() const { return {}; }
     SparedBy sparedBy() const { return sparedBy_; }
+    /// A card that waits for the player's answer: every close-all spares it, and the windows that open while
+    /// it shows go beneath it.
+    bool keptInFront() const { return keptInFront_; }
 
     void setSize(double width, double height);
     void setDragBarY(double y);
@@ -105,6 +108,10 @@ protected:
     /// False takes the close button away; true brings it back, on top.
     void setHasCloseBtn(bool has);
     void setSparedBy(SparedBy sparedBy) { sparedBy_ = sparedBy; }
+    void keepInFront() {
+        keptInFront_ = true;
+        sparedBy_ = SparedBy::All;
+    }
 
     void DragDown(const MouseEvent& event);
     void DragUp();
@@ -135,6 +142,7 @@ private:
     double frameHeight_ = 0;
     int style_ = 0;
     SparedBy sparedBy_ = SparedBy::None;
+    bool keptInFront_ = false;
     bool isPop_ = false;
     bool smallTitle_ = false;
 };

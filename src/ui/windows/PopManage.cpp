@@ -10,11 +10,34 @@ void PopManage::popUp(const Ref<PopContainer>& window) {
     if (!isPop(window)) {
         ++openings_;
     }
+    const Ref<Sprite> layer = layerOf(window);
+    const auto place = [&](const Ref<DisplayObject>& object) {
+        layer->removeChild(object);
+        const int front = window->keptInFront() ? -1 : frontCardIndex(*layer);
+        if (front < 0) {
+            layer->addChild(object);
+        } else {
+            layer->addChildAt(object, front);
+        }
+    };
     if (window->modeWindow && window->modeSprite) {
-        layerOf(window)->addChild(window->modeSprite);
+        place(window->modeSprite);
     }
-    layerOf(window)->addChild(window);
+    place(window);
     record(window);
+}
+
+int PopManage::frontCardIndex(const Sprite& layer) const {
+    for (int index = 0; index < layer.numChildren(); ++index) {
+        const Ref<DisplayObject> child = layer.getChildAt(index);
+        const auto card = child.as<PopContainer>();
+        if (card && card->keptInFront() && card->isPop()) {
+            return card->modeSprite && card->modeSprite->parent() == &layer
+                       ? layer.getChildIndex(card->modeSprite)
+                       : index;
+        }
+    }
+    return -1;
 }
 
 void PopManage::popBack(const Ref<PopContainer>& window) {

@@ -48,6 +48,8 @@ private:
     Ref<Sprite> layerOf(const Ref<DisplayObject>& object) const;
     void record(const Ref<DisplayObject>& object);
     void closeAllBut(SparedBy spared);
+    /// Where the first shown card that is kept in front stands, its shade counted; -1 without one.
+    int frontCardIndex(const Sprite& layer) const;
 
     std::vector<Weak<DisplayObject>> popUpContainerDic_;
     std::vector<Callback<>> closers_;

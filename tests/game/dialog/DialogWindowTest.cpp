@@ -114,6 +114,10 @@ TEST_F(DialogWindowTest, HandingInTheDailyGuideQuestAsksForItsGuideAndARefusalIs
     EXPECT_FALSE(isOpen());
     server.push(30004, SCMD30004{202});
     EXPECT_TRUE(screen.shows("背包空间不足！不能完成"));
+    // The guide's card stays in front of the next dialog until it is answered.
+    questPages(7, {{{node(Type::TRIGGER_AND_FINISH)}}});
+    ASSERT_TRUE(screen.has("taskGuider"));
+    player.tapText("领取并使用");
 
     questPages(7, {{{node(Type::TRIGGER_AND_FINISH)}}});
     player.tapText("完成任务");

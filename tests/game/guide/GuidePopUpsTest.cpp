@@ -1,5 +1,7 @@
 #include "GuideFixture.hpp"
 #include "game/bag/events.hpp"
+#include "game/dialog/DialogueTypeConst.hpp"
+#include "game/dialog/records.hpp"
 #include "game/guide/NoviceGuideController.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -9,6 +11,7 @@
 #include "game/items/events.hpp"
 #include "game/shops/events.hpp"
 #include "harness/items.hpp"
+#include "harness/sceneActors.hpp"
 #include "ui/icons/icons.hpp"
 
 namespace korivan::test {
@@ -28,6 +31,13 @@ protected:
         return ids;
     }
 
+    static constexpr int kNpc = 77;
+    GuidePopUpsTest() {
+        NPCNode npc = npcAt(kNpc, {13, 22});
+        npc.b_typeId = 20117;
+        contents.d_npcList.push_back(npc);
+    }
+
     Heard<PackChange> changes{bus(), EventName::PACK_CHANGE};
     const SampleItem pouch{.id = 7, .typeId = SampleGoods::kRedPouch};
 };
@@ -45,6 +55,21 @@ TEST_F(GuidePopUpsTest, AnyCloseOfTheGotItemPopUpUsesTheItem) {
     }
     present(TaskGuider::KNOW_DAILY_TASK);
     shoot("got-item");
+}
+
+TEST_F(GuidePopUpsTest, ADialogThatAWalkOpensLiesBeneathTheCardUntilItIsAnswered) {
+    stockBag(server, {pouch});
+    present(TaskGuider::FIRST_NEWER_BAG);
+    present(TaskGuider::HP_BAG);
+    server.push(32000, SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NPC, "你来得正好。", ""}}}}});
+    advance(500);
+    ASSERT_TRUE(screen.has("dialogView"));
+    EXPECT_TRUE(screen.has("taskGuider")) << "the card waits for its answer";
+    EXPECT_TRUE(usedItems().empty());
+    shoot("got-item-over-dialog");
+    player.tapText("领取并使用");
+    EXPECT_EQ(usedItems(), std::vector{pouch.id});
+    EXPECT_TRUE(screen.has("dialogView"));
 }
 
 TEST_F(GuidePopUpsTest, TheItemSuitsTheCareerAndNothingOpensAboveLevelThirty) {

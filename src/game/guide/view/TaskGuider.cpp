@@ -90,6 +90,8 @@ void equipBestOfSecondGrade() {
 
 TaskGuider::TaskGuider() : PopContainer(1, true, true) {
     setName("taskGuider");
+    // A walk that ends at an NPC opens the dialog beneath the card, which stays until the player answers it.
+    keepInFront();
     setSize(kSize.x, kSize.y);
     setImageTitle("task_guider", kTitleDrop);
     placeSymbol(*this, "grideBg", kSlot.x, kSlot.y);
