@@ -12,13 +12,16 @@ void PopManage::popUp(const Ref<PopContainer>& window) {
     }
     const Ref<Sprite> layer = layerOf(window);
     const auto place = [&](const Ref<DisplayObject>& object) {
-        layer->removeChild(object);
         const int front = window->keptInFront() ? -1 : frontCardIndex(*layer);
         if (front < 0) {
             layer->addChild(object);
-        } else {
-            layer->addChildAt(object, front);
+            return;
         }
+        if (object->parent().get() == layer.get() && layer->getChildIndex(object) < front) {
+            return;
+        }
+        layer->removeChild(object);
+        layer->addChildAt(object, frontCardIndex(*layer));
     };
     if (window->modeWindow && window->modeSprite) {
         place(window->modeSprite);
