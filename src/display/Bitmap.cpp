@@ -69,8 +69,13 @@ void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
 }
 
 void Bitmap::rasteriseAhead() {
-    if (newlyGiven().size() < kMostNewlyGiven) {
-        newlyGiven().push_back({.bitmap = this});
+    std::vector<NewlyGiven>& waiting = newlyGiven();
+    if (waiting.size() >= kMostNewlyGiven) {
+        // Bitmaps that went before a frame was drawn hold no place.
+        std::erase_if(waiting, [](const NewlyGiven& each) { return each.bitmap.get() == nullptr; });
+    }
+    if (waiting.size() < kMostNewlyGiven) {
+        waiting.push_back({.bitmap = this});
     }
 }
 

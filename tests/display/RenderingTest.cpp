@@ -430,6 +430,29 @@ TEST_F(Rendering, NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem)
     EXPECT_EQ(drawn, 3);
 }
 
+TEST_F(Rendering, PicturesGivenAfterThousandsThatHaveGoneAreStillRasterisedAhead) {
+    // Bitmaps that were given pixels and went before any frame was drawn, as a run's earlier windows may.
+    for (int i = 0; i < 5000; ++i) {
+        make<Bitmap>(make<BitmapData>(2, 2, false, kOpaque));
+    }
+    root().setWindowSize(800, 480);
+    std::atomic<int> drawn = 0;
+    const auto picture = [&drawn] {
+        auto made = std::make_shared<Picture>(10, 10, [&drawn](int width, int height) {
+            ++drawn;
+            Surface pixels(width, height, Surface::Kind::Opaque);
+            pixels.markDirty();
+            return pixels;
+        });
+        made->setDrawsAnywhere();
+        return make<BitmapData>(made);
+    };
+    root().add<Bitmap>(picture());
+    root().add<Bitmap>(picture())->setY(20);
+    Bitmap::rasteriseNewAhead(root(), root().deviceScale(), PixelBox{0, 0, 800, 480});
+    EXPECT_EQ(drawn, 2);
+}
+
 TEST_F(Rendering, ANineSliceStretchedOneWayOrBothMixesNeighbouringPixelsAsABilinearFilter) {
     // Red and blue edges round a middle that goes from black to white.
     const auto skin = make<BitmapData>(4, 4, false, kOpaque);
