@@ -332,7 +332,13 @@ TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {
     settle();
     EXPECT_TRUE(screen.shows("请您购买时装制作图："));
 
-    standin::giveItems(role, kDesignSheet, 2);
+    // The quick-buy gets the sheets from the mall on the spot, at their price in yuanbao.
+    role.record.z1_jin = 200;
+    player.tap("buyAlert/more").tap("buyAlert/buy");
+    player.tapText("确定");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kDesignSheet), 2);
+    EXPECT_EQ(role.record.z1_jin, 200 - 2 * 68);
     advance(3500);
     player.within("fashionShopWindow").tap("buy");
     settle();

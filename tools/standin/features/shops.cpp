@@ -84,6 +84,8 @@ constexpr Offer kMallOffers[] = {
     {28018, 0},
     {28019, 0},
     {28020, 0},
+    // The design sheets that the fashion shop's quick-buy gets on the spot.
+    {kDesignSheet, 0},
     // Hot.
     {21101, 1},
     {28201, 1},
