@@ -1318,6 +1318,37 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     EXPECT_EQ(icon->stageBounds().topLeft(), designed);
 }
 
+TEST_P(WindowPlacement, TheGuildChatIconStandsClearOfTheRequests) {
+    startAsVeteran();
+    raise(EventName::GUILD_CHAT_SHOW_ICON);
+    advance(300);
+    look("guild-chat-icon-and-requests");
+    const Ref<DisplayObject> icon = screen.get("guildChatIcon");
+    const Ref<DisplayObjectContainer> row = screen.get<DisplayObjectContainer>("notificationRow");
+    ASSERT_GE(row->numChildren(), 3) << "a friend's, a master's and a team's request";
+    const Rect requests = row->stageBounds();
+    const Rect place = icon->stageBounds();
+    EXPECT_FALSE(place.intersects(requests)) << fmt::format(
+        "帮聊 at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the requests' row from ({:.0f}, {:.0f}) to "
+        "({:.0f}, {:.0f})",
+        place.x, place.y, place.right(), place.bottom(), requests.x, requests.y, requests.right(),
+        requests.bottom());
+    // The last request, the team's, takes its own tap.
+    player.tap(row->children().back());
+    advance(300);
+    EXPECT_TRUE(screen.shows("是否加入")) << "the team's invitation opens";
+    // Once the requests are answered the icon is back in its own place.
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (const auto& held : std::vector(tray.notifyList())) {
+        if (held->kind() != NotificationKind::TextPop) {
+            tray.removeNotification(held);
+        }
+    }
+    advance(500);
+    EXPECT_EQ(icon->stageBounds().topLeft(), (Point{StageProxy::width() - AssetManagement::getWidth(470),
+                                                    StageProxy::height() - AssetManagement::getHeight(160)}));
+}
+
 TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {
     withEveryActivity = false;
     startOn(kBanquetHall, 12, 24);

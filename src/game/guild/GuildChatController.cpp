@@ -5,6 +5,8 @@
 #include "game/guild/events.hpp"
 #include "game/guild/view/GuildChatWindow.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "resources/DelayloadedManager.hpp"
@@ -67,6 +69,11 @@ void GuildChatController::init() {
     dispatcher.addEventListener(EventName::GUILD_CHAT_SET_ICON, this, &GuildChatController::SetIconEffect);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this] {
         if (mainWindow_) {
+            placeIcon();
+        }
+    });
+    dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this, [this] {
+        if (hasIcon_) {
             placeIcon();
         }
     });
@@ -223,8 +230,11 @@ const Ref<InteractiveObject>& GuildChatController::chatIcon() {
 }
 
 void GuildChatController::placeIcon() {
-    chatIcon()->move(StageProxy::width() - AssetManagement::getWidth(kIconFromRight),
-                     StageProxy::height() - AssetManagement::getHeight(kIconFromBottom));
+    const Ref<InteractiveObject>& icon = chatIcon();
+    // On a small stage the tray's row of requests reaches the icon's place; the icon stands aside for it.
+    const Point place{StageProxy::width() - AssetManagement::getWidth(kIconFromRight),
+                      StageProxy::height() - AssetManagement::getHeight(kIconFromBottom)};
+    icon->move(NotificationsManager::getInstance().besideRequestRow(place, icon->width(), icon->height()));
 }
 
 void GuildChatController::ShowIcon() {

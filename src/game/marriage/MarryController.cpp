@@ -58,8 +58,6 @@ constexpr int kNotReady = 48012;
 constexpr int kFlowerRainTime = 17000;
 constexpr double kIconFromRight = 440;
 constexpr double kIconFromBottom = 150;
-/// Between the hall icon and the tray's row of requests, where the row reaches the icon's place.
-constexpr double kIconBesideRequests = 8;
 constexpr std::string_view kMarryPackage = "assets/ui/marry";
 constexpr int kEatingAtTable = 28;
 
@@ -519,21 +517,9 @@ void MarryController::placeIcon() {
     if (!_icon) {
         return;
     }
-    Point place{StageProxy::width() - kIconFromRight, StageProxy::height() - kIconFromBottom};
-    // On a small stage the tray's row of requests reaches its place: the icon stands just right of the row,
-    // or above it where the row runs too far right.
-    if (const Rect row = NotificationsManager::getInstance().requestRow(); !row.isEmpty()) {
-        const double wide = _icon->width();
-        const double high = _icon->height();
-        if (Rect(place.x, place.y, wide, high).intersects(row)) {
-            if (row.right() + kIconBesideRequests + wide <= StageProxy::width()) {
-                place.x = row.right() + kIconBesideRequests;
-            } else {
-                place.y = row.top() - kIconBesideRequests - high;
-            }
-        }
-    }
-    _icon->move(place);
+    // On a small stage the tray's row of requests reaches its place: the icon stands aside for the row.
+    const Point place{StageProxy::width() - kIconFromRight, StageProxy::height() - kIconFromBottom};
+    _icon->move(NotificationsManager::getInstance().besideRequestRow(place, _icon->width(), _icon->height()));
 }
 
 void MarryController::onTables(const SCMD12073& reply) {

@@ -23,6 +23,8 @@ using Kind = NotificationKind;
 /// before: above the chat, right of the column of text pops, clear of the HUD's buttons and of the quest
 /// tracker.
 constexpr Point kAnchor{262, 160};
+/// The gap between the row of requests and an icon that stands aside for it.
+constexpr double kBesideRow = 8;
 constexpr Point kFlightStart{0, 280};
 constexpr double kFlightSeconds = 2;
 
@@ -315,6 +317,17 @@ Rect NotificationsManager::requestRow() const {
         return {};
     }
     return container_->stageBounds();
+}
+
+Point NotificationsManager::besideRequestRow(Point place, double wide, double high) const {
+    const Rect row = requestRow();
+    if (row.isEmpty() || !Rect(place.x, place.y, wide, high).intersects(row)) {
+        return place;
+    }
+    if (row.right() + kBesideRow + wide <= StageProxy::width()) {
+        return {row.right() + kBesideRow, place.y};
+    }
+    return {place.x, row.top() - kBesideRow - high};
 }
 
 } // namespace korivan

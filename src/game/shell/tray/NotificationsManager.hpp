@@ -55,6 +55,10 @@ public:
     /// The stage area of the row of request icons that have landed; empty while it holds none or stands
     /// aside.
     Rect requestRow() const;
+    /// Where an icon of the given size that belongs at `place` stands so that the row of requests stays
+    /// uncovered: at its place while the row does not reach it, else just right of the row, or just above the
+    /// row where the row runs too far right.
+    Point besideRequestRow(Point place, double wide, double high) const;
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
     /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
