@@ -130,6 +130,10 @@ TEST_F(OfflinePractice, AClosedWindowPausesButALevelUpAsksAgain) {
 }
 
 TEST_F(OfflinePractice, TheTransferPromptHidesWhatLiesBehindIt) {
+    // The hub's pages are answered, so that no wait for the server stands over the prompt.
+    for (const int command : {13024, 12100, 35010}) {
+        server.on(command, [](const SeenRequest& request) { request.reply(); });
+    }
     role.j_level = 40;
     pushRole();
     player.tap("TaskDailyBtn");
