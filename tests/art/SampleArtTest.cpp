@@ -127,6 +127,9 @@ TEST_F(SampleArt, FiguresHaveEveryFrameThatTheActorsPlay) {
         expectDrawn(body,
                     {PlayerFrame::stand, PlayerFrame::walk, PlayerFrame::attack, PlayerFrame::hit,
                      PlayerFrame::dead, PlayerFrame::sit, PlayerFrame::fly, PlayerFrame::doubleCultivation});
+        // The wedding bows play frames 120 to 142 and 74 to 96 of the body sheet, whichever way the player
+        // faces.
+        expectDrawn(body, {FrameSequence::spaced(120, 23, 0), FrameSequence::spaced(74, 23, 0)});
     }
     expectDrawn("magicWeapon/2/1", {PlayerFrame::stand, PlayerFrame::walk});
     expectDrawn("horse/16000", {HorseFrame::stand, HorseFrame::walk});
