@@ -47,9 +47,39 @@ TEST_F(StandInWeb, ARoleCannotTakeTheNameOfAnotherPlayer) {
                                       {"name", name}});
     };
     EXPECT_GT(number::parseInt(create("晨星小雨")), 0);
-    EXPECT_EQ(create("晨星小雨"), "-6");
+    const standin::Account& other = standIn.account("other");
+    EXPECT_EQ(ask("/flash/reg.php", {{"ac", "reg"},
+                                     {"accid", std::to_string(other.id)},
+                                     {"accname", other.name},
+                                     {"ticket", other.ticket},
+                                     {"sn", "1"},
+                                     {"realm", "100"},
+                                     {"career", "1"},
+                                     {"sex", "1"},
+                                     {"name", "晨星小雨"}}),
+              "-6");
     EXPECT_EQ(create("青衫客"), "-6") << "a player who strolls about the village";
     EXPECT_GT(number::parseInt(create("青衫")), 0);
+}
+
+/// The reply to a creation can be lost while the role is made; the account asking again gets that role.
+TEST_F(StandInWeb, ARepeatedCreationIsAnsweredWithTheRoleItMade) {
+    const standin::Account& account = standIn.account("new");
+    const auto create = [&](const char* name) {
+        return ask("/flash/reg.php", {{"ac", "reg"},
+                                      {"accid", std::to_string(account.id)},
+                                      {"accname", account.name},
+                                      {"ticket", account.ticket},
+                                      {"sn", "1"},
+                                      {"realm", "100"},
+                                      {"career", "1"},
+                                      {"sex", "1"},
+                                      {"name", name}});
+    };
+    const std::string first = create("方万歌");
+    ASSERT_GT(number::parseInt(first), 0);
+    EXPECT_EQ(create("方万歌"), first);
+    EXPECT_EQ(standIn.rolesOf(standIn.account("new"), 1).size(), 1U);
 }
 
 TEST_F(StandInWeb, TheIdentityCheckGoesByTheYearOfBirth) {

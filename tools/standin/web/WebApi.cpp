@@ -181,6 +181,13 @@ int WebApi::createRole(GameServer& server, const WebForm& form) const {
         account->ticket != form.text("ticket")) {
         return kBadTicket;
     }
+    // A request that timed out on the player's side may still have made the role: asked again for it,
+    // the account is given the role it already owns rather than told that its name is taken.
+    if (Role* const earlier = server.findRole(choice.name);
+        earlier != nullptr && &earlier->account == account && earlier->serverId == choice.serverId &&
+        form.text("ac") == "reg") {
+        return earlier->id();
+    }
     const std::array<std::pair<bool, CreationRefusal>, 7> checks{{
         {form.text("ac") == "reg", kCreationFailed},
         {isListed(choice.serverId), kBadServer},
