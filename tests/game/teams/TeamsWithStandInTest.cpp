@@ -148,6 +148,15 @@ TEST_F(TeamsWithStandIn, AnInvitationAcceptedAfterTheLeaderLeftTheGameSaysWhy) {
     other.screen.shot("teams-invitation-leader-gone");
     EXPECT_EQ(other.run([] { return ownRole().team; }), 0);
     EXPECT_TRUE(other.screen.shows("队伍不存在！"));
+
+    // The team the invitee was told had gone does not stand for the leader when she comes back.
+    HeadlessClient& back = addPlayer(role);
+    advance(3000);
+    ASSERT_TRUE(role.isOnline());
+    back.screen.shot("teams-leader-back-without-team");
+    EXPECT_EQ(back.run([] { return ownRole().isLeader(); }), 0) << "the team flag over her head";
+    EXPECT_EQ(back.run([] { return ownRole().team; }), 0);
+    EXPECT_EQ(back.run([] { return TeamModel::getInstance().getAllUsers().size(); }), 0U);
 }
 
 TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {

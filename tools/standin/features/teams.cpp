@@ -626,6 +626,13 @@ void cameOrWent(Role& role, bool online) {
     if (team == nullptr) {
         return;
     }
+    // A player who leaves a team without other players leaves no team behind for anyone to join.
+    const bool alone = std::ranges::none_of(
+        team->mates, [&role](const Mate& mate) { return mate.role != nullptr && mate.role != &role; });
+    if (!online && alone) {
+        takeOut(role.server, *team, role.id());
+        return;
+    }
     tellMembers(*team, 24023, SCMD24023{static_cast<Int8>(online ? 1 : 0), role.id()}, role.id());
     if (online) {
         pushTeam(*team);
