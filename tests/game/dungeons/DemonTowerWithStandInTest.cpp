@@ -1,11 +1,14 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
+#include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/world/World.hpp"
 
 namespace korivan::test {
 namespace {
 
 constexpr int kTowerKeeper = 21100;
+constexpr int kRope = 46917;
 
 class DemonTowerAgainstStandIn : public WithStandIn {
 protected:
@@ -14,6 +17,27 @@ protected:
         role.record.a_mapId = 300;
         role.record.b_x = 12;
         role.record.c_y = 35;
+        role.record.o0_maxAttack = role.record.o1_minAttack = 90000;
+        role.record.e_hp = role.record.f_hp_lim = 90000;
+    }
+    void enterSoloTower() {
+        talkToKeeper("单人诛魔阵");
+        player.tap("demonTowerSelectPage/oneBoBtn");
+        settle();
+        ASSERT_TRUE(screen.has("demonTowerPanel"));
+        player.tap("demonTowerCountdown/ok");
+        settle();
+    }
+    /// Strikes every monster that the client sees, the rope aside, until each has fallen.
+    void slayTheWave() {
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            if (standin::zoneOf(role).findMob(id)->kind->record.c_typeId == kRope) {
+                continue;
+            }
+            Scene::getInstance().roleAttackMonsterID(id);
+            ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(id) == nullptr; }, 20000));
+        }
+        settle();
     }
     void talkToKeeper(std::string_view answer) {
         advance(600);
@@ -65,6 +89,39 @@ TEST_F(DemonTowerAgainstStandIn, TheMeritShopSellsForTheTowersMerit) {
     EXPECT_TRUE(screen.shows("成功购买了2个大还丹"));
     EXPECT_EQ(screen.textOf("demonTowerShopWindow/points"), "1120") << "two at 40 merit each";
     screen.shot("demontower-shop-standin");
+}
+
+TEST_F(DemonTowerAgainstStandIn, TheFirstWaveAttacksWhenTheCountdownEndsAndTheNextComesAtTheEarlyCall) {
+    enterSoloTower();
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("当前第0波攻击"));
+    player.within("demonTowerPanel").tapText(">>");
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("召唤成功！")) << "no demon stands in the court before the first wave";
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("当前第1波攻击"));
+    player.tap("ExitDemonTower").tapText("是");
+    settle();
+
+    enterSoloTower();
+    advance(31'000);
+    ASSERT_TRUE(screen.within("demonTowerPanel").shows("当前第1波攻击"));
+    EXPECT_TRUE(screen.shows("第1波怪物正在接近！"));
+    ASSERT_TRUE(advanceUntil([] { return Scene::getInstance().MonsterDic().size() == 5; }, 3000))
+        << "the rope and the wave's four demons";
+    player.within("demonTowerPanel").tapText(">>");
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("请先把当前的怪物清除完毕！"));
+    advance(2500);
+
+    slayTheWave();
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("诛魔功勋: 40"));
+    screen.shot("demontower-first-wave-standin");
+    player.within("demonTowerPanel").tapText(">>");
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("当前第2波攻击"));
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("诛魔功勋: 40")) << "the merit of the run stays";
 }
 
 } // namespace

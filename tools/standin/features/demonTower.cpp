@@ -1,10 +1,11 @@
-// The demon tower: a run that waits for its first wave, mana for the tower skills, the solo ranking and its
-// daily reward, and the merit that the merit shop takes.
+// The demon tower: a run whose waves come on a timer or at the early call, mana for the tower skills, the
+// solo ranking and its daily reward, and the merit that the merit shop takes.
 #include "standin/features/demonTower.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
@@ -16,6 +17,12 @@ namespace {
 constexpr int kSoloScene = 998;
 constexpr int kOutside = 300;
 constexpr int kFirstAttackSeconds = 30;
+constexpr int kWaveSeconds = 60;
+constexpr int kLastWave = 80;
+constexpr int kTowerDemon = 46930;
+constexpr int kMeritAKill = 10;
+/// Each wave comes up the south side of the court, towards the rope at (18, 35).
+const Spawn kWave{.monsterType = kTowerDemon, .centre = {18, 40}, .count = 4, .radius = 3, .returns = false};
 constexpr int kStartingMana = 300;
 constexpr int kSkillCost = 50;
 constexpr int kUpgradeCost = 100;
@@ -33,6 +40,7 @@ constexpr int kManaShort = 2;
 constexpr int kCalledOut = 5;
 constexpr int kTopReached = 5;
 constexpr int kStillMonsters = 2;
+constexpr int kLastWaveCame = 4;
 constexpr int kClaimed = 1;
 constexpr int kNothingToClaim = 2;
 } // namespace Result
@@ -51,17 +59,131 @@ bool inTower(const Role& role) {
     return base == kSoloScene || base == kSoloScene + 1;
 }
 
+/// One instance of the tower, shared by all who are in it.
+struct Run {
+    /// The wave now attacking; 0 before the first.
+    int wave = 0;
+    int firstWave = 1;
+    std::int64_t nextWaveAt = 0;
+    int merit = 0;
+};
+
+/// `server.state<TowerRuns>()`, by the instance's scene id.
+struct TowerRuns {
+    std::map<int, Run> bySceneId;
+};
+
+Run* runOf(Role& role) {
+    auto& runs = role.server.state<TowerRuns>().bySceneId;
+    const auto found = runs.find(role.sceneId());
+    return found == runs.end() ? nullptr : &found->second;
+}
+
+SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
+    const std::int64_t left = std::max<std::int64_t>(run.nextWaveAt - server.now(), 0);
+    return {.a_total = static_cast<Int8>(run.wave),
+            .b_less = static_cast<Int8>(run.wave >= kLastWave ? 0 : (left + 999) / 1000),
+            .c_mana = tower.mana,
+            .d_point = run.merit,
+            .e_called = static_cast<Int8>(tower.called)};
+}
+
+bool demonsLeft(Zone& zone) {
+    return std::ranges::any_of(zone.mobs,
+                               [](const auto& mob) { return mob.second.record.c_typeId == kTowerDemon; });
+}
+
+/// The next wave comes out, and everybody in the tower is told its number and the time to the one after it.
+void sendWave(GameServer& server, int sceneId, Run& run) {
+    run.wave = run.wave == 0 ? run.firstWave : run.wave + 1;
+    run.nextWaveAt = server.now() + kWaveSeconds * 1000;
+    Zone& zone = server.state<World>().zone(sceneId);
+    for (int i = 0; i < kWave.count; ++i) {
+        zone.addMob(kWave);
+    }
+    for (Role* role : server.rolesIn(sceneId)) {
+        role->push(43001, stateOf(server, run, role->state<Tower>()));
+    }
+}
+
+void onArrival(const RoleArrived& arrival) {
+    Role& role = arrival.role;
+    if (!inTower(role)) {
+        return;
+    }
+    auto& runs = role.server.state<TowerRuns>().bySceneId;
+    if (!runs.contains(role.sceneId())) {
+        const bool solo = baseSceneId(role.sceneId()) == kSoloScene;
+        runs[role.sceneId()] = {.firstWave = solo ? std::max(role.state<Tower>().startWave, 1) : 1,
+                                .nextWaveAt = role.server.now() + kFirstAttackSeconds * 1000};
+    }
+}
+
+void onTick(const Tick& tick) {
+    GameServer& server = tick.server;
+    auto& runs = server.state<TowerRuns>().bySceneId;
+    for (auto entry = runs.begin(); entry != runs.end();) {
+        auto& [sceneId, run] = *entry;
+        if (server.rolesIn(sceneId).empty()) {
+            entry = runs.erase(entry);
+            continue;
+        }
+        if (run.wave < kLastWave && server.now() >= run.nextWaveAt) {
+            sendWave(server, sceneId, run);
+        }
+        ++entry;
+    }
+}
+
+/// Each demon slain adds to the merit of the run; the last of the last wave ends it.
+void onKill(const MonsterKilled& kill) {
+    Role& role = kill.role;
+    Run* run = inTower(role) ? runOf(role) : nullptr;
+    if (run == nullptr || kill.kind.record.c_typeId != kTowerDemon) {
+        return;
+    }
+    run->merit += kMeritAKill;
+    const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
+    for (Role* other : present) {
+        other->push(43000, SCMD43000{.a_type = 2, .b_value = run->merit});
+    }
+    if (run->wave >= kLastWave && !demonsLeft(zoneOf(role))) {
+        for (Role* other : present) {
+            other->state<Tower>().merit += run->merit;
+            other->push(43003, SCMD43003{.a_total = static_cast<Int8>(run->wave), .d_point = run->merit});
+        }
+    }
+}
+
+void callEarly(Request& request) {
+    Role& role = request.role;
+    Run* run = inTower(role) ? runOf(role) : nullptr;
+    int result = Result::kDone;
+    if (run == nullptr) {
+        result = Result::kFailed;
+    } else if (run->wave >= kLastWave) {
+        result = Result::kLastWaveCame;
+    } else if (demonsLeft(zoneOf(role))) {
+        result = Result::kStillMonsters;
+    }
+    request.reply(SCMD43008{static_cast<Int8>(result)});
+    if (result == Result::kDone) {
+        sendWave(role.server, role.sceneId(), *run);
+    }
+}
+
 void pushMana(Role& role, const Tower& tower) {
     role.push(43000, SCMD43000{.a_type = 1, .b_value = tower.mana});
 }
 
 void state(Request& request) {
     const Tower& tower = request.role.state<Tower>();
-    request.reply(SCMD43001{.a_total = 0,
-                            .b_less = kFirstAttackSeconds,
-                            .c_mana = tower.mana,
-                            .d_point = 0,
-                            .e_called = static_cast<Int8>(tower.called)});
+    if (const Run* run = inTower(request.role) ? runOf(request.role) : nullptr) {
+        request.reply(stateOf(request.server, *run, tower));
+        return;
+    }
+    request.reply(SCMD43001{
+        .b_less = kFirstAttackSeconds, .c_mana = tower.mana, .e_called = static_cast<Int8>(tower.called)});
 }
 
 void levels(Request& request) {
@@ -148,7 +270,7 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
     handlers.on<CCMD43005>(useSkill);
     handlers.on<CCMD43006>(upgradeSkill);
     handlers.on(43007, [](Request& request) { request.reply(SCMD43007{demonTowerMerit(request.role)}); });
-    handlers.on(43008, [](Request& request) { request.reply(SCMD43008{Result::kStillMonsters}); });
+    handlers.on(43008, callEarly);
     handlers.on<CCMD43009>(start);
     handlers.on(43002, [](Request& request) {
         if (inTower(request.role)) {
@@ -157,6 +279,9 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
     });
     handlers.on(22018, ranking);
     handlers.on(22019, claim);
+    handlers.hear<RoleArrived>(onArrival);
+    handlers.hear<MonsterKilled>(onKill);
+    handlers.hear<Tick>(onTick);
 });
 
 } // namespace
