@@ -5,6 +5,7 @@
 #include "game/daily/view/DailyActivityInfoItem.hpp"
 #include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/daily/view/DailyTaskView.hpp"
+#include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/sync/events.hpp"
@@ -107,6 +108,22 @@ protected:
         advance(300);
         return screen.within("dailyTaskWindow");
     }
+    /// The count of a dungeon's row in 日常 › 副本, opened afresh and closed again.
+    std::string entriesOf(std::string_view dungeon) {
+        player.tap("TaskDailyBtn");
+        advance(300);
+        player.tap("dailyTaskWindow/page3");
+        advance(300);
+        std::string count;
+        for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
+            if (row->dailyTaskVo()->name == dungeon) {
+                count = screen.within(row).textOf("time");
+            }
+        }
+        player.tap("dailyTaskWindow/closeBtn");
+        advance(300);
+        return count;
+    }
     std::string countOf(std::string_view entry) {
         for (const Ref<DailyActivityInfoItem>& row : screen.findAll<DailyActivityInfoItem>()) {
             if (row->entry()->name == entry) {
@@ -134,6 +151,23 @@ TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
     player.within("dialogView").tapText("单人诛魔阵");
     settle();
     EXPECT_TRUE(screen.has("demonTowerSelectPage"));
+}
+
+TEST_F(DailyHubOfAVeteran, TheDemonTowersRowCountsTheDaysEntry) {
+    enterWorld();
+    advance(2000);
+    EXPECT_EQ(entriesOf("诛魔阵"), "0/1");
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 21100);
+    settle();
+    player.within("dialogView").tapText("单人诛魔阵");
+    settle();
+    player.tap("demonTowerSelectPage/oneBoBtn");
+    settle();
+    ASSERT_TRUE(screen.has("demonTowerPanel"));
+    player.tap("demonTowerCountdown/ok");
+    player.tap("ExitDemonTower").tapText("是");
+    settle();
+    EXPECT_EQ(entriesOf("诛魔阵"), "1/1");
 }
 
 // The hub that waits at entry for a window in front asks for the dungeons' counts when its turn comes.
@@ -194,21 +228,6 @@ TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEve
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
     enterWorld();
     advance(2000);
-    const auto entriesOf = [&](std::string_view dungeon) {
-        player.tap("TaskDailyBtn");
-        advance(300);
-        player.tap("dailyTaskWindow/page3");
-        advance(300);
-        std::string count;
-        for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
-            if (row->dailyTaskVo()->name == dungeon) {
-                count = screen.within(row).textOf("time");
-            }
-        }
-        player.tap("dailyTaskWindow/closeBtn");
-        advance(300);
-        return count;
-    };
     EXPECT_EQ(entriesOf("幽冥洞窟"), "0/2");
 
     player.tap("ArenaEntranceIcon");

@@ -286,7 +286,9 @@ void dungeonEntries(Request& request) {
                                             .c_maxUseNum = plan.entriesADay});
         }
     }
-    reply.useCopeMapList.push_back({.a_sceneId = kDemonTowerEntry, .b_useNum = 0, .c_maxUseNum = 1});
+    reply.useCopeMapList.push_back({.a_sceneId = kDemonTowerEntry,
+                                    .b_useNum = dungeonEntriesToday(request.role, kDemonTowerEntry),
+                                    .c_maxUseNum = 1});
     request.reply(reply);
 }
 

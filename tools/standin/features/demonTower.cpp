@@ -240,7 +240,9 @@ void start(Request& request, const CCMD43009& chosen) {
     }
     Tower& tower = request.role.state<Tower>();
     tower = {.startWave = chosen.a_level, .merit = tower.merit, .rewardWaits = tower.rewardWaits};
-    moveToScene(request.role, kSoloScene);
+    if (moveToScene(request.role, kSoloScene)) {
+        countDungeonEntry(request.role, kSoloScene);
+    }
 }
 
 void ranking(Request& request) {

@@ -260,6 +260,10 @@ int dungeonEntriesToday(Role& role, int sceneId) {
     return entriesToday(role)[sceneId];
 }
 
+void countDungeonEntry(Role& role, int sceneId) {
+    ++entriesToday(role)[sceneId];
+}
+
 void standUp(Role& role) {
     if (isSitting(role)) {
         role.record.zn1_state = 0;

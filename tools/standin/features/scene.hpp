@@ -35,6 +35,8 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
 
 /// How often the role has entered the dungeon today; only dungeons with a daily limit count.
 int dungeonEntriesToday(Role& role, int sceneId);
+/// Counts an entry into a dungeon that is let in by its own rules rather than by a daily limit of the world.
+void countDungeonEntry(Role& role, int sceneId);
 
 /// Does nothing unless the role sits.
 void standUp(Role& role);
