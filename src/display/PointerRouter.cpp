@@ -42,9 +42,10 @@ void PointerRouter::route(const PointerInput& input) {
     const bool closedWhatItLeft = hover(stage_.targetAt(position()));
     // Looked up again, because the over and out listeners may have changed what lies there.
     const Ref<InteractiveObject> target = stage_.targetAt(position());
-    if (input.kind == Kind::Press && closedWhatItLeft) {
+    if (input.kind == Kind::Press && (closedWhatItLeft || isGuarded())) {
         // A finger that comes down off a menu closes it, and that is all the press does: what lay beneath
-        // the menu, or beside it, does not hear the press nor its release.
+        // the menu, or beside it, does not hear the press nor its release. So it is with a finger that comes
+        // down on a menu that has just gone by itself: the press was meant for the menu.
         isDown_ = true;
         pressed_ = nullptr;
         isSwallowed_ = true;
@@ -56,6 +57,15 @@ void PointerRouter::route(const PointerInput& input) {
         target->bubbleEvent(input.kind == Kind::Wheel ? MouseEvent::MOUSE_WHEEL : MouseEvent::MOUSE_MOVE,
                             eventFor(*target));
     }
+}
+
+void PointerRouter::guard(const Rect& area, std::int64_t until) {
+    guard_ = Guard{area, until};
+}
+
+bool PointerRouter::isGuarded() {
+    const std::optional<Guard> guard = std::exchange(guard_, std::nullopt);
+    return guard && Clock::getInstance().now() <= guard->until && guard->area.contains(position());
 }
 
 void PointerRouter::refresh() {

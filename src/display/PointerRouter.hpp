@@ -19,6 +19,9 @@ public:
     Point position() const { return input_.position; }
     bool isDown() const { return isDown_; }
     CursorShape cursor() const;
+    /// Until `until` on the clock, a press inside the stage area is taken by nobody, and the guard goes with
+    /// it. For what the player was reaching for and that took itself away as the finger came down.
+    void guard(const Rect& area, std::int64_t until);
 
 private:
     struct Tap {
@@ -33,6 +36,8 @@ private:
     /// Whether the press comes at once where the last tap closed what it landed on, onto something that was
     /// already there beneath it. What has come since, such as the next dialog, takes its taps as usual.
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
+    /// Whether the press falls in the guarded area while it is guarded. Any press ends the guard.
+    bool isGuarded();
     /// Whether something that the pointer left took itself off the screen for it, as a menu does.
     bool hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
@@ -50,6 +55,11 @@ private:
     std::vector<Weak<DisplayObject>> uncovered_;
     /// The press went to nobody, and so does its release.
     bool isSwallowed_ = false;
+    struct Guard {
+        Rect area;
+        std::int64_t until = 0;
+    };
+    std::optional<Guard> guard_;
 };
 
 } // namespace korivan

@@ -9,6 +9,7 @@
 #include "display/render/Damage.hpp"
 #include "display/render/Painter.hpp"
 #include "display/render/Renderer.hpp"
+#include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
 
 #include <cairo.h>
@@ -206,6 +207,10 @@ Point Stage::pointer() const {
 
 bool Stage::isPointerDown() const {
     return parts_->pointer.isDown();
+}
+
+void Stage::guardPresses(const Rect& area, std::int64_t milliseconds) {
+    parts_->pointer.guard(area, Clock::getInstance().now() + milliseconds);
 }
 
 Ref<InteractiveObject> Stage::targetAt(Point point) {

@@ -1,5 +1,6 @@
 #include "ui/navigation/CustomDownMenu.hpp"
 
+#include "display/Stage.hpp"
 #include "platform/Timer.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -20,6 +21,8 @@ constexpr double kEmptyWidth = 89;
 constexpr double kExtraHeight = 20;
 constexpr double kBackgroundAlpha = 0.8;
 constexpr double kLifetime = 6000;
+/// About the time from seeing the menu to the finger coming down on it.
+constexpr std::int64_t kReachMilliseconds = 300;
 
 void showHover(CustomButton& choice, bool hovered) {
     choice.setTextFormat({.font = "Arial", .size = 14, .color = hovered ? 0x00FF00 : 0xFFFFFF});
@@ -30,7 +33,7 @@ void showHover(CustomButton& choice, bool hovered) {
 CustomDownMenu::CustomDownMenu()
     : background_(placeSymbol(*this, "commonBg1", 0, 0, kEmptyWidth)), timer_(make<Timer>(kLifetime, 1)) {
     background_->setAlpha(kBackgroundAlpha);
-    timer_->onComplete({this, &CustomDownMenu::removeThis});
+    timer_->onComplete({this, &CustomDownMenu::onTimeUp});
     addEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
 }
 
@@ -93,6 +96,15 @@ void CustomDownMenu::removeThis() {
     removeEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
     PopManage::getInstance().removeContainer(this);
     removeFromParent();
+}
+
+void CustomDownMenu::onTimeUp() {
+    // A player whose finger was already on its way to an entry as the time ran out meant the menu, not what
+    // it uncovers: that press goes to nobody.
+    if (isOnStage()) {
+        Stage::getInstance().guardPresses(stageBounds(), kReachMilliseconds);
+    }
+    removeThis();
 }
 
 void CustomDownMenu::onPointerEnter() {

@@ -32,6 +32,7 @@ public:
 
 private:
     void addChoice(const std::string& label, int index);
+    void onTimeUp();
     void onPointerEnter();
     void onPointerLeave();
 

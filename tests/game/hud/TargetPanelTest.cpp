@@ -273,12 +273,19 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
         ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went under the pointer at " << size.width;
         player.moveTo(arrow());
         EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
-        // Left alone, the menu goes after its six seconds, and a tap where an entry stood is the map's.
+        // Left alone, the menu goes after its six seconds. A click that was on its way to an entry as the
+        // menu went, the pointer jumping there as a mouse driven by a script does, reaches nobody; a tap a
+        // moment later where an entry stood is the map's.
         openAgain();
         const Point spot = player.locate(byText("加为好友"));
-        advance(5100);
+        advance(5050);
         EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
         server.clear();
+        player.jumpAndClick(spot);
+        advance(1000);
+        EXPECT_EQ(server.count(12001), 0)
+            << "the role walked under the menu that had just gone, at " << size.width;
+        EXPECT_EQ(server.count(14001), 0) << size.width;
         player.tap(spot);
         advance(1000);
         EXPECT_GE(server.count(12001), 1)
