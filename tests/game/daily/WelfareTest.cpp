@@ -58,8 +58,10 @@ TEST_F(WelfareWithStandIn, TheVipWelfareTierFollowsTheCardsLength) {
 
 TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     open("page6");
-    EXPECT_TRUE(screen.shows("（您已经连续登录<u>3</u>天）") || screen.shows("（您已经连续登录3天）"));
-    EXPECT_EQ(ConfigManager::getInstance().todayAchieve, "铜币x10000\n传送石x2\n蓝药包x1\n");
+    // A role that logs in for the first time is on the first day of its run.
+    EXPECT_TRUE(screen.shows("（您已经连续登录<u>1</u>天）") || screen.shows("（您已经连续登录1天）"));
+    EXPECT_FALSE(screen.shows("连续登录<u>3</u>天"));
+    EXPECT_EQ(ConfigManager::getInstance().todayAchieve, "铜币x5000\n红药包x1\n");
     player.tap("loginClaim");
     advance(300);
     EXPECT_TRUE(screen.shows("成功领取物品"));

@@ -1,7 +1,9 @@
 // Inlaying gems into the holes of equipment from the gem window, against a scripted server and the stand-in.
 
 #include "core/GameDispatcher.hpp"
+#include "game/bag/BagController.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/GoodsTooltip.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
@@ -137,6 +139,17 @@ TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
     advance(500);
     EXPECT_TRUE(screen.shows("成功！"));
     EXPECT_EQ(weapon().gems[0], kAttackGem1);
+
+    // The weapon's tooltip lists the gem in its hole, from the details that the server sends.
+    GoodsListManage& store = GoodsListManage::getInstance();
+    BagController::getInstance().getGoodsInfo(weapon().id, true);
+    advance(300);
+    const Ref<GoodsDynamic> detail = store.getDynamic(weapon().id);
+    ASSERT_TRUE(detail);
+    const std::string tip = GoodsTooltip::getGoodsProp(store.getBasicGood(weapon().typeId).get(), *detail,
+                                                       GoodsListManage::FIGUREPANEL);
+    EXPECT_NE(tip.find("孔数：1 / 3\n●一级攻击宝石  攻击  +"), std::string::npos) << tip;
+    EXPECT_EQ(tip.find("○"), std::string::npos) << tip;
 }
 
 class GemInlayTest : public InWorld {

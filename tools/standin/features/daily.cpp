@@ -65,7 +65,9 @@ struct DailyState {
     std::array<int, kLivenessEntries.size()> done{};
     int livenessDay = -1;
     std::array<int, 4> boxes{}; ///< 0 too low, 1 claimed
-    int loginDays = 3;
+    /// Consecutive days with a login, today included, and the last of them.
+    int loginDays = 0;
+    std::int64_t lastLoginDay = -1;
     std::array<bool, kCycleDays + 1> claimed{};
     std::array<bool, kCycleDays + 1> rechargeClaimed{};
     bool onlineClaimed = false;
@@ -112,8 +114,33 @@ std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) 
     return days;
 }
 
+/// The server's day number: days since 1970, each beginning at midnight in UTC+8.
+std::int64_t dayNumber(const GameServer& server) {
+    constexpr std::int64_t kZoneMs = std::int64_t{8} * 3600 * 1000;
+    constexpr std::int64_t kDayMs = std::int64_t{24} * 3600 * 1000;
+    return (server.now() + kZoneMs) / kDayMs;
+}
+
+/// Counts today into the run of login days: the day after the last one carries the run on, a gap starts it
+/// again, and a run past the cycle's last day starts a new cycle with nothing claimed.
+DailyState& loginRun(Role& role) {
+    DailyState& state = role.state<DailyState>();
+    const std::int64_t day = dayNumber(role.server);
+    if (state.lastLoginDay == day) {
+        return state;
+    }
+    const bool carriesOn = state.lastLoginDay == day - 1 && state.loginDays < kCycleDays;
+    state.loginDays = carriesOn ? state.loginDays + 1 : 1;
+    if (state.loginDays == 1) {
+        state.claimed = {};
+        state.rechargeClaimed = {};
+    }
+    state.lastLoginDay = day;
+    return state;
+}
+
 SCMD30081 loginRewards(Role& role) {
-    const DailyState& state = role.state<DailyState>();
+    const DailyState& state = loginRun(role);
     const bool recharged = role.record.zp1_vipLevel > 0;
     return {.a_isChargeUser = recharged ? 1 : 0,
             .b_loginDaysCount = state.loginDays,
@@ -122,7 +149,7 @@ SCMD30081 loginRewards(Role& role) {
 }
 
 void claimLoginReward(Request& request, const CCMD30083& claim) {
-    DailyState& state = request.role.state<DailyState>();
+    DailyState& state = loginRun(request.role);
     const int day = claim.b_dayCount;
     const bool recharged = claim.a_type == CCMD30083::kRecharged;
     auto& taken = recharged ? state.rechargeClaimed : state.claimed;

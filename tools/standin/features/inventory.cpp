@@ -209,8 +209,29 @@ int spiritForLevel(int level) {
     return kSpiritALevel * (level + 1);
 }
 
+/// What one level of a gem adds, by the last digit of its template id: 气血, 法力, 防御, 攻击.
+struct GemGain {
+    int propertyId;
+    int perLevel;
+};
+constexpr GemGain kGemGains[] = {{1, 60}, {2, 60}, {4, 10}, {3, 10}};
+
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack) {
-    return detailOf(*server.files.goods(stack.typeId), stack);
+    SCMD15000 detail = detailOf(*server.files.goods(stack.typeId), stack);
+    // Every inlaid gem lists what it adds, so that the holes can name their gems.
+    for (const int gemTypeId : stack.gems) {
+        const Ref<GoodsBasic> gem = gemTypeId != 0 ? server.files.goods(gemTypeId) : nullptr;
+        const std::size_t kind = static_cast<std::size_t>(gemTypeId % 10);
+        if (gem == nullptr || kind >= std::size(kGemGains)) {
+            continue;
+        }
+        detail.zl_propety.push_back(
+            {.a_propType = PropertyKind::kGem,
+             .b_propID = static_cast<Int16>(kGemGains[kind].propertyId),
+             .d_propValue = static_cast<Int16>(kGemGains[kind].perLevel * std::max(gem->level, 1)),
+             .g_baseId = gemTypeId});
+    }
+    return detail;
 }
 
 SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack) {
