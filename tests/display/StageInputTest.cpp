@@ -119,6 +119,70 @@ TEST_F(StageInput, AWindowMayCloseItselfInTheMiddleOfATap) {
     EXPECT_THAT(heard, ElementsAre());
 }
 
+TEST_F(StageInput, APressOnThePlaceAPieceJustLeftGoesToNobody) {
+    // The ground lies under an icon that takes itself away: as its time runs out, or a moment after a tap on
+    // it. A press that comes to its place at once was aimed at it; one that comes later, or elsewhere, or on
+    // something that has arrived since, is heard as usual.
+    struct Case {
+        const char* name;
+        bool announced;
+        int pressAfter;
+        Point at;
+        bool dialogArrives;
+        bool heard;
+        bool closesUp = false;
+    };
+    for (const Case& c : {
+             Case{"gone with its time, at once", true, 100, {15, 15}, false, false},
+             Case{"gone with its time, a while later", true, 800, {15, 15}, false, true},
+             Case{"gone with its time, beside its place", true, 100, {150, 15}, false, true},
+             Case{"gone after a tap on it", false, 200, {25, 25}, false, false},
+             Case{"gone after a tap, a while later", false, 800, {25, 25}, false, true},
+             Case{"gone, and a dialog stands there", true, 100, {15, 15}, true, true},
+             Case{"gone, and its row closes up over its place", true, 100, {15, 15}, false, false, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        advance(2000);
+        heard.clear();
+        const auto ground = box(root(), {0, 0, 200, 100}, kGreen, "ground");
+        const auto row = root().add<Sprite>();
+        const auto icon = box(*row, {10, 10, 30, 30}, kRed, "icon");
+        const auto neighbour = box(*row, {50, 10, 30, 30}, kRed, "neighbour");
+        watch(ground, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP);
+        watch(neighbour, MouseEvent::MOUSE_DOWN);
+        if (c.announced) {
+            root().vacate(*icon);
+        } else {
+            tapAt({20, 20});
+            advance(100);
+        }
+        icon->removeFromParent();
+        if (c.closesUp) {
+            neighbour->move({10, 10});
+        }
+        Ref<Sprite> dialog;
+        if (c.dialogArrives) {
+            dialog = box(root(), {0, 0, 50, 50}, kBlue, "dialog");
+            watch(dialog, MouseEvent::MOUSE_DOWN);
+        }
+        advance(c.pressAfter - (c.announced ? 0 : 100));
+        heard.clear();
+        tapAt(c.at);
+        if (!c.heard) {
+            EXPECT_THAT(heard, ElementsAre());
+        } else if (c.dialogArrives) {
+            EXPECT_THAT(heard, ElementsAre("dialog:mouseDown"));
+        } else {
+            EXPECT_THAT(heard, ElementsAre("ground:mouseDown", "ground:mouseUp"));
+        }
+        ground->removeFromParent();
+        row->removeFromParent();
+        if (dialog) {
+            dialog->removeFromParent();
+        }
+    }
+}
+
 TEST_F(StageInput, OnlyQuickTapsOnAWillingObjectAreDouble) {
     const auto icon = box(root(), {0, 0, 50, 50}, kRed, "i");
     watch(icon, MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK);
