@@ -23,6 +23,11 @@ std::vector<NewlyGiven>& newlyGiven() {
     return bitmaps;
 }
 constexpr std::size_t kMostNewlyGiven = 4096;
+constexpr unsigned kRefusalsBetweenPrunings = 1024;
+unsigned& refusedSincePruning() {
+    static unsigned refused = 0;
+    return refused;
+}
 constexpr int kFramesToWait = 8;
 
 /// From the object's coordinates to the stage's, if an area of it is painted there: nothing on the way
@@ -70,12 +75,14 @@ void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
 
 void Bitmap::rasteriseAhead() {
     std::vector<NewlyGiven>& waiting = newlyGiven();
-    if (waiting.size() >= kMostNewlyGiven) {
-        // Bitmaps that went before a frame was drawn hold no place.
+    if (waiting.size() >= kMostNewlyGiven && refusedSincePruning()++ % kRefusalsBetweenPrunings == 0) {
+        // Bitmaps that went before a frame was drawn hold no place: looked for at the first refusal, and then
+        // only now and then while the list stays full of bitmaps that are still there.
         std::erase_if(waiting, [](const NewlyGiven& each) { return each.bitmap.get() == nullptr; });
     }
     if (waiting.size() < kMostNewlyGiven) {
         waiting.push_back({.bitmap = this});
+        refusedSincePruning() = 0;
     }
 }
 
