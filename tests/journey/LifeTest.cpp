@@ -157,9 +157,7 @@ protected:
 
     void rideTheMount() {
         openFromTheMenu("__btn_2_bag");
-        const SampleItem horse = inTheBag(SampleGoods::kHorse);
-        turnTheBagTo(horse);
-        player.tapItem(horse);
+        player.tapItem(inTheBag(SampleGoods::kHorse));
         shot("bag-mount");
         player.tapText("使用坐骑");
         advance(kGlanceMs);
