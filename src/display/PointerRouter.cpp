@@ -13,9 +13,6 @@ namespace {
 
 constexpr std::int64_t kDoubleTapMilliseconds = 400;
 constexpr double kDoubleTapDistance = 24;
-/// A press within this time of a piece leaving its place was aimed at the piece: quicker than a player can
-/// see it go and hold back the finger.
-constexpr std::int64_t kVacatedMilliseconds = 500;
 
 using Chain = std::vector<Weak<InteractiveObject>>;
 
@@ -79,14 +76,11 @@ void PointerRouter::refresh() {
 
 void PointerRouter::press(const Ref<InteractiveObject>& target) {
     isDown_ = true;
-    // Both are asked, so that neither keeps a stale record for a later press.
-    const bool onClosed = isSecondTapOnClosed(target);
-    if (isOnVacatedPlace(target) || onClosed) {
+    if (isSecondTapOnClosed(target)) {
         isSwallowed_ = true;
         return;
     }
     pressed_ = target;
-    pressedPlace_ = target->stageBounds();
     pressedOver_.clear();
     std::vector<Ref<DisplayObject>> under;
     HitTester::collect(stage_, position(), under);
@@ -106,10 +100,6 @@ void PointerRouter::release(const Ref<InteractiveObject>& target) {
         // Nothing heard the press, so nothing beneath hears the release; the stage still ends its drags.
         stage_.dispatchEvent(MouseEvent::MOUSE_UP, eventFor(stage_));
         return;
-    }
-    if (pressed) {
-        // What the press landed on may take itself away a moment later, when what the tap asked for arrives.
-        lastPressed_ = Vacancy{pressed, pressedPlace_, Clock::getInstance().now(), pressedOver_};
     }
     target->bubbleEvent(MouseEvent::MOUSE_UP, eventFor(*target, pressed.get()));
     if (pressed == target) {
@@ -153,59 +143,6 @@ bool PointerRouter::isSecondTapOnClosed(const Ref<InteractiveObject>& target) {
         const Ref<DisplayObject> object = link.lock();
         return object && (object.get() == target.get() || (branch != nullptr && branch->contains(object)));
     });
-}
-
-void PointerRouter::vacate(DisplayObject& piece) {
-    if (!piece.isOnStage()) {
-        return;
-    }
-    Vacancy vacancy{Ref<DisplayObject>(&piece), piece.stageBounds(), Clock::getInstance().now(), {}, {}};
-    // The row it leaves may close up over its place, and its neighbours were not what the press was aimed at
-    // either. What comes into the row afterwards, or the piece itself back again, takes its taps.
-    if (const Ref<DisplayObjectContainer> row = piece.parent(); row && row.get() != &stage_) {
-        for (const Ref<DisplayObject>& neighbour : row->children()) {
-            if (neighbour.get() != &piece) {
-                vacancy.neighbours.emplace_back(neighbour);
-            }
-        }
-    }
-    std::vector<Ref<DisplayObject>> under;
-    const Point middle{vacancy.place.x + vacancy.place.width / 2, vacancy.place.y + vacancy.place.height / 2};
-    HitTester::collect(stage_, middle, under);
-    vacancy.beneath.assign(under.begin(), under.end());
-    vacated_ = std::move(vacancy);
-}
-
-bool PointerRouter::isOnVacatedPlace(const Ref<InteractiveObject>& target) {
-    const std::int64_t now = Clock::getInstance().now();
-    const DisplayObjectContainer* const branch = target->asContainer();
-    const auto isBeneath = [&target, branch](const Weak<DisplayObject>& link) {
-        const Ref<DisplayObject> object = link.lock();
-        return object && object->isOnStage() &&
-               (object.get() == target.get() || (branch != nullptr && branch->contains(object)));
-    };
-    bool isVacated = false;
-    for (std::optional<Vacancy>* const record : {&lastPressed_, &vacated_}) {
-        if (!*record || now - (*record)->time > kVacatedMilliseconds) {
-            record->reset();
-            continue;
-        }
-        const Ref<DisplayObject> piece = (*record)->piece.lock();
-        if ((piece && piece->isOnStage()) || !(*record)->place.contains(position())) {
-            continue;
-        }
-        // The stage lies under everything, and takes what finds nothing else there.
-        const auto isNeighbour = [&target](const Weak<DisplayObject>& link) {
-            const Ref<DisplayObject> neighbour = link.lock();
-            const DisplayObjectContainer* const branch = neighbour ? neighbour->asContainer() : nullptr;
-            return neighbour &&
-                   (neighbour.get() == target.get() || (branch != nullptr && branch->contains(target)));
-        };
-        isVacated = isVacated || target.get() == &stage_ ||
-                    std::ranges::any_of((*record)->beneath, isBeneath) ||
-                    std::ranges::any_of((*record)->neighbours, isNeighbour);
-    }
-    return isVacated;
 }
 
 bool PointerRouter::hover(const Ref<InteractiveObject>& target) {

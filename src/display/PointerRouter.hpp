@@ -15,9 +15,6 @@ public:
     void route(const PointerInput& input);
     /// Raises over and out for what has moved under, or from under, a mouse that lies still.
     void refresh();
-    /// The piece is about to take itself off the screen: a press that comes a moment later onto its place,
-    /// and onto what lay beneath it there, was aimed at it and goes to nobody.
-    void vacate(DisplayObject& piece);
 
     Point position() const { return input_.position; }
     bool isDown() const { return isDown_; }
@@ -33,15 +30,6 @@ private:
         std::int64_t time = 0;
     };
 
-    /// A place that a piece has left, or may be about to leave, and what lay beneath it there.
-    struct Vacancy {
-        Weak<DisplayObject> piece;
-        Rect place;
-        std::int64_t time = 0;
-        std::vector<Weak<DisplayObject>> beneath;
-        std::vector<Weak<DisplayObject>> neighbours;
-    };
-
     void press(const Ref<InteractiveObject>& target);
     void release(const Ref<InteractiveObject>& target);
     void tap(const Ref<InteractiveObject>& target);
@@ -50,8 +38,6 @@ private:
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
     /// Whether the press falls in the guarded area while it is guarded. Any press ends the guard.
     bool isGuarded();
-    /// Whether the press comes a moment after a piece left the place it lands on, onto what lay beneath it.
-    bool isOnVacatedPlace(const Ref<InteractiveObject>& target);
     /// Whether something that the pointer left took itself off the screen for it, as a menu does.
     bool hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
@@ -67,11 +53,6 @@ private:
     /// What lay under the pointer at the press under way, and under the tap that closed what it landed on.
     std::vector<Weak<DisplayObject>> pressedOver_;
     std::vector<Weak<DisplayObject>> uncovered_;
-    /// Where the press under way landed.
-    Rect pressedPlace_;
-    /// The piece that the last press landed on, and the last that took itself off the screen.
-    std::optional<Vacancy> lastPressed_;
-    std::optional<Vacancy> vacated_;
     /// The press went to nobody, and so does its release.
     bool isSwallowed_ = false;
     struct Guard {

@@ -205,10 +205,6 @@ Point Stage::pointer() const {
     return parts_->pointer.position();
 }
 
-void Stage::vacate(DisplayObject& piece) {
-    parts_->pointer.vacate(piece);
-}
-
 bool Stage::isPointerDown() const {
     return parts_->pointer.isDown();
 }

@@ -43,10 +43,6 @@ public:
     /// Where the pointer was last, in stage coordinates.
     Point pointer() const;
     bool isPointerDown() const;
-    /// The piece, such as an icon whose time is up, is about to take itself off the screen: a press that
-    /// comes a moment later onto its place was aimed at it, and goes to nobody rather than to what lay
-    /// beneath.
-    void vacate(DisplayObject& piece);
     /// What a press at a stage point would land on; the stage itself when nothing else.
     Ref<InteractiveObject> targetAt(Point point);
     /// For the next `milliseconds`, the next press inside the stage area is taken by nobody.

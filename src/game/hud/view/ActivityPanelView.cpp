@@ -1,7 +1,6 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 
 #include "core/GameDispatcher.hpp"
-#include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
@@ -199,8 +198,6 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (std::erase(icons_, Ref(icon)) > 0) {
-        // An icon that goes as its time runs out may go under a finger already on its way to it.
-        Stage::getInstance().vacate(*icon);
         icon->removeFromParent();
         if (button) {
             button->dispose();
