@@ -338,14 +338,15 @@ void paintSlice(cairo_t* cairo, const Surface& surface, const PixelBox& from, co
     cairo_surface_destroy(slice);
 }
 
-/// The pictures that decoded their pixels while a `PassingUse` lived. Painting happens on one thread.
+/// The pictures that decoded their pixels while a `PassingUse` lived. Each thread keeps its own: the spare
+/// cores draw parts of pictures beside the client's thread, and a count shared with them could be lost.
 struct PassingUses {
     int depth = 0;
     std::vector<std::weak_ptr<Picture>> decoded;
 };
 
 PassingUses& passingUses() {
-    static PassingUses uses;
+    thread_local PassingUses uses;
     return uses;
 }
 
