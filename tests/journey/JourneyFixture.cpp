@@ -1,5 +1,6 @@
 #include "journey/JourneyFixture.hpp"
 
+#include "game/bag/bagGeometry.hpp"
 #include "game/dialog/view/TaskItem.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/view/MapView.hpp"
@@ -7,6 +8,7 @@
 #include "game/sync/SyncFixture.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace korivan::test {
@@ -99,7 +101,13 @@ void JourneyFixture::scrollTo(const std::string& list, const std::string& target
 }
 
 SampleItem JourneyFixture::inTheBag(int typeId) {
-    return {.id = GoodsListManage::getInstance().getTypeGoods(typeId).at(0)->id, .typeId = typeId};
+    const Ref<GoodsInfo> goods = GoodsListManage::getInstance().getTypeGoods(typeId).at(0);
+    return {.id = goods->id, .typeId = typeId, .cell = goods->sitGrid};
+}
+
+void JourneyFixture::turnTheBagTo(const SampleItem& item) {
+    player.within("OverBag").tap("tab" + std::to_string(std::max(BagGeometry::pageOf(item.cell), 1) - 1));
+    advance(kGlanceMs);
 }
 
 Ref<Item> JourneyFixture::reachableDrop() const {

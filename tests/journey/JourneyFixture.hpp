@@ -62,6 +62,8 @@ protected:
 
     /// The first of the bag's goods of a type.
     static SampleItem inTheBag(int typeId);
+    /// Turns the open bag to the page that holds the item: what the role gathered before may fill the first.
+    void turnTheBagTo(const SampleItem& item);
     Ref<Item> reachableDrop() const;
     /// One in the middle of the screen, clear of the HUD.
     Ref<Monster> reachableMonster() const;

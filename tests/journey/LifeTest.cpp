@@ -157,7 +157,9 @@ protected:
 
     void rideTheMount() {
         openFromTheMenu("__btn_2_bag");
-        player.tapItem(inTheBag(SampleGoods::kHorse));
+        const SampleItem horse = inTheBag(SampleGoods::kHorse);
+        turnTheBagTo(horse);
+        player.tapItem(horse);
         shot("bag-mount");
         player.tapText("使用坐骑");
         advance(kGlanceMs);

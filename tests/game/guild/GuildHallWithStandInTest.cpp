@@ -144,8 +144,11 @@ TEST_F(GuildHallBetweenPlayers, AMemberAsksTheChiefForHelpAndTheChiefRefreshesHi
     });
 
     advance(2500);
-    ASSERT_EQ(NotificationsManager::getInstance().notifyList().size(), 1U);
-    player.tap(NotificationsManager::getInstance().notifyList().front());
+    // Beside the skill teacher's books, which the tray says can be learned, comes the member's call.
+    std::vector<NotificationsManager::Notification> calls = NotificationsManager::getInstance().notifyList();
+    std::erase_if(calls, [](const auto& icon) { return icon->kind() == NotificationKind::Skill; });
+    ASSERT_EQ(calls.size(), 1U);
+    player.tap(calls.front());
     player.within("guildBlessingRequests").tapText("是");
     advance(300);
     EXPECT_EQ(GuildBlessingController::getInstance().memberNeedHelpID(), memberRole().id());

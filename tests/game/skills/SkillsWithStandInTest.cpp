@@ -35,6 +35,39 @@ TEST_F(SkillsWithStandIn, ANewRoleLearnsItsFirstActiveAndPassiveSkills) {
     EXPECT_TRUE(screen.shows("当前技能：永久增加4点攻击"));
 }
 
+TEST_F(SkillsWithStandIn, EverySkillIsLearnedFromItsBookAndTheTeacherHandsOutTheFirstOnesWithTheLevel) {
+    const int firstBook = 25000 + (role.record.m_career - 1) * 100;
+    const int secondBook = firstBook + 1;
+    const int bossBook = firstBook + 3;
+    EXPECT_EQ(standin::countItems(role, firstBook), 1) << "a new role holds its first book";
+    toggleWindow();
+    player.tap("__skillStdutyBtn");
+    advance(200);
+    EXPECT_TRUE(screen.within("__item1").shows("1级"));
+    EXPECT_EQ(standin::countItems(role, firstBook), 0) << "learning uses the book up";
+
+    // Without its book the second skill is refused, as the window says it needs one.
+    player.tap("__item2");
+    EXPECT_TRUE(screen.within("skillInfo").shows("需要技能书"));
+    player.tap("__skillStdutyBtn");
+    advance(200);
+    EXPECT_TRUE(screen.shows("背包中没有技能书"));
+    EXPECT_TRUE(screen.within("__item2").shows("0级"));
+    toggleWindow();
+
+    standin::grantExperience(role, 6000);
+    advance(500);
+    EXPECT_EQ(standin::countItems(role, secondBook), 1) << "the teacher's book comes with the level";
+    EXPECT_EQ(standin::countItems(role, bossBook), 0) << "a boss's book does not";
+    EXPECT_TRUE(screen.shows("恭喜您获得"));
+    toggleWindow();
+    player.tap("__item2");
+    player.tap("__skillStdutyBtn");
+    advance(200);
+    EXPECT_TRUE(screen.within("__item2").shows("1级"));
+    EXPECT_EQ(standin::countItems(role, secondBook), 0);
+}
+
 TEST_F(SkillsWithStandIn, ASkillFromABookIsDraggedToTheBarAndCoolsDownAfterACast) {
     constexpr int kGuard = 25003;
     standin::grantExperience(role, 30'000);

@@ -2,6 +2,7 @@
 
 #include "standin/features/skills.hpp"
 
+#include "game/bag/lootRecords.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/skills/records.hpp"
 #include "game/skills/vipSaving.hpp"
@@ -10,6 +11,8 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+
+#include <set>
 
 namespace korivan::standin {
 namespace {
@@ -45,9 +48,41 @@ std::vector<Ref<SkillVo>> careerSkills(Role& role) {
     return skills;
 }
 
-/// Only a skill whose table row says where its book drops is learned from one.
+/// Every active skill is first learned from its book, as the skill window says.
 bool needsBook(Role& role, const SkillVo& skill) {
-    return role.state<SkillLevels>().byId[skill.id] == 0 && !skill.skillbook_place.empty();
+    return role.state<SkillLevels>().byId[skill.id] == 0;
+}
+
+/// The books that drop from bosses are those whose row says where; the others the skill teacher hands out.
+bool dropsFromBosses(const SkillVo& skill) {
+    return !skill.skillbook_place.empty();
+}
+
+/// The teacher's books that a role has been given, so that each comes once.
+struct TeachersBooks {
+    std::set<int> given;
+};
+
+/// Gives the teacher's book of each skill that the role has not learned and is old enough for, and says so to
+/// a role that is playing.
+void handOutBooks(Role& role, bool isPlaying) {
+    SCMD15018 gains;
+    std::set<int>& given = role.state<TeachersBooks>().given;
+    for (const Ref<SkillVo>& skill : careerSkills(role)) {
+        const LevelVo* const first = skill->getLevelVo(1);
+        if (dropsFromBosses(*skill) || !needsBook(role, *skill) || first == nullptr ||
+            role.level() < first->needs().level || given.contains(skill->id)) {
+            continue;
+        }
+        if (countItems(role, skill->id) == 0 && !giveItems(role, skill->id, 1, BindState::kBound)) {
+            continue;
+        }
+        given.insert(skill->id);
+        gains.a_array.push_back({.a_typeID = skill->id, .b_goodsLeft = 1});
+    }
+    if (isPlaying && !gains.a_array.empty()) {
+        role.push(15018, gains);
+    }
 }
 
 void sendActiveList(Role& role) {
@@ -164,7 +199,8 @@ void rewardKill(const MonsterKilled& kill) {
         return;
     }
     for (const Ref<SkillVo>& skill : careerSkills(kill.role)) {
-        if (needsBook(kill.role, *skill) && countItems(kill.role, skill->id) == 0) {
+        if (dropsFromBosses(*skill) && needsBook(kill.role, *skill) &&
+            countItems(kill.role, skill->id) == 0) {
             giveItems(kill.role, skill->id);
             return;
         }
@@ -191,11 +227,18 @@ const Feature kSkills("skills", [](Handlers& handlers) {
     handlers.on(21005, sendPassiveList);
     handlers.on(21006, [](Request& request) { request.reply(SCMD21006{kNotMarried, 0}); });
 
-    handlers.hear<RoleCreated>(
-        [](const RoleCreated& created) { addCultivation(created.role, kFirstCultivation); });
-    handlers.hear<RoleLevelled>(
-        [](const RoleLevelled& news) { addCultivation(news.role, kCultivationALevel); });
-    handlers.hear<RoleEntered>([](const RoleEntered& entered) { entered.role.state<Greeting>() = {}; });
+    handlers.hear<RoleCreated>([](const RoleCreated& created) {
+        addCultivation(created.role, kFirstCultivation);
+        handOutBooks(created.role, false);
+    });
+    handlers.hear<RoleLevelled>([](const RoleLevelled& news) {
+        addCultivation(news.role, kCultivationALevel);
+        handOutBooks(news.role, true);
+    });
+    handlers.hear<RoleEntered>([](const RoleEntered& entered) {
+        entered.role.state<Greeting>() = {};
+        handOutBooks(entered.role, false);
+    });
     handlers.hear<RoleArrived>(greet);
     handlers.hear<MonsterKilled>(rewardKill);
     handlers.hear<ItemUsing>(readBook);
