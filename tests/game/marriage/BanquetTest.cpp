@@ -239,7 +239,7 @@ TEST_F(HallTest, BelowLevelElevenNoBanquetIsAnnounced) {
     EXPECT_FALSE(screen.has("marryButton"));
 }
 
-TEST_F(HallTest, TheHallIconStandsAboveARowOfRequestsThatRunsPastItsPlace) {
+TEST_F(HallTest, TheHallIconStandsBesideARowOfManyRequestsWhichRisesInLinesRatherThanRunningPastIt) {
     enterScene(kHall, {10, 24});
     for (int i = 0; i < 12; ++i) {
         NotificationsManager::getInstance().addPetNotify(make<PetNotification>(PetNotification::kTend));
@@ -247,11 +247,12 @@ TEST_F(HallTest, TheHallIconStandsAboveARowOfRequestsThatRunsPastItsPlace) {
     advance(2500);
     const Rect row = screen.get("notificationRow")->stageBounds();
     const Rect icon = screen.get("marryHallIcon")->stageBounds();
-    ASSERT_GT(row.right() + icon.width, StageProxy::width()) << "no room is left right of the row";
+    EXPECT_GE(row.top(), 0) << "every request stays on the screen";
+    EXPECT_GT(row.height, 3 * icon.height) << "in lines, one above the other";
     EXPECT_FALSE(icon.intersects(row));
-    EXPECT_EQ(icon.x, StageProxy::width() - 440);
-    EXPECT_LT(icon.bottom(), row.top());
-    EXPECT_GE(icon.top(), 0);
+    EXPECT_GT(icon.x, row.right());
+    EXPECT_LT(icon.right(), StageProxy::width());
+    EXPECT_EQ(icon.y, StageProxy::height() - 150) << "the icon keeps its height beside the row";
 }
 
 TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {

@@ -48,7 +48,8 @@ TEST_F(Tray, RequestsOfOneKindCollectUnderOneIconWhichCountsTheirIds) {
     EXPECT_TRUE(screen.within(first).showsExactly("2"));
     EXPECT_THAT(tray.notifyList()[1]->idList(), ElementsAre(1));
     EXPECT_EQ(first->localToGlobal(), Point(262, 320)) << "the row has one place from the first request on";
-    EXPECT_EQ(lastPet->x(), 3 * first->width());
+    // Three stand in a line; the fourth begins a line above, clear of what stands right of the row.
+    EXPECT_EQ(lastPet->localToGlobal(), Point(262, 320 - first->height()));
 
     tray.removePetNotify(1);
     bus.dispatchEvent(EventName::SCREENSIZE_CHANGE, true);

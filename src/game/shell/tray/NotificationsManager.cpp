@@ -23,6 +23,10 @@ using Kind = NotificationKind;
 /// before: above the chat, right of the column of text pops, clear of the HUD's buttons and of the quest
 /// tracker.
 constexpr Point kAnchor{262, 160};
+/// How far one line of the row reaches from the anchor: three icons. A longer line would run under the panels
+/// that stand at the right half of the screen, as the league's battle panel, and onto the icons that stand
+/// aside for the row; the icons that come after go on a new line above, so that every one stays in reach.
+constexpr double kLineLength = 150;
 /// The gap between the row of requests and an icon that stands aside for it.
 constexpr double kBesideRow = 8;
 constexpr Point kFlightStart{0, 280};
@@ -104,7 +108,8 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
     release(icon);
     icon->setIsReady(false);
     icon->move(kFlightStart);
-    const Point target = container_->position() + Point(std::trunc(nextIconX()), 0);
+    const Point slot = nextIconPlace(icon->width());
+    const Point target = container_->position() + Point(std::trunc(slot.x), std::trunc(slot.y));
     LayerManager::msgLayer()->addChild(icon);
     const Callback<> onLanded{this, [this, flying = Weak(icon.get())] { land(flying.lock()); }};
     flights_.push_back(
@@ -141,7 +146,7 @@ void NotificationsManager::arrive(const Notification& notification) {
         if (notification->id() > 0) {
             notification->idList().push_back(notification->id());
         }
-        notification->setX(nextIconX());
+        notification->move(nextIconPlace(notification->width()));
         container_->addChild(notification);
         rowChanged();
     }
@@ -278,18 +283,32 @@ NotificationsManager::Notification NotificationsManager::firstOf(NotificationKin
     return found != notifyList_.end() ? *found : nullptr;
 }
 
-double NotificationsManager::nextIconX() const {
+Point NotificationsManager::nextIconPlace(double wide) const {
     if (container_->numChildren() == 0) {
-        return 0;
+        return {0, 0};
     }
     const Ref<DisplayObject> last = container_->children().back();
-    return last->x() + last->width();
+    return placeAfter(last->position(), last->width(), last->height(), wide);
+}
+
+Point NotificationsManager::placeAfter(Point last, double lastWide, double lastHigh, double wide) {
+    const double right = last.x + lastWide;
+    if (right > 0 && right + wide > AssetManagement::getWidth(kLineLength)) {
+        return {0, last.y - lastHigh};
+    }
+    return {right, last.y};
 }
 
 void NotificationsManager::layOutRow() {
-    int index = 0;
+    // In the order in which they landed, left to right, and line by line upwards.
+    Point place;
+    Ref<DisplayObject> last;
     for (const Ref<DisplayObject>& icon : container_->children()) {
-        icon->setX(index++ * icon->width());
+        if (last) {
+            place = placeAfter(place, last->width(), last->height(), icon->width());
+        }
+        icon->move(place);
+        last = icon;
     }
 }
 

@@ -1,4 +1,4 @@
-/// The notification tray: a row of icons that wait for an answer, and the pops at the right edge.
+/// The notification tray: a row of icons that wait for an answer, in lines of three, and the pops.
 #pragma once
 
 #include "base/Instances.hpp"
@@ -93,7 +93,10 @@ private:
     /// Takes it off the tray, wherever it is, without disposing it.
     void release(const Notification& notification);
     Notification firstOf(NotificationKind kind) const;
-    double nextIconX() const;
+    /// Where an icon of that width lands: right of the last one, or at the start of a new line above it once
+    /// the line would reach too far.
+    Point nextIconPlace(double wide) const;
+    static Point placeAfter(Point last, double lastWide, double lastHigh, double wide);
     void layOutRow();
     /// Tells those that stand beside the row, as the wedding's hall icon does, to look again.
     void rowChanged();
