@@ -23,10 +23,13 @@ std::vector<NewlyGiven>& newlyGiven() {
     return bitmaps;
 }
 constexpr std::size_t kMostNewlyGiven = 4096;
-constexpr unsigned kRefusalsBetweenPrunings = 1024;
-unsigned& refusedSincePruning() {
-    static unsigned refused = 0;
-    return refused;
+/// Bitmaps that went since the list was last looked over for those that have gone. A full list is looked
+/// over only once enough went to be worth it, however long ago they were given and however many were refused
+/// meanwhile.
+constexpr std::size_t kGoneBetweenPrunings = kMostNewlyGiven / 16;
+std::size_t& goneSincePruning() {
+    static std::size_t gone = 0;
+    return gone;
 }
 constexpr int kFramesToWait = 8;
 
@@ -58,6 +61,7 @@ Bitmap::Bitmap(const Ref<BitmapData>& data) {
 
 Bitmap::~Bitmap() {
     stopViewing();
+    ++goneSincePruning();
 }
 
 void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
@@ -75,14 +79,13 @@ void Bitmap::setBitmapData(const Ref<BitmapData>& data) {
 
 void Bitmap::rasteriseAhead() {
     std::vector<NewlyGiven>& waiting = newlyGiven();
-    if (waiting.size() >= kMostNewlyGiven && refusedSincePruning()++ % kRefusalsBetweenPrunings == 0) {
-        // Bitmaps that went before a frame was drawn hold no place: looked for at the first refusal, and then
-        // only now and then while the list stays full of bitmaps that are still there.
+    if (waiting.size() >= kMostNewlyGiven && goneSincePruning() >= kGoneBetweenPrunings) {
+        // Bitmaps that went before a frame was drawn hold no place.
         std::erase_if(waiting, [](const NewlyGiven& each) { return each.bitmap.get() == nullptr; });
+        goneSincePruning() = 0;
     }
     if (waiting.size() < kMostNewlyGiven) {
         waiting.push_back({.bitmap = this});
-        refusedSincePruning() = 0;
     }
 }
 

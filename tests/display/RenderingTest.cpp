@@ -386,10 +386,7 @@ TEST_F(Rendering, ANineSliceAtItsOwnSizeIsThePictureAsItIsWithoutACut) {
     EXPECT_EQ(picture->cutsInUse(), 1);
 }
 
-// Passes alone and in every other order, but draws nothing ahead when it runs after the tests of one CI
-// shard: some state that an earlier test leaves behind is not yet found. Run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(Rendering, DISABLED_NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem) {
+TEST_F(Rendering, NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAskForThem) {
     root().setWindowSize(1920, 1080);
     std::atomic<int> drawn = 0;
     const auto picture = [&](std::uint32_t color, bool drawsAnywhere) {
@@ -434,26 +431,35 @@ TEST_F(Rendering, DISABLED_NewPicturesAreRasterisedAheadOnceEachAsPaintingWillAs
 }
 
 TEST_F(Rendering, PicturesGivenAfterThousandsThatHaveGoneAreStillRasterisedAhead) {
-    // Bitmaps that were given pixels and went before any frame was drawn, as a run's earlier windows may.
-    for (int i = 0; i < 5000; ++i) {
-        make<Bitmap>(make<BitmapData>(2, 2, false, kOpaque));
-    }
     root().setWindowSize(800, 480);
-    std::atomic<int> drawn = 0;
-    const auto picture = [&drawn] {
-        auto made = std::make_shared<Picture>(10, 10, [&drawn](int width, int height) {
-            ++drawn;
-            Surface pixels(width, height, Surface::Kind::Opaque);
-            pixels.markDirty();
-            return pixels;
-        });
-        made->setDrawsAnywhere();
-        return make<BitmapData>(made);
-    };
-    root().add<Bitmap>(picture());
-    root().add<Bitmap>(picture())->setY(20);
-    Bitmap::rasteriseNewAhead(root(), root().deviceScale(), PixelBox{0, 0, 800, 480});
-    EXPECT_EQ(drawn, 2);
+    // Bitmaps that were given pixels and went before any frame was drawn, as a run's earlier windows may:
+    // each at once, or all together after the waiting list had long been full of them.
+    for (const bool wentTogether : {false, true}) {
+        SCOPED_TRACE(wentTogether ? "together" : "each at once");
+        std::vector<Ref<Bitmap>> held;
+        for (int i = 0; i < 5000; ++i) {
+            const auto made = make<Bitmap>(make<BitmapData>(2, 2, false, kOpaque));
+            if (wentTogether) {
+                held.push_back(made);
+            }
+        }
+        held.clear();
+        std::atomic<int> drawn = 0;
+        const auto picture = [&drawn] {
+            auto made = std::make_shared<Picture>(10, 10, [&drawn](int width, int height) {
+                ++drawn;
+                Surface pixels(width, height, Surface::Kind::Opaque);
+                pixels.markDirty();
+                return pixels;
+            });
+            made->setDrawsAnywhere();
+            return make<BitmapData>(made);
+        };
+        root().add<Bitmap>(picture());
+        root().add<Bitmap>(picture())->setY(20);
+        Bitmap::rasteriseNewAhead(root(), root().deviceScale(), PixelBox{0, 0, 800, 480});
+        EXPECT_EQ(drawn, 2);
+    }
 }
 
 TEST_F(Rendering, ANineSliceStretchedOneWayOrBothMixesNeighbouringPixelsAsABilinearFilter) {
