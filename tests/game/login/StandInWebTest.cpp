@@ -15,6 +15,19 @@ public:
         return api.handle(standIn, {.url = "http://any.test" + path, .fields = std::move(fields)}).text();
     }
 
+    /// Asks for a role of the account by the name, as the role creation page does.
+    std::string createRole(const standin::Account& account, const char* name) {
+        return ask("/flash/reg.php", {{"ac", "reg"},
+                                      {"accid", std::to_string(account.id)},
+                                      {"accname", account.name},
+                                      {"ticket", account.ticket},
+                                      {"sn", "1"},
+                                      {"realm", "100"},
+                                      {"career", "1"},
+                                      {"sex", "1"},
+                                      {"name", name}});
+    }
+
     standin::WebApi api;
 };
 
@@ -35,29 +48,10 @@ TEST_F(StandInWeb, FormsAndQueriesCrossARealSocket) {
 /// A name is one player's: a role's that exists, or a strolling player's, whom the others meet in the world.
 TEST_F(StandInWeb, ARoleCannotTakeTheNameOfAnotherPlayer) {
     const standin::Account& account = standIn.account("new");
-    const auto create = [&](const char* name) {
-        return ask("/flash/reg.php", {{"ac", "reg"},
-                                      {"accid", std::to_string(account.id)},
-                                      {"accname", account.name},
-                                      {"ticket", account.ticket},
-                                      {"sn", "1"},
-                                      {"realm", "100"},
-                                      {"career", "1"},
-                                      {"sex", "1"},
-                                      {"name", name}});
-    };
+    const auto create = [&](const char* name) { return createRole(account, name); };
     EXPECT_GT(number::parseInt(create("晨星小雨")), 0);
     const standin::Account& other = standIn.account("other");
-    EXPECT_EQ(ask("/flash/reg.php", {{"ac", "reg"},
-                                     {"accid", std::to_string(other.id)},
-                                     {"accname", other.name},
-                                     {"ticket", other.ticket},
-                                     {"sn", "1"},
-                                     {"realm", "100"},
-                                     {"career", "1"},
-                                     {"sex", "1"},
-                                     {"name", "晨星小雨"}}),
-              "-6");
+    EXPECT_EQ(createRole(other, "晨星小雨"), "-6");
     EXPECT_EQ(create("青衫客"), "-6") << "a player who strolls about the village";
     EXPECT_GT(number::parseInt(create("青衫")), 0);
 }
@@ -65,17 +59,7 @@ TEST_F(StandInWeb, ARoleCannotTakeTheNameOfAnotherPlayer) {
 /// The reply to a creation can be lost while the role is made; the account asking again gets that role.
 TEST_F(StandInWeb, ARepeatedCreationIsAnsweredWithTheRoleItMade) {
     const standin::Account& account = standIn.account("new");
-    const auto create = [&](const char* name) {
-        return ask("/flash/reg.php", {{"ac", "reg"},
-                                      {"accid", std::to_string(account.id)},
-                                      {"accname", account.name},
-                                      {"ticket", account.ticket},
-                                      {"sn", "1"},
-                                      {"realm", "100"},
-                                      {"career", "1"},
-                                      {"sex", "1"},
-                                      {"name", name}});
-    };
+    const auto create = [&](const char* name) { return createRole(account, name); };
     const std::string first = create("方万歌");
     ASSERT_GT(number::parseInt(first), 0);
     EXPECT_EQ(create("方万歌"), first);
