@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace korivan::standin {
 namespace {
@@ -33,14 +34,35 @@ std::vector<Role*> select(std::deque<Role>& roles, Predicate isWanted) {
     return found;
 }
 
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr std::int64_t kZoneMs = 8 * 3'600'000;
+
 } // namespace
+
+std::optional<std::int64_t> clockShiftTo(std::string_view hoursAndMinutes, std::int64_t now) {
+    int hours = 0;
+    int minutes = 0;
+    const char* const end = hoursAndMinutes.data() + hoursAndMinutes.size();
+    const auto [afterHours, hoursError] = std::from_chars(hoursAndMinutes.data(), end, hours);
+    if (hoursError != std::errc{} || afterHours == hoursAndMinutes.data() || afterHours == end ||
+        *afterHours != ':' || end - afterHours != 3) {
+        return std::nullopt;
+    }
+    const auto [afterMinutes, minutesError] = std::from_chars(afterHours + 1, end, minutes);
+    if (minutesError != std::errc{} || afterMinutes != end || hours < 0 || hours > 23 || minutes < 0 ||
+        minutes > 59) {
+        return std::nullopt;
+    }
+    const std::int64_t sinceMidnight = ((now + kZoneMs) % kDayMs + kDayMs) % kDayMs;
+    return (hours * 60 + minutes) * 60'000LL - sinceMidnight;
+}
 
 GameServer::GameServer(ServerSettings serverSettings, std::int64_t startTime)
     : settings(std::move(serverSettings)),
       files(settings.appFolder),
       onFailure([](const std::string& failure) { fmt::print(stderr, "korivan-standin: {}\n", failure); }),
       handlers_(std::make_unique<Handlers>()),
-      now_(startTime) {
+      now_(startTime + settings.clockShift) {
     after(kTickMs, [this] { tick(); });
 }
 
@@ -225,7 +247,8 @@ void GameServer::drop(ConnectionId connection) {
     }
 }
 
-void GameServer::advanceTo(std::int64_t time) {
+void GameServer::advanceTo(std::int64_t realTime) {
+    const std::int64_t time = realTime + settings.clockShift;
     while (!delays_.empty() && delays_.begin()->first <= time) {
         const auto due = delays_.extract(delays_.begin());
         now_ = std::max(now_, due.key());

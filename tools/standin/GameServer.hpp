@@ -7,8 +7,10 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
+#include <string_view>
 
 namespace korivan::standin {
 
@@ -58,7 +60,14 @@ struct ServerSettings {
     bool leisure = false;
     /// Above 0, every new role starts at that level, its opening story played through, in the city.
     int veteranLevel = 0;
+    /// Milliseconds that the server's clock runs ahead of the time it is given (behind, when negative): its
+    /// hours of the day, which the timed activities keep, and what it tells the clients.
+    std::int64_t clockShift = 0;
 };
+
+/// The shift that sets a clock now at `now` (milliseconds since 1970) to the time of day `hoursAndMinutes`
+/// ("18:30", UTC+8) of the same day; nothing for a text that is no such time.
+std::optional<std::int64_t> clockShiftTo(std::string_view hoursAndMinutes, std::int64_t now);
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.
 class GameServer {
@@ -98,7 +107,7 @@ public:
         announce(typeid(News), &news);
     }
 
-    /// Milliseconds, and seconds, since 1970.
+    /// Milliseconds, and seconds, since 1970, as the server's clock has them (shifted by `clockShift`).
     std::int64_t now() const { return now_; }
     int seconds() const { return static_cast<int>(now_ / 1000); }
     void after(std::int64_t milliseconds, std::function<void()> work);
@@ -140,7 +149,8 @@ public:
     void receive(ConnectionId connection, ByteView bytes);
     /// Closes the connection, if the client has not done so already.
     void drop(ConnectionId connection);
-    /// Runs the ticks and delays that are due by then.
+    /// Runs the ticks and delays that are due by then: `time` as the real clock has it, which the server's
+    /// own runs `clockShift` ahead of.
     void advanceTo(std::int64_t time);
 
     ServerSettings settings;

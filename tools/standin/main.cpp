@@ -8,7 +8,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -110,7 +112,25 @@ int main(int argc, char** argv) {
                 "Above 0, every new role starts at that level, its opening story played through, in the "
                 "city with savings (default: 0)")
             ->check(CLI::Range(0, 99));
+        std::string clock;
+        parser
+            .add_option(
+                "--clock", clock,
+                "The time of day (HH:MM, UTC+8) that the server's clock shows at its start, today; it runs on "
+                "from there, and the timed activities, such as the number guessing from 18:00, keep it "
+                "(default: the real time)")
+            ->check(
+                [](const std::string& text) {
+                    return clockShiftTo(text, 0) ? std::string{} : std::string{"not a time of day HH:MM"};
+                },
+                "HH:MM");
         CLI11_PARSE(parser, argc, argv);
+        if (!clock.empty()) {
+            const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 std::chrono::system_clock::now().time_since_epoch())
+                                 .count();
+            settings.clockShift = clockShiftTo(clock, now).value_or(0);
+        }
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

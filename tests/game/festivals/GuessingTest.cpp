@@ -7,6 +7,8 @@
 #include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -141,6 +143,61 @@ TEST_F(GuessingWithStandIn, TheGuessingOpensOnlyInTheEvening) {
     GameDispatcher::getInstance().dispatchEvent(EventName::GET_GUESSINGREWARD);
     advance(300);
     EXPECT_TRUE(screen.shows("亲，没有参加竞猜是没有奖励的噢！"));
+}
+
+TEST(StandInClock, IsSetToATimeOfDayOfTheSameDay) {
+    // kStartTime is 10:00 in UTC+8.
+    EXPECT_EQ(standin::clockShiftTo("18:30", kStartTime), (8 * 60 + 30) * 60'000LL);
+    EXPECT_EQ(standin::clockShiftTo("00:00", kStartTime), -10 * 3'600'000LL);
+    EXPECT_EQ(standin::clockShiftTo("10:00", kStartTime + 59'999), -59'999);
+    for (const char* wrong : {"", "18", "18:5", "24:00", "18:60", "-1:00", "18:30x", "ab:cd", "18:-5"}) {
+        EXPECT_FALSE(standin::clockShiftTo(wrong, kStartTime)) << wrong;
+    }
+}
+
+/// The stand-in's clock set to half a minute before the guessing closes, as `--clock` sets it.
+class GuessingInTheEvening : public GuessingWithStandIn {
+protected:
+    GuessingInTheEvening() {
+        standIn.settings.clockShift = *standin::clockShiftTo("19:00", kStartTime) - 30'000;
+        standIn.advanceTo(kStartTime);
+    }
+    GuessingView& view() const { return *KaiFuActivityController::getInstance().guessingView(); }
+};
+
+TEST_F(GuessingInTheEvening, AGuessTheDrawAndThePrizeMakeARound) {
+    enterWorld();
+    advance(2000);
+    player.tap("guessingIcon");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("您尚未竞猜"); }));
+    player.tap("centerBtn");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("您的竞猜结果为："); }, 40'000));
+    const Digits mine = view().numbers()->digits();
+    EXPECT_TRUE(screen.shows("尚未公布"));
+
+    // The draw comes at 19:01 to the open window.
+    ASSERT_TRUE(advanceUntil([this] { return !screen.shows("尚未公布"); }, 120'000));
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("您共猜中"); }, 10'000));
+    const Digits lucky = view().numbers()->digits();
+    int matched = 0;
+    for (std::size_t place = 0; place < 3; ++place) {
+        matched += mine.at(place) == lucky.at(place) ? 1 : 0;
+    }
+    const std::array<int, 4> prizes{0, 5000, 50'000, 100'000};
+    EXPECT_TRUE(
+        screen.shows(fmt::format("您共猜中{}位数字可获得奖励：{}绑定铜币", matched, prizes.at(matched))));
+    const auto claim = screen.get<CustomButton>("guessingClaim");
+    ASSERT_EQ(claim->enabled(), matched > 0);
+    if (matched > 0) {
+        const int before = role.record.z3a_lockCopper;
+        EXPECT_EQ(KaiFuActivityController::getInstance().guessingIcon()->currentFrame(),
+                  KaiFuActivityController::kGuessingRewardWaiting);
+        player.tap("guessingClaim");
+        ASSERT_TRUE(advanceUntil([this] { return screen.shows("领取成功"); }));
+        EXPECT_EQ(role.record.z3a_lockCopper, before + prizes.at(matched));
+        ASSERT_TRUE(advanceUntil([&] { return claim->label() == "已领取"; }));
+    }
+    screen.shot("festivals-guessing-round");
 }
 
 } // namespace
