@@ -115,6 +115,10 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     ASSERT_TRUE(screen.has("siegeRankView/leave"));
     EXPECT_TRUE(screen.within("siegeRankView").shows("天道"));
     screen.shot("siege-standin-ranks");
+    player.tap("siegeRankView/tabs/b_1");
+    settle();
+    // Level 40, one kill, no death, then the merits of the pillar's fall.
+    EXPECT_THAT(screen.textOf("siegeRankView/personList"), testing::HasSubstr(" 40 1 0 200 200 200"));
     player.tap("siegeRankView/leave");
     settle();
     ASSERT_EQ(role.sceneId(), 300);

@@ -66,6 +66,8 @@ struct Siege {
     std::map<std::string, int> guildMerit{{"逍遥", 120}};
     std::map<std::string, int> damage{{"逍遥", 800}};
     std::map<std::string, int> personalMerit{{"剑无痕", 60}};
+    /// Each kill counts once, whatever merit it brings: the pillar's fall is one kill.
+    std::map<std::string, int> personalKills{{"剑无痕", 6}};
     /// The roles who have claimed the tax today, by the server's day.
     std::map<int, int> taxDay;
 };
@@ -242,6 +244,7 @@ void onKill(const MonsterKilled& kill) {
     siege.guildMerit[guild] += merit;
     siege.damage[guild] += merit * 10;
     siege.personalMerit[role.name()] += merit;
+    ++siege.personalKills[role.name()];
     if (!isPillar || siege.phase != Phase::kStarted) {
         return;
     }
@@ -328,12 +331,13 @@ SCMD47005 guildRanks(GameServer& server) {
 
 SCMD47006 personalRanks(GameServer& server) {
     SCMD47006 reply;
-    for (const auto& [name, merit] : siegeOf(server).personalMerit) {
+    Siege& siege = siegeOf(server);
+    for (const auto& [name, merit] : siege.personalMerit) {
         const Role* role = server.findRole(name);
         reply.a_datas.push_back({.a_name = name,
                                  .b_career = static_cast<Int8>(role ? role->record.m_career.value : 2),
                                  .c_level = static_cast<Int16>(role ? role->level() : 45),
-                                 .d_killNum = static_cast<Int16>(merit / kKillMerit),
+                                 .d_killNum = static_cast<Int16>(siege.personalKills[name]),
                                  .f_bangAchieve = merit,
                                  .g_personAchieve = merit,
                                  .h_exploit = merit});
