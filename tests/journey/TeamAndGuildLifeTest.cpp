@@ -1,6 +1,10 @@
 // Two players side by side, by taps alone: they make a team and part, then found and fill a guild, and each
 // open list follows what the other does wherever the server tells of it. The stand-in's state is read to
 // judge, and never changed during play.
+#include "game/actors/Monster.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/sync/SyncFixture.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/teams.hpp"
@@ -13,6 +17,9 @@ namespace {
 constexpr const char* kHero = "云无涯";
 constexpr const char* kFriend = "赫连晓蕾";
 constexpr const char* kGuild = "青云门";
+constexpr int kSiegeEnvoy = 106;
+constexpr int kSiegeField = 800;
+constexpr int kPillar = 80001;
 
 class TeamAndGuildLife : public JourneyFixture {
 protected:
@@ -142,6 +149,96 @@ protected:
         shot("guild-funds");
     }
 
+    /// The chief gives three times the most that one gift can be, and raises the guild twice: level 3 with
+    /// 100000 funds and more, as the siege asks.
+    void raiseTheGuild() {
+        hero().record.z3_tong = 400'000;
+        player.tapText("查看");
+        for (int gift = 0; gift < 3; ++gift) {
+            player.tap("guildView/donateButton");
+            advance(kGlanceMs);
+            player.tap("donateWindow/grades").tapText("100000");
+            player.tap("donateWindow/donate");
+            awaitText("捐献成功");
+        }
+        for (const int level : {2, 3}) {
+            player.tap("guildView/upgradeButton");
+            await(fmt::format("guild level {}", level),
+                  [&] { return standin::guildOf(hero())->level == level; });
+            advance(kGlanceMs);
+        }
+        player.tap("guildView/closeBtn");
+        openGuildWindow(*this);
+        player.tapText("查看");
+        EXPECT_EQ(screen.textOf("guildView/guildFunds"), "270000");
+        shot("guild-level-3");
+        player.tap("guildView/closeBtn");
+        advance(kGlanceMs);
+    }
+
+    static Ref<NPC> npcOfType(HeadlessClient& client, int type) {
+        for (const Ref<NPC>& npc : client.screen.findAll<NPC>()) {
+            if (npc->npcVo && npc->npcVo->typeId == type) {
+                return npc;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The chief signs up at the siege's envoy; two seconds later the call to enter reaches both.
+    void signUpForTheSiege(HeadlessClient& her) {
+        setOutFor({20, 46});
+        await("the siege's envoy within reach", [&] {
+            const Ref<NPC> envoy = npcOfType(*this, kSiegeEnvoy);
+            return envoy && player.canReach(envoy);
+        });
+        player.tap(npcOfType(*this, kSiegeEnvoy));
+        awaitDialog();
+        player.within("dialogView").tapText("报名攻城战");
+        awaitText("报名成功");
+        EXPECT_EQ(standin::guildOf(hero())->money, 170'000);
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            await("the call to enter", [&] { return each->screen.has("siegeIntroView/enroll"); });
+            EXPECT_EQ(each->screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
+        }
+        herShot(her, "siege-call");
+        for (HeadlessClient* each : {&her, static_cast<HeadlessClient*>(this)}) {
+            each->player.tap("siegeIntroView/enroll");
+            await("the siege field", [&] {
+                return each->run([] { return SceneManager::getInstance().currentId; }) == kSiegeField;
+            });
+        }
+        awaitScene();
+        shot("siege-field");
+    }
+
+    /// He walks below the pillar, where the icons above do not hide it, and strikes until it falls; both
+    /// are shown the ranks with his guild first.
+    void bringThePillarDown(HeadlessClient& her) {
+        const auto pillar = [&] {
+            for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+                if (monster->monsterVo->typeId == kPillar && player.canReach(bodyOf(monster))) {
+                    return monster;
+                }
+            }
+            return Ref<Monster>();
+        };
+        setOutFor({20, 45});
+        await("the pillar in reach", [&] { return static_cast<bool>(pillar()); });
+        player.tap(bodyOf(pillar()));
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            await("the ranks", [&] { return each->screen.has("siegeRankView/leave"); });
+            EXPECT_TRUE(each->screen.within("siegeRankView/bangList").shows(kGuild));
+        }
+        shot("siege-ranks");
+        herShot(her, "siege-ranks");
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->player.tap("siegeRankView/leave");
+        }
+        await("both back in the city",
+              [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
+    }
+
 private:
     int herShots_ = 0;
 };
@@ -152,6 +249,14 @@ TEST_F(TeamAndGuildLife, TwoPlayersTeamUpPartAndGatherAGuildEachOpenListFollowin
     part(her);
     gatherAGuild(her);
     donate(her);
+}
+
+TEST_F(TeamAndGuildLife, AGuildRaisedToLevelThreeSignsUpForTheSiegeAndBothMembersFightInIt) {
+    HeadlessClient& her = comeInWithHer();
+    gatherAGuild(her);
+    raiseTheGuild();
+    signUpForTheSiege(her);
+    bringThePillarDown(her);
 }
 
 } // namespace
