@@ -13,6 +13,7 @@
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -154,6 +155,43 @@ TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {
     player.tap("runTradeView/startButton");
     settle();
     EXPECT_FALSE(screen.has("runTradeView"));
+}
+
+// The caravan window shows each colour's reward for the role's level band; a finished run pays that, twice
+// over while the double rewards that the role was told of at entry last.
+TEST_F(LeisureWithStandIn, AFinishedRunPaysTheRewardOfTheLevelBandAndTheCaravansColour) {
+    constexpr int kGreenToken = 28407;
+    role.record.j_level = 45;
+    role.record.k_exp = 0;
+    role.record.l_exp_lim = 2'000'000'000;
+    standin::sendRecord(role);
+    standin::giveItems(role, kGreenToken);
+    advance(600);
+    const int spiritBefore = standin::spiritOf(role);
+    const auto talkTo = [&](int npc) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText("开天城跑商");
+        settle();
+    };
+    talkTo(20127);
+    player.tap("runTradeView/caravan2");
+    player.tap("runTradeView/startButton").tapText("是");
+    settle();
+    ASSERT_TRUE(screen.shows("您选择了绿色商车"));
+    advance(4000);
+    talkTo(20201);
+    player.tap("runTradeView/startButton");
+    settle();
+    advance(4000);
+    talkTo(20127);
+    player.within("dialogView").tapText("完成任务");
+    settle();
+    EXPECT_FALSE(standin::hasReceivedQuest(role, 81000));
+    // Band 40, green: 323435 experience and 164387 spirit power, doubled.
+    EXPECT_EQ(role.record.k_exp, 2 * 323435);
+    EXPECT_EQ(standin::spiritOf(role) - spiritBefore, 2 * 164387);
+    EXPECT_EQ(role.level(), 45);
 }
 
 // The rules send the player to the mall or the trial dungeon for a token.

@@ -6,6 +6,7 @@
 #include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
@@ -62,6 +63,9 @@ constexpr int kWhiteToken = 28406;
 constexpr int kRunsFull = 206;
 constexpr int kNoToken = 211;
 constexpr int kDoubleRewardSeconds = 20 * 60;
+/// The level bands of the reward table, by their lowest level.
+constexpr int kLowestBand = 30;
+constexpr int kBandAfterLast = 100;
 
 // Double cultivation.
 constexpr int kTakesAndAgrees = 1;
@@ -96,6 +100,8 @@ struct Leisure {
     std::set<int> invitedBy;
     /// The client has heard of the open hot spring and the double rewards since it logged in.
     bool isToldOfEvents = false;
+    /// When the double rewards of trade runs that the role was told of end; 0 if it was told of none.
+    std::int64_t doubleRewardsEnd = 0;
 };
 
 struct Spring {
@@ -160,6 +166,7 @@ void tellOfEvents(Role& role) {
     const int left = kEventSeconds - role.server.seconds() % kEventSeconds;
     role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
     if (role.level() >= kSpringLevel) {
+        mine.doubleRewardsEnd = role.server.now() + kDoubleRewardSeconds * 1000LL;
         role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
     }
 }
@@ -312,6 +319,36 @@ void takeCaravan(const QuestAccepting& accepting) {
         mine.caravan = colour;
         role.push(30701, SCMD30701{.a_result = SCMD30701::kTaken, .b_carColor = colour});
     }
+}
+
+/// A finished run pays what the caravan window shows for the role's level band and the caravan's colour, from
+/// the same table of `business.xml`, twice over while the double rewards last.
+void payTradeRun(const QuestHandedIn& news) {
+    if (news.plan.id() < kFirstTradeRun || news.plan.id() > kLastTradeRun) {
+        return;
+    }
+    Role& role = news.role;
+    const Leisure& mine = role.state<Leisure>();
+    const int level = role.level();
+    if (level < kLowestBand || level >= kBandAfterLast || mine.caravan < kWhite || mine.caravan > kPurple) {
+        return;
+    }
+    const int band = level / 10 * 10;
+    static constexpr std::array<const char*, 4> kColours{"white", "green", "blue", "purple"};
+    const Xml table = role.server.files.xml("assets/config/business.xml");
+    Xml reward;
+    for (const Xml& entry : table.children("runTrade")) {
+        // A later band of the same level replaces an earlier one, as the client reads the file.
+        if (entry.attrInt("lev") == band) {
+            reward = entry.child(kColours.at(static_cast<std::size_t>(mine.caravan - kWhite)));
+        }
+    }
+    if (!reward) {
+        return;
+    }
+    const int times = role.server.now() < mine.doubleRewardsEnd ? 2 : 1;
+    addSpirit(role, reward.attrInt("spt") * times);
+    grantExperience(role, reward.attrInt("exp") * times);
 }
 
 // Double cultivation.
@@ -473,6 +510,7 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
         }
     });
     handlers.hear<QuestAccepting>(takeCaravan);
+    handlers.hear<QuestHandedIn>(payTradeRun);
     handlers.on(12054, enterSpring);
     handlers.on(12057, leaveSpring);
     handlers.on<CCMD12052>(launch);
