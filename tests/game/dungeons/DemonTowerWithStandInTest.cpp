@@ -124,5 +124,45 @@ TEST_F(DemonTowerAgainstStandIn, TheFirstWaveAttacksWhenTheCountdownEndsAndTheNe
     EXPECT_TRUE(screen.within("demonTowerPanel").shows("诛魔功勋: 40")) << "the merit of the run stays";
 }
 
+// The waves besiege the rope, whoever defends it; the run ends when it breaks.
+TEST_F(DemonTowerAgainstStandIn, TheDemonsGoForTheRopeAndTheRunEndsWhenItBreaks) {
+    enterSoloTower();
+    const auto rope = [&] {
+        for (auto& [id, mob] : standin::zoneOf(role).mobs) {
+            if (mob.record.c_typeId == kRope) {
+                return &mob;
+            }
+        }
+        return static_cast<standin::Mob*>(nullptr);
+    };
+    ASSERT_NE(rope(), nullptr);
+    const int ropeHealth = rope()->record.f_hp_lim;
+    advance(31'000);
+    ASSERT_TRUE(screen.within("demonTowerPanel").shows("当前第1波攻击"));
+    ASSERT_TRUE(advanceUntil([&] { return rope()->record.d_hp < ropeHealth; }, 20'000))
+        << "the wave walks up to the rope and strikes it";
+    advance(6000);
+    EXPECT_EQ(role.record.e_hp, role.record.f_hp_lim) << "no demon turns on the role standing by";
+    settle();
+    EXPECT_FALSE(screen.within("demonTowerPanel").shows("缚魔索血量: 100.0%"));
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("缚魔索血量: "));
+    screen.shot("demontower-rope-besieged-standin");
+
+    rope()->record.d_hp = ropeHealth / 2;
+    const int before = rope()->record.d_hp;
+    player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item4/use");
+    settle();
+    EXPECT_TRUE(screen.shows("修复成功"));
+    EXPECT_GT(rope()->record.d_hp, before + 1000) << "a tenth of its health comes back, less a few blows";
+
+    rope()->record.d_hp = 1;
+    ASSERT_TRUE(advanceUntil([&] { return rope() == nullptr; }, 20'000));
+    advance(61'000);
+    settle();
+    EXPECT_TRUE(screen.shows("诛魔阵活动结束，您抵御了0波攻击")) << "the first wave broke it";
+    screen.shot("demontower-rope-broken-standin");
+    EXPECT_TRUE(standin::zoneOf(role).mobs.size() == 4) << "no next wave comes after the end";
+}
+
 } // namespace
 } // namespace korivan::test

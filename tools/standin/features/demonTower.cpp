@@ -7,6 +7,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,11 @@ constexpr int kFirstAttackSeconds = 30;
 constexpr int kWaveSeconds = 60;
 constexpr int kLastWave = 80;
 constexpr int kTowerDemon = 46930;
+/// The binding rope of the solo tower and of the team's.
+constexpr int kSoloRope = 46917;
+constexpr int kTeamRope = 46901;
+/// Each level of the rope's repair gives back a tenth of its health.
+constexpr int kRepairTenthsALevel = 1;
 constexpr int kMeritAKill = 10;
 /// Each wave comes up the south side of the court, towards the rope at (18, 35).
 const Spawn kWave{.monsterType = kTowerDemon, .centre = {18, 40}, .count = 4, .radius = 3, .returns = false};
@@ -38,6 +44,7 @@ constexpr int kFailed = 0;
 constexpr int kDone = 1;
 constexpr int kManaShort = 2;
 constexpr int kCalledOut = 5;
+constexpr int kRopeDestroyed = 4;
 constexpr int kTopReached = 5;
 constexpr int kStillMonsters = 2;
 constexpr int kLastWaveCame = 4;
@@ -66,6 +73,8 @@ struct Run {
     int firstWave = 1;
     std::int64_t nextWaveAt = 0;
     int merit = 0;
+    /// The rope has fallen and the run has ended.
+    bool isOver = false;
 };
 
 /// `server.state<TowerRuns>()`, by the instance's scene id.
@@ -88,6 +97,15 @@ SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
             .e_called = static_cast<Int8>(tower.called)};
 }
 
+Mob* ropeOf(Zone& zone) {
+    for (auto& [id, mob] : zone.mobs) {
+        if (mob.record.c_typeId == kSoloRope || mob.record.c_typeId == kTeamRope) {
+            return &mob;
+        }
+    }
+    return nullptr;
+}
+
 bool demonsLeft(Zone& zone) {
     return std::ranges::any_of(zone.mobs,
                                [](const auto& mob) { return mob.second.record.c_typeId == kTowerDemon; });
@@ -98,8 +116,10 @@ void sendWave(GameServer& server, int sceneId, Run& run) {
     run.wave = run.wave == 0 ? run.firstWave : run.wave + 1;
     run.nextWaveAt = server.now() + kWaveSeconds * 1000;
     Zone& zone = server.state<World>().zone(sceneId);
+    const Mob* rope = ropeOf(zone);
     for (int i = 0; i < kWave.count; ++i) {
-        zone.addMob(kWave);
+        // The demons go for the rope, not for those who defend it.
+        zone.addMob(kWave).besiegedId = rope != nullptr ? rope->id() : 0;
     }
     for (Role* role : server.rolesIn(sceneId)) {
         role->push(43001, stateOf(server, run, role->state<Tower>()));
@@ -119,6 +139,23 @@ void onArrival(const RoleArrived& arrival) {
     }
 }
 
+/// The run ends with the waves that came before the one that broke the rope, and everybody in the tower keeps
+/// the merit of the run.
+void ropeFalls(GameServer& server, Zone& zone, Run& run) {
+    run.isOver = true;
+    const int rope = ropeOf(zone)->id();
+    tellThoseWhoSee(server, zone.id, rope, 20011, SCMD20011{rope});
+    for (Role* watcher : watchersOf(server, zone.id)) {
+        watcher->state<Sight>().monsters.erase(rope);
+    }
+    zone.mobs.erase(rope);
+    for (Role* role : server.rolesIn(zone.id)) {
+        role->state<Tower>().merit += run.merit;
+        role->push(43003,
+                   SCMD43003{.a_total = static_cast<Int8>(std::max(run.wave - 1, 0)), .d_point = run.merit});
+    }
+}
+
 void onTick(const Tick& tick) {
     GameServer& server = tick.server;
     auto& runs = server.state<TowerRuns>().bySceneId;
@@ -128,7 +165,11 @@ void onTick(const Tick& tick) {
             entry = runs.erase(entry);
             continue;
         }
-        if (run.wave < kLastWave && server.now() >= run.nextWaveAt) {
+        Zone& zone = server.state<World>().zone(sceneId);
+        if (Mob* rope = ropeOf(zone); rope != nullptr && rope->record.d_hp <= 0 && !run.isOver) {
+            ropeFalls(server, zone, run);
+        }
+        if (!run.isOver && run.wave < kLastWave && server.now() >= run.nextWaveAt) {
             sendWave(server, sceneId, run);
         }
         ++entry;
@@ -160,6 +201,8 @@ void callEarly(Request& request) {
     Run* run = inTower(role) ? runOf(role) : nullptr;
     int result = Result::kDone;
     if (run == nullptr) {
+        result = Result::kFailed;
+    } else if (run->isOver) {
         result = Result::kFailed;
     } else if (run->wave >= kLastWave) {
         result = Result::kLastWaveCame;
@@ -198,8 +241,12 @@ void useSkill(Request& request, const CCMD43005& use) {
     Tower& tower = request.role.state<Tower>();
     const int skill = use.a_skill;
     int result = Result::kDone;
+    Run* run = inTower(request.role) ? runOf(request.role) : nullptr;
+    Mob* rope = inTower(request.role) ? ropeOf(zoneOf(request.role)) : nullptr;
     if (skill < kRope || skill > 3 || !inTower(request.role)) {
         result = Result::kFailed;
+    } else if (skill == kRope && (rope == nullptr || (run != nullptr && run->isOver))) {
+        result = Result::kRopeDestroyed;
     } else if (skill != kRope && tower.called >= kGuardsAtOnce) {
         result = Result::kCalledOut;
     } else if (tower.mana < kSkillCost) {
@@ -211,6 +258,12 @@ void useSkill(Request& request, const CCMD43005& use) {
         if (skill != kRope) {
             ++tower.called;
             request.role.push(43000, SCMD43000{.a_type = 3, .b_value = tower.called});
+        } else {
+            const int maxHp = rope->record.f_hp_lim;
+            const int repaired = maxHp / 10 * kRepairTenthsALevel * tower.levels[kRope];
+            rope->record.d_hp = std::min(rope->record.d_hp + repaired, maxHp);
+            tellThoseWhoSee(request.server, zoneOf(request.role).id, rope->id(), 12081,
+                            SCMD12081{.a_id = rope->id(), .b_hp = rope->record.d_hp});
         }
     }
     request.reply(SCMD43005{.a_result = static_cast<Int8>(result), .b_skill = use.a_skill});

@@ -1,5 +1,6 @@
 // What goes on by itself in a scene that somebody watches: monsters roam, hunt and respawn, and bots stroll.
 
+#include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 
@@ -62,6 +63,28 @@ void hunt(GameServer& server, const Zone& zone, Mob& mob, Role& foe) {
     mob.busyUntil = server.now() + kAttackIntervalMs;
 }
 
+/// Walks up to the monster that it besieges and strikes it; everybody who sees it is told of the blow and of
+/// the health left.
+void besiege(GameServer& server, const Zone& zone, Mob& mob, Mob& besieged) {
+    if (!reaches(mob, besieged.tile())) {
+        walk(server, zone, mob, besieged.tile(), kChaseSpeed);
+        return;
+    }
+    const int damage = server.random(mob.kind->attack * 4 / 5, mob.kind->attack);
+    besieged.record.d_hp = std::max(besieged.record.d_hp - damage, 0);
+    const SCMD20001 blow{.a_attackId = mob.id(),
+                         .b_hp = mob.record.d_hp,
+                         .g_hitList = {{.c_type = HitedVo::kMonster,
+                                        .d_hitedId = besieged.id(),
+                                        .e_hp = besieged.record.d_hp,
+                                        .g_damage = damage,
+                                        .i_state = HitedVo::kNormal}}};
+    tellThoseWhoSee(server, zone.id, mob.id(), 20003, blow);
+    tellThoseWhoSee(server, zone.id, besieged.id(), 12081,
+                    SCMD12081{.a_id = besieged.id(), .b_hp = besieged.record.d_hp});
+    mob.busyUntil = server.now() + kAttackIntervalMs;
+}
+
 void roam(GameServer& server, const Zone& zone, Mob& mob) {
     const Spawn& spawn = *mob.spawn;
     if (tilesBetween(mob.tile(), spawn.centre) > spawn.radius) {
@@ -75,6 +98,14 @@ void moveMonsters(GameServer& server, Zone& zone) {
     const std::vector<Role*> roles = watchersOf(server, zone.id);
     for (auto& [id, mob] : zone.mobs) {
         if (mob.kind->isGathered() || mob.busyUntil > server.now()) {
+            continue;
+        }
+        if (mob.besiegedId != 0) {
+            // With what it besieged gone it waits where it stands.
+            if (Mob* const besieged = zone.findMob(mob.besiegedId);
+                besieged != nullptr && besieged->record.d_hp > 0) {
+                besiege(server, zone, mob, *besieged);
+            }
             continue;
         }
         Role* foe = foeOf(mob, roles);

@@ -24,6 +24,9 @@ struct Mob {
     const Spawn* spawn = nullptr;
     /// The role that it is after.
     int foeId = 0;
+    /// The monster that it goes for, whoever strikes it, as a wave of the demon tower goes for the rope; 0
+    /// for none.
+    int besiegedId = 0;
     std::int64_t busyUntil = 0;
 };
 
