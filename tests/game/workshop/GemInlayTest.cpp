@@ -2,8 +2,10 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/bag/BagController.hpp"
+#include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTooltip.hpp"
+#include "game/role/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
@@ -13,8 +15,11 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "net/send.hpp"
+#include "standin/AppFiles.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -150,6 +155,42 @@ TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
                                                        GoodsListManage::FIGUREPANEL);
     EXPECT_NE(tip.find("孔数：1 / 3\n●一级攻击宝石  攻击  +"), std::string::npos) << tip;
     EXPECT_EQ(tip.find("○"), std::string::npos) << tip;
+}
+
+// The server counts an inlaid gem into the role's attributes for as long as the piece is worn.
+TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow) {
+    const int lowest = role.record.o1_minAttack;
+    const int highest = role.record.o0_maxAttack;
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kInlay);
+    advance(300);
+    player.tapText("身上");
+    advance(300);
+    player.tap("candidates/" + std::to_string(weapon().id));
+    advance(300);
+    player.tapText("材料不足时自动购买");
+    player.tapText("一级攻击宝石");
+    player.tapText("镶嵌");
+    advance(500);
+    ASSERT_EQ(weapon().gems[0], kAttackGem1);
+    EXPECT_EQ(role.record.o1_minAttack, lowest + 10);
+    EXPECT_EQ(role.record.o0_maxAttack, highest + 10);
+    PopManage::getInstance().removeAllContainer();
+    bus().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+    settle();
+    player.tapText("属性");
+    settle();
+    EXPECT_TRUE(screen.showsExactly(fmt::format("{}-{}", lowest + 10, highest + 10)));
+    screen.shot("gem-attack-in-character-window");
+
+    // Taken off, the weapon takes its gem's attack along; put on again, it brings it back.
+    const int weaponId = weapon().id;
+    const int weaponAttack = standIn.files.goods(weapon().typeId)->max_attack;
+    send(15031, CCMD15031{.a_id = weaponId});
+    settle();
+    EXPECT_EQ(role.record.o0_maxAttack, highest - weaponAttack);
+    send(15030, CCMD15030{.a_id = weaponId});
+    settle();
+    EXPECT_EQ(role.record.o0_maxAttack, highest + 10);
 }
 
 class GemInlayTest : public InWorld {

@@ -328,6 +328,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
     item.stack->cell = slot;
     request.reply(reply);
     request.server.announce(EquipmentChanged{request.role});
+    countWornGems(request.role);
     sendRecord(request.role);
 }
 
@@ -345,6 +346,7 @@ void takeOffItem(Request& request, const CCMD15031& takeOff) {
     applyAttributes(request.role.record, *item.basic, -1);
     request.reply(SCMD15031{kDone, takeOff.a_id, item.stack->typeId, item.stack->cell});
     request.server.announce(EquipmentChanged{request.role});
+    countWornGems(request.role);
     sendRecord(request.role);
 }
 

@@ -328,6 +328,10 @@ void inlayGem(Request& request, const CCMD15065& order) {
     if (request.server.random(1, 100) <= kRateStep * (1 + std::min(charms, kMostInlayCharms))) {
         *hole = gemType;
         answer(kInlaid);
+        // A gem in a worn piece adds to the role at once.
+        if (countWornGems(role)) {
+            sendRecord(role);
+        }
         return;
     }
     if (gemBasic->level > 1 && request.server.files.goods(gemType - kLevelStep) != nullptr) {
@@ -415,6 +419,9 @@ void removeGem(Request& request, const CCMD15066& order) {
     }
     spendCopper(role, kRemoveCosts[gems]);
     *hole = 0;
+    if (countWornGems(role)) {
+        sendRecord(role);
+    }
     if (bound) {
         piece->bind = BindState::kBound;
     }

@@ -214,7 +214,51 @@ struct GemGain {
     int propertyId;
     int perLevel;
 };
-constexpr GemGain kGemGains[] = {{1, 60}, {2, 60}, {4, 10}, {3, 10}};
+/// The property ids that gems give.
+namespace PropertyId {
+constexpr std::size_t kHealth = 1;
+constexpr std::size_t kMana = 2;
+constexpr std::size_t kAttack = 3;
+constexpr std::size_t kDefence = 4;
+} // namespace PropertyId
+constexpr GemGain kGemGains[] = {{PropertyId::kHealth, 60},
+                                 {PropertyId::kMana, 60},
+                                 {PropertyId::kDefence, 10},
+                                 {PropertyId::kAttack, 10}};
+
+/// What the gems of the worn pieces add to the record, as last counted.
+struct WornGems {
+    std::array<int, 5> byProperty{};
+};
+
+bool countWornGems(Role& role) {
+    std::array<int, 5> now{};
+    for (const ItemStack* piece : role.state<Inventory>().in(BagId::kWorn)) {
+        for (const int gemTypeId : piece->gems) {
+            const Ref<GoodsBasic> gem = gemTypeId != 0 ? role.server.files.goods(gemTypeId) : nullptr;
+            const std::size_t kind = static_cast<std::size_t>(gemTypeId % 10);
+            if (gem != nullptr && kind < std::size(kGemGains)) {
+                now.at(static_cast<std::size_t>(kGemGains[kind].propertyId)) +=
+                    kGemGains[kind].perLevel * std::max(gem->level, 1);
+            }
+        }
+    }
+    std::array<int, 5>& counted = role.state<WornGems>().byProperty;
+    if (now == counted) {
+        return false;
+    }
+    const auto change = [&](std::size_t property) { return now.at(property) - counted.at(property); };
+    SCMD13001& record = role.record;
+    record.f_hp_lim += change(PropertyId::kHealth);
+    record.h_mp_lim += change(PropertyId::kMana);
+    record.o0_maxAttack += change(PropertyId::kAttack);
+    record.o1_minAttack += change(PropertyId::kAttack);
+    record.p_avoid += change(PropertyId::kDefence);
+    record.e_hp = std::min(record.e_hp, record.f_hp_lim);
+    record.g_mp = std::min(record.g_mp, record.h_mp_lim);
+    counted = now;
+    return true;
+}
 
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack) {
     SCMD15000 detail = detailOf(*server.files.goods(stack.typeId), stack);

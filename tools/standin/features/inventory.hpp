@@ -92,6 +92,10 @@ int spiritForLevel(int level);
 /// The most spirit power a weapon holds.
 inline constexpr int kMaxWeaponSpirit = 10000;
 
+/// Brings the record's health, mana, attack and defence in line with what the gems in the worn pieces add,
+/// and tells nobody; true if they changed.
+bool countWornGems(Role& role);
+
 /// How many items of the template share a cell.
 int stackLimit(const GoodsBasic& basic);
 

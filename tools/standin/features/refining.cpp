@@ -110,6 +110,10 @@ void refine(Request& request, const CCMD15075& order) {
         piece->strengthen = std::max(0, piece->strengthen - request.server.random(1, 3));
     }
     answer(kRefined);
+    // The refined piece lost its gems.
+    if (countWornGems(request.role)) {
+        sendRecord(request.role);
+    }
 }
 
 const Feature kRefining("refining", [](Handlers& handlers) { handlers.on<CCMD15075>(refine); });

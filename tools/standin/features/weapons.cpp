@@ -126,6 +126,10 @@ void fuse(Request& request, const CCMD15070& order) {
     request.role.state<Inventory>().lower(*fusion.lower, fusion.lower->count);
     addSpirit(request.role, fusion.returned);
     answer(questFusion ? kQuestFusion : kDone);
+    // The fused weapon keeps no gems.
+    if (countWornGems(request.role)) {
+        sendRecord(request.role);
+    }
 }
 
 const Feature kWeapons("weapons", [](Handlers& handlers) {
