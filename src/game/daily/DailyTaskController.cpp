@@ -29,6 +29,7 @@
 #include "ui/events.hpp"
 #include "ui/icons/IIcon.hpp"
 #include "ui/icons/IconFactory.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/windows/openInTurn.hpp"
@@ -212,6 +213,9 @@ void DailyTaskController::listenToPages() {
     });
     dispatcher.addEventListener(EventName::DART_REFRESH, this,
                                 [](int npcId) { send(30104, CCMD30104{npcId}); });
+    // The farm is a game of its own that this client does not hold; every way to it says so rather than open
+    // nothing.
+    dispatcher.addEventListener(EventName::FARM_BTN_CLCIK, this, [] { Message::show(kNoFarm); });
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this] {
         if (dartIcon_) {
             const double width = dartIcon_->width();

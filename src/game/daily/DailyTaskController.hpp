@@ -33,6 +33,8 @@ class DailyTaskController : public Controller, public Single<DailyTaskController
 public:
     /// The first two of each of the pushes 13020, 30081 and 33006 in a run are dropped unread.
     static constexpr int kDroppedPushes = 2;
+    /// What every way to the farm tells the player.
+    static constexpr const char* kNoFarm = "此版本没有Korivan农场";
 
     DailyTaskController();
     ~DailyTaskController() override;

@@ -8,10 +8,12 @@
 #include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 #include "ui/windows/openInTurn.hpp"
@@ -151,6 +153,68 @@ TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
     player.within("dialogView").tapText("单人诛魔阵");
     settle();
     EXPECT_TRUE(screen.has("demonTowerSelectPage"));
+}
+
+// The farm is not in this client: its row says so instead of opening nothing.
+TEST_F(DailyHubOfAVeteran, TheFarmsRowTellsThePlayerThatTheFarmIsNotInThisClient) {
+    enterWorld();
+    advance(2000);
+    player.tap("TaskDailyBtn");
+    advance(300);
+    player.tap("dailyTaskWindow/page4");
+    advance(300);
+    const auto rows = screen.findAll<DailySimpleInfoItem>();
+    const auto farm =
+        std::ranges::find_if(rows, [](const auto& row) { return row->dailyTaskVo()->name == "Korivan农场"; });
+    ASSERT_NE(farm, rows.end());
+    player.within(*farm).tapText("进入Korivan农场");
+    advance(300);
+    EXPECT_TRUE(screen.shows(DailyTaskController::kNoFarm));
+    screen.shot("daily-hub-farm");
+}
+
+// 赤焰魔王 of the boss page stands in 赤焰谷 east of the ridge, where its row leads, and drops the box it
+// lists.
+TEST_F(DailyHubOfAVeteran, TheFlameDemonKingIsFoundWhereItsRowLeadsAndDropsWhatItLists) {
+    constexpr int kFlameDemonKing = 30301;
+    role.record.j_level = 55;
+    role.record.o0_maxAttack = role.record.o1_minAttack = 90000;
+    role.record.e_hp = role.record.f_hp_lim = 90000;
+    enterWorld();
+    advance(2000);
+    player.tap("TaskDailyBtn");
+    advance(300);
+    player.tap("dailyTaskWindow/page5");
+    advance(300);
+    const auto rows = screen.findAll<DailySimpleInfoItem>();
+    const auto boss =
+        std::ranges::find_if(rows, [](const auto& row) { return row->dailyTaskVo()->name == "赤焰魔王"; });
+    ASSERT_NE(boss, rows.end());
+    EXPECT_TRUE(screen.within(*boss).shows("赤焰谷"));
+    player.within(*boss).tapText("前往");
+    advance(1000);
+    player.tap("dailyTaskWindow/closeBtn");
+    const bool arrived = advanceUntil([] { return SceneManager::getInstance().currentId == 107; }, 240'000);
+    screen.shot("flame-demon-king-road");
+    ASSERT_TRUE(arrived) << SceneManager::getInstance().currentId;
+    int bossId = 0;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+                if (mob.record.c_typeId == kFlameDemonKing &&
+                    Scene::getInstance().MonsterDic().contains(id)) {
+                    bossId = id;
+                }
+            }
+            return bossId != 0;
+        },
+        60'000));
+    screen.shot("flame-demon-king");
+    Scene::getInstance().roleAttackMonsterID(bossId);
+    ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(bossId) == nullptr; }, 30'000));
+    EXPECT_TRUE(std::ranges::any_of(standin::zoneOf(role).drops, [](const auto& drop) {
+        return drop.second.goodsId == 31005;
+    })) << "活跃金宝箱";
 }
 
 TEST_F(DailyHubOfAVeteran, TheDemonTowersRowCountsTheDaysEntry) {

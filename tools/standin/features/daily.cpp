@@ -56,6 +56,10 @@ constexpr std::array<LivenessEntry, 7> kLivenessEntries{{
 constexpr int kMostLiveness = 160;
 constexpr int kMountainBossKind = 10204;
 constexpr int kCaveBossKind = 92002;
+/// The field bosses of the ridge and of 赤焰谷 east of it.
+constexpr int kRidge = 102;
+constexpr int kFlameBossKind = 30301;
+constexpr int kFlameValley = 107;
 constexpr int kGodEvilCourt = 780;
 /// The demon tower's row of the daily hub, which counts its runs apart from the scenes.
 constexpr int kDemonTowerEntry = 998;
@@ -248,6 +252,19 @@ void recoverAll(Request& request, const CCMD33008& /*order*/) {
     request.reply(SCMD33008{missed.size() == before ? 3 : 1});
 }
 
+/// 0 while a field boss stands in its scene, else the seconds until it comes back.
+int secondsUntilBack(GameServer& server, int sceneId, int monsterType) {
+    const Zone& zone = server.state<World>().zone(sceneId);
+    for (const auto& [time, spawn] : zone.respawns) {
+        if (spawn != nullptr && spawn->monsterType == monsterType &&
+            std::ranges::none_of(
+                zone.mobs, [&](const auto& mob) { return mob.second.record.c_typeId == monsterType; })) {
+            return static_cast<int>(std::max<std::int64_t>(time - server.now() + 999, 0) / 1000);
+        }
+    }
+    return 0;
+}
+
 void refreshCart(Request& request, const CCMD30104& order) {
     DailyState& state = request.role.state<DailyState>();
     constexpr int kMasters[] = {20920, 20922, 20924};
@@ -333,7 +350,12 @@ void pushAfterEntry(Role& role) {
 
 const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on(12100, dungeonEntries);
-    handlers.on(30902, [](Request& request) { request.reply(SCMD30902{{{10204, 0}, {92002, 3725}}}); });
+    handlers.on(30902, [](Request& request) {
+        request.reply(
+            SCMD30902{{{kMountainBossKind, secondsUntilBack(request.server, kRidge, kMountainBossKind)},
+                       {kCaveBossKind, 3725},
+                       {kFlameBossKind, secondsUntilBack(request.server, kFlameValley, kFlameBossKind)}}});
+    });
     handlers.on(38012, [](Request& request) { request.reply(liveness(today(request.role))); });
     handlers.on<CCMD38013>(claimBox);
     handlers.on(34002, [](Request& request) { request.reply(announcements()); });
