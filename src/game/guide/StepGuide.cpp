@@ -113,7 +113,9 @@ void StepGuide::onQuestList(const TaskVOList& quests) {
         if (!isGuidedType(*quest)) {
             continue;
         }
-        if (quest->id == kChooseCamp && quest->bigType == QuestList::kReceived) {
+        // Once the camp is chosen the quest only waits to be handed in: the choice is not asked for again.
+        if (quest->id == kChooseCamp && quest->bigType == QuestList::kReceived &&
+            quest->state() != QuestState::ReadyToHandIn) {
             dispatcher.dispatchEvent(EventName::OPEN_TRIBAL_PANEL);
         }
         if (!quest->taskTips.empty()) {

@@ -6,6 +6,7 @@
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
+#include "game/quests/records.hpp"
 #include "game/role/events.hpp"
 #include "harness/menu.hpp"
 #include "ui/LayerManager.hpp"
@@ -162,6 +163,16 @@ TEST_F(StepGuideTest, TheCampQuestOpensTheChoiceOnlyOnceReceived) {
     shoot("camp");
     player.tap("__okBtn");
     EXPECT_EQ(server.expect<CCMD30080>().b_tribal, 2);
+}
+
+TEST_F(StepGuideTest, ACampOnceChosenIsNotAskedForAgainWhileTheQuestWaitsToBeHandedIn) {
+    list({inState(20219)});
+    player.tap("__okBtn");
+    server.expect(30080);
+    server.push(30080, SCMD30080{1, 1, 2, 1});
+    EXPECT_FALSE(screen.has("chooseTribalView"));
+    list({inState(20219, true)}, {inState(20230)});
+    EXPECT_FALSE(screen.has("chooseTribalView"));
 }
 
 TEST_F(StepGuideTest, AnIdleNewcomerIsLedAgainUntilLevelEleven) {
