@@ -15,12 +15,14 @@ namespace korivan::bench {
 namespace {
 
 /// The scale nearest the one asked for at which the picture comes out in whole pixels on both axes, so that
-/// both readers draw it at just that scale.
+/// both readers draw it at just that scale. A picture may be a fraction of a pixel wide or high, which the
+/// art gives in tenths.
 std::pair<int, int> wholeSize(const VectorPicture& picture, double scale) {
-    const auto width = static_cast<int>(std::ceil(picture.width()));
-    const auto height = static_cast<int>(std::ceil(picture.height()));
+    constexpr double kTenths = 10;
+    const auto width = static_cast<int>(std::round(picture.width() * kTenths));
+    const auto height = static_cast<int>(std::round(picture.height() * kTenths));
     const int common = std::gcd(width, height);
-    const double steps = std::max(1.0, std::round(scale * common));
+    const double steps = std::max(1.0, std::round(scale * common / kTenths));
     return {static_cast<int>(steps) * (width / common), static_cast<int>(steps) * (height / common)};
 }
 
