@@ -12,6 +12,7 @@
 #include "game/hud/ButtomController.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -33,6 +34,13 @@ constexpr int kMasterLevel = 55;
 void askAboutPartner(int id) {
     if (id != ownRole().id && !FriendModel::getInstance().hasBlack(id)) {
         GameDispatcher::getInstance().dispatchEvent(EventName::FRIEND_FIND_STRANGER, id);
+    }
+}
+
+/// The icons that stand aside for the tray's row keep clear of the heads' bar as well.
+void tellTheTray() {
+    if (NotificationsManager* const tray = NotificationsManager::existing()) {
+        tray->neighbourChanged();
     }
 }
 
@@ -82,6 +90,8 @@ MinChatBar& SListContainer::bar() {
         LayerManager::msgLayer()->addChildAt(bar_, 0);
         placeBar(barFromBottom_);
         bar_->setVisible(!isBarAside_);
+        // At the right of the tray's row, where the icons that stand aside for the row would go.
+        NotificationsManager::getInstance().addRowNeighbour(bar_);
     }
     return *bar_;
 }
@@ -90,12 +100,14 @@ void SListContainer::setBarAside(bool aside) {
     isBarAside_ = aside;
     if (bar_) {
         bar_->setVisible(!aside);
+        tellTheTray();
     }
 }
 
 void SListContainer::placeBar(double aboveBottom) {
     bar_->move(StageProxy::width() - AssetManagement::getWidth(kBarFromRight),
                StageProxy::height() - AssetManagement::getHeight(aboveBottom));
+    tellTheTray();
 }
 
 void SListContainer::addNewRows() {

@@ -1,15 +1,20 @@
+#include "game/chat/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
+#include "game/pets/view/PetNotification.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationView.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/SceneController.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <set>
 
@@ -163,6 +168,46 @@ TEST_F(DoubleCultivationTest, TheOfflineIconWantsLevel36) {
     server.expect(13040);
     bus().dispatchEvent(EventName::SHOW_ICON_CULTIVATION, false);
     EXPECT_FALSE(screen.has("doubleCultivationIcon"));
+}
+
+TEST_F(DoubleCultivationTest, TheIconsOfASittingRoleStandBesideTheRowOfRequestsAndComeBackWhenItGoes) {
+    bus().dispatchEvent(EventName::SHOW_ICON_CULTIVATION, true);
+    const Ref<DisplayObject> cultivate = screen.get("doubleCultivationIcon");
+    const Ref<DisplayObject> practise = screen.get("ningshenIcon");
+    const Point home = cultivate->stageBounds().topLeft();
+    EXPECT_NEAR(cultivate->stageBounds().right(), StageProxy::width() / 2, 1) << "left of the bottom centre";
+
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (int i = 0; i < 3; ++i) {
+        tray.addPetNotify(make<PetNotification>(PetNotification::kTend));
+    }
+    advance(2500);
+    const Rect row = screen.get("notificationRow")->stageBounds();
+    for (const Ref<DisplayObject>& icon : {cultivate, practise}) {
+        EXPECT_FALSE(icon->stageBounds().intersects(row)) << icon->name();
+        EXPECT_LE(icon->stageBounds().right(), StageProxy::width()) << icon->name();
+    }
+    player.tap(cultivate);
+    server.expect(13040);
+    player.tap(cultivate);
+    server.expect(13040);
+
+    // The head of a private chat that comes stands right of the row as well: the icons keep clear of both.
+    FriendController::getInstance().addChatHead({kOther, "阿牛", 1, 1});
+    const Rect heads = screen.get("minChatBar")->stageBounds();
+    ASSERT_FALSE(heads.isEmpty());
+    for (const Ref<DisplayObject>& icon : {cultivate, practise}) {
+        EXPECT_FALSE(icon->stageBounds().intersects(row)) << icon->name();
+        EXPECT_FALSE(icon->stageBounds().intersects(heads)) << icon->name();
+        EXPECT_LE(icon->stageBounds().right(), StageProxy::width()) << icon->name();
+    }
+    player.tap(cultivate);
+    server.expect(13040);
+
+    for (const auto& held : std::vector(tray.notifyList())) {
+        tray.removeNotification(held);
+    }
+    EXPECT_EQ(cultivate->stageBounds().topLeft(), home);
 }
 
 } // namespace

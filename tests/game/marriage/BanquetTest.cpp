@@ -1,3 +1,5 @@
+#include "game/chat/events.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryModel.hpp"
 #include "game/marriage/events.hpp"
@@ -253,6 +255,16 @@ TEST_F(HallTest, TheHallIconStandsBesideARowOfManyRequestsWhichRisesInLinesRathe
     EXPECT_GT(icon.x, row.right());
     EXPECT_LT(icon.right(), StageProxy::width());
     EXPECT_EQ(icon.y, StageProxy::height() - 150) << "the icon keeps its height beside the row";
+
+    // A private chat's head comes right of the row, where the icon stood: the icon stands clear of it too.
+    FriendController::getInstance().addChatHead({7, "林月如", 2, 2});
+    const Rect heads = screen.get("minChatBar")->stageBounds();
+    const Rect moved = screen.get("marryHallIcon")->stageBounds();
+    EXPECT_FALSE(moved.intersects(heads));
+    EXPECT_FALSE(moved.intersects(row));
+    EXPECT_LE(moved.right(), StageProxy::width());
+    player.tap("marryHallIcon");
+    EXPECT_TRUE(screen.has("actionMarryView"));
 }
 
 TEST_F(HallTest, TheHallHasItsIconActionsTablesAndGifts) {

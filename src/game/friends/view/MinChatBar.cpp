@@ -3,6 +3,7 @@
 #include "base/text.hpp"
 #include "display/events.hpp"
 #include "game/chat/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/widgets/FriendHead.hpp"
@@ -88,6 +89,9 @@ void MinChatBar::layOut() {
     for (int index = 0; index < numChildren(); ++index) {
         const int row = index / kColumns;
         getChildAt(index)->move(index % kColumns * kPitch, -row * kPitch);
+    }
+    if (NotificationsManager* const tray = NotificationsManager::existing()) {
+        tray->neighbourChanged();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "game/leisure/events.hpp"
 #include "game/practice/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -20,6 +22,7 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -35,6 +38,8 @@ constexpr double kRowHeight = 28;
 constexpr int kRows = 8;
 constexpr int kOfflineLevel = 36;
 constexpr double kIconsBottom = 150;
+/// Between the two HUD icons.
+constexpr double kIconsGap = 4;
 
 class InviteItemCellRenderer : public ListRow<CultivationPlayerVo> {
 public:
@@ -106,6 +111,11 @@ InviteCultivationView::InviteCultivationView() : PopContainer(1, true, false) {
     AssetManagement::scaleDisPlay(*offlineIcon_);
     onTap(offlineIcon_, {this, &InviteCultivationView::practiseOffline});
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this](bool) { placeIcons(); });
+    dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this, [this] {
+        if (cultivationIcon_->parent()) {
+            placeIcons();
+        }
+    });
 }
 
 void InviteCultivationView::setIsPop(bool shown) {
@@ -164,8 +174,14 @@ void InviteCultivationView::addCultivationIcon(bool show) {
 void InviteCultivationView::placeIcons() {
     const double middle = StageProxy::width() / 2;
     const double top = StageProxy::height() - kIconsBottom * cultivationIcon_->scaleY();
-    cultivationIcon_->move(middle - cultivationIcon_->width(), top);
-    offlineIcon_->move(middle + 4, top);
+    const double wide = cultivationIcon_->width() + kIconsGap + offlineIcon_->width();
+    const double high = std::max(cultivationIcon_->height(), offlineIcon_->height());
+    // The tray's row of requests reaches the bottom centre: the pair stands just beside the row, and back in
+    // its place when the row has gone.
+    const Point place = NotificationsManager::getInstance().besideRequestRow(
+        {middle - cultivationIcon_->width(), top}, wide, high);
+    cultivationIcon_->move(place);
+    offlineIcon_->move(place.x + cultivationIcon_->width() + kIconsGap, place.y);
 }
 
 void InviteCultivationView::practiseOffline() {

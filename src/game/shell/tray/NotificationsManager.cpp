@@ -343,10 +343,38 @@ Point NotificationsManager::besideRequestRow(Point place, double wide, double hi
     if (row.isEmpty() || !Rect(place.x, place.y, wide, high).intersects(row)) {
         return place;
     }
-    if (row.right() + kBesideRow + wide <= StageProxy::width()) {
-        return {row.right() + kBesideRow, place.y};
+    double x = row.right() + kBesideRow;
+    for (bool stepped = true; stepped;) {
+        stepped = false;
+        for (const Weak<DisplayObject>& each : neighbours_) {
+            const Ref<DisplayObject> neighbour = each.lock();
+            if (!neighbour || !neighbour->isShown() || !neighbour->isOnStage()) {
+                continue;
+            }
+            const Rect taken = neighbour->stageBounds();
+            if (!taken.isEmpty() && taken.intersects(Rect(x, place.y, wide, high))) {
+                x = taken.right() + kBesideRow;
+                stepped = true;
+            }
+        }
+    }
+    if (x + wide <= StageProxy::width()) {
+        return {x, place.y};
     }
     return {place.x, row.top() - kBesideRow - high};
+}
+
+void NotificationsManager::addRowNeighbour(const Ref<DisplayObject>& piece) {
+    std::erase_if(neighbours_, [&](const Weak<DisplayObject>& each) {
+        const Ref<DisplayObject> held = each.lock();
+        return !held || held == piece;
+    });
+    neighbours_.emplace_back(piece.get());
+    rowChanged();
+}
+
+void NotificationsManager::neighbourChanged() {
+    rowChanged();
 }
 
 } // namespace korivan

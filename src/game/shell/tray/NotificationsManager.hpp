@@ -56,9 +56,13 @@ public:
     /// aside.
     Rect requestRow() const;
     /// Where an icon of the given size that belongs at `place` stands so that the row of requests stays
-    /// uncovered: at its place while the row does not reach it, else just right of the row, or just above the
-    /// row where the row runs too far right.
+    /// uncovered: at its place while the row does not reach it, else just right of the row and of the pieces
+    /// that stand beside it, or just above the row where that runs too far right.
     Point besideRequestRow(Point place, double wide, double high) const;
+    /// A piece of the HUD that stands right of the row, as the heads of the private chats: what stands aside
+    /// for the row stands clear of it too. It tells `neighbourChanged` when it comes, goes or grows.
+    void addRowNeighbour(const Ref<DisplayObject>& piece);
+    void neighbourChanged();
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
     /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
@@ -110,6 +114,7 @@ private:
     bool rowAside_ = false;
     bool popsAside_ = false;
     std::vector<const DisplayObject*> showsAside_;
+    std::vector<Weak<DisplayObject>> neighbours_;
     std::vector<Notification> notifyList_;
     std::vector<Flight> flights_;
     /// The skill reminder, from its acceptance to its removal.
