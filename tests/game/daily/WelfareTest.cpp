@@ -1,6 +1,7 @@
 #include "base/text.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/records.hpp"
@@ -10,10 +11,12 @@
 #include "game/daily/view/NeedActivityItem.hpp"
 #include "game/daily/view/welfare/DailyVipRewordView.hpp"
 #include "game/daily/view/welfare/FindExperimentView.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/giftCards.hpp"
 #include "standin/features/role.hpp"
@@ -96,6 +99,26 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     EXPECT_TRUE(screen.shows("连续登录16天"));
     screen.shot("daily-login-preview");
     screen.shot("daily-login-preview-large", {1920, 1080});
+}
+
+TEST_F(WelfareWithStandIn, TheLoginRewardsBoxOpensIntoTheCopperAndItemsThatItNames) {
+    constexpr int kSmallBox = 31101;
+    open("page6");
+    player.tap("loginClaim");
+    advance(300);
+    const GoodsListManage& bag = GoodsListManage::getInstance();
+    ASSERT_EQ(bag.getGoodsNumByTypeId(kSmallBox), 1);
+    const int copper = role.record.z3_tong;
+    const int pouches = bag.getGoodsNumByTypeId(SampleGoods::kRedPouch);
+    player.tap("dailyTaskWindow/closeBtn");
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(500);
+    player.tapItem({.id = bag.getGoodsByType(kSmallBox)->id}).tapText("使用道具");
+    advance(300);
+    EXPECT_FALSE(screen.shows("物品不可直接使用"));
+    EXPECT_EQ(bag.getGoodsNumByTypeId(kSmallBox), 0);
+    EXPECT_EQ(role.record.z3_tong, copper + 5000) << "铜币x5000";
+    EXPECT_EQ(bag.getGoodsNumByTypeId(SampleGoods::kRedPouch), pouches + 1) << "红药包x1";
 }
 
 TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {

@@ -8,6 +8,8 @@
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -69,6 +71,37 @@ int openGift(Role& role, int count) {
     return kDone;
 }
 
+/// The login reward's boxes hold what their intro says.
+struct LoginBox {
+    int typeId;
+    int copper;
+    int boundYuanbao;
+    std::vector<std::pair<int, int>> items;
+};
+const LoginBox kLoginBoxes[] = {
+    {31101, 5000, 0, {{23006, 1}}},    {31102, 10000, 0, {{28201, 2}, {23106, 1}}},
+    {31103, 20000, 20, {{23203, 1}}},  {31104, 0, 50, {{21300, 1}, {23205, 1}}},
+    {31105, 50000, 100, {{23305, 1}}},
+};
+
+int openLoginBox(Role& role, const LoginBox& box, int count) {
+    constexpr int kNoRoom = 19;
+    if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < box.items.size()) {
+        return kNoRoom;
+    }
+    for (const auto& [typeId, number] : box.items) {
+        giveItems(role, typeId, number * count, BindState::kBound);
+    }
+    if (box.copper > 0) {
+        giveCopper(role, box.copper * count);
+    }
+    if (box.boundYuanbao > 0) {
+        role.record.z2_yin += box.boundYuanbao * count;
+        sendHealthAndMoney(role);
+    }
+    return kDone;
+}
+
 void applyEffect(const ItemUsing& use) {
     constexpr int kNotAtTreasure = 77;
     const int typeId = use.basic.goods_id;
@@ -78,6 +111,9 @@ void applyEffect(const ItemUsing& use) {
         use.result = drink(use.role, *medicine, use.count);
     } else if (card != std::end(kVipCards)) {
         use.result = becomeVip(use.role, *card);
+    } else if (const auto* box = std::ranges::find(kLoginBoxes, typeId, &LoginBox::typeId);
+               box != std::end(kLoginBoxes)) {
+        use.result = openLoginBox(use.role, *box, use.count);
     } else if (typeId == kNewcomerGift) {
         use.result = openGift(use.role, use.count);
     } else if (typeId == kTreasureMap) {
