@@ -4,17 +4,26 @@
 #include "game/daily/records.hpp"
 #include "game/daily/view/DartGuiderView.hpp"
 #include "game/daily/view/DartNPCView.hpp"
+#include "game/dialog/events.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
+#include "game/role/RoleManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
 
 constexpr int kTaihao = 20920;
+constexpr int kHeadEscort = 20208;
+constexpr int kRefreshToken = 28517;
 
 class EscortRoad : public InWorld {
 protected:
@@ -64,6 +73,80 @@ TEST_F(EscortRoad, TheGuideLeadsToTheHandInAndAMasterRefreshesTheCart) {
 
     bus().dispatchEvent(EventName::FIND_DART_TASK, {.result = 0});
     EXPECT_FALSE(screen.has("dartIcon"));
+}
+
+/// A veteran in the city, old enough for the escort to the ridge.
+class EscortWithStandIn : public BeforeStandIn {
+protected:
+    EscortWithStandIn() {
+        role.record.j_level = 50;
+        role.record.l_exp_lim = 2'000'000'000;
+        role.record.a_mapId = 300;
+        role.record.b_x = 8;
+        role.record.c_y = 31;
+    }
+    int isDart() { return RoleManager::getInstance().roleBaseInfo->isDart; }
+};
+
+// 总镖头 gives the cart of the role's band; the guide walks it to the ridge's hand-in, and a refreshed cart
+// pays more.
+TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInForItsReward) {
+    enterWorld();
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+    settle();
+    ASSERT_TRUE(screen.within("dialogView").shows("落霞岭运镖"));
+    EXPECT_FALSE(screen.within("dialogView").shows("开天城运镖")) << "the band of levels 27 to 44";
+    player.within("dialogView").tapText("落霞岭运镖");
+    settle();
+    player.within("dialogView").tapText("接受任务");
+    settle();
+    ASSERT_TRUE(screen.shows("运镖提示"));
+    player.tapText("确定");
+    settle();
+    ASSERT_TRUE(standin::hasReceivedQuest(role, 61014));
+    EXPECT_EQ(isDart(), 1) << "a white cart";
+    ASSERT_TRUE(screen.has("dartGuider"));
+    EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：15000"));
+    screen.shot("daily-escort-standin-guide");
+
+    // A second escort waits until this one is handed in.
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+    settle();
+    EXPECT_FALSE(screen.within("dialogView").shows("落霞岭运镖"));
+    PopManage::getInstance().removeAllContainer();
+    settle();
+
+    // 太昊镖师 spends a token on each try; the reward follows the cart he leaves.
+    standin::giveItems(role, kRefreshToken);
+    settle();
+    bus().dispatchEvent(EventName::TALK_TO_SPECIAL_NPC, kTaihao);
+    settle();
+    player.tapText("刷镖");
+    settle();
+    const bool raised = screen.shows("恭喜您刷镖成功！镖车品质上升！");
+    EXPECT_TRUE(raised || screen.shows("非常遗憾，您这次刷镖没有成功，镖车品质不变！"));
+    EXPECT_EQ(isDart(), raised ? 20 : 1);
+    EXPECT_EQ(standin::countItems(role, kRefreshToken), 0);
+
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    const int experience = role.record.k_exp;
+    ASSERT_TRUE(screen.has("dartGuider"));
+    player.tapText("前往交镖处");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 240'000));
+    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
+    EXPECT_TRUE(screen.within("dialogView").shows("落霞岭镖站"));
+    player.within("dialogView").tapText("落霞岭运镖");
+    settle();
+    player.within("dialogView").tapText("完成任务");
+    settle();
+    EXPECT_FALSE(standin::hasReceivedQuest(role, 61014));
+    EXPECT_EQ(isDart(), 0);
+    EXPECT_FALSE(screen.has("dartIcon"));
+    // Green pays half as much again as white.
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper - copper, raised ? 45000 : 30000);
+    EXPECT_EQ(role.record.k_exp - experience, raised ? 22500 : 15000);
+    screen.shot("daily-escort-standin-handed-in");
 }
 
 class EscortIconAtSize : public BeforeWorld, public testing::WithParamInterface<WindowSize> {

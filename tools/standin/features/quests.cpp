@@ -55,6 +55,9 @@ int mayAccept(Role& role, const QuestPlan& quest) {
     if (quest.after != 0 && !journal.handedIn.contains(quest.after)) {
         return kEarlierQuestOpen;
     }
+    if (quest.highestLevel > 0 && role.level() > quest.highestLevel) {
+        return kNoSuchQuest;
+    }
     return role.level() < quest.record.b_level ? kLevelTooLow : kQuestSuccess;
 }
 
@@ -288,6 +291,7 @@ bool dropQuest(Role& role, int questId) {
         return false;
     }
     notify(role, QuestNotice::kBothLists);
+    role.server.announce(QuestDropped{role, questId});
     return true;
 }
 

@@ -29,6 +29,8 @@ struct QuestPlan {
     /// The type id of the NPC that offers it, and the quest that must have been handed in first, or 0.
     int giverNpc = 0;
     int after = 0;
+    /// Above 0, the highest level that may take it; a quest of a level band is offered only within it.
+    int highestLevel = 0;
     bool isRepeatable = false;
     /// The answer to its offer accepts it and hands it in at once, with request 30008.
     bool isInstant = false;
@@ -61,6 +63,12 @@ struct QuestAccepting {
 struct QuestHandedIn {
     Role& role;
     const QuestPlan& plan;
+};
+
+/// Announced after a received quest has been taken away without a reward.
+struct QuestDropped {
+    Role& role;
+    int questId;
 };
 
 /// Null for an unknown id.

@@ -97,6 +97,8 @@ constexpr Offer kMallOffers[] = {
     {28407, 1},
     {28408, 1},
     {28409, 1},
+    // The token that an escort master takes for a refresh of the cart.
+    {28517, 1},
     // Growth.
     {21100, 2},
     {21102, 2},

@@ -94,6 +94,7 @@ QuestPlan questOf(GameServer& server, const Xml& quest) {
     return {.record = recordOf(server, quest),
             .giverNpc = quest.attrInt("giver"),
             .after = quest.attrInt("after"),
+            .highestLevel = quest.attrInt("maxLevel"),
             .isRepeatable = quest.attrBool("repeatable"),
             .isInstant = quest.attrBool("instant"),
             .offerPages = pagesOf(quest, "offer", {description, "交给我吧"}),
