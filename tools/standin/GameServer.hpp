@@ -11,6 +11,7 @@
 #include <random>
 #include <set>
 #include <string_view>
+#include <vector>
 
 namespace korivan::standin {
 
@@ -63,6 +64,9 @@ struct ServerSettings {
     /// Milliseconds that the server's clock runs ahead of the time it is given (behind, when negative): its
     /// hours of the day, which the timed activities keep, and what it tells the clients.
     std::int64_t clockShift = 0;
+    /// The levels of the first new roles, one each in the order they are made, before `veteranLevel` holds
+    /// for the rest: so that a master and an apprentice, say, can be tried side by side.
+    std::vector<int> firstVeteranLevels{};
 };
 
 /// The shift that sets a clock now at `now` (milliseconds since 1970) to the time of day `hoursAndMinutes`

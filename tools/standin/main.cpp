@@ -106,11 +106,14 @@ int main(int argc, char** argv) {
         parser.add_option(
             "--leisure", settings.leisure,
             "Whether the hot spring and the double trade rewards are told at each login (default: true)");
+        std::vector<int> veteranLevels;
         parser
             .add_option(
-                "--veteran", settings.veteranLevel,
+                "--veteran", veteranLevels,
                 "Above 0, every new role starts at that level, its opening story played through, in the "
-                "city with savings (default: 0)")
+                "city with savings; a list such as 55,40 gives the first new roles those levels in turn "
+                "and the rest the last (default: 0)")
+            ->delimiter(',')
             ->check(CLI::Range(0, 99));
         std::string clock;
         parser
@@ -130,6 +133,10 @@ int main(int argc, char** argv) {
                                  std::chrono::system_clock::now().time_since_epoch())
                                  .count();
             settings.clockShift = clockShiftTo(clock, now).value_or(0);
+        }
+        if (!veteranLevels.empty()) {
+            settings.veteranLevel = veteranLevels.back();
+            settings.firstVeteranLevels.assign(veteranLevels.begin(), veteranLevels.end() - 1);
         }
         serve(settings, webPort, serverCount);
         return EXIT_SUCCESS;

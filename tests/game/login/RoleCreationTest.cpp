@@ -148,5 +148,17 @@ TEST_F(VeteranCreation, ARoleEnteredBeforeTheStandInsClockMovesIsGrownUpAlready)
     EXPECT_EQ(veteran.level(), 45) << "grown up once";
 }
 
+TEST_F(VeteranCreation, TheFirstNewRolesTakeTheirOwnLevelsAndTheRestTheLast) {
+    standIn.settings.firstVeteranLevels = {55};
+    standIn.settings.veteranLevel = 40;
+    standin::Role& master = addRole({.name = "慕容雪"});
+    standin::Role& apprentice = addRole({.name = "林月如"});
+    standin::Role& another = addRole({.name = "赵灵儿"});
+    standIn.advanceTo(standIn.now() + 1000);
+    EXPECT_EQ(master.level(), 55);
+    EXPECT_EQ(apprentice.level(), 40);
+    EXPECT_EQ(another.level(), 40);
+}
+
 } // namespace
 } // namespace korivan::test

@@ -7,7 +7,8 @@
 #include "standin/features/role.hpp"
 
 #include <algorithm>
-#include <set>
+#include <cstddef>
+#include <map>
 #include <string>
 
 namespace korivan::standin {
@@ -31,13 +32,31 @@ constexpr int kWornOutPieces[] = {10111, 10114};
 constexpr int kSavedSpirit = 200'000;
 constexpr int kSavedCultivation = 5'000;
 
-/// The new roles that have not grown up yet.
+/// The new roles that have not grown up yet, with the level that each is to reach, and how many new roles
+/// have been given a level.
 struct Unripe {
-    std::set<int> ids;
+    std::map<int, int> levels;
+    std::size_t made = 0;
 };
 
-void makeAVeteran(Role& role, int level) {
-    if (role.server.state<Unripe>().ids.erase(role.id()) == 0) {
+/// The level of the next new role: the settings' first levels in turn, then the one for all.
+int nextVeteranLevel(GameServer& server) {
+    const ServerSettings& settings = server.settings;
+    std::size_t& made = server.state<Unripe>().made;
+    const std::size_t turn = made++;
+    return turn < settings.firstVeteranLevels.size() ? settings.firstVeteranLevels[turn]
+                                                     : settings.veteranLevel;
+}
+
+void makeAVeteran(Role& role) {
+    auto& levels = role.server.state<Unripe>().levels;
+    const auto found = levels.find(role.id());
+    if (found == levels.end()) {
+        return;
+    }
+    const int level = found->second;
+    levels.erase(found);
+    if (level <= 0) {
         return;
     }
     for (int id = kFirstStoryQuest; id <= kLastStoryQuest; ++id) {
@@ -64,18 +83,15 @@ void makeAVeteran(Role& role, int level) {
 const Feature kVeteran("veteran", [](Handlers& handlers) {
     handlers.hear<RoleCreated>([](const RoleCreated& created) {
         Role& role = created.role;
-        if (const int level = role.server.settings.veteranLevel; level > 0) {
+        const ServerSettings& settings = role.server.settings;
+        if (settings.veteranLevel > 0 || !settings.firstVeteranLevels.empty()) {
             // After the other features have set the new role up, or when it enters, if that comes first:
             // a client may enter with a new role before the stand-in's clock next moves.
-            role.server.state<Unripe>().ids.insert(role.id());
-            role.server.after(0, [&role, level] { makeAVeteran(role, level); });
+            role.server.state<Unripe>().levels[role.id()] = nextVeteranLevel(role.server);
+            role.server.after(0, [&role] { makeAVeteran(role); });
         }
     });
-    handlers.hear<RoleEntered>([](const RoleEntered& entered) {
-        if (const int level = entered.role.server.settings.veteranLevel; level > 0) {
-            makeAVeteran(entered.role, level);
-        }
-    });
+    handlers.hear<RoleEntered>([](const RoleEntered& entered) { makeAVeteran(entered.role); });
 });
 
 } // namespace
