@@ -2,10 +2,14 @@
 #include "game/mentoring/MentoringController.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/mentoring/view/PrenticeMsg.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "resources/BitmapMovieClip.hpp"
+#include "standin/features/role.hpp"
 #include "ui/widgets/CustomList.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -157,6 +161,115 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     invited.advance(500);
     EXPECT_EQ(invited.screen.textOf("masterPageValue0"), "云无涯");
     EXPECT_EQ(invited.screen.textOf("masterPageValue2"), "烈阳");
+}
+
+TEST_F(MentoringWithStandIn, AReportPaysBothSidesOnceForEachLevelGained) {
+    standin::Role& apprenticeRole = addRole({.name = "林月如", .career = 3, .sex = 2});
+    for (standin::Role* grown : {&role, &apprenticeRole}) {
+        // Grown up properly, so that a report's experience does not raise a level by itself.
+        const int level = grown == &role ? 60 : 40;
+        grown->record.j_level = 1;
+        while (grown->record.j_level < level) {
+            standin::growOneLevel(grown->record);
+        }
+    }
+    HeadlessClient& apprentice = addPlayer(apprenticeRole);
+    advance(1000);
+    apprentice.run([&] { bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, role.id()); });
+    advance(300);
+    bus().dispatchEvent(EventName::MENTORING_ACCEPT_ADD_MASTER, apprenticeRole.id());
+    advance(500);
+    ASSERT_TRUE(apprentice.screen.shows("您可以汇报成绩了！"));
+
+    const auto reportsLeft = [&] {
+        apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+        apprentice.advance(500);
+        const Screen sect = apprentice.screen.within("masterPage");
+        EXPECT_TRUE(sect.shows("自己"));
+        const std::string left = apprentice.screen.textOf("masterPageValue3");
+        apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+        apprentice.advance(300);
+        return left;
+    };
+    const auto report = [&] {
+        apprentice.run([] { bus().dispatchEvent(EventName::MENTORING_REPROT_GRADE); });
+        advance(500);
+    };
+    const auto spiritOf = [](const standin::Role& r) { return std::stoi(r.record.z5_lingli); };
+    const int experience = apprenticeRole.record.k_exp;
+    const int spirit = spiritOf(apprenticeRole);
+    const int mastersExperience = role.record.k_exp;
+    const int mastersSpirit = spiritOf(role);
+    EXPECT_EQ(reportsLeft(), "1") << "a new apprentice has one level to report";
+
+    report();
+    EXPECT_TRUE(apprentice.screen.shows("汇报成绩成功！"));
+    EXPECT_EQ(apprenticeRole.record.k_exp, experience + 1000);
+    EXPECT_EQ(spiritOf(apprenticeRole), spirit + 100);
+    EXPECT_EQ(role.record.k_exp, mastersExperience + 500);
+    EXPECT_EQ(spiritOf(role), mastersSpirit + 50);
+    EXPECT_EQ(apprentice.run([] { return RoleManager::getInstance().roleInfo->lingli(); }), spirit + 100)
+        << "the apprentice's client hears the spirit gained";
+    EXPECT_EQ(reportsLeft(), "0");
+
+    report();
+    EXPECT_TRUE(apprentice.screen.shows("您不能汇报成绩！")) << "nothing is left to report";
+    EXPECT_EQ(apprenticeRole.record.k_exp, experience + 1000);
+
+    standin::grantExperience(apprenticeRole, apprenticeRole.record.l_exp_lim);
+    advance(500);
+    EXPECT_TRUE(apprentice.screen.shows("您可以汇报成绩了！")) << "a level gained is one to report";
+    EXPECT_EQ(reportsLeft(), "1");
+    const int spiritBefore = spiritOf(apprenticeRole);
+    report();
+    EXPECT_EQ(spiritOf(apprenticeRole), spiritBefore + 100);
+    EXPECT_EQ(spiritOf(role), mastersSpirit + 100);
+}
+
+TEST_F(MentoringWithStandIn, TheSectCountsTheMasterAndApprenticesButNotApplicants) {
+    standin::Role& apprenticeRole = addRole({.name = "林月如", .career = 3, .sex = 2});
+    apprenticeRole.record.j_level = 40;
+    HeadlessClient& apprentice = addPlayer(apprenticeRole);
+    advance(1000);
+    bus().dispatchEvent(EventName::MENTORING_REGISTER_TOP);
+    advance(2500);
+    apprentice.run([&] { bus().dispatchEvent(EventName::MENTORING_ADD_MASTER, role.id()); });
+    advance(300);
+    bus().dispatchEvent(EventName::MENTORING_ACCEPT_ADD_MASTER, apprenticeRole.id());
+    advance(500);
+
+    bus().dispatchEvent(EventName::SHOW_UI_MENTORING);
+    advance(500);
+    ASSERT_TRUE(screen.within("prenticePage").shows("小石头")) << "the scripted apprentice still applies";
+    EXPECT_EQ(screen.textOf("prenticePageValue5"), "2");
+    EXPECT_EQ(screen.textOf("prenticePageValue3"), "10");
+    apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
+    apprentice.advance(500);
+    EXPECT_EQ(apprentice.screen.textOf("masterPageValue4"), "2");
+}
+
+class MentoringHintOfTheStandIn : public BeforeStandIn {};
+
+TEST_F(MentoringHintOfTheStandIn, ARoleThatMayNoLongerTakeAMasterIsShownHowToTakeApprentices) {
+    const struct {
+        int level;
+        const char* hint;
+    } cases[] = {{34, nullptr}, {35, "getMasterView"}, {54, "getMasterView"}, {55, "getPrenticeView"}};
+    for (const auto& each : cases) {
+        standin::Role& someone = addRole({.name = fmt::format("门生{}", each.level)});
+        someone.record.j_level = each.level;
+        HeadlessClient& client = addPlayer(someone);
+        client.advance(1000);
+        SCOPED_TRACE(each.level);
+        if (each.hint == nullptr) {
+            EXPECT_FALSE(client.screen.has("mentoringHintIcon"));
+            continue;
+        }
+        ASSERT_TRUE(client.screen.has("mentoringHintIcon"));
+        client.player.tap("mentoringHintIcon");
+        client.advance(300);
+        EXPECT_TRUE(client.screen.has(each.hint));
+    }
 }
 
 } // namespace

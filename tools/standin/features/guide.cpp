@@ -14,8 +14,10 @@
 namespace korivan::standin {
 namespace {
 
-constexpr int kMasterLevel = 35;
-constexpr int kApprenticeLevel = 60;
+/// A role may look for a master from this level, and takes apprentices instead from the next one on, as the
+/// mentoring rules have it.
+constexpr int kSeekingMasterLevel = 35;
+constexpr int kTakingApprenticesLevel = 55;
 constexpr int kFlyHorse = 16010;
 constexpr int kFlyHorsePrice = 688;
 constexpr int kGoldInPlaceOfItems = 100;
@@ -83,9 +85,9 @@ void sendPreviews(Role& role) {
 }
 
 void sendMentoringHint(const Role& role) {
-    if (role.level() >= kMasterLevel) {
-        role.push(30086, SCMD30086{role.level() >= kApprenticeLevel ? SCMD30086::kTakeApprentice
-                                                                    : SCMD30086::kFindMaster});
+    if (role.level() >= kSeekingMasterLevel) {
+        role.push(30086, SCMD30086{role.level() >= kTakingApprenticesLevel ? SCMD30086::kTakeApprentice
+                                                                           : SCMD30086::kFindMaster});
     }
 }
 

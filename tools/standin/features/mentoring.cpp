@@ -5,10 +5,12 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korivan::standin {
@@ -37,7 +39,7 @@ struct Scripted {
     int career;
     int sex;
 };
-constexpr Scripted kScriptedApprentice{990101, "小石头", 36, 2, 1};
+constexpr Scripted kScriptedApprentice{990101, "小石头", 36, 3, 1};
 
 struct Member {
     int id = 0;
@@ -48,14 +50,24 @@ struct Member {
     int state = State::kApplying;
     int joined = 0;
     int reported = 0;
+    /// The levels that an apprentice has yet to report: one on joining, and one more at each level gained.
+    int toReport = 0;
 };
+
+/// What a report gains for each level reported, for the apprentice and for the master.
+constexpr int kReportExperience = 1000;
+constexpr int kReportSpirit = 100;
+constexpr int kMastersExperience = 500;
+constexpr int kMastersSpirit = 50;
 
 struct Sects {
     /// Each master's apprentices and applicants.
     std::map<int, std::vector<Member>> members;
     /// The masters on the board, with the time they registered.
     std::vector<std::pair<int, int>> board;
-    int masterValue(int masterId) { return 10 * static_cast<int>(members[masterId].size()); }
+    int masterValue(int masterId);
+    /// The master and the apprentices; applicants are not members yet.
+    int sectSize(int masterId);
 };
 
 Member memberOf(Role& role, int state, int now) {
@@ -80,6 +92,15 @@ int masterOf(Sects& sects, int id, int state) {
 
 int countIn(const std::vector<Member>& list, int state) {
     return static_cast<int>(std::ranges::count(list, state, &Member::state));
+}
+
+int Sects::masterValue(int masterId) {
+    const std::vector<Member>& list = members[masterId];
+    return 10 * (countIn(list, State::kApprentice) + countIn(list, State::kGraduated));
+}
+
+int Sects::sectSize(int masterId) {
+    return countIn(members[masterId], State::kApprentice) + 1;
 }
 
 void apply(Request& request, const CCMD27000& ask) {
@@ -113,7 +134,7 @@ void apply(Request& request, const CCMD27000& ask) {
     }
 }
 
-/// A new apprentice has one level to report at once.
+/// Tells an apprentice that it has levels to report.
 void tellToReport(GameServer& server, int apprenticeId) {
     if (Role* apprentice = server.findRole(apprenticeId); apprentice != nullptr && apprentice->isOnline()) {
         apprentice->push(27012, SCMD27012{1});
@@ -135,6 +156,7 @@ void accept(Request& request, const CCMD27001& ask) {
     if (result == 1) {
         found->state = State::kApprentice;
         found->joined = request.server.seconds();
+        found->toReport = 1;
     }
     request.reply(SCMD27001{static_cast<Int8>(result)});
     if (result == 1) {
@@ -178,8 +200,9 @@ void answerInvitation(Request& request, const CCMD27003& answer) {
     }
     const int result = answer.b_result == 1 ? 1 : 2;
     if (result == 1) {
-        request.server.state<Sects>().members[master->id()].push_back(
-            memberOf(role, State::kApprentice, request.server.seconds()));
+        Member joined = memberOf(role, State::kApprentice, request.server.seconds());
+        joined.toReport = 1;
+        request.server.state<Sects>().members[master->id()].push_back(joined);
     }
     request.reply(SCMD27003{.a_type = 1,
                             .b_acceptResult = static_cast<Int8>(result),
@@ -202,10 +225,22 @@ SCMDMasterInfo infoOf(const Member& member, int relation, bool online) {
             .d_sex = static_cast<Int8>(member.sex),
             .e_relation = static_cast<Int8>(relation),
             .f_state = static_cast<Int8>(member.state),
-            .g_levelReport = static_cast<Int16>(member.state == State::kApprentice ? 1 : 0),
+            .g_levelReport = static_cast<Int16>(member.state == State::kApprentice ? member.toReport : 0),
             .h_inMasterTime = member.joined,
             .i_reportTime = member.reported,
             .j_online = static_cast<Int8>(online ? 1 : 0)};
+}
+
+/// The apprentice's own entry in its master's list.
+Member* entryOf(Sects& sects, int masterId, int id) {
+    std::vector<Member>& list = sects.members[masterId];
+    const auto found = std::ranges::find(list, id, &Member::id);
+    return found == list.end() ? nullptr : &*found;
+}
+
+int toReportOf(Sects& sects, int masterId, int id) {
+    const Member* member = entryOf(sects, masterId, id);
+    return member == nullptr ? 0 : member->toReport;
 }
 
 bool isOnline(GameServer& server, int id) {
@@ -222,12 +257,13 @@ void myMaster(Request& request) {
         request.reply();
         return;
     }
-    request.reply(SCMD27010{.a_id = master->id(),
-                            .b_name = master->name(),
-                            .c_level = static_cast<Int8>(master->level()),
-                            .d_career = static_cast<Int8>(master->record.m_career),
-                            .e_levleReport = 1,
-                            .f_masterNumber = static_cast<int>(sects.members[masterId].size()) + 1});
+    request.reply(
+        SCMD27010{.a_id = master->id(),
+                  .b_name = master->name(),
+                  .c_level = static_cast<Int8>(master->level()),
+                  .d_career = static_cast<Int8>(master->record.m_career),
+                  .e_levleReport = static_cast<Int16>(toReportOf(sects, masterId, request.role.id())),
+                  .f_masterNumber = sects.sectSize(masterId)});
 }
 
 void sect(Request& request) {
@@ -253,7 +289,7 @@ void myself(Request& request) {
     request.reply(
         SCMD27020{.a_masterValue = static_cast<Int16>(sects.masterValue(self)),
                   .b_gradeLevel = static_cast<Int16>(countIn(sects.members[self], State::kGraduated)),
-                  .c_masterNumber = static_cast<Int8>(sects.members[self].size() + 1)});
+                  .c_masterNumber = static_cast<Int8>(sects.sectSize(self))});
 }
 
 void apprentices(Request& request) {
@@ -277,13 +313,35 @@ void report(Request& request) {
         request.reply(SCMD27013{.a_result = 0, .b_roleType = 2});
         return;
     }
-    for (Member& member : sects.members[masterId]) {
-        if (member.id == request.role.id()) {
-            member.reported = request.server.seconds();
-        }
+    Member* member = entryOf(sects, masterId, request.role.id());
+    if (member == nullptr || member->toReport <= 0) {
+        request.reply(SCMD27013{.a_result = 2, .b_roleType = 2});
+        return;
     }
-    request.reply(SCMD27013{.a_result = 1, .b_roleType = 2, .c_experience = 1000, .d_spirit = 100});
-    master->push(27013, SCMD27013{.a_result = 1, .b_roleType = 1, .c_experience = 500, .d_spirit = 50});
+    const int levels = std::exchange(member->toReport, 0);
+    member->reported = request.server.seconds();
+    const int experience = kReportExperience * levels;
+    const int spirit = kReportSpirit * levels;
+    grantExperience(request.role, experience);
+    addSpirit(request.role, spirit);
+    grantExperience(*master, kMastersExperience * levels);
+    addSpirit(*master, kMastersSpirit * levels);
+    request.reply(SCMD27013{.a_result = 1, .b_roleType = 2, .c_experience = experience, .d_spirit = spirit});
+    master->push(27013, SCMD27013{.a_result = 1,
+                                  .b_roleType = 1,
+                                  .c_experience = kMastersExperience * levels,
+                                  .d_spirit = kMastersSpirit * levels});
+}
+
+/// An apprentice who gains a level has it to report.
+void levelled(const RoleLevelled& news) {
+    Sects& sects = news.role.server.state<Sects>();
+    const int masterId = masterOf(sects, news.role.id(), State::kApprentice);
+    if (Member* member = masterId == 0 ? nullptr : entryOf(sects, masterId, news.role.id())) {
+        member->level = news.role.level();
+        ++member->toReport;
+        tellToReport(news.role.server, news.role.id());
+    }
 }
 
 /// Takes a member out of a master's list; true if it was there.
@@ -460,6 +518,7 @@ const Feature kMentoring("mentoring", [](Handlers& handlers) {
     handlers.on(27032, cancelTop);
     handlers.on<CCMD27033>(search);
     handlers.on(27040, graduate);
+    handlers.hear<RoleLevelled>(levelled);
 });
 
 } // namespace
