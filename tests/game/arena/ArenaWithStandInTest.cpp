@@ -27,6 +27,16 @@ protected:
     static bool duelIsOver(HeadlessClient& client) { return client.screen.has("arenaResult"); }
 };
 
+TEST_F(ArenaAgainstStandIn, TheChampionsAreOfTheCareersThatRoleCreationOffers) {
+    openLobby(*this);
+    ASSERT_TRUE(screen.has("arenaLobby"));
+    const Screen lobby = screen.within("arenaLobby");
+    ASSERT_TRUE(lobby.shows("小葵")) << "the last champion stands just above a new role";
+    for (const std::string_view career : {"苍穹", "星辰"}) {
+        EXPECT_FALSE(lobby.shows(career)) << career;
+    }
+}
+
 TEST_F(ArenaAgainstStandIn, AChallengeBetweenTwoPlayersIsFoughtToItsResultOnBothSides) {
     standin::Role& defenderRole = addRole({.name = "林月如", .career = 2, .sex = 2});
     defenderRole.record.j_level = 40;

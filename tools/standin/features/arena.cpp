@@ -58,7 +58,7 @@ constexpr int kDone = 1;
 constexpr int kNotYet = 2;
 } // namespace Code
 
-/// A champion of the ladder that no client plays.
+/// A champion of the ladder that no client plays. Champions are of the careers that role creation offers.
 struct Champion {
     int id;
     const char* name;
@@ -71,15 +71,15 @@ struct Champion {
 
 constexpr std::array<Champion, 10> kChampions{{
     {900001, "剑圣独孤", 1, 1, 60, 1, 18000},
-    {900002, "紫萱", 2, 2, 58, 2, 16500},
+    {900002, "紫萱", 4, 2, 58, 2, 16500},
     {900003, "重楼", 3, 1, 56, 3, 15200},
     {900004, "龙葵", 4, 2, 54, 1, 14000},
-    {900005, "景天", 5, 1, 52, 2, 12600},
-    {900006, "雪见", 2, 2, 48, 3, 10400},
+    {900005, "景天", 1, 1, 52, 2, 12600},
+    {900006, "雪见", 3, 2, 48, 3, 10400},
     {900007, "徐长卿", 3, 1, 44, 1, 8200},
     {900008, "唐雪儿", 4, 2, 40, 2, 6400},
     {900009, "石头", 1, 1, 36, 3, 4300},
-    {900010, "小葵", 5, 2, 32, 1, 2600},
+    {900010, "小葵", 4, 2, 32, 1, 2600},
 }};
 
 const Champion* championOf(int id) {
