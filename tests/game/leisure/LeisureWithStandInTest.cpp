@@ -6,6 +6,7 @@
 #include "game/leisure/events.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
@@ -19,6 +20,8 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace korivan::test {
 namespace {
@@ -236,6 +239,13 @@ TEST_F(LeisureWithStandIn, TheTokensAreSoldInTheMallAndTheTrialsGuardDropsThem) 
 TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     place(other, 300, {14, 31});
+    for (standin::Role* sitter : {&role, &other}) {
+        // Grown up properly, so that the experience of sitting together does not raise a level at once.
+        sitter->record.j_level = 1;
+        while (sitter->record.j_level < 35) {
+            standin::growOneLevel(sitter->record);
+        }
+    }
     HeadlessClient& her = addPlayer(other);
     advance(2000);
     bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
@@ -252,6 +262,23 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     EXPECT_EQ(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
     EXPECT_TRUE(her.screen.shows("开始双修"));
     screen.shot("leisure-standin-cultivation");
+
+    // Sitting together pays both, by their levels, and stops paying when it ends.
+    const auto spiritOf = [](const standin::Role& sitter) { return std::stoi(sitter.record.z5_lingli); };
+    const auto gains = [&](const standin::Role& sitter) {
+        return std::tuple(spiritOf(sitter), sitter.record.zh_xiuwei, sitter.record.j_level,
+                          sitter.record.k_exp);
+    };
+    const auto mine = gains(role);
+    const auto hers = gains(other);
+    advance(10'000);
+    EXPECT_EQ(spiritOf(role), std::get<0>(mine) + 5 * role.record.j_level);
+    EXPECT_EQ(role.record.zh_xiuwei, std::get<1>(mine) + 2);
+    EXPECT_NE(gains(role), mine);
+    EXPECT_EQ(spiritOf(other), std::get<0>(hers) + 5 * other.record.j_level);
+    EXPECT_EQ(her.run([] { return RoleManager::getInstance().roleInfo->lingli(); }), spiritOf(other))
+        << "her client hears it";
+
     advance(500);
     const Point ground =
         SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf({17, 27}));
@@ -259,6 +286,9 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     settle();
     EXPECT_TRUE(screen.shows("取消双修成功"));
     EXPECT_NE(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
+    const auto afterwards = gains(other);
+    advance(20'000);
+    EXPECT_EQ(gains(other), afterwards) << "sitting alone pays nothing of it";
 }
 
 } // namespace

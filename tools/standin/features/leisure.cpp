@@ -87,6 +87,12 @@ constexpr int kMoved = 6;
 constexpr int kStopped = 7;
 constexpr int kSitsTogether = 10;
 constexpr int kSitsAlone = 6;
+/// Sitting together pays each of the two this often, by the own level: experience, spirit power, and a little
+/// cultivation.
+constexpr int kCultivationPayMs = 10'000;
+constexpr int kExperiencePerLevel = 10;
+constexpr int kSpiritPerLevel = 5;
+constexpr int kCultivationPerPay = 2;
 
 struct Leisure {
     std::array<int, 3> uses{kActionUses, kActionUses, kActionUses};
@@ -445,6 +451,24 @@ void sitTogether(Role& role, Role& partner, TilePoint tile) {
     }
 }
 
+/// Each role that sits together with its partner, both online in one scene, gains its share.
+void payTheSitters(const Tick& tick) {
+    if (!tick.isEvery(kCultivationPayMs)) {
+        return;
+    }
+    for (Role* const role : tick.server.onlineRoles()) {
+        const int partnerId = role->state<Leisure>().partner;
+        const Role* const partner = partnerId == 0 ? nullptr : tick.server.findRole(partnerId);
+        if (partner == nullptr || !partner->isOnline() || partner->sceneId() != role->sceneId()) {
+            continue;
+        }
+        const int level = role->level();
+        grantExperience(*role, kExperiencePerLevel * level);
+        addSpirit(*role, kSpiritPerLevel * level);
+        addCultivation(*role, kCultivationPerPay);
+    }
+}
+
 void startOrStop(Request& request, const CCMD13046& order) {
     Role& role = request.role;
     Leisure& mine = role.state<Leisure>();
@@ -480,6 +504,7 @@ void startOrStop(Request& request, const CCMD13046& order) {
 }
 
 const Feature kLeisure("leisure", [](Handlers& handlers) {
+    handlers.hear<Tick>(payTheSitters);
     handlers.hear<RoleEntered>(
         [](const RoleEntered& news) { news.role.state<Leisure>().isToldOfEvents = false; });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
