@@ -6,6 +6,7 @@
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -157,6 +158,85 @@ TEST_F(DatingWithStandIn, RosesFromTheBagOpenTheDialogOfTheOtherWhoseKissBackRai
     EXPECT_FALSE(other.screen.has("roseReceivedDialog"));
     EXPECT_TRUE(advanceUntil([] { return FlowerEffect::getInstance().spawning(); }))
         << "the kiss comes back as a flower rain";
+}
+
+/// The newest notice of that kind on a client.
+void tapNoticeOf(HeadlessClient& client, std::string_view name) {
+    const Ref<DisplayObject> icon = client.run([name]() -> Ref<DisplayObject> {
+        const Ref<Sprite> layer = LayerManager::msgLayer();
+        for (int i = layer->numChildren() - 1; i >= 0; --i) {
+            if (const Ref<DisplayObject> each = layer->getChildAt(i); each->name() == name) {
+                return each;
+            }
+        }
+        return nullptr;
+    });
+    ASSERT_TRUE(icon) << name;
+    client.player.tap(icon);
+    client.advance(300);
+}
+
+TEST_F(DatingAtTheMatchmaker, TwoPlayersDateAndBothGainUnderTheFlowersUntilTheirVerdicts) {
+    standin::Role& herRole = addRole({.name = "林月如", .career = 3, .sex = 2});
+    herRole.record.a_mapId = 214;
+    herRole.record.b_x = 19;
+    herRole.record.c_y = 19;
+    for (standin::Role* each : {&role, &herRole}) {
+        // Grown up properly, so that one pay of experience does not raise a level.
+        each->record.j_level = 1;
+        while (each->record.j_level < 30) {
+            standin::growOneLevel(each->record);
+        }
+    }
+    HeadlessClient& her = addPlayer(herRole);
+    advance(1000);
+    ASSERT_EQ(standin::acceptQuest(role, kDatingQuest), kQuestSuccess);
+    advance(500);
+    player.tapText("详情").tapText("仙侣情缘");
+    player.tapLink("13");
+    screen.get<PopContainer>("taskView")->setIsPop(false);
+    advance(1000);
+    ASSERT_TRUE(screen.within("loveHaveDateView").shows("林月如")) << "an online player comes first";
+    player.tap("loveHaveDateView/date1");
+    advance(500);
+
+    tapNoticeOf(her, "loveRelationNotice");
+    ASSERT_TRUE(her.screen.has("loveInvitedView"));
+    her.screen.shot("dating-two-invited");
+    her.player.tap("loveInvitedView/love_i_like_btn");
+    advance(500);
+    tapNoticeOf(*this, "loveSweetNotice");
+    ASSERT_TRUE(screen.within("loveAcceptView").shows("林月如"));
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    player.tapLink("gift1").tap("loveAcceptView/love_send_btn");
+    advance(300);
+    EXPECT_TRUE(screen.shows("赠送礼物成功！"));
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 20'000) << "the bracelet's price";
+
+    advance(10'500);
+    EXPECT_TRUE(her.run([] { return FlowerEffect::getInstance().flowingTime() > 0; })) << "it rains for both";
+    const int his = role.record.k_exp;
+    const int hers = herRole.record.k_exp;
+    advance(15'000);
+    EXPECT_EQ(role.record.k_exp, his + 10 * 30) << "each pay of the rain, by the level";
+    EXPECT_EQ(herRole.record.k_exp, hers + 10 * 30);
+    advance(15'000 * 8);
+    EXPECT_EQ(herRole.record.k_exp, hers + 8 * 10 * 30) << "eight pays while the flowers last";
+
+    for (HeadlessClient* side : {static_cast<HeadlessClient*>(this), &her}) {
+        if (side->screen.has("loveBeEvaluatedView")) {
+            side->player.tap("loveBeEvaluatedView/love_ensure_btn");
+            side->advance(500);
+        }
+        if (!side->screen.has("loveEvaluateView")) {
+            tapNoticeOf(*side, "loveRelationNotice");
+        }
+        ASSERT_TRUE(side->screen.has("loveEvaluateView"));
+    }
+    her.screen.shot("dating-two-evaluate");
+    her.player.tap("loveEvaluateView/verdict1").tap("loveEvaluateView/love_confirm_btn");
+    advance(500);
+    EXPECT_TRUE(her.screen.shows("您的评价对方已接受！"));
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/quests/events.hpp"
+#include "game/quests/view/HireTaskItemView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
 #include "ui/icons/icons.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace korivan::test {
 namespace {
@@ -78,6 +83,63 @@ TEST_F(SampleServicesTest, AHiredQuestPaysAndAnOwnOfferCanBeWithdrawn) {
     standin::meetQuestTargets(role, kDungeonQuest);
     standin::handInQuest(role, kDungeonQuest);
     EXPECT_EQ(role.record.z1_jin, 15);
+}
+
+TEST_F(SampleServicesTest, AnotherPlayerTakesAPostedQuestFinishesItAndIsPaid) {
+    standin::acceptQuest(role, kDungeonQuest);
+    standin::Role& hiredRole = addRole({.name = "林月如", .career = 3, .sex = 2});
+    for (int id = 10001; id <= 10009; ++id) {
+        standin::acceptQuest(hiredRole, id);
+        standin::meetQuestTargets(hiredRole, id);
+        standin::handInQuest(hiredRole, id);
+    }
+    hiredRole.record.j_level = 36;
+    hiredRole.record.z3_tong = 5'000;
+    hiredRole.record.a_mapId = 300;
+    hiredRole.record.b_x = 17;
+    hiredRole.record.c_y = 33;
+    HeadlessClient& hired = addPlayer(hiredRole);
+    advance(1000);
+
+    const auto copperOf = [](const standin::Role& someone) {
+        return someone.record.z3_tong + someone.record.z3a_lockCopper;
+    };
+    const int employersCopper = copperOf(role);
+    visit(kLord);
+    player.tap("answerStrip").tapText("发布雇佣").fill("amount", "700").tapText("确定");
+    EXPECT_TRUE(screen.shows("发布雇佣任务成功"));
+    EXPECT_EQ(copperOf(role), employersCopper - 700 - 350 * 10) << "the reward and a term's fee";
+
+    for (const char* window : {"sportEnterWindow", "hotspringEnterPage"}) {
+        if (hired.screen.has(window)) {
+            hired.player.tap(std::string(window) + "/closeBtn");
+        }
+    }
+    hired.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kLord); });
+    hired.settle();
+    hired.player.tap("answerStrip");
+    hired.settle();
+    const Screen offers = hired.screen.within("offers");
+    ASSERT_TRUE(offers.shows("700 (铜)")) << "the offer of the other player is on the board";
+    hired.screen.shot("hire-two-players-board");
+    const std::vector<Ref<HireTaskItemView>> rows = hired.screen.findAll<HireTaskItemView>();
+    const auto posted = std::ranges::find_if(
+        rows, [&](const Ref<HireTaskItemView>& row) { return hired.screen.within(row).shows("700 (铜)"); });
+    ASSERT_NE(posted, rows.end());
+    hired.player.within(*posted).tapText("接受");
+    hired.player.tapText("确定");
+    hired.settle();
+    EXPECT_TRUE(hired.screen.shows("雇佣任务接受成功"));
+    ASSERT_TRUE(standin::hasReceivedQuest(hiredRole, kDungeonQuest));
+    const int hiredCopper = copperOf(hiredRole);
+
+    standin::meetQuestTargets(hiredRole, kDungeonQuest);
+    standin::handInQuest(hiredRole, kDungeonQuest);
+    advance(500);
+    EXPECT_EQ(copperOf(hiredRole), hiredCopper + 2000 + 700 + 50 * 10)
+        << "the quest's own copper, the hire's reward and the deposit back";
+    EXPECT_EQ(standin::handInQuest(role, kDungeonQuest), kQuestSuccess)
+        << "the employer's quest is done by the hired player";
 }
 
 TEST_F(SampleServicesTest, AnEntrustedQuestEarnsTheTokenThatFinishesAnother) {

@@ -30,6 +30,12 @@ constexpr int kPrivityPerMatch = 30;
 constexpr int kSpiritPerPrivity = 10;
 constexpr int kScriptedAnswerMs = 1500;
 constexpr int kDatingQuest = 20230;
+/// While the flowers rain, each side of the date who stands in the matchmaker's garden gains experience this
+/// often, by its level; twice as much after the angel's tears.
+constexpr int kGarden = 214;
+constexpr int kFlowerPayMs = 15'000;
+constexpr int kFlowerPays = 8;
+constexpr int kFlowerExperiencePerLevel = 10;
 
 namespace Kind {
 constexpr int kFavourite = 1;
@@ -278,13 +284,29 @@ void askForEvaluations(Role& role) {
     }
 }
 
-void startFlowers(GameServer& server, std::vector<int> ids) {
+void payUnderTheFlowers(GameServer& server, std::vector<int> ids, int times, int paysLeft) {
+    if (paysLeft == 0) {
+        return;
+    }
+    server.after(kFlowerPayMs, [&server, ids, times, paysLeft] {
+        for (const int id : ids) {
+            if (Role* each = server.findRole(id);
+                each != nullptr && each->isOnline() && each->sceneId() == kGarden) {
+                grantExperience(*each, kFlowerExperiencePerLevel * times * each->level());
+            }
+        }
+        payUnderTheFlowers(server, ids, times, paysLeft - 1);
+    });
+}
+
+void startFlowers(GameServer& server, std::vector<int> ids, int times) {
     for (const int id : ids) {
         if (Role* each = server.findRole(id)) {
             each->push(30807, SCMD30807{kBloomSeconds});
         }
     }
-    server.after(kBloomSeconds * 1000, [&server, ids] {
+    server.after(kBloomSeconds * 1000, [&server, ids, times] {
+        payUnderTheFlowers(server, ids, times, kFlowerPays);
         for (const int id : ids) {
             Role* each = server.findRole(id);
             if (each == nullptr || !each->isOnline()) {
@@ -327,7 +349,7 @@ void giveGift(Request& request, const CCMD30806& gift) {
     if (partner != nullptr) {
         ids.push_back(partner->id());
     }
-    startFlowers(request.server, ids);
+    startFlowers(request.server, ids, gift.b_type == 2 ? 2 : 1);
 }
 
 void answerQuiz(Request& request, const CCMD30813& answer) {
