@@ -16,6 +16,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -289,6 +290,30 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     const auto afterwards = gains(other);
     advance(20'000);
     EXPECT_EQ(gains(other), afterwards) << "sitting alone pays nothing of it";
+}
+
+TEST_F(LeisureWithStandIn, APartnerWhomAnotherRoadTakesAwayEndsTheSittingForBoth) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {14, 31});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
+    settle();
+    player.within("inviteCultivationView/partners").tapText("赵灵儿");
+    player.tap("inviteCultivationView/inviteButton");
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
+                             20'000));
+
+    // A teleport, as the map's walk to a place beyond a portal does, rather than the ground's stop prompt.
+    standin::moveToScene(other, 214);
+    advance(1000);
+    EXPECT_NE(ownRole().cultivationState(), PlayerBaseVo::kDoubleCultivation) << "the one left sits alone";
+    EXPECT_NE(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
+    standin::moveToScene(other, 300, TilePoint{14, 31});
+    advance(1000);
+    const std::string spirit = role.record.z5_lingli;
+    advance(20'000);
+    EXPECT_EQ(role.record.z5_lingli, spirit) << "back in the scene, she no longer sits with him";
 }
 
 } // namespace

@@ -451,6 +451,29 @@ void sitTogether(Role& role, Role& partner, TilePoint tile) {
     }
 }
 
+/// A role that sits together with a partner and walks off, or leaves the scene or the game, by any road,
+/// ends it: the partner sits on alone, and the one who went stands.
+void leaveThePartner(Role& role) {
+    Leisure& mine = role.state<Leisure>();
+    if (mine.partner == 0) {
+        return;
+    }
+    Role* const partner = role.server.findRole(std::exchange(mine.partner, 0));
+    if (partner != nullptr) {
+        partner->state<Leisure>().partner = 0;
+        const TilePoint tile = tileOf(*partner);
+        tellThoseWhoSee(
+            *partner, 13047,
+            SCMD13047{
+                .a_id = partner->id(), .b_reslut = kSitsAlone, .c1_playerX = tile.x, .c2_playerY = tile.y});
+    }
+    const TilePoint tile = tileOf(role);
+    tellThoseWhoSee(
+        role, 13047,
+        SCMD13047{.a_id = role.id(), .b_reslut = kSitsAlone, .c1_playerX = tile.x, .c2_playerY = tile.y});
+    tellThoseWhoSee(role, 13015, SCMD13015{role.id(), SCMD13015::kStood});
+}
+
 /// Each role that sits together with its partner, both online in one scene, gains its share.
 void payTheSitters(const Tick& tick) {
     if (!tick.isEvery(kCultivationPayMs)) {
@@ -521,14 +544,17 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
     // spring first, as leaving by 马招弟 does, so that its client drops the spring's look and actions.
     handlers.hear<RoleLeaving>([](const RoleLeaving& news) {
         Role& role = news.role;
+        leaveThePartner(role);
         if (role.sceneId() == kSpring && role.record.zs_isInHotSpring != 0) {
             stopGathering(role, false);
             setStage(role, 0);
             role.push(12057, SCMD12057{.a_result = SCMD12057::kLeft});
         }
     });
+    handlers.hear<RoleLeft>([](const RoleLeft& news) { leaveThePartner(news.role); });
     handlers.hear<RoleStepped>([](const RoleStepped& news) {
         Role& role = news.role;
+        leaveThePartner(role);
         stopGathering(role, true);
         if (role.sceneId() == kSpring && role.record.zs_isInHotSpring != 0) {
             setStage(role, stageAt(role, tileOf(role)));
