@@ -98,6 +98,18 @@ TEST_F(PrivateChat, TheOwnCardFollowsTheRolesLevelWhileTheWindowLasts) {
     EXPECT_TRUE(screen.shows(fmt::format("{} 等级：{} ", name, levelled)));
 }
 
+TEST_F(PrivateChat, ThePartnersHeadFollowsTheLookThatTheLinesTell) {
+    // The chat began from a record made before the partner changed sex.
+    bus().dispatchEvent(ChatEvent::CREATE_PRIVATE_CHAT, {kOther, "林月如", 3, 1});
+    EXPECT_TRUE(screen.has("privateChat/partnerHead/FriendHead31"));
+    receive("我变了");
+    EXPECT_TRUE(screen.has("privateChat/partnerHead/FriendHead22"));
+    EXPECT_FALSE(screen.has("privateChat/partnerHead/FriendHead31"));
+    EXPECT_TRUE(screen.has("privateChat/ownHead/FriendHead" + std::to_string(ownRole().career) +
+                           std::to_string(ownRole().sex())))
+        << "the own card keeps the own look";
+}
+
 TEST_F(PrivateChat, KeepsFifteenLinesAndRefusesWhatTheWireCannotCarry) {
     open();
     for (int i = 1; i <= 16; ++i) {

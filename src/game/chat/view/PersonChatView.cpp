@@ -164,14 +164,15 @@ void PersonChatView::buildCards() {
     constexpr double kPartnerTop = 38;
     constexpr double kOwnTop = kPartnerTop + kCardHeight + 5;
 
-    const auto partnerHead = addCard(kPartnerTop, user_->career, user_->sex);
-    partnerHead->setName("partnerHead");
-    partnerHead->setButtonMode(true);
-    onTap(partnerHead, {this, [this] { dispatcher.dispatchEvent(EventName::SHOW_OTHER_PLAYER, id()); }});
+    partnerHead_ = addCard(kPartnerTop, user_->career, user_->sex);
+    partnerHead_->setName("partnerHead");
+    partnerHead_->setButtonMode(true);
+    onTap(partnerHead_, {this, [this] { dispatcher.dispatchEvent(EventName::SHOW_OTHER_PLAYER, id()); }});
     partnerCard_ = addHtmlLabel(*this, "对方不在线", textUnder(kPartnerTop),
                                 {this, [](const TextEvent& link) { askAboutGuild(link); }});
 
     ownHead_ = addCard(kOwnTop, self().career, self().sex());
+    ownHead_->setName("ownHead");
     ownCard_ = addHtmlLabel(*this, "", textUnder(kOwnTop));
     showOwnCard();
     // The window may stay open, or be kept minimised, while the role levels or joins a guild.
@@ -261,6 +262,13 @@ void PersonChatView::receive(int id, int career, int sex, const std::string& nam
         return;
     }
     user_->data.push_back({DateUtil::getNowDateString(), id, career, sex, name, kPartnerColor, content});
+    // The partner's line tells how the partner looks now: since the chat began, the partner may have changed
+    // sex at the soothsayer's.
+    if (id == user_->id && career > 0 && sex > 0 && (career != user_->career || sex != user_->sex)) {
+        user_->career = career;
+        user_->sex = sex;
+        partnerHead_->show(career, sex);
+    }
     historyData();
 }
 

@@ -62,6 +62,7 @@ private:
     Ref<TextField> partnerCard_;
     Ref<TextField> addFriendLink_;
     Ref<FriendHead> ownHead_;
+    Ref<FriendHead> partnerHead_;
     Ref<TextField> ownCard_;
     std::vector<Ref<Sprite>> pickers_;
     Ref<PlayerMenu> menu_;
