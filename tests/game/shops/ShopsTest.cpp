@@ -298,12 +298,24 @@ TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {
     EXPECT_TRUE(screen.shows("所在场景不能购买此物品"));
 }
 
-TEST_F(ShopsTest, TheMysteriousMerchantSellsHisStockAndTheOthersAreClosed) {
+TEST_F(ShopsTest, TheMysteriousMerchantStandsOnTheSixthLayerOfTheArrayAndSellsHisStock) {
+    constexpr int kTeleporter = 20204;
+    constexpr int kSixthLayer = 1006;
     advance(600);
     bus().dispatchEvent(EventName::SHOW_SHOP_VIEW, kMerchant + 1);
     settle();
-    EXPECT_TRUE(screen.shows("神秘商店未开启"));
+    EXPECT_TRUE(screen.shows("神秘商店未开启")) << "the other three merchants are closed";
     EXPECT_FALSE(screen.has("mysteriousShopWindow"));
+
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTeleporter);
+    settle();
+    player.within("dialogView").tapText("花费元宝进入辟地阵六层");
+    settle();
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return role.sceneId() % 10000 == kSixthLayer; }, 20'000));
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("神秘商人"); }, 20'000))
+        << "the client calls the held-back merchant out there";
+    EXPECT_EQ(role.record.z1_jin, 90) << "the jump's price";
 
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMerchant);
     settle();
@@ -315,9 +327,10 @@ TEST_F(ShopsTest, TheMysteriousMerchantSellsHisStockAndTheOthersAreClosed) {
     player.within("mysteriousShopWindow/good20102").tap("buy");
     player.tapText("是");
     settle();
-    EXPECT_EQ(role.record.z1_jin, 85);
+    EXPECT_EQ(role.record.z1_jin, 75) << "the good's price is gone";
+    EXPECT_EQ(standin::countItems(role, 20102), 1) << "and the good is in the bag";
     EXPECT_TRUE(screen.within("mysteriousShopWindow/good20102").shows("剩余2件"));
-    EXPECT_TRUE(screen.within("mysteriousShopWindow/ingots").shows("85"));
+    EXPECT_TRUE(screen.within("mysteriousShopWindow/ingots").shows("75"));
 }
 
 TEST_F(ShopsTest, AFashionOfTheOwnSexIsMadeFromDesignSheets) {

@@ -2,12 +2,14 @@
 #include "base/text.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/shops/records.hpp"
+#include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/demonTower.hpp"
 #include "standin/features/guildWar.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 
 #include <algorithm>
 #include <map>
@@ -182,6 +184,9 @@ constexpr int kFashions[] = {10901, 10902, 10903, 10904, 10905, 10906,
 /// The merchant charges the list price of each good.
 constexpr int kMysteriousGoods[] = {21102, 20102, 28401, 16009, 23205, 23305, 21022, 21800, 21400, 28045};
 constexpr int kMysteriousStock = 3;
+/// The scenes where a mysterious merchant, held back by the client, is called out when a role arrives.
+constexpr int kMerchantsScenes[] = {1006, 1012, 1018, 1024};
+constexpr int kInstanceBase = 10000;
 
 /// What a role has bought, for the limits of the mall.
 struct Purchases {
@@ -639,6 +644,12 @@ const Feature kShops("shops", [](Handlers& handlers) {
     });
     handlers.hear<RoleEntered>([](const RoleEntered& news) { pushPoints(news.role); });
     handlers.hear<Tick>(endVips);
+    handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        if (std::ranges::find(kMerchantsScenes, news.role.sceneId() % kInstanceBase) !=
+            std::end(kMerchantsScenes)) {
+            news.role.push(32002, SCMD32002{});
+        }
+    });
 });
 
 } // namespace
