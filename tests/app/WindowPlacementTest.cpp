@@ -1,7 +1,9 @@
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/actors/Player.hpp"
 #include "game/arena/events.hpp"
 #include "game/arena/records.hpp"
 #include "game/autofight/view/HangTimeEnterView.hpp"
@@ -51,7 +53,11 @@
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildView.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -82,6 +88,7 @@
 #include "game/scene/events.hpp"
 #include "game/sealing/events.hpp"
 #include "game/session/MainController.hpp"
+#include "game/shell/LockStage.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/shell/tray/NotificationView.hpp"
@@ -121,6 +128,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/BagFilterGoodsVo.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/windows/Alert.hpp"
@@ -342,6 +350,19 @@ protected:
         }
     }
 
+    /// Where each icon of the activity strip stands, in the order of its two rows.
+    static std::vector<Point> stripIconPlaces() {
+        std::vector<Point> places;
+        for (DisplayObjectContainer* row :
+             {static_cast<DisplayObjectContainer*>(&ActivityPanelView::getInstance()),
+              static_cast<DisplayObjectContainer*>(&GActivityPanelView::getInstance())}) {
+            for (const Ref<DisplayObject>& icon : row->children()) {
+                places.push_back(icon->localToGlobal({0, 0}));
+            }
+        }
+        return places;
+    }
+
     /// The same for a window that must be open, after which all are closed.
     void lookAndClose(const std::string& name) {
         look(name);
@@ -389,12 +410,20 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     const auto other =
         std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
     ASSERT_NE(other, others.end());
+    const std::vector<Point> iconsBefore = stripIconPlaces();
     raise(EventName::SHOW_PLAYER_PANEL, other->first);
     look("target-frame");
     const Ref<PhaseView> frame = screen.get<PhaseView>();
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }
+    // The strip's icons keep their places as a player is chosen, stand clear of the frame, and keep to the
+    // top and the right, out of the middle of the play area, where the frame's menu opens.
+    EXPECT_EQ(stripIconPlaces(), iconsBefore) << "the strip's icons moved as the frame came";
+    EXPECT_FALSE(ActivityController::stripMeets(frame->stageBounds())) << "an icon lies under the frame";
+    const Rect own = Scene::getInstance().role()->stageBounds();
+    EXPECT_FALSE(ActivityController::stripMeets({0, own.y, own.right(), StageProxy::height() - own.y}))
+        << "an icon stands in the middle of the play area or left of it";
     player.tap(frame->getChildAt(0));
     look("target-menu");
     const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
@@ -1347,6 +1376,94 @@ TEST_P(WindowPlacement, TheGuildChatIconStandsClearOfTheRequests) {
     advance(500);
     EXPECT_EQ(icon->stageBounds().topLeft(), (Point{StageProxy::width() - AssetManagement::getWidth(470),
                                                     StageProxy::height() - AssetManagement::getHeight(160)}));
+}
+
+TEST_P(WindowPlacement, TheQuestGuidesArrowLiesUnderWhatThePlayerOpened) {
+    startAsVeteran(45);
+    // The arrow's holder, which hides while something the player opened lies over it.
+    const auto pointer = [] { return LayerManager::topLayer()->getChildByName("guidePointer"); };
+    const auto pointerShownOver = [&pointer](const Ref<DisplayObject>& opened) {
+        return pointer() && pointer()->visible() &&
+               pointer()->stageBounds().intersects(opened->stageBounds());
+    };
+    // The arrow at the quest tracker, which the chat opened at its largest lies over.
+    LockStage::lockDisplay(screen.get("newTaskFollow/taskName"), 1, true, LockStage::kRight);
+    look("guide-arrow-and-the-opened-chat");
+    const Ref<DisplayObject> chat = screen.get("chatPanel");
+    EXPECT_FALSE(pointerShownOver(chat)) << "the guide's arrow is drawn over the opened chat";
+    player.tap("ChatAutoButton");
+    advance(500);
+    ASSERT_TRUE(pointer());
+    EXPECT_TRUE(pointer()->visible()) << "the arrow stays hidden once the chat is folded";
+
+    // The arrow at a place that the chosen player's menu opens over.
+    const auto others = Scene::getInstance().PlayerDic();
+    const auto other =
+        std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
+    ASSERT_NE(other, others.end());
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
+    advance(300);
+    const Ref<PhaseView> frame = screen.get<PhaseView>();
+    player.tap(frame->getChildAt(0));
+    advance(300);
+    const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+    const Rect under = menu->stageBounds();
+    const auto spot = make<Sprite>();
+    spot->graphics().fillRect({0, 0, 40, 40}, 0xFFFFFF, 0);
+    spot->move(under.center().x - 20, under.center().y - 20);
+    LayerManager::uiLayer()->addChild(spot);
+    LockStage::lockDisplay(spot, 0, true, LockStage::kBelow);
+    look("guide-arrow-and-the-target-menu");
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    EXPECT_FALSE(pointerShownOver(menu)) << "the guide's arrow is drawn over the player's menu";
+    LockStage::delLock();
+    spot->removeFromParent();
+}
+
+TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
+    startAsVeteran();
+    const auto guideLine = [this](std::string_view words) {
+        for (const Ref<DisplayObject>& shown : screen.findByText(words)) {
+            if (shown.as<TextField>()) {
+                return shown;
+            }
+        }
+        return Ref<DisplayObject>();
+    };
+    // The guide's line over the wolves, with the requests of three players in the tray's row.
+    ButtomController::addShowText("<b>点击<font color='#00FF00'>灰狼</font>就会自动攻击</b>");
+    look("guide-line-and-requests");
+    const Ref<DisplayObjectContainer> row = screen.get<DisplayObjectContainer>("notificationRow");
+    ASSERT_GE(row->numChildren(), 3);
+    ASSERT_TRUE(guideLine("就会自动攻击"));
+    const auto expectClear = [&] {
+        const Rect line = guideLine("就会自动攻击")->stageBounds();
+        const Rect requests = row->stageBounds();
+        EXPECT_FALSE(line.intersects(requests)) << fmt::format(
+            "the guide line at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the requests' row from ({:.0f}, "
+            "{:.0f}) to ({:.0f}, {:.0f})",
+            line.x, line.y, line.right(), line.bottom(), requests.x, requests.y, requests.right(),
+            requests.bottom());
+        EXPECT_FALSE(line.intersects(Message::stripArea())) << "the guide line meets the scrolling notices";
+    };
+    expectClear();
+    // A request that comes later moves the line too.
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (const auto& held : std::vector(tray.notifyList())) {
+        if (held->kind() != NotificationKind::TextPop) {
+            tray.removeNotification(held);
+        }
+    }
+    advance(500);
+    const int bot = standin::zoneOf(role).bots.begin()->first;
+    role.push(14001, SCMD14001{1, bot, 35, 2, "青衫客"});
+    advance(1000);
+    ButtomController::addShowText("<b>点击右上角的<font color='#00FF00'>地图</font>，找到开天城的城主</b>");
+    look("guide-line-and-a-request");
+    ASSERT_GE(row->numChildren(), 1);
+    ASSERT_TRUE(guideLine("找到开天城的城主"));
+    const Rect line = guideLine("找到开天城的城主")->stageBounds();
+    EXPECT_FALSE(line.intersects(row->stageBounds())) << "the later guide line meets the requests' row";
 }
 
 TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {

@@ -335,4 +335,10 @@ Ref<DisplayObject> ChatController::chatPanel() const {
     return chatSystem_;
 }
 
+Ref<DisplayObject> ChatController::openedChat() const {
+    return chatSystem_ && chatSystem_->isOnStage() && chatSystem_->visible() && chatSystem_->isOpened()
+               ? chatSystem_
+               : nullptr;
+}
+
 } // namespace korivan

@@ -39,6 +39,8 @@ public:
     static void bringBackPrivateChat(int playerId);
     /// The chat panel as the HUD slides it, or none before it is made.
     Ref<DisplayObject> chatPanel() const;
+    /// The chat panel while the player has it open at its large size, or none.
+    Ref<DisplayObject> openedChat() const;
 
 protected:
     void init() override;

@@ -513,9 +513,12 @@ void PetController::showPanel() {
 void PetController::remind(const PetBarState& bar) {
     NotificationsManager& tray = NotificationsManager::getInstance();
     const auto openWindow = NotificationCallback(this, [this] { onShowUIPet(true); });
+    // A notice that is still wanted stays in the row: the pet's bar is told again and again, and a notice
+    // made afresh each time would fly in from the left edge over and over, over what stands there.
     const auto nudge = [&](int kind, bool wanted) {
-        tray.removePetNotify(kind);
-        if (wanted) {
+        if (!wanted) {
+            tray.removePetNotify(kind);
+        } else if (!tray.holdsPetNotify(kind)) {
             tray.addPetNotify(make<PetNotification>(kind, openWindow));
         }
     };

@@ -1,5 +1,6 @@
 #include "game/shell/LockStage.hpp"
 
+#include "game/chat/ChatController.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/AssetManagement.hpp"
@@ -17,16 +18,29 @@ struct GuidePointer : Object, Single<GuidePointer> {
     Ref<Sprite> container;
     Weak<DisplayObject> target;
 
-    /// Drawn over a window that hides its target, it would point at the wrong thing.
+    /// Drawn over a window that hides its target, it would point at the wrong thing. The same holds for
+    /// whatever else the player opened over it: a menu, or the chat at its large size.
     void yieldToWindows() {
-        const auto isInTheWay = [this](const Ref<DisplayObject>& object) {
-            const auto window = object.as<PopContainer>();
-            return window && window->visible() && !window->contains(target.lock()) &&
-                   (window->modeWindow || window->stageBounds().intersects(container->stageBounds()));
-        };
-        if (container) {
-            container->setVisible(std::ranges::none_of(LayerManager::windowLayer()->children(), isInTheWay));
+        if (!container) {
+            return;
         }
+        const Ref<DisplayObject> pointedAt = target.lock();
+        const auto holdsTarget = [&pointedAt](const DisplayObject& opened) {
+            const auto* holder = dynamic_cast<const DisplayObjectContainer*>(&opened);
+            return pointedAt && holder != nullptr && holder->contains(pointedAt);
+        };
+        const auto isInTheWay = [&](const Ref<DisplayObject>& object) {
+            if (!object->visible() || holdsTarget(*object)) {
+                return false;
+            }
+            const auto window = object.as<PopContainer>();
+            return (window && window->modeWindow) ||
+                   object->stageBounds().intersects(container->stageBounds());
+        };
+        const ChatController* chatting = ChatController::existing();
+        const Ref<DisplayObject> chat = chatting != nullptr ? chatting->openedChat() : nullptr;
+        container->setVisible(std::ranges::none_of(LayerManager::windowLayer()->children(), isInTheWay) &&
+                              !(chat && isInTheWay(chat)));
     }
 };
 

@@ -134,10 +134,18 @@ protected:
     }
 };
 
-/// How large the icons stay, at the least, with every activity on: the screen of 1920 x 1080 stretches the
-/// stage of 800 x 480.
+/// How large the icons stay, at the least, with every activity on and only the top lines and the right side
+/// of the screen theirs: the screen of 1920 x 1080 stretches the stage of 800 x 480.
 double leastIconSize(const WindowSize& size) {
-    return size.width == 1280 ? 0.75 : 0.68;
+    return size.width == 1280 ? 0.6 : 0.52;
+}
+
+/// Below the lines above the role's name, an icon stands right of the role: the middle of the screen and its
+/// left are the world's.
+void expectBesideTheTopRight(const Rect& icon, const Rect& role) {
+    if (icon.bottom() > role.y) {
+        EXPECT_GE(icon.x, role.right()) << "in the middle of the play area";
+    }
 }
 
 TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
@@ -160,6 +168,7 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
                         box.bottom() <= stage.bottom())
                 << "off the screen";
             EXPECT_FALSE(box.intersects(role)) << "over the role";
+            expectBesideTheTopRight(box, role);
             const Point left = icons[i]->localToGlobal({0, 0});
             const Point right = icons[i]->localToGlobal({100, 0});
             EXPECT_GE((right.x - left.x) / 100 / hudSize, leastIconSize(GetParam()) - 0.001) << "too small";
@@ -179,7 +188,7 @@ TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
     }
 }
 
-TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToTheScreensEdges) {
+TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     // The fixed entries and the first eight activities, about what a day brings at entry.
     ActivityPanelView& firstRow = ActivityPanelView::getInstance();
     const std::vector<Ref<DisplayObject>> activities = firstRow.children();
@@ -192,18 +201,11 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToTheScreensEdge
     ASSERT_EQ(icons.size(), 14U);
     EXPECT_GE(firstRow.iconScale(), 0.75);
     const Rect role = drawnBox(*Scene::getInstance().role());
-    const double middle = StageProxy::width() / 2;
     for (const Ref<DisplayObject>& icon : icons) {
         const Rect box = drawnBox(*icon);
         SCOPED_TRACE(fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", describe(*icon), box.x, box.y,
                                  box.right(), box.bottom()));
-        if (GetParam().width == 1280) {
-            EXPECT_LE(box.bottom(), role.y) << "below the top lines";
-        } else if (box.bottom() > role.y) {
-            // Beside the role, in the columns by the screen's edges, with room for one more between.
-            const double off = box.x > middle ? box.x - middle : middle - box.right();
-            EXPECT_GE(off, role.width / 2 + box.width) << "near the role";
-        }
+        expectBesideTheTopRight(box, role);
     }
 }
 
@@ -217,14 +219,22 @@ TEST_P(FullestStrip, TheChosenPlayersFrameLeavesEveryIconClearAndTappable) {
     other->setMaxHp(200);
     other->setHp(200);
     SceneManager::getInstance().addPlayer(other);
+    std::vector<Rect> before;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        before.push_back(drawnBox(*icon));
+    }
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_PLAYER_PANEL, other->id);
-    advance(500);
+    advance(1500);
     const Rect frame = drawnBox(*screen.get<PhaseView>());
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
-    for (const Ref<DisplayObject>& icon : stripIcons()) {
-        SCOPED_TRACE(describe(*icon));
-        EXPECT_FALSE(drawnBox(*icon).intersects(frame)) << "under the frame";
-        EXPECT_TRUE(player.canReach(icon));
+    const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    ASSERT_EQ(icons.size(), before.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(describe(*icons[i]));
+        // An icon that moved as the player was chosen would take the tap meant for the frame's menu.
+        EXPECT_EQ(drawnBox(*icons[i]), before[i]) << "moved as the frame came";
+        EXPECT_FALSE(drawnBox(*icons[i]).intersects(frame)) << "under the frame";
+        EXPECT_TRUE(player.canReach(icons[i]));
     }
 }
 

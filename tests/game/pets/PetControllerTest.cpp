@@ -171,6 +171,31 @@ TEST_F(PetControllerTest, AnyHappinessAboveATenthOfTheMostEndsTheReminderToTendT
     EXPECT_FALSE(isTendShown());
 }
 
+TEST_F(PetControllerTest, AReminderThatIsStillWantedStaysInTheRowAsThePetsBarIsToldAgain) {
+    const auto tendNotices = [this] {
+        std::vector<Ref<PetNotification>> shown = screen.findAll<PetNotification>();
+        std::erase_if(shown, [](const Ref<PetNotification>& icon) {
+            return icon->currentType() != PetNotification::kTend;
+        });
+        return shown;
+    };
+    const PetBarState unhappy{.happy = 5, .maxHappy = 100, .petId = 1};
+    raise(EventName::PET_REFRESH_LEFT_BAR, unhappy);
+    advance(3000);
+    ASSERT_EQ(tendNotices().size(), 1U);
+    const Ref<PetNotification> landed = tendNotices().front();
+    const Point place = landed->localToGlobal({0, 0});
+    // Told again within the flight's time and after it: the same notice stays where it landed, and none
+    // flies in again from the left edge.
+    for (const int wait : {500, 3000}) {
+        raise(EventName::PET_REFRESH_LEFT_BAR, unhappy);
+        advance(wait);
+        ASSERT_EQ(tendNotices().size(), 1U) << "after " << wait << " ms";
+        EXPECT_EQ(tendNotices().front(), landed);
+        EXPECT_EQ(tendNotices().front()->localToGlobal({0, 0}), place);
+    }
+}
+
 TEST_F(PetControllerTest, TheBarOfAFightingPetShowsAnyShareOfExperienceInFull) {
     raise(EventName::PET_LEFT_STATE_BAR, PetFightState{.isFight = 1, .petId = 1});
     raise(EventName::PET_REFRESH_LEFT_BAR,

@@ -9,6 +9,7 @@
 #include "game/hud/events.hpp"
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -39,17 +40,15 @@ constexpr double kFirstLineRightMargin = 160;
 constexpr double kPresentsLeft = 235;
 constexpr double kPresentsBottom = 225;
 constexpr double kRegionRightMargin = 150;
-/// Beside the role, lines keep right of the quest tracker and the buffs.
+/// Left of the role, lines keep right of the quest tracker and the buffs, and under the portrait, its power
+/// and the mail button.
 constexpr double kFlankLeft = 175;
+constexpr double kFlankTop = 110;
 /// The chat and the shortcut slots with the menu bar raised: from the lower left and the lower right.
 constexpr double kChatRight = 525;
 constexpr double kRaisedChatTop = 112;
 constexpr double kSlotsLeft = 252;
 constexpr double kRaisedSlotsTop = 130;
-/// Under the portrait, its power and the mail button.
-constexpr double kFlankTop = 110;
-/// The tray's row of requests starts this far over the foot of the screen, by its height.
-constexpr double kRequestRowTop = 160;
 /// An icon, and the room between two icons and two lines.
 constexpr double kIconSize = 56;
 constexpr double kGap = ActivityPanelView::kPitch - kIconSize;
@@ -61,23 +60,21 @@ constexpr double kAfterTaker = 6;
 
 // The world is drawn unscaled, with the role at the middle of the screen: its name begins this far above
 // the middle (with a little to spare), and its figure and name take this much on either side, or more for a
-// long name. Lines below the first stay out of there down to the role's feet. They also leave the auto-walk
-// banner a free place as wide as it is (with some room) over the role or under its feet, where it looks
-// for one from its highest place down.
+// long name. Lines lower down keep right of there, and leave the auto-walk banner a place as wide as it is
+// (with some room) under the role's feet.
 constexpr double kRoleFigureTop = 130;
 constexpr double kRoleHalfWidth = 60;
 constexpr double kNameMargin = 4;
 constexpr double kNameStep = 4;
 constexpr double kBannerHalfWidth = 116;
 constexpr double kBannerRoom = 48;
-constexpr double kBannerHighest = 100;
 
-constexpr double kOpen = 1e9;
-
-/// Icons are made smaller, down to this, to keep to the lines above the role, and down to the other beside
-/// it before the strip runs out of room.
+/// Icons are made smaller, down to this, to keep to the lines above the role, and down to the other down
+/// the right side before the strip runs out of room.
 constexpr double kTopLinesSmallestScale = 0.75;
 constexpr double kSmallestScale = 0.5;
+/// And further where a board takes the right side and the strip goes on left of the role.
+constexpr double kCrowdedSmallestScale = 0.35;
 constexpr double kScaleStep = 0.01;
 constexpr int kCaptionWatchMs = 1000;
 
@@ -137,6 +134,12 @@ Rect popColumn() {
 Rect requestRow() {
     const NotificationsManager* tray = NotificationsManager::existing();
     return tray != nullptr ? tray->requestRow() : Rect{};
+}
+
+/// Where the chosen player's frame stands, shown or not.
+Rect targetPlace() {
+    const PhaseView* frame = PhaseView::existing();
+    return frame != nullptr ? frame->place() : Rect{};
 }
 
 /// Half the width that the own role's figure and name take, in steps so that a title that comes and goes
@@ -235,33 +238,6 @@ double ActivityPanelView::firstLineLeft() const {
 
 namespace {
 
-/// One side of the role below the top lines: icons go on in columns from the side's outer edge inwards,
-/// each column from `top` down to `bottom`, stepping down past what stands there. The right side's columns
-/// hang from their right ends, the left side's from their left ends.
-struct Side {
-    double left;
-    double right;
-    double top;
-    double bottom;
-    bool fromTheRight;
-    /// What the icons keep clear of, each with the room to spare around it.
-    std::vector<Rect> keepOut;
-    /// The outer edge of the present column, and how far down it is filled and how wide.
-    double edge = fromTheRight ? right : left;
-    double y = top;
-    double columnWidth = 0;
-    bool full = false;
-
-    const Rect* firstMet(const Rect& box) const {
-        for (const Rect& area : keepOut) {
-            if (area.intersects(box)) {
-                return &area;
-            }
-        }
-        return nullptr;
-    }
-};
-
 Rect spared(const Rect& area, double room) {
     return area.isEmpty() ? Rect{}
                           : Rect{area.x - room, area.y - room, area.width + 2 * room, area.height + 2 * room};
@@ -269,17 +245,17 @@ Rect spared(const Rect& area, double room) {
 
 } // namespace
 
-/// Fills lines from the top: the first across the band and as many more as stay above the role's figure,
-/// each flush with its right end, and then, if asked to, columns on either side of the role, down to the
+/// Fills lines from the top, each flush with its right end: the first across the band, then as many more
+/// as stay above the role's figure, and then, as far as `reach` says, further lines down the right side of
+/// the screen, right of the role and of the chosen player's frame, and left of the role, as far down as the
 /// HUD's parts at the foot of the screen. Says whether all fitted.
-bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besideTheRole, BannerPlace banner,
+bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach reach,
                                  bool evenIfCrowded) const {
     std::ranges::sort(all, {}, &Item::order);
     const double width = StageProxy::width();
     const double height = StageProxy::height();
     const double middle = width / 2;
     const double roleTop = height / 2 - kRoleFigureTop;
-    const double roleHalf = roleHalfWidth();
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
@@ -319,29 +295,49 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besi
             x += widthOf(all[i]) + gap;
         }
     };
-    // Fills one line across `from` to `to` at `y`; returns its height, 0 if nothing went on it.
-    const auto fill = [&](double from, double to, double y) {
-        const auto [count, used, tallest] = measure(from, to);
-        commit(count, used, to, y);
-        return count > 0 ? tallest : 0.0;
-    };
 
     double y = scaled(kTop);
-    y += fill(firstLineLeft(), width - scaled(kFirstLineRightMargin), y) + lineGap;
-    // Full lines while they end above the role's name.
-    const double besidePresents = width - hudScale::across(kPresentsLeft) - scaled(kSpare);
-    while (next < all.size()) {
-        // A panel kept clear of, such as the chosen player's frame under the portrait, shortens the line.
-        double from = scaled(kLeftmost);
-        double to = besidePresents;
-        const double lineBottom = y + heightOf(all[next]);
-        for (const DisplayObject* panel : keptClearOf_) {
-            if (!panel->isOnStage() || !panel->visible()) {
-                continue;
-            }
-            const Rect kept = spared(panel->stageBounds(), scaled(kSpare));
-            if (kept.isEmpty() || kept.y >= lineBottom || kept.bottom() <= y || kept.right() <= from ||
-                kept.x >= to) {
+    {
+        const auto [count, used, tallest] = measure(firstLineLeft(), width - scaled(kFirstLineRightMargin));
+        commit(count, used, width - scaled(kFirstLineRightMargin), y);
+        y += (count > 0 ? tallest : 0.0) + lineGap;
+    }
+
+    // What the lines below the first keep clear of, each with room to spare: the chosen player's frame,
+    // where it stands whether shown or not, so that no icon moves as a player is chosen and none lies under
+    // the frame; the presents under the minimap; the tray's row of requests and its
+    // column of text pops; the chat and the shortcut slots as they stand with the menu bar raised; and the
+    // feature's panels kept clear of.
+    const double spare = scaled(kSpare);
+    const double presentsWidth = hudScale::across(kPresentsLeft);
+    std::vector<Rect> keepOut{
+        spared(targetPlace(), spare),
+        spared({width - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}, spare),
+        spared(requestRow(), spare),
+        spared(popColumn(), spare),
+        spared({0, height - scaled(kRaisedChatTop), scaled(kChatRight), scaled(kRaisedChatTop)}, spare),
+        spared({width - scaled(kSlotsLeft), height - scaled(kRaisedSlotsTop), scaled(kSlotsLeft),
+                scaled(kRaisedSlotsTop)},
+               spare),
+    };
+    for (const Rect& kept : keptClearAreas()) {
+        keepOut.push_back(spared(kept, spare));
+    }
+    // The auto-walk banner looks for a free place over the role, and finds one under its feet at the least.
+    keepOut.push_back(
+        spared({middle - kBannerHalfWidth, height / 2, 2 * kBannerHalfWidth, kBannerRoom}, spare));
+    std::erase_if(keepOut, &Rect::isEmpty);
+    // Below the top lines the icons keep right of the role and its name, and right of the chosen player's
+    // frame: the middle of the screen and its left are the world's, and the frame's menu opens there.
+    const double rightSideLeft =
+        std::max(middle + roleHalfWidth() + spare, spared(targetPlace(), spare).right());
+    const double rightEnd = width - scaled(kRegionRightMargin);
+    const double lowest = height - scaled(kRaisedChatTop);
+    // Fills what of the line at `y` lies between `from` and `to`, shortened by what it meets from whichever
+    // end leaves it the longer; says how tall it came out, 0 if nothing went on it.
+    const auto fillBetween = [&](double from, double to, double y, double lineHeight) {
+        for (const Rect& kept : keepOut) {
+            if (kept.y >= y + lineHeight || kept.bottom() <= y || kept.right() <= from || kept.x >= to) {
                 continue;
             }
             if (kept.x - from < to - kept.right()) {
@@ -351,134 +347,84 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, bool besi
             }
         }
         const auto [count, used, tallest] = measure(from, to);
-        if (count == 0 || y + tallest > roleTop) {
+        commit(count, used, to, y);
+        return count > 0 ? tallest : 0.0;
+    };
+    // Where a battle's or a contest's board takes the right side, the strip's last room is left of the role,
+    // right of the quest tracker and clear of the portrait.
+    const double leftSideLeft = std::max(scaled(kFlankLeft), trackerRight() + gap);
+    const double leftSideRight = middle - roleHalfWidth() - spare;
+    if (reach == Reach::BothSides) {
+        keepOut.push_back(spared({0, 0, scaled(kLeftmost) - spare, scaled(kFlankTop) - spare}, spare));
+    }
+    while (next < all.size()) {
+        const double lineHeight = heightOf(all[next]);
+        const bool aboveTheRole = y + lineHeight <= roleTop;
+        if ((!aboveTheRole && reach == Reach::TopLines) || y + lineHeight > lowest) {
             break;
         }
-        commit(count, used, to, y);
-        y += tallest + lineGap;
+        double tallest =
+            fillBetween(aboveTheRole ? scaled(kLeftmost) : rightSideLeft, rightEnd, y, lineHeight);
+        if (!aboveTheRole && reach == Reach::BothSides && next < all.size()) {
+            tallest = std::max(tallest, fillBetween(leftSideLeft, leftSideRight, y, heightOf(all[next])));
+        }
+        // Where nothing fits beside what stands here, a little further down there may be room.
+        y += tallest > 0 ? tallest + lineGap : lineGap;
     }
-    if (!besideTheRole || next == all.size()) {
+    if (next == all.size() || !evenIfCrowded) {
         return next == all.size();
     }
-
-    // Then beside the role, in columns from the screen's edges inwards: right of it first, under the rest of
-    // the strip. They keep out of a place for the auto-walk banner, which takes the first free place over the
-    // role, or under its feet; clear of the presents, the tray's row of requests and its column of text pops;
-    // and above the chat and the shortcut slots as they stand with the menu bar raised.
-    const double bannerTop = banner == BannerPlace::UnderTheFeet   ? height / 2
-                             : banner == BannerPlace::AboveTheFeet ? height / 2 - kBannerRoom
-                                                                   : std::max(y, kBannerHighest);
-    const Rect bannerPlace{middle - kBannerHalfWidth, bannerTop, 2 * kBannerHalfWidth, kBannerRoom};
-    const double spare = scaled(kSpare);
-    const Rect row = spared(requestRow(), spare);
-    const Rect pops = spared(popColumn(), spare);
-    const Rect chat =
-        spared({0, height - scaled(kRaisedChatTop), scaled(kChatRight), scaled(kRaisedChatTop)}, spare);
-    const Rect slots = spared({width - scaled(kSlotsLeft), height - scaled(kRaisedSlotsTop),
-                               scaled(kSlotsLeft), scaled(kRaisedSlotsTop)},
-                              spare);
-    const double presentsWidth = hudScale::across(kPresentsLeft);
-    const Rect presents = spared({width - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}, spare);
-    const Rect portrait = spared({0, 0, scaled(kLeftmost) - spare, scaled(kFlankTop) - spare}, spare);
-    Side right{.left = middle + roleHalf,
-               .right = width - scaled(kRegionRightMargin),
-               .top = y,
-               .bottom = height - scaled(kRaisedChatTop),
-               .fromTheRight = true,
-               .keepOut = {presents, bannerPlace, slots, chat, row}};
-    Side left{.left = std::max(scaled(kFlankLeft), trackerRight() + gap),
-              .right = middle - roleHalf,
-              .top = y,
-              .bottom = height - hudScale::down(kRequestRowTop) - spare,
-              .fromTheRight = false,
-              .keepOut = {portrait, pops, bannerPlace, row, chat}};
-    for (const DisplayObject* panel : keptClearOf_) {
-        if (panel->isOnStage() && panel->visible()) {
-            right.keepOut.push_back(spared(panel->stageBounds(), spare));
-            left.keepOut.push_back(spared(panel->stageBounds(), spare));
-        }
-    }
-    std::erase_if(right.keepOut, &Rect::isEmpty);
-    std::erase_if(left.keepOut, &Rect::isEmpty);
-
-    // Fills the side's present column as far down as icons fit and moves on to the next one inwards; false
-    // where the side has no more room.
-    const auto fillColumn = [&](Side& side) {
-        std::size_t placed = 0;
-        while (next < all.size()) {
-            Item& item = all[next];
-            const double itemWidth = widthOf(item);
-            const Rect box{side.fromTheRight ? side.edge - itemWidth : side.edge, side.y, itemWidth,
-                           heightOf(item)};
-            if (box.x < side.left || box.right() > side.right) {
-                side.full = placed == 0;
-                break;
-            }
-            if (box.bottom() > side.bottom) {
-                break;
-            }
-            if (const Rect* met = side.firstMet(box)) {
-                side.y = met->bottom();
-                continue;
-            }
-            item.at = {box.x + (box.width - item.footprint.width * scale) / 2, box.y};
-            side.y = box.bottom() + lineGap;
-            side.columnWidth = std::max(side.columnWidth, box.width);
-            ++placed;
-            ++next;
-        }
-        const double step = std::max(side.columnWidth, narrowest) + gap;
-        side.edge += side.fromTheRight ? -step : step;
-        side.y = side.top;
-        side.columnWidth = 0;
-        return !side.full;
-    };
-
-    // The sides take turns, a column each, so that both keep as far from the role as they can.
+    // Out of room even at the smallest size: the rest go on in lines down the right side, whatever they meet.
     while (next < all.size()) {
-        bool room = false;
-        for (Side* side : {&right, &left}) {
-            if (!side->full && next < all.size()) {
-                room = fillColumn(*side) || room;
-            }
+        auto [count, used, tallest] = measure(rightSideLeft, rightEnd);
+        if (count == 0) {
+            count = 1;
+            used = widthOf(all[next]);
+            tallest = heightOf(all[next]);
         }
-        if (!room) {
-            if (!evenIfCrowded) {
-                return false;
-            }
-            // Out of room even at the smallest size: the rest go on down the left side, whatever they meet.
-            for (; next < all.size(); ++next) {
-                Item& lone = all[next];
-                lone.at = {left.left, left.y};
-                left.y += heightOf(lone) + lineGap;
-            }
-        }
+        y = std::min(y, height - tallest);
+        commit(count, used, rightEnd, y);
+        y += tallest + lineGap;
     }
     return true;
+}
+
+std::vector<Rect> ActivityPanelView::keptClearAreas() const {
+    std::vector<Rect> areas;
+    for (const DisplayObject* panel : keptClearOf_) {
+        if (panel->isOnStage() && panel->visible()) {
+            areas.push_back(panel->stageBounds());
+        }
+    }
+    return areas;
 }
 
 void ActivityPanelView::arrange() {
     std::vector<Item> all = items();
     // The icons keep to the lines above the role while they fit there at three quarters of their size or
-    // more; then they go on beside the role as well, at that size or, where even that runs out of room, as
-    // much smaller as needed, with the banner's place where it leaves the most room.
+    // more; then they go on down the right side as well, at that size or, where even that runs out of room,
+    // as much smaller as needed; and only where a board takes the right side, left of the role too.
     double scale = 1;
-    while (!placeAll(all, scale, false, BannerPlace::UnderTheFeet, false) &&
-           scale > kTopLinesSmallestScale + kScaleStep / 2) {
+    while (!placeAll(all, scale, Reach::TopLines, false) && scale > kTopLinesSmallestScale + kScaleStep / 2) {
         scale -= kScaleStep;
     }
     if (scale <= kTopLinesSmallestScale + kScaleStep / 2) {
-        const auto fits = [this, &all](double at) {
-            return std::ranges::any_of(
-                kBannerPlaces, [&](BannerPlace banner) { return placeAll(all, at, true, banner, false); });
-        };
         scale = kTopLinesSmallestScale;
-        while (!fits(scale) && scale > kSmallestScale + kScaleStep / 2) {
+        while (!placeAll(all, scale, Reach::DownTheRight, false) && scale > kSmallestScale + kScaleStep / 2) {
             scale -= kScaleStep;
         }
         if (scale <= kSmallestScale + kScaleStep / 2) {
             scale = kSmallestScale;
-            placeAll(all, scale, true, BannerPlace::UnderTheFeet, true);
+            if (!placeAll(all, scale, Reach::DownTheRight, false)) {
+                while (!placeAll(all, scale, Reach::BothSides, false) &&
+                       scale > kCrowdedSmallestScale + kScaleStep / 2) {
+                    scale -= kScaleStep;
+                }
+                if (scale <= kCrowdedSmallestScale + kScaleStep / 2) {
+                    scale = kCrowdedSmallestScale;
+                    placeAll(all, scale, Reach::BothSides, true);
+                }
+            }
         }
     }
     scale_ = scale;
@@ -488,9 +434,10 @@ void ActivityPanelView::arrange() {
         row->setScale(scale);
     }
     laidOutPops_ = popColumn();
-    laidOutTrackerRight_ = trackerRight();
     laidOutRow_ = requestRow();
     laidOutRoleHalf_ = roleHalfWidth();
+    laidOutTargetPlace_ = targetPlace();
+    laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
     for (const Item& item : all) {
         // Both rows rest at the origin of the strip's region, whose corner may lie off the stage's.
@@ -513,8 +460,8 @@ void ActivityPanelView::watchCaptions() {
     const std::vector<Item> now = items();
     const bool changed = now.size() != laidOutFootprints_.size() ||
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
-                         popColumn() != laidOutPops_ || trackerRight() != laidOutTrackerRight_ ||
-                         requestRow() != laidOutRow_ || roleHalfWidth() != laidOutRoleHalf_;
+                         popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||
+                         roleHalfWidth() != laidOutRoleHalf_ || targetPlace() != laidOutTargetPlace_;
     if (changed) {
         arrange();
     }

@@ -6,8 +6,8 @@
 #include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace korivan {
 
@@ -51,13 +51,12 @@ protected:
 private:
     struct Item;
     std::vector<Item> items() const;
-    /// Where the lines leave room for the auto-walk banner.
-    enum class BannerPlace : std::uint8_t { UnderTheFeet, UnderTheTopLines, AboveTheFeet };
-    static constexpr std::array kBannerPlaces{BannerPlace::UnderTheFeet, BannerPlace::UnderTheTopLines,
-                                              BannerPlace::AboveTheFeet};
-    bool placeAll(std::vector<Item>& items, double scale, bool besideTheRole, BannerPlace banner,
-                  bool evenIfCrowded) const;
+    /// How far down the lines go: above the role only, down its right side as well, or, where a board takes
+    /// that, down its left side too.
+    enum class Reach : std::uint8_t { TopLines, DownTheRight, BothSides };
+    bool placeAll(std::vector<Item>& items, double scale, Reach reach, bool evenIfCrowded) const;
     double firstLineLeft() const;
+    std::vector<Rect> keptClearAreas() const;
     void watchCaptions();
     void showRows();
     Ref<DisplayObject> iconOfType(int type) const;
@@ -70,12 +69,14 @@ private:
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
-    /// And what the lines beside the role kept clear of: the tray's text pops and its row of requests, the
-    /// quest tracker and the own role's name.
+    /// And what the lines kept clear of: the tray's text pops and its row of requests, the own role's name
+    /// and the chosen player's frame with its menu.
     Rect laidOutPops_;
     Rect laidOutRow_;
-    double laidOutTrackerRight_ = 0;
     double laidOutRoleHalf_ = 0;
+    Rect laidOutTargetPlace_;
+    /// And the panels kept clear of, which grow and shrink as they fill.
+    std::vector<Rect> laidOutKept_;
     Ref<Timer> captionWatch_;
 };
 

@@ -10,7 +10,6 @@
 #include "display/Tween.hpp"
 #include "game/daily/events.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
-#include "game/hud/ActivityController.hpp"
 #include "game/hud/GainLines.hpp"
 #include "game/hud/avatarPicture.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -30,6 +29,8 @@
 #include "game/session/ext/VoiceController.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "platform/Loop.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/StageProxy.hpp"
@@ -39,6 +40,7 @@
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <cmath>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -95,6 +97,9 @@ void ButtomView::init() {
     rings_ = make<ButtonRings>();
     marks_ = make<GuideMarks>(*this);
     buttons_ = make<FunctionButtons>(*this, marks_);
+    // Made now, so that the activity strip keeps clear of where the frame and its menu will stand from the
+    // first, and no icon moves when a player is first chosen.
+    phaseView();
     listen();
 }
 
@@ -130,6 +135,7 @@ void ButtomView::listen() {
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::GOTO_FARM, this, [this] { part("UI_smallPic")->setVisible(false); });
     bus.addEventListener(EventName::EXIT_FROM_FRAM, this, [this] { part("UI_smallPic")->setVisible(true); });
+    bus.addEventListener(EventName::REQUEST_ROW_CHANGE, this, &ButtomView::placeShowText);
     addEventListener(ADDED_TO_STAGE, this, &ButtomView::onFirstShown);
 }
 
@@ -281,8 +287,6 @@ void ButtomView::standPhaseOnTop() {
         panel->move(layer->globalToLocal(localToGlobal(place)));
         layer->addChild(panel);
     }
-    // The strip's lines stand aside from the frame while it shows, so that no icon lies under it.
-    ActivityController::keepClearOf(panel.get(), true);
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
@@ -311,7 +315,6 @@ void ButtomView::hidePhase() {
     if (PhaseView* panel = PhaseView::existing()) {
         panel->removeFromParent();
         panel->playID = 0;
-        ActivityController::keepClearOf(panel, false);
     }
 }
 
@@ -343,17 +346,38 @@ void ButtomView::addShowText(std::string_view html) {
     }
     showtextfield_->setHtmlText(html);
     addChild(showtextfield_);
-    const Stage& screen = Stage::getInstance();
-    double y = screen.stageHeight() - down(kShowTextTop);
-    // The scrolling notices pass at about that height; the guide line stands just above them, so that both
-    // can be read.
-    const Rect strip = Message::stripArea();
-    const Point stripTop = globalToLocal(strip.topLeft());
-    const Point stripFoot = globalToLocal({strip.right(), strip.bottom()});
-    if (y < stripFoot.y && y + showtextfield_->height() > stripTop.y) {
-        y = stripTop.y - showtextfield_->height() - kShowTextGap;
+    placeShowText();
+}
+
+void ButtomView::placeShowText() {
+    if (!showtextfield_ || showtextfield_->parent().get() != this) {
+        return;
     }
-    showtextfield_->move(std::trunc((screen.stageWidth() - showtextfield_->width()) / 2), std::trunc(y));
+    const Stage& screen = Stage::getInstance();
+    const double x = std::trunc((screen.stageWidth() - showtextfield_->width()) / 2);
+    double y = screen.stageHeight() - down(kShowTextTop);
+    // The scrolling notices and the tray's row of requests pass at about that height; the guide line stands
+    // just above whichever it would meet, so that it can be read and what it tells of is not hidden.
+    std::vector<Rect> passing{Message::stripArea()};
+    if (const NotificationsManager* tray = NotificationsManager::existing()) {
+        passing.push_back(tray->requestRow());
+    }
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& other : passing) {
+            if (other.isEmpty()) {
+                continue;
+            }
+            const Point top = globalToLocal(other.topLeft());
+            const Point foot = globalToLocal({other.right(), other.bottom()});
+            if (y < foot.y && y + showtextfield_->height() > top.y && x < foot.x &&
+                x + showtextfield_->width() > top.x) {
+                y = top.y - showtextfield_->height() - kShowTextGap;
+                moved = true;
+            }
+        }
+    }
+    showtextfield_->move(x, std::trunc(y));
 }
 
 void ButtomView::removeShowTF() {

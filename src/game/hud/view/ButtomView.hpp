@@ -101,6 +101,8 @@ private:
     void standPhaseOnTop();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
+    /// The guide line above the bottom panel, clear of what passes at its height.
+    void placeShowText();
 
     Ref<RolePanel> rolePanel_;
     Ref<FunctionButtons> buttons_;

@@ -126,6 +126,10 @@ void PhaseView::onRenamed(const PlayerRenaming& renaming) {
     }
 }
 
+Rect PhaseView::place() const {
+    return matrix().transformRect(skin_->matrix().transformRect(skin_->localBounds()));
+}
+
 void PhaseView::openMenu() {
     // The menu is the player's until they choose, leave it or let its time run out. The world goes on
     // meanwhile: the selection may be lost, refreshed or moved to another fighter, and the entries still

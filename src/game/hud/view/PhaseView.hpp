@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
 namespace korivan {
@@ -33,6 +34,9 @@ public:
     /// An unknown realm leaves the sign as it is.
     void setCountry(int realm);
     void setRoleIcon(const std::string& url);
+
+    /// Where the frame stands in its parent, whether it is shown or not.
+    Rect place() const;
 
     /// Opens a player's details. A player whom the panel shows stays selected.
     void showIDPlayer(int id);

@@ -232,6 +232,15 @@ void NotificationsManager::removePetNotify(int type) {
     }
 }
 
+bool NotificationsManager::holdsPetNotify(int type) const {
+    const auto isOfType = [type](const Notification& held) {
+        const auto icon = held.as<IconNotificationBase>();
+        return icon && icon->kind() == Kind::Pet && icon->currentType() == type;
+    };
+    return std::ranges::any_of(notifyList_, isOfType) ||
+           std::ranges::any_of(flights_, [&](const Flight& flight) { return isOfType(flight.icon); });
+}
+
 void NotificationsManager::setVisible(bool visible) {
     shown_ = visible;
     // A feature that shows the tray in its own scene takes it back from standing aside.

@@ -47,6 +47,8 @@ public:
     /// These two find only what has landed.
     void removeSkillNotify();
     void removePetNotify(int type);
+    /// Whether a pet's notice of that kind is in the row or on its way there.
+    bool holdsPetNotify(int type) const;
 
     /// What has arrived and is still there, oldest first.
     const std::vector<Notification>& notifyList() const { return notifyList_; }
