@@ -1420,6 +1420,26 @@ TEST_P(WindowPlacement, TheQuestGuidesArrowLiesUnderWhatThePlayerOpened) {
     spot->removeFromParent();
 }
 
+TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
+    startAsVeteran();
+    player.tap("ChatAutoButton");
+    advance(500);
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+        Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
+        look(raised ? "scrolling-notice-bar-raised" : "scrolling-notice");
+        const Rect notice = Message::stripArea();
+        const Rect chat = screen.get("chatPanel")->stageBounds();
+        EXPECT_FALSE(notice.intersects(chat)) << fmt::format(
+            "the notice at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs behind the chat at ({:.0f}, {:.0f}) to "
+            "({:.0f}, {:.0f})",
+            notice.x, notice.y, notice.right(), notice.bottom(), chat.x, chat.y, chat.right(), chat.bottom());
+        EXPECT_GE(notice.y, 0);
+        player.tap("UI_people");
+        advance(1000);
+    }
+}
+
 TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
     startAsVeteran();
     const auto guideLine = [this](std::string_view words) {

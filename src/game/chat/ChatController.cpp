@@ -1,5 +1,6 @@
 #include "game/chat/ChatController.hpp"
 
+#include "base/Instances.hpp"
 #include "core/CodeText.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/CustomSoundManager.hpp"
@@ -101,6 +102,7 @@ void notePrivately(int partnerId, const std::string& note) {
 } // namespace
 
 void ChatController::init() {
+    Instances::provide<IStripFloor>(this);
     listenToServer();
     dispatcher.addEventListener(EventName::GAME_START, this, &ChatController::onGameStart);
     // Of the lines that other features raise for the player, only the calls to a place have somewhere to go:
@@ -333,6 +335,13 @@ bool ChatController::setInputText(std::string_view text) {
 
 Ref<DisplayObject> ChatController::chatPanel() const {
     return chatSystem_;
+}
+
+double ChatController::stripFloor() const {
+    if (!chatSystem_ || !chatSystem_->isOnStage() || !chatSystem_->visible()) {
+        return StageProxy::stageHeight();
+    }
+    return chatSystem_->localToGlobal(chatSystem_->firstSizeArea().topLeft()).y;
 }
 
 Ref<DisplayObject> ChatController::openedChat() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Controller.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <string_view>
 
@@ -21,7 +22,7 @@ struct SCMD11070;
 struct SCMD11080;
 struct SCMD31010;
 
-class ChatController : public Controller, public Single<ChatController> {
+class ChatController : public Controller, public IStripFloor, public Single<ChatController> {
 public:
     /// How far the panel's top is above the bottom of the design screen, with the HUD's bar raised and
     /// folded.
@@ -41,6 +42,8 @@ public:
     Ref<DisplayObject> chatPanel() const;
     /// The chat panel while the player has it open at its large size, or none.
     Ref<DisplayObject> openedChat() const;
+    /// The top of the chat at its first size, where it stands now: the scrolling notices pass above it.
+    double stripFloor() const override;
 
 protected:
     void init() override;

@@ -1,5 +1,6 @@
 #include "ui/messages/Message.hpp"
 
+#include "base/Instances.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/SettingInfo.hpp"
 #include "display/Shape.hpp"
@@ -13,6 +14,7 @@
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -33,6 +35,8 @@ constexpr double kToastClearance = 6;
 constexpr double kStripWidth = 500;
 constexpr double kStripHeight = 30;
 constexpr double kStripRise = 150;
+/// Between a strip and the chat that it passes above.
+constexpr double kStripGap = 4;
 constexpr double kBlessRise = 175;
 constexpr Rect kBlessWindow{0, -60, kStripWidth, 80};
 constexpr double kBlessPitch = 25;
@@ -67,8 +71,16 @@ double middleY() {
     return std::floor(StageProxy::stageHeight() / 2);
 }
 
-Point stripPlace(double rise) {
-    return {centredX(kStripWidth), StageProxy::stageHeight() - rise};
+/// A strip passes `rise` over the foot of the screen, and above the chat where the chat reaches higher:
+/// its lowest line ends `foot` under its place.
+Point stripPlace(double rise, double foot) {
+    double y = StageProxy::stageHeight() - rise;
+    if (const IStripFloor* floor = Instances::service<IStripFloor>()) {
+        const Ref<Sprite> layer = LayerManager::dialogLayer();
+        const double floorY = layer ? layer->globalToLocal({0, floor->stripFloor()}).y : floor->stripFloor();
+        y = std::min(y, std::floor(floorY - foot - kStripGap));
+    }
+    return {centredX(kStripWidth), y};
 }
 
 Ref<Sprite> makeHolder(Point place) {
@@ -87,7 +99,7 @@ void showThrough(const Ref<DisplayObject>& object, Point place, const Rect& wind
 }
 
 Ref<Sprite> makeStrip(double rise, const Rect& window) {
-    Ref<Sprite> strip = makeHolder(stripPlace(rise));
+    Ref<Sprite> strip = makeHolder(stripPlace(rise, window.bottom()));
     showThrough(strip, strip->position(), window);
     LayerManager::dialogLayer()->addChild(strip);
     return strip;
@@ -231,7 +243,7 @@ void Message::display(std::string_view text, std::uint32_t color, double seconds
 }
 
 Rect Message::stripArea() {
-    const Point place = stripPlace(kStripRise);
+    const Point place = stripPlace(kStripRise, kStripHeight);
     const Ref<Sprite> layer = LayerManager::msgLayer();
     const Point from = layer ? layer->localToGlobal(place) : place;
     const Point to = layer ? layer->localToGlobal(place + Point(kStripWidth, kStripHeight))
@@ -304,6 +316,23 @@ void Message::systemShow(std::string_view text) {
     GameDispatcher::getInstance().dispatchEvent(EventName::MESSAGE, {.content = std::string(text)});
 }
 
+void Message::placeStrips() {
+    const MessageBoard& shown = board();
+    if (shown.strip) {
+        const Point place = stripPlace(kStripRise, kStripHeight);
+        shown.strip->move(place);
+        shown.strip->mask()->move(place);
+        for (const Ref<Shape>& backdrop : shown.stripBackdrops) {
+            backdrop->move(place);
+        }
+    }
+    if (shown.blessings) {
+        const Point place = stripPlace(kBlessRise, kBlessWindow.bottom());
+        shown.blessings->move(place);
+        shown.blessings->mask()->move(place);
+    }
+}
+
 void Message::setXY() {
     const MessageBoard& shown = board();
     if (shown.legend) {
@@ -316,14 +345,7 @@ void Message::setXY() {
         shown.toasts->setY(middleY());
         setToastX(centredX(0) + kReplacedToastFromMiddle);
     }
-    if (shown.strip) {
-        const Point place = stripPlace(kStripRise);
-        shown.strip->move(place);
-        shown.strip->mask()->move(place);
-        for (const Ref<Shape>& backdrop : shown.stripBackdrops) {
-            backdrop->move(place);
-        }
-    }
+    placeStrips();
     if (shown.fixedLine) {
         shown.fixedLine->setX(centredX(kStripWidth));
     }

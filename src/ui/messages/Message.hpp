@@ -10,6 +10,15 @@
 
 namespace korivan {
 
+/// What the scrolling strips pass above at the foot of the screen: the chat supplies this with
+/// `Instances::provide`. Without it they pass at their own height.
+class IStripFloor {
+public:
+    virtual ~IStripFloor() = default;
+    /// The stage height that the strips keep above.
+    virtual double stripFloor() const = 0;
+};
+
 class Message {
 public:
     static constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -39,6 +48,8 @@ public:
     static void systemShow(std::string_view text);
     /// Places what is showing anew, after the screen size has changed.
     static void setXY();
+    /// Places the scrolling strips anew, after what they pass above has moved.
+    static void placeStrips();
 };
 
 } // namespace korivan

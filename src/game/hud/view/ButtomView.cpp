@@ -215,14 +215,18 @@ void ButtomView::showSceneName() {
 void ButtomView::toggleBottomBar() {
     buttomShow_ = !buttomShow_;
     part("barHandle")->setVisible(!buttomShow_);
-    const auto slide = [](const Ref<DisplayObject>& panel, double aboveBottom) {
+    const auto slide = [](const Ref<DisplayObject>& panel, double aboveBottom, Callback<> then = {}) {
         Tween::to(panel, kBarMoveTime,
-                  {.y = Stage::getInstance().stageHeight() - aboveBottom, .ease = Ease::backOut});
+                  {.y = Stage::getInstance().stageHeight() - aboveBottom,
+                   .ease = Ease::backOut,
+                   .onComplete = then});
     };
     slide(part("UI_buttom"), buttomShow_ ? barSize_.y + kRaisedBarFoot : down(kFoldedBarTop));
     slide(part("UI_shortCut"), uniform(buttomShow_ ? kHighShortcutsTop : kLowShortcutsTop));
     if (const ChatController* chat = ChatController::existing(); chat != nullptr && chat->chatPanel()) {
-        slide(chat->chatPanel(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2));
+        // The scrolling notices pass above the chat wherever it rests.
+        slide(chat->chatPanel(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2),
+              Callback<>::untied([] { Message::placeStrips(); }));
     }
     marks_->followBottomBar();
 }
