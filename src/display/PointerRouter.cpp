@@ -28,6 +28,18 @@ bool holds(const Chain& chain, const InteractiveObject* object) {
     return std::ranges::find(chain, object, &Weak<InteractiveObject>::get) != chain.end();
 }
 
+void noteShown(DisplayObject& object,
+               std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>>& shown) {
+    if (InteractiveObject* const interactive = object.asInteractive()) {
+        shown.emplace(interactive, Weak<InteractiveObject>(interactive));
+    }
+    if (DisplayObjectContainer* const container = object.asContainer()) {
+        for (int index = 0; index < container->numChildren(); ++index) {
+            noteShown(*container->getChildAt(index), shown);
+        }
+    }
+}
+
 } // namespace
 
 void PointerRouter::route(const PointerInput& input) {
@@ -42,7 +54,7 @@ void PointerRouter::route(const PointerInput& input) {
     const bool closedWhatItLeft = hover(stage_.targetAt(position()));
     // Looked up again, because the over and out listeners may have changed what lies there.
     const Ref<InteractiveObject> target = stage_.targetAt(position());
-    if (input.kind == Kind::Press && (closedWhatItLeft || isGuarded())) {
+    if (input.kind == Kind::Press && (closedWhatItLeft || isGuarded(target))) {
         // A finger that comes down off a menu closes it, and that is all the press does: what lay beneath
         // the menu, or beside it, does not hear the press nor its release. So it is with a finger that comes
         // down on a menu that has just gone by itself: the press was meant for the menu.
@@ -60,12 +72,28 @@ void PointerRouter::route(const PointerInput& input) {
 }
 
 void PointerRouter::guard(const Rect& area, std::int64_t until) {
-    guard_ = Guard{area, until};
+    Guard guard{area, until, {}};
+    noteShown(stage_, guard.shown);
+    guard_ = std::move(guard);
 }
 
-bool PointerRouter::isGuarded() {
+bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
     const std::optional<Guard> guard = std::exchange(guard_, std::nullopt);
-    return guard && Clock::getInstance().now() <= guard->until && guard->area.contains(position());
+    if (!guard || Clock::getInstance().now() > guard->until || !guard->area.contains(position())) {
+        return false;
+    }
+    // Something that has come since stands in front, or holds what the press landed on: it takes the press.
+    for (Ref<DisplayObject> object = target; object; object = object->parent()) {
+        InteractiveObject* const interactive = object->asInteractive();
+        if (interactive == nullptr) {
+            continue;
+        }
+        const auto shown = guard->shown.find(interactive);
+        if (shown == guard->shown.end() || shown->second.get() != interactive) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void PointerRouter::refresh() {

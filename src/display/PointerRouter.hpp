@@ -4,6 +4,7 @@
 #include "display/InteractiveObject.hpp"
 
 #include <optional>
+#include <unordered_map>
 
 namespace korivan {
 
@@ -19,8 +20,11 @@ public:
     Point position() const { return input_.position; }
     bool isDown() const { return isDown_; }
     CursorShape cursor() const;
-    /// Until `until` on the clock, a press inside the stage area is taken by nobody, and the guard goes with
-    /// it. For what the player was reaching for and that took itself away as the finger came down.
+    /// Until `until` on the clock, a press inside the stage area onto what is shown now is taken by nobody,
+    /// and the guard goes with it. For what the player was reaching for and that took itself away as the
+    /// finger came down: the ground, the people and the buttons it uncovers or that close up over its place
+    /// were not aimed at. What comes onto the stage meanwhile, such as a notice, is what the player sees
+    /// there, and takes the press.
     void guard(const Rect& area, std::int64_t until);
 
 private:
@@ -36,8 +40,9 @@ private:
     /// Whether the press comes at once where the last tap closed what it landed on, onto something that was
     /// already there beneath it. What has come since, such as the next dialog, takes its taps as usual.
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
-    /// Whether the press falls in the guarded area while it is guarded. Any press ends the guard.
-    bool isGuarded();
+    /// Whether the press falls in the guarded area while it is guarded, onto what was shown when the guard
+    /// began. Any press ends the guard.
+    bool isGuarded(const Ref<InteractiveObject>& target);
     /// Whether something that the pointer left took itself off the screen for it, as a menu does.
     bool hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
@@ -58,6 +63,8 @@ private:
     struct Guard {
         Rect area;
         std::int64_t until = 0;
+        /// Everything that could take a press when the guard began.
+        std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
     };
     std::optional<Guard> guard_;
 };

@@ -119,6 +119,67 @@ TEST_F(StageInput, AWindowMayCloseItselfInTheMiddleOfATap) {
     EXPECT_THAT(heard, ElementsAre());
 }
 
+TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingNewStandsThere) {
+    // An icon whose time runs out goes from under a finger already on its way. The ground beneath, and the
+    // neighbour that its row moves into its place, were not what the press was aimed at; a notice or a dialog
+    // that has come there since is what the player now sees, and takes it.
+    enum class There { Nothing, Neighbour, Dialog, InOldLayer };
+    struct Case {
+        const char* name;
+        int pressAfter;
+        Point at;
+        There there;
+        std::vector<std::string> expected;
+    };
+    const std::vector<std::string> ground{"ground:mouseDown", "ground:mouseUp"};
+    for (const Case& c : {
+             Case{"at once", 100, {15, 15}, There::Nothing, {}},
+             Case{"a while later", 800, {15, 15}, There::Nothing, ground},
+             Case{"beside its place", 100, {150, 15}, There::Nothing, ground},
+             Case{"its row closes up over its place", 100, {15, 15}, There::Neighbour, {}},
+             Case{"a dialog has come there", 100, {15, 15}, There::Dialog, {"dialog:mouseDown"}},
+             Case{"a notice has come into a layer that was there",
+                  100,
+                  {15, 15},
+                  There::InOldLayer,
+                  {"notice:mouseDown"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        advance(2000);
+        const auto ground = box(root(), {0, 0, 200, 100}, kGreen, "ground");
+        const auto row = root().add<Sprite>();
+        const auto icon = box(*row, {10, 10, 30, 30}, kRed, "icon");
+        const auto neighbour = box(*row, {50, 10, 30, 30}, kRed, "neighbour");
+        const auto layer = root().add<Sprite>();
+        layer->setMouseEnabled(false);
+        watch(ground, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP);
+        watch(neighbour, MouseEvent::MOUSE_DOWN);
+        root().guardPresses(icon->stageBounds(), 500);
+        icon->removeFromParent();
+        Ref<Sprite> dialog;
+        if (c.there == There::Neighbour) {
+            neighbour->move({10, 10});
+        } else if (c.there == There::Dialog) {
+            dialog = box(root(), {0, 0, 50, 50}, kBlue, "dialog");
+            watch(dialog, MouseEvent::MOUSE_DOWN);
+        } else if (c.there == There::InOldLayer) {
+            watch(box(*layer, {0, 0, 50, 50}, kBlue, "notice"), MouseEvent::MOUSE_DOWN);
+        }
+        advance(c.pressAfter);
+        heard.clear();
+        tapAt(c.at);
+        EXPECT_EQ(heard, c.expected);
+        heard.clear();
+        tapAt(c.at);
+        EXPECT_FALSE(heard.empty()) << "the next press is the player's own";
+        for (const Ref<Sprite>& gone : {ground, row, layer, dialog}) {
+            if (gone) {
+                gone->removeFromParent();
+            }
+        }
+    }
+}
+
 TEST_F(StageInput, OnlyQuickTapsOnAWillingObjectAreDouble) {
     const auto icon = box(root(), {0, 0, 50, 50}, kRed, "i");
     watch(icon, MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK);

@@ -7,6 +7,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace korivan {
 namespace {
@@ -101,10 +102,11 @@ void CustomDownMenu::removeThis() {
 void CustomDownMenu::onTimeUp() {
     // A player whose finger was already on its way to an entry as the time ran out meant the menu, not what
     // it uncovers: that press goes to nobody.
-    if (isOnStage()) {
-        Stage::getInstance().guardPresses(stageBounds(), kReachMilliseconds);
-    }
+    const std::optional<Rect> place = isOnStage() ? std::optional(stageBounds()) : std::nullopt;
     removeThis();
+    if (place) {
+        Stage::getInstance().guardPresses(*place, kReachMilliseconds);
+    }
 }
 
 void CustomDownMenu::onPointerEnter() {

@@ -1,3 +1,4 @@
+#include "display/Stage.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/records.hpp"
 #include "game/quiz/view/AnswerButton.hpp"
@@ -186,6 +187,23 @@ TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {
     advance(1000);
     EXPECT_FALSE(screen.has("answerLogo"));
     EXPECT_FALSE(AnswerController::getInstance().answerLogo());
+}
+
+TEST_F(QuizOutside, APressOnThePlaceTheIconLeftAsItsTimeRanOutGoesToNobody) {
+    server.push(37002, SCMD37002{.a_type = 8, .b_time = 2});
+    advance(20);
+    const Point place = player.locate("answerLogo/answerLogoPicture");
+    const auto owner = make<Sprite>();
+    int presses = 0;
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, owner, [&presses] { ++presses; });
+    advance(2000);
+    ASSERT_FALSE(screen.has("answerLogo"));
+    player.tap(place);
+    EXPECT_EQ(presses, 0) << "the press meant for the icon went to the ground beneath it";
+    advance(1000);
+    player.tap(place);
+    EXPECT_EQ(presses, 1) << "a later press there is the player's own";
+    Stage::getInstance().removeEventListeners(owner.get());
 }
 
 } // namespace

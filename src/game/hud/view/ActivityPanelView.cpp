@@ -1,6 +1,7 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
@@ -27,6 +28,9 @@
 
 namespace korivan {
 namespace {
+
+/// How long after an icon goes a press onto its place was still meant for it.
+constexpr std::int64_t kReachMilliseconds = 500;
 
 // Lengths of the HUD's design, scaled to the screen as the HUD is.
 /// The strip's band: right of the role's portrait, its bars and its power, and left of the minimap and its
@@ -201,7 +205,14 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (std::erase(icons_, Ref(icon)) > 0) {
+        // An icon that goes as its time runs out may go from under a finger already on its way to it. The
+        // guard begins once it has gone, so that the icon itself takes its taps if it comes straight back.
+        const std::optional<Rect> place =
+            icon->isOnStage() ? std::optional(icon->stageBounds()) : std::nullopt;
         icon->removeFromParent();
+        if (place) {
+            Stage::getInstance().guardPresses(*place, kReachMilliseconds);
+        }
         if (button) {
             button->dispose();
         }
