@@ -332,6 +332,48 @@ TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
     }
 }
 
+TEST_F(ChatPanel, ANameTappedAsTheLinesMoveOnUnderItIsTheOneThePlayerSaw) {
+    Heard chats(bus(), ChatEvent::CREATE_PRIVATE_CHAT);
+    const auto lineFrom = [](int id, std::string name, std::string content) {
+        SCMD11010 line = lineOf(std::move(content), std::move(name));
+        line.a_id = id;
+        return line;
+    };
+    for (int filler = 0; filler < 24; ++filler) {
+        hear(lineFrom(99, "路人甲", fmt::format("第{}句", filler)));
+    }
+    hear(lineOf("有没有一起做任务的？"));
+    advance(1000);
+    const Point name = player.locate(byLink("1,77,"));
+    // A stroller speaks just as the finger comes down on 林月如's name: the lines move up, and his name
+    // comes under the finger.
+    hear(lineFrom(88, "青衫客", "路过"));
+    ASSERT_NEAR(player.locate(byLink("1,88,")).y, name.y, 4) << "his line has not come under the finger";
+    player.tap(name);
+    ASSERT_TRUE(screen.has<PlayerMenu>());
+    player.tapText("发送私聊");
+    EXPECT_EQ(chats.last().id, kOther) << "the menu came for the line that moved in under the finger";
+    advance(1000);
+    PopManage::getInstance().removeAllContainer();
+
+    // Seen a while, his line is what lies there; a line that comes while the finger is down changes nothing.
+    advance(1000);
+    player.press(name);
+    hear(lineFrom(99, "路人甲", "又路过"));
+    player.release();
+    ASSERT_TRUE(screen.has<PlayerMenu>()) << "the tap was lost as the lines moved under the finger";
+    player.tapText("发送私聊");
+    EXPECT_EQ(chats.last().id, 88);
+    advance(1000);
+    PopManage::getInstance().removeAllContainer();
+
+    // A finger that drags the lines opens nothing.
+    advance(1000);
+    player.drag(name, name + Point(0, -40));
+    advance(500);
+    EXPECT_FALSE(screen.has<PlayerMenu>());
+}
+
 TEST_F(ChatPanel, EscapeClosesTheChannelListAndThenFoldsThePanelBeforeItAsksToLeave) {
     player.tap("chatPanel/channelButton");
     ASSERT_TRUE(screen.has<ChannelTarBar>());

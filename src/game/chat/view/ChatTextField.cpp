@@ -1,9 +1,13 @@
 #include "game/chat/view/ChatTextField.hpp"
 
+#include "display/HitTester.hpp"
 #include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
 #include "game/chat/chatMarkup.hpp"
 #include "game/chat/view/FaceTextField.hpp"
+#include "platform/Clock.hpp"
 #include "ui/scrolling/ScrollPaneContent.hpp"
+#include "ui/scrolling/TapGuard.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +18,9 @@ namespace {
 constexpr double kFirstRowY = 2;
 constexpr double kBottomMargin = 3;
 constexpr double kWheelStep = 23;
+/// How long a player takes to see that the lines have moved and to hold back the finger aimed at a line: a
+/// press comes for what was shown that long before it.
+constexpr std::int64_t kSeenMilliseconds = 350;
 
 } // namespace
 
@@ -26,6 +33,7 @@ ChatTextField::ChatTextField(double w, double h) : content_(add<ScrollPaneConten
         spareRows_.back()->addEventListener(FaceTextField::CONVERTED, this, &ChatTextField::onRowConverted);
     }
     addEventListener(MouseEvent::MOUSE_DOWN, this, &ChatTextField::onPress);
+    addEventListener(TextEvent::LINK, this, &ChatTextField::onRowLink);
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_WHEEL, this, &ChatTextField::onWheel);
 }
 
@@ -64,9 +72,11 @@ void ChatTextField::store(int list, const ChatVo& entry) {
     }
     entries.push_back(entry);
     if (list == currentChannel_ && !stop_) {
+        std::vector<Placed> before = placement();
         render(entry);
         restack();
         content_->setY(lowestY());
+        moved(std::move(before));
     }
 }
 
@@ -80,6 +90,7 @@ void ChatTextField::render(const ChatVo& entry) {
         spareRows_.pop_back();
     }
     const Ref<FaceTextField>& row = rows_.back();
+    lines_[row.get()] = ++lineCount_;
     if (entry.channel == ChannelType::SYSTEM_MESSAGE) {
         row->appendSystemChatText(entry.content);
     } else {
@@ -89,6 +100,8 @@ void ChatTextField::render(const ChatVo& entry) {
 }
 
 void ChatTextField::displayData() {
+    // The player chose what to show: what stood before is not what they aim at.
+    shown_.clear();
     content_->clear();
     for (const Ref<FaceTextField>& row : std::exchange(rows_, {})) {
         row->clear();
@@ -115,10 +128,82 @@ double ChatTextField::lowestY() const {
 }
 
 void ChatTextField::onRowConverted() {
+    std::vector<Placed> before = placement();
     const bool wasAtBottom = content_->y() <= lowestY();
     restack();
     if (wasAtBottom) {
         content_->setY(lowestY());
+    }
+    moved(std::move(before));
+}
+
+std::vector<ChatTextField::Placed> ChatTextField::placement() const {
+    std::vector<Placed> placed;
+    placed.reserve(rows_.size());
+    for (const Ref<FaceTextField>& row : rows_) {
+        placed.push_back({row, lines_.at(row.get()), content_->y() + row->y()});
+    }
+    return placed;
+}
+
+void ChatTextField::moved(std::vector<Placed> before) {
+    const std::int64_t now = Clock::getInstance().now();
+    while (!shown_.empty() && shown_.front().until < now - kSeenMilliseconds) {
+        shown_.pop_front();
+    }
+    const std::vector<Placed> after = placement();
+    const auto same = [](const Placed& one, const Placed& other) {
+        return one.row.get() == other.row.get() && one.line == other.line && one.top == other.top;
+    };
+    if (!std::ranges::equal(before, after, same)) {
+        shown_.push_back({std::move(before), now});
+    }
+}
+
+std::optional<std::string> ChatTextField::seenLinkAt(Point stagePoint) const {
+    const Point local = globalToLocal(stagePoint);
+    if (!window_.contains(local)) {
+        return std::nullopt;
+    }
+    // The rows as they stood a moment ago, when the player took aim; as they stand, if they have not moved
+    // since then, or if no line stood there then.
+    const std::int64_t aimedAt = Clock::getInstance().now() - kSeenMilliseconds;
+    const auto shown =
+        std::ranges::find_if(shown_, [aimedAt](const Layout& layout) { return layout.until > aimedAt; });
+    if (shown != shown_.end()) {
+        if (const std::optional<std::optional<std::string>> seen = linkIn(shown->rows, local)) {
+            return *seen;
+        }
+    }
+    return linkIn(placement(), local).value_or(std::nullopt);
+}
+
+std::optional<std::optional<std::string>> ChatTextField::linkIn(const std::vector<Placed>& rows,
+                                                                Point local) const {
+    for (const Placed& placed : rows) {
+        const Ref<FaceTextField> row = placed.row.lock();
+        if (!row || local.y < placed.top || local.y >= placed.top + row->height()) {
+            continue;
+        }
+        // A row that has taken another line since no longer shows what the player saw.
+        if (row->parent().get() != content_.get() || lines_.at(row.get()) != placed.line) {
+            return std::optional<std::string>();
+        }
+        const Point inRow(local.x - content_->x() - row->x(), local.y - placed.top);
+        auto* const field = dynamic_cast<TextField*>(HitTester::pick(*row, inRow));
+        if (field == nullptr) {
+            return std::optional<std::string>();
+        }
+        return field->linkAt(field->globalToLocal(row->localToGlobal(inRow)));
+    }
+    return std::nullopt;
+}
+
+void ChatTextField::onRowLink(const TextEvent& link) {
+    // A row's own link is the one under the finger as it lifted; the player's is the one it came down on,
+    // passed on at the release.
+    if (!isPassingLink_) {
+        link.stopPropagation();
     }
 }
 
@@ -148,6 +233,8 @@ void ChatTextField::setHeight(double height) {
 }
 
 void ChatTextField::onPress(const MouseEvent& event) {
+    pressedAt_ = event.stagePoint();
+    pressedLink_ = seenLinkAt(pressedAt_);
     motion_.press(*content_, globalToLocal(event.stagePoint()).y);
     Stage& stage = Stage::getInstance();
     stage.addEventListener(MouseEvent::MOUSE_MOVE, this, &ChatTextField::onDrag);
@@ -159,11 +246,20 @@ void ChatTextField::onDrag(const MouseEvent& event) {
     motion_.follow(*content_, globalToLocal(event.stagePoint()).y);
 }
 
-void ChatTextField::onRelease() {
+void ChatTextField::onRelease(const MouseEvent& event) {
     motion_.release();
     Stage& stage = Stage::getInstance();
     stage.removeEventListener(MouseEvent::MOUSE_MOVE, this, &ChatTextField::onDrag);
     stage.removeEventListener(MouseEvent::MOUSE_UP, this, &ChatTextField::onRelease);
+    // A finger that dragged the lines tapped nothing.
+    const std::optional<std::string> tapped = std::exchange(pressedLink_, std::nullopt);
+    if (tapped && Point::distance(pressedAt_, event.stagePoint()) <= TapGuard::kSlop && isShown()) {
+        TextEvent link;
+        link.text = *tapped;
+        isPassingLink_ = true;
+        bubbleEvent(TextEvent::LINK, link);
+        isPassingLink_ = false;
+    }
 }
 
 void ChatTextField::glide() {
@@ -174,6 +270,7 @@ void ChatTextField::glide() {
 
 void ChatTextField::onWheel(const MouseEvent& event) {
     if (isShown() && window_.contains(globalToLocal(event.stagePoint()))) {
+        shown_.clear(); // The player moves the lines, and aims at them where they go.
         content_->setY(
             std::clamp(content_->y() + (event.delta > 0 ? kWheelStep : -kWheelStep), lowestY(), 0.0));
     }
@@ -181,6 +278,7 @@ void ChatTextField::onWheel(const MouseEvent& event) {
 
 void ChatTextField::dispose() {
     clearData();
+    lines_.clear();
     Stage::getInstance().removeEventListeners(this);
     removeEventListeners(this);
     removeChildren();
