@@ -5,6 +5,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/PopUpManager.hpp"
 
 #include <fmt/format.h>
 #include <optional>
@@ -36,6 +37,8 @@ CustomDownMenu::CustomDownMenu()
     background_->setAlpha(kBackgroundAlpha);
     timer_->onComplete({this, &CustomDownMenu::onTimeUp});
     addEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
+    addEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
+    addEventListener(REMOVED_FROM_STAGE, this, &CustomDownMenu::onGone);
 }
 
 void CustomDownMenu::setBtn(const std::vector<std::string>& labels) {
@@ -118,11 +121,56 @@ void CustomDownMenu::onPointerLeave() {
     removeThis();
 }
 
+void CustomDownMenu::onShown() {
+    onGone();
+    const Ref<DisplayObjectContainer> layer = parent();
+    if (!layer) {
+        return;
+    }
+    layer_ = layer;
+    layer->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
+    // The questions that come up by themselves lie on a layer of their own, over the windows.
+    if (const Ref<Sprite> questions = PopUpManager::layer(); questions && questions.get() != layer.get()) {
+        questions_ = questions;
+        questions->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
+    }
+}
+
+void CustomDownMenu::onGone() {
+    for (Weak<DisplayObjectContainer>* const watched : {&layer_, &questions_}) {
+        if (const Ref<DisplayObjectContainer> layer = std::exchange(*watched, nullptr).lock()) {
+            layer->removeEventListener(ADDED, this, &CustomDownMenu::keepInFront);
+        }
+    }
+}
+
+void CustomDownMenu::keepInFront(const HierarchyEvent& added) {
+    const auto* const object = added.targetAs<DisplayObject>();
+    const Ref<DisplayObjectContainer> into = object != nullptr ? object->parent() : nullptr;
+    if (object == this || !into || (into.get() != layer_.get() && into.get() != questions_.get())) {
+        return;
+    }
+    const Ref<CustomDownMenu> self = this;
+    if (into.get() != parent().get()) {
+        // Onto the questions' layer, where it stands as large and at the same place on the screen.
+        const Point origin = localToGlobal({0, 0});
+        const Point unit = localToGlobal({1, 1}) - origin;
+        const Point intoUnit = into->localToGlobal({1, 1}) - into->localToGlobal({0, 0});
+        into->addChild(self);
+        setScaleX(unit.x / intoUnit.x);
+        setScaleY(unit.y / intoUnit.y);
+        move(into->globalToLocal(origin));
+    }
+    into->setChildIndex(self, into->numChildren() - 1);
+}
+
 void CustomDownMenu::dispose() {
     const Ref<CustomDownMenu> self = this;
     timer_->stop();
     removeThis();
     removeEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
+    removeEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
+    removeEventListener(REMOVED_FROM_STAGE, this, &CustomDownMenu::onGone);
     for (const Ref<DisplayObject>& child : children()) {
         child->removeEventListeners(this);
     }

@@ -8,13 +8,16 @@
 #include "game/leisure/events.hpp"
 #include "game/mail/events.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/mentoring/events.hpp"
+#include "game/quiz/records.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "harness/ground.hpp"
+#include "harness/sceneActors.hpp"
 #include "ui/events.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -329,6 +332,77 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
                 bus().dispatchEvent(EventName::STOP_FLOW_MATE);
             }
         }
+    }
+}
+
+TEST_F(TargetPanel, AStrollerWhoStepsOntoTheChosenPlayerLeavesHerMenuToTheEntryClickedOn) {
+    constexpr int kStroller = 3003;
+    addPlayer(kOtherId, "林月如");
+    server.push(12003, playerAt(kStroller, {16, 15}, "青衫客"));
+    advance(200);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        select(kOtherId);
+        player.tap(screen.get("__listBtn"));
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << size.width;
+        const Point entry = player.locate(byText("发起交易"));
+        // He walks onto her spot, and on to the spot under the entry, while the player reaches for it.
+        server.push(12001, SCMD12001{12, 12, kStroller});
+        advance(1500);
+        const TilePoint under = TileUtil::tileOf(Scene::getInstance().globalToLocal(entry));
+        server.push(12001, SCMD12001{under.x, under.y, kStroller});
+        advance(1500);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went as he passed, at " << size.width;
+        Heard trades(bus(), EventName::CCMD_18000);
+        server.clear();
+        player.jumpAndClick(entry);
+        advance(1000);
+        ASSERT_FALSE(trades.all.empty()) << "the entry was not chosen at " << size.width;
+        EXPECT_EQ(trades.last().id, kOtherId) << size.width;
+        EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
+        EXPECT_EQ(server.count(12001), 0) << "the role walked at " << size.width;
+        EXPECT_EQ(screen.textOf("__phaseName"), "林月如") << "the click chose him at " << size.width;
+        PopManage::getInstance().removeAllContainer();
+        server.push(12001, SCMD12001{16, 15, kStroller});
+        advance(1000);
+    }
+}
+
+TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTappedOn) {
+    addPlayer(kOtherId, "林月如");
+    // The invitation to sign up, and the question window of a signed-up role with its first question.
+    for (const int phase : {2, 6}) {
+        select(kOtherId);
+        player.tap(screen.get("__listBtn"));
+        const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+        Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
+        // An entry in the middle, where the question comes.
+        const Point entry = player.locate(byText("复制名字"));
+        advance(800);
+        if (phase == 6) {
+            server.push(37005, SCMD37005{.a_type = 1});
+            server.push(37003, SCMD37003{.a_num = 1,
+                                         .b_id = 101,
+                                         .c_question = "几个技能？",
+                                         .d_one = "四个",
+                                         .e_two = "六个",
+                                         .f_three = "八个"});
+        }
+        server.push(37002, SCMD37002{.a_type = phase, .b_time = 60});
+        advance(400);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the quiz's prompt closed the menu, phase " << phase;
+        screen.shot(fmt::format("hud-target-menu-and-quiz-{}", phase));
+        server.clear();
+        player.jumpAndClick(entry);
+        advance(1000);
+        EXPECT_EQ(chosen.take().size(), 1U) << "the tap meant for the entry went elsewhere, phase " << phase;
+        EXPECT_EQ(server.count(12001), 0) << phase;
+        if (phase == 2) {
+            player.tapText("否");
+        }
+        PopManage::getInstance().removeAllContainer();
+        advance(500);
     }
 }
 
