@@ -7,6 +7,7 @@
 #include "ui/windows/PopManage.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <optional>
 
@@ -114,10 +115,25 @@ void CustomDownMenu::onTimeUp() {
 
 void CustomDownMenu::onPointerEnter() {
     timer_->stop();
+    removeEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
     addEventListener(MouseEvent::ROLL_OUT, this, &CustomDownMenu::onPointerLeave);
 }
 
 void CustomDownMenu::onPointerLeave() {
+    // Something that came up over the menu under a pointer that lies still has not been left for: the menu
+    // comes back in front of it, and the pointer is over it again.
+    Stage& stage = Stage::getInstance();
+    const Point pointer = stage.pointer();
+    const Ref<InteractiveObject> there = stage.targetAt(pointer);
+    if (isOnStage() && stageBounds().contains(pointer) && there.get() != this && !contains(there)) {
+        for (const Weak<DisplayObjectContainer>& watched : {layer_, questions_}) {
+            if (const Ref<DisplayObjectContainer> layer = watched.lock(); layer && layer->contains(there)) {
+                standInFront(*layer);
+                break;
+            }
+        }
+        return;
+    }
     removeThis();
 }
 
@@ -133,6 +149,10 @@ void CustomDownMenu::onShown() {
     if (const Ref<Sprite> questions = PopUpManager::layer(); questions && questions.get() != layer.get()) {
         questions_ = questions;
         questions->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
+        // A question that is up already does not hide what the player has just opened.
+        if (std::ranges::any_of(questions->children(), &DisplayObject::isShown)) {
+            standInFront(*questions);
+        }
     }
 }
 
@@ -147,21 +167,26 @@ void CustomDownMenu::onGone() {
 void CustomDownMenu::keepInFront(const HierarchyEvent& added) {
     const auto* const object = added.targetAs<DisplayObject>();
     const Ref<DisplayObjectContainer> into = object != nullptr ? object->parent() : nullptr;
-    if (object == this || !into || (into.get() != layer_.get() && into.get() != questions_.get())) {
-        return;
+    if (object != this && into && (into.get() == layer_.get() || into.get() == questions_.get())) {
+        standInFront(*into);
     }
+}
+
+void CustomDownMenu::standInFront(DisplayObjectContainer& into) {
     const Ref<CustomDownMenu> self = this;
-    if (into.get() != parent().get()) {
+    if (&into != parent().get()) {
         // Onto the questions' layer, where it stands as large and at the same place on the screen.
         const Point origin = localToGlobal({0, 0});
         const Point unit = localToGlobal({1, 1}) - origin;
-        const Point intoUnit = into->localToGlobal({1, 1}) - into->localToGlobal({0, 0});
-        into->addChild(self);
+        const Point intoUnit = into.localToGlobal({1, 1}) - into.localToGlobal({0, 0});
+        into.addChild(self);
         setScaleX(unit.x / intoUnit.x);
         setScaleY(unit.y / intoUnit.y);
-        move(into->globalToLocal(origin));
+        move(into.globalToLocal(origin));
     }
-    into->setChildIndex(self, into->numChildren() - 1);
+    if (parent().get() == &into) {
+        into.setChildIndex(self, into.numChildren() - 1);
+    }
 }
 
 void CustomDownMenu::dispose() {

@@ -379,6 +379,10 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTa
         Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
         // An entry in the middle, where the question comes.
         const Point entry = player.locate(byText("复制名字"));
+        if (phase == 2) {
+            // The mouse already rests on the entry.
+            player.moveTo(entry);
+        }
         advance(800);
         if (phase == 6) {
             server.push(37005, SCMD37005{.a_type = 1});
@@ -399,6 +403,20 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTa
         EXPECT_EQ(chosen.take().size(), 1U) << "the tap meant for the entry went elsewhere, phase " << phase;
         EXPECT_EQ(server.count(12001), 0) << phase;
         if (phase == 2) {
+            // Opened while the question is up, the menu stands in front of it; and it stays so, under the
+            // mouse that rests on an entry, while the quiz asks the same again and the question comes to the
+            // front anew.
+            player.tap(screen.get("__listBtn"));
+            Heard again(*screen.get<CustomDownMenu>(), CustomDownMenu::DOWN_MENU_CHANGE);
+            ASSERT_TRUE(screen.has<CustomDownMenu>());
+            player.moveTo(entry);
+            advance(500);
+            server.push(37002, SCMD37002{.a_type = phase, .b_time = 50});
+            advance(500);
+            ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the question asked again closed the menu";
+            player.jumpAndClick(entry);
+            advance(500);
+            EXPECT_EQ(again.take().size(), 1U) << "the question asked again took the tap meant for the entry";
             player.tapText("否");
         }
         PopManage::getInstance().removeAllContainer();
