@@ -97,7 +97,10 @@ TEST_F(SampleWorld, PortalsLeadIntoTheDungeonWhichIsClearedAndLeft) {
     screen.shot("world_ridge");
     advance(5000);
     goTo(102, {25, 14});
-    const ExitNode& portal = standin::zoneOf(role).plan.portals.back();
+    const std::vector<ExitNode>& portals = standin::zoneOf(role).plan.portals;
+    const auto intoTheDungeon = std::ranges::find(portals, 920, &ExitNode::b_id);
+    ASSERT_NE(intoTheDungeon, portals.end());
+    const ExitNode& portal = *intoTheDungeon;
     player.tap(onStage({portal.d_x, portal.e_y}));
     awaitScene(920);
     screen.shot("world_dungeon");
