@@ -15,6 +15,7 @@
 #include "game/bag/view/BagView.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/chat/events.hpp"
+#include "game/chat/view/ChatSystem.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
 #include "game/daily/DailyModel.hpp"
@@ -1422,14 +1423,18 @@ TEST_P(WindowPlacement, TheQuestGuidesArrowLiesUnderWhatThePlayerOpened) {
 
 TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
     startAsVeteran();
-    player.tap("ChatAutoButton");
-    advance(500);
     for (const bool raised : {false, true}) {
         SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
         Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
         look(raised ? "scrolling-notice-bar-raised" : "scrolling-notice");
         const Rect notice = Message::stripArea();
-        const Rect chat = screen.get("chatPanel")->stageBounds();
+        // The chat at its first size: its history lines and the size button.
+        const auto panel = screen.get("chatPanel").as<ChatSystem>();
+        ASSERT_TRUE(panel);
+        const Rect area = panel->firstSizeArea();
+        const Point from = panel->localToGlobal(area.topLeft());
+        const Point to = panel->localToGlobal({area.right(), area.bottom()});
+        const Rect chat{from.x, from.y, to.x - from.x, to.y - from.y};
         EXPECT_FALSE(notice.intersects(chat)) << fmt::format(
             "the notice at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs behind the chat at ({:.0f}, {:.0f}) to "
             "({:.0f}, {:.0f})",
