@@ -6,6 +6,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopUpManager.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,8 @@ struct GuidePointer : Object, Single<GuidePointer> {
     Weak<DisplayObject> target;
 
     /// Drawn over a window that hides its target, it would point at the wrong thing. The same holds for
-    /// whatever else the player opened over it: a menu, or the chat at its large size.
+    /// whatever else the player opened over it (a menu, or the chat at its large size) and for what comes up
+    /// over it on its own layer: a question, or a menu that stands in front of one.
     void yieldToWindows() {
         if (!container) {
             return;
@@ -39,8 +41,22 @@ struct GuidePointer : Object, Single<GuidePointer> {
         };
         const ChatController* chatting = ChatController::existing();
         const Ref<DisplayObject> chat = chatting != nullptr ? chatting->openedChat() : nullptr;
+        // On the questions' layer, where the arrow itself stands, only what is drawn after it covers it.
+        const auto coveredOnTheQuestionsLayer = [&] {
+            const Ref<Sprite> questions = PopUpManager::layer();
+            if (!questions) {
+                return false;
+            }
+            const auto& above = questions->children();
+            auto from = std::ranges::find(above, container);
+            from = from == above.end() ? above.begin() : std::next(from);
+            return std::any_of(from, above.end(), [&](const Ref<DisplayObject>& object) {
+                return object->visible() && !holdsTarget(*object) &&
+                       object->stageBounds().intersects(container->stageBounds());
+            });
+        };
         container->setVisible(std::ranges::none_of(LayerManager::windowLayer()->children(), isInTheWay) &&
-                              !(chat && isInTheWay(chat)));
+                              !coveredOnTheQuestionsLayer() && !(chat && isInTheWay(chat)));
     }
 };
 

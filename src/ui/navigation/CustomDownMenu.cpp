@@ -150,7 +150,9 @@ void CustomDownMenu::onShown() {
         questions_ = questions;
         questions->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
         // A question that is up already does not hide what the player has just opened.
-        if (std::ranges::any_of(questions->children(), &DisplayObject::isShown)) {
+        if (std::ranges::any_of(questions->children(), [](const Ref<DisplayObject>& object) {
+                return object->isShown() && PopUpManager::isPopUp(*object);
+            })) {
             standInFront(*questions);
         }
     }
@@ -167,7 +169,10 @@ void CustomDownMenu::onGone() {
 void CustomDownMenu::keepInFront(const HierarchyEvent& added) {
     const auto* const object = added.targetAs<DisplayObject>();
     const Ref<DisplayObjectContainer> into = object != nullptr ? object->parent() : nullptr;
-    if (object != this && into && (into.get() == layer_.get() || into.get() == questions_.get())) {
+    // Of what comes onto the questions' layer, only a question: the guide's arrow and the cards stand there
+    // too.
+    const bool question = into && into.get() == questions_.get() && PopUpManager::isPopUp(*object);
+    if (object != this && into && (into.get() == layer_.get() || question)) {
         standInFront(*into);
     }
 }

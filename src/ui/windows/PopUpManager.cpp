@@ -5,6 +5,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/windows/WaitPopUps.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <typeindex>
@@ -59,6 +60,12 @@ Ref<Sprite> PopUpManager::find(const std::type_info& type) {
     const auto& open = PopUpTable::getInstance().open;
     const auto found = open.find(type);
     return found != open.end() ? found->second.popUp.lock() : nullptr;
+}
+
+bool PopUpManager::isPopUp(const DisplayObject& object) {
+    return std::ranges::any_of(PopUpTable::getInstance().open, [&object](const auto& entry) {
+        return entry.second.popUp.lock().get() == &object;
+    });
 }
 
 void PopUpManager::show(const Ref<Sprite>& popUp, bool modal) {

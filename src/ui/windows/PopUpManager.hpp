@@ -44,6 +44,9 @@ public:
         return find(typeid(T)).template as<T>();
     }
 
+    /// Whether `object` is one of the pop-ups open now, rather than something else on their layer.
+    static bool isPopUp(const DisplayObject& object);
+
     /// Whether a modal pop-up is open on the screen. It takes the keys as it takes the taps, wherever the
     /// focus went after it came: the game's own keys wait until it has gone.
     static bool hasModal();
