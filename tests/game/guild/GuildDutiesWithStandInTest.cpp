@@ -10,12 +10,18 @@
 #include "game/guild/view/GuildUniteSprite.hpp"
 #include "game/guild/view/GuildView.hpp"
 #include "game/guild/view/OtherGuildsSprite.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -128,6 +134,47 @@ TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsThe
     EXPECT_TRUE(member.screen.shows("成功"));
     EXPECT_FALSE(member.screen.has<GuildOwnerCallingIcon>());
     EXPECT_EQ(standIn.findRole("林月如")->sceneId(), role.sceneId());
+}
+
+TEST_F(GuildDutiesWithStandIn, ABossSummonedForTheGuildsFundsComesIntoTheCityOneAtATime) {
+    // The stand-in's day is a Wednesday, one of the three days of the bosses.
+    standin::moveToScene(role, 300);
+    advance(2000);
+    found("青云门");
+    advance(500);
+    ownGuild().level = 3;
+    ownGuild().money = 400'000;
+    auto summon = [this](int grade) {
+        bus().dispatchEvent(EventName::GUILD_BOSS, grade);
+        advance(300);
+        player.tapText("是");
+        advance(1500);
+    };
+    auto bossOfGrade = [](int grade) {
+        return SceneManager::getInstance().getMonsterVoByTypeid(40300 + grade);
+    };
+
+    summon(1);
+    EXPECT_TRUE(screen.shows("召唤成功"));
+    EXPECT_EQ(ownGuild().money, 350'000);
+    ASSERT_TRUE(bossOfGrade(1)) << "the boss that the funds paid for stands in the city";
+    screen.shot("guild-boss-summoned");
+
+    summon(2);
+    EXPECT_TRUE(screen.shows("当前已经有boss被召唤出来了"));
+    EXPECT_EQ(ownGuild().money, 350'000) << "nothing is paid for a second boss while the first stands";
+    EXPECT_FALSE(bossOfGrade(2));
+
+    const standin::Zone& city = standin::zoneOf(role);
+    const auto first = std::ranges::find_if(
+        city.mobs, [](const auto& entry) { return entry.second.record.c_typeId == 40301; });
+    ASSERT_NE(first, city.mobs.end());
+    standin::killMonster(role, first->first);
+    advance(2000);
+    EXPECT_FALSE(bossOfGrade(1));
+    summon(2);
+    EXPECT_EQ(ownGuild().money, 230'000);
+    EXPECT_TRUE(bossOfGrade(2));
 }
 
 TEST_F(GuildDutiesWithStandIn, OneGuildAnnexesAnotherWithTheMembersItsChiefPicks) {

@@ -9,6 +9,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,12 @@ constexpr int kBreakWaitSeconds = kSecondsADay;
 constexpr int kCallSeconds = 300;
 constexpr std::array<int, 5> kDonations{1000, 5000, 10000, 50000, 100000};
 constexpr std::array<int, 3> kBossCosts{50000, 120000, 200000};
+/// The guild's bosses by grade; they come before 帮派使者 in the city and do not come back once slain.
+constexpr int kBossScene = 300;
+const std::array<Spawn, 3> kBosses{
+    {{.monsterType = 40301, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false},
+     {.monsterType = 40302, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false},
+     {.monsterType = 40303, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false}}};
 
 struct SkillKind {
     const char* name;
@@ -87,6 +94,8 @@ struct GuildDuties {
     std::map<int, CallPlace> calls;
     /// Guild id to the day and the bosses summoned on it.
     std::map<int, std::pair<int, std::set<int>>> bosses;
+    /// Guild id to the monster id of its boss that has been summoned and still stands.
+    std::map<int, int> standingBosses;
     std::map<int, int> lastBreak;
 };
 
@@ -278,6 +287,7 @@ void summonBoss(Request& request, const CCMD40017& summons) {
         summoned.clear();
     }
     const int weekday = weekdayOf(request.server);
+    Zone& city = request.server.state<World>().zone(kBossScene);
     const int result = [&] {
         if (!guild) {
             return 4;
@@ -297,11 +307,17 @@ void summonBoss(Request& request, const CCMD40017& summons) {
         if (guild->level < grade) {
             return 8;
         }
+        if (const auto standing = dutiesOf(request.server).standingBosses.find(guild->id);
+            standing != dutiesOf(request.server).standingBosses.end() && city.findMob(standing->second)) {
+            return 6;
+        }
         return guild->money < kBossCosts.at(grade - 1) ? 5 : 1;
     }();
     if (result == 1) {
         summoned.insert(grade);
         guild->money -= kBossCosts.at(grade - 1);
+        dutiesOf(request.server).standingBosses[guild->id] =
+            city.addMob(kBosses.at(static_cast<std::size_t>(grade - 1))).id();
         addLog(request.server, *guild, request.role.name() + "召唤了帮派BOSS");
     }
     request.reply(SCMD40017{.a_result = static_cast<Int8>(result)});
