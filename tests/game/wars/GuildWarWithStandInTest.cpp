@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/SiegeBattleController.hpp"
@@ -8,6 +9,7 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
 namespace korivan::test {
@@ -101,12 +103,20 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
     EXPECT_FALSE(screen.has("battlegroundRecordsPanel"));
     EXPECT_EQ(ownRole().isDart, 0);
 
-    talkTo(kEnvoy, "领取帮战奖励");
-    EXPECT_TRUE(screen.shows("获得经验: 50000, 获得灵力: 2000"));
     talkTo(kEnvoy, "功勋商店");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundShopWindow"); }));
     EXPECT_TRUE(screen.within("battlegroundShopWindow").shows("350"));
     screen.shot("guildwar-standin-shop");
+    player.tap("battlegroundShopWindow/closeBtn");
+    const int levelBefore = role.record.j_level;
+    const int experienceBefore = role.record.k_exp;
+    const int spiritBefore = standin::spiritOf(role);
+    talkTo(kEnvoy, "领取帮战奖励");
+    EXPECT_TRUE(screen.shows("获得经验: 50000, 获得灵力: 2000"));
+    EXPECT_TRUE(role.record.j_level > levelBefore || role.record.k_exp == experienceBefore + 50'000)
+        << "the experience that the award names is paid";
+    EXPECT_GE(RoleManager::getInstance().roleInfo->lingli(), spiritBefore + 2000)
+        << "and so is the spirit power, as the player sees it";
 }
 
 } // namespace

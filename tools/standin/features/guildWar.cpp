@@ -8,6 +8,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 #include "game/sync/records.hpp"
@@ -37,6 +38,9 @@ constexpr int kFlagBackMs = 15000;
 constexpr int kFlagMerit = 50;
 constexpr int kBossMerit = 20;
 constexpr int kStartingMerit = 300;
+/// What 领取帮战奖励 pays each fighter once the war is over.
+constexpr int kAwardExperience = 50000;
+constexpr int kAwardSpirit = 2000;
 constexpr std::array<int, 3> kBosses{52001, 52002, 52003};
 constexpr std::array<TilePoint, 3> kFlagPlaces{{{5, 7}, {29, 7}, {5, 49}}};
 constexpr TilePoint kAdvanced{16, 27};
@@ -419,7 +423,11 @@ void award(Request& request) {
         return;
     }
     war.awarded.insert(role.id());
-    request.reply(SCMD39025{.a_result = 1, .b_exp = "50000", .c_numberForSprite = "2000"});
+    grantExperience(role, kAwardExperience);
+    addSpirit(role, kAwardSpirit);
+    request.reply(SCMD39025{.a_result = 1,
+                            .b_exp = std::to_string(kAwardExperience),
+                            .c_numberForSprite = std::to_string(kAwardSpirit)});
 }
 
 const Feature kGuildWar("guildWar", [](Handlers& handlers) {
