@@ -14,6 +14,7 @@
 #include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "ui/icons/icons.hpp"
 
 #include "ui/icons/icons.hpp"
@@ -114,7 +115,35 @@ TEST_F(GuildHallBetweenPlayers, TheGuildsEnvoyInTheCityLeadsToTheBlessingTheMemb
     player.tap("guildBlessingWindow/getMission");
     advance(300);
     EXPECT_TRUE(screen.shows("获取成功"));
-    player.tap("guildBlessingWindow/closeBtn");
+    // What the window promises for the mission is paid when it is claimed.
+    const auto promised = [this](const std::string& label) {
+        const std::string text = screen.textOf("guildBlessingWindow/" + label);
+        return std::stoi(text.substr(text.find_first_of("0123456789")));
+    };
+    const int experience = promised("experience");
+    const int wakan = promised("wakan");
+    const int contribution = promised("contribution");
+    const int guildExperience = promised("gildExperience");
+    player.tap("guildBlessingWindow/acceptMission");
+    advance(300);
+    player.tapText("确定");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("guildBlessingWindow/getRewards"); }, 15'000));
+    standin::Guild& guild = *standin::guildOf(role);
+    const int levelBefore = role.record.j_level;
+    const int experienceBefore = role.record.k_exp;
+    const int spiritBefore = standin::spiritOf(role);
+    const int contributionBefore = guild.member(role.id())->contribution;
+    const int guildExperienceBefore = guild.exp;
+    player.tap("guildBlessingWindow/getRewards");
+    advance(500);
+    EXPECT_TRUE(screen.shows("恭喜您完成帮派祝福任务"));
+    EXPECT_TRUE(role.record.j_level > levelBefore || role.record.k_exp == experienceBefore + experience);
+    EXPECT_GE(standin::spiritOf(role), spiritBefore + wakan);
+    EXPECT_EQ(guild.member(role.id())->contribution, contributionBefore + contribution);
+    EXPECT_EQ(guild.exp, guildExperienceBefore + guildExperience);
+    if (screen.has("guildBlessingWindow/closeBtn")) {
+        player.tap("guildBlessingWindow/closeBtn");
+    }
 
     talkToTheEnvoy();
     player.within("dialogView").tapText("帮众今日运势");

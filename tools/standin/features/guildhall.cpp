@@ -2,7 +2,9 @@
 // sharing of what a guild war has won. The guilds themselves and their members are those of guild.hpp.
 
 #include "base/text.hpp"
+#include "formats/Xml.hpp"
 #include "game/items/GoodsBasic.hpp"
+#include "standin/AppFiles.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace korivan::standin {
 namespace {
@@ -120,6 +123,41 @@ int dungeonTokensAt(int level) {
 }
 
 enum MissionStat { kNone = 0, kGot = 1, kAccepted = 2, kCompleted = 3 };
+
+/// What a mission pays at a level before its colour multiplies the experience and spirit power: the row of
+/// the data file for the level's bracket (35 to 44, 45 to 54 and so on), as the blessing window shows it.
+struct MissionReward {
+    int experience = 0;
+    int wakan = 0;
+    int contribution = 0;
+    int guildExperience = 0;
+};
+
+std::optional<MissionReward> rewardAt(GameServer& server, int level) {
+    const int bracket = level % 10 < 5 ? (level / 10 - 1) * 10 + 5 : level / 10 * 10 + 5;
+    for (const Xml& row : server.files.xml("assets/config/guildBlessingMission.xml").select("reguars/item")) {
+        if (row.attrInt("level") == bracket) {
+            return MissionReward{.experience = row.attrInt("experience"),
+                                 .wakan = row.attrInt("wakan"),
+                                 .contribution = row.attrInt("contribution"),
+                                 .guildExperience = row.attrInt("gildExperience")};
+        }
+    }
+    return std::nullopt;
+}
+
+void payMission(Role& role, Guild& guild, int color) {
+    const std::optional<MissionReward> reward = rewardAt(role.server, role.level());
+    if (!reward) {
+        return;
+    }
+    grantExperience(role, reward->experience * color);
+    addSpirit(role, reward->wakan * color);
+    if (GuildMember* member = guild.member(role.id())) {
+        member->contribution += reward->contribution;
+    }
+    guild.exp += reward->guildExperience;
+}
 
 Blessing& blessingOf(Role& role) {
     Blessing& blessing = role.state<Blessing>();
@@ -259,6 +297,7 @@ void claimRewards(Request& request) {
     } else {
         giveItems(role, kBonusItem);
         giveItems(role, kDungeonToken, dungeonTokensAt(role.level()));
+        payMission(role, *guildOf(role), blessing.color);
         blessing.stat = kNone;
         blessing.times = 1;
         blessing.missionId = 0;
