@@ -17,6 +17,9 @@
 #include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <map>
+#include <utility>
+
 namespace korivan::test {
 namespace {
 
@@ -127,9 +130,10 @@ TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
     for (const Xml& scene : world.children("scene")) {
         names[scene.attrInt("id")] = scene.attr("name");
     }
-    constexpr int kBorderlands = 961;
-    constexpr int kBorderlandsType = 9;
-    EXPECT_EQ(names.at(kBorderlands), TeamController::recruitName(kBorderlandsType));
+    // The scene and the recruit type of each dungeon that the board leads into here.
+    for (const auto& [scene, type] : {std::pair{961, 9}, std::pair{901, 1}}) {
+        EXPECT_EQ(names.at(scene), TeamController::recruitName(type)) << scene;
+    }
 }
 
 TEST_F(TeamsWithStandIn, AnInvitationAcceptedAfterTheLeaderLeftTheGameSaysWhy) {
