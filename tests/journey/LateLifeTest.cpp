@@ -35,6 +35,10 @@ namespace {
 
 constexpr const char* kHero = "云无涯";
 constexpr int kCity = 300;
+constexpr int kVillage = 101;
+constexpr int kRidge = 102;
+constexpr int kHeadEscort = 20202;
+constexpr int kEscortToTheRidge = 61014;
 constexpr int kSpring = 525;
 constexpr int kMatchmakersGarden = 214;
 constexpr int kHall = 215;
@@ -369,6 +373,59 @@ TEST_F(Courtship, TwoPlayersMeetAtTheMatchmakersUnderAFlowerRainAndJudgeTheDate)
     inviteHer(her);
     meetAtTheMatchmakers(her);
     seeTheFlowersAndJudge(her);
+}
+
+// --- An escort
+// ------------------------------------------------------------------------------------------------
+
+class Escort : public LateLife {
+protected:
+    Escort() : LateLife("escort") {}
+
+    static bool seesACartOver(HeadlessClient& client, int playerId) {
+        const Ref<korivan::Player> other = client.run([playerId]() -> Ref<korivan::Player> {
+            Scene* const scene = Scene::existing();
+            return scene != nullptr ? scene->getPlayerById(playerId) : nullptr;
+        });
+        return other && client.screen.within(other.as<DisplayObject>()).has("carried");
+    }
+};
+
+// Whoever sees the escort sees the cart, both a player who stands by as it is taken and one who comes into
+// the scene later; the cart goes when it is handed in.
+TEST_F(Escort, TheCartIsSeenByThoseBesideAndThoseWhoComeLaterUntilItIsHandedIn) {
+    growUp(role, 50, {11, 32});
+    role.record.a_mapId = kVillage;
+    role.record.z3_tong = 100'000;
+    standin::Role& bystander = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    growUp(bystander, 40, {12, 32});
+    bystander.record.a_mapId = kVillage;
+    standin::Role& latecomer = addRole({.name = "白鹿仙", .career = 2, .sex = 1});
+    growUp(latecomer, 40, {13, 32});
+    latecomer.record.a_mapId = kVillage;
+    comeIn();
+    HeadlessClient& beside = bringIn(bystander);
+
+    talkTo(kHeadEscort, "落霞岭运镖");
+    player.within("dialogView").tapText("接受任务");
+    advance(kGlanceMs);
+    awaitText("运镖提示");
+    player.tapText("确定");
+    await("the cart", [&] { return standin::hasReceivedQuest(role, kEscortToTheRidge); });
+    await("the cart seen beside", [&] { return seesACartOver(beside, role.id()); });
+    shotOf(beside, "cart-beside");
+    HeadlessClient& later = bringIn(latecomer);
+    await("the cart seen by one who came later", [&] { return seesACartOver(later, role.id()); });
+    shotOf(later, "cart-later");
+
+    player.tapText("前往交镖处");
+    await("the ridge's hand-in", [&] { return screen.has("dialogView") && sceneOf(*this) == kRidge; });
+    player.within("dialogView").tapText("落霞岭运镖");
+    advance(kGlanceMs);
+    player.within("dialogView").tapText("完成任务");
+    advance(kGlanceMs);
+    EXPECT_FALSE(standin::hasReceivedQuest(role, kEscortToTheRidge));
+    shot("handed-in");
 }
 
 // --- A wedding

@@ -50,6 +50,8 @@ public:
     const int serverId;
     /// Place, level, health, money and the rest: the one copy, which every feature reads and writes.
     SCMD13001 record;
+    /// What those who see the role see it carry over its head (the escort cart's look), 0 for nothing.
+    int carriedLook = 0;
 
 private:
     Slots slots_;

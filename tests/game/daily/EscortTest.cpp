@@ -1,17 +1,24 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/records.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/daily/events.hpp"
 #include "game/daily/records.hpp"
 #include "game/daily/view/DartGuiderView.hpp"
 #include "game/daily/view/DartNPCView.hpp"
 #include "game/dialog/events.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/records.hpp"
+#include "game/map/FindVo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/mounts/records.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
+#include "game/quests/records.hpp"
 #include "game/role/RoleManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/StageProxy.hpp"
@@ -22,7 +29,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kTaihao = 20920;
-constexpr int kHeadEscort = 20208;
+constexpr int kHeadEscort = 20202;
 constexpr int kRefreshToken = 28517;
 
 class EscortRoad : public InWorld {
@@ -75,17 +82,45 @@ TEST_F(EscortRoad, TheGuideLeadsToTheHandInAndAMasterRefreshesTheCart) {
     EXPECT_FALSE(screen.has("dartIcon"));
 }
 
-/// A veteran in the city, old enough for the escort to the ridge.
+/// A veteran beside 总镖头 in the village, old enough for the escort to the ridge.
 class EscortWithStandIn : public BeforeStandIn {
 protected:
-    EscortWithStandIn() {
-        role.record.j_level = 50;
+    explicit EscortWithStandIn(int level = 50) {
+        role.record.j_level = level;
         role.record.l_exp_lim = 2'000'000'000;
-        role.record.a_mapId = 300;
-        role.record.b_x = 8;
+        role.record.a_mapId = 101;
+        role.record.b_x = 11;
         role.record.c_y = 31;
+        role.record.z3_tong = 700'000;
     }
     int isDart() { return RoleManager::getInstance().roleBaseInfo->isDart; }
+    int copper() const { return role.record.z3_tong + role.record.z3a_lockCopper; }
+
+    /// Takes the escort quest of that name from 总镖头 and confirms it.
+    void takeCart(std::string_view quest) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+        settle();
+        ASSERT_TRUE(screen.within("dialogView").shows(quest));
+        player.within("dialogView").tapText(std::string{quest});
+        settle();
+        player.within("dialogView").tapText("接受任务");
+        settle();
+        ASSERT_TRUE(screen.shows("运镖提示"));
+        player.tapText("确定");
+        settle();
+    }
+    /// Walks the cart with the guide to its hand-in NPC and hands the quest in there.
+    void handIn(std::string_view quest, int sceneId, std::string_view npc) {
+        ASSERT_TRUE(screen.has("dartGuider"));
+        player.tapText("前往交镖处");
+        ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 240'000));
+        EXPECT_EQ(SceneManager::getInstance().currentId, sceneId);
+        EXPECT_TRUE(screen.within("dialogView").shows(npc));
+        player.within("dialogView").tapText(std::string{quest});
+        settle();
+        player.within("dialogView").tapText("完成任务");
+        settle();
+    }
 };
 
 // 总镖头 gives the cart of the role's band; the guide walks it to the ridge's hand-in, and a refreshed cart
@@ -95,16 +130,13 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     advance(2000);
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
     settle();
-    ASSERT_TRUE(screen.within("dialogView").shows("落霞岭运镖"));
     EXPECT_FALSE(screen.within("dialogView").shows("开天城运镖")) << "the band of levels 27 to 44";
-    player.within("dialogView").tapText("落霞岭运镖");
+    PopManage::getInstance().removeAllContainer();
     settle();
-    player.within("dialogView").tapText("接受任务");
-    settle();
-    ASSERT_TRUE(screen.shows("运镖提示"));
-    player.tapText("确定");
-    settle();
+    const int before = copper();
+    takeCart("落霞岭运镖");
     ASSERT_TRUE(standin::hasReceivedQuest(role, 61014));
+    EXPECT_EQ(before - copper(), 15000) << "the fee, half the quest's copper";
     EXPECT_EQ(isDart(), 1) << "a white cart";
     ASSERT_TRUE(screen.has("dartGuider"));
     EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：15000"));
@@ -129,24 +161,116 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_EQ(isDart(), raised ? 20 : 1);
     EXPECT_EQ(standin::countItems(role, kRefreshToken), 0);
 
-    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    const int start = copper();
     const int experience = role.record.k_exp;
-    ASSERT_TRUE(screen.has("dartGuider"));
-    player.tapText("前往交镖处");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 240'000));
-    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
-    EXPECT_TRUE(screen.within("dialogView").shows("落霞岭镖站"));
-    player.within("dialogView").tapText("落霞岭运镖");
-    settle();
-    player.within("dialogView").tapText("完成任务");
-    settle();
+    handIn("落霞岭运镖", 102, "落霞岭镖站");
     EXPECT_FALSE(standin::hasReceivedQuest(role, 61014));
     EXPECT_EQ(isDart(), 0);
     EXPECT_FALSE(screen.has("dartIcon"));
-    // Green pays half as much again as white.
-    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper - copper, raised ? 45000 : 30000);
+    // Green pays half as much again as white, and the fee comes back.
+    EXPECT_EQ(copper() - start, (raised ? 45000 : 30000) + 15000);
     EXPECT_EQ(role.record.k_exp - experience, raised ? 22500 : 15000);
     screen.shot("daily-escort-standin-handed-in");
+}
+
+/// A role of 45, whose band hands its cart in at the city's 镖局分号.
+class EscortOfTheCityBand : public EscortWithStandIn {
+protected:
+    EscortOfTheCityBand() : EscortWithStandIn(45) {}
+};
+
+// The cart puts the role in the camp mode, where it stays, and keeps it from every shortcut to the hand-in.
+TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToTheCity) {
+    enterWorld();
+    advance(2000);
+    const int before = copper();
+    takeCart("城西运镖");
+    ASSERT_TRUE(standin::hasReceivedQuest(role, 61012));
+    EXPECT_EQ(before - copper(), 12500);
+    EXPECT_TRUE(screen.shows("成功切换到阵营模式！"));
+    EXPECT_EQ(role.record.zb_pkMode, PkMode::kRealm);
+    EXPECT_EQ(RoleManager::getInstance().roleBaseInfo->pkmode, PkMode::kRealm);
+
+    bus().dispatchEvent(EventName::CHANGE_PK_MODE, PkMode::kPeace);
+    settle();
+    EXPECT_TRUE(screen.shows("运镖(跑商)状态不能切换为和平模式"));
+    EXPECT_EQ(role.record.zb_pkMode, PkMode::kRealm);
+    send(16002, CCMD16002{.a_id = 1});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖(跑商)不能上坐骑"));
+    const int stones = standin::countItems(role, 28201);
+    send(30091, CCMD30091{.a_type = FindVo::kNpc, .b_id = 20248, .c_moneyType = 3});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖(跑商)状态不能传送"));
+    send(30090, CCMD30090{.a_taskId = 61012, .b_type = FindVo::kNpc, .c_id = 20248});
+    settle();
+    EXPECT_EQ(role.sceneId(), 101) << "neither the map's teleport nor the fly shoes carry the cart";
+    EXPECT_EQ(standin::countItems(role, 28201), stones);
+
+    const int start = copper();
+    handIn("城西运镖", 300, "镖局分号");
+    EXPECT_EQ(copper() - start, 25000 + 12500);
+    EXPECT_EQ(isDart(), 0);
+    bus().dispatchEvent(EventName::CHANGE_PK_MODE, PkMode::kPeace);
+    settle();
+    EXPECT_EQ(role.record.zb_pkMode, PkMode::kPeace) << "the escort over, the role may make peace";
+}
+
+TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayLeavesTheCartWithTheHeadEscort) {
+    role.record.z3_tong = 12'499;
+    role.record.z3a_lockCopper = 0;
+    enterWorld();
+    advance(2000);
+    takeCart("城西运镖");
+    EXPECT_TRUE(screen.shows("您的任务手续费不足，不能接！"));
+    EXPECT_FALSE(standin::hasReceivedQuest(role, 61012));
+    EXPECT_EQ(copper(), 12'499);
+    EXPECT_EQ(isDart(), 0);
+}
+
+/// Ten to three in the afternoon: the triple-reward period of 14:00 is on for ten more minutes.
+class EscortInTheTriplePeriod : public EscortWithStandIn {
+protected:
+    EscortInTheTriplePeriod() {
+        standIn.settings.clockShift = *standin::clockShiftTo("14:50", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+// The period shows its icon and says so before the cart is taken; fee and reward are three times as large,
+// and the icon goes when the hour is over.
+TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithTheHour) {
+    enterWorld();
+    advance(2000);
+    ASSERT_TRUE(screen.has("escortIcon"));
+    EXPECT_TRUE(screen.shows("三倍运镖已经开启，请前往运镖吧！"));
+    screen.shot("daily-escort-triple-icon");
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+    settle();
+    player.within("dialogView").tapText("落霞岭运镖");
+    settle();
+    player.within("dialogView").tapText("接受任务");
+    settle();
+    EXPECT_TRUE(screen.shows("现在是三倍运镖时间"));
+    const int before = copper();
+    player.tapText("确定");
+    settle();
+    ASSERT_TRUE(standin::hasReceivedQuest(role, 61014));
+    EXPECT_EQ(before - copper(), 45000);
+    const int start = copper();
+    const int experience = role.record.k_exp;
+    handIn("落霞岭运镖", 102, "落霞岭镖站");
+    EXPECT_EQ(copper() - start, 90000 + 45000);
+    EXPECT_EQ(role.record.k_exp - experience, 45000);
+
+    ASSERT_TRUE(advanceUntil([&] { return !screen.has("escortIcon"); }, 10 * 60'000));
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+    settle();
+    player.within("dialogView").tapText("落霞岭运镖");
+    settle();
+    player.within("dialogView").tapText("接受任务");
+    settle();
+    EXPECT_TRUE(screen.shows("现在不是三倍运镖时间"));
 }
 
 class EscortIconAtSize : public BeforeWorld, public testing::WithParamInterface<WindowSize> {

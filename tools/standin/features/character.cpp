@@ -4,6 +4,7 @@
 #include "game/mounts/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
@@ -45,13 +46,18 @@ void stable(Role& role, ItemStack& mount) {
 
 void ride(Request& request, const CCMD16002& order) {
     constexpr int kNoSuchMount = 2;
+    constexpr int kEscorting = 5;
+    const SCMD13001& record = request.role.record;
+    if (isEscorting(request.role)) {
+        request.reply(SCMD16002{kEscorting, record.za1_horseId, record.za0_horseTypeID, record.z6_speed});
+        return;
+    }
     ItemStack* const item = request.role.state<Inventory>().find(order.a_id);
     const bool isMount = item != nullptr && request.server.files.goods(item->typeId)->isMount();
     if (isMount) {
         seat(request.role, *item);
         stable(request.role, *item);
     }
-    const SCMD13001& record = request.role.record;
     request.reply(SCMD16002{isMount ? kDone : kNoSuchMount, record.za1_horseId, record.za0_horseTypeID,
                             record.z6_speed});
 }

@@ -1,5 +1,5 @@
 // The daily hub and its welfare: dungeon counts, field bosses, liveness and its boxes, announcements, the
-// login, online and VIP rewards, the gifts, missed experience, and the escort masters' cart refresh.
+// login, online and VIP rewards, the gifts and missed experience.
 
 #include "standin/features/daily.hpp"
 #include "game/daily/records.hpp"
@@ -22,16 +22,6 @@ namespace korivan::standin {
 namespace {
 
 constexpr int kCycleDays = 16;
-constexpr int kRefreshToken = 28517;
-/// The escort run's quests, three a day, and its carts from white to purple: the look over the role's head,
-/// and what each pays of its quest's copper and experience, in tenths.
-constexpr std::array kEscortQuests{61008, 61012, 61013, 61014, 61038, 61039, 61041};
-constexpr int kEscortsADay = 3;
-constexpr int kEscortHeld = 114;
-constexpr int kEscortsFull = 115;
-constexpr std::array kCartLooks{1, 20, 21, 22};
-constexpr std::array kCartTenths{10, 15, 20, 30};
-constexpr int kTopCart = static_cast<int>(kCartLooks.size());
 /// An hour online in one go gives this many bound yuanbao, once a day.
 constexpr int kOnlineRewardSeconds = 3600;
 constexpr int kOnlineCoupons = 10;
@@ -84,11 +74,6 @@ struct DailyState {
     std::array<bool, kCycleDays + 1> rechargeClaimed{};
     bool onlineClaimed = false;
     bool vipClaimed = false;
-    std::array<int, 3> mastersUsed{};
-    /// 0 no cart; 1 white, 2 green, 3 blue, 4 purple.
-    int cart = 0;
-    /// The escort runs taken today.
-    int escortsTaken = 0;
     std::vector<findExperimentMsg> missed{};
     bool missedMade = false;
 };
@@ -104,7 +89,6 @@ DailyState& today(Role& role) {
         state.livenessDay = day;
         state.done = {};
         state.boxes = {};
-        state.escortsTaken = 0;
     }
     return state;
 }
@@ -276,83 +260,6 @@ int secondsUntilBack(GameServer& server, int sceneId, int monsterType) {
     return 0;
 }
 
-bool isEscort(int questId) {
-    return std::ranges::find(kEscortQuests, questId) != kEscortQuests.end();
-}
-
-/// Everybody who sees the role sees its cart, or that it has none.
-void showCart(Role& role, int cart) {
-    const int look = cart > 0 ? kCartLooks.at(static_cast<std::size_t>(cart - 1)) : 0;
-    tellThoseWhoSee(role, 12041, SCMD12041{.a_playerId = role.id(), .b_isDart = look});
-}
-
-/// One escort at a time, three a day; an accepted one puts a white cart under the role.
-void takeEscort(const QuestAccepting& accepting) {
-    const int questId = accepting.order.a_taskId;
-    const QuestPlan* quest = isEscort(questId) ? findQuest(accepting.role.server, questId) : nullptr;
-    if (quest == nullptr) {
-        return;
-    }
-    Role& role = accepting.role;
-    DailyState& state = today(role);
-    const auto refuse = [&](int code) {
-        accepting.isRefused = true;
-        role.push(30003, SCMD30003{questId, code});
-    };
-    if (std::ranges::any_of(kEscortQuests, [&](int held) { return hasReceivedQuest(role, held); })) {
-        refuse(kEscortHeld);
-    } else if (state.escortsTaken >= kEscortsADay) {
-        refuse(kEscortsFull);
-    } else if (role.level() >= quest->record.b_level &&
-               (quest->highestLevel == 0 || role.level() <= quest->highestLevel)) {
-        ++state.escortsTaken;
-        state.cart = 1;
-        state.mastersUsed = {};
-        showCart(role, state.cart);
-    }
-}
-
-/// The cart is handed in: a better one pays more, and the role walks on without it.
-void deliverEscort(const QuestHandedIn& news) {
-    if (!isEscort(news.plan.id())) {
-        return;
-    }
-    Role& role = news.role;
-    DailyState& state = role.state<DailyState>();
-    const int tenths = kCartTenths.at(static_cast<std::size_t>(std::clamp(state.cart, 1, kTopCart) - 1));
-    giveCopper(role, news.plan.record.f2_copper * (tenths - 10) / 10);
-    grantExperience(role, news.plan.record.g_experience * (tenths - 10) / 10);
-    state.cart = 0;
-    showCart(role, 0);
-    countLiveness(role, Liveness::kEscort);
-}
-
-void refreshCart(Request& request, const CCMD30104& order) {
-    DailyState& state = request.role.state<DailyState>();
-    constexpr int kMasters[] = {20920, 20922, 20924};
-    const auto master = std::ranges::find(kMasters, order.a_npcId.value);
-    int result = 1;
-    if (master == std::end(kMasters)) {
-        result = 3;
-    } else if (state.cart == 0) {
-        result = 8;
-    } else if (state.mastersUsed[master - std::begin(kMasters)] != 0) {
-        result = 5;
-    } else if (state.cart >= kTopCart) {
-        result = 6;
-    } else if (!takeItems(request.role, kRefreshToken)) {
-        result = 7;
-    } else {
-        state.mastersUsed[master - std::begin(kMasters)] = 1;
-        result = request.server.random(0, 1) == 1 ? 1 : 2;
-        state.cart += result == 1 ? 1 : 0;
-    }
-    request.reply(SCMD30104{result});
-    if (result == 1) {
-        showCart(request.role, state.cart);
-    }
-}
-
 SCMD13020 offlineTime() {
     return {.a_time = kOfflineHours,
             .b_exp = kOfflineHours * 3000,
@@ -484,11 +391,6 @@ const Feature kDaily("daily", [](Handlers& handlers) {
     });
     handlers.on<CCMD33007>(recoverOne);
     handlers.on<CCMD33008>(recoverAll);
-    handlers.on(30103, [](Request& request) {
-        const DailyState& state = request.role.state<DailyState>();
-        request.reply(SCMD30103{state.mastersUsed[0], state.mastersUsed[1], state.mastersUsed[2]});
-    });
-    handlers.on<CCMD30104>(refreshCart);
     handlers.hear<RoleEntered>([](const RoleEntered& news) {
         Role& role = news.role;
         role.state<OnlineSince>().at = role.server.now();
@@ -500,20 +402,6 @@ const Feature kDaily("daily", [](Handlers& handlers) {
             countLiveness(kill.role, Liveness::kMountainBoss);
         } else if (kind == kCaveBossKind) {
             countLiveness(kill.role, Liveness::kCaveDungeon);
-        }
-    });
-    handlers.hear<QuestAccepting>(takeEscort);
-    handlers.hear<QuestHandedIn>(deliverEscort);
-    // A cart given up is lost; one still under way follows the role into every scene.
-    handlers.hear<QuestDropped>([](const QuestDropped& news) {
-        if (isEscort(news.questId)) {
-            news.role.state<DailyState>().cart = 0;
-            showCart(news.role, 0);
-        }
-    });
-    handlers.hear<RoleArrived>([](const RoleArrived& news) {
-        if (const int cart = news.role.state<DailyState>().cart; cart > 0) {
-            showCart(news.role, cart);
         }
     });
     handlers.hear<QuestHandedIn>([](const QuestHandedIn& news) {

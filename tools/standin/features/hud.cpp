@@ -7,6 +7,7 @@
 #include "game/hud/records.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 
 #include <map>
 
@@ -24,6 +25,8 @@ constexpr int kPkRefused = 0;
 constexpr int kNoGuild = 2;
 constexpr int kNoTeam = 3;
 constexpr int kNoGuildToAlly = 10;
+/// A role that escorts a cart keeps out of the peace mode.
+constexpr int kEscortingStaysOut = 5;
 constexpr int kPeaceWaitSeconds = 60;
 
 struct Settings {
@@ -127,6 +130,11 @@ void changePkMode(Request& request, const CCMD13012& wish) {
     Role& role = request.role;
     int& peaceAllowedAt = role.state<PkState>().peaceAllowedAt;
     const int wait = peaceAllowedAt - request.server.seconds();
+    if (wish.pkmode == PkMode::kPeace && isEscorting(role)) {
+        request.reply(
+            SCMD13012{.a_succed = kEscortingStaysOut, .b_pkmode = static_cast<int>(role.record.zb_pkMode)});
+        return;
+    }
     if (wish.pkmode == PkMode::kPeace && wait > 0) {
         request.reply(SCMD13012{.a_succed = SCMD13012::kMustWait, .b_pkmode = wait});
         return;

@@ -3,6 +3,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/dialog.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -179,6 +180,8 @@ void returnHome(Request& request, const CCMD31002& use) {
         request.reply(SCMD31002{kNotBound});
     } else if (role.record.e_hp <= 0) {
         request.reply(SCMD31002{kDead});
+    } else if (isEscorting(role)) {
+        request.reply(SCMD31002{kTransferWhileEscorting});
     } else {
         request.reply(SCMD31002{kDone});
         moveToScene(role, role.state<ReturnPoint>().sceneId);

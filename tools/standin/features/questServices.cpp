@@ -4,6 +4,7 @@
 #include "game/quests/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/StoryPlan.hpp"
@@ -23,7 +24,8 @@ enum FlightResult {
     kNoMonster = 4,
     kIntoDungeon = 7,
     kFighting = 10,
-    kDead = 11
+    kDead = 11,
+    kEscorting = kTransferWhileEscorting
 };
 
 FlightResult fly(Role& role, const CCMD30090& order) {
@@ -39,6 +41,9 @@ FlightResult fly(Role& role, const CCMD30090& order) {
     }
     if (isDead(role) || isInFight(role)) {
         return isDead(role) ? kDead : kFighting;
+    }
+    if (isEscorting(role)) {
+        return kEscorting;
     }
     if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
         return kNoStone;

@@ -4,6 +4,7 @@
 #include "game/map/FindVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/StoryPlan.hpp"
@@ -43,6 +44,9 @@ int teleport(Role& role, int type, int id) {
     }
     if (isDead(role) || isInFight(role)) {
         return isDead(role) ? kDead : kFighting;
+    }
+    if (isEscorting(role)) {
+        return kTransferWhileEscorting;
     }
     if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
         return kNoStone;

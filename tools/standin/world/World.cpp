@@ -148,6 +148,7 @@ SCMD12003 playerRecordOf(const Role& role) {
             .t1_state = record.zn1_state,
             .t2_weapon7 = record.zn2_weapon7,
             .t3_purpleEqipt = record.zn3_purpleEqipt,
+            .u_isDart = static_cast<Int8>(role.carriedLook),
             .wg_vipType = record.zp1_vipLevel,
             .wh_horse = record.zp3_horseLevel,
             .wi_peachState = 1,
