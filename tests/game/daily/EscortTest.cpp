@@ -9,6 +9,7 @@
 #include "game/hud/events.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/FindVo.hpp"
+#include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/mounts/records.hpp"
 #include "game/quests/TaskVO.hpp"
@@ -139,7 +140,7 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_EQ(before - copper(), 15000) << "the fee, half the quest's copper";
     EXPECT_EQ(isDart(), 1) << "a white cart";
     ASSERT_TRUE(screen.has("dartGuider"));
-    EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：15000"));
+    EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：5000"));
     screen.shot("daily-escort-standin-guide");
 
     // A second escort waits until this one is handed in.
@@ -149,11 +150,15 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     PopManage::getInstance().removeAllContainer();
     settle();
 
-    // 太昊镖师 spends a token on each try; the reward follows the cart he leaves.
+    // 娲皇镖师, whom the guide's link walks to, spends a token on each try; the reward follows the cart he
+    // leaves.
     standin::giveItems(role, kRefreshToken);
     settle();
-    bus().dispatchEvent(EventName::TALK_TO_SPECIAL_NPC, kTaihao);
-    settle();
+    player.tap("dartIcon");
+    player.within("dartGuider").tapText("娲皇镖师");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dartNpcView"); }, 60'000));
+    EXPECT_TRUE(screen.within("dartNpcView").shows("娲皇镖师"));
+    EXPECT_FALSE(MapManager::getInstance().isAutoFindPath()) << "the walk has arrived";
     player.tapText("刷镖");
     settle();
     const bool raised = screen.shows("恭喜您刷镖成功！镖车品质上升！");
@@ -169,7 +174,7 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_FALSE(screen.has("dartIcon"));
     // Green pays half as much again as white, and the fee comes back.
     EXPECT_EQ(copper() - start, (raised ? 45000 : 30000) + 15000);
-    EXPECT_EQ(role.record.k_exp - experience, raised ? 22500 : 15000);
+    EXPECT_EQ(role.record.k_exp - experience, raised ? 7500 : 5000);
     screen.shot("daily-escort-standin-handed-in");
 }
 
@@ -261,7 +266,7 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     const int experience = role.record.k_exp;
     handIn("落霞岭运镖", 102, "落霞岭镖站");
     EXPECT_EQ(copper() - start, 90000 + 45000);
-    EXPECT_EQ(role.record.k_exp - experience, 45000);
+    EXPECT_EQ(role.record.k_exp - experience, 15000);
 
     ASSERT_TRUE(advanceUntil([&] { return !screen.has("escortIcon"); }, 10 * 60'000));
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);

@@ -187,10 +187,11 @@ void RoleErrands::roleTalkToNPC(const Ref<NPC>& npc) {
         return;
     }
     const int typeId = npc->npcVo->typeId;
+    // The walk has arrived, at an escort master as at any other NPC, and its banner goes.
+    MapManager::getInstance().cancelAutoPath();
     if (std::ranges::find(kEscortNpcTypes, typeId) != kEscortNpcTypes.end()) {
         bus().dispatchEvent(EventName::TALK_TO_SPECIAL_NPC, typeId);
     } else {
-        MapManager::getInstance().cancelAutoPath();
         scene().dispatchEvent(MapEvent::TRIGGER_NPC, {.clickId = npc->id()});
     }
     parts().targets->cancelClickTarget();
