@@ -126,7 +126,8 @@ protected:
         advance(kGlanceMs);
         EXPECT_EQ(standin::countItems(she, SampleGoods::kRedPotion), sheHad + kPotionsSent)
             << "received once";
-        EXPECT_EQ(her.run([] { return MailModel::getInstance().mailList().size(); }), 1U);
+        EXPECT_EQ(her.run([] { return MailModel::getInstance().mailList().size(); }), 2U)
+            << "his and the first recharge's pack";
         herShot(her, "mail-taken");
     }
 

@@ -19,6 +19,7 @@
 #include "harness/items.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/giftCards.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/web/WebApi.hpp"
 #include "ui/messages/MessageItem.hpp"
@@ -119,6 +120,65 @@ TEST_F(WelfareWithStandIn, TheLoginRewardsBoxOpensIntoTheCopperAndItemsThatItNam
     EXPECT_EQ(bag.getGoodsNumByTypeId(kSmallBox), 0);
     EXPECT_EQ(role.record.z3_tong, copper + 5000) << "铜币x5000";
     EXPECT_EQ(bag.getGoodsNumByTypeId(SampleGoods::kRedPouch), pouches + 1) << "红药包x1";
+}
+
+// Every role of the sample world has recharged: the second button claims the day's reward once more, and the
+// preview shows the same reward in both columns.
+TEST_F(WelfareWithStandIn, ARechargedRoleClaimsTheDaysRewardASecondTime) {
+    constexpr int kSmallBox = 31101;
+    open("page6");
+    ASSERT_TRUE(screen.get("rechargeClaim")->visible());
+    ASSERT_TRUE(screen.get<CustomButton>("rechargeClaim")->enabled());
+    player.tap("loginClaim");
+    advance(300);
+    player.tap("rechargeClaim");
+    advance(300);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kSmallBox), 2) << "the day's box, twice";
+    EXPECT_FALSE(screen.get<CustomButton>("rechargeClaim")->enabled());
+    player.tap("rechargeClaim");
+    advance(300);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kSmallBox), 2);
+    player.tap("allRewards");
+    advance(300);
+    EXPECT_EQ(screen.findByText("登录小礼包").size() % 2, 0U) << "each day's box in both columns";
+    screen.shot("daily-login-recharged");
+}
+
+// The first recharge's pack, which the server-opening page promises by mail, waits in a new role's mailbox
+// and opens into what the page lists; the gift list's 首充礼包 row has no button to press.
+TEST_F(WelfareWithStandIn, TheFirstRechargesPackComesByMailAndOpensIntoWhatThePageLists) {
+    constexpr int kPack = 31110;
+    constexpr int kTransferStone = 28201;
+    open("page6");
+    player.tapText("首充/礼包");
+    advance(300);
+    EXPECT_TRUE(screen.shows("首充礼包"));
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+    EXPECT_EQ(screen.textOf("mailNum"), "1");
+    player.tap("UI_mailBtn");
+    advance(300);
+    ASSERT_TRUE(screen.within("mailWindow").shows("首充豪"));
+    player.tap("mailRow0/title");
+    advance(300);
+    EXPECT_TRUE(screen.within("mailDetail").shows("首充豪华大礼包已随信附上"));
+    EXPECT_EQ(screen.textOf("mailDetail/sender"), "系统");
+    screen.shot("mail-first-recharge");
+    player.tap("mailDetail/takeAll");
+    advance(300);
+    const GoodsListManage& bag = GoodsListManage::getInstance();
+    ASSERT_EQ(bag.getGoodsNumByTypeId(kPack), 1);
+    player.tap("mailWindow/closeBtn");
+    const int coupons = role.record.z2_yin;
+    const int stones = standin::countItems(role, kTransferStone);
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(500);
+    player.tapItem({.id = bag.getGoodsByType(kPack)->id}).tapText("使用道具");
+    advance(300);
+    EXPECT_EQ(bag.getGoodsNumByTypeId(kPack), 0);
+    EXPECT_EQ(role.record.z2_yin, coupons + 200) << "绑定元宝x200";
+    EXPECT_EQ(standin::countItems(role, kTransferStone), stones + 50) << "传送石x50";
+    EXPECT_EQ(standin::countItems(role, 28822), 1) << "幸运袋x1";
 }
 
 TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {

@@ -48,7 +48,7 @@ TEST_F(MailBetweenPlayers, AnItemGoesByMailFromOnePlayerToAnother) {
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 50);
 
     other.run([&] {
-        EXPECT_EQ(other.screen.textOf("mailNum"), "1");
+        EXPECT_EQ(other.screen.textOf("mailNum"), "2") << "hers and the first recharge's pack";
         other.player.tap("UI_mailBtn");
         advance(300);
         EXPECT_TRUE(other.screen.within("mailWindow").shows("送你药"));
@@ -70,7 +70,7 @@ TEST_F(MailBetweenPlayers, AnItemGoesByMailFromOnePlayerToAnother) {
     other.run([&] {
         other.player.tap("mailDetail/delete");
         advance(300);
-        EXPECT_TRUE(MailModel::getInstance().mailList().empty());
+        EXPECT_EQ(MailModel::getInstance().mailList().size(), 1U);
         EXPECT_EQ(other.screen.textOf("mailWindow/pageText"), "1/1");
     });
 }

@@ -12,6 +12,7 @@
 #include "standin/features/giftCards.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/recharge.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
@@ -31,9 +32,9 @@ constexpr int kOfflineHours = 5;
 /// Long enough for the client to have reached the world.
 constexpr int kPushDelayMs = 1500;
 
-/// One item a day of the cycle, for players who have and have not recharged.
-constexpr int kPlainRewards[] = {31101, 31101, 31102, 31101, 31102, 31103, 31104};
-constexpr int kRechargedReward = 31105;
+/// One item a day of the cycle. A player who has recharged claims the day's item twice: once as everybody
+/// does, and again by the second button.
+constexpr int kDayRewards[] = {31101, 31101, 31102, 31101, 31102, 31103, 31104};
 
 /// A liveness entry as the daily data file has it: how often it counts in a day, and its points each time.
 struct LivenessEntry {
@@ -104,7 +105,7 @@ int livenessOf(const DailyState& state) {
 std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) {
     std::vector<RewardGoodsList> days;
     for (int day = 1; day <= kCycleDays; ++day) {
-        const int item = recharged ? kRechargedReward : kPlainRewards[(day - 1) % std::size(kPlainRewards)];
+        const int item = kDayRewards[(day - 1) % std::size(kDayRewards)];
         // Only today waits; the days before were claimed on their own day.
         const bool waiting =
             day == state.loginDays && !(recharged ? state.rechargeClaimed : state.claimed)[day];
@@ -140,8 +141,7 @@ DailyState& loginRun(Role& role) {
 
 SCMD30081 loginRewards(Role& role) {
     const DailyState& state = loginRun(role);
-    const bool recharged = role.record.zp1_vipLevel > 0;
-    return {.a_isChargeUser = recharged ? 1 : 0,
+    return {.a_isChargeUser = hasRecharged(role) ? 1 : 0,
             .b_loginDaysCount = state.loginDays,
             .d_notChargeUserRewards = loginDays(state, false),
             .f_chargeUserRewards = loginDays(state, true)};
@@ -155,11 +155,11 @@ void claimLoginReward(Request& request, const CCMD30083& claim) {
     int result = 1;
     if (day < 1 || day > state.loginDays) {
         result = 6;
-    } else if (recharged && request.role.record.zp1_vipLevel == 0) {
+    } else if (recharged && !hasRecharged(request.role)) {
         result = 5;
     } else if (taken[day]) {
         result = 4;
-    } else if (!giveItems(request.role, recharged ? kRechargedReward : kPlainRewards[(day - 1) % 7])) {
+    } else if (!giveItems(request.role, kDayRewards[(day - 1) % std::size(kDayRewards)])) {
         result = 3;
     } else {
         taken[day] = true;
@@ -382,6 +382,7 @@ const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on(15091, [](Request& request) {
         Role& role = request.role;
         request.reply(SCMD15091{.a_xinshou = static_cast<Int8>(hasUsedNewcomerCard(role) ? 1 : 0),
+                                .b_shouchong = static_cast<Int8>(hasRecharged(role) ? 1 : 0),
                                 .c_vip = static_cast<Int8>(role.state<DailyState>().vipClaimed ? 1 : 0)});
     });
     handlers.on(33006, [](Request& request) {

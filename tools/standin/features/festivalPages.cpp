@@ -6,6 +6,8 @@
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
+#include "standin/features/recharge.hpp"
 
 #include <array>
 #include <map>
@@ -24,9 +26,9 @@ constexpr int kNotYet = 0;
 constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 
-/// What a new role has: enough recharged for both server-opening gifts, and some of every festival currency.
+/// What a new role has: some of every festival currency; what it has recharged is enough for both
+/// server-opening gifts.
 struct FestivalPurse {
-    int recharged = 1200;
     bool vipClaimed = false;
     bool equipClaimed = false;
     int spent = 1200;
@@ -54,8 +56,9 @@ int claimState(bool claimed, bool earned = true) {
 void kaifuState(Request& request, const CCMD30088& ask) {
     const FestivalPurse& purse = request.role.state<FestivalPurse>();
     const bool claimed = ask.a_type == 1 ? purse.vipClaimed : purse.equipClaimed;
-    request.reply(
-        SCMD30088{.a_type = ask.a_type, .b_state = claimed ? 1 : 0, .c_chargeNum = purse.recharged});
+    request.reply(SCMD30088{.a_type = ask.a_type,
+                            .b_state = claimed ? 1 : 0,
+                            .c_chargeNum = request.role.state<Recharged>().yuanbao});
 }
 
 void kaifuGift(Request& request, const CCMD30089& claim) {
@@ -69,7 +72,7 @@ void kaifuGift(Request& request, const CCMD30089& claim) {
         result = 8;
     } else if (claimed) {
         result = 4;
-    } else if (purse.recharged < needed) {
+    } else if (request.role.state<Recharged>().yuanbao < needed) {
         result = vip ? 2 : 7;
     } else if (!giveItems(request.role, item, 1, BindState::kBound)) {
         result = 3;
@@ -194,6 +197,15 @@ void claimPage(Request& request, const CCMD15093& claim) {
     request.reply(SCMD15093{.a_type = claim.a_type, .b_result = result});
 }
 
+/// The first recharge's pack, which the server-opening week's second page promises by mail.
+constexpr int kFirstRechargePack = 31110;
+
+void mailFirstRechargePack(Role& role) {
+    sendSystemMail(role, "首充豪华大礼包",
+                   "恭喜您在本服首次充值成功！价值2500元宝的首充豪华大礼包已随信附上，请点击附件领取。",
+                   {.typeId = kFirstRechargePack, .bind = BindState::kBound});
+}
+
 const Feature kFestivalPages("festivalPages", [](Handlers& handlers) {
     handlers.on<CCMD30088>(kaifuState);
     handlers.on<CCMD30089>(kaifuGift);
@@ -202,6 +214,11 @@ const Feature kFestivalPages("festivalPages", [](Handlers& handlers) {
         request.reply(pageState(request.role.state<FestivalPurse>(), ask.a_type));
     });
     handlers.on<CCMD15093>(claimPage);
+    handlers.hear<RoleCreated>([](const RoleCreated& created) {
+        if (hasRecharged(created.role)) {
+            mailFirstRechargePack(created.role);
+        }
+    });
 });
 
 } // namespace

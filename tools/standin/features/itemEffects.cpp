@@ -72,7 +72,7 @@ int openGift(Role& role, int count) {
     return kDone;
 }
 
-/// The login reward's boxes hold what their intro says.
+/// The login reward's boxes and the first recharge's pack hold what their intro says.
 struct LoginBox {
     int typeId;
     int copper;
@@ -80,9 +80,22 @@ struct LoginBox {
     std::vector<std::pair<int, int>> items;
 };
 const LoginBox kLoginBoxes[] = {
-    {31101, 5000, 0, {{23006, 1}}},    {31102, 10000, 0, {{28201, 2}, {23106, 1}}},
-    {31103, 20000, 20, {{23203, 1}}},  {31104, 0, 50, {{21300, 1}, {23205, 1}}},
-    {31105, 50000, 100, {{23305, 1}}},
+    {31101, 5000, 0, {{23006, 1}}},
+    {31102, 10000, 0, {{28201, 2}, {23106, 1}}},
+    {31103, 20000, 20, {{23203, 1}}},
+    {31104, 0, 50, {{21300, 1}, {23205, 1}}},
+    {31110,
+     0,
+     200,
+     {{28401, 5},
+      {28200, 10},
+      {28201, 50},
+      {24823, 20},
+      {24824, 10},
+      {24825, 5},
+      {24100, 2},
+      {28351, 5},
+      {28822, 1}}},
 };
 
 int openLoginBox(Role& role, const LoginBox& box, int count) {

@@ -289,6 +289,21 @@ const Feature kMail("mail", [](Handlers& handlers) {
 
 } // namespace
 
+void sendSystemMail(Role& role, const std::string& title, const std::string& content, ItemStack item) {
+    Mail mail{.id = role.server.newId(),
+              .type = kTypeSystem,
+              .timeStamp = role.server.seconds(),
+              .sender = "系统",
+              .title = title,
+              .content = content};
+    if (item.typeId != 0) {
+        item.id = role.server.newId();
+        mail.item = item;
+    }
+    role.state<Mailbox>().mails.push_back(std::move(mail));
+    tellOfNewMail(role);
+}
+
 const ItemStack* mailedItem(Role& role, int itemId) {
     for (const Mail& mail : role.state<Mailbox>().mails) {
         if (mail.item && mail.item->id == itemId) {

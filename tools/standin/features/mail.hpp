@@ -8,4 +8,8 @@ namespace korivan::standin {
 /// An item that lies, not yet taken, on one of the role's mails.
 const ItemStack* mailedItem(Role& role, int itemId);
 
+/// Puts a mail of the system into the role's mailbox, with an item on it if `item` names a type, and tells
+/// the player if they are in the game.
+void sendSystemMail(Role& role, const std::string& title, const std::string& content, ItemStack item = {});
+
 } // namespace korivan::standin
