@@ -1,6 +1,8 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/records.hpp"
+#include "game/daily/DailyModel.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/events.hpp"
 #include "game/daily/records.hpp"
 #include "game/daily/view/DartGuiderView.hpp"
@@ -15,6 +17,7 @@
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/records.hpp"
+#include "game/quests/view/TransportRemindView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
@@ -22,6 +25,8 @@
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/world/StoryPlan.hpp"
+#include "standin/world/World.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -176,6 +181,23 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_EQ(copper() - start, (raised ? 45000 : 30000) + 15000);
     EXPECT_EQ(role.record.k_exp - experience, raised ? 7500 : 5000);
     screen.shot("daily-escort-standin-handed-in");
+}
+
+// The hub's two rows of the escort, the triple period's notice and its rules window's teleport all go to the
+// one who hands out the carts.
+TEST_F(EscortWithStandIn, EveryWayToTheEscortLeadsToTheHeadEscortWhereHeStands) {
+    enterWorld();
+    const standin::WorldPlan& world = standIn.state<standin::World>().plan;
+    std::vector<FindVo> ways{FindVo{.type = FindVo::kNpc, .sceneId = 101, .npcId = kEscortNpc}};
+    for (const int row : {21003, 60006}) {
+        ways.push_back(DailyModel::getInstance().getDailyTaskVOByID(row)->findvo);
+    }
+    for (const FindVo& way : ways) {
+        const std::optional<standin::Whereabouts> there = standin::findNpc(world, way.npcId);
+        ASSERT_TRUE(there) << way.npcId;
+        EXPECT_EQ(there->name, "总镖头") << way.npcId;
+        EXPECT_EQ(there->sceneId, way.sceneId) << way.npcId;
+    }
 }
 
 /// A role of 45, whose band hands its cart in at the city's 镖局分号.
