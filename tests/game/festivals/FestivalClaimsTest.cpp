@@ -26,6 +26,9 @@ TEST_F(FestivalClaims, TheServerOpeningVipCardIsClaimedOnceAndTheEquipmentShowsI
     player.tapText("充值送VIP");
     settle();
     ASSERT_TRUE(button("claimVip")->enabled());
+    // The server opened the day before the clock's 15 May 2024; the page's two days run until tomorrow.
+    EXPECT_TRUE(screen.shows("2024年5月14日")) << "opened yesterday";
+    EXPECT_TRUE(screen.shows("2024年5月16日")) << "the gift can still be claimed tomorrow";
     screen.shot("festival-server-opening-vip");
     player.tap("claimVip");
     settle();

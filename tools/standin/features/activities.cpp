@@ -12,14 +12,15 @@ constexpr int kDay = 86'400;
 /// After the role's own records, as the real server sends the list.
 constexpr int kPushDelayMs = 1000;
 
-/// The server opened two days ago. The server-opening entry ends now, since the window counts its days up
-/// to that moment.
+/// The server opened yesterday, so that the shortest page of the server-opening week, 充值送VIP's two days,
+/// still runs until tomorrow. The server-opening entry ends now, since the window counts its days up to that
+/// moment.
 SCMD30087 runningEvents(const GameServer& server) {
     const int now = server.seconds();
     return SCMD30087{.a_activityList = {
                          {.a_type = SCMD30087Node::kKaiFu,
                           .b_activityState = 1,
-                          .c_beginTime = now - 2 * kDay,
+                          .c_beginTime = now - kDay,
                           .d_endTime = now},
                          {.a_type = SCMD30087Node::kLabourDay,
                           .b_activityState = 1,
