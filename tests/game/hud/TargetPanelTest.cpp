@@ -369,6 +369,63 @@ TEST_F(TargetPanel, AStrollerWhoStepsOntoTheChosenPlayerLeavesHerMenuToTheEntryC
     }
 }
 
+TEST_F(TargetPanel, AStrollerWhoJumpsUnderTheMenuAsTheClickComesLeavesItToTheEntry) {
+    constexpr int kStroller = 3003;
+    addPlayer(kOtherId, "林月如");
+    server.push(12003, playerAt(kStroller, {16, 15}, "青衫客"));
+    advance(200);
+    // He comes into view again on her spot, then on the spot under the entry: just before the mouse jumps
+    // there and clicks, or between the press and the release of a finger.
+    const auto jump = [&](TilePoint to) {
+        server.push(12004, SCMD12004{kStroller});
+        server.push(12003, playerAt(kStroller, to, "青衫客"));
+    };
+    struct Case {
+        WindowSize size;
+        bool isTouch;
+        const char* entry;
+    };
+    const Case cases[] = {{{800, 480}, false, "发起交易"},   {{800, 480}, true, "拜师申请"},
+                          {{1280, 720}, false, "加为好友"},  {{1280, 720}, true, "发起交易"},
+                          {{1920, 1080}, false, "拜师申请"}, {{1920, 1080}, true, "加为好友"}};
+    for (const Case& each : cases) {
+        const std::string where = fmt::format("{} at {} by {}", each.entry, each.size.width,
+                                              each.isTouch ? "a finger" : "the mouse");
+        deviceWindow.resize(each.size);
+        advance(500);
+        player.useTouch(each.isTouch);
+        select(kOtherId);
+        player.tap(screen.get("__listBtn"));
+        advance(600);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << where;
+        Heard chosen(*screen.get<CustomDownMenu>(), CustomDownMenu::DOWN_MENU_CHANGE);
+        const Point entry = player.locate(byText(each.entry));
+        const TilePoint under = TileUtil::tileOf(Scene::getInstance().globalToLocal(entry));
+        server.clear();
+        jump({12, 12});
+        advance(16);
+        jump(under);
+        if (each.isTouch) {
+            player.press(entry);
+            advance(16);
+            jump({12, 12});
+            advance(16);
+            player.release();
+        } else {
+            advance(1);
+            player.jumpAndClick(entry);
+        }
+        advance(1000);
+        EXPECT_EQ(chosen.take().size(), 1U) << where << ": the entry did not take the click";
+        EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
+        EXPECT_EQ(server.count(12001), 0) << where << ": the role walked";
+        EXPECT_EQ(screen.textOf("__phaseName"), "林月如") << where << ": the click chose him";
+        PopManage::getInstance().removeAllContainer();
+        jump({16, 15});
+        advance(1000);
+    }
+}
+
 TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTappedOn) {
     addPlayer(kOtherId, "林月如");
     // The invitation to sign up, and the question window of a signed-up role with its first question.
