@@ -28,17 +28,37 @@ bool holds(const Chain& chain, const InteractiveObject* object) {
     return std::ranges::find(chain, object, &Weak<InteractiveObject>::get) != chain.end();
 }
 
-void noteShown(DisplayObject& object,
-               std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>>& shown) {
-    if (InteractiveObject* const interactive = object.asInteractive()) {
-        shown.emplace(interactive, Weak<InteractiveObject>(interactive));
-    }
-    if (DisplayObjectContainer* const container = object.asContainer()) {
-        for (int index = 0; index < container->numChildren(); ++index) {
-            noteShown(*container->getChildAt(index), shown);
+/// Notes, in the order in which they are drawn, what could take a press beneath `leaving` or beside it
+/// in its own container; what lies in front of it elsewhere, and `leaving` itself, are left out.
+class ShownBeneath {
+public:
+    ShownBeneath(const DisplayObject& leaving,
+                 std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>>& shown)
+        : leaving_(leaving), row_(leaving.parent()), shown_(shown) {}
+
+    void walk(DisplayObject& object, bool inRow = false) {
+        if (&object == &leaving_) {
+            isPast_ = true;
+            return;
+        }
+        inRow = inRow || &object == row_.get();
+        if (InteractiveObject* const interactive = object.asInteractive();
+            interactive && (!isPast_ || inRow)) {
+            shown_.emplace(interactive, Weak<InteractiveObject>(interactive));
+        }
+        if (DisplayObjectContainer* const container = object.asContainer()) {
+            for (int index = 0; index < container->numChildren(); ++index) {
+                walk(*container->getChildAt(index), inRow);
+            }
         }
     }
-}
+
+private:
+    const DisplayObject& leaving_;
+    const Ref<DisplayObjectContainer> row_;
+    std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>>& shown_;
+    bool isPast_ = false;
+};
 
 } // namespace
 
@@ -71,9 +91,12 @@ void PointerRouter::route(const PointerInput& input) {
     }
 }
 
-void PointerRouter::guard(const Rect& area, std::int64_t until) {
-    Guard guard{area, until, {}};
-    noteShown(stage_, guard.shown);
+void PointerRouter::guard(const DisplayObject& leaving, std::int64_t until) {
+    if (!leaving.isOnStage()) {
+        return;
+    }
+    Guard guard{leaving.stageBounds(), until, {}};
+    ShownBeneath(leaving, guard.shown).walk(stage_);
     guard_ = std::move(guard);
 }
 

@@ -20,12 +20,14 @@ public:
     Point position() const { return input_.position; }
     bool isDown() const { return isDown_; }
     CursorShape cursor() const;
-    /// Until `until` on the clock, a press inside the stage area onto what is shown now is taken by nobody,
-    /// and the guard goes with it. For what the player was reaching for and that took itself away as the
-    /// finger came down: the ground, the people and the buttons it uncovers or that close up over its place
-    /// were not aimed at. What comes onto the stage meanwhile, such as a notice, is what the player sees
-    /// there, and takes the press.
-    void guard(const Rect& area, std::int64_t until);
+    /// Until `until` on the clock, a press on the place of `leaving`, which is about to go, onto what is
+    /// shown now beneath it or beside it is taken by nobody, and the guard goes with it. For what the player
+    /// was reaching for and that took itself away as the finger came down: the ground, the people and the
+    /// buttons it uncovers, and its neighbours that close up over its place, were not aimed at. What stood in
+    /// front of it already, such as a window over an icon, was what the player saw there, and so is what
+    /// comes onto the stage meanwhile, such as a notice, or `leaving` itself coming back: they take the
+    /// press.
+    void guard(const DisplayObject& leaving, std::int64_t until);
 
 private:
     struct Tap {

@@ -209,8 +209,8 @@ bool Stage::isPointerDown() const {
     return parts_->pointer.isDown();
 }
 
-void Stage::guardPresses(const Rect& area, std::int64_t milliseconds) {
-    parts_->pointer.guard(area, Clock::getInstance().now() + milliseconds);
+void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds) {
+    parts_->pointer.guard(leaving, Clock::getInstance().now() + milliseconds);
 }
 
 Ref<InteractiveObject> Stage::targetAt(Point point) {

@@ -45,9 +45,9 @@ public:
     bool isPointerDown() const;
     /// What a press at a stage point would land on; the stage itself when nothing else.
     Ref<InteractiveObject> targetAt(Point point);
-    /// For the next `milliseconds`, the next press inside the stage area is taken by nobody, unless what it
-    /// lands on has come onto the stage since.
-    void guardPresses(const Rect& area, std::int64_t milliseconds);
+    /// For the next `milliseconds`, the next press on the place of `leaving`, which is about to go, is taken
+    /// by nobody, unless what it lands on stood in front of it or has come onto the stage since.
+    void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds);
 
     /// What the window should show: the shape that was set, or else the one that suits the object pointed at.
     CursorShape cursor() const;

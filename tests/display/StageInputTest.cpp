@@ -123,7 +123,7 @@ TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingN
     // An icon whose time runs out goes from under a finger already on its way. The ground beneath, and the
     // neighbour that its row moves into its place, were not what the press was aimed at; a notice or a dialog
     // that has come there since is what the player now sees, and takes it.
-    enum class There { Nothing, Neighbour, Dialog, InOldLayer };
+    enum class There { Nothing, Neighbour, Dialog, InOldLayer, WindowInFront, WindowBehind };
     struct Case {
         const char* name;
         int pressAfter;
@@ -143,6 +143,10 @@ TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingN
                   {15, 15},
                   There::InOldLayer,
                   {"notice:mouseDown"}},
+             // A window opened over the icon was what the player saw and aimed at; one that it stood over
+             // was not.
+             Case{"a window stood in front of it", 100, {15, 15}, There::WindowInFront, {"window:mouseDown"}},
+             Case{"a window lay under it", 100, {15, 15}, There::WindowBehind, {}},
          }) {
         SCOPED_TRACE(c.name);
         advance(2000);
@@ -154,7 +158,15 @@ TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingN
         layer->setMouseEnabled(false);
         watch(ground, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP);
         watch(neighbour, MouseEvent::MOUSE_DOWN);
-        root().guardPresses(icon->stageBounds(), 500);
+        Ref<Sprite> window;
+        if (c.there == There::WindowInFront || c.there == There::WindowBehind) {
+            window = box(root(), {0, 0, 60, 60}, kBlue, "window");
+            if (c.there == There::WindowBehind) {
+                root().setChildIndex(window, root().getChildIndex(row));
+            }
+            watch(window, MouseEvent::MOUSE_DOWN);
+        }
+        root().guardPresses(*icon, 500);
         icon->removeFromParent();
         Ref<Sprite> dialog;
         if (c.there == There::Neighbour) {
@@ -172,7 +184,7 @@ TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingN
         heard.clear();
         tapAt(c.at);
         EXPECT_FALSE(heard.empty()) << "the next press is the player's own";
-        for (const Ref<Sprite>& gone : {ground, row, layer, dialog}) {
+        for (const Ref<Sprite>& gone : {ground, row, layer, dialog, window}) {
             if (gone) {
                 gone->removeFromParent();
             }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <fmt/format.h>
-#include <optional>
 
 namespace korivan {
 namespace {
@@ -106,11 +105,8 @@ void CustomDownMenu::removeThis() {
 void CustomDownMenu::onTimeUp() {
     // A player whose finger was already on its way to an entry as the time ran out meant the menu, not what
     // it uncovers: that press goes to nobody.
-    const std::optional<Rect> place = isOnStage() ? std::optional(stageBounds()) : std::nullopt;
+    Stage::getInstance().guardPresses(*this, kReachMilliseconds);
     removeThis();
-    if (place) {
-        Stage::getInstance().guardPresses(*place, kReachMilliseconds);
-    }
 }
 
 void CustomDownMenu::onPointerEnter() {

@@ -5,6 +5,7 @@
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "game/quiz/view/AnswerView.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -204,6 +205,24 @@ TEST_F(QuizOutside, APressOnThePlaceTheIconLeftAsItsTimeRanOutGoesToNobody) {
     player.tap(place);
     EXPECT_EQ(presses, 1) << "a later press there is the player's own";
     Stage::getInstance().removeEventListeners(owner.get());
+}
+
+TEST_F(QuizOutside, AWindowOverTheIconKeepsTheTapOnItsPlaceAsTheIconGoesBeneathIt) {
+    server.push(37002, SCMD37002{.a_type = 8, .b_time = 2});
+    advance(20);
+    const Point place = player.locate("answerLogo/answerLogoPicture");
+    // A window that the player has opened over the strip, with a button just where the icon lies beneath.
+    const Ref<Sprite> layer = LayerManager::windowLayer();
+    const auto window = layer->add<Sprite>();
+    const Point at = layer->globalToLocal(place);
+    window->graphics().fillRect({at.x - 30, at.y - 30, 60, 60}, 0x333333);
+    int taps = 0;
+    window->addEventListener(MouseEvent::CLICK, window, [&taps] { ++taps; });
+    advance(2000);
+    ASSERT_FALSE(screen.has("answerLogo"));
+    player.tap(place);
+    EXPECT_EQ(taps, 1) << "the tap on the window went to nobody as the icon beneath it went";
+    window->removeFromParent();
 }
 
 } // namespace

@@ -205,14 +205,10 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (std::erase(icons_, Ref(icon)) > 0) {
-        // An icon that goes as its time runs out may go from under a finger already on its way to it. The
-        // guard begins once it has gone, so that the icon itself takes its taps if it comes straight back.
-        const std::optional<Rect> place =
-            icon->isOnStage() ? std::optional(icon->stageBounds()) : std::nullopt;
+        // An icon that goes as its time runs out may go from under a finger already on its way to it. A
+        // window in front of it keeps its taps, and so does the icon if it comes straight back.
+        Stage::getInstance().guardPresses(*icon, kReachMilliseconds);
         icon->removeFromParent();
-        if (place) {
-            Stage::getInstance().guardPresses(*place, kReachMilliseconds);
-        }
         if (button) {
             button->dispose();
         }
