@@ -1063,6 +1063,26 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
     look("death");
 }
 
+/// At the first sight of the village the people round the role whom the first quests send the player to stand
+/// where no standing part of the HUD, the strip and the presents' icons above all, hides their names.
+TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
+    start();
+    role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
+    player.tap("ChatAutoButton");
+    advance(1000);
+    look("village-first-sight");
+    const Rect onlinePresent = screen.get("onlinePresentsIcon")->stageBounds();
+    for (const char* name : {"村长", "教头林岳", "货郎阿福"}) {
+        const std::vector<Ref<DisplayObject>> shown = screen.findByText(name);
+        ASSERT_FALSE(shown.empty()) << name;
+        for (const Covering& covering : hudPartsOver(screen, shown.front())) {
+            ADD_FAILURE() << name << ": " << describe(covering);
+        }
+        EXPECT_FALSE(onlinePresent.intersects(shown.front()->stageBounds()))
+            << name << " lies under the online present";
+    }
+}
+
 TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
     start();
     http.hold("scene/920/map.xx");

@@ -161,6 +161,18 @@ TEST_F(OnlinePresents, TheCountdownEndsInAClaimThatRestartsIt) {
     EXPECT_TRUE(screen.within("onlinePresentsIcon").shows("00:10:00"));
 }
 
+TEST_F(OnlinePresents, TheRedClaimAndTheTimeUnderTheIconAreTheIconsToo) {
+    pushState(1, 2);
+    player.tap("onlinePresentsTime");
+    server.expectNone(30901);
+    advance(3000);
+    player.tap("onlinePresentsClaim");
+    server.expect(30901).reply(SCMD30901{.a_result = 0, .b_time_stamp = 600, .c_good_id = kBluePotions});
+    advance(50);
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_FALSE(screen.has("dialogView")) << "the press went on to the world beneath";
+}
+
 TEST_F(OnlinePresents, TheDaysLastClaimTakesTheIconAway) {
     pushState(1, 0);
     advance(1000);

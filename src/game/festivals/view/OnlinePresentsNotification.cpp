@@ -42,7 +42,10 @@ OnlinePresentsNotification::OnlinePresentsNotification() {
     setName("onlinePresentsIcon");
     icon_ = placeSymbol(*this, "task_OnlinePresentsIcon");
     setButtonMode(true);
-    onTap(icon_, {this, &OnlinePresentsNotification::claim});
+    // The red 领取 and the time under the picture are pressed as the icon: a press on them must claim, and
+    // never go on to whoever stands in the world beneath.
+    setMouseChildren(false);
+    onTap(this, {this, &OnlinePresentsNotification::claim});
     wait_ = addOutlined(*this, "00:00:00", 14, 0xFFFF00, true, "onlinePresentsTime");
     claimLabel_ = addOutlined(*this, "领取", 12, 0xFF0000, false, "onlinePresentsClaim");
     claimLabel_->removeFromParent();
