@@ -113,6 +113,11 @@ void ChatController::init() {
                                               line.content);
         }
     });
+    dispatcher.addEventListener(ChatEvent::SYSTEM_TIP, this, [this](const std::string& line) {
+        if (chatSystem_ && !line.empty()) {
+            chatSystem_->handleSystemResponse(ChannelType::SYSTEM_MESSAGE, SystemLineKind::kTip, line);
+        }
+    });
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ChatController::placePanel);
     dispatcher.addEventListener(EventName::SETTING_CHANGED, this, [this](const SettingInfo& settings) {
         changeHearSay_ = settings.disableLegend;

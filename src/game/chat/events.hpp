@@ -61,6 +61,9 @@ inline constexpr Event<> SHOW_UI_HORN{"show_ui_horn"};
 /// The player's id.
 inline constexpr Event<int> PERSONAL_CHAT_REQUEST_USERINFO{"personal_chat_request_userinfo"};
 inline constexpr Event<ChatPartnerInfo> PERSONAL_CHAT_GET_USERINFO_BACK{"personal_chat_get_userinfo_back"};
+/// A line of another feature for the chat's system feed, as a tip: what happened by itself, told where the
+/// player reads back, rather than over what is in front.
+inline constexpr Event<std::string> SYSTEM_TIP{"chat_system_tip"};
 } // namespace ChatEvent
 
 namespace EventName {

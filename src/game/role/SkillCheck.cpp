@@ -57,7 +57,7 @@ void SkillCheck::upgradeOnce(std::size_t position, const LearnedSkill& skill) {
         return;
     }
     SkillManager::getInstance().setSelectId(skill.id);
-    SkillController::getInstance().clickLevelUpHandler();
+    SkillController::getInstance().upgradeByItself();
     last = skill;
 }
 

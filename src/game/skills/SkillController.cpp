@@ -1,5 +1,7 @@
 #include "game/skills/SkillController.hpp"
 
+#include "core/GameDispatcher.hpp"
+#include "game/chat/events.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/items/GoodsCDList.hpp"
 #include "game/map/SceneManager.hpp"
@@ -35,15 +37,20 @@ constexpr int kFlightRange = 30;
 constexpr int kFlightCoolDownSeconds = 10;
 
 /// Every learning and upgrading says what it cost, also the upgrades that the role's skill check asks for by
-/// itself, so that no copper goes unseen.
-void tell(const std::string& line) {
+/// itself, so that no copper goes unseen: the player's own as toasts over the window where they pressed,
+/// those that come by themselves, often while a dialog is up, in the chat's system feed.
+void tell(const std::string& line, bool byItself) {
     Message::systemShow(line);
-    Message::show(line);
+    if (byItself) {
+        bus().dispatchEvent(ChatEvent::SYSTEM_TIP, line);
+    } else {
+        Message::show(line);
+    }
 }
 
-void reportCosts(std::string_view skillName, int oldLevel, int coin, int culture) {
-    tell(SkillResults::cost(skillName, oldLevel, "铜币", coin));
-    tell(SkillResults::cost(skillName, oldLevel, "修为", culture));
+void reportCosts(std::string_view skillName, int oldLevel, int coin, int culture, bool byItself) {
+    tell(SkillResults::cost(skillName, oldLevel, "铜币", coin), byItself);
+    tell(SkillResults::cost(skillName, oldLevel, "修为", culture), byItself);
 }
 
 int millisecondsOf(int seconds) {
@@ -111,6 +118,11 @@ void SkillController::clickLevelUpHandler() {
     CustomSocket::getInstance().sendMessage(21001, CCMD21001{SkillManager::getInstance().selectId()});
 }
 
+void SkillController::upgradeByItself() {
+    upgradingByThemselves_.push_back(SkillManager::getInstance().selectId());
+    clickLevelUpHandler();
+}
+
 void SkillController::resetSkillCD() {
     GoodsCDList& coolDowns = GoodsCDList::getInstance();
     for (const Ref<ShortInfoVo>& entry : ShortListManage::getInstance().shortList()) {
@@ -134,6 +146,11 @@ void SkillController::pressSkillHandler(int skillId) {
 }
 
 void SkillController::handler21001(const SCMD21001& reply) {
+    const auto own = std::ranges::find(upgradingByThemselves_, reply.c_id);
+    const bool byItself = own != upgradingByThemselves_.end();
+    if (byItself) {
+        upgradingByThemselves_.erase(own);
+    }
     if (reply.a_code != kSuccess) {
         Message::show(reply.b_content);
         return;
@@ -145,9 +162,9 @@ void SkillController::handler21001(const SCMD21001& reply) {
     }
     const SkillNeeds needs = learned->needs();
     const int saving = vipSavingOf(needs.coin, ownRole().vipType());
-    reportCosts(skill->name, skill->level(), needs.coin - saving, needs.culture);
+    reportCosts(skill->name, skill->level(), needs.coin - saving, needs.culture, byItself);
     if (saving > 0) {
-        tell(SkillResults::saving(saving));
+        tell(SkillResults::saving(saving), byItself);
     }
     CustomSocket::getInstance().sendMessage(21002);
 }
@@ -193,7 +210,7 @@ void SkillController::handler21004(const SCMD21004& reply) {
         Message::show(reply.b_content);
     } else if (reply.a_result == kSuccess) {
         if (const Ref<BeiDongSKillVo> skill = SkillManager::getInstance().getBeiDongSkill(reply.c_id)) {
-            reportCosts(skill->name, skill->level, skill->needCoin, skill->needCulture);
+            reportCosts(skill->name, skill->level, skill->needCoin, skill->needCulture, false);
         }
         CustomSocket::getInstance().sendMessage(21005);
     }

@@ -37,6 +37,9 @@ public:
     static void notifyLearnable();
     /// Asks to learn or upgrade the model's selected skill. The server does all the checking.
     void clickLevelUpHandler();
+    /// The same for an upgrade that the role's skill check asks for by itself: its costs are told in the
+    /// chat's system feed, not over what the player has in front.
+    void upgradeByItself();
     /// Ends the cool-downs of all that is on the shortcut bar.
     void resetSkillCD();
 
@@ -56,6 +59,8 @@ private:
     Ref<SkillView> skillView_;
     /// The learned list as it was at the start, or when a skill was last put on the shortcut bar.
     std::vector<LearnedSkill> baseline_;
+    /// The skills of the upgrades asked for by themselves whose answers have not come yet.
+    std::vector<int> upgradingByThemselves_;
 };
 
 } // namespace korivan

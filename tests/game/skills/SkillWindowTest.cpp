@@ -19,6 +19,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/events.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
@@ -129,6 +130,31 @@ TEST_F(SkillWindow, LearningReportsItsCostsLessTheSavingOfAVip) {
     }
     server.push(21001, SCMD21001{1, "", 999});
     server.expectNone(21002);
+}
+
+/// Such upgrades come at a level gained, often as a quest is handed in with its dialog up.
+TEST_F(SkillWindow, UpgradesThatComeByThemselvesTellTheirCostsInTheChatRatherThanAsToasts) {
+    pushLevels({1, 1, 0});
+    advance(100);
+    RoleManager::getInstance().roleInfo->setCopper(100'000);
+    RoleManager::getInstance().roleInfo->setXiuwei(10'000);
+    RoleManager::getInstance().sendNotication();
+    server.expect<CCMD21001>();
+    server.expect<CCMD21001>();
+    Heard lines(bus(), EventName::MESSAGE);
+    server.push(21001, SCMD21001{1, "", kFlurry});
+    server.expect(21002);
+    EXPECT_EQ(lines.take().size(), 2U) << "the lines still go out on the bus";
+    advance(500);
+    EXPECT_FALSE(screen.within(LayerManager::ensureTopLayer()).shows("升级消耗")) << "no toast";
+    EXPECT_TRUE(screen.within("chatPanel").shows("升级消耗铜币"));
+    EXPECT_TRUE(screen.within("chatPanel").shows("升级消耗修为"));
+    screen.shot("skills-upgraded-by-themselves");
+
+    server.push(21001, SCMD21001{1, "", kFlurry});
+    server.expect(21002);
+    EXPECT_TRUE(screen.within(LayerManager::ensureTopLayer()).shows("升级消耗铜币"))
+        << "an upgrade that the player asked for is told where they pressed";
 }
 
 TEST_F(SkillWindow, OnlyOneNewlyLearnedSkillAListGoesToItsShortcutSlot) {
