@@ -330,7 +330,14 @@ void HorseController::onFightOrder(const SCMD16015& reply) {
     if (reply.a_result == 1) {
         requestHorseList();
     }
-    toastResult(kFightTexts, reply.a_result);
+    tellOnOverview(textOfCode(kFightTexts, reply.a_result));
+}
+
+void HorseController::tellOnOverview(std::string_view text) {
+    // In the window the outcome stands under the mount; a toast in the middle would cover its figures.
+    if (!horseView_ || !horseView_->tellOnOverview(text)) {
+        toast(text);
+    }
 }
 
 void HorseController::onFeed(const MountFeeding& feeding) {
@@ -358,7 +365,7 @@ void HorseController::onRidden(const SCMD16018& reply) {
     if (horseView_) {
         horseView_->onUpdateHorseList();
     }
-    toastResult(kRideTexts, reply.a_result);
+    tellOnOverview(textOfCode(kRideTexts, reply.a_result));
 }
 
 // Evolution and training.

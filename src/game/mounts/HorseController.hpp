@@ -5,6 +5,7 @@
 #include "game/mounts/records.hpp"
 
 #include <optional>
+#include <string_view>
 
 namespace korivan {
 
@@ -51,6 +52,7 @@ private:
     void onSkillsUpgrade(const CCMD16027& request);
 
     void onFightOrder(const SCMD16015& reply);
+    void tellOnOverview(std::string_view text);
     void onFed(const SCMD16016& reply);
     void onRenamed(const SCMD16017& reply);
     void onRidden(const SCMD16018& reply);

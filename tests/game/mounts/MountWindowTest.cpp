@@ -4,6 +4,7 @@
 #include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomCheckBox.hpp"
 
@@ -113,6 +114,26 @@ TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt)
     advance(500);
     EXPECT_EQ(clientMount().fight, 0);
     EXPECT_FALSE(HorseManager::getInstance().hasFightHorse());
+}
+
+/// A toast in the middle of the screen stood on the figures beside the picture, 战斗力 among them.
+TEST_F(MountWindowTest, TheOverviewTellsAnOrdersOutcomeUnderTheMountClearOfItsFigures) {
+    enterWorld();
+    open();
+    player.tap("rideButton");
+    advance(300);
+    EXPECT_TRUE(screen.within("horseNotice").shows("当前坐骑未出战"));
+    player.tap("fightButton");
+    advance(300);
+    EXPECT_TRUE(screen.within("horseNotice").shows("成功"));
+    EXPECT_FALSE(screen.within(LayerManager::ensureTopLayer()).shows("成功")) << "no toast over the window";
+    const Rect notice = screen.get("horseNotice")->stageBounds();
+    for (const char* figures : {"horseValues", "horseSouls", "horseBonuses", "horseTitleLine"}) {
+        EXPECT_FALSE(notice.intersects(screen.get(figures)->stageBounds())) << figures;
+    }
+    screen.shot("mounts-overview-outcome");
+    advance(4000);
+    EXPECT_EQ(screen.get("horseNotice")->alpha(), 0) << "the outcome goes after a moment";
 }
 
 TEST_F(MountWindowTest, ANewcomerCannotOpenIt) {

@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/Tween.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
@@ -19,6 +20,11 @@ namespace {
 
 constexpr double kRowHeight = 27;
 constexpr std::uint32_t kGold = 0xFCBC08;
+/// An order's outcome, under the mount in its picture.
+constexpr double kNoticeY = 240;
+constexpr std::uint32_t kNoticeColour = 0xFFFF00;
+constexpr double kNoticeSeconds = 2.5;
+constexpr double kNoticeFadeSeconds = 0.5;
 
 struct Tab {
     const char* label;
@@ -81,6 +87,15 @@ void HorseAttributeView::buildRight() {
     picture_ = place<PicLoadingContent>(*right_, 45, 50, std::string{}, Callback<>{}, 180, 180);
     title_ = addHtmlLabel(
         *right_, "", {.x = 0, .y = 10, .width = 270, .align = TextAlign::Center, .name = "horseTitleLine"});
+    notice_ = addLabel(*right_, "",
+                       {.x = 0,
+                        .y = kNoticeY,
+                        .width = 270,
+                        .color = kNoticeColour,
+                        .align = TextAlign::Center,
+                        .bold = true,
+                        .name = "horseNotice"});
+    notice_->setMouseEnabled(false);
     placeSymbol(*right_, "commonBg1", 278, 0, 262, 290);
     values_ = addHtmlLabel(
         *right_, "",
@@ -108,6 +123,19 @@ void HorseAttributeView::buildRight() {
                                     {this, [this] { order(HorseOrder::kDiscard); }});
                    }
                }});
+}
+
+bool HorseAttributeView::tell(std::string_view text) {
+    if (!right_ || !right_->visible() || !isOnStage()) {
+        return false;
+    }
+    Tween::killTweensOf(notice_);
+    notice_->setText(text);
+    notice_->setAlpha(1);
+    if (!text.empty()) {
+        Tween::to(notice_, kNoticeFadeSeconds, {.alpha = 0, .delay = kNoticeSeconds});
+    }
+    return true;
 }
 
 void HorseAttributeView::updateAppendHorseList() {

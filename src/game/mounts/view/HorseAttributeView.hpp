@@ -1,6 +1,8 @@
 /// The overview page of the mount window: the mount list on the left, and the chosen mount on the right.
 #pragma once
 
+#include <string_view>
+
 #include "display/Sprite.hpp"
 
 #include <vector>
@@ -36,6 +38,9 @@ public:
     void markPage(int page);
     /// The chosen mount, as the list last drew it; or none.
     Ref<HorseDataVO> preelectionHorseVO() const { return chosen_; }
+    /// Shows the outcome of an order for a moment in the mount's picture, under the mount, where it covers
+    /// none of the figures beside it. Whether it is shown: the overview's figures are on show.
+    bool tell(std::string_view text);
     void dispose() override;
 
 private:
@@ -59,6 +64,7 @@ private:
     Ref<CustomTextfield> souls_;
     Ref<CustomTextfield> bonuses_;
     Ref<CustomButton> fightButton_;
+    Ref<CustomTextfield> notice_;
 };
 
 } // namespace korivan

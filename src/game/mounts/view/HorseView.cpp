@@ -187,6 +187,10 @@ void HorseView::onAnagenSucceed() {
     }
 }
 
+bool HorseView::tellOnOverview(std::string_view text) {
+    return isPop() && pageIndex_ == kOverview && overview_ && overview_->tell(text);
+}
+
 Ref<HorseDataVO> HorseView::getSelectHorseData() const {
     return overview_ ? overview_->preelectionHorseVO() : Ref<HorseDataVO>{};
 }

@@ -3,6 +3,8 @@
 
 #include "ui/windows/PopContainer.hpp"
 
+#include <string_view>
+
 namespace korivan {
 
 class HorseAnagenesisView;
@@ -33,6 +35,8 @@ public:
     /// The mount chosen in the overview's list, or none.
     Ref<HorseDataVO> getSelectHorseData() const;
     void setAutoAnagen(bool on);
+    /// Shows an order's outcome in the overview while it is on show; whether it was shown.
+    bool tellOnOverview(std::string_view text);
 
 private:
     void build();
