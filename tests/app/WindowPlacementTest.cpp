@@ -14,6 +14,7 @@
 #include "game/bag/useFromBag.hpp"
 #include "game/bag/view/BagView.hpp"
 #include "game/battlefield/events.hpp"
+#include "game/chat/ChatController.hpp"
 #include "game/chat/events.hpp"
 #include "game/chat/view/ChatSystem.hpp"
 #include "game/crossserver/events.hpp"
@@ -1282,6 +1283,26 @@ TEST_P(WindowPlacement, Achievements) {
     advance(300);
     look("achievement-completion");
     expectOnStage(screen.get("achievementFrame"));
+}
+
+/// The card of a completed achievement, 小试锋芒 at level 15 the first a newcomer sees, stands above the chat
+/// and the shortcut slots: a tap on it closes it, and it lay over the potion slot in a fight.
+TEST_P(WindowPlacement, TheAchievementCardStandsAboveTheChatAndTheShortcutSlots) {
+    startAsVeteran();
+    player.tap("ChatAutoButton").tap("ChatAutoButton");
+    role.push(38007, SCMD38007{211});
+    advance(300);
+    look("achievement-card");
+    const Rect card = screen.get("achievementFrame")->stageBounds();
+    EXPECT_LE(card.bottom(), ChatController::getInstance().stripFloor()) << "the card lies over the chat";
+    for (int slot = 1; slot <= 8; ++slot) {
+        if (const Ref<DisplayObject> shortcut = screen.find(fmt::format("__short_{}", slot))) {
+            EXPECT_FALSE(card.intersects(shortcut->stageBounds())) << "the card lies over shortcut " << slot;
+        }
+    }
+    for (const Covering& covering : hudPartsOver(screen, screen.get("achievementFrame"))) {
+        ADD_FAILURE() << describe(covering);
+    }
 }
 
 TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {

@@ -1,19 +1,27 @@
 #include "game/achievements/view/AchievementFrame.hpp"
 
+#include "base/Instances.hpp"
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/Bitmap.hpp"
 #include "game/achievements/AchievementModel.hpp"
 #include "game/achievements/events.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "resources/TembriBitMapData.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -24,6 +32,11 @@ constexpr int kLogoCount = 6;
 constexpr int kTitleButtonStyle = 10;
 constexpr double kGoalWidth = 230;
 constexpr double kGoalGap = 5;
+/// What the shortcut slots and the potions take at the foot of the screen, as designed, and the room kept
+/// above them and above the chat.
+constexpr double kSlotsReach = 80;
+constexpr double kFootGap = 4;
+constexpr double kPlaceStep = 10;
 
 std::string logoName(int index) {
     return kLogo + std::to_string(index);
@@ -45,7 +58,7 @@ void AchievementFrame::setIsPop(bool shown) {
     if (shown) {
         build();
         setX(std::floor((StageProxy::stageWidth() - width()) / 2));
-        setY(kY);
+        setY(restingY());
         // Under the windows, the dialogs and their questions, and under the chat that the player opened: the
         // card comes by itself, and must not take the tap meant for an answer or a button beneath it.
         LayerManager::msgLayer()->addChildAt(this, 0);
@@ -59,6 +72,36 @@ void AchievementFrame::setIsPop(bool shown) {
         }
         id_ = 0;
     }
+}
+
+double AchievementFrame::restingY() const {
+    // Its place, unless that lies over the chat, the shortcut slots and the potions, as it does on a screen
+    // as low as designed, or over the tray's requests and notices or the activity strip: a tap on the card
+    // closes it, and would be lost to what the player meant to press beneath. Then the lowest place above
+    // them where it meets none.
+    double foot = StageProxy::stageHeight() - AssetManagement::getHeight(kSlotsReach);
+    if (const IStripFloor* chat = Instances::service<IStripFloor>()) {
+        foot = std::min(foot, chat->stripFloor());
+    }
+    std::vector<Rect> kept;
+    if (const NotificationsManager* tray = NotificationsManager::existing()) {
+        kept = {tray->requestRow(), tray->popColumn()};
+    }
+    const double highest = std::max(0.0, std::min(kY, std::floor(foot - kFootGap - height())));
+    const auto lowestClear = [&](bool ofTheStrip) -> std::optional<double> {
+        for (double y = highest; y >= 0; y -= kPlaceStep) {
+            const Rect place{x(), y, width(), height()};
+            const bool meets =
+                (ofTheStrip && ActivityController::stripMeets(place)) ||
+                std::ranges::any_of(kept, [&](const Rect& part) { return part.intersects(place); });
+            if (!meets) {
+                return y;
+            }
+        }
+        return std::nullopt;
+    };
+    // On a screen too full for both, the tray's requests stay uncovered rather than the strip's icons.
+    return lowestClear(true).value_or(lowestClear(false).value_or(highest));
 }
 
 void AchievementFrame::build() {

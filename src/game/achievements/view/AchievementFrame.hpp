@@ -29,6 +29,7 @@ public:
 
 private:
     void build();
+    double restingY() const;
     void release();
     void onTap();
 
