@@ -42,6 +42,7 @@
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/friends/BlessBottleMovie.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/friends/view/FBlessBottleView.hpp"
@@ -68,6 +69,7 @@
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/mail/events.hpp"
+#include "game/map/SceneCamera.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
@@ -463,6 +465,43 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     player.tap("ChatAutoButton");
     player.tap(frame->getChildAt(0));
     look("target-menu-small-chat");
+}
+
+TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    SceneManager& scene = SceneManager::getInstance();
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const Point spawn = *scene.rolePos();
+    const auto expectNameClear = [&](const std::string& when) {
+        const Rect name = own->nameLayer->stageBounds();
+        EXPECT_FALSE(ActivityController::stripMeets(name))
+            << fmt::format("{}: the name meets an icon at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, name.x,
+                           name.y, name.right(), name.bottom());
+    };
+    expectNameClear("standing where the role came in");
+    look("own-name-standing");
+    // The camera lets the role walk about the middle of the screen before it follows, and eases after it: in
+    // each direction the role walks well past where the camera begins to follow, and its name stays clear
+    // all the way and where it stops.
+    const Point reach{StageProxy::width() / 4, StageProxy::height() / 4};
+    for (const auto& [dx, dy] :
+         {std::pair{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}) {
+        const std::string way = fmt::format("walking ({}, {})", dx, dy);
+        scene.setRolePos(spawn);
+        advance(1500);
+        ASSERT_TRUE(Scene::getInstance().roleMove(spawn + Point(dx * reach.x, dy * reach.y))) << way;
+        for (int frame = 0; frame < 100 && own->isMoving(); ++frame) {
+            advance(40);
+            expectNameClear(way);
+        }
+        advance(1500);
+        EXPECT_GT((*scene.rolePos() - spawn).length(), reach.y / 2) << way << " went nowhere";
+        expectNameClear(way + " and stopping");
+        if (dx == 1 && dy == -1) {
+            look("own-name-walked-up-right");
+        }
+    }
 }
 
 TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
@@ -1513,6 +1552,20 @@ TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
         EXPECT_FALSE(line.intersects(Message::stripArea())) << "the guide line meets the scrolling notices";
     };
     expectClear();
+    // A private chat's head comes beside the row with a message, and the line stands clear of it as well.
+    const int sender = standin::zoneOf(role).bots.begin()->first;
+    FriendController::getInstance().addChatHead({sender, "青衫客", 1, 2});
+    look("guide-line-and-a-chats-head");
+    const Rect heads = screen.get("minChatBar")->stageBounds();
+    const auto expectClearOfTheHeads = [&](std::string_view words) {
+        const Rect line = guideLine(words)->stageBounds();
+        EXPECT_FALSE(line.intersects(heads)) << fmt::format(
+            "the guide line at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the chats' heads at ({:.0f}, {:.0f}) "
+            "to ({:.0f}, {:.0f})",
+            line.x, line.y, line.right(), line.bottom(), heads.x, heads.y, heads.right(), heads.bottom());
+    };
+    expectClearOfTheHeads("就会自动攻击");
+    expectClear();
     // A request that comes later moves the line too.
     NotificationsManager& tray = NotificationsManager::getInstance();
     for (const auto& held : std::vector(tray.notifyList())) {
@@ -1530,6 +1583,7 @@ TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
     ASSERT_TRUE(guideLine("找到开天城的城主"));
     const Rect line = guideLine("找到开天城的城主")->stageBounds();
     EXPECT_FALSE(line.intersects(row->stageBounds())) << "the later guide line meets the requests' row";
+    expectClearOfTheHeads("找到开天城的城主");
 }
 
 TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {

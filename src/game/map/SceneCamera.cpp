@@ -34,19 +34,37 @@ double centreAxis(double role, double map, double screen) {
     return role > map - half ? map - screen : role - half;
 }
 
+/// Keeps the role between `low` and `high` on the screen, where the two leave room between them.
+double keepAxis(double role, double focus, double low, double high) {
+    const double least = std::ceil(role - high);
+    const double most = std::floor(role - low);
+    return least <= most ? std::clamp(focus, least, most) : focus;
+}
+
 } // namespace
+
+Point SceneCamera::keepInRoom(Point role, Point focus) const {
+    if (!roleRoom) {
+        return focus;
+    }
+    const Point kept{keepAxis(role.x, focus.x, roleRoom->x, roleRoom->right()),
+                     keepAxis(role.y, focus.y, roleRoom->y, roleRoom->bottom())};
+    return {std::max(std::min(kept.x, mapWidth - screenWidth), 0.0),
+            std::min(std::max(kept.y, 0.0), mapHeight - screenHeight)};
+}
 
 Point SceneCamera::follow(Point role, std::optional<Point> focus) const {
     const double x =
         followAxis(role.x, focus ? std::optional(focus->x) : std::nullopt, mapWidth, screenWidth);
     const double y =
         followAxis(role.y, focus ? std::optional(focus->y) : std::nullopt, mapHeight, screenHeight);
-    return {std::max(std::min(x, mapWidth - screenWidth), 0.0),
-            std::min(std::max(y, 0.0), mapHeight - screenHeight)};
+    return keepInRoom(role, {std::max(std::min(x, mapWidth - screenWidth), 0.0),
+                             std::min(std::max(y, 0.0), mapHeight - screenHeight)});
 }
 
 Point SceneCamera::centre(Point role) const {
-    return {centreAxis(role.x, mapWidth, screenWidth), centreAxis(role.y, mapHeight, screenHeight)};
+    return keepInRoom(
+        role, {centreAxis(role.x, mapWidth, screenWidth), centreAxis(role.y, mapHeight, screenHeight)});
 }
 
 } // namespace korivan

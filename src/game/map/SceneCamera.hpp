@@ -15,6 +15,10 @@ struct SceneCamera {
     double mapHeight = 0;
     double screenWidth = 0;
     double screenHeight = 0;
+    /// Where on the screen the role's feet may stand, so that what stands round them keeps clear of the HUD
+    /// over the world: the focus moves on further to keep the role inside, as far as the map allows. None,
+    /// or an empty side, leaves the band alone.
+    std::optional<Rect> roleRoom;
 
     /// Moves the focus just far enough to keep the role in the band, without leaving the map. A map
     /// smaller than the screen stands against the left and the bottom edge.
@@ -22,6 +26,10 @@ struct SceneCamera {
 
     /// The focus that centres the role, or shows the map's edge when the role is near it.
     Point centre(Point role) const;
+
+    /// A focus, or a scene's offset turned round, moved on as little as keeps the role in its room, and then
+    /// kept to the map.
+    Point keepInRoom(Point role, Point focus) const;
 };
 
 } // namespace korivan

@@ -165,6 +165,20 @@ void SceneManager::setFocusPos(std::optional<Point> position) {
     }
 }
 
+void SceneManager::setRoleRoom(std::optional<Rect> room) {
+    if (room == roleRoom_) {
+        return;
+    }
+    roleRoom_ = room;
+    if (rolePos_ && focusPos_) {
+        setFocusPos(camera().follow(*rolePos_, focusPos_));
+    }
+}
+
+Point SceneManager::keepRoleInRoom(Point shown) const {
+    return rolePos_ ? camera().keepInRoom(*rolePos_, shown) : shown;
+}
+
 bool SceneManager::checkInScreen(double x, double y) const {
     if (!focusPos_) {
         return false;
@@ -175,7 +189,7 @@ bool SceneManager::checkInScreen(double x, double y) const {
 }
 
 SceneCamera SceneManager::camera() const {
-    return {width(), height(), StageProxy::width(), StageProxy::height()};
+    return {width(), height(), StageProxy::width(), StageProxy::height(), roleRoom_};
 }
 
 void SceneManager::onScreenSizeHandler() {

@@ -106,6 +106,13 @@ public:
     /// The scene pixel at the screen's top-left corner.
     const std::optional<Point>& focusPos() const { return focusPos_; }
     void setFocusPos(std::optional<Point> position);
+    /// Where on the screen the role's feet may stand so that its name and figure keep clear of the HUD that
+    /// lies over the world; the focus follows the role on to keep it there, as far as the map allows.
+    const std::optional<Rect>& roleRoom() const { return roleRoom_; }
+    void setRoleRoom(std::optional<Rect> room);
+    /// A focus that the screen shows, which eases behind the role as it walks and stops short, moved on as
+    /// little as keeps the role in its room.
+    Point keepRoleInRoom(Point shown) const;
     /// Whether a scene pixel is on the screen or close to it.
     bool checkInScreen(double x, double y) const;
 
@@ -168,6 +175,7 @@ private:
     Ref<BitmapData> lastScenePIC_;
     std::optional<Point> rolePos_;
     std::optional<Point> focusPos_;
+    std::optional<Rect> roleRoom_;
     std::optional<CultivationZone> cultivationZone_;
     /// Unknown until the role's first position, which is therefore not announced.
     std::optional<bool> isInCultivationZone_;

@@ -125,6 +125,22 @@ TEST_F(SceneModel, TheFocusFollowsAfterThePositionIsAnnounced) {
     EXPECT_EQ(scene.lastScenePIC()->width(), 1001);
 }
 
+TEST_F(SceneModel, TheRolesRoomTakesTheFocusOnWhereTheBandWouldNotAsFarAsTheMapGoes) {
+    build(101);
+    scene.setRolePos(Point(1000, 700));
+    scene.setRolePos(Point(1060, 670));
+    EXPECT_EQ(scene.focusPos(), Point(600, 460)) << "within the band";
+    // The feet kept left of the middle and below it, as the HUD over the world asks: the focus follows at
+    // once.
+    scene.setRoleRoom(Rect{0, 240, 400, 240});
+    EXPECT_EQ(scene.focusPos(), Point(660, 430));
+    scene.setRolePos(Point(1000, 700));
+    EXPECT_EQ(scene.focusPos(), Point(660, 430)) << "back within the band and the room";
+    scene.setRolePos(Point(30, 30));
+    EXPECT_EQ(scene.focusPos(), Point(0, 0)) << "the map's corner";
+    EXPECT_EQ(scene.keepRoleInRoom({-100, 500}), Point(0, 0));
+}
+
 TEST_F(SceneModel, CrossingTheCultivationZoneIsAnnouncedEvenThroughAPortal) {
     Heard toasts(bus, EventName::SYSTEM_MESSAGE);
     build(300);

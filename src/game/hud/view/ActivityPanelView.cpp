@@ -12,6 +12,7 @@
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "platform/Timer.hpp"
@@ -62,10 +63,12 @@ constexpr double kSpare = 6;
 /// Gap after the pet's panel where it takes the start of the first line.
 constexpr double kAfterTaker = 6;
 
-// The world is drawn unscaled, with the role at the middle of the screen: its name begins this far above
-// the middle (with a little to spare), and its figure and name take this much on either side, or more for a
-// long name. Lines lower down keep right of there, and leave the auto-walk banner a place as wide as it is
-// (with some room) under the role's feet.
+// The world is drawn unscaled, with the role about the middle of the screen: the camera follows it only once
+// it leaves the middle sixth of the screen, so it stands anywhere in that band as it walks and where it
+// stops. Its name begins this far above its feet at the least (higher under a title or on a mount), and its
+// figure and name take this much on either side, or more for a long name. The top lines stay above the
+// name wherever the band lets it go, lines lower down keep right of there, and all leave the auto-walk
+// banner a place as wide as it is (with some room) under the role's feet.
 constexpr double kRoleFigureTop = 130;
 constexpr double kRoleHalfWidth = 60;
 constexpr double kNameMargin = 4;
@@ -153,6 +156,16 @@ double roleHalfWidth() {
     const Ref<Player> role = scene != nullptr ? scene->role() : nullptr;
     const double name = role ? role->nameLayer->width() / 2 + kNameMargin : 0;
     return std::max(kRoleHalfWidth, std::ceil(name / kNameStep) * kNameStep);
+}
+
+/// How far above its feet the own role's name begins, in steps, so that a title that comes and goes by a
+/// pixel does not move the strip.
+double roleNameAbove() {
+    const Scene* scene = Scene::existing();
+    const Ref<Player> role = scene != nullptr ? scene->role() : nullptr;
+    const double name =
+        role && role->nameLayer->parent() ? -role->nameLayer->getBounds(*role).y + kNameMargin : 0;
+    return std::max(kRoleFigureTop, std::ceil(name / kNameStep) * kNameStep);
 }
 
 /// Rounded to whole pixels, so that a countdown's digits do not move the strip.
@@ -262,7 +275,7 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
     const double width = StageProxy::width();
     const double height = StageProxy::height();
     const double middle = width / 2;
-    const double roleTop = height / 2 - kRoleFigureTop;
+    const double roleTop = height / 2 - roleNameAbove();
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
@@ -443,6 +456,7 @@ void ActivityPanelView::arrange() {
     laidOutPops_ = popColumn();
     laidOutRow_ = requestRow();
     laidOutRoleHalf_ = roleHalfWidth();
+    laidOutNameAbove_ = roleNameAbove();
     laidOutTargetPlace_ = targetPlace();
     laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
@@ -461,6 +475,74 @@ void ActivityPanelView::arrange() {
     }
     resize();
     secondRow.resize();
+    keepTheRoleClear();
+}
+
+void ActivityPanelView::keepTheRoleClear() const {
+    SceneManager* const scene = SceneManager::existing();
+    if (scene == nullptr) {
+        return;
+    }
+    if (!visible()) {
+        scene->setRoleRoom(std::nullopt);
+        return;
+    }
+    // The icons stand still and the world moves under them: the camera keeps the role's feet where its name
+    // and figure meet none of them. That room holds the place where the role rests, the middle of the screen
+    // or, where the icons reach below that, just under them; each icon takes from the room the side that
+    // leaves it the larger while it holds that place.
+    const double half = roleHalfWidth();
+    const double above = roleNameAbove();
+    const double spare = scaled(kSpare);
+    std::vector<Rect> taken;
+    for (const Item& item : items()) {
+        if (!item.icon->visible() || !item.icon->parent()) {
+            continue;
+        }
+        const Rect local = drawnExtent(*item.icon);
+        if (local.isEmpty()) {
+            continue;
+        }
+        const DisplayObjectContainer& row = *item.icon->parent();
+        const Point corner = row.localToGlobal({local.x, local.y});
+        // Where the feet would put the name or the figure on the icon.
+        taken.push_back({corner.x - spare - half, corner.y - spare,
+                         local.width * row.scaleX() + 2 * (spare + half),
+                         local.height * row.scaleY() + 2 * spare + above});
+    }
+    const auto inside = [](const Rect& area, Point point) {
+        return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();
+    };
+    const auto within = [](const Rect& area, Point point) {
+        return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.bottom();
+    };
+    Point rest{StageProxy::width() / 2, StageProxy::height() / 2};
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Rect& each : taken) {
+            if (within(each, rest)) {
+                rest.y = each.bottom();
+                moved = true;
+            }
+        }
+    }
+    Rect room{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Rect& each : taken) {
+        if (!each.intersects(room) || !inside(room, rest)) {
+            continue;
+        }
+        const std::array<Rect, 4> sides{
+            Rect{room.x, each.bottom(), room.width, room.bottom() - each.bottom()},
+            Rect{room.x, room.y, room.width, each.y - room.y},
+            Rect{each.right(), room.y, room.right() - each.right(), room.height},
+            Rect{room.x, room.y, each.x - room.x, room.height},
+        };
+        room = *std::ranges::max_element(sides, {}, [&](const Rect& side) {
+            return side.width >= 0 && side.height >= 0 && inside(side, rest) ? side.width * side.height + 1
+                                                                             : 0.0;
+        });
+    }
+    scene->setRoleRoom(inside(room, rest) ? std::optional(room) : std::nullopt);
 }
 
 void ActivityPanelView::watchCaptions() {
@@ -468,7 +550,8 @@ void ActivityPanelView::watchCaptions() {
     const bool changed = now.size() != laidOutFootprints_.size() ||
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
                          popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||
-                         roleHalfWidth() != laidOutRoleHalf_ || targetPlace() != laidOutTargetPlace_;
+                         roleHalfWidth() != laidOutRoleHalf_ || roleNameAbove() != laidOutNameAbove_ ||
+                         targetPlace() != laidOutTargetPlace_;
     if (changed) {
         arrange();
     }
@@ -529,6 +612,7 @@ void ActivityPanelView::showRows() {
     const bool shown = shownByScene_ && covers_.empty();
     setVisible(shown);
     GActivityPanelView::getInstance().setVisible(shown);
+    keepTheRoleClear();
 }
 
 void ActivityPanelView::followWithGuideArrow(const DisplayObject& row) const {

@@ -59,6 +59,8 @@ private:
     std::vector<Rect> keptClearAreas() const;
     void watchCaptions();
     void showRows();
+    /// Tells the camera where the role may stand so that no icon hides its name or figure.
+    void keepTheRoleClear() const;
     Ref<DisplayObject> iconOfType(int type) const;
 
     std::vector<Ref<DisplayObject>> icons_;
@@ -74,6 +76,7 @@ private:
     Rect laidOutPops_;
     Rect laidOutRow_;
     double laidOutRoleHalf_ = 0;
+    double laidOutNameAbove_ = 0;
     Rect laidOutTargetPlace_;
     /// And the panels kept clear of, which grow and shrink as they fill.
     std::vector<Rect> laidOutKept_;

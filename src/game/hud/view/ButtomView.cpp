@@ -39,7 +39,9 @@
 #include "ui/widgets/CustomNumber.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace korivan {
@@ -360,11 +362,13 @@ void ButtomView::placeShowText() {
     const Stage& screen = Stage::getInstance();
     const double x = std::trunc((screen.stageWidth() - showtextfield_->width()) / 2);
     double y = screen.stageHeight() - down(kShowTextTop);
-    // The scrolling notices and the tray's row of requests pass at about that height; the guide line stands
-    // just above whichever it would meet, so that it can be read and what it tells of is not hidden.
+    // The scrolling notices, the tray's row of requests and the heads of the private chats beside it stand
+    // at about that height; the guide line stands just above whichever it would meet, so that it can be read
+    // and a head that comes with a message does not cover what it says.
     std::vector<Rect> passing{Message::stripArea()};
     if (const NotificationsManager* tray = NotificationsManager::existing()) {
         passing.push_back(tray->requestRow());
+        std::ranges::copy(tray->neighbourAreas(), std::back_inserter(passing));
     }
     for (bool moved = true; moved;) {
         moved = false;

@@ -30,13 +30,23 @@ void SceneScroll::init() {
 
 void SceneScroll::step() {
     const std::optional<Point>& focus = model().focusPos();
-    if (!isEasing_ || !focus) {
+    if (!focus) {
         return;
     }
-    const Point eased = offset_ - (offset_ + *focus) * kEasing;
-    offset_ = {std::trunc(eased.x), std::trunc(eased.y)};
-    isEasing_ = (offset_ + *focus).length() > kCloseEnough;
-    scene().move(offset_ + displacement_);
+    const Point before = offset_;
+    const bool wasEasing = isEasing_;
+    if (wasEasing) {
+        const Point eased = offset_ - (offset_ + *focus) * kEasing;
+        offset_ = {std::trunc(eased.x), std::trunc(eased.y)};
+        isEasing_ = (offset_ + *focus).length() > kCloseEnough;
+    }
+    // The easing trails a walking role and stops short of the focus; the role keeps to its room all the same.
+    if (model().roleRoom()) {
+        offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
+    }
+    if (wasEasing || offset_ != before) {
+        scene().move(offset_ + displacement_);
+    }
 }
 
 void SceneScroll::jumpToFocus() {

@@ -386,4 +386,15 @@ void NotificationsManager::neighbourChanged() {
     rowChanged();
 }
 
+std::vector<Rect> NotificationsManager::neighbourAreas() const {
+    std::vector<Rect> areas;
+    for (const Weak<DisplayObject>& each : neighbours_) {
+        const Ref<DisplayObject> neighbour = each.lock();
+        if (neighbour && neighbour->isShown() && neighbour->isOnStage()) {
+            areas.push_back(neighbour->stageBounds());
+        }
+    }
+    return areas;
+}
+
 } // namespace korivan

@@ -65,6 +65,8 @@ public:
     /// for the row stands clear of it too. It tells `neighbourChanged` when it comes, goes or grows.
     void addRowNeighbour(const Ref<DisplayObject>& piece);
     void neighbourChanged();
+    /// The stage areas of the neighbours that are shown.
+    std::vector<Rect> neighbourAreas() const;
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
     /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
