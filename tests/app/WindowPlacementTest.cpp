@@ -3,6 +3,7 @@
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/arena/events.hpp"
 #include "game/arena/records.hpp"
@@ -80,6 +81,7 @@
 #include "game/meridians/events.hpp"
 #include "game/mounts/events.hpp"
 #include "game/pets/events.hpp"
+#include "game/pets/view/PetNotification.hpp"
 #include "game/practice/events.hpp"
 #include "game/practice/view/GoOffLine.hpp"
 #include "game/quests/TaskVO.hpp"
@@ -502,6 +504,69 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
             look("own-name-walked-up-right");
         }
     }
+}
+
+TEST_P(WindowPlacement, APetsReminderStandsClearOfTheNotices) {
+    startAsVeteran();
+    // The goddess out and unhappy: her reminder comes to the tray's row while a 提示 notice rests beside it.
+    raise(EventName::PET_REFRESH_LEFT_BAR, PetBarState{.happy = 5, .maxHappy = 100, .petId = 1});
+    // Flying in to the row or resting there, it never draws over the notice, whose title and link stay whole.
+    const auto expectClear = [&](const std::string& when) {
+        ASSERT_TRUE(screen.has<PetNotification>()) << when;
+        for (const Ref<PopNotification>& notice : screen.findAll<PopNotification>()) {
+            if (!notice->isShown()) {
+                continue;
+            }
+            for (const Covering& covering : hudPartsOver(screen, notice)) {
+                if (covering.hudPart.find("PetNotification") != std::string::npos) {
+                    ADD_FAILURE() << when << ": " << describe(covering);
+                }
+            }
+        }
+    };
+    for (int waited = 0; waited < 2500; waited += 100) {
+        advance(100);
+        expectClear(fmt::format("after {} ms", waited + 100));
+    }
+    ASSERT_TRUE(screen.has<PetNotification>());
+    look("pet-reminder-and-notices");
+    expectClear("landed");
+    player.tap("UI_people");
+    look("pet-reminder-and-notices-raised");
+    expectClear("with the bar raised");
+}
+
+TEST_P(WindowPlacement, NamesInTheWorldFadeUnderTheHudsIconsAndWords) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const std::vector<Rect>& hud = SceneManager::getInstance().hudOverTheWorld();
+    ASSERT_FALSE(hud.empty());
+    int faded = 0;
+    // The role walks about the city, and the names over the heads of the people round it pass under the HUD.
+    const Point spawn = *SceneManager::getInstance().rolePos();
+    for (const Point step : {Point{0, 0}, Point{-240, -200}, Point{240, -200}}) {
+        if (step != Point{}) {
+            ASSERT_TRUE(Scene::getInstance().roleMove(spawn + step));
+            advance(4000);
+        }
+        look(fmt::format("names-under-the-hud-{:.0f}-{:.0f}", step.x, step.y));
+        const auto check = [&](const std::string& who, const DisplayObject& name) {
+            if (!name.isOnStage()) {
+                return;
+            }
+            const Rect box = name.stageBounds();
+            const bool under =
+                std::ranges::any_of(hud, [&box](const Rect& area) { return area.intersects(box); });
+            faded += under ? 1 : 0;
+            EXPECT_EQ(name.alpha() < 0.5, under) << who
+                                                 << fmt::format(" at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                                                box.x, box.y, box.right(), box.bottom());
+        };
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            check(describe(*npc), *npc->nameLabel());
+        }
+    }
+    EXPECT_GT(faded, 0) << "no name came under the HUD";
 }
 
 TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {

@@ -36,6 +36,8 @@ public:
     /// Markup.
     void say(const std::string& text);
     void loadDefautRes();
+    /// The name over the head.
+    const Ref<TextField>& nameLabel() const { return nameTxt_; }
 
 private:
     void loadArt();

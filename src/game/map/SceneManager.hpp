@@ -113,6 +113,10 @@ public:
     /// A focus that the screen shows, which eases behind the role as it walks and stops short, moved on as
     /// little as keeps the role in its room.
     Point keepRoleInRoom(Point shown) const;
+    /// The stage areas where the HUD's icons and words stand over the world: a name over a head that meets
+    /// one fades, so that neither is lost in the other.
+    const std::vector<Rect>& hudOverTheWorld() const { return hudOverTheWorld_; }
+    void setHudOverTheWorld(std::vector<Rect> areas) { hudOverTheWorld_ = std::move(areas); }
     /// Whether a scene pixel is on the screen or close to it.
     bool checkInScreen(double x, double y) const;
 
@@ -176,6 +180,7 @@ private:
     std::optional<Point> rolePos_;
     std::optional<Point> focusPos_;
     std::optional<Rect> roleRoom_;
+    std::vector<Rect> hudOverTheWorld_;
     std::optional<CultivationZone> cultivationZone_;
     /// Unknown until the role's first position, which is therefore not announced.
     std::optional<bool> isInCultivationZone_;

@@ -485,6 +485,7 @@ void ActivityPanelView::keepTheRoleClear() const {
     }
     if (!visible()) {
         scene->setRoleRoom(std::nullopt);
+        scene->setHudOverTheWorld({});
         return;
     }
     // The icons stand still and the world moves under them: the camera keeps the role's feet where its name
@@ -495,6 +496,11 @@ void ActivityPanelView::keepTheRoleClear() const {
     const double above = roleNameAbove();
     const double spare = scaled(kSpare);
     std::vector<Rect> taken;
+    // The portrait with its bars and power at the top left, the minimap and the presents under it at the top
+    // right, and each icon with its words.
+    const double presentsWidth = hudScale::across(kPresentsLeft);
+    std::vector<Rect> hud{{0, 0, scaled(kLeftmost), scaled(kFlankTop)},
+                          {StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}};
     for (const Item& item : items()) {
         if (!item.icon->visible() || !item.icon->parent()) {
             continue;
@@ -505,6 +511,7 @@ void ActivityPanelView::keepTheRoleClear() const {
         }
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
+        hud.push_back({corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()});
         // Where the feet would put the name or the figure on the icon.
         taken.push_back({corner.x - spare - half, corner.y - spare,
                          local.width * row.scaleX() + 2 * (spare + half),
@@ -543,6 +550,7 @@ void ActivityPanelView::keepTheRoleClear() const {
         });
     }
     scene->setRoleRoom(inside(room, rest) ? std::optional(room) : std::nullopt);
+    scene->setHudOverTheWorld(std::move(hud));
 }
 
 void ActivityPanelView::watchCaptions() {

@@ -2,6 +2,7 @@
 
 #include "core/TimerManager.hpp"
 #include "display/Tween.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/BattlegroundDropableElement.hpp"
 #include "game/actors/BattlegroundFlag.hpp"
 #include "game/actors/BattlegroundFlagReceiver.hpp"
@@ -23,6 +24,8 @@
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -32,6 +35,8 @@ constexpr int kMonsterInterval = 110;
 constexpr int kFollowerInterval = 170;
 
 constexpr double kCoveredAlpha = 0.5;
+/// Faint enough that the HUD's words over it read, and still there.
+constexpr double kNameUnderTheHud = 0.2;
 
 } // namespace
 
@@ -130,6 +135,31 @@ void SceneCulling::addMonsterStep() {
 
 void SceneCulling::addPetStep() {
     letOneIn(parts().followers->all(), waitingFollowers_);
+}
+
+void SceneCulling::passNamesUnderTheHud() {
+    const std::vector<Rect>& hud = model().hudOverTheWorld();
+    const auto fadeUnder = [&hud](DisplayObject* name) {
+        if (name == nullptr || !name->isOnStage()) {
+            return;
+        }
+        const Rect box = name->stageBounds();
+        const bool under =
+            std::ranges::any_of(hud, [&box](const Rect& area) { return area.intersects(box); });
+        name->setAlpha(under ? kNameUnderTheHud : 1);
+    };
+    const SceneActors& actors = *parts().actors;
+    for (const auto& [id, player] : actors.players()) {
+        if (player != role()) {
+            fadeUnder(player->nameLayer.get());
+        }
+    }
+    for (const auto& [id, monster] : actors.monsters()) {
+        fadeUnder(monster->nameLayer.get());
+    }
+    for (const auto& [id, npc] : actors.npcs()) {
+        fadeUnder(npc->nameLabel().get());
+    }
 }
 
 void SceneCulling::passNpcs() {

@@ -32,6 +32,8 @@ public:
     void passCoins();
     /// Drops are never culled; they only fade under cover.
     void passDrops();
+    /// The names over heads that the HUD's icons and words stand on fade while they do.
+    void passNamesUnderTheHud();
 
 private:
     static bool isInSight(const IElement& element);

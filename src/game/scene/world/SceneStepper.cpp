@@ -31,6 +31,7 @@ namespace {
 
 /// In frames.
 namespace Every {
+constexpr int kNames = 4;
 constexpr int kCoinPickup = 5;
 constexpr int kHeldKeys = 15;
 constexpr int kLockCheck = 15;
@@ -130,6 +131,9 @@ void SceneStepper::cullObjects() {
     SceneCulling& culling = *parts().culling;
     if (isDue(Every::kDrops)) {
         culling.passDrops();
+    }
+    if (isDue(Every::kNames)) {
+        culling.passNamesUnderTheHud();
     }
     if (isDue(Every::kStanding)) {
         culling.passSites();

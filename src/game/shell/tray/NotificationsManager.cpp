@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ranges>
 
 namespace korivan {
@@ -110,7 +111,21 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
     icon->move(kFlightStart);
     const Point slot = nextIconPlace(icon->width());
     const Point target = container_->position() + Point(std::trunc(slot.x), std::trunc(slot.y));
-    LayerManager::msgLayer()->addChild(icon);
+    // It flies beneath the text pops that rest on the way, whose titles and links stay whole to be read and
+    // tapped, and beneath whatever stands over them.
+    const Ref<Sprite> layer = LayerManager::msgLayer();
+    std::optional<int> underPops;
+    for (int index = 0; index < layer->numChildren(); ++index) {
+        if (const auto held = layer->getChildAt(index).as<INotification>(); held && isPop(*held)) {
+            underPops = index;
+            break;
+        }
+    }
+    if (underPops && !isPop(*icon)) {
+        layer->addChildAt(icon, *underPops);
+    } else {
+        layer->addChild(icon);
+    }
     const Callback<> onLanded{this, [this, flying = Weak(icon.get())] { land(flying.lock()); }};
     flights_.push_back(
         {icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded})});
