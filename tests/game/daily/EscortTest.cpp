@@ -37,6 +37,9 @@ namespace {
 constexpr int kTaihao = 20920;
 constexpr int kHeadEscort = 20202;
 constexpr int kRefreshToken = 28517;
+constexpr int kTradeRun = 81000;
+constexpr int kTradeToken = 28406;
+constexpr int kAnyCaravan = 18;
 
 class EscortRoad : public InWorld {
 protected:
@@ -232,6 +235,12 @@ TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToT
     send(30090, CCMD30090{.a_taskId = 61012, .b_type = FindVo::kNpc, .c_id = 20248});
     settle();
     EXPECT_EQ(role.sceneId(), 101) << "neither the map's teleport nor the fly shoes carry the cart";
+    standin::giveItems(role, kTradeToken);
+    const int tokens = standin::countItems(role, kTradeToken);
+    send(30003, CCMD30003{.a_taskId = kTradeRun, .b_carColor = kAnyCaravan});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖状态不能跑商"));
+    EXPECT_EQ(standin::countItems(role, kTradeToken), tokens) << "the token stays for a run after the escort";
     EXPECT_EQ(standin::countItems(role, 28201), stones);
 
     const int start = copper();
@@ -243,15 +252,15 @@ TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToT
     EXPECT_EQ(role.record.zb_pkMode, PkMode::kPeace) << "the escort over, the role may make peace";
 }
 
-TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayLeavesTheCartWithTheHeadEscort) {
+TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayInCopperLeavesTheCartWithTheHeadEscort) {
     role.record.z3_tong = 12'499;
-    role.record.z3a_lockCopper = 0;
+    role.record.z3a_lockCopper = 100'000;
     enterWorld();
     advance(2000);
     takeCart("城西运镖");
     EXPECT_TRUE(screen.shows("您的任务手续费不足，不能接！"));
     EXPECT_FALSE(standin::hasReceivedQuest(role, 61012));
-    EXPECT_EQ(copper(), 12'499);
+    EXPECT_EQ(copper(), 112'499) << "bound copper pays no fee, which comes back as copper";
     EXPECT_EQ(isDart(), 0);
 }
 

@@ -27,9 +27,6 @@ constexpr int kEscortsADay = 3;
 constexpr int kEscortHeld = 114;
 constexpr int kEscortsFull = 115;
 constexpr int kFeeShort = 111;
-constexpr int kTradeRunWhileEscorting = 207;
-constexpr int kFirstTradeRun = 81000;
-constexpr int kLastTradeRun = 81010;
 /// The carts from white to purple: the look over the role's head, and what each pays of its quest's copper
 /// and experience, in tenths.
 constexpr std::array kCartLooks{1, 20, 21, 22};
@@ -122,14 +119,23 @@ void showCart(Role& role, int cart) {
     tellThoseWhoSee(role, 12041, SCMD12041{.a_playerId = role.id(), .b_isDart = static_cast<Int8>(look)});
 }
 
+/// The fee is paid in copper, never in bound copper, since it comes back as copper.
+bool payFee(Role& role, int fee) {
+    if (role.record.z3_tong < fee) {
+        return false;
+    }
+    role.record.z3_tong -= fee;
+    sendHealthAndMoney(role);
+    return true;
+}
+
 /// An escort goes in the camp mode, where the other camps may rob the cart.
 void toCampMode(Role& role) {
     role.record.zb_pkMode = PkMode::kRealm;
     role.push(13012, SCMD13012{.a_succed = SCMD13012::kChanged, .b_pkmode = PkMode::kRealm});
 }
 
-/// One escort at a time, three a day, for a fee; an accepted one puts a white cart under the role. A cart
-/// under way leaves no room for a trade run.
+/// One escort at a time, three a day, for a fee; an accepted one puts a white cart under the role.
 void takeEscort(const QuestAccepting& accepting) {
     Role& role = accepting.role;
     const int questId = accepting.order.a_taskId;
@@ -137,10 +143,6 @@ void takeEscort(const QuestAccepting& accepting) {
         accepting.isRefused = true;
         role.push(30003, SCMD30003{questId, code});
     };
-    if (questId >= kFirstTradeRun && questId <= kLastTradeRun && isEscorting(role)) {
-        refuse(kTradeRunWhileEscorting);
-        return;
-    }
     const QuestPlan* quest = isEscort(questId) ? findQuest(role.server, questId) : nullptr;
     if (quest == nullptr) {
         return;
@@ -154,7 +156,7 @@ void takeEscort(const QuestAccepting& accepting) {
         refuse(kEscortHeld);
     } else if (state.taken >= kEscortsADay) {
         refuse(kEscortsFull);
-    } else if (fitsBand && !spendCopper(role, fee)) {
+    } else if (fitsBand && !payFee(role, fee)) {
         refuse(kFeeShort);
     } else if (fitsBand) {
         ++state.taken;

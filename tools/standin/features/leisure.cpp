@@ -1,9 +1,11 @@
 // The hot spring, trade runs and double cultivation.
 #include "game/leisure/records.hpp"
+#include "game/quests/records.hpp"
 #include "game/sync/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
@@ -309,6 +311,12 @@ void takeCaravan(const QuestAccepting& accepting) {
         return;
     }
     Role& role = accepting.role;
+    if (isEscorting(role)) {
+        constexpr int kEscorting = 207;
+        accepting.isRefused = true;
+        role.push(30003, SCMD30003{quest, kEscorting});
+        return;
+    }
     Leisure& mine = role.state<Leisure>();
     const int wanted = accepting.order.b_carColor;
     const int colour = wanted == kAutomatic ? bestToken(role) : wanted;
