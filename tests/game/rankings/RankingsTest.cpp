@@ -1,3 +1,4 @@
+#include "display/Stage.hpp"
 #include "game/items/records.hpp"
 #include "game/rankings/IndividualRankEquipmentController.hpp"
 #include "game/rankings/RankArg.hpp"
@@ -83,6 +84,27 @@ TEST_F(RankingWindow, FindsTheOwnPlaceOrSaysWhyNot) {
     pushPersonal(3);
     player.tap("rankView/btnMyRank");
     EXPECT_TRUE(screen.shows("很遗憾，您未进入前100名！"));
+}
+
+TEST_F(RankingWindow, TheFilterRowsKeepApartInsideTheirBackgroundAndTheFootOfATabIsItsOwn) {
+    pushPersonal(3);
+    const DisplayObject& stage = *screen.get("rankView")->stage();
+    const Rect background = screen.get("rankView/filterBg")->getBounds(stage);
+    std::optional<Rect> above;
+    for (const char* bar : {"rankView/campBar", "rankView/careerBar", "rankView/sexBar"}) {
+        const Rect row = screen.get(bar)->getBounds(stage);
+        EXPECT_GE(row.top(), background.top()) << bar;
+        EXPECT_LE(row.bottom(), background.bottom()) << bar;
+        if (above) {
+            EXPECT_LE(above->bottom(), row.top()) << bar << " runs into the row above";
+        }
+        above = row;
+    }
+    const Rect xianDi = screen.get("rankView/campBar/b_2")->getBounds(stage);
+    player.tap(Point(xianDi.x + xianDi.width / 2, xianDi.bottom() - 1));
+    const auto request = server.expect<CCMD22001>();
+    EXPECT_EQ(request.a_horde, 2);
+    EXPECT_EQ(request.b_career, 0);
 }
 
 TEST_F(RankingWindow, CategoriesSendTheirRequestsAndOnlyPersonalListsKeepTheCard) {

@@ -5,10 +5,15 @@
 
 namespace korivan {
 
-CustomLabelBar::CustomLabelBar(std::string_view caption, const std::vector<TabEntry>& tabs) {
-    addLabel(*this, caption, {.y = 6, .width = kCaptionWidth, .size = 15, .color = 0xFFCC66});
+CustomLabelBar::CustomLabelBar(std::string_view caption, const std::vector<TabEntry>& tabs,
+                               double tabHeight) {
+    addLabel(*this, caption, {.y = 4, .width = kCaptionWidth, .size = 15, .color = 0xFFCC66});
     tabs_ = place<CustomTabBar>(*this, kCaptionWidth, 0, 0, 2, 0, false);
-    tabs_->setTab(tabs);
+    std::vector<TabEntry> sized = tabs;
+    for (TabEntry& entry : sized) {
+        entry.height = tabHeight;
+    }
+    tabs_->setNewTab(sized);
     tabs_->setIndex(0);
     tabs_->addEventListener(CustomTabBar::TAB_CHANGE, this, [this](int index) {
         if (!quiet_) {

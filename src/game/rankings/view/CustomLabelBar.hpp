@@ -15,7 +15,8 @@ public:
     static constexpr Event<int> TAB_CHANGE{"labelBarTabChange"};
     static constexpr double kCaptionWidth = 44;
 
-    CustomLabelBar(std::string_view caption, const std::vector<TabEntry>& tabs);
+    /// The tabs are `tabHeight` high, so that bars stacked at that pitch or a little more keep apart.
+    CustomLabelBar(std::string_view caption, const std::vector<TabEntry>& tabs, double tabHeight);
 
     int getIndex() const { return tabs_->getIndex(); }
     /// Raises nothing.

@@ -54,6 +54,8 @@ constexpr double kPaneHeight = 210;
 constexpr double kRightX = 178;
 constexpr double kBarY = 36;
 constexpr double kBarGap = 30;
+/// Short enough that the three bars keep apart and stay inside their background.
+constexpr double kFilterTabHeight = kBarGap - 3;
 constexpr double kNameY = 128;
 constexpr double kHeadingsY = 152;
 constexpr double kListY = 180;
@@ -125,15 +127,21 @@ RankView::RankView() {
     pane_->addedStageWheelEventListener();
     initTree();
 
-    placeSymbol(*this, "rank_tab_bg_2", kRightX - 4, kBarY - 2, RankCellRenderer::kWidth + 8, kBarGap * 3);
+    placeSymbol(*this, "rank_tab_bg_2", kRightX - 4, kBarY - 2, RankCellRenderer::kWidth + 8, kBarGap * 3)
+        ->setName("filterBg");
     tab1 = place<CustomLabelBar>(
         *this, kRightX, kBarY, "阵营",
-        std::vector<TabEntry>{{"所有阵营", 90}, {"人皇", 70}, {"仙帝", 70}, {"妖尊\u00a0", 70}});
+        std::vector<TabEntry>{{"所有阵营", 90}, {"人皇", 70}, {"仙帝", 70}, {"妖尊\u00a0", 70}},
+        kFilterTabHeight);
     tab2 = place<CustomLabelBar>(
         *this, kRightX, kBarY + kBarGap, "职业",
-        std::vector<TabEntry>{{"所有职业", 90}, {"烈阳", 70}, {"乾坤", 70}, {"皓月", 70}});
+        std::vector<TabEntry>{{"所有职业", 90}, {"烈阳", 70}, {"乾坤", 70}, {"皓月", 70}}, kFilterTabHeight);
     tab3 = place<CustomLabelBar>(*this, kRightX, kBarY + 2 * kBarGap, "性别",
-                                 std::vector<TabEntry>{{"所有", 70}, {"帅哥", 70}, {"美女", 70}});
+                                 std::vector<TabEntry>{{"所有", 70}, {"帅哥", 70}, {"美女", 70}},
+                                 kFilterTabHeight);
+    tab1->setName("campBar");
+    tab2->setName("careerBar");
+    tab3->setName("sexBar");
     for (const auto& bar : {tab1, tab2, tab3}) {
         bar->addEventListener(CustomLabelBar::TAB_CHANGE, this, [this](int) { onFilter(); });
     }
