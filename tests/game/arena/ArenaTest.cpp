@@ -1,5 +1,8 @@
 #include "base/number.hpp"
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
 #include "game/arena/ArenaController.hpp"
 #include "game/arena/ArenaManager.hpp"
 #include "game/arena/BattleCommonValueBar.hpp"
@@ -365,6 +368,36 @@ TEST_F(ArenaTest, TheRankingWindowMarksTheOwnRowAndOpensOthers) {
     player.tapLink("2001");
     ASSERT_EQ(viewing.count(), 1);
     EXPECT_EQ(viewing.last(), 2001);
+}
+
+TEST_F(ArenaTest, EachHeadingOfTheRankingWindowStandsOverItsColumn) {
+    player.tap("ArenaEntranceIcon");
+    server.expect(49001).reply(lobbyData());
+    player.tap("arenaLobby/rankingButton");
+    server.expect(49003).reply(
+        SCMD49003{.a_rankingData = {
+                      {.a_id = 2000, .b_name = "赵灵儿", .c_level = 57, .d_fighting = 9123, .e_trend = 1},
+                  }});
+    settle();
+    const Ref<TextField> header = screen.get<TextField>("arenaRanking/header");
+    const std::u16string heading = text::toUtf16(header->text());
+    const auto centreOfWord = [&](std::u16string_view word) {
+        const auto first = static_cast<int>(heading.find(word));
+        const Rect left = header->getCharBoundaries(first).value();
+        const Rect right = header->getCharBoundaries(first + static_cast<int>(word.size()) - 1).value();
+        return header->localToGlobal({(left.left() + right.right()) / 2, 0}).x;
+    };
+    const DisplayObject& stage = *header->stage();
+    const auto spanOf = [&](const Ref<DisplayObject>& cell) { return cell->getBounds(stage); };
+    const Screen list = screen.within("arenaRanking/rankingList");
+    const std::vector<std::pair<std::u16string_view, Rect>> columns{
+        {u"排名", spanOf(list.findByText("1").at(0))},  {u"名称", spanOf(list.findByText("赵灵儿").at(0))},
+        {u"等级", spanOf(list.findByText("57").at(0))}, {u"战斗力", spanOf(list.findByText("9123").at(0))},
+        {u"趋势", spanOf(list.get("trend"))},
+    };
+    for (const auto& [word, span] : columns) {
+        EXPECT_NEAR(centreOfWord(word), span.x + span.width / 2, 10) << text::fromUtf16(word);
+    }
 }
 
 TEST_F(ArenaTest, ARankingGiftIsOfferedFromTheIconAndClaimed) {

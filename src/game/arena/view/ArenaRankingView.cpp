@@ -31,7 +31,9 @@ constexpr double kPaneWidth = 354;
 constexpr double kPaneHeight = 350;
 constexpr double kPaneTop = 40 + 30;
 constexpr unsigned kScrollSkin = 3;
-constexpr std::array<double, 5> kColumns{60, 110, 50, 80, 48};
+/// Each column lies under its word of the heading line, which the letter spacing spreads over the row.
+constexpr std::array<double, 5> kColumns{62, 67, 71, 75, 73};
+constexpr double kHeadingSpacing = 1.5;
 constexpr std::uint32_t kOwn = 0xFF0000;
 constexpr std::uint32_t kOther = 0xFFFFFF;
 constexpr int kSteady = 0;
@@ -122,9 +124,10 @@ void ArenaRankingView::build() {
     setSize(kWidth, kHeight);
     setImageTitle("arenaRankingTitle");
     placeSymbol(*this, "arena_rankingViewItemBG", 8, 36, kWidth - 16, 30);
-    addLabel(*this, "  排名       名称       等级       战斗力       趋势",
-             {.x = 10, .y = 40, .size = 14, .color = 0xFFFF00, .name = "header"})
-        ->setSelectable(false);
+    const auto header = addLabel(*this, "  排名       名称       等级       战斗力       趋势",
+                                 {.x = 10, .y = 40, .size = 14, .color = 0xFFFF00, .name = "header"});
+    header->setTextFormat({.letterSpacing = kHeadingSpacing});
+    header->setSelectable(false);
     pane_ = place<CustomVScrollPane>(*this, 8, kPaneTop, kPaneWidth, kPaneHeight, kScrollSkin);
     pane_->setName("rankingPane");
     pane_->setContent(make<ScrollPaneContent>());
