@@ -5,6 +5,7 @@
 #include "display/Shape.hpp"
 #include "game/actors/ArtRequest.hpp"
 #include "game/chat/records.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
@@ -129,6 +130,8 @@ void MarryShow::keepTheHudOff(bool off) {
     addLayerMode(nullptr);
     ActivityController::coverActivityRows(_mode.get(), off);
     NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
+    // On a wide screen the lines run to where the online presents' counter stands.
+    coverPresentsCounter(off);
 }
 
 void MarryShow::removeLayerMode(const Ref<Sprite>& layer) {

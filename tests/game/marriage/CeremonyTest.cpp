@@ -1,5 +1,6 @@
 #include "game/chat/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
+#include "game/festivals/records.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
@@ -78,7 +79,9 @@ TEST_F(CeremonyTest, TheGroomsClientSpeaksThirteenLinesAndBothAskForTheCertifica
 
 TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileTheCeremonyPlays) {
     server.push(24007, SCMD24007{.a_id = 77, .b_name = "林月如", .c_level = 30});
+    server.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 600});
     advance(3000);
+    ASSERT_TRUE(screen.has("onlinePresentsIcon"));
     NotificationsManager& tray = NotificationsManager::getInstance();
     ASSERT_FALSE(tray.requestRow().isEmpty());
     const auto stripShown = [] { return ActivityPanelView::getInstance().visible(); };
@@ -88,11 +91,13 @@ TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileThe
     advance(3000);
     EXPECT_FALSE(stripShown());
     EXPECT_TRUE(tray.requestRow().isEmpty());
+    EXPECT_FALSE(screen.has("onlinePresentsIcon")) << "the lines run where it stands on a wide screen";
     screen.shot("marriage-ceremony-clear");
     advance(3000 * MarryShow::kLines);
     ASSERT_FALSE(MarryShow::getInstance().marrying);
     EXPECT_TRUE(stripShown()) << "back when the show has ended";
     EXPECT_FALSE(tray.requestRow().isEmpty());
+    EXPECT_TRUE(screen.has("onlinePresentsIcon"));
 }
 
 TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {
