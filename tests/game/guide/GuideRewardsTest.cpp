@@ -3,6 +3,7 @@
 #include "game/guide/records.hpp"
 #include "game/guide/view/TaskLockGuider.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/role/events.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/treasures/events.hpp"
 #include "harness/WithStandIn.hpp"
@@ -11,6 +12,8 @@
 #include "standin/features/role.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/windows/PopManage.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -173,6 +176,26 @@ TEST_F(SampleGuideTest, ANewcomerClaimsAGiftAndAPreview) {
             EXPECT_TRUE(reward.goodsId == 0 || GoodsListManage::getInstance().getBasicGood(reward.goodsId))
                 << reward.goodsId;
         }
+    }
+}
+
+// The treasure's preview comes long before the treasure, and names the level at which the character window's
+// treasure page gives the first one.
+TEST_F(SampleGuideTest, TheTreasuresPreviewNamesTheLevelOfTheFirstTreasure) {
+    const auto& previews = TaskGuideModel::getInstance().lockGuider();
+    const auto treasure =
+        std::ranges::find_if(previews, [](const auto& entry) { return entry.second.activity == "法宝"; });
+    ASSERT_NE(treasure, previews.end());
+    EXPECT_TRUE(treasure->second.show.starts_with("65级开启法宝")) << treasure->second.show;
+    EXPECT_LT(treasure->second.level, 65) << "a preview";
+
+    for (const int level : {40, 64, 65}) {
+        role.record.j_level = level;
+        standin::sendRecord(role);
+        advance(500);
+        bus().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+        EXPECT_EQ(screen.has("p_3"), level >= 65) << "the treasure page at " << level;
+        PopManage::getInstance().removeAllContainer();
     }
 }
 
