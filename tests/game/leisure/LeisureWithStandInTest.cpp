@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/dialog/events.hpp"
@@ -21,6 +22,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -281,9 +283,21 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
         << "her client hears it";
 
     advance(500);
-    const Point ground =
-        SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf({17, 27}));
-    player.tap(ground).tapText("是");
+    // A spot of open ground near the pair, where no icon of the HUD stands over it.
+    Scene& view = SceneController::getInstance().SceneView();
+    const std::optional<Point> ground = [&]() -> std::optional<Point> {
+        for (const TilePoint tile :
+             {TilePoint{17, 27}, TilePoint{14, 35}, TilePoint{10, 31}, TilePoint{18, 33}}) {
+            const Point there = view.localToGlobal(TileUtil::centreOf(tile));
+            const Ref<InteractiveObject> hit = Stage::getInstance().targetAt(there);
+            if (hit && (hit.get() == &view || view.contains(hit))) {
+                return there;
+            }
+        }
+        return std::nullopt;
+    }();
+    ASSERT_TRUE(ground);
+    player.tap(*ground).tapText("是");
     settle();
     EXPECT_TRUE(screen.shows("取消双修成功"));
     EXPECT_NE(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
