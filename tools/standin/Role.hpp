@@ -4,6 +4,9 @@
 #include "game/role/records.hpp"
 #include "standin/Slots.hpp"
 
+#include <array>
+#include <cstddef>
+
 namespace korivan::standin {
 
 class GameServer;
@@ -11,6 +14,15 @@ struct Account;
 
 /// Where a new role begins.
 inline constexpr int kFirstScene = 101;
+
+/// The careers that role creation offers, in its order. Players whom the stand-in makes up (champions,
+/// rankings, passers-by) are of these, so that no window names a career that a player cannot choose.
+inline constexpr std::array<int, 3> kOfferedCareers{1, 4, 3};
+
+/// One of the offered careers for any whole number, in turn.
+constexpr int offeredCareer(std::size_t number) {
+    return kOfferedCareers.at(number % kOfferedCareers.size());
+}
 
 /// What a player chooses at role creation.
 struct NewRole {

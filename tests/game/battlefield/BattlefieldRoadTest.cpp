@@ -2,11 +2,13 @@
 #include "game/actors/Player.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/battlefield/events.hpp"
+#include "game/battlefield/records.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/standInAnswer.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/inventory.hpp"
 
@@ -73,6 +75,27 @@ protected:
     int killsBefore_ = 0;
     int startCopper_ = 0;
 };
+
+TEST_F(BattlefieldRoad, TheHeroesAndTheRecordHoldersAreOfTheCareersThatRoleCreationOffers) {
+    std::vector<int> careers;
+    for (const int area : {1, 2, 3}) {
+        const auto heroes = standInAnswer<SCMD23020>(*this, 23020, CCMD23020{.a_hlevel = 1, .b_area = area});
+        ASSERT_TRUE(heroes) << area;
+        for (const SCMDSportHeroRankInfo& hero : heroes->f_array) {
+            careers.push_back(hero.c_career);
+        }
+    }
+    for (const int rank : {0, 1}) {
+        const auto records =
+            standInAnswer<SCMD23021>(*this, 23021, CCMD23021{.a_rank = rank, .c_currentPage = 1});
+        ASSERT_TRUE(records) << rank;
+        for (const auto& holder : records->e_array) {
+            careers.push_back(holder.d_career);
+        }
+    }
+    ASSERT_FALSE(careers.empty());
+    EXPECT_THAT(careers, testing::Each(testing::AnyOfArray(standin::kOfferedCareers)));
+}
 
 TEST_F(BattlefieldRoad, TheIconCountsDownTheSignUpRoundTellsTheSignUpAndANewRoundFollows) {
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));

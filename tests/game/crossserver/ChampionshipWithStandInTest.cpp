@@ -1,9 +1,11 @@
 #include "core/GameDispatcher.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/standInAnswer.hpp"
 
 namespace korivan::test {
 namespace {
@@ -13,6 +15,22 @@ protected:
     ChampionshipAgainstStandIn() { role.record.j_level = 60; }
     int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
 };
+
+TEST_F(ChampionshipAgainstStandIn, TheBracketAndItsPastMatchesHoldOnlyTheCareersThatRoleCreationOffers) {
+    std::vector<int> careers;
+    for (const int bracket : {1, 2}) {
+        const auto overview = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = bracket});
+        ASSERT_TRUE(overview) << bracket;
+        for (const SCMDPlayerSingleSer& seed : overview->r_playerSingleSerList) {
+            careers.push_back(seed.d_career);
+        }
+    }
+    const auto match = standInAnswer<SCMD45119>(*this, 45119, CCMD45119{.b_id1 = 1001, .c_id2 = 1002});
+    ASSERT_TRUE(match);
+    careers.push_back(match->d_career1);
+    careers.push_back(match->i_career2);
+    EXPECT_THAT(careers, testing::Each(testing::AnyOfArray(standin::kOfferedCareers)));
+}
 
 TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectionBout) {
     settle();

@@ -1,11 +1,13 @@
 #include "core/GameDispatcher.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/crossserver/leagueRecords.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/standInAnswer.hpp"
 #include "standin/features/crossServer.hpp"
 
 namespace korivan::test {
@@ -39,6 +41,15 @@ protected:
     Heard<int> entries{bus(), GymkEvent::ENTER_SERGYMK};
     Heard<NoPayload> leaves{bus(), GymkEvent::LEAVE_SERGYMK};
 };
+
+TEST_F(LeagueAgainstStandIn, TheSignedUpPlayersAreOfTheCareersThatRoleCreationOffers) {
+    const auto signedUp = standInAnswer<SCMD45007>(*this, 45007);
+    ASSERT_TRUE(signedUp);
+    ASSERT_FALSE(signedUp->a_playerList.empty());
+    for (const auto& player : signedUp->a_playerList) {
+        EXPECT_THAT(standin::kOfferedCareers, testing::Contains(int{player.d_career})) << player.a_name;
+    }
+}
 
 TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     talkToOfficer("Korivan大会");

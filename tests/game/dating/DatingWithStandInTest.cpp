@@ -1,9 +1,11 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
+#include "game/dating/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/dialog/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "harness/standInAnswer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
@@ -35,6 +37,20 @@ protected:
         advance(300);
     }
 };
+
+TEST_F(DatingWithStandIn, TheScriptedPartnersAreOfTheCareersThatRoleCreationOffers) {
+    std::vector<int> careers;
+    for (const int sex : {1, 2}) {
+        role.record.i_sex = sex;
+        const auto candidates = standInAnswer<SCMD30800>(*this, 30800);
+        ASSERT_TRUE(candidates) << sex;
+        for (const SCMD30801Node& candidate : candidates->b_array) {
+            careers.push_back(candidate.c_career);
+        }
+    }
+    ASSERT_EQ(careers.size(), 4U) << "two scripted partners of each sex";
+    EXPECT_THAT(careers, testing::Each(testing::AnyOfArray(standin::kOfferedCareers)));
+}
 
 TEST_F(DatingWithStandIn, ADateFromTheQuestLinkToTheEvaluationWithRosesFromTheMall) {
     ASSERT_EQ(standin::acceptQuest(role, kDatingQuest), kQuestSuccess);

@@ -342,7 +342,7 @@ std::vector<SCMDSportHeroRankInfo> heroesOf(const Battle& battle, int level, int
         const int wins = static_cast<int>(kNames.size() - index) + area + level;
         rows.push_back({.a_name = kNames.at(index),
                         .b_realm = static_cast<int>(index % 3) + 1,
-                        .c_career = static_cast<int>(index % 5) + 1,
+                        .c_career = offeredCareer(index),
                         .d_level = 35 + level * 15 + static_cast<int>(index),
                         .e_camp = static_cast<int>(index % 3) + 1,
                         .f_winNum = wins,
@@ -387,7 +387,7 @@ void recordRanking(Request& request, const CCMD23021& wanted) {
             {.a_rank = rank,
              .b_name = std::string(kSurnames.at(rank % kSurnames.size())) + kGiven.at(rank % kGiven.size()),
              .c_realm = rank % 3 + 1,
-             .d_career = rank % 5 + 1,
+             .d_career = offeredCareer(static_cast<std::size_t>(rank)),
              .e_level = 70 - rank,
              .f_winNum = (wanted.a_rank == 0 ? 400 : 40) - rank * 3});
     }

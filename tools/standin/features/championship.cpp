@@ -20,7 +20,6 @@ constexpr int kKnockoutDay = 2;
 constexpr int kLowestBetLevel = 30;
 constexpr int kNotSignedUp = 11;
 constexpr int kSignedUp = 1;
-constexpr std::array kCareers{1, 2, 3, 4, 5};
 constexpr int kRestArea = 730;
 constexpr int kArena = 740;
 constexpr TilePoint kArenaStart{14, 15};
@@ -146,7 +145,7 @@ std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass) {
                 {.a_id = id,
                  .b_name = nameOf(id),
                  .c_level = static_cast<std::int16_t>(bracketClass == 1 ? 70 : 60),
-                 .d_career = static_cast<std::int16_t>(kCareers.at(static_cast<std::size_t>(seed % 5))),
+                 .d_career = static_cast<std::int16_t>(offeredCareer(static_cast<std::size_t>(seed))),
                  .e_sex = static_cast<std::int16_t>(seed % 2 + 1),
                  .f_fight = 15000 + id,
                  .h_plat = "pelto",
@@ -212,7 +211,7 @@ void history(Request& request, const CCMD45119& match) {
                     .f_name2 = nameOf(match.c_id2),
                     .g_plat2 = "pelto",
                     .h_ser2 = 1,
-                    .i_career2 = 2,
+                    .i_career2 = 4,
                     .j_sex2 = 2};
     if (match.b_id1 != 0 && match.c_id2 != 0) {
         reply.k_battlefieldList = {{.a_turn = 1, .b_winName = reply.a_name1},

@@ -133,7 +133,7 @@ void signedUpPlayers(Request& request) {
         reply.a_playerList.push_back({.a_name = kSampleNames.at(i),
                                       .b_level = static_cast<Int16>(62 - (3 * static_cast<int>(i))),
                                       .c_camp = static_cast<Int8>(1 + (i % 3)),
-                                      .d_career = static_cast<Int8>(1 + (i % 4)),
+                                      .d_career = static_cast<Int8>(offeredCareer(i)),
                                       .e_fight = static_cast<Int32>(52000 - (4100 * static_cast<int>(i)))});
     }
     Role& role = request.role;

@@ -12,7 +12,6 @@ constexpr int kInstanceStep = 10'000;
 /// How far a role sees: well beyond the edges of a large screen.
 constexpr TilePoint kSightRange{20, 26};
 constexpr int kCrowdRadius = 7;
-constexpr int kCareers = 5;
 
 bool isInSight(const Role& role, const Zone& zone, TilePoint tile) {
     const TilePoint eye = tileOf(role);
@@ -110,7 +109,8 @@ std::string World::crowdName(int number) {
 
 void World::addCrowd(Zone& zone) {
     for (int number = 1; number <= server_.settings.crowd; ++number) {
-        zone.addBot(botRecord(crowdName(number), 1 + number % kCareers, 1 + number % 2, server_.random(1, 60),
+        zone.addBot(botRecord(crowdName(number), offeredCareer(static_cast<std::size_t>(number)),
+                              1 + number % 2, server_.random(1, 60),
                               zone.someTileNear(zone.plan.arrival, kCrowdRadius)));
     }
 }
