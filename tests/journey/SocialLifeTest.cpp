@@ -1,6 +1,8 @@
 // Two players side by side, by taps alone: one asks the other to be friends, each open friend list follows
 // what the other does, and a mail carries potions from one bag to the other. The stand-in's state is read to
 // judge, and never changed during play.
+#include "game/actors/ArtClip.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/friends/view/FriendMsg.hpp"
 #include "game/hud/view/PhaseView.hpp"
@@ -204,6 +206,47 @@ protected:
         herShot(her, "trade-done");
     }
 
+    /// The art package of the body that a client draws for the hero.
+    static std::string heroBody(HeadlessClient& client) {
+        return client.run([]() -> std::string {
+            std::vector<Ref<korivan::Player>> actors{Scene::getInstance().role()};
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                actors.push_back(actor);
+            }
+            for (const Ref<korivan::Player>& actor : actors) {
+                if (!actor || !actor->playerVo || actor->playerVo->name() != kHero) {
+                    continue;
+                }
+                for (const Ref<DisplayObject>& child : actor->bodyLayer->children()) {
+                    const auto clip = child.as<ArtClip>();
+                    if (clip && clip->url().find("mapAssets/player/") != std::string::npos) {
+                        return clip->url();
+                    }
+                }
+            }
+            return "";
+        });
+    }
+
+    /// He taps the soothsayer, asks for the change, and agrees to it.
+    void askTheSoothsayer() {
+        constexpr int kSoothsayer = 20205;
+        Ref<NPC> soothsayer;
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            if (npc->npcVo && npc->npcVo->typeId == kSoothsayer) {
+                soothsayer = npc;
+            }
+        }
+        ASSERT_TRUE(soothsayer);
+        player.tap(soothsayer);
+        await("the soothsayer's talk", [&] { return screen.has("dialogView"); });
+        advance(kGlanceMs);
+        player.within("dialogView").tapText("我想改变性别");
+        advance(kGlanceMs);
+        player.tapText("是");
+        advance(kGlanceMs);
+    }
+
 private:
     int herShots_ = 0;
 };
@@ -214,6 +257,28 @@ TEST_F(SocialLife, TwoPlayersBefriendPartAndSendAnItemByMail) {
     unfriend(her);
     mailPotions(her);
     trade(her);
+}
+
+TEST_F(SocialLife, AManWhoBecomesAWomanAtTheSoothsayerIsSeenAsOneByHerselfAndByThePlayerBesideHer) {
+    constexpr int kPill = 28042;
+    standin::giveItems(role, kPill, 2);
+    HeadlessClient& her = comeInWithHer();
+    ASSERT_EQ(hero().record.i_sex, 1);
+    await("his figure on her screen", [&] { return heroBody(her).find("player/1/") != std::string::npos; });
+
+    askTheSoothsayer();
+    awaitText("恭喜您变性成功!");
+    EXPECT_EQ(hero().record.i_sex, 2);
+    await("her own figure", [&] { return heroBody(*this).find("player/2/") != std::string::npos; });
+    await("the figure beside", [&] { return heroBody(her).find("player/2/") != std::string::npos; });
+    shot("changed-sex");
+    herShot(her, "changed-sex");
+    player.tapText("确定");
+
+    askTheSoothsayer();
+    awaitText("您的身体不能承担多次的折腾，请明天再来吧");
+    EXPECT_EQ(hero().record.i_sex, 2);
+    EXPECT_EQ(standin::countItems(hero(), kPill), 1);
 }
 
 } // namespace

@@ -91,6 +91,8 @@ void Player::followRecord() {
     on({Vo::SUBWEAPON_CHANGE}, [this] { parts_->subweapon.load(); });
     on({Vo::CLOTH_CHANGE, Vo::SWIMMING_STAGE_CHANGE}, [this] { parts_->body.onClothChanged(); });
     on({Vo::DEFORM_CHANGE, Vo::CHANGELEV}, [this] { parts_->body.onDeformChanged(); });
+    // The body, the magic weapon and the straps are drawn by sex, also on horseback.
+    on({Vo::SEX_CHANGE}, [this] { parts_->body.loadBody(); });
     on({Vo::MAGIC_WEAPON_CHANGE, Vo::MAGIC_WEAPON_LV_CHANGE}, [this] { parts_->body.loadMagicWeapon(); });
     on({Vo::STRAP_CHANGE, Vo::STRAP_LV_CHANGE}, [this] { parts_->body.loadStrap(); });
     on({Vo::PLAYER_HORSE_CHANGE}, [this] { parts_->body.onHorseChanged(); });

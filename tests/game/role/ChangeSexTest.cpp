@@ -2,7 +2,9 @@
 #include "game/role/events.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/features/inventory.hpp"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +58,43 @@ TEST_F(ChangeSexTest, TheAnswerIsShownAsTheServerGivesIt) {
         player.tapText("确定");
     }
     EXPECT_EQ(ownRole().sex(), sexBefore) << "only a role record changes it";
+}
+
+class ChangeSexWithStandIn : public WithStandIn {
+protected:
+    static constexpr int kPill = 28042;
+
+    ChangeSexWithStandIn() { standin::giveItems(role, kPill, 2); }
+
+    void change() {
+        GameDispatcher::getInstance().dispatchEvent(EventName::ROLE_CHANGE_SEX);
+        player.tapText("是");
+        settle();
+    }
+};
+
+TEST_F(ChangeSexWithStandIn, AMarriedRoleKeepsItsSexAndItsPill) {
+    role.record.zd_peiou = "林月如";
+    const int sex = role.record.i_sex;
+    change();
+    EXPECT_TRUE(screen.shows("已婚人士不能变性"));
+    EXPECT_EQ(role.record.i_sex, sex);
+    EXPECT_EQ(standin::countItems(role, kPill), 2);
+}
+
+TEST_F(ChangeSexWithStandIn, TheSexChangesOnceADay) {
+    const int sex = role.record.i_sex;
+    change();
+    EXPECT_TRUE(screen.shows("恭喜您变性成功!"));
+    player.tapText("确定");
+    EXPECT_NE(role.record.i_sex, sex);
+    EXPECT_NE(ownRole().sex(), sex);
+
+    change();
+    EXPECT_TRUE(screen.shows("您的身体不能承担多次的折腾，请明天再来吧"));
+    player.tapText("确定");
+    EXPECT_NE(role.record.i_sex, sex) << "the second change of the day is refused";
+    EXPECT_EQ(standin::countItems(role, kPill), 1);
 }
 
 } // namespace

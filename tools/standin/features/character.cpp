@@ -4,12 +4,14 @@
 #include "game/mounts/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/calendar.hpp"
 #include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace korivan::standin {
@@ -131,18 +133,48 @@ void takeOffTitle(Request& request, const CCMD38009& order) {
 
 // The change of sex.
 
+/// `role.state<SexChange>()`: the day of the role's last change, once a day at most.
+struct SexChange {
+    std::optional<CalendarDay> lastDay;
+};
+
+bool isSameDay(const CalendarDay& a, const CalendarDay& b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day;
+}
+
 void changeSex(Request& request) {
     constexpr int kPill = 28042;
     constexpr int kTooLittleGold = 4;
+    constexpr int kAgainToday = 5;
+    constexpr int kMarried = 6;
     constexpr int kChanged = 7;
-    if (!takeItems(request.role, kPill)) {
+    Role& role = request.role;
+    // A couple stays a man and a woman: the pill is not taken.
+    if (!role.record.zd_peiou.empty()) {
+        request.reply(SCMD13030{kMarried});
+        return;
+    }
+    std::optional<CalendarDay>& lastDay = role.state<SexChange>().lastDay;
+    if (lastDay && isSameDay(*lastDay, today(role.server))) {
+        request.reply(SCMD13030{kAgainToday});
+        return;
+    }
+    if (!takeItems(role, kPill)) {
         request.reply(SCMD13030{kTooLittleGold});
         return;
     }
-    SCMD13001& record = request.role.record;
+    lastDay = today(role.server);
+    SCMD13001& record = role.record;
     record.i_sex = record.i_sex == PlayerBaseVo::kMale ? PlayerBaseVo::kFemale : PlayerBaseVo::kMale;
     request.reply(SCMD13030{kChanged});
-    sendRecord(request.role);
+    sendRecord(role);
+    // Those who see the role see it anew, as it now looks.
+    const SCMD12003 look = playerRecordOf(role);
+    for (Role* other : watchersOf(role.server, role.sceneId())) {
+        if (other != &role && other->state<Sight>().players.contains(role.id())) {
+            other->push(12003, look);
+        }
+    }
 }
 
 const Feature kCharacter("character", [](Handlers& handlers) {
