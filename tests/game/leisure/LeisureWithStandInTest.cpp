@@ -304,6 +304,23 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     const auto afterwards = gains(other);
     advance(20'000);
     EXPECT_EQ(gains(other), afterwards) << "sitting alone pays nothing of it";
+
+    // Each sits on alone and gets up at the first tap on the ground, the windows over it closed first.
+    if (screen.has("inviteCultivationView")) {
+        player.tap("inviteCultivationView/closeBtn");
+    }
+    if (her.screen.has("hotspringEnterPage")) {
+        her.player.tap("hotspringEnterPage/closeBtn");
+    }
+    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{12, 34}},
+                                       std::pair{&her, TilePoint{16, 34}}}) {
+        const Point there = sitter->run([goal] {
+            return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(goal));
+        });
+        sitter->player.tap(there);
+        EXPECT_TRUE(advanceUntil([&] { return tileOf(*sitter) == goal; }, 20'000))
+            << (sitter == &her ? "she" : "he");
+    }
 }
 
 TEST_F(LeisureWithStandIn, APartnerWhomAnotherRoadTakesAwayEndsTheSittingForBoth) {

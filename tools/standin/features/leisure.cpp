@@ -1,6 +1,7 @@
 // The hot spring, trade runs and double cultivation.
 #include "game/leisure/records.hpp"
 #include "game/quests/records.hpp"
+#include "game/role/PlayerBaseVo.hpp"
 #include "game/sync/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -459,6 +460,15 @@ void sitTogether(Role& role, Role& partner, TilePoint tile) {
     }
 }
 
+/// Sitting together ends in sitting alone, from which the next toggle of the sitting pose stands up.
+void sitAlone(Role& role) {
+    role.record.zn1_state = PlayerBaseVo::kStateSitting;
+    const TilePoint tile = tileOf(role);
+    tellThoseWhoSee(
+        role, 13047,
+        SCMD13047{.a_id = role.id(), .b_reslut = kSitsAlone, .c1_playerX = tile.x, .c2_playerY = tile.y});
+}
+
 /// A role that sits together with a partner and walks off, or leaves the scene or the game, by any road,
 /// ends it: the partner sits on alone, and the one who went stands.
 void leaveThePartner(Role& role) {
@@ -469,17 +479,10 @@ void leaveThePartner(Role& role) {
     Role* const partner = role.server.findRole(std::exchange(mine.partner, 0));
     if (partner != nullptr) {
         partner->state<Leisure>().partner = 0;
-        const TilePoint tile = tileOf(*partner);
-        tellThoseWhoSee(
-            *partner, 13047,
-            SCMD13047{
-                .a_id = partner->id(), .b_reslut = kSitsAlone, .c1_playerX = tile.x, .c2_playerY = tile.y});
+        sitAlone(*partner);
     }
-    const TilePoint tile = tileOf(role);
-    tellThoseWhoSee(
-        role, 13047,
-        SCMD13047{.a_id = role.id(), .b_reslut = kSitsAlone, .c1_playerX = tile.x, .c2_playerY = tile.y});
-    tellThoseWhoSee(role, 13015, SCMD13015{role.id(), SCMD13015::kStood});
+    sitAlone(role);
+    standUp(role);
 }
 
 /// Each role that sits together with its partner, both online in one scene, gains its share.
@@ -512,12 +515,7 @@ void startOrStop(Request& request, const CCMD13046& order) {
             sitters.push_back(partner);
         }
         for (Role* const sitter : sitters) {
-            const TilePoint tile = tileOf(*sitter);
-            tellThoseWhoSee(*sitter, 13047,
-                            SCMD13047{.a_id = sitter->id(),
-                                      .b_reslut = kSitsAlone,
-                                      .c1_playerX = tile.x,
-                                      .c2_playerY = tile.y});
+            sitAlone(*sitter);
         }
         request.reply(SCMD13046{.a_result = kStopped});
         return;
