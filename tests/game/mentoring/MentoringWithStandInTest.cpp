@@ -134,6 +134,7 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     }
     invited.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
     invited.advance(300);
+    EXPECT_TRUE(invited.screen.has("mentoringHintIcon")) << "the way to a master";
 
     bus().dispatchEvent(EventName::MENTORING_ADD_PRENTICE, invitedRole.id());
     advance(3000);
@@ -157,6 +158,7 @@ TEST_F(MentoringWithStandIn, AMastersInvitationWaitsInTheTrayUntilItIsAccepted) 
     advance(500);
     EXPECT_TRUE(invited.screen.shows("您成功拜云无涯为师！"));
     EXPECT_TRUE(screen.shows("您成功收赵灵儿为徒！"));
+    EXPECT_FALSE(invited.screen.has("mentoringHintIcon")) << "an apprentice is shown no way to a master";
     invited.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
     invited.advance(500);
     EXPECT_EQ(invited.screen.textOf("masterPageValue0"), "云无涯");

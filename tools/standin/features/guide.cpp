@@ -5,6 +5,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mentoring.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
@@ -16,8 +17,6 @@ namespace {
 
 /// A role may look for a master from this level, and takes apprentices instead from the next one on, as the
 /// mentoring rules have it.
-constexpr int kSeekingMasterLevel = 35;
-constexpr int kTakingApprenticesLevel = 55;
 constexpr int kFlyHorse = 16010;
 constexpr int kFlyHorsePrice = 688;
 constexpr int kGoldInPlaceOfItems = 100;
@@ -82,13 +81,6 @@ void sendPreviews(Role& role) {
             {preview.level, role.state<GuideProgress>().previewsClaimed.contains(rank) ? 1 : 0, rank});
     }
     role.push(30078, reply);
-}
-
-void sendMentoringHint(const Role& role) {
-    if (role.level() >= kSeekingMasterLevel) {
-        role.push(30086, SCMD30086{role.level() >= kTakingApprenticesLevel ? SCMD30086::kTakeApprentice
-                                                                           : SCMD30086::kFindMaster});
-    }
 }
 
 void greet(const RoleArrived& news) {

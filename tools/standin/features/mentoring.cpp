@@ -1,6 +1,8 @@
 // Mentoring: applications, invitations and their answers, the sect lists of both sides, grade reports,
 // leaving, expelling and graduating, and the masters board. A scripted apprentice applies to every master
 // who registers on the board.
+#include "standin/features/mentoring.hpp"
+#include "game/guide/records.hpp"
 #include "game/mentoring/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -141,6 +143,12 @@ void tellToReport(GameServer& server, int apprenticeId) {
     }
 }
 
+void sendHintTo(GameServer& server, int id) {
+    if (Role* const role = server.findRole(id); role != nullptr && role->isOnline()) {
+        sendMentoringHint(*role);
+    }
+}
+
 void accept(Request& request, const CCMD27001& ask) {
     Role& role = request.role;
     std::vector<Member>& list = request.server.state<Sects>().members[role.id()];
@@ -161,6 +169,7 @@ void accept(Request& request, const CCMD27001& ask) {
     request.reply(SCMD27001{static_cast<Int8>(result)});
     if (result == 1) {
         tellToReport(request.server, found->id);
+        sendHintTo(request.server, found->id);
     }
 }
 
@@ -214,6 +223,7 @@ void answerInvitation(Request& request, const CCMD27003& answer) {
                                   .g_sendName = role.name()});
     if (result == 1) {
         tellToReport(request.server, role.id());
+        sendMentoringHint(role);
     }
 }
 
@@ -365,6 +375,9 @@ void leave(Request& request, const CCMD27014& ask) {
         dropMember(sects, masterId, role.id());
     }
     request.reply(SCMD27014{static_cast<Int8>(result)});
+    if (result == 1) {
+        sendMentoringHint(role);
+    }
 }
 
 void expel(Request& request, const CCMD27022& ask) {
@@ -387,6 +400,9 @@ void expel(Request& request, const CCMD27022& ask) {
         dropMember(sects, role.id(), id);
     }
     request.reply(SCMD27022{static_cast<Int8>(result)});
+    if (result == 1) {
+        sendHintTo(request.server, id);
+    }
 }
 
 SCMDPotentialInfo rowOf(GameServer& server, int id, int registered) {
@@ -496,6 +512,7 @@ void graduate(Request& request) {
             member.state = State::kGraduated;
         }
     }
+    sendMentoringHint(role);
     if (Role* master = request.server.findRole(masterId); master != nullptr && master->isOnline()) {
         master->push(27040, SCMD27040{.a_type = 2, .b_result = 1});
     }
@@ -522,4 +539,18 @@ const Feature kMentoring("mentoring", [](Handlers& handlers) {
 });
 
 } // namespace
+
+bool hasMaster(Role& role) {
+    return masterOf(role.server.state<Sects>(), role.id(), State::kApprentice) != 0;
+}
+
+void sendMentoringHint(Role& role) {
+    constexpr int kTakingApprenticesLevel = kMasterLevel;
+    if (role.level() >= kTakingApprenticesLevel) {
+        role.push(30086, SCMD30086{SCMD30086::kTakeApprentice});
+    } else if (role.level() >= kApprenticeFrom) {
+        role.push(30086, SCMD30086{hasMaster(role) ? SCMD30086::kNone : SCMD30086::kFindMaster});
+    }
+}
+
 } // namespace korivan::standin
