@@ -88,6 +88,9 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     player.within("fightingView").tapText("提交战旗");
     advance(300);
     EXPECT_TRUE(screen.shows("提交成功"));
+    settle();
+    EXPECT_FALSE(screen.within("fightingView").shows("持有"))
+        << "the panel no longer names the flag's carrier";
     advance(3000);
     player.within("fightingView").tapText("提交战旗");
     advance(300);

@@ -265,7 +265,13 @@ void submitFlag(Request& request) {
         return;
     }
     bool& submitted = request.role.state<LeagueEntry>().flagSubmitted;
-    request.reply(SCMD45024{std::exchange(submitted, true) ? Result::kNoFlag : Result::kFlagSubmitted});
+    if (std::exchange(submitted, true)) {
+        request.reply(SCMD45024{Result::kNoFlag});
+        return;
+    }
+    request.reply(SCMD45024{Result::kFlagSubmitted});
+    // The flag is no longer carried: the battle panel is told so at once.
+    request.role.push(45015, battleData(request.role));
 }
 
 void exchange(Request& request, const CCMD45026& order) {
