@@ -1590,6 +1590,65 @@ TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
     }
 }
 
+// The rumour lines at the top pass behind the chosen player's frame and the activity icons, which are read
+// and tapped as well while three lines show.
+TEST_P(WindowPlacement, TheRumourLinesPassBehindTheTargetFrameAndTheIcons) {
+    startAsVeteran(45);
+    const auto others = Scene::getInstance().PlayerDic();
+    const auto other =
+        std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
+    ASSERT_NE(other, others.end());
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
+    advance(500);
+    const std::vector<std::string> rumours = {
+        "<font color='#FFFF00'>[铁血狂刀]</font>在镇北破庙击败了山魈王，获得了流光战靴！",
+        "<font color='#FFFF00'>[白鹿书生]</font>将法宝混元珠提升到了四阶，实力大增！",
+        "<font color='#FFFF00'>[拜月]</font>在答题活动中力压群雄，获得了第一名！"};
+    for (const std::string& rumour : rumours) {
+        Message::play(rumour, Message::kRed, 20);
+        advance(400);
+    }
+    look("rumour-lines");
+    std::vector<Ref<DisplayObject>> lines;
+    for (const char* words : {"流光战靴", "实力大增", "第一名"}) {
+        const auto shown = screen.findByText(words);
+        ASSERT_FALSE(shown.empty()) << words;
+        lines.push_back(shown.front());
+    }
+    const Ref<PhaseView> frame = screen.get<PhaseView>();
+    std::vector<Ref<DisplayObject>> crossed = {frame};
+    for (DisplayObjectContainer* row :
+         {static_cast<DisplayObjectContainer*>(&ActivityPanelView::getInstance()),
+          static_cast<DisplayObjectContainer*>(&GActivityPanelView::getInstance())}) {
+        for (const Ref<DisplayObject>& icon : row->children()) {
+            crossed.push_back(icon);
+        }
+    }
+    std::erase_if(crossed, [&](const Ref<DisplayObject>& part) {
+        return !part->visible() || std::ranges::none_of(lines, [&](const Ref<DisplayObject>& line) {
+            return line->stageBounds().intersects(part->stageBounds());
+        });
+    });
+    ASSERT_FALSE(crossed.empty()) << "the lines pass where neither the frame nor an icon stands";
+    // What shows of each with the lines, and without them.
+    std::vector<double> withLines;
+    for (const Ref<DisplayObject>& part : crossed) {
+        withLines.push_back(screen.shownShare(part));
+    }
+    for (const Ref<DisplayObject>& line : lines) {
+        line->setVisible(false);
+    }
+    for (std::size_t index = 0; index < crossed.size(); ++index) {
+        const Ref<DisplayObject>& part = crossed[index];
+        EXPECT_GE(withLines[index] + 0.02, screen.shownShare(part))
+            << describe(*part) << " lies under a rumour line";
+    }
+    for (const Ref<DisplayObject>& line : lines) {
+        line->setVisible(true);
+    }
+    EXPECT_TRUE(player.canReach(frame->getChildAt(0))) << "the frame's ▼ is not the topmost thing there";
+}
+
 TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
     startAsVeteran();
     const auto guideLine = [this](std::string_view words) {

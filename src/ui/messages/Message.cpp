@@ -223,8 +223,10 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
     }
     Ref<Sprite>& legend = board().legend;
     if (!legend) {
+        // Under the HUD, as the scrolling strip is: the chosen player's frame and the activity icons at the
+        // top stay in front of the lines, to be read and tapped while they show.
         legend = makeHolder({0, kLegendY});
-        LayerManager::msgLayer()->addChild(legend);
+        LayerManager::dialogLayer()->addChild(legend);
     }
     const auto line = make<MessageItem>(text, color, seconds);
     line->setX(centredX(line->width()));

@@ -29,7 +29,7 @@ public:
     /// A toast; three show at most. `designSpace` places it for the 800 x 480 screens of the login.
     static void show(std::string_view text, std::uint32_t color = kYellow, double seconds = 3,
                      bool designSpace = false);
-    /// A legend line at the top, unless the player has turned those off.
+    /// A legend line at the top, under the HUD, unless the player has turned those off.
     static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);
     /// A text that crosses the scrolling strip.
     static void display(std::string_view text, std::uint32_t color = kYellow, double seconds = 30);
