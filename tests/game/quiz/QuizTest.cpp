@@ -9,6 +9,7 @@
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/Alert.hpp"
 
 #include <fmt/format.h>
 
@@ -177,6 +178,55 @@ TEST_F(QuizOutside, SignUpRefusalsAreAlertsAndPhasesReachAHiddenWindow) {
     server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
     advance(20);
     EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the signed-up are not asked again";
+}
+
+// The invitation lasts while the sign-up it asks for is open: it goes with the sign-up's end, whether the
+// running quiz is told, the countdown runs out or the icon is taken away, and when the role has signed up by
+// another way; one that waits its turn behind another question leaves the queue.
+TEST_F(QuizOutside, TheInvitationGoesWhenTheSignUpItAsksForCloses) {
+    const std::vector<std::pair<std::string, std::function<void()>>> endings = {
+        {"the quiz runs", [&] { server.push(37002, SCMD37002{.a_type = 8, .b_time = 300}); }},
+        {"the sign-up's countdown ends", [&] { advance(5'000); }},
+        {"the summary takes the icon", [&] { server.push(37009, SCMD37009{}); }},
+        {"the server opens the window", [&] { server.push(37005, SCMD37005{.a_type = 1}); }},
+    };
+    for (const bool behindAnother : {false, true}) {
+        for (const auto& [ending, happen] : endings) {
+            SCOPED_TRACE(ending + (behindAnother ? ", behind another question" : ""));
+            int left = 0;
+            if (behindAnother) {
+                Alert::show("确定要离开吗？", "", Alert::kQuestion, Callback<>::untied([&left] { ++left; }));
+            }
+            server.push(37002, SCMD37002{.a_type = 2, .b_time = 5});
+            advance(20);
+            EXPECT_EQ(screen.shows("是否参加答题活动？"), !behindAnother);
+            happen();
+            advance(20);
+            EXPECT_FALSE(screen.shows("是否参加答题活动？"));
+            if (behindAnother) {
+                player.tapText("是");
+                advance(20);
+                EXPECT_EQ(left, 1);
+                EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the question came after the sign-up";
+            }
+            server.expectNone(37001);
+            for (const Ref<Alert>& box : screen.findAll<Alert>()) {
+                box->close();
+            }
+            if (screen.has("answerView")) {
+                AnswerController::getInstance().answerView()->closeWindow();
+            }
+            if (const Ref<AnswerLogo> logo = AnswerController::getInstance().answerLogo()) {
+                logo->removeLogo();
+            }
+            advance(20);
+        }
+    }
+    // While the sign-up is open the question stays, and its 是 signs up.
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
+    advance(30'000);
+    player.tapText("是");
+    server.expect(37001);
 }
 
 TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {

@@ -68,20 +68,47 @@ TEST_F(QuizAgainstStandIn, ASignUpThatNobodyTookEndsWithItsLogo) {
     EXPECT_FALSE(screen.has("answerLogo"));
 }
 
-// The icon counts the sign-up down with the server's seconds, and an answer that comes after the sign-up has
-// closed says so.
-TEST_F(QuizAgainstStandIn, TheSignUpCountdownEndsWithTheSignUpAndALateYesHearsItIsOver) {
+// The icon counts the sign-up down with the server's seconds. The invitation stays as long as the sign-up is
+// open, and a 是 in its last seconds signs up; once it has closed the question goes with it, and a sign-up
+// asked for later hears that the quiz is over.
+TEST_F(QuizAgainstStandIn, TheInvitationSignsUpUntilTheSignUpClosesAndThenGoesWithIt) {
     advance(8'000);
     ASSERT_TRUE(screen.shows("是否参加答题活动？"));
     advance(116'000);
     EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
     EXPECT_FALSE(screen.within("answerLogo").shows("00:00")) << "the sign-up is still open";
+    EXPECT_TRUE(screen.shows("是否参加答题活动？"));
     screen.shot("quiz-logo-late-sign-up");
     advance(5'000);
-    player.tapText("是");
+    EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "the question outlived the sign-up";
+    bus().dispatchEvent(EventName::SHOW_UI_ANSWER);
     advance(300);
     EXPECT_TRUE(screen.shows("答题活动已经结束"));
     EXPECT_FALSE(screen.shows("报名时间未到"));
+}
+
+TEST_F(QuizAgainstStandIn, AYesInTheLastSecondsOfTheSignUpSignsUp) {
+    advance(8'000 + 116'000);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("是");
+    advance(300);
+    EXPECT_TRUE(screen.has("answerView"));
+    EXPECT_FALSE(screen.shows("答题活动已经结束"));
+}
+
+// A question asked in the last seconds of the sign-up goes when the sign-up closes, rather than waiting for a
+// 是 that would be refused.
+TEST_F(QuizAgainstStandIn, AQuestionAskedAsTheSignUpClosesGoesWithIt) {
+    advance(8'000);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("否");
+    advance(114'000);
+    player.tap("answerLogo/answerLogoPicture");
+    advance(300);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？")) << "a tap in 报名中 asks";
+    advance(10'000);
+    EXPECT_FALSE(screen.shows("是否参加答题活动？"));
+    EXPECT_FALSE(screen.shows("答题活动已经结束"));
 }
 
 /// A role that fights an arena duel as the sign-up opens is asked once it is out of the court, not over the

@@ -12,6 +12,11 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include <fmt/format.h>
+
+#include <string_view>
+#include <utility>
+
 namespace korivan {
 namespace {
 
@@ -24,6 +29,7 @@ constexpr GlowFilter kEdge{.color = 0x1A0A00, .blurX = 3, .blurY = 3, .strength 
 constexpr const char* kPreparingLabel = "准备中";
 constexpr const char* kSigningUpLabel = "报名中";
 constexpr const char* kRunningLabel = "答题中";
+constexpr std::string_view kInvitation = "是否参加答题活动？";
 
 const char* tipOf(int phase) {
     switch (phase) {
@@ -109,6 +115,8 @@ void AnswerLogo::tick() {
     _remain = 0;
     if (_show->text() == kRunningLabel) {
         removeLogo();
+    } else if (_show->text() == kSigningUpLabel) {
+        withdrawInvitation();
     }
 }
 
@@ -118,14 +126,20 @@ void AnswerLogo::showRemain() {
 
 void AnswerLogo::setShow(int phase) {
     switch (phase) {
-    case kPreparing: _show->setText(kPreparingLabel); break;
+    case kPreparing:
+        _show->setText(kPreparingLabel);
+        withdrawInvitation();
+        break;
     case kSigningUp:
         _show->setText(kSigningUpLabel);
         if (!_isSignUp) {
             askToTakePart();
         }
         break;
-    case kRunning: _show->setText(kRunningLabel); break;
+    case kRunning:
+        _show->setText(kRunningLabel);
+        withdrawInvitation();
+        break;
     default: break;
     }
 }
@@ -136,10 +150,27 @@ void AnswerLogo::setTips(int phase) {
     }
 }
 
+void AnswerLogo::setSignUp(bool signedUp) {
+    _isSignUp = signedUp;
+    if (signedUp) {
+        withdrawInvitation();
+    }
+}
+
 void AnswerLogo::askToTakePart() {
-    Alert::show("<font color='#FFFF00'>是否参加答题活动？</font>", {}, Alert::kYesNo,
-                {this, [] { bus().dispatchEvent(EventName::SHOW_UI_ANSWER); }}, {}, Alert::YESLABEL,
-                Alert::NOLABEL, false);
+    _invitation = Alert::show(fmt::format("<font color='#FFFF00'>{}</font>", kInvitation), {}, Alert::kYesNo,
+                              {this, [] { bus().dispatchEvent(EventName::SHOW_UI_ANSWER); }}, {},
+                              Alert::YESLABEL, Alert::NOLABEL, false);
+}
+
+void AnswerLogo::withdrawInvitation() {
+    // A 是 after the sign-up could only be refused. The box may since have been answered and given to
+    // another question, which stays.
+    const Ref<Alert> invitation = std::exchange(_invitation, {}).lock();
+    if (invitation && invitation->awaitsAnswer() &&
+        invitation->text().find(kInvitation) != std::string::npos) {
+        invitation->close();
+    }
 }
 
 void AnswerLogo::onTap() {
@@ -153,6 +184,7 @@ void AnswerLogo::onTap() {
 }
 
 void AnswerLogo::dispose() {
+    withdrawInvitation();
     if (_timer) {
         _timer->stop();
         _timer = nullptr;

@@ -5,6 +5,7 @@
 
 namespace korivan {
 
+class Alert;
 class CustomTextfield;
 class TipHelps;
 class Timer;
@@ -25,13 +26,15 @@ public:
     void setTime(int seconds);
     void setShow(int phase);
     void setTips(int phase);
-    void setSignUp(bool signedUp) { _isSignUp = signedUp; }
+    void setSignUp(bool signedUp);
     bool isSignUp() const { return _isSignUp; }
     void dispose() override;
 
 private:
     void onTap();
     void askToTakePart();
+    /// The question goes, shown or waiting its turn, once the sign-up it asks for has closed.
+    void withdrawInvitation();
     void tick();
     void showRemain();
 
@@ -40,6 +43,7 @@ private:
     Ref<CustomTextfield> _show;
     Ref<TipHelps> _tips;
     Ref<Timer> _timer;
+    Weak<Alert> _invitation;
     int _remain = 0;
     bool _isSignUp = false;
 };
