@@ -110,18 +110,21 @@ protected:
         advance(300);
         return screen.within("dailyTaskWindow");
     }
-    /// The count of a dungeon's row in 日常 › 副本, opened afresh and closed again.
-    std::string entriesOf(std::string_view dungeon) {
+    /// The row of that name on a page of the hub, opened afresh; none when the page lacks it.
+    Ref<DailySimpleInfoItem> rowOnPage(std::string_view page, std::string_view name) {
         player.tap("TaskDailyBtn");
         advance(300);
-        player.tap("dailyTaskWindow/page3");
+        player.tap(fmt::format("dailyTaskWindow/{}", page));
         advance(300);
-        std::string count;
-        for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
-            if (row->dailyTaskVo()->name == dungeon) {
-                count = screen.within(row).textOf("time");
-            }
-        }
+        const auto rows = screen.findAll<DailySimpleInfoItem>();
+        const auto found =
+            std::ranges::find_if(rows, [name](const auto& row) { return row->dailyTaskVo()->name == name; });
+        return found != rows.end() ? *found : nullptr;
+    }
+    /// The count of a dungeon's row in 日常 › 副本, opened afresh and closed again.
+    std::string entriesOf(std::string_view dungeon) {
+        const Ref<DailySimpleInfoItem> row = rowOnPage("page3", dungeon);
+        const std::string count = row ? screen.within(row).textOf("time") : "";
         player.tap("dailyTaskWindow/closeBtn");
         advance(300);
         return count;
@@ -139,15 +142,9 @@ protected:
 TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
     enterWorld();
     advance(2000);
-    player.tap("TaskDailyBtn");
-    advance(300);
-    player.tap("dailyTaskWindow/page3");
-    advance(300);
-    const auto rows = screen.findAll<DailySimpleInfoItem>();
-    const auto tower =
-        std::ranges::find_if(rows, [](const auto& row) { return row->dailyTaskVo()->name == "诛魔阵"; });
-    ASSERT_NE(tower, rows.end());
-    player.within(*tower).tapText("前往");
+    const Ref<DailySimpleInfoItem> tower = rowOnPage("page3", "诛魔阵");
+    ASSERT_TRUE(tower);
+    player.within(tower).tapText("前往");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 60'000));
     EXPECT_TRUE(screen.within("dialogView").shows("诛魔使者"));
     player.within("dialogView").tapText("单人诛魔阵");
@@ -159,15 +156,9 @@ TEST_F(DailyHubOfAVeteran, GoingToTheDemonTowerEndsAtItsEnvoyWhoLetsTheRoleIn) {
 TEST_F(DailyHubOfAVeteran, TheFarmsRowTellsThePlayerThatTheFarmIsNotInThisClient) {
     enterWorld();
     advance(2000);
-    player.tap("TaskDailyBtn");
-    advance(300);
-    player.tap("dailyTaskWindow/page4");
-    advance(300);
-    const auto rows = screen.findAll<DailySimpleInfoItem>();
-    const auto farm =
-        std::ranges::find_if(rows, [](const auto& row) { return row->dailyTaskVo()->name == "Korivan农场"; });
-    ASSERT_NE(farm, rows.end());
-    player.within(*farm).tapText("进入Korivan农场");
+    const Ref<DailySimpleInfoItem> farm = rowOnPage("page4", "Korivan农场");
+    ASSERT_TRUE(farm);
+    player.within(farm).tapText("进入Korivan农场");
     advance(300);
     EXPECT_TRUE(screen.shows(DailyTaskController::kNoFarm));
     screen.shot("daily-hub-farm");
