@@ -74,8 +74,10 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
+#include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
+#include "game/marriage/view/MarryMsg.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/mentoring/records.hpp"
 #include "game/meridians/events.hpp"
@@ -1491,6 +1493,74 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     }
     advance(500);
     EXPECT_EQ(icon->stageBounds().topLeft(), designed);
+}
+
+TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    role.record.z3_tong = 600'000;
+    standin::sendHealthAndMoney(role);
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    bride.record.j_level = 45;
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    raise(EventName::SHOW_NPC_DIALOG, 21030);
+    advance(300);
+    player.within("dialogView").tapText("我要提亲");
+    advance(500);
+    player.fill("startMarryView/partnerName", "赵灵儿");
+    player.tap("startMarryView/startBtn").tapText("确定");
+    advance(2500);
+    her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+    advance(500);
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        client->player.tap("marryButton");
+        client->player.tap("enterMarryView/enterMarryButton");
+    }
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; }));
+
+    // The groom, the bride and their names, as the player sees them at the first sight of each room.
+    const auto expectTheCoupleInSight = [&](const std::string& where) {
+        look(where);
+        std::vector<Ref<DisplayObject>> couple{Scene::getInstance().role()};
+        for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+            if (other->playerVo && other->playerVo->name() == "赵灵儿") {
+                couple.push_back(other);
+            }
+        }
+        ASSERT_EQ(couple.size(), 2U) << where << ": the bride is not in sight";
+        const Rect hallIcon = screen.get("marryHallIcon")->stageBounds();
+        for (const Ref<DisplayObject>& partner : couple) {
+            const auto actor = partner.as<korivan::Player>();
+            const std::string who = where + ", " + actor->playerVo->name();
+            for (const Covering& covering : hudPartsOver(screen, partner)) {
+                ADD_FAILURE() << who << ": " << describe(covering);
+            }
+            for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
+                EXPECT_FALSE(part.intersects(hallIcon)) << who << " lies under the hall's icon";
+                EXPECT_FALSE(ActivityController::stripMeets(part)) << who << " lies under an activity icon";
+            }
+        }
+    };
+    expectTheCoupleInSight("wedding-hall-first-sight");
+
+    // Once wed, the one who goes into the chamber takes the other along.
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(3000 * (MarryShow::kLines + 2) + 12'000);
+    player.tap("marryHallIcon").tapLink("5");
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));
+    // Until the flowers have rained the HUD stands aside for the show.
+    advance(30'000);
+    expectTheCoupleInSight("wedding-chamber-first-sight");
 }
 
 TEST_P(WindowPlacement, TheGuildChatIconStandsClearOfTheRequests) {

@@ -350,13 +350,21 @@ void buyCards(Request& request, const CCMD48007& purchase) {
     }
 }
 
-/// The bride comes in two tiles beside the arrival point, so that the couple do not stand on one tile.
-std::optional<TilePoint> hallTileOf(const Role& role, const Banquet& banquet) {
-    const ScenePlan* const plan = role.server.state<World>().plan.scene(kHall);
-    if (role.id() != banquet.bride || plan == nullptr) {
+/// Two tiles beside where a room is entered, so that the couple do not stand on one tile.
+std::optional<TilePoint> besideTheArrival(GameServer& server, int sceneId) {
+    const ScenePlan* const plan = server.state<World>().plan.scene(sceneId);
+    if (plan == nullptr) {
         return {};
     }
     return plan->arrival + TilePoint{-2, 0};
+}
+
+/// The bride comes in beside the groom.
+std::optional<TilePoint> hallTileOf(const Role& role, const Banquet& banquet) {
+    if (role.id() != banquet.bride) {
+        return {};
+    }
+    return besideTheArrival(role.server, kHall);
 }
 
 void enterHall(Request& request) {
@@ -554,7 +562,7 @@ void followIntoTheChamber(Role& role) {
     }
     Role* const partner = role.server.findRole(wed->groom == role.id() ? wed->bride : wed->groom);
     if (partner != nullptr && partner->isOnline() && partner->sceneId() == kHall) {
-        moveToScene(*partner, kChamber);
+        moveToScene(*partner, kChamber, besideTheArrival(role.server, kChamber));
     }
 }
 
