@@ -34,7 +34,8 @@ HuoDongGiftRule::HuoDongGiftRule() {
                        {{.id = kSpiritSeal, .num = 5}, {.id = kEvolutionStone, .num = 5}},
                        {{.id = kSpiritSeal, .num = 10}, {.id = kSmallLuckyBag, .num = 2}},
                        {{.id = kSpiritSeal, .num = 20}, {.id = kBigLuckyBag, .num = 2}}};
-    subweaponColor = {"", "白色", "绿色", "蓝色", "紫色", "橙色"};
+    // The treasure's five qualities, from white to purple, at the grades 1 to 5 that the server tells.
+    subweaponColor = {"", "白色", "绿色", "蓝色", "金色", "紫色"};
     subweaponColorGifts = {{},
                            {{.id = kSmallIngot, .num = 1}},
                            {{.id = kSmallIngot, .num = 2}},

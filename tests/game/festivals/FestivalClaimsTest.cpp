@@ -1,10 +1,13 @@
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/bag/useFromBag.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/view/ActivityView.hpp"
 #include "game/festivals/view/GiftCardView.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
 namespace korivan::test {
@@ -20,6 +23,35 @@ protected:
     }
 
     Ref<CustomButton> button(std::string_view path) { return screen.get<CustomButton>(path); }
+
+    /// Opens the Labour Day panel on one of its pages.
+    void labourDayPage(int page) {
+        player.tapText("劳动活动");
+        settle();
+        for (int turn = 1; turn < page; ++turn) {
+            player.tap("labourDayPanel/btn_pageNext");
+            settle();
+        }
+    }
+
+    /// The role reaches 65 and uses its 混元珠.
+    void takeATreasure() {
+        standin::giveItems(role, 32000);
+        role.record.j_level = 65;
+        standin::sendRecord(role);
+        settle();
+        useFromBag(*GoodsListManage::getInstance().getGoodsByType(32000));
+        settle();
+        // The treasure's page opens in the character window, over the event window's icon.
+        player.tap("OverFigure/closeBtn");
+        player.tap("eventIcon");
+        settle();
+    }
+
+    void claim(int type) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::GET_HUODONG_GIFT, type);
+        settle();
+    }
 };
 
 TEST_F(FestivalClaims, TheServerOpeningVipCardIsClaimedOnceAndTheEquipmentShowsItsDetail) {
@@ -115,6 +147,48 @@ TEST_F(FestivalClaims, LabourDaySpendingIsClaimedAndRainStonesExchanged) {
     const int fashion = kMale[role.record.m_career - 1] + (role.record.i_sex == 2 ? 1 : 0);
     EXPECT_EQ(standin::countItems(role, fashion), 1);
     screen.shot("festival-labour-day-exchange");
+}
+
+TEST_F(FestivalClaims, TheTreasurePagesOfLabourDayGoByTheRolesOwnTreasure) {
+    constexpr int kSmallIngot = 28024;
+    for (const int page : {5, 6}) {
+        labourDayPage(page);
+        EXPECT_TRUE(screen.within("labourDayPanel").shows("您尚未拥有法宝，到33级领取激活")) << page;
+        EXPECT_FALSE(screen.has(page == 5 ? "labourDayPanel/gift10" : "labourDayPanel/gift11")) << page;
+        screen.shot(page == 5 ? "festival-labour-day-no-treasure-colour"
+                              : "festival-labour-day-no-treasure-rank");
+        player.tapText("开服活动");
+        settle();
+    }
+    // A claim sent without a treasure, as an old page or a forged request would send it, earns nothing.
+    for (const int type : {10, 11}) {
+        claim(type);
+        EXPECT_TRUE(screen.shows("领取条件不足")) << type;
+    }
+    EXPECT_EQ(standin::countItems(role, kSmallIngot), 0);
+
+    takeATreasure();
+    labourDayPage(5);
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("您当前的法宝品质为：白色"));
+    ASSERT_TRUE(button("labourDayPanel/gift10")->enabled());
+    player.tap("labourDayPanel/gift10");
+    settle();
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, kSmallIngot), 1) << "white's gift";
+    EXPECT_EQ(button("labourDayPanel/gift10")->label(), "已领取");
+    screen.shot("festival-labour-day-treasure-colour");
+    claim(10);
+    EXPECT_TRUE(screen.shows("领取条件不足")) << "once for each quality";
+
+    player.tap("labourDayPanel/btn_pageNext");
+    settle();
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("您当前的法宝品阶为：一品"));
+    ASSERT_TRUE(button("labourDayPanel/gift11")->enabled());
+    player.tap("labourDayPanel/gift11");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kSmallIngot), 2) << "the first grade's gift";
+    EXPECT_EQ(button("labourDayPanel/gift11")->label(), "已领取");
+    screen.shot("festival-labour-day-treasure-rank");
 }
 
 } // namespace

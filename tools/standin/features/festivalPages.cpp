@@ -1,5 +1,6 @@
 // The pages of the event window: the server-opening week's two recharge gifts and the Labour Day pages, whose
 // states, claims and exchanges the stand-in keeps for each role.
+#include "formats/Xml.hpp"
 #include "game/festivals/records.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "standin/GameServer.hpp"
@@ -8,9 +9,12 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/recharge.hpp"
+#include "standin/features/treasures.hpp"
 
 #include <array>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -38,11 +42,47 @@ struct FestivalPurse {
     int pies = 7;
     int malan = 10;
     bool loginClaimed = false;
-    int subweaponColor = 2;
     std::map<int, bool> colorsClaimed{};
-    int subweaponRank = 3;
     std::map<int, bool> ranksClaimed{};
 };
+
+/// The grade that the treasure pages tell for a role without a treasure.
+constexpr int kNoTreasure = 10;
+
+/// The treasure's quality on the colour page, 1 for white to 5 for purple, and its grade on the rank page,
+/// 1 to 7; `kNoTreasure` for both while the role has none.
+struct TreasurePages {
+    int color = kNoTreasure;
+    int rank = kNoTreasure;
+};
+
+TreasurePages treasurePagesOf(Role& role) {
+    const std::optional<TreasureStanding> treasure = treasureOf(role);
+    if (!treasure) {
+        return {};
+    }
+    return {.color = treasure->color + 1, .rank = treasure->grade};
+}
+
+/// The gifts of one grade of a treasure page: configuration item 5 holds those of the colours, item 6 those
+/// of the ranks, each group in the order of its grades from the first.
+std::vector<std::pair<int, int>> treasureGifts(GameServer& server, int item, int grade) {
+    std::vector<std::pair<int, int>> gifts;
+    for (const Xml& entry : server.files.xml("assets/config/activityConfig.xml").children("item")) {
+        if (entry.attrInt("id") != item) {
+            continue;
+        }
+        int index = 1;
+        for (const Xml& group : entry.child("gifts").children("gift")) {
+            if (index++ == grade) {
+                for (const Xml& gift : group.children("giftItem")) {
+                    gifts.emplace_back(gift.attrInt("id"), gift.attrInt("number"));
+                }
+            }
+        }
+    }
+    return gifts;
+}
 
 int careerEquipmentOf(const Role& role) {
     const int career = role.record.m_career;
@@ -93,7 +133,9 @@ void equipInfo(Request& request) {
     request.reply(detailOf(*basic, stack));
 }
 
-SCMD15092 pageState(FestivalPurse& purse, int type) {
+SCMD15092 pageState(Role& role, int type) {
+    FestivalPurse& purse = role.state<FestivalPurse>();
+    const TreasurePages treasure = treasurePagesOf(role);
     SCMD15092 state{.a_type = type};
     switch (type) {
     case 1:
@@ -105,12 +147,12 @@ SCMD15092 pageState(FestivalPurse& purse, int type) {
     case 7: state.b_state = purse.pies; break;
     case 9: state.c_lqstate = claimState(purse.loginClaimed); break;
     case 10:
-        state.b_state = purse.subweaponColor;
-        state.c_lqstate = claimState(purse.colorsClaimed[purse.subweaponColor]);
+        state.b_state = treasure.color;
+        state.c_lqstate = claimState(purse.colorsClaimed[treasure.color], treasure.color != kNoTreasure);
         break;
     case 11:
-        state.b_state = purse.subweaponRank;
-        state.c_lqstate = claimState(purse.ranksClaimed[purse.subweaponRank]);
+        state.b_state = treasure.rank;
+        state.c_lqstate = claimState(purse.ranksClaimed[treasure.rank], treasure.rank != kNoTreasure);
         break;
     case 13: state.b_state = purse.malan; break;
     default: break;
@@ -132,8 +174,8 @@ int exchange(Role& role, int& currency, int cost, int item) {
 }
 
 /// A claim that the role may make once.
-int claimOnce(Role& role, bool& claimed, std::initializer_list<std::pair<int, int>> gifts) {
-    if (claimed) {
+int claimOnce(Role& role, bool& claimed, const std::vector<std::pair<int, int>>& gifts) {
+    if (claimed || gifts.empty()) {
         return 2;
     }
     for (const auto& [item, count] : gifts) {
@@ -166,6 +208,7 @@ int fashionOf(const Role& role, int maleFirst) {
 void claimPage(Request& request, const CCMD15093& claim) {
     Role& role = request.role;
     FestivalPurse& purse = role.state<FestivalPurse>();
+    const TreasurePages treasure = treasurePagesOf(role);
     const int count = purse.spent / 500 > 1 ? purse.spent / 500 : 1;
     int result = 0;
     switch (claim.a_type) {
@@ -182,13 +225,16 @@ void claimPage(Request& request, const CCMD15093& claim) {
     case 7: result = exchange(role, purse.pies, kExchangeCost + 1, fashionOf(role, 10'921)); break;
     case 8: result = exchange(role, purse.pies, kExchangeCost + 1, 31'214); break;
     case 9: result = claimOnce(role, purse.loginClaimed, {{28'823, 1}, {kSmallIngot, 2}}); break;
+    // A treasure's gift is earned by the grade that the treasure has reached, once for each grade.
     case 10:
-        result =
-            claimOnce(role, purse.colorsClaimed[purse.subweaponColor], {{kSmallIngot, purse.subweaponColor}});
+        result = treasure.color == kNoTreasure ? 2
+                                               : claimOnce(role, purse.colorsClaimed[treasure.color],
+                                                           treasureGifts(request.server, 5, treasure.color));
         break;
     case 11:
-        result =
-            claimOnce(role, purse.ranksClaimed[purse.subweaponRank], {{kSmallIngot, purse.subweaponRank}});
+        result = treasure.rank == kNoTreasure ? 2
+                                              : claimOnce(role, purse.ranksClaimed[treasure.rank],
+                                                          treasureGifts(request.server, 6, treasure.rank));
         break;
     case 13: result = exchange(role, purse.malan, 5, kFashionBag); break;
     case 14: result = exchange(role, purse.malan, 5, kEgg); break;
@@ -210,9 +256,8 @@ const Feature kFestivalPages("festivalPages", [](Handlers& handlers) {
     handlers.on<CCMD30088>(kaifuState);
     handlers.on<CCMD30089>(kaifuGift);
     handlers.on(15097, equipInfo);
-    handlers.on<CCMD15092>([](Request& request, const CCMD15092& ask) {
-        request.reply(pageState(request.role.state<FestivalPurse>(), ask.a_type));
-    });
+    handlers.on<CCMD15092>(
+        [](Request& request, const CCMD15092& ask) { request.reply(pageState(request.role, ask.a_type)); });
     handlers.on<CCMD15093>(claimPage);
     handlers.hear<RoleCreated>([](const RoleCreated& created) {
         if (hasRecharged(created.role)) {

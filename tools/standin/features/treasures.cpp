@@ -3,6 +3,7 @@
 // skills from books. Each raise takes the material and copper that its window quotes, and buys missing
 // pieces for gold when asked to.
 
+#include "standin/features/treasures.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/treasures/records.hpp"
 #include "standin/Handlers.hpp"
@@ -452,4 +453,13 @@ const Feature kTreasures("treasures", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::optional<TreasureStanding> treasureOf(Role& role) {
+    const std::optional<Treasure>& own = role.state<OwnTreasure>().treasure;
+    if (!own) {
+        return std::nullopt;
+    }
+    return TreasureStanding{.color = own->record.c_color, .grade = own->record.g_familiarLev};
+}
+
 } // namespace korivan::standin
