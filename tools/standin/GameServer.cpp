@@ -39,13 +39,24 @@ constexpr std::int64_t kZoneMs = 8 * 3'600'000;
 
 } // namespace
 
-std::optional<std::int64_t> clockShiftTo(std::string_view hoursAndMinutes, std::int64_t now) {
+std::optional<std::int64_t> clockShiftTo(std::string_view when, std::int64_t now) {
+    // An optional day of the week first: "Wed,19:10".
+    constexpr std::string_view kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    std::optional<int> weekday;
+    if (const std::size_t comma = when.find(','); comma != std::string_view::npos) {
+        const auto found = std::ranges::find(kWeekdays, when.substr(0, comma));
+        if (found == std::end(kWeekdays)) {
+            return std::nullopt;
+        }
+        weekday = static_cast<int>(found - std::begin(kWeekdays));
+        when.remove_prefix(comma + 1);
+    }
     int hours = 0;
     int minutes = 0;
-    const char* const end = hoursAndMinutes.data() + hoursAndMinutes.size();
-    const auto [afterHours, hoursError] = std::from_chars(hoursAndMinutes.data(), end, hours);
-    if (hoursError != std::errc{} || afterHours == hoursAndMinutes.data() || afterHours == end ||
-        *afterHours != ':' || end - afterHours != 3) {
+    const char* const end = when.data() + when.size();
+    const auto [afterHours, hoursError] = std::from_chars(when.data(), end, hours);
+    if (hoursError != std::errc{} || afterHours == when.data() || afterHours == end || *afterHours != ':' ||
+        end - afterHours != 3) {
         return std::nullopt;
     }
     const auto [afterMinutes, minutesError] = std::from_chars(afterHours + 1, end, minutes);
@@ -53,8 +64,15 @@ std::optional<std::int64_t> clockShiftTo(std::string_view hoursAndMinutes, std::
         minutes > 59) {
         return std::nullopt;
     }
-    const std::int64_t sinceMidnight = ((now + kZoneMs) % kDayMs + kDayMs) % kDayMs;
-    return (hours * 60 + minutes) * 60'000LL - sinceMidnight;
+    const std::int64_t local = now + kZoneMs;
+    const std::int64_t sinceMidnight = (local % kDayMs + kDayMs) % kDayMs;
+    std::int64_t days = 0;
+    if (weekday) {
+        // The first day of 1970 was a Thursday.
+        const std::int64_t today = ((local - sinceMidnight) / kDayMs + 4) % 7;
+        days = ((*weekday - today) % 7 + 7) % 7;
+    }
+    return days * kDayMs + (hours * 60 + minutes) * 60'000LL - sinceMidnight;
 }
 
 GameServer::GameServer(ServerSettings serverSettings, std::int64_t startTime)

@@ -69,9 +69,10 @@ struct ServerSettings {
     std::vector<int> firstVeteranLevels{};
 };
 
-/// The shift that sets a clock now at `now` (milliseconds since 1970) to the time of day `hoursAndMinutes`
-/// ("18:30", UTC+8) of the same day; nothing for a text that is no such time.
-std::optional<std::int64_t> clockShiftTo(std::string_view hoursAndMinutes, std::int64_t now);
+/// The shift that sets a clock now at `now` (milliseconds since 1970) to the time of day of `when` ("18:30",
+/// UTC+8) of the same day, or of the first day from today that is the weekday it names ("Wed,18:30", with
+/// Sun, Mon, Tue, Wed, Thu, Fri or Sat); nothing for a text that is no such time.
+std::optional<std::int64_t> clockShiftTo(std::string_view when, std::int64_t now);
 
 /// All of it runs on one thread, and it uses nothing of a client's registry.
 class GameServer {

@@ -120,13 +120,16 @@ int main(int argc, char** argv) {
             .add_option(
                 "--clock", clock,
                 "The time of day (HH:MM, UTC+8) that the server's clock shows at its start, today; it runs on "
-                "from there, and the timed activities, such as the number guessing from 18:00, keep it "
-                "(default: the real time)")
+                "from there, and the timed activities, such as the number guessing from 18:00, keep it. A day "
+                "of the week before it (Sun, Mon, Tue, Wed, Thu, Fri or Sat, as in \"Wed,19:10\") moves the "
+                "clock on to the first such day from today, for the activities of some days only, such as "
+                "the guild's bosses on Mondays, Wednesdays and Fridays (default: the real time)")
             ->check(
                 [](const std::string& text) {
-                    return clockShiftTo(text, 0) ? std::string{} : std::string{"not a time of day HH:MM"};
+                    return clockShiftTo(text, 0) ? std::string{}
+                                                 : std::string{"not a time of day HH:MM or DAY,HH:MM"};
                 },
-                "HH:MM");
+                "[DAY,]HH:MM");
         CLI11_PARSE(parser, argc, argv);
         if (!clock.empty()) {
             const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(

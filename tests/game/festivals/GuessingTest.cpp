@@ -150,9 +150,26 @@ TEST(StandInClock, IsSetToATimeOfDayOfTheSameDay) {
     EXPECT_EQ(standin::clockShiftTo("18:30", kStartTime), (8 * 60 + 30) * 60'000LL);
     EXPECT_EQ(standin::clockShiftTo("00:00", kStartTime), -10 * 3'600'000LL);
     EXPECT_EQ(standin::clockShiftTo("10:00", kStartTime + 59'999), -59'999);
-    for (const char* wrong : {"", "18", "18:5", "24:00", "18:60", "-1:00", "18:30x", "ab:cd", "18:-5"}) {
+    for (const char* wrong :
+         {"", "18", "18:5", "24:00", "18:60", "-1:00", "18:30x", "ab:cd", "18:-5", "Wed", "Wed,", "wed,18:30",
+          "Wednesday,18:30", ",18:30", "Wed 18:30", "Wed,Fri,18:30"}) {
         EXPECT_FALSE(standin::clockShiftTo(wrong, kStartTime)) << wrong;
     }
+}
+
+TEST(StandInClock, IsSetToATimeOfTheFirstDayFromTodayThatIsTheWeekdayNamed) {
+    // kStartTime is a Wednesday.
+    constexpr std::int64_t kDay = 86'400'000;
+    constexpr std::int64_t kHour = 3'600'000;
+    EXPECT_EQ(standin::clockShiftTo("Wed,18:30", kStartTime), standin::clockShiftTo("18:30", kStartTime));
+    EXPECT_EQ(standin::clockShiftTo("Wed,09:00", kStartTime), -kHour)
+        << "today, even where the hour has passed";
+    EXPECT_EQ(standin::clockShiftTo("Fri,10:00", kStartTime), 2 * kDay);
+    EXPECT_EQ(standin::clockShiftTo("Mon,19:10", kStartTime), 5 * kDay + 9 * kHour + 10 * 60'000);
+    EXPECT_EQ(standin::clockShiftTo("Tue,10:00", kStartTime), 6 * kDay);
+    EXPECT_EQ(standin::clockShiftTo("Thu,00:00", kStartTime + 14 * kHour), 0)
+        << "from midnight it is Thursday";
+    EXPECT_EQ(standin::clockShiftTo("Wed,23:00", kStartTime + 14 * kHour), 6 * kDay + 23 * kHour);
 }
 
 /// The stand-in's clock set to half a minute before the guessing closes, as `--clock` sets it.
