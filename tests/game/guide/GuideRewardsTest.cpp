@@ -1,8 +1,12 @@
 #include "GuideFixture.hpp"
+#include "base/number.hpp"
+#include "game/daily/DailyModel.hpp"
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/records.hpp"
 #include "game/guide/view/TaskLockGuider.hpp"
+#include "game/guild/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/mounts/events.hpp"
 #include "game/role/events.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
 #include "game/treasures/events.hpp"
@@ -14,6 +18,8 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <functional>
+#include <tuple>
 
 namespace korivan::test {
 namespace {
@@ -197,6 +203,56 @@ TEST_F(SampleGuideTest, TheTreasuresPreviewNamesTheLevelOfTheFirstTreasure) {
         EXPECT_EQ(screen.has("p_3"), level >= 65) << "the treasure page at " << level;
         PopManage::getInstance().removeAllContainer();
     }
+}
+
+// Each preview names the level from which the world lets the role into its feature: the mount and guild
+// windows, the escort and trade-run quests, the arena's row of the daily hub.
+TEST_F(SampleGuideTest, ThePreviewsNameTheLevelsAtWhichTheWorldOpensTheirFeatures) {
+    const auto& previews = TaskGuideModel::getInstance().lockGuider();
+    auto levelNamedFor = [&](std::string_view activity) {
+        const auto preview = std::ranges::find_if(
+            previews, [&](const auto& entry) { return entry.second.activity == activity; });
+        return preview == previews.end()
+                   ? -1
+                   : static_cast<int>(number::parseLeadingInt(preview->second.show).value_or(-1));
+    };
+    auto atLevel = [&](int level) {
+        role.record.j_level = level;
+        standin::sendRecord(role);
+        advance(500);
+    };
+
+    // The windows that refuse a role below their level with a toast.
+    const std::function<void()> openMounts = [] {
+        bus().dispatchEvent(EventName::SHOW_UI_HORSE, MountWindowOpening{});
+    };
+    const std::function<void()> openGuild = [] { bus().dispatchEvent(EventName::SHOW_UI_FACTION); };
+    for (const auto& [activity, open, refusal] : {std::tuple{"坐骑", openMounts, "新手期不可以查看"},
+                                                  {"加入帮派", openGuild, "需要人物等级20级才能加入帮派"}}) {
+        const int named = levelNamedFor(activity);
+        for (const int level : {named - 1, named}) {
+            atLevel(level);
+            PopManage::getInstance().removeAllContainer();
+            advance(3000);
+            open();
+            advance(300);
+            EXPECT_EQ(screen.shows(refusal), level < named) << activity << " at " << level;
+        }
+    }
+
+    constexpr int kCityEscort = 61013;
+    constexpr int kCityTradeRun = 81000;
+    for (const auto& [activity, quest] : {std::pair{"运镖", kCityEscort}, {"跑商", kCityTradeRun}}) {
+        const int named = levelNamedFor(activity);
+        atLevel(named - 1);
+        EXPECT_EQ(standin::acceptQuest(role, quest), 103) << activity << " below " << named;
+        atLevel(named);
+        EXPECT_NE(standin::acceptQuest(role, quest), 103) << activity << " at " << named;
+        standin::dropQuest(role, quest);
+    }
+
+    constexpr int kArenaRow = 21002;
+    EXPECT_EQ(levelNamedFor("竞技场"), DailyModel::getInstance().getDailyTaskVOByID(kArenaRow)->level);
 }
 
 TEST_F(SampleGuideTest, ThePedlarsGiftIsOpenedFromItsPopUp) {
