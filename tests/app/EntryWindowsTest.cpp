@@ -18,10 +18,12 @@ namespace {
 constexpr double kTitleHeight = 40;
 
 /// A veteran in the city, on a server that tells of every event at entry: the god-evil event, the siege, the
-/// guild war, the hot spring, the double trade rewards and the battlefield.
+/// guild war, the hot spring (in its half hour from 13:00), the double trade rewards and the battlefield.
 class EveryEventAtEntry : public BeforeStandIn {
 protected:
     EveryEventAtEntry() {
+        standIn.settings.clockShift = *standin::clockShiftTo("13:05", kStartTime);
+        standIn.advanceTo(kStartTime);
         standIn.settings.wars = true;
         standIn.settings.leisure = true;
         standIn.settings.battlefield = true;

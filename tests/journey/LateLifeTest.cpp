@@ -224,7 +224,12 @@ TEST_F(Fame, AVeteranDrawsAPresentLikesAPlayerInTheRankingsAndClaimsAnAchievemen
 
 class Pastimes : public LateLife {
 protected:
-    Pastimes() : LateLife("pastimes") { standIn.settings.leisure = true; }
+    Pastimes() : LateLife("pastimes") {
+        standIn.settings.leisure = true;
+        // The spring's first half hour of the day.
+        standIn.settings.clockShift = *standin::clockShiftTo("13:05", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
 
     void bathe() {
         await("the hot spring's invitation", [&] { return screen.has("hotspringEnterPage"); });

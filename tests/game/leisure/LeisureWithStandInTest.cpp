@@ -35,9 +35,13 @@ class LeisureWithStandIn : public BeforeStandIn {
 protected:
     void SetUp() override {
         standIn.settings.leisure = true;
+        standIn.settings.clockShift = clockShift();
+        standIn.advanceTo(kStartTime);
         place(role, 300, {9, 37});
         enterWorld();
     }
+    /// Five past one in the afternoon: the spring's first half hour of the day runs.
+    virtual std::int64_t clockShift() { return *standin::clockShiftTo("13:05", kStartTime); }
     static void place(standin::Role& someone, int scene, TilePoint tile) {
         someone.record.j_level = 35;
         someone.record.a_mapId = scene;
@@ -80,11 +84,16 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(screen.has("hotSpringActions"));
     EXPECT_EQ(ownRole().HotspringStat(), 4);
     screen.shot("leisure-standin-swimming");
+    const int mySpirit = standin::spiritOf(role);
+    const int herSpirit = standin::spiritOf(other);
     player.tap("hotSpringActions/massageButton");
     advance(500);
     EXPECT_TRUE(screen.shows("您寂寞难耐,偷偷的把"));
     EXPECT_TRUE(her.screen.shows("偷偷的把"));
     her.screen.shot("leisure-standin-hugged");
+    // Both of the two gain by the hug, beside what the water pays every ten seconds (70 at level 35).
+    EXPECT_GE(standin::spiritOf(role) - mySpirit, 25 * 35);
+    EXPECT_GE(standin::spiritOf(other) - herSpirit, 25 * 35);
 
     walkTo(*this, {33, 13});
     const auto lotuses = screen.findAll<HotSpringLotus>();
@@ -111,6 +120,71 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
     EXPECT_EQ(ownRole().HotspringStat(), 0);
     EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+// The spring keeps the hours that its page tells: 13:00, 18:00 and 23:00, half an hour each. Before its hour
+// 马招弟 lets nobody in; at the hour the icon and the page come by themselves, and bathing pays every ten
+// seconds.
+class TenSecondsBeforeTheSpring : public LeisureWithStandIn {
+    std::int64_t clockShift() override { return *standin::clockShiftTo("13:00", kStartTime) - 10'000; }
+};
+
+TEST_F(TenSecondsBeforeTheSpring, ItOpensAtItsHourAndPaysItsBathersAsTheyBathe) {
+    role.record.k_exp = 0;
+    role.record.l_exp_lim = 2'000'000'000;
+    standin::sendRecord(role);
+    advance(2000);
+    EXPECT_FALSE(screen.has("hotSpringIcon"));
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20128);
+    settle();
+    player.within("dialogView").tapText("进入温泉");
+    advance(300);
+    EXPECT_TRUE(screen.shows("不是温泉时间，不能进入温泉"));
+    EXPECT_EQ(sceneOf(*this), 300);
+
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("hotspringEnterPage"); }, 12'000));
+    ASSERT_TRUE(screen.has("hotSpringIcon"));
+    advance(1100);
+    EXPECT_TRUE(screen.within("hotSpringIcon").shows("29:5"));
+    player.tap("hotspringEnterPage/enterButton");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    advance(2000);
+    walkTo(*this, {32, 20});
+    const int spirit = standin::spiritOf(role);
+    const int experience = role.record.k_exp;
+    advance(10'000);
+    EXPECT_EQ(standin::spiritOf(role) - spirit, 2 * 35);
+    EXPECT_EQ(role.record.k_exp - experience, 5 * 35);
+    EXPECT_EQ(run([] { return RoleManager::getInstance().roleInfo->exp(); }), role.record.k_exp);
+}
+
+// At the end of the half hour the icon goes, and every bather is set down at the city's door.
+class HalfAMinuteBeforeTheSpringCloses : public LeisureWithStandIn {
+    std::int64_t clockShift() override { return *standin::clockShiftTo("13:29", kStartTime) + 30'000; }
+};
+
+TEST_F(HalfAMinuteBeforeTheSpringCloses, ItsBathersAreSetDownInTheCity) {
+    advance(2000);
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    player.tap("hotspringEnterPage/enterButton");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    advance(2000);
+    walkTo(*this, {32, 20});
+    ASSERT_TRUE(screen.has("hotSpringActions"));
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }, 30'000));
+    advance(2000);
+    EXPECT_EQ(tileOf(*this), (TilePoint{9, 37}));
+    EXPECT_EQ(ownRole().HotspringStat(), 0);
+    EXPECT_EQ(role.record.zs_isInHotSpring, 0);
+    EXPECT_FALSE(screen.has("hotSpringActions"));
+    EXPECT_FALSE(screen.has("hotSpringIcon"));
+    screen.shot("leisure-standin-spring-over");
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20128);
+    settle();
+    player.within("dialogView").tapText("进入温泉");
+    advance(300);
+    EXPECT_TRUE(screen.shows("不是温泉时间，不能进入温泉"));
 }
 
 TEST_F(LeisureWithStandIn, ABatherTakenElsewhereByAnotherRoadLeavesTheSpring) {

@@ -28,7 +28,19 @@ constexpr int kSpring = 525;
 constexpr int kCity = 300;
 constexpr TilePoint kCityDoor{9, 37};
 constexpr int kSpringLevel = 30;
+/// The spring opens for half an hour at each of these hours of the game's clock (UTC+8), as its entry page
+/// says.
+constexpr std::array<int, 3> kSpringHours{13, 18, 23};
 constexpr int kEventSeconds = 30 * 60;
+constexpr int kZoneSeconds = 8 * 3600;
+constexpr int kDaySeconds = 24 * 3600;
+/// Every bather gains this often, by the own level: experience and spirit power.
+constexpr int kBathPayMs = 10'000;
+constexpr int kBathExperiencePerLevel = 5;
+constexpr int kBathSpiritPerLevel = 2;
+/// A hug, a flying kiss or a peep pays both of the two, by each one's own level.
+constexpr int kActionExperiencePerLevel = 50;
+constexpr int kActionSpiritPerLevel = 25;
 constexpr int kActionUses = 3;
 constexpr int kCoolDownMs = 15'000;
 constexpr int kGatherMs = 5'000;
@@ -43,6 +55,7 @@ constexpr std::array<TilePoint, 4> kLotusTiles{{{32, 12}, {35, 16}, {33, 22}, {3
 
 // Spring results.
 constexpr int kEntered = 1;
+constexpr int kNotSpringTime = 2;
 constexpr int kTooLow = 3;
 constexpr int kLaunched = 1;
 constexpr int kCooling = 2;
@@ -107,7 +120,7 @@ struct Leisure {
     int partner = 0;
     /// The sponsors whose invitations wait for an answer.
     std::set<int> invitedBy;
-    /// The client has heard of the open hot spring and the double rewards since it logged in.
+    /// The client has heard of the double rewards, and of the spring if it was open, since it logged in.
     bool isToldOfEvents = false;
     /// When the double rewards of trade runs that the role was told of end; 0 if it was told of none.
     std::int64_t doubleRewardsEnd = 0;
@@ -115,6 +128,8 @@ struct Leisure {
 
 struct Spring {
     std::set<std::pair<int, int>> lotuses{};
+    /// Whether the half hour was running at the last tick.
+    bool isOpen = false;
 
     explicit Spring(GameServer& /*server*/) {
         for (const TilePoint tile : kLotusTiles) {
@@ -122,6 +137,23 @@ struct Spring {
         }
     }
 };
+
+/// What is left of the spring's half hour at the server's clock, in seconds; 0 while it is closed.
+int springSecondsLeft(const GameServer& server) {
+    const int local = (server.seconds() + kZoneSeconds) % kDaySeconds;
+    for (const int hour : kSpringHours) {
+        const int opens = hour * 3600;
+        if (local >= opens && local < opens + kEventSeconds) {
+            return opens + kEventSeconds - local;
+        }
+    }
+    return 0;
+}
+
+/// The spring is the home server's; the event server tells of it to nobody.
+bool hearsOfTheSpring(Role& role) {
+    return role.server.settings.leisure && siteOf(role) == Site::kHome;
+}
 
 bool isIn(TilePoint tile, int left, int top, int right, int bottom) {
     return tile.x >= left && tile.x <= right && tile.y >= top && tile.y <= bottom;
@@ -163,17 +195,18 @@ SCMD12055 usesOf(Role& role) {
                           {.a_ID = 3, .b_limitTimes = mine.uses[2]}}};
 }
 
-/// Once a login, when the client is in its first scene: the hot spring is open for the rest of the half hour,
-/// and trade runs pay double.
+/// Once a login, when the client is in its first scene: the hot spring, while its half hour runs, and that
+/// trade runs pay double.
 void tellOfEvents(Role& role) {
     Leisure& mine = role.state<Leisure>();
     // The hot spring and the trade runs are the home server's; the event server tells of neither.
-    if (mine.isToldOfEvents || !role.server.settings.leisure || siteOf(role) == Site::kEvent) {
+    if (mine.isToldOfEvents || !hearsOfTheSpring(role)) {
         return;
     }
     mine.isToldOfEvents = true;
-    const int left = kEventSeconds - role.server.seconds() % kEventSeconds;
-    role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
+    if (const int left = springSecondsLeft(role.server); left > 0) {
+        role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
+    }
     if (role.level() >= kSpringLevel) {
         mine.doubleRewardsEnd = role.server.now() + kDoubleRewardSeconds * 1000LL;
         role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
@@ -182,6 +215,10 @@ void tellOfEvents(Role& role) {
 
 void enterSpring(Request& request) {
     Role& role = request.role;
+    if (springSecondsLeft(request.server) == 0) {
+        request.reply(SCMD12054{.a_result = kNotSpringTime});
+        return;
+    }
     if (role.level() < kSpringLevel) {
         request.reply(SCMD12054{.a_result = kTooLow});
         return;
@@ -213,6 +250,44 @@ void leaveSpring(Request& request) {
     setStage(role, 0);
     request.reply(SCMD12057{.a_result = SCMD12057::kLeft});
     moveToScene(role, kCity, kCityDoor);
+}
+
+/// At its hour the spring opens to everyone at home, and at the end of the half hour it closes: its icon
+/// goes, and every bather is set down at the city's door as if by 马招弟.
+void openOrCloseTheSpring(GameServer& server) {
+    Spring& spring = server.state<Spring>();
+    const int left = springSecondsLeft(server);
+    if ((left > 0) == spring.isOpen) {
+        return;
+    }
+    spring.isOpen = left > 0;
+    for (Role* const role : server.onlineRoles()) {
+        if (hearsOfTheSpring(*role)) {
+            role->push(12053, SCMD12053{.a_countDownStat = spring.isOpen ? SCMD12053::kOpen : 0,
+                                        .b_springCountDownSec = left});
+        }
+    }
+    if (spring.isOpen) {
+        return;
+    }
+    for (Role* const bather : server.rolesIn(kSpring)) {
+        if (bather->record.zs_isInHotSpring != 0) {
+            stopGathering(*bather, false);
+            setStage(*bather, 0);
+            bather->push(12057, SCMD12057{.a_result = SCMD12057::kLeft});
+            moveToScene(*bather, kCity, kCityDoor);
+        }
+    }
+}
+
+/// Bathing pays its share to each bather, on the bank or in the water.
+void payTheBathers(GameServer& server) {
+    for (Role* const bather : server.rolesIn(kSpring)) {
+        if (bather->record.zs_isInHotSpring != 0) {
+            grantExperience(*bather, kBathExperiencePerLevel * bather->level());
+            addSpirit(*bather, kBathSpiritPerLevel * bather->level());
+        }
+    }
 }
 
 int launchResult(Request& request, const CCMD12052& launch) {
@@ -250,7 +325,11 @@ void launch(Request& request, const CCMD12052& order) {
     if (result != kLaunched) {
         return;
     }
-    const Role* const target = request.server.findRole(order.a_receiverID);
+    Role* const target = request.server.findRole(order.a_receiverID);
+    for (Role* const side : {&request.role, target}) {
+        grantExperience(*side, kActionExperiencePerLevel * side->level());
+        addSpirit(*side, kActionSpiritPerLevel * side->level());
+    }
     request.server.broadcastToScene(request.role.sceneId(), 12056,
                                     SCMD12056{.a_launcherID = request.role.id(),
                                               .b_launcherName = request.role.name(),
@@ -534,6 +613,12 @@ void startOrStop(Request& request, const CCMD13046& order) {
 
 const Feature kLeisure("leisure", [](Handlers& handlers) {
     handlers.hear<Tick>(payTheSitters);
+    handlers.hear<Tick>([](const Tick& tick) {
+        openOrCloseTheSpring(tick.server);
+        if (tick.isEvery(kBathPayMs)) {
+            payTheBathers(tick.server);
+        }
+    });
     handlers.hear<RoleEntered>(
         [](const RoleEntered& news) { news.role.state<Leisure>().isToldOfEvents = false; });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
