@@ -5,6 +5,7 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
 
 namespace korivan::test {
 namespace {
@@ -82,6 +83,29 @@ TEST_F(MailBetweenPlayers, TheStandInRefusesAMailToNobodyAndOneSentTooSoon) {
     advance(300);
     EXPECT_TRUE(screen.shows("无合法收件人"));
     EXPECT_FALSE(screen.has("writeMailWindow"));
+}
+
+// A strolling player is a player to whoever meets one in the world: a mail to one goes out, its postage and
+// the item paid, as to a role that is not online.
+TEST_F(MailBetweenPlayers, AMailToAStrollingPlayerGoesOut) {
+    constexpr char kStroller[] = "白鹿书生";
+    standin::giveItems(role, SampleGoods::kRedPotion, 20);
+    advance(2000);
+    const int had = standin::countItems(role, SampleGoods::kRedPotion);
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = kStroller});
+    player.fill("writeMailWindow/title", "你好").fill("writeMailWindow/text", "在吗");
+    advance(400);
+    player.dragItem(potions(), "writeMailWindow/writeMail");
+    player.fill("mailItemNum/count", "3").tap("mailItemNum/confirm");
+    player.tap("writeMailWindow/btnSend");
+    advance(300);
+    EXPECT_TRUE(screen.shows("信件发送成功"));
+    EXPECT_FALSE(screen.shows("无合法收件人"));
+    EXPECT_EQ(standin::mailsTo(standIn, kStroller), 1);
+    EXPECT_EQ(standin::countItems(role, SampleGoods::kRedPotion), had - 3);
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 50);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The mailboxes of every role: a mail may carry an item of the sender's bag to its receiver, who takes it
-// into the bag. Sending costs 50 copper.
+// into the bag. Sending costs 50 copper. The strolling players of the world are players to whoever sees them,
+// and a mail to one of them is delivered as to a role that never reads it.
 #include "standin/features/mail.hpp"
 
 #include "base/text.hpp"
@@ -7,6 +8,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/role.hpp"
+#include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <map>
@@ -74,6 +76,11 @@ struct Mailbox {
     int unread() const { return static_cast<int>(std::ranges::count(mails, kUnread, &Mail::status)); }
 };
 
+/// The mailboxes of the strolling players, by name.
+struct StrollersMail {
+    std::map<std::string, Mailbox, std::less<>> boxes{};
+};
+
 /// The feedback that the game masters have received.
 struct GameMasterDesk {
     std::vector<CCMD19010> letters{};
@@ -110,14 +117,26 @@ void tellOfNewMail(Role& receiver) {
     }
 }
 
-int checkSending(Request& request, const CCMD19001& letter, Role*& receiver) {
+/// The receiver's mailbox: a role's, or a strolling player's; none for a name that is neither.
+Mailbox* mailboxOf(GameServer& server, const std::string& name, Role*& receiver) {
+    receiver = server.findRole(name);
+    if (receiver != nullptr) {
+        return &receiver->state<Mailbox>();
+    }
+    if (server.state<World>().isBotName(name)) {
+        return &server.state<StrollersMail>().boxes[name];
+    }
+    return nullptr;
+}
+
+int checkSending(Request& request, const CCMD19001& letter, Role*& receiver, Mailbox*& box) {
     Role& sender = request.role;
     Mailbox& own = sender.state<Mailbox>();
     if (own.lastSent && request.server.seconds() - *own.lastSent < kIntervalSeconds) {
         return Sent::kTooSoon;
     }
-    receiver = request.server.findRole(text::trim(letter.a_receiver));
-    if (receiver == nullptr || receiver == &sender) {
+    box = mailboxOf(request.server, std::string{text::trim(letter.a_receiver)}, receiver);
+    if (box == nullptr || receiver == &sender) {
         return Sent::kNoReceiver;
     }
     if (text::trim(letter.b_title).empty()) {
@@ -130,7 +149,7 @@ int checkSending(Request& request, const CCMD19001& letter, Role*& receiver) {
         letter.f_copperNum > sender.record.z3_tong) {
         return Sent::kNoPostage;
     }
-    if (receiver->state<Mailbox>().mails.size() >= kBoxSize) {
+    if (box->mails.size() >= kBoxSize) {
         return Sent::kBoxFull;
     }
     if (letter.d_itemId != 0) {
@@ -153,7 +172,8 @@ int checkSending(Request& request, const CCMD19001& letter, Role*& receiver) {
 
 void sendMail(Request& request, const CCMD19001& letter) {
     Role* receiver = nullptr;
-    const int verdict = checkSending(request, letter, receiver);
+    Mailbox* box = nullptr;
+    const int verdict = checkSending(request, letter, receiver, box);
     if (verdict != Sent::kDone) {
         request.reply(SCMD19001{.a_result = verdict});
         return;
@@ -183,9 +203,11 @@ void sendMail(Request& request, const CCMD19001& letter) {
         sendHealthAndMoney(sender);
     }
     sender.state<Mailbox>().lastSent = request.server.seconds();
-    receiver->state<Mailbox>().mails.push_back(std::move(mail));
+    box->mails.push_back(std::move(mail));
     request.reply(SCMD19001{.a_result = Sent::kDone});
-    tellOfNewMail(*receiver);
+    if (receiver != nullptr) {
+        tellOfNewMail(*receiver);
+    }
 }
 
 void markRead(Request& request, const CCMD19002& mark) {
@@ -302,6 +324,12 @@ void sendSystemMail(Role& role, const std::string& title, const std::string& con
     }
     role.state<Mailbox>().mails.push_back(std::move(mail));
     tellOfNewMail(role);
+}
+
+int mailsTo(GameServer& server, std::string_view stroller) {
+    const auto& boxes = server.state<StrollersMail>().boxes;
+    const auto box = boxes.find(stroller);
+    return box == boxes.end() ? 0 : static_cast<int>(box->second.mails.size());
 }
 
 const ItemStack* mailedItem(Role& role, int itemId) {

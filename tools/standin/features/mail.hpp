@@ -5,6 +5,9 @@
 
 namespace korivan::standin {
 
+/// How many mails wait in the mailbox of a strolling player of that name.
+int mailsTo(GameServer& server, std::string_view stroller);
+
 /// An item that lies, not yet taken, on one of the role's mails.
 const ItemStack* mailedItem(Role& role, int itemId);
 
