@@ -5,6 +5,7 @@
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 namespace korivan::test {
@@ -127,6 +128,19 @@ TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
     advance(2500);
     other.screen.shot("world_city");
     EXPECT_FALSE(scene().getPlayerById(friendRole.id()));
+}
+
+// A player beside one who gains a level sees the new level, in the chosen player's frame and the list of
+// players nearby alike.
+TEST_F(SampleWorld, ThoseBesideAPlayerSeeTheLevelItGains) {
+    standin::Role& friendRole = addRole({.name = "阿离", .career = 4, .sex = 2});
+    addPlayer(friendRole);
+    advance(1000);
+    const int level = friendRole.level();
+    standin::grantExperience(friendRole, friendRole.record.l_exp_lim);
+    ASSERT_EQ(friendRole.level(), level + 1);
+    advance(500);
+    EXPECT_EQ(scene().getPlayerById(friendRole.id())->playerVo->lev(), level + 1);
 }
 
 TEST_F(SampleWorld, SittingHealsAndAFlightLandsOnItsTile) {

@@ -5,9 +5,11 @@
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/role/PlayerBaseVo.hpp"
+#include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/role.hpp"
 
 #include <algorithm>
 #include <map>
@@ -201,6 +203,15 @@ void onTick(const Tick& tick) {
     }
 }
 
+/// Those who see a role that has gained a level see its new level: its head, its frame when chosen, the lists
+/// of players nearby.
+void tellTheNewLevel(const RoleLevelled& news) {
+    constexpr int kLevelLook = 7;
+    const Role& role = news.role;
+    tellThoseWhoSee(role, 12042,
+                    SCMD12042{.a_id = role.id(), .b_list = {{.a_key = kLevelLook, .b_value = role.level()}}});
+}
+
 /// A role that logs out in a dungeon comes back outside it.
 void onRoleLeft(const RoleLeft& left) {
     Role& role = left.role;
@@ -228,6 +239,7 @@ const Feature kScene("scene", [](Handlers& handlers) {
     handlers.on(13015, toggleSit);
     handlers.hear<Tick>(onTick);
     handlers.hear<RoleLeft>(onRoleLeft);
+    handlers.hear<RoleLevelled>(tellTheNewLevel);
 });
 
 } // namespace
