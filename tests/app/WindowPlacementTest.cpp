@@ -1523,6 +1523,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     }
     ASSERT_TRUE(
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; }));
+    raise(EventName::GUILD_CHAT_SHOW_ICON);
 
     // The groom, the bride and their names, as the player sees them at the first sight of each room.
     const auto expectTheCoupleInSight = [&](const std::string& where) {
@@ -1535,6 +1536,8 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
         }
         ASSERT_EQ(couple.size(), 2U) << where << ": the bride is not in sight";
         const Rect hallIcon = screen.get("marryHallIcon")->stageBounds();
+        const Rect guildChat = screen.get("guildChatIcon")->stageBounds();
+        EXPECT_FALSE(hallIcon.intersects(guildChat)) << where << ": the hall's icon lies on the guild chat's";
         for (const Ref<DisplayObject>& partner : couple) {
             const auto actor = partner.as<korivan::Player>();
             const std::string who = where + ", " + actor->playerVo->name();
@@ -1543,6 +1546,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
             }
             for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
                 EXPECT_FALSE(part.intersects(hallIcon)) << who << " lies under the hall's icon";
+                EXPECT_FALSE(part.intersects(guildChat)) << who << " lies under the guild chat's icon";
                 EXPECT_FALSE(ActivityController::stripMeets(part)) << who << " lies under an activity icon";
             }
         }

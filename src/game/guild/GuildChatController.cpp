@@ -234,7 +234,16 @@ void GuildChatController::placeIcon() {
     // On a small stage the tray's row of requests reaches the icon's place; the icon stands aside for it.
     const Point place{StageProxy::width() - AssetManagement::getWidth(kIconFromRight),
                       StageProxy::height() - AssetManagement::getHeight(kIconFromBottom)};
-    icon->move(NotificationsManager::getInstance().besideRequestRow(place, icon->width(), icon->height()));
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    const Point before{icon->x(), icon->y()};
+    const bool shownBefore = icon->visible();
+    icon->move(tray.besideRequestRow(place, icon->width(), icon->height(), icon.get()));
+    // Beside the row it keeps off a show as the row does.
+    icon->setVisible(!tray.asideForAShow());
+    if (hasIcon_ && (Point{icon->x(), icon->y()} != before || icon->visible() != shownBefore)) {
+        // What stands beside it follows.
+        tray.neighbourChanged();
+    }
 }
 
 void GuildChatController::ShowIcon() {
@@ -243,6 +252,7 @@ void GuildChatController::ShowIcon() {
     }
     placeIcon();
     LayerManager::msgLayer()->addChild(chatIcon());
+    NotificationsManager::getInstance().addRowNeighbour(chatIcon());
     if (hasNewMessage_ && !rejectIconEffect_) {
         chatIconEffect_.beginGlow(chatIcon());
     }
@@ -257,6 +267,7 @@ void GuildChatController::IconWhenClecked() {
     chatIconEffect_.endGlow();
     hasNewMessage_ = false;
     chatIcon()->removeFromParent();
+    NotificationsManager::getInstance().neighbourChanged();
 }
 
 void GuildChatController::SetIconEffect(int stat) {

@@ -517,9 +517,12 @@ void MarryController::placeIcon() {
     if (!_icon) {
         return;
     }
-    // On a small stage the tray's row of requests reaches its place: the icon stands aside for the row.
+    // On a small stage the tray's row of requests reaches its place: the icon stands aside for the row, and
+    // for what stands beside it, as the guild chat's icon, whose place lies just left of its own.
+    const NotificationsManager& tray = NotificationsManager::getInstance();
     const Point place{StageProxy::width() - kIconFromRight, StageProxy::height() - kIconFromBottom};
-    _icon->move(NotificationsManager::getInstance().besideRequestRow(place, _icon->width(), _icon->height()));
+    _icon->move(tray.clearOfRowNeighbours(tray.besideRequestRow(place, _icon->width(), _icon->height()),
+                                          _icon->width(), _icon->height()));
 }
 
 void MarryController::onTables(const SCMD12073& reply) {

@@ -212,6 +212,8 @@ TEST_F(HallTest, TheAnnouncementPutsTheButtonOnTheStripAndItsNoticeLeadsIntoTheH
     player.tap("marryButton");
     ASSERT_TRUE(screen.has("enterMarryView"));
     EXPECT_TRUE(screen.within("enterMarryView").shows("李逍遥与赵灵儿的婚宴开始了！"));
+    EXPECT_FALSE(screen.shows("结婚啦！结婚啦！快去祝福他们吧！"))
+        << "the button's tip would stand over the notice that the tap opened, and over its enter button";
     screen.shot("marriage-banquet-notice");
 
     ownRole().setDeform(3);

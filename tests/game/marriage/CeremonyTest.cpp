@@ -1,6 +1,7 @@
 #include "game/chat/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/festivals/records.hpp"
+#include "game/guild/events.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
@@ -86,11 +87,15 @@ TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileThe
     ASSERT_FALSE(tray.requestRow().isEmpty());
     const auto stripShown = [] { return ActivityPanelView::getInstance().visible(); };
     ASSERT_TRUE(stripShown());
+    bus().dispatchEvent(EventName::GUILD_CHAT_SHOW_ICON);
+    ASSERT_TRUE(screen.has("guildChatIcon"));
 
     start(kBride + 1);
     advance(3000);
     EXPECT_FALSE(stripShown());
     EXPECT_TRUE(tray.requestRow().isEmpty());
+    EXPECT_FALSE(screen.has("guildChatIcon"))
+        << "it stands beside the row and keeps off the show as the row does";
     EXPECT_FALSE(screen.has("onlinePresentsIcon")) << "the lines run where it stands on a wide screen";
     screen.shot("marriage-ceremony-clear");
     advance(3000 * MarryShow::kLines);
@@ -98,6 +103,7 @@ TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileThe
     EXPECT_TRUE(stripShown()) << "back when the show has ended";
     EXPECT_FALSE(tray.requestRow().isEmpty());
     EXPECT_TRUE(screen.has("onlinePresentsIcon"));
+    EXPECT_TRUE(screen.has("guildChatIcon"));
 }
 
 TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {

@@ -6,6 +6,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/shell/tips/TipHelps.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -60,6 +61,10 @@ void MarryButton::tick() {
 void MarryButton::onPress() {
     if (baseSceneId(SceneManager::getInstance().currentId) != MarryController::kHallScene) {
         MarryController::getInstance().onClickMarryBtn();
+        // The tap has been answered with the banquet's notice, which its tip would only cover.
+        if (TipsCanvas* const canvas = TipsCanvas::existing()) {
+            canvas->cancelTipOf(tip_.get());
+        }
     }
 }
 

@@ -362,7 +362,8 @@ Rect NotificationsManager::requestRow() const {
     return container_->stageBounds();
 }
 
-Point NotificationsManager::besideRequestRow(Point place, double wide, double high) const {
+Point NotificationsManager::besideRequestRow(Point place, double wide, double high,
+                                             const DisplayObject* self) const {
     const Rect row = requestRow();
     if (row.isEmpty() || !Rect(place.x, place.y, wide, high).intersects(row)) {
         return place;
@@ -372,7 +373,7 @@ Point NotificationsManager::besideRequestRow(Point place, double wide, double hi
         stepped = false;
         for (const Weak<DisplayObject>& each : neighbours_) {
             const Ref<DisplayObject> neighbour = each.lock();
-            if (!neighbour || !neighbour->isShown() || !neighbour->isOnStage()) {
+            if (!neighbour || neighbour.get() == self || !neighbour->isShown() || !neighbour->isOnStage()) {
                 continue;
             }
             const Rect taken = neighbour->stageBounds();
@@ -386,6 +387,20 @@ Point NotificationsManager::besideRequestRow(Point place, double wide, double hi
         return {x, place.y};
     }
     return {place.x, row.top() - kBesideRow - high};
+}
+
+Point NotificationsManager::clearOfRowNeighbours(Point place, double wide, double high) const {
+    const std::vector<Rect> taken = neighbourAreas();
+    for (bool stepped = true; stepped;) {
+        stepped = false;
+        for (const Rect& area : taken) {
+            if (!area.isEmpty() && area.intersects(Rect(place.x, place.y, wide, high))) {
+                place.x = area.right() + kBesideRow;
+                stepped = true;
+            }
+        }
+    }
+    return place;
 }
 
 void NotificationsManager::addRowNeighbour(const Ref<DisplayObject>& piece) {

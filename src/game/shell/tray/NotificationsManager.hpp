@@ -60,9 +60,14 @@ public:
     /// Where an icon of the given size that belongs at `place` stands so that the row of requests stays
     /// uncovered: at its place while the row does not reach it, else just right of the row and of the pieces
     /// that stand beside it, or just above the row where that runs too far right.
-    Point besideRequestRow(Point place, double wide, double high) const;
-    /// A piece of the HUD that stands right of the row, as the heads of the private chats: what stands aside
-    /// for the row stands clear of it too. It tells `neighbourChanged` when it comes, goes or grows.
+    /// A neighbour that asks for its own place passes itself as `self`.
+    Point besideRequestRow(Point place, double wide, double high, const DisplayObject* self = nullptr) const;
+    /// Where an icon of the given size that belongs at `place` stands clear of the row's neighbours that are
+    /// shown: at its place, else just right of those that it would meet.
+    Point clearOfRowNeighbours(Point place, double wide, double high) const;
+    /// A piece of the HUD that stands right of the row, as the heads of the private chats and the guild
+    /// chat's icon: what stands aside for the row stands clear of it too. It tells `neighbourChanged` when it
+    /// comes, goes or grows.
     void addRowNeighbour(const Ref<DisplayObject>& piece);
     void neighbourChanged();
     /// The stage areas of the neighbours that are shown.
@@ -78,6 +83,8 @@ public:
     /// While a scene plays a show of its own, as the wedding's ceremony, the row stands aside in the same
     /// way, off the players and the lines of the show, until every show that asked has ended.
     void setRowAsideFor(const DisplayObject* show, bool aside);
+    /// Whether some show keeps the row aside now; what stands beside the row keeps off the show as well.
+    bool asideForAShow() const { return !showsAside_.empty(); }
     /// Moves the row to its one place, above the left end of the chat, on the screen as it is now.
     void onResizeHandler();
 
