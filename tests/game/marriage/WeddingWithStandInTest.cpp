@@ -2,6 +2,7 @@
 #include "game/chat/view/ChatTextField.hpp"
 #include "game/chat/view/FaceTextField.hpp"
 #include "game/dialog/events.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
@@ -45,6 +46,42 @@ protected:
     static void enterHall(HeadlessClient& client) {
         client.player.tap("marryButton");
         client.player.tap("enterMarryView/enterMarryButton");
+    }
+    /// From the matchmaker's proposal by name to the end of the ceremony of an ordinary banquet.
+    void wed(HeadlessClient& him, HeadlessClient& her, const std::string& bride, const std::string& slot) {
+        him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+        him.settle();
+        him.player.within("dialogView").tapText("我要提亲");
+        advance(500);
+        him.player.fill("startMarryView/partnerName", bride);
+        him.player.tap("startMarryView/startBtn").tapText("确定");
+        advance(2500);
+        her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+        advance(500);
+        him.player.tap("orderMarryView/marryKind1");
+        him.player.within("orderMarryView/marrySlots").tapText(slot);
+        him.player.tap("orderMarryView/orderMarryButton").tapText("确定");
+        advance(10'500);
+        enterHall(him);
+        enterHall(her);
+        advance(3000);
+        him.player.tap("marryHallIcon").tapLink("1");
+        advance(300);
+        him.player.tapText("开始拜堂");
+        her.player.tapText("开始拜堂");
+        advance(3000 * (MarryShow::kLines + 2));
+    }
+    /// Opens the client's mail of the wedding ring and takes what it holds; the bag's count of the ring
+    /// after.
+    static int takeTheRing(HeadlessClient& client, int ring) {
+        client.player.tap("UI_mailBtn");
+        client.advance(300);
+        client.player.within("mailWindow").tapText("结婚戒指");
+        client.advance(300);
+        EXPECT_TRUE(client.screen.within("mailDetail").shows("已随信附上，请查收。"));
+        client.player.tap("mailDetail/takeAll");
+        client.advance(300);
+        return client.run([ring] { return GoodsListManage::getInstance().getGoodsNumByTypeId(ring); });
     }
 };
 
@@ -167,6 +204,40 @@ TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTw
         << "the window that the first try opened went with the success";
     advance(2500);
     EXPECT_TRUE(her.screen.has<MarryMsg>());
+}
+
+// The booking window promises the ring of the banquet's kind by mail once the wedding is over, and the next
+// couple of the day is counted and certified as itself.
+TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBanquet) {
+    constexpr int kFirstRing = 10302;
+    standin::Role& first = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(first);
+    HeadlessClient& her = addPlayer(first);
+    advance(2000);
+    wed(*this, her, "赵灵儿", "18:00-18:30   可预约");
+    ASSERT_TRUE(her.screen.has("marryBookView"));
+    EXPECT_TRUE(her.screen.textOf("marryBookView/certificate").starts_with("新郎：云无涯\n新娘：赵灵儿\n"));
+    advance(12'000);
+    EXPECT_EQ(takeTheRing(*this, kFirstRing), 1);
+    EXPECT_EQ(takeTheRing(her, kFirstRing), 1);
+    her.screen.shot("marriage-standin-ring");
+
+    advance(15 * 60'000);
+    standin::Role& groom = addRole({.name = "李逍遥", .career = 1, .sex = 1});
+    grow(groom);
+    groom.record.z3_tong = 600000;
+    standin::Role& bride = addRole({.name = "林月如", .career = 3, .sex = 2});
+    grow(bride);
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& wife = addPlayer(bride);
+    advance(2000);
+    wed(him, wife, "林月如", "18:30-19:00   可预约");
+    ASSERT_TRUE(wife.screen.has("marryBookView"));
+    const std::string certificate = wife.screen.textOf("marryBookView/certificate");
+    EXPECT_TRUE(certificate.starts_with("新郎：李逍遥\n新娘：林月如\n")) << certificate;
+    EXPECT_TRUE(certificate.ends_with("成为服务器第2对结发夫妻")) << certificate;
+    advance(12'000);
+    EXPECT_EQ(takeTheRing(wife, kFirstRing), 1);
 }
 
 class VeteransWedding : public BeforeStandIn {};

@@ -8,6 +8,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
@@ -37,6 +38,9 @@ constexpr int kSlots = 8;
 constexpr int kEating = 28;
 /// The matchmaker's and the couple's lines of one ceremony.
 constexpr int kCeremonyLines = 13;
+/// The ring that the booking window promises by mail once the wedding is over, by the banquet's kind.
+constexpr std::array<int, 4> kRing{0, 10302, 10303, 10304};
+constexpr std::array<std::string_view, 4> kRingName{"", "一级永恒之戒", "三级永恒之戒", "四级永恒之戒"};
 
 struct Banquet {
     int groom = 0;
@@ -527,9 +531,30 @@ void notReady(Request& request) {
     }
 }
 
+/// The couple's rings, which the booking window promises by mail once the wedding is over.
+void mailTheRings(GameServer& server, const Banquet& banquet) {
+    const auto kind = static_cast<std::size_t>(std::clamp(banquet.kind, 1, 3));
+    for (const int id : {banquet.groom, banquet.bride}) {
+        if (Role* const spouse = server.findRole(id)) {
+            sendSystemMail(
+                *spouse, "结婚戒指",
+                fmt::format("恭喜二位喜结良缘！婚宴所赠的{}已随信附上，请查收。", kRingName.at(kind)),
+                {.typeId = kRing.at(kind), .bind = BindState::kBound});
+        }
+    }
+}
+
 void certify(Request& request) {
     Weddings& all = weddings(request.server);
-    const auto found = std::ranges::find_if(all.banquets, [](const Banquet& b) { return b.ceremonyDone; });
+    // The ceremony just held: the asking one's own, or that of the banquet in whose hall a guest watched it.
+    const int id = request.role.id();
+    auto found = std::ranges::find_if(all.banquets, [id](const Banquet& b) {
+        return b.ceremonyDone && !b.isOver && (b.groom == id || b.bride == id);
+    });
+    if (found == all.banquets.end()) {
+        found = std::ranges::find_if(all.banquets,
+                                     [](const Banquet& b) { return b.ceremonyDone && b.isOn && !b.isOver; });
+    }
     if (found == all.banquets.end() || found->certified.contains(request.role.id())) {
         return;
     }
@@ -538,6 +563,7 @@ void certify(Request& request) {
         ++all.couples;
         request.server.broadcastToScene(kHall, 48018, SCMD48018{.a_type = banquet.kind});
         request.server.broadcastToScene(kHall, 48017);
+        mailTheRings(request.server, banquet);
     }
     banquet.certified.insert(request.role.id());
     const Role* const groom = request.server.findRole(banquet.groom);
