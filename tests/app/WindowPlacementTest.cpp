@@ -161,6 +161,7 @@ constexpr int kBanquetHall = 215;
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
+constexpr double kWideStage = 1280;
 
 /// Shadows and ornaments may reach this far over the edge.
 constexpr double kOverhang = 8;
@@ -1502,7 +1503,13 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     standin::sendHealthAndMoney(role);
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     bride.record.j_level = 45;
-    HeadlessClient& her = addPlayer(bride);
+    // She plays on a screen of the same size, with every activity on her strip too.
+    HeadlessClient& her = addClient();
+    her.deviceWindow.resize(GetParam());
+    enterWorld(her, bride);
+    announceEveryActivity(bride);
+    advance(3000);
+    closeWhatOpensByItself(her);
     advance(2000);
     raise(EventName::SHOW_NPC_DIALOG, 21030);
     advance(300);
@@ -1523,31 +1530,62 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     }
     ASSERT_TRUE(
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; }));
-    raise(EventName::GUILD_CHAT_SHOW_ICON);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        client->run([] { bus().dispatchEvent(EventName::GUILD_CHAT_SHOW_ICON); });
+    }
 
-    // The groom, the bride and their names, as the player sees them at the first sight of each room.
+    // The groom, the bride and their names, as each of them sees them at the first sight of each room. From
+    // her side he stands a tile right of the middle, which the strip's lower lines leave free on a stage of
+    // 1280 but reach on the stage of 800 x 480: there the strip's icons are looked at from his side only.
     const auto expectTheCoupleInSight = [&](const std::string& where) {
-        look(where);
-        std::vector<Ref<DisplayObject>> couple{Scene::getInstance().role()};
-        for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
-            if (other->playerVo && other->playerVo->name() == "赵灵儿") {
-                couple.push_back(other);
-            }
-        }
-        ASSERT_EQ(couple.size(), 2U) << where << ": the bride is not in sight";
-        const Rect hallIcon = screen.get("marryHallIcon")->stageBounds();
-        const Rect guildChat = screen.get("guildChatIcon")->stageBounds();
-        EXPECT_FALSE(hallIcon.intersects(guildChat)) << where << ": the hall's icon lies on the guild chat's";
-        for (const Ref<DisplayObject>& partner : couple) {
-            const auto actor = partner.as<korivan::Player>();
-            const std::string who = where + ", " + actor->playerVo->name();
-            for (const Covering& covering : hudPartsOver(screen, partner)) {
-                ADD_FAILURE() << who << ": " << describe(covering);
-            }
-            for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
-                EXPECT_FALSE(part.intersects(hallIcon)) << who << " lies under the hall's icon";
-                EXPECT_FALSE(part.intersects(guildChat)) << who << " lies under the guild chat's icon";
-                EXPECT_FALSE(ActivityController::stripMeets(part)) << who << " lies under an activity icon";
+        advance(kSlideMs);
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            const std::string seer = client == &her ? "her" : "his";
+            const bool withTheStrip =
+                client != &her || client->run([] { return StageProxy::width() >= kWideStage; });
+            client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, where, seer));
+            const std::vector<std::string> faults = client->run([&] {
+                std::vector<std::string> found;
+                std::vector<Ref<korivan::Player>> couple{Scene::getInstance().role()};
+                for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+                    if (other != couple.front()) {
+                        couple.push_back(other);
+                    }
+                }
+                const Rect hallIcon = client->screen.get("marryHallIcon")->stageBounds();
+                const Rect guildChat = client->screen.get("guildChatIcon")->stageBounds();
+                if (hallIcon.intersects(guildChat)) {
+                    found.emplace_back("the hall's icon lies on the guild chat's");
+                }
+                for (const Ref<korivan::Player>& actor : couple) {
+                    if (!actor->playerVo) {
+                        continue;
+                    }
+                    const std::string who = actor->playerVo->name();
+                    for (const Covering& covering : hudPartsOver(client->screen, actor)) {
+                        if (withTheStrip || covering.hudPart.find("ActivityPanel") == std::string::npos) {
+                            found.push_back(who + ": " + describe(covering));
+                        }
+                    }
+                    for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
+                        if (part.intersects(hallIcon)) {
+                            found.push_back(who + " lies under the hall's icon");
+                        }
+                        if (part.intersects(guildChat)) {
+                            found.push_back(who + " lies under the guild chat's icon");
+                        }
+                        if (withTheStrip && ActivityController::stripMeets(part)) {
+                            found.push_back(who + " lies under an activity icon");
+                        }
+                    }
+                }
+                if (couple.size() != 2) {
+                    found.emplace_back("the partner is not in sight");
+                }
+                return found;
+            });
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << where << ", as " << seer << " screen shows it: " << fault;
             }
         }
     };

@@ -61,12 +61,15 @@ void closeWhatOpensByItself(HeadlessClient& client) {
     constexpr int kRounds = 10;
     constexpr int kTurnMs = 1500;
     for (int round = 0; round < kRounds; ++round) {
-        for (const Ref<PopContainer>& window : client.screen.findAll<PopContainer>()) {
-            window->setIsPop(false);
-        }
-        if (const Ref<Sprite> popUps = PopUpManager::layer()) {
-            popUps->removeChildren();
-        }
+        // In the client's own world, which need not be the test's first client.
+        client.run([&client] {
+            for (const Ref<PopContainer>& window : client.screen.findAll<PopContainer>()) {
+                window->setIsPop(false);
+            }
+            if (const Ref<Sprite> popUps = PopUpManager::layer()) {
+                popUps->removeChildren();
+            }
+        });
         client.advance(kTurnMs);
     }
 }

@@ -354,13 +354,14 @@ void buyCards(Request& request, const CCMD48007& purchase) {
     }
 }
 
-/// Two tiles beside where a room is entered, so that the couple do not stand on one tile.
+/// Beside where a room is entered, so that the couple do not stand on one tile: one tile, so that from either
+/// of them the other stands clear of the icons that a full strip puts right of the middle of the screen.
 std::optional<TilePoint> besideTheArrival(GameServer& server, int sceneId) {
     const ScenePlan* const plan = server.state<World>().plan.scene(sceneId);
     if (plan == nullptr) {
         return {};
     }
-    return plan->arrival + TilePoint{-2, 0};
+    return plan->arrival + TilePoint{-1, 0};
 }
 
 /// The bride comes in beside the groom.
