@@ -10,6 +10,7 @@
 #include "game/shops/records.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/navigation/CustomBtnMenu.hpp"
 
 namespace korivan::test {
@@ -61,15 +62,25 @@ TEST_F(BagWindowTest, NoBoxOfTheTooltipCoversTheMenu) {
     const SampleItem robe{.id = 507, .typeId = SampleGoods::kRobe};
     wear(server,
          {{.id = 600, .typeId = SampleGoods::kWoodenSword}, {.id = 601, .typeId = SampleGoods::kRobe}});
-    for (const auto& [item, x] : {std::pair(robe, 0), {robe, 400}, {sword, 0}, {sword, 400}}) {
+    const SampleItem fang{.id = 508, .typeId = SampleGoods::kWolfFang, .cell = 5};
+    // Wherever the window stands: at the right edge the tooltip fills the room right of the item, and the
+    // menu that the edge pushes back would come over it.
+    std::vector<std::pair<SampleItem, double>> cases;
+    for (const SampleItem& item : {robe, sword, fang}) {
+        for (double x = 0; x < StageProxy::width(); x += 40) {
+            cases.emplace_back(item, x);
+        }
+    }
+    for (const auto& [item, x] : cases) {
         stock({item});
-        bag().setX(x);
+        bag().setX(std::min(x, StageProxy::width() - bag().width()));
         player.tapItem(item);
-        screen.shot("bag_compare_" + std::to_string(item.id) + "_" + std::to_string(x));
+        screen.shot("bag_compare_" + std::to_string(item.id) + "_" + std::to_string(static_cast<int>(x)));
         const Rect menu = screen.get<CustomBtnMenu>()->background()->stageBounds().inflated(-4, -4);
         for (const char* name : {"firstBg", "secondBg", "suitBg"}) {
             const Ref<DisplayObject> box = screen.find(name);
-            EXPECT_FALSE(box && box->stageBounds().intersects(menu)) << name << " at " << x;
+            EXPECT_FALSE(box && box->stageBounds().intersects(menu))
+                << name << " at " << x << " of " << item.id;
         }
         tapAway();
     }

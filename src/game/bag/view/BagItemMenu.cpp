@@ -69,20 +69,22 @@ std::vector<MenuEntry> stoneEntries(int subtype) {
     }
 }
 
-/// The stage point for a menu of that extent: right of the item's box or, if the compared item's is there,
-/// left of the tooltip, or where the screen ends there, right of the whole tooltip.
+/// The stage point for a menu of that extent: right of the item's box, kept on the screen. Where the tooltip
+/// is there (the compared item's box, or the tooltip itself when the screen's edge held it back), the menu
+/// goes left of the whole tooltip or, where the screen ends there, right of it.
 Point placeBesideTooltip(const Rect& menu) {
     const TipsCanvas& tooltip = TipsCanvas::getInstance();
-    Point place = tooltip.getClingPoint();
-    if (tooltip.hitTestPoint(place.x + menu.width / 2, place.y + menu.width / 2, true)) {
+    const Point cling = tooltip.getClingPoint();
+    Point place{std::clamp(cling.x, 0.0, std::max(0.0, StageProxy::width() - menu.width)),
+                std::clamp(cling.y, 0.0, std::max(0.0, StageProxy::height() - menu.height))};
+    if (tooltip.meets({place.x, place.y, menu.width, menu.height})) {
         const Rect tip = tooltip.stageBounds();
         const bool fitsLeft = tip.left() >= menu.width;
         place.x = fitsLeft || tip.right() + menu.width > StageProxy::width()
                       ? std::max(0.0, tip.left() - menu.width)
                       : tip.right();
     }
-    return {std::min(place.x, StageProxy::width() - menu.width),
-            std::min(place.y, StageProxy::height() - menu.height)};
+    return place;
 }
 
 } // namespace

@@ -221,4 +221,11 @@ Point TipsCanvas::getClingPoint() const {
     return {right, y()};
 }
 
+bool TipsCanvas::meets(const Rect& area) const {
+    return visible() && isOnStage() &&
+           std::ranges::any_of(children(), [&area](const Ref<DisplayObject>& part) {
+               return part->visible() && part->stageBounds().intersects(area);
+           });
+}
+
 } // namespace korivan

@@ -36,6 +36,8 @@ public:
     bool isShowing(std::string_view text) const { return visible() && text == text_; }
     /// The stage point at which an item's action buttons go.
     Point getClingPoint() const;
+    /// Whether one of the tip's boxes, as it shows now, lies on that stage area.
+    bool meets(const Rect& area) const;
 
 private:
     /// A text on its background. It is on the canvas only while it has something to show.
