@@ -340,7 +340,8 @@ protected:
         }
     }
 
-    /// A window's own body must not bury its close button; another window standing over it may.
+    /// A window's own body must not bury its close button; another window standing over it, or the shade of a
+    /// modal one in front, may.
     void expectCloseButtonShown(const Ref<PopContainer>& window) {
         const Ref<InteractiveObject>& button = window->closeBtn;
         if (!button || button->parent().get() != window.get() || !button->visible() || !window->visible()) {
@@ -349,7 +350,12 @@ protected:
         const Rect box = button->stageBounds();
         const bool underAnother =
             std::ranges::any_of(screen.findAll<PopContainer>(), [&](const Ref<PopContainer>& other) {
-                return other != window && other->visible() && other->stageBounds().intersects(box);
+                const auto layer = window->parent();
+                const bool shaded = other->modeWindow && other->modeSprite &&
+                                    other->modeSprite->isOnStage() && other->parent() == layer &&
+                                    layer->getChildIndex(other) > layer->getChildIndex(window);
+                return other != window && other->visible() &&
+                       (shaded || other->stageBounds().intersects(box));
             });
         const bool onStage = box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
                              box.bottom() <= StageProxy::height();
@@ -1126,6 +1132,12 @@ TEST_P(WindowPlacement, QuestsAndDialogs) {
     look("hire-board");
     player.tapText("发布雇佣");
     look("hire-offer");
+    // The publisher and its goods filter stand in front of the board, which stays open behind them with its
+    // close button in sight.
+    const Rect boardsClose = screen.get<PopContainer>("hireBoard")->closeBtn->stageBounds();
+    for (const char* window : {"hirePublisher", "hireFilter"}) {
+        EXPECT_FALSE(screen.get(window)->stageBounds().intersects(boardsClose)) << window;
+    }
     const auto stack = make<BagFilterGoodsVo>();
     stack->goodsId = SampleGoods::kRedPotion;
     stack->goodsNum = 5;

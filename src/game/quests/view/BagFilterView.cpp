@@ -42,7 +42,7 @@ BagFilterView::BagFilterView() {
 void BagFilterView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
     if (shown) {
-        setX((StageProxy::width() + (kNeighbourWidth - kWidth) * scaleX()) / 2);
+        setX((StageProxy::width() + (kNeighbourWidth - kWidth) * scaleX()) / 2 - kPairShift * scaleX());
     }
 }
 

@@ -13,8 +13,11 @@ struct BagFilterGoodsVo;
 class BagFilterView : public PopContainer {
 public:
     static constexpr double kWidth = 280;
-    /// It and the publishing window to its left are centred as a pair.
+    /// It and the publishing window to its left stand side by side as a pair, in the middle of the screen.
     static constexpr double kNeighbourWidth = 440;
+    /// The pair stands this far left of the middle: the board of hired quests behind it is a little wider
+    /// and centred, and its close button at its top right stays in sight beside the filter.
+    static constexpr double kPairShift = 20;
 
     BagFilterView();
 

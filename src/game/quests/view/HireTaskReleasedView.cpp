@@ -116,7 +116,8 @@ Ref<CustomTextInput> HireTaskReleasedView::addNumberField(std::string name, Rect
 void HireTaskReleasedView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
     if (shown) {
-        setX((StageProxy::width() - (kWidth + BagFilterView::kWidth) * scaleX()) / 2);
+        setX((StageProxy::width() - (kWidth + BagFilterView::kWidth) * scaleX()) / 2 -
+             BagFilterView::kPairShift * scaleX());
         return;
     }
     rewards_.clear();
