@@ -2078,6 +2078,18 @@ TEST_P(WindowPlacement, Dating) {
     player.tap("roseReceivedDialog/thanks");
 }
 
+TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
+    startAsVeteran();
+    role.push(30807, SCMD30807{.a_time = 300});
+    advance(2000);
+    look("dating-flower-countdown");
+    const Ref<DisplayObject> countdown = screen.get("loveFlowerCountdown");
+    EXPECT_TRUE(screen.shows("鲜花绽放倒计时：00:04:5"));
+    EXPECT_FALSE(ActivityController::stripMeets(countdown->stageBounds()));
+    const Ref<DisplayObject> blessing = screen.get("rechargeBlessTime");
+    EXPECT_FALSE(blessing->stageBounds().intersects(countdown->stageBounds()));
+}
+
 TEST_P(WindowPlacement, TheGuildWarsWindows) {
     startAsVeteran();
     BattlegroundController::getInstance().openSignupView();

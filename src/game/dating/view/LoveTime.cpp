@@ -1,6 +1,7 @@
 #include "game/dating/view/LoveTime.hpp"
 
 #include "core/DateUtil.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "platform/Timer.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -14,6 +15,10 @@ namespace {
 
 constexpr double kWidth = 200;
 constexpr double kTop = 100;
+constexpr double kHeight = 22;
+/// How far it steps at a time to come clear of the activity icons, and how far to either side it may go.
+constexpr double kStep = 4;
+constexpr double kMostAside = 120;
 constexpr double kTickMs = 1000;
 constexpr char kCaption[] = "鲜花绽放倒计时：";
 
@@ -25,14 +30,39 @@ LoveTime::LoveTime() {
     label_->setSize(15);
     label_->setAlign(TextAlign::Center);
     label_->setSelectable(false);
-    label_->setSize(kWidth, 22);
+    label_->setSize(kWidth, kHeight);
+}
+
+void LoveTime::place() {
+    // Beside or under the activity icons where they reach this low, as near its own place as it can, and back
+    // there once they have gone; in the upper half of the screen, or else in its own place.
+    if (!label_->parent()) {
+        return;
+    }
+    const DisplayObject& layer = *label_->parent();
+    const auto meetsTheStrip = [&layer](Point at) {
+        const Point from = layer.localToGlobal(at);
+        const Point to = layer.localToGlobal({at.x + kWidth, at.y + kHeight});
+        return ActivityController::stripMeets({from.x, from.y, to.x - from.x, to.y - from.y});
+    };
+    const Point own{std::floor((StageProxy::width() - kWidth) / 2), kTop};
+    for (double y = own.y; y + kHeight < StageProxy::height() / 2; y += kStep) {
+        for (double aside = 0; aside <= kMostAside; aside += kStep) {
+            for (const double x : {own.x - aside, own.x + aside}) {
+                if (!meetsTheStrip({x, y})) {
+                    label_->move(x, y);
+                    return;
+                }
+            }
+        }
+    }
+    label_->move(own.x, own.y);
 }
 
 void LoveTime::setTimer(int seconds) {
     if (seconds <= 0) {
         return;
     }
-    label_->move(std::floor((StageProxy::width() - kWidth) / 2), kTop);
     LayerManager::topLayer()->addChild(label_);
     remaining_ = seconds;
     showRemaining();
@@ -48,6 +78,7 @@ void LoveTime::setTimer(int seconds) {
 }
 
 void LoveTime::showRemaining() {
+    place();
     label_->setText(std::string(kCaption) + DateUtil::getBiaoString(remaining_));
 }
 

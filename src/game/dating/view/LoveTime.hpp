@@ -19,6 +19,7 @@ public:
     int remaining() const { return remaining_; }
 
 private:
+    void place();
     void showRemaining();
     void onTick();
     void onComplete();
