@@ -1,6 +1,8 @@
 #include "base/SingleGuard.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/Bitmap.hpp"
+#include "display/Stage.hpp"
+#include "display/events.hpp"
 #include "formats/Xml.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
@@ -350,6 +352,45 @@ TEST_F(SoloStoryTest, TheDialoguesTypeTheirLinesAndTheClosingOneLeadsToTheResult
     ASSERT_TRUE(SingleCopyHelper::getInstance().isShown());
     EXPECT_FALSE(screen.has("singleCopyDialog"));
 }
+
+/// The client started on each of the three kinds of screen.
+class SoloStoryOnEachScreen : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        enterWorld();
+    }
+};
+
+TEST_P(SoloStoryOnEachScreen, ATapJustAfterTheLastLineGoesToNothingThatTheDialogueCovered) {
+    // On the larger screens the button stands over a slot of the bottom bar, where a potion may be. A player
+    // taps on through the lines at a pace of her own, which the last line's tap does not stop at once.
+    enterScene(1101, {6, 22});
+    settle();
+    server.push(35016, SCMD35016{30, 1});
+    SingleCopyDialog& dialog = solo().singleCopyDialog();
+    for (int tap = 0; tap < 8 && dialog.button()->label() != "完成"; ++tap) {
+        player.tap("singleCopyDialogButton");
+    }
+    advance(3000);
+    const Point button = player.locate(screen.get("singleCopyDialogButton"));
+    int taken = 0;
+    const auto counter = make<Sprite>();
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, counter, [&taken] { ++taken; });
+    player.tap(button);
+    ASSERT_FALSE(screen.has("singleCopyDialog"));
+    taken = 0;
+    advance(700);
+    player.tap(button);
+    EXPECT_EQ(taken, 0) << "the next tap of the player's pace reached what lay beneath";
+    advance(1000);
+    player.tap(button);
+    EXPECT_EQ(taken, 1) << "a later tap goes where it lands";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SoloStoryOnEachScreen,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& size) { return std::to_string(size.param.width); });
 
 TEST_F(SoloStoryTest, TheTrayComesBackAfterAGradeZeroEndAndAfterLeavingByTheExitButton) {
     NotificationsManager::getInstance().addPopNotify(make<PopNotification>("好友邀请"));

@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "display/events.hpp"
 #include "game/dungeons/SingleCopyModel.hpp"
 #include "game/dungeons/view/SingleCopyHelper.hpp"
@@ -39,6 +40,9 @@ constexpr double kNarrowTextX = 465;
 constexpr const char* kPortraits = "assets/mapAssets/taskDialog/";
 constexpr const char* kGoOn = "继续";
 constexpr const char* kDone = "完成";
+/// A player taps on through the lines at her own pace: the next tap after the last line, meant for the
+/// dialogue, goes to nothing that its lower band covered, such as a potion of the bottom bar under its button.
+constexpr std::int64_t kPaceMilliseconds = 800;
 
 void paint(Sprite& sprite, double alpha, double width, double height) {
     sprite.graphics().clear();
@@ -183,6 +187,8 @@ void SingleCopyDialog::onTap() {
         }
         return;
     }
+    // Before the result comes up, which is no part of what the dialogue covered.
+    Stage::getInstance().guardPresses(*downBG_, kPaceMilliseconds);
     const std::optional<SCMD35013>& score = SingleCopyModel::getInstance().scmd35013;
     if (isEnd_ && score) {
         SingleCopyHelper& result = SingleCopyHelper::getInstance();
