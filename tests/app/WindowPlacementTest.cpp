@@ -3,6 +3,7 @@
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/arena/events.hpp"
@@ -1873,6 +1874,41 @@ TEST_P(WindowPlacement, TheHotSpringsActions) {
     role.push(12065, SCMD12065{.a_id = role.id(), .b_stat = 4});
     look("leisure-spring-actions");
     EXPECT_TRUE(screen.has("hotSpringActions") || screen.has<HotSpringActions>());
+}
+
+TEST_P(WindowPlacement, TheLotusGatheringBarStandsClearOfTheIcons) {
+    startOn(kHotSpring, 33, 13);
+    SceneManager& scene = SceneManager::getInstance();
+    // About the spring, and where the camera stops at its edges, but not in its top right corner, where the
+    // role stands among the icons and the presents.
+    std::vector<TilePoint> tiles;
+    for (int x = 16; x <= 44; x += 4) {
+        for (int y = 4; y <= 24; y += 4) {
+            if (x < 36 || y > 8) {
+                tiles.push_back({x, y});
+            }
+        }
+    }
+    for (const TilePoint tile : tiles) {
+        const std::string where = fmt::format("gathering at ({}, {})", tile.x, tile.y);
+        scene.setRolePos(SceneManager::changeToPixsPoint(tile));
+        advance(3000);
+        role.push(12041, SCMD12041{.a_playerId = role.id(), .b_isDart = 19});
+        advance(500);
+        // Beyond the map's edge the role stands somewhere else, perhaps off the screen; where its own name is
+        // among the icons, they leave no room about it.
+        const Ref<CountdownProgressBar> bar = screen.find<CountdownProgressBar>();
+        const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
+        if (!bar || ActivityController::stripMeets(name)) {
+            role.push(12041, SCMD12041{.a_playerId = role.id(), .b_isDart = 0});
+            continue;
+        }
+        const Rect box = bar->stageBounds();
+        EXPECT_FALSE(ActivityController::stripMeets(box)) << where;
+        EXPECT_FALSE(screen.get("onlinePresentsIcon")->stageBounds().intersects(box)) << where;
+        role.push(12041, SCMD12041{.a_playerId = role.id(), .b_isDart = 0});
+        advance(500);
+    }
 }
 
 TEST_P(WindowPlacement, Mentoring) {

@@ -2,6 +2,7 @@
 
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
+#include "game/map/SceneManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -83,10 +84,7 @@ Ref<DisplayObject> PlayerBigFace::addLotusIndicator() {
     if (player_.isMainBody()) {
         const auto countDownBar = bigFaceLayer->add<CountdownProgressBar>("正在采集", kSecondsToPickLotus);
         countDownBar->setX(kLotusBarX);
-        // Near the top of a map the row of HUD icons would hide a bar over the head: it goes under the feet.
-        if (player_.stage() && countDownBar->stageBounds().y < AssetManagement::getHeight(kTopIconsHeight)) {
-            countDownBar->setY(kLotusBarBelowFeet - bigFaceLayer->y());
-        }
+        placeClearOfTheHud(*countDownBar);
         countDownBar->run();
         return countDownBar;
     }
@@ -94,6 +92,33 @@ Ref<DisplayObject> PlayerBigFace::addLotusIndicator() {
         addHtmlLabel(*bigFaceLayer, "<font color='#00FF00'>采集莲花中</font>", {.x = -10, .y = 5});
     label->setFilters({GlowFilter{.color = 0xFFFFFF, .blurX = 2, .blurY = 2, .strength = 4}});
     return label;
+}
+
+void PlayerBigFace::placeClearOfTheHud(DisplayObject& bar) const {
+    if (!player_.stage()) {
+        return;
+    }
+    // Over the head, unless the HUD's icons and words stand there, such as the row of icons near the top of a
+    // map or 在线礼 at the right: then under the feet, or wherever less of it is hidden.
+    const auto hidden = [&bar] {
+        const Rect box = bar.stageBounds();
+        const std::vector<Rect>& hud = SceneManager::getInstance().hudOverTheWorld();
+        double area = box.y < AssetManagement::getHeight(kTopIconsHeight) ? box.width * box.height : 0;
+        for (const Rect& part : hud) {
+            const Rect common = part.intersection(box);
+            area += common.isEmpty() ? 0 : common.width * common.height;
+        }
+        return area;
+    };
+    const double overTheHead = bar.y();
+    const double overHidden = hidden();
+    if (overHidden <= 0) {
+        return;
+    }
+    bar.setY(kLotusBarBelowFeet - bigFaceLayer->y());
+    if (hidden() > overHidden) {
+        bar.setY(overTheHead);
+    }
 }
 
 void PlayerBigFace::removeLotusIndicator() {

@@ -24,6 +24,7 @@ private:
     void open(double milliseconds);
     void clear();
     Ref<DisplayObject> addLotusIndicator();
+    void placeClearOfTheHud(DisplayObject& bar) const;
 
     Ref<DisplayObject> lotusIndicator_;
     OneShot clearing_;
