@@ -54,7 +54,11 @@ std::string wordsOf(const Ref<DisplayObject>& object) {
 }
 
 std::string withoutBlanks(std::string_view words) {
-    std::string squeezed = text::replaceAll(text::replaceAll(words, "\u3000", ""), "\u00A0", "");
+    std::string squeezed = std::string(words);
+    // The wide and the unbreakable spaces, and the marks that only allow or forbid a line break there.
+    for (const char* blank : {"\u3000", "\u00A0", "\u200B", "\u2060"}) {
+        squeezed = text::replaceAll(squeezed, blank, "");
+    }
     std::erase_if(squeezed,
                   [](char unit) { return unit == ' ' || unit == '\n' || unit == '\r' || unit == '\t'; });
     return squeezed;

@@ -1,5 +1,7 @@
+#include "base/text.hpp"
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/bag/useFromBag.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/view/ActivityView.hpp"
@@ -104,6 +106,14 @@ TEST_F(FestivalClaims, ADeviceThatCannotShowTheCardsPageSaysSoAndGivesItsAddress
     player.tapLink("newGuy");
     EXPECT_TRUE(screen.shows("本机无法打开网页，请在浏览器中访问：") && screen.shows(page));
     screen.shot("festival-server-opening-no-browser");
+    // Too long for its line, the address breaks after a slash and not inside newcomer-card.
+    for (const Ref<TextField>& field : screen.findAll<TextField>()) {
+        if (const std::string shown = field->text(); text::contains(shown, "newcomer")) {
+            const std::string line = field->getLineText(field->getLineIndexOfChar(
+                static_cast<int>(text::toUtf16(shown.substr(0, shown.find("newcomer"))).size())));
+            EXPECT_TRUE(text::contains(line, "card.php")) << line;
+        }
+    }
     player.tapText("确定");
 
     GameDispatcher::getInstance().dispatchEvent(EventName::PRESENTS_GIFT_CARD,
