@@ -21,8 +21,10 @@ constexpr WaitRow kWaitRows[] = {
     {42000, {WaitEntry::Kind::Shielded, {}}},
 };
 
-/// The walk: the role moves at once, and the reply of the number is another player's walk.
-constexpr int kToldOnly[] = {12001};
+/// Requests that the server answers at once with nothing, though a reply of the same number comes: the walk,
+/// where the role moves at once and the reply is another player's walk; and the friend request, whose outcome
+/// (14002) comes once the other player has answered, and whose reply is another player's request.
+constexpr int kToldOnly[] = {12001, 14001};
 
 /// The scene's contents, a bag's list, the item details of a location and the quest lists.
 constexpr int kCompressedReplies[] = {12002, 15010, 15017, 30000};

@@ -8,6 +8,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/ReplyDispatcher.hpp"
 #include "net/send.hpp"
 #include "ui/events.hpp"
 
@@ -181,6 +182,24 @@ TEST_F(Befriending, OpenFriendListsFollowWhatTheOtherPlayerDoes) {
         EXPECT_EQ(second.screen.textOf("friendPage/onlineCount"), "在线好友：0/0");
         second.screen.shot("friends-deleted-by-the-other");
     });
+}
+
+TEST_F(Befriending, AskingWaitsForTheOtherPlayerWithoutTheServersWait) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    // The outcome comes once the other player answers; asking again while she thinks changes nothing.
+    for (int asked = 1; asked <= 2; ++asked) {
+        bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {other.id(), "林月如", 1});
+        advance(ReplyDispatcher::kSilenceShownMs + 500);
+        EXPECT_FALSE(screen.shows("正在等待服务器响应")) << "asked " << asked << " times";
+    }
+    advance(1000);
+    ASSERT_EQ(second.screen.findAll<FriendMsg>().size(), 1U);
+    second.player.tap(second.screen.get<FriendMsg>());
+    second.player.tapText("是");
+    advance(200);
+    EXPECT_TRUE(screen.shows("成功加林月如为好友！"));
 }
 
 TEST_F(Befriending, AskingAPlayerWhoBlacklistedYouIsAnswered) {
