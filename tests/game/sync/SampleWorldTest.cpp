@@ -1,5 +1,7 @@
 #include "SyncFixture.hpp"
 
+#include "game/actors/NPC.hpp"
+#include "game/dialog/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
@@ -157,6 +159,24 @@ TEST_F(SampleWorld, SittingHealsAndAFlightLandsOnItsTile) {
     scene().dispatchEvent(Scene::FLY_START, TileUtil::centreOf({11, 20}));
     advance(2500);
     EXPECT_EQ(tileUnder(scene().role()), (TilePoint{11, 20}));
+}
+
+TEST_F(SampleWorld, ASittingRoleThatTapsAnNpcOutOfReachGetsUpWalksThereAndTalks) {
+    constexpr int kSoothsayer = 20205;
+    goTo(300, {17, 33});
+    bus().dispatchEvent(EventName::ROLE_ACTION_SIT_DOWN, 1);
+    advance(1500);
+    ASSERT_EQ(scene().getRolePose(), PoseState::SIT);
+    const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
+    const auto soothsayer = std::ranges::find_if(
+        npcs, [](const Ref<NPC>& npc) { return npc->npcVo && npc->npcVo->typeId == kSoothsayer; });
+    ASSERT_NE(soothsayer, npcs.end());
+    Heard dialogs(bus(), EventName::SHOW_NPC_DIALOG);
+    player.tap(bodyOf(*soothsayer));
+    EXPECT_TRUE(advanceUntil([&] { return !dialogs.all.empty(); }, 10'000))
+        << "the talk at the end of the walk";
+    EXPECT_EQ(role.record.zn1_state, 0) << "stood up on the server too";
+    EXPECT_FALSE(screen.shows("自动寻路中…"));
 }
 
 using CrowdedWorld = BeforeStandIn;

@@ -81,12 +81,14 @@ bool RestHandler::fightOn(const Ref<IElement>& target, bool withAssistSkill) {
 bool RestHandler::finishErrand(const Ref<IElement>& target) {
     if (target->type() == ElementType::kOre) {
         bus().dispatchEvent(EventName::SHOW_UI_DIGMINEVIEW, target->id());
+        parts().targets->cancelClickTarget();
     } else if (RoleErrands::hasErrand(*target)) {
+        // An errand lets go of its target once done. One out of reach walks there first, as after getting up
+        // from sitting, and keeps its target so that the arrival does it.
         parts().errands->runErrand(target);
     } else {
         return false;
     }
-    parts().targets->cancelClickTarget();
     return true;
 }
 
