@@ -103,6 +103,8 @@ void PoseSync::handler13047(const SCMD13047& cultivation) {
         if (isOwn(id)) {
             own().setCultivationState(PlayerBaseVo::kCultivatingAlone);
         }
+        // Seated as by a sit of its own, so that getting up takes the icons of one who sits alone away.
+        markSeated(id, true);
         scene().roleSit(id);
         scene().roleCultivationEnd(id);
     }

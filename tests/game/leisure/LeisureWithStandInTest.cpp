@@ -394,6 +394,8 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
         sitter->player.tap(there);
         EXPECT_TRUE(advanceUntil([&] { return tileOf(*sitter) == goal; }, 20'000))
             << (sitter == &her ? "she" : "he");
+        EXPECT_EQ(sitter->run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kNotCultivating)
+            << "the icons of one who sits alone go as " << (sitter == &her ? "she" : "he") << " stands";
     }
 }
 
