@@ -7,6 +7,7 @@
 #include "game/sync/SyncFixture.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
 
 #include <fmt/format.h>
@@ -187,7 +188,9 @@ protected:
 
     /// The chief signs up at the siege's envoy; two seconds later the call to enter reaches both.
     void signUpForTheSiege(HeadlessClient& her) {
-        setOutFor({20, 46});
+        constexpr TilePoint kBesideTheEnvoy{20, 46};
+        setOutFor(kBesideTheEnvoy);
+        await("the walk's end beside the envoy", [&] { return standin::tileOf(hero()) == kBesideTheEnvoy; });
         await("the siege's envoy within reach", [&] {
             const Ref<NPC> envoy = npcOfType(*this, kSiegeEnvoy);
             return envoy && player.canReach(envoy);

@@ -1,5 +1,6 @@
 #include "HudFixture.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Stage.hpp"
 #include "game/autofight/events.hpp"
 #include "game/autofight/records.hpp"
 #include "game/bag/events.hpp"
@@ -227,6 +228,32 @@ TEST_F(MainPanel, PromptsComeAndGoWithTheirButtons) {
     server.push(42017, SCMD42017{.a_error = 2});
     EXPECT_FALSE(hud().rings().isFarmFlag());
 }
+
+/// The bar's handle on each of the three kinds of screen.
+class BarHandle : public BeforeWorld, public testing::WithParamInterface<WindowSize> {};
+
+TEST_P(BarHandle, ASecondTapOnItsPlaceOnceTheBarHasRisenStaysWithTheBar) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    // Its art runs on below the bottom edge.
+    Rect handle = screen.get("barHandle")->stageBounds();
+    handle.height = std::min<double>(handle.bottom(), Stage::getInstance().stageHeight()) - handle.y;
+    player.tap("barHandle");
+    advance(400);
+    ASSERT_FALSE(screen.has("barHandle")) << "the bar has risen";
+    // The raised bar stands a little above the bottom edge; the ground showing under it is still the bar's.
+    for (const double x : {handle.x + 2, handle.x + handle.width / 2, handle.right() - 2}) {
+        for (const double y : {handle.y + 1, handle.y + handle.height / 2, handle.bottom() - 1}) {
+            const Ref<InteractiveObject> hit = Stage::getInstance().targetAt({x, y});
+            EXPECT_TRUE(hit && ButtomView::getInstance().contains(hit))
+                << x << "," << y << " goes to " << (hit ? hit->name() : "none");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, BarHandle,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
 
 class MainPanelOnAPhone : public BeforeWorld {};
 

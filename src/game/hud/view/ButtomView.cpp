@@ -5,6 +5,7 @@
 #include "core/CodeText.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Shape.hpp"
 #include "display/SimpleButton.hpp"
 #include "display/Stage.hpp"
 #include "display/Tween.hpp"
@@ -120,6 +121,7 @@ void ButtomView::buildArt() {
     // Measured now, because guide arrows will stand out of them.
     barSize_ = {part("UI_buttom")->width(), part("UI_buttom")->height()};
     rolePanelHeight_ = part("UI_people")->height();
+    coverRaisedBarFoot();
 
     part("UI_control")->setVisible(false);
     part("UI_people")->setMouseChildren(false);
@@ -128,6 +130,19 @@ void ButtomView::buildArt() {
     part("resize_btn")->setMouseChildren(false);
     part("resize_btn").as<MovieClip>()->gotoAndStop(kRowsShownFrame);
     mainBg->getDescendantByName("__sceneNameTxt")->asInteractive()->setMouseEnabled(false);
+}
+
+void ButtomView::coverRaisedBarFoot() {
+    // The raised bar stands a little above the bottom edge, over the lower part of the place where its handle
+    // was: a second tap there, or one that just misses a button, is the bar's rather than a walk. It shows
+    // only while that gap is there.
+    const Ref<DisplayObjectContainer> bar = part("UI_buttom");
+    const Rect art = bar->localBounds();
+    barFoot_ = make<Shape>();
+    barFoot_->graphics().beginFill(0, 0).drawRect(art.x, art.bottom(), art.width,
+                                                  kRaisedBarFoot / bar->scaleY());
+    barFoot_->setVisible(false);
+    bar->addChild(barFoot_);
 }
 
 void ButtomView::listen() {
@@ -169,6 +184,7 @@ void ButtomView::layOut() {
     fightValueTxt->move(fightFrame->position() + Point(std::trunc(fightFrame->width() * 0.45), uniform(25)));
 
     part("UI_buttom")->move(width - barSize_.x, height - (buttomShow_ ? barSize_.y : uniform(kFoldedBarTop)));
+    barFoot_->setVisible(false);
     part("UI_shortCut")->move(width - uniform(380), height - uniform(buttomShow_ ? 518 : kLowShortcutsTop));
 }
 
@@ -217,6 +233,7 @@ void ButtomView::showSceneName() {
 void ButtomView::toggleBottomBar() {
     buttomShow_ = !buttomShow_;
     part("barHandle")->setVisible(!buttomShow_);
+    barFoot_->setVisible(buttomShow_);
     const auto slide = [](const Ref<DisplayObject>& panel, double aboveBottom, Callback<> then = {}) {
         Tween::to(panel, kBarMoveTime,
                   {.y = Stage::getInstance().stageHeight() - aboveBottom,

@@ -18,6 +18,7 @@ class LiveThingVo;
 class PhaseView;
 class PlayerBaseVo;
 class RolePanel;
+class Shape;
 class TextField;
 
 /// It lays the parts out and folds them; `RolePanel`, `FunctionButtons` and `GuideMarks` do the rest.
@@ -91,6 +92,7 @@ protected:
 
 private:
     void buildArt();
+    void coverRaisedBarFoot();
     void listen();
     void onFirstShown();
     void layOut();
@@ -113,6 +115,8 @@ private:
     Ref<LiveThingVo> myLiveThing_;
     Ref<TextField> showtextfield_;
     Point barSize_;
+    /// Fills the gap under the raised bar.
+    Ref<Shape> barFoot_;
     double rolePanelHeight_ = 0;
     bool buttomShow_ = false;
     bool resizeFlag_ = false;
