@@ -2,6 +2,7 @@
 #include "display/Stage.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/HotSpringLotus.hpp"
+#include "game/actors/Player.hpp"
 #include "game/dialog/events.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/leisure/events.hpp"
@@ -11,6 +12,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
@@ -339,6 +341,24 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     EXPECT_EQ(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
     EXPECT_TRUE(her.screen.shows("开始双修"));
     screen.shot("leisure-standin-cultivation");
+
+    // One who comes by afterwards sees them sitting together too.
+    standin::Role& passerBy = addRole({.name = "林月如", .career = 1, .sex = 2});
+    place(passerBy, 300, {16, 33});
+    HeadlessClient& third = addPlayer(passerBy);
+    advance(2000);
+    for (const standin::Role* sitter : {&role, &other}) {
+        const int pose = third.run([id = sitter->id()] {
+            const Ref<korivan::Player> seen = Scene::getInstance().getPlayerById(id);
+            return seen ? seen->pose() : -1;
+        });
+        EXPECT_EQ(pose, PoseState::DOUBLE_CULTIVATION) << sitter->name();
+    }
+    // The sitting pose cannot be toggled meanwhile.
+    bus().dispatchEvent(EventName::ROLE_ACTION_SIT_DOWN, 1);
+    settle();
+    EXPECT_TRUE(screen.shows("双修状态不能打坐"));
+    EXPECT_EQ(ownRole().cultivationState(), PlayerBaseVo::kDoubleCultivation);
 
     // Sitting together pays both, by their levels, and stops paying when it ends.
     const auto spiritOf = [](const standin::Role& sitter) { return std::stoi(sitter.record.z5_lingli); };

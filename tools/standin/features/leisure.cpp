@@ -1,4 +1,5 @@
 // The hot spring, trade runs and double cultivation.
+#include "game/actors/PoseState.hpp"
 #include "game/leisure/records.hpp"
 #include "game/quests/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -531,6 +532,9 @@ void answer(Request& request, const CCMD13045& order) {
 void sitTogether(Role& role, Role& partner, TilePoint tile) {
     role.state<Leisure>().partner = partner.id();
     partner.state<Leisure>().partner = role.id();
+    // So that whoever sees them afterwards sees them sitting together.
+    role.record.zn1_state = PoseState::DOUBLE_CULTIVATION;
+    partner.record.zn1_state = PoseState::DOUBLE_CULTIVATION;
     for (const Role* const sitter : {&role, &partner}) {
         tellThoseWhoSee(
             *sitter, 13047,

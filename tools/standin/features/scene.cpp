@@ -2,6 +2,7 @@
 
 #include "standin/features/scene.hpp"
 
+#include "game/actors/PoseState.hpp"
 #include "game/map/MapFile.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -30,6 +31,7 @@ constexpr int kFlightTooFar = 6;
 constexpr int kNoSittingInFight = 2;
 constexpr int kNoSittingDead = 3;
 constexpr int kNoSittingMounted = 8;
+constexpr int kNoSittingInDoubleCultivation = 10;
 constexpr int kNoHangScene = 2;
 
 struct Travels {
@@ -179,6 +181,8 @@ void toggleSit(Request& request) {
         request.reply(SCMD13015{role.id(), kNoSittingInFight});
     } else if (role.record.za0_horseTypeID != 0) {
         request.reply(SCMD13015{role.id(), kNoSittingMounted});
+    } else if (role.record.zn1_state == PoseState::DOUBLE_CULTIVATION) {
+        request.reply(SCMD13015{role.id(), kNoSittingInDoubleCultivation});
     } else {
         role.record.zn1_state = PlayerBaseVo::kStateSitting;
         tellThoseWhoSee(role, 13015, SCMD13015{role.id(), SCMD13015::kSat});
