@@ -328,5 +328,19 @@ TEST_F(MapOfTheCity, NamesTheMarksWithoutPilingThemUpAndListsEachNpcsTitleApart)
     screen.shot("map-city-1920", {1920, 1080});
 }
 
+TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {
+    player.tap("UI_pkAutoBtn");
+    advance(500);
+    player.tapText("开始挂机");
+    advance(1000);
+    ASSERT_TRUE(SceneManager::getInstance().isAutoFight());
+    player.tap("mapBtn");
+    advance(500);
+    player.within("currentList").tapText("开天阵一层");
+    advance(20'000);
+    EXPECT_EQ(SceneManager::getInstance().currentId % 10000, 1046) << "the role stopped on the gate";
+    EXPECT_FALSE(SceneManager::getInstance().isAutoFight());
+}
+
 } // namespace
 } // namespace korivan::test

@@ -20,6 +20,7 @@
 #include "game/scene/events.hpp"
 #include "game/scene/input/SceneTargets.hpp"
 #include "game/scene/lookups.hpp"
+#include "game/scene/role/AutoFight.hpp"
 #include "game/scene/role/RoleWalker.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/wars/events.hpp"
@@ -154,6 +155,9 @@ void RoleErrands::roleToExit(const Ref<Exit>& portal) {
     }
     RoleWalker& walker = *parts().walker;
     walker.cancelPosition();
+    // A walk that ends on a portal in auto-fight stays in the scene, and the hunt would turn the role away
+    // from the portal: the role that is sent through one leaves the hunt, as it does on a tap.
+    AutoFight::stopAutoFight();
     if (!isWithinTileSizes(role()->position(), portal->position(), kPortalReach)) {
         walker.clickPosition = portal->position();
         walker.roleMove(portal->position());
