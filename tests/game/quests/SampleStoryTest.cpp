@@ -10,12 +10,16 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
 
 namespace korivan::test {
 namespace {
 
 constexpr int kLongWalkMs = 240'000;
 constexpr int kAfterTheStory = 10010;
+constexpr int kAfterTheRoad = 10032;
+constexpr int kCaveQuest = 12002;
+constexpr int kCave = 920;
 constexpr int kLastReward = 16000;
 
 class SampleStoryTest : public BeforeStandIn {
@@ -71,7 +75,7 @@ TEST_F(SampleStoryTest, FromLevelTwoARoleWalksFightsAndGathersThroughTheWholeSto
 }
 
 TEST_F(SampleStoryTest, OneTapOnTheTrackerLeadsAcrossTwoScenesAndToTheOre) {
-    skipTo(kAfterTheStory);
+    skipTo(kAfterTheRoad);
     ASSERT_EQ(standin::acceptQuest(role, 11001), kQuestSuccess);
     role.record.a_mapId = 300;
     role.record.b_x = 16;
@@ -92,7 +96,7 @@ TEST_F(SampleStoryTest, OneTapOnTheTrackerLeadsAcrossTwoScenesAndToTheOre) {
 }
 
 TEST_F(SampleStoryTest, TheFlyShoesTakeAStoneAndLandAtTheNpc) {
-    skipTo(kAfterTheStory);
+    skipTo(kAfterTheRoad);
     enterWorld();
     advance(1000);
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt);
@@ -131,8 +135,8 @@ TEST_F(SampleStoryTest, AnOpenWindowKeepsTheRoleFromWalkingBackToTheNpc) {
 }
 
 TEST_F(SampleStoryTest, TheTrackerLeadsIntoTheDungeonAndToItsBoss) {
-    skipTo(kAfterTheStory);
-    ASSERT_EQ(standin::acceptQuest(role, 12002), kQuestSuccess);
+    skipTo(kAfterTheRoad);
+    ASSERT_EQ(standin::acceptQuest(role, kCaveQuest), kQuestSuccess);
     role.record.a_mapId = 102;
     role.record.b_x = 20;
     role.record.c_y = 16;
@@ -141,10 +145,73 @@ TEST_F(SampleStoryTest, TheTrackerLeadsIntoTheDungeonAndToItsBoss) {
     advance(6000);
     Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
     player.tap("taskBtn");
-    ASSERT_TRUE(advanceUntil([] { return isReady(12002); }, kLongWalkMs));
+    ASSERT_TRUE(advanceUntil([] { return isReady(kCaveQuest); }, kLongWalkMs));
     EXPECT_EQ(role.sceneId() % 10000, 920);
     EXPECT_EQ(talks.count(), 0);
     screen.shot("quests-dungeon-boss");
+}
+
+TEST_F(SampleStoryTest, TheMainRoadGoesOnFromTheCityToLevelFortyEachQuestTakenWhereTheLastWasHandedIn) {
+    int finisher = 0;
+    for (int id = 10001; id < kAfterTheRoad; ++id) {
+        const standin::QuestPlan* quest = standin::findQuest(standIn, id);
+        ASSERT_NE(quest, nullptr) << id;
+        EXPECT_EQ(quest->type(), QuestType::kMain) << id;
+        if (finisher != 0) {
+            EXPECT_EQ(quest->giverNpc, finisher) << quest->name();
+        }
+        // The rewards alone reach every quest's level, so that the road never waits for a hunt.
+        ASSERT_EQ(standin::acceptQuest(role, id), kQuestSuccess)
+            << quest->name() << " at level " << role.level();
+        standin::meetQuestTargets(role, id);
+        ASSERT_EQ(standin::handInQuest(role, id), kQuestSuccess) << quest->name();
+        finisher = quest->finishNpc();
+    }
+    EXPECT_EQ(standin::findQuest(standIn, kAfterTheRoad), nullptr);
+    EXPECT_GE(role.level(), 42);
+}
+
+struct Lead {
+    int questId;
+    int npcTypeId;
+};
+
+class MainRoadLeads : public SampleStoryTest, public testing::WithParamInterface<Lead> {};
+
+// The border, the trial and the court have no portal: the tracker leads to the NPC who opens each.
+TEST_P(MainRoadLeads, AQuestInADungeonWithoutAPortalLeadsToTheNpcThatOpensIt) {
+    skipTo(GetParam().questId);
+    ASSERT_EQ(standin::acceptQuest(role, GetParam().questId), kQuestSuccess);
+    role.record.a_mapId = 101;
+    role.record.b_x = 12;
+    role.record.c_y = 22;
+    enterWorld();
+    advance(6000);
+    player.tap("taskBtn");
+    EXPECT_EQ(nextTalk(), GetParam().npcTypeId);
+    EXPECT_EQ(role.sceneId(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleStory, MainRoadLeads,
+                         testing::Values(Lead{10021, 20210}, Lead{10024, 20211}, Lead{10027, 109}));
+
+TEST_F(SampleStoryTest, TheCavesQuestIsNoLongerOfferedOnceTheDaysEntriesAreSpent) {
+    skipTo(kAfterTheRoad);
+    role.record.a_mapId = 102;
+    role.record.b_x = 20;
+    role.record.c_y = 16;
+    enterWorld();
+    advance(3000);
+    ASSERT_TRUE(TaskDataModel::getInstance().getCanTaskById(kCaveQuest));
+    for (int entry = 0; entry < 2; ++entry) {
+        standin::moveToScene(role, kCave);
+        advance(3000);
+        standin::moveToScene(role, 102, TilePoint{20, 16});
+        advance(3000);
+    }
+    EXPECT_FALSE(TaskDataModel::getInstance().getCanTaskById(kCaveQuest));
+    EXPECT_EQ(standin::acceptQuest(role, kCaveQuest), 116);
+    EXPECT_FALSE(screen.within("newTaskFollow").shows("守洞道人"));
 }
 
 } // namespace

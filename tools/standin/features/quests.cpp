@@ -7,6 +7,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
 
@@ -21,6 +22,7 @@ constexpr int kNoSuchQuest = 101;
 constexpr int kLevelTooLow = 103;
 constexpr int kEarlierQuestOpen = 106;
 constexpr int kAlreadyTaken = 107;
+constexpr int kNoEntryLeft = 116;
 constexpr int kNotFinished = 201;
 constexpr int kBagFull = 202;
 
@@ -46,6 +48,16 @@ void notify(const Role& role, int sign, int monster = 0) {
     role.push(30006, SCMD30006{sign, monster});
 }
 
+/// Whether the quest is done in a dungeon whose entries of the day the role has spent.
+bool leadsIntoClosedDungeon(Role& role, const QuestPlan& quest) {
+    const WorldPlan& world = role.server.state<World>().plan;
+    return std::ranges::any_of(quest.record.p_task_tip, [&](const TaskTips& target) {
+        const ScenePlan* scene = world.scene(target.g_scene_id);
+        return scene != nullptr && scene->entriesADay > 0 &&
+               dungeonEntriesToday(role, scene->id) >= scene->entriesADay;
+    });
+}
+
 int mayAccept(Role& role, const QuestPlan& quest) {
     const Journal& journal = role.state<Journal>();
     if (journal.received.contains(quest.id()) ||
@@ -58,7 +70,10 @@ int mayAccept(Role& role, const QuestPlan& quest) {
     if (quest.highestLevel > 0 && role.level() > quest.highestLevel) {
         return kNoSuchQuest;
     }
-    return role.level() < quest.record.b_level ? kLevelTooLow : kQuestSuccess;
+    if (role.level() < quest.record.b_level) {
+        return kLevelTooLow;
+    }
+    return leadsIntoClosedDungeon(role, quest) ? kNoEntryLeft : kQuestSuccess;
 }
 
 /// A quest that only waits to be handed in has the one, complete, target of talking to its NPC.
@@ -156,6 +171,14 @@ void offerQuestsOfNewLevel(const RoleLevelled& news) {
     }
 }
 
+/// An entry into a dungeon that counts its entries may spend the last of the day, which takes the quests done
+/// there off the offers.
+void offerAgainOnEntry(const RoleArrived& arrival) {
+    if (zoneOf(arrival.role).plan.entriesADay > 0) {
+        notify(arrival.role, QuestNotice::kBothLists);
+    }
+}
+
 void acceptAndHandIn(Request& request, const CCMD30008& order) {
     const int accepted = acceptQuest(request.role, order.a_taskId);
     request.reply(
@@ -195,6 +218,7 @@ const Feature kQuests("quests", [](Handlers& handlers) {
     handlers.hear<MonsterGathered>(countGathering);
     handlers.hear<ItemUsing>(countItemUse);
     handlers.hear<RoleLevelled>(offerQuestsOfNewLevel);
+    handlers.hear<RoleArrived>(offerAgainOnEntry);
 });
 
 } // namespace

@@ -11,9 +11,20 @@
 namespace korivan::standin {
 namespace {
 
+/// Where the monsters of a target live: their spawn, or, for those that a dungeon brings out itself, the
+/// scene that the target names.
+Whereabouts groundOf(const WorldPlan& world, const Xml& element) {
+    const int monster = element.attrInt("monster");
+    if (!element.hasAttr("scene")) {
+        return findMonsters(world, monster).value();
+    }
+    const ScenePlan& scene = world.scenes.at(element.attrInt("scene"));
+    return {scene.id, scene.name, world.monsters.at(monster).record.i_name, scene.arrival};
+}
+
 TaskTips monsterTarget(GameServer& server, const Xml& element, int type) {
     const int monster = element.attrInt("monster");
-    const Whereabouts ground = findMonsters(server.state<World>().plan, monster).value();
+    const Whereabouts ground = groundOf(server.state<World>().plan, element);
     TaskTips target{.a_type = type,
                     .b_complete = 0,
                     .c_id = monster,
