@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kLongWalkMs = 240'000;
 constexpr int kAfterTheStory = 10010;
-constexpr int kAfterTheRoad = 10032;
+constexpr int kAfterTheRoad = 10034;
 constexpr int kCaveQuest = 12002;
 constexpr int kCave = 920;
 constexpr int kLastReward = 16000;
@@ -178,7 +178,7 @@ struct Lead {
 
 class MainRoadLeads : public SampleStoryTest, public testing::WithParamInterface<Lead> {};
 
-// The border, the trial and the court have no portal: the tracker leads to the NPC who opens each.
+// No portal leads to the border or the trial: the tracker leads to the NPC who opens each.
 TEST_P(MainRoadLeads, AQuestInADungeonWithoutAPortalLeadsToTheNpcThatOpensIt) {
     skipTo(GetParam().questId);
     ASSERT_EQ(standin::acceptQuest(role, GetParam().questId), kQuestSuccess);
@@ -192,8 +192,27 @@ TEST_P(MainRoadLeads, AQuestInADungeonWithoutAPortalLeadsToTheNpcThatOpensIt) {
     EXPECT_EQ(role.sceneId(), 300);
 }
 
-INSTANTIATE_TEST_SUITE_P(SampleStory, MainRoadLeads,
-                         testing::Values(Lead{10021, 20210}, Lead{10024, 20211}, Lead{10027, 109}));
+INSTANTIATE_TEST_SUITE_P(SampleStory, MainRoadLeads, testing::Values(Lead{10021, 20210}, Lead{10024, 20211}));
+
+// Nor does one lead out of the court: its quests are handed in to the guide inside, who lets the role out.
+TEST_F(SampleStoryTest, InTheCourtTheTrackerLeadsToTheGuideWhoTakesItsQuestsBack) {
+    constexpr int kWarden = 10026;
+    constexpr int kGuide = 110;
+    skipTo(kWarden);
+    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
+    standin::meetQuestTargets(role, kWarden);
+    role.record.a_mapId = 780;
+    role.record.b_x = 20;
+    role.record.c_y = 18;
+    enterWorld();
+    advance(6000);
+    Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
+    player.tap("taskBtn");
+    ASSERT_TRUE(advanceUntil([&] { return talks.count() > 0; }, kLongWalkMs));
+    EXPECT_EQ(talks.last(), kGuide);
+    screen.shot("quests-court");
+    EXPECT_EQ(role.sceneId(), 780);
+}
 
 TEST_F(SampleStoryTest, TheCavesQuestIsNoLongerOfferedOnceTheDaysEntriesAreSpent) {
     skipTo(kAfterTheRoad);
