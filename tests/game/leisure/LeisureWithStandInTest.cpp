@@ -276,6 +276,38 @@ TEST_F(LeisureWithStandIn, AFinishedRunPaysTheRewardOfTheLevelBandAndTheCaravans
     EXPECT_EQ(role.level(), 45);
 }
 
+// A run that takes a role past the highest level fills its bar, and no more.
+TEST_F(LeisureWithStandIn, ARunAtTheTopOfTheLevelsFillsTheBarAndNoMore) {
+    role.record.j_level = 98;
+    role.record.k_exp = 0;
+    role.record.l_exp_lim = 9800;
+    standin::sendRecord(role);
+    standin::giveItems(role, 28406);
+    advance(600);
+    const auto talkTo = [&](int npc) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText("开天城跑商");
+        settle();
+    };
+    talkTo(20127);
+    player.tap("runTradeView/caravan1");
+    player.tap("runTradeView/startButton").tapText("是");
+    settle();
+    advance(4000);
+    talkTo(20201);
+    player.tap("runTradeView/startButton");
+    settle();
+    advance(4000);
+    talkTo(20127);
+    player.within("dialogView").tapText("完成任务");
+    settle();
+    advance(500);
+    EXPECT_EQ(role.level(), 99);
+    EXPECT_EQ(role.record.k_exp, role.record.l_exp_lim);
+    EXPECT_EQ(run([] { return RoleManager::getInstance().roleInfo->exp(); }), role.record.l_exp_lim);
+}
+
 // The rules send the player to the mall or the trial dungeon for a token.
 TEST_F(LeisureWithStandIn, TheTokensAreSoldInTheMallAndTheTrialsGuardDropsThem) {
     constexpr int kWhiteToken = 28406;

@@ -69,6 +69,10 @@ void grantExperience(Role& role, int amount) {
     while (record.k_exp >= record.l_exp_lim && record.j_level < kHighestLevel) {
         raiseLevel(role);
     }
+    // At the highest level the bar fills and stays full.
+    if (record.j_level >= kHighestLevel) {
+        record.k_exp = std::min(record.k_exp, record.l_exp_lim);
+    }
     role.push(13002, SCMD13002{.a_exp = record.k_exp, .b_spirit = record.z5_lingli});
     if (record.j_level != oldLevel) {
         // Only the full record carries the new attack and fight value.
