@@ -189,6 +189,23 @@ TEST_F(HalfAMinuteBeforeTheSpringCloses, ItsBathersAreSetDownInTheCity) {
     EXPECT_TRUE(screen.shows("不是温泉时间，不能进入温泉"));
 }
 
+// A bather who logs out comes back at the city's door, where the spring may have closed meanwhile.
+TEST_F(LeisureWithStandIn, ABatherWhoLogsOutComesBackInTheCity) {
+    advance(2000);
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    player.tap("hotspringEnterPage/enterButton");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    advance(2000);
+    walkTo(*this, {32, 20});
+    ASSERT_EQ(role.record.zs_isInHotSpring, 4);
+
+    HeadlessClient& again = addPlayer(role);
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(again) == 300; }));
+    EXPECT_EQ(role.record.zs_isInHotSpring, 0);
+    EXPECT_EQ(again.run([] { return ownRole().HotspringStat(); }), 0);
+    EXPECT_EQ(tileOf(again), (TilePoint{9, 37}));
+}
+
 TEST_F(LeisureWithStandIn, ABatherTakenElsewhereByAnotherRoadLeavesTheSpring) {
     advance(2000);
     ASSERT_TRUE(screen.has("hotspringEnterPage"));

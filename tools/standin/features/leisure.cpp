@@ -646,7 +646,17 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
             role.push(12057, SCMD12057{.a_result = SCMD12057::kLeft});
         }
     });
-    handlers.hear<RoleLeft>([](const RoleLeft& news) { leaveThePartner(news.role); });
+    // A bather who logs out comes back at the city's door, as a role that logs out in a dungeon comes back
+    // outside it: the spring may be closed by then.
+    handlers.hear<RoleLeft>([](const RoleLeft& news) {
+        Role& role = news.role;
+        leaveThePartner(role);
+        if (role.sceneId() == kSpring && role.record.zs_isInHotSpring != 0) {
+            stopGathering(role, false);
+            setStage(role, 0);
+            relocate(role, kCity, kCityDoor);
+        }
+    });
     handlers.hear<RoleStepped>([](const RoleStepped& news) {
         Role& role = news.role;
         leaveThePartner(role);

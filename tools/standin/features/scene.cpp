@@ -80,23 +80,6 @@ TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
     return tile;
 }
 
-/// Moves the role on the server's side only. Those who saw it lose it at once, lest it return before they
-/// look.
-void relocate(Role& role, int sceneId, TilePoint tile) {
-    role.state<Sight>() = {};
-    for (Role* watcher : watchersOf(role.server, role.sceneId())) {
-        refreshSight(*watcher);
-    }
-    // An instance goes with the last role to leave it.
-    const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
-    if (sceneId != role.sceneId() &&
-        std::ranges::all_of(present, [&role](const Role* other) { return other == &role; })) {
-        role.server.state<World>().closeInstance(role.sceneId());
-    }
-    role.record.a_mapId = sceneId;
-    putOn(role, zoneOf(role).nearestOpen(tile));
-}
-
 void refuseEntry(Request& request, const std::string& reason) {
     request.reply(SCMD12005{.d_name = reason});
 }
@@ -247,6 +230,21 @@ const Feature kScene("scene", [](Handlers& handlers) {
 });
 
 } // namespace
+
+void relocate(Role& role, int sceneId, TilePoint tile) {
+    role.state<Sight>() = {};
+    for (Role* watcher : watchersOf(role.server, role.sceneId())) {
+        refreshSight(*watcher);
+    }
+    // An instance goes with the last role to leave it.
+    const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
+    if (sceneId != role.sceneId() &&
+        std::ranges::all_of(present, [&role](const Role* other) { return other == &role; })) {
+        role.server.state<World>().closeInstance(role.sceneId());
+    }
+    role.record.a_mapId = sceneId;
+    putOn(role, zoneOf(role).nearestOpen(tile));
+}
 
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
     World& world = role.server.state<World>();

@@ -29,6 +29,10 @@ struct RoleLeaving {
     int sceneId;
 };
 
+/// Moves the role on the server's side only, as for a role that is logging out. Those who saw it lose it at
+/// once, lest it return before they look.
+void relocate(Role& role, int sceneId, TilePoint tile);
+
 /// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
