@@ -1,9 +1,12 @@
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
+#include "game/actors/Exit.hpp"
+#include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/arena/events.hpp"
@@ -74,6 +77,7 @@
 #include "game/map/SceneCamera.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
@@ -144,6 +148,7 @@
 #include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
+#include <functional>
 #include <tuple>
 
 namespace korivan::test {
@@ -430,6 +435,11 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     raise(EventName::SHOW_PLAYER_PANEL, other->first);
     look("target-frame");
     const Ref<PhaseView> frame = screen.get<PhaseView>();
+    // The world comes out from under the frame as far as the own role's name.
+    const Rect ownName = Scene::getInstance().role()->nameLayer->stageBounds();
+    EXPECT_FALSE(frame->place().intersects(ownName))
+        << fmt::format("the frame covers the own name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", ownName.x,
+                       ownName.y, ownName.right(), ownName.bottom());
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }
@@ -485,11 +495,24 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
     SceneManager& scene = SceneManager::getInstance();
     const Ref<korivan::Player> own = Scene::getInstance().role();
     const Point spawn = *scene.rolePos();
+    // With another player chosen, whose frame stands at the top.
+    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+        if (id != role.id()) {
+            raise(EventName::SHOW_PLAYER_PANEL, id);
+            break;
+        }
+    }
+    advance(1500);
     const auto expectNameClear = [&](const std::string& when) {
         const Rect name = own->nameLayer->stageBounds();
         EXPECT_FALSE(ActivityController::stripMeets(name))
             << fmt::format("{}: the name meets an icon at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, name.x,
                            name.y, name.right(), name.bottom());
+        const PhaseView& chosen = PhaseView::getInstance();
+        EXPECT_FALSE(chosen.isShown() && chosen.place().intersects(name))
+            << fmt::format("{}: the name lies where the chosen player's frame stands, at ({:.0f}, {:.0f}) to "
+                           "({:.0f}, {:.0f})",
+                           when, name.x, name.y, name.right(), name.bottom());
     };
     expectNameClear("standing where the role came in");
     look("own-name-standing");
@@ -512,6 +535,140 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
         expectNameClear(way + " and stopping");
         if (dx == 1 && dy == -1) {
             look("own-name-walked-up-right");
+        }
+    }
+}
+
+/// How much of what the element draws a press would reach it on: on the stage, and with nothing of the HUD or
+/// a window in front.
+double tappableShare(const Ref<DisplayObject>& element) {
+    const auto* const hit = dynamic_cast<const IElement*>(element.get());
+    const Ref<DisplayObjectContainer> holder = element->parent();
+    if (hit == nullptr || !holder || !element->isShown()) {
+        return 0;
+    }
+    Stage& stage = Stage::getInstance();
+    const Rect area = element->stageBounds();
+    const Rect screenArea{0, 0, StageProxy::width(), StageProxy::height()};
+    constexpr int kSteps = 12;
+    int drawn = 0;
+    int reached = 0;
+    for (int down = 0; down <= kSteps; ++down) {
+        for (int across = 0; across <= kSteps; ++across) {
+            const Point point{area.x + area.width * across / kSteps, area.y + area.height * down / kSteps};
+            if (!hit->hitTest(holder->globalToLocal(point))) {
+                continue;
+            }
+            if (!screenArea.contains(point)) {
+                continue;
+            }
+            ++drawn;
+            const Ref<DisplayObject> front = stage.targetAt(point);
+            reached += front && LayerManager::sceneLayer()->contains(front) ? 1 : 0;
+        }
+    }
+    return drawn > 0 ? static_cast<double>(reached) / drawn : 0;
+}
+
+TEST_P(WindowPlacement, EveryNpcMonsterAndPortalCanBeTappedFromBesideIt) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    // The HUD's standing parts at their fullest; a notice goes at the player's first tap on it.
+    const auto dismissNotices = [&] {
+        for (const Ref<PopNotification>& notice : screen.findAll<PopNotification>()) {
+            NotificationsManager::getInstance().removeNotification(notice);
+        }
+    };
+    const standin::WorldPlan& world = role.server.state<standin::World>().plan;
+    SceneManager& scene = SceneManager::getInstance();
+    // Of what it draws, a press on this much at the least reaches it.
+    constexpr double kMostOfIt = 0.5;
+    // The people, monsters and portals of the maps: for each, the role comes up to it from each side, two
+    // and three tiles off, until from one of those places a press on most of it reaches it past the HUD.
+    struct Target {
+        std::string what;
+        TilePoint tile;
+        std::function<Ref<DisplayObject>()> find;
+        /// Monsters are looked at from beyond where they would attack.
+        std::vector<int> distances{2, 3};
+    };
+    const auto nearest = [](const auto& all, TilePoint tile) {
+        Ref<DisplayObject> found;
+        int best = 6;
+        for (const auto& each : all) {
+            const TilePoint at = TileUtil::tileOf(each->position());
+            if (const int off = std::max(std::abs(at.x - tile.x), std::abs(at.y - tile.y) / 2); off < best) {
+                best = off;
+                found = each;
+            }
+        }
+        return found;
+    };
+    for (const int id : {300, 101, 102, 107, 214, 215, 780, 610}) {
+        const standin::ScenePlan& plan = world.scenes.at(id);
+        SCOPED_TRACE(plan.name);
+        std::vector<Target> targets;
+        for (const NPCNode& npc : plan.npcs) {
+            targets.push_back({npc.c_name, {npc.d_x, npc.e_y}, [&, tile = TilePoint{npc.d_x, npc.e_y}] {
+                                   return nearest(screen.findAll<NPC>(), tile);
+                               }});
+        }
+        for (const ExitNode& portal : plan.portals) {
+            targets.push_back({fmt::format("the portal to {}", world.scenes.at(portal.b_id).name),
+                               {portal.d_x, portal.e_y},
+                               [&, tile = TilePoint{portal.d_x, portal.e_y}] {
+                                   return nearest(screen.findAll<Exit>(), tile);
+                               }});
+        }
+        for (const standin::Spawn& spawn : plan.spawns) {
+            // Herbs and ores come and go as they are gathered.
+            if (world.monsters.at(spawn.monsterType).isGathered()) {
+                continue;
+            }
+            targets.push_back({world.monsters.at(spawn.monsterType).record.i_name,
+                               spawn.centre,
+                               [&, tile = spawn.centre] { return nearest(screen.findAll<Monster>(), tile); },
+                               {4, 5}});
+        }
+        standin::moveToScene(role, id, plan.arrival);
+        ASSERT_TRUE(advanceUntil([id] { return baseSceneId(SceneManager::getInstance().currentId) == id; }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        look(fmt::format("everyone-tappable-{}", id));
+        for (const Target& target : targets) {
+            std::vector<TilePoint> stands;
+            for (const int distance : target.distances) {
+                for (const auto& [dx, dy] :
+                     {std::pair{0, 1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, -1}, {-1, -1}, {1, -1}}) {
+                    const TilePoint stand{target.tile.x + dx * distance, target.tile.y + dy * distance * 2};
+                    if (TileValue::isOpen(scene.checkTilePoint(stand))) {
+                        stands.push_back(stand);
+                    }
+                }
+            }
+            ASSERT_FALSE(stands.empty()) << target.what;
+            // Where the role comes in, the server tells of what stands round it.
+            standin::moveToScene(role, id, stands.front());
+            ASSERT_TRUE(advanceUntil([&] {
+                return scene.rolePos() && scene.roleTilePos() == stands.front();
+            })) << target.what;
+            advance(1500);
+            const Ref<DisplayObject> element = target.find();
+            ASSERT_TRUE(element) << target.what << " is not in sight";
+            double best = 0;
+            for (const TilePoint stand : stands) {
+                if (best < kMostOfIt) {
+                    scene.setRolePos(TileUtil::centreOf(stand));
+                    advance(1500);
+                    dismissNotices();
+                    ASSERT_FALSE(screen.has<DeadedView>()) << target.what << " killed the role";
+                    best = std::max(best, tappableShare(element));
+                }
+            }
+            const Rect box = element->stageBounds();
+            EXPECT_GE(best, kMostOfIt) << fmt::format(
+                "{} at ({}, {}) lies under the HUD from every side; last at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                target.what, target.tile.x, target.tile.y, box.x, box.y, box.right(), box.bottom());
         }
     }
 }

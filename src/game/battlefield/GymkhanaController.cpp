@@ -159,7 +159,14 @@ void withArt(const char* package, const Callback<>& then, bool showLoading) {
 void removeFromLayer(DisplayObject* piece) {
     if (piece != nullptr && piece->parent()) {
         piece->parent()->removeChild(Ref<DisplayObject>(piece));
+        ActivityController::keepClearOf(piece, false);
     }
+}
+
+/// The activity strip's lower lines keep out from under the score board while it shows.
+void showBoard(Sprite& layer, const Ref<DisplayObject>& board) {
+    layer.addChild(board);
+    ActivityController::keepClearOf(board.get(), true);
 }
 
 } // namespace
@@ -222,6 +229,7 @@ void GymkhanaController::listenToBus() {
                                      static_cast<DisplayObject*>(scoreboardNew_.get())}) {
             if (board != nullptr) {
                 placeBoard(*board, rageBarLeft());
+                ActivityController::keepClearOf(board, board->parent() != nullptr);
             }
         }
     });
@@ -429,12 +437,12 @@ void GymkhanaController::placeHud() {
     if (!inNewSportScene()) {
         scoreboard().setIsLeft(group == kFirstCampGroup);
         placeBoard(*scoreboard_, rageBarLeft());
-        layer->addChild(scoreboard_);
+        showBoard(*layer, scoreboard_);
         removeFromLayer(scoreboardNew_.get());
     } else {
         scoreboardNew().setFlag(group);
         placeBoard(*scoreboardNew_, rageBarLeft());
-        layer->addChild(scoreboardNew_);
+        showBoard(*layer, scoreboardNew_);
         removeFromLayer(scoreboard_.get());
     }
     CustomSocket::getInstance().sendMessage(kAskScores);

@@ -517,6 +517,12 @@ void ActivityPanelView::keepTheRoleClear() const {
                          local.width * row.scaleX() + 2 * (spare + half),
                          local.height * row.scaleY() + 2 * spare + above});
     }
+    // The chosen player's frame while it shows: the role's name comes out from under it.
+    if (const PhaseView* chosen = PhaseView::existing(); chosen != nullptr && chosen->isShown()) {
+        const Rect frame = chosen->place();
+        taken.push_back({frame.x - spare - half, frame.y - spare, frame.width + 2 * (spare + half),
+                         frame.height + 2 * spare + above});
+    }
     const auto inside = [](const Rect& area, Point point) {
         return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();
     };
@@ -559,7 +565,7 @@ void ActivityPanelView::watchCaptions() {
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
                          popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||
                          roleHalfWidth() != laidOutRoleHalf_ || roleNameAbove() != laidOutNameAbove_ ||
-                         targetPlace() != laidOutTargetPlace_;
+                         targetPlace() != laidOutTargetPlace_ || keptClearAreas() != laidOutKept_;
     if (changed) {
         arrange();
     }

@@ -44,6 +44,9 @@ public:
     void setKeptClearOf(const DisplayObject* panel, bool keeping);
     /// Keeps the guide arrow under the icon that it points at, after `row` has moved.
     void followWithGuideArrow(const DisplayObject& row) const;
+    /// Tells the camera where the role may stand so that no icon, nor the chosen player's frame while it
+    /// shows, hides its name or figure.
+    void keepTheRoleClear() const;
 
 protected:
     void init() override;
@@ -59,8 +62,6 @@ private:
     std::vector<Rect> keptClearAreas() const;
     void watchCaptions();
     void showRows();
-    /// Tells the camera where the role may stand so that no icon hides its name or figure.
-    void keepTheRoleClear() const;
     Ref<DisplayObject> iconOfType(int type) const;
 
     std::vector<Ref<DisplayObject>> icons_;

@@ -310,6 +310,7 @@ void ButtomView::standPhaseOnTop() {
         panel->move(layer->globalToLocal(localToGlobal(place)));
         layer->addChild(panel);
     }
+    keepTheRoleClearOfThePanel();
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
@@ -338,6 +339,13 @@ void ButtomView::hidePhase() {
     if (PhaseView* panel = PhaseView::existing()) {
         panel->removeFromParent();
         panel->playID = 0;
+    }
+    keepTheRoleClearOfThePanel();
+}
+
+void ButtomView::keepTheRoleClearOfThePanel() {
+    if (const ActivityPanelView* strip = ActivityPanelView::existing()) {
+        strip->keepTheRoleClear();
     }
 }
 

@@ -101,6 +101,8 @@ private:
     void toggleActivityRows();
     void fillPlayerPanel(const PlayerBaseVo& player);
     void standPhaseOnTop();
+    /// The camera keeps the role's name out from under the chosen player's panel while it shows.
+    static void keepTheRoleClearOfThePanel();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
     /// The guide line above the bottom panel, clear of what passes at its height.
