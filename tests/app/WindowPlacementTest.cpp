@@ -21,6 +21,7 @@
 #include "game/battlefield/events.hpp"
 #include "game/chat/ChatController.hpp"
 #include "game/chat/events.hpp"
+#include "game/chat/records.hpp"
 #include "game/chat/view/ChatSystem.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/crossserver/records.hpp"
@@ -2198,15 +2199,31 @@ TEST_P(WindowPlacement, Battlefield) {
     ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
     player.tapText("进入战场");
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList"); }));
-    look("battlefield-in-battle");
-    for (const char* part : {"sportsList", "scoreboard"}) {
-        expectOnStage(screen.get(part));
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }));
+    // Two lines of the world's talk in the chat at its first size (from its large size, by the hidden one).
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    for (const char* line : {"村口的桃花开得真好，大家快来看看吧", "有没有一起做任务的？战场里集合吧"}) {
+        role.push(11010, SCMD11010{.a_id = 7, .b_name = "云中鹤", .c_career = 1, .i_content = line});
     }
-    // The camps' scores stay readable beside the notices' row and the rage bar.
-    const Rect board = screen.get("scoreboard")->stageBounds();
-    for (const char* neighbour : {"notificationRow", "sportSkillBar"}) {
-        if (screen.has(neighbour)) {
-            EXPECT_FALSE(board.intersects(screen.get(neighbour)->stageBounds())) << neighbour;
+    // With the bottom bar folded and raised, the board and the rage bar cover neither the potion slots nor
+    // the skill buttons nor a line of the chat (look() finds a panel over the HUD), and the camps' scores
+    // stay readable beside the notices' row and the rage bar.
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+        look(raised ? "battlefield-in-battle-bar-raised" : "battlefield-in-battle");
+        for (const char* part : {"sportsList", "scoreboard", "sportSkillBar"}) {
+            expectOnStage(screen.get(part));
+        }
+        const Rect board = screen.get("scoreboard")->stageBounds();
+        for (const char* neighbour : {"notificationRow", "sportSkillBar"}) {
+            if (screen.has(neighbour)) {
+                EXPECT_FALSE(board.intersects(screen.get(neighbour)->stageBounds())) << neighbour;
+            }
+        }
+        if (!raised) {
+            player.tap("UI_people");
+            advance(1000);
         }
     }
 }

@@ -702,7 +702,8 @@ protected:
         await("a fighter in sight", [&] { return static_cast<bool>(fighterInReach()); });
         const Ref<korivan::Player> target = fighterInReach();
         const int kills = ownKills();
-        player.tap(bodyOf(target));
+        // Where the battle's panels leave it in sight.
+        player.tap(target);
         advance(400);
         player.press("sportSkillBar/_txt").release();
         await("the kill of " + target->playerVo->name(), [&] { return ownKills() > kills; });

@@ -70,12 +70,11 @@ constexpr int kFirstCampGroup = 8;
 constexpr int kBought = 1;
 constexpr int kTooFewPoints = 8;
 constexpr int kRevivesUsedUpDelayMs = 3000;
-/// The rage bar keeps clear of the HUD's skill buttons in the bottom right corner.
+/// The rage bar stands in the bottom right corner, left of the HUD's skill buttons and above the potion
+/// slots as they stand with the bottom bar raised (their tops 130 units above the bottom edge).
 constexpr double kSkillRightMargin = 90;
-constexpr double kSkillBottomMargin = 80;
-/// The score boards stand in the middle, just under the row of notices (the "提升" tray), which starts in the
-/// middle 200 units of a 480-high screen above the bottom, with icons 50 high, and above the chat line.
-constexpr double kNoticesRowBottom = 200 - 50;
+constexpr double kSkillBottomMargin = 130 + 4;
+/// The score boards stand just above the rage bar, clear of the chat's lines and the notices' row.
 constexpr double kBoardGap = 4;
 
 /// The art of the battle's head-up pieces, and that of the battlefield window.
@@ -143,12 +142,14 @@ int oneMore(int kills) {
     return kills < std::numeric_limits<int>::max() ? kills + 1 : kills;
 }
 
-/// In the middle, or further left where the rage bar would stand under its right end.
-void placeBoard(DisplayObject& board, double rageBarLeft) {
+/// Over the middle of the rage bar, with its war-zone line, and on the screen however narrow.
+void placeBoard(DisplayObject& board, const Rect& rageBar) {
     const Rect bounds = board.getBounds(board);
     const double width = bounds.width * board.scaleX();
-    board.move(std::min((StageProxy::width() - width) / 2, rageBarLeft - kBoardGap - width),
-               StageProxy::height() - AssetManagement::getHeight(kNoticesRowBottom) + kBoardGap);
+    const double height = bounds.height * board.scaleY();
+    const double x = std::min(rageBar.x + (rageBar.width - width) / 2, StageProxy::width() - width);
+    board.move(std::max(0.0, x) - bounds.x * board.scaleX(),
+               std::max(0.0, rageBar.y - kBoardGap - height) - bounds.y * board.scaleY());
 }
 
 /// Runs `then` once the art package is there; the package under way shows the loading pop-up or not.
@@ -228,7 +229,7 @@ void GymkhanaController::listenToBus() {
         for (DisplayObject* board : {static_cast<DisplayObject*>(scoreboard_.get()),
                                      static_cast<DisplayObject*>(scoreboardNew_.get())}) {
             if (board != nullptr) {
-                placeBoard(*board, rageBarLeft());
+                placeBoard(*board, rageBarPlace());
                 ActivityController::keepClearOf(board, board->parent() != nullptr);
             }
         }
@@ -303,9 +304,12 @@ void GymkhanaController::placeSkillView() {
                      StageProxy::height() - bounds.height * skillView_->scaleY() - onHud(kSkillBottomMargin));
 }
 
-double GymkhanaController::rageBarLeft() {
+Rect GymkhanaController::rageBarPlace() {
     // Placed where it will stand, whether it has come up yet or not.
-    return skillView().x();
+    SportSkillView& bar = skillView();
+    const Rect bounds = bar.getBounds(bar);
+    return {bar.x() + bounds.x * bar.scaleX(), bar.y() + bounds.y * bar.scaleY(), bounds.width * bar.scaleX(),
+            bounds.height * bar.scaleY()};
 }
 
 void GymkhanaController::onPhase(const SCMD23001& reply) {
@@ -436,12 +440,12 @@ void GymkhanaController::placeHud() {
     const int group = ownRole().PKgroup();
     if (!inNewSportScene()) {
         scoreboard().setIsLeft(group == kFirstCampGroup);
-        placeBoard(*scoreboard_, rageBarLeft());
+        placeBoard(*scoreboard_, rageBarPlace());
         showBoard(*layer, scoreboard_);
         removeFromLayer(scoreboardNew_.get());
     } else {
         scoreboardNew().setFlag(group);
-        placeBoard(*scoreboardNew_, rageBarLeft());
+        placeBoard(*scoreboardNew_, rageBarPlace());
         showBoard(*layer, scoreboardNew_);
         removeFromLayer(scoreboard_.get());
     }
@@ -604,6 +608,8 @@ void GymkhanaController::onRage(const SCMD23022& reply) {
     if (!skillView_->parent()) {
         if (const Ref<Sprite> layer = LayerManager::uiLayer()) {
             layer->addChild(skillView_);
+            // The strip's lower lines keep out from under the bar as from the board above it.
+            ActivityController::keepClearOf(skillView_.get(), true);
         }
     }
 }

@@ -3,6 +3,7 @@
 /// hero rankings and the points shop.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 
 namespace korivan {
@@ -99,7 +100,7 @@ private:
     void openShop(const SportShopOpening& shop);
     void buy(const SportPurchase& purchase);
     void placeSkillView();
-    double rageBarLeft();
+    Rect rageBarPlace();
     void setScores(int tianlong, int dihu, int renwang);
 
     /// The war zone of the last hero ranking asked for.

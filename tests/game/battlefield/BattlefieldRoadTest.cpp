@@ -53,7 +53,8 @@ protected:
             }
         }
         ASSERT_TRUE(target) << name;
-        player.tap(target->localToGlobal({0, -22}));
+        // Where the HUD's battle panels leave it in sight.
+        player.tap(target);
         advance(400);
         ASSERT_EQ(Scene::getInstance().clickTarget(), target);
         Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};

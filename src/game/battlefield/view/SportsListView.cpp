@@ -21,7 +21,9 @@ namespace korivan {
 namespace {
 
 constexpr double kWidth = 220;
-constexpr double kHeight = 290;
+/// From below the buff row (134 down the 480-high design) to just above the chat's lines as they stand with
+/// the bottom bar raised (112 above the bottom): five rows of the ranking show, and the rest scroll.
+constexpr double kHeight = 480 - 112 - 134 - 6;
 /// Under the hide button's row, so that the button in the top right corner covers no tab.
 constexpr double kTabsY = 26;
 constexpr double kPersonalY = 64;
