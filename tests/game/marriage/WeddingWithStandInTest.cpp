@@ -11,6 +11,7 @@
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Clock.hpp"
+#include "standin/features/role.hpp"
 
 namespace korivan::test {
 namespace {
@@ -272,6 +273,17 @@ TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     advance(500);
     EXPECT_TRUE(him.screen.shows("离婚成功")) << "not 您的铜币不足";
     EXPECT_TRUE(groom.record.zd_peiou.empty());
+
+    // The matchmaker's question before it says that for seven days neither may propose or be proposed to.
+    groom.record.z3_tong = 600000;
+    standin::sendHealthAndMoney(groom);
+    askTheMatchmaker("我要提亲");
+    advance(500);
+    him.player.fill("startMarryView/partnerName", "林青儿");
+    him.player.tap("startMarryView/startBtn").tapText("确定");
+    advance(300);
+    EXPECT_TRUE(him.screen.shows("离婚不足七天不能提亲"));
+    EXPECT_FALSE(her.screen.has<MarryMsg>());
 }
 
 } // namespace

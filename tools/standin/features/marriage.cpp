@@ -83,7 +83,17 @@ struct Spouse {
     int id = 0;
     bool heldBanquet = false;
     bool eating = false;
+    /// The server's second of the role's last divorce, if any: for seven days it neither proposes nor is
+    /// proposed to, as the matchmaker's question before the divorce says.
+    std::optional<int> divorcedAt{};
 };
+
+constexpr int kSevenDays = 7 * 24 * 60 * 60;
+
+bool divorcedLately(Role& role) {
+    const std::optional<int>& divorced = role.state<Spouse>().divorcedAt;
+    return divorced && role.server.seconds() - *divorced < kSevenDays;
+}
 
 Weddings& weddings(GameServer& server) {
     return server.state<Weddings>();
@@ -119,6 +129,8 @@ void propose(Request& request, const CCMD48000& proposal) {
         answer(2);
     } else if (!role.record.zd_peiou.empty()) {
         answer(16);
+    } else if (divorcedLately(role)) {
+        answer(6);
     } else if (std::int64_t{role.record.z3_tong} + role.record.z3a_lockCopper < kProposalCost) {
         answer(3);
     } else if (partner == nullptr) {
@@ -129,6 +141,8 @@ void propose(Request& request, const CCMD48000& proposal) {
         answer(8);
     } else if (!partner->record.zd_peiou.empty()) {
         answer(11);
+    } else if (divorcedLately(*partner)) {
+        answer(14);
     } else if (weddings(request.server).proposals[partner->id()] == role.id()) {
         answer(5);
     } else {
@@ -602,7 +616,7 @@ void divorce(Request& request) {
         request.reply(SCMD48019{.a_result = 2});
     } else {
         for (Role* member : {&role, spouse}) {
-            member->state<Spouse>() = {};
+            member->state<Spouse>() = {.divorcedAt = request.server.seconds()};
             member->record.zd_peiou.clear();
             sendRecord(*member);
         }
