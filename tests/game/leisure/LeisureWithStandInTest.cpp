@@ -226,6 +226,20 @@ TEST_F(LeisureWithStandIn, ABatherTakenElsewhereByAnotherRoadLeavesTheSpring) {
     EXPECT_EQ(role.record.zs_isInHotSpring, 0);
 }
 
+// Another road can bring a role back into the spring without bathing, as the battlefield returns a role to
+// the scene it left: 马招弟's 离开温泉 still takes it to the city's door.
+TEST_F(LeisureWithStandIn, ARoleBroughtBackIntoTheSpringByAnotherRoadCanStillLeaveIt) {
+    ASSERT_TRUE(standin::moveToScene(role, kSpring));
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    ASSERT_EQ(role.record.zs_isInHotSpring, 0);
+    advance(1000);
+
+    constexpr int kLeaveTheSpring = 12057;
+    run([] { send(kLeaveTheSpring); });
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
+    EXPECT_EQ(tileOf(*this), (TilePoint{9, 37}));
+}
+
 TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {
     standin::giveItems(role, 28408);
     advance(600);

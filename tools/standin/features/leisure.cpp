@@ -243,7 +243,9 @@ void stopGathering(Role& role, bool interrupted) {
 
 void leaveSpring(Request& request) {
     Role& role = request.role;
-    if (role.record.zs_isInHotSpring == 0) {
+    // A role can stand in the spring without bathing, brought back by another road (as from the battlefield,
+    // which returns a role to the scene it left): it still gets out, or it could never leave.
+    if (role.record.zs_isInHotSpring == 0 && role.sceneId() != kSpring) {
         request.reply(SCMD12057{.a_result = 0});
         return;
     }
