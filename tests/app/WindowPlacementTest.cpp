@@ -2491,7 +2491,7 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
 TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
     constexpr int kSecondLayer = 1002;
     role.record.z1_jin = 1000;
-    startAsVeteran();
+    startAsVeteran(45); // of 辟地阵
     raise(EventName::SHOW_NPC_DIALOG, kTeleporter);
     advance(kSlideMs);
     player.within("dialogView").tapText("花费元宝进入辟地阵二层");

@@ -335,7 +335,11 @@ TEST_F(LayeredDungeon, TheHonourNoticeReplacesTheTotal) {
     EXPECT_EQ(purse().rongyu(), 70'000);
 }
 
-class LayeredDungeonPlay : public WithStandIn {};
+/// 辟地阵 lets a role in from level 45.
+class LayeredDungeonPlay : public WithStandIn {
+protected:
+    LayeredDungeonPlay() { role.record.j_level = 45; }
+};
 
 TEST_F(LayeredDungeonPlay, APlayerClimbsALayerJumpsForIngotsAndLeaves) {
     role.record.z1_jin = 50;

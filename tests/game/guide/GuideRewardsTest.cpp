@@ -1,23 +1,33 @@
 #include "GuideFixture.hpp"
 #include "base/number.hpp"
 #include "game/daily/DailyModel.hpp"
+#include "game/dungeons/events.hpp"
 #include "game/guide/TaskGuideModel.hpp"
 #include "game/guide/records.hpp"
 #include "game/guide/view/TaskLockGuider.hpp"
 #include "game/guild/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/mounts/events.hpp"
 #include "game/role/events.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
+#include "game/sync/events.hpp"
 #include "game/treasures/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/features/pets.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <functional>
 #include <tuple>
 
@@ -253,6 +263,72 @@ TEST_F(SampleGuideTest, ThePreviewsNameTheLevelsAtWhichTheWorldOpensTheirFeature
 
     constexpr int kArenaRow = 21002;
     EXPECT_EQ(levelNamedFor("竞技场"), DailyModel::getInstance().getDailyTaskVOByID(kArenaRow)->level);
+
+    // The goddess shop sells the first goddess from the level named.
+    role.record.z3_tong = 50'000;
+    const int goddesses = levelNamedFor("女神");
+    for (const int level : {goddesses - 1, goddesses}) {
+        atLevel(level);
+        PopManage::getInstance().removeAllContainer();
+        advance(3000);
+        player.key('P');
+        advance(500);
+        player.within(screen.get("petShopItem24600")).tap("summon");
+        advance(2500);
+        EXPECT_EQ(screen.shows("等级不够"), level < goddesses) << "a goddess at " << level;
+        EXPECT_EQ(standin::ownPets(role).size(), level < goddesses ? 0U : 1U) << "a goddess at " << level;
+    }
+
+    // Flight is refused below its level and taken from it.
+    const int flight = levelNamedFor("轻功");
+    for (const int level : {flight - 1, flight}) {
+        atLevel(level);
+        advance(3000);
+        Scene::getInstance().dispatchEvent(Scene::FLY_START, TileUtil::centreOf(standin::tileOf(role)));
+        advance(500);
+        EXPECT_EQ(screen.shows("等级不足30级,不能使用轻功"), level < flight) << "flight at " << level;
+    }
+
+    // The dungeons turn away a role below the level named as it enters.
+    const std::function<void()> startSoloTower = [this] {
+        bus().dispatchEvent(EventName::DEMONTOWER_SINGLER);
+        advance(500);
+        player.tap("demonTowerSelectPage/oneBoBtn");
+    };
+    const std::function<void()> enterEarthArray = [] { bus().dispatchEvent(EventName::ENTRANCE_FB, 1001); };
+    for (const auto& [activity, enter, dungeon] :
+         {std::tuple{"单人诛魔阵", startSoloTower, 998}, {"辟地阵", enterEarthArray, 1001}}) {
+        const int named = levelNamedFor(activity);
+        for (const int level : {named - 1, named}) {
+            atLevel(level);
+            PopManage::getInstance().removeAllContainer();
+            enter();
+            advance(3000);
+            const bool refused = screen.shows(fmt::format("您的等级不足{}级，不能进入", named));
+            EXPECT_EQ(refused, level < named) << activity << " at " << level;
+            EXPECT_EQ(baseSceneId(SceneManager::getInstance().currentId) == dungeon, level >= named)
+                << activity << " at " << level;
+            if (refused) {
+                player.tapText("确定");
+            }
+            standin::moveToScene(role, standin::kFirstScene);
+            advance(3000);
+        }
+    }
+
+    // The suits' pieces are worn from the level named, which is where the preview gives them.
+    for (const auto* activity : {"第一件套装", "第二件套装"}) {
+        const auto preview = std::ranges::find_if(
+            previews, [&](const auto& entry) { return entry.second.activity == activity; });
+        ASSERT_NE(preview, previews.end()) << activity;
+        const int named = levelNamedFor(activity);
+        EXPECT_EQ(preview->second.level, named) << activity;
+        for (std::size_t career = 1; career < preview->second.reward.size(); ++career) {
+            const int piece = preview->second.reward[career].goodsId;
+            EXPECT_EQ(GoodsListManage::getInstance().getBasicGood(piece)->level, named)
+                << activity << " " << piece;
+        }
+    }
 }
 
 TEST_F(SampleGuideTest, ThePedlarsGiftIsOpenedFromItsPopUp) {

@@ -18,6 +18,7 @@ constexpr int kPlatinumCard = 24301;
 class PetShopTest : public BeforeStandIn {
 protected:
     PetShopTest() {
+        role.record.j_level = 7; // of the first goddess
         role.record.z3_tong = 50'000;
         role.record.z3a_lockCopper = 0;
     }

@@ -301,6 +301,7 @@ TEST_F(ShopsTest, TheHonourShopsSellForHonourInTheCareersList) {
 TEST_F(ShopsTest, TheMysteriousMerchantStandsOnTheSixthLayerOfTheArrayAndSellsHisStock) {
     constexpr int kTeleporter = 20204;
     constexpr int kSixthLayer = 1006;
+    role.record.j_level = 45; // of 辟地阵
     advance(600);
     bus().dispatchEvent(EventName::SHOW_SHOP_VIEW, kMerchant + 1);
     settle();

@@ -291,6 +291,10 @@ void start(Request& request, const CCMD43009& chosen) {
     if (std::ranges::find(kStartWaves, static_cast<int>(chosen.a_level)) == kStartWaves.end()) {
         return;
     }
+    if (isTooYoungFor(request.role, kSoloScene)) {
+        refuseTheTooYoung(request.role, kSoloScene);
+        return;
+    }
     Tower& tower = request.role.state<Tower>();
     tower = {.startWave = chosen.a_level, .merit = tower.merit, .rewardWaits = tower.rewardWaits};
     if (moveToScene(request.role, kSoloScene)) {

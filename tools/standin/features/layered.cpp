@@ -123,7 +123,7 @@ void jump(Request& request, const CCMD35003& order) {
         request.reply(SCMD35003{.a_result = static_cast<Int8>(result), .b_less = role.record.z1_jin});
     };
     if (order.a_target < 1 || target > kEarthLast ||
-        request.server.state<World>().plan.scene(target) == nullptr) {
+        request.server.state<World>().plan.scene(target) == nullptr || isTooYoungFor(role, target)) {
         answer(kJumpRefused);
     } else if (stay.jumps >= kJumpsAllowed) {
         answer(kJumpsUsedUp);

@@ -28,6 +28,8 @@ constexpr int kIdleSlots = 12;
 constexpr int kFightSlots = 6;
 constexpr int kMaxHappy = 1000;
 constexpr int kShopPeriodSeconds = 48 * 3600;
+/// The first goddess comes at level 7, by purchase or by a summoning card.
+constexpr int kFirstPetLevel = 7;
 constexpr int kShopRefreshGold = 50;
 constexpr int kPaidDrawGold = 10;
 constexpr int kFreeDraws = 6;
@@ -258,6 +260,8 @@ void summon(Request& request, const CCMD41001& order) {
     refreshShopPeriod(role);
     if (shopPet == std::end(kShopPets)) {
         refuse(3);
+    } else if (role.level() < kFirstPetLevel) {
+        refuse(4);
     } else if (std::ssize(pets.pets) >= kMostPets) {
         refuse(6);
     } else if (order.b_cardId != 0 && countItems(role, order.b_cardId) == 0) {

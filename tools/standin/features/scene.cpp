@@ -84,6 +84,10 @@ void refuseEntry(Request& request, const std::string& reason) {
     request.reply(SCMD12005{.d_name = reason});
 }
 
+std::string tooYoungFor(const ScenePlan& scene) {
+    return "您的等级不足" + std::to_string(scene.level) + "级，不能进入" + scene.name;
+}
+
 void enterScene(Request& request, const CCMD12005& entry) {
     Role& role = request.role;
     World& world = request.server.state<World>();
@@ -96,6 +100,8 @@ void enterScene(Request& request, const CCMD12005& entry) {
         refuseEntry(request, "该场景尚未开放");
     } else if (isDead(role)) {
         refuseEntry(request, "死亡中不能进入此场景");
+    } else if (role.level() < target->level) {
+        refuseEntry(request, tooYoungFor(*target));
     } else if (target->isDungeon() && entry.a_id == target->id && hasUsedEntries(role, *target)) {
         refuseEntry(request, "今天进入" + target->name + "的次数已用完");
     } else if (target->isDungeon()) {
@@ -268,6 +274,17 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
                                .g_alltimes = counts ? plan->entriesADay : 0,
                                .h_pkGroup = role.state<PkGroup>().value});
     return true;
+}
+
+bool isTooYoungFor(const Role& role, int sceneId) {
+    const ScenePlan* plan = role.server.state<World>().plan.scene(sceneId);
+    return plan != nullptr && role.level() < plan->level;
+}
+
+void refuseTheTooYoung(Role& role, int sceneId) {
+    if (const ScenePlan* plan = role.server.state<World>().plan.scene(sceneId)) {
+        role.push(12005, SCMD12005{.d_name = tooYoungFor(*plan)});
+    }
 }
 
 int dungeonEntriesToday(Role& role, int sceneId) {

@@ -37,6 +37,12 @@ void relocate(Role& role, int sceneId, TilePoint tile);
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
 
+/// Whether the role is too young for the scene, which names its lowest level in the world; false for a scene
+/// that the world lacks.
+bool isTooYoungFor(const Role& role, int sceneId);
+/// Answers an entry into a scene that the role is too young for, as 12005 refuses, with the scene's level.
+void refuseTheTooYoung(Role& role, int sceneId);
+
 /// How often the role has entered the dungeon today; only dungeons with a daily limit count.
 int dungeonEntriesToday(Role& role, int sceneId);
 /// Counts an entry into a dungeon that is let in by its own rules rather than by a daily limit of the world.

@@ -37,7 +37,8 @@ ScenePlan sceneOf(const Xml& element) {
                     .name = element.attr("name"),
                     .arrival = tileOf(element),
                     .dungeonOf = element.attrInt("dungeonOf"),
-                    .entriesADay = element.attrInt("entriesADay")};
+                    .entriesADay = element.attrInt("entriesADay"),
+                    .level = element.attrInt("level")};
     for (const Xml& portal : element.children("portal")) {
         const int index = static_cast<int>(scene.portals.size()) + 1;
         scene.portals.push_back({index, portal.attrInt("to"), "", tileOf(portal).x, tileOf(portal).y});

@@ -48,6 +48,8 @@ struct ScenePlan {
     int dungeonOf = 0;
     /// Above 0, how often a day a role may enter this dungeon; only such dungeons count their entries.
     int entriesADay = 0;
+    /// Above 0, the lowest level of a role that may enter.
+    int level = 0;
     std::vector<ExitNode> portals{};
     /// An NPC's id is its type id.
     std::vector<NPCNode> npcs{};
