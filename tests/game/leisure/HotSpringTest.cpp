@@ -1,6 +1,7 @@
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/Player.hpp"
 #include "game/friends/records.hpp"
+#include "game/hud/events.hpp"
 #include "game/leisure/HotSpringActions.hpp"
 #include "game/leisure/HotSpringController.hpp"
 #include "game/leisure/records.hpp"
@@ -8,6 +9,9 @@
 #include "game/sync/SceneController.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -175,6 +179,41 @@ TEST_F(HotSpringTest, AFarTargetIsWalkedToAndARefusedActionStaysArmed) {
     server.push(12052, SCMD12052{.a_result = 2});
     EXPECT_TRUE(screen.shows("还在冷却时间"));
     EXPECT_TRUE(spring().hotSpringActions->isRunningToDoAction());
+}
+
+TEST_F(HotSpringTest, ABathersMenuOverTheBarTakesTheTapsMeantForIt) {
+    enterSpring();
+    swim(kBather);
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{1, 3}, {2, 2}, {3, 3}}});
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        player.useTouch(false);
+        for (const int wait : {0, 2000, 5500}) {
+            const std::string where = fmt::format("{} after {} ms", size.width, wait);
+            bus().dispatchEvent(EventName::SHOW_PLAYER_PANEL, kBather);
+            player.tap("__listBtn");
+            ASSERT_TRUE(screen.has<CustomDownMenu>()) << where;
+            advance(wait);
+            server.clear();
+            player.jumpAndClick(byText("加为好友"));
+            advance(500);
+            EXPECT_EQ(server.count(12052), 0) << where << ": the tap on the menu went to the bar beneath";
+            EXPECT_EQ(server.count(14001), 1) << where;
+            EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
+            // Where 拥抱 lies beneath the menu, a tap is the menu's and hugs nobody.
+            bus().dispatchEvent(EventName::SHOW_PLAYER_PANEL, kBather);
+            player.tap("__listBtn");
+            advance(300);
+            server.clear();
+            player.jumpAndClick(screen.get("hotSpringActions/massageButton")->stageBounds().center());
+            advance(500);
+            EXPECT_EQ(server.count(12052), 0) << where << ": the tap on the menu hugged";
+            player.moveTo(player.locate("__listBtn"));
+            EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
+        }
+    }
 }
 
 TEST_F(HotSpringTest, NobodyInTheWaterMeansNothingToAimAt) {
