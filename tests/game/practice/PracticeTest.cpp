@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
+#include "game/hud/ActivityIconType.hpp"
 #include "game/hud/view/ActivityIconButton.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/practice/events.hpp"
@@ -12,7 +13,11 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/world/World.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -214,6 +219,48 @@ TEST_F(PracticeWithStandIn, ARoleIsCarriedToTheCityAndPractisesAnHour) {
     EXPECT_TRUE(screen.showsExactly("开始修炼"));
     EXPECT_FALSE(SceneManager::getInstance().isXiuLian());
     EXPECT_GT(purse().exp(), 0);
+}
+
+/// The stand-in's clock at 18:59:40, twenty seconds before the evening's double experience.
+class DoubleExperienceWithStandIn : public BeforeStandIn {
+protected:
+    DoubleExperienceWithStandIn() {
+        standIn.settings.clockShift = *standin::clockShiftTo("19:00", kStartTime) - 20'000;
+        standIn.advanceTo(kStartTime);
+        role.record.j_level = 30;
+        role.record.k_exp = 0;
+        role.record.l_exp_lim = 1'000'000;
+    }
+};
+
+// The icon comes to a player already in the game when the event begins, and a kill in the open field then
+// pays its experience twice.
+TEST_F(DoubleExperienceWithStandIn, BeginsForThoseInTheGameAndDoublesAKillInTheField) {
+    enterWorld();
+    advance(2000);
+    const auto iconShown = [this] {
+        return std::ranges::any_of(screen.findAll<ActivityIconButton>(), [](const auto& icon) {
+            return icon->iconType == ActivityIconType::ICON_doubleExp && icon->visible() && icon->parent();
+        });
+    };
+    EXPECT_FALSE(iconShown());
+    const auto firstMob = [this] {
+        auto& mobs = standin::zoneOf(role).mobs;
+        return std::ranges::find_if(mobs, [](const auto& each) { return each.second.kind->experience > 0; });
+    };
+    ASSERT_NE(firstMob(), standin::zoneOf(role).mobs.end());
+    const int once = firstMob()->second.kind->experience;
+    ASSERT_GT(once, 0);
+    standin::killMonster(role, firstMob()->first);
+    EXPECT_EQ(role.record.k_exp, once) << "before the event";
+
+    ASSERT_TRUE(advanceUntil(iconShown, 30'000));
+    screen.shot("practice-doubleExp-begun");
+    const int before = role.record.k_exp;
+    ASSERT_NE(firstMob(), standin::zoneOf(role).mobs.end());
+    const int twice = 2 * firstMob()->second.kind->experience;
+    standin::killMonster(role, firstMob()->first);
+    EXPECT_EQ(role.record.k_exp, before + twice);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -260,6 +261,44 @@ TEST_F(TeamsWithStandIn, TheRecruitBlackboardRefusesAMemberAndListsTheLeadersPos
     advance(500);
     EXPECT_TRUE(other.screen.within("teamRecruitView/recruitList").shows(role.name()));
     other.screen.shot("teams-recruit-blackboard-standin");
+}
+
+/// The stand-in's clock at 19:30, in the evening's double experience.
+class TeamsInTheEvening : public BeforeStandIn {
+protected:
+    TeamsInTheEvening() {
+        standIn.settings.clockShift = *standin::clockShiftTo("19:30", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+// The double experience pays a teammate's share of a kill twice as well as the killer's.
+TEST_F(TeamsInTheEvening, ATeammateBesideTheKillerSharesTheDoubledExperience) {
+    enterWorld();
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    TeamController::getInstance().create({.autoJoin = false});
+    advance(200);
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    ASSERT_EQ(TeamModel::getInstance().getAllUsers().size(), 2U);
+    ASSERT_EQ(&standin::zoneOf(role), &standin::zoneOf(friendRole));
+
+    auto& mobs = standin::zoneOf(role).mobs;
+    const auto wolf =
+        std::ranges::find_if(mobs, [](const auto& each) { return each.second.kind->experience > 0; });
+    ASSERT_NE(wolf, mobs.end());
+    const int once = wolf->second.kind->experience;
+    for (standin::Role* each : {&role, &friendRole}) {
+        each->record.k_exp = 0;
+        each->record.l_exp_lim = 100'000;
+    }
+    standin::killMonster(role, wolf->first);
+    EXPECT_EQ(role.record.k_exp, 2 * once);
+    EXPECT_EQ(friendRole.record.k_exp, 2 * once) << "the teammate's share";
 }
 
 } // namespace

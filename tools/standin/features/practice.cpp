@@ -7,6 +7,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -175,6 +176,40 @@ std::optional<SCMD13061> doubleExperience(GameServer& server) {
     return now >= start && now < end ? std::optional(SCMD13061{start, end, end - now}) : std::nullopt;
 }
 
+/// The start of the evening's double experience that the players in the game have been told of.
+struct DoubleExperienceTold {
+    int start = 0;
+};
+
+/// When the evening's double experience begins, everyone in the game hears of it; who comes later is told on
+/// arrival.
+void announceDoubleExperience(const Tick& tick) {
+    const std::optional<SCMD13061> event = doubleExperience(tick.server);
+    int& told = tick.server.state<DoubleExperienceTold>().start;
+    if (!event || told == event->a_startTime) {
+        return;
+    }
+    told = event->a_startTime;
+    for (Role* role : tick.server.onlineRoles()) {
+        role->push(13061, *event);
+    }
+}
+
+/// A kill in the open field pays its experience once more, to the killer and to the teammates beside it who
+/// shared in it.
+void doubleTheKill(const MonsterKilled& kill) {
+    Zone& zone = zoneOf(kill.role);
+    if (!doubleExperience(kill.role.server) || zone.plan.isDungeon()) {
+        return;
+    }
+    grantExperience(kill.role, kill.kind.experience);
+    for (Role* teammate : teammatesOf(kill.role)) {
+        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
+            grantExperience(*teammate, kill.kind.experience);
+        }
+    }
+}
+
 const Feature kPractice("practice", [](Handlers& handlers) {
     handlers.on(33000, tellStatus);
     handlers.on<CCMD33001>(start);
@@ -193,11 +228,8 @@ const Feature kPractice("practice", [](Handlers& handlers) {
             arrival.role.push(13061, *event);
         }
     });
-    handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {
-        if (doubleExperience(kill.role.server) && !zoneOf(kill.role).plan.isDungeon()) {
-            grantExperience(kill.role, kill.kind.experience);
-        }
-    });
+    handlers.hear<Tick>(announceDoubleExperience);
+    handlers.hear<MonsterKilled>(doubleTheKill);
 });
 
 } // namespace
