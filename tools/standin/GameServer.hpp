@@ -59,6 +59,8 @@ struct ServerSettings {
     bool battlefield = false;
     /// Whether the open hot spring and the double rewards of trade runs are told at each login.
     bool leisure = false;
+    /// Whether the riddle that is due is put to each role at its login in the lantern riddles' hours.
+    bool riddles = false;
     /// Above 0, every new role starts at that level, its opening story played through, in the city.
     int veteranLevel = 0;
     /// Milliseconds that the server's clock runs ahead of the time it is given (behind, when negative): its

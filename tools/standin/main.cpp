@@ -106,6 +106,11 @@ int main(int argc, char** argv) {
         parser.add_option(
             "--leisure", settings.leisure,
             "Whether the hot spring and the double trade rewards are told at each login (default: true)");
+        settings.riddles = true;
+        parser.add_option(
+            "--riddles", settings.riddles,
+            "Whether the lantern riddle that is due is put to each role at its login, from 8:00 to "
+            "22:00 (UTC+8) (default: true)");
         std::vector<int> veteranLevels;
         parser
             .add_option(

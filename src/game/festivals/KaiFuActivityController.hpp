@@ -90,7 +90,8 @@ public:
     const Ref<RechargeBlessView>& rechargeBlessView();
 
     /// Asks for the current lantern riddle, once the riddle file is at hand. Nothing in the client asks for
-    /// the first one; the server may send it unasked, and each answer asks for the next.
+    /// the first one; the server may send it unasked, and each answer asks for the next. A riddle sent
+    /// unasked before the file was read asks for itself again once it is.
     void onClickCaiDengMiHandler();
 
 protected:
@@ -182,6 +183,9 @@ private:
     Ref<AnniversaryBlessBoard> blessBoard_;
     Ref<BlessGoodsView> blessGoodView_;
     Ref<CaiDengMiView> caidengmiView_;
+    /// The riddle file has been read or is being read: a riddle that the server sends unasked before then is
+    /// asked for again once the file is at hand, so that its text and answers can be shown.
+    bool isRiddleFileAsked_ = false;
     Ref<ConfessionView> confessionView_;
     Ref<RollBookView> rollbookView_;
     Ref<GuessingView> guessingView_;

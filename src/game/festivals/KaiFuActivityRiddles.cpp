@@ -60,6 +60,7 @@ void KaiFuActivityController::onClickCaiDengMiHandler() {
     if (refusedByCrossServerShield()) {
         return;
     }
+    isRiddleFileAsked_ = true;
     LocalCacheManager& cache = LocalCacheManager::getInstance();
     cache.addEventListener(LocalCacheManager::COMPLETE, this,
                            &KaiFuActivityController::onLoadedCaiDengMiXMLHandler);
@@ -92,6 +93,9 @@ void KaiFuActivityController::response30020Handler(const SCMD30020& reply) {
             view->setIsPop(true);
         }
         dispatcher.dispatchEvent(CDMQuestionManager::HAVED_GET_ANSWER);
+        if (!isRiddleFileAsked_) {
+            onClickCaiDengMiHandler();
+        }
     } else if (reply.a_result == kUsedUp) {
         toast("您今天猜灯谜的次数已经超过上限了");
         if (caidengmiView_ && caidengmiView_->isPop()) {

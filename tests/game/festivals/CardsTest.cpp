@@ -6,9 +6,11 @@
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/records.hpp"
+#include "game/shops/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 namespace korivan::test {
@@ -96,23 +98,48 @@ TEST_F(Cards, AChangeCardWithoutASelectedPlayerAsksForARandomOne) {
 
 class RollCallWithStandIn : public WithStandIn {};
 
-TEST_F(RollCallWithStandIn, ACalledFriendAcceptsAndTheCardIsSpent) {
+// The called friend must be of level 30; accepting spends the caller's card and gives the friend the roll
+// call's quest, and once it is handed in at 城主 both sides find their reward in the mailbox.
+TEST_F(RollCallWithStandIn, ACalledFriendAnswersAndBothAreRewardedByMail) {
     standin::Role& other = addRole({.name = "林月如"});
     HeadlessClient& second = addPlayer(other);
     advance(2000);
-    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
-    advance(500);
+    const auto call = [this] {
+        bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+        advance(500);
+    };
+    call();
     EXPECT_TRUE(screen.shows("您没有点名卡"));
 
-    standin::giveItems(role, 28055);
-    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
-    advance(500);
+    // The card is sold in the mall's hot tab.
+    bus().dispatchEvent(EventName::BUY_GOOD, {.id = 28055, .num = 1, .mallType = 1, .mallSubType = 1});
+    advance(300);
+    ASSERT_EQ(standin::countItems(role, 28055), 1);
+    call();
+    EXPECT_TRUE(screen.shows("玩家等级不足30级"));
+    EXPECT_FALSE(second.screen.shows("点到您啦！"));
+
+    other.record.j_level = 30;
+    call();
     ASSERT_TRUE(second.screen.shows("点到您啦！"));
     second.screen.shot("festivals-rollCalled");
     second.player.tapText("接受");
     advance(500);
     EXPECT_TRUE(screen.shows("您的点名被接受了！"));
     EXPECT_EQ(standin::countItems(role, 28055), 0);
+    ASSERT_TRUE(standin::hasReceivedQuest(other, 80055));
+
+    standin::giveItems(role, 28055);
+    call();
+    EXPECT_TRUE(screen.shows("您点名的玩家已经被点名了")) << "one roll call at a time";
+
+    const std::string before = screen.textOf("mailNum");
+    EXPECT_EQ(second.screen.textOf("mailNum"), before);
+    EXPECT_EQ(standin::handInQuest(other, 80055), kQuestSuccess);
+    advance(1000);
+    const std::string after = std::to_string(std::stoi(before) + 1);
+    EXPECT_EQ(screen.textOf("mailNum"), after) << "the caller's reward";
+    EXPECT_EQ(second.screen.textOf("mailNum"), after) << "the called friend's reward";
 }
 
 } // namespace

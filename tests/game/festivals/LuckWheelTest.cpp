@@ -4,6 +4,7 @@
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/anniversary/LuckWheelView.hpp"
+#include "game/shops/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -155,10 +156,15 @@ class LuckWheelWithStandIn : public WithStandIn {
 protected:
     LuckWheelView& wheel() const { return *KaiFuActivityController::getInstance().luckWheel(); }
 
-    void spinAndTake(int typeId) {
-        standin::giveItems(role, typeId);
-        const standin::ItemStack& stack = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
+    /// The wheel is bought in the mall's hot tab, as a player comes by it.
+    void spinAndTake(int typeId, int price) {
+        const int gold = role.record.z1_jin;
+        GameDispatcher::getInstance().dispatchEvent(
+            EventName::BUY_GOOD, {.id = typeId, .num = 1, .mallType = 1, .mallSubType = 1});
         advance(300);
+        ASSERT_EQ(standin::countItems(role, typeId), 1) << "the mall sells it";
+        EXPECT_EQ(role.record.z1_jin, gold - price);
+        const standin::ItemStack& stack = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
         GameDispatcher::getInstance().dispatchEvent(EventName::USE_LUCKWHELL,
                                                     {.goodId = stack.id, .goodTypeId = typeId});
         advance(300);
@@ -176,14 +182,14 @@ TEST_F(LuckWheelWithStandIn, BothWheelsAreSpunToTheirPrizeWhichReachesTheBag) {
     const int before = standin::countItems(role, 21023) + standin::countItems(role, 21801) +
                        standin::countItems(role, 20315) + standin::countItems(role, 28801) +
                        standin::countItems(role, 21617);
-    spinAndTake(LuckWheelView::kCategoryWheel);
+    spinAndTake(LuckWheelView::kCategoryWheel, 20);
     EXPECT_EQ(standin::countItems(role, LuckWheelView::kCategoryWheel), 0);
     EXPECT_EQ(standin::countItems(role, 21023) + standin::countItems(role, 21801) +
                   standin::countItems(role, 20315) + standin::countItems(role, 28801) +
                   standin::countItems(role, 21617),
               before + 1);
 
-    spinAndTake(LuckWheelView::kKorivanWheel);
+    spinAndTake(LuckWheelView::kKorivanWheel, 30);
     EXPECT_EQ(standin::countItems(role, LuckWheelView::kKorivanWheel), 0);
     EXPECT_TRUE(screen.shows("   x 1"));
 }

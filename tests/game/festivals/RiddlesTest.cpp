@@ -6,6 +6,7 @@
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
 #include "ui/controls/RadioButton.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
 
@@ -112,6 +113,52 @@ TEST_F(RiddlesWithStandIn, ARightAnswerIsRewardedAndAWrongOneLeavesOneMoreChance
     advance(2000);
     EXPECT_TRUE(screen.shows("您答错了，幸好还有一次机会噢！"));
     EXPECT_TRUE(screen.shows("您剩余答错的机会：1次"));
+}
+
+/// The stand-in puts the riddle that is due at each login in the riddle hours, as `scripts/play` has it.
+class RiddlesAtEntry : public BeforeStandIn {
+protected:
+    /// A role past the village's opening story, in the city.
+    RiddlesAtEntry() {
+        standIn.settings.riddles = true;
+        role.record.j_level = 10;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+};
+
+TEST_F(RiddlesAtEntry, ARoleStillInTheVillagesOpeningStoryIsNotAsked) {
+    role.record.j_level = 9;
+    enterWorld();
+    advance(3000);
+    EXPECT_FALSE(screen.shows("第1题：一口咬掉牛尾巴"));
+}
+
+// The riddle comes unasked before the client has read the riddle file, and still shows its text and answers;
+// a right answer pays what the toast tells.
+TEST_F(RiddlesAtEntry, TheRiddleThatIsDueComesAtEntryWithItsTextAndARightAnswerPays) {
+    enterWorld();
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("第1题：一口咬掉牛尾巴"); }, 5000));
+    EXPECT_TRUE(screen.shows("您剩余答错的机会：2次"));
+    screen.shot("festivals-riddle-at-entry");
+    player.tap("answer1");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("第2题：千里相逢"); }, 5000));
+    EXPECT_EQ(standin::countItems(role, 24000), 3);
+    EXPECT_EQ(standin::countItems(role, 28057), 2) << "两个汤圆";
+}
+
+// The hours are 8:00 to 22:00 in UTC+8: an answer after 22:00 is refused, and a login then brings no riddle.
+TEST_F(RiddlesAtEntry, TheRiddlesCloseAtTen) {
+    standIn.settings.clockShift = *standin::clockShiftTo("22:00", kStartTime) - 5000;
+    standIn.advanceTo(kStartTime);
+    enterWorld();
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("第1题：一口咬掉牛尾巴"); }, 4000));
+    advance(5000);
+    player.tap("answer1");
+    advance(500);
+    EXPECT_TRUE(screen.shows("目前不是猜灯谜时间，请于每天8时至22时准时参与！"));
+    EXPECT_EQ(standin::countItems(role, 24000), 0);
 }
 
 } // namespace

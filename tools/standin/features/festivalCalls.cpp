@@ -4,6 +4,11 @@
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
+#include "standin/features/quests.hpp"
+
+#include <string>
+#include <utility>
 
 #include <array>
 
@@ -11,18 +16,42 @@ namespace korivan::standin {
 namespace {
 
 constexpr int kRollCallCard = 28055;
+constexpr int kRollCallQuest = 80055;
+constexpr int kRollCallLevel = 30;
+/// What the roll call's mail brings each side, once the called player has answered it at 城主.
+constexpr int kRollCallReward = 23205;
+
+// Codes of reply 30030.
+constexpr int kAccepted = 1;
+constexpr int kRejected = 2;
+constexpr int kNoCard = 3;
+constexpr int kNoSuchPlayer = 4;
+constexpr int kOffline = 5;
+constexpr int kAlreadyCalled = 6;
+constexpr int kTooLow = 8;
+constexpr int kBusy = 7;
+constexpr int kSelf = 10;
+
+/// The friend whose roll call the role has answered, until its quest is handed in.
+struct RollCall {
+    std::string caller{};
+};
 
 void callFriend(Request& request, const CCMD30029& call) {
     int result = 0;
     Role* target = request.server.findRole(call.a_playerName);
     if (countItems(request.role, kRollCallCard) == 0) {
-        result = 3;
+        result = kNoCard;
     } else if (target == nullptr) {
-        result = 4;
+        result = kNoSuchPlayer;
     } else if (target == &request.role) {
-        result = 10;
+        result = kSelf;
     } else if (!target->isOnline()) {
-        result = 5;
+        result = kOffline;
+    } else if (target->level() < kRollCallLevel) {
+        result = kTooLow;
+    } else if (hasReceivedQuest(*target, kRollCallQuest)) {
+        result = kAlreadyCalled;
     } else {
         target->push(30029, SCMD30029{.a_playerName = request.role.name()});
         return;
@@ -30,17 +59,47 @@ void callFriend(Request& request, const CCMD30029& call) {
     request.role.push(30030, SCMD30030{.a_result = result});
 }
 
+/// Accepting takes the caller's card and gives the called player the roll call's quest.
 void answerCall(Request& request, const CCMD30030& answer) {
     Role* caller = request.server.findRole(answer.b_playerName);
     if (caller == nullptr || !caller->isOnline()) {
         return;
     }
-    const bool accepted = answer.a_choice == CCMD30030::kAccept;
-    if (accepted && !takeItems(*caller, kRollCallCard)) {
-        caller->push(30030, SCMD30030{.a_result = 3});
+    if (answer.a_choice != CCMD30030::kAccept) {
+        caller->push(30030, SCMD30030{.a_result = kRejected});
         return;
     }
-    caller->push(30030, SCMD30030{.a_result = accepted ? 1 : 2});
+    if (hasReceivedQuest(request.role, kRollCallQuest)) {
+        caller->push(30030, SCMD30030{.a_result = kAlreadyCalled});
+        return;
+    }
+    if (!takeItems(*caller, kRollCallCard)) {
+        caller->push(30030, SCMD30030{.a_result = kNoCard});
+        return;
+    }
+    if (acceptQuest(request.role, kRollCallQuest) != kQuestSuccess) {
+        giveItems(*caller, kRollCallCard);
+        caller->push(30030, SCMD30030{.a_result = kBusy});
+        return;
+    }
+    request.role.state<RollCall>().caller = caller->name();
+    caller->push(30030, SCMD30030{.a_result = kAccepted});
+}
+
+/// Both sides of a roll call are rewarded by mail when the called player hands its quest in.
+void rewardRollCall(const QuestHandedIn& handIn) {
+    if (handIn.plan.id() != kRollCallQuest) {
+        return;
+    }
+    const std::string callerName = std::exchange(handIn.role.state<RollCall>().caller, {});
+    const ItemStack reward{.typeId = kRollCallReward, .count = 1};
+    sendSystemMail(handIn.role, "点名奖励",
+                   "您应答了【" + callerName + "】的点名，完成了点名任务。这是您的点名奖励。", reward);
+    if (Role* caller = handIn.role.server.findRole(callerName)) {
+        sendSystemMail(*caller, "点名奖励",
+                       "您点名的好友【" + handIn.role.name() + "】完成了点名任务。这是您的点名奖励。",
+                       reward);
+    }
 }
 
 // The number guessing: players of level 30 guess between 18:00 and 19:00 (UTC+8), the lucky number is drawn
@@ -174,6 +233,7 @@ const Feature kFestivalCalls("festivalCalls", [](Handlers& handlers) {
     handlers.on(30032, takePart);
     handlers.on(30034, claimReward);
     handlers.hear<Tick>(drawWhenDue);
+    handlers.hear<QuestHandedIn>(rewardRollCall);
 });
 
 } // namespace

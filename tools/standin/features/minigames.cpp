@@ -1,10 +1,14 @@
-// The festival mini-games: the two prize wheels, the bless board and the lantern riddles.
+// The festival mini-games: the two prize wheels, the bless board, the lantern riddles and the recharge
+// blessing.
 #include "game/bag/records.hpp"
 #include "game/festivals/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
+#include "standin/features/calendar.hpp"
+#include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/scene.hpp"
 
 #include "base/text.hpp"
 
@@ -151,37 +155,92 @@ void postWish(Request& request, const CCMD30017& wish) {
 constexpr std::array<int, 6> kRightAnswers{1, 1, 2, 3, 1, 2};
 constexpr int kRiddlesADay = 5;
 constexpr int kChances = 2;
+/// The opening story of the village takes a role to level 10.
+constexpr int kRiddleLevelAtEntry = 10;
+// The riddle hours, 8:00 to 22:00 in UTC+8, in seconds of the day.
+constexpr int kDaySeconds = 86'400;
+constexpr int kZoneSeconds = 8 * 3600;
+constexpr int kRiddlesOpen = 8 * 3600;
+constexpr int kRiddlesClose = 22 * 3600;
+// What a right answer pays, as the client's toast tells it: three rations of the goddess and two 汤圆.
+constexpr int kSilks = 24000;
+constexpr int kSilksPaid = 3;
+constexpr int kDumplings = 28057;
+constexpr int kDumplingsPaid = 2;
+
+bool isRiddleTime(const GameServer& server) {
+    const int second = (server.seconds() + kZoneSeconds) % kDaySeconds;
+    return second >= kRiddlesOpen && second < kRiddlesClose;
+}
 
 struct RiddleDay {
+    CalendarDay day{};
     int current = 1;
     int chancesLeft = kChances;
+    /// The riddle has been put to the role since it entered the game.
+    bool isPutAtEntry = false;
     bool isUsedUp() const { return current > kRiddlesADay; }
     /// The riddles go round the file, one after another.
     int riddleId() const { return (current - 1) % static_cast<int>(kRightAnswers.size()) + 1; }
 };
 
-void askRiddle(Request& request) {
-    const RiddleDay& day = request.role.state<RiddleDay>();
+/// The role's riddles of today: a new day begins with the first riddle.
+RiddleDay& riddleDayOf(Role& role) {
+    RiddleDay& day = role.state<RiddleDay>();
+    const CalendarDay now = today(role.server);
+    if (day.day.year != now.year || day.day.month != now.month || day.day.day != now.day) {
+        day = {.day = now, .isPutAtEntry = day.isPutAtEntry};
+    }
+    return day;
+}
+
+SCMD30020 riddleFor(Role& role) {
+    const RiddleDay& day = riddleDayOf(role);
+    if (!isRiddleTime(role.server)) {
+        return {.a_result = 2};
+    }
     if (day.isUsedUp()) {
-        request.reply(SCMD30020{.a_result = 3});
+        return {.a_result = 3};
+    }
+    return {.a_result = 1,
+            .b_dengmiId = day.riddleId(),
+            .c_remainNum = day.chancesLeft,
+            .d_current = day.current};
+}
+
+void askRiddle(Request& request) {
+    request.reply(riddleFor(request.role));
+}
+
+/// Once a login, in the riddle hours, the role's first scene brings the riddle that is due, unasked: the
+/// riddles have no other way in. A role still in the village's opening story is left to it.
+void putRiddleAtEntry(Role& role) {
+    RiddleDay& day = riddleDayOf(role);
+    if (day.isPutAtEntry || !role.server.settings.riddles || siteOf(role) == Site::kEvent ||
+        role.level() < kRiddleLevelAtEntry) {
         return;
     }
-    request.reply(SCMD30020{.a_result = 1,
-                            .b_dengmiId = day.riddleId(),
-                            .c_remainNum = day.chancesLeft,
-                            .d_current = day.current});
+    day.isPutAtEntry = true;
+    const SCMD30020 riddle = riddleFor(role);
+    if (riddle.a_result == 1) {
+        role.push(30020, riddle);
+    }
 }
 
 void answerRiddle(Request& request, const CCMD30021& answer) {
-    constexpr int kSilks = 24000;
-    RiddleDay& day = request.role.state<RiddleDay>();
+    RiddleDay& day = riddleDayOf(request.role);
+    if (!isRiddleTime(request.server)) {
+        request.reply(SCMD30021{.a_result = 6});
+        return;
+    }
     if (day.isUsedUp() || answer.a_answerType < 1 || answer.a_answerType > 4) {
         request.reply(SCMD30021{.a_result = 5});
         return;
     }
     int result = 1;
     if (answer.a_answerType == kRightAnswers.at(static_cast<std::size_t>(day.riddleId() - 1))) {
-        giveItems(request.role, kSilks, 3);
+        giveItems(request.role, kSilks, kSilksPaid);
+        giveItems(request.role, kDumplings, kDumplingsPaid);
     } else if (--day.chancesLeft > 0) {
         result = 2;
     } else {
@@ -230,6 +289,8 @@ const Feature kMiniGames("minigames", [](Handlers& handlers) {
     handlers.on<CCMD15098>(blessRecharge);
     handlers.on(30020, askRiddle);
     handlers.on<CCMD30021>(answerRiddle);
+    handlers.hear<RoleEntered>([](const RoleEntered& news) { riddleDayOf(news.role).isPutAtEntry = false; });
+    handlers.hear<RoleArrived>([](const RoleArrived& news) { putRiddleAtEntry(news.role); });
     handlers.on(30016, [](Request& request) {
         request.reply(SCMD30016{.a_allBless = request.server.state<Wishes>().all});
     });

@@ -93,6 +93,10 @@ std::vector<TaskList> receivedList(Role& role) {
 std::vector<TaskList> acceptableList(Role& role) {
     std::vector<TaskList> list;
     for (const auto& [id, quest] : allQuests(role)) {
+        // A quest without a giver comes only from the server, as a roll call's does.
+        if (quest.giverNpc == 0) {
+            continue;
+        }
         if (const int verdict = mayAccept(role, quest); verdict == kQuestSuccess || verdict == kLevelTooLow) {
             list.emplace_back(quest.record).p_task_tip = {
                 talkTarget(role.server.state<World>().plan, quest.giverNpc, verdict == kLevelTooLow)};
