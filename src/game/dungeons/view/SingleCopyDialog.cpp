@@ -41,7 +41,8 @@ constexpr const char* kPortraits = "assets/mapAssets/taskDialog/";
 constexpr const char* kGoOn = "继续";
 constexpr const char* kDone = "完成";
 /// A player taps on through the lines at her own pace: the next tap after the last line, meant for the
-/// dialogue, goes to nothing that its lower band covered, such as a potion of the bottom bar under its button.
+/// dialogue, goes to nothing that its lower band covered, such as a potion of the bottom bar under its
+/// button.
 constexpr std::int64_t kPaceMilliseconds = 800;
 
 void paint(Sprite& sprite, double alpha, double width, double height) {
