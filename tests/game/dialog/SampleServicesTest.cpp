@@ -23,12 +23,14 @@ constexpr int kDungeonQuest = 12002;
 constexpr int kRefreshQuest = 83124;
 constexpr int kToken = 28620;
 constexpr int kStone = 21020;
+/// The first quest after the main road of the sample world.
+constexpr int kAfterTheRoad = 10034;
 
-/// A role of level 36 with money, in the city, after the story.
+/// A role of level 36 with money, in the city, after the main road.
 class SampleServicesTest : public WithStandIn {
 protected:
     SampleServicesTest() {
-        for (int id = 10001; id <= 10009; ++id) {
+        for (int id = 10001; id < kAfterTheRoad; ++id) {
             standin::acceptQuest(role, id);
             standin::meetQuestTargets(role, id);
             standin::handInQuest(role, id);
@@ -88,7 +90,7 @@ TEST_F(SampleServicesTest, AHiredQuestPaysAndAnOwnOfferCanBeWithdrawn) {
 TEST_F(SampleServicesTest, AnotherPlayerTakesAPostedQuestFinishesItAndIsPaid) {
     standin::acceptQuest(role, kDungeonQuest);
     standin::Role& hiredRole = addRole({.name = "林月如", .career = 3, .sex = 2});
-    for (int id = 10001; id <= 10009; ++id) {
+    for (int id = 10001; id < kAfterTheRoad; ++id) {
         standin::acceptQuest(hiredRole, id);
         standin::meetQuestTargets(hiredRole, id);
         standin::handInQuest(hiredRole, id);
