@@ -39,13 +39,15 @@ bool isAtHand(const FindVo& target) {
     return target.sceneId == 0 || target.sceneId == SceneManager::getInstance().currentId || isInDungeon();
 }
 
-/// A scene without a portal is reached through the NPC that lets the role in.
+/// A scene without a portal is reached through the NPC that lets the role in. A role already inside it
+/// goes straight to the target, where the NPC would lead it out of the scene it is looking for.
 FindVo finalTargetOf(FindVo target) {
     const SceneManager& model = SceneManager::getInstance();
     target.sceneId = AutoWalk::redressFindSceneId(target.sceneId, model.currentId);
     const auto& entrances = TaskDataModel::getInstance().mapEntranceDic();
     const auto found = entrances.find(target.sceneId);
-    if (found != entrances.end() && model.sceneInfoVo() && !isInDungeon()) {
+    const bool isInside = target.sceneId == model.currentId;
+    if (found != entrances.end() && model.sceneInfoVo() && !isInDungeon() && !isInside) {
         const MapEntranceVo& entrance = found->second;
         target.sceneId = AutoWalk::redressFindSceneId(entrance.sceneId, model.currentId);
         target.npcId = entrance.npcId;

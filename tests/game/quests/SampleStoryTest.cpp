@@ -194,7 +194,7 @@ TEST_P(MainRoadLeads, AQuestInADungeonWithoutAPortalLeadsToTheNpcThatOpensIt) {
 
 INSTANTIATE_TEST_SUITE_P(SampleStory, MainRoadLeads, testing::Values(Lead{10021, 20210}, Lead{10024, 20211}));
 
-// Nor does one lead out of the court: its quests are handed in to the guide inside, who lets the role out.
+// The court's quests are handed in to the guide inside, who lets the role out.
 TEST_F(SampleStoryTest, InTheCourtTheTrackerLeadsToTheGuideWhoTakesItsQuestsBack) {
     constexpr int kWarden = 10026;
     constexpr int kGuide = 110;
@@ -213,6 +213,40 @@ TEST_F(SampleStoryTest, InTheCourtTheTrackerLeadsToTheGuideWhoTakesItsQuestsBack
     screen.shot("quests-court");
     EXPECT_EQ(role.sceneId(), 780);
 }
+
+// No portal leads into the court: a quest of the court taken and left at its envoy leads back to him.
+TEST_F(SampleStoryTest, AQuestOfTheCourtLeadsFromTheCityToTheEnvoyWhoLetsTheRoleIn) {
+    constexpr int kWarden = 10026;
+    constexpr int kEnvoy = 109;
+    skipTo(kWarden);
+    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
+    role.record.a_mapId = 300;
+    role.record.b_x = 16;
+    role.record.c_y = 33;
+    enterWorld();
+    advance(6000);
+    player.tap("taskBtn");
+    EXPECT_EQ(nextTalk(), kEnvoy);
+    EXPECT_EQ(role.sceneId(), 300);
+}
+
+class CourtLeadsOut : public SampleStoryTest, public testing::WithParamInterface<Lead> {};
+
+// The court's door leads out to the quests handed in elsewhere, on across as many scenes as they lie.
+TEST_P(CourtLeadsOut, AQuestHandedInOutsideTheCourtLeadsOutThroughItsDoor) {
+    skipTo(GetParam().questId);
+    ASSERT_EQ(standin::acceptQuest(role, GetParam().questId), kQuestSuccess);
+    role.record.a_mapId = 780;
+    role.record.b_x = 16;
+    role.record.c_y = 20;
+    enterWorld();
+    advance(6000);
+    player.tap("taskBtn");
+    EXPECT_EQ(nextTalk(), GetParam().npcTypeId);
+    EXPECT_NE(role.sceneId(), 780);
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleStory, CourtLeadsOut, testing::Values(Lead{10028, 20201}, Lead{10032, 20108}));
 
 TEST_F(SampleStoryTest, TheCavesQuestIsNoLongerOfferedOnceTheDaysEntriesAreSpent) {
     skipTo(kAfterTheRoad);

@@ -91,10 +91,17 @@ void enterOrLeave(Request& request, const CCMD39102& order) {
     if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt) {
         moveToScene(role, kCourt);
     } else if (order.a_stat == CCMD39102::kLeave && role.sceneId() == kCourt) {
+        moveToScene(role, kCity);
+    }
+}
+
+/// By the guide's word or through the door, the court's panels go with the role.
+void leave(const RoleLeaving& departure) {
+    Role& role = departure.role;
+    if (role.sceneId() == kCourt) {
         role.push(39104);
         role.push(39111, SCMD39111{.a_type = SCMD39111::kHide});
         role.push(39110);
-        moveToScene(role, kCity);
     }
 }
 
@@ -158,6 +165,7 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
         role.server.after(kAnnounceDelayMs, [&role] { role.push(39101, SCMD39101{kAnnouncedSeconds}); });
     });
     handlers.hear<RoleArrived>(arrive);
+    handlers.hear<RoleLeaving>(leave);
     handlers.hear<MonsterKilled>(onKill);
     handlers.hear<Tick>(restock);
 });
