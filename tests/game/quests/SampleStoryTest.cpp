@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/HangManager.hpp"
 #include "game/bag/events.hpp"
 #include "game/dialog/DialogController.hpp"
 #include "game/dialog/events.hpp"
@@ -228,6 +229,40 @@ TEST_F(SampleStoryTest, AQuestOfTheCourtLeadsFromTheCityToTheEnvoyWhoLetsTheRole
     player.tap("taskBtn");
     EXPECT_EQ(nextTalk(), kEnvoy);
     EXPECT_EQ(role.sceneId(), 300);
+}
+
+// Inside, the court's own quests are fought there, on the monsters that they ask for, the bosses left alone.
+TEST_F(SampleStoryTest, InTheCourtTheTrackerSetsTheHuntOnTheGhoulsAndKeepsTheRoleThere) {
+    constexpr int kSouls = 10031;
+    constexpr int kGhoul = 40971;
+    skipTo(kSouls);
+    ASSERT_EQ(standin::acceptQuest(role, kSouls), kQuestSuccess);
+    role.record.a_mapId = 300;
+    role.record.b_x = 16;
+    role.record.c_y = 33;
+    role.record.o0_maxAttack = role.record.o1_minAttack = 500;
+    enterWorld();
+    advance(3000);
+    // Beside the warden, whom auto-fight would take first if it were free to choose.
+    standin::moveToScene(role, 780, TilePoint{10, 13});
+    advance(3000);
+    player.tap("taskBtn");
+    const auto ghoulsKilled = [] {
+        const Ref<TaskVO> quest = TaskDataModel::getInstance().getReceivedTaskById(kSouls);
+        return quest && !quest->taskTips.empty() ? quest->taskTips.front()->nowCount : 0;
+    };
+    const auto huntsOnlyGhouls = [] {
+        const std::optional<std::vector<SelectedMonster>>& hunted =
+            HangManager::getInstance().selectedMonsterList;
+        return hunted && hunted->size() == 1 && hunted->front().id == kGhoul;
+    };
+    advance(1000);
+    ASSERT_EQ(ghoulsKilled(), 0);
+    EXPECT_TRUE(huntsOnlyGhouls());
+    ASSERT_TRUE(advanceUntil([&] { return ghoulsKilled() >= 3; }, 90'000)) << ghoulsKilled();
+    EXPECT_TRUE(huntsOnlyGhouls());
+    EXPECT_EQ(role.sceneId(), 780);
+    screen.shot("quests-court-ghouls");
 }
 
 class CourtLeadsOut : public SampleStoryTest, public testing::WithParamInterface<Lead> {};

@@ -43,9 +43,11 @@ void HangMonsterPicker::onMonsterList() {
         for (const MonsterNode& monster : model_.monsterList()) {
             const auto [row, column] = std::div(static_cast<int>(boxes_.size()), kColumns);
             boxes_.push_back(place<MonsterCheckBox>(*container_, column * kCell.x, row * kCell.y, monster));
+            boxes_.back()->setSelected(monster.a_id == onlyTypeToCome_);
         }
         shownScene_ = model_.curSceneID;
     }
+    onlyTypeToCome_.reset();
     saveMonsterList();
 }
 
@@ -83,6 +85,11 @@ void HangMonsterPicker::onQuestsChanged() {
 void HangMonsterPicker::selectOnly(int typeId) {
     for (const Ref<MonsterCheckBox>& box : boxes_) {
         box->setSelected(box->id == typeId);
+    }
+    // Entering a scene and handing its quest monster over come before the scene's list: the choice waits for
+    // it, where the boxes of the scene left would lose it and set the hunt on every monster.
+    if (shownScene_ != SceneManager::getInstance().currentId) {
+        onlyTypeToCome_ = typeId;
     }
     saveMonsterList();
 }

@@ -29,6 +29,8 @@ private:
     Ref<Sprite> container_;
     std::vector<Ref<MonsterCheckBox>> boxes_;
     std::optional<int> shownScene_;
+    /// A type chosen alone before the list of the scene that holds it has come.
+    std::optional<int> onlyTypeToCome_;
 };
 
 } // namespace korivan
