@@ -59,11 +59,12 @@ FindVo placeOf(const TaskTipVO& target) {
     return place;
 }
 
-void announceCompletion(const Ref<TaskVO>& quest) {
-    const auto pop = make<PopNotification>(
-        fmt::format("<font color='#FFFF00'><u>任务{}已经完成，前往提交任务</u></font>", quest->taskName));
-    pop->taskVo = quest;
-    NotificationsManager::getInstance().addPopNotify(pop);
+/// Whether the list still holds the quest as done and waiting to be handed in.
+bool waitsForHandIn(const TaskVOList& quests, int questId) {
+    return std::ranges::any_of(quests, [questId](const Ref<TaskVO>& quest) {
+        return quest->id == questId && quest->bigType == QuestList::kReceived && !quest->taskTips.empty() &&
+               quest->taskTips.front()->isFinish == 1;
+    });
 }
 
 } // namespace
@@ -93,6 +94,7 @@ void QuestGuidance::run(const TaskVOList& quests) {
     TaskDataModel& model = TaskDataModel::getInstance();
     model.currentMainTaskVo = nullptr;
     model.currentNoviceTaskVo = nullptr;
+    withdrawStaleCompletions(quests);
     for (const Ref<TaskVO>& quest : quests) {
         if (quest->type == QuestType::kMain) {
             walkYoungRole(*quest);
@@ -155,6 +157,34 @@ void QuestGuidance::markAndAnnounce(Scene& scene, const Ref<TaskVO>& quest) {
     } else if (completeId == quest->id) {
         completeId = 0;
         announceCompletion(quest);
+    }
+}
+
+void QuestGuidance::announceCompletion(const Ref<TaskVO>& quest) {
+    const auto pop = make<PopNotification>(
+        fmt::format("<font color='#FFFF00'><u>任务{}已经完成，前往提交任务</u></font>", quest->taskName));
+    pop->taskVo = quest;
+    const int questId = quest->id;
+    pop->addEventListener(PopNotification::CLOSE, this,
+                          [this, questId](const Ref<PopNotification>&) { completionPops_.erase(questId); });
+    completionPops_[questId] = pop;
+    NotificationsManager::getInstance().addPopNotify(pop);
+}
+
+/// A quest handed in, given up or no longer done takes its pop away: it would send the player to hand in
+/// what is not there to hand in.
+void QuestGuidance::withdrawStaleCompletions(const TaskVOList& quests) {
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (auto kept = completionPops_.begin(); kept != completionPops_.end();) {
+        const Ref<PopNotification> pop = kept->second.lock();
+        if (pop && waitsForHandIn(quests, kept->first)) {
+            ++kept;
+            continue;
+        }
+        if (pop && std::ranges::find(tray.notifyList(), pop) != tray.notifyList().end()) {
+            tray.removeNotification(pop);
+        }
+        kept = completionPops_.erase(kept);
     }
 }
 

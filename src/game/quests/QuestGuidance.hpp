@@ -5,12 +5,14 @@
 #include "game/quests/TaskVO.hpp"
 #include "platform/OneShot.hpp"
 
+#include <map>
 #include <optional>
 
 namespace korivan {
 
 class AutoWalk;
 class FlyShoes;
+class PopNotification;
 class Scene;
 class TreasureDig;
 
@@ -26,6 +28,8 @@ private:
     void walkYoungRole(const TaskVO& quest);
     void runStep(const TaskVO& quest);
     void markAndAnnounce(Scene& scene, const Ref<TaskVO>& quest);
+    void announceCompletion(const Ref<TaskVO>& quest);
+    void withdrawStaleCompletions(const TaskVOList& quests);
 
     Ref<AutoWalk> walk_;
     Ref<TreasureDig> dig_;
@@ -34,6 +38,8 @@ private:
     std::optional<TaskVOList> lastQuests_;
     OneShot retry_;
     bool hasShownFlyGuide_ = false;
+    /// The pops that send the player to hand a quest in, by quest, while they stand.
+    std::map<int, Weak<PopNotification>> completionPops_;
 };
 
 } // namespace korivan

@@ -7,11 +7,14 @@
 #include "game/map/MapManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/quests/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan::test {
 namespace {
@@ -282,6 +285,38 @@ TEST_P(CourtLeadsOut, AQuestHandedInOutsideTheCourtLeadsOutThroughItsDoor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleStory, CourtLeadsOut, testing::Values(Lead{10028, 20201}, Lead{10032, 20108}));
+
+// In the court the notice waits unseen under the court's panels, and would come out in the city. Handed in,
+// the quest takes it away.
+TEST_F(SampleStoryTest, TheNoticeToHandAQuestInGoesOnceItIsHandedIn) {
+    constexpr int kWarden = 10026;
+    skipTo(kWarden);
+    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
+    role.record.a_mapId = 780;
+    role.record.b_x = 10;
+    role.record.c_y = 14;
+    role.record.o0_maxAttack = role.record.o1_minAttack = 2000;
+    enterWorld();
+    advance(6000);
+    player.tap("taskBtn");
+    const auto notice = [] {
+        for (const auto& held : NotificationsManager::getInstance().notifyList()) {
+            if (const auto pop = held.as<PopNotification>();
+                pop && pop->taskVo && pop->taskVo->id == kWarden) {
+                return pop;
+            }
+        }
+        return Ref<PopNotification>();
+    };
+    ASSERT_TRUE(advanceUntil([&] { return notice() != nullptr; }, 60'000));
+    EXPECT_EQ(notice()->txt->text(), "任务冥王护法已经完成，前往提交任务");
+    ASSERT_EQ(standin::handInQuest(role, kWarden), kQuestSuccess);
+    advance(3000);
+    EXPECT_EQ(notice(), nullptr);
+    standin::moveToScene(role, 300);
+    advance(3000);
+    EXPECT_FALSE(screen.shows("前往提交任务"));
+}
 
 TEST_F(SampleStoryTest, TheCavesQuestIsNoLongerOfferedOnceTheDaysEntriesAreSpent) {
     skipTo(kAfterTheRoad);
