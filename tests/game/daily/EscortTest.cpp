@@ -203,6 +203,36 @@ TEST_F(EscortWithStandIn, EveryWayToTheEscortLeadsToTheHeadEscortWhereHeStands) 
     }
 }
 
+struct FarBand {
+    int level;
+    const char* quest;
+    const char* handInNpc;
+};
+
+/// The bands from 55 to 69, whose carts go over the ridge to 牧野.
+class EscortOfAFarBand : public EscortWithStandIn, public testing::WithParamInterface<FarBand> {
+protected:
+    EscortOfAFarBand() : EscortWithStandIn(GetParam().level) {}
+};
+
+TEST_P(EscortOfAFarBand, TheHeadEscortGivesTheBandsCartAndTheGuideWalksItToItsHandIn) {
+    enterWorld();
+    advance(2000);
+    const int before = copper();
+    takeCart(GetParam().quest);
+    ASSERT_EQ(isDart(), 1);
+    const int fee = before - copper();
+    const int start = copper();
+    handIn(GetParam().quest, 105, GetParam().handInNpc);
+    EXPECT_EQ(isDart(), 0);
+    EXPECT_EQ(copper() - start, 3 * fee) << "the reward, twice the fee, and the fee back";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWorld, EscortOfAFarBand,
+                         testing::Values(FarBand{55, "牧野运镖", "牧野镖站"},
+                                         FarBand{64, "牧野押重镖", "牧野老镖师"},
+                                         FarBand{69, "玄冰镖", "玄冰镖师"}));
+
 /// A role of 45, whose band hands its cart in at the city's 镖局分号.
 class EscortOfTheCityBand : public EscortWithStandIn {
 protected:
