@@ -181,6 +181,47 @@ TEST_F(WelfareWithStandIn, TheFirstRechargesPackComesByMailAndOpensIntoWhatThePa
     EXPECT_EQ(standin::countItems(role, 28822), 1) << "幸运袋x1";
 }
 
+// Every pack a player can earn here opens: the day's liveness boxes, the VIP day's pack, the battlefield's
+// prize and the festivals' packs, each into something in the bag or the purse.
+TEST_F(WelfareWithStandIn, EveryPackThePlayerCanEarnOpensIntoItsContents) {
+    struct Case {
+        int pack;
+        const char* name;
+    };
+    open("page6");
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+    const GoodsListManage& bag = GoodsListManage::getInstance();
+    const auto goods = [this](int except) {
+        int count = 0;
+        for (const standin::ItemStack* stack : role.state<standin::Inventory>().in(BagId::kBackpack)) {
+            count += stack->typeId == except ? 0 : stack->count;
+        }
+        return count;
+    };
+    for (const Case& each : {Case{31003, "活跃铜宝箱"}, Case{31004, "活跃银宝箱"}, Case{31005, "活跃金宝箱"},
+                             Case{31006, "活跃玉宝箱"}, Case{31201, "VIP每日礼包"}, Case{31301, "战场礼包"},
+                             Case{28024, "小绑定元宝"}, Case{28822, "幸运袋"}, Case{28823, "如意礼包"},
+                             Case{28841, "时装礼包"}, Case{28801, "装备宝箱"}, Case{31060, "元宝礼包"}}) {
+        SCOPED_TRACE(each.name);
+        ASSERT_TRUE(standin::giveItems(role, each.pack));
+        advance(300);
+        const int held = goods(each.pack);
+        const int coupons = role.record.z2_yin + role.record.z1_jin;
+        const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+        bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+        advance(500);
+        ASSERT_NE(bag.getGoodsByType(each.pack), nullptr);
+        player.tapItem({.id = bag.getGoodsByType(each.pack)->id}).tapText("使用道具");
+        advance(300);
+        EXPECT_FALSE(screen.shows("物品不可直接使用"));
+        EXPECT_EQ(bag.getGoodsNumByTypeId(each.pack), 0);
+        const bool gained = goods(each.pack) > held || role.record.z2_yin + role.record.z1_jin > coupons ||
+                            role.record.z3_tong + role.record.z3a_lockCopper > copper;
+        EXPECT_TRUE(gained) << "something in its place";
+    }
+}
+
 TEST_F(WelfareWithStandIn, ALivenessBoxIsClaimedAndThenShowsClaimed) {
     standin::countLiveness(role, standin::Liveness::kMountainBoss);
     standin::countLiveness(role, standin::Liveness::kQuiz);

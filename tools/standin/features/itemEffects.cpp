@@ -98,6 +98,70 @@ const LoginBox kLoginBoxes[] = {
       {28822, 1}}},
 };
 
+/// The boxes of the day's liveness, the battlefield's prize, the festivals' ingot: what their intro says.
+const LoginBox kRewardBoxes[] = {
+    {31003, 10000, 0, {{23003, 5}}},         {31004, 0, 20, {{23203, 1}}},
+    {31005, 0, 0, {{21300, 1}, {28201, 2}}}, {31006, 0, 0, {{24823, 2}, {20300, 1}}},
+    {31301, 20000, 0, {{23005, 3}}},         {28024, 0, 10, {}},
+};
+
+/// The packs that give one thing drawn at random.
+struct LuckyPack {
+    int typeId;
+    std::vector<std::pair<int, int>> draws;
+};
+const LuckyPack kLuckyPacks[] = {
+    {31201, {{21303, 1}, {23205, 1}, {24823, 3}, {28401, 2}, {20300, 2}}},
+    {28822, {{21303, 1}, {21300, 1}, {24823, 2}, {28401, 1}, {23205, 1}}},
+    {28823, {{23203, 1}, {28201, 3}, {23006, 2}, {24824, 1}, {28024, 1}}},
+};
+
+/// The fashion pack holds the ten-day fashion of the role's career and sex.
+constexpr int kFashionPack = 28841;
+constexpr int kFirstDragonFashion = 10921;
+
+/// The gear chest holds a robe of the role's career; the ingot pack ten yuanbao.
+constexpr int kGearChest = 28801;
+constexpr int kCareerRobes[] = {11141, 12141, 13141, 14141, 15141};
+constexpr int kIngotPack = 31060;
+constexpr int kIngotsInPack = 10;
+
+int openGearChest(Role& role, int count) {
+    constexpr int kNoRoom = 19;
+    const int last = static_cast<int>(std::size(kCareerRobes)) - 1;
+    const int robe = kCareerRobes[std::clamp(static_cast<int>(role.record.m_career) - 1, 0, last)];
+    return giveItems(role, robe, count, BindState::kBound) ? kDone : kNoRoom;
+}
+
+int openIngotPack(Role& role, int count) {
+    role.record.z1_jin += kIngotsInPack * count;
+    sendHealthAndMoney(role);
+    return kDone;
+}
+
+int openLuckyPack(Role& role, const LuckyPack& pack, int count) {
+    constexpr int kNoRoom = 19;
+    if (role.state<Inventory>().freeCells(BagId::kBackpack).empty()) {
+        return kNoRoom;
+    }
+    for (int opened = 0; opened < count; ++opened) {
+        const auto& [typeId, number] = pack.draws[static_cast<std::size_t>(
+            role.server.random(0, static_cast<int>(pack.draws.size()) - 1))];
+        if (!giveItems(role, typeId, number, BindState::kBound)) {
+            return opened == 0 ? kNoRoom : kDone;
+        }
+    }
+    return kDone;
+}
+
+int openFashionPack(Role& role, int count) {
+    constexpr int kNoRoom = 19;
+    constexpr int kCareers = 5;
+    const int career = std::clamp(static_cast<int>(role.record.m_career), 1, kCareers);
+    const int fashion = kFirstDragonFashion + (career - 1) * 2 + (role.record.i_sex == 2 ? 1 : 0);
+    return giveItems(role, fashion, count, BindState::kBound) ? kDone : kNoRoom;
+}
+
 int openLoginBox(Role& role, const LoginBox& box, int count) {
     constexpr int kNoRoom = 19;
     if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < box.items.size()) {
@@ -128,6 +192,18 @@ void applyEffect(const ItemUsing& use) {
     } else if (const auto* box = std::ranges::find(kLoginBoxes, typeId, &LoginBox::typeId);
                box != std::end(kLoginBoxes)) {
         use.result = openLoginBox(use.role, *box, use.count);
+    } else if (const auto* reward = std::ranges::find(kRewardBoxes, typeId, &LoginBox::typeId);
+               reward != std::end(kRewardBoxes)) {
+        use.result = openLoginBox(use.role, *reward, use.count);
+    } else if (const auto* lucky = std::ranges::find(kLuckyPacks, typeId, &LuckyPack::typeId);
+               lucky != std::end(kLuckyPacks)) {
+        use.result = openLuckyPack(use.role, *lucky, use.count);
+    } else if (typeId == kFashionPack) {
+        use.result = openFashionPack(use.role, use.count);
+    } else if (typeId == kGearChest) {
+        use.result = openGearChest(use.role, use.count);
+    } else if (typeId == kIngotPack) {
+        use.result = openIngotPack(use.role, use.count);
     } else if (typeId == kNewcomerGift) {
         use.result = openGift(use.role, use.count);
     } else if (typeId == kTreasureMap) {
