@@ -150,6 +150,7 @@
 
 #include <fmt/format.h>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace korivan::test {
@@ -172,6 +173,8 @@ constexpr double kWideStage = 1280;
 
 /// Shadows and ornaments may reach this far over the edge.
 constexpr double kOverhang = 8;
+/// The minimap and the presents under it take this much of the design's 800 from the right edge.
+constexpr double kMinimapColumnWidth = 235;
 
 /// The whole client on each of the three kinds of screen: as designed, with magnified windows, and stretched.
 class WindowPlacement : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
@@ -385,6 +388,45 @@ protected:
         return places;
     }
 
+    /// The icons of the strip, drawn, in the order of its two rows.
+    static std::vector<Ref<DisplayObject>> stripIcons() {
+        std::vector<Ref<DisplayObject>> icons;
+        for (DisplayObjectContainer* row :
+             {static_cast<DisplayObjectContainer*>(&ActivityPanelView::getInstance()),
+              static_cast<DisplayObjectContainer*>(&GActivityPanelView::getInstance())}) {
+            for (const Ref<DisplayObject>& icon : row->children()) {
+                if (icon->isShown()) {
+                    icons.push_back(icon);
+                }
+            }
+        }
+        return icons;
+    }
+
+    /// The strip keeps to its band at the top, two lines from the portrait to the minimap, and beyond them
+    /// only to the right edge, in the column under the minimap and the presents beside it: never into the
+    /// middle of the play area, nor beside the role.
+    void expectTheStripInItsBand(const std::string& where) {
+        SCOPED_TRACE(where);
+        const double column = StageProxy::width() - AssetManagement::getWidth(kMinimapColumnWidth);
+        std::set<int> lineTops;
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            if (icon->stageBounds().x < column) {
+                lineTops.insert(static_cast<int>(std::lround(icon->localToGlobal({0, 0}).y)));
+            }
+        }
+        ASSERT_FALSE(lineTops.empty());
+        EXPECT_LE(lineTops.size(), 2U) << "the icons stand on " << lineTops.size() << " lines";
+        const int secondLine = *std::next(lineTops.begin(), std::min<std::ptrdiff_t>(1, lineTops.size() - 1));
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            const Rect box = icon->stageBounds();
+            const Point origin = icon->localToGlobal({0, 0});
+            EXPECT_TRUE(origin.y <= secondLine + 1 || box.x >= column)
+                << fmt::format("{} stands in the play area at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                               describe(*icon), box.x, box.y, box.right(), box.bottom());
+        }
+    }
+
     /// The same for a window that must be open, after which all are closed.
     void lookAndClose(const std::string& name) {
         look(name);
@@ -444,13 +486,25 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }
-    // The strip's icons keep their places as a player is chosen, stand clear of the frame, and keep to the
-    // top and the right, out of the middle of the play area, where the frame's menu opens.
+    // The strip's icons keep their places as a player is chosen, in their band at the top, out of the
+    // middle of the play area, where the frame's menu opens. The band's second line runs under the frame,
+    // which stands in front of the icons it covers and takes their taps until it goes.
     EXPECT_EQ(stripIconPlaces(), iconsBefore) << "the strip's icons moved as the frame came";
-    EXPECT_FALSE(ActivityController::stripMeets(frame->stageBounds())) << "an icon lies under the frame";
+    expectTheStripInItsBand("with the frame");
     const Rect own = Scene::getInstance().role()->stageBounds();
     EXPECT_FALSE(ActivityController::stripMeets({0, own.y, own.right(), StageProxy::height() - own.y}))
         << "an icon stands in the middle of the play area or left of it";
+    std::vector<std::pair<Ref<DisplayObject>, Point>> covered;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        const Rect under = icon->stageBounds().intersection(frame->place());
+        if (!under.isEmpty()) {
+            const Point middle{under.x + under.width / 2, under.y + under.height / 2};
+            const Ref<DisplayObject> front = Stage::getInstance().targetAt(middle);
+            EXPECT_TRUE(front && frame->contains(front))
+                << describe(*icon) << " stands in front of the frame";
+            covered.emplace_back(icon, middle);
+        }
+    }
     player.tap(frame->getChildAt(0));
     look("target-menu");
     const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
@@ -488,6 +542,16 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     player.tap("ChatAutoButton");
     player.tap(frame->getChildAt(0));
     look("target-menu-small-chat");
+    // As the frame goes, the icons that it covered are there again.
+    raise(EventName::HIDE_ELEMENT_PANEL);
+    advance(7000);
+    look("target-frame-gone");
+    ASSERT_FALSE(frame->isShown());
+    for (const auto& [icon, point] : covered) {
+        const Ref<DisplayObject> front = Stage::getInstance().targetAt(point);
+        EXPECT_TRUE(front && icon.as<DisplayObjectContainer>()->contains(front))
+            << describe(*icon) << " is not there again as the frame goes";
+    }
 }
 
 TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {
@@ -636,6 +700,7 @@ TEST_P(WindowPlacement, EveryNpcMonsterAndPortalCanBeTappedFromBesideIt) {
         advance(2000);
         closeWhatOpensByItself(*this);
         look(fmt::format("everyone-tappable-{}", id));
+        expectTheStripInItsBand(plan.name);
         for (const Target& target : targets) {
             std::vector<TilePoint> stands;
             for (const int distance : target.distances) {
@@ -1913,7 +1978,9 @@ TEST_P(WindowPlacement, TheRumourLinesPassBehindTheTargetFrameAndTheIcons) {
         });
     });
     ASSERT_FALSE(crossed.empty()) << "the lines pass where neither the frame nor an icon stands";
-    // What shows of each with the lines, and without them.
+    // What shows of each with the lines, and without them. A line that passes behind a small icon may still
+    // tell in a point or two of its faint edges.
+    constexpr double kFaintEdges = 0.05;
     std::vector<double> withLines;
     for (const Ref<DisplayObject>& part : crossed) {
         withLines.push_back(screen.shownShare(part));
@@ -1923,7 +1990,7 @@ TEST_P(WindowPlacement, TheRumourLinesPassBehindTheTargetFrameAndTheIcons) {
     }
     for (std::size_t index = 0; index < crossed.size(); ++index) {
         const Ref<DisplayObject>& part = crossed[index];
-        EXPECT_GE(withLines[index] + 0.02, screen.shownShare(part))
+        EXPECT_GE(withLines[index] + kFaintEdges, screen.shownShare(part))
             << describe(*part) << " lies under a rumour line";
     }
     for (const Ref<DisplayObject>& line : lines) {

@@ -16,6 +16,8 @@ namespace korivan::test {
 namespace {
 
 constexpr int kBattlePrize = 31301;
+/// Two tiles off, towards the ranking list at the left of the screen.
+constexpr double kBeside = -120;
 
 /// A role of level 40 with copper and battlefield points, in the village.
 class BattlefieldRoad : public WithStandIn {
@@ -53,10 +55,13 @@ protected:
             }
         }
         ASSERT_TRUE(target) << name;
-        // Where the HUD's battle panels leave it in sight.
+        // The player steps up to it from the side of the ranking list, so that it stands in sight clear of
+        // the HUD's battle panels, whatever part of the field the camera showed.
+        SceneManager::getInstance().setRolePos(target->position() + Point(kBeside, 0));
+        advance(1500);
         player.tap(target);
         advance(400);
-        ASSERT_EQ(Scene::getInstance().clickTarget(), target);
+        ASSERT_EQ(Scene::getInstance().clickTarget(), target) << name;
         Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};
         player.press("sportSkillBar/_txt").release();
         ASSERT_TRUE(advanceUntil([&] { return killsOf(ownRole().id) > killsBefore_; }, 20'000)) << name;

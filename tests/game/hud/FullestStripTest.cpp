@@ -2,6 +2,7 @@
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "display/SimpleButton.hpp"
+#include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/hud/events.hpp"
@@ -134,10 +135,11 @@ protected:
     }
 };
 
-/// How large the icons stay, at the least, with every activity on and only the top lines and the right side
-/// of the screen theirs: the screen of 1920 x 1080 stretches the stage of 800 x 480.
+/// How large the icons stay, at the least, with every activity on and only the band's two lines at the top
+/// and the minimap's column at the right edge theirs: the screen of 1920 x 1080 stretches the stage of
+/// 800 x 480.
 double leastIconSize(const WindowSize& size) {
-    return size.width == 1280 ? 0.6 : 0.52;
+    return size.width == 1280 ? 0.55 : 0.52;
 }
 
 /// Below the lines above the role's name, an icon stands right of the role: the middle of the screen and its
@@ -209,7 +211,7 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     }
 }
 
-TEST_P(FullestStrip, TheChosenPlayersFrameLeavesEveryIconClearAndTappable) {
+TEST_P(FullestStrip, TheChosenPlayersFrameStandsInFrontOfTheIconsItCoversUntilItGoes) {
     const auto other = make<PlayerBaseVo>();
     other->id = 880001;
     other->x = other->y = 12;
@@ -229,12 +231,28 @@ TEST_P(FullestStrip, TheChosenPlayersFrameLeavesEveryIconClearAndTappable) {
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
+    // The band's second line runs under the frame: the frame takes the taps on what it covers, and the icons
+    // it covers are there again as it goes.
+    std::vector<Point> covered;
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE(describe(*icons[i]));
         // An icon that moved as the player was chosen would take the tap meant for the frame's menu.
         EXPECT_EQ(drawnBox(*icons[i]), before[i]) << "moved as the frame came";
-        EXPECT_FALSE(drawnBox(*icons[i]).intersects(frame)) << "under the frame";
-        EXPECT_TRUE(player.canReach(icons[i]));
+        const Rect under = drawnBox(*icons[i]).intersection(frame);
+        if (under.isEmpty()) {
+            EXPECT_TRUE(player.canReach(icons[i]));
+            continue;
+        }
+        const Ref<DisplayObject> front = Stage::getInstance().targetAt(under.center());
+        EXPECT_TRUE(front && screen.get<PhaseView>()->contains(front)) << "in front of the frame";
+        covered.push_back(under.center());
+    }
+    EXPECT_FALSE(covered.empty()) << "the second line keeps out from under the frame";
+    GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    advance(1500);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_TRUE(player.canReach(icons[i]))
+            << describe(*icons[i]) << " is not there again as the frame goes";
     }
 }
 

@@ -17,7 +17,6 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "platform/Timer.hpp"
 #include "resources/BitmapMovieClip.hpp"
-#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 
@@ -40,15 +39,13 @@ constexpr double kTop = 5;
 constexpr double kLeftmost = 220;
 constexpr double kFirstLineRightMargin = 160;
 /// Below the first line the icons keep clear of the presents' icons under the minimap, which stand this far
-/// from the right edge by the screen's width, as far down as they reach; lower down the lines reach to the
-/// right end of the strip's region.
+/// from the right edge by the screen's width, as far down as they reach; lower down, in that column, the
+/// lines reach to the right end of the strip's region.
 constexpr double kPresentsLeft = 235;
 constexpr double kPresentsBottom = 225;
 constexpr double kRegionRightMargin = 150;
-/// Left of the role, lines keep right of the quest tracker and the buffs, and under the portrait, its power
-/// and the mail button.
-constexpr double kFlankLeft = 175;
-constexpr double kFlankTop = 110;
+/// The portrait with its bars, its power and the mail button under it.
+constexpr double kPortraitBottom = 110;
 /// The chat and the shortcut slots with the menu bar raised: from the lower left and the lower right.
 constexpr double kChatRight = 525;
 constexpr double kRaisedChatTop = 112;
@@ -63,25 +60,18 @@ constexpr double kSpare = 6;
 /// Gap after the pet's panel where it takes the start of the first line.
 constexpr double kAfterTaker = 6;
 
-// The world is drawn unscaled, with the role about the middle of the screen: the camera follows it only once
-// it leaves the middle sixth of the screen, so it stands anywhere in that band as it walks and where it
-// stops. Its name begins this far above its feet at the least (higher under a title or on a mount), and its
-// figure and name take this much on either side, or more for a long name. The top lines stay above the
-// name wherever the band lets it go, lines lower down keep right of there, and all leave the auto-walk
-// banner a place as wide as it is (with some room) under the role's feet.
+// The world is drawn unscaled, with the role about the middle of the screen. Its name begins this far above
+// its feet at the least (higher under a title or on a mount), and its figure and name take this much on
+// either side, or more for a long name; the camera keeps both clear of the icons.
 constexpr double kRoleFigureTop = 130;
 constexpr double kRoleHalfWidth = 60;
 constexpr double kNameMargin = 4;
 constexpr double kNameStep = 4;
-constexpr double kBannerHalfWidth = 116;
-constexpr double kBannerRoom = 48;
 
-/// Icons are made smaller, down to this, to keep to the lines above the role, and down to the other down
-/// the right side before the strip runs out of room.
-constexpr double kTopLinesSmallestScale = 0.75;
-constexpr double kSmallestScale = 0.5;
-/// And further where a board takes the right side and the strip goes on left of the role.
-constexpr double kCrowdedSmallestScale = 0.35;
+/// Icons are made smaller, all alike, down to this, to keep to the band's two lines, and down to the other
+/// with lines down the right edge as well, before the strip runs out of room.
+constexpr double kBandSmallestScale = 0.7;
+constexpr double kSmallestScale = 0.4;
 constexpr double kScaleStep = 0.01;
 constexpr int kCaptionWatchMs = 1000;
 
@@ -127,12 +117,6 @@ Rect drawnExtent(const DisplayObject& object) {
     return local.isEmpty() ? Rect{} : object.matrix().transformRect(local);
 }
 
-/// The quest tracker at the left, as wide as its lines make it.
-double trackerRight() {
-    const Ref<DisplayObject> tracker = LayerManager::uiLayer()->getChildByName("newTaskFollow");
-    return tracker && tracker->visible() ? tracker->stageBounds().right() : 0;
-}
-
 Rect popColumn() {
     const NotificationsManager* tray = NotificationsManager::existing();
     return tray != nullptr ? tray->popColumn() : Rect{};
@@ -141,12 +125,6 @@ Rect popColumn() {
 Rect requestRow() {
     const NotificationsManager* tray = NotificationsManager::existing();
     return tray != nullptr ? tray->requestRow() : Rect{};
-}
-
-/// Where the chosen player's frame stands, shown or not.
-Rect targetPlace() {
-    const PhaseView* frame = PhaseView::existing();
-    return frame != nullptr ? frame->place() : Rect{};
 }
 
 /// Half the width that the own role's figure and name take, in steps so that a title that comes and goes
@@ -265,17 +243,16 @@ Rect spared(const Rect& area, double room) {
 
 } // namespace
 
-/// Fills lines from the top, each flush with its right end: the first across the band, then as many more
-/// as stay above the role's figure, and then, as far as `reach` says, further lines down the right side of
-/// the screen, right of the role and of the chosen player's frame, and left of the role, as far down as the
-/// HUD's parts at the foot of the screen. Says whether all fitted.
+/// Fills the band's two lines from the top, each flush with its right end: the first across the band, the
+/// second under it from the portrait's column to the presents under the minimap, under the chosen player's
+/// frame too, which stands in front of what it covers while it shows. Where `reach` allows, further lines go
+/// on down the right edge, in the minimap's column under the presents, as far down as the HUD's parts at the
+/// foot of the screen. Says whether all fitted.
 bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach reach,
                                  bool evenIfCrowded) const {
     std::ranges::sort(all, {}, &Item::order);
     const double width = StageProxy::width();
     const double height = StageProxy::height();
-    const double middle = width / 2;
-    const double roleTop = height / 2 - roleNameAbove();
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
@@ -323,15 +300,12 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
         y += (count > 0 ? tallest : 0.0) + lineGap;
     }
 
-    // What the lines below the first keep clear of, each with room to spare: the chosen player's frame,
-    // where it stands whether shown or not, so that no icon moves as a player is chosen and none lies under
-    // the frame; the presents under the minimap; the tray's row of requests and its
-    // column of text pops; the chat and the shortcut slots as they stand with the menu bar raised; and the
-    // feature's panels kept clear of.
+    // What the second line and the lines down the right edge keep clear of, each with room to spare: the
+    // presents under the minimap; the tray's row of requests and its column of text pops; the chat and the
+    // shortcut slots as they stand with the menu bar raised; and the feature's panels kept clear of.
     const double spare = scaled(kSpare);
     const double presentsWidth = hudScale::across(kPresentsLeft);
     std::vector<Rect> keepOut{
-        spared(targetPlace(), spare),
         spared({width - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}, spare),
         spared(requestRow(), spare),
         spared(popColumn(), spare),
@@ -343,14 +317,7 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
     for (const Rect& kept : keptClearAreas()) {
         keepOut.push_back(spared(kept, spare));
     }
-    // The auto-walk banner looks for a free place over the role, and finds one under its feet at the least.
-    keepOut.push_back(
-        spared({middle - kBannerHalfWidth, height / 2, 2 * kBannerHalfWidth, kBannerRoom}, spare));
     std::erase_if(keepOut, &Rect::isEmpty);
-    // Below the top lines the icons keep right of the role and its name, and right of the chosen player's
-    // frame: the middle of the screen and its left are the world's, and the frame's menu opens there.
-    const double rightSideLeft =
-        std::max(middle + roleHalfWidth() + spare, spared(targetPlace(), spare).right());
     const double rightEnd = width - scaled(kRegionRightMargin);
     const double lowest = height - scaled(kRaisedChatTop);
     // Fills what of the line at `y` lies between `from` and `to`, shortened by what it meets from whichever
@@ -370,33 +337,34 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
         commit(count, used, to, y);
         return count > 0 ? tallest : 0.0;
     };
-    // Where a battle's or a contest's board takes the right side, the strip's last room is left of the role,
-    // right of the quest tracker and clear of the portrait.
-    const double leftSideLeft = std::max(scaled(kFlankLeft), trackerRight() + gap);
-    const double leftSideRight = middle - roleHalfWidth() - spare;
-    if (reach == Reach::BothSides) {
-        keepOut.push_back(spared({0, 0, scaled(kLeftmost) - spare, scaled(kFlankTop) - spare}, spare));
+    // While they can, the lines stay above the role's name in the middle of the screen, so that the world
+    // keeps its place under them; on a low screen that is the first line alone.
+    if (next < all.size() &&
+        (reach != Reach::AboveTheRole || y + heightOf(all[next]) <= height / 2 - roleNameAbove())) {
+        const double tallest = fillBetween(scaled(kLeftmost), rightEnd, y, heightOf(all[next]));
+        y += tallest > 0 ? tallest + lineGap : 0.0;
     }
+    if (reach != Reach::DownTheRightEdge || next == all.size()) {
+        return next == all.size();
+    }
+    // Below the band the middle of the screen is the world's, and the role stands there: the lines go on
+    // only in the minimap's column at the right edge.
+    const double columnLeft = width - presentsWidth;
     while (next < all.size()) {
         const double lineHeight = heightOf(all[next]);
-        const bool aboveTheRole = y + lineHeight <= roleTop;
-        if ((!aboveTheRole && reach == Reach::TopLines) || y + lineHeight > lowest) {
+        if (y + lineHeight > lowest) {
             break;
         }
-        double tallest =
-            fillBetween(aboveTheRole ? scaled(kLeftmost) : rightSideLeft, rightEnd, y, lineHeight);
-        if (!aboveTheRole && reach == Reach::BothSides && next < all.size()) {
-            tallest = std::max(tallest, fillBetween(leftSideLeft, leftSideRight, y, heightOf(all[next])));
-        }
+        const double tallest = fillBetween(columnLeft, rightEnd, y, lineHeight);
         // Where nothing fits beside what stands here, a little further down there may be room.
         y += tallest > 0 ? tallest + lineGap : lineGap;
     }
     if (next == all.size() || !evenIfCrowded) {
         return next == all.size();
     }
-    // Out of room even at the smallest size: the rest go on in lines down the right side, whatever they meet.
+    // Out of room even at the smallest size: the rest go on in the column, whatever they meet.
     while (next < all.size()) {
-        auto [count, used, tallest] = measure(rightSideLeft, rightEnd);
+        auto [count, used, tallest] = measure(columnLeft, rightEnd);
         if (count == 0) {
             count = 1;
             used = widthOf(all[next]);
@@ -421,32 +389,30 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 
 void ActivityPanelView::arrange() {
     std::vector<Item> all = items();
-    // The icons keep to the lines above the role while they fit there at three quarters of their size or
-    // more; then they go on down the right side as well, at that size or, where even that runs out of room,
-    // as much smaller as needed; and only where a board takes the right side, left of the role too.
-    double scale = 1;
-    while (!placeAll(all, scale, Reach::TopLines, false) && scale > kTopLinesSmallestScale + kScaleStep / 2) {
-        scale -= kScaleStep;
-    }
-    if (scale <= kTopLinesSmallestScale + kScaleStep / 2) {
-        scale = kTopLinesSmallestScale;
-        while (!placeAll(all, scale, Reach::DownTheRight, false) && scale > kSmallestScale + kScaleStep / 2) {
-            scale -= kScaleStep;
-        }
-        if (scale <= kSmallestScale + kScaleStep / 2) {
-            scale = kSmallestScale;
-            if (!placeAll(all, scale, Reach::DownTheRight, false)) {
-                while (!placeAll(all, scale, Reach::BothSides, false) &&
-                       scale > kCrowdedSmallestScale + kScaleStep / 2) {
-                    scale -= kScaleStep;
-                }
-                if (scale <= kCrowdedSmallestScale + kScaleStep / 2) {
-                    scale = kCrowdedSmallestScale;
-                    placeAll(all, scale, Reach::BothSides, true);
-                }
+    // The icons keep to the band's two lines while they fit there at about two thirds of their size or more,
+    // above the role's name as long as they can; then they go on down the right edge as well, at that size
+    // or, where even that runs out of room, as much smaller as needed.
+    // Each way is tried from the full size down, and the first size at which all fit is kept.
+    const auto largestFitting = [&](Reach reach, double largest, double smallest) -> std::optional<double> {
+        for (double scale = largest; scale > smallest - kScaleStep / 2; scale -= kScaleStep) {
+            if (placeAll(all, scale, reach, false)) {
+                return scale;
             }
         }
+        return std::nullopt;
+    };
+    std::optional<double> fitting = largestFitting(Reach::AboveTheRole, 1, kBandSmallestScale);
+    if (!fitting) {
+        fitting = largestFitting(Reach::TopBand, 1, kBandSmallestScale);
     }
+    if (!fitting) {
+        fitting = largestFitting(Reach::DownTheRightEdge, kBandSmallestScale, kSmallestScale);
+    }
+    if (!fitting) {
+        fitting = kSmallestScale;
+        placeAll(all, kSmallestScale, Reach::DownTheRightEdge, true);
+    }
+    const double scale = *fitting;
     scale_ = scale;
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
     for (DisplayObjectContainer* row :
@@ -457,7 +423,6 @@ void ActivityPanelView::arrange() {
     laidOutRow_ = requestRow();
     laidOutRoleHalf_ = roleHalfWidth();
     laidOutNameAbove_ = roleNameAbove();
-    laidOutTargetPlace_ = targetPlace();
     laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
     for (const Item& item : all) {
@@ -499,7 +464,7 @@ void ActivityPanelView::keepTheRoleClear() const {
     // The portrait with its bars and power at the top left, the minimap and the presents under it at the top
     // right, and each icon with its words.
     const double presentsWidth = hudScale::across(kPresentsLeft);
-    std::vector<Rect> hud{{0, 0, scaled(kLeftmost), scaled(kFlankTop)},
+    std::vector<Rect> hud{{0, 0, scaled(kLeftmost), scaled(kPortraitBottom)},
                           {StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}};
     for (const Item& item : items()) {
         if (!item.icon->visible() || !item.icon->parent()) {
@@ -565,7 +530,7 @@ void ActivityPanelView::watchCaptions() {
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
                          popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||
                          roleHalfWidth() != laidOutRoleHalf_ || roleNameAbove() != laidOutNameAbove_ ||
-                         targetPlace() != laidOutTargetPlace_ || keptClearAreas() != laidOutKept_;
+                         keptClearAreas() != laidOutKept_;
     if (changed) {
         arrange();
     }

@@ -54,9 +54,9 @@ protected:
 private:
     struct Item;
     std::vector<Item> items() const;
-    /// How far down the lines go: above the role only, down its right side as well, or, where a board takes
-    /// that, down its left side too.
-    enum class Reach : std::uint8_t { TopLines, DownTheRight, BothSides };
+    /// How far the lines go: the band's two lines at the top while they stay above the role's name, or
+    /// whether they do or not, or down the right edge as well.
+    enum class Reach : std::uint8_t { AboveTheRole, TopBand, DownTheRightEdge };
     bool placeAll(std::vector<Item>& items, double scale, Reach reach, bool evenIfCrowded) const;
     double firstLineLeft() const;
     std::vector<Rect> keptClearAreas() const;
@@ -72,13 +72,12 @@ private:
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
-    /// And what the lines kept clear of: the tray's text pops and its row of requests, the own role's name
-    /// and the chosen player's frame with its menu.
+    /// And what the lines kept clear of, the tray's text pops and its row of requests, and what the room
+    /// for the role was made of, its name's width and height.
     Rect laidOutPops_;
     Rect laidOutRow_;
     double laidOutRoleHalf_ = 0;
     double laidOutNameAbove_ = 0;
-    Rect laidOutTargetPlace_;
     /// And the panels kept clear of, which grow and shrink as they fill.
     std::vector<Rect> laidOutKept_;
     Ref<Timer> captionWatch_;
