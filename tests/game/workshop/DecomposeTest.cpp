@@ -204,5 +204,23 @@ TEST_F(VeteranDecompose, TheGreenPiecesAreListedAndTheOneKeyAddTakesThem) {
     EXPECT_EQ(standin::countItems(veteran, 21500), 4);
 }
 
+TEST_F(VeteranDecompose, TheBlueSwordOfTheCareerIsListedUnderBlueAndDecomposes) {
+    const int sword = kBlueSword + (veteran.record.m_career - 1) * 1000;
+    enterWorld(*this, veteran);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+    advance(300);
+    player.tapText("蓝色");
+    advance(300);
+    EXPECT_FALSE(screen.shows("没有合适的物品"));
+    player.tap("decomposePanel/colourChooser").tapText("蓝");
+    player.tapText("一键添加");
+    advance(300);
+    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 3U) << "green and blue";
+    player.tap("decomposePanel/btnSynthesis");
+    advance(500);
+    EXPECT_TRUE(screen.shows("分解成功"));
+    EXPECT_EQ(standin::countItems(veteran, sword), 0);
+}
+
 } // namespace
 } // namespace korivan::test

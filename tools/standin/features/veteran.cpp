@@ -26,8 +26,11 @@ constexpr int kTreasureLevel = 65;
 constexpr int kTreasureSavedGold = 2000;
 /// Enough for the dearest of the later costs that one player pays alone: a proposal (518720) and a divorce.
 constexpr int kSavedCopper = 700'000;
-/// Green pieces from the wilds, old enough to be decomposed in the workshop.
+/// Green pieces from the wilds and a blue sword of the role's career, old enough to be decomposed in the
+/// workshop.
 constexpr int kWornOutPieces[] = {10111, 10114};
+constexpr int kFirstBlueSword = 11014;
+constexpr int kCareers = 5;
 /// Enough to wash a new treasure and learn a treasure skill's first level.
 constexpr int kSavedSpirit = 200'000;
 constexpr int kSavedCultivation = 5'000;
@@ -73,6 +76,8 @@ void makeAVeteran(Role& role) {
     for (const int piece : kWornOutPieces) {
         giveItems(role, piece);
     }
+    giveItems(role,
+              kFirstBlueSword + (std::clamp(static_cast<int>(role.record.m_career), 1, kCareers) - 1) * 1000);
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
     role.record.zh_xiuwei = std::max(role.record.zh_xiuwei, kSavedCultivation);
     role.record.a_mapId = kCity;
