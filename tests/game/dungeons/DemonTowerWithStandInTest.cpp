@@ -1,3 +1,4 @@
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/scene/Scene.hpp"
@@ -52,12 +53,16 @@ TEST_F(DemonTowerAgainstStandIn, ClaimsTheRewardAndDefendsTheTowerWithItsSkills)
     talkToKeeper("单人诛魔阵");
     ASSERT_TRUE(screen.has("demonTowerSelectPage"));
     EXPECT_TRUE(screen.within("demonTowerSelectPage/orderList").shows("慕容紫嫣"));
+    const int spirit = number::parseInt(role.record.z5_lingli);
+    const int boundCopper = role.record.z3a_lockCopper;
     player.tap("demonTowerSelectPage/claimBlock/preBox");
     settle();
-    EXPECT_TRUE(screen.shows("恭喜您在诛魔阵（单人）排行上获得7名"));
+    EXPECT_TRUE(screen.shows("恭喜您在诛魔阵（单人）排行上获得7名，获得了灵力奖励:210000，绑定铜奖励:78750"));
     player.tapText("确定");
     settle();
     EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "the refreshed page has nothing to claim";
+    EXPECT_EQ(number::parseInt(role.record.z5_lingli), spirit + 210000) << "what the alert named is paid";
+    EXPECT_EQ(role.record.z3a_lockCopper, boundCopper + 78750);
 
     player.tap("demonTowerSelectPage/oneBoBtn");
     settle();

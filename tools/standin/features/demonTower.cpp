@@ -6,6 +6,8 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
@@ -302,14 +304,20 @@ void start(Request& request, const CCMD43009& chosen) {
     }
 }
 
+/// The last settlement's reward for rank 7: spirit power by the role's level, and bound copper.
+int settledSpirit(const Role& role) {
+    constexpr int kSpiritALevel = 5333 - 83;
+    return role.level() * kSpiritALevel;
+}
+constexpr int kSettledCopper = 78750;
+
 void ranking(Request& request) {
     const Tower& tower = request.role.state<Tower>();
     SCMD22018 reply{.a_curOrder = 4,
                     .b_timeToGet = 6 * 3600,
                     .c_preOrder = 7,
-                    .d_preLingli =
-                        tower.rewardWaits ? request.role.level() * 5333 - request.role.level() * 83 : 0,
-                    .e_preLockCopper = tower.rewardWaits ? 78750 : 0};
+                    .d_preLingli = tower.rewardWaits ? settledSpirit(request.role) : 0,
+                    .e_preLockCopper = tower.rewardWaits ? kSettledCopper : 0};
     reply.f_orderList = {{1, "剑无痕", 62, 4200, 880},
                          {2, "慕容紫嫣", 58, 3900, 610},
                          {3, "狂刀", 51, 3100, 420},
@@ -317,10 +325,17 @@ void ranking(Request& request) {
     request.reply(reply);
 }
 
+/// Pays what the claim's alert names.
 void claim(Request& request) {
-    Tower& tower = request.role.state<Tower>();
-    request.reply(
-        SCMD22019{std::exchange(tower.rewardWaits, false) ? Result::kClaimed : Result::kNothingToClaim});
+    Role& role = request.role;
+    Tower& tower = role.state<Tower>();
+    if (!std::exchange(tower.rewardWaits, false)) {
+        request.reply(SCMD22019{Result::kNothingToClaim});
+        return;
+    }
+    addSpirit(role, settledSpirit(role));
+    giveCopper(role, kSettledCopper, true);
+    request.reply(SCMD22019{Result::kClaimed});
 }
 
 const Feature kDemonTower("demonTower", [](Handlers& handlers) {
