@@ -12,6 +12,7 @@
 #include "game/trade/view/TransactionNotification.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/transformation.hpp"
 
 #include <fmt/format.h>
 
@@ -141,15 +142,6 @@ protected:
         const int sheHad = standin::countItems(she, SampleGoods::kRedPotion);
         const int heldCopper = hero().record.z3_tong;
         const int herCopper = she.record.z3_tong;
-        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
-            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                if (actor->playerVo && actor->playerVo->name() == kFriend) {
-                    return actor;
-                }
-            }
-            return nullptr;
-        });
-        ASSERT_TRUE(figure);
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
             if (client->screen.has("mailWindow")) {
                 client->player.tap("mailWindow/closeBtn");
@@ -157,23 +149,7 @@ protected:
         }
         toggle("背包");
         advance(kGlanceMs);
-        // The city's strollers pass by; he taps her when none stands over her.
-        await("no stroller over her", [&] {
-            return run([&figure] {
-                const Point hers = bodyOf(figure);
-                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                    const Point theirs = bodyOf(actor);
-                    const bool isStroller = actor->playerVo && actor->playerVo->name() != kFriend &&
-                                            actor->playerVo->name() != kHero;
-                    if (isStroller && std::abs(theirs.x - hers.x) < 80 && std::abs(theirs.y - hers.y) < 120) {
-                        return false;
-                    }
-                }
-                return true;
-            });
-        });
-        player.tap(bodyOf(figure));
-        advance(kGlanceMs);
+        tapHer();
         player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText("交易");
         await("her trade notice", [&] { return her.screen.has<TransactionNotification>(); });
         // It flies into the tray first.
@@ -206,20 +182,52 @@ protected:
         herShot(her, "trade-done");
     }
 
-    /// The art package of the body that a client draws for the hero.
-    static std::string heroBody(HeadlessClient& client) {
-        return client.run([]() -> std::string {
+    /// He taps her figure in the world, which chooses her; the city's strollers pass by, so he waits until
+    /// none stands over her.
+    void tapHer() {
+        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor->playerVo && actor->playerVo->name() == kFriend) {
+                    return actor;
+                }
+            }
+            return nullptr;
+        });
+        ASSERT_TRUE(figure);
+        await("no stroller over her", [&] {
+            return run([&figure] {
+                const Point hers = bodyOf(figure);
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    const Point theirs = bodyOf(actor);
+                    const bool isStroller = actor->playerVo && actor->playerVo->name() != kFriend &&
+                                            actor->playerVo->name() != kHero;
+                    if (isStroller && std::abs(theirs.x - hers.x) < 80 && std::abs(theirs.y - hers.y) < 120) {
+                        return false;
+                    }
+                }
+                return true;
+            });
+        });
+        player.tap(bodyOf(figure));
+        advance(kGlanceMs);
+    }
+
+    /// The art package of the body that a client draws for the player of that name: a person's or a
+    /// monster's shape.
+    static std::string shapeOf(HeadlessClient& client, const std::string& name) {
+        return client.run([&name]() -> std::string {
             std::vector<Ref<korivan::Player>> actors{Scene::getInstance().role()};
             for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
                 actors.push_back(actor);
             }
             for (const Ref<korivan::Player>& actor : actors) {
-                if (!actor || !actor->playerVo || actor->playerVo->name() != kHero) {
+                if (!actor || !actor->playerVo || actor->playerVo->name() != name) {
                     continue;
                 }
                 for (const Ref<DisplayObject>& child : actor->bodyLayer->children()) {
                     const auto clip = child.as<ArtClip>();
-                    if (clip && clip->url().find("mapAssets/player/") != std::string::npos) {
+                    if (clip && (clip->url().find("mapAssets/player/") != std::string::npos ||
+                                 clip->url().find("mapAssets/deform/") != std::string::npos)) {
                         return clip->url();
                     }
                 }
@@ -227,6 +235,7 @@ protected:
             return "";
         });
     }
+    static std::string heroBody(HeadlessClient& client) { return shapeOf(client, kHero); }
 
     /// He taps the soothsayer, asks for the change, and agrees to it.
     void askTheSoothsayer() {
@@ -279,6 +288,41 @@ TEST_F(SocialLife, AManWhoBecomesAWomanAtTheSoothsayerIsSeenAsOneByHerselfAndByT
     awaitText("您的身体不能承担多次的折腾，请明天再来吧");
     EXPECT_EQ(hero().record.i_sex, 2);
     EXPECT_EQ(standin::countItems(hero(), kPill), 1);
+}
+
+// He taps her in the city and uses a change card on her from his bag: both see her as a monster, and in her
+// own shape again once it wears off.
+TEST_F(SocialLife, AChangeCardTurnsThePlayerHeTapsIntoAMonsterForBothToSeeUntilItWearsOff) {
+    constexpr int kChangeCard = 28056;
+    standin::giveItems(role, kChangeCard);
+    HeadlessClient& her = comeInWithHer();
+    const standin::Role& she = *standIn.findRole(kFriend);
+    await("her figure on his screen",
+          [&] { return shapeOf(*this, kFriend).find("player/2/") != std::string::npos; });
+
+    tapHer();
+    toggle("背包");
+    advance(kGlanceMs);
+    player.tapItem(inTheBag(kChangeCard)).tapText("使用道具");
+    awaitText("您确定要将【赫连晓蕾】变为怪兽？");
+    player.tapText("是");
+    await("her shape on his screen",
+          [&] { return shapeOf(*this, kFriend).find("deform/") != std::string::npos; });
+    await("her own shape", [&] { return shapeOf(her, kFriend).find("deform/") != std::string::npos; });
+    EXPECT_NE(shapeOf(*this, kFriend).find(fmt::format("deform/{}", she.record.zz2_deform)),
+              std::string::npos);
+    EXPECT_EQ(standin::countItems(hero(), kChangeCard), 0) << "the card is used up";
+    EXPECT_NE(heroBody(her).find("player/1/"), std::string::npos) << "the user keeps his shape";
+    toggle("背包");
+    shot("changed");
+    herShot(her, "changed");
+
+    advance(standin::kTransformationMs);
+    await("her shape again on his screen",
+          [&] { return shapeOf(*this, kFriend).find("player/2/") != std::string::npos; });
+    await("her own shape again",
+          [&] { return shapeOf(her, kFriend).find("player/2/") != std::string::npos; });
+    EXPECT_EQ(she.record.zz2_deform, 0);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "base/isListed.hpp"
+#include "game/actors/Player.hpp"
 #include "game/arena/ArenaManager.hpp"
 #include "game/bag/records.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
@@ -6,11 +8,17 @@
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/friends/records.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shops/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/transformation.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 namespace korivan::test {
@@ -140,6 +148,90 @@ TEST_F(RollCallWithStandIn, ACalledFriendAnswersAndBothAreRewardedByMail) {
     const std::string after = std::to_string(std::stoi(before) + 1);
     EXPECT_EQ(screen.textOf("mailNum"), after) << "the caller's reward";
     EXPECT_EQ(second.screen.textOf("mailNum"), after) << "the called friend's reward";
+}
+
+class ChangeCardWithStandIn : public WithStandIn {
+protected:
+    /// The card bought in the mall's hot tab, as a player buys it.
+    int buyACard() {
+        bus().dispatchEvent(EventName::BUY_GOOD,
+                            {.id = kChangeCard, .num = 1, .mallType = 1, .mallSubType = 1});
+        advance(300);
+        return GoodsListManage::getInstance().getTypeGoods(kChangeCard).at(0)->id;
+    }
+    void useOn(const std::string& name) {
+        send(15054, CCMD15054{.a_goodId = buyACard(), .b_goodsNum = 1, .c_targetPlayerName = name});
+        advance(300);
+    }
+    void useOnARandomPlayer() {
+        bus().dispatchEvent(EventName::USE_CHANGECARD, buyACard());
+        player.tapText("是");
+        advance(300);
+    }
+    /// The shape that the client knows the player of that name by: 0 his own, -1 for one it does not see.
+    static int shapeOf(HeadlessClient& client, const std::string& name) {
+        return client.run([&name] {
+            if (ownRole().name() == name) {
+                return ownRole().deform();
+            }
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor->playerVo && actor->playerVo->name() == name) {
+                    return actor->playerVo->deform();
+                }
+            }
+            return -1;
+        });
+    }
+    static bool isAMonster(int shape) { return isListed(std::array{1001, 1002, 1004}, shape); }
+
+    static constexpr int kChangeCard = 28056;
+};
+
+// The card changes the player named, or with no name a random one of those online or strolling about the
+// scene who are in their own shape, into a monster that every client shows, until it wears off; a refusal
+// keeps the card.
+TEST_F(ChangeCardWithStandIn, TurnsTheNamedOrARandomPlayerIntoAMonsterForAWhile) {
+    useOn("无名氏");
+    EXPECT_TRUE(screen.shows("角色不存在"));
+    useOn(role.name());
+    EXPECT_TRUE(screen.shows("没有合适的玩家")) << "not the user himself";
+    EXPECT_EQ(standin::countItems(role, kChangeCard), 2) << "a refused card stays";
+    EXPECT_EQ(role.record.zz2_deform, 0);
+
+    // The village's two strollers.
+    useOn("青衫客");
+    EXPECT_TRUE(screen.shows("使用成功"));
+    EXPECT_TRUE(isAMonster(shapeOf(*this, "青衫客")));
+    useOn("青衫客");
+    EXPECT_TRUE(screen.shows("对方已经变身了，您就饶过TA吧～"));
+    useOnARandomPlayer();
+    EXPECT_TRUE(isAMonster(shapeOf(*this, "月下小满"))) << "the one left in his own shape";
+    useOnARandomPlayer();
+    EXPECT_TRUE(screen.shows("没有合适的玩家"));
+    EXPECT_EQ(standin::countItems(role, kChangeCard), 4);
+
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    EXPECT_TRUE(isAMonster(shapeOf(second, "青衫客"))) << "seen so by one who comes later";
+    useOnARandomPlayer();
+    EXPECT_TRUE(screen.shows("使用成功"));
+    EXPECT_TRUE(isAMonster(other.record.zz2_deform)) << other.record.zz2_deform;
+    EXPECT_EQ(shapeOf(*this, "林月如"), other.record.zz2_deform) << "seen by the user";
+    EXPECT_EQ(shapeOf(second, "林月如"), other.record.zz2_deform) << "seen by the changed player";
+    EXPECT_EQ(role.record.zz2_deform, 0);
+    useOn("林月如");
+    EXPECT_TRUE(screen.shows("对方已经变身了，您就饶过TA吧～"));
+    EXPECT_EQ(standin::countItems(role, kChangeCard), 5);
+
+    advance(standin::kTransformationMs);
+    EXPECT_EQ(other.record.zz2_deform, 0);
+    for (const char* name : {"林月如", "青衫客", "月下小满"}) {
+        EXPECT_EQ(shapeOf(*this, name), 0) << name;
+        EXPECT_EQ(shapeOf(second, name), 0) << name;
+    }
+    useOn("林月如");
+    EXPECT_TRUE(isAMonster(other.record.zz2_deform)) << "changed again once it has worn off";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/transformation.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -217,6 +218,7 @@ void giveFestivalItem(Request& request, const CCMD15054& gift) {
     constexpr int kNoSuchItem = 2;
     constexpr int kOffline = 7;
     constexpr int kNoSuchRole = 10;
+    constexpr int kChangeCard = 28056;
     auto& inventory = request.role.state<Inventory>();
     ItemStack* stack = inventory.find(gift.a_goodId);
     const Role* target = request.server.findRole(gift.c_targetPlayerName);
@@ -224,6 +226,12 @@ void giveFestivalItem(Request& request, const CCMD15054& gift) {
     SCMD15054 reply{.a_result = kDone, .c_goodId = gift.a_goodId};
     if (stack == nullptr) {
         reply.a_result = kNoSuchItem;
+    } else if (stack->typeId == kChangeCard) {
+        reply.a_result = static_cast<Int8>(transformByCard(request.role, gift.c_targetPlayerName));
+        if (reply.a_result == kDone) {
+            reply.d_goodLeft = static_cast<Int16>(stack->count - 1);
+            inventory.lower(*stack, 1);
+        }
     } else if (target == nullptr) {
         reply.a_result = kNoSuchRole;
     } else if (!target->isOnline()) {

@@ -12,6 +12,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/transformation.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -225,6 +226,8 @@ void enterSpring(Request& request) {
         return;
     }
     request.reply(SCMD12054{.a_result = kEntered});
+    // As the question before the entry says, the spring takes a transformation away.
+    endTransformation(role);
     role.record.zs_isInHotSpring = kBank;
     moveToScene(role, kSpring);
 }

@@ -12,6 +12,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
+#include "standin/features/transformation.hpp"
 
 #include <algorithm>
 #include <array>
@@ -395,6 +396,8 @@ void enterHall(Request& request) {
         request.reply(SCMD12072{.a_result = 4});
     } else {
         request.reply(SCMD12072{.a_result = 1});
+        // As the question before the entry says, the hall takes a transformation away.
+        endTransformation(request.role);
         moveToScene(request.role, kHall, hallTileOf(request.role, *banquet));
     }
 }

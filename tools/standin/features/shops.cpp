@@ -101,10 +101,11 @@ constexpr Offer kMallOffers[] = {
     {28409, 1},
     // The token that an escort master takes for a refresh of the cart.
     {28517, 1},
-    // The festival's two wheels and its roll-call card.
+    // The festival's two wheels, its roll-call card and its change card.
     {31229, 1},
     {28750, 1},
     {28055, 1},
+    {28056, 1},
     // Growth.
     {21100, 2},
     {21102, 2},
