@@ -2,6 +2,8 @@
 #include "game/chat/view/ChatTextField.hpp"
 #include "game/chat/view/FaceTextField.hpp"
 #include "game/dialog/events.hpp"
+#include "game/friends/FriendModel.hpp"
+#include "game/friends/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
@@ -10,6 +12,7 @@
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "platform/Clock.hpp"
 #include "standin/features/role.hpp"
 
@@ -241,7 +244,32 @@ TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBa
     EXPECT_EQ(takeTheRing(wife, kFirstRing), 1);
 }
 
-class VeteransWedding : public BeforeStandIn {};
+class VeteransWedding : public BeforeStandIn {
+protected:
+    static void askTheMatchmaker(HeadlessClient& him, const char* answer) {
+        him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+        him.settle();
+        him.player.within("dialogView").tapText(answer);
+    }
+    /// He proposes at the matchmaker by her name, and she accepts.
+    void marry(HeadlessClient& him, HeadlessClient& her, const std::string& bride) {
+        askTheMatchmaker(him, "我要提亲");
+        advance(500);
+        him.player.fill("startMarryView/partnerName", bride);
+        him.player.tap("startMarryView/startBtn").tapText("确定");
+        advance(300);
+        ASSERT_TRUE(him.screen.shows("提亲成功！"));
+        advance(2500);
+        her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+        advance(500);
+        him.player.tap("orderMarryView/closeBtn");
+    }
+    void divorce(HeadlessClient& him) {
+        askTheMatchmaker(him, "我要离婚");
+        him.player.tapText("确定");
+        advance(500);
+    }
+};
 
 TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     standIn.settings.veteranLevel = 45;
@@ -250,40 +278,55 @@ TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     HeadlessClient& him = addPlayer(groom);
     HeadlessClient& her = addPlayer(bride);
     advance(2000);
-    const auto askTheMatchmaker = [&him](const char* answer) {
-        him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
-        him.settle();
-        him.player.within("dialogView").tapText(answer);
-    };
 
-    askTheMatchmaker("我要提亲");
-    advance(500);
-    him.player.fill("startMarryView/partnerName", "林青儿");
-    him.player.tap("startMarryView/startBtn").tapText("确定");
-    advance(300);
-    ASSERT_TRUE(him.screen.shows("提亲成功！"));
-    advance(2500);
-    her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
-    advance(500);
+    marry(him, her, "林青儿");
     ASSERT_EQ(groom.record.zd_peiou, "林青儿");
-    him.player.tap("orderMarryView/closeBtn");
-
-    askTheMatchmaker("我要离婚");
-    him.player.tapText("确定");
-    advance(500);
+    divorce(him);
     EXPECT_TRUE(him.screen.shows("离婚成功")) << "not 您的铜币不足";
     EXPECT_TRUE(groom.record.zd_peiou.empty());
 
     // The matchmaker's question before it says that for seven days neither may propose or be proposed to.
     groom.record.z3_tong = 600000;
     standin::sendHealthAndMoney(groom);
-    askTheMatchmaker("我要提亲");
+    askTheMatchmaker(him, "我要提亲");
     advance(500);
     him.player.fill("startMarryView/partnerName", "林青儿");
     him.player.tap("startMarryView/startBtn").tapText("确定");
     advance(300);
     EXPECT_TRUE(him.screen.shows("离婚不足七天不能提亲"));
     EXPECT_FALSE(her.screen.has<MarryMsg>());
+}
+
+// Friends who marry are as close as the proposal asks a couple to be; the divorce takes 2000 from it, as its
+// question says, and both friend lists are told.
+TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
+    standin::Role& bride = addRole({.name = "林青儿", .career = 3, .sex = 2});
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    him.run([&] { send(14001, CCMD14001{.a_type = CCMD14001::kFromName, .b_id = bride.id()}); });
+    advance(300);
+    her.run([&] {
+        send(14002, CCMD14002{.a_type = CCMD14001::kFromName, .b_result = 1, .c_senderId = groom.id()});
+    });
+    advance(300);
+    const auto intimacy = [](HeadlessClient& client, const char* name) {
+        return client.run([name] {
+            const FriendVo* found = FriendModel::getInstance().findFriend(name);
+            return found == nullptr ? -1 : found->intimacy;
+        });
+    };
+    ASSERT_EQ(intimacy(him, "林青儿"), 1) << "new friends, whose 0 the list holds as 1";
+
+    marry(him, her, "林青儿");
+    EXPECT_EQ(intimacy(him, "林青儿"), 9000);
+    EXPECT_EQ(intimacy(her, "云中鹤"), 9000);
+    divorce(him);
+    EXPECT_TRUE(him.screen.shows("离婚成功"));
+    EXPECT_EQ(intimacy(him, "林青儿"), 7000);
+    EXPECT_EQ(intimacy(her, "云中鹤"), 7000);
 }
 
 } // namespace

@@ -55,7 +55,13 @@ struct Relations {
     std::map<int, std::vector<int>> enemies;
     /// Who has asked whom, with the kind they asked with: until the answer.
     std::map<std::pair<int, int>, int> asked;
+    /// The intimacy of two friends, by the lower id and the higher.
+    std::map<std::pair<int, int>, int> intimacy;
 };
+
+std::pair<int, int> pairOf(int one, int two) {
+    return std::minmax(one, two);
+}
 
 Relations& relationsOf(GameServer& server) {
     return server.state<Relations>();
@@ -85,13 +91,14 @@ SCMD14000 friendsOf(Role& role) {
     SCMD14000 reply;
     for (const int id : relationsOf(role.server).friends[role.id()]) {
         if (const auto other = someone(role, id)) {
-            reply.a_friendsList.push_back({.a_online = static_cast<Int16>(isOnline(role, id) ? 1 : 0),
-                                           .b_id = id,
-                                           .c_level = other->h_lev,
-                                           .d_sex = other->o_sex,
-                                           .e_professional = other->i_career,
-                                           .f_name = other->j_name,
-                                           .h_intimacy = 0});
+            reply.a_friendsList.push_back(
+                {.a_online = static_cast<Int16>(isOnline(role, id) ? 1 : 0),
+                 .b_id = id,
+                 .c_level = other->h_lev,
+                 .d_sex = other->o_sex,
+                 .e_professional = other->i_career,
+                 .f_name = other->j_name,
+                 .h_intimacy = relationsOf(role.server).intimacy[pairOf(role.id(), id)]});
         }
     }
     return reply;
@@ -406,6 +413,21 @@ const Feature kFriends("friends", [](Handlers& handlers) {
 
 std::vector<int> friendIdsOf(Role& role) {
     return relationsOf(role.server).friends[role.id()];
+}
+
+int intimacyOf(GameServer& server, int one, int two) {
+    Relations& relations = relationsOf(server);
+    return holds(relations.friends[one], two) ? relations.intimacy[pairOf(one, two)] : 0;
+}
+
+void setIntimacy(GameServer& server, int one, int two, int points) {
+    Relations& relations = relationsOf(server);
+    if (!holds(relations.friends[one], two)) {
+        return;
+    }
+    relations.intimacy[pairOf(one, two)] = std::max(points, 0);
+    resendFriends(server, one);
+    resendFriends(server, two);
 }
 
 } // namespace korivan::standin

@@ -7,6 +7,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
@@ -29,6 +30,9 @@ constexpr int kMale = 1;
 constexpr int kFemale = 2;
 constexpr int kProposalCost = 518720;
 constexpr int kDivorceCost = 100000;
+/// What the proposal asks of two friends' intimacy, and what a divorce takes from it.
+constexpr int kProposalIntimacy = 9000;
+constexpr int kDivorceIntimacy = 2000;
 constexpr int kCardPrice = 10;
 constexpr int kFirstCards = 10;
 /// A booked banquet opens this long after the booking, whatever its slot says, and lasts a slot.
@@ -107,6 +111,11 @@ std::string slotTime(int field) {
 }
 
 void marry(Role& husband, Role& wife) {
+    // A real server marries only friends of that intimacy; the stand-in lets any two marry, and friends who
+    // do are as close as a real couple must have been.
+    GameServer& server = husband.server;
+    setIntimacy(server, husband.id(), wife.id(),
+                std::max(intimacyOf(server, husband.id(), wife.id()), kProposalIntimacy));
     husband.state<Spouse>() = {.id = wife.id()};
     wife.state<Spouse>() = {.id = husband.id()};
     husband.record.zd_peiou = wife.name();
@@ -624,6 +633,9 @@ void divorce(Request& request) {
             sendRecord(*member);
         }
         request.reply(SCMD48019{.a_result = 1});
+        // As the question before it says, the two are less close by 2000 afterwards.
+        setIntimacy(request.server, role.id(), spouse->id(),
+                    intimacyOf(request.server, role.id(), spouse->id()) - kDivorceIntimacy);
     }
 }
 
