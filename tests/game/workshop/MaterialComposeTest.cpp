@@ -2,7 +2,9 @@
 
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/shops/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/GoodsComposeModel.hpp"
@@ -11,9 +13,15 @@
 #include "game/workshop/view/GoodsBuildView.hpp"
 #include "game/workshop/view/GoodsComposePanel.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/world/World.hpp"
+
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomNumericStepper.hpp"
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -21,6 +29,14 @@ namespace {
 constexpr int kGreenRune = 21020;
 constexpr int kBlueRune = 21021;
 constexpr int kGemsTab = 2;
+constexpr int kMountCharmTab = 1;
+constexpr int kIdentifyStoneTab = 5;
+constexpr int kSpiritStoneTab = 6;
+constexpr int kProtectionCharm = 20500;
+constexpr int kMountCharm = 20700;
+constexpr int kFirstIdentifyStone = 21000;
+constexpr int kSecondIdentifyStone = 21001;
+constexpr int kShard = 21700;
 
 class MaterialComposeWithStandIn : public BeforeStandIn {
 protected:
@@ -37,7 +53,88 @@ protected:
     const Ref<GoodsBuildView>& window() { return BuildController::getInstance().goodsBuildView(); }
     int shownFormula() { return window()->panel()->formulaId(); }
     Screen panel() const { return screen.within("goodsComposePanel"); }
+    void compose() {
+        player.within("goodsComposePanel").tapText("合成");
+        advance(500);
+    }
+    /// Bought in 商城 › 成长道具, as a player finds it.
+    void buyInTheGrowthTab(int typeId, int count) {
+        GameDispatcher::getInstance().dispatchEvent(
+            EventName::BUY_GOOD, {.id = typeId, .num = count, .mallType = 1, .mallSubType = 2});
+        advance(300);
+    }
 };
+
+TEST_F(MaterialComposeWithStandIn, TheMallSellsTheProtectionCharmAndTheIdentifyStoneThatTheirFormulasTake) {
+    role.record.z1_jin = 500;
+    start();
+    buyInTheGrowthTab(kProtectionCharm, 3);
+    buyInTheGrowthTab(kFirstIdentifyStone, 5);
+    ASSERT_EQ(standin::countItems(role, kProtectionCharm), 3) << "商城 › 成长道具 sells it";
+    ASSERT_EQ(standin::countItems(role, kFirstIdentifyStone), 5) << "商城 › 成长道具 sells it";
+    EXPECT_EQ(role.record.z1_jin, 500 - 3 * 15 - 5 * 10);
+
+    open(kMountCharmTab);
+    EXPECT_EQ(shownFormula(), 2);
+    EXPECT_TRUE(panel().within("materials").shows("拥有：3/3"));
+    compose();
+    EXPECT_EQ(standin::countItems(role, kProtectionCharm), 0);
+    // One in five fails.
+    const int made = standin::countItems(role, kMountCharm);
+    EXPECT_TRUE(screen.shows(fmt::format("合成成功，成功数量 {},失败数量 {}", made, 1 - made)));
+
+    window()->setTabIndex(kIdentifyStoneTab);
+    player.within("formulaAccordion").tapText("中级鉴定石");
+    EXPECT_EQ(shownFormula(), 14);
+    compose();
+    EXPECT_EQ(standin::countItems(role, kFirstIdentifyStone), 0);
+    EXPECT_EQ(standin::countItems(role, kSecondIdentifyStone), 1);
+}
+
+TEST_F(MaterialComposeWithStandIn, TheRidgesFoxesDropTheShardsOfWhichTenMakeAWeaponOrAnArmourStone) {
+    constexpr int kFox = 10202;
+    role.record.j_level = 20;
+    role.record.z3_tong = 100000;
+    role.record.a_mapId = 102;
+    role.record.b_x = 26;
+    role.record.c_y = 21;
+    enterWorld();
+    advance(3000);
+    // The foxes fall one after the other beside the role, wherever it stands, and it picks up what lies
+    // there.
+    for (int kills = 0; kills < 20 && standin::countItems(role, kShard) == 0; ++kills) {
+        standin::Zone& zone = standin::zoneOf(role);
+        const auto fox = std::ranges::find_if(
+            zone.mobs, [](const auto& mob) { return mob.second.record.c_typeId == kFox; });
+        if (fox == zone.mobs.end()) {
+            advance(10'000);
+            continue;
+        }
+        fox->second.record.a_x = role.record.b_x;
+        fox->second.record.b_y = role.record.c_y + 1;
+        standin::refreshSight(role);
+        standin::killMonster(role, fox->first);
+        advance(2000);
+        for (int press = 0; press < 3; ++press) {
+            player.key(KeyCode::SPACE);
+            advance(500);
+        }
+    }
+    ASSERT_GT(standin::countItems(role, kShard), 0) << "落霞岭's foxes drop 灵石碎片";
+
+    const int weaponStones = standin::countItems(role, 21100);
+    const int armourStones = standin::countItems(role, 21200);
+    standin::giveItems(role, kShard, 20 - standin::countItems(role, kShard));
+    open(kSpiritStoneTab);
+    EXPECT_EQ(shownFormula(), 16);
+    compose();
+    player.tapText("防具灵石");
+    EXPECT_EQ(shownFormula(), 17);
+    compose();
+    EXPECT_EQ(standin::countItems(role, kShard), 0);
+    EXPECT_EQ(standin::countItems(role, 21100), weaponStones + 1);
+    EXPECT_EQ(standin::countItems(role, 21200), armourStones + 1);
+}
 
 TEST_F(MaterialComposeWithStandIn, AFormulaChosenFromItsListComposesAndTheListsComeBackOnItsFirstRow) {
     standin::giveItems(role, kGreenRune, 25);

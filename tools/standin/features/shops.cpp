@@ -82,6 +82,8 @@ constexpr Offer kMallOffers[] = {
     {20201, 0},
     {20000, 0},
     {20001, 0},
+    {20500, 0},
+    {21000, 0},
     // The roses that the dating evaluation buys on the spot.
     {28018, 0},
     {28019, 0},
@@ -115,6 +117,9 @@ constexpr Offer kMallOffers[] = {
     {20102, 2},
     {21400, 2},
     {21800, 2},
+    // The protection charm and the identify stone, which the material compose makes into better ones.
+    {20500, 2},
+    {21000, 2},
     {24400, 2},
     {24800, 2},
     {24000, 2},
