@@ -329,6 +329,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
     request.reply(reply);
     request.server.announce(EquipmentChanged{request.role});
     countWornGems(request.role);
+    countWornSuits(request.role);
     sendRecord(request.role);
 }
 
@@ -347,6 +348,7 @@ void takeOffItem(Request& request, const CCMD15031& takeOff) {
     request.reply(SCMD15031{kDone, takeOff.a_id, item.stack->typeId, item.stack->cell});
     request.server.announce(EquipmentChanged{request.role});
     countWornGems(request.role);
+    countWornSuits(request.role);
     sendRecord(request.role);
 }
 

@@ -95,6 +95,9 @@ inline constexpr int kMaxWeaponSpirit = 10000;
 /// Brings the record's health, mana, attack and defence in line with what the gems in the worn pieces add,
 /// and tells nobody; true if they changed.
 bool countWornGems(Role& role);
+/// Brings the record's figures in line with what the suits of the worn pieces add, by the pieces of each
+/// suit that are worn, and tells nobody; true if they changed.
+bool countWornSuits(Role& role);
 
 /// How many items of the template share a cell.
 int stackLimit(const GoodsBasic& basic);
