@@ -125,6 +125,32 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     EXPECT_NE(stranger.sceneId(), kCave);
 }
 
+// A member who walks into the dungeon by its own way, not by the leader's call, comes into the team's cave
+// and shares its kills.
+TEST_F(TeamsWithStandIn, AMemberWhoEntersTheDungeonHimselfJoinsTheTeamInside) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    ASSERT_EQ(members(), 2U);
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
+    advance(3000);
+    ASSERT_NE(role.sceneId(), kCave);
+    other.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave); });
+    advance(3000);
+    EXPECT_EQ(friendRole.sceneId(), role.sceneId());
+    EXPECT_TRUE(other.screen.shows(role.name()));
+    const int experience = friendRole.record.k_exp;
+    const int level = friendRole.level();
+    ASSERT_FALSE(standin::zoneOf(role).mobs.empty());
+    standin::killMonster(role, standin::zoneOf(role).mobs.begin()->first);
+    EXPECT_TRUE(friendRole.level() > level || friendRole.record.k_exp > experience);
+}
+
 TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
     const Xml world = Xml::parse(AppFolder(appFolder()).read("standin/world.xml").value_or(Bytes()));
     std::map<int, std::string> names;

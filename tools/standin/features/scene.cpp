@@ -11,9 +11,11 @@
 #include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/teams.hpp"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace korivan::standin {
 namespace {
@@ -88,6 +90,18 @@ std::string tooYoungFor(const ScenePlan& scene) {
     return "您的等级不足" + std::to_string(scene.level) + "级，不能进入" + scene.name;
 }
 
+/// The instance of the dungeon in which a teammate of the role stands, if any.
+std::optional<int> teammatesInstance(Role& role, int dungeonId) {
+    World& world = role.server.state<World>();
+    for (Role* const mate : teammatesOf(role)) {
+        if (mate != nullptr && mate->isOnline() && mate->sceneId() != dungeonId &&
+            world.zone(mate->sceneId()).plan.id == dungeonId) {
+            return mate->sceneId();
+        }
+    }
+    return std::nullopt;
+}
+
 void enterScene(Request& request, const CCMD12005& entry) {
     Role& role = request.role;
     World& world = request.server.state<World>();
@@ -105,10 +119,11 @@ void enterScene(Request& request, const CCMD12005& entry) {
     } else if (target->isDungeon() && entry.a_id == target->id && hasUsedEntries(role, *target)) {
         refuseEntry(request, "今天进入" + target->name + "的次数已用完");
     } else if (target->isDungeon()) {
-        // A member called by the leader names the leader's instance, and joins it while anybody is in it;
-        // any other entry opens an instance of its own.
+        // A member called by the leader names the leader's instance, and joins it while anybody is in it; a
+        // member who comes in by the dungeon's own way joins a teammate already inside. Any other entry opens
+        // an instance of its own.
         const bool joins = entry.a_id != target->id && !watchersOf(request.server, entry.a_id).empty();
-        moveToScene(role, joins ? entry.a_id : target->id);
+        moveToScene(role, joins ? entry.a_id : teammatesInstance(role, target->id).value_or(target->id));
     } else {
         moveToScene(role, target->id, arrivalFrom(world.zone(target->id), role.sceneId()));
     }
