@@ -8,8 +8,12 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/skills.hpp"
+
+#include <algorithm>
+#include <array>
 
 namespace korivan::test {
 namespace {
@@ -58,6 +62,33 @@ TEST_F(BooksAndMountsTest, ASkillBookUsedFromTheBagTeachesItsSkill) {
     EXPECT_EQ(learnedLevel(kGuardBook), 1);
     EXPECT_EQ(standin::countItems(role, kGuardBook), 0);
     EXPECT_FALSE(GoodsListManage::getInstance().getGoods(book.id));
+}
+
+// A fate scroll gives one of its quests from level 35, one at a time and three a day.
+TEST_F(BooksAndMountsTest, AFateScrollGivesItsQuestOneAtATime) {
+    constexpr int kFateScroll = 28351;
+    const auto holdsAScrollQuest = [&] {
+        return std::ranges::any_of(std::array{80061, 80062, 80063},
+                                   [&](int quest) { return standin::hasReceivedQuest(role, quest); });
+    };
+    raiseTo(34);
+    player.tapItem(give(kFateScroll)).tapText("使用道具");
+    advance(500);
+    EXPECT_TRUE(screen.shows("等级不符合，不能使用该天机卷"));
+    EXPECT_EQ(standin::countItems(role, kFateScroll), 1);
+
+    raiseTo(35);
+    player.tapItem(give(kFateScroll)).tapText("使用道具");
+    advance(500);
+    EXPECT_FALSE(screen.shows("物品不可直接使用"));
+    EXPECT_TRUE(holdsAScrollQuest());
+    EXPECT_EQ(standin::countItems(role, kFateScroll), 1);
+    EXPECT_TRUE(screen.shows("去落霞岭杀")) << "the tracker leads to its target";
+
+    player.tapItem(give(kFateScroll)).tapText("使用道具");
+    advance(500);
+    EXPECT_TRUE(screen.shows("身上已经有天机卷任务"));
+    EXPECT_EQ(standin::countItems(role, kFateScroll), 2);
 }
 
 TEST_F(BooksAndMountsTest, ABookTheRoleCannotYetReadStaysInTheBag) {
