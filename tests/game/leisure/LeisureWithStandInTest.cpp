@@ -21,9 +21,11 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+#include "standin/world/Zone.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -122,6 +124,39 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
     EXPECT_EQ(ownRole().HotspringStat(), 0);
     EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+// Bathers who come in one after another are spread over the bank, each two tiles or more from the others
+// and from 马招弟, where all of them landed on one tile with their names drawn over each other.
+TEST_F(LeisureWithStandIn, BathersComingInTogetherStandApartOnTheBank) {
+    standin::Role& second = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    standin::Role& third = addRole({.name = "林月如", .career = 2, .sex = 2});
+    place(second, 300, {10, 37});
+    place(third, 300, {11, 37});
+    HeadlessClient& her = addPlayer(second);
+    HeadlessClient& them = addPlayer(third);
+    advance(2000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &them}) {
+        ASSERT_TRUE(client->screen.has("hotspringEnterPage"));
+        client->player.tap("hotspringEnterPage/enterButton");
+    }
+    ASSERT_TRUE(advanceUntil(
+        [&] { return sceneOf(*this) == kSpring && sceneOf(her) == kSpring && sceneOf(them) == kSpring; }));
+    advance(2000);
+    const std::array<TilePoint, 3> tiles{tileOf(*this), tileOf(her), tileOf(them)};
+    constexpr TilePoint kKeeper{24, 31};
+    for (std::size_t one = 0; one < tiles.size(); ++one) {
+        EXPECT_GE(standin::tilesBetween(tiles.at(one), kKeeper), 2);
+        for (std::size_t other = one + 1; other < tiles.size(); ++other) {
+            EXPECT_GE(standin::tilesBetween(tiles.at(one), tiles.at(other)), 2)
+                << tiles.at(one).x << "," << tiles.at(one).y << " and " << tiles.at(other).x << ","
+                << tiles.at(other).y;
+        }
+    }
+    // Everyone still comes in on the bank, and sees the others where they stand.
+    EXPECT_EQ(role.record.zs_isInHotSpring, 1);
+    EXPECT_EQ(run([] { return SceneController::getInstance().GetPlayerDic().size(); }), 3U);
+    screen.shot("leisure-standin-three-arrive");
 }
 
 // The spring keeps the hours that its page tells: 13:00, 18:00 and 23:00, half an hour each. Before its hour

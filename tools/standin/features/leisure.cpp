@@ -53,6 +53,10 @@ constexpr int kLotusCopper = 500;
 constexpr int kBank = 1;
 constexpr int kVipWater = 3;
 constexpr int kPublicWater = 4;
+/// 马招弟 in the spring, and how far round the arrival point bathers are spread as they come in.
+constexpr TilePoint kSpringKeeper{24, 31};
+constexpr int kArrivalRows = 4;
+constexpr int kArrivalColumns = 2;
 constexpr std::array<TilePoint, 4> kLotusTiles{{{32, 12}, {35, 16}, {33, 22}, {36, 27}}};
 
 // Spring results.
@@ -215,6 +219,35 @@ void tellOfEvents(Role& role) {
     }
 }
 
+/// Where a bather comes in: on the bank round the arrival point, on a tile that keeps two tiles from every
+/// other role in the spring and from 马招弟, so that the names over their heads do not run into each other.
+TilePoint arrivalInTheSpring(GameServer& server, const Role& newcomer) {
+    const Zone& spring = server.state<World>().zone(kSpring);
+    const TilePoint arrival = spring.plan.arrival;
+    std::vector<TilePoint> taken{kSpringKeeper};
+    for (const Role* const bather : server.rolesIn(kSpring)) {
+        if (bather != &newcomer) {
+            taken.push_back({bather->record.b_x, bather->record.c_y});
+        }
+    }
+    const auto isFree = [&](TilePoint tile) {
+        return spring.isOpen(tile) && stageAt(newcomer, tile) == kBank &&
+               std::ranges::none_of(taken, [&](TilePoint other) { return tilesBetween(tile, other) < 2; });
+    };
+    // Row by row from the arrival point up the bank, each row from the middle outwards, two tiles apart.
+    for (int row = 0; row <= kArrivalRows; ++row) {
+        for (int column = 0; column <= kArrivalColumns; ++column) {
+            for (const int side : {-1, 1}) {
+                const TilePoint tile = arrival + TilePoint{side * 2 * column, -2 * row};
+                if (isFree(tile)) {
+                    return tile;
+                }
+            }
+        }
+    }
+    return arrival;
+}
+
 void enterSpring(Request& request) {
     Role& role = request.role;
     if (springSecondsLeft(request.server) == 0) {
@@ -229,7 +262,7 @@ void enterSpring(Request& request) {
     // As the question before the entry says, the spring takes a transformation away.
     endTransformation(role);
     role.record.zs_isInHotSpring = kBank;
-    moveToScene(role, kSpring);
+    moveToScene(role, kSpring, arrivalInTheSpring(request.server, role));
 }
 
 void stopGathering(Role& role, bool interrupted) {
