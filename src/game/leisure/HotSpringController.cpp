@@ -209,7 +209,8 @@ void HotSpringController::HotSpringOpenOrClose(const SCMD12053& reply) {
     if (reply.a_countDownStat != SCMD12053::kOpen) {
         return;
     }
-    if (ownRole().lev() >= kOpenPageLevel && enterPage_) {
+    // A role already in the spring, as one that logs in there, is not invited into it.
+    if (ownRole().lev() >= kOpenPageLevel && enterPage_ && ownRole().HotspringStat() == 0) {
         openInTurn(enterPage_, occasionEnding("hotSpring", seconds));
     }
     dispatcher.dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, springSprite_);

@@ -82,6 +82,21 @@ TEST_F(HotSpringTest, ALowRoleSeesTheButtonButNoPageAndEnteringMakesTheButtonIne
     EXPECT_TRUE(screen.has("hotspringEnterPage"));
 }
 
+// A role that comes back into the game inside the spring is not invited into it: the opening notice puts the
+// button on the strip and opens no page, as for a role that has entered.
+TEST_F(HotSpringTest, ARoleAlreadyInTheSpringIsNotInvitedIn) {
+    role.zs_isInHotSpring = 1;
+    pushRole();
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
+    advance(100);
+    EXPECT_TRUE(screen.has("hotSpringIcon"));
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    server.push(12057, SCMD12057{.a_result = 1});
+    server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 500});
+    advance(100);
+    EXPECT_TRUE(screen.has("hotspringEnterPage"));
+}
+
 TEST_F(HotSpringTest, AShapeShiftedRoleIsAskedFirst) {
     server.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 600});
     ownRole().setDeform(3);
