@@ -28,6 +28,7 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/ResLoading.hpp"
 #include "ui/windows/damagedAppFile.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan {
 namespace {
@@ -135,6 +136,10 @@ void SceneChange::enterAgain(const IntoScene& entry) {
 }
 
 void SceneChange::leaveFor(const IntoScene& entry) {
+    // An event's invitation belongs to the scene in which it came; the first entry of a run leaves none.
+    if (!isFirstArrival_) {
+        putAwayInvitations();
+    }
     model().dispose();
     scene().removeFromParent();
     replies_->stop();

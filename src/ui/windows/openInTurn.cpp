@@ -101,6 +101,19 @@ std::string occasionEnding(std::string_view name, int secondsLeft) {
     return std::string(name) + ":" + std::to_string((ends + kMinute / 2) / kMinute);
 }
 
+void putAwayInvitations() {
+    Turns* const turns = Turns::existing();
+    if (turns == nullptr) {
+        return;
+    }
+    // Only an event's invitation, which names its occasion, belongs to the scene; a window such as the daily
+    // hub at login stays the player's to use wherever it takes the role.
+    std::erase_if(turns->waiting, [](const Invitation& entry) { return !entry.occasion.empty(); });
+    if (turns->frontShows() && !turns->frontOccasion.empty()) {
+        turns->front.lock()->setIsPop(false);
+    }
+}
+
 void noteWindowShown(PopContainer& window, bool shown) {
     Turns* const turns = Turns::existing();
     if (turns == nullptr) {

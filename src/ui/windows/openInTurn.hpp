@@ -18,6 +18,11 @@ void openInTurn(const Ref<PopContainer>& window, std::string occasion = {});
 /// An occasion that ends so many seconds from now, the same however often the server tells of it.
 std::string occasionEnding(std::string_view name, int secondsLeft);
 
+/// The role leaves for another scene: the event's invitation in front closes, as one the player has let pass,
+/// and those that wait are dropped. Each event's own icon still leads to its page. Windows opened without an
+/// occasion stay.
+void putAwayInvitations();
+
 /// The window base tells of each show and hide.
 void noteWindowShown(PopContainer& window, bool shown);
 

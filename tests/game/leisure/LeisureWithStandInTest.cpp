@@ -22,7 +22,9 @@
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
+#include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -157,6 +159,36 @@ TEST_F(LeisureWithStandIn, BathersComingInTogetherStandApartOnTheBank) {
     EXPECT_EQ(role.record.zs_isInHotSpring, 1);
     EXPECT_EQ(run([] { return SceneController::getInstance().GetPlayerDic().size(); }), 3U);
     screen.shot("leisure-standin-three-arrive");
+}
+
+// An event's invitation that came by itself goes when the role leaves for another scene, and those that wait
+// behind it are not shown there; where the 温泉 page stood on over 古战场. The strip's icon still leads to
+// it.
+TEST_F(LeisureWithStandIn, TheInvitationsGoWhenTheRoleLeavesForAnotherScene) {
+    advance(2000);
+    ASSERT_TRUE(screen.has("hotspringEnterPage"));
+    const auto waiting = run([] {
+        const auto window = make<PopContainer>();
+        window->setName("anotherInvitation");
+        window->setSize(300, 200);
+        openInTurn(window, "another");
+        return window;
+    });
+    ASSERT_FALSE(screen.has("anotherInvitation")) << "it waits its turn";
+
+    constexpr int kVillage = 101;
+    ASSERT_TRUE(standin::moveToScene(role, kVillage));
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kVillage; }));
+    advance(3000);
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+    EXPECT_FALSE(screen.has("anotherInvitation"));
+    player.tap("hotSpringIcon");
+    settle();
+    EXPECT_TRUE(screen.has("hotspringEnterPage"));
+    player.tap("hotspringEnterPage/enterButton");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    advance(3000);
+    EXPECT_FALSE(screen.has("anotherInvitation"));
 }
 
 // The spring keeps the hours that its page tells: 13:00, 18:00 and 23:00, half an hour each. Before its hour
