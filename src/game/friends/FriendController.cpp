@@ -32,6 +32,7 @@
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/systemMessage.hpp"
+#include "ui/messages/toastResult.hpp"
 
 #include <array>
 
@@ -300,6 +301,8 @@ void FriendController::addFriend(const FriendRequest& request) {
         send(14001, CCMD14001{.a_type = static_cast<Int16>(request.type),
                               .b_id = request.id,
                               .c_name = request.name});
+        // The server answers only once the other player does, so the asker is told now that it went.
+        toast("好友请求已发送，请等待对方回应");
     }
 }
 

@@ -134,7 +134,10 @@ TEST_F(Befriending, OnePlayerAsksAndTheOtherAccepts) {
     HeadlessClient& second = addPlayer(other);
     advance(2000);
     bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {other.id(), "林月如", 1});
-    advance(3000);
+    advance(200);
+    // Nothing comes back until she answers, so the asker is told at once that the request went.
+    EXPECT_TRUE(screen.shows("好友请求已发送，请等待对方回应"));
+    advance(2800);
     ASSERT_TRUE(second.screen.has<FriendMsg>());
     second.player.tap(second.screen.get<FriendMsg>());
     second.screen.shot("friend_request_list");
