@@ -92,6 +92,12 @@ QuestHiring::QuestHiring() {
 void QuestHiring::openHireTaskView() {
     if (!board_) {
         board_ = makeScaled<HireTaskView>();
+        // The publisher belongs to the board: closing the board closes it, and with it the goods filter.
+        board_->addEventListener(PopContainer::CLOSE_CONTAINER, this, [this] {
+            if (isPublishing()) {
+                publisher_->setIsPop(false);
+            }
+        });
     }
     board_->setIsPop(true);
     send(kBoard);

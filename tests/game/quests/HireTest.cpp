@@ -3,6 +3,7 @@
 #include "game/quests/questFixtures.hpp"
 #include "harness/items.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 namespace korivan::test {
 namespace {
@@ -122,6 +123,29 @@ TEST_F(HireTest, TheChooserKeepsToItsStackAndClosesWithItsWindow) {
 
     player.tap("stack0").within("hirePublisher").tapText("取消");
     EXPECT_FALSE(screen.has("countChooser"));
+}
+
+// The board's close button, in sight beside the publisher and its filter, closes all three; a press on the
+// board leaves the two in front of it. Before, the publisher was modal and the button did nothing.
+TEST_F(HireTest, TheBoardsCloseButtonTakesThePublisherAndTheFilterWithIt) {
+    openPublisher();
+    ASSERT_TRUE(screen.has("hirePublisher"));
+    ASSERT_TRUE(screen.has("hireFilter"));
+    const Ref<PopContainer> board = screen.get<PopContainer>("hireBoard");
+    player.tap(board->closeBtn);
+    EXPECT_FALSE(screen.has("hireBoard"));
+    EXPECT_FALSE(screen.has("hirePublisher"));
+    EXPECT_FALSE(screen.has("hireFilter"));
+
+    openPublisher();
+    // Its lower right corner, clear of the two.
+    const Rect bounds = board->stageBounds();
+    player.tap(Point(bounds.right() - 20, bounds.bottom() - 20));
+    const Ref<DisplayObjectContainer> layer = board->parent();
+    ASSERT_TRUE(layer);
+    const auto depthOf = [&](const char* name) { return layer->getChildIndex(screen.get(name)); };
+    EXPECT_GT(depthOf("hirePublisher"), depthOf("hireBoard"));
+    EXPECT_GT(depthOf("hireFilter"), depthOf("hireBoard"));
 }
 
 TEST_F(HireTest, UnsoundOffersAreRefused) {

@@ -38,7 +38,8 @@ int valueOf(const Ref<CustomComboBox>& choice) {
 
 } // namespace
 
-HireTaskReleasedView::HireTaskReleasedView() : PopContainer(1, true, /*modal=*/true) {
+// Not modal: the board behind keeps its own close button, which takes the publisher and the filter with it.
+HireTaskReleasedView::HireTaskReleasedView() : PopContainer(1, true) {
     setName("hirePublisher");
     setSize(kWidth, kHeight);
     setImageTitle("task_hire_releasedTitle");

@@ -52,7 +52,8 @@ void fill(const std::vector<Ref<HireTaskItemView>>& rows, const std::vector<Hire
 
 } // namespace
 
-HireTaskView::HireTaskView() {
+// A press on the board leaves the publisher and its filter in front of it, where they stand while open.
+HireTaskView::HireTaskView() : PopContainer(1, /*pressBringsToTop=*/false) {
     setName("hireBoard");
     setSize(HireTaskItemView::kWidth + 2 * kMargin, 444);
     setImageTitle("task_hire_viewTitle");
