@@ -20,6 +20,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/transformation.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 #include "ui/windows/PopContainer.hpp"
@@ -271,6 +272,25 @@ TEST_F(LeisureWithStandIn, ABatherWhoLogsOutComesBackInTheCity) {
     EXPECT_EQ(role.record.zs_isInHotSpring, 0);
     EXPECT_EQ(again.run([] { return ownRole().HotspringStat(); }), 0);
     EXPECT_EQ(tileOf(again), (TilePoint{9, 37}));
+}
+
+// The question before the entry says that the spring takes a transformation away: the one changed by a
+// change card is himself again in the spring, for those who see him as well.
+TEST_F(LeisureWithStandIn, AChangedPlayerWhoEntersTheSpringIsHimselfAgain) {
+    standin::Role& other = addRole({.name = "林月如"});
+    place(other, 300, {10, 37});
+    addPlayer(other);
+    advance(2000);
+    ASSERT_EQ(standin::transformByCard(other, role.name()), 1) << "changed by her card";
+    advance(300);
+    ASSERT_NE(role.record.zz2_deform, 0);
+    ASSERT_EQ(ownRole().deform(), role.record.zz2_deform);
+    player.tap("hotspringEnterPage/enterButton");
+    EXPECT_TRUE(screen.shows("幻化状态下进入温泉会取消幻化状态，确定要进入吗？"));
+    player.tapText("确定");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring; }));
+    EXPECT_EQ(role.record.zz2_deform, 0);
+    EXPECT_EQ(ownRole().deform(), 0);
 }
 
 TEST_F(LeisureWithStandIn, ABatherTakenElsewhereByAnotherRoadLeavesTheSpring) {
