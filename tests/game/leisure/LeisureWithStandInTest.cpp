@@ -549,14 +549,15 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     advance(20'000);
     EXPECT_EQ(gains(other), afterwards) << "sitting alone pays nothing of it";
 
-    // Each sits on alone and gets up at the first tap on the ground, the windows over it closed first.
+    // Each sits on alone and gets up at the first tap on the ground, the windows over it closed first. His
+    // tile lies clear of the HUD's lower icons, among them the 双修 icon that still shows while he sits.
     if (screen.has("inviteCultivationView")) {
         player.tap("inviteCultivationView/closeBtn");
     }
     if (her.screen.has("hotspringEnterPage")) {
         her.player.tap("hotspringEnterPage/closeBtn");
     }
-    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{12, 34}},
+    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{12, 32}},
                                        std::pair{&her, TilePoint{16, 34}}}) {
         const Point there = sitter->run([goal] {
             return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(goal));
