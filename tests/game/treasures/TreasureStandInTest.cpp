@@ -3,6 +3,7 @@
 #include "game/bag/useFromBag.hpp"
 #include "game/dialog/events.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
@@ -16,6 +17,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace korivan::test {
 namespace {
@@ -248,6 +250,31 @@ TEST_F(TreasureCostsTest, EachRaiseTakesTheMaterialAndCopperThatItsWindowQuotes)
     bus().dispatchEvent(EventName::SUBWEAPON_FRESH_PROP, {.operaType = 0, .isAuto = 0});
     advance(300);
     EXPECT_TRUE(screen.shows("灵力不足"));
+}
+
+// "洗炼法宝，可对人物属性进行加成": the treasure's 全抗 adds to each of the role's five resistances, the
+// first one as the treasure is made and each saved wash by its change.
+TEST_F(TreasureCostsTest, TheTreasuresAllResistanceAddsToEachOfTheRolesResistances) {
+    const auto allResistance = [] {
+        return SubweaponModel::getInstance().subweaponVO->Prop1Arr.at(0).b_propValue;
+    };
+    const auto resistances = [this] {
+        const SCMD13001& record = role.record;
+        return std::array{record.zj_fengkang, record.zk_huokang, record.zl_shuikang, record.zm0_leikang,
+                          record.zm1_tukang};
+    };
+    ASSERT_EQ(allResistance(), 10);
+    EXPECT_EQ(resistances(), (std::array{10, 10, 10, 10, 10})) << "a new role resists nothing of its own";
+    role.record.z5_lingli = "1000000";
+    for (int wash = 0; wash < 3; ++wash) {
+        bus().dispatchEvent(EventName::SUBWEAPON_FRESH_PROP, {.operaType = 0, .isAuto = 0});
+        advance(500);
+        bus().dispatchEvent(EventName::SUBWEAPON_CHOOSE_PROP, {.operaType = 2});
+        advance(500);
+        const int now = allResistance();
+        EXPECT_EQ(resistances(), (std::array{now, now, now, now, now}));
+        EXPECT_EQ(RoleManager::getInstance().roleInfo->attWind(), now) << "the character window's 风抗";
+    }
 }
 
 TEST_F(TreasureCostsTest, MissingPiecesAreRefusedOrBoughtForGoldAsTheWindowAsks) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -97,7 +98,32 @@ struct Treasure {
 
 struct OwnTreasure {
     std::optional<Treasure> treasure;
+    /// What its washed properties add to each of the role's five resistances, as last counted.
+    int resistances = 0;
 };
+
+/// A treasure's washed properties add to its owner's figures: 全抗 (property 0) to each resistance. Tells the
+/// role when they have changed.
+void countTreasureProperties(Role& role) {
+    constexpr int kAllResistances = 0;
+    OwnTreasure& own = role.state<OwnTreasure>();
+    int now = 0;
+    if (own.treasure) {
+        for (const SubWeaponProp& prop : own.treasure->record.s_Prop1Arr) {
+            now += prop.a_propId == kAllResistances ? prop.b_propValue : 0;
+        }
+    }
+    const int change = now - std::exchange(own.resistances, now);
+    if (change == 0) {
+        return;
+    }
+    SCMD13001& record = role.record;
+    for (int* resistance : {&record.zj_fengkang, &record.zk_huokang, &record.zl_shuikang, &record.zm0_leikang,
+                            &record.zm1_tukang}) {
+        *resistance += change;
+    }
+    sendRecord(role);
+}
 
 SCMD46000 recordOf(Role& role) {
     const std::optional<Treasure>& own = role.state<OwnTreasure>().treasure;
@@ -378,6 +404,7 @@ void choose(Request& request, const CCMD46007& choice) {
     own->t_Prop2Arr.clear();
     own->u_proChangeArr.clear();
     request.reply(SCMD46007{.a_propArr = own->s_Prop1Arr});
+    countTreasureProperties(request.role);
 }
 
 void learn(Request& request, const CCMD46008& book) {
@@ -436,6 +463,7 @@ void useTreasureItem(const ItemUsing& use) {
     use.result = kDone;
     // The treasure is told before the use is answered, so that the page can open at once.
     use.role.push(46000, recordOf(use.role));
+    countTreasureProperties(use.role);
 }
 
 const Feature kTreasures("treasures", [](Handlers& handlers) {
