@@ -221,6 +221,40 @@ TEST_F(PracticeWithStandIn, ARoleIsCarriedToTheCityAndPractisesAnHour) {
     EXPECT_GT(purse().exp(), 0);
 }
 
+// "实际修炼费用每1分钟扣取1次，不足1分钟按1分钟计算": a run stopped early pays for the minutes begun, and the
+// rest of its copper comes back as bound copper, its gold as gold.
+TEST_F(PracticeWithStandIn, ARunStoppedEarlyPaysOnlyForTheMinutesBegun) {
+    role.record.j_level = 60;
+    role.record.l_exp_lim = 10'000'000;
+    role.record.a_mapId = 300;
+    role.record.z1_jin = 500;
+    role.record.z3_tong = 100'000;
+    role.record.z3a_lockCopper = 0;
+    enterWorld();
+    for (const bool inGold : {false, true}) {
+        SCOPED_TRACE(inGold ? "gold" : "copper");
+        if (!screen.shows("开始修炼")) {
+            askToOpen();
+            advance(300);
+        }
+        const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+        const int gold = role.record.z1_jin;
+        player.tapText(inGold ? "花费元宝" : "花费铜钱").tapText("开始修炼");
+        advance(300);
+        ASSERT_TRUE(SceneManager::getInstance().isXiuLian());
+        const int paid =
+            inGold ? gold - role.record.z1_jin : copper - role.record.z3_tong - role.record.z3a_lockCopper;
+        ASSERT_GT(paid, 0);
+        advance(10 * 60 * 1000 + 5000);
+        player.tapText("停止修炼");
+        advance(1100);
+        EXPECT_FALSE(SceneManager::getInstance().isXiuLian());
+        const int kept =
+            inGold ? gold - role.record.z1_jin : copper - role.record.z3_tong - role.record.z3a_lockCopper;
+        EXPECT_EQ(kept, paid - paid * (60 - 11) / 60) << "eleven minutes begun of sixty";
+    }
+}
+
 /// The stand-in's clock at 18:59:40, twenty seconds before the evening's double experience.
 class DoubleExperienceWithStandIn : public BeforeStandIn {
 protected:

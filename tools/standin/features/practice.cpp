@@ -11,6 +11,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korivan::standin {
 namespace {
@@ -38,7 +39,8 @@ constexpr int kDead = 11;
 constexpr int kDoubleExpStart = 11 * kHour;
 constexpr int kDoubleExpLength = 2 * kHour;
 
-/// A run is paid for in advance; the daily allowance never runs out.
+/// A run is paid for in advance, and what its minutes not yet begun cost comes back when it is stopped; the
+/// daily allowance never runs out.
 struct Practice {
     bool isRunning() const { return minutesDone < minutes; }
 
@@ -46,6 +48,8 @@ struct Practice {
     int minutesDone = 0;
     /// In the server's seconds. A speed-up moves it back.
     int startedAt = 0;
+    int paid = 0;
+    bool paidInGold = false;
 };
 
 void showPose(Role& role, int code) {
@@ -84,6 +88,12 @@ void tellStatus(Request& request) {
                             .n_currentLevel = level});
 }
 
+/// What the run costs, in gold or copper as ordered.
+int priceOf(const Role& role, const CCMD33001& order) {
+    return order.a_type == CCMD33001::kGold ? practiceGoldCost(role.level() * kGoldFigure, order.b_time)
+                                            : practiceCopperCost(role.level() * kCopperFigure, order.b_time);
+}
+
 int payForRun(Role& role, const CCMD33001& order) {
     switch (statusOf(role)) {
     case SCMD33000::kRunning: return SCMD33001::kAlreadyRunning;
@@ -95,11 +105,9 @@ int payForRun(Role& role, const CCMD33001& order) {
         return SCMD33001::kDayUsedUp;
     }
     if (order.a_type == CCMD33001::kGold) {
-        const bool isPaid = spendGold(role, practiceGoldCost(role.level() * kGoldFigure, order.b_time));
-        return isPaid ? SCMD33001::kStarted : SCMD33001::kTooLittleGold;
+        return spendGold(role, priceOf(role, order)) ? SCMD33001::kStarted : SCMD33001::kTooLittleGold;
     }
-    const bool isPaid = spendCopper(role, practiceCopperCost(role.level() * kCopperFigure, order.b_time));
-    return isPaid ? SCMD33001::kStarted : SCMD33001::kTooLittleCopper;
+    return spendCopper(role, priceOf(role, order)) ? SCMD33001::kStarted : SCMD33001::kTooLittleCopper;
 }
 
 void start(Request& request, const CCMD33001& order) {
@@ -107,7 +115,10 @@ void start(Request& request, const CCMD33001& order) {
     Practice& run = role.state<Practice>();
     const int result = payForRun(role, order);
     if (result == SCMD33001::kStarted) {
-        run = {.minutes = order.b_time * kHour / kMinute, .startedAt = request.server.seconds()};
+        run = {.minutes = order.b_time * kHour / kMinute,
+               .startedAt = request.server.seconds(),
+               .paid = priceOf(role, order),
+               .paidInGold = order.a_type == CCMD33001::kGold};
         standUp(role);
         showPose(role, SCMD12090::kPractising);
     }
@@ -120,9 +131,26 @@ void endRun(Role& role) {
     showPose(role, SCMD12090::kEnded);
 }
 
+/// The fee is charged by the minute, a begun minute as a whole one: the minutes not yet begun are paid back,
+/// in gold, or in bound copper for a run paid in copper.
 void stop(Request& request) {
-    endRun(request.role);
-    request.reply(SCMD33002{request.role.record.z1_jin, request.role.record.z3a_lockCopper});
+    Role& role = request.role;
+    const Practice run = role.state<Practice>();
+    if (run.isRunning() && run.minutes > 0) {
+        const int begun =
+            std::min((request.server.seconds() - run.startedAt + kMinute - 1) / kMinute, run.minutes);
+        const int back = static_cast<int>(std::int64_t{run.paid} * (run.minutes - begun) / run.minutes);
+        if (run.paidInGold) {
+            role.record.z1_jin += back;
+        } else {
+            role.record.z3a_lockCopper += back;
+        }
+        if (back > 0) {
+            sendHealthAndMoney(role);
+        }
+    }
+    endRun(role);
+    request.reply(SCMD33002{role.record.z1_jin, role.record.z3a_lockCopper});
 }
 
 void speedUp(Request& request, const CCMD33004& order) {
