@@ -8,11 +8,14 @@
 #include "game/dating/view/LoveNotify.hpp"
 #include "game/friends/records.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/GActivityPanelView.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/quests/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
+#include "game/teams/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
@@ -328,14 +331,19 @@ TEST_F(DatingTest, TheFlowersCountDownAndRainForTheirWholeTime) {
     advance(4000);
     EXPECT_FALSE(screen.has("loveFlowerCountdown"));
 
+    server.push(24007, SCMD24007{.a_id = 77, .b_name = "林月如", .c_level = 30});
+    advance(3000);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    ASSERT_FALSE(tray.requestRow().isEmpty());
     server.push(30809, SCMD30809{.a_time = 5});
     FlowerEffect& rain = FlowerEffect::getInstance();
     EXPECT_TRUE(advanceUntil([&] { return rain.spawning(); }));
     advance(2000);
     EXPECT_TRUE(screen.has("flowerEffect"));
     EXPECT_GT(rain.flowersShown(), 10U);
-    EXPECT_FALSE(ActivityPanelView::getInstance().visible())
-        << "the strip keeps off the couple under the rain";
+    EXPECT_TRUE(ActivityPanelView::getInstance().visible()) << "the rain falls over the strip, which stays";
+    EXPECT_TRUE(GActivityPanelView::getInstance().visible());
+    EXPECT_FALSE(tray.requestRow().isEmpty()) << "the row of requests stays as well";
     screen.shot("dating-flower-rain");
     advance(100000);
     EXPECT_TRUE(rain.spawning()) << "110 seconds whatever the reply says";

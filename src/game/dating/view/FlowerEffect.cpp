@@ -4,8 +4,6 @@
 #include "core/TimerManager.hpp"
 #include "display/Bitmap.hpp"
 #include "display/art/format.hpp"
-#include "game/hud/ActivityController.hpp"
-#include "game/shell/tray/NotificationsManager.hpp"
 #include "platform/Loop.hpp"
 #include "platform/Random.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -133,7 +131,6 @@ void FlowerEffect::StartEffect(int ms) {
     if (parent().get() != layer.get()) {
         layer->addChild(this);
     }
-    keepTheHudOff(true);
     spawning_ = true;
     TimerManager& timers = TimerManager::getInstance();
     timers.remove(spawn_);
@@ -205,13 +202,7 @@ void FlowerEffect::moveStep() {
     if (!spawning_ && !staticLeft && !animatedLeft) {
         TimerManager::getInstance().remove(move_);
         removeFromParent();
-        keepTheHudOff(false);
     }
-}
-
-void FlowerEffect::keepTheHudOff(bool off) {
-    ActivityController::coverActivityRows(this, off);
-    NotificationsManager::getInstance().setRowAsideFor(this, off);
 }
 
 } // namespace korivan

@@ -46,9 +46,6 @@ private:
     void spawnStep();
     void spawnEnd();
     void moveStep();
-    /// While the flowers fall, the activity strip and the tray's row of requests keep off the players under
-    /// them.
-    void keepTheHudOff(bool off);
     bool moveList(std::vector<Ref<Flower>>& shown, std::vector<Ref<Flower>>& reserve);
     Ref<Flower> takeFlower(std::vector<Ref<Flower>>& reserve, bool animated);
 
