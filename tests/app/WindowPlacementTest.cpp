@@ -2365,6 +2365,24 @@ TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     EXPECT_FALSE(ActivityController::stripMeets(countdown->stageBounds()));
     const Ref<DisplayObject> blessing = screen.get("rechargeBlessTime");
     EXPECT_FALSE(blessing->stageBounds().intersects(countdown->stageBounds()));
+
+    // It reads as the strip's countdowns do: yellow letters edged in black, whatever the ground.
+    const Rect box = countdown->stageBounds();
+    int yellow = 0;
+    int edge = 0;
+    for (double y = box.y; y < box.bottom(); ++y) {
+        for (double x = box.x; x < box.right(); ++x) {
+            const std::uint32_t colour = screen.colorAt({x, y});
+            const int red = static_cast<int>(colour >> 16 & 0xFF);
+            const int green = static_cast<int>(colour >> 8 & 0xFF);
+            const int blue = static_cast<int>(colour & 0xFF);
+            yellow += red > 220 && green > 200 && blue < 100 ? 1 : 0;
+            edge += std::max({red, green, blue}) < 50 ? 1 : 0;
+        }
+    }
+    const double letters = box.width * box.height;
+    EXPECT_GT(yellow / letters, 0.04) << "the letters are not drawn in the countdown yellow";
+    EXPECT_GT(edge / letters, 0.08) << "the letters have no firm dark edge";
 }
 
 TEST_P(WindowPlacement, TheGuildWarsWindows) {

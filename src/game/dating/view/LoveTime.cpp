@@ -3,11 +3,13 @@
 #include "core/DateUtil.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "platform/Timer.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace korivan {
@@ -20,6 +22,8 @@ constexpr double kHeight = 22;
 constexpr double kStep = 4;
 constexpr double kMostAside = 120;
 constexpr double kTickMs = 1000;
+constexpr std::uint32_t kColor = 0xFFF600;
+constexpr double kEdgeStrength = 8;
 constexpr char kCaption[] = "鲜花绽放倒计时：";
 
 } // namespace
@@ -27,10 +31,16 @@ constexpr char kCaption[] = "鲜花绽放倒计时：";
 LoveTime::LoveTime() {
     label_ = make<CustomTextfield>();
     label_->setName("loveFlowerCountdown");
+    // In the strip's countdown yellow, bold and firmly edged, and as large as the HUD around it, so that it
+    // reads on the flagstones and the grass alike.
     label_->setSize(15);
+    label_->setBold(true);
+    label_->setColor(kColor);
+    label_->setTextBorderStrength(kEdgeStrength);
     label_->setAlign(TextAlign::Center);
     label_->setSelectable(false);
     label_->setSize(kWidth, kHeight);
+    AssetManagement::scaleDisPlay(*label_);
 }
 
 void LoveTime::place() {
@@ -40,13 +50,15 @@ void LoveTime::place() {
         return;
     }
     const DisplayObject& layer = *label_->parent();
-    const auto meetsTheStrip = [&layer](Point at) {
+    const double wide = label_->width();
+    const double high = label_->height();
+    const auto meetsTheStrip = [&layer, wide, high](Point at) {
         const Point from = layer.localToGlobal(at);
-        const Point to = layer.localToGlobal({at.x + kWidth, at.y + kHeight});
+        const Point to = layer.localToGlobal({at.x + wide, at.y + high});
         return ActivityController::stripMeets({from.x, from.y, to.x - from.x, to.y - from.y});
     };
-    const Point own{std::floor((StageProxy::width() - kWidth) / 2), kTop};
-    for (double y = own.y; y + kHeight < StageProxy::height() / 2; y += kStep) {
+    const Point own{std::floor((StageProxy::width() - wide) / 2), kTop};
+    for (double y = own.y; y + high < StageProxy::height() / 2; y += kStep) {
         for (double aside = 0; aside <= kMostAside; aside += kStep) {
             for (const double x : {own.x - aside, own.x + aside}) {
                 if (!meetsTheStrip({x, y})) {
