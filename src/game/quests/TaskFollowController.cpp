@@ -128,7 +128,7 @@ void TaskFollowController::onSceneBuilt(bool isSafe) {
     }
     newTaskFollow().setVisible(isSafe);
     followView_->setVisible(scene.isTowerScene || scene.isTeamScene);
-    if (followView_->visible()) {
+    if (followView_->wanted()) {
         followView_->setIndex(scene.isTowerScene ? TaskFollowView::kAcceptable : TaskFollowView::kTeam);
     }
     ActivityController::showActivityRows(isSafe);

@@ -82,9 +82,14 @@ TEST_F(QuestTrackerTest, ATargetAlreadyAtItsCountCountsAsFinished) {
 
 TEST_F(QuestTrackerTest, InADungeonThePanelTakesTheTrackersPlace) {
     EXPECT_FALSE(screen.has("taskFollowView"));
+    // A story chapter shares the layered dungeon's map and kind, but has no page for the panel, and a player
+    // alone in a team's dungeon has no team to show: no empty box stands there, nor takes the ground's taps.
+    enterScene(1101, {12, 30});
+    EXPECT_FALSE(screen.has("newTaskFollow"));
+    EXPECT_FALSE(screen.has("taskFollowView"));
     enterScene(920, {5, 31});
     EXPECT_FALSE(screen.has("newTaskFollow"));
-    EXPECT_TRUE(screen.has("taskFollowView"));
+    EXPECT_FALSE(screen.has("taskFollowView"));
 
     const auto content = make<Sprite>();
     addLabel(*content, "第三层");
@@ -92,9 +97,11 @@ TEST_F(QuestTrackerTest, InADungeonThePanelTakesTheTrackersPlace) {
     EXPECT_FALSE(screen.shows("第三层"));
     raise(EventName::TASKFOLLOW_REPLACE, {.index = 1, .replaceSprite = content});
     list({questOf(1)});
+    EXPECT_TRUE(screen.has("taskFollowView"));
     EXPECT_TRUE(screen.shows("第三层"));
     raise(EventName::TASKFOLLOW_REINIT_TOTASK);
     EXPECT_FALSE(screen.shows("第三层"));
+    EXPECT_FALSE(screen.has("taskFollowView"));
 
     enterScene(101, {12, 22});
     EXPECT_TRUE(screen.has("newTaskFollow"));

@@ -46,8 +46,16 @@ TaskFollowView::TaskFollowView() : content_(make<ScrollPaneContent>()) {
 }
 
 void TaskFollowView::setVisible(bool visible) {
-    Sprite::setVisible(visible);
-    setX(visible ? 0 : -width());
+    wanted_ = visible;
+    showIfAny();
+}
+
+void TaskFollowView::showIfAny() {
+    // An empty box at the left edge would say nothing and take the taps meant for the ground beneath: the
+    // panel stands only round what it holds, a dungeon's page or the team.
+    const bool shown = wanted_ && (content_->numChildren() > 0 || teammates_->parent().get() == this);
+    Sprite::setVisible(shown);
+    setX(shown ? 0 : -width());
 }
 
 void TaskFollowView::needChange() {
@@ -99,6 +107,7 @@ void TaskFollowView::setIndex(int index) {
             teammates_->setY(kTeammatesY);
         }
     }
+    showIfAny();
 }
 
 void TaskFollowView::replaceTabBarData(const TaskFollowReplaceVo& record) {

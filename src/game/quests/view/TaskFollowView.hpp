@@ -20,7 +20,9 @@ public:
 
     TaskFollowView();
 
+    /// Whether the panel is asked for; it shows only while it holds something.
     void setVisible(bool visible) override;
+    bool wanted() const { return wanted_; }
 
     int currentIndex() const { return currentIndex_; }
     /// Chooses the quest index that suits the quest lists.
@@ -41,6 +43,7 @@ public:
     void showView();
 
 private:
+    void showIfAny();
     void chooseIndex(bool hasReceivedQuests);
     void emptyContent();
 
@@ -51,6 +54,7 @@ private:
     Ref<TeammateFrames> teammates_;
     int currentIndex_ = kReceived;
     bool keepsContent_ = false;
+    bool wanted_ = false;
 };
 
 } // namespace korivan
