@@ -1,3 +1,4 @@
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
@@ -2368,11 +2369,13 @@ TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
 
     // It reads as the strip's countdowns do: yellow letters edged in black, whatever the ground.
     const Rect box = countdown->stageBounds();
+    const Ref<BitmapData> picture = screen.picture();
     int yellow = 0;
     int edge = 0;
     for (double y = box.y; y < box.bottom(); ++y) {
         for (double x = box.x; x < box.right(); ++x) {
-            const std::uint32_t colour = screen.colorAt({x, y});
+            const Point pixel = screen.stage().stageToWindow({x, y});
+            const std::uint32_t colour = picture->getPixel(number::floor(pixel.x), number::floor(pixel.y));
             const int red = static_cast<int>(colour >> 16 & 0xFF);
             const int green = static_cast<int>(colour >> 8 & 0xFF);
             const int blue = static_cast<int>(colour & 0xFF);
@@ -2547,6 +2550,7 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     advance(kSlideMs);
     look("solo-story-notice");
     expectOnStage(screen.get("singleNotice"));
+    EXPECT_FALSE(screen.has("taskFollowView")) << "an empty box stands where the quest tracker was";
     // The online presents' counter stands where the notice does, and waits while the notice shows.
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
     player.tap("singleNoticeHide");
@@ -2571,6 +2575,27 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     advance(1100);
     look("solo-story-result");
     expectOnStage(screen.get("singleResultGrade"));
+    // The card hides what lies under it: the chapter's notice does not show through.
+    const Ref<DisplayObject> notice = screen.get("singleNotice");
+    const Rect card = screen.get("singleResultPanel")->stageBounds();
+    const Rect under = card.intersection(notice->stageBounds());
+    ASSERT_FALSE(under.isEmpty());
+    std::vector<std::uint32_t> withNotice;
+    for (double y = under.y; y < under.bottom(); y += 4) {
+        for (double x = under.x; x < under.right(); x += 4) {
+            withNotice.push_back(screen.colorAt({x, y}));
+        }
+    }
+    notice->setVisible(false);
+    std::size_t changed = 0;
+    std::size_t at = 0;
+    for (double y = under.y; y < under.bottom(); y += 4) {
+        for (double x = under.x; x < under.right(); x += 4) {
+            changed += screen.colorAt({x, y}) != withNotice[at++] ? 1 : 0;
+        }
+    }
+    notice->setVisible(true);
+    EXPECT_EQ(changed, 0U) << "the chapter's notice shows through the score card";
 }
 
 TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {

@@ -87,6 +87,7 @@ void SingleCopyHelper::init() {
     downBG_->setMouseEnabled(false);
     singleTitle_ = make<SingleTitle>();
     scoreBG_ = make<Bitmap>(TembriBitMapData::getBitMapDataByKey("SingleCopyLevelBG"));
+    scoreBG_->setName("singleResultPanel");
     timeTxt_ = lineField("singleResultTime");
     hpTxt_ = lineField("singleResultHp");
     totalTxt_ = lineField("singleResultTotal");
