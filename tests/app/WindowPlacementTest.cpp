@@ -1,6 +1,7 @@
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "display/MovieClip.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
@@ -76,6 +77,7 @@
 #include "game/leisure/events.hpp"
 #include "game/leisure/records.hpp"
 #include "game/mail/events.hpp"
+#include "game/map/FindVo.hpp"
 #include "game/map/SceneCamera.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -2354,6 +2356,43 @@ TEST_P(WindowPlacement, Dating) {
     expectOnStage(screen.get("roseReceivedDialog"));
     expectMagnifiedAsTheWindows(screen.get("roseReceivedDialog"));
     player.tap("roseReceivedDialog/thanks");
+}
+
+TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) {
+    constexpr int kGarden = 214;
+    constexpr int kMatchmaker = 20900;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kExit, .sceneId = kGarden});
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kGarden &&
+                   !screen.has<SceneLoading>();
+        },
+        60'000));
+    advance(kSlideMs);
+    look("matchmaker-garden-first-sight");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    Ref<NPC> matchmaker;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo->typeId == kMatchmaker) {
+            matchmaker = npc;
+        }
+    }
+    ASSERT_TRUE(matchmaker) << "红娘 is not in sight";
+    // Her quest mark above her head may lie under the strip's second line, which runs across the top of a
+    // screen of 800 x 480; she and her name do not.
+    std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+    for (const Ref<DisplayObject>& piece : matchmaker->children()) {
+        if (!piece.as<MovieClip>()) {
+            parts.push_back(piece);
+        }
+    }
+    for (const Ref<DisplayObject>& part : parts) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
 }
 
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
