@@ -377,6 +377,8 @@ TEST_F(Courtship, TwoPlayersMeetAtTheMatchmakersUnderAFlowerRainAndJudgeTheDate)
     HeadlessClient& her = bringIn(bride);
     inviteHer(her);
     meetAtTheMatchmakers(her);
+    // She came in by the road he took: she stands beside him, not on his tile under his figure and name.
+    EXPECT_FALSE(tileOf(*this) == tileOf(her));
     seeTheFlowersAndJudge(her);
 }
 

@@ -86,6 +86,9 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring && sceneOf(her) == kSpring; }));
     advance(2000);
     screen.shot("leisure-standin-spring");
+    // She came in beside him, off his tile: she goes into the water by way of the bank, where her screen of
+    // 800 x 480 shows the ground clear of the activity icons.
+    walkTo(her, {30, 25});
     walkTo(her, {31, 20});
     walkTo(*this, {32, 20});
     ASSERT_TRUE(screen.has("hotSpringActions"));

@@ -82,6 +82,32 @@ TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
     return tile;
 }
 
+/// Where one who comes in stands when another already stands on its tile: two tiles aside on the same row
+/// first, so that both figures and both names are seen and each can be tapped, then nearer.
+constexpr TilePoint kBesideOthers[] = {{2, 0}, {-2, 0}, {2, 1},  {-2, 1},  {2, -1}, {-2, -1},
+                                       {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0},  {-1, 0}};
+
+/// The open tile nearest `tile` in the role's new scene that nobody else there stands on.
+TilePoint freeTileNear(Role& role, TilePoint tile) {
+    const Zone& zone = zoneOf(role);
+    const TilePoint first = zone.nearestOpen(tile);
+    const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
+    const auto isTaken = [&](TilePoint at) {
+        return std::ranges::any_of(present,
+                                   [&](const Role* other) { return other != &role && tileOf(*other) == at; });
+    };
+    if (!isTaken(first)) {
+        return first;
+    }
+    for (const TilePoint offset : kBesideOthers) {
+        const TilePoint at = first + offset;
+        if (zone.isOpen(at) && !isTaken(at)) {
+            return at;
+        }
+    }
+    return first;
+}
+
 void refuseEntry(Request& request, const std::string& reason) {
     request.reply(SCMD12005{.d_name = reason});
 }
@@ -264,7 +290,7 @@ void relocate(Role& role, int sceneId, TilePoint tile) {
         role.server.state<World>().closeInstance(role.sceneId());
     }
     role.record.a_mapId = sceneId;
-    putOn(role, zoneOf(role).nearestOpen(tile));
+    putOn(role, freeTileNear(role, tile));
 }
 
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
