@@ -672,7 +672,7 @@ TEST_P(WindowPlacement, EveryNpcMonsterAndPortalCanBeTappedFromBesideIt) {
         }
         return found;
     };
-    for (const int id : {300, 101, 102, 107, 214, 215, 780, 610}) {
+    for (const int id : {300, 101, 102, 107, 214, 215, 780, 610, 105}) {
         const standin::ScenePlan& plan = world.scenes.at(id);
         SCOPED_TRACE(plan.name);
         std::vector<Target> targets;
