@@ -605,6 +605,27 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
             look("own-name-walked-up-right");
         }
     }
+    // At the top of the city, beside the palace, the camera stops at the map's edge: the role goes no higher
+    // than where its name stays under the first line of icons.
+    TilePoint top{4, 12};
+    while (TileValue::isOpen(scene.checkTilePoint({top.x, top.y - 1}))) {
+        --top.y;
+    }
+    scene.setRolePos(TileUtil::centreOf(top));
+    advance(3000);
+    look("own-name-at-the-top");
+    const Rect name = own->nameLayer->stageBounds();
+    const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    double firstLine = StageProxy::height();
+    for (const Ref<DisplayObject>& icon : icons) {
+        firstLine = std::min(firstLine, icon->localToGlobal({0, 0}).y);
+    }
+    for (const Ref<DisplayObject>& icon : icons) {
+        if (std::abs(icon->localToGlobal({0, 0}).y - firstLine) < 1) {
+            EXPECT_FALSE(icon->stageBounds().intersects(name)) << fmt::format(
+                "at ({}, {}) the name lies under {} of the first line", top.x, top.y, describe(*icon));
+        }
+    }
 }
 
 /// How much of what the element draws a press would reach it on: on the stage, and with nothing of the HUD or
