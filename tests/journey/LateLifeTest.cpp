@@ -377,8 +377,23 @@ TEST_F(Courtship, TwoPlayersMeetAtTheMatchmakersUnderAFlowerRainAndJudgeTheDate)
     HeadlessClient& her = bringIn(bride);
     inviteHer(her);
     meetAtTheMatchmakers(her);
-    // She came in by the road he took: she stands beside him, not on his tile under his figure and name.
+    // She came in by the road he took: she stands beside him, not on his tile under his figure and name, and
+    // neither name runs into the other.
     EXPECT_FALSE(tileOf(*this) == tileOf(her));
+    const auto namesMeet = [](HeadlessClient& client) {
+        return client.run([] {
+            std::vector<Rect> names;
+            names.push_back(Scene::getInstance().role()->nameLayer->stageBounds());
+            for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+                if (other != Scene::getInstance().role()) {
+                    names.push_back(other->nameLayer->stageBounds());
+                }
+            }
+            return names.size() == 2 && names[0].intersects(names[1]);
+        });
+    };
+    EXPECT_FALSE(namesMeet(*this)) << "on his screen";
+    EXPECT_FALSE(namesMeet(her)) << "on hers";
     seeTheFlowersAndJudge(her);
 }
 

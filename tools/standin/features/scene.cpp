@@ -82,10 +82,11 @@ TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
     return tile;
 }
 
-/// Where one who comes in stands when another already stands on its tile: two tiles aside on the same row
-/// first, so that both figures and both names are seen and each can be tapped, then nearer.
-constexpr TilePoint kBesideOthers[] = {{2, 0}, {-2, 0}, {2, 1},  {-2, 1},  {2, -1}, {-2, -1},
-                                       {1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0},  {-1, 0}};
+/// Where one who comes in stands when another already stands on its tile: a tile aside and a row lower or
+/// higher first, where neither figure covers the other and the two names stand a line apart, then two tiles
+/// aside on the same row.
+constexpr TilePoint kBesideOthers[] = {{-1, 1}, {1, 1},  {-1, -1}, {1, -1},  {2, 0}, {-2, 0},
+                                       {2, 1},  {-2, 1}, {2, -1},  {-2, -1}, {1, 0}, {-1, 0}};
 
 /// The open tile nearest `tile` in the role's new scene that nobody else there stands on.
 TilePoint freeTileNear(Role& role, TilePoint tile) {
