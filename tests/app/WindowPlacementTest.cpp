@@ -2589,6 +2589,21 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     player.tap("demonTowerPanel/tab1");
     look("demon-tower-panel");
     expectOnStage(screen.get("demonTowerPanel"));
+    // The rope, and the first wave as it comes in, stand in sight above the bottom bar, raised.
+    player.tap("UI_people");
+    advance(30'000 + kSlideMs);
+    const Rect bar = screen.get("UI_buttom")->stageBounds();
+    const auto monsters = screen.findAll<Monster>();
+    ASSERT_GE(monsters.size(), 2U) << "the rope and a wave";
+    for (const Ref<Monster>& monster : monsters) {
+        const Rect drawn = monster->stageBounds();
+        EXPECT_LE(drawn.bottom(), bar.y)
+            << "a monster under the bottom bar at " << drawn.x << ", " << drawn.y;
+        EXPECT_GE(drawn.y, 0) << "a monster above the screen";
+    }
+    look("demon-tower-wave");
+    player.tap("UI_people");
+    advance(kSlideMs);
     role.push(43003, SCMD43003{.a_total = 12, .b_exp = 3000, .c_sprite = 500, .d_point = 40});
     advance(kSlideMs);
     look("demon-tower-result");

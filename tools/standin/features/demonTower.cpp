@@ -29,8 +29,8 @@ constexpr int kTeamRope = 46901;
 /// Each level of the rope's repair gives back a tenth of its health.
 constexpr int kRepairTenthsALevel = 1;
 constexpr int kMeritAKill = 10;
-/// Each wave comes up the south side of the court, towards the rope at (18, 35).
-const Spawn kWave{.monsterType = kTowerDemon, .centre = {18, 40}, .count = 4, .radius = 3, .returns = false};
+/// Each wave comes in at the court's head and crosses it towards the rope at (18, 35).
+const Spawn kWave{.monsterType = kTowerDemon, .centre = {18, 14}, .count = 4, .radius = 3, .returns = false};
 constexpr int kStartingMana = 300;
 constexpr int kSkillCost = 50;
 constexpr int kUpgradeCost = 100;
