@@ -7,10 +7,13 @@
 #include "game/skills/SkillManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/features/combat.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/skills.hpp"
+#include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <array>
@@ -89,6 +92,41 @@ TEST_F(BooksAndMountsTest, AFateScrollGivesItsQuestOneAtATime) {
     advance(500);
     EXPECT_TRUE(screen.shows("身上已经有天机卷任务"));
     EXPECT_EQ(standin::countItems(role, kFateScroll), 2);
+}
+
+// The battlefield's and the wheels' potions heal, and an experience charm burns for an hour, in which a kill
+// pays a fifth more.
+TEST_F(BooksAndMountsTest, ThePotionsAndCharmsThatThePlayerComesByWorkFromTheBag) {
+    constexpr int kStrongSalve = 23005;
+    constexpr int kGreatManaPouch = 23107;
+    constexpr int kExperienceCharm = 23203;
+    raiseTo(30);
+    role.record.f_hp_lim = 5000;
+    role.record.e_hp = 1000;
+    role.record.h_mp_lim = 90000;
+    role.record.g_mp = 0;
+    standin::sendRecord(role);
+    player.tapItem(give(kStrongSalve)).tapText("使用道具");
+    advance(500);
+    EXPECT_EQ(role.record.e_hp, 2200);
+    player.tapItem(give(kGreatManaPouch)).tapText("使用道具");
+    advance(500);
+    EXPECT_EQ(role.record.g_mp, 60000);
+    player.tapItem(give(kExperienceCharm)).tapText("使用道具");
+    advance(500);
+    EXPECT_FALSE(screen.shows("物品不可直接使用"));
+    EXPECT_EQ(standin::countItems(role, kExperienceCharm), 0);
+    EXPECT_TRUE(standin::hasGoodsBuff(role, kExperienceCharm));
+
+    auto& mobs = standin::zoneOf(role).mobs;
+    const auto wolf =
+        std::ranges::find_if(mobs, [](const auto& entry) { return entry.second.kind->experience == 30; });
+    ASSERT_NE(wolf, mobs.end());
+    const int experience = role.record.k_exp;
+    const int level = role.level();
+    standin::killMonster(role, wolf->first);
+    ASSERT_EQ(role.level(), level);
+    EXPECT_EQ(role.record.k_exp, experience + 36) << "a wolf's 30 and a fifth more";
 }
 
 TEST_F(BooksAndMountsTest, ABookTheRoleCannotYetReadStaysInTheBag) {

@@ -7,6 +7,7 @@
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/arena.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -342,6 +343,21 @@ HitedNode strikeRole(Role& victim, int attack) {
             .i_state = isDodged ? HitedVo::kDodge : HitedVo::kNormal};
 }
 
+/// A kill's experience with the experience charm that burns, the strongest of them, in hundredths.
+int withCharm(Role& role, int experience) {
+    struct Charm {
+        int typeId;
+        int percent;
+    };
+    constexpr Charm kCharms[] = {{23205, 150}, {23203, 120}, {23200, 110}};
+    for (const Charm& charm : kCharms) {
+        if (hasGoodsBuff(role, charm.typeId)) {
+            return experience * charm.percent / 100;
+        }
+    }
+    return experience;
+}
+
 void killMonster(Role& role, int monsterId) {
     GameServer& server = role.server;
     Zone& zone = zoneOf(role);
@@ -356,11 +372,11 @@ void killMonster(Role& role, int monsterId) {
     if (!zone.plan.isDungeon() && (mob.spawn == nullptr || mob.spawn->returns)) {
         zone.respawns.emplace(server.now() + kRespawnMs, mob.spawn);
     }
-    grantExperience(role, mob.kind->experience);
+    grantExperience(role, withCharm(role, mob.kind->experience));
     // The killer's teammates in the same scene, or the same dungeon's instance, share in the kill.
     for (Role* teammate : teammatesOf(role)) {
         if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
-            grantExperience(*teammate, mob.kind->experience);
+            grantExperience(*teammate, withCharm(*teammate, mob.kind->experience));
         }
     }
     server.announce(MonsterKilled{role, *mob.kind});

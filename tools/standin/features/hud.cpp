@@ -167,6 +167,12 @@ void grantGoodsBuff(Role& role, int id, int level, int seconds) {
     sendGoodsBuffs(role);
 }
 
+bool hasGoodsBuff(Role& role, int id) {
+    const auto& byId = role.state<GoodsBuffs>().byId;
+    const auto found = byId.find(id);
+    return found != byId.end() && (found->second.endsAt == 0 || found->second.endsAt > role.server.seconds());
+}
+
 void grantSkillBuff(Role& role, int id, int level, int seconds) {
     role.push(13013, SCMD13013{{{.a_id = id, .b_level = level, .c_time = seconds}}});
 }

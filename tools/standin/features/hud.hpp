@@ -8,5 +8,7 @@ namespace korivan::standin {
 /// Both tell the player, and replace an earlier buff of the same id. A goods buff of 0 seconds has no end.
 void grantGoodsBuff(Role& role, int id, int level, int seconds);
 void grantSkillBuff(Role& role, int id, int level, int seconds);
+/// Whether the role has a goods buff of that id that has not run out.
+bool hasGoodsBuff(Role& role, int id);
 
 } // namespace korivan::standin

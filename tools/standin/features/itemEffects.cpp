@@ -4,6 +4,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/dialog.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -29,9 +30,9 @@ struct Medicine {
     int health;
     int mana;
 };
-constexpr Medicine kMedicines[] = {{23000, 300, 0},   {23001, 1000, 0}, {23003, 160, 0}, {23004, 600, 0},
-                                   {23006, 50000, 0}, {23100, 0, 150},  {23101, 0, 500}, {23103, 0, 80},
-                                   {23104, 0, 300},   {23106, 0, 20000}};
+constexpr Medicine kMedicines[] = {{23000, 300, 0},  {23001, 1000, 0},  {23003, 160, 0},   {23004, 600, 0},
+                                   {23005, 1200, 0}, {23006, 50000, 0}, {23100, 0, 150},   {23101, 0, 500},
+                                   {23103, 0, 80},   {23104, 0, 300},   {23106, 0, 20000}, {23107, 0, 60000}};
 
 struct VipCard {
     int typeId;
@@ -181,6 +182,15 @@ int openLoginBox(Role& role, const LoginBox& box, int count) {
     return kDone;
 }
 
+/// The experience and spirit charms: each is a goods buff of its own for an hour, which the kills read.
+constexpr int kCharms[] = {23200, 23203, 23205, 23300, 23303, 23305};
+constexpr int kCharmSeconds = 60 * 60;
+
+int lightCharm(Role& role, int typeId) {
+    grantGoodsBuff(role, typeId, 0, kCharmSeconds);
+    return kDone;
+}
+
 void applyEffect(const ItemUsing& use) {
     constexpr int kNotAtTreasure = 77;
     const int typeId = use.basic.goods_id;
@@ -205,6 +215,8 @@ void applyEffect(const ItemUsing& use) {
         use.result = openGearChest(use.role, use.count);
     } else if (typeId == kIngotPack) {
         use.result = openIngotPack(use.role, use.count);
+    } else if (std::ranges::find(kCharms, typeId) != std::end(kCharms)) {
+        use.result = lightCharm(use.role, typeId);
     } else if (typeId == kNewcomerGift) {
         use.result = openGift(use.role, use.count);
     } else if (typeId == kTreasureMap) {

@@ -3,8 +3,10 @@
 #include "base/number.hpp"
 #include "game/role/FightValueModel.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/hud.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -106,6 +108,14 @@ int spiritOf(const Role& role) {
 }
 
 void addSpirit(Role& role, int amount) {
+    // A spirit charm that burns raises what is gained, the strongest of them.
+    constexpr std::pair<int, int> kCharms[] = {{23305, 150}, {23303, 120}, {23300, 110}};
+    for (const auto& [charm, percent] : kCharms) {
+        if (amount > 0 && hasGoodsBuff(role, charm)) {
+            amount = amount * percent / 100;
+            break;
+        }
+    }
     role.record.z5_lingli = std::to_string(spiritOf(role) + amount);
     role.push(13018, SCMD13018{.a_list = {{kSpiritScore, spiritOf(role)}}});
 }
