@@ -215,7 +215,8 @@ TEST_F(VeteranDecompose, TheBlueSwordOfTheCareerIsListedUnderBlueAndDecomposes) 
     player.tap("decomposePanel/colourChooser").tapText("蓝");
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 3U) << "green and blue";
+    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 3U)
+        << "green and blue";
     player.tap("decomposePanel/btnSynthesis");
     advance(500);
     EXPECT_TRUE(screen.shows("分解成功"));
