@@ -8,12 +8,14 @@
 #include "game/festivals/view/valentine/ConfessionView.hpp"
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/workshop/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/Closable.hpp"
+#include "ui/windows/ExtendSprite.hpp"
 
 #include <fmt/format.h>
 
@@ -86,6 +88,25 @@ TEST_F(EscapeOverBoards, ClosesTheFrontBoardOrWindowThroughItsButtonOneAtATimeAn
     EXPECT_TRUE(screen.shows(kLeaveQuestion)) << "with nothing left open Escape asks to leave";
     player.key(KeyCode::ESCAPE);
     advance(300);
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
+// A help panel that a window lays over itself (its 说明) goes first, and the window with the next Escape.
+TEST_F(EscapeOverBoards, ClosesAWindowsHelpPanelBeforeTheWindow) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+    advance(300);
+    const std::vector<std::string> open = closableOnScreen();
+    ASSERT_EQ(open.size(), 1U) << "the workshop";
+    player.within("decomposePanel").tap("helpBtn");
+    advance(300);
+    ASSERT_TRUE(screen.has<ExtendSprite>()) << "its 说明";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<ExtendSprite>());
+    EXPECT_EQ(closableOnScreen(), open) << "the workshop stays";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(closableOnScreen().empty());
     EXPECT_FALSE(screen.shows(kLeaveQuestion));
 }
 
