@@ -13,6 +13,7 @@
 #include "harness/paths.hpp"
 #include "platform/AppFolder.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -149,6 +150,16 @@ TEST_F(TeamsWithStandIn, AMemberWhoEntersTheDungeonHimselfJoinsTheTeamInside) {
     ASSERT_FALSE(standin::zoneOf(role).mobs.empty());
     standin::killMonster(role, standin::zoneOf(role).mobs.begin()->first);
     EXPECT_TRUE(friendRole.level() > level || friendRole.record.k_exp > experience);
+
+    // The cave's boss, killed by the leader, counts in the day's liveness of both.
+    const auto boss = std::ranges::find_if(standin::zoneOf(role).mobs, [](const auto& entry) {
+        return entry.second.kind->record.c_typeId == 92002;
+    });
+    ASSERT_NE(boss, standin::zoneOf(role).mobs.end());
+    standin::killMonster(role, boss->first);
+    EXPECT_EQ(standin::livenessCount(role, standin::Liveness::kCaveDungeon), 1);
+    EXPECT_EQ(standin::livenessCount(friendRole, standin::Liveness::kCaveDungeon), 1)
+        << "the member who was there";
 }
 
 TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {

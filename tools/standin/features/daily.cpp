@@ -15,6 +15,7 @@
 #include "standin/features/recharge.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 
 #include <algorithm>
 #include <array>
@@ -397,12 +398,20 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         role.state<OnlineSince>().at = role.server.now();
         role.server.after(kPushDelayMs, [&role] { pushAfterEntry(role); });
     });
+    // A boss counts for the killer and for the teammates who are there with it, as they share its experience.
     handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {
         const int kind = kill.kind.record.c_typeId;
-        if (kind == kMountainBossKind) {
-            countLiveness(kill.role, Liveness::kMountainBoss);
-        } else if (kind == kCaveBossKind) {
-            countLiveness(kill.role, Liveness::kCaveDungeon);
+        const int entry = kind == kMountainBossKind ? Liveness::kMountainBoss
+                          : kind == kCaveBossKind   ? Liveness::kCaveDungeon
+                                                    : 0;
+        if (entry == 0) {
+            return;
+        }
+        countLiveness(kill.role, entry);
+        for (Role* teammate : teammatesOf(kill.role)) {
+            if (teammate != nullptr && teammate->isOnline() && teammate->sceneId() == kill.role.sceneId()) {
+                countLiveness(*teammate, entry);
+            }
         }
     });
     handlers.hear<QuestHandedIn>([](const QuestHandedIn& news) {
@@ -424,5 +433,12 @@ void countLiveness(Role& role, int entryId) {
     if (entry != kLivenessEntries.end()) {
         ++today(role).done.at(static_cast<std::size_t>(entry - kLivenessEntries.begin()));
     }
+}
+
+int livenessCount(Role& role, int entryId) {
+    const auto entry = std::ranges::find(kLivenessEntries, entryId, &LivenessEntry::id);
+    return entry == kLivenessEntries.end()
+               ? 0
+               : today(role).done.at(static_cast<std::size_t>(entry - kLivenessEntries.begin()));
 }
 } // namespace korivan::standin

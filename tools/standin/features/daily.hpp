@@ -26,5 +26,7 @@ struct OnlineSince {
 
 /// One more time today. Past the entry's count it adds nothing; an unknown entry is ignored.
 void countLiveness(Role& role, int entryId);
+/// The times counted today, past the entry's count too.
+int livenessCount(Role& role, int entryId);
 
 } // namespace korivan::standin
