@@ -124,6 +124,7 @@
 #include "game/teams/records.hpp"
 #include "game/trade/events.hpp"
 #include "game/trade/records.hpp"
+#include "game/trade/view/TransactionView.hpp"
 #include "game/treasures/events.hpp"
 #include "game/wars/BattlegroundController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
@@ -945,6 +946,38 @@ TEST_P(WindowPlacement, DialogsOfTheBagAndDealings) {
     raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
     advance(500);
     lookAndClose("trade");
+}
+
+// The bag that the player closes and opens again while he trades comes back beside the trade window, as it
+// first came, and neither hides the other's buttons.
+TEST_P(WindowPlacement, TheBagOpenedAgainInATradeStandsBesideTheTradeWindow) {
+    startAsVeteran();
+    raise(EventName::CCMD_18000, TradePartner{.id = standin::zoneOf(role).bots.begin()->first});
+    advance(500);
+    const auto trade = screen.get<TransactionView>();
+    const auto bag = screen.get<BagView>();
+    const auto expectSideBySide = [&](const std::string& name) {
+        look(name);
+        const Rect shared = trade->stageBounds().intersection(bag->stageBounds());
+        EXPECT_LE(shared.width, kOverhang) << name << ": the bag lies over the trade window";
+        for (const Ref<DisplayObject>& button :
+             {trade->child("tradeBtn"), trade->child("lockBtn"), Ref<DisplayObject>(trade->closeBtn),
+              Ref<DisplayObject>(bag->closeBtn)}) {
+            EXPECT_TRUE(player.canReach(button)) << name << ": " << describe(*button);
+            EXPECT_GT(screen.shownShare(button), 0.7) << name << ": " << describe(*button) << " is covered";
+        }
+    };
+    expectSideBySide("trade");
+
+    player.tap(bag->closeBtn);
+    advance(kSlideMs);
+    EXPECT_NEAR(trade->stageBounds().center().x, StageProxy::width() / 2, 1)
+        << "alone, it stands in the middle";
+    player.tap("UI_people");
+    advance(400);
+    player.tap("__btn_2_bag");
+    expectSideBySide("trade-bag-again");
+    EXPECT_LT(trade->x(), bag->x());
 }
 
 TEST_P(WindowPlacement, Mail) {

@@ -41,6 +41,9 @@ void BagNeighbours::makeRoomFor(PopContainer& bag) const {
     } else if (const auto mail = shown(writeMail)) {
         slideTo(bag, middle);
         slideTo(*mail, middle - mail->width());
+    } else if (const auto deal = shown(trade)) {
+        slideTo(*deal, middle - deal->width());
+        slideTo(bag, middle);
     }
 }
 
@@ -59,6 +62,8 @@ void BagNeighbours::closeGap() const {
         store->setIsPop(false);
     } else if (const auto mail = shown(writeMail)) {
         slideToCentre(*mail);
+    } else if (const auto deal = shown(trade)) {
+        slideToCentre(*deal);
     }
 }
 

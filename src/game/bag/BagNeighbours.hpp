@@ -26,6 +26,8 @@ public:
     Weak<PopContainer> warehouse;
     Weak<PopContainer> clothesRoom;
     Weak<PopContainer> writeMail;
+    /// The trade window, which stands left of the middle while the bag is open beside it.
+    Weak<PopContainer> trade;
 };
 
 } // namespace korivan

@@ -3,6 +3,7 @@
 #include "base/SingleGuard.hpp"
 #include "base/text.hpp"
 #include "core/CodeText.hpp"
+#include "game/bag/BagNeighbours.hpp"
 #include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -207,6 +208,7 @@ void TransactionController::onTransactionBeginHandler(const SCMD18009& notice) {
 
 void TransactionController::buildView() {
     view_ = makeScaled<TransactionView>();
+    BagNeighbours::getInstance().trade = view_;
     view_->addEventListener(EventName::TRANSACTION_PUTIN, this, &TransactionController::offerItem);
     view_->addEventListener(EventName::TRANSACTION_PULLOUT, this, &TransactionController::takeItemBack);
     view_->addEventListener(EventName::TRANSACTION_MONEY, this, [this](const TradeMoney& money) {
