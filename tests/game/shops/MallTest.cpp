@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kHorn = 28013;
 constexpr int kWeaponStone = 21101;
+/// Listed by no tab of the mall.
+constexpr int kOrb = 32000;
 
 /// A role of level 36 with some ingots, in the city.
 class MallTest : public WithStandIn {
@@ -112,6 +114,26 @@ TEST_F(MallTest, TheOpeningEventTogglesAndChoosesATabAndTheVipTabNeedsAHalfYearC
     player.tap("mallWindow/p_5");
     settle();
     EXPECT_TRUE(screen.has("mallWindow/good28602"));
+}
+
+// 常用道具 lists the league's three drugs last, which the mall does not draw. They keep their places on a
+// page, but make none of their own.
+TEST_F(MallTest, TheDrugsThatTheMallDoesNotDrawMakeNoPageOfTheirOwn) {
+    openMall();
+    player.tap("mallWindow/p_3");
+    settle();
+    EXPECT_EQ(screen.findAll<GoodView>().size(), 7U) << "two drugs take places on the first page";
+    EXPECT_TRUE(screen.within("mallWindow/pager").shows("1 / 1")) << "the third drug alone is no page";
+    screen.shot("mall-everyday", {800, 480});
+
+    // A good listed after them comes on the next page, after the third drug's place.
+    role.push(15013, SCMD15013{.a_shopSort = 1, .b_shopType = 4, .c_shopGoods = {{.a_typeID = kOrb}}});
+    settle();
+    EXPECT_TRUE(screen.within("mallWindow/pager").shows("1 / 2"));
+    player.tap("mallWindow/pager/btn_pageNext");
+    settle();
+    EXPECT_EQ(screen.findAll<GoodView>().size(), 1U);
+    EXPECT_TRUE(screen.has("mallWindow/good" + std::to_string(kOrb)));
 }
 
 TEST_F(MallTest, BelowLevelThirtyTheMallStaysShut) {

@@ -1,5 +1,6 @@
 #include "game/shops/view/MallView.hpp"
 
+#include "base/isListed.hpp"
 #include "base/number.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
@@ -45,6 +46,10 @@ constexpr std::array<int, MallView::kButtonCount> kKeys{1, 2, 9, 4, 5, 3};
 
 /// Goods that the mall lists but never draws; they still take their places on a page.
 constexpr int kUndrawn[] = {31021, 31022, 31023, 31048, 28811};
+
+bool isDrawn(const Good& good) {
+    return !isListed(kUndrawn, good.id);
+}
 
 bool isOneColumn(int index) {
     return index == kFlashSaleIndex || index == kFashionIndex;
@@ -192,7 +197,10 @@ void MallView::setGoods(const std::vector<Good>& list) {
     } else {
         shown_ = list;
     }
-    const int count = static_cast<int>(shown_.size());
+    // Undrawn goods keep their places on the pages, but no page is offered past the last good drawn: at the
+    // end of a list they would make a page that shows nothing.
+    const int count =
+        static_cast<int>(std::distance(std::find_if(shown_.rbegin(), shown_.rend(), isDrawn), shown_.rend()));
     const int pages = (count + pageSize() - 1) / pageSize();
     const int page = pages_[std::clamp(index_, 0, 7)];
     pager_->centerOn(isOneColumn(index_) ? kCardsX + GoodView::kWidth / 2 : kWindowWidth / 2);
@@ -209,7 +217,7 @@ void MallView::drawPage(int page) {
     const bool highlightsWeapon = NoviceGuideModel::getInstance().shenbingliqi;
     for (int i = std::max(first, 0); i < end; ++i) {
         const Good& good = shown_[i];
-        if (std::ranges::find(kUndrawn, good.id) != std::end(kUndrawn)) {
+        if (!isDrawn(good)) {
             continue;
         }
         const int slot = static_cast<int>(cards_.size());
