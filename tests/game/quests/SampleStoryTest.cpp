@@ -43,6 +43,31 @@ protected:
         return advanceUntil([&] { return talks.count() > 0; }, kLongWalkMs) ? talks.last() : 0;
     }
 
+    /// Takes the quest, with its targets met if asked, comes into the world on that tile and taps the
+    /// tracker. False when the quest is refused.
+    bool tapTheTracker(int questId, int mapId, TilePoint from, bool targetsMet = false) {
+        skipTo(questId);
+        if (standin::acceptQuest(role, questId) != kQuestSuccess) {
+            ADD_FAILURE() << "quest " << questId << " is refused";
+            return false;
+        }
+        if (targetsMet) {
+            standin::meetQuestTargets(role, questId);
+        }
+        role.record.a_mapId = mapId;
+        role.record.b_x = from.x;
+        role.record.c_y = from.y;
+        enterWorld();
+        advance(6000);
+        player.tap("taskBtn");
+        return true;
+    }
+
+    /// The same, and follows the tracker until the role addresses an NPC, whose id it gives.
+    int followTheTracker(int questId, int mapId, TilePoint from, bool targetsMet = false) {
+        return tapTheTracker(questId, mapId, from, targetsMet) ? nextTalk() : 0;
+    }
+
     /// Does at once what the NPC's dialog would lead to.
     void answerFor(int npc) {
         for (const auto& [quest, state] : standin::questsAt(role, npc)) {
@@ -184,15 +209,7 @@ class MainRoadLeads : public SampleStoryTest, public testing::WithParamInterface
 
 // No portal leads to the border or the trial: the tracker leads to the NPC who opens each.
 TEST_P(MainRoadLeads, AQuestInADungeonWithoutAPortalLeadsToTheNpcThatOpensIt) {
-    skipTo(GetParam().questId);
-    ASSERT_EQ(standin::acceptQuest(role, GetParam().questId), kQuestSuccess);
-    role.record.a_mapId = 101;
-    role.record.b_x = 12;
-    role.record.c_y = 22;
-    enterWorld();
-    advance(6000);
-    player.tap("taskBtn");
-    EXPECT_EQ(nextTalk(), GetParam().npcTypeId);
+    EXPECT_EQ(followTheTracker(GetParam().questId, 101, {12, 22}), GetParam().npcTypeId);
     EXPECT_EQ(role.sceneId(), 300);
 }
 
@@ -202,18 +219,7 @@ INSTANTIATE_TEST_SUITE_P(SampleStory, MainRoadLeads, testing::Values(Lead{10021,
 TEST_F(SampleStoryTest, InTheCourtTheTrackerLeadsToTheGuideWhoTakesItsQuestsBack) {
     constexpr int kWarden = 10026;
     constexpr int kGuide = 110;
-    skipTo(kWarden);
-    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
-    standin::meetQuestTargets(role, kWarden);
-    role.record.a_mapId = 780;
-    role.record.b_x = 20;
-    role.record.c_y = 18;
-    enterWorld();
-    advance(6000);
-    Heard talks(GameDispatcher::getInstance(), EventName::SHOW_NPC_DIALOG);
-    player.tap("taskBtn");
-    ASSERT_TRUE(advanceUntil([&] { return talks.count() > 0; }, kLongWalkMs));
-    EXPECT_EQ(talks.last(), kGuide);
+    ASSERT_EQ(followTheTracker(kWarden, 780, {20, 18}, true), kGuide);
     screen.shot("quests-court");
     EXPECT_EQ(role.sceneId(), 780);
 }
@@ -222,15 +228,7 @@ TEST_F(SampleStoryTest, InTheCourtTheTrackerLeadsToTheGuideWhoTakesItsQuestsBack
 TEST_F(SampleStoryTest, AQuestOfTheCourtLeadsFromTheCityToTheEnvoyWhoLetsTheRoleIn) {
     constexpr int kWarden = 10026;
     constexpr int kEnvoy = 109;
-    skipTo(kWarden);
-    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
-    role.record.a_mapId = 300;
-    role.record.b_x = 16;
-    role.record.c_y = 33;
-    enterWorld();
-    advance(6000);
-    player.tap("taskBtn");
-    EXPECT_EQ(nextTalk(), kEnvoy);
+    EXPECT_EQ(followTheTracker(kWarden, 300, {16, 33}), kEnvoy);
     EXPECT_EQ(role.sceneId(), 300);
 }
 
@@ -272,15 +270,7 @@ class CourtLeadsOut : public SampleStoryTest, public testing::WithParamInterface
 
 // The court's door leads out to the quests handed in elsewhere, on across as many scenes as they lie.
 TEST_P(CourtLeadsOut, AQuestHandedInOutsideTheCourtLeadsOutThroughItsDoor) {
-    skipTo(GetParam().questId);
-    ASSERT_EQ(standin::acceptQuest(role, GetParam().questId), kQuestSuccess);
-    role.record.a_mapId = 780;
-    role.record.b_x = 16;
-    role.record.c_y = 20;
-    enterWorld();
-    advance(6000);
-    player.tap("taskBtn");
-    EXPECT_EQ(nextTalk(), GetParam().npcTypeId);
+    EXPECT_EQ(followTheTracker(GetParam().questId, 780, {16, 20}), GetParam().npcTypeId);
     EXPECT_NE(role.sceneId(), 780);
 }
 
@@ -290,15 +280,8 @@ INSTANTIATE_TEST_SUITE_P(SampleStory, CourtLeadsOut, testing::Values(Lead{10028,
 // the quest takes it away.
 TEST_F(SampleStoryTest, TheNoticeToHandAQuestInGoesOnceItIsHandedIn) {
     constexpr int kWarden = 10026;
-    skipTo(kWarden);
-    ASSERT_EQ(standin::acceptQuest(role, kWarden), kQuestSuccess);
-    role.record.a_mapId = 780;
-    role.record.b_x = 10;
-    role.record.c_y = 14;
     role.record.o0_maxAttack = role.record.o1_minAttack = 2000;
-    enterWorld();
-    advance(6000);
-    player.tap("taskBtn");
+    ASSERT_TRUE(tapTheTracker(kWarden, 780, {10, 14}));
     const auto notice = [] {
         for (const auto& held : NotificationsManager::getInstance().notifyList()) {
             if (const auto pop = held.as<PopNotification>();

@@ -30,6 +30,29 @@ constexpr int kCave = 920;
 class TeamsWithStandIn : public WithStandIn {
 protected:
     static std::size_t members() { return TeamModel::getInstance().getAllUsers().size(); }
+
+    /// A friend whom the own role invites into her team, and who is with her as she opens the cave.
+    struct Member {
+        standin::Role& role;
+        HeadlessClient& client;
+    };
+
+    /// The own role leads a team of two into the cave, which opens for her as an instance of her own.
+    Member leadATeamIntoTheCave() {
+        standin::Role& friendRole = addRole({.name = "林月如"});
+        HeadlessClient& other = addPlayer(friendRole);
+        advance(2000);
+        GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+        advance(3000);
+        other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+        advance(300);
+        EXPECT_EQ(members(), 2U);
+
+        GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
+        advance(3000);
+        EXPECT_NE(role.sceneId(), kCave) << "the cave opens as an instance";
+        return {friendRole, other};
+    }
 };
 
 TEST_F(TeamsWithStandIn, OneMakesATeamTheOtherAppliesIsInvitedBackAndOneLeaves) {
@@ -77,18 +100,8 @@ TEST_F(TeamsWithStandIn, OneMakesATeamTheOtherAppliesIsInvitedBackAndOneLeaves) 
 }
 
 TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
-    standin::Role& friendRole = addRole({.name = "林月如"});
-    HeadlessClient& other = addPlayer(friendRole);
-    advance(2000);
-    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
-    advance(3000);
-    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
-    advance(300);
-    ASSERT_EQ(members(), 2U);
-
-    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
-    advance(3000);
-    ASSERT_NE(role.sceneId(), kCave) << "the cave opens as an instance";
+    const auto [friendRole, other] = leadATeamIntoTheCave();
+    ASSERT_FALSE(HasFailure());
     other.player.tap(other.screen.get<FBrequestNotification>()).tapText("是");
     advance(3000);
     EXPECT_EQ(friendRole.sceneId(), role.sceneId());
@@ -129,18 +142,8 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
 // A member who walks into the dungeon by its own way, not by the leader's call, comes into the team's cave
 // and shares its kills.
 TEST_F(TeamsWithStandIn, AMemberWhoEntersTheDungeonHimselfJoinsTheTeamInside) {
-    standin::Role& friendRole = addRole({.name = "林月如"});
-    HeadlessClient& other = addPlayer(friendRole);
-    advance(2000);
-    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
-    advance(3000);
-    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
-    advance(300);
-    ASSERT_EQ(members(), 2U);
-
-    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
-    advance(3000);
-    ASSERT_NE(role.sceneId(), kCave);
+    const auto [friendRole, other] = leadATeamIntoTheCave();
+    ASSERT_FALSE(HasFailure());
     other.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave); });
     advance(3000);
     EXPECT_EQ(friendRole.sceneId(), role.sceneId());
