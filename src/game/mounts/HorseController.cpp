@@ -571,6 +571,10 @@ void HorseController::refreshBagItem() {
             item->name = horse->name;
         }
     }
+    // The buff bar shows the look of the mount that the role rides, and an evolution has just changed it.
+    if (ownRole().horseId == horse->id) {
+        RoleController::getInstance().addBuffItem(horse->lookTypeId(), 1, true);
+    }
 }
 
 void HorseController::updateExperience() {

@@ -1,6 +1,9 @@
 #include "display/BitmapData.hpp"
+#include "game/hud/view/BuffItem.hpp"
 #include "game/mounts/HorseManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
@@ -182,6 +185,22 @@ TEST_F(MountWindowTest, ServingFeedsTheChosenMountAndRenamingEscapesTheName) {
     EXPECT_TRUE(screen.within("horseWindow").shows("<赤> 1阶"));
 }
 
+/// The fighting mount's experience of its outings once piled up past its level's without the level following.
+TEST_F(MountWindowTest, TheFightingMountGrowsALevelFromItsOutingsToo) {
+    standin::giveItems(role, kRation, 1);
+    enterWorld();
+    open();
+    sendOut();
+    player.tap("serveButton");
+    player.fill("feedCount", "1");
+    player.tap("feedButton");
+    advance(500);
+    ASSERT_EQ(clientMount().exp, 60);
+    advance(4 * 5 * 60 * 1000 + 1000);
+    EXPECT_EQ(std::tuple(clientMount().lv, clientMount().exp), std::tuple(2, 0));
+    EXPECT_TRUE(screen.within("feedHorseWindow").shows("2级"));
+}
+
 TEST_F(MountWindowTest, TheServeWindowServesTheMountItShowsWhateverTheListChoosesLater) {
     standin::giveItems(role, kCrane);
     standin::ItemStack& crane = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
@@ -359,6 +378,74 @@ TEST_F(MountWindowTest, TheSoulPageCatchesSellsAndFitsSoulPressures) {
     player.tap("potSoul" + std::to_string(second)).tap("soulEquip");
     advance(500);
     EXPECT_TRUE(screen.shows("此阶数不能装备新的坐骑技能"));
+}
+
+/// A veteran of the sample world holds the mount of the story and what it takes to serve it up to the level
+/// of its first evolution, and the evolve page names that level.
+class VeteransMount : public BeforeStandIn {
+protected:
+    VeteransMount() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+TEST_F(VeteransMount, IsServedUpToTheLevelTheEvolvePageNamesAndEvolvesOnce) {
+    enterWorld(*this, veteran);
+    int horseId = 0;
+    for (const standin::ItemStack* stack : veteran.state<standin::Inventory>().in(BagId::kBackpack)) {
+        horseId = stack->typeId == kRedHorse ? stack->id : horseId;
+    }
+    player.key('B');
+    advance(500);
+    player.tapText("第二页").tapItem({.id = horseId, .typeId = kRedHorse}).tapText("使用坐骑").tapText("是");
+    advance(1000);
+    ASSERT_TRUE(screen.has("horseWindow"));
+    player.tap("fightButton");
+    advance(500);
+    player.tap("tabEvolve");
+    advance(500);
+    EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：5级（当前1级）"));
+    player.tap("evolveButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("坐骑等级不够，请先提升坐骑等级"));
+
+    player.tap("tabOverview").tap("serveButton");
+    ASSERT_TRUE(screen.has("feedHorseWindow"));
+    EXPECT_TRUE(screen.within("feedHorseWindow").showsExactly("20")) << "the rations in the bag";
+    player.fill("feedCount", "17");
+    player.tap("feedButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("侍奉成功"));
+    EXPECT_TRUE(screen.within("feedHorseWindow").shows("5级"));
+    EXPECT_TRUE(screen.within("feedHorseWindow").showsExactly("3"));
+    player.tap("feedHorseWindow/closeBtn");
+
+    player.tap("tabEvolve");
+    advance(500);
+    EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：5级（当前5级）"));
+    screen.shot("mounts-veteran-evolve");
+    player.tap("evolveAutoBuy").tap("evolveAuto").tap("evolveButton");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return !HorseManager::getInstance().horseArr().empty() &&
+                   HorseManager::getInstance().horseArr().at(0)->ladder == 2;
+        },
+        60'000));
+    EXPECT_TRUE(screen.shows("进化成功,枣红马升为2阶"));
+    EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：10级（当前5级）"));
+
+    constexpr int kSecondLadder = 16013;
+    player.tap("tabOverview");
+    advance(500);
+    const auto pictures = screen.within("horseOverview").findAll<PicLoadingContent>();
+    EXPECT_TRUE(std::ranges::any_of(pictures, [](const Ref<PicLoadingContent>& each) {
+        return each->url() == "assets/icon/horse/large/16013.png";
+    }));
+    EXPECT_EQ(ownRole().horseTypeId(), kSecondLadder) << "the rider, on it since the bag";
+    advance(4500);
+    const auto buffs = screen.findAll<BuffItem>();
+    EXPECT_TRUE(
+        std::ranges::any_of(buffs, [](const Ref<BuffItem>& buff) { return buff->id == kSecondLadder; }));
+    EXPECT_FALSE(std::ranges::any_of(buffs, [](const Ref<BuffItem>& buff) { return buff->id == kRedHorse; }));
 }
 
 } // namespace

@@ -31,6 +31,8 @@ constexpr int kGainCopper = 5000;
 constexpr int kSoulSellCopper = 500;
 constexpr int kExperienceSoulExp = 1200;
 constexpr int kFeedExp = 60;
+/// What the fighting mount gains at each of its rider's five-minute updates.
+constexpr int kOutingExp = 10;
 
 /// The looks that each ladder unlocks, in album order.
 constexpr int kLadderLooks[] = {16000, 16013, 16016, 16017, 16012, 16014, 16015, 16018, 16020, 16019};
@@ -267,6 +269,18 @@ void order(Request& request, const CCMD16015& order) {
     request.reply(SCMD16015{code});
 }
 
+/// The mount grows a level for each level's worth of experience, as far as its rider's level, and the rider
+/// is told.
+void gainExperience(Role& role, Mount& mount, int gained) {
+    mount.exp += gained;
+    while (mount.exp >= nextExpOf(mount.level) && mount.level < role.level()) {
+        mount.exp -= nextExpOf(mount.level);
+        ++mount.level;
+    }
+    role.push(16036, SCMD16036{gained});
+    pushMount(role, mount);
+}
+
 void feed(Request& request, const CCMD16016& feeding) {
     constexpr int kNoMount = 2, kPastRole = 3, kWrongItem = 6, kTooFew = 7;
     Mount* const mount = mountOf(request.role, feeding.a_horseId);
@@ -285,15 +299,8 @@ void feed(Request& request, const CCMD16016& feeding) {
         return;
     }
     takeItems(request.role, kFood, feeding.c_num);
-    const int gained = kFeedExp * feeding.c_num;
-    mount->exp += gained;
-    while (mount->exp >= nextExpOf(mount->level) && mount->level < request.role.level()) {
-        mount->exp -= nextExpOf(mount->level);
-        ++mount->level;
-    }
     request.reply(SCMD16016{kDone});
-    request.role.push(16036, SCMD16036{gained});
-    pushMount(request.role, *mount);
+    gainExperience(request.role, *mount, kFeedExp * feeding.c_num);
 }
 
 void rename(Request& request, const CCMD16017& renaming) {
@@ -744,10 +751,10 @@ void changeLook(Request& request, const CCMD16039& change) {
 void experienceTick(Request& request, const CCMD16014& tick) {
     Mount* const mount = mountOf(request.role, tick.a_horseId);
     const bool isOut = mount != nullptr && mount->state == 1;
-    if (isOut && mount->level < request.role.level()) {
-        mount->exp += 10;
-    }
     request.reply(SCMD16014{isOut ? kDone : 0});
+    if (isOut && mount->level < request.role.level()) {
+        gainExperience(request.role, *mount, kOutingExp);
+    }
 }
 
 /// A mount of anybody online, for a tip.

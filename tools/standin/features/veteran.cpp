@@ -34,6 +34,9 @@ constexpr int kCareers = 5;
 /// Enough to wash a new treasure and learn a treasure skill's first level.
 constexpr int kSavedSpirit = 200'000;
 constexpr int kSavedCultivation = 5'000;
+/// Rations enough to serve the mount of the story up to the level of its first evolution.
+constexpr int kRations = 24000;
+constexpr int kSavedRations = 20;
 
 /// The new roles that have not grown up yet, with the level that each is to reach, and how many new roles
 /// have been given a level.
@@ -76,6 +79,7 @@ void makeAVeteran(Role& role) {
     for (const int piece : kWornOutPieces) {
         giveItems(role, piece);
     }
+    giveItems(role, kRations, kSavedRations);
     giveItems(role,
               kFirstBlueSword + (std::clamp(static_cast<int>(role.record.m_career), 1, kCareers) - 1) * 1000);
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));

@@ -19,11 +19,25 @@ namespace {
 
 constexpr double kRepeatMs = 1000;
 constexpr double kFlashMs = 1500;
+constexpr int kTopLadder = 10;
+constexpr std::uint32_t kShortColor = 0xFF0000;
+constexpr std::uint32_t kMetColor = 0x00FF00;
 
 std::string describe(const HorseDataVO& horse) {
     return fmt::format("<font color='#{:06X}'><b>{}</b></font>\n阶数：{}\n速度：{}\n灵魂值：{}",
                        getHorseNameColor(horse.quality), text::escapeMarkup(horse.name),
                        HorseManager::getHorseLadder(horse.ladder), horse.speed, horse.horseSoulValue);
+}
+
+/// The mount level that the next ladder asks for, beside the fighting mount's own, red while it falls short.
+std::string levelNeeded(const HorseDataVO& horse, const HorseDataVO& next) {
+    if (horse.ladder >= kTopLadder) {
+        return "已经是最高阶数";
+    }
+    const int ladder = next.ladder > horse.ladder ? next.ladder : horse.ladder + 1;
+    const int needed = HorseManager::getNextLadderNeedLv(ladder);
+    return fmt::format("进化需要坐骑等级：<font color='#{:06X}'>{}级</font>（当前{}级）",
+                       horse.lv >= needed ? kMetColor : kShortColor, needed, horse.lv);
 }
 
 } // namespace
@@ -95,8 +109,10 @@ void HorseAnagenesisView::onUpdateHorseAnageInfo() {
     now_->setHtmlText(model.hasFightHorse() ? describe(*model.fightHorseVO()) : "无");
     next_->setHtmlText(describe(*model.nextLadderHorseVO()));
     material_->setData(data.anagenesGoodID, data.anagenesGoodNum);
-    cost_->setHtmlText(
-        fmt::format("每次消耗材料 ×{}\n每次消耗铜币 {}", data.anagenesGoodNum, data.anagenesHorseCopper));
+    const std::string level =
+        model.hasFightHorse() ? "\n" + levelNeeded(*model.fightHorseVO(), *model.nextLadderHorseVO()) : "";
+    cost_->setHtmlText(fmt::format("每次消耗材料 ×{}\n每次消耗铜币 {}{}", data.anagenesGoodNum,
+                                   data.anagenesHorseCopper, level));
     luck_->setText(fmt::format("幸运值：{}/{}", data.luckValue, data.luckMaxValue));
     luckBar_->setProgress(data.luckMaxValue > 0 ? double(data.luckValue) / data.luckMaxValue : 0);
 }

@@ -66,6 +66,8 @@ HorseFeedView::HorseFeedView() {
               {this, &HorseFeedView::buy});
     setFoodTyptId(kRationTypeId);
     dispatcher.addEventListener(HorseEvent::UPDATE_HORSE_LIST, this, &HorseFeedView::onListChanged);
+    GoodsListManage::getInstance().addEventListener(GoodsListManage::CHANGE_GOODS, this,
+                                                    &HorseFeedView::showRationsHeld);
     // The panels cover the frame, so the close button comes back on top of them.
     setHasCloseBtn(true);
     setCenter();
@@ -73,7 +75,12 @@ HorseFeedView::HorseFeedView() {
 
 void HorseFeedView::setFoodTyptId(int typeId) {
     horseFoodTypeId_ = typeId;
-    horseFoodItem_->setData(typeId, 0);
+    showRationsHeld();
+}
+
+void HorseFeedView::showRationsHeld() {
+    horseFoodItem_->setData(horseFoodTypeId_,
+                            GoodsListManage::getInstance().getGoodsNumByTypeId(horseFoodTypeId_));
 }
 
 void HorseFeedView::updateFeedData(const Ref<HorseDataVO>& horse) {

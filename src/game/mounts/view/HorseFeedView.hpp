@@ -29,6 +29,8 @@ private:
     void serve();
     void buy();
     void onListChanged();
+    /// The ration slot counts the rations in the bag.
+    void showRationsHeld();
 
     Ref<HorseDataVO> horseVo_;
     int horseFoodTypeId_ = kRationTypeId;
