@@ -7,6 +7,7 @@
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
@@ -81,9 +82,15 @@ TEST_F(SampleWorld, TheBossKillsAndEachReliveWorks) {
     screen.shot("world_death");
     player.tap("relive1");
     EXPECT_EQ(own().hp(), own().maxHp());
+    // The herb of the half relive is spent, not gold, and stands the role up at half its health and mana.
+    constexpr int kHerb = 28400;
     ASSERT_TRUE(awaitDeath());
+    const int herbs = standin::countItems(role, kHerb);
+    const int gold = role.record.z1_jin;
+    ASSERT_GT(herbs, 0);
     player.tap("relive2");
-    EXPECT_EQ(own().hp(), own().maxHp() / 2);
+    EXPECT_EQ(std::tuple(own().hp(), own().mp()), std::tuple(own().maxHp() / 2, own().maxMp() / 2));
+    EXPECT_EQ(std::tuple(standin::countItems(role, kHerb), role.record.z1_jin), std::tuple(herbs - 1, gold));
     ASSERT_TRUE(awaitDeath());
     player.tapText("安全复活(");
     awaitScene(102);
