@@ -422,9 +422,16 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndClose
 
     player.key(KeyCode::ESCAPE);
     EXPECT_TRUE(screen.has<ExitAchieve>());
+    // While it asks, the game's own keys wait: no window opens beneath it.
+    player.key('B');
+    EXPECT_FALSE(BagController::getInstance().myBagView()->isPop())
+        << "the bag opened under the leave question";
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(screen.has<ExitAchieve>());
     EXPECT_FALSE(Loop::getInstance().isQuitting());
+    player.key('B');
+    EXPECT_TRUE(BagController::getInstance().myBagView()->isPop()) << "and they work again once it has gone";
+    player.key('B');
 
     // The device's back key shows the one dialog again and again.
     player.key(KeyCode::BACK).key(KeyCode::BACK);

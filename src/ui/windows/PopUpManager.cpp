@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <typeindex>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -25,6 +26,7 @@ struct PopUpTable : Object, Single<PopUpTable> {
 
     Ref<Sprite> layer;
     std::map<std::type_index, OpenPopUp> open;
+    std::vector<Weak<Sprite>> keyHolders;
 };
 
 std::type_index classOf(const Sprite& popUp) {
@@ -104,13 +106,26 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
 }
 
 bool PopUpManager::hasModal() {
-    for (const auto& [type, entry] : PopUpTable::getInstance().open) {
+    const PopUpTable& table = PopUpTable::getInstance();
+    for (const auto& [type, entry] : table.open) {
         const Ref<Sprite> popUp = entry.popUp.lock();
         if (entry.shield && popUp && popUp->isShown()) {
             return true;
         }
     }
-    return false;
+    return std::ranges::any_of(table.keyHolders, [](const Weak<Sprite>& holder) {
+        const Ref<Sprite> dialog = holder.lock();
+        return dialog && dialog->isShown();
+    });
+}
+
+void PopUpManager::holdKeysWhileShown(const Ref<Sprite>& dialog) {
+    std::vector<Weak<Sprite>>& holders = PopUpTable::getInstance().keyHolders;
+    std::erase_if(holders, [&](const Weak<Sprite>& holder) {
+        const Ref<Sprite> held = holder.lock();
+        return !held || held.get() == dialog.get();
+    });
+    holders.emplace_back(dialog);
 }
 
 void PopUpManager::centerPopUp(const Ref<DisplayObject>& popUp) {

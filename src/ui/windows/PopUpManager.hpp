@@ -50,6 +50,9 @@ public:
     /// Whether a modal pop-up is open on the screen. It takes the keys as it takes the taps, wherever the
     /// focus went after it came: the game's own keys wait until it has gone.
     static bool hasModal();
+    /// A dialog that stands on its own, not as one of these pop-ups, and yet takes the keys as a modal one
+    /// does for as long as it is on the screen.
+    static void holdKeysWhileShown(const Ref<Sprite>& dialog);
 
     static void centerPopUp(const Ref<DisplayObject>& popUp);
     static void setPopUpPosition(const Ref<DisplayObject>& popUp, double x = 0, double y = 0);

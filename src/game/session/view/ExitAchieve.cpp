@@ -57,6 +57,8 @@ void ExitAchieve::rememberRewards(const SCMD30081& reply) {
 void ExitAchieve::show() {
     LayerManager::topLayer()->addChild(this);
     PopUpManager::centerPopUp(this);
+    // The game's own keys wait while the player decides.
+    PopUpManager::holdKeysWhileShown(Ref<Sprite>(this));
     if (ConfigManager::getInstance().todayAchieve.empty()) {
         CustomSocket::getInstance().sendMessage(30081, CCMD30081{});
     } else {
