@@ -3,8 +3,14 @@
 // judge, and never changed during play.
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
+#include "game/actors/Player.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/sync/SyncFixture.hpp"
+#include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/scene.hpp"
@@ -87,6 +93,36 @@ protected:
         player.within("teamTabs").tapText("本队");
         EXPECT_TRUE(screen.within("ownTeamPane").shows(kFriend));
         shot("own-team");
+    }
+
+    /// From her frame's menu, as he sees her standing beside him: whether he leads a team or not.
+    void inviteFromHerFrame() {
+        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor->playerVo && actor->playerVo->name() == kFriend) {
+                    return actor;
+                }
+            }
+            return nullptr;
+        });
+        ASSERT_TRUE(figure);
+        // The people of the city stroll about, and one may pass in front of her.
+        await("her figure in the open", [&] { return player.canReach(Ref<DisplayObject>(figure)); });
+        player.tap(Ref<DisplayObject>(figure));
+        advance(kGlanceMs);
+        ASSERT_EQ(screen.get<PhaseView>()->playName, kFriend);
+        player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText("组队邀请");
+    }
+
+    /// Her notice of his invitation, opened from the tray.
+    static void openTheInvitation(HeadlessClient& her) {
+        her.advance(kGlanceMs);
+        ASSERT_TRUE(her.screen.has<TeamNotification>());
+        // The notice slides into its row first.
+        her.advance(3000);
+        her.player.tap(her.screen.get<TeamNotification>());
+        her.advance(kGlanceMs);
+        EXPECT_TRUE(her.screen.shows("邀请您加入TA的队伍，是否加入？"));
     }
 
     /// She leaves while his own team's list stays open.
@@ -252,6 +288,44 @@ TEST_F(TeamAndGuildLife, TwoPlayersTeamUpPartAndGatherAGuildEachOpenListFollowin
     part(her);
     gatherAGuild(her);
     donate(her);
+}
+
+TEST_F(TeamAndGuildLife, TheInviterOfTheFramesMenuIsToldWhatBecomesOfTheInvitation) {
+    HeadlessClient& her = comeInWithHer();
+    // Without a team, the entry makes one and sends the invitation; both are told.
+    inviteFromHerFrame();
+    awaitText("创建队伍成功");
+    awaitText("组队邀请已发送");
+    shot("invitation-sent");
+    await("her team notice", [&] { return her.screen.has<TeamNotification>(); });
+    openTheInvitation(her);
+    herShot(her, "invitation");
+    // She turns it down: he hears so, and leads a team of one.
+    her.player.tapText("全部忽略");
+    awaitText("赫连晓蕾拒绝了您的组队邀请");
+    shot("invitation-refused");
+    EXPECT_TRUE(standin::teammatesOf(hero()).empty());
+    // Asked again as she leads a team of her own, he is told that she is in another.
+    openTeamWindow(her);
+    her.player.tap("teamListWindow/create");
+    await("her own team", [&] { return her.run([] { return ownRole().team; }) == 1; });
+    her.player.tap("teamListWindow/closeBtn");
+    advance(4000);
+    inviteFromHerFrame();
+    awaitText("被邀请人已经加入其他队伍!");
+    shot("invitee-in-another-team");
+    // She leaves it; asked a third time, she takes the invitation, and they are a team of two.
+    openTeamWindow(her);
+    her.player.tap("teamListWindow/leave").tapText("是");
+    await("her team gone", [&] { return her.run([] { return ownRole().team; }) == 0; });
+    her.player.tap("teamListWindow/closeBtn");
+    advance(4000);
+    inviteFromHerFrame();
+    awaitText("组队邀请已发送");
+    await("her second notice", [&] { return her.screen.has<TeamNotification>(); });
+    openTheInvitation(her);
+    her.player.tapText("是");
+    await("the team of two", [&] { return standin::teammatesOf(hero()).size() == 1; });
 }
 
 TEST_F(TeamAndGuildLife, AGuildRaisedToLevelThreeSignsUpForTheSiegeAndBothMembersFightInIt) {

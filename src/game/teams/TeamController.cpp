@@ -336,7 +336,8 @@ void TeamController::invite(const TeamInvitation& invitation) {
 }
 
 void TeamController::onInvite(const SCMD24006& reply) {
-    toastResult(kInviteResults, reply.state);
+    // The invitation is on its way: the one who sent it hears so, and the answer comes later.
+    toast(reply.state == kSuccess ? "组队邀请已发送" : textOfCode(kInviteResults, reply.state));
 }
 
 void TeamController::onInvitation(const SCMD24007& push) {

@@ -1,6 +1,8 @@
 // Teams of up to five, kept across the players of the server. A bot in the scene joins the team it is invited
 // to at once, and takes in whoever applies to it, so that one player can try a team alone.
 #include "standin/features/teams.hpp"
+#include "base/text.hpp"
+#include "game/chat/records.hpp"
 #include "game/sync/records.hpp"
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
@@ -361,7 +363,11 @@ void answerInvitation(Request& request, const CCMD24008& order) {
     const bool invited = teams.invitations[request.role.id()].erase(order.a_id) > 0;
     Team* team = teams.find(order.a_id);
     if (order.b_type != TeamResults::kAccept) {
-        // A refusal is not answered; the leader is not told either.
+        // A refusal is not answered; the leader who asked is told of it.
+        if (Role* const leader = request.server.findRole(order.a_id);
+            invited && leader != nullptr && leader->isOnline()) {
+            leader->push(11081, SCMD11081{text::escapeMarkup(request.role.name()) + "拒绝了您的组队邀请"});
+        }
         return;
     }
     const Role* const leader = request.server.findRole(order.a_id);
