@@ -2412,6 +2412,33 @@ TEST_P(WindowPlacement, Dating) {
     player.tap("roseReceivedDialog/thanks");
 }
 
+/// Where the role comes into a scene, the one it comes to see stands in sight beside it: the role and its
+/// name, and the NPC's figure, name and quest mark, with no part of the HUD over any of them.
+void expectInSightAtTheArrival(const Screen& screen, int npcType, const std::string& who) {
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    Ref<NPC> found;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo->typeId == npcType) {
+            found = npc;
+        }
+    }
+    ASSERT_TRUE(found) << who << " is not in sight";
+    std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+    for (const Ref<DisplayObject>& piece : found->children()) {
+        parts.push_back(piece);
+    }
+    for (const Ref<DisplayObject>& part : parts) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+        }
+    }
+    const Rect box = found->stageBounds();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+                box.bottom() <= StageProxy::height())
+        << fmt::format("{} stands at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), off the screen", who, box.x, box.y,
+                       box.right(), box.bottom());
+}
+
 TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) {
     constexpr int kGarden = 214;
     constexpr int kMatchmaker = 20900;
@@ -2426,27 +2453,24 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
         60'000));
     advance(kSlideMs);
     look("matchmaker-garden-first-sight");
-    const Ref<korivan::Player> own = Scene::getInstance().role();
-    Ref<NPC> matchmaker;
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        if (npc->npcVo->typeId == kMatchmaker) {
-            matchmaker = npc;
-        }
-    }
-    ASSERT_TRUE(matchmaker) << "红娘 is not in sight";
-    // Her quest mark above her head may lie under the strip's second line, which runs across the top of a
-    // screen of 800 x 480; she and her name do not.
-    std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
-    for (const Ref<DisplayObject>& piece : matchmaker->children()) {
-        if (!piece.as<MovieClip>()) {
-            parts.push_back(piece);
-        }
-    }
-    for (const Ref<DisplayObject>& part : parts) {
-        for (const Covering& covering : hudPartsOver(screen, part)) {
-            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
-        }
-    }
+    expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
+}
+
+TEST_P(WindowPlacement, TheCityLordStandsInSightWhereTheRoleComesIntoTheCity) {
+    // Whoever comes into the city is sent to him first (去开天城找城主), and the strip takes its two lines.
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kRidge);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
+    advance(2000);
+    standin::moveToScene(role, kCity);
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCity && !screen.has<SceneLoading>();
+    }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    look("city-lord-first-sight");
+    expectInSightAtTheArrival(screen, kLord, "城主");
 }
 
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
