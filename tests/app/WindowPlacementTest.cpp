@@ -1995,65 +1995,61 @@ TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
     }
 }
 
-// The rumour lines at the top pass behind the chosen player's frame and the activity icons, which are read
-// and tapped as well while three lines show.
-TEST_P(WindowPlacement, TheRumourLinesPassBehindTheTargetFrameAndTheIcons) {
+// The rumour lines at the top stand under the lines of icons across it and the chosen player's frame among
+// them, the newest lowest, so that neither hides the other; the icons and the frame stay in front of the
+// world and of the lines, and take their taps.
+TEST_P(WindowPlacement, TheRumourLinesStandUnderTheIconsAcrossTheTop) {
     startAsVeteran(45);
     const auto others = Scene::getInstance().PlayerDic();
     const auto other =
         std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
     ASSERT_NE(other, others.end());
-    raise(EventName::SHOW_PLAYER_PANEL, other->first);
-    advance(500);
     const std::vector<std::string> rumours = {
         "<font color='#FFFF00'>[铁血狂刀]</font>在镇北破庙击败了山魈王，获得了流光战靴！",
         "<font color='#FFFF00'>[白鹿书生]</font>将法宝混元珠提升到了四阶，实力大增！",
         "<font color='#FFFF00'>[拜月]</font>在答题活动中力压群雄，获得了第一名！"};
-    for (const std::string& rumour : rumours) {
-        Message::play(rumour, Message::kRed, 20);
-        advance(400);
-    }
-    look("rumour-lines");
-    std::vector<Ref<DisplayObject>> lines;
-    for (const char* words : {"流光战靴", "实力大增", "第一名"}) {
-        const auto shown = screen.findByText(words);
-        ASSERT_FALSE(shown.empty()) << words;
-        lines.push_back(shown.front());
-    }
-    const Ref<PhaseView> frame = screen.get<PhaseView>();
-    std::vector<Ref<DisplayObject>> crossed = {frame};
-    for (DisplayObjectContainer* row :
-         {static_cast<DisplayObjectContainer*>(&ActivityPanelView::getInstance()),
-          static_cast<DisplayObjectContainer*>(&GActivityPanelView::getInstance())}) {
-        for (const Ref<DisplayObject>& icon : row->children()) {
-            crossed.push_back(icon);
+    const std::vector<std::string> words = {"流光战靴", "实力大增", "第一名"};
+    const double column = StageProxy::width() - AssetManagement::getWidth(kMinimapColumnWidth);
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "with a player chosen" : "with nobody chosen");
+        if (chosen) {
+            raise(EventName::SHOW_PLAYER_PANEL, other->first);
+            advance(500);
         }
+        for (const std::string& rumour : rumours) {
+            Message::play(rumour, Message::kRed, 20);
+            advance(400);
+        }
+        look(chosen ? "rumour-lines-player-chosen" : "rumour-lines");
+        std::vector<Ref<DisplayObject>> lines;
+        for (const std::string& each : words) {
+            const auto shown = screen.findByText(each);
+            ASSERT_FALSE(shown.empty()) << each;
+            lines.push_back(shown.back());
+        }
+        double below = 0;
+        for (const Ref<DisplayObject>& line : lines) {
+            const Rect box = line->stageBounds();
+            EXPECT_GE(box.y, below) << describe(*line) << " stands above the line before it";
+            below = box.bottom() - 1;
+            EXPECT_LE(box.bottom(), StageProxy::height() / 2 + box.height)
+                << describe(*line) << " stands far down the screen";
+            // The icons across the top, and the frame among them, draw over none of its words; those down the
+            // right edge under the presents may.
+            for (const Covering& covering : hudPartsOver(screen, line)) {
+                const bool ofTheBand = covering.hudPart.find("PhaseView") != std::string::npos ||
+                                       (covering.hudPart.find("ActivityPanelMask") != std::string::npos &&
+                                        covering.area.x < column);
+                EXPECT_FALSE(ofTheBand) << describe(covering);
+            }
+        }
+        if (chosen) {
+            EXPECT_TRUE(player.canReach(screen.get<PhaseView>()->getChildAt(0)))
+                << "the frame's ▼ is not the topmost thing there";
+        }
+        // Let them go before the next three.
+        advance(22'000);
     }
-    std::erase_if(crossed, [&](const Ref<DisplayObject>& part) {
-        return !part->visible() || std::ranges::none_of(lines, [&](const Ref<DisplayObject>& line) {
-            return line->stageBounds().intersects(part->stageBounds());
-        });
-    });
-    ASSERT_FALSE(crossed.empty()) << "the lines pass where neither the frame nor an icon stands";
-    // What shows of each with the lines, and without them. A line that passes behind a small icon may still
-    // tell in a point or two of its faint edges.
-    constexpr double kFaintEdges = 0.05;
-    std::vector<double> withLines;
-    for (const Ref<DisplayObject>& part : crossed) {
-        withLines.push_back(screen.shownShare(part));
-    }
-    for (const Ref<DisplayObject>& line : lines) {
-        line->setVisible(false);
-    }
-    for (std::size_t index = 0; index < crossed.size(); ++index) {
-        const Ref<DisplayObject>& part = crossed[index];
-        EXPECT_GE(withLines[index] + kFaintEdges, screen.shownShare(part))
-            << describe(*part) << " lies under a rumour line";
-    }
-    for (const Ref<DisplayObject>& line : lines) {
-        line->setVisible(true);
-    }
-    EXPECT_TRUE(player.canReach(frame->getChildAt(0))) << "the frame's ▼ is not the topmost thing there";
 }
 
 TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {

@@ -22,6 +22,7 @@ constexpr double kRightMargin = 150;
 
 void ActivityController::init() {
     showRegion(StageProxy::width() - hudScale::uniform(kRightMargin), kRegionY);
+    Instances::provide<ILegendCeiling>(this);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityController::onScreenSizeChange);
 }
 
@@ -69,6 +70,11 @@ void ActivityController::keepClearOf(const DisplayObject* panel, bool clear) {
 bool ActivityController::stripMeets(const Rect& area) {
     const ActivityPanelView* row = ActivityPanelView::existing();
     return row != nullptr && row->meets(area);
+}
+
+double ActivityController::legendCeiling() const {
+    const ActivityPanelView* row = ActivityPanelView::existing();
+    return row != nullptr ? row->bandBottom() : 0;
 }
 
 Ref<ActivityIcon> ActivityController::makeActivityIcon(int type, const std::string& iconName) {

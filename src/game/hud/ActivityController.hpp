@@ -3,6 +3,7 @@
 
 #include "base/geometry.hpp"
 #include "core/Controller.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class DisplayObject;
 class ActivityPanelMask;
 class ActivityPanelView;
 
-class ActivityController : public Controller, public Single<ActivityController> {
+class ActivityController : public Controller, public ILegendCeiling, public Single<ActivityController> {
 public:
     /// An icon for the strip, of a kind of `ActivityIconType`; `iconName` is a picture's path or a symbol's
     /// name, as `ActivityIconType::isCreateByPic` says.
@@ -36,6 +37,8 @@ public:
     static void keepClearOf(const DisplayObject* panel, bool clear);
     /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
     static bool stripMeets(const Rect& area);
+    /// The legend lines stand under the lines of icons across the top.
+    double legendCeiling() const override;
 
 protected:
     void init() override;

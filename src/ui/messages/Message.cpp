@@ -29,6 +29,8 @@ constexpr double kFadeSeconds = 1;
 constexpr double kToastFromMiddle = -30;
 constexpr double kReplacedToastFromMiddle = 100;
 constexpr double kLegendY = 140;
+/// Between the icons across the top and the legend lines below them.
+constexpr double kLegendGap = 4;
 /// Between a toast and the button whose tap raised it.
 constexpr double kToastClearance = 6;
 
@@ -156,6 +158,25 @@ void pushLine(const Ref<Sprite>& column, const Ref<MessageItem>& line, double re
     fadeOutLater(line);
 }
 
+/// Where the legend's lines stack up from, the newest lowest, once `newest` has joined them: at their own
+/// height, or lower where the icons across the top reach further down, so that the oldest line begins just
+/// under them.
+double legendFoot(const Sprite& column, const MessageItem& newest) {
+    double stack = newest.getHeight() + kLineGap;
+    const std::vector<Ref<DisplayObject>> lines = column.children();
+    const std::size_t kept = std::min<std::size_t>(lines.size(), kMostLines - 1);
+    for (std::size_t index = lines.size() - kept; index < lines.size(); ++index) {
+        stack += lines[index].as<MessageItem>()->getHeight() + kLineGap;
+    }
+    const ILegendCeiling* const top = Instances::service<ILegendCeiling>();
+    if (top == nullptr) {
+        return kLegendY;
+    }
+    const Ref<Sprite> layer = LayerManager::dialogLayer();
+    const double ceiling = layer ? layer->globalToLocal({0, top->legendCeiling()}).y : top->legendCeiling();
+    return std::max(kLegendY, std::ceil(ceiling + kLegendGap + stack));
+}
+
 void setToastX(double x) {
     for (const Ref<DisplayObject>& line : board().toasts->children()) {
         line->setX(x);
@@ -230,7 +251,12 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
     }
     const auto line = make<MessageItem>(text, color, seconds);
     line->setX(centredX(line->width()));
-    pushLine(legend, line, kLegendY);
+    const double foot = legendFoot(*legend, *line);
+    pushLine(legend, line, foot);
+    if (legend->numChildren() > 1) {
+        Tween::killTweensOf(legend);
+        legend->setY(foot);
+    }
 }
 
 void Message::display(std::string_view text, std::uint32_t color, double seconds) {

@@ -19,6 +19,15 @@ public:
     virtual double stripFloor() const = 0;
 };
 
+/// What the legend lines keep under at the top of the screen: the activity strip supplies this with
+/// `Instances::provide`. Without it they stand at their own height.
+class ILegendCeiling {
+public:
+    virtual ~ILegendCeiling() = default;
+    /// The stage height down to which the icons across the top of the screen reach.
+    virtual double legendCeiling() const = 0;
+};
+
 class Message {
 public:
     static constexpr std::uint32_t kYellow = 0xFFFF00;
@@ -29,7 +38,8 @@ public:
     /// A toast; three show at most. `designSpace` places it for the 800 x 480 screens of the login.
     static void show(std::string_view text, std::uint32_t color = kYellow, double seconds = 3,
                      bool designSpace = false);
-    /// A legend line at the top, under the HUD, unless the player has turned those off.
+    /// A legend line at the top, under the HUD and below the icons across it, unless the player has turned
+    /// those off.
     static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);
     /// A text that crosses the scrolling strip.
     static void display(std::string_view text, std::uint32_t color = kYellow, double seconds = 30);

@@ -549,6 +549,31 @@ bool ActivityPanelView::meets(const Rect& area) const {
     });
 }
 
+double ActivityPanelView::bandBottom() const {
+    if (!visible() || !isOnStage()) {
+        return 0;
+    }
+    // The lines across the top, with the chosen player's frame among them; not the column down the right edge
+    // under the presents.
+    const double column = StageProxy::width() - hudScale::across(kPresentsLeft);
+    double bottom = 0;
+    for (const Item& item : items()) {
+        if (!item.icon->visible() || !item.icon->parent()) {
+            continue;
+        }
+        const Rect local = drawnExtent(*item.icon);
+        const DisplayObjectContainer& row = *item.icon->parent();
+        const Point corner = row.localToGlobal({local.x, local.y});
+        if (!local.isEmpty() && corner.x < column) {
+            bottom = std::max(bottom, corner.y + local.height * row.scaleY());
+        }
+    }
+    if (const PhaseView* chosen = PhaseView::existing(); chosen != nullptr && chosen->isShown()) {
+        bottom = std::max(bottom, chosen->place().bottom());
+    }
+    return bottom;
+}
+
 double ActivityPanelView::restingX() const {
     return 0;
 }

@@ -31,6 +31,9 @@ public:
     double restingX() const;
     /// How much the icons of both rows are made smaller to fit all of them in; 1 while there is room.
     double iconScale() const { return scale_; }
+    /// How far down the lines of icons across the top reach on the stage, with the chosen player's frame
+    /// among them while it shows; 0 while the strip is hidden.
+    double bandBottom() const;
     /// Whether an icon of either row draws within the stage rectangle.
     bool meets(const Rect& area) const;
     /// The scene's say on whether the strip is shown, and the panels that cover it meanwhile: both rows show
