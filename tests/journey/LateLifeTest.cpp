@@ -28,6 +28,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace korivan::test {
@@ -819,6 +820,45 @@ TEST_F(League, AChampionHopsToTheEventServerForARoundOfTheLeagueAndComesHome) {
     comeIn();
     signUpAndHop();
     fightARoundAndGoHome();
+}
+
+/// Two players who start as veterans of one level, each on a client of their own.
+class Veterans : public LateLife {
+protected:
+    Veterans() : LateLife("veterans") {}
+};
+
+// A client may enter with the role it has just made before the stand-in's clock next moves. That role is
+// grown up already, so that it finds the strip that the next one of its level finds: the demon sealing from
+// 48 and the god-evil event from 37.
+TEST_F(Veterans, TwoOfOneLevelFindTheSameIconsOnTheStrip) {
+    standIn.settings.veteranLevel = 65;
+    standIn.settings.wars = true;
+    standin::Role& first = addRole({.name = "司马万悔", .career = 1, .sex = 1});
+    const std::function<void()> pump = network.onPump;
+    network.onPump = [&pump, &first] {
+        if (first.isOnline()) {
+            pump();
+        }
+    };
+    HeadlessClient& quick = addPlayer(first);
+    network.onPump = pump;
+    standin::Role& second = addRole({.name = "独孤小阳", .career = 2, .sex = 2});
+    HeadlessClient& other = bringIn(second);
+    advance(3000);
+
+    for (HeadlessClient* client : {&quick, &other}) {
+        EXPECT_EQ(client->run([] { return ownRole().lev(); }), 65);
+        EXPECT_TRUE(client->screen.has("PkTuLong_Btn")) << "镇妖";
+        EXPECT_TRUE(client->screen.has("godEvilFightingIcon")) << "诛魔";
+        // The event's invitation comes with its icon.
+        if (client->screen.shows("暂不进入")) {
+            client->player.tapText("暂不进入");
+        }
+    }
+    advance(kGlanceMs);
+    shotOf(quick, "first");
+    shotOf(other, "second");
 }
 
 } // namespace

@@ -102,6 +102,7 @@ Account* GameServer::findAccount(int id) {
 Role& GameServer::createRole(Account& owner, const NewRole& choice) {
     Role& role = roles_.emplace_back(*this, owner, kFirstRoleId + static_cast<int>(roles_.size()), choice);
     announce(RoleCreated{role});
+    announce(RoleSetUp{role});
     return role;
 }
 

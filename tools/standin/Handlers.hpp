@@ -43,6 +43,12 @@ struct RoleCreated {
     Role& role;
 };
 
+/// Right after `RoleCreated`, once every feature has set the new role up, and before a client can enter with
+/// it.
+struct RoleSetUp {
+    Role& role;
+};
+
 /// The player has entered the game with the role; their client may still be loading.
 struct RoleEntered {
     Role& role;

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <map>
 #include <string>
 
 namespace korivan::standin {
@@ -38,30 +37,20 @@ constexpr int kSavedCultivation = 5'000;
 constexpr int kRations = 24000;
 constexpr int kSavedRations = 20;
 
-/// The new roles that have not grown up yet, with the level that each is to reach, and how many new roles
-/// have been given a level.
-struct Unripe {
-    std::map<int, int> levels;
+/// How many new roles have been given a level.
+struct Veterans {
     std::size_t made = 0;
 };
 
 /// The level of the next new role: the settings' first levels in turn, then the one for all.
 int nextVeteranLevel(GameServer& server) {
     const ServerSettings& settings = server.settings;
-    std::size_t& made = server.state<Unripe>().made;
-    const std::size_t turn = made++;
+    const std::size_t turn = server.state<Veterans>().made++;
     return turn < settings.firstVeteranLevels.size() ? settings.firstVeteranLevels[turn]
                                                      : settings.veteranLevel;
 }
 
-void makeAVeteran(Role& role) {
-    auto& levels = role.server.state<Unripe>().levels;
-    const auto found = levels.find(role.id());
-    if (found == levels.end()) {
-        return;
-    }
-    const int level = found->second;
-    levels.erase(found);
+void makeAVeteran(Role& role, int level) {
     if (level <= 0) {
         return;
     }
@@ -90,17 +79,15 @@ void makeAVeteran(Role& role) {
 }
 
 const Feature kVeteran("veteran", [](Handlers& handlers) {
-    handlers.hear<RoleCreated>([](const RoleCreated& created) {
-        Role& role = created.role;
-        const ServerSettings& settings = role.server.settings;
+    // Grown up as soon as it is made, while no one plays it: a client that enters with the new role at once
+    // finds it grown, and so does every feature that hears of the entry, such as the events that invite a
+    // role of its level.
+    handlers.hear<RoleSetUp>([](const RoleSetUp& made) {
+        const ServerSettings& settings = made.role.server.settings;
         if (settings.veteranLevel > 0 || !settings.firstVeteranLevels.empty()) {
-            // After the other features have set the new role up, or when it enters, if that comes first:
-            // a client may enter with a new role before the stand-in's clock next moves.
-            role.server.state<Unripe>().levels[role.id()] = nextVeteranLevel(role.server);
-            role.server.after(0, [&role] { makeAVeteran(role); });
+            makeAVeteran(made.role, nextVeteranLevel(made.role.server));
         }
     });
-    handlers.hear<RoleEntered>([](const RoleEntered& entered) { makeAVeteran(entered.role); });
 });
 
 } // namespace
