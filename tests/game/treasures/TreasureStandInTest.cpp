@@ -2,9 +2,11 @@
 #include "game/bag/events.hpp"
 #include "game/bag/useFromBag.hpp"
 #include "game/dialog/events.hpp"
+#include "game/guide/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/EquipNotification.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
 #include "harness/Heard.hpp"
@@ -87,6 +89,32 @@ TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheF
     ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
     EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->subWeaponName, "天枢剑");
     EXPECT_TRUE(screen.has("subweaponPage"));
+}
+
+/// The treasure preview gives an orb and offers to use it; a role that has its treasure from the grocer's orb
+/// already keeps the second one.
+TEST_F(TreasureStandInTest, TheTreasurePreviewsOrbIsKeptByARoleThatHasItsTreasure) {
+    constexpr int kTreasurePreview = 13;
+    standin::giveItems(role, kFirstTreasure);
+    enterWorld();
+    advance(600);
+    useFromBag(*GoodsListManage::getInstance().getGoodsByType(kFirstTreasure));
+    advance(500);
+    ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
+    PopManage::getInstance().removeAllContainer();
+
+    bus().dispatchEvent(EventName::TASK_LOCK_GUIDER_SEND_LEVEL_DONE, kTreasurePreview);
+    advance(1000);
+    ASSERT_EQ(standin::countItems(role, kFirstTreasure), 1);
+    ASSERT_TRUE(screen.has<EquipNotification>());
+    EXPECT_TRUE(screen.shows("恭喜您获得了法宝天枢剑"));
+    screen.shot("treasure-preview-offer", {800, 480});
+    player.within(screen.get<EquipNotification>()).tapText("立即使用");
+    advance(300);
+    EXPECT_TRUE(screen.shows("物品使用超过允许的次数了"));
+    EXPECT_EQ(standin::countItems(role, kFirstTreasure), 1);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kFirstTreasure), 1);
+    EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->subWeaponName, "天枢剑");
 }
 
 /// The learning window sends the player to the demon tower's merit for its books.

@@ -453,13 +453,18 @@ void learn(Request& request, const CCMD46008& book) {
 }
 
 void useTreasureItem(const ItemUsing& use) {
+    // "物品使用超过允许的次数了": a role holds one treasure, so a second orb, such as the treasure preview's
+    // after one from the grocer, stays in the bag.
+    constexpr int kUsedUp = 24;
     if (use.basic.goods_id != kTreasureItem || use.role.level() < kLeastLevel) {
         return;
     }
     std::optional<Treasure>& own = use.role.state<OwnTreasure>().treasure;
-    if (!own) {
-        own = Treasure{newTreasure()};
+    if (own) {
+        use.result = kUsedUp;
+        return;
     }
+    own = Treasure{newTreasure()};
     use.result = kDone;
     // The treasure is told before the use is answered, so that the page can open at once.
     use.role.push(46000, recordOf(use.role));
