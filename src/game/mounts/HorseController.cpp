@@ -36,6 +36,10 @@ constexpr int kMountType = 10;
 constexpr int kMountSubtype = 22;
 constexpr int kSpiritTalismanLadder = 4;
 
+bool needsFightingMount(int page) {
+    return page == HorseView::kEvolve || page == HorseView::kTrain;
+}
+
 constexpr CodeText kFightTexts[] = {
     {0, "失败"},         {1, "成功"},         {2, "坐骑不存在"},       {3, "坐骑不存在"},
     {4, "坐骑已经休息"}, {5, "坐骑已经出战"}, {6, "出战坐骑不能丢弃 "}};
@@ -158,7 +162,7 @@ void HorseController::requestHorseList() {
 
 void HorseController::listenToReplies() {
     CustomSocket& socket = CustomSocket::getInstance();
-    socket.addCmdListener(16013, this, [this](const SCMD16013& reply) { model_.setHorseListData(reply); });
+    socket.addCmdListener(16013, this, &HorseController::onHorseList);
     socket.addCmdListener(16012, this, [this](const SCMD16012& reply) { model_.setHorseData(reply); });
     socket.addCmdListener(16015, this, &HorseController::onFightOrder);
     socket.addCmdListener(16017, this, &HorseController::onRenamed);
@@ -280,10 +284,26 @@ void HorseController::onShowUIHorse(const MountWindowOpening& opening) {
             view->setY(position->second);
         }
     }
-    if (view->isPop()) {
-        view->selectPage(opening.open.value_or(0));
+    const int page = opening.open.value_or(0);
+    pageAwaitingList_.reset();
+    if (view->isPop() && !hasHorseList_ && needsFightingMount(page)) {
+        // The evolve and train pages would refuse with "当前没有出战坐骑" for want of a list that is on its
+        // way.
+        pageAwaitingList_ = page;
+        view->selectPage(0);
+    } else if (view->isPop()) {
+        view->selectPage(page);
     }
     requestHorseList();
+}
+
+void HorseController::onHorseList(const SCMD16013& reply) {
+    hasHorseList_ = true;
+    model_.setHorseListData(reply);
+    if (const std::optional<int> page = std::exchange(pageAwaitingList_, std::nullopt);
+        page && horseView_ && horseView_->isPop()) {
+        horseView_->selectPage(*page);
+    }
 }
 
 void HorseController::toggleAddPanel() {

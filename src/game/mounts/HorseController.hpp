@@ -67,6 +67,7 @@ private:
     void onSoulGained(const SCMD16038& reply);
     void onLookChanged(const SCMD16039& reply);
     void onExperience(const SCMD16036& notice);
+    void onHorseList(const SCMD16013& reply);
 
     /// Asks the server for the fighting mount, when there is one.
     void askFightHorse();
@@ -85,6 +86,10 @@ private:
     Ref<HorseCatchSoulPanel> catchSoulPanel_;
     std::optional<CCMD16027> ccmd16027_;
     bool isOpenHorseView_ = false;
+    /// Whether a mount list has come since the start.
+    bool hasHorseList_ = false;
+    /// A page that needs the fighting mount, asked for before the first list said which mount that is.
+    std::optional<int> pageAwaitingList_;
 };
 
 } // namespace korivan

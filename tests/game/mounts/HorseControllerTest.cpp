@@ -5,6 +5,7 @@
 #include "game/mounts/events.hpp"
 #include "game/mounts/view/HorseCatchSoulPanel.hpp"
 #include "game/mounts/view/HorseCatchSoulView.hpp"
+#include "game/mounts/view/HorseView.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/events.hpp"
 
@@ -123,6 +124,27 @@ TEST_F(HorseControllerTest, ANewLookSwapsTheBuffAndRefreshesTheMountItemOnce) {
     server.expectNone(15000);
     advance(4500);
     EXPECT_EQ(server.count(15000), 1);
+}
+
+/// The fight-value guide's 进化 and 驯练 open their pages at once, before the first list has told which mount
+/// is out; they were refused with "当前没有出战坐骑" while one was.
+TEST_F(HorseControllerTest, APageThatNeedsTheFightingMountWaitsForTheFirstList) {
+    HorseController::getInstance().showHorseViewAt(HorseView::kEvolve);
+    advance(100);
+    ASSERT_TRUE(screen.has("horseWindow"));
+    EXPECT_FALSE(screen.shows("当前没有出战坐骑"));
+    server.expect(16013);
+    haveMounts({mount(2, 1)});
+    EXPECT_TRUE(screen.has("horseEvolvePage"));
+    EXPECT_EQ(server.expect<CCMD16019>().a_horseId, kMountId);
+
+    // Once the list is known, a page is refused at once when no mount is out.
+    raise(EventName::SHOW_UI_HORSE, MountWindowOpening{.gotoOpen = true});
+    haveMounts({mount(2, 0)});
+    HorseController::getInstance().showHorseViewAt(HorseView::kTrain);
+    advance(100);
+    EXPECT_TRUE(screen.shows("当前没有出战坐骑"));
+    EXPECT_FALSE(screen.has("horseTrainPage"));
 }
 
 TEST_F(HorseControllerTest, EnteringACrossServerLeagueClosesTheMountWindow) {
