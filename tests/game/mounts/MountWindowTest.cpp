@@ -1,6 +1,7 @@
 #include "display/BitmapData.hpp"
 #include "game/hud/view/BuffItem.hpp"
 #include "game/mounts/HorseManager.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
@@ -117,6 +118,26 @@ TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt)
     advance(500);
     EXPECT_EQ(clientMount().fight, 0);
     EXPECT_FALSE(HorseManager::getInstance().hasFightHorse());
+}
+
+/// The bonuses that the overview lists went to nobody: 人物 › 属性 kept its figures and 战力详情 its 坐骑属性
+/// +0.
+TEST_F(MountWindowTest, TheFightingMountsBonusesGoToItsRiderWhileItIsOut) {
+    enterWorld();
+    open();
+    const int health = ownRole().maxHp();
+    const int fightValue = RoleManager::getInstance().roleInfo->fightingValue;
+    sendOut();
+    advance(500);
+    const HorseDataVO& horse = clientMount();
+    ASSERT_GT(horse.sapValue, 0);
+    EXPECT_EQ(ownRole().maxHp(), health + horse.sapValue);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, fightValue + horse.fightValue);
+
+    player.tap("fightButton");
+    advance(500);
+    EXPECT_EQ(ownRole().maxHp(), health);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, fightValue);
 }
 
 /// A toast in the middle of the screen stood on the figures beside the picture, 战斗力 among them.

@@ -4,6 +4,7 @@
 #include "standin/features/mounts.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/mounts/records.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
@@ -11,6 +12,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -196,6 +198,51 @@ std::optional<FightingMount> fightingMountOf(Role& role) {
 
 namespace {
 
+/// What the fighting mount adds to its rider, as last counted: its twelve bonuses and its fight value.
+struct RiderBonus {
+    std::array<int, 12> figures{};
+    int fightValue = 0;
+};
+
+/// The rider's record carries the bonuses of the mount that is out, and follows each change of them.
+void countFightingMount(Role& role) {
+    RiderBonus now;
+    for (const auto& [id, mount] : stableOf(role).mounts) {
+        if (mount.state == 1) {
+            const SCMDNewHorseNodeList record = recordOf(role, mount);
+            now.figures = {record.g01_sapValue,   record.g02_faliValue,     record.g03_attackValue,
+                           record.g04_recoValue,  record.g05_straightValue, record.g06_duckValue,
+                           record.g07_baoJiValue, record.g08_windValue,     record.g09_fireValue,
+                           record.g10_waterValue, record.g11_mineValue,     record.g12_earthValue};
+            now.fightValue = record.g13_fightValue;
+        }
+    }
+    RiderBonus& counted = role.state<RiderBonus>();
+    if (now.figures == counted.figures && now.fightValue == counted.fightValue) {
+        return;
+    }
+    const auto change = [&](std::size_t figure) { return now.figures[figure] - counted.figures[figure]; };
+    SCMD13001& record = role.record;
+    record.f_hp_lim += change(0);
+    record.h_mp_lim += change(1);
+    record.o0_maxAttack += change(2);
+    record.o1_minAttack += change(2);
+    record.p_avoid += change(3);
+    record.t_mingzhong += change(4);
+    record.u_tuobi += change(5);
+    record.v_baoji += change(6);
+    record.zj_fengkang += change(7);
+    record.zk_huokang += change(8);
+    record.zl_shuikang += change(9);
+    record.zm0_leikang += change(10);
+    record.zm1_tukang += change(11);
+    record.e_hp = std::min(record.e_hp, record.f_hp_lim);
+    record.g_mp = std::min(record.g_mp, record.h_mp_lim);
+    addFightValue(record, FightValueModel::horseFightValue, now.fightValue - counted.fightValue);
+    counted = now;
+    sendRecord(role);
+}
+
 void pushMount(Role& role, const Mount& mount) {
     role.push(16012, recordOf(role, mount));
 }
@@ -267,6 +314,7 @@ void order(Request& request, const CCMD16015& order) {
         code = kFailed;
     }
     request.reply(SCMD16015{code});
+    countFightingMount(request.role);
 }
 
 /// The mount grows a level for each level's worth of experience, as far as its rider's level, and the rider
@@ -279,6 +327,7 @@ void gainExperience(Role& role, Mount& mount, int gained) {
     }
     role.push(16036, SCMD16036{gained});
     pushMount(role, mount);
+    countFightingMount(role);
 }
 
 void feed(Request& request, const CCMD16016& feeding) {
@@ -422,6 +471,7 @@ void evolve(Request& request, const CCMD16020& evolution) {
         seat(request.role, mount);
     }
     request.reply(SCMD16020{kDone});
+    countFightingMount(request.role);
 }
 
 int trainingCharm(const Mount& mount) {
@@ -466,6 +516,7 @@ void train(Request& request, const CCMD16022& training) {
         value = std::min(cap, value + request.server.random(1, 5));
     }
     request.reply(SCMD16022{kDone});
+    countFightingMount(request.role);
 }
 
 // Soul pressures.
