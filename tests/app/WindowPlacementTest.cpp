@@ -2152,6 +2152,11 @@ TEST_P(WindowPlacement, TheHotSpringsActions) {
     role.push(12065, SCMD12065{.a_id = role.id(), .b_stat = 4});
     look("leisure-spring-actions");
     EXPECT_TRUE(screen.has("hotSpringActions") || screen.has<HotSpringActions>());
+    // The three buttons stand in the middle of the bottom, where the bar's left edge stood there.
+    const Rect hug = screen.get("hotSpringActions/massageButton")->stageBounds();
+    const Rect peep = screen.get("hotSpringActions/waterPlayButton")->stageBounds();
+    EXPECT_NEAR((hug.left() + peep.right()) / 2, StageProxy::width() / 2, 2);
+    EXPECT_GT(hug.top(), StageProxy::height() / 2);
 }
 
 TEST_P(WindowPlacement, TheLotusGatheringBarStandsClearOfTheIcons) {

@@ -80,6 +80,11 @@ HotSpringActions::HotSpringActions() {
     }
 }
 
+double HotSpringActions::spanWidth() const {
+    const Sprite& last = *buttons_.back().button;
+    return (last.x() + last.width()) * scaleX();
+}
+
 void HotSpringActions::SetLimitTimes(int massage, int rubbing, int waterPlay) {
     counts_ = {massage, rubbing, waterPlay};
     refreshButtons();

@@ -31,6 +31,8 @@ public:
     void CheckAndDoAction();
     void ResetActionStat();
     bool NowCanDoAction() const;
+    /// The width that the three buttons' fixed places take, whichever of them show, as the bar stands scaled.
+    double spanWidth() const;
     /// Sends the action at the current target; -1 tells that there is nobody to aim at.
     void DoAction(int action);
 

@@ -198,7 +198,9 @@ void HotSpringController::layOutActions() {
     if (!hotSpringActions) {
         return;
     }
-    hotSpringActions->move((StageProxy::width() - hotSpringActions->width()) / 2,
+    // Centred by the places of all three buttons, so that the bar stands in the middle whichever of them
+    // have uses left, and a hidden one leaves its gap where it stood.
+    hotSpringActions->move((StageProxy::width() - hotSpringActions->spanWidth()) / 2,
                            StageProxy::height() - kBarBottomMargin * hotSpringActions->scaleY());
 }
 

@@ -6,6 +6,7 @@
 #include "game/dialog/events.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
 #include "game/leisure/events.hpp"
+#include "game/leisure/records.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/role/RoleManager.hpp"
@@ -130,6 +131,60 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
     EXPECT_EQ(ownRole().HotspringStat(), 0);
     EXPECT_FALSE(screen.has("hotSpringActions"));
+}
+
+// Three hugs spend the hug, each after the cool-down that the three actions share; each pays both of the two.
+// Nobody sits down together in the spring, where the invitation walked the inviter over and said nothing.
+TEST_F(LeisureWithStandIn, TwoBathersSpendTheirHugsAndNobodySitsDownInTheSpring) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {10, 37});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        ASSERT_TRUE(client->screen.has("hotspringEnterPage"));
+        client->player.tap("hotspringEnterPage/enterButton");
+    }
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kSpring && sceneOf(her) == kSpring; }));
+    advance(2000);
+    const int otherId = other.id();
+    run([otherId] { send(13042, CCMD13042{.a_id = otherId}); });
+    advance(500);
+    EXPECT_TRUE(screen.shows("温泉内无法双修"));
+    EXPECT_FALSE(her.screen.shows("您自动同意邀请"));
+
+    walkTo(her, {30, 25});
+    walkTo(her, {31, 20});
+    walkTo(*this, {32, 20});
+    ASSERT_TRUE(screen.has("hotSpringActions/massageButton"));
+    EXPECT_TRUE(screen.within("hotSpringActions/rubbingButton").shows("3次"));
+    const int mySpirit = standin::spiritOf(role);
+    const int herSpirit = standin::spiritOf(other);
+    for (int hug = 1; hug <= 3; ++hug) {
+        SCOPED_TRACE(hug);
+        player.tap("hotSpringActions/massageButton");
+        advance(500);
+        EXPECT_TRUE(screen.shows("您寂寞难耐,偷偷的把"));
+        EXPECT_TRUE(her.screen.shows("偷偷的把您拥入怀中"));
+        if (hug < 3) {
+            EXPECT_TRUE(
+                screen.within("hotSpringActions/massageButton").shows(std::to_string(3 - hug) + "次"));
+            // The cool-down holds the other two as well: a kiss now sends nothing.
+            player.tap("hotSpringActions/rubbingButton");
+            advance(500);
+            EXPECT_TRUE(screen.within("hotSpringActions/rubbingButton").shows("3次"));
+            advance(15'000);
+        }
+    }
+    EXPECT_FALSE(screen.has("hotSpringActions/massageButton"));
+    EXPECT_TRUE(screen.has("hotSpringActions/rubbingButton"));
+    EXPECT_GE(standin::spiritOf(role) - mySpirit, 3 * 25 * 35);
+    EXPECT_GE(standin::spiritOf(other) - herSpirit, 3 * 25 * 35);
+    screen.shot("leisure-standin-hugs-spent");
+
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20129);
+    settle();
+    player.within("dialogView").tapText("离开温泉");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
 }
 
 // Bathers who come in one after another are spread over the bank, each two tiles or more from the others

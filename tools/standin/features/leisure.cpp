@@ -96,6 +96,7 @@ constexpr int kAgrees = 3;
 constexpr int kInviteWalk = 1;
 constexpr int kInviteSent = 2;
 constexpr int kInviteRefused = 4;
+constexpr int kInviteInSpring = 5;
 constexpr int kPartnerOffline = 7;
 constexpr int kPartnerCultivating = 8;
 constexpr int kSelfCultivating = 9;
@@ -103,6 +104,7 @@ constexpr int kAutoWait = 14;
 constexpr int kAnswerWalk = 1;
 constexpr int kAnswerRefused = 2;
 constexpr int kAnswerOffline = 3;
+constexpr int kAnswerInSpring = 14;
 constexpr int kAnswerWait = 11;
 constexpr int kStarted = 1;
 constexpr int kMoved = 6;
@@ -537,6 +539,9 @@ void invite(Request& request, const CCMD13042& order) {
         request.reply(SCMD13042{.a1_result = kSelfCultivating});
     } else if (partner == nullptr || !partner->isOnline() || partner == &role) {
         request.reply(SCMD13042{.a1_result = kPartnerOffline});
+    } else if (role.sceneId() == kSpring || partner->sceneId() == kSpring) {
+        // Nobody sits down in the spring, as its rules say: the invitation is refused before anyone walks.
+        request.reply(SCMD13042{.a1_result = kInviteInSpring});
     } else if (partner->state<Leisure>().partner != 0) {
         request.reply(SCMD13042{.a1_result = kPartnerCultivating});
     } else if (const int setting = partner->state<Leisure>().answerSetting;
@@ -559,6 +564,11 @@ void answer(Request& request, const CCMD13045& order) {
     }
     if (sponsor == nullptr || !sponsor->isOnline()) {
         request.reply(SCMD13045{.a1_result = kAnswerOffline});
+    } else if (order.b_type == CCMD13045::kAccept &&
+               (role.sceneId() == kSpring || sponsor->sceneId() == kSpring)) {
+        // Nor does one who accepts there: both of the two are told why nothing starts.
+        request.reply(SCMD13045{.a1_result = kAnswerInSpring});
+        sponsor->push(13045, SCMD13045{.a1_result = kAnswerInSpring});
     } else if (order.b_type == CCMD13045::kAccept) {
         role.state<Leisure>().invitedBy.clear();
         pair<AnswerReply>(*sponsor, role, kAnswerWalk, kAnswerWait);
