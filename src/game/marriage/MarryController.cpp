@@ -500,6 +500,11 @@ void MarryController::onIntoScene(const IntoScene& scene) {
         }
         placeIcon();
         PopManage::getInstance().addContainer(_icon);
+        // The icon belongs to the hall like the HUD's, so it lies behind the windows already open, as the
+        // daily hub that opens at an entry before the scene comes; those opened later stand over it anyway.
+        if (const auto layer = _icon->parent()) {
+            layer->setChildIndex(_icon, 0);
+        }
         return;
     }
     if (_icon) {

@@ -1,4 +1,5 @@
 #include "game/chat/events.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryModel.hpp"
@@ -265,6 +266,23 @@ TEST_F(HallTest, TheHallIconStandsBesideARowOfManyRequestsWhichRisesInLinesRathe
     EXPECT_FALSE(moved.intersects(heads));
     EXPECT_FALSE(moved.intersects(row));
     EXPECT_LE(moved.right(), StageProxy::width());
+    player.tap("marryHallIcon");
+    EXPECT_TRUE(screen.has("actionMarryView"));
+}
+
+// As at an entry in the hall: the daily hub opens at the start of the game, before the hall's scene comes.
+// The hall's icon lies behind it, as behind every window, where it stood on the hub's page.
+TEST_F(HallTest, TheHallIconLiesBehindTheWindowsThatStoodOpenBeforeIt) {
+    DailyTaskController::getInstance().openAtEntry(1);
+    settle();
+    ASSERT_TRUE(screen.has("dailyTaskWindow"));
+    enterScene(kHall, {10, 24});
+    const Ref<DisplayObject> icon = screen.get("marryHallIcon");
+    ASSERT_TRUE(icon->stageBounds().intersects(screen.get("dailyTaskWindow")->stageBounds()));
+    EXPECT_EQ(screen.shownShare(icon), 0);
+    DailyTaskController::getInstance().hideDailyTaskView();
+    settle();
+    EXPECT_GT(screen.shownShare(icon), 0.5);
     player.tap("marryHallIcon");
     EXPECT_TRUE(screen.has("actionMarryView"));
 }
