@@ -148,7 +148,7 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_EQ(before - copper(), 15000) << "the fee, half the quest's copper";
     EXPECT_EQ(isDart(), 1) << "a white cart";
     ASSERT_TRUE(screen.has("dartGuider"));
-    EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：5000"));
+    EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：40000"));
     screen.shot("daily-escort-standin-guide");
 
     // A second escort waits until this one is handed in.
@@ -182,7 +182,7 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_FALSE(screen.has("dartIcon"));
     // Green pays half as much again as white, and the fee comes back.
     EXPECT_EQ(copper() - start, (raised ? 45000 : 30000) + 15000);
-    EXPECT_EQ(role.record.k_exp - experience, raised ? 7500 : 5000);
+    EXPECT_EQ(role.record.k_exp - experience, raised ? 60000 : 40000);
     screen.shot("daily-escort-standin-handed-in");
 }
 
@@ -327,7 +327,7 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     const int experience = role.record.k_exp;
     handIn("落霞岭运镖", 102, "落霞岭镖站");
     EXPECT_EQ(copper() - start, 90000 + 45000);
-    EXPECT_EQ(role.record.k_exp - experience, 15000);
+    EXPECT_EQ(role.record.k_exp - experience, 120000);
 
     ASSERT_TRUE(advanceUntil([&] { return !screen.has("escortIcon"); }, 10 * 60'000));
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);

@@ -63,6 +63,27 @@ protected:
         return client.run(
             [] { return SceneManager::getInstance().roleTilePos().value_or(TilePoint{-1, -1}); });
     }
+    /// Takes a caravan of that colour, 1 white to 4 purple, from 跑商商人 to 城主 and back, and hands it in.
+    void finishARun(int colour) {
+        const auto talkTo = [&](int npc) {
+            bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+            settle();
+            player.within("dialogView").tapText("开天城跑商");
+            settle();
+        };
+        talkTo(20127);
+        player.tap("runTradeView/caravan" + std::to_string(colour));
+        player.tap("runTradeView/startButton").tapText("是");
+        settle();
+        advance(4000);
+        talkTo(20201);
+        player.tap("runTradeView/startButton");
+        settle();
+        advance(4000);
+        talkTo(20127);
+        player.within("dialogView").tapText("完成任务");
+        settle();
+    }
     /// Taps the ground of that tile and waits until the role stands there.
     void walkTo(HeadlessClient& client, TilePoint tile) {
         const Point at = client.run([tile] {
@@ -452,32 +473,35 @@ TEST_F(LeisureWithStandIn, AFinishedRunPaysTheRewardOfTheLevelBandAndTheCaravans
     EXPECT_EQ(role.level(), 45);
 }
 
+// From 60 on a run is a part of a level, even a green one paid twice over: the levels there take far more
+// than the hundred for each level that the opening story's levels take.
+TEST_F(LeisureWithStandIn, AGreenRunAtSixtyPaysAPartOfALevel) {
+    while (role.level() < 60) {
+        standin::growOneLevel(role.record);
+    }
+    role.record.k_exp = 0;
+    standin::sendRecord(role);
+    standin::giveItems(role, 28407);
+    advance(600);
+    finishARun(2);
+    // Band 60, green: 648993 experience, doubled.
+    EXPECT_EQ(role.level(), 60);
+    EXPECT_EQ(role.record.k_exp, 2 * 648993);
+    EXPECT_GT(role.record.l_exp_lim, 3 * 648993) << "a single green run pays less than a third of the level";
+    EXPECT_LT(role.record.l_exp_lim, 5 * 648993) << "and more than a fifth";
+    EXPECT_EQ(run([] { return RoleManager::getInstance().roleInfo->exp(); }), 2 * 648993);
+}
+
 // A run that takes a role past the highest level fills its bar, and no more.
 TEST_F(LeisureWithStandIn, ARunAtTheTopOfTheLevelsFillsTheBarAndNoMore) {
-    role.record.j_level = 98;
-    role.record.k_exp = 0;
-    role.record.l_exp_lim = 9800;
+    while (role.level() < 99) {
+        standin::growOneLevel(role.record);
+    }
+    role.record.k_exp = role.record.l_exp_lim - 1000;
     standin::sendRecord(role);
     standin::giveItems(role, 28406);
     advance(600);
-    const auto talkTo = [&](int npc) {
-        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
-        settle();
-        player.within("dialogView").tapText("开天城跑商");
-        settle();
-    };
-    talkTo(20127);
-    player.tap("runTradeView/caravan1");
-    player.tap("runTradeView/startButton").tapText("是");
-    settle();
-    advance(4000);
-    talkTo(20201);
-    player.tap("runTradeView/startButton");
-    settle();
-    advance(4000);
-    talkTo(20127);
-    player.within("dialogView").tapText("完成任务");
-    settle();
+    finishARun(1);
     advance(500);
     EXPECT_EQ(role.level(), 99);
     EXPECT_EQ(role.record.k_exp, role.record.l_exp_lim);

@@ -14,10 +14,12 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korivan::test {
 namespace {
@@ -254,6 +256,35 @@ TEST_F(PracticeWithStandIn, ARunStoppedEarlyPaysOnlyForTheMinutesBegun) {
         EXPECT_EQ(kept, paid - paid * (60 - 11) / 60) << "eleven minutes begun of sixty";
     }
 }
+
+// A level from 41 on takes far more than the hundred a level of the opening story, and an hour of practice
+// pays a tenth of it there, where it pays six fifths of a level below.
+class PracticeAtEachLevel : public PracticeWithStandIn, public testing::WithParamInterface<int> {};
+
+TEST_P(PracticeAtEachLevel, AnHourPaysAPartOfTheLevelAsTheWindowShows) {
+    while (role.level() < GetParam()) {
+        standin::growOneLevel(role.record);
+    }
+    role.record.k_exp = 0;
+    role.record.a_mapId = 300;
+    role.record.z3_tong = 10'000;
+    enterWorld();
+    askToOpen();
+    advance(300);
+    player.tap("chooseTime").tapText("1小时");
+    // A minute: two a level of the role below, a six-hundredth of the level's experience above.
+    const int aMinute =
+        GetParam() <= 40 ? 2 * GetParam() : static_cast<int>(std::lround(role.record.l_exp_lim / 600.0));
+    EXPECT_EQ(screen.textOf("getExp"), std::to_string(60 * aMinute));
+    player.tapText("花费铜钱").tapText("开始修炼");
+    advance(300);
+    ASSERT_TRUE(SceneManager::getInstance().isXiuLian());
+    advance(10 * 60 * 1000 + 5000);
+    EXPECT_EQ(role.level(), GetParam());
+    EXPECT_EQ(role.record.k_exp, 10 * aMinute) << "ten minutes of the hour";
+}
+
+INSTANTIATE_TEST_SUITE_P(PracticeWithStandIn, PracticeAtEachLevel, testing::Values(40, 60, 90));
 
 /// The stand-in's clock at 18:59:40, twenty seconds before the evening's double experience.
 class DoubleExperienceWithStandIn : public BeforeStandIn {

@@ -30,6 +30,8 @@ constexpr int kOnlineCoupons = 10;
 
 /// The offline hours that a new role has kept.
 constexpr int kOfflineHours = 5;
+/// What a missed round of a daily activity would have paid, from level 41 on, of the level's experience.
+constexpr double kMissedShare = 1.0 / 50;
 /// Long enough for the client to have reached the world.
 constexpr int kPushDelayMs = 1500;
 
@@ -209,15 +211,16 @@ std::vector<findExperimentMsg>& missedOf(Role& role) {
                                                 {"日常任务", 1, 5},
                                                 {"跑商", 5, 3},
                                                 {"帮派任务", 6, 2}}) {
-            state.missed.push_back({.a_id = id++,
-                                    .b_missionName = name,
-                                    .c_missionType = type,
-                                    .d_time = 0,
-                                    .e_num = times,
-                                    .f_level = level,
-                                    .g_experiment = type == 5 ? 0 : times * level * 120,
-                                    .h_lingli = type == 5 ? 0 : times * level * 3,
-                                    .i_needYB = type == 5 ? 0 : times * 2});
+            state.missed.push_back(
+                {.a_id = id++,
+                 .b_missionName = name,
+                 .c_missionType = type,
+                 .d_time = 0,
+                 .e_num = times,
+                 .f_level = level,
+                 .g_experiment = type == 5 ? 0 : times * byLevelOrShare(level, level * 120, kMissedShare),
+                 .h_lingli = type == 5 ? 0 : times * level * 3,
+                 .i_needYB = type == 5 ? 0 : times * 2});
         }
     }
     return state.missed;

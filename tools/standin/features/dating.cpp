@@ -36,6 +36,8 @@ constexpr int kGarden = 214;
 constexpr int kFlowerPayMs = 15'000;
 constexpr int kFlowerPays = 8;
 constexpr int kFlowerExperiencePerLevel = 10;
+/// From level 41 on, of the level's experience: the eight pays come to a twentieth of a level.
+constexpr double kFlowerShare = 1.0 / 160;
 
 namespace Kind {
 constexpr int kFavourite = 1;
@@ -292,7 +294,9 @@ void payUnderTheFlowers(GameServer& server, std::vector<int> ids, int times, int
         for (const int id : ids) {
             if (Role* each = server.findRole(id);
                 each != nullptr && each->isOnline() && each->sceneId() == kGarden) {
-                grantExperience(*each, kFlowerExperiencePerLevel * times * each->level());
+                grantExperience(*each, times * byLevelOrShare(each->level(),
+                                                              kFlowerExperiencePerLevel * each->level(),
+                                                              kFlowerShare));
             }
         }
         payUnderTheFlowers(server, ids, times, paysLeft - 1);

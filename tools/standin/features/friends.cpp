@@ -27,6 +27,8 @@ constexpr int kBlessingsALevel = 20;
 /// Below this level the bottle fills; from it on the bottle is claimed.
 constexpr int kBottleLevel = 38;
 constexpr int kBlessExpALevel = 10;
+/// From level 41 on, of the level's experience.
+constexpr double kBlessShare = 1.0 / 500;
 
 /// A congratulation's results.
 enum BlessResult : std::uint8_t {
@@ -254,7 +256,7 @@ Blessings& blessingsOf(GameServer& server) {
 }
 
 int blessExpOf(int level) {
-    return level * kBlessExpALevel;
+    return byLevelOrShare(level, level * kBlessExpALevel, kBlessShare);
 }
 
 /// Every online friend may congratulate the role on its new level.

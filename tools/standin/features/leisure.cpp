@@ -39,9 +39,13 @@ constexpr int kDaySeconds = 24 * 3600;
 /// Every bather gains this often, by the own level: experience and spirit power.
 constexpr int kBathPayMs = 10'000;
 constexpr int kBathExperiencePerLevel = 5;
+/// From level 41 on, of the level's experience: the half hour's pays come to three tenths of a level.
+constexpr double kBathShare = 1.0 / 600;
 constexpr int kBathSpiritPerLevel = 2;
 /// A hug, a flying kiss or a peep pays both of the two, by each one's own level.
 constexpr int kActionExperiencePerLevel = 50;
+/// From level 41 on, of the level's experience.
+constexpr double kActionShare = 1.0 / 60;
 constexpr int kActionSpiritPerLevel = 25;
 constexpr int kActionUses = 3;
 constexpr int kCoolDownMs = 15'000;
@@ -115,6 +119,8 @@ constexpr int kSitsAlone = 6;
 /// cultivation.
 constexpr int kCultivationPayMs = 10'000;
 constexpr int kExperiencePerLevel = 10;
+/// From level 41 on, of the level's experience: an hour together comes to a fifth of a level.
+constexpr double kSittingShare = 1.0 / 1800;
 constexpr int kSpiritPerLevel = 5;
 constexpr int kCultivationPerPay = 2;
 
@@ -325,7 +331,8 @@ void openOrCloseTheSpring(GameServer& server) {
 void payTheBathers(GameServer& server) {
     for (Role* const bather : server.rolesIn(kSpring)) {
         if (bather->record.zs_isInHotSpring != 0) {
-            grantExperience(*bather, kBathExperiencePerLevel * bather->level());
+            grantExperience(*bather, byLevelOrShare(bather->level(),
+                                                    kBathExperiencePerLevel * bather->level(), kBathShare));
             addSpirit(*bather, kBathSpiritPerLevel * bather->level());
         }
     }
@@ -368,7 +375,8 @@ void launch(Request& request, const CCMD12052& order) {
     }
     Role* const target = request.server.findRole(order.a_receiverID);
     for (Role* const side : {&request.role, target}) {
-        grantExperience(*side, kActionExperiencePerLevel * side->level());
+        grantExperience(
+            *side, byLevelOrShare(side->level(), kActionExperiencePerLevel * side->level(), kActionShare));
         addSpirit(*side, kActionSpiritPerLevel * side->level());
     }
     request.server.broadcastToScene(request.role.sceneId(), 12056,
@@ -628,7 +636,7 @@ void payTheSitters(const Tick& tick) {
             continue;
         }
         const int level = role->level();
-        grantExperience(*role, kExperiencePerLevel * level);
+        grantExperience(*role, byLevelOrShare(level, kExperiencePerLevel * level, kSittingShare));
         addSpirit(*role, kSpiritPerLevel * level);
         addCultivation(*role, kCultivationPerPay);
     }

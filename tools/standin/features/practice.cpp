@@ -57,6 +57,13 @@ void showPose(Role& role, int code) {
     tellThoseWhoSee(role, 12090, SCMD12090{role.id(), code});
 }
 
+/// What a minute of practice pays. From level 41 on an hour comes to a tenth of the level, which also keeps a
+/// minute's pay within the 16 bits that tell it.
+int experienceAMinute(int level) {
+    constexpr double kShareAMinute = 1.0 / 600;
+    return byLevelOrShare(level, level * kExperienceAMinute, kShareAMinute);
+}
+
 int statusOf(Role& role) {
     if (role.state<Practice>().isRunning()) {
         return SCMD33000::kRunning;
@@ -75,7 +82,7 @@ void tellStatus(Request& request) {
     request.reply(SCMD33000{.a_type = statusOf(role),
                             .b_remainTime = run.isRunning() ? secondsLeft : 0,
                             .c_totalTime = run.minutes,
-                            .d_getExp = level * kExperienceAMinute,
+                            .d_getExp = experienceAMinute(level),
                             .e_getSpirit = level,
                             .f_enableTime = kDay / kMinute,
                             .g_copperofHour = level * kCopperFigure,
@@ -175,7 +182,7 @@ void grantMinutes(Role& role) {
         return;
     }
     role.record.z5_lingli = std::to_string(number::parseInt(role.record.z5_lingli) + gained * role.level());
-    grantExperience(role, gained * role.level() * kExperienceAMinute);
+    grantExperience(role, gained * experienceAMinute(role.level()));
     if (!run.isRunning()) {
         endRun(role);
         role.push(33003);

@@ -6,13 +6,28 @@
 #include "standin/features/hud.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace korivan::standin {
 namespace {
 
 constexpr int kHighestLevel = 99;
+/// Up to level 40 a level takes this much for each level; the opening story is paced by it.
 constexpr int kExperienceStep = 100;
+constexpr int kLastShallowLevel = 40;
+
+/// From there the experience that a level takes, at some of the levels; the levels between grow evenly from
+/// one to the next. A green trade run of the level's band, the largest of the daily rewards, is then worth a
+/// few levels at 45, two at 50, half of one at 55 and a fifth to a third of one from 60 on.
+struct CurvePoint {
+    int level;
+    double experience;
+};
+constexpr CurvePoint kSteepCurve[] = {{40, 4'000},     {41, 8'000},     {45, 40'000},    {50, 200'000},
+                                      {55, 1'000'000}, {60, 2'000'000}, {65, 2'600'000}, {70, 3'100'000},
+                                      {80, 4'000'000}, {90, 5'000'000}, {99, 6'000'000}};
 constexpr int kHealthALevel = 60;
 constexpr int kManaALevel = 20;
 constexpr int kAttackALevel = 8;
@@ -125,9 +140,30 @@ void addCultivation(Role& role, int amount) {
     role.push(13018, SCMD13018{.a_list = {{kCultivationScore, role.record.zh_xiuwei}}});
 }
 
+int experienceOfLevel(int level) {
+    if (level <= kLastShallowLevel) {
+        return kExperienceStep * std::max(level, 1);
+    }
+    level = std::min(level, kHighestLevel);
+    const auto above =
+        std::ranges::find_if(kSteepCurve, [level](const CurvePoint& point) { return point.level >= level; });
+    const CurvePoint& below = *std::prev(above);
+    const double part = static_cast<double>(level - below.level) / (above->level - below.level);
+    const double experience = below.experience * std::pow(above->experience / below.experience, part);
+    // In whole hundreds, as the table's own figures are.
+    return static_cast<int>(std::lround(experience / 100) * 100);
+}
+
+int byLevelOrShare(int level, int amount, double share) {
+    if (level <= kLastShallowLevel) {
+        return amount;
+    }
+    return std::max(amount, static_cast<int>(std::lround(share * experienceOfLevel(level))));
+}
+
 void growOneLevel(SCMD13001& record) {
     record.j_level += 1;
-    record.l_exp_lim = kExperienceStep * record.j_level;
+    record.l_exp_lim = experienceOfLevel(record.j_level);
     record.e_hp = record.f_hp_lim += kHealthALevel;
     record.g_mp = record.h_mp_lim += kManaALevel;
     record.o0_maxAttack += kAttackALevel;

@@ -15,6 +15,11 @@ void sendRecord(const Role& role, int cause = RoleRecordCause::kFirstRefresh);
 void sendHealthAndMoney(const Role& role);
 
 void grantExperience(Role& role, int amount);
+/// The experience that completes `level`.
+int experienceOfLevel(int level);
+/// What a reward that pays by the role's level gives at `level`: `amount` up to 40, where a level takes a
+/// hundred for each, and from 41 on `share` of the experience of the level, or `amount` if that is more.
+int byLevelOrShare(int level, int amount, double share);
 
 /// Both take nothing, and return false, when the role has too little. Bound copper goes first.
 bool spendCopper(Role& role, int amount);
