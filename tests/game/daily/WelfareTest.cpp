@@ -291,13 +291,53 @@ TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
     EXPECT_EQ(page.paoshangTimes, 3);
     screen.shot("daily-find-experience");
     screen.shot("daily-find-experience-large", {1920, 1080});
+    // What each recovery gives back arrives: half for free, all of it for the yuanbao that it names.
+    const auto experienceAndSpirit = [&] { return std::pair{role.record.k_exp, standin::spiritOf(role)}; };
+    const findExperimentMsg first = page.entries().front();
+    auto [experience, spirit] = experienceAndSpirit();
     player.within("cell0").tap("free");
     advance(300);
     EXPECT_TRUE(screen.shows("领取成功"));
     EXPECT_EQ(page.entries().size(), 5U);
+    EXPECT_EQ(experienceAndSpirit(),
+              std::pair(experience + first.g_experiment / 2, spirit + first.h_lingli / 2));
+
+    const findExperimentMsg second = page.entries().front();
+    const int gold = role.record.z1_jin;
+    std::tie(experience, spirit) = experienceAndSpirit();
+    player.within("cell0").tap("paid");
+    advance(300);
+    EXPECT_EQ(page.entries().size(), 4U);
+    EXPECT_EQ(role.record.z1_jin, gold - second.i_needYB);
+    EXPECT_EQ(experienceAndSpirit(), std::pair(experience + second.g_experiment, spirit + second.h_lingli));
+
+    std::tie(experience, spirit) = experienceAndSpirit();
+    const int allExperience = page.allCanFindExperiment;
+    const int allSpirit = page.allCanFindLingli;
+    ASSERT_GT(allExperience, 0);
     player.tap("allFree").tapText("确定");
     advance(300);
     EXPECT_EQ(page.entries().size(), 2U);
+    EXPECT_EQ(experienceAndSpirit(), std::pair(experience + allExperience / 2, spirit + allSpirit / 2));
+}
+
+TEST_F(WelfareWithStandIn, MissedExperienceForYuanbaoIsRefusedToARoleWithoutThem) {
+    role.record.z1_jin = 0;
+    open("page1");
+    DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
+    hub.SetIndex(6);
+    hub.setWelfareSprte("index5");
+    advance(300);
+    FindExperimentView& page = *hub.getExperimentView();
+    const std::size_t listed = page.entries().size();
+    const int experience = role.record.k_exp;
+    player.within("cell0").tap("paid");
+    advance(300);
+    EXPECT_TRUE(screen.shows("元宝不足"));
+    player.tap("allPaid").tapText("确定");
+    advance(300);
+    EXPECT_EQ(page.entries().size(), listed);
+    EXPECT_EQ(role.record.k_exp, experience);
 }
 
 class Welfare : public InWorld {

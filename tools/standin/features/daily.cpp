@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace korivan::standin {
 namespace {
@@ -226,6 +227,18 @@ std::vector<findExperimentMsg>& missedOf(Role& role) {
     return state.missed;
 }
 
+/// What a recovery gives back: all of an entry's experience and spirit power for its yuanbao, half for free.
+/// False, and nothing given, when the role cannot pay.
+bool giveBack(Role& role, bool forYuanbao, int experience, int spirit, int yuanbao) {
+    if (forYuanbao && !spendGold(role, yuanbao)) {
+        return false;
+    }
+    const int divisor = forYuanbao ? 1 : 2;
+    addSpirit(role, spirit / divisor);
+    grantExperience(role, experience / divisor);
+    return true;
+}
+
 void recoverOne(Request& request, const CCMD33007& order) {
     std::vector<findExperimentMsg>& missed = missedOf(request.role);
     const auto entry =
@@ -233,22 +246,44 @@ void recoverOne(Request& request, const CCMD33007& order) {
     int result = 1;
     if (entry == missed.end()) {
         result = 3;
-    } else if (entry->c_missionType == findExperimentMsg::kTradeRun && !takeItems(request.role, 28406)) {
-        result = 6;
-    } else {
+    } else if (entry->c_missionType == findExperimentMsg::kTradeRun) {
+        if (!takeItems(request.role, 28406)) {
+            result = 6;
+        }
+    } else if (!giveBack(request.role, order.b_findType.value == CCMD33007::kForYuanbao,
+                         entry->g_experiment.value, entry->h_lingli.value, entry->i_needYB.value)) {
+        result = 2;
+    }
+    if (result == 1) {
         missed.erase(entry);
     }
     request.reply(SCMD33007{.a_result = result, .b_shangpaiColor = order.c_shangpaiColor});
 }
 
-void recoverAll(Request& request, const CCMD33008& /*order*/) {
+void recoverAll(Request& request, const CCMD33008& order) {
     std::vector<findExperimentMsg>& missed = missedOf(request.role);
-    const std::size_t before = missed.size();
-    std::erase_if(missed, [](const findExperimentMsg& entry) {
+    const auto isRecoveredAtOnce = [](const findExperimentMsg& entry) {
         return entry.c_missionType != findExperimentMsg::kTradeRun &&
                entry.c_missionType != findExperimentMsg::kOffline;
-    });
-    request.reply(SCMD33008{missed.size() == before ? 3 : 1});
+    };
+    int experience = 0;
+    int spirit = 0;
+    int yuanbao = 0;
+    for (const findExperimentMsg& entry : missed | std::views::filter(isRecoveredAtOnce)) {
+        experience += entry.g_experiment.value;
+        spirit += entry.h_lingli.value;
+        yuanbao += entry.i_needYB.value;
+    }
+    int result = 1;
+    if (std::ranges::none_of(missed, isRecoveredAtOnce)) {
+        result = 3;
+    } else if (!giveBack(request.role, order.a_findExperimentType.value == CCMD33008::kAllForYuanbao,
+                         experience, spirit, yuanbao)) {
+        result = 2;
+    } else {
+        std::erase_if(missed, isRecoveredAtOnce);
+    }
+    request.reply(SCMD33008{result});
 }
 
 /// 0 while a field boss stands in its scene, else the seconds until it comes back.
