@@ -2474,6 +2474,44 @@ TEST_P(WindowPlacement, TheCityLordStandsInSightWhereTheRoleComesIntoTheCity) {
     expectInSightAtTheArrival(screen, kLord, "城主");
 }
 
+TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
+    // The lord waits at the court's far end, above whoever comes up to fight him, where the strip's two lines
+    // stand; as the role takes him on, the camera lets both be seen.
+    constexpr int kCourtsLord = 43104;
+    startAsVeteran(37);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
+    const auto lord = std::ranges::find(court.spawns, kCourtsLord, &standin::Spawn::monsterType);
+    ASSERT_NE(lord, court.spawns.end());
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kGodEvilField, court.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    // Come up the court to him.
+    const TilePoint below{lord->centre.x, lord->centre.y + 4};
+    standin::moveToScene(role, kGodEvilField, below);
+    ASSERT_TRUE(advanceUntil([&] { return scene.rolePos() && scene.roleTilePos() == below; }));
+    advance(2000);
+    Ref<Monster> found;
+    for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+        if (monster->monsterVo->typeId == kCourtsLord) {
+            found = monster;
+        }
+    }
+    ASSERT_TRUE(found) << "冥王 is not in sight";
+    player.tap(Ref<DisplayObject>(found));
+    advance(3000);
+    look("court-lord-taken-on");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    std::vector<Ref<DisplayObject>> parts{own, own->nameLayer, found->bodyLayer, found->nameLayer};
+    for (const Ref<DisplayObject>& part : parts) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     startAsVeteran();
     role.push(30807, SCMD30807{.a_time = 300});

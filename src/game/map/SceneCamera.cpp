@@ -53,6 +53,16 @@ Point SceneCamera::keepInRoom(Point role, Point focus) const {
             std::min(std::max(kept.y, 0.0), mapHeight - screenHeight)};
 }
 
+Point SceneCamera::keepInRoom(Point role, Point focus, double lowerBy) const {
+    if (!roleRoom || lowerBy <= 0) {
+        return keepInRoom(role, focus);
+    }
+    SceneCamera lowered = *this;
+    const double drop = std::min(lowerBy, roleRoom->height);
+    lowered.roleRoom = Rect{roleRoom->x, roleRoom->y + drop, roleRoom->width, roleRoom->height - drop};
+    return lowered.keepInRoom(role, focus);
+}
+
 Point SceneCamera::follow(Point role, std::optional<Point> focus) const {
     const double x =
         followAxis(role.x, focus ? std::optional(focus->x) : std::nullopt, mapWidth, screenWidth);

@@ -30,6 +30,8 @@ struct SceneCamera {
     /// A focus, or a scene's offset turned round, moved on as little as keeps the role in its room, and then
     /// kept to the map.
     Point keepInRoom(Point role, Point focus) const;
+    /// The same with the room's top edge `lowerBy` further down, as far as its foot.
+    Point keepInRoom(Point role, Point focus, double lowerBy) const;
 };
 
 } // namespace korivan

@@ -179,6 +179,10 @@ Point SceneManager::keepRoleInRoom(Point shown) const {
     return rolePos_ ? camera().keepInRoom(*rolePos_, shown) : shown;
 }
 
+Point SceneManager::keepRoleInRoom(Point shown, double lowerBy) const {
+    return rolePos_ ? camera().keepInRoom(*rolePos_, shown, lowerBy) : shown;
+}
+
 bool SceneManager::checkInScreen(double x, double y) const {
     if (!focusPos_) {
         return false;

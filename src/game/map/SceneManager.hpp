@@ -113,6 +113,9 @@ public:
     /// A focus that the screen shows, which eases behind the role as it walks and stops short, moved on as
     /// little as keeps the role in its room.
     Point keepRoleInRoom(Point shown) const;
+    /// The same, with the top of the room `lowerBy` further down: the role stands lower on the screen, so
+    /// that what it faces above it keeps clear of the HUD too.
+    Point keepRoleInRoom(Point shown, double lowerBy) const;
     /// The stage areas where the HUD's icons and words stand over the world: a name over a head that meets
     /// one fades, so that neither is lost in the other.
     const std::vector<Rect>& hudOverTheWorld() const { return hudOverTheWorld_; }

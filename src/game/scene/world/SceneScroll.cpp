@@ -1,6 +1,8 @@
 #include "game/scene/world/SceneScroll.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/actors/IElement.hpp"
+#include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
@@ -15,6 +17,8 @@ constexpr double kEasing = 0.12;
 constexpr double kCloseEnough = 20;
 constexpr double kQuakeSize = 30;
 constexpr double kQuakeSeconds = 0.4;
+/// How far above the role, foot to foot, what it chose may stand for the camera to keep it in sight.
+constexpr double kNearAbove = 300;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -28,11 +32,38 @@ void SceneScroll::init() {
     bus().addWeakEventListener(EventName::SCREEN_QUAKE, this, &SceneScroll::screenQuake);
 }
 
+double SceneScroll::roomForTheTarget() const {
+    const Ref<Player> own = role();
+    const Ref<IElement> chosen = scene().clickTarget();
+    const IElement* const shown = chosen.get();
+    if (!own || shown == nullptr || !shown->isOnStage() || !model().roleRoom()) {
+        return 0;
+    }
+    // What the role has chosen near it and faces above it: a monster it fights, an NPC it talks to.
+    const Rect target = shown->stageBounds();
+    const Rect self = own->stageBounds();
+    const double across = std::abs(target.center().x - self.center().x);
+    const double up = self.bottom() - target.bottom();
+    if (across > model().roleRoom()->width / 2 || up <= 0 || up > kNearAbove) {
+        return 0;
+    }
+    return std::max(0.0, self.y - target.y);
+}
+
 void SceneScroll::step() {
-    const std::optional<Point>& focus = model().focusPos();
-    if (!focus) {
+    const std::optional<Point>& stored = model().focusPos();
+    if (!stored) {
         return;
     }
+    // While the role faces what it chose above it, the camera eases the role down its room by as much, so
+    // that the HUD at the top leaves both in sight.
+    const double lowerBy = roomForTheTarget();
+    const Point goal = lowerBy > 0 ? model().keepRoleInRoom(*stored, lowerBy) : *stored;
+    if (goal != goal_) {
+        goal_ = goal;
+        isEasing_ = true;
+    }
+    const Point* const focus = &goal_;
     const Point before = offset_;
     const bool wasEasing = isEasing_;
     if (wasEasing) {
@@ -43,6 +74,9 @@ void SceneScroll::step() {
     // The easing trails a walking role and stops short of the focus; the role keeps to its room all the same.
     if (model().roleRoom()) {
         offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
+        if (lowerBy > 0 && !isEasing_) {
+            offset_ = Point() - model().keepRoleInRoom(Point() - offset_, lowerBy);
+        }
     }
     if (wasEasing || offset_ != before) {
         scene().move(offset_ + displacement_);

@@ -24,10 +24,14 @@ protected:
 
 private:
     void shake(Point displacement);
+    /// How much lower on the screen the role should stand for what it chose above it to clear the HUD.
+    double roomForTheTarget() const;
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
     Point offset_;
     Point displacement_;
+    /// The focus eased to: the scene's, or below it while the role faces what it chose.
+    Point goal_;
     bool isEasing_ = false;
     Tween quake_;
 };
