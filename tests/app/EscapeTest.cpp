@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/daily/DailyTaskController.hpp"
+#include "game/dungeons/records.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/view/anniversary/AnniversaryBlessBoard.hpp"
@@ -8,12 +9,18 @@
 #include "game/festivals/view/valentine/ConfessionView.hpp"
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/role/view/EquipItem.hpp"
+#include "game/role/view/FigurePage1.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
+#include "harness/menu.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/navigation/CustomBtnMenu.hpp"
 #include "ui/windows/Closable.hpp"
 #include "ui/windows/ExtendSprite.hpp"
 
@@ -108,6 +115,63 @@ TEST_F(EscapeOverBoards, ClosesAWindowsHelpPanelBeforeTheWindow) {
     advance(300);
     EXPECT_TRUE(closableOnScreen().empty());
     EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
+// A tapped item's tooltip and its menu of actions stand in front of the window: they go first, together, and
+// the window with the next Escape. In the bag and in the character window, whose menus are their own.
+TEST_F(EscapeOverBoards, ClosesAnItemsTooltipAndItsMenuBeforeTheWindow) {
+    const SampleItem sword{.id = 601, .typeId = SampleGoods::kIronSword, .cell = 1};
+    const SampleItem robe{.id = 602, .typeId = SampleGoods::kRobe, .cell = 2};
+    stockBag(server, {sword});
+    wear(server, {robe});
+    server.clear();
+    const TipsCanvas& tooltip = TipsCanvas::getInstance();
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        std::function<void()> tapItem;
+    };
+    const Case cases[] = {
+        {"bag", [] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); },
+         [&] { player.tapItem(sword); }},
+        {"character window",
+         [&] {
+             tapInMenu(*this, "__btn_1_figure");
+             server.push(15010, bagWith({robe}, BagId::kWorn));
+             server.push(15010, bagWith({}, BagId::kWarehouse));
+             server.push(35010, SCMD35010{.a_id = role.d_id});
+         },
+         [&] {
+             player.tap(screen.get<FigurePage1>()->itemAt(robe.cell));
+             advance(500);
+         }},
+    };
+    for (const Case& each : cases) {
+        each.open();
+        advance(300);
+        server.clear();
+        const std::vector<std::string> open = closableOnScreen();
+        ASSERT_EQ(open.size(), 1U) << each.window;
+        each.tapItem();
+        ASSERT_TRUE(screen.has<CustomBtnMenu>()) << each.window << ": its menu of actions";
+        ASSERT_TRUE(tooltip.isShown()) << each.window << ": its tooltip";
+        screen.shot(std::string("escape-item-menu-") + (open.front()));
+
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(screen.has<CustomBtnMenu>()) << each.window;
+        EXPECT_FALSE(tooltip.isShown()) << each.window;
+        EXPECT_EQ(closableOnScreen(), open) << each.window << " stays";
+
+        each.tapItem();
+        EXPECT_TRUE(screen.has<CustomBtnMenu>()) << each.window << ": the item opens its menu again";
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_TRUE(closableOnScreen().empty()) << each.window;
+        EXPECT_FALSE(screen.shows(kLeaveQuestion)) << each.window;
+    }
 }
 
 /// A veteran in the city.

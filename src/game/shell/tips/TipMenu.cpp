@@ -15,7 +15,7 @@ TipMenu::~TipMenu() = default;
 void TipMenu::open(const Ref<CustomBtnMenu>& menu, const Callback<>& close) {
     menu_ = menu;
     close_ = close;
-    TipsCanvas::getInstance().hold();
+    TipsCanvas::getInstance().hold(close);
     Stage::getInstance().addEventListener(MouseEvent::MOUSE_UP, this, &TipMenu::onRelease);
 }
 

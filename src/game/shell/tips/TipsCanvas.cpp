@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -58,6 +59,9 @@ void TipsCanvas::displayTipBeside(const Rect& owner, const std::string& text,
                                   const Object* by) {
     // The same owner showing new texts keeps the menu's hold.
     isHeld_ = isHeld_ && visible() && by != nullptr && by == shownBy_;
+    if (!isHeld_) {
+        release_ = {};
+    }
     text_ = text;
     shownBy_ = by;
     const std::string second = secondText.value_or("");
@@ -202,7 +206,21 @@ void TipsCanvas::cancelTip() {
     main_.field->setText("");
     shownBy_ = nullptr;
     isHeld_ = false;
+    release_ = {};
     setVisible(false);
+}
+
+void TipsCanvas::hold(const Callback<>& release) {
+    isHeld_ = visible();
+    release_ = isHeld_ ? release : Callback<>{};
+}
+
+bool TipsCanvas::closeOnEscape() {
+    if (const Callback<> release = std::exchange(release_, {})) {
+        release();
+    }
+    cancelTip();
+    return true;
 }
 
 void TipsCanvas::cancelTipOf(const Object* by) {

@@ -1,8 +1,11 @@
-/// The one panel that shows the tooltip of whatever was tapped last.
+/// The one panel that shows the tooltip of whatever was tapped last. It stands in front of the window that
+/// it describes, so Escape takes it away first, with the menu of actions beside it.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/Instances.hpp"
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <cstdint>
 
@@ -10,7 +13,7 @@ namespace korivan {
 
 class CustomTextfield;
 
-class TipsCanvas : public Sprite, public Single<TipsCanvas> {
+class TipsCanvas : public Sprite, public Single<TipsCanvas>, public Closable {
 public:
     TipsCanvas();
 
@@ -30,7 +33,10 @@ public:
     /// Closes the tip if it is the one that `by` showed, unless a menu of actions holds it.
     void cancelTipOf(const Object* by);
     /// While a menu of actions stands beside the tip, the tip waits for the menu rather than for the pointer.
-    void hold() { isHeld_ = visible(); }
+    /// `release` is the menu's own closing, which takes the tip away too.
+    void hold(const Callback<>& release);
+    /// Escape: the menu that holds the tip closes as its owner closes it, and the tip goes.
+    bool closeOnEscape() override;
     bool isShownBy(const Object* by) const { return visible() && by != nullptr && by == shownBy_; }
     /// Whether the tip on show is the one with that main text.
     bool isShowing(std::string_view text) const { return visible() && text == text_; }
@@ -63,6 +69,7 @@ private:
     std::string text_;
     const Object* shownBy_ = nullptr;
     bool isHeld_ = false;
+    Callback<> release_;
     /// The width kept left of the main text for a picture that the text leaves no room for.
     double pictureColumn_ = 0;
     Box main_;
