@@ -5,14 +5,18 @@
 #include "game/dungeons/TrainPracticeController.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/view/SingleCopyHelper.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+
+#include <map>
 
 namespace korivan::test {
 namespace {
@@ -46,6 +50,15 @@ protected:
         settle();
         player.within("dialogView").tapText(std::string(answer));
         settle();
+    }
+
+    /// Taps the dialogue on to its end.
+    void readThroughTheDialogue() {
+        for (int tap = 0; tap < 12 && screen.has("singleCopyDialog"); ++tap) {
+            player.tap("singleCopyDialogButton");
+            settle();
+        }
+        EXPECT_FALSE(screen.has("singleCopyDialog"));
     }
 
     /// Fights every monster of the scene until none is left that the client can see.
@@ -134,11 +147,7 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
     ASSERT_TRUE(screen.has("singleCopyDialog"));
     advance(4000);
     screen.shot("dungeons-solo-opening");
-    for (int line = 0; line < 6 && screen.has("singleCopyDialog"); ++line) {
-        player.tap("singleCopyDialogButton");
-        settle();
-    }
-    EXPECT_FALSE(screen.has("singleCopyDialog"));
+    readThroughTheDialogue();
     ASSERT_TRUE(screen.has("singleNotice"));
     advance(1200);
     EXPECT_TRUE(screen.within("singleNotice").shows("通关提示："));
@@ -146,10 +155,7 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
 
     clearMonsters([&] { return screen.has("singleCopyDialog"); });
     ASSERT_TRUE(advanceUntil([&] { return screen.has("singleCopyDialog"); }));
-    for (int tap = 0; tap < 12 && screen.has("singleCopyDialog"); ++tap) {
-        player.tap("singleCopyDialogButton");
-        settle();
-    }
+    readThroughTheDialogue();
     ASSERT_TRUE(advanceUntil([] { return SingleCopyHelper::getInstance().isShown(); }));
     advance(1100);
     player.tap("singleCopyResult");
@@ -165,6 +171,39 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
     player.within("singleCopyView").tap("scoreButton1");
     settle();
     screen.shot("dungeons-solo-claimed");
+}
+
+// The closing dialogue and the score take the role out with the leader's drops still on the floor, where it
+// had no time to pick them up: they reach the bag, and the player is told of each.
+TEST_F(StoryDungeonsAgainstStandIn, WhatTheChaptersLeaderDroppedReachesTheBagWhenTheRunTakesTheRoleOut) {
+    advance(3000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SINGLECOPY);
+    settle();
+    player.within("singleCopyView").tap("__sgstart");
+    awaitScene(1101);
+    readThroughTheDialogue();
+    clearMonsters([&] { return screen.has("singleCopyDialog"); });
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("singleCopyDialog"); }));
+    std::map<int, int> left;
+    for (const auto& [id, drop] : standin::zoneOf(role).drops) {
+        ++left[drop.goodsId];
+    }
+    ASSERT_FALSE(left.empty()) << "the leader drops 10115 each time";
+    std::map<int, int> before;
+    for (const auto& [typeId, count] : left) {
+        before[typeId] = standin::countItems(role, typeId);
+    }
+    readThroughTheDialogue();
+    ASSERT_TRUE(advanceUntil([] { return SingleCopyHelper::getInstance().isShown(); }));
+    // The score closes by itself.
+    awaitScene(kCity);
+    for (const auto& [typeId, count] : left) {
+        EXPECT_EQ(standin::countItems(role, typeId), before[typeId] + count) << typeId;
+        EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(typeId), before[typeId] + count)
+            << typeId;
+    }
+    EXPECT_TRUE(screen.shows("恭喜您获得"));
+    screen.shot("dungeons-solo-drops-gathered");
 }
 
 } // namespace

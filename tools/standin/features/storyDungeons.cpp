@@ -1,6 +1,7 @@
 // The story dungeon of scene 961 with its stages, the trial of scene 901 with its waves and final boss, and
 // the solo story Korivan传说: the standing, the chapter pages, a chapter's run with its dialogues, combo,
-// wind and score, and the grade rewards.
+// wind and score, the grade rewards, and the drops that the run's end left on the floor.
+#include "game/bag/lootRecords.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/role/records.hpp"
@@ -8,6 +9,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -54,6 +57,7 @@ constexpr int kClaimLevel = 30;
 constexpr int kOpening = 1;
 constexpr int kClosing = 2;
 constexpr int kResult = 4;
+constexpr std::size_t kGainsTold = 3;
 
 namespace Claim {
 constexpr int kDone = 1;
@@ -79,6 +83,8 @@ struct SoloStory {
     std::int64_t lastKill = 0;
     int combo = 0;
     bool running = false;
+    /// What the run left on the floor and the role was given on leaving, told once it stands outside.
+    SCMD15018 gathered{};
 };
 
 bool inScene(const Role& role, int scene) {
@@ -329,6 +335,32 @@ void onKill(const MonsterKilled& killed) {
     }
 }
 
+/// The score and the closing dialogue take the role out of the chapter with no time to pick up what the
+/// leader dropped: whatever still lies on the floor goes to the bag, or by mail when the bag has no room.
+void gatherTheDrops(const RoleLeaving& leaving) {
+    Role& role = leaving.role;
+    if (!isInstance(role.sceneId()) || leaving.sceneId == role.sceneId()) {
+        return;
+    }
+    Zone& zone = zoneOf(role);
+    SCMD15018& gathered = role.state<SoloStory>().gathered;
+    for (const auto& [id, drop] : zone.drops) {
+        if (giveItems(role, drop.goodsId)) {
+            const auto same = std::ranges::find(gathered.a_array, drop.goodsId, &SCMDShopList::a_typeID);
+            if (same == gathered.a_array.end()) {
+                gathered.a_array.push_back({.a_typeID = drop.goodsId, .b_goodsLeft = 1});
+            } else {
+                same->b_goodsLeft += 1;
+            }
+        } else {
+            sendSystemMail(role, "未拾取的物品",
+                           zone.plan.name + "中未拾取的物品，因背包已满，通过邮件发送给您。",
+                           {.typeId = drop.goodsId});
+        }
+    }
+    zone.drops.clear();
+}
+
 void onArrival(const RoleArrived& arrival) {
     Role& role = arrival.role;
     if (inScene(role, kStoryScene)) {
@@ -345,6 +377,14 @@ void onArrival(const RoleArrived& arrival) {
         SoloStory& story = role.state<SoloStory>();
         story.running = false;
         story.instance = 0;
+        // The client tells three gains of a notice.
+        const std::vector<SCMDShopList> gathered = std::exchange(story.gathered.a_array, {});
+        for (std::size_t first = 0; first < gathered.size(); first += kGainsTold) {
+            const auto from = gathered.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto to =
+                gathered.begin() + static_cast<std::ptrdiff_t>(std::min(first + kGainsTold, gathered.size()));
+            role.push(15018, SCMD15018{{from, to}});
+        }
     }
 }
 
@@ -400,6 +440,7 @@ const Feature kStoryDungeons("storyDungeons", [](Handlers& handlers) {
     handlers.on<CCMD35014>(claim);
     handlers.hear<MonsterKilled>(onKill);
     handlers.hear<RoleArrived>(onArrival);
+    handlers.hear<RoleLeaving>(gatherTheDrops);
     handlers.hear<Tick>(onTick);
 });
 
