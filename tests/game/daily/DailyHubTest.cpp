@@ -12,6 +12,7 @@
 #include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -278,6 +279,43 @@ TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEve
     EXPECT_EQ(countOf("诛魔"), "1/1");
     EXPECT_TRUE(screen.showsExactly("当前活跃度：30")) << "ten for the challenge, twenty for the event";
     screen.shot("daily-hub-liveness-counted");
+}
+
+// The liveness row 诛魔 opens the demon sealing from level 48; below it, its button says so, greyed as the
+// row is.
+TEST_F(DailyHubOfAVeteran, TheLivenessRowOfTheDemonSlayingSaysItsLevelOrOpensTheSealing) {
+    role.record.j_level = 47;
+    enterWorld();
+    advance(2000);
+    for (const int level : {47, 48}) {
+        if (level > role.record.j_level) {
+            standin::growOneLevel(role.record);
+            standin::sendRecord(role);
+            advance(1000);
+        }
+        livenessPage();
+        const auto rows = screen.findAll<DailyActivityInfoItem>();
+        const auto row =
+            std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "诛魔"; });
+        ASSERT_NE(row, rows.end()) << level;
+        // As the player drags the list to its end, where the row lies.
+        player.dragBy(rows.front(), {0, -200});
+        advance(1000);
+        screen.shot(fmt::format("daily-hub-demon-slaying-{}", level));
+        player.within(*row).tapText("诛魔");
+        advance(300);
+        if (level < 48) {
+            EXPECT_TRUE(screen.shows("48级开启探宝功能！")) << level;
+            EXPECT_FALSE(screen.has("sealWindow")) << level;
+        } else {
+            EXPECT_TRUE(screen.has("sealWindow")) << level;
+        }
+        screen.shot(fmt::format("daily-hub-demon-slaying-{}-tapped", level));
+        for (int round = 0; round < 3 && screen.has("dailyTaskWindow"); ++round) {
+            player.tap("dailyTaskWindow/closeBtn");
+            advance(300);
+        }
+    }
 }
 
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
