@@ -12,7 +12,6 @@
 #include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
-#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -281,41 +280,38 @@ TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEve
     screen.shot("daily-hub-liveness-counted");
 }
 
-// The liveness row 诛魔 opens the demon sealing from level 48; below it, its button says so, greyed as the
-// row is.
-TEST_F(DailyHubOfAVeteran, TheLivenessRowOfTheDemonSlayingSaysItsLevelOrOpensTheSealing) {
-    role.record.j_level = 47;
+// The liveness row 诛魔 counts Korivan诛魔, the god-evil court, which opens at level 37: from there it is
+// open and leads to 冥界使者 in the city, who lets the role in, and the row then counts the day's entry.
+TEST_F(DailyHubOfAVeteran, TheDemonSlayingRowLeadsAPlayerOfTheCourtsLevelToItsEnvoyAndCountsTheEntry) {
+    role.record.j_level = 37;
     enterWorld();
     advance(2000);
-    for (const int level : {47, 48}) {
-        if (level > role.record.j_level) {
-            standin::growOneLevel(role.record);
-            standin::sendRecord(role);
-            advance(1000);
-        }
-        livenessPage();
+    const auto demonSlaying = [&] {
         const auto rows = screen.findAll<DailyActivityInfoItem>();
         const auto row =
             std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "诛魔"; });
-        ASSERT_NE(row, rows.end()) << level;
-        // As the player drags the list to its end, where the row lies.
-        player.dragBy(rows.front(), {0, -200});
-        advance(1000);
-        screen.shot(fmt::format("daily-hub-demon-slaying-{}", level));
-        player.within(*row).tapText("诛魔");
-        advance(300);
-        if (level < 48) {
-            EXPECT_TRUE(screen.shows("48级开启探宝功能！")) << level;
-            EXPECT_FALSE(screen.has("sealWindow")) << level;
-        } else {
-            EXPECT_TRUE(screen.has("sealWindow")) << level;
-        }
-        screen.shot(fmt::format("daily-hub-demon-slaying-{}-tapped", level));
-        for (int round = 0; round < 3 && screen.has("dailyTaskWindow"); ++round) {
-            player.tap("dailyTaskWindow/closeBtn");
-            advance(300);
-        }
-    }
+        return row == rows.end() ? nullptr : *row;
+    };
+    livenessPage();
+    ASSERT_TRUE(demonSlaying());
+    EXPECT_EQ(screen.within(demonSlaying()).get<CustomTextfield>("name")->textColor(), 0xFFFFFFU)
+        << "open, not greyed";
+    // As the player drags the list to its end, where the row lies.
+    player.dragBy(screen.findAll<DailyActivityInfoItem>().front(), {0, -200});
+    advance(1000);
+    screen.shot("daily-hub-demon-slaying");
+    player.within(demonSlaying()).tapText("前往");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 60'000));
+    EXPECT_TRUE(screen.within("dialogView").shows("冥界使者"));
+    player.within("dialogView").tapText("进入冥王殿");
+    settle();
+    player.tap("godEvilFightingEnterPage/enter");
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 780; }, 30'000));
+    advance(3000);
+    livenessPage();
+    EXPECT_EQ(countOf("诛魔"), "1/1");
+    EXPECT_TRUE(screen.showsExactly("当前活跃度：20"));
 }
 
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
