@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/records.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dungeons/GenmaFBController.hpp"
 #include "game/dungeons/SingleCopyController.hpp"
@@ -11,6 +12,7 @@
 #include "game/scene/Scene.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -173,30 +175,43 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
     screen.shot("dungeons-solo-claimed");
 }
 
+/// What lies on the floor of a chapter whose leader has just fallen, played from the chapter window, by item
+/// template.
+class StoryChapterDrops : public StoryDungeonsAgainstStandIn {
+protected:
+    std::map<int, int> playToTheLeadersFall() {
+        advance(3000);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SINGLECOPY);
+        settle();
+        player.within("singleCopyView").tap("__sgstart");
+        awaitScene(1101);
+        readThroughTheDialogue();
+        clearMonsters([&] { return screen.has("singleCopyDialog"); });
+        EXPECT_TRUE(advanceUntil([&] { return screen.has("singleCopyDialog"); }));
+        std::map<int, int> left;
+        for (const auto& [id, drop] : standin::zoneOf(role).drops) {
+            ++left[drop.goodsId];
+        }
+        EXPECT_FALSE(left.empty()) << "the leader drops 10115 each time";
+        return left;
+    }
+    /// The closing dialogue, then the score, which closes by itself and takes the role to the city.
+    void leaveByTheScore() {
+        readThroughTheDialogue();
+        ASSERT_TRUE(advanceUntil([] { return SingleCopyHelper::getInstance().isShown(); }));
+        awaitScene(kCity);
+    }
+};
+
 // The closing dialogue and the score take the role out with the leader's drops still on the floor, where it
 // had no time to pick them up: they reach the bag, and the player is told of each.
-TEST_F(StoryDungeonsAgainstStandIn, WhatTheChaptersLeaderDroppedReachesTheBagWhenTheRunTakesTheRoleOut) {
-    advance(3000);
-    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SINGLECOPY);
-    settle();
-    player.within("singleCopyView").tap("__sgstart");
-    awaitScene(1101);
-    readThroughTheDialogue();
-    clearMonsters([&] { return screen.has("singleCopyDialog"); });
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("singleCopyDialog"); }));
-    std::map<int, int> left;
-    for (const auto& [id, drop] : standin::zoneOf(role).drops) {
-        ++left[drop.goodsId];
-    }
-    ASSERT_FALSE(left.empty()) << "the leader drops 10115 each time";
+TEST_F(StoryChapterDrops, WhatTheLeaderDroppedReachesTheBagWhenTheRunTakesTheRoleOut) {
+    const std::map<int, int> left = playToTheLeadersFall();
     std::map<int, int> before;
     for (const auto& [typeId, count] : left) {
         before[typeId] = standin::countItems(role, typeId);
     }
-    readThroughTheDialogue();
-    ASSERT_TRUE(advanceUntil([] { return SingleCopyHelper::getInstance().isShown(); }));
-    // The score closes by itself.
-    awaitScene(kCity);
+    leaveByTheScore();
     for (const auto& [typeId, count] : left) {
         EXPECT_EQ(standin::countItems(role, typeId), before[typeId] + count) << typeId;
         EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(typeId), before[typeId] + count)
@@ -204,6 +219,30 @@ TEST_F(StoryDungeonsAgainstStandIn, WhatTheChaptersLeaderDroppedReachesTheBagWhe
     }
     EXPECT_TRUE(screen.shows("恭喜您获得"));
     screen.shot("dungeons-solo-drops-gathered");
+}
+
+// With no room in the bag they come by mail instead.
+TEST_F(StoryChapterDrops, WithTheBagFullWhatTheLeaderDroppedComesByMail) {
+    standin::Inventory& inventory = role.state<standin::Inventory>();
+    inventory.backpackCells = static_cast<int>(inventory.in(BagId::kBackpack).size());
+    const std::map<int, int> left = playToTheLeadersFall();
+    int dropped = 0;
+    for (const auto& [typeId, count] : left) {
+        dropped += count;
+    }
+    const int mails = std::stoi(screen.textOf("mailNum")) + dropped; // the first recharge's pack waits there
+    leaveByTheScore();
+    advance(1000);
+    EXPECT_EQ(screen.textOf("mailNum"), std::to_string(mails));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    player.tap("UI_mailBtn");
+    advance(300);
+    EXPECT_TRUE(screen.within("mailWindow").shows("未拾取")) << "the list's column shows a title's beginning";
+    player.tap("mailRow0/title");
+    advance(300);
+    EXPECT_TRUE(screen.within("mailDetail").shows("镇北破庙中未拾取的物品"));
+    screen.shot("dungeons-solo-drops-mailed");
 }
 
 } // namespace
