@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/quests/TaskDataModel.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/sync/events.hpp"
@@ -11,9 +12,13 @@
 #include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/paths.hpp"
+#include "net/send.hpp"
 #include "platform/AppFolder.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -31,6 +36,15 @@ class TeamsWithStandIn : public WithStandIn {
 protected:
     static std::size_t members() { return TeamModel::getInstance().getAllUsers().size(); }
 
+    /// The own role invites the other's role into a team, and the other accepts.
+    void teamUpWith(HeadlessClient& other, const standin::Role& as) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = as.id()});
+        advance(3000);
+        other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+        advance(300);
+        EXPECT_EQ(members(), 2U);
+    }
+
     /// A friend whom the own role invites into her team, and who is with her as she opens the cave.
     struct Member {
         standin::Role& role;
@@ -42,11 +56,7 @@ protected:
         standin::Role& friendRole = addRole({.name = "林月如"});
         HeadlessClient& other = addPlayer(friendRole);
         advance(2000);
-        GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
-        advance(3000);
-        other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
-        advance(300);
-        EXPECT_EQ(members(), 2U);
+        teamUpWith(other, friendRole);
 
         GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_FB, kCave);
         advance(3000);
@@ -163,6 +173,57 @@ TEST_F(TeamsWithStandIn, AMemberWhoEntersTheDungeonHimselfJoinsTheTeamInside) {
     EXPECT_EQ(standin::livenessCount(role, standin::Liveness::kCaveDungeon), 1);
     EXPECT_EQ(standin::livenessCount(friendRole, standin::Liveness::kCaveDungeon), 1)
         << "the member who was there";
+}
+
+// A kill counts for the kill quest of a teammate who fights beside the killer, as its experience does; the
+// member's tracker counts it at once. One who stands far off in the same scene is not counted.
+TEST_F(TeamsWithStandIn, AKillCountsForTheKillQuestOfATeammateBesideTheKiller) {
+    constexpr int kFoxTrail = 80061;
+    constexpr int kFox = 10202;
+    constexpr int kRidge = 102;
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    for (standin::Role* each : {&role, &friendRole}) {
+        while (each->level() < 35) {
+            standin::growOneLevel(each->record);
+        }
+    }
+    standin::sendRecord(role);
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    teamUpWith(other, friendRole);
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(standin::acceptQuest(friendRole, kFoxTrail), kQuestSuccess);
+    standin::moveToScene(role, kRidge, TilePoint{27, 21});
+
+    const auto killAFox = [&] {
+        auto& mobs = standin::zoneOf(role).mobs;
+        const auto fox = std::ranges::find_if(
+            mobs, [](const auto& each) { return each.second.kind->record.c_typeId == kFox; });
+        ASSERT_NE(fox, mobs.end());
+        standin::killMonster(role, fox->first);
+        advance(300);
+    };
+    const auto foxesOfTheMember = [&] {
+        return other.run([] {
+            const Ref<TaskVO> quest = TaskDataModel::getInstance().getReceivedTaskById(kFoxTrail);
+            return quest && !quest->taskTips.empty() ? quest->taskTips.front()->nowCount : -1;
+        });
+    };
+    // At the ridge's foot, a screen and more away.
+    standin::moveToScene(friendRole, kRidge);
+    advance(3000);
+    killAFox();
+    EXPECT_EQ(foxesOfTheMember(), 0);
+
+    standin::moveToScene(friendRole, kRidge, TilePoint{25, 22});
+    advance(3000);
+    killAFox();
+    EXPECT_EQ(foxesOfTheMember(), 1) << "the leader's kill beside the member";
+    other.screen.shot("teams-teammates-kill-counted");
+    // The server's own count, which the list puts in place of the client's.
+    other.run([] { send(30001); });
+    advance(200);
+    EXPECT_EQ(foxesOfTheMember(), 1);
 }
 
 TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {

@@ -8,6 +8,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
 
@@ -25,6 +26,9 @@ constexpr int kAlreadyTaken = 107;
 constexpr int kNoEntryLeft = 116;
 constexpr int kNotFinished = 201;
 constexpr int kBagFull = 202;
+
+/// How far from the killer a teammate may stand and still have the kill counted: about a screen.
+constexpr int kTeamKillReach = 20;
 
 struct Journal {
     /// The targets of each received quest, with their counts.
@@ -139,9 +143,24 @@ void countMonster(Role& role, const MonsterKind& kind, int targetType, int sign)
     }
 }
 
+/// The killer, and the teammates who fought beside it in the same scene or dungeon.
+std::vector<Role*> creditedWith(const MonsterKilled& kill) {
+    std::vector<Role*> credited{&kill.role};
+    const Zone& zone = zoneOf(kill.role);
+    for (Role* teammate : teammatesOf(kill.role)) {
+        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone &&
+            tilesBetween(tileOf(*teammate), tileOf(kill.role)) <= kTeamKillReach) {
+            credited.push_back(teammate);
+        }
+    }
+    return credited;
+}
+
 void countKill(const MonsterKilled& kill) {
-    countMonster(kill.role, kill.kind, QuestTarget::kKill, QuestNotice::kKilled);
-    countMonster(kill.role, kill.kind, QuestTarget::kCollectByKills, QuestNotice::kCollected);
+    for (Role* role : creditedWith(kill)) {
+        countMonster(*role, kill.kind, QuestTarget::kKill, QuestNotice::kKilled);
+        countMonster(*role, kill.kind, QuestTarget::kCollectByKills, QuestNotice::kCollected);
+    }
 }
 
 void countGathering(const MonsterGathered& gathering) {
