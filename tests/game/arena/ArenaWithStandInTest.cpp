@@ -1,6 +1,8 @@
 #include "game/actors/Player.hpp"
 #include "game/arena/ArenaManager.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "harness/WithStandIn.hpp"
@@ -130,7 +132,16 @@ TEST_F(ArenaAgainstStandIn, AChampionOfTheLadderIsFoughtByScript) {
         << "the champion's bar follows the blows it takes, as the role's does";
     screen.shot("arena-standin-champion-hit");
     ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }));
+    advance(1000);
+    settle();
     screen.shot("arena-standin-champion");
+    // The result agrees with the bars: the side that lost has nothing left.
+    const bool won = role.record.e_hp > 0;
+    EXPECT_EQ(screen.within("arenaResult").shows("您在挑战中击败了"), won);
+    EXPECT_TRUE(
+        screen.textOf(won ? "duelBar/_rightBloodValueTxt" : "duelBar/_leftBloodValueTxt").starts_with("0/"))
+        << screen.textOf("duelBar/_leftBloodValueTxt") << " against "
+        << screen.textOf("duelBar/_rightBloodValueTxt");
     player.tap("arenaResult/leaveButton");
     advance(1000);
     settle();
@@ -178,7 +189,9 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     screen.shot("arena-standin-gift");
 }
 
-TEST_F(ArenaAgainstStandIn, ThePlayersOwnBlowsDecideTheDuelAndKillNobody) {
+// The blow that decides the duel brings the loser down to nothing, so that both see a result that agrees with
+// the bars: the winner's opponent and the loser's own bar read 0. Out of the court the loser stands again.
+TEST_F(ArenaAgainstStandIn, ThePlayersOwnBlowsDecideTheDuelAndTheLosersBarReadsNothingLeft) {
     standin::Role& defenderRole = addRole({.name = "林月如", .career = 2, .sex = 2});
     defenderRole.record.j_level = 40;
     HeadlessClient& defender = addPlayer(defenderRole);
@@ -199,16 +212,40 @@ TEST_F(ArenaAgainstStandIn, ThePlayersOwnBlowsDecideTheDuelAndKillNobody) {
         advance(1000);
         settle();
         defender.settle();
-        ASSERT_GT(defenderRole.record.e_hp, 0) << "a blow of the duel never kills, at second " << second;
-        ASSERT_GT(role.record.e_hp, 0) << "nor the blow she strikes back, at second " << second;
     }
     ASSERT_TRUE(duelIsOver(*this));
+    advance(1000);
+    settle();
     defender.settle();
     EXPECT_TRUE(duelIsOver(defender)) << "both see the result in the arena";
     EXPECT_EQ(baseSceneId(defenderRole.sceneId()), 970);
-    EXPECT_TRUE(screen.within("arenaResult").shows("您在挑战中击败了")) << "the blows brought her down";
+    ASSERT_NE(role.record.e_hp == 0, defenderRole.record.e_hp == 0) << "one of the two has fallen";
+    const bool won = defenderRole.record.e_hp == 0;
+    EXPECT_EQ(screen.within("arenaResult").shows("您在挑战中击败了"), won);
+    HeadlessClient& winner = won ? static_cast<HeadlessClient&>(*this) : defender;
+    HeadlessClient& loser = won ? defender : static_cast<HeadlessClient&>(*this);
+    standin::Role& fallen = won ? defenderRole : role;
+    EXPECT_TRUE(winner.screen.textOf("duelBar/_rightBloodValueTxt").starts_with("0/"))
+        << winner.screen.textOf("duelBar/_rightBloodValueTxt");
+    EXPECT_TRUE(loser.screen.textOf("duelBar/_leftBloodValueTxt").starts_with("0/"))
+        << loser.screen.textOf("duelBar/_leftBloodValueTxt");
+    EXPECT_FALSE(winner.screen.textOf("duelBar/_leftBloodValueTxt").starts_with("0/"));
+    EXPECT_FALSE(loser.screen.shows("复活")) << "the court has no death window";
     screen.shot("arena-standin-blows");
     defender.screen.shot("arena-standin-blows-defender");
+
+    loser.player.tap("arenaResult/leaveButton");
+    advance(3000);
+    loser.settle();
+    EXPECT_NE(baseSceneId(fallen.sceneId()), 970);
+    EXPECT_EQ(fallen.record.e_hp, fallen.record.f_hp_lim);
+    EXPECT_EQ(loser.run([] { return ownRole().hp(); }), fallen.record.f_hp_lim) << "healed on the way out";
+    HeadlessClient& victor = winner;
+    victor.player.tap("arenaResult/leaveButton");
+    advance(3000);
+    victor.settle();
+    standin::Role& standing = won ? role : defenderRole;
+    EXPECT_EQ(victor.run([] { return ownRole().hp(); }), standing.record.f_hp_lim);
 }
 
 // The role's own blows count against a champion as they do against a player.
@@ -237,7 +274,10 @@ TEST_F(ArenaAgainstStandIn, TheRolesOwnBlowsBringAChampionDown) {
         advance(1000);
     }
     ASSERT_TRUE(advanceUntil([&] { return duelIsOver(*this); }, 3000));
+    settle();
     EXPECT_TRUE(screen.within("arenaResult").has("winnerBadge"));
+    EXPECT_TRUE(screen.textOf("duelBar/_rightBloodValueTxt").starts_with("0/"))
+        << "the champion brought down by the last blow: " << screen.textOf("duelBar/_rightBloodValueTxt");
 }
 
 } // namespace

@@ -436,22 +436,21 @@ void takeHealthOfRole(Fighter& fighter) {
     }
 }
 
-/// A player's own blow counts in the duel: it never kills, and the one it brings down loses. Once the
-/// duel is over, a blow in the arena does nothing.
+/// A player's own blow counts in the duel, and the one it brings down to 0 loses it. Once the duel is
+/// decided, a blow in the arena does nothing.
 void onRoleStruck(const RoleStruck& blow) {
     GameServer& server = blow.victim.server;
     if (baseSceneId(blow.victim.sceneId()) != kArenaScene) {
         return;
     }
     Duel* duel = duelOf(server, blow.victim.id());
-    if (duel == nullptr || duelOf(server, blow.attacker.id()) != duel) {
+    if (duel == nullptr || duelOf(server, blow.attacker.id()) != duel || duel->beatenId != 0) {
         blow.victim.record.e_hp = blow.healthBefore;
         return;
     }
     Fighter& victim = duel->challenger.id == blow.victim.id() ? duel->challenger : duel->defender;
-    blow.victim.record.e_hp = std::max(blow.victim.record.e_hp, 1);
     takeHealthOfRole(victim);
-    if (victim.hp <= 1 && duel->beatenId == 0) {
+    if (victim.hp <= 0) {
         duel->beatenId = victim.id;
     }
 }
@@ -466,7 +465,7 @@ void strike(GameServer& server, Duel& duel) {
     const double share =
         0.08 + 0.12 * attacker.fighting / (static_cast<double>(attacker.fighting) + victim.fighting);
     const int damage = std::max(static_cast<int>(victim.hpMax * share) + server.random(0, 15), 1);
-    victim.hp = std::max(victim.hp - damage, 1);
+    victim.hp = std::max(victim.hp - damage, 0);
     attacker.mp = std::max(attacker.mp - kBlowMana, 0);
     if (victim.role != nullptr) {
         victim.role->record.e_hp = victim.hp;
@@ -481,7 +480,7 @@ void strike(GameServer& server, Duel& duel) {
                               .f_mp = victim.mp,
                               .g_damage = damage});
     tellThoseWhoSee(server, duel.scene, attacker.id, 20001, blow);
-    if (victim.hp <= 1) {
+    if (victim.hp <= 0) {
         finish(server, duel, &victim == &duel.defender ? 1 : 2);
     }
 }
@@ -765,13 +764,13 @@ std::optional<TilePoint> arenaStandInAt(Role& role, int id) {
 
 HitedNode strikeArenaStandIn(Role& role, int id, int attack) {
     Fighter* const victim = standInOpponent(role, id);
-    if (victim == nullptr) {
+    Duel* const duel = duelOf(role.server, role.id());
+    if (victim == nullptr || duel->beatenId != 0) {
         return {};
     }
     const int damage = std::max(attack, 1);
-    victim->hp = std::max(victim->hp - damage, 1);
-    Duel* const duel = duelOf(role.server, role.id());
-    if (victim->hp <= 1 && duel->beatenId == 0) {
+    victim->hp = std::max(victim->hp - damage, 0);
+    if (victim->hp <= 0) {
         duel->beatenId = victim->id;
     }
     return {.c_type = kPlayerHit,

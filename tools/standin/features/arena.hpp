@@ -16,8 +16,8 @@ std::optional<TilePoint> arenaStandInAt(Role& role, int id);
 /// The role stands in the court of a duel, fought or still to be left.
 bool isInArena(const Role& role);
 
-/// The role's own blow on that opponent, as its hit. No blow kills: the one that brings it down to 1 wins the
-/// duel for the role.
+/// The role's own blow on that opponent, as its hit. The one that brings it down to 0 wins the duel for the
+/// role; once the duel is decided, a blow takes nothing.
 HitedNode strikeArenaStandIn(Role& role, int id, int attack);
 
 } // namespace korivan::standin
