@@ -17,6 +17,7 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "net/send.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/giftCards.hpp"
 #include "standin/features/inventory.hpp"
@@ -102,11 +103,16 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     screen.shot("daily-login-preview-large", {1920, 1080});
 }
 
+// The day's reward is a box, which the claim puts into the bag and names; opened, it gives what its intro,
+// the text of today's reward, says.
 TEST_F(WelfareWithStandIn, TheLoginRewardsBoxOpensIntoTheCopperAndItemsThatItNames) {
     constexpr int kSmallBox = 31101;
     open("page6");
     player.tap("loginClaim");
     advance(300);
+    EXPECT_TRUE(screen.shows("成功领取物品"));
+    EXPECT_TRUE(screen.shows("恭喜您获得登录小礼包   x 1")) << "the box that has come into the bag";
+    screen.shot("daily-login-box-claimed", {1280, 720});
     const GoodsListManage& bag = GoodsListManage::getInstance();
     ASSERT_EQ(bag.getGoodsNumByTypeId(kSmallBox), 1);
     const int copper = role.record.z3_tong;
@@ -120,6 +126,20 @@ TEST_F(WelfareWithStandIn, TheLoginRewardsBoxOpensIntoTheCopperAndItemsThatItNam
     EXPECT_EQ(bag.getGoodsNumByTypeId(kSmallBox), 0);
     EXPECT_EQ(role.record.z3_tong, copper + 5000) << "铜币x5000";
     EXPECT_EQ(bag.getGoodsNumByTypeId(SampleGoods::kRedPouch), pouches + 1) << "红药包x1";
+}
+
+// From the eighth day of the run the preview names two of the day's box, and the claim brings two.
+TEST_F(WelfareWithStandIn, TheClaimBringsAsManyOfTheDaysBoxAsThePreviewNames) {
+    constexpr int kSmallBox = 31101;
+    open("page6");
+    role.state<standin::LoginRun>().loginDays = 8;
+    send(30081);
+    advance(300);
+    ASSERT_TRUE(screen.shows("（您已经连续登录8天）"));
+    player.tap("loginClaim");
+    advance(300);
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kSmallBox), 2);
+    EXPECT_TRUE(screen.shows("恭喜您获得登录小礼包   x 2"));
 }
 
 // Every role of the sample world has recharged: the second button claims the day's reward once more, and the

@@ -2,6 +2,7 @@
 // login, online and VIP rewards, the gifts and missed experience.
 
 #include "standin/features/daily.hpp"
+#include "game/bag/lootRecords.hpp"
 #include "game/daily/records.hpp"
 #include "game/festivals/records.hpp"
 #include "game/quests/TaskType.hpp"
@@ -24,7 +25,7 @@
 namespace korivan::standin {
 namespace {
 
-constexpr int kCycleDays = 16;
+constexpr int kCycleDays = kLoginCycleDays;
 /// An hour online in one go gives this many bound yuanbao, once a day.
 constexpr int kOnlineRewardSeconds = 3600;
 constexpr int kOnlineCoupons = 10;
@@ -72,11 +73,6 @@ struct DailyState {
     std::array<int, kLivenessEntries.size()> done{};
     int livenessDay = -1;
     std::array<int, 4> boxes{}; ///< 0 too low, 1 claimed
-    /// Consecutive days with a login, today included, and the last of them.
-    int loginDays = 0;
-    std::int64_t lastLoginDay = -1;
-    std::array<bool, kCycleDays + 1> claimed{};
-    std::array<bool, kCycleDays + 1> rechargeClaimed{};
     bool onlineClaimed = false;
     bool vipClaimed = false;
     std::vector<findExperimentMsg> missed{};
@@ -106,14 +102,24 @@ int livenessOf(const DailyState& state) {
     return std::min(liveness, kMostLiveness);
 }
 
-std::vector<RewardGoodsList> loginDays(const DailyState& state, bool recharged) {
+int rewardOfDay(int day) {
+    return kDayRewards[(day - 1) % std::size(kDayRewards)];
+}
+
+/// How many of its item a day of the cycle gives: one, two from the eighth day, three on the last.
+int rewardsOfDay(int day) {
+    return 1 + day / 8;
+}
+
+std::vector<RewardGoodsList> loginDays(const LoginRun& state, bool recharged) {
     std::vector<RewardGoodsList> days;
     for (int day = 1; day <= kCycleDays; ++day) {
-        const int item = kDayRewards[(day - 1) % std::size(kDayRewards)];
         // Only today waits; the days before were claimed on their own day.
         const bool waiting =
             day == state.loginDays && !(recharged ? state.rechargeClaimed : state.claimed)[day];
-        days.push_back({day, {{.a_id = item, .b_count = waiting ? 1 : 0, .c_defaultCount = 1 + day / 8}}});
+        days.push_back(
+            {day,
+             {{.a_id = rewardOfDay(day), .b_count = waiting ? 1 : 0, .c_defaultCount = rewardsOfDay(day)}}});
     }
     return days;
 }
@@ -127,8 +133,8 @@ std::int64_t dayNumber(const GameServer& server) {
 
 /// Counts today into the run of login days: the day after the last one carries the run on, a gap starts it
 /// again, and a run past the cycle's last day starts a new cycle with nothing claimed.
-DailyState& loginRun(Role& role) {
-    DailyState& state = role.state<DailyState>();
+LoginRun& loginRun(Role& role) {
+    LoginRun& state = role.state<LoginRun>();
     const std::int64_t day = dayNumber(role.server);
     if (state.lastLoginDay == day) {
         return state;
@@ -144,15 +150,16 @@ DailyState& loginRun(Role& role) {
 }
 
 SCMD30081 loginRewards(Role& role) {
-    const DailyState& state = loginRun(role);
+    const LoginRun& state = loginRun(role);
     return {.a_isChargeUser = hasRecharged(role) ? 1 : 0,
             .b_loginDaysCount = state.loginDays,
             .d_notChargeUserRewards = loginDays(state, false),
             .f_chargeUserRewards = loginDays(state, true)};
 }
 
+/// The day's item, as many as the day gives, with a notice of what has come into the bag.
 void claimLoginReward(Request& request, const CCMD30083& claim) {
-    DailyState& state = loginRun(request.role);
+    LoginRun& state = loginRun(request.role);
     const int day = claim.b_dayCount;
     const bool recharged = claim.a_type == CCMD30083::kRecharged;
     auto& taken = recharged ? state.rechargeClaimed : state.claimed;
@@ -163,12 +170,16 @@ void claimLoginReward(Request& request, const CCMD30083& claim) {
         result = 5;
     } else if (taken[day]) {
         result = 4;
-    } else if (!giveItems(request.role, kDayRewards[(day - 1) % std::size(kDayRewards)])) {
+    } else if (!giveItems(request.role, rewardOfDay(day), rewardsOfDay(day))) {
         result = 3;
     } else {
         taken[day] = true;
     }
     request.reply(SCMD30083{.a_result = result, .b_type = claim.a_type, .c_dayCount = claim.b_dayCount});
+    if (result == 1) {
+        request.role.push(15018,
+                          SCMD15018{{{.a_typeID = rewardOfDay(day), .b_goodsLeft = rewardsOfDay(day)}}});
+    }
 }
 
 SCMD38012 liveness(const DailyState& state) {

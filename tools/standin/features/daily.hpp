@@ -3,6 +3,7 @@
 
 #include "standin/Role.hpp"
 
+#include <array>
 #include <cstdint>
 
 namespace korivan::standin {
@@ -22,6 +23,18 @@ constexpr int kGodEvil = 60007;
 /// since.
 struct OnlineSince {
     std::int64_t at = 0;
+};
+
+/// The days of the login rewards' cycle; a run of login days past the last begins a new cycle.
+inline constexpr int kLoginCycleDays = 16;
+
+/// `role.state<LoginRun>()`: the role's run of consecutive days with a login, today included, the last of
+/// them, and the days of the run whose login reward has been claimed, by either button.
+struct LoginRun {
+    int loginDays = 0;
+    std::int64_t lastLoginDay = -1;
+    std::array<bool, kLoginCycleDays + 1> claimed{};
+    std::array<bool, kLoginCycleDays + 1> rechargeClaimed{};
 };
 
 /// One more time today. Past the entry's count it adds nothing; an unknown entry is ignored.
