@@ -171,6 +171,7 @@ constexpr int kTrial = 901;
 constexpr int kHotSpring = 525;
 constexpr int kBanquetHall = 215;
 constexpr int kLord = 20201;
+constexpr int kTowerKeeper = 21100;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
 constexpr double kWideStage = 1280;
@@ -2457,8 +2458,9 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
     expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
 }
 
-TEST_P(WindowPlacement, TheCityLordStandsInSightWhereTheRoleComesIntoTheCity) {
-    // Whoever comes into the city is sent to him first (去开天城找城主), and the strip takes its two lines.
+TEST_P(WindowPlacement, TheCityLordAndTheTowerKeeperStandInSightWhereTheRoleComesIntoTheCity) {
+    // Whoever comes into the city is sent to 城主 first (去开天城找城主), and one who leaves the demon tower
+    // comes back here beside 诛魔使者; the strip takes its two lines.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
@@ -2472,6 +2474,7 @@ TEST_P(WindowPlacement, TheCityLordStandsInSightWhereTheRoleComesIntoTheCity) {
     closeWhatOpensByItself(*this);
     look("city-lord-first-sight");
     expectInSightAtTheArrival(screen, kLord, "城主");
+    expectInSightAtTheArrival(screen, kTowerKeeper, "诛魔使者");
 }
 
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
@@ -2648,7 +2651,6 @@ TEST_P(WindowPlacement, TheSoloStorysChapters) {
 }
 
 TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
-    constexpr int kTowerKeeper = 21100;
     startAsVeteran();
     raise(EventName::SHOW_UI_RANK, std::nullopt);
     advance(kSlideMs);
@@ -2662,7 +2664,6 @@ TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
 }
 
 TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
-    constexpr int kTowerKeeper = 21100;
     constexpr int kSoloTower = 998;
     constexpr int kFirstChapter = 1101;
     const auto awaitScene = [this](int baseId) {
