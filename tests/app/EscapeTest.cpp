@@ -9,6 +9,9 @@
 #include "game/festivals/view/valentine/ConfessionView.hpp"
 #include "game/festivals/view/valentine/RollBookView.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/guide/view/GrowUpView.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/view/SettingView.hpp"
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/FigurePage1.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
@@ -172,6 +175,32 @@ TEST_F(EscapeOverBoards, ClosesAnItemsTooltipAndItsMenuBeforeTheWindow) {
         EXPECT_TRUE(closableOnScreen().empty()) << each.window;
         EXPECT_FALSE(screen.shows(kLeaveQuestion)) << each.window;
     }
+}
+
+// 帮助 opens the handbook over the settings, whose 其他设置 folds away as it does: the first Escape closes
+// the handbook in front, the next the settings.
+TEST_F(EscapeOverBoards, ClosesTheHandbookOpenedFromTheSettingsBeforeTheSettings) {
+    GameDispatcher::getInstance().dispatchEvent(EventName::SETTING_VIEW);
+    advance(300);
+    player.tapText("其他设置");
+    advance(300);
+    ASSERT_TRUE(screen.shows("关闭传闻消息"));
+    player.tapText("帮助");
+    advance(300);
+    ASSERT_FALSE(screen.shows("关闭传闻消息")) << "其他设置 folds as the handbook opens";
+    screen.shot("escape-handbook-over-settings");
+    const std::vector<std::string> open = closableOnScreen();
+    ASSERT_EQ(open.size(), 2U) << "the settings and the handbook";
+    EXPECT_EQ(open.back(), screen.get<GrowUpView>()->name()) << "the handbook stands in front";
+    EXPECT_EQ(open.front(), screen.get<SettingView>()->name());
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<GrowUpView>()) << "the first Escape closes the handbook";
+    EXPECT_TRUE(screen.has<SettingView>()) << "the settings stay";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(closableOnScreen().empty());
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
 }
 
 /// A veteran in the city.
