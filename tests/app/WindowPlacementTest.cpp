@@ -10,6 +10,7 @@
 #include "game/actors/Exit.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
+#include "game/actors/NPCChat.hpp"
 #include "game/actors/Player.hpp"
 #include "game/arena/events.hpp"
 #include "game/arena/records.hpp"
@@ -1890,7 +1891,59 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     advance(300);
     player.tapText("开始拜堂");
     her.player.tapText("开始拜堂");
-    advance(3000 * (MarryShow::kLines + 2) + 12'000);
+    // While the show plays, and until the matchmaker's last bubble has gone, no icon stands over the couple,
+    // their names, the caption at the top or the matchmaker's bubble.
+    const auto expectTheShowClear = [&](const std::string& when) {
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            const std::string seer = client == &her ? "her" : "his";
+            client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, when, seer));
+            const std::vector<std::string> faults = client->run([&] {
+                std::vector<std::string> found;
+                std::vector<Rect> icons;
+                for (const Ref<DisplayObject>& gift : LayerManager::giftLayer()->children()) {
+                    if (gift->isShown()) {
+                        icons.push_back(gift->stageBounds());
+                    }
+                }
+                const auto underAnIcon = [&](const Rect& part) {
+                    return ActivityController::stripMeets(part) ||
+                           std::ranges::any_of(icons,
+                                               [&](const Rect& icon) { return icon.intersects(part); });
+                };
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    if (actor->playerVo &&
+                        (underAnIcon(actor->stageBounds()) || underAnIcon(actor->nameLayer->stageBounds()))) {
+                        found.push_back(actor->playerVo->name() + " lies under an icon");
+                    }
+                }
+                for (const Ref<DisplayObject>& line : LayerManager::msgLayer()->children()) {
+                    const auto caption = line.as<TextField>();
+                    if (caption && line->isShown() && caption->text().starts_with("月老：") &&
+                        underAnIcon(line->stageBounds())) {
+                        found.push_back("the caption runs across an icon: " + caption->text());
+                    }
+                }
+                for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
+                    if (bubble->isShown() && underAnIcon(bubble->stageBounds())) {
+                        found.emplace_back("the matchmaker's bubble lies under an icon");
+                    }
+                }
+                return found;
+            });
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << when << ", as " << seer << " screen shows it: " << fault;
+            }
+        }
+    };
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        advance(3000);
+        if (line % 4 == 1 || line == MarryShow::kLines - 1) {
+            expectTheShowClear(fmt::format("wedding-ceremony-line-{}", line));
+        }
+    }
+    advance(4500);
+    expectTheShowClear("wedding-ceremony-end");
+    advance(3000 * 2 + 11'000);
     player.tap("marryHallIcon").tapLink("5");
     ASSERT_TRUE(
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));

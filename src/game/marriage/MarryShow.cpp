@@ -7,6 +7,7 @@
 #include "game/chat/records.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
 #include "game/hud/ActivityController.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -32,6 +33,8 @@ constexpr int kCertificate = 48015;
 constexpr int kCeremonyLine = 11080;
 constexpr int kCeremonyLineType = 9;
 constexpr int kCaptionSeconds = 3;
+/// A speech bubble stands six seconds: the matchmaker's last one, three more after the script's end.
+constexpr int kLastBubbleMs = 3000;
 constexpr int kFireworkFrameTime = 90;
 constexpr int kHeartFrameTime = 160;
 constexpr double kFireworkStep = 0.33;
@@ -132,6 +135,21 @@ void MarryShow::keepTheHudOff(bool off) {
     NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
     // On a wide screen the lines run to where the online presents' counter stands.
     coverPresentsCounter(off);
+    // The presents beside the minimap stand where the caption runs on a wide screen, and over the couple
+    // on a small one. The scene's own rule shows or hides them at every change of scene; they come back
+    // here only in the scene that the show put them away in.
+    const Ref<Sprite> gifts = LayerManager::giftLayer();
+    if (!gifts) {
+        return;
+    }
+    const int scene = SceneManager::getInstance().currentId;
+    if (off && gifts->visible()) {
+        gifts->setVisible(false);
+        giftsPutAwayIn_ = scene;
+    } else if (!off && giftsPutAwayIn_ != 0) {
+        gifts->setVisible(gifts->visible() || giftsPutAwayIn_ == scene);
+        giftsPutAwayIn_ = 0;
+    }
 }
 
 void MarryShow::removeLayerMode(const Ref<Sprite>& layer) {
@@ -156,6 +174,7 @@ void MarryShow::initSpeaking(std::string_view groom, std::string_view bride) {
 
 void MarryShow::startMarry() {
     marrying = true;
+    hudBack_.cancel();
     keepTheHudOff(true);
     TimerManager::getInstance().add(kLineTime, step_);
 }
@@ -170,7 +189,7 @@ void MarryShow::step() {
         girlName.clear();
         count = 0;
         removeLayerMode(LayerManager::windowLayer());
-        keepTheHudOff(false);
+        hudBack_.start(kLastBubbleMs, {this, [this] { keepTheHudOff(false); }});
         send(kCertificate);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "base/Callback.hpp"
 #include "base/Instances.hpp"
+#include "platform/OneShot.hpp"
 
 #include <array>
 #include <deque>
@@ -66,8 +67,8 @@ private:
     };
 
     void step();
-    /// The activity strip and the tray's row of requests keep off the couple and the lines while the
-    /// ceremony plays.
+    /// The activity strip, the presents beside the minimap and the tray's row of requests keep off the couple
+    /// and the lines while the ceremony plays, and until the matchmaker's last bubble has gone.
     void keepTheHudOff(bool off);
     void stepQueue();
     void speak(int line);
@@ -86,6 +87,9 @@ private:
     Burst hearts_;
     Callback<> step_{this, &MarryShow::step};
     Callback<> queueStep_{this, &MarryShow::stepQueue};
+    OneShot hudBack_;
+    /// The scene in which the show put the presents away, 0 when it did not.
+    int giftsPutAwayIn_ = 0;
 };
 
 } // namespace korivan

@@ -12,6 +12,7 @@
 #include "game/teams/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 
@@ -97,13 +98,18 @@ TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileThe
     EXPECT_FALSE(screen.has("guildChatIcon"))
         << "it stands beside the row and keeps off the show as the row does";
     EXPECT_FALSE(screen.has("onlinePresentsIcon")) << "the lines run where it stands on a wide screen";
+    EXPECT_FALSE(LayerManager::giftLayer()->visible())
+        << "nor do the presents beside the minimap stand there";
     screen.shot("marriage-ceremony-clear");
     advance(3000 * MarryShow::kLines);
     ASSERT_FALSE(MarryShow::getInstance().marrying);
-    EXPECT_TRUE(stripShown()) << "back when the show has ended";
+    EXPECT_FALSE(stripShown()) << "the matchmaker's last bubble still stands where the strip goes";
+    advance(3000);
+    EXPECT_TRUE(stripShown()) << "back when the last bubble has gone";
     EXPECT_FALSE(tray.requestRow().isEmpty());
     EXPECT_TRUE(screen.has("onlinePresentsIcon"));
     EXPECT_TRUE(screen.has("guildChatIcon"));
+    EXPECT_TRUE(LayerManager::giftLayer()->visible());
 }
 
 TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {
