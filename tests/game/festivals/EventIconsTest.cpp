@@ -173,6 +173,17 @@ TEST_F(EventsWithStandIn, TheRunningEventsPutTheirIconsOnTheStrip) {
     EXPECT_TRUE(KaiFuActivityController::getInstance().existingActivityView()->isPop());
 }
 
+// The events run on their own dates: entering again later the same day, the countdown has gone on.
+TEST_F(EventsWithStandIn, EnteringAgainTheBlessingsCountdownGoesOn) {
+    advance(2000);
+    ASSERT_TRUE(screen.shows("离结束仅剩：71:59"));
+    advance(5 * 60 * 1000);
+    HeadlessClient& again = addPlayer(role);
+    again.advance(2000);
+    EXPECT_TRUE(again.screen.shows("离结束仅剩：71:54")) << "five minutes of the three days are gone";
+    EXPECT_FALSE(again.screen.shows("离结束仅剩：71:59"));
+}
+
 class RechargeBlessingWithStandIn : public BeforeStandIn {
 protected:
     RechargeBlessingWithStandIn() { role.record.j_level = 40; }

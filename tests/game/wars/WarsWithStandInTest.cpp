@@ -66,6 +66,37 @@ TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
     EXPECT_TRUE(screen.findAll<GodEvilGold>().empty());
 }
 
+// The god-evil round runs on the clock: entering again later, its countdown has gone on.
+TEST_F(WarsAgainstStandIn, EnteringAgainTheGodEvilCountdownGoesOn) {
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
+    advance(1000);
+    ASSERT_TRUE(screen.within("godEvilFightingIcon").shows("59:5"));
+    advance(5 * 60 * 1000);
+    HeadlessClient& again = addPlayer(role);
+    ASSERT_TRUE(again.advanceUntil([&] { return again.screen.has("godEvilFightingIcon"); }));
+    again.advance(1000);
+    EXPECT_TRUE(again.screen.within("godEvilFightingIcon").shows("54:5"))
+        << "five minutes of the hour are gone";
+}
+
+/// A minute before a full hour, on a day to come.
+class WarsBeforeTheHour : public WarsAgainstStandIn {
+protected:
+    WarsBeforeTheHour() {
+        standIn.settings.clockShift = *standin::clockShiftTo("Thu,10:59", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+// The round ends with the hour, and the next one is announced as it begins.
+TEST_F(WarsBeforeTheHour, TheNextGodEvilRoundIsAnnouncedWithTheHour) {
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
+    advance(1000);
+    ASSERT_TRUE(screen.within("godEvilFightingIcon").shows("00:5"));
+    advance(60 * 1000);
+    EXPECT_TRUE(screen.within("godEvilFightingIcon").shows("59:5"));
+}
+
 TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     leadAGuild();
     // The first announcement of the god-evil event is out of the way.

@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kCourt = 780;
 constexpr int kCity = 300;
-/// The event runs round the clock here, announced as an hour from each entry into the world.
-constexpr int kAnnouncedSeconds = 3600;
+/// The event runs round the clock here, in rounds of an hour on the clock: an entry is told what is left of
+/// the round that runs, and those in the world hear of each new round as it begins.
+constexpr int kRoundSeconds = 3600;
 constexpr int kLowestLevel = 37;
 /// Once the client's world stands.
 constexpr int kAnnounceDelayMs = 1500;
@@ -153,21 +154,45 @@ void restock(const Tick& tick) {
     tick.server.broadcastToScene(kCourt, 39107, SCMD39107{court.coins});
 }
 
+int secondsLeftInRound(const GameServer& server) {
+    return kRoundSeconds - server.seconds() % kRoundSeconds;
+}
+
+/// The rules let roles of level 37 and up take part; a newcomer is not invited.
+bool isInvited(const Role& role) {
+    return role.server.settings.wars && role.level() >= kLowestLevel && siteOf(role) != Site::kEvent;
+}
+
+void announce(Role& role) {
+    role.push(39101, SCMD39101{secondsLeftInRound(role.server)});
+}
+
+void announceNewRound(const Tick& tick) {
+    if (!tick.isEvery(kRoundSeconds * 1000)) {
+        return;
+    }
+    for (Role* role : tick.server.onlineRoles()) {
+        if (isInvited(*role)) {
+            announce(*role);
+        }
+    }
+}
+
 const Feature kGodEvil("godEvil", [](Handlers& handlers) {
     handlers.on<CCMD39102>(enterOrLeave);
     handlers.on<CCMD39108>(pickUp);
     handlers.hear<RoleEntered>([](const RoleEntered& entry) {
         Role& role = entry.role;
-        // The rules let roles of level 37 and up take part; a newcomer is not invited.
-        if (!role.server.settings.wars || role.level() < kLowestLevel || siteOf(role) == Site::kEvent) {
+        if (!isInvited(role)) {
             return;
         }
-        role.server.after(kAnnounceDelayMs, [&role] { role.push(39101, SCMD39101{kAnnouncedSeconds}); });
+        role.server.after(kAnnounceDelayMs, [&role] { announce(role); });
     });
     handlers.hear<RoleArrived>(arrive);
     handlers.hear<RoleLeaving>(leave);
     handlers.hear<MonsterKilled>(onKill);
     handlers.hear<Tick>(restock);
+    handlers.hear<Tick>(announceNewRound);
 });
 
 } // namespace
