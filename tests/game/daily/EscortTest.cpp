@@ -294,6 +294,35 @@ TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayInCopperLeavesTheCartWithThe
     EXPECT_EQ(isDart(), 0);
 }
 
+struct TripleHour {
+    const char* named;
+    /// Ten minutes into it, on a day to come, since the clock only goes forward.
+    const char* clock;
+};
+
+class EscortAtATripleHour : public EscortWithStandIn, public testing::WithParamInterface<TripleHour> {
+protected:
+    EscortAtATripleHour() {
+        standIn.settings.clockShift = *standin::clockShiftTo(GetParam().clock, kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+// The hub's escort row tells of the same triple hours as the escort's own texts, and the server keeps them.
+TEST_P(EscortAtATripleHour, TheHubsEscortRowTellsOfTheTripleHoursThatTheServerKeeps) {
+    enterWorld();
+    advance(2000);
+    EXPECT_TRUE(screen.shows("三倍运镖已经开启，请前往运镖吧！"));
+    const Ref<DailyTaskVo> row = DailyModel::getInstance().getDailyTaskVOByID(21003);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->time, "全天") << "the escort itself runs all day";
+    EXPECT_THAT(row->rulesInfo, testing::HasSubstr(GetParam().named));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDay, EscortAtATripleHour,
+                         testing::Values(TripleHour{"00:00", "Thu,00:10"}, TripleHour{"14:00", "Thu,14:10"},
+                                         TripleHour{"19:00", "Thu,19:10"}));
+
 /// Ten to three in the afternoon: the triple-reward period of 14:00 is on for ten more minutes.
 class EscortInTheTriplePeriod : public EscortWithStandIn {
 protected:
