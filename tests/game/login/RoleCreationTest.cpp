@@ -8,6 +8,7 @@
 #include "harness/startUp.hpp"
 #include "platform/Input.hpp"
 #include "platform/Random.hpp"
+#include "standin/features/quests.hpp"
 
 #include <fmt/format.h>
 
@@ -146,6 +147,23 @@ TEST_F(VeteranCreation, ARoleEnteredBeforeTheStandInsClockMovesIsGrownUpAlready)
     EXPECT_EQ(veteran.record.a_mapId, 300) << "in the city";
     standIn.advanceTo(standIn.now() + 1000);
     EXPECT_EQ(veteran.level(), 45) << "grown up once";
+}
+
+TEST_F(VeteranCreation, StandsOnTheMainRoadWhereItsLevelHasLedIt) {
+    // The court of the underworld's guide, inside, offers the quest of a role of 36 and 37.
+    constexpr int kCourtGuide = 110;
+    standIn.settings.veteranLevel = 37;
+    standin::Role& veteran = addRole({.name = "慕容雪"});
+    standIn.enter(veteran);
+    EXPECT_EQ(veteran.level(), 37);
+    std::vector<std::string> offered;
+    for (const standin::NpcQuest& quest : standin::questsAt(veteran, kCourtGuide)) {
+        if (quest.state == standin::QuestAtNpc::Acceptable) {
+            offered.push_back(quest.plan->name());
+        }
+    }
+    EXPECT_EQ(offered, std::vector<std::string>{"冥王之灵"});
+    EXPECT_EQ(standin::acceptQuest(veteran, 10027), kQuestSuccess);
 }
 
 TEST_F(VeteranCreation, TheFirstNewRolesTakeTheirOwnLevelsAndTheRestTheLast) {

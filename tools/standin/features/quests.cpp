@@ -333,6 +333,13 @@ int handInQuest(Role& role, int questId) {
     return kQuestSuccess;
 }
 
+void countAsHandedIn(Role& role, int questId) {
+    Journal& journal = role.state<Journal>();
+    journal.received.erase(questId);
+    journal.handedIn.insert(questId);
+    notify(role, QuestNotice::kBothLists);
+}
+
 bool dropQuest(Role& role, int questId) {
     if (role.state<Journal>().received.erase(questId) == 0) {
         return false;

@@ -89,6 +89,8 @@ void talkAboutQuest(Role& role, int questId, int npcTypeId);
 void meetQuestTargets(Role& role, int questId);
 /// Gives the rewards.
 int handInQuest(Role& role, int questId);
+/// Counts a quest as handed in long ago, without its rewards, for a role that starts far along the story.
+void countAsHandedIn(Role& role, int questId);
 /// Takes a received quest away without a reward. False if the role does not hold it.
 bool dropQuest(Role& role, int questId);
 

@@ -1,10 +1,12 @@
-// With --veteran, a new role starts as one that has played the opening story through and saved up, so that
-// the features of the later levels can be tried at once.
+// With --veteran, a new role starts as one that has played the main road as far as its level goes and saved
+// up, so that the features of the later levels can be tried at once.
+#include "game/quests/TaskType.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
+#include "standin/world/StoryPlan.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +16,8 @@ namespace korivan::standin {
 namespace {
 
 constexpr int kFirstStoryQuest = 10001;
-constexpr int kLastStoryQuest = 10009;
+/// The village's story, played through whatever the level.
+constexpr int kLastOpeningQuest = 10009;
 constexpr int kCity = 300;
 constexpr int kCityX = 16;
 constexpr int kCityY = 33;
@@ -50,15 +53,40 @@ int nextVeteranLevel(GameServer& server) {
                                                      : settings.veteranLevel;
 }
 
-void makeAVeteran(Role& role, int level) {
-    if (level <= 0) {
-        return;
+/// The main quest that may be taken once this one has been handed in, or null at the end of the road.
+const QuestPlan* nextOnTheRoad(GameServer& server, int questId) {
+    for (const auto& [id, quest] : server.state<StoryPlan>().quests) {
+        if (quest.after == questId && quest.type() == QuestType::kMain) {
+            return &quest;
+        }
     }
-    for (int id = kFirstStoryQuest; id <= kLastStoryQuest; ++id) {
+    return nullptr;
+}
+
+/// Plays the village's story, then counts the main road as done up to the last quest of this level or
+/// below, which is left to take: the role stands where a player who had followed the story to that level
+/// would. The road's rewards are in the savings that follow.
+void playTheRoad(Role& role, int level) {
+    for (int id = kFirstStoryQuest; id <= kLastOpeningQuest; ++id) {
         acceptQuest(role, id);
         meetQuestTargets(role, id);
         handInQuest(role, id);
     }
+    for (const QuestPlan* quest = nextOnTheRoad(role.server, kLastOpeningQuest); quest != nullptr;) {
+        const QuestPlan* next = nextOnTheRoad(role.server, quest->id());
+        if (next == nullptr || next->record.b_level > level) {
+            return;
+        }
+        countAsHandedIn(role, quest->id());
+        quest = next;
+    }
+}
+
+void makeAVeteran(Role& role, int level) {
+    if (level <= 0) {
+        return;
+    }
+    playTheRoad(role, level);
     while (role.record.j_level < level) {
         growOneLevel(role.record);
     }
