@@ -74,5 +74,26 @@ TEST_F(SuitPlayTest, ThePreviewsBeltAndBootsWornTogetherAddTheirSuitsBonus) {
     EXPECT_EQ(role.record.p_avoid, defence + 18);
 }
 
+TEST_F(SuitPlayTest, ThePiecesSpeedCountsWhileWorn) {
+    role.record.j_level = 32;
+    standin::giveItems(role, boots());
+    enterWorld();
+    const int speed = role.record.z6_speed;
+
+    wear(boots());
+    EXPECT_EQ(role.record.z6_speed, speed + 8) << "速度 +8";
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+    settle();
+    player.tapText("属性");
+    settle();
+    EXPECT_TRUE(screen.within("OverFigure").shows(std::to_string(speed + 8)));
+    player.tapText("装备");
+    settle();
+
+    player.tap(screen.get<EquipmentPanel>()->itemAt(EquipmentVo::kShoes)).tap("unLoad");
+    settle();
+    EXPECT_EQ(role.record.z6_speed, speed);
+}
+
 } // namespace
 } // namespace korivan::test

@@ -2,10 +2,12 @@
 #include "game/items/GoodsBasic.hpp"
 #include "game/role/EquipmentVo.hpp"
 #include "game/role/FightValueModel.hpp"
+#include "game/sync/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/world/World.hpp"
 
 #include <algorithm>
 #include <map>
@@ -287,11 +289,25 @@ void applyAttributes(SCMD13001& record, const GoodsBasic& basic, int sign) {
     record.g_mp = std::min(record.g_mp, record.h_mp_lim);
     record.o0_maxAttack += sign * basic.max_attack;
     record.o1_minAttack += sign * basic.min_attack;
+    record.q_liliang += sign * basic.forza;
+    record.r0_tizhi += sign * basic.physique;
+    record.r_minjie += sign * basic.agile;
+    record.s_zhili += sign * basic.wit;
     record.p_avoid += sign * basic.def;
     record.t_mingzhong += sign * basic.hit;
     record.u_tuobi += sign * basic.dodge;
     record.v_baoji += sign * basic.crit;
+    record.z6_speed += sign * basic.speed;
     addFightValue(record, FightValueModel::equipmentFightValue, sign * scoreOf(basic));
+}
+
+/// Those who see the role walk at the pace that its pieces now give it.
+void tellTheNewPace(const Role& role, int oldSpeed) {
+    const SCMD13001& record = role.record;
+    if (record.z6_speed != oldSpeed) {
+        tellThoseWhoSee(role, 12010,
+                        SCMD12010{role.id(), record.z6_speed, record.za0_horseTypeID, record.za1_horseId});
+    }
 }
 
 void wearItem(Request& request, const CCMD15030& wear) {
@@ -312,6 +328,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
         return;
     }
 
+    const int oldSpeed = record.z6_speed;
     const int slot = item.inventory.at(BagId::kWorn, slots.back()) == nullptr &&
                              item.inventory.at(BagId::kWorn, slots.front()) != nullptr
                          ? slots.back()
@@ -331,6 +348,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
     countWornGems(request.role);
     countWornSuits(request.role);
     sendRecord(request.role);
+    tellTheNewPace(request.role, oldSpeed);
 }
 
 void takeOffItem(Request& request, const CCMD15031& takeOff) {
@@ -344,12 +362,14 @@ void takeOffItem(Request& request, const CCMD15031& takeOff) {
     }
     item.stack->bag = BagId::kBackpack;
     item.stack->cell = free.front();
+    const int oldSpeed = request.role.record.z6_speed;
     applyAttributes(request.role.record, *item.basic, -1);
     request.reply(SCMD15031{kDone, takeOff.a_id, item.stack->typeId, item.stack->cell});
     request.server.announce(EquipmentChanged{request.role});
     countWornGems(request.role);
     countWornSuits(request.role);
     sendRecord(request.role);
+    tellTheNewPace(request.role, oldSpeed);
 }
 
 void rateItem(Request& request, const CCMD15080& rating) {
