@@ -286,6 +286,33 @@ TEST_P(PracticeAtEachLevel, AnHourPaysAPartOfTheLevelAsTheWindowShows) {
 
 INSTANTIATE_TEST_SUITE_P(PracticeWithStandIn, PracticeAtEachLevel, testing::Values(40, 60, 90));
 
+TEST_F(PracticeWithStandIn, ARunCostsWhatTheWindowQuotedEvenWhenItReachesTheNextLevel) {
+    role.record.j_level = 37;
+    role.record.a_mapId = 300;
+    role.record.z3_tong = 0;
+    role.record.z3a_lockCopper = 100'000;
+    enterWorld();
+    // An hour gives 4440: the run stays within the level, then reaches the next.
+    for (const int exp : {100, 6000}) {
+        SCOPED_TRACE(exp);
+        role.record.k_exp = exp;
+        role.record.l_exp_lim = 10'000;
+        standin::sendRecord(role);
+        advance(300);
+        askToOpen();
+        advance(300);
+        player.tapText("花费铜钱");
+        const int quoted = std::stoi(screen.textOf("copperNum"));
+        const int copper = role.record.z3a_lockCopper;
+        player.tapText("开始修炼");
+        advance(300);
+        ASSERT_TRUE(SceneManager::getInstance().isXiuLian());
+        EXPECT_EQ(copper - role.record.z3a_lockCopper, quoted);
+        player.tapText("停止修炼");
+        advance(1100);
+    }
+}
+
 /// The stand-in's clock at 18:59:40, twenty seconds before the evening's double experience.
 class DoubleExperienceWithStandIn : public BeforeStandIn {
 protected:

@@ -95,10 +95,19 @@ void tellStatus(Request& request) {
                             .n_currentLevel = level});
 }
 
+/// A run whose experience carries the role past its level is priced at the next level, as the window quotes
+/// it.
+int pricedLevel(const Role& role, int hours) {
+    const SCMD13001& record = role.record;
+    const std::int64_t gained = std::int64_t{experienceAMinute(role.level())} * (kHour / kMinute) * hours;
+    return record.k_exp != 0 && record.k_exp + gained > record.l_exp_lim ? role.level() + 1 : role.level();
+}
+
 /// What the run costs, in gold or copper as ordered.
 int priceOf(const Role& role, const CCMD33001& order) {
-    return order.a_type == CCMD33001::kGold ? practiceGoldCost(role.level() * kGoldFigure, order.b_time)
-                                            : practiceCopperCost(role.level() * kCopperFigure, order.b_time);
+    const int level = pricedLevel(role, order.b_time);
+    return order.a_type == CCMD33001::kGold ? practiceGoldCost(level * kGoldFigure, order.b_time)
+                                            : practiceCopperCost(level * kCopperFigure, order.b_time);
 }
 
 int payForRun(Role& role, const CCMD33001& order) {
