@@ -41,6 +41,16 @@ protected:
         player.tap(std::string("dailyTaskWindow/") + page);
         advance(300);
     }
+
+    /// The welfare tab's page of missed experience, as its strip icon opens it.
+    FindExperimentView& openFindExperience() {
+        open("page1");
+        DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
+        hub.SetIndex(6);
+        hub.setWelfareSprte("index5");
+        advance(300);
+        return *hub.getExperimentView();
+    }
 };
 
 TEST_F(WelfareWithStandIn, TheVipWelfareTierFollowsTheCardsLength) {
@@ -300,12 +310,7 @@ TEST_F(WelfareWithStandIn, TheNewcomerCardComesFromTheWebPageAndItsGiftIsClaimed
 }
 
 TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
-    open("page1");
-    DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
-    hub.SetIndex(6);
-    hub.setWelfareSprte("index5");
-    advance(300);
-    FindExperimentView& page = *hub.getExperimentView();
+    FindExperimentView& page = openFindExperience();
     ASSERT_EQ(page.entries().size(), 6U);
     EXPECT_EQ(page.entries().back().b_missionName, "醍醐灌顶");
     EXPECT_EQ(page.paoshangTimes, 3);
@@ -343,12 +348,7 @@ TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
 
 TEST_F(WelfareWithStandIn, MissedExperienceForYuanbaoIsRefusedToARoleWithoutThem) {
     role.record.z1_jin = 0;
-    open("page1");
-    DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
-    hub.SetIndex(6);
-    hub.setWelfareSprte("index5");
-    advance(300);
-    FindExperimentView& page = *hub.getExperimentView();
+    FindExperimentView& page = openFindExperience();
     const std::size_t listed = page.entries().size();
     const int experience = role.record.k_exp;
     player.within("cell0").tap("paid");
