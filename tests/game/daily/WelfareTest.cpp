@@ -26,6 +26,9 @@
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <algorithm>
+#include <string>
+
 namespace korivan::test {
 namespace {
 
@@ -358,6 +361,64 @@ TEST_F(WelfareWithStandIn, MissedExperienceForYuanbaoIsRefusedToARoleWithoutThem
     advance(300);
     EXPECT_EQ(page.entries().size(), listed);
     EXPECT_EQ(role.record.k_exp, experience);
+}
+
+/// Missed trade runs are paid as runs of the caravan window's table at level 30, where a white run gives
+/// 48482 spirit power and 84398 experience: whole for a white token each, or half for free. A role with too
+/// few tokens is refused and keeps them.
+class MissedTradeRuns : public WelfareWithStandIn {
+protected:
+    static constexpr int kWhiteToken = 28406;
+    static constexpr int kWhiteRunSpirit = 48482;
+
+    /// Taps the button of the trade runs' cell, and tells whether the recovery paid.
+    bool recover(const char* button) {
+        FindExperimentView& page = *DailyTaskController::getInstance().dailyTaskView()->getExperimentView();
+        const auto runs =
+            std::ranges::find(page.entries(), findExperimentMsg::kTradeRun,
+                              [](const findExperimentMsg& entry) { return entry.c_missionType.value; });
+        if (runs == page.entries().end()) {
+            ADD_FAILURE() << "no trade runs listed";
+            return false;
+        }
+        EXPECT_EQ(runs->e_num, 3);
+        const std::size_t listed = page.entries().size();
+        const auto standing = [&] { return std::pair{role.record.j_level, role.record.k_exp}; };
+        const auto before = standing();
+        player.within("cell" + std::to_string(runs - page.entries().begin())).tap(button);
+        advance(300);
+        const bool paid = standing() > before;
+        EXPECT_EQ(page.entries().size(), paid ? listed - 1 : listed) << "the entry goes when it is paid";
+        return paid;
+    }
+};
+
+TEST_F(MissedTradeRuns, ArePaidWholeForAWhiteTokenEach) {
+    standin::giveItems(role, kWhiteToken, 2);
+    openFindExperience();
+    const int spirit = standin::spiritOf(role);
+    EXPECT_FALSE(recover("paid"));
+    EXPECT_TRUE(screen.shows("经商令不足"));
+    EXPECT_EQ(standin::countItems(role, kWhiteToken), 2);
+    EXPECT_EQ(standin::spiritOf(role), spirit);
+
+    standin::giveItems(role, kWhiteToken);
+    EXPECT_TRUE(recover("paid"));
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, kWhiteToken), 0);
+    // The levels that the experience brings add their own spirit power.
+    EXPECT_GE(standin::spiritOf(role), spirit + 3 * kWhiteRunSpirit);
+}
+
+TEST_F(MissedTradeRuns, ArePaidHalfForFreeWithoutATokenTaken) {
+    standin::giveItems(role, kWhiteToken);
+    openFindExperience();
+    const int spirit = standin::spiritOf(role);
+    EXPECT_TRUE(recover("free"));
+    EXPECT_TRUE(screen.shows("领取成功"));
+    EXPECT_EQ(standin::countItems(role, kWhiteToken), 1);
+    EXPECT_GE(standin::spiritOf(role), spirit + 3 * kWhiteRunSpirit / 2);
+    EXPECT_LT(standin::spiritOf(role), spirit + 3 * kWhiteRunSpirit);
 }
 
 class Welfare : public InWorld {

@@ -17,6 +17,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
+#include "standin/features/tradeRuns.hpp"
 
 #include <algorithm>
 #include <array>
@@ -223,6 +224,10 @@ std::vector<findExperimentMsg>& missedOf(Role& role) {
                                                 {"日常任务", 1, 5},
                                                 {"跑商", 5, 3},
                                                 {"帮派任务", 6, 2}}) {
+            // Trade runs open at the first band of their reward table; below it none was missed.
+            if (type == findExperimentMsg::kTradeRun && !tradeRunReward(role.server, level, kWhiteCaravan)) {
+                continue;
+            }
             state.missed.push_back(
                 {.a_id = id++,
                  .b_missionName = name,
@@ -250,6 +255,29 @@ bool giveBack(Role& role, bool forYuanbao, int experience, int spirit, int yuanb
     return true;
 }
 
+/// The missed trade runs are paid as runs of the trade-run table at the entry's level: for a token of the
+/// colour named for each run, all of the runs of that colour; for free, half of the runs of a white caravan.
+/// The result of 33007.
+int recoverTradeRuns(Role& role, const findExperimentMsg& entry, const CCMD33007& order) {
+    constexpr int kRecovered = 1;
+    constexpr int kBadData = 4;
+    constexpr int kTooFewTokens = 6;
+    const int runs = entry.e_num.value;
+    const bool forTokens = order.b_findType.value != CCMD33007::kFree;
+    const int colour = forTokens ? order.c_shangpaiColor.value : kWhiteCaravan;
+    const std::optional<TradeRunReward> reward = tradeRunReward(role.server, entry.f_level.value, colour);
+    if (!reward || runs < 1) {
+        return kBadData;
+    }
+    if (forTokens && !takeItems(role, kWhiteTradeToken + colour - kWhiteCaravan, runs)) {
+        return kTooFewTokens;
+    }
+    const int divisor = forTokens ? 1 : 2;
+    addSpirit(role, reward->spirit * runs / divisor);
+    grantExperience(role, reward->experience * runs / divisor);
+    return kRecovered;
+}
+
 void recoverOne(Request& request, const CCMD33007& order) {
     std::vector<findExperimentMsg>& missed = missedOf(request.role);
     const auto entry =
@@ -258,9 +286,7 @@ void recoverOne(Request& request, const CCMD33007& order) {
     if (entry == missed.end()) {
         result = 3;
     } else if (entry->c_missionType == findExperimentMsg::kTradeRun) {
-        if (!takeItems(request.role, 28406)) {
-            result = 6;
-        }
+        result = recoverTradeRuns(request.role, *entry, order);
     } else if (!giveBack(request.role, order.b_findType.value == CCMD33007::kForYuanbao,
                          entry->g_experiment.value, entry->h_lingli.value, entry->i_needYB.value)) {
         result = 2;

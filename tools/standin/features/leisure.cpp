@@ -12,6 +12,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/tradeRuns.hpp"
 #include "standin/features/transformation.hpp"
 #include "standin/world/World.hpp"
 
@@ -83,9 +84,9 @@ constexpr int kFirstTradeRun = 81000;
 constexpr int kLastTradeRun = 81010;
 constexpr int kRunsADay = 3;
 constexpr int kAutomatic = 18;
-constexpr int kWhite = 4;
-constexpr int kPurple = 7;
-constexpr int kWhiteToken = 28406;
+constexpr int kWhite = kWhiteCaravan;
+constexpr int kPurple = kPurpleCaravan;
+constexpr int kWhiteToken = kWhiteTradeToken;
 constexpr int kRunsFull = 206;
 constexpr int kNoToken = 211;
 constexpr int kDoubleRewardSeconds = 20 * 60;
@@ -464,34 +465,21 @@ void takeCaravan(const QuestAccepting& accepting) {
     }
 }
 
-/// A finished run pays what the caravan window shows for the role's level band and the caravan's colour, from
-/// the same table of `business.xml`, twice over while the double rewards last.
+/// A finished run pays what the caravan window shows for the role's level band and the caravan's colour,
+/// twice over while the double rewards last.
 void payTradeRun(const QuestHandedIn& news) {
     if (news.plan.id() < kFirstTradeRun || news.plan.id() > kLastTradeRun) {
         return;
     }
     Role& role = news.role;
     const Leisure& mine = role.state<Leisure>();
-    const int level = role.level();
-    if (level < kLowestBand || level >= kBandAfterLast || mine.caravan < kWhite || mine.caravan > kPurple) {
-        return;
-    }
-    const int band = level / 10 * 10;
-    static constexpr std::array<const char*, 4> kColours{"white", "green", "blue", "purple"};
-    const Xml table = role.server.files.xml("assets/config/business.xml");
-    Xml reward;
-    for (const Xml& entry : table.children("runTrade")) {
-        // A later band of the same level replaces an earlier one, as the client reads the file.
-        if (entry.attrInt("lev") == band) {
-            reward = entry.child(kColours.at(static_cast<std::size_t>(mine.caravan - kWhite)));
-        }
-    }
+    const std::optional<TradeRunReward> reward = tradeRunReward(role.server, role.level(), mine.caravan);
     if (!reward) {
         return;
     }
     const int times = role.server.now() < mine.doubleRewardsEnd ? 2 : 1;
-    addSpirit(role, reward.attrInt("spt") * times);
-    grantExperience(role, reward.attrInt("exp") * times);
+    addSpirit(role, reward->spirit * times);
+    grantExperience(role, reward->experience * times);
 }
 
 // Double cultivation.
@@ -752,4 +740,25 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::optional<TradeRunReward> tradeRunReward(GameServer& server, int level, int colour) {
+    if (level < kLowestBand || level >= kBandAfterLast || colour < kWhite || colour > kPurple) {
+        return std::nullopt;
+    }
+    const int band = level / 10 * 10;
+    static constexpr std::array<const char*, 4> kColours{"white", "green", "blue", "purple"};
+    const Xml table = server.files.xml("assets/config/business.xml");
+    Xml reward;
+    for (const Xml& entry : table.children("runTrade")) {
+        // A later band of the same level replaces an earlier one, as the client reads the file.
+        if (entry.attrInt("lev") == band) {
+            reward = entry.child(kColours.at(static_cast<std::size_t>(colour - kWhite)));
+        }
+    }
+    if (!reward) {
+        return std::nullopt;
+    }
+    return TradeRunReward{.experience = reward.attrInt("exp"), .spirit = reward.attrInt("spt")};
+}
+
 } // namespace korivan::standin

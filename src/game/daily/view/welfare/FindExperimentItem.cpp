@@ -14,8 +14,8 @@
 namespace korivan {
 namespace {
 
-/// The token that a trade run is recovered with.
-constexpr int kTradeTokenColour = 1;
+/// The token that missed trade runs are recovered with, one for each run: the white caravan's.
+constexpr int kTradeTokenColour = 4;
 
 } // namespace
 
