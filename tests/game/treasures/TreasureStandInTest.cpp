@@ -53,12 +53,13 @@ TEST_F(TreasureStandInTest, ARoleWithoutATreasureIsToldSoAndItsRaisesAreRefused)
     EXPECT_TRUE(screen.shows("法宝不存在"));
 }
 
-/// The character window sends a role without a treasure to 丁香 in the south of the city.
+/// The character window sends a role without a treasure to 丁香 in the south of the city; once the orb has
+/// made it, she sells no second one, which could neither be used nor sold back.
 TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheFirstTreasure) {
     role.record.a_mapId = 300;
     role.record.b_x = 16;
     role.record.c_y = 33;
-    role.record.z3_tong = 60'000;
+    role.record.z3_tong = 110'000;
     enterWorld();
     const auto& npcs = standin::zoneOf(role).plan.npcs;
     const auto grocer = std::ranges::find(npcs, kGrocer, &NPCNode::b_typeId);
@@ -78,7 +79,7 @@ TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheF
     player.tapText("是");
     settle();
     EXPECT_EQ(standin::countItems(role, kFirstTreasure), 1);
-    EXPECT_EQ(role.record.z3_tong, 10'000);
+    EXPECT_EQ(role.record.z3_tong, 60'000);
     screen.shot("treasure-grocer", {800, 480});
 
     const SampleItem orb{.id = GoodsListManage::getInstance().getGoodsByType(kFirstTreasure)->id};
@@ -89,6 +90,19 @@ TEST_F(TreasureStandInTest, TheGrocerInTheSouthOfTheCitySellsTheOrbThatMakesTheF
     ASSERT_TRUE(SubweaponModel::getInstance().subweaponVO);
     EXPECT_EQ(SubweaponModel::getInstance().subweaponVO->subWeaponName, "天枢剑");
     EXPECT_TRUE(screen.has("subweaponPage"));
+
+    PopManage::getInstance().removeAllContainer();
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kGrocer);
+    settle();
+    player.within("dialogView").tapText("铜币购买");
+    settle();
+    player.within("shopWindow/goods").tap("混元珠");
+    player.within("shopWindow").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("购买物品失败"));
+    EXPECT_EQ(standin::countItems(role, kFirstTreasure), 0);
+    EXPECT_EQ(role.record.z3_tong, 60'000);
 }
 
 /// The treasure preview gives an orb and offers to use it; a role that has its treasure from the grocer's orb

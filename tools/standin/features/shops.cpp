@@ -10,6 +10,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/treasures.hpp"
 
 #include <algorithm>
 #include <map>
@@ -183,7 +184,8 @@ constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103,
 constexpr int kSmithShop[] = {17001, 17010, 17013, 11006, 13006, 14006};
 /// 丁香, the grocer in the south of the city, sells the orb from which a role of level 65 makes its treasure.
 constexpr int kGrocer = 20207;
-constexpr int kGroceries[] = {32000};
+constexpr int kTreasureOrb = 32000;
+constexpr int kGroceries[] = {kTreasureOrb};
 constexpr int kHonourGoods[] = {23001, 21102, 20102, 28401};
 /// What battlefield points buy, at the catalogue's [shop,jjjf,N] prices.
 constexpr int kBattlefieldGoods[] = {23005, 23001, 23004, 31301, 28200, 23000, 28045};
@@ -573,7 +575,9 @@ void buyFromNpc(Request& request, const CCMD15071& order) {
             result = kNotFound;
             break;
         }
-        if (line.b_count < 1) {
+        // A role holds one treasure, and the orb makes only the first: one who has it is not sold another,
+        // which it could neither use nor sell back.
+        if (line.b_count < 1 || (line.a_goodId == kTreasureOrb && treasureOf(role))) {
             result = kFailed;
             break;
         }
