@@ -49,9 +49,11 @@ protected:
         role.record.c_y = 33;
     }
 
-    void openShop(int subtype = 1) {
+    void openShop(int subtype = 1) { openShopOf(kApothecary, subtype); }
+
+    void openShopOf(int npc, int subtype = 1) {
         advance(600);
-        bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = kApothecary, .subid = subtype});
+        bus().dispatchEvent(EventName::SHOW_UI_SHOP, {.id = npc, .subid = subtype});
         settle();
     }
 };
@@ -95,6 +97,24 @@ TEST_F(ShopsTest, ASetOfPotionsIsBoughtForCopperAndFangsAreSoldBack) {
     settle();
     EXPECT_EQ(standin::countItems(role, kWolfFang), 0);
     EXPECT_EQ(role.record.z3_tong, 615);
+}
+
+/// 特效金创药 is one of the potions that the shops sell in sets, and the apothecaries of the village and the
+/// city have it.
+TEST_F(ShopsTest, TheApothecariesSellTheStrongestHealingPotionInSets) {
+    constexpr int kStrongestHealing = 23005;
+    for (const int apothecary : {kApothecary, kSoothsayer}) {
+        SCOPED_TRACE(apothecary);
+        openShopOf(apothecary);
+        player.within("shopWindow/goods").tap("特效金创药");
+        EXPECT_TRUE(screen.within("shopWindow/buyTotal").shows("1000"));
+    }
+    const int potions = standin::countItems(role, kStrongestHealing);
+    player.within("shopWindow").tap("buy");
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(standin::countItems(role, kStrongestHealing), potions + 20);
+    EXPECT_EQ(role.record.z3_tong, 0);
 }
 
 TEST_F(ShopsTest, TooLittleBoundCopperIsRefusedAndASceneChangeHidesTheShop) {

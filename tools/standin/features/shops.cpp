@@ -179,7 +179,8 @@ constexpr int kDailyGood = 28620;
 constexpr int kOncePerRoleGood = 28040;
 constexpr int kSingleGood = 28042;
 
-constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23100, 23101, 23103, 23104, 28400};
+/// The apothecaries sell the potions that the catalogue has of the shop's table of sets, each set of 20.
+constexpr int kPotionsShop[] = {23000, 23001, 23003, 23004, 23005, 23100, 23101, 23103, 23104, 28400};
 /// The weapons of the careers that a new role can take.
 constexpr int kSmithShop[] = {17001, 17010, 17013, 11006, 13006, 14006};
 /// 丁香, the grocer in the south of the city, sells the orb from which a role of level 65 makes its treasure.
