@@ -5,6 +5,7 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/view/MapView.hpp"
 #include "game/map/view/MiniMap.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 
@@ -108,6 +109,17 @@ SampleItem JourneyFixture::inTheBag(int typeId) {
 void JourneyFixture::turnTheBagTo(const SampleItem& item) {
     player.within("OverBag").tap("tab" + std::to_string(std::max(BagGeometry::pageOf(item.cell), 1) - 1));
     advance(kGlanceMs);
+}
+
+Ref<korivan::Player> JourneyFixture::figureOf(HeadlessClient& client, const std::string& name) {
+    return client.run([&name]() -> Ref<korivan::Player> {
+        for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+            if (actor->playerVo && actor->playerVo->name() == name) {
+                return actor;
+            }
+        }
+        return nullptr;
+    });
 }
 
 Ref<Item> JourneyFixture::reachableDrop() const {

@@ -4,6 +4,7 @@
 
 #include "game/actors/Item.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/actors/Player.hpp"
 #include "game/login/LoginFixture.hpp"
 #include "game/map/TilePoint.hpp"
 #include "harness/items.hpp"
@@ -64,6 +65,8 @@ protected:
     static SampleItem inTheBag(int typeId);
     /// Turns the open bag to the page that holds the item: what the role gathered before may fill the first.
     void turnTheBagTo(const SampleItem& item);
+    /// The figure of the player of that name in the client's scene; nothing when none stands there.
+    static Ref<korivan::Player> figureOf(HeadlessClient& client, const std::string& name);
     Ref<Item> reachableDrop() const;
     /// One in the middle of the screen, clear of the HUD.
     Ref<Monster> reachableMonster() const;

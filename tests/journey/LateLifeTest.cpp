@@ -458,17 +458,6 @@ class Wedding : public LateLife {
 protected:
     Wedding() : LateLife("wedding") {}
 
-    static Ref<korivan::Player> figureOf(HeadlessClient& client, const std::string& name) {
-        return client.run([&name]() -> Ref<korivan::Player> {
-            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                if (actor->playerVo && actor->playerVo->name() == name) {
-                    return actor;
-                }
-            }
-            return nullptr;
-        });
-    }
-
     void formATeamOfTwo(HeadlessClient& her) {
         const Ref<korivan::Player> bride = figureOf(*this, "赵灵儿");
         ASSERT_TRUE(bride);

@@ -185,14 +185,7 @@ protected:
     /// He taps her figure in the world, which chooses her; the city's strollers pass by, so he waits until
     /// none stands over her.
     void tapHer() {
-        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
-            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                if (actor->playerVo && actor->playerVo->name() == kFriend) {
-                    return actor;
-                }
-            }
-            return nullptr;
-        });
+        const Ref<korivan::Player> figure = figureOf(*this, kFriend);
         ASSERT_TRUE(figure);
         await("no stroller over her", [&] {
             return run([&figure] {

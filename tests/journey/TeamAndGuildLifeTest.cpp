@@ -8,7 +8,6 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
-#include "game/scene/Scene.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
@@ -97,14 +96,7 @@ protected:
 
     /// From her frame's menu, as he sees her standing beside him: whether he leads a team or not.
     void inviteFromHerFrame() {
-        const Ref<korivan::Player> figure = run([]() -> Ref<korivan::Player> {
-            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                if (actor->playerVo && actor->playerVo->name() == kFriend) {
-                    return actor;
-                }
-            }
-            return nullptr;
-        });
+        const Ref<korivan::Player> figure = figureOf(*this, kFriend);
         ASSERT_TRUE(figure);
         // The people of the city stroll about, and one may pass in front of her.
         await("her figure in the open", [&] { return player.canReach(Ref<DisplayObject>(figure)); });

@@ -65,23 +65,31 @@ protected:
     }
     /// Takes a caravan of that colour, 1 white to 4 purple, from 跑商商人 to 城主 and back, and hands it in.
     void finishARun(int colour) {
-        const auto talkTo = [&](int npc) {
-            bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
-            settle();
-            player.within("dialogView").tapText("开天城跑商");
-            settle();
-        };
-        talkTo(20127);
+        startARun(colour);
+        bringTheCaravanBack();
+    }
+    /// Takes a caravan of that colour, 1 white to 4 purple, at 跑商商人.
+    void startARun(int colour) {
+        talkAboutTheRun(20127);
         player.tap("runTradeView/caravan" + std::to_string(colour));
         player.tap("runTradeView/startButton").tapText("是");
         settle();
+    }
+    /// Takes the caravan on to 城主 and back to 跑商商人, and hands the run in.
+    void bringTheCaravanBack() {
         advance(4000);
-        talkTo(20201);
+        talkAboutTheRun(20201);
         player.tap("runTradeView/startButton");
         settle();
         advance(4000);
-        talkTo(20127);
+        talkAboutTheRun(20127);
         player.within("dialogView").tapText("完成任务");
+        settle();
+    }
+    void talkAboutTheRun(int npc) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        settle();
+        player.within("dialogView").tapText("开天城跑商");
         settle();
     }
     /// Taps the ground of that tile and waits until the role stands there.
@@ -447,25 +455,9 @@ TEST_F(LeisureWithStandIn, AFinishedRunPaysTheRewardOfTheLevelBandAndTheCaravans
     standin::giveItems(role, kGreenToken);
     advance(600);
     const int spiritBefore = standin::spiritOf(role);
-    const auto talkTo = [&](int npc) {
-        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
-        settle();
-        player.within("dialogView").tapText("开天城跑商");
-        settle();
-    };
-    talkTo(20127);
-    player.tap("runTradeView/caravan2");
-    player.tap("runTradeView/startButton").tapText("是");
-    settle();
+    startARun(2);
     ASSERT_TRUE(screen.shows("您选择了绿色商车"));
-    advance(4000);
-    talkTo(20201);
-    player.tap("runTradeView/startButton");
-    settle();
-    advance(4000);
-    talkTo(20127);
-    player.within("dialogView").tapText("完成任务");
-    settle();
+    bringTheCaravanBack();
     EXPECT_FALSE(standin::hasReceivedQuest(role, 81000));
     // Band 40, green: 323435 experience and 164387 spirit power, doubled.
     EXPECT_EQ(role.record.k_exp, 2 * 323435);
