@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
+#include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/records.hpp"
 #include "game/role/events.hpp"
@@ -147,7 +148,11 @@ TEST_F(BooksAndMountsTest, ARiddenMountLeavesTheBagAndIsComparedOnlyOnceRidden) 
     player.tapText("是");
     advance(500);
     EXPECT_EQ(ownRole().horseId, horse.id);
-    EXPECT_FALSE(GoodsListManage::getInstance().getGoods(horse.id));
+    // It stays among the player's items, in a cell of the mounts that no page of the bag shows.
+    const Ref<GoodsInfo> kept = GoodsListManage::getInstance().getGoods(horse.id);
+    ASSERT_TRUE(kept);
+    EXPECT_GE(kept->sitGrid, GoodsInfo::kFirstMountCell);
+    EXPECT_FALSE(screen.hasItem(horse));
     EXPECT_EQ(standin::countItems(role, SampleGoods::kHorse), 0);
     // The character window shows the ridden mount by its details, which stay.
     EXPECT_TRUE(GoodsListManage::getInstance().getDynamic(horse.id));

@@ -1,8 +1,13 @@
 #include "display/BitmapData.hpp"
+#include "game/bag/fightHorseItem.hpp"
 #include "game/hud/view/BuffItem.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/mounts/HorseManager.hpp"
+#include "game/role/EquipmentVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/role/view/EquipItem.hpp"
+#include "game/role/view/FigurePage1.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "resources/PicLoadingContent.hpp"
@@ -118,6 +123,12 @@ TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt)
     advance(500);
     EXPECT_EQ(clientMount().fight, 0);
     EXPECT_FALSE(HorseManager::getInstance().hasFightHorse());
+
+    player.tap("discardButton");
+    player.tapText("确定");
+    advance(500);
+    EXPECT_TRUE(HorseManager::getInstance().horseArr().empty());
+    EXPECT_FALSE(GoodsListManage::getInstance().getGoods(mountId)) << "a discarded mount leaves the items";
 }
 
 /// The bonuses that the overview lists went to nobody: 人物 › 属性 kept its figures and 战力详情 its 坐骑属性
@@ -399,6 +410,33 @@ TEST_F(MountWindowTest, TheSoulPageCatchesSellsAndFitsSoulPressures) {
     player.tap("potSoul" + std::to_string(second)).tap("soulEquip");
     advance(500);
     EXPECT_TRUE(screen.shows("此阶数不能装备新的坐骑技能"));
+}
+
+/// A mount in the mount list stays among the player's items, in the cells from 200 that no bag page shows:
+/// the character window draws the ridden one in its 坐骑 slot, with its tooltip, and the ride key finds it,
+/// also in a client that comes in while the role rides.
+TEST_F(MountWindowTest, TheCharacterWindowShowsTheMountRiddenSinceBeforeTheLogin) {
+    role.record.za1_horseId = mountId;
+    role.record.za0_horseTypeID = kRedHorse;
+    enterWorld();
+    const GoodsListManage& store = GoodsListManage::getInstance();
+    ASSERT_TRUE(store.getGoods(mountId));
+    EXPECT_GE(store.getGoods(mountId)->sitGrid, GoodsInfo::kFirstMountCell);
+    EXPECT_EQ(store.goodsNumber(), std::ssize(role.state<standin::Inventory>().in(BagId::kBackpack)))
+        << "the mount takes no cell of the bag";
+    ASSERT_TRUE(getFightHorseGoodsInfo());
+    EXPECT_EQ(getFightHorseGoodsInfo()->id, mountId);
+
+    player.key('C');
+    advance(500);
+    const Ref<EquipItem> slot = screen.get<FigurePage1>()->itemAt(EquipmentVo::kMount);
+    ASSERT_TRUE(slot) << "the 坐骑 slot";
+    EXPECT_EQ(slot->info->typeId, kRedHorse);
+    player.tap(slot);
+    advance(300);
+    EXPECT_TRUE(screen.shows("双击下马")) << "its tooltip";
+    EXPECT_FALSE(screen.shows("资料加载中"));
+    screen.shot("mounts-character-slot");
 }
 
 /// A veteran of the sample world holds the mount of the story and what it takes to serve it up to the level

@@ -10,6 +10,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace korivan::standin {
@@ -108,7 +109,11 @@ void sendTemplateDetail(Request& request, const CCMD15004& query) {
 
 void sendDetails(Request& request, const CCMD15017& query) {
     SCMD15017 reply{.a_result = kDone, .b_loc = query.a_location};
-    for (const ItemStack* stack : request.role.state<Inventory>().in(query.a_location)) {
+    std::vector<ItemStack*> stacks = request.role.state<Inventory>().in(query.a_location);
+    if (query.a_location == BagId::kBackpack) {
+        std::ranges::copy(stabledMounts(request.role), std::back_inserter(stacks));
+    }
+    for (const ItemStack* stack : stacks) {
         reply.c_dynamicGood.push_back(detailOf(request.server, *stack));
     }
     request.reply(reply);

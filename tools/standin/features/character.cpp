@@ -34,16 +34,16 @@ void seat(Role& role, const ItemStack& mount) {
     tellThoseWhoSee(role, 12010, SCMD12010{role.id(), record.z6_speed, mount.typeId, mount.id});
 }
 
-/// Once ridden, a mount item leaves the backpack for the role's mounts, as the client warns that it will.
+/// Once ridden, a mount item leaves the bag's cells for the role's mounts, as the client warns that it will;
+/// the client keeps it in a cell of the mounts.
 void stable(Role& role, ItemStack& mount) {
     if (mount.bag != BagId::kBackpack) {
         return;
     }
-    SCMDGoodsList gone = listEntryOf(mount);
-    gone.d_number = 0;
     mount.bag = kStable;
     mount.cell = 0;
-    role.push(15005, SCMD15005{{gone}});
+    stabledMounts(role);
+    role.push(15005, SCMD15005{{listEntryOf(mount)}});
 }
 
 void ride(Request& request, const CCMD16002& order) {

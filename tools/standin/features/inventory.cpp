@@ -201,7 +201,32 @@ std::vector<SCMDGoodsList> listOf(Role& role, int bag) {
     for (const ItemStack* stack : role.state<Inventory>().in(bag)) {
         list.push_back(listEntryOf(*stack));
     }
+    if (bag == BagId::kBackpack) {
+        for (const ItemStack* mount : stabledMounts(role)) {
+            list.push_back(listEntryOf(*mount));
+        }
+    }
     return list;
+}
+
+std::vector<ItemStack*> stabledMounts(Role& role) {
+    std::vector<ItemStack*> mounts = role.state<Inventory>().in(kStable);
+    std::vector<int> taken;
+    for (const ItemStack* mount : mounts) {
+        taken.push_back(mount->cell);
+    }
+    int next = kFirstStableCell;
+    for (ItemStack* mount : mounts) {
+        if (mount->cell >= kFirstStableCell) {
+            continue;
+        }
+        while (std::ranges::count(taken, next) > 0) {
+            ++next;
+        }
+        mount->cell = next;
+        taken.push_back(next);
+    }
+    return mounts;
 }
 
 int spiritForLevel(int level) {

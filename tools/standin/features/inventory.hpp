@@ -15,8 +15,10 @@ class GoodsBasic;
 
 namespace korivan::standin {
 
-/// Where mount items go once ridden. No bag of the client's shows it.
+/// Where mount items go once ridden: the role's mount list. The backpack's lists carry them in cells from
+/// `kFirstStableCell`, where the client keeps them apart from the bag's own cells.
 inline constexpr int kStable = 16;
+inline constexpr int kFirstStableCell = 200;
 
 struct ItemStack {
     int id = 0;
@@ -83,7 +85,10 @@ void giveCopper(Role& role, int amount, bool bound = false);
 void sendBagList(Role& role, int bag = BagId::kBackpack);
 
 SCMDGoodsList listEntryOf(const ItemStack& stack);
+/// The backpack's list holds the stabled mounts too.
 std::vector<SCMDGoodsList> listOf(Role& role, int bag);
+/// The items of the role's mounts, each in a cell of its own from `kFirstStableCell`.
+std::vector<ItemStack*> stabledMounts(Role& role);
 SCMD15000 detailOf(const GoodsBasic& basic, const ItemStack& stack);
 /// The stack's template must be in the catalogue.
 SCMD15000 detailOf(GameServer& server, const ItemStack& stack);

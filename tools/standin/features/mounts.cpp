@@ -306,7 +306,10 @@ void order(Request& request, const CCMD16015& order) {
         } else {
             Inventory& inventory = request.role.state<Inventory>();
             if (ItemStack* item = inventory.find(mount->id)) {
+                SCMDGoodsList gone = listEntryOf(*item);
+                gone.d_number = 0;
                 inventory.lower(*item, item->count);
+                request.role.push(15005, SCMD15005{{gone}});
             }
             stable.mounts.erase(mount->id);
         }
