@@ -5,6 +5,7 @@
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/friends/view/FriendMsg.hpp"
+#include "game/hud/view/BuffItem.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/mail/MailModel.hpp"
 #include "game/scene/Scene.hpp"
@@ -308,7 +309,26 @@ TEST_F(SocialLife, AChangeCardTurnsThePlayerHeTapsIntoAMonsterForBothToSeeUntilI
     EXPECT_NE(heroBody(her).find("player/1/"), std::string::npos) << "the user keeps his shape";
     toggle("背包");
     shot("changed");
+
+    // She finds the card on her buff bar, with the time it has left.
+    const auto herCard = [&]() -> Ref<BuffItem> {
+        for (const Ref<BuffItem>& buff : her.screen.findAll<BuffItem>()) {
+            if (buff->id == kChangeCard) {
+                return buff;
+            }
+        }
+        return nullptr;
+    };
+    await("the card on her buff bar", [&] { return herCard() != nullptr; });
+    EXPECT_GT(herCard()->remainingTime(), standin::kTransformationMs / 1000 - 10);
+    her.player.tap(herCard());
+    advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.shows("变身卡"));
+    EXPECT_TRUE(her.screen.shows("剩余持续时间"));
     herShot(her, "changed");
+    EXPECT_TRUE(std::ranges::none_of(screen.findAll<BuffItem>(), [](const Ref<BuffItem>& buff) {
+        return buff->id == kChangeCard;
+    })) << "not on his";
 
     advance(standin::kTransformationMs);
     await("her shape again on his screen",
@@ -316,6 +336,7 @@ TEST_F(SocialLife, AChangeCardTurnsThePlayerHeTapsIntoAMonsterForBothToSeeUntilI
     await("her own shape again",
           [&] { return shapeOf(her, kFriend).find("player/2/") != std::string::npos; });
     EXPECT_EQ(she.record.zz2_deform, 0);
+    EXPECT_FALSE(herCard()) << "gone from her bar";
 }
 
 } // namespace

@@ -167,6 +167,14 @@ void grantGoodsBuff(Role& role, int id, int level, int seconds) {
     sendGoodsBuffs(role);
 }
 
+void endGoodsBuff(Role& role, int id) {
+    // The bar takes out an entry that comes with one second left.
+    constexpr int kTakenOut = 1;
+    if (role.state<GoodsBuffs>().byId.erase(id) > 0) {
+        role.push(13014, SCMD13013{{{.a_id = id, .b_level = 0, .c_time = kTakenOut}}});
+    }
+}
+
 bool hasGoodsBuff(Role& role, int id) {
     const auto& byId = role.state<GoodsBuffs>().byId;
     const auto found = byId.find(id);

@@ -1,10 +1,12 @@
 // The change card: it turns another player into a wolf, a boar or a fox spirit for a few minutes, one of the
 // strollers of the user's scene as well as a role. Those who see the player are told at once (12066), and
-// those who come into view later see the shape in 12003.
+// those who come into view later see the shape in 12003. The player changed finds the card on his buff bar,
+// with the time left.
 #include "standin/features/transformation.hpp"
 
 #include "game/sync/records.hpp"
 #include "standin/GameServer.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/world/World.hpp"
 
 #include <array>
@@ -20,6 +22,9 @@ constexpr int kOffline = 7;
 constexpr int kNoSuchRole = 10;
 constexpr int kAlreadyChanged = 11;
 constexpr int kNoneSuitable = 12;
+
+/// The card's template, which the changed player's buff bar shows.
+constexpr int kChangeCard = 28056;
 
 /// The shapes drawn for the card, by the art ids of the monsters they are taken from: the grey wolf, the
 /// boar and the fox spirit.
@@ -56,6 +61,7 @@ void transform(Role& role) {
     const int serial = ++role.state<Transformation>().serial;
     const int id = role.id();
     tell(role);
+    grantGoodsBuff(role, kChangeCard, 0, kTransformationMs / 1000);
     server.after(kTransformationMs, [&server, id, serial] {
         Role* changed = server.findRole(id);
         if (changed != nullptr && changed->state<Transformation>().serial == serial) {
@@ -178,6 +184,7 @@ void endTransformation(Role& role) {
     role.record.zz2_deform = 0;
     ++role.state<Transformation>().serial;
     tell(role);
+    endGoodsBuff(role, kChangeCard);
 }
 
 } // namespace korivan::standin
