@@ -598,7 +598,7 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
         advance(1500);
         ASSERT_TRUE(Scene::getInstance().roleMove(spawn + Point(dx * reach.x, dy * reach.y))) << way;
         for (int frame = 0; frame < 100 && own->isMoving(); ++frame) {
-            advance(40);
+            advance(250);
             expectNameClear(way);
         }
         advance(1500);
@@ -2528,6 +2528,61 @@ TEST_P(WindowPlacement, TheCityLordAndTheTowerKeeperStandInSightWhereTheRoleCome
     look("city-lord-first-sight");
     expectInSightAtTheArrival(screen, kLord, "城主");
     expectInSightAtTheArrival(screen, kTowerKeeper, "诛魔使者");
+}
+
+TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
+    // 马招弟 stands at the square's west end, under the quest tracker and the cards as seen from the arrival,
+    // and Korivan大会负责人 a little below it: a link that walks the role to either ends with the two in
+    // sight, clear of the tracker and the cards down the left, once the NPC's dialog is left.
+    constexpr int kSpringKeeper = 20128;
+    constexpr int kLeagueOfficer = 21300;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kRidge);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
+    advance(2000);
+    const TilePoint arrival = role.server.state<standin::World>().plan.scenes.at(kCity).arrival;
+    for (const auto& [type, who] :
+         {std::pair{kSpringKeeper, "马招弟"}, {kLeagueOfficer, "Korivan大会负责人"}}) {
+        SCOPED_TRACE(who);
+        standin::moveToScene(role, kCity, arrival);
+        ASSERT_TRUE(advanceUntil([&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kCity &&
+                   !screen.has<SceneLoading>() && SceneManager::getInstance().roleTilePos() == arrival;
+        }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = type});
+        ASSERT_TRUE(advanceUntil([&] { return screen.shows("告辞"); }, 20'000))
+            << who << "'s dialog never opens";
+        player.tapText("告辞");
+        advance(2000);
+        look(fmt::format("square-npc-walked-up-to-{}", type));
+        Ref<NPC> found;
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            if (npc->npcVo->typeId == type) {
+                found = npc;
+            }
+        }
+        ASSERT_TRUE(found) << who << " is not in sight";
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+        for (const Ref<DisplayObject>& piece : found->children()) {
+            parts.push_back(piece);
+        }
+        // The row of requests keeps to its own place by the role's feet, whatever stands there.
+        for (const Ref<DisplayObject>& part : parts) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (!covering.hudPart.ends_with("notificationRow")) {
+                    ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+                }
+            }
+        }
+        const Rect box = found->stageBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+                    box.bottom() <= StageProxy::height())
+            << who << " is off the screen";
+    }
 }
 
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {

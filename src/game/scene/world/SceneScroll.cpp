@@ -2,11 +2,14 @@
 
 #include "core/GameDispatcher.hpp"
 #include "game/actors/IElement.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "ui/StageProxy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace korivan {
@@ -50,6 +53,32 @@ double SceneScroll::roomForTheTarget() const {
     return std::max(0.0, self.y - target.y);
 }
 
+double SceneScroll::acrossForTheNpc() {
+    const Ref<Player> own = role();
+    const Ref<IElement> chosen = scene().clickTarget();
+    // The NPC the role goes to, and then talks to once the walk has let go of it.
+    if (const Ref<NPC> npc = chosen.as<NPC>()) {
+        npc_ = npc;
+    } else if (chosen) {
+        npc_.reset();
+    }
+    const Ref<NPC> shown = npc_.lock();
+    if (!own || !shown || !shown->isOnStage()) {
+        return 0;
+    }
+    // A few steps off, the screen shows the two either side of its middle, where the panels down the
+    // screen's sides leave them both in sight; further off the role goes its own way.
+    const Rect target = shown->stageBounds();
+    const Rect self = own->stageBounds();
+    const double screenWidth = StageProxy::width();
+    const double between = target.center().x - self.center().x;
+    if (std::abs(between) > screenWidth / 2 || std::abs(self.bottom() - target.bottom()) > kNearAbove) {
+        npc_.reset();
+        return 0;
+    }
+    return (target.center().x + self.center().x) / 2 - screenWidth / 2;
+}
+
 void SceneScroll::step() {
     const std::optional<Point>& stored = model().focusPos();
     if (!stored) {
@@ -58,7 +87,15 @@ void SceneScroll::step() {
     // While the role faces what it chose above it, the camera eases the role down its room by as much, so
     // that the HUD at the top leaves both in sight.
     const double lowerBy = roomForTheTarget();
-    const Point goal = lowerBy > 0 ? model().keepRoleInRoom(*stored, lowerBy) : *stored;
+    // Beside an NPC it chose, the two stand either side of the screen's middle.
+    const double across = acrossForTheNpc();
+    Point wanted = *stored;
+    if (across != 0) {
+        const double widest = std::max(0.0, model().width() - StageProxy::width());
+        wanted =
+            model().keepRoleInRoom({std::clamp(std::trunc(-offset_.x + across), 0.0, widest), stored->y});
+    }
+    const Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     if (goal != goal_) {
         goal_ = goal;
         isEasing_ = true;
@@ -106,6 +143,7 @@ void SceneScroll::shake(Point displacement) {
 void SceneScroll::reset() {
     quake_.cancel();
     isEasing_ = false;
+    npc_.reset();
     offset_ = {};
     shake({});
 }

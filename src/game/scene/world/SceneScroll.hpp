@@ -1,11 +1,14 @@
 /// Moves the scene view under the screen: it eases toward the model's focus, and shakes.
 #pragma once
 
+#include "base/Ref.hpp"
 #include "base/geometry.hpp"
 #include "display/Tween.hpp"
 #include "game/scene/SceneParts.hpp"
 
 namespace korivan {
+
+class NPC;
 
 class SceneScroll final : public SceneJob {
 public:
@@ -26,6 +29,9 @@ private:
     void shake(Point displacement);
     /// How much lower on the screen the role should stand for what it chose above it to clear the HUD.
     double roomForTheTarget() const;
+    /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
+    /// stand either side of the screen's middle; 0 with none.
+    double acrossForTheNpc();
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
     Point offset_;
@@ -34,6 +40,8 @@ private:
     Point goal_;
     bool isEasing_ = false;
     Tween quake_;
+    /// The NPC chosen last, while the role stays near it.
+    Weak<NPC> npc_;
 };
 
 } // namespace korivan
