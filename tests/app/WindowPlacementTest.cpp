@@ -2585,6 +2585,37 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     }
 }
 
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
+    // At the court's far end the map's edge stops the camera: as far up as the role can walk, along the wall
+    // from one side to the other, its figure and name keep clear of the strip's two lines.
+    startAsVeteran(37);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kGodEvilField, court.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const int column : {2, 9, 16, 23, 29}) {
+        int row = 0;
+        while (row < court.arrival.y && !TileValue::isOpen(scene.checkTilePoint({column, row}))) {
+            ++row;
+        }
+        ASSERT_LT(row, court.arrival.y) << "no way up the court at column " << column;
+        scene.setRolePos(TileUtil::centreOf({column, row}));
+        advance(1500);
+        look(fmt::format("court-far-wall-{}", column));
+        for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (covering.hudPart.find("ActivityPanel") != std::string::npos) {
+                    ADD_FAILURE() << fmt::format("at ({}, {}): ", column, row) << describe(covering);
+                }
+            }
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
     // The lord waits at the court's far end, above whoever comes up to fight him, where the strip's two lines
     // stand; as the role takes him on, the camera lets both be seen.
