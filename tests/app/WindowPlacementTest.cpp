@@ -1791,12 +1791,19 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     EXPECT_EQ(icon->stageBounds().topLeft(), designed);
 }
 
+/// Two names over the heads that run together or stand closer than a few pixels read as one.
+bool namesTouch(const korivan::Player& one, const korivan::Player& other) {
+    constexpr double kApart = 3;
+    return one.nameLayer->stageBounds().inflated(kApart, kApart).intersects(other.nameLayer->stageBounds());
+}
+
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     role.record.z3_tong = 600'000;
     standin::sendHealthAndMoney(role);
-    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    // Her name is as long as a role's may be.
+    standin::Role& bride = addRole({.name = "慕容灵儿月", .career = 3, .sex = 2});
     bride.record.j_level = 45;
     // She plays on a screen of the same size, with every activity on her strip too.
     HeadlessClient& her = addClient();
@@ -1810,7 +1817,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     advance(300);
     player.within("dialogView").tapText("我要提亲");
     advance(500);
-    player.fill("startMarryView/partnerName", "赵灵儿");
+    player.fill("startMarryView/partnerName", "慕容灵儿月");
     player.tap("startMarryView/startBtn").tapText("确定");
     advance(2500);
     her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
@@ -1829,9 +1836,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
         client->run([] { bus().dispatchEvent(EventName::GUILD_CHAT_SHOW_ICON); });
     }
 
-    // The groom, the bride and their names, as each of them sees them at the first sight of each room. From
-    // her side he stands a tile right of the middle, which the strip's lower lines leave free on a stage of
-    // 1280 but reach on the stage of 800 x 480: there the strip's icons are looked at from his side only.
+    // The groom, the bride and their names, as each of them sees them at the first sight of each room, their
+    // names apart. From her side he stands right of the middle, which the strip's icons leave free on a stage
+    // of 1280 but reach on the stage of 800 x 480: there the strip's icons are looked at from his side only.
     const auto expectTheCoupleInSight = [&](const std::string& where) {
         advance(kSlideMs);
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
@@ -1876,6 +1883,8 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                 }
                 if (couple.size() != 2) {
                     found.emplace_back("the partner is not in sight");
+                } else if (namesTouch(*couple.front(), *couple.back())) {
+                    found.emplace_back("the couple's names touch");
                 }
                 return found;
             });
@@ -1910,11 +1919,18 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                            std::ranges::any_of(icons,
                                                [&](const Rect& icon) { return icon.intersects(part); });
                 };
+                std::vector<Ref<korivan::Player>> couple{Scene::getInstance().role()};
                 for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
                     if (actor->playerVo &&
                         (underAnIcon(actor->stageBounds()) || underAnIcon(actor->nameLayer->stageBounds()))) {
                         found.push_back(actor->playerVo->name() + " lies under an icon");
                     }
+                    if (actor != couple.front()) {
+                        couple.push_back(actor);
+                    }
+                }
+                if (couple.size() == 2 && namesTouch(*couple.front(), *couple.back())) {
+                    found.emplace_back("the couple's names touch");
                 }
                 for (const Ref<DisplayObject>& line : LayerManager::msgLayer()->children()) {
                     const auto caption = line.as<TextField>();

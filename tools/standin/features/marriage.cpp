@@ -378,14 +378,16 @@ void buyCards(Request& request, const CCMD48007& purchase) {
     }
 }
 
-/// Beside where a room is entered, so that the couple do not stand on one tile: one tile, so that from either
-/// of them the other stands clear of the icons that a full strip puts right of the middle of the screen.
+/// Beside where a room is entered, so that the couple do not stand on one tile: three tiles left and a row
+/// up, so that their names, as long as a role's may be, stand apart over their heads at any screen size, and
+/// from the groom's side the bride stands clear of the icons that a full strip puts over the top and the
+/// right.
 std::optional<TilePoint> besideTheArrival(GameServer& server, int sceneId) {
     const ScenePlan* const plan = server.state<World>().plan.scene(sceneId);
     if (plan == nullptr) {
         return {};
     }
-    return plan->arrival + TilePoint{-1, 0};
+    return plan->arrival + TilePoint{-3, -1};
 }
 
 /// The bride comes in beside the groom.
