@@ -2787,6 +2787,22 @@ TEST_P(WindowPlacement, TheStoryDungeon) {
     advance(4000);
     look("story-dungeon");
     expectOnStage(screen.get("exitGenmaButton"));
+    // Kills in a row: the count and its bar stand clear of the chat's lines at its first size, the bottom bar
+    // folded or raised.
+    player.tap("ChatAutoButton");
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
+        }
+        role.push(35015, SCMD35015{.a_count = 12});
+        advance(300);
+        look(raised ? "story-dungeon-combo-bar-raised" : "story-dungeon-combo");
+        const Rect count = screen.get("singleCopyCount")->stageBounds();
+        EXPECT_LE(count.bottom(), ChatController::getInstance().stripFloor())
+            << "the count reaches down to " << count.bottom() << " over the chat's top line at "
+            << ChatController::getInstance().stripFloor();
+    }
 }
 
 TEST_P(WindowPlacement, TheTrial) {

@@ -1,5 +1,6 @@
 #include "game/dungeons/SingleCopyController.hpp"
 
+#include "base/Instances.hpp"
 #include "base/SingleGuard.hpp"
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
@@ -37,7 +38,9 @@
 #include "ui/place.hpp"
 #include "ui/windows/Alert.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace korivan {
 namespace {
@@ -46,6 +49,8 @@ constexpr int kStartDelayMs = 2000;
 constexpr int kArrowDelayMs = 2000;
 constexpr double kNoticeY = 185;
 constexpr double kCountAbove = 230;
+/// What the combo counter keeps between itself and the chat.
+constexpr double kCountGap = 4;
 constexpr double kComboSeconds = 5;
 constexpr double kFlySeconds = 1;
 constexpr double kFlyScale = 2;
@@ -253,8 +258,20 @@ void SingleCopyController::onResize() {
 }
 
 void SingleCopyController::placeCount() {
+    // Its place near the foot of the screen, or just above the chat where the chat reaches that high, so that
+    // neither the count nor the chat's top line lies over the other.
     singleCopyCount_->move(static_cast<int>(StageProxy::width() - singleCopyCount_->width()) >> 1,
                            StageProxy::height() - kCountAbove);
+    const IStripFloor* chat = Instances::service<IStripFloor>();
+    const Ref<DisplayObjectContainer> layer = singleCopyCount_->parent();
+    if (chat == nullptr || !layer) {
+        return;
+    }
+    const double chatTop = layer->globalToLocal({0, chat->stripFloor()}).y;
+    const double over = singleCopyCount_->getBounds(*layer).bottom() + kCountGap - chatTop;
+    if (over > 0) {
+        singleCopyCount_->setY(std::floor(singleCopyCount_->y() - over));
+    }
 }
 
 void SingleCopyController::on35010Handler(const SCMD35010& reply) {
@@ -296,11 +313,12 @@ void SingleCopyController::on35014Handler(const SCMD35014& reply) {
 
 void SingleCopyController::on35015Handler(const SCMD35015& notice) {
     SingleCopyCount& counter = singleCopyCount();
-    placeCount();
     if (!LayerManager::uiLayer()->contains(singleCopyCount_)) {
         LayerManager::uiLayer()->addChild(singleCopyCount_);
     }
     counter.updateNum(notice.a_count);
+    // Placed with its digits, which may reach above the bar.
+    placeCount();
     counter.updateTime(kComboSeconds);
 }
 
