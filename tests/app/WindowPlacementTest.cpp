@@ -2043,6 +2043,8 @@ TEST_P(WindowPlacement, TheQuestGuidesArrowLiesUnderWhatThePlayerOpened) {
 
 TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
     startAsVeteran();
+    // The chat at its first size, as the notice passes above it.
+    player.tap("ChatAutoButton");
     for (const bool raised : {false, true}) {
         SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
         Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
@@ -2060,6 +2062,16 @@ TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
             "({:.0f}, {:.0f})",
             notice.x, notice.y, notice.right(), notice.bottom(), chat.x, chat.y, chat.right(), chat.bottom());
         EXPECT_GE(notice.y, 0);
+        // Nor behind the tray's requests and notices over the chat, which stand in front of it.
+        const NotificationsManager& tray = NotificationsManager::getInstance();
+        for (const auto& [what, area] :
+             {std::pair{"the requests", tray.requestRow()}, std::pair{"the notices", tray.popColumn()}}) {
+            EXPECT_FALSE(notice.intersects(area)) << fmt::format(
+                "the notice at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs behind {} at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                notice.x, notice.y, notice.right(), notice.bottom(), what, area.x, area.y, area.right(),
+                area.bottom());
+        }
         player.tap("UI_people");
         advance(1000);
     }

@@ -37,6 +37,7 @@ constexpr double kToastClearance = 6;
 constexpr double kStripWidth = 500;
 constexpr double kStripHeight = 30;
 constexpr double kStripRise = 150;
+constexpr Rect kStripWindow{0, 0, kStripWidth, kStripHeight};
 /// Between a strip and the chat that it passes above.
 constexpr double kStripGap = 4;
 constexpr double kBlessRise = 175;
@@ -73,16 +74,38 @@ double middleY() {
     return std::floor(StageProxy::stageHeight() / 2);
 }
 
-/// A strip passes `rise` over the foot of the screen, and above the chat where the chat reaches higher:
-/// its lowest line ends `foot` under its place.
-Point stripPlace(double rise, double foot) {
+/// A strip passes `rise` over the foot of the screen, and above the chat where the chat reaches higher, and
+/// above the tray's requests and notices over the chat where it would pass behind them: `window` is what
+/// shows of it, from its place.
+Point stripPlace(double rise, const Rect& window) {
     double y = StageProxy::stageHeight() - rise;
+    const double x = centredX(kStripWidth);
+    const Ref<Sprite> layer = LayerManager::dialogLayer();
+    const auto local = [&layer](Point global) { return layer ? layer->globalToLocal(global) : global; };
     if (const IStripFloor* floor = Instances::service<IStripFloor>()) {
-        const Ref<Sprite> layer = LayerManager::dialogLayer();
-        const double floorY = layer ? layer->globalToLocal({0, floor->stripFloor()}).y : floor->stripFloor();
-        y = std::min(y, std::floor(floorY - foot - kStripGap));
+        y = std::min(y, std::floor(local({0, floor->stripFloor()}).y - window.bottom() - kStripGap));
     }
-    return {centredX(kStripWidth), y};
+    if (const IStripNeighbours* neighbours = Instances::service<IStripNeighbours>()) {
+        std::vector<Rect> areas;
+        for (const Rect& area : neighbours->stripKeepsAbove()) {
+            if (!area.isEmpty()) {
+                const Point from = local(area.topLeft());
+                const Point to = local({area.right(), area.bottom()});
+                areas.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+            }
+        }
+        // Each step takes it above one that it meets, and it meets each at most once on its way up.
+        for (std::size_t step = 0; step <= areas.size(); ++step) {
+            const Rect shown = window.translated(x, y);
+            const auto met =
+                std::ranges::find_if(areas, [&](const Rect& area) { return area.intersects(shown); });
+            if (met == areas.end()) {
+                break;
+            }
+            y = std::floor(met->y - window.bottom() - kStripGap);
+        }
+    }
+    return {x, std::max(y, -window.y)};
 }
 
 Ref<Sprite> makeHolder(Point place) {
@@ -101,7 +124,7 @@ void showThrough(const Ref<DisplayObject>& object, Point place, const Rect& wind
 }
 
 Ref<Sprite> makeStrip(double rise, const Rect& window) {
-    Ref<Sprite> strip = makeHolder(stripPlace(rise, window.bottom()));
+    Ref<Sprite> strip = makeHolder(stripPlace(rise, window));
     showThrough(strip, strip->position(), window);
     LayerManager::dialogLayer()->addChild(strip);
     return strip;
@@ -262,7 +285,7 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
 void Message::display(std::string_view text, std::uint32_t color, double seconds) {
     Ref<Sprite>& strip = board().strip;
     if (!strip) {
-        strip = makeStrip(kStripRise, {0, 0, kStripWidth, kStripHeight});
+        strip = makeStrip(kStripRise, kStripWindow);
     }
     const Ref<Shape> backdrop = makeBackdrop(strip->position());
     shadeLine(*backdrop, 0, kStripHeight);
@@ -271,7 +294,7 @@ void Message::display(std::string_view text, std::uint32_t color, double seconds
 }
 
 Rect Message::stripArea() {
-    const Point place = stripPlace(kStripRise, kStripHeight);
+    const Point place = stripPlace(kStripRise, kStripWindow);
     const Ref<Sprite> layer = LayerManager::msgLayer();
     const Point from = layer ? layer->localToGlobal(place) : place;
     const Point to = layer ? layer->localToGlobal(place + Point(kStripWidth, kStripHeight))
@@ -347,7 +370,7 @@ void Message::systemShow(std::string_view text) {
 void Message::placeStrips() {
     const MessageBoard& shown = board();
     if (shown.strip) {
-        const Point place = stripPlace(kStripRise, kStripHeight);
+        const Point place = stripPlace(kStripRise, kStripWindow);
         shown.strip->move(place);
         shown.strip->mask()->move(place);
         for (const Ref<Shape>& backdrop : shown.stripBackdrops) {
@@ -355,7 +378,7 @@ void Message::placeStrips() {
         }
     }
     if (shown.blessings) {
-        const Point place = stripPlace(kBlessRise, kBlessWindow.bottom());
+        const Point place = stripPlace(kBlessRise, kBlessWindow);
         shown.blessings->move(place);
         shown.blessings->mask()->move(place);
     }

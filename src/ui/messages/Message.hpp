@@ -19,6 +19,15 @@ public:
     virtual double stripFloor() const = 0;
 };
 
+/// What stands over the chat in front of the scrolling strips, which pass above it as they pass above the
+/// chat: the tray supplies this with `Instances::provide`.
+class IStripNeighbours {
+public:
+    virtual ~IStripNeighbours() = default;
+    /// The stage areas that the strips keep above where they would meet them.
+    virtual std::vector<Rect> stripKeepsAbove() const = 0;
+};
+
 /// What the legend lines keep under at the top of the screen: the activity strip supplies this with
 /// `Instances::provide`. Without it they stand at their own height.
 class ILegendCeiling {

@@ -82,6 +82,7 @@ void countRequest(INotification& held, int id) {
 void NotificationsManager::init() {
     container_ = LayerManager::msgLayer()->add<Sprite>();
     container_->setName("notificationRow");
+    Instances::provide<IStripNeighbours>(this);
     onResizeHandler();
     GameDispatcher::getInstance().addEventListener(EventName::SCREENSIZE_CHANGE, this,
                                                    &NotificationsManager::onResizeHandler);
@@ -95,6 +96,7 @@ void NotificationsManager::onResizeHandler() {
 
 void NotificationsManager::rowChanged() {
     GameDispatcher::getInstance().dispatchEvent(EventName::REQUEST_ROW_CHANGE);
+    Message::placeStrips();
 }
 
 void NotificationsManager::addSkillNotify(const Notification& icon) {
@@ -343,6 +345,7 @@ void NotificationsManager::restackPops() {
             pop->reOrderHandler(++place);
         }
     }
+    Message::placeStrips();
 }
 
 Rect NotificationsManager::popColumn() const {
@@ -414,6 +417,13 @@ void NotificationsManager::addRowNeighbour(const Ref<DisplayObject>& piece) {
 
 void NotificationsManager::neighbourChanged() {
     rowChanged();
+}
+
+std::vector<Rect> NotificationsManager::stripKeepsAbove() const {
+    std::vector<Rect> areas = neighbourAreas();
+    areas.push_back(requestRow());
+    areas.push_back(popColumn());
+    return areas;
 }
 
 std::vector<Rect> NotificationsManager::neighbourAreas() const {

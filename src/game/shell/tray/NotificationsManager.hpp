@@ -5,6 +5,7 @@
 #include "base/geometry.hpp"
 #include "display/Tween.hpp"
 #include "game/shell/tray/INotification.hpp"
+#include "ui/messages/Message.hpp"
 
 namespace korivan {
 
@@ -15,7 +16,7 @@ public:
 };
 
 /// A notification that is handed over belongs to the tray, which disposes it. None ever expires.
-class NotificationsManager : public Object, public Single<NotificationsManager> {
+class NotificationsManager : public Object, public IStripNeighbours, public Single<NotificationsManager> {
 public:
     using Notification = Ref<INotification>;
 
@@ -72,6 +73,8 @@ public:
     void neighbourChanged();
     /// The stage areas of the neighbours that are shown.
     std::vector<Rect> neighbourAreas() const;
+    /// The row, its neighbours and the pops: the scrolling strips pass above them, as above the chat.
+    std::vector<Rect> stripKeepsAbove() const override;
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
     /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
