@@ -2684,6 +2684,7 @@ TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
 
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     startAsVeteran();
+    player.tap("ChatAutoButton");
     role.push(30807, SCMD30807{.a_time = 300});
     advance(2000);
     look("dating-flower-countdown");
@@ -2712,6 +2713,31 @@ TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     const double letters = box.width * box.height;
     EXPECT_GT(yellow / letters, 0.04) << "the letters are not drawn in the countdown yellow";
     EXPECT_GT(edge / letters, 0.08) << "the letters have no firm dark edge";
+
+    // Nor across the own role's name or figure, which the camera keeps just under the icons, in the city or
+    // in the garden where the flowers of a date bloom.
+    const auto expectClearOfTheRole = [&](const std::string& where) {
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        const Rect line = screen.get("loveFlowerCountdown")->stageBounds();
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+            EXPECT_FALSE(line.intersects(part->stageBounds()))
+                << where << ": the countdown runs across "
+                << (part == own ? "the own figure" : "the own name");
+        }
+    };
+    expectClearOfTheRole("the city");
+    constexpr int kGarden = 214;
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kExit, .sceneId = kGarden});
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kGarden &&
+                   !screen.has<SceneLoading>();
+        },
+        60'000));
+    role.push(30807, SCMD30807{.a_time = 300});
+    advance(kSlideMs);
+    look("dating-flower-countdown-garden");
+    expectClearOfTheRole("the garden");
 }
 
 TEST_P(WindowPlacement, TheGuildWarsWindows) {

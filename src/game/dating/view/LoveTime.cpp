@@ -1,16 +1,20 @@
 #include "game/dating/view/LoveTime.hpp"
 
 #include "core/DateUtil.hpp"
+#include "game/actors/Player.hpp"
 #include "game/hud/ActivityController.hpp"
+#include "game/scene/Scene.hpp"
 #include "platform/Timer.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -44,24 +48,33 @@ LoveTime::LoveTime() {
 }
 
 void LoveTime::place() {
-    // Beside or under the activity icons where they reach this low, as near its own place as it can, and back
-    // there once they have gone; in the upper half of the screen, or else in its own place.
+    // Beside or under the activity icons where they reach this low, and clear of the own role's name and
+    // figure, which the camera keeps just under them; as near its own place as it can, and back there once
+    // they have gone; in the upper half of the screen and on it, or else in its own place.
     if (!label_->parent()) {
         return;
     }
     const DisplayObject& layer = *label_->parent();
     const double wide = label_->width();
     const double high = label_->height();
-    const auto meetsTheStrip = [&layer, wide, high](Point at) {
+    std::vector<Rect> role;
+    if (const Scene* scene = Scene::existing()) {
+        if (const Ref<Player> own = scene->role(); own && own->isOnStage()) {
+            role = {own->stageBounds(), own->nameLayer->stageBounds()};
+        }
+    }
+    const auto takenAt = [&](Point at) {
         const Point from = layer.localToGlobal(at);
         const Point to = layer.localToGlobal({at.x + wide, at.y + high});
-        return ActivityController::stripMeets({from.x, from.y, to.x - from.x, to.y - from.y});
+        const Rect area{from.x, from.y, to.x - from.x, to.y - from.y};
+        return ActivityController::stripMeets(area) ||
+               std::ranges::any_of(role, [&](const Rect& part) { return part.intersects(area); });
     };
     const Point own{std::floor((StageProxy::width() - wide) / 2), kTop};
     for (double y = own.y; y + high < StageProxy::height() / 2; y += kStep) {
         for (double aside = 0; aside <= kMostAside; aside += kStep) {
             for (const double x : {own.x - aside, own.x + aside}) {
-                if (!meetsTheStrip({x, y})) {
+                if (x >= 0 && x + wide <= StageProxy::width() && !takenAt({x, y})) {
                     label_->move(x, y);
                     return;
                 }
