@@ -1943,6 +1943,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     if (bubble->isShown() && underAnIcon(bubble->stageBounds())) {
                         found.emplace_back("the matchmaker's bubble lies under an icon");
                     }
+                    if (bubble->isShown() && bubble->stageBounds().y < 0) {
+                        found.emplace_back("the screen's top cuts the matchmaker's bubble");
+                    }
                 }
                 return found;
             });

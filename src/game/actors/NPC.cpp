@@ -9,6 +9,7 @@
 #include "game/actors/disposeAndForget.hpp"
 #include "game/quests/TaskType.hpp"
 #include "ui/Reflection.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -155,8 +156,33 @@ void NPC::say(const std::string& text) {
         chatText_ = make<NPCChat>();
     }
     chatText_->setHtmlText(text);
-    chatText_->move(-chatText_->width() / 2, -(body_->height() + kHeadGap) - chatText_->height());
+    chatText_->move(-chatText_->width() / 2, bubbleOverTheHead());
     addChild(chatText_);
+    step();
+}
+
+double NPC::bubbleOverTheHead() const {
+    return -(body_->height() + kHeadGap) - chatText_->height();
+}
+
+void NPC::step() {
+    if (!chatText_ || chatText_->parent() != this || !isOnStage()) {
+        return;
+    }
+    // Over the head, where it stands, unless the screen's top edge would cut it: then just inside the edge,
+    // so that what an NPC high on the screen says to whoever stands below it can be read.
+    const Point feet = localToGlobal();
+    const double scale = localToGlobal({0, 1}).y - feet.y;
+    if (scale <= 0 || feet.y < 0 || feet.y > StageProxy::height()) {
+        return;
+    }
+    const double own = bubbleOverTheHead();
+    // Where it would be drawn in its own place, its frame's edge and all.
+    const double natural = chatText_->stageBounds().y + (own - chatText_->y()) * scale;
+    const double placed = own + std::max(0.0, -natural) / scale;
+    if (placed != chatText_->y()) {
+        chatText_->setY(placed);
+    }
 }
 
 } // namespace korivan

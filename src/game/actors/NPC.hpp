@@ -20,7 +20,8 @@ public:
 
     const Ref<NPCVo> npcVo;
 
-    void step() override {}
+    /// Keeps a bubble that the NPC is saying inside the screen's top edge.
+    void step() override;
     int id() const override { return npcVo->id; }
     std::string_view type() const override { return ElementType::kNpc; }
     bool isHit() const override;
@@ -45,6 +46,8 @@ private:
     void layoutName();
     void removeHeadIcon();
     void stepHeadIcon();
+    /// The bubble's own place, over the head.
+    double bubbleOverTheHead() const;
 
     Ref<TextField> nameTxt_;
     Ref<ArtClip> body_;
