@@ -1707,6 +1707,53 @@ TEST_P(WindowPlacement, TheAchievementCardStandsAboveTheChatAndTheShortcutSlots)
     }
 }
 
+TEST_P(WindowPlacement, AnEventsInvitationWaitsForAStoryChaptersDialogue) {
+    constexpr int kFirstChapter = 1101;
+    constexpr int kChapterKey = 30;
+    startAsVeteran(40);
+    raise(EventName::SHOW_UI_SINGLECOPY);
+    advance(kSlideMs);
+    player.within("singleCopyView").tap("__sgstart");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kFirstChapter &&
+                   !screen.has<SceneLoading>() && screen.has("singleCopyDialog");
+        },
+        60'000));
+    const auto finishTheDialogue = [&] {
+        for (int line = 0; line < 12 && screen.has("singleCopyDialog"); ++line) {
+            player.tap("singleCopyDialogButton");
+            advance(300);
+        }
+        ASSERT_FALSE(screen.has("singleCopyDialog"));
+        advance(kSlideMs);
+    };
+    const auto expectNothingOpenUnderTheShade = [&](const std::string& when) {
+        ASSERT_TRUE(screen.has("singleCopyDialog")) << when;
+        for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
+            EXPECT_TRUE(player.canReach(window)) << describe(*window) << " lies under the dialogue " << when;
+        }
+    };
+
+    // Comes while the opening dialogue plays.
+    role.push(12053, SCMD12053{.a_countDownStat = 1, .b_springCountDownSec = 3000});
+    advance(kSlideMs);
+    expectNothingOpenUnderTheShade("at the invitation");
+    finishTheDialogue();
+    ASSERT_TRUE(screen.has("hotspringEnterPage")) << "the invitation is lost";
+    EXPECT_TRUE(player.canReach("hotspringEnterPage/laterButton"));
+
+    // Stands open as the closing dialogue begins.
+    role.push(35016, SCMD35016{.a_num = kChapterKey, .b_state = 2});
+    advance(kSlideMs);
+    look("story-dialogue-over-an-invitation");
+    expectNothingOpenUnderTheShade("as the closing dialogue began");
+    finishTheDialogue();
+    ASSERT_TRUE(screen.has("hotspringEnterPage")) << "the invitation is lost";
+    player.tap("hotspringEnterPage/laterButton");
+    EXPECT_FALSE(screen.has("hotspringEnterPage"));
+}
+
 TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {
     startAsVeteran();
     raise(EventName::SHOW_NPC_DIALOG, kLord);

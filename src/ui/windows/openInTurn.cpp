@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <set>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -23,7 +24,39 @@ struct Turns : Object, Single<Turns> {
     std::string frontOccasion;
     std::deque<Invitation> waiting;
     std::set<std::string> dealtWith;
+    std::vector<Weak<DisplayObject>> holdingShows;
     bool nextIsDue = false;
+
+    /// A show that went from the stage without saying so holds nothing.
+    bool held() {
+        std::erase_if(holdingShows, [](const Weak<DisplayObject>& show) {
+            const Ref<DisplayObject> playing = show.lock();
+            return !playing || !playing->isOnStage();
+        });
+        return !holdingShows.empty();
+    }
+
+    void wait(const Ref<PopContainer>& window, std::string occasion) {
+        const auto queued = std::ranges::find_if(
+            waiting, [&](const Invitation& entry) { return entry.window.get() == window.get(); });
+        if (queued != waiting.end()) {
+            queued->occasion = std::move(occasion);
+        } else {
+            waiting.push_back({window, std::move(occasion)});
+        }
+    }
+
+    /// The invitation in front goes back to the head of the queue, to open again as it was.
+    void stepBack() {
+        const Ref<PopContainer> shown = front.lock();
+        if (!shown || !shown->isPop()) {
+            return;
+        }
+        Invitation again{shown, std::exchange(frontOccasion, {})};
+        front = nullptr;
+        shown->setIsPop(false);
+        waiting.push_front(std::move(again));
+    }
 
     bool frontShows() const {
         const Ref<PopContainer> shown = front.lock();
@@ -46,7 +79,7 @@ struct Turns : Object, Single<Turns> {
     }
 
     void openNext() {
-        if (frontShows() || anyWindowOpen()) {
+        if (frontShows() || held() || anyWindowOpen()) {
             return;
         }
         while (!waiting.empty()) {
@@ -82,14 +115,8 @@ void openInTurn(const Ref<PopContainer>& window, std::string occasion) {
     if (!window || (!occasion.empty() && turns.dealtWith.contains(occasion))) {
         return;
     }
-    if (turns.frontShows() && turns.front.get() != window.get()) {
-        const auto queued = std::ranges::find_if(
-            turns.waiting, [&](const Invitation& entry) { return entry.window.get() == window.get(); });
-        if (queued != turns.waiting.end()) {
-            queued->occasion = std::move(occasion);
-        } else {
-            turns.waiting.push_back({window, std::move(occasion)});
-        }
+    if (turns.held() || (turns.frontShows() && turns.front.get() != window.get())) {
+        turns.wait(window, std::move(occasion));
         return;
     }
     turns.show(window, occasion);
@@ -111,6 +138,17 @@ void putAwayInvitations() {
     std::erase_if(turns->waiting, [](const Invitation& entry) { return !entry.occasion.empty(); });
     if (turns->frontShows() && !turns->frontOccasion.empty()) {
         turns->front.lock()->setIsPop(false);
+    }
+}
+
+void holdInvitationsDuring(DisplayObject& show, bool playing) {
+    Turns& turns = Turns::getInstance();
+    std::erase_if(turns.holdingShows, [&](const Weak<DisplayObject>& each) { return each.get() == &show; });
+    if (playing) {
+        turns.holdingShows.emplace_back(&show);
+        turns.stepBack();
+    } else if (!turns.frontShows()) {
+        turns.openNextLater();
     }
 }
 

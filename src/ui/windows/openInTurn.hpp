@@ -8,6 +8,7 @@
 
 namespace korivan {
 
+class DisplayObject;
 class PopContainer;
 
 /// Opens a window that the player did not ask for. While another window opened so shows, this one waits, and
@@ -22,6 +23,11 @@ std::string occasionEnding(std::string_view name, int secondsLeft);
 /// and those that wait are dropped. Each event's own icon still leads to its page. Windows opened without an
 /// occasion stay.
 void putAwayInvitations();
+
+/// A show that darkens the whole screen and takes every tap, as a story's dialogue, begins or ends. While it
+/// plays, the invitation in front steps back to wait, not as one that the player let pass, and none opens;
+/// once the last such show has ended, they come in turn again.
+void holdInvitationsDuring(DisplayObject& show, bool playing);
 
 /// The window base tells of each show and hide.
 void noteWindowShown(PopContainer& window, bool shown);

@@ -16,6 +16,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <string>
@@ -90,6 +91,8 @@ void SingleCopyDialog::setIsPop(bool shown) {
     } else {
         removeFromParent();
     }
+    // Its shade takes every tap, so an event's invitation waits for the dialogue rather than open under it.
+    holdInvitationsDuring(*this, shown);
 }
 
 void SingleCopyDialog::updateStart(int key, int step) {
