@@ -71,6 +71,7 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
+#include "game/hud/view/ShortCutView.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
@@ -132,6 +133,7 @@
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
+#include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/everyActivity.hpp"
 #include "harness/hudCover.hpp"
@@ -1752,6 +1754,33 @@ TEST_P(WindowPlacement, AnEventsInvitationWaitsForAStoryChaptersDialogue) {
     ASSERT_TRUE(screen.has("hotspringEnterPage")) << "the invitation is lost";
     player.tap("hotspringEnterPage/laterButton");
     EXPECT_FALSE(screen.has("hotspringEnterPage"));
+}
+
+/// A tap that misses a slot of the shortcut bar by a little, between two slots or beside an empty one, walked
+/// the role to the ground beneath; the bar takes it, and the ground beside the bar still walks.
+TEST_P(WindowPlacement, TheShortcutBarTakesTheTapsBetweenAndAboutItsSlots) {
+    startAsVeteran();
+    Heard<MapEvent> walks(GameDispatcher::getInstance(), MapEvent::CLICK_SCENE);
+    std::vector<Rect> slots;
+    for (int slot = 1; slot <= ShortCutView::kSlotsOnPage; ++slot) {
+        slots.push_back(screen.get(fmt::format("__short_{}", slot))->stageBounds());
+    }
+    const auto tapAt = [&](Point at) {
+        advance(1000);
+        const int before = walks.count();
+        player.tap(at);
+        advance(300);
+        return walks.count() > before;
+    };
+    for (std::size_t place = 0; place + 1 < slots.size(); ++place) {
+        const Point between = (slots[place].center() + slots[place + 1].center()) * 0.5;
+        EXPECT_FALSE(tapAt(between)) << "a tap between slots " << place + 1 << " and " << place + 2
+                                     << " walked the role, at " << between.x << ", " << between.y;
+    }
+    const Rect top = slots.front();
+    EXPECT_FALSE(tapAt({top.x - 2, top.bottom() + 1})) << "a tap just beside the first slot walked the role";
+    const Rect second = slots[1];
+    EXPECT_TRUE(tapAt({second.x - 2 * second.width, second.center().y})) << "the ground beside the bar walks";
 }
 
 TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {

@@ -1,5 +1,6 @@
 #include "game/hud/view/ShortCutView.hpp"
 
+#include "display/Graphics.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/hud/ShortCutController.hpp"
@@ -13,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace korivan {
 namespace {
 
@@ -23,6 +26,10 @@ constexpr Point kIconPlace{-5, -11};
 constexpr Point kPageButtonPlace{338, 410};
 constexpr Point kPageNumberPlace = kPageButtonPlace + Point(0, 10);
 constexpr int kKeysInRow = 8;
+/// How far either side of the line of the arc's places a tap belongs to the bar: a little more than a slot's
+/// ring, so that a finger that lands between two slots, or just misses one, reaches no one in the world
+/// beneath.
+constexpr double kArcReach = 34;
 
 } // namespace
 
@@ -46,9 +53,34 @@ void ShortCutView::initShort(const Ref<Sprite>& shortcutClip) {
         slots_.push_back({.clip = clip, .button = make<ShortCutBtn>(slot, clip)});
         updata(slot);
     }
+    takeTapsAlongTheArc(*shortcutClip);
     addPageButton();
     changePage();
     Stage::getInstance().addEventListener(KeyboardEvent::KEY_DOWN, this, &ShortCutView::onKey);
+}
+
+void ShortCutView::takeTapsAlongTheArc(Sprite& shortcutClip) {
+    // One band from each place to the next, about the gap between their slots, which take their own boxes.
+    const Point half(kSlotSize / 2, kSlotSize / 2);
+    for (int place = 0; place + 1 < kSlotsOnPage; ++place) {
+        const Point from = kPlaces[place] + half;
+        const Point to = kPlaces[place + 1] + half;
+        const Point along = to - from;
+        const double length = std::hypot(along.x, along.y);
+        const Point across(-along.y / length * kArcReach, along.x / length * kArcReach);
+        const auto piece = make<Sprite>();
+        piece->setName("shortCutArc");
+        piece->graphics()
+            .beginFill(0, 0)
+            .moveTo(from.x + across.x, from.y + across.y)
+            .lineTo(to.x + across.x, to.y + across.y)
+            .lineTo(to.x - across.x, to.y - across.y)
+            .lineTo(from.x - across.x, from.y - across.y)
+            .lineTo(from.x + across.x, from.y + across.y)
+            .endFill();
+        // Beneath the slots and the page button, which take their own taps.
+        shortcutClip.addChildAt(piece, 0);
+    }
 }
 
 void ShortCutView::addPageButton() {

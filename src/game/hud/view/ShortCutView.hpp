@@ -58,6 +58,8 @@ private:
     };
 
     bool hasSlot(int slot) const;
+    /// The bar takes every tap along its arc, about and between its slots, filled or not.
+    void takeTapsAlongTheArc(Sprite& shortcutClip);
     void addPageButton();
     void onKey(const KeyboardEvent& event);
 
