@@ -247,6 +247,30 @@ protected:
         start();
     }
 
+    /// From the city into the first chapter of the solo story, its opening dialogue in front.
+    void enterTheFirstChapter() {
+        constexpr int kFirstChapter = 1101;
+        raise(EventName::SHOW_UI_SINGLECOPY);
+        advance(kSlideMs);
+        player.within("singleCopyView").tap("__sgstart");
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return baseSceneId(SceneManager::getInstance().currentId) == kFirstChapter &&
+                       !screen.has<SceneLoading>() && screen.has("singleCopyDialog");
+            },
+            60'000));
+    }
+
+    /// Taps a story chapter's dialogue through to its end.
+    void finishTheDialogue() {
+        for (int line = 0; line < 12 && screen.has("singleCopyDialog"); ++line) {
+            player.tap("singleCopyDialogButton");
+            advance(300);
+        }
+        ASSERT_FALSE(screen.has("singleCopyDialog"));
+        advance(kSlideMs);
+    }
+
     template <class Payload, class... Given>
     static void raise(Event<Payload> event, Given&&... payload) {
         GameDispatcher::getInstance().dispatchEvent(event, std::forward<Given>(payload)...);
@@ -1710,26 +1734,9 @@ TEST_P(WindowPlacement, TheAchievementCardStandsAboveTheChatAndTheShortcutSlots)
 }
 
 TEST_P(WindowPlacement, AnEventsInvitationWaitsForAStoryChaptersDialogue) {
-    constexpr int kFirstChapter = 1101;
     constexpr int kChapterKey = 30;
     startAsVeteran(40);
-    raise(EventName::SHOW_UI_SINGLECOPY);
-    advance(kSlideMs);
-    player.within("singleCopyView").tap("__sgstart");
-    ASSERT_TRUE(advanceUntil(
-        [&] {
-            return baseSceneId(SceneManager::getInstance().currentId) == kFirstChapter &&
-                   !screen.has<SceneLoading>() && screen.has("singleCopyDialog");
-        },
-        60'000));
-    const auto finishTheDialogue = [&] {
-        for (int line = 0; line < 12 && screen.has("singleCopyDialog"); ++line) {
-            player.tap("singleCopyDialogButton");
-            advance(300);
-        }
-        ASSERT_FALSE(screen.has("singleCopyDialog"));
-        advance(kSlideMs);
-    };
+    enterTheFirstChapter();
     const auto expectNothingOpenUnderTheShade = [&](const std::string& when) {
         ASSERT_TRUE(screen.has("singleCopyDialog")) << when;
         for (const Ref<PopContainer>& window : screen.findAll<PopContainer>()) {
@@ -1781,6 +1788,45 @@ TEST_P(WindowPlacement, TheShortcutBarTakesTheTapsBetweenAndAboutItsSlots) {
     EXPECT_FALSE(tapAt({top.x - 2, top.bottom() + 1})) << "a tap just beside the first slot walked the role";
     const Rect second = slots[1];
     EXPECT_TRUE(tapAt({second.x - 2 * second.width, second.center().y})) << "the ground beside the bar walks";
+}
+
+/// In the hot spring's water the card of 百炼成钢, at the level-up that a hug brings, rose over the middle of
+/// the screen, above the empty place of the notices that the tray keeps out of sight there. It stands as low
+/// as the chat, the slots and the spring's actions let it, and off those actions, which the player taps.
+TEST_P(WindowPlacement, TheAchievementCardInTheHotSpringsWaterStandsJustAboveItsActions) {
+    startOn(kHotSpring, 33, 13);
+    role.push(12065, SCMD12065{.a_id = role.id(), .b_stat = 4});
+    advance(kSlideMs);
+    role.push(38007, SCMD38007{312});
+    advance(300);
+    look("achievement-card-in-the-spring");
+    const Rect card = screen.get("achievementFrame")->stageBounds();
+    double barTop = StageProxy::height();
+    for (const char* action : {"massageButton", "rubbingButton", "waterPlayButton"}) {
+        const Rect button = screen.get(fmt::format("hotSpringActions/{}", action))->stageBounds();
+        EXPECT_FALSE(card.intersects(button)) << "the card lies over " << action;
+        barTop = std::min(barTop, button.top());
+    }
+    EXPECT_LE(card.bottom(), ChatController::getInstance().stripFloor()) << "the card lies over the chat";
+    EXPECT_GE(card.bottom(), barTop - 20)
+        << "the card stands " << barTop - card.bottom() << " above the actions";
+}
+
+/// Near the bottom of the screen, as on the design screen, wherever nothing that the player taps is in its
+/// way: in a story chapter, where the tray stands hidden, the card stood over the middle of the magnified
+/// screen.
+TEST_P(WindowPlacement, TheAchievementCardStandsNearTheBottomWhereNothingIsInItsWay) {
+    startAsVeteran(40);
+    enterTheFirstChapter();
+    finishTheDialogue();
+    role.push(38007, SCMD38007{312});
+    advance(300);
+    look("achievement-card-in-a-chapter");
+    const Rect card = screen.get("achievementFrame")->stageBounds();
+    const double foot = std::min(StageProxy::height() - AssetManagement::getHeight(80),
+                                 ChatController::getInstance().stripFloor());
+    EXPECT_LE(card.bottom(), foot) << "the card lies over the chat or the slots";
+    EXPECT_GE(card.bottom(), foot - 20) << "the card stands " << foot - card.bottom() << " above the chat";
 }
 
 TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {

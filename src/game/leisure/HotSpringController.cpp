@@ -27,6 +27,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/keptClearOfCards.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -190,6 +191,7 @@ void HotSpringController::ensureActions() {
     if (!hotSpringActions) {
         hotSpringActions = make<HotSpringActions>();
         AssetManagement::scaleDisPlay(*hotSpringActions);
+        keepCardsClearOf(hotSpringActions);
         layOutActions();
     }
 }

@@ -13,6 +13,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/messages/Message.hpp"
+#include "ui/messages/keptClearOfCards.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -75,19 +76,25 @@ void AchievementFrame::setIsPop(bool shown) {
 }
 
 double AchievementFrame::restingY() const {
-    // Its place, unless that lies over the chat, the shortcut slots and the potions, as it does on a screen
-    // as low as designed, or over the tray's requests and notices or the activity strip: a tap on the card
-    // closes it, and would be lost to what the player meant to press beneath. Then the lowest place above
-    // them where it meets none.
+    // Its place, foot on the bottom edge of the design screen, is kept as far from the bottom of a taller
+    // one. Unless that lies over the chat, the shortcut slots and the potions, as it does on a screen as low
+    // as designed, or over the tray's requests and notices, a panel that a feature puts up to be tapped or
+    // the activity strip: a tap on the card closes it, and would be lost to what the player meant to press
+    // beneath. Then the lowest place above them where it meets none.
+    const double designed = kY + StageProxy::stageHeight() - AssetManagement::pH;
     double foot = StageProxy::stageHeight() - AssetManagement::getHeight(kSlotsReach);
     if (const IStripFloor* chat = Instances::service<IStripFloor>()) {
         foot = std::min(foot, chat->stripFloor());
     }
-    std::vector<Rect> kept;
+    std::vector<Rect> kept = areasKeptClearOfCards();
     if (const NotificationsManager* tray = NotificationsManager::existing()) {
-        kept = {tray->requestRow(), tray->popColumn()};
+        kept.push_back(tray->requestRow());
+        // Pops that the tray keeps out of sight, as in the hot spring's water, take no room.
+        if (tray->popsShown()) {
+            kept.push_back(tray->popColumn());
+        }
     }
-    const double highest = std::max(0.0, std::min(kY, std::floor(foot - kFootGap - height())));
+    const double highest = std::max(0.0, std::min(designed, std::floor(foot - kFootGap - height())));
     const auto lowestClear = [&](bool ofTheStrip) -> std::optional<double> {
         for (double y = highest; y >= 0; y -= kPlaceStep) {
             const Rect place{x(), y, width(), height()};

@@ -55,6 +55,8 @@ public:
     const std::vector<Notification>& notifyList() const { return notifyList_; }
     /// The stage area of the column of text pops, where they rest; empty without one.
     Rect popColumn() const;
+    /// Whether the text pops show, or the tray keeps them out of sight.
+    bool popsShown() const { return shown_ && !popsAside_; }
     /// The stage area of the row of request icons that have landed; empty while it holds none or stands
     /// aside.
     Rect requestRow() const;
