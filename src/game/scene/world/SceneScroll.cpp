@@ -22,6 +22,8 @@ constexpr double kQuakeSize = 30;
 constexpr double kQuakeSeconds = 0.4;
 /// How far above the role, foot to foot, what it chose may stand for the camera to keep it in sight.
 constexpr double kNearAbove = 300;
+/// How far the role may step from where it began to talk before the camera lets the NPC go.
+constexpr double kGoneOn = 60;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -56,11 +58,19 @@ double SceneScroll::roomForTheTarget() const {
 double SceneScroll::acrossForTheNpc() {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
-    // The NPC the role goes to, and then talks to once the walk has let go of it.
+    // The NPC the role goes to, and then talks to once the walk has let go of it, until the role goes on.
+    const std::optional<Point>& at = model().rolePos();
     if (const Ref<NPC> npc = chosen.as<NPC>()) {
         npc_ = npc;
+        talkingAt_.reset();
     } else if (chosen) {
         npc_.reset();
+    } else if (npc_ && at) {
+        if (!talkingAt_) {
+            talkingAt_ = at;
+        } else if ((*at - *talkingAt_).length() > kGoneOn) {
+            npc_.reset();
+        }
     }
     const Ref<NPC> shown = npc_.lock();
     if (!own || !shown || !shown->isOnStage()) {
@@ -144,6 +154,7 @@ void SceneScroll::reset() {
     quake_.cancel();
     isEasing_ = false;
     npc_.reset();
+    talkingAt_.reset();
     offset_ = {};
     shake({});
 }

@@ -6,6 +6,8 @@
 #include "display/Tween.hpp"
 #include "game/scene/SceneParts.hpp"
 
+#include <optional>
+
 namespace korivan {
 
 class NPC;
@@ -40,8 +42,9 @@ private:
     Point goal_;
     bool isEasing_ = false;
     Tween quake_;
-    /// The NPC chosen last, while the role stays near it.
+    /// The NPC chosen last, while the role stays where the walk to it ended.
     Weak<NPC> npc_;
+    std::optional<Point> talkingAt_;
 };
 
 } // namespace korivan
