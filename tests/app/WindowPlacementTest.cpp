@@ -2741,6 +2741,9 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
 TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
     // At the court's far end the map's edge stops the camera: as far up as the role can walk, along the wall
     // from one side to the other, its figure and name keep clear of the strip's two lines.
+    // The strip as the court shows it, with the activities that the server announces: fewer icons than
+    // every activity's, so larger, and its second line reaching further down.
+    withEveryActivity = false;
     startAsVeteran(37);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);

@@ -270,7 +270,7 @@ class CourtLeadsOut : public SampleStoryTest, public testing::WithParamInterface
 
 // The court's door leads out to the quests handed in elsewhere, on across as many scenes as they lie.
 TEST_P(CourtLeadsOut, AQuestHandedInOutsideTheCourtLeadsOutThroughItsDoor) {
-    EXPECT_EQ(followTheTracker(GetParam().questId, 780, {16, 20}), GetParam().npcTypeId);
+    EXPECT_EQ(followTheTracker(GetParam().questId, 780, {16, 28}), GetParam().npcTypeId);
     EXPECT_NE(role.sceneId(), 780);
 }
 
