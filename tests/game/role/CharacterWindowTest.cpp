@@ -163,10 +163,15 @@ TEST_F(CharacterWindowTest, ARefusedDismountChangesNothing) {
     stockBag(server, {horse});
     server.push(16002, SCMD16002{1, horse.id, horse.typeId, 200});
     open();
+    Heard links(bus(), EventName::SEND_GOOD);
     player.tap(iconAt(12));
     EXPECT_TRUE(screen.has("showEquip"));
     EXPECT_FALSE(screen.has("unLoad"));
+    EXPECT_TRUE(screen.shows("双击下马")) << "its tooltip";
+    EXPECT_GT(screen.shownShare(screen.get("showEquip")), 0.9) << "the menu beside the tooltip";
     screen.shot("role_mount_menu");
+    player.tap("showEquip");
+    EXPECT_EQ(links.last().id, horse.id);
     advance(1000);
     player.doubleTap(iconAt(12));
     const SeenRequest dismount = server.expect(16003);

@@ -101,7 +101,11 @@ void EquipItem::setTip(const std::string& html, const Ref<DisplayObject>& pictur
 }
 
 void EquipItem::showTip() {
-    TipsCanvas::getInstance().displayTipBeside(stageBounds(), myTip->toolTips(), {}, tipPicture_, {},
+    showTip(stageBounds());
+}
+
+void EquipItem::showTip(const Rect& besideArea) {
+    TipsCanvas::getInstance().displayTipBeside(besideArea, myTip->toolTips(), {}, tipPicture_, {},
                                                myTip.get());
 }
 

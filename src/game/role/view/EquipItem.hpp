@@ -20,8 +20,9 @@ public:
 
     /// Gives the item its whole tooltip, which replaces the loading text if that is on show.
     void setTip(const std::string& html, const Ref<DisplayObject>& picture);
-    /// Opens the tooltip, also while `myTip` is stopped.
+    /// Opens the tooltip beside the item, or beside an area that holds it, also while `myTip` is stopped.
     void showTip();
+    void showTip(const Rect& besideArea);
     /// 0 shows no count.
     void setStrenghtCount(int count);
     /// The glow of a highly strengthened item.

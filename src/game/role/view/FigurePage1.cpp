@@ -214,6 +214,11 @@ void FigurePage1::equipBtns(int id, int typeId) {
     addChild(menu);
     const Rect extent = menu->background()->stageBounds();
     openMenu(menu, isMount ? placeNearPointer(extent) : placeBesideTip(extent));
+    // The mount's menu stands by the pointer, so its tooltip moves beside the two of them.
+    const Ref<EquipItem> item = pausedItem_.lock();
+    if (isMount && item) {
+        item->showTip(item->stageBounds().united(menu->background()->stageBounds()));
+    }
 }
 
 void FigurePage1::openMenu(const Ref<CustomBtnMenu>& menu, Point stagePoint) {
