@@ -18,6 +18,8 @@
 #include "standin/features/inventory.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
+#include <algorithm>
+
 namespace korivan::test {
 namespace {
 
@@ -192,6 +194,32 @@ TEST_F(StrengthenWithStandIn, ASureFirstStepStrengthensAndThenCopperRunsOut) {
     player.tapText("是");
     ASSERT_EQ(purchases.count(), 1);
     EXPECT_EQ(purchases.last().num, 1);
+}
+
+/// The mounts of the mount list stay among the player's items, so the workshop's bag lists them and
+/// strengthens one that the role does not ride.
+class MountStrengthenWithStandIn : public BeforeStandIn {};
+
+TEST_F(MountStrengthenWithStandIn, AMountOfTheMountListIsStrengthenedLikeABagPiece) {
+    role.record.j_level = 30;
+    role.record.z3_tong = 100'000;
+    standin::giveItems(role, SampleGoods::kHorse);
+    standin::giveItems(role, 21100);
+    const auto stacks = role.state<standin::Inventory>().in(BagId::kBackpack);
+    standin::ItemStack& mount = **std::ranges::find(stacks, SampleGoods::kHorse, &standin::ItemStack::typeId);
+    mount.bag = standin::kStable;
+    enterWorld();
+    player.tap("UI_people");
+    advance(400);
+    player.tap("__btn_buildView");
+    advance(300);
+    player.tapText("背包");
+    player.tap("candidates/" + std::to_string(mount.id));
+    advance(300);
+    player.tapText("强化");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功"));
+    EXPECT_EQ(mount.strengthen, 1);
 }
 
 } // namespace

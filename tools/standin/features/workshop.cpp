@@ -155,6 +155,15 @@ std::optional<int> takeCharms(Role& role, const CCMD15062& order) {
     return bonus;
 }
 
+/// The bag's and the worn pieces, and the mounts of the mount list, which are strengthened as they stand.
+ItemStack* pieceToStrengthen(Role& role, int id) {
+    if (ItemStack* const piece = ownPiece(role, id)) {
+        return piece;
+    }
+    ItemStack* const mount = role.state<Inventory>().find(id);
+    return mount != nullptr && mount->bag == kStable ? mount : nullptr;
+}
+
 void strengthen(Request& request, const CCMD15062& order) {
     Role& role = request.role;
     Workshop& workshop = role.state<Workshop>();
@@ -166,10 +175,14 @@ void strengthen(Request& request, const CCMD15062& order) {
         reply.e1_failAdded = workshop.failAdded[order.a_gId];
         request.reply(reply);
     };
-    ItemStack* const piece = ownPiece(role, order.a_gId);
+    ItemStack* const piece = pieceToStrengthen(role, order.a_gId);
     const Ref<GoodsBasic> basic = piece != nullptr ? request.server.files.goods(piece->typeId) : nullptr;
     if (basic == nullptr || basic->type != GoodTypes::EQUIPMENT) {
         answer(kNoItem);
+        return;
+    }
+    if (piece->id == role.record.za1_horseId) {
+        answer(kRidden);
         return;
     }
     if (piece->strengthen >= kHighestLevel) {
