@@ -11,7 +11,9 @@ KORIVAN_RECORD(CCMD33000);
 
 /// A price is for ten minutes.
 struct SCMD33000 {
+    /// A run is under way, paid in gold.
     static constexpr int kRunning = 1;
+    /// A run is under way, paid in copper.
     static constexpr int kAlsoRunning = 2;
     static constexpr int kIdle = 3;
     static constexpr int kLevelTooLow = 4;

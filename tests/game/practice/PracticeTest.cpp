@@ -16,6 +16,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
+#include "ui/controls/RadioButton.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 #include <algorithm>
@@ -123,6 +124,20 @@ TEST_F(OfflinePractice, ARefusedSpeedUpCanBeTriedAgainAndALongOneEndsTheRun) {
     server.expect<CCMD33000>();
 }
 
+// The window is made anew after a login, and only the status can tell it how the run under way was paid.
+TEST_F(OfflinePractice, ARunUnderWayShowsTheMoneyItWasPaidIn) {
+    status.b_remainTime = 3000;
+    status.c_totalTime = 60;
+    for (const auto& [type, paidIn] :
+         {std::pair{SCMD33000::kAlsoRunning, "useCopper"}, std::pair{SCMD33000::kRunning, "useGold"},
+          std::pair{SCMD33000::kAlsoRunning, "useCopper"}}) {
+        SCOPED_TRACE(paidIn);
+        open(type);
+        EXPECT_TRUE(screen.get<RadioButton>(paidIn)->selected());
+        EXPECT_EQ(screen.get<RadioButton>("useCopper")->selected(), type == SCMD33000::kAlsoRunning);
+    }
+}
+
 TEST_F(OfflinePractice, AClosedWindowPausesButALevelUpAsksAgain) {
     status.b_remainTime = 2;
     open(SCMD33000::kRunning);
@@ -224,14 +239,15 @@ TEST_F(PracticeWithStandIn, ARoleIsCarriedToTheCityAndPractisesAnHour) {
 }
 
 // "实际修炼费用每1分钟扣取1次，不足1分钟按1分钟计算": a run stopped early pays for the minutes begun, and the
-// rest of its copper comes back as bound copper, its gold as gold.
+// rest comes back in the money it was paid in, copper as copper, gold as gold.
 TEST_F(PracticeWithStandIn, ARunStoppedEarlyPaysOnlyForTheMinutesBegun) {
     role.record.j_level = 60;
     role.record.l_exp_lim = 10'000'000;
     role.record.a_mapId = 300;
     role.record.z1_jin = 500;
     role.record.z3_tong = 100'000;
-    role.record.z3a_lockCopper = 0;
+    // Less than the hour's 720, so that the price takes both.
+    role.record.z3a_lockCopper = 500;
     enterWorld();
     for (const bool inGold : {false, true}) {
         SCOPED_TRACE(inGold ? "gold" : "copper");
@@ -247,6 +263,11 @@ TEST_F(PracticeWithStandIn, ARunStoppedEarlyPaysOnlyForTheMinutesBegun) {
         const int paid =
             inGold ? gold - role.record.z1_jin : copper - role.record.z3_tong - role.record.z3a_lockCopper;
         ASSERT_GT(paid, 0);
+        // Asked again, the server tells how the run under way was paid.
+        player.tapText(inGold ? "花费铜钱" : "花费元宝");
+        askToOpen();
+        advance(300);
+        EXPECT_TRUE(screen.get<RadioButton>(inGold ? "useGold" : "useCopper")->selected());
         advance(10 * 60 * 1000 + 5000);
         player.tapText("停止修炼");
         advance(1100);
@@ -254,6 +275,13 @@ TEST_F(PracticeWithStandIn, ARunStoppedEarlyPaysOnlyForTheMinutesBegun) {
         const int kept =
             inGold ? gold - role.record.z1_jin : copper - role.record.z3_tong - role.record.z3a_lockCopper;
         EXPECT_EQ(kept, paid - paid * (60 - 11) / 60) << "eleven minutes begun of sixty";
+        if (!inGold) {
+            EXPECT_EQ(role.record.z3_tong, 100'000) << "the copper taken comes back as copper";
+            EXPECT_EQ(role.record.z3a_lockCopper, 500 - kept)
+                << "the minutes begun are charged to bound copper";
+        }
+        EXPECT_EQ(purse().copper(), role.record.z3_tong);
+        EXPECT_EQ(purse().lockCopper(), role.record.z3a_lockCopper);
     }
 }
 

@@ -49,6 +49,8 @@ struct Practice {
     /// In the server's seconds. A speed-up moves it back.
     int startedAt = 0;
     int paid = 0;
+    /// Of a price in copper, what came out of bound copper, which is spent first.
+    int paidInBound = 0;
     bool paidInGold = false;
 };
 
@@ -65,8 +67,8 @@ int experienceAMinute(int level) {
 }
 
 int statusOf(Role& role) {
-    if (role.state<Practice>().isRunning()) {
-        return SCMD33000::kRunning;
+    if (const Practice& run = role.state<Practice>(); run.isRunning()) {
+        return run.paidInGold ? SCMD33000::kRunning : SCMD33000::kAlsoRunning;
     }
     if (role.level() < kLeastLevel) {
         return SCMD33000::kLevelTooLow;
@@ -112,7 +114,8 @@ int priceOf(const Role& role, const CCMD33001& order) {
 
 int payForRun(Role& role, const CCMD33001& order) {
     switch (statusOf(role)) {
-    case SCMD33000::kRunning: return SCMD33001::kAlreadyRunning;
+    case SCMD33000::kRunning:
+    case SCMD33000::kAlsoRunning: return SCMD33001::kAlreadyRunning;
     case SCMD33000::kOutsideMainCity: return SCMD33001::kOutsideMainCity;
     case SCMD33000::kLevelTooLow: return SCMD33001::kWrongState;
     default: break;
@@ -129,11 +132,13 @@ int payForRun(Role& role, const CCMD33001& order) {
 void start(Request& request, const CCMD33001& order) {
     Role& role = request.role;
     Practice& run = role.state<Practice>();
+    const int boundBefore = role.record.z3a_lockCopper;
     const int result = payForRun(role, order);
     if (result == SCMD33001::kStarted) {
         run = {.minutes = order.b_time * kHour / kMinute,
                .startedAt = request.server.seconds(),
                .paid = priceOf(role, order),
+               .paidInBound = boundBefore - role.record.z3a_lockCopper,
                .paidInGold = order.a_type == CCMD33001::kGold};
         standUp(role);
         showPose(role, SCMD12090::kPractising);
@@ -147,8 +152,9 @@ void endRun(Role& role) {
     showPose(role, SCMD12090::kEnded);
 }
 
-/// The fee is charged by the minute, a begun minute as a whole one: the minutes not yet begun are paid back,
-/// in gold, or in bound copper for a run paid in copper.
+/// The fee is charged by the minute, a begun minute as a whole one: the minutes not yet begun are paid back
+/// in the money the run was paid in. The minutes begun are charged to bound copper first, as the price was
+/// taken, so what came out of copper is the first to go back as copper.
 void stop(Request& request) {
     Role& role = request.role;
     const Practice run = role.state<Practice>();
@@ -159,7 +165,9 @@ void stop(Request& request) {
         if (run.paidInGold) {
             role.record.z1_jin += back;
         } else {
-            role.record.z3a_lockCopper += back;
+            const int copperBack = std::min(back, run.paid - run.paidInBound);
+            role.record.z3_tong += copperBack;
+            role.record.z3a_lockCopper += back - copperBack;
         }
         if (back > 0) {
             sendHealthAndMoney(role);

@@ -30,6 +30,9 @@ constexpr int kMostHours = 24;
 /// A longer time is not a run's.
 constexpr int kTimeLimit = 86402;
 constexpr const char* kNoTime = "00:00:00";
+/// The money choices, in the order they join their group.
+constexpr int kCopperChoice = 0;
+constexpr int kGoldChoice = 1;
 
 constexpr std::uint32_t kCaptionColor = 0xF3E3B5;
 constexpr std::uint32_t kValueColor = 0xFFE36A;
@@ -109,10 +112,13 @@ void OffLineView::buildRunChoice() {
     chooseTime_->addEventListener(Control::CHANGE, this, [this] { showEstimate(chosenHours()); });
 
     useGroup_ = make<RadioButtonGroup>();
-    addRadioButton(*this, useGroup_, "花费铜钱", {kChoiceX, 168})->value = CCMD33001::kCopper;
+    const auto useCopper = addRadioButton(*this, useGroup_, "花费铜钱", {kChoiceX, 168});
+    useCopper->value = CCMD33001::kCopper;
+    useCopper->setName("useCopper");
     copperNum_ = addAmount(*this, "copperNum", "icon_copper", 362, 173);
     const auto useGold = addRadioButton(*this, useGroup_, "花费元宝", {kChoiceX, 200});
     useGold->value = CCMD33001::kGold;
+    useGold->setName("useGold");
     useGold->setSelected(true);
     goldNum_ = addAmount(*this, "goldNum", "icon_gold", 362, 205);
     addLabel(*this, "(奖励加成10%)", {.x = 468, .y = 206, .size = 15, .color = kGreen});
@@ -178,6 +184,10 @@ void OffLineView::setData(const SCMD33000& status) {
     } else if (hasTimeLeft()) {
         restartCountdown();
         showRunning(true);
+    }
+    // A run under way shows the money it was paid in, also to a window made after a new login.
+    if (status.a_type == SCMD33000::kRunning || status.a_type == SCMD33000::kAlsoRunning) {
+        useGroup_->setSelectedIndex(status.a_type == SCMD33000::kAlsoRunning ? kCopperChoice : kGoldChoice);
     }
 
     const int runHours = status.c_totalTime > 0 ? status.c_totalTime / kMinutesAnHour : 1;
