@@ -378,16 +378,17 @@ void buyCards(Request& request, const CCMD48007& purchase) {
     }
 }
 
-/// Beside where a room is entered, so that the couple do not stand on one tile: three tiles left and a row
-/// up, so that their names, as long as a role's may be, stand apart over their heads at any screen size, and
-/// from the groom's side the bride stands clear of the icons that a full strip puts over the top and the
-/// right.
+/// Beside where a room is entered, so that the couple do not stand on one tile: three tiles left, so that
+/// their names, as long as a role's may be, stand apart over their heads at any screen size, and from the
+/// groom's side the bride stands clear of the icons that a full strip puts over the top and the right. In the
+/// hall level with him, where a row up the captions of the strip's second line dim her name; in the chamber a
+/// row up, where level with him a small screen's quest tracker covers her.
 std::optional<TilePoint> besideTheArrival(GameServer& server, int sceneId) {
     const ScenePlan* const plan = server.state<World>().plan.scene(sceneId);
     if (plan == nullptr) {
         return {};
     }
-    return plan->arrival + TilePoint{-3, -1};
+    return plan->arrival + TilePoint{-3, sceneId == kHall ? 0 : -1};
 }
 
 /// The bride comes in beside the groom.
