@@ -11,14 +11,18 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "net/send.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "ui/icons/icons.hpp"
 
 #include "ui/icons/icons.hpp"
 #include <functional>
+#include <set>
+#include <string>
 
 namespace korivan::test {
 namespace {
@@ -155,6 +159,49 @@ TEST_F(GuildHallBetweenPlayers, TheGuildsEnvoyInTheCityLeadsToTheBlessingTheMemb
     player.within("dialogView").tapText("召唤一级帮派首领");
     advance(300);
     EXPECT_TRUE(screen.shows("50000")) << "the summons names its cost first";
+}
+
+// The envoy offers the day's blessing to the members of a guild only, and greets them as members; a new
+// guild's chief draws only missions that can be done in the world today.
+TEST_F(GuildHallBetweenPlayers, TheEnvoyOffersTheBlessingToMembersAndDrawsMissionsThatCanBeDoneToday) {
+    const auto talkToTheEnvoy = [this] {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kEnvoy);
+        advance(300);
+    };
+    talkToTheEnvoy();
+    EXPECT_TRUE(standin::questsAt(role, kEnvoy).empty()) << "no blessing for a role without a guild";
+    EXPECT_TRUE(screen.within("dialogView").shows("帮众今日运势"));
+    player.tap("dialogView/closeBtn");
+    advance(300);
+
+    foundGuildWithMember();
+    talkToTheEnvoy();
+    player.within("dialogView").tapText("帮派祝福");
+    advance(300);
+    EXPECT_FALSE(screen.within("dialogView").shows("先去加入一个帮派")) << "the chief is greeted as a member";
+    screen.shot("guild-envoy-greets-a-member");
+    player.within("dialogView").tapText("接受任务");
+    advance(500);
+    ASSERT_TRUE(screen.has("guildBlessingWindow"));
+
+    // Drawn again and again (a mission given up leaves the day's one untouched), no mission asks for a boss
+    // that the world lacks, nor for the guild's boss while the new guild cannot summon one.
+    const standin::Guild& guild = *standin::guildOf(role);
+    ASSERT_FALSE(standin::mayMeetItsBossToday(standIn, guild)) << "a new guild has no funds for a boss";
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 60; ++draw) {
+        send(40067);
+        advance(200);
+        drawn.insert(screen.textOf("guildBlessingWindow/todaysMission"));
+        send(40069);
+        advance(200);
+        send(40070);
+        advance(200);
+    }
+    EXPECT_GT(drawn.size(), 10U);
+    for (const char* beyondReach : {"帮派BOSS", "世界BOSS", "精英BOSS"}) {
+        EXPECT_FALSE(drawn.contains(beyondReach)) << beyondReach;
+    }
 }
 
 TEST_F(GuildHallBetweenPlayers, AMemberAsksTheChiefForHelpAndTheChiefRefreshesHisMission) {

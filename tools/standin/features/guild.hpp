@@ -72,6 +72,8 @@ GuildStore& guildsOf(GameServer& server);
 int guildSkillLevel(GameServer& server, const Guild& guild, int skillId);
 /// The role's own guild, or null.
 Guild* guildOf(Role& role);
+/// Whether the guild's members can meet one of its bosses today: one stands, or one may still be summoned.
+bool mayMeetItsBossToday(GameServer& server, const Guild& guild);
 /// Writes the role's guild into its record; null for none.
 void setMembership(Role& role, const Guild* guild, int duty);
 /// A line of the guild's log, newest first.

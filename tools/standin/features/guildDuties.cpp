@@ -277,6 +277,11 @@ void claimWelfare(Request& request) {
     request.reply(SCMD40025{.a_result = 1});
 }
 
+bool isBossDay(const GameServer& server) {
+    const int weekday = weekdayOf(server);
+    return weekday == 1 || weekday == 3 || weekday == 5;
+}
+
 void summonBoss(Request& request, const CCMD40017& summons) {
     Guild* guild = guildOf(request.role);
     const GuildMember* member = memberOf(request.role);
@@ -286,7 +291,6 @@ void summonBoss(Request& request, const CCMD40017& summons) {
         day = dayOf(request.server);
         summoned.clear();
     }
-    const int weekday = weekdayOf(request.server);
     Zone& city = request.server.state<World>().zone(kBossScene);
     const int result = [&] {
         if (!guild) {
@@ -298,7 +302,7 @@ void summonBoss(Request& request, const CCMD40017& summons) {
         if (member->duty > kLastElder) {
             return 3;
         }
-        if (weekday != 1 && weekday != 3 && weekday != 5) {
+        if (!isBossDay(request.server)) {
             return 9;
         }
         if (summoned.contains(grade)) {
@@ -897,6 +901,27 @@ int guildSkillLevel(GameServer& server, const Guild& guild, int skillId) {
                    skillId > static_cast<int>(kSkills.size())
                ? 0
                : skills->second.levels.at(static_cast<std::size_t>(skillId - 1));
+}
+
+bool mayMeetItsBossToday(GameServer& server, const Guild& guild) {
+    GuildDuties& duties = dutiesOf(server);
+    if (const auto standing = duties.standingBosses.find(guild.id);
+        standing != duties.standingBosses.end() &&
+        server.state<World>().zone(kBossScene).findMob(standing->second)) {
+        return true;
+    }
+    if (!isBossDay(server)) {
+        return false;
+    }
+    const auto today = duties.bosses.find(guild.id);
+    const bool summonedToday = today != duties.bosses.end() && today->second.first == dayOf(server);
+    for (int grade = 1; grade <= static_cast<int>(kBossCosts.size()); ++grade) {
+        if ((!summonedToday || !today->second.second.contains(grade)) && guild.level >= grade &&
+            guild.money >= kBossCosts.at(grade - 1)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace korivan::standin

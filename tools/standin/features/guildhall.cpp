@@ -11,8 +11,10 @@
 #include "standin/features/role.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -167,8 +169,30 @@ Blessing& blessingOf(Role& role) {
     return blessing;
 }
 
-int drawMission(GameServer& server) {
-    return kMissionIds[server.random(0, static_cast<int>(std::size(kMissionIds)) - 1)];
+constexpr int kGuildBossMission = 27;
+/// No 屏蓬, 潞霹 or elite boss stands anywhere in the world.
+constexpr int kWorldBossMission = 28;
+constexpr int kEliteBossMission = 29;
+
+/// Whether the role can do the mission today.
+bool mayBeDone(Role& role, int missionId) {
+    if (missionId == kWorldBossMission || missionId == kEliteBossMission) {
+        return false;
+    }
+    if (missionId == kGuildBossMission) {
+        const Guild* guild = guildOf(role);
+        return guild != nullptr && mayMeetItsBossToday(role.server, *guild);
+    }
+    return true;
+}
+
+/// A mission is drawn from those that the role can do today.
+int drawMission(Role& role) {
+    std::vector<int> missions;
+    std::ranges::copy_if(kMissionIds, std::back_inserter(missions),
+                         [&](int id) { return mayBeDone(role, id); });
+    return missions.at(
+        static_cast<std::size_t>(role.server.random(0, static_cast<int>(missions.size()) - 1)));
 }
 
 /// A luckier refresher has better chances of a good colour.
@@ -204,7 +228,7 @@ void getMission(Request& request) {
         result = 2;
     } else {
         blessing.stat = kGot;
-        blessing.missionId = drawMission(request.server);
+        blessing.missionId = drawMission(request.role);
         blessing.color = drawColor(request.server, 1);
         blessing.history.clear();
         blessing.lastRefresh = -Blessing::kRefreshWait;
@@ -225,7 +249,7 @@ void refreshMission(Request& request) {
     } else if (waitLeft(request.server, blessing) > 0) {
         reply.a_result = 2;
     } else {
-        blessing.missionId = drawMission(request.server);
+        blessing.missionId = drawMission(request.role);
         blessing.color = drawColor(request.server, blessing.luck);
         blessing.lastRefresh = request.server.seconds();
         blessing.history.push_back({.a_otherName = role.name(),
@@ -372,7 +396,7 @@ void refreshOthersMission(Request& request, const CCMD40073& order) {
     } else if (theirs.stat == kAccepted) {
         reply.a_result = 6;
     } else {
-        theirs.missionId = drawMission(request.server);
+        theirs.missionId = drawMission(*other);
         theirs.color = drawColor(request.server, own.luck);
         ++theirs.beenHelped;
         ++own.helpedOthers;

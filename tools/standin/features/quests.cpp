@@ -5,6 +5,7 @@
 #include "game/quests/TaskType.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -72,6 +73,9 @@ int mayAccept(Role& role, const QuestPlan& quest) {
         return kEarlierQuestOpen;
     }
     if (quest.highestLevel > 0 && role.level() > quest.highestLevel) {
+        return kNoSuchQuest;
+    }
+    if (quest.needsGuild && guildOf(role) == nullptr) {
         return kNoSuchQuest;
     }
     if (role.level() < quest.record.b_level) {

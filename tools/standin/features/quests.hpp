@@ -31,6 +31,8 @@ struct QuestPlan {
     int after = 0;
     /// Above 0, the highest level that may take it; a quest of a level band is offered only within it.
     int highestLevel = 0;
+    /// Offered to a member of a guild only.
+    bool needsGuild = false;
     bool isRepeatable = false;
     /// The answer to its offer accepts it and hands it in at once, with request 30008.
     bool isInstant = false;

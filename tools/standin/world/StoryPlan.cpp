@@ -106,6 +106,7 @@ QuestPlan questOf(GameServer& server, const Xml& quest) {
             .giverNpc = quest.attrInt("giver"),
             .after = quest.attrInt("after"),
             .highestLevel = quest.attrInt("maxLevel"),
+            .needsGuild = quest.attrBool("guild"),
             .isRepeatable = quest.attrBool("repeatable"),
             .isInstant = quest.attrBool("instant"),
             .offerPages = pagesOf(quest, "offer", {description, "交给我吧"}),
