@@ -1,13 +1,17 @@
 // Two players side by side, by taps alone: they make a team and part, then found and fill a guild, and each
 // open list follows what the other does wherever the server tells of it. The stand-in's state is read to
 // judge, and never changed during play.
+#include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/dialog/events.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/hud/view/PhaseView.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
@@ -26,6 +30,8 @@ constexpr const char* kGuild = "青云门";
 constexpr int kSiegeEnvoy = 106;
 constexpr int kSiegeField = 800;
 constexpr int kPillar = 80001;
+constexpr int kBorderlands = 961;
+constexpr int kBorderGuard = 20210;
 
 class TeamAndGuildLife : public JourneyFixture {
 protected:
@@ -326,6 +332,64 @@ TEST_F(TeamAndGuildLife, AGuildRaisedToLevelThreeSignsUpForTheSiegeAndBothMember
     raiseTheGuild();
     signUpForTheSiege(her);
     bringThePillarDown(her);
+}
+
+// In 边界蛮地 the team goes through the stages together: whoever makes the kill, everyone inside is told the
+// next stage, and at the horned beast's fall each is offered the way out and taken out when its countdown
+// ends.
+TEST_F(TeamAndGuildLife, TheTeamInTheBorderlandsIsToldOfEachStageAndLeavesTogetherAtTheBeastsFall) {
+    role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
+    role.record.e_hp = role.record.f_hp_lim = 90'000;
+    HeadlessClient& her = comeInWithHer();
+    teamUp(her);
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tap("teamListWindow/closeBtn");
+    }
+    advance(kGlanceMs);
+
+    // He goes in at the border guard's board, and she after him.
+    // At 800 wide the guard stands under the HUD's right column; he is talked to from beside him.
+    setOutFor({22, 37});
+    await("the walk towards the guard", [&] { return standin::tileOf(hero()).x >= 21; });
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard);
+    awaitDialog();
+    player.within("dialogView").tapText("进入边界蛮地");
+    await("the board", [&] { return screen.has("teamRecruitBoard"); });
+    player.tap("teamRecruitBoard/enterBtn");
+    awaitScene();
+    // She goes in by the same board, into his instance.
+    her.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard); });
+    advance(kGlanceMs);
+    her.player.within("dialogView").tapText("进入边界蛮地");
+    await("her board", [&] { return her.screen.has("teamRecruitBoard"); });
+    her.player.tap("teamRecruitBoard/enterBtn");
+    await("both inside one instance", [&] {
+        return baseSceneId(hero().sceneId()) == kBorderlands &&
+               standIn.findRole(kFriend)->sceneId() == hero().sceneId();
+    });
+    advance(3000);
+
+    // He alone fights.
+    const auto cleared = [&] { return static_cast<bool>(screen.shows("已经完成副本，是否离开？")); };
+    for (int round = 0; round < 20 && !cleared(); ++round) {
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            Scene::getInstance().roleAttackMonsterID(id);
+            (void)advanceUntil([&, id = id] { return standin::zoneOf(hero()).findMob(id) == nullptr; },
+                               20'000);
+        }
+        advance(2500);
+    }
+    ASSERT_TRUE(cleared());
+    shot("borderlands-cleared");
+    await("her leave window",
+          [&] { return static_cast<bool>(her.screen.shows("已经完成副本，是否离开？")); });
+    EXPECT_TRUE(her.screen.shows("离开("));
+    for (const char* stage : {"提示：保护缚魔索不受妖魔伤害！", "提示：击倒角头兽，粉碎其阴谋！"}) {
+        EXPECT_TRUE(her.screen.shows(stage)) << "she heard of the stage that his kill began: " << stage;
+    }
+    herShot(her, "borderlands-cleared");
+    await("both back in the city after the countdown",
+          [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <array>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -31,10 +32,14 @@ constexpr int kCleared = 4;
 const Spawn kImps{.monsterType = kImp, .centre = {15, 19}, .count = 3, .radius = 3};
 const Spawn kBeast{.monsterType = kHornedBeast, .centre = {15, 12}, .count = 1, .radius = 1};
 
-struct StoryRun {
-    int instance = 0;
-    int stage = 1;
+/// The stage that each instance of the story dungeon has reached; the team inside shares it.
+struct StoryRuns {
+    std::map<int, int> stages;
 };
+
+int& stageOf(Role& role) {
+    return role.server.state<StoryRuns>().stages.try_emplace(role.sceneId(), 1).first->second;
+}
 
 // The trial.
 constexpr int kTrialScene = 901;
@@ -298,31 +303,38 @@ void onChapterKill(Role& role, const MonsterKind& kind) {
     }
 }
 
+/// Whoever of the team makes the kill, everyone inside hears of the next stage, and of the way out at the
+/// end.
 void onStoryKill(Role& role, const MonsterKind& kind) {
-    StoryRun& run = role.state<StoryRun>();
+    int& stage = stageOf(role);
     Zone& zone = zoneOf(role);
     const int type = kind.record.c_typeId;
-    auto begin = [&](int stage) {
-        run.stage = stage;
-        role.push(31010, SCMD31010{.a_result = static_cast<Int8>(stage)});
+    const std::vector<Role*> inside = role.server.rolesIn(role.sceneId());
+    auto begin = [&](int next) {
+        stage = next;
+        for (const Role* each : inside) {
+            each->push(31010, SCMD31010{.a_result = static_cast<Int8>(next)});
+        }
     };
-    if (run.stage == 1 && type == kFireDemon) {
+    if (stage == 1 && type == kFireDemon) {
         begin(2);
         for (int i = 0; i < kImps.count; ++i) {
             zone.addMob(kImps);
         }
-    } else if (run.stage == 2 && type == kImp && std::ranges::none_of(zone.mobs, [](const auto& mob) {
+    } else if (stage == 2 && type == kImp && std::ranges::none_of(zone.mobs, [](const auto& mob) {
                    return mob.second.record.c_typeId == kImp;
                })) {
         begin(3);
         zone.addMob(kBeast);
-    } else if (run.stage == 3 && type == kHornedBeast) {
+    } else if (stage == 3 && type == kHornedBeast) {
         begin(kCleared);
         // The way out opens where the beast stood.
         SCMD12071 exits;
         exits.a_exitList.push_back(
             {.a_id = 1, .b_sceneId = 300, .c_sceneName = "开天城", .d_x = 15, .e_y = 10});
-        role.push(12071, exits);
+        for (const Role* each : inside) {
+            each->push(12071, exits);
+        }
     }
 }
 
@@ -364,10 +376,7 @@ void gatherTheDrops(const RoleLeaving& leaving) {
 void onArrival(const RoleArrived& arrival) {
     Role& role = arrival.role;
     if (inScene(role, kStoryScene)) {
-        StoryRun& run = role.state<StoryRun>();
-        if (run.instance != role.sceneId()) {
-            run = {.instance = role.sceneId(), .stage = 1};
-        }
+        stageOf(role);
     } else if (inScene(role, kTrialScene)) {
         role.push(12050, SCMD12050{.a_time = kTrialSeconds});
     } else if (isInstance(role.sceneId())) {
@@ -389,9 +398,8 @@ void onArrival(const RoleArrived& arrival) {
 }
 
 void tellStage(Request& request) {
-    const StoryRun& run = request.role.state<StoryRun>();
-    request.reply(
-        SCMD31010{.a_result = static_cast<Int8>(inScene(request.role, kStoryScene) ? run.stage : 0)});
+    Role& role = request.role;
+    request.reply(SCMD31010{.a_result = static_cast<Int8>(inScene(role, kStoryScene) ? stageOf(role) : 0)});
 }
 
 void tellBoss(Request& request) {
