@@ -245,5 +245,22 @@ TEST_F(StoryChapterDrops, WithTheBagFullWhatTheLeaderDroppedComesByMail) {
     screen.shot("dungeons-solo-drops-mailed");
 }
 
+// A player who lingers over the closing dialogue, longer than a drop lies on an open floor, still gets it.
+TEST_F(StoryChapterDrops, WhatTheLeaderDroppedWaitsForAPlayerWhoLingersOverTheClosingDialogue) {
+    standin::Inventory& inventory = role.state<standin::Inventory>();
+    inventory.backpackCells = static_cast<int>(inventory.in(BagId::kBackpack).size());
+    const std::map<int, int> left = playToTheLeadersFall();
+    int dropped = 0;
+    for (const auto& [typeId, count] : left) {
+        dropped += count;
+    }
+    const int mails = std::stoi(screen.textOf("mailNum")) + dropped;
+    advance(90'000);
+    ASSERT_TRUE(screen.has("singleCopyDialog"));
+    leaveByTheScore();
+    advance(1000);
+    EXPECT_EQ(screen.textOf("mailNum"), std::to_string(mails));
+}
+
 } // namespace
 } // namespace korivan::test

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
@@ -293,6 +294,11 @@ void onChapterKill(Role& role, const MonsterKind& kind) {
     SoloStory& story = role.state<SoloStory>();
     if (!story.running) {
         return;
+    }
+    // What falls in a chapter lies there until the role leaves, when the rest is gathered for it: the closing
+    // dialogue and the score may well outlast the time a drop lies on an open floor.
+    for (auto& [id, drop] : zoneOf(role).drops) {
+        drop.goneAt = std::numeric_limits<std::int64_t>::max();
     }
     const std::int64_t now = role.server.now();
     story.combo = now - story.lastKill <= kComboMs ? story.combo + 1 : 1;
