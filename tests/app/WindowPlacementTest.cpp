@@ -124,6 +124,7 @@
 #include "game/sync/view/SceneLoading.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/records.hpp"
+#include "game/teams/view/TeamNotification.hpp"
 #include "game/trade/events.hpp"
 #include "game/trade/records.hpp"
 #include "game/trade/view/TransactionView.hpp"
@@ -1189,6 +1190,29 @@ TEST_P(WindowPlacement, Teams) {
     raise(EventName::CCMD_24016, role.id());
     advance(1000);
     lookAndClose("teams-detail");
+}
+
+/// In 冥王殿 the row of requests stood aside as in a war whose panels take its place: an invitation into a
+/// team flew in and went with it, so that a tap where it had landed talked to the NPC beneath or walked the
+/// role. The icon stays in sight there, and a tap on it is the icon's.
+TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
+    startAsVeteran(37);
+    player.tap("ChatAutoButton");
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kGodEvilField);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    constexpr int kLeader = 990001;
+    role.push(24007, SCMD24007{kLeader, "冥河剑客", 45, "冥河队", 0});
+    advance(4000);
+    Heard<MapEvent> walks(GameDispatcher::getInstance(), MapEvent::CLICK_SCENE);
+    player.tap(screen.get<TeamNotification>()->stageBounds().center());
+    advance(500);
+    EXPECT_TRUE(screen.shows("【冥河剑客】"));
+    EXPECT_EQ(walks.count(), 0) << "the tap on the icon walked the role";
+    EXPECT_FALSE(screen.has("dialogView")) << "the tap on the icon talked to the NPC beneath";
+    look("teams-invitation-in-the-court");
 }
 
 TEST_P(WindowPlacement, Shops) {

@@ -24,6 +24,9 @@ constexpr int kFirstSwitchingLevel = 2;
 /// The scenes of war, whose panels and bars take the screen.
 constexpr std::array kWars{SceneKind::kBattlefield, SceneKind::kGuildWar, SceneKind::kSiege,
                            SceneKind::kGodEvil, SceneKind::kCrossServer};
+/// 冥王殿's panels stand at the right and along the top, and its players team up there to take on its lords:
+/// the row of requests stays, so that an invitation into a team can be answered.
+constexpr std::array kWarsWithTheRowInSight{SceneKind::kGodEvil};
 
 } // namespace
 
@@ -119,7 +122,7 @@ void TaskFollowController::onSceneBuilt(bool isSafe) {
     // The panels and bars of a fight take the screen where the requests and reminders stand.
     const bool war = isListed(kWars, scene.sceneKind);
     NotificationsManager& tray = NotificationsManager::getInstance();
-    tray.setRowAside(!isSafe || war);
+    tray.setRowAside(!isSafe || (war && !isListed(kWarsWithTheRowInSight, scene.sceneKind)));
     atWar_ = war;
     placePops();
     FriendController::getInstance().setChatHeadsAside(!isSafe || war);
