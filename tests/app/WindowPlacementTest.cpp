@@ -1203,7 +1203,18 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
     ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
     advance(2000);
     closeWhatOpensByItself(*this);
+    // Two requests come first; the invitation's icon, third in the row, comes where the court's counter of
+    // coppers stands in the middle.
+    ASSERT_TRUE(screen.has("godEvilGoldNumbers"));
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (const NotificationsManager::Notification& held : std::vector(tray.notifyList())) {
+        tray.removeNotification(held);
+    }
     constexpr int kLeader = 990001;
+    role.push(14001, SCMD14001{1, kLeader + 1, 35, 2, "白鹿书生"});
+    advance(300);
+    role.push(18001, SCMD18001{kLeader + 2, "拜月", 40});
+    advance(300);
     role.push(24007, SCMD24007{kLeader, "冥河剑客", 45, "冥河队", 0});
     advance(4000);
     Heard<MapEvent> walks(GameDispatcher::getInstance(), MapEvent::CLICK_SCENE);

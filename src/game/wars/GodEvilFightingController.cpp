@@ -18,7 +18,9 @@
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/shell/events.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/SceneController.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "game/wars/GodEvilGoldModel.hpp"
@@ -136,6 +138,8 @@ void GodEvilFightingController::init() {
                                 &GodEvilFightingController::onExitFromFarmHandler);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this,
                                 &GodEvilFightingController::onResizeHandler);
+    dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this,
+                                &GodEvilFightingController::placeCounter);
     GodEvilGoldModel::getInstance().addEventListener(GodEvilGoldModel::EATGOLD, this,
                                                      &GodEvilFightingController::eatGoldHandler);
 }
@@ -158,8 +162,7 @@ void GodEvilFightingController::build() {
     attackPanel->move(listX(StageProxy::stageWidth()), onHud(kPanelY));
 
     hasEatGolds = AssetManagement::scaleDisPlay(make<GodEvilGoldNumbers>());
-    hasEatGolds->move((StageProxy::width() - hasEatGolds->width()) / 2,
-                      StageProxy::height() - onHud(kCounterBottom));
+    placeCounter();
 
     relive = makeScaled<RoleRelivePage>();
 
@@ -296,6 +299,7 @@ void GodEvilFightingController::allEatCoppersNum(const SCMD39111& reply) {
     if (reply.a_type == SCMD39111::kShow) {
         LayerManager::msgLayer()->addChild(hasEatGolds);
         hasEatGolds->setValue(reply.b_currentCopper);
+        placeCounter();
     } else if (reply.a_type == SCMD39111::kHide) {
         hasEatGolds->removeFromParent();
     }
@@ -351,7 +355,17 @@ void GodEvilFightingController::onResizeHandler() {
     enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
     spiritSprite->setX(boxX(width));
     attackPanel->setX(listX(width));
-    hasEatGolds->move((width - hasEatGolds->width()) / 2, height - onHud(kCounterBottom));
+    placeCounter();
+}
+
+void GodEvilFightingController::placeCounter() {
+    const double wide = hasEatGolds->width();
+    const double high = hasEatGolds->height();
+    Point at{(StageProxy::stageWidth() - wide) / 2, StageProxy::stageHeight() - onHud(kCounterBottom)};
+    // It stands aside for the row of requests and the heads beside it wherever it would meet them, so that
+    // their icons stay in reach.
+    at = NotificationsManager::getInstance().besideRequestRow(at, wide, high, hasEatGolds.get());
+    hasEatGolds->move(at);
 }
 
 } // namespace korivan

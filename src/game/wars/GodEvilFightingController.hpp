@@ -63,6 +63,8 @@ private:
     void onGotoFramHandler();
     void onExitFromFarmHandler();
     void onResizeHandler();
+    /// The coppers' counter, in the middle above the chat and clear of the row of requests.
+    void placeCounter();
     double panelWidth() const;
     double listX(double stageWidth) const;
     double boxX(double stageWidth) const;
