@@ -42,9 +42,12 @@ void DeviceHooks::onKeyDown(const KeyboardEvent& event) {
 
 void DeviceHooks::onEscape() {
     Stage& stage = Stage::getInstance();
-    if (const auto field = stage.focus().as<TextField>(); field && field->isEditable()) {
+    // A text being typed gives up its caret and the key goes on to what is in front, the field's own panel
+    // as a rule, so that one press closes it; only where nothing could be closed is leaving the field all.
+    const auto field = stage.focus().as<TextField>();
+    const bool leftAField = field && field->isEditable();
+    if (leftAField) {
         stage.setFocus(nullptr);
-        return;
     }
     // A question in front is answered no, as its no button would; one with no way out but its own answer
     // keeps the key, and the windows under it stay as they are.
@@ -58,7 +61,7 @@ void DeviceHooks::onEscape() {
             return;
         }
     }
-    if (!closeTopWindow()) {
+    if (!closeTopWindow() && !leftAField) {
         showExitDialog();
     }
 }

@@ -203,6 +203,18 @@ TEST_F(EscapeOverBoards, ClosesTheHandbookOpenedFromTheSettingsBeforeTheSettings
     EXPECT_FALSE(screen.shows(kLeaveQuestion));
 }
 
+// A line sent leaves the caret in the chat's field, ready for the next: one Escape folds the panel all the
+// same, as it would with no field in it.
+TEST_F(EscapeOverBoards, FoldsTheOpenedChatAtTheFirstPressAfterALineWasSent) {
+    player.tap("ChatAutoButton").fill("chatPanel/input", "大家好").key(KeyCode::ENTER);
+    advance(300);
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has("chatPanel/input")) << "the first Escape was spent on leaving the field";
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
 /// A veteran in the city.
 class VeteranInTheCity : public BeforeStandIn {
 protected:

@@ -396,14 +396,17 @@ TEST_F(StartUpTest, TheBackKeyShowsTheLoginRewardsInTheWorld) {
     EXPECT_TRUE(Loop::getInstance().isQuitting());
 }
 
-TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndCloses) {
+TEST_F(StartUpTest, EscapeLeavesTheFieldAndClosesWhatIsInFrontThenAsksAndCloses) {
     enterWorld();
     Stage& stage = Stage::getInstance();
     player.tap("ChatAutoButton").fill("chatPanel/input", "写了一半");
-    ASSERT_TRUE(stage.focus().as<TextField>());
+    const Ref<TextField> field = stage.focus().as<TextField>();
+    ASSERT_TRUE(field);
+    // The field gives up its caret and the chat that the player opened, in front, folds at the same press.
     player.key(KeyCode::ESCAPE);
-    EXPECT_EQ(screen.get<TextField>("chatPanel/input")->text(), "写了一半");
+    EXPECT_EQ(field->text(), "写了一半");
     EXPECT_FALSE(stage.focus());
+    EXPECT_FALSE(screen.has("chatPanel/input"));
     EXPECT_FALSE(screen.has<ExitAchieve>());
 
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
@@ -414,10 +417,6 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldThenClosesTheFrontWindowThenAsksAndClose
     EXPECT_FALSE(question->isOnStage()) << "no, as its button says";
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(BagController::getInstance().myBagView()->isPop());
-    EXPECT_FALSE(screen.has<ExitAchieve>());
-    // The chat that the player opened folds before the game asks to leave.
-    player.key(KeyCode::ESCAPE);
-    EXPECT_FALSE(screen.has("chatPanel/input"));
     EXPECT_FALSE(screen.has<ExitAchieve>());
 
     player.key(KeyCode::ESCAPE);
