@@ -1948,6 +1948,51 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     EXPECT_EQ(icon->stageBounds().topLeft(), designed);
 }
 
+/// Whether `front` is drawn after `back`, over it where the two meet.
+bool drawnOver(DisplayObject& front, DisplayObject& back) {
+    const auto chain = [](DisplayObject& object) {
+        std::vector<DisplayObject*> up{&object};
+        while (up.back()->parent()) {
+            up.push_back(up.back()->parent().get());
+        }
+        std::ranges::reverse(up);
+        return up;
+    };
+    const std::vector<DisplayObject*> one = chain(front);
+    const std::vector<DisplayObject*> other = chain(back);
+    std::size_t shared = 0;
+    while (shared < one.size() && shared < other.size() && one[shared] == other[shared]) {
+        ++shared;
+    }
+    if (shared == 0 || shared == one.size() || shared == other.size()) {
+        return shared == other.size();
+    }
+    const std::vector<Ref<DisplayObject>> children = one[shared - 1]->asContainer()->children();
+    const auto indexOf = [&children](const DisplayObject* child) {
+        return std::ranges::find(children, child, &Ref<DisplayObject>::get) - children.begin();
+    };
+    return indexOf(one[shared]) > indexOf(other[shared]);
+}
+
+TEST_P(WindowPlacement, TheOpenedChatStandsInFrontOfTheWeddingHallIcon) {
+    withEveryActivity = false;
+    startOn(kBanquetHall, 12, 24);
+    // The chat's button steps through its sizes to the one with the field and the channels.
+    for (int tap = 0; tap < 4 && !ChatController::getInstance().openedChat(); ++tap) {
+        player.tap("ChatAutoButton");
+    }
+    advance(kSlideMs);
+    look("marriage-hall-chat");
+    const Ref<DisplayObject> icon = screen.get("marryHallIcon");
+    const Ref<DisplayObject> chat = ChatController::getInstance().openedChat();
+    ASSERT_TRUE(chat);
+    EXPECT_TRUE(drawnOver(*chat, *icon)) << "the hall icon draws over the opened chat";
+    // Windows opened over the hall stand in front of it still.
+    player.tap(icon);
+    const Ref<DisplayObject> actions = screen.get("actionMarryView");
+    EXPECT_TRUE(drawnOver(*actions, *icon)) << "the hall icon draws over its actions";
+}
+
 /// Two names over the heads that run together or stand closer than a few pixels read as one.
 bool namesTouch(const korivan::Player& one, const korivan::Player& other) {
     constexpr double kApart = 3;

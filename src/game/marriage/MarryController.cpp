@@ -499,16 +499,16 @@ void MarryController::onIntoScene(const IntoScene& scene) {
             }
         }
         placeIcon();
-        PopManage::getInstance().addContainer(_icon);
-        // The icon belongs to the hall like the HUD's, so it lies behind the windows already open, as the
-        // daily hub that opens at an entry before the scene comes; those opened later stand over it anyway.
-        if (const auto layer = _icon->parent()) {
-            layer->setChildIndex(_icon, 0);
+        // The icon belongs to the hall like the HUD's buttons: it lies behind every window, those open before
+        // the scene came too, as the daily hub that opens at an entry, and behind the chat that the player
+        // opened, which stands in front of the HUD round it, on the layer of the tray's icons.
+        if (const Ref<Sprite> layer = LayerManager::msgLayer(); layer && _icon->parent() != layer) {
+            layer->addChildAt(_icon, 0);
         }
         return;
     }
     if (_icon) {
-        PopManage::getInstance().removeContainer(_icon);
+        _icon->removeFromParent();
     }
     if (_giveMarryView) {
         _giveMarryView->setIsPop(false);
