@@ -70,13 +70,21 @@ void LoveTime::place() {
         return ActivityController::stripMeets(area) ||
                std::ranges::any_of(role, [&](const Rect& part) { return part.intersects(area); });
     };
+    // Where the icons leave the top free enough, that may lie a little above its own place, above the role
+    // that the camera keeps just under them.
     const Point own{std::floor((StageProxy::width() - wide) / 2), kTop};
-    for (double y = own.y; y + high < StageProxy::height() / 2; y += kStep) {
-        for (double aside = 0; aside <= kMostAside; aside += kStep) {
-            for (const double x : {own.x - aside, own.x + aside}) {
-                if (x >= 0 && x + wide <= StageProxy::width() && !takenAt({x, y})) {
-                    label_->move(x, y);
-                    return;
+    const double lowest = StageProxy::height() / 2 - high;
+    for (double off = 0; off <= std::max(own.y, lowest - own.y); off += kStep) {
+        for (const double y : {own.y + off, own.y - off}) {
+            if (y < 0 || y > lowest) {
+                continue;
+            }
+            for (double aside = 0; aside <= kMostAside; aside += kStep) {
+                for (const double x : {own.x - aside, own.x + aside}) {
+                    if (x >= 0 && x + wide <= StageProxy::width() && !takenAt({x, y})) {
+                        label_->move(x, y);
+                        return;
+                    }
                 }
             }
         }
