@@ -436,17 +436,14 @@ protected:
         return icons;
     }
 
-    /// The strip keeps to its band at the top, two lines from the portrait to the minimap, and beyond them
-    /// only to the right edge, in the column under the minimap and the presents beside it: never into the
-    /// middle of the play area, nor beside the role.
+    /// The strip keeps to its band at the top, two lines from the portrait to the minimap, however many icons
+    /// it holds: never down the right edge under the minimap and the presents, nor into the middle of the
+    /// play area beside the role.
     void expectTheStripInItsBand(const std::string& where) {
         SCOPED_TRACE(where);
-        const double column = StageProxy::width() - AssetManagement::getWidth(kMinimapColumnWidth);
         std::set<int> lineTops;
         for (const Ref<DisplayObject>& icon : stripIcons()) {
-            if (icon->stageBounds().x < column) {
-                lineTops.insert(static_cast<int>(std::lround(icon->localToGlobal({0, 0}).y)));
-            }
+            lineTops.insert(static_cast<int>(std::lround(icon->localToGlobal({0, 0}).y)));
         }
         ASSERT_FALSE(lineTops.empty());
         EXPECT_LE(lineTops.size(), 2U) << "the icons stand on " << lineTops.size() << " lines";
@@ -454,7 +451,7 @@ protected:
         for (const Ref<DisplayObject>& icon : stripIcons()) {
             const Rect box = icon->stageBounds();
             const Point origin = icon->localToGlobal({0, 0});
-            EXPECT_TRUE(origin.y <= secondLine + 1 || box.x >= column)
+            EXPECT_LE(origin.y, secondLine + 1)
                 << fmt::format("{} stands in the play area at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
                                describe(*icon), box.x, box.y, box.right(), box.bottom());
         }
@@ -1948,6 +1945,18 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
     EXPECT_EQ(icon->stageBounds().topLeft(), designed);
 }
 
+// In the wedding hall as in the city, the banquet's icon and the double experience's, which come last, stand
+// on the strip's two lines with the others, never alone on the tables right of the carpet.
+TEST_P(WindowPlacement, EveryIconStaysOnTheStripsTwoLinesInTheWeddingHall) {
+    startOn(kBanquetHall, 12, 24);
+    announceEveryActivity(role);
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    look("marriage-hall-fullest-strip");
+    ASSERT_TRUE(screen.has("marryButton"));
+    expectTheStripInItsBand("the wedding hall");
+}
+
 /// Whether `front` is drawn after `back`, over it where the two meet.
 bool drawnOver(DisplayObject& front, DisplayObject& back) {
     const auto chain = [](DisplayObject& object) {
@@ -2039,8 +2048,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     }
 
     // The groom, the bride and their names, as each of them sees them at the first sight of each room, their
-    // names apart. From her side he stands right of the middle, which the strip's icons leave free on a stage
-    // of 1280 but reach on the stage of 800 x 480: there the strip's icons are looked at from his side only.
+    // names apart. From her side he stands right of the middle, which the strip's icons and the presents
+    // beside the minimap leave free on a stage of 1280 but reach on the stage of 800 x 480: there those are
+    // looked at from his side only.
     const auto expectTheCoupleInSight = [&](const std::string& where) {
         advance(kSlideMs);
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
@@ -2067,7 +2077,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     }
                     const std::string who = actor->playerVo->name();
                     for (const Covering& covering : hudPartsOver(client->screen, actor)) {
-                        if (withTheStrip || covering.hudPart.find("ActivityPanel") == std::string::npos) {
+                        const bool topRight = covering.hudPart.find("ActivityPanel") != std::string::npos ||
+                                              covering.hudPart.find("presentsIcon") != std::string::npos;
+                        if (withTheStrip || !topRight) {
                             found.push_back(who + ": " + describe(covering));
                         }
                     }
@@ -2930,7 +2942,11 @@ TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
         for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
             EXPECT_FALSE(line.intersects(part->stageBounds()))
                 << where << ": the countdown runs across "
-                << (part == own ? "the own figure" : "the own name");
+                << (part == own ? "the own figure" : "the own name")
+                << fmt::format(" ({:.0f}, {:.0f}, {:.0f}, {:.0f} against {:.0f}, {:.0f}, {:.0f}, {:.0f})",
+                               line.x, line.y, line.right(), line.bottom(), part->stageBounds().x,
+                               part->stageBounds().y, part->stageBounds().right(),
+                               part->stageBounds().bottom());
         }
     };
     expectClearOfTheRole("the city");

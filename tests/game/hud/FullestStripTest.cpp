@@ -135,11 +135,11 @@ protected:
     }
 };
 
-/// How large the icons stay, at the least, with every activity on and only the band's two lines at the top
-/// and the minimap's column at the right edge theirs: the screen of 1920 x 1080 stretches the stage of
-/// 800 x 480.
+/// How large the icons stay, at the least, with every activity on and all of them on the band's two lines at
+/// the top, none down the right edge, with room for an icon more: the screen of 1920 x 1080 stretches the
+/// stage of 800 x 480.
 double leastIconSize(const WindowSize& size) {
-    return size.width == 1280 ? 0.55 : 0.52;
+    return size.width == 1280 ? 0.45 : 0.41;
 }
 
 /// Below the lines above the role's name, an icon stands right of the role: the middle of the screen and its

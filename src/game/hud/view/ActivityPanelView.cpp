@@ -68,8 +68,8 @@ constexpr double kRoleHalfWidth = 60;
 constexpr double kNameMargin = 4;
 constexpr double kNameStep = 4;
 
-/// Icons are made smaller, all alike, down to this, to keep to the band's two lines, and down to the other
-/// with lines down the right edge as well, before the strip runs out of room.
+/// Icons are made smaller, all alike, down to this, to keep to the band's two lines above the role, and down
+/// to the other across the top, before the strip runs out of room.
 constexpr double kBandSmallestScale = 0.7;
 constexpr double kSmallestScale = 0.4;
 constexpr double kScaleStep = 0.01;
@@ -389,9 +389,10 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 
 void ActivityPanelView::arrange() {
     std::vector<Item> all = items();
-    // The icons keep to the band's two lines while they fit there at about two thirds of their size or more,
-    // above the role's name as long as they can; then they go on down the right edge as well, at that size
-    // or, where even that runs out of room, as much smaller as needed.
+    // The icons keep to the band's two lines, above the role's name while they fit there at about two thirds
+    // of their size or more, and across the top however many there are, as much smaller as needed: a single
+    // icon more never stands apart from the others down the right edge, in the play area. Only where even
+    // the smallest size runs out of room do the rest go on down the right edge under the minimap.
     // Each way is tried from the full size down, and the first size at which all fit is kept.
     const auto largestFitting = [&](Reach reach, double largest, double smallest) -> std::optional<double> {
         for (double scale = largest; scale > smallest - kScaleStep / 2; scale -= kScaleStep) {
@@ -403,10 +404,7 @@ void ActivityPanelView::arrange() {
     };
     std::optional<double> fitting = largestFitting(Reach::AboveTheRole, 1, kBandSmallestScale);
     if (!fitting) {
-        fitting = largestFitting(Reach::TopBand, 1, kBandSmallestScale);
-    }
-    if (!fitting) {
-        fitting = largestFitting(Reach::DownTheRightEdge, kBandSmallestScale, kSmallestScale);
+        fitting = largestFitting(Reach::TopBand, 1, kSmallestScale);
     }
     if (!fitting) {
         fitting = kSmallestScale;
