@@ -458,12 +458,14 @@ class Wedding : public LateLife {
 protected:
     Wedding() : LateLife("wedding") {}
 
-    void formATeamOfTwo(HeadlessClient& her) {
-        const Ref<korivan::Player> bride = figureOf(*this, "赵灵儿");
+    /// The groom on `him` asks the bride on `her` into his team, and she says yes.
+    void formATeamOfTwo(HeadlessClient& him, standin::Role& groom, HeadlessClient& her,
+                        const std::string& brideName) {
+        const Ref<korivan::Player> bride = figureOf(him, brideName);
         ASSERT_TRUE(bride);
-        player.tap(bodyOf(bride));
+        him.player.tap(bodyOf(bride));
         advance(kGlanceMs);
-        player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText("组队邀请");
+        him.player.tap(him.screen.get<PhaseView>()->getChildAt(0)).tapText("组队邀请");
         advance(kGlanceMs);
         await("her team notice", [&] { return her.screen.has<TeamNotification>(); });
         // The notice slides into its row first.
@@ -473,26 +475,42 @@ protected:
         EXPECT_TRUE(her.screen.shows("邀请您加入TA的队伍，是否加入？"));
         shotOf(her, "team-invitation");
         her.player.tapText("是");
-        await("the team of two", [&] { return standin::teammatesOf(hero()).size() == 1; });
+        await("the team of two", [&] { return standin::teammatesOf(groom).size() == 1; });
         advance(kGlanceMs);
+    }
+    void formATeamOfTwo(HeadlessClient& her) {
+        formATeamOfTwo(*this, hero(), her, "赵灵儿");
         shot("team");
     }
 
-    void propose(HeadlessClient& her) {
-        talkTo(kMatchmaker, "我要提亲");
-        awaitText("提亲成功！");
+    /// The groom proposes at the matchmaker's, she accepts, and he books the banquet in `slot`.
+    void propose(HeadlessClient& him, standin::Role& groom, HeadlessClient& her, const std::string& brideName,
+                 const std::string& slot) {
+        // He walks up to the matchmaker, and taps her again where another stood in the way.
+        for (int tries = 0; tries < 3 && !him.screen.has("dialogView"); ++tries) {
+            const Ref<NPC> matchmaker = npcOfType(him, kMatchmaker);
+            ASSERT_TRUE(matchmaker && him.player.canReach(matchmaker));
+            him.player.tap(matchmaker);
+            him.advance(3000);
+        }
+        await("the matchmaker's talk", [&] { return him.screen.has("dialogView"); });
+        him.player.within("dialogView").tapText("我要提亲");
+        await("提亲成功！", [&] { return !him.screen.findByText("提亲成功！").empty(); });
         await("her proposal notice", [&] { return her.screen.has<MarryMsg>(); });
         advance(3000);
         her.player.tap(her.screen.get<MarryMsg>());
         shotOf(her, "proposal");
         her.player.tapText("愿意");
-        await("the marriage", [&] { return hero().record.zd_peiou == "赵灵儿"; });
-        await("the banquet's slots", [&] { return screen.has("orderMarryView"); });
-        shot("slots");
-        player.tap("orderMarryView/marryKind2");
-        player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
-        player.tap("orderMarryView/orderMarryButton").tapText("确定");
-        awaitText("预定成功");
+        await("the marriage", [&] { return groom.record.zd_peiou == brideName; });
+        await("the banquet's slots", [&] { return him.screen.has("orderMarryView"); });
+        him.player.tap("orderMarryView/marryKind2");
+        him.player.within("orderMarryView/marrySlots").tapText(slot);
+        him.player.tap("orderMarryView/orderMarryButton").tapText("确定");
+        await("预定成功", [&] { return !him.screen.findByText("预定成功").empty(); });
+    }
+    void propose(HeadlessClient& her) {
+        propose(*this, hero(), her, "赵灵儿", "18:00-18:30   可预约");
+        shot("booked");
     }
 
     void holdTheBanquet(HeadlessClient& her) {
@@ -532,6 +550,59 @@ TEST_F(Wedding, ATeamOfTwoIsMarriedByTheMatchmakerAndHoldsItsBanquet) {
     formATeamOfTwo(her);
     propose(her);
     holdTheBanquet(her);
+}
+
+// The hall holds one banquet at a time: a second couple whose banquet falls due while the first runs is
+// announced when the first is over, and then both of them go in.
+TEST_F(Wedding, ASecondCoupleIsAnnouncedOnceTheFirstBanquetIsOverAndEntersItsOwn) {
+    growUp(role, 30, {18, 27});
+    role.record.z3_tong = 600'000;
+    role.record.z1_jin = 5000;
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    growUp(bride, 30, {20, 27});
+    standin::Role& secondGroom = addRole({.name = "长孙光冠", .career = 1, .sex = 1});
+    growUp(secondGroom, 30, {16, 29});
+    secondGroom.record.z3_tong = 600'000;
+    secondGroom.record.z1_jin = 5000;
+    standin::Role& secondBride = addRole({.name = "荆近香", .career = 3, .sex = 2});
+    growUp(secondBride, 30, {17, 31});
+    comeIn();
+    HeadlessClient& her = bringIn(bride);
+    HeadlessClient& him2 = bringIn(secondGroom);
+    HeadlessClient& her2 = bringIn(secondBride);
+    formATeamOfTwo(her);
+    propose(her);
+    await("the first banquet", [&] { return screen.has("marryButton") && him2.screen.has("marryButton"); });
+    formATeamOfTwo(him2, secondGroom, her2, "荆近香");
+    propose(him2, secondGroom, her2, "荆近香", "18:30-19:00   可预约");
+
+    // Long past the second booking's hour, the first couple still hold the hall, and what everyone is told
+    // of is their banquet.
+    advance(60'000);
+    const auto announced = [](HeadlessClient& client, std::string_view couple) {
+        client.player.tap("marryButton");
+        client.advance(kGlanceMs);
+        const bool named = client.screen.within("enterMarryView").shows(couple);
+        client.player.tap("marryButton");
+        client.advance(kGlanceMs);
+        return named;
+    };
+    EXPECT_TRUE(announced(him2, "云无涯与赵灵儿的婚宴开始了"));
+    EXPECT_TRUE(announced(her2, "云无涯与赵灵儿的婚宴开始了"));
+    shotOf(him2, "first-banquet-still-on");
+
+    // The first banquet lasts its quarter of an hour; the second is announced as it ends.
+    advance(15 * 60'000);
+    for (HeadlessClient* client : {&him2, &her2}) {
+        client->player.tap("marryButton");
+        client->advance(kGlanceMs);
+        EXPECT_TRUE(client->screen.within("enterMarryView").shows("长孙光冠与荆近香的婚宴开始了"));
+        shotOf(*client, "own-banquet");
+        client->player.tap("enterMarryView/enterMarryButton");
+    }
+    await("the second couple in the hall", [&] { return sceneOf(him2) == kHall && sceneOf(her2) == kHall; });
+    EXPECT_TRUE(him2.screen.findByText("很遗憾！您没有收到邀请，不能参加这场婚礼！").empty());
+    shotOf(her2, "in-the-hall");
 }
 
 // --- An arena duel

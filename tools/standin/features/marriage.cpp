@@ -35,7 +35,8 @@ constexpr int kProposalIntimacy = 9000;
 constexpr int kDivorceIntimacy = 2000;
 constexpr int kCardPrice = 10;
 constexpr int kFirstCards = 10;
-/// A booked banquet opens this long after the booking, whatever its slot says, and lasts a slot.
+/// A booked banquet opens this long after the booking, whatever its slot says, and lasts a slot. The hall
+/// holds one banquet at a time, so one that falls due while another runs waits for that one's end.
 constexpr int kOpensAfterMs = 10000;
 constexpr int kBanquetSeconds = 15 * 60;
 constexpr std::array<int, 4> kKindCost{0, 0, 1314, 3344};
@@ -52,6 +53,8 @@ struct Banquet {
     int bride = 0;
     int kind = 0;
     int field = 0;
+    /// Its hour has come; it opens as soon as the hall is free.
+    bool isDue = false;
     bool isOn = false;
     bool isOver = false;
     bool ceremonyDone = false;
@@ -222,20 +225,35 @@ std::string announcement(const Role& groom, const Role& bride) {
                        groom.name(), bride.name());
 }
 
+void openBanquet(GameServer& server, int groomId);
+
+/// Ends the groom's banquet, then opens the first of those that fell due meanwhile.
 void endBanquet(GameServer& server, int groomId) {
-    for (Banquet& banquet : weddings(server).banquets) {
+    Weddings& all = weddings(server);
+    for (Banquet& banquet : all.banquets) {
         if (banquet.groom == groomId && banquet.isOn && !banquet.isOver) {
             banquet.isOver = true;
             server.broadcast(48014, SCMD48014{.a_state = SCMD48014::kOver});
         }
     }
+    const auto next =
+        std::ranges::find_if(all.banquets, [](const Banquet& b) { return b.isDue && !b.isOn && !b.isOver; });
+    if (next != all.banquets.end()) {
+        openBanquet(server, next->groom);
+    }
 }
 
+/// Announces the groom's banquet to all, unless another couple's holds the hall: until that one ends, neither
+/// this couple nor their guests could enter their own.
 void openBanquet(GameServer& server, int groomId) {
     Banquet* const banquet = weddings(server).ofRole(groomId);
     Role* const groom = server.findRole(groomId);
     Role* const bride = banquet == nullptr ? nullptr : server.findRole(banquet->bride);
     if (groom == nullptr || bride == nullptr || banquet->isOn) {
+        return;
+    }
+    banquet->isDue = true;
+    if (weddings(server).running() != nullptr) {
         return;
     }
     banquet->isOn = true;
