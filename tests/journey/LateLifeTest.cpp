@@ -526,6 +526,11 @@ protected:
         player.tap("marryHallIcon").tapLink("1");
         advance(kGlanceMs);
         player.tapText("开始拜堂");
+        // While she has not answered yet, he is told to wait for her.
+        advance(kGlanceMs);
+        EXPECT_TRUE(screen.shows("对方还没准备好拜堂！请稍等！"));
+        EXPECT_FALSE(MarryShow::getInstance().marrying);
+        shot("waiting-for-her");
         her.player.tapText("开始拜堂");
         await("the ceremony", [] { return MarryShow::getInstance().marrying; });
         advance(15'000);

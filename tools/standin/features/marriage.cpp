@@ -531,6 +531,8 @@ void ready(Request& request) {
     }
     banquet->ready.insert(request.role.id());
     if (banquet->ready.size() < 2) {
+        // The first to be ready is told that the other has not answered yet.
+        request.role.push(48012, SCMD48012{.a_result = 0});
         return;
     }
     const Role* const groom = request.server.findRole(banquet->groom);
