@@ -276,7 +276,7 @@ void DailyTaskController::openAtEntry(int page) {
 
 void DailyTaskController::showEntryPage(int page) {
     view_->setDafaultIndex(page);
-    send(12100);
+    view_->askEnterCounts();
 }
 
 void DailyTaskController::openAt(int page) {
@@ -286,7 +286,7 @@ void DailyTaskController::openAt(int page) {
     dailyTaskView()->setIsPop(true);
     view_->setDafaultIndex(page);
     if (view_->isPop()) {
-        send(12100);
+        view_->askEnterCounts();
     }
 }
 

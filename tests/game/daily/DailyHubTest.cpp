@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <functional>
+#include <utility>
 
 namespace korivan::test {
 namespace {
@@ -225,6 +227,30 @@ TEST_F(DailyHubOfAVeteran, TheDemonTowersRowCountsTheDaysEntry) {
     EXPECT_EQ(entriesOf("诛魔阵"), "1/1");
 }
 
+// The login reward's and the VIP's buttons open the hub on its welfare page without asking for the counts;
+// its dungeons page asks for them itself, once.
+TEST_F(DailyHubOfAVeteran, TheDungeonsPageOfAHubOpenedOnItsWelfarePageCountsTheEntries) {
+    enterWorld();
+    advance(2000);
+    const std::pair<const char*, std::function<void()>> openers[] = {
+        {"登录奖励", [&] { player.tap("Checkvip"); }},
+        {"VIP", [] { DailyTaskController::getInstance().openVipView(); }},
+    };
+    for (const auto& [opener, open] : openers) {
+        DailyTaskController::getInstance().hideDailyTaskView();
+        open();
+        advance(300);
+        ASSERT_TRUE(screen.has("dailyTaskWindow/welfarePage")) << opener;
+        player.tap("dailyTaskWindow/page3");
+        advance(300);
+        for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
+            const std::string wanted = row->dailyTaskVo()->name == "幽冥洞窟" ? "0/2" : "0/1";
+            EXPECT_EQ(screen.within(row).textOf("time"), wanted) << opener << " " << row->dailyTaskVo()->name;
+        }
+    }
+    screen.shot("daily-hub-dungeons-from-welfare");
+}
+
 // The hub that waits at entry for a window in front asks for the dungeons' counts when its turn comes.
 TEST_F(DailyHubOfAVeteran, AHubThatWaitedItsTurnAtEntryShowsTheDungeonsCountsAndLevels) {
     role.record.j_level = 30;
@@ -372,6 +398,12 @@ TEST_F(DailyHubRequests, EachOpeningAsksForItsFiguresAndTheAnnouncementsOnlyOnce
     player.tap("dailyTaskWindow/page5").tap("dailyTaskWindow/page5");
     server.expect(30902);
     server.expect(30902);
+
+    DailyTaskController::getInstance().openLoginReward();
+    server.expectNone(12100);
+    player.tap("dailyTaskWindow/page3").tap("dailyTaskWindow/page3");
+    server.expect(12100);
+    server.expectNone(12100);
 }
 
 TEST_F(DailyHubRequests, ACrossServerContestKeepsTheHubShutButNotItsVipPage) {

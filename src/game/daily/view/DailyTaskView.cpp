@@ -1,6 +1,7 @@
 #include "game/daily/view/DailyTaskView.hpp"
 
 #include "game/chat/itemTokens.hpp"
+#include "game/crossserver/ServerGymkManager.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/view/ActivityPanel.hpp"
 #include "game/daily/view/DailyActivityInfoItem.hpp"
@@ -115,6 +116,7 @@ void DailyTaskView::build() {
         return;
     }
     built_ = true;
+    enterCountsAsked_ = false;
     initPopUI();
     buildMenu();
     setSize(kWidth, kHeight);
@@ -357,6 +359,7 @@ void DailyTaskView::SetIndex(int page) {
     case kDungeons:
         showPage(spriteCopyTask, true);
         copyTaskListView_->setSelectIndex(0);
+        askEnterCounts();
         break;
     case kActivities:
         showPage(spritePartyTask, true);
@@ -407,6 +410,13 @@ void DailyTaskView::showEntryOf(const Ref<DailyListView>& list, int index) {
         ++k;
     }
     goodScrollPane->setY(hasRules ? rulesTextField->y() + rulesTextField->textHeight() + 6 : 200);
+}
+
+void DailyTaskView::askEnterCounts() {
+    if (built_ && !enterCountsAsked_ && !ServerGymkManager::getInstance().shielded()) {
+        enterCountsAsked_ = true;
+        send(12100);
+    }
 }
 
 void DailyTaskView::changeDailyTaskViewEnterMapNum(const std::vector<SCMDCopyMapUseNode>& nodes) {

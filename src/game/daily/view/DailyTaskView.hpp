@@ -43,6 +43,9 @@ public:
     /// 0 to 5; -1 before a page is shown.
     int currentIndex() const { return currentIndex_; }
 
+    /// Asks for today's dungeon entries, once an opening: the rows are made afresh at each opening, and
+    /// the shortcuts to the welfare page open the hub without asking.
+    void askEnterCounts();
     void changeDailyTaskViewEnterMapNum(const std::vector<SCMDCopyMapUseNode>& nodes);
     void setActivityData(const SCMD38012& reply);
     void setBossData(const SCMD30902& reply);
@@ -91,6 +94,7 @@ private:
     Ref<CustomButton> currentBtn;
     std::vector<Ref<CustomButton>> _btnArr;
     bool built_ = false;
+    bool enterCountsAsked_ = false;
 
     Ref<Sprite> spriteAffiche;
     Ref<Sprite> spriteActivity;
