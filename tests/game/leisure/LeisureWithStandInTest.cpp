@@ -77,14 +77,18 @@ protected:
     }
     /// Takes the caravan on to 城主 and back to 跑商商人, and hands the run in.
     void bringTheCaravanBack() {
+        comeBackToTheMerchant();
+        player.within("dialogView").tapText("完成任务");
+        settle();
+    }
+    /// Takes the caravan on to 城主 and back to 跑商商人, whose dialog then offers the hand-in.
+    void comeBackToTheMerchant() {
         advance(4000);
         talkAboutTheRun(20201);
         player.tap("runTradeView/startButton");
         settle();
         advance(4000);
         talkAboutTheRun(20127);
-        player.within("dialogView").tapText("完成任务");
-        settle();
     }
     void talkAboutTheRun(int npc) {
         bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
@@ -457,7 +461,14 @@ TEST_F(LeisureWithStandIn, AFinishedRunPaysTheRewardOfTheLevelBandAndTheCaravans
     const int spiritBefore = standin::spiritOf(role);
     startARun(2);
     ASSERT_TRUE(screen.shows("您选择了绿色商车"));
-    bringTheCaravanBack();
+    comeBackToTheMerchant();
+    // The hand-in names what it pays, beside the quest's copper.
+    for (const char* const line : {"经验：646870", "灵力：328774", "铜钱：5000"}) {
+        EXPECT_TRUE(screen.within("dialogView").shows(line)) << line;
+    }
+    screen.shot("leisure-standin-trade-hand-in");
+    player.within("dialogView").tapText("完成任务");
+    settle();
     EXPECT_FALSE(standin::hasReceivedQuest(role, 81000));
     // Band 40, green: 323435 experience and 164387 spirit power, doubled.
     EXPECT_EQ(role.record.k_exp, 2 * 323435);

@@ -435,9 +435,13 @@ int bestToken(Role& role) {
     return 0;
 }
 
+bool isTradeRun(int questId) {
+    return questId >= kFirstTradeRun && questId <= kLastTradeRun;
+}
+
 void takeCaravan(const QuestAccepting& accepting) {
     const int quest = accepting.order.a_taskId;
-    if (quest < kFirstTradeRun || quest > kLastTradeRun) {
+    if (!isTradeRun(quest)) {
         return;
     }
     Role& role = accepting.role;
@@ -465,21 +469,37 @@ void takeCaravan(const QuestAccepting& accepting) {
     }
 }
 
-/// A finished run pays what the caravan window shows for the role's level band and the caravan's colour,
+/// What the role's run pays now: the caravan window's figures for its level band and the caravan's colour,
 /// twice over while the double rewards last.
-void payTradeRun(const QuestHandedIn& news) {
-    if (news.plan.id() < kFirstTradeRun || news.plan.id() > kLastTradeRun) {
-        return;
-    }
-    Role& role = news.role;
+std::optional<TradeRunReward> tradeRunPay(Role& role) {
     const Leisure& mine = role.state<Leisure>();
-    const std::optional<TradeRunReward> reward = tradeRunReward(role.server, role.level(), mine.caravan);
-    if (!reward) {
+    std::optional<TradeRunReward> reward = tradeRunReward(role.server, role.level(), mine.caravan);
+    if (reward && role.server.now() < mine.doubleRewardsEnd) {
+        reward->experience *= 2;
+        reward->spirit *= 2;
+    }
+    return reward;
+}
+
+/// The run under way names its experience and spirit power beside its copper, as its hand-in pays them.
+void nameTradeRunPay(const QuestListing& listing) {
+    if (!isTradeRun(listing.quest.a_id)) {
         return;
     }
-    const int times = role.server.now() < mine.doubleRewardsEnd ? 2 : 1;
-    addSpirit(role, reward->spirit * times);
-    grantExperience(role, reward->experience * times);
+    if (const std::optional<TradeRunReward> reward = tradeRunPay(listing.role)) {
+        listing.quest.g_experience = reward->experience;
+        listing.quest.h_spiritual_power = reward->spirit;
+    }
+}
+
+void payTradeRun(const QuestHandedIn& news) {
+    if (!isTradeRun(news.plan.id())) {
+        return;
+    }
+    if (const std::optional<TradeRunReward> reward = tradeRunPay(news.role)) {
+        addSpirit(news.role, reward->spirit);
+        grantExperience(news.role, reward->experience);
+    }
 }
 
 // Double cultivation.
@@ -710,6 +730,7 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
         }
     });
     handlers.hear<QuestAccepting>(takeCaravan);
+    handlers.hear<QuestListing>(nameTradeRunPay);
     handlers.hear<QuestHandedIn>(payTradeRun);
     handlers.on(12054, enterSpring);
     handlers.on(12057, leaveSpring);

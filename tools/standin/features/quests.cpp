@@ -93,6 +93,7 @@ std::vector<TaskList> receivedList(Role& role) {
         if (std::ranges::all_of(targets, isComplete)) {
             quest.p_task_tip = {talkTarget(role.server.state<World>().plan, quest.e2_finishNpc, true)};
         }
+        role.server.announce(QuestListing{role, quest});
     }
     return list;
 }

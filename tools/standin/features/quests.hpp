@@ -61,6 +61,13 @@ struct QuestAccepting {
     mutable bool isRefused = false;
 };
 
+/// Announced for each received quest as its list is made for the role. A feature whose quest pays what the
+/// role chose when it took it (a caravan's colour) names that pay in `quest`, as the hand-in shows it.
+struct QuestListing {
+    Role& role;
+    TaskList& quest;
+};
+
 /// Announced after the rewards have been given.
 struct QuestHandedIn {
     Role& role;
