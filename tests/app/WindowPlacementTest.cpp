@@ -2216,6 +2216,52 @@ TEST_P(WindowPlacement, TheGuildChatIconStandsClearOfTheRequests) {
                                                     StageProxy::height() - AssetManagement::getHeight(160)}));
 }
 
+// Requests that arrive together fly to places of their own: the last one comes down beside the one that
+// landed before it, not over it, so that a tap on either is its own.
+TEST_P(WindowPlacement, RequestsOnTheirWayTogetherComeDownBesideEachOther) {
+    startAsVeteran(45);
+    advance(5000);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    const Ref<DisplayObjectContainer> row = screen.get<DisplayObjectContainer>("notificationRow");
+    const int held = row->numChildren();
+    const auto first = make<IconNotificationBase>("FriendNotifyIcon");
+    const auto second = make<IconNotificationBase>("TeamNotifyIcon");
+    tray.addDungeonsNotify(first);
+    advance(500);
+    tray.addDungeonsNotify(second);
+    const auto landed = [&row](const Ref<DisplayObject>& icon) { return icon->parent().get() == row.get(); };
+    ASSERT_TRUE(advanceUntil([&] { return landed(first); }, 3000));
+    // From the first's landing to its own the second comes down through the row's lines.
+    for (int step = 0; step < 40 && !landed(second); ++step) {
+        if (step == 8) {
+            screen.shot(fmt::format("placement-{}-requests-coming-down-together", GetParam().width));
+        }
+        // On its way in it may graze an icon's edge, but it comes down over none.
+        const Rect coming = second->stageBounds();
+        for (const Ref<DisplayObject>& icon : row->children()) {
+            const Rect area = icon->stageBounds();
+            const Rect shared = coming.intersection(area);
+            EXPECT_LT(shared.width * shared.height, area.width * area.height / 4) << fmt::format(
+                "the request on its way at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) comes down over {} at ({:.0f}, "
+                "{:.0f}) to ({:.0f}, {:.0f})",
+                coming.x, coming.y, coming.right(), coming.bottom(), describe(*icon), area.x, area.y,
+                area.right(), area.bottom());
+        }
+        advance(50);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return landed(second); }, 3000));
+    ASSERT_EQ(row->numChildren(), held + 2);
+    const std::vector<Ref<DisplayObject>> icons = row->children();
+    for (std::size_t one = 0; one < icons.size(); ++one) {
+        for (std::size_t other = one + 1; other < icons.size(); ++other) {
+            EXPECT_FALSE(icons[one]->stageBounds().intersects(icons[other]->stageBounds()))
+                << describe(*icons[one]) << " meets " << describe(*icons[other]);
+        }
+    }
+    EXPECT_TRUE(player.canReach(first)) << "the first request is not the topmost thing in its place";
+    EXPECT_TRUE(player.canReach(second)) << "the second request is not the topmost thing in its place";
+}
+
 TEST_P(WindowPlacement, TheQuestGuidesArrowLiesUnderWhatThePlayerOpened) {
     startAsVeteran(45);
     // The arrow's holder, which hides while something the player opened lies over it.

@@ -111,7 +111,9 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
     release(icon);
     icon->setIsReady(false);
     icon->move(kFlightStart);
-    const Point slot = nextIconPlace(icon->width());
+    // Icons on their way together land one after another, so each flies to a place of its own: were two to
+    // aim at the same slot, one would come down over the other, and a tap meant for it would go beneath.
+    const auto [slot, ownPlace] = flightTarget(icon);
     const Point target = container_->position() + Point(std::trunc(slot.x), std::trunc(slot.y));
     // It flies beneath the text pops that rest on the way, whose titles and links stay whole to be read and
     // tapped, and beneath whatever stands over them.
@@ -129,8 +131,13 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
         layer->addChild(icon);
     }
     const Callback<> onLanded{this, [this, flying = Weak(icon.get())] { land(flying.lock()); }};
+    std::optional<Rect> kept;
+    if (ownPlace) {
+        kept = Rect(slot.x, slot.y, icon->width(), icon->height());
+    }
     flights_.push_back(
-        {icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded})});
+        {icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded}),
+         kept});
 }
 
 void NotificationsManager::land(const Notification& icon) {
@@ -315,6 +322,34 @@ Point NotificationsManager::nextIconPlace(double wide) const {
     }
     const Ref<DisplayObject> last = container_->children().back();
     return placeAfter(last->position(), last->width(), last->height(), wide);
+}
+
+std::pair<Point, bool> NotificationsManager::flightTarget(const Notification& icon) const {
+    const Rule rule = ruleOf(icon->kind());
+    if (rule != Rule::OwnPlace) {
+        if (const Notification held = firstOf(icon->kind())) {
+            return {held->position(), false};
+        }
+        for (const Flight& flight : flights_) {
+            if (flight.slot && flight.icon->kind() == icon->kind()) {
+                return {flight.slot->topLeft(), false};
+            }
+        }
+    }
+    std::optional<Rect> last;
+    if (container_->numChildren() > 0) {
+        const Ref<DisplayObject> held = container_->children().back();
+        last = Rect(held->x(), held->y(), held->width(), held->height());
+    }
+    for (const Flight& flight : flights_) {
+        if (flight.slot) {
+            last = flight.slot;
+        }
+    }
+    if (!last) {
+        return {{0, 0}, true};
+    }
+    return {placeAfter(last->topLeft(), last->width, last->height, icon->width()), true};
 }
 
 Point NotificationsManager::placeAfter(Point last, double lastWide, double lastHigh, double wide) {

@@ -1,6 +1,9 @@
 /// The notification tray: a row of icons that wait for an answer, in lines of three, and the pops.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "base/Instances.hpp"
 #include "base/geometry.hpp"
 #include "display/Tween.hpp"
@@ -100,6 +103,8 @@ private:
     struct Flight {
         Notification icon;
         Tween tween;
+        /// The place in the row that it flies to, kept for it until it lands; none when it joins a held icon.
+        std::optional<Rect> slot;
     };
 
     void addNotificationWithEffect(const Notification& icon);
@@ -116,6 +121,9 @@ private:
     /// Where an icon of that width lands: right of the last one, or at the start of a new line above it once
     /// the line would reach too far.
     Point nextIconPlace(double wide) const;
+    /// Where an icon setting out now lands in the row: past the icons held and the places kept for those
+    /// already on their way, or on the icon that it joins; and whether it keeps a place of its own.
+    std::pair<Point, bool> flightTarget(const Notification& icon) const;
     static Point placeAfter(Point last, double lastWide, double lastHigh, double wide);
     void layOutRow();
     /// Tells those that stand beside the row, as the wedding's hall icon does, to look again.
