@@ -3,9 +3,9 @@
 // judge, and never changed during play.
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
-#include "game/dialog/events.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/dialog/events.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
