@@ -45,8 +45,10 @@ protected:
         advance(300);
     }
 
-    /// The welfare tab's page of missed experience, as its strip icon opens it.
+    /// The welfare tab's page of missed experience, as its strip icon opens it, for a role that played on the
+    /// days before and missed some of their activities.
     FindExperimentView& openFindExperience() {
+        role.state<standin::EarlierDays>().played = true;
         open("page1");
         DailyTaskView& hub = *DailyTaskController::getInstance().dailyTaskView();
         hub.SetIndex(6);
@@ -314,8 +316,7 @@ TEST_F(WelfareWithStandIn, TheNewcomerCardComesFromTheWebPageAndItsGiftIsClaimed
 
 TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
     FindExperimentView& page = openFindExperience();
-    ASSERT_EQ(page.entries().size(), 6U);
-    EXPECT_EQ(page.entries().back().b_missionName, "醍醐灌顶");
+    ASSERT_EQ(page.entries().size(), 5U);
     EXPECT_EQ(page.paoshangTimes, 3);
     screen.shot("daily-find-experience");
     screen.shot("daily-find-experience-large", {1920, 1080});
@@ -326,7 +327,7 @@ TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
     player.within("cell0").tap("free");
     advance(300);
     EXPECT_TRUE(screen.shows("领取成功"));
-    EXPECT_EQ(page.entries().size(), 5U);
+    EXPECT_EQ(page.entries().size(), 4U);
     EXPECT_EQ(experienceAndSpirit(),
               std::pair(experience + first.g_experiment / 2, spirit + first.h_lingli / 2));
 
@@ -335,7 +336,7 @@ TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
     std::tie(experience, spirit) = experienceAndSpirit();
     player.within("cell0").tap("paid");
     advance(300);
-    EXPECT_EQ(page.entries().size(), 4U);
+    EXPECT_EQ(page.entries().size(), 3U);
     EXPECT_EQ(role.record.z1_jin, gold - second.i_needYB);
     EXPECT_EQ(experienceAndSpirit(), std::pair(experience + second.g_experiment, spirit + second.h_lingli));
 
@@ -345,8 +346,20 @@ TEST_F(WelfareWithStandIn, MissedExperienceIsRecoveredOneAtATime) {
     ASSERT_GT(allExperience, 0);
     player.tap("allFree").tapText("确定");
     advance(300);
-    EXPECT_EQ(page.entries().size(), 2U);
+    EXPECT_EQ(page.entries().size(), 1U);
     EXPECT_EQ(experienceAndSpirit(), std::pair(experience + allExperience / 2, spirit + allSpirit / 2));
+
+    // The trade runs, which a recovery of all leaves, are the last: once they are paid nothing is left to
+    // find, and the icon leaves the strip, after a new login too.
+    ASSERT_TRUE(screen.has("findExperimentIcon"));
+    player.within("cell0").tap("free");
+    advance(300);
+    EXPECT_TRUE(page.entries().empty());
+    EXPECT_FALSE(screen.has("findExperimentIcon"));
+    restart();
+    enterWorld();
+    advance(5000);
+    EXPECT_FALSE(screen.has("findExperimentIcon"));
 }
 
 TEST_F(WelfareWithStandIn, MissedExperienceForYuanbaoIsRefusedToARoleWithoutThem) {
@@ -361,6 +374,48 @@ TEST_F(WelfareWithStandIn, MissedExperienceForYuanbaoIsRefusedToARoleWithoutThem
     advance(300);
     EXPECT_EQ(page.entries().size(), listed);
     EXPECT_EQ(role.record.k_exp, experience);
+}
+
+/// The page of missed experience has no tab: its icon on the strip is the only way to it. A veteran, who
+/// played on the days before, finds it a moment after entry, and it opens the page with what was missed; what
+/// is recovered stays recovered after a new login.
+TEST_F(WelfareWithStandIn, AVeteranFindsTheIconOfMissedExperienceAfterEntryAndItOpensThePage) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& veteran = addRole({.name = "老手"});
+    enterWorld(*this, veteran);
+    advance(5000);
+    ASSERT_TRUE(screen.has("findExperimentIcon"));
+    player.tap("findExperimentIcon");
+    advance(300);
+    ASSERT_TRUE(screen.has("getExperimentView"));
+    FindExperimentView& page = *DailyTaskController::getInstance().dailyTaskView()->getExperimentView();
+    EXPECT_TRUE(screen.within("getExperimentView").shows("跑商"));
+    ASSERT_EQ(page.entries().size(), 5U);
+    const std::string recovered = page.entries().front().b_missionName;
+    const int experience = veteran.record.k_exp;
+    player.within("cell0").tap("free");
+    advance(300);
+    EXPECT_GT(veteran.record.k_exp, experience);
+
+    restart();
+    enterWorld(*this, veteran);
+    advance(5000);
+    ASSERT_TRUE(screen.has("findExperimentIcon"));
+    player.tap("findExperimentIcon");
+    advance(300);
+    const std::vector<findExperimentMsg>& again =
+        DailyTaskController::getInstance().dailyTaskView()->getExperimentView()->entries();
+    EXPECT_EQ(again.size(), 4U);
+    EXPECT_TRUE(std::ranges::none_of(
+        again, [&](const findExperimentMsg& entry) { return entry.b_missionName == recovered; }));
+}
+
+/// A new role has missed nothing: no icon of missed experience comes to its strip.
+TEST_F(WelfareWithStandIn, ANewRoleHasNoIconOfMissedExperience) {
+    enterWorld();
+    advance(5000);
+    EXPECT_FALSE(screen.has("findExperimentIcon"));
+    EXPECT_TRUE(DailyTaskController::getInstance().dailyTaskView()->getExperimentView()->entries().empty());
 }
 
 /// Missed trade runs are paid as runs of the caravan window's table at level 30, where a white run gives

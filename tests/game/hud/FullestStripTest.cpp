@@ -19,6 +19,7 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/everyActivity.hpp"
 #include "harness/hudCover.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "ui/LayerManager.hpp"
@@ -91,10 +92,12 @@ void collectDrawn(const DisplayObject& object, std::vector<Drawn>& into, std::op
     }
 }
 
-/// A level-48 role in the city on a day when every activity that has an icon on the strip is on at once.
+/// A level-48 role in the city on a day when every activity that has an icon on the strip is on at once. It
+/// played on the days before, so the icon of the experience that it missed on them comes too.
 class FullestStrip : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
 protected:
     void SetUp() override {
+        role.state<standin::EarlierDays>().played = true;
         for (int id = 10001; id <= 10009; ++id) {
             standin::acceptQuest(role, id);
             standin::meetQuestTargets(role, id);
@@ -152,6 +155,7 @@ void expectBesideTheTopRight(const Rect& icon, const Rect& role) {
 
 TEST_P(FullestStrip, EveryIconShowsWholeClearOfTheHudAndTheRole) {
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
+    ASSERT_TRUE(screen.has("findExperimentIcon"));
     ASSERT_GE(icons.size(), 25U);
     // As large as the HUD's other parts on this screen, times what the strip had to shrink them by.
     const double hudSize = hudScale::uniform(100) / 100.0;

@@ -31,8 +31,6 @@ constexpr int kCycleDays = kLoginCycleDays;
 constexpr int kOnlineRewardSeconds = 3600;
 constexpr int kOnlineCoupons = 10;
 
-/// The offline hours that a new role has kept.
-constexpr int kOfflineHours = 5;
 /// What a missed round of a daily activity would have paid, from level 41 on, of the level's experience.
 constexpr double kMissedShare = 1.0 / 50;
 /// Long enough for the client to have reached the world.
@@ -215,7 +213,7 @@ void claimBox(Request& request, const CCMD38013& claim) {
 
 std::vector<findExperimentMsg>& missedOf(Role& role) {
     DailyState& state = role.state<DailyState>();
-    if (!state.missedMade) {
+    if (!state.missedMade && role.state<EarlierDays>().played) {
         state.missedMade = true;
         const int level = role.record.j_level;
         int id = 1;
@@ -336,11 +334,10 @@ int secondsUntilBack(GameServer& server, int sceneId, int monsterType) {
     return 0;
 }
 
+/// No role keeps hours offline here: the offline practice is paid for by the hour and turns no kept hours
+/// into experience, so a list that named some would promise what nothing pays.
 SCMD13020 offlineTime() {
-    return {.a_time = kOfflineHours,
-            .b_exp = kOfflineHours * 3000,
-            .c_exchangeCoppers = kOfflineHours * 500,
-            .d_ling = kOfflineHours * 40};
+    return {};
 }
 
 SCMD34002 announcements() {
@@ -383,12 +380,14 @@ void dungeonEntries(Request& request) {
     request.reply(reply);
 }
 
-/// The client drops the first two of these pushes of a run, so each goes twice once it is in the world.
+/// The client drops the first two of these pushes of a run and takes the third: the list of missed experience
+/// that it brings puts 找回经验's icon, the only way to its page, on the strip of a role that missed some.
 void pushAfterEntry(Role& role) {
+    constexpr int kTimes = 3;
     if (role.account.playing != &role) {
         return;
     }
-    for (int time = 0; time < 2; ++time) {
+    for (int time = 0; time < kTimes; ++time) {
         role.push(13020, offlineTime());
         role.push(30081, loginRewards(role));
         role.push(33006, SCMD33006{missedOf(role)});

@@ -25,6 +25,12 @@ struct OnlineSince {
     std::int64_t at = 0;
 };
 
+/// `role.state<EarlierDays>()`: whether the role played on days before today, as a veteran has. Only such a
+/// role can have missed a day's activities, whose experience 找回经验 gives back; a new role has missed none.
+struct EarlierDays {
+    bool played = false;
+};
+
 /// The days of the login rewards' cycle; a run of login days past the last begins a new cycle.
 inline constexpr int kLoginCycleDays = 16;
 

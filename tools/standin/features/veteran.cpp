@@ -3,6 +3,7 @@
 #include "game/quests/TaskType.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
@@ -87,6 +88,8 @@ void makeAVeteran(Role& role, int level) {
         return;
     }
     playTheRoad(role, level);
+    // Played on the days before, and so missed some of their activities.
+    role.state<EarlierDays>().played = true;
     while (role.record.j_level < level) {
         growOneLevel(role.record);
     }
