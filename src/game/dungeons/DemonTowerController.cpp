@@ -26,6 +26,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/Reflection.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/keptClearOfCards.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
 
@@ -120,6 +121,8 @@ void DemonTowerController::prepare() {
         return;
     }
     panel_ = make<DemonTowerPanel>();
+    // Its buttons are tapped through the fight: a card that comes by itself keeps off them.
+    keepCardsClearOf(panel_);
     finishedPanel_ = make<DemonTowerFinishedPanel>();
     countdownPanel_ = make<CountdownPanel>();
     selectPage_ = makeScaled<DemonTowerSelectPage>();

@@ -23,6 +23,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "game/shell/Global.hpp"
+#include "game/shell/events.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/records.hpp"
@@ -96,6 +97,11 @@ void SingleCopyController::init() {
                                 &SingleCopyController::onOpenSingleCopyViewHandler);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &SingleCopyController::onIntoScene);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &SingleCopyController::onResize);
+    dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this, [this] {
+        if (singleCopyCount_ && LayerManager::uiLayer()->contains(singleCopyCount_)) {
+            placeCount();
+        }
+    });
     dispatcher.addEventListener(EventName::GAME_START, this, &SingleCopyController::onStartHandler);
     CustomSocket& socket = CustomSocket::getInstance();
     socket.addCmdListener(35010, this, &SingleCopyController::on35010Handler);
@@ -272,6 +278,12 @@ void SingleCopyController::placeCount() {
     if (over > 0) {
         singleCopyCount_->setY(std::floor(singleCopyCount_->y() - over));
     }
+    // It stands aside for the row of requests and what stands beside it, whose icons stay in reach.
+    const Rect shown = singleCopyCount_->stageBounds();
+    const Point beside = NotificationsManager::getInstance().besideRequestRow(
+        shown.topLeft(), shown.width, shown.height, singleCopyCount_.get());
+    singleCopyCount_->move(singleCopyCount_->position() + layer->globalToLocal(beside) -
+                           layer->globalToLocal(shown.topLeft()));
 }
 
 void SingleCopyController::on35010Handler(const SCMD35010& reply) {

@@ -119,10 +119,11 @@ void TaskFollowController::placePops() {
 
 void TaskFollowController::onSceneBuilt(bool isSafe) {
     const SceneCommon& scene = SceneCommon::getInstance();
-    // The panels and bars of a fight take the screen where the requests and reminders stand.
+    // The panels and bars of a war take the screen where the requests and reminders stand. A dungeon's panels
+    // keep clear of the row, whose requests are answered there as anywhere.
     const bool war = isListed(kWars, scene.sceneKind);
     NotificationsManager& tray = NotificationsManager::getInstance();
-    tray.setRowAside(!isSafe || (war && !isListed(kWarsWithTheRowInSight, scene.sceneKind)));
+    tray.setRowAside(war && !isListed(kWarsWithTheRowInSight, scene.sceneKind));
     atWar_ = war;
     placePops();
     FriendController::getInstance().setChatHeadsAside(!isSafe || war);

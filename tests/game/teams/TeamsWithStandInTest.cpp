@@ -1,8 +1,11 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/events.hpp"
 #include "game/teams/TeamController.hpp"
 #include "game/teams/TeamModel.hpp"
@@ -14,6 +17,7 @@
 #include "harness/paths.hpp"
 #include "net/send.hpp"
 #include "platform/AppFolder.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/quests.hpp"
@@ -147,6 +151,38 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     advance(3000);
     EXPECT_NE(stranger.sceneId(), role.sceneId());
     EXPECT_NE(stranger.sceneId(), kCave);
+}
+
+// An invitation that comes during a war, whose panels keep the row of requests out of sight, is told at once
+// and waits in the row; in a dungeon the row stays in sight, and the invitation is answered there.
+TEST_F(TeamsWithStandIn, AnInvitationInAWarIsToldAndInADungeonIsAnsweredThere) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    const auto awaitScene = [&](int scene) {
+        return advanceUntil([&] { return baseSceneId(SceneManager::getInstance().currentId) == scene; });
+    };
+    standin::moveToScene(role, standin::kBattlefieldScene);
+    ASSERT_TRUE(awaitScene(standin::kBattlefieldScene));
+    advance(2000);
+    other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = role.id()}); });
+    advance(3000);
+    EXPECT_TRUE(screen.shows("林月如邀请您加入队伍（离开此地后可点请求图标回应）"));
+    const auto& held = NotificationsManager::getInstance().notifyList();
+    ASSERT_EQ(std::ranges::count(held, NotificationKind::Team, &INotification::kind), 1);
+    EXPECT_FALSE(screen.has<TeamNotification>()) << "the war's panels take the row's place";
+    advance(4000);
+    EXPECT_TRUE(screen.within("chatPanel").shows("林月如邀请您加入队伍"))
+        << "the chat keeps it once the notice has gone";
+
+    standin::moveToScene(role, kCave, TilePoint{5, 31});
+    ASSERT_TRUE(awaitScene(kCave));
+    advance(2000);
+    ASSERT_TRUE(screen.has<TeamNotification>());
+    player.tap(screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    EXPECT_EQ(members(), 2U);
+    screen.shot("teams-answered-in-a-dungeon");
 }
 
 // A member who walks into the dungeon by its own way, not by the leader's call, comes into the team's cave

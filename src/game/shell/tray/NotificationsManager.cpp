@@ -1,6 +1,7 @@
 #include "game/shell/tray/NotificationsManager.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/chat/events.hpp"
 #include "game/shell/events.hpp"
 #include "game/shell/tray/IconNotificationBase.hpp"
 #include "game/shell/tray/PopNotification.hpp"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <optional>
 #include <ranges>
+#include <string>
 
 namespace korivan {
 namespace {
@@ -31,6 +33,8 @@ constexpr double kLineLength = 150;
 /// The gap between the row of requests and an icon that stands aside for it.
 constexpr double kBesideRow = 8;
 constexpr Point kFlightStart{0, 280};
+/// What a request that comes while the row stands aside in a war adds to its own words.
+constexpr char kRequestWaits[] = "（离开此地后可点请求图标回应）";
 constexpr double kFlightSeconds = 2;
 
 /// What becomes of an icon that lands while one of its kind is in the row.
@@ -165,7 +169,11 @@ void NotificationsManager::arrive(const Notification& notification) {
         hold(notification);
         LayerManager::msgLayer()->addChild(notification);
         showHeld();
-    } else if (!joinHeldIcon(notification)) {
+    } else {
+        tellWhileAside(*notification);
+        if (joinHeldIcon(notification)) {
+            return;
+        }
         hold(notification);
         if (notification->id() > 0) {
             notification->idList().push_back(notification->id());
@@ -174,6 +182,21 @@ void NotificationsManager::arrive(const Notification& notification) {
         container_->addChild(notification);
         rowChanged();
     }
+}
+
+void NotificationsManager::tellWhileAside(const INotification& icon) const {
+    if (!rowAside_ || !shown_ || ruleOf(icon.kind()) != Rule::MergeById || icon.tips().empty()) {
+        return;
+    }
+    const Notification held = firstOf(icon.kind());
+    if (held && icon.id() > 0 && std::ranges::find(held->idList(), icon.id()) != held->idList().end()) {
+        return;
+    }
+    // The row is out of sight here, so the player hears of the request now, in a notice and in the chat,
+    // and answers it outside.
+    const std::string words = icon.tips() + kRequestWaits;
+    Message::show(words);
+    GameDispatcher::getInstance().dispatchEvent(ChatEvent::SYSTEM_TIP, words);
 }
 
 bool NotificationsManager::repeatsHeldPop(const Notification& notification) {

@@ -82,8 +82,9 @@ public:
     std::vector<Rect> stripKeepsAbove() const override;
     /// Of the row and the pops; an icon in flight stays as it is. Showing them ends standing aside.
     void setVisible(bool visible);
-    /// In a dungeon or a scene of war the row of requests stands aside, hidden, and covers none of the panels
-    /// that the fight puts on the screen. The requests wait there until the next safe scene.
+    /// In a scene of war the row of requests stands aside, hidden, and covers none of the panels that the
+    /// fight puts on the screen. The requests wait there until the next safe scene; each that comes meanwhile
+    /// is told in a notice and in the chat.
     void setRowAside(bool aside);
     /// While a scene's own bar takes the bottom of the screen (in a war, in the hot spring's water), the pops
     /// stand aside in the same way, those that come meanwhile too.
@@ -111,6 +112,8 @@ private:
     void land(const Notification& icon);
     void endFlight(const Notification& icon);
     void arrive(const Notification& notification);
+    /// A request from another player that comes while the row stands aside for the scene is told at once.
+    void tellWhileAside(const INotification& icon) const;
     /// A text pop with the words of one that is shown is closed at once instead.
     bool repeatsHeldPop(const Notification& notification);
     bool joinHeldIcon(const Notification& icon);
