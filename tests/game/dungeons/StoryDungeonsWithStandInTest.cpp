@@ -10,8 +10,12 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/sync/records.hpp"
 #include "game/sync/view/SceneLoading.hpp"
+#include "game/teams/TeamController.hpp"
+#include "game/teams/events.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
@@ -173,6 +177,25 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
     player.within("singleCopyView").tap("scoreButton1");
     settle();
     screen.shot("dungeons-solo-claimed");
+}
+
+// A chapter is played alone, and only once the one before it was cleared with B or better: an entry that asks
+// for one otherwise is refused with the reason, and the role stays where it is.
+TEST_F(StoryDungeonsAgainstStandIn, AChapterIsRefusedToATeamAndBeforeItOpens) {
+    advance(3000);
+    send(12005, CCMD12005{1102});
+    advance(1000);
+    EXPECT_TRUE(screen.shows("该关卡未达到开启条件！需要上一关达到B评价以上"));
+    EXPECT_EQ(currentScene(), kCity);
+    player.tapText("确定");
+
+    TeamController::getInstance().create({.autoJoin = false});
+    settle();
+    send(12005, CCMD12005{1101});
+    advance(1000);
+    EXPECT_TRUE(screen.shows("您不能组队进入Korivan传说！"));
+    EXPECT_EQ(currentScene(), kCity);
+    EXPECT_EQ(baseSceneId(role.sceneId()), kCity);
 }
 
 /// What lies on the floor of a chapter whose leader has just fallen, played from the chapter window, by item

@@ -1,6 +1,7 @@
 // The story dungeon of scene 961 with its stages, the trial of scene 901 with its waves and final boss, and
 // the solo story Korivan传说: the standing, the chapter pages, a chapter's run with its dialogues, combo,
 // wind and score, the grade rewards, and the drops that the run's end left on the floor.
+#include "standin/features/storyDungeons.hpp"
 #include "game/bag/lootRecords.hpp"
 #include "game/dungeons/records.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -12,6 +13,7 @@
 #include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -459,4 +461,17 @@ const Feature kStoryDungeons("storyDungeons", [](Handlers& handlers) {
 });
 
 } // namespace
+std::string chapterRefusal(Role& role, int sceneId) {
+    if (!isInstance(sceneId)) {
+        return {};
+    }
+    if (isInTeam(role)) {
+        return "您不能组队进入Korivan传说！";
+    }
+    if (chapterOfInstance(sceneId) > furthestOpen(role.state<SoloStory>())) {
+        return "该关卡未达到开启条件！需要上一关达到B评价以上";
+    }
+    return {};
+}
+
 } // namespace korivan::standin

@@ -691,4 +691,8 @@ std::vector<Role*> teammatesOf(Role& role) {
     return others;
 }
 
+bool isInTeam(Role& role) {
+    return teamsOf(role.server).find(role.id()) != nullptr;
+}
+
 } // namespace korivan::standin

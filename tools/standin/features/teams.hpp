@@ -9,5 +9,7 @@ class Role;
 
 /// The other members of the role's team, bots as null; empty outside a team.
 std::vector<Role*> teammatesOf(Role& role);
+/// Whether the role is in a team, alone in it too.
+bool isInTeam(Role& role);
 
 } // namespace korivan::standin
