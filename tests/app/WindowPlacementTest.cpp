@@ -176,6 +176,8 @@ constexpr int kHotSpring = 525;
 constexpr int kBanquetHall = 215;
 constexpr int kLord = 20201;
 constexpr int kTowerKeeper = 21100;
+constexpr int kSpringKeeper = 20128;
+constexpr int kLeagueOfficer = 21300;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
 constexpr double kWideStage = 1280;
@@ -221,6 +223,9 @@ protected:
 
     /// A case that plays one event from its start keeps the others' news, and their windows, away.
     bool withEveryActivity = true;
+
+    void expectInSightAtTheCitysArrival(const std::string& shot,
+                                        const std::vector<std::pair<int, const char*>>& npcs);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -2802,10 +2807,14 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
     expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
 }
 
-TEST_P(WindowPlacement, TheCityLordAndTheTowerKeeperStandInSightWhereTheRoleComesIntoTheCity) {
-    // Whoever comes into the city is sent to 城主 first (去开天城找城主), and one who leaves the demon tower
-    // comes back here beside 诛魔使者; the strip takes its two lines.
+/// Whoever comes into the city is sent to 城主 first (去开天城找城主), one who leaves the demon tower comes
+/// back here beside 诛魔使者, and 马招弟, who leads into the hot spring, and Korivan大会负责人 stand on the
+/// square too: from where the role comes in, each stands in sight.
+void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot,
+                                                     const std::vector<std::pair<int, const char*>>& npcs) {
     startAsVeteran(45);
+    // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.
+    player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
     ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
@@ -2816,17 +2825,31 @@ TEST_P(WindowPlacement, TheCityLordAndTheTowerKeeperStandInSightWhereTheRoleCome
     }));
     advance(2000);
     closeWhatOpensByItself(*this);
-    look("city-lord-first-sight");
-    expectInSightAtTheArrival(screen, kLord, "城主");
-    expectInSightAtTheArrival(screen, kTowerKeeper, "诛魔使者");
+    look(shot);
+    for (const auto& [type, who] : npcs) {
+        expectInSightAtTheArrival(screen, type, who);
+    }
+}
+
+TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) {
+    // The strip of every activity takes its two lines.
+    expectInSightAtTheCitysArrival("city-lord-first-sight", {{kLord, "城主"},
+                                                             {kTowerKeeper, "诛魔使者"},
+                                                             {kSpringKeeper, "马招弟"},
+                                                             {kLeagueOfficer, "Korivan大会负责人"}});
+}
+
+TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedActivities) {
+    // Fewer icons stand larger, and the camera keeps the role lower, under them.
+    withEveryActivity = false;
+    expectInSightAtTheCitysArrival(
+        "city-square-first-sight",
+        {{kLord, "城主"}, {kSpringKeeper, "马招弟"}, {kLeagueOfficer, "Korivan大会负责人"}});
 }
 
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
-    // 马招弟 stands at the square's west end, under the quest tracker and the cards as seen from the arrival,
-    // and Korivan大会负责人 a little below it: a link that walks the role to either ends with the two in
-    // sight, clear of the tracker and the cards down the left, once the NPC's dialog is left.
-    constexpr int kSpringKeeper = 20128;
-    constexpr int kLeagueOfficer = 21300;
+    // A link that walks the role from the arrival to 马招弟 or Korivan大会负责人 ends with the two in sight,
+    // clear of the tracker and the cards down the left, once the NPC's dialog is left.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);

@@ -288,7 +288,7 @@ protected:
 };
 
 TEST_F(Pastimes, AVeteranGathersALotusInTheHotSpringAndDefendsTheDemonTower) {
-    growUp(role, 40, {9, 37});
+    growUp(role, 40, {16, 37});
     comeIn();
     bathe();
     gatherALotus();

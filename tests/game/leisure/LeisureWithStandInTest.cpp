@@ -45,7 +45,7 @@ protected:
         standIn.settings.leisure = true;
         standIn.settings.clockShift = clockShift();
         standIn.advanceTo(kStartTime);
-        place(role, 300, {9, 37});
+        place(role, 300, {16, 37});
         enterWorld();
     }
     /// Five past one in the afternoon: the spring's first half hour of the day runs.
@@ -335,7 +335,7 @@ TEST_F(HalfAMinuteBeforeTheSpringCloses, ItsBathersAreSetDownInTheCity) {
     ASSERT_TRUE(screen.has("hotSpringActions"));
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }, 30'000));
     advance(2000);
-    EXPECT_EQ(tileOf(*this), (TilePoint{9, 37}));
+    EXPECT_EQ(tileOf(*this), (TilePoint{16, 37}));
     EXPECT_EQ(ownRole().HotspringStat(), 0);
     EXPECT_EQ(role.record.zs_isInHotSpring, 0);
     EXPECT_FALSE(screen.has("hotSpringActions"));
@@ -362,7 +362,7 @@ TEST_F(LeisureWithStandIn, ABatherWhoLogsOutComesBackInTheCity) {
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(again) == 300; }));
     EXPECT_EQ(role.record.zs_isInHotSpring, 0);
     EXPECT_EQ(again.run([] { return ownRole().HotspringStat(); }), 0);
-    EXPECT_EQ(tileOf(again), (TilePoint{9, 37}));
+    EXPECT_EQ(tileOf(again), (TilePoint{16, 37}));
 }
 
 // The question before the entry says that the spring takes a transformation away: the one changed by a
@@ -415,7 +415,7 @@ TEST_F(LeisureWithStandIn, ARoleBroughtBackIntoTheSpringByAnotherRoadCanStillLea
     constexpr int kLeaveTheSpring = 12057;
     run([] { send(kLeaveTheSpring); });
     ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == 300; }));
-    EXPECT_EQ(tileOf(*this), (TilePoint{9, 37}));
+    EXPECT_EQ(tileOf(*this), (TilePoint{16, 37}));
 }
 
 TEST_F(LeisureWithStandIn, ATradeRunFromTheMerchant) {
@@ -615,8 +615,8 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     // A spot of open ground near the pair, where no icon of the HUD stands over it.
     Scene& view = SceneController::getInstance().SceneView();
     const std::optional<Point> ground = [&]() -> std::optional<Point> {
-        for (const TilePoint tile :
-             {TilePoint{17, 27}, TilePoint{14, 35}, TilePoint{10, 31}, TilePoint{18, 33}}) {
+        for (const TilePoint tile : {TilePoint{17, 27}, TilePoint{14, 35}, TilePoint{10, 31},
+                                     TilePoint{18, 33}, TilePoint{14, 37}}) {
             const Point there = view.localToGlobal(TileUtil::centreOf(tile));
             const Ref<InteractiveObject> hit = Stage::getInstance().targetAt(there);
             if (hit && (hit.get() == &view || view.contains(hit))) {
@@ -642,7 +642,7 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     if (her.screen.has("hotspringEnterPage")) {
         her.player.tap("hotspringEnterPage/closeBtn");
     }
-    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{12, 32}},
+    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{13, 35}},
                                        std::pair{&her, TilePoint{16, 34}}}) {
         const Point there = sitter->run([goal] {
             return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(goal));

@@ -29,7 +29,7 @@ namespace {
 // The hot spring.
 constexpr int kSpring = 525;
 constexpr int kCity = 300;
-constexpr TilePoint kCityDoor{9, 37};
+constexpr TilePoint kCityDoor{16, 37};
 constexpr int kSpringLevel = 30;
 /// The spring opens for half an hour at each of these hours of the game's clock (UTC+8), as its entry page
 /// says.
