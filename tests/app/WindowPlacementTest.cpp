@@ -3096,6 +3096,14 @@ TEST_P(WindowPlacement, TheGodEvilField) {
     advance(2000);
     look("godevil-field");
     EXPECT_TRUE(screen.has("attackOrderPanel"));
+    // The counter of coppers stands beside the row of requests and clear of the damage list at its right.
+    const Rect counter = screen.get("godEvilGoldNumbers")->stageBounds();
+    const Rect list = screen.get("attackOrderPanel")->stageBounds();
+    EXPECT_FALSE(counter.intersects(list)) << fmt::format(
+        "the counter at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the damage list at ({:.0f}, {:.0f}) to ({:.0f}, "
+        "{:.0f})",
+        counter.x, counter.y, counter.right(), counter.bottom(), list.x, list.y, list.right(), list.bottom());
+    EXPECT_FALSE(counter.intersects(NotificationsManager::getInstance().requestRow()));
     // The online presents' counter stands where the damage list does, and waits while the list shows.
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
 }

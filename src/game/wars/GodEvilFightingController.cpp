@@ -63,6 +63,8 @@ constexpr double kPanelY = 200;
 constexpr double kBoxRight = 370;
 constexpr double kBoxY = kPanelY + 8;
 constexpr double kCounterBottom = 150;
+/// The least room between the counter and the damage list.
+constexpr double kCounterGap = 8;
 constexpr double kHolderWidth = 70;
 // Wide enough for the whole line of the remaining time at the label's size.
 constexpr double kTimeWidth = 220;
@@ -218,6 +220,7 @@ void GodEvilFightingController::ExitGodEvilScene() {
     HideSoulButton();
     SceneController::getInstance().GetScene().changePlayerDart(ownRole().id, 0);
     attackPanel->Hide();
+    placeCounter();
 }
 
 void GodEvilFightingController::WhenBroadcast(const SCMD39100& reply) {
@@ -245,6 +248,7 @@ void GodEvilFightingController::SpiritLimitTimer() {
     if (spiritLimitTime <= 0) {
         HideSoulButton();
         attackPanel->Hide();
+        placeCounter();
         return;
     }
     --spiritLimitTime;
@@ -255,6 +259,7 @@ void GodEvilFightingController::SpiritLimitTimer() {
 
 void GodEvilFightingController::AttackBossOrder(const SCMD39105& reply) {
     attackPanel->SetData(reply);
+    placeCounter();
 }
 
 void GodEvilFightingController::WhenBeenKill(const SCMD39106& reply) {
@@ -324,6 +329,7 @@ void GodEvilFightingController::onGotoFramHandler() {
         return;
     }
     attackPanel->Hide();
+    placeCounter();
     spiritSprite->setVisible(false);
 }
 
@@ -332,6 +338,7 @@ void GodEvilFightingController::onExitFromFarmHandler() {
         return;
     }
     attackPanel->Show();
+    placeCounter();
     spiritSprite->setVisible(true);
 }
 
@@ -365,6 +372,15 @@ void GodEvilFightingController::placeCounter() {
     // It stands aside for the row of requests and the heads beside it wherever it would meet them, so that
     // their icons stay in reach.
     at = NotificationsManager::getInstance().besideRequestRow(at, wide, high, hasEatGolds.get());
+    // Pushed that far right it may run into the damage list, whose foot reaches down to it on a small screen:
+    // then it stands just under the list, still beside the row.
+    if (attackPanel->visible()) {
+        const Rect list{attackPanel->x(), attackPanel->y(), panelWidth(),
+                        AttackOrderPanel::HEIGHT * attackPanel->scaleY()};
+        if (list.intersects(Rect(at.x, at.y, wide + onHud(kCounterGap), high))) {
+            at.y = list.bottom() + onHud(kCounterGap);
+        }
+    }
     hasEatGolds->move(at);
 }
 

@@ -63,7 +63,8 @@ private:
     void onGotoFramHandler();
     void onExitFromFarmHandler();
     void onResizeHandler();
-    /// The coppers' counter, in the middle above the chat and clear of the row of requests.
+    /// The coppers' counter, in the middle above the chat and clear of the row of requests and the damage
+    /// list.
     void placeCounter();
     double panelWidth() const;
     double listX(double stageWidth) const;
