@@ -1,7 +1,10 @@
 #include "game/meridians/view/MeridianPage.hpp"
 #include "game/meridians/MeridianManager.hpp"
 #include "game/meridians/view/PhysiqueRDitem.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "game/role/OtherPlayer.hpp"
+#include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/role.hpp"
@@ -106,6 +109,35 @@ TEST_F(MeridiansWithStandIn, ARoleOpensAMeridianBuysACharmAndRaisesItsAcupoint) 
     advance(200);
     EXPECT_EQ(screen.textOf("_JMlinggen"), "10");
     EXPECT_EQ(screen.textOf("_JMgrowupCount"), "0个");
+}
+
+/// A level paid for with spirit power gave nothing: 属性 kept its 气血, 战力 stayed and 战力详情 said 经脉
+/// +0, also after a relogin.
+TEST_F(MeridiansWithStandIn, ATrainedLevelRaisesItsAttributeAndTheFightValue) {
+    standin::grantExperience(role, 6000);
+    advance(3000);
+    const int health = ownRole().maxHp();
+    const int fightValue = RoleManager::getInstance().roleInfo->fightingValue;
+    openPage(true, role.id());
+    advance(200);
+    player.tapText("修炼");
+    advance(200);
+    EXPECT_EQ(ownRole().maxHp(), health) << "nothing before the step ends";
+    advance(31'000);
+    EXPECT_EQ(ownRole().maxHp(), health + 160);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, fightValue + 160);
+    EXPECT_EQ(FightValueModel::getInstance().getFightValueByIndex(FightValueModel::pulseFightValue), 160);
+
+    // The acupoint's tenth part of a level adds its share too.
+    player.tapText("奇穴");
+    advance(200);
+    player.tapText("购买").tapText("是");
+    advance(200);
+    player.tap("raise");
+    advance(200);
+    ASSERT_EQ(screen.textOf("_JMlinggen"), "10");
+    EXPECT_EQ(ownRole().maxHp(), health + 168);
+    EXPECT_EQ(role.record.f_hp_lim, health + 168) << "kept for the next login";
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "formats/Xml.hpp"
 #include "game/meridians/meridianRules.hpp"
 #include "game/meridians/records.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace korivan::standin {
 namespace {
@@ -59,6 +61,81 @@ std::vector<Meridian>& meridiansOf(Role& role) {
         }
     }
     return all;
+}
+
+/// What each meridian adds to its role, as last counted, by meridian id from 1.
+struct MeridianBonus {
+    std::array<int, 9> byId{};
+};
+
+/// A meridian's bonus goes to the attribute that its name promises; all resistances for the last.
+void addToAttribute(SCMD13001& record, int id, int amount) {
+    enum Attribute { kHealth = 1, kDefence, kMana, kHit, kCritical, kDodge, kAttack, kResistances };
+    switch (id) {
+    case kHealth: record.f_hp_lim += amount; break;
+    case kDefence: record.p_avoid += amount; break;
+    case kMana: record.h_mp_lim += amount; break;
+    case kHit: record.t_mingzhong += amount; break;
+    case kCritical: record.v_baoji += amount; break;
+    case kDodge: record.u_tuobi += amount; break;
+    case kAttack:
+        record.o0_maxAttack += amount;
+        record.o1_minAttack += amount;
+        break;
+    case kResistances:
+        for (int* resistance : {&record.zj_fengkang, &record.zk_huokang, &record.zl_shuikang,
+                                &record.zm0_leikang, &record.zm1_tukang}) {
+            *resistance += amount;
+        }
+        break;
+    default: break;
+    }
+    // A role at its fullest stays so.
+    if (id == kHealth && amount > 0) {
+        record.e_hp += amount;
+    }
+    if (id == kMana && amount > 0) {
+        record.g_mp += amount;
+    }
+    record.e_hp = std::min(record.e_hp, record.f_hp_lim);
+    record.g_mp = std::min(record.g_mp, record.h_mp_lim);
+}
+
+std::vector<Meridian>& meridiansOf(Role& role);
+
+/// The role's record carries what its meridians give, each point a point of fight value, and the player is
+/// told of each change.
+void countMeridians(Role& role) {
+    MeridianBonus& counted = role.state<MeridianBonus>();
+    SCMD13001& record = role.record;
+    bool isChanged = false;
+    int fightValue = 0;
+    for (const Meridian& meridian : meridiansOf(role)) {
+        const int id = meridian.info.id;
+        if (id < 1 || id >= std::ssize(counted.byId)) {
+            continue;
+        }
+        int& was = counted.byId[static_cast<std::size_t>(id)];
+        const int now = meridian.level > 0 ? meridian.effectAt(meridian.level) : 0;
+        if (now != was) {
+            addToAttribute(record, id, now - was);
+            fightValue += now - was;
+            was = now;
+            isChanged = true;
+        }
+    }
+    if (isChanged) {
+        addFightValue(record, FightValueModel::pulseFightValue, fightValue);
+        sendRecord(role);
+    }
+}
+
+/// Counts the meridians again when the running step is due to end.
+void countWhenDone(Role& role, const Meridian& meridian) {
+    if (meridian.stepEndsAt != 0) {
+        const std::int64_t due = std::int64_t{meridian.stepEndsAt} * 1000 - role.server.now();
+        role.server.after(std::max<std::int64_t>(due, 0), [&role] { countMeridians(role); });
+    }
 }
 
 Meridian* findMeridian(Role& role, int id) {
@@ -122,6 +199,7 @@ int startStep(Role& role, int id) {
     }
     addSpirit(role, -next.stLingli);
     meridian.stepEndsAt = role.server.seconds() + next.upStepTime;
+    countWhenDone(role, meridian);
     return kDone;
 }
 
@@ -142,6 +220,7 @@ int speedUpStep(Role& role, Meridian* meridian) {
         return kTooLittleGold;
     }
     meridian->stepEndsAt -= kSpeedUpSeconds;
+    countWhenDone(role, *meridian);
     return kDone;
 }
 
@@ -182,6 +261,7 @@ void answerRaise(Request& request, const CCMD25070& wish) {
         const int code = raiseAcupoint(request.role, *meridian, wish);
         const SCMD25030 now = recordOf(request.role, *meridian);
         request.reply(SCMD25070{wish.a_mid, code, now.d_linggen, now.f_effect, now.g_nextEffect});
+        countMeridians(request.role);
     }
 }
 
