@@ -165,10 +165,8 @@ protected:
         advance(kGlanceMs);
         answerYes();
         await("the mount window", [&] { return screen.has("horseWindow"); });
-        // The mount that leaves the bag is ridden at once.
+        // The mount that leaves the bag is ridden at once, and so it fights.
         EXPECT_NE(hero().record.za1_horseId, 0);
-        shot("mounts");
-        player.tap("fightButton");
         awaitText("休息");
         shot("mount-out");
         player.tap("horseWindow/closeBtn");

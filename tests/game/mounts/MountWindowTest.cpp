@@ -113,6 +113,9 @@ TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt)
     player.tap("rideButton");
     advance(500);
     EXPECT_EQ(role.record.za1_horseId, mountId);
+    EXPECT_EQ(ownRole().horseTypeId(), kRedHorse) << "the rider sits on it at once";
+    ASSERT_TRUE(getFightHorseGoodsInfo());
+    EXPECT_EQ(getFightHorseGoodsInfo()->id, mountId) << "the 坐骑 slot and the ride key find it";
 
     player.tap("discardButton");
     player.tapText("确定");
@@ -447,6 +450,42 @@ protected:
     standin::Role& veteran;
 };
 
+/// A mount added from the bag carried its rider at once, but out of the list's fighting mount: 骑乘 then
+/// took the hero off it without a word, and the 坐骑 slot stayed empty.
+TEST_F(VeteransMount, AMountAddedFromTheBagIsTheFightingMountItsRiderSitsOn) {
+    standin::givePet(veteran, kPet);
+    enterWorld(*this, veteran);
+    int horseId = 0;
+    for (const standin::ItemStack* stack : veteran.state<standin::Inventory>().in(BagId::kBackpack)) {
+        horseId = stack->typeId == kRedHorse ? stack->id : horseId;
+    }
+    const int health = ownRole().maxHp();
+    player.key('P');
+    advance(500);
+    player.tap("p_1");
+    advance(500);
+    player.tap("addHorseButton").tap("horseGood" + std::to_string(horseId)).tap("appendButton").tapText("是");
+    advance(1000);
+    ASSERT_EQ(HorseManager::getInstance().horseArr().size(), 1U);
+    const HorseDataVO& horse = *HorseManager::getInstance().horseArr().at(0);
+    EXPECT_EQ(horse.fight, 1);
+    EXPECT_TRUE(screen.within("horseWindow").shows("枣红马 1阶(出战)"));
+    EXPECT_EQ(ownRole().maxHp(), health + horse.sapValue) << "its bonuses go to the rider";
+    const auto rides = [&] {
+        return ownRole().horseTypeId() == kRedHorse && getFightHorseGoodsInfo() &&
+               getFightHorseGoodsInfo()->typeId == kRedHorse;
+    };
+    EXPECT_TRUE(rides()) << "the hero sits on it and the 坐骑 slot shows it";
+
+    player.tap("rideButton");
+    advance(500);
+    EXPECT_EQ(ownRole().horseTypeId(), 0) << "骑乘 takes the rider off";
+    player.tap("rideButton");
+    advance(500);
+    EXPECT_TRUE(rides()) << "and puts him on again";
+    EXPECT_EQ(veteran.record.za1_horseId, horseId);
+}
+
 TEST_F(VeteransMount, IsServedUpToTheLevelTheEvolvePageNamesAndEvolvesOnce) {
     enterWorld(*this, veteran);
     int horseId = 0;
@@ -458,8 +497,7 @@ TEST_F(VeteransMount, IsServedUpToTheLevelTheEvolvePageNamesAndEvolvesOnce) {
     player.tapText("第二页").tapItem({.id = horseId, .typeId = kRedHorse}).tapText("使用坐骑").tapText("是");
     advance(1000);
     ASSERT_TRUE(screen.has("horseWindow"));
-    player.tap("fightButton");
-    advance(500);
+    EXPECT_TRUE(screen.within("horseWindow").shows("枣红马 1阶(出战)")) << "the mount ridden fights";
     player.tap("tabEvolve");
     advance(500);
     EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：5级（当前1级）"));

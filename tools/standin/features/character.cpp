@@ -7,6 +7,7 @@
 #include "standin/features/calendar.hpp"
 #include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mounts.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
@@ -59,6 +60,7 @@ void ride(Request& request, const CCMD16002& order) {
     if (isMount) {
         seat(request.role, *item);
         stable(request.role, *item);
+        sendOutTheRiddenMount(request.role);
     }
     request.reply(SCMD16002{isMount ? kDone : kNoSuchMount, record.za1_horseId, record.za0_horseTypeID,
                             record.z6_speed});

@@ -243,6 +243,22 @@ void countFightingMount(Role& role) {
     sendRecord(role);
 }
 
+} // namespace
+
+void sendOutTheRiddenMount(Role& role) {
+    const int ridden = role.record.za1_horseId;
+    Stable& stable = stableOf(role);
+    if (!stable.mounts.contains(ridden)) {
+        return;
+    }
+    for (auto& [id, mount] : stable.mounts) {
+        mount.state = id == ridden ? 1 : 0;
+    }
+    countFightingMount(role);
+}
+
+namespace {
+
 void pushMount(Role& role, const Mount& mount) {
     role.push(16012, recordOf(role, mount));
 }

@@ -27,4 +27,8 @@ struct FightingMount {
 
 std::optional<FightingMount> fightingMountOf(Role& role);
 
+/// A mount of the list that the role rides fights too, as only a fighting mount can be ridden: the others
+/// rest, and the rider takes its bonuses.
+void sendOutTheRiddenMount(Role& role);
+
 } // namespace korivan::standin
