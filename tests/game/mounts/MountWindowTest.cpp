@@ -294,9 +294,13 @@ TEST_F(MountWindowTest, EvolvingNeedsAFightingMountAndRepeatsAutomaticallyUntilI
     EXPECT_TRUE(screen.shows("您身上的材料不足本次进化"));
 
     standin::giveItems(role, kEvolveStone, 60);
+    // The preview promised 灵魂值 100, and the 2阶 mount had 0: evolving keeps the soul values.
+    const int promised = HorseManager::getInstance().nextLadderHorseVO()->horseSoulValue;
+    EXPECT_EQ(promised, clientMount().horseSoulValue);
     player.tap("evolveAuto").tap("evolveButton");
     ASSERT_TRUE(advanceUntil([&] { return clientMount().ladder == 2; }, 30'000));
     EXPECT_TRUE(screen.shows("进化成功,枣红马升为2阶"));
+    EXPECT_EQ(clientMount().horseSoulValue, promised);
     EXPECT_FALSE(screen.find<CustomCheckBox>("evolveAuto")->selected());
     screen.shot("mounts-evolve");
 

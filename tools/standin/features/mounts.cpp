@@ -415,7 +415,8 @@ void evolutionData(Request& request, const CCMD16019& ask) {
                             .d_horseName = mount->name,
                             .e_ladder = next,
                             .f_speed = mount->speed + 10,
-                            .g1_soulValue = kSoulsPerLadder * next,
+                            // Evolving keeps the soul values; only their cap rises.
+                            .g1_soulValue = recordOf(request.role, *mount).f09_soulValue,
                             .g2_goodsId = kEvolveStone,
                             .g3_goodsNum = evolveStones(mount->ladder),
                             .g4_copper = evolveCopper(mount->ladder),
