@@ -144,8 +144,11 @@ const Ref<RechargeBlessView>& KaiFuActivityController::rechargeBlessView() {
 /// The blessing's state opens the wheel. Entering shows the blessing as it stands: the multiple got, or none
 /// while the free spin is still to come; a spin turns the wheel toward the multiple that it gave. The
 /// multiple is in tenths, the step of the wheel's block, and the gold is the price of the next spin. A
-/// refusal changes nothing.
+/// refusal changes nothing, but one for want of gold is told.
 void KaiFuActivityController::response15098Handler(const SCMD15098& reply) {
+    if (reply.b_result == SCMD15098::kTooLittleGold) {
+        toast("元宝不足");
+    }
     if (reply.b_result != kRechargeBlessed) {
         return;
     }

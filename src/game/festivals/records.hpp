@@ -297,6 +297,9 @@ KORIVAN_RECORD(CCMD15098, a_type);
 /// A blessing's state: the multiple got, in tenths (10 none, 20 double), and the gold of the next spin (0 the
 /// free one, 111 none left).
 struct SCMD15098 {
+    /// A paid spin refused for want of the gold that it costs.
+    static constexpr int kTooLittleGold = 3;
+
     Int8 a_type{};
     Int8 b_result{};
     Int8 c_MutipleNum{};

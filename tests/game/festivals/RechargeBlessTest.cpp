@@ -4,6 +4,7 @@
 #include "game/festivals/view/recharge/RechargeBlessView.hpp"
 #include "game/mail/events.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/WithStandIn.hpp"
 
 namespace korivan::test {
 namespace {
@@ -74,6 +75,48 @@ TEST_F(RechargeBless, AWindowThatClosesTheOthersTakesTheWheelWithThem) {
     advance(300);
     EXPECT_FALSE(screen.has("rechargeBlessView")) << "the mailbox came up under the wheel";
     EXPECT_FALSE(wheel().isPop());
+}
+
+class RechargeBlessWithStandIn : public BeforeStandIn {
+protected:
+    RechargeBlessWithStandIn() {
+        role.record.j_level = 45;
+        role.record.z1_jin = 60;
+    }
+
+    RechargeBlessView& wheel() const { return *KaiFuActivityController::getInstance().rechargeBlessView(); }
+
+    void spinAndWait() {
+        player.tap("__centerBtn");
+        advance(300);
+        ASSERT_TRUE(advanceUntil([this] { return !wheel().isSpinning(); }, 10'000));
+    }
+};
+
+TEST_F(RechargeBlessWithStandIn, APaidSpinTakesItsGoldAndOneThatCannotBePaidIsRefusedAndTold) {
+    enterWorld();
+    advance(2000);
+    GameDispatcher::getInstance().dispatchEvent(EventName::ENTRANCE_RECHARGEBLESS);
+    advance(300);
+    ASSERT_TRUE(wheel().isPop());
+    spinAndWait();
+    EXPECT_EQ(role.record.z1_jin, 60) << "the first spin is free";
+
+    player.tap("__centerBtn");
+    ASSERT_TRUE(screen.shows("是否花费20元宝重来1次，您还有3次祈福的机会哦～"));
+    player.tapText("是");
+    advance(300);
+    ASSERT_TRUE(advanceUntil([this] { return !wheel().isSpinning(); }, 10'000));
+    EXPECT_EQ(role.record.z1_jin, 40);
+
+    player.tap("__centerBtn");
+    ASSERT_TRUE(screen.shows("50元宝"));
+    player.tapText("是");
+    advance(300);
+    EXPECT_TRUE(screen.shows("元宝不足"));
+    EXPECT_EQ(role.record.z1_jin, 40);
+    EXPECT_FALSE(wheel().isSpinning()) << "a refused spin turns nothing";
+    EXPECT_EQ(wheel().centreWordFrame(), 3) << "the 50 spin is still the next one";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "standin/features/calendar.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 #include "base/text.hpp"
@@ -273,6 +274,8 @@ void blessRecharge(Request& request, const CCMD15098& order) {
     if (order.a_type == CCMD15098::kSpin) {
         if (price() == kSpinPrices.back()) {
             result = 2;
+        } else if (!spendGold(request.role, price())) {
+            result = SCMD15098::kTooLittleGold;
         } else {
             ++blessing.spins;
             blessing.multiple =
