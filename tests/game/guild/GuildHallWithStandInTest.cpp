@@ -7,6 +7,7 @@
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildBlessingMainWindow.hpp"
 #include "game/guild/view/GuildWareHouseItems.hpp"
+#include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "harness/WithStandIn.hpp"
@@ -31,6 +32,7 @@ constexpr char kMember[] = "林月如";
 constexpr int kDungeonToken = 28620;
 /// 帮派使者 of the city.
 constexpr int kEnvoy = 20250;
+constexpr int kBlessingQuest = 83150;
 
 /// A chief and a member of one guild, both online.
 class GuildHallBetweenPlayers : public WithStandIn {
@@ -159,6 +161,54 @@ TEST_F(GuildHallBetweenPlayers, TheGuildsEnvoyInTheCityLeadsToTheBlessingTheMemb
     player.within("dialogView").tapText("召唤一级帮派首领");
     advance(300);
     EXPECT_TRUE(screen.shows("50000")) << "the summons names its cost first";
+}
+
+// A claimed blessing is done for the day: the window counts it as soon as the mission is done, the envoy's
+// quest ends with the claim and is neither handed in nor offered again, and the other member sees the
+// mission.
+TEST_F(GuildHallBetweenPlayers, AClaimedBlessingIsDoneForTheDayInTheQuestsAndInTheMembersLuck) {
+    HeadlessClient& member = foundGuildWithMember();
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kEnvoy);
+    advance(300);
+    player.within("dialogView").tapText("帮派祝福");
+    advance(300);
+    player.within("dialogView").tapText("接受任务");
+    advance(500);
+    ASSERT_TRUE(screen.has("guildBlessingWindow"));
+    player.tap("guildBlessingWindow/getMission");
+    advance(300);
+    const std::string mission = screen.textOf("guildBlessingWindow/todaysMission");
+    ASSERT_FALSE(mission.empty());
+    EXPECT_EQ(screen.textOf("guildBlessingWindow/missionTimes"), "0/1");
+    EXPECT_FALSE(standin::questsAt(role, kEnvoy).empty()) << "the envoy's quest is under way";
+    ASSERT_EQ(standin::questsAt(role, kEnvoy).front().state, standin::QuestAtNpc::UnderWay)
+        << "nothing to hand in before the blessing is claimed";
+    player.tap("guildBlessingWindow/acceptMission");
+    advance(300);
+    player.tapText("确定");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("guildBlessingWindow/getRewards"); }, 15'000));
+    EXPECT_EQ(screen.textOf("guildBlessingWindow/missionTimes"), "1/1") << "the mission is done";
+
+    player.tap("guildBlessingWindow/getRewards");
+    advance(500);
+    EXPECT_TRUE(screen.shows("恭喜您完成帮派祝福任务"));
+    EXPECT_FALSE(standin::hasReceivedQuest(role, kBlessingQuest));
+    EXPECT_EQ(TaskDataModel::getInstance().getReceivedTaskById(kBlessingQuest), nullptr)
+        << "the quest leaves the tracker and the log";
+    EXPECT_EQ(TaskDataModel::getInstance().getCanTaskById(kBlessingQuest), nullptr) << "one a day";
+    EXPECT_TRUE(standin::questsAt(role, kEnvoy).empty()) << "the envoy neither takes it in nor offers it";
+    send(40067);
+    advance(300);
+    EXPECT_TRUE(screen.shows("已经获取过了"));
+
+    member.run([&] {
+        GuildBlessingController::getInstance().ShowMemberLuckWindow();
+        advance(500);
+        const std::string chiefsRow = "memberLuck" + std::to_string(role.id());
+        EXPECT_TRUE(member.screen.within(chiefsRow).shows(mission)) << "the day's mission stays the chief's";
+        EXPECT_FALSE(member.screen.within(chiefsRow).shows("未获取"));
+        member.screen.shot("guild-members-luck-after-a-claim");
+    });
 }
 
 // The envoy offers the day's blessing to the members of a guild only, and greets them as members; a new

@@ -4,10 +4,12 @@
 #include "base/text.hpp"
 #include "formats/Xml.hpp"
 #include "game/items/GoodsBasic.hpp"
+#include "game/quests/TaskType.hpp"
 #include "standin/AppFiles.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
@@ -280,6 +282,7 @@ void acceptMission(Request& request) {
             Blessing& doing = blessingOf(*accepting);
             if (doing.stat == kAccepted && doing.missionId == missionId) {
                 doing.stat = kCompleted;
+                doing.times = 1;
                 accepting->push(40071, SCMD40071{.a_missionID = missionId});
             }
         });
@@ -322,9 +325,12 @@ void claimRewards(Request& request) {
         giveItems(role, kBonusItem);
         giveItems(role, kDungeonToken, dungeonTokensAt(role.level()));
         payMission(role, *guildOf(role), blessing.color);
+        // The day's mission is done: it stays the member's, as the members' luck shows it, and the envoy's
+        // quest that led to it ends with it.
         blessing.stat = kNone;
         blessing.times = 1;
-        blessing.missionId = 0;
+        meetQuestTargets(role, kGuildBlessingQuest);
+        handInQuest(role, kGuildBlessingQuest);
     }
     request.reply(reply);
 }
