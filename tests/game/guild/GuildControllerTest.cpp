@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
@@ -133,6 +134,21 @@ TEST_F(Guildless, FoundingChecksTheNameTwiceAndSwitchesWindowsOnSuccess) {
     EXPECT_FALSE(screen.has("nonGuildView"));
     EXPECT_FALSE(screen.has("createGuildView"));
     EXPECT_TRUE(screen.shows("成功创建帮派"));
+}
+
+// After a refusal the name is typed on where it stood, and no key reaches the game's hotkeys behind it.
+TEST_F(Guildless, ARefusedNameKeepsTheKeysInItsField) {
+    player.key('O');
+    player.tap("nonGuildView/createButton");
+    player.fill("createGuildView/guildNameInput", "x<b>").tap("createGuildView/enterButton");
+    server.expect<CCMD40001>();
+    server.push(40001, SCMD40001{.a_result = 7});
+    advance(20);
+    EXPECT_TRUE(screen.shows("帮派名不合规范！"));
+    Heard bag(bus(), EventName::SHOW_UI_BAG);
+    player.key('B').type("b");
+    EXPECT_TRUE(bag.all.empty()) << "the bag opened over the dialog";
+    EXPECT_EQ(screen.textOf("createGuildView/guildNameInput"), "x<b>b");
 }
 
 TEST_F(GuildMember, LeavingAsksForAllRealmsAndDisbandingForTheOwn) {

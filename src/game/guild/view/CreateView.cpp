@@ -86,6 +86,8 @@ void CreateView::offerToken() {
 }
 
 void CreateView::confirm() {
+    // A refused name is mended where it stands: the keys go on into the field, not to the game behind.
+    _guildName->setFocus();
     const std::string name = _guildName->text();
     if (Tools::checkHanEnNum(name) || BlockWordHelper::checkBlockWord(name)) {
         toast("含有非法字符不能注册");
