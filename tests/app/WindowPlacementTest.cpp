@@ -1474,7 +1474,7 @@ TEST_P(WindowPlacement, QuestsAndDialogs) {
     lookAndClose("dialog");
     raise(EventName::SHOW_NPC_DIALOG, kLord);
     advance(kSlideMs);
-    player.tap("answerStrip");
+    player.within("dialogView").tapText("雇佣任务");
     look("hire-board");
     player.tapText("发布雇佣");
     look("hire-offer");

@@ -187,6 +187,30 @@ TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {
     EXPECT_FALSE(isOpen());
 }
 
+// The guild's envoy: four lines of speech, a quest and five answers, the farewell last.
+TEST_F(DialogWindowTest, EveryAnswerOfALongTalkStandsInsideTheFrameBelowTheQuests) {
+    role.j_level = 65;
+    pushRole();
+    talk({{{line("帮中事务，尽可问我。帮众每日可在我这里领取帮派祝福，长老以上可动用帮派资金召唤帮派首领，"
+                 "周一、三、五各一次。"),
+            node(96, "帮众今日运势"), node(62, "召唤一级帮派首领"), node(63, "召唤二级帮派首领"),
+            node(64, "召唤三级帮派首领"), node(Type::NO, "告辞")}}},
+         {{83150, 1, "帮派祝福", 3}});
+    screen.shot("dialog-long-talk");
+    const Rect frame = screen.get("dialogView")->stageBounds();
+    const Rect quests = screen.get<TaskItem>("0")->stageBounds();
+    for (const char* answer : {"帮众今日运势", "召唤三级帮派首领", "告辞"}) {
+        const std::vector<Ref<DisplayObject>> found = window().findByText(answer);
+        ASSERT_FALSE(found.empty()) << answer;
+        const Rect answers = found.back()->stageBounds();
+        EXPECT_GE(answers.top(), quests.bottom()) << answer;
+        EXPECT_LE(answers.bottom(), frame.bottom()) << answer;
+        EXPECT_LE(answers.right(), frame.right()) << answer;
+    }
+    player.tapText("告辞");
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(DialogWindowTest, ARewardsIconShowsItsItemAndLeavesThePageWhereItIs) {
     TaskList quest = questOf(30);
     quest.n_fixed_goods = {{SampleGoods::kIronSword, 1}};

@@ -62,8 +62,7 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
     const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
     visit(kCaveKeeper);
     EXPECT_TRUE(screen.within("dialogView").shows("传送主城"));
-    // The only answer is widened by its strip.
-    player.tap("answerStrip");
+    player.within("dialogView").tapText("传送主城");
     EXPECT_TRUE(screen.shows("您是否花费2000铜钱传送到主城？"));
     player.tapText("传送");
     settle();
@@ -73,13 +72,15 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
 
 TEST_F(SampleServicesTest, AHiredQuestPaysAndAnOwnOfferCanBeWithdrawn) {
     visit(kLord);
-    player.tap("answerStrip").within("offers").tapText("接受");
+    player.within("dialogView").tapText("雇佣任务");
+    player.within("offers").tapText("接受");
     player.tapText("确定");
     ASSERT_TRUE(standin::hasReceivedQuest(role, kDungeonQuest));
     player.tapText("发布雇佣").fill("amount", "700").tapText("确定");
     EXPECT_TRUE(screen.shows("发布雇佣任务成功"));
     visit(kLord);
-    player.tap("answerStrip").tapText("已发雇佣任务").tapText("删除").tapText("确定");
+    player.within("dialogView").tapText("雇佣任务");
+    player.tapText("已发雇佣任务").tapText("删除").tapText("确定");
     EXPECT_TRUE(screen.shows("雇佣任务取消成功"));
 
     standin::meetQuestTargets(role, kDungeonQuest);
@@ -108,7 +109,8 @@ TEST_F(SampleServicesTest, AnotherPlayerTakesAPostedQuestFinishesItAndIsPaid) {
     };
     const int employersCopper = copperOf(role);
     visit(kLord);
-    player.tap("answerStrip").tapText("发布雇佣").fill("amount", "700").tapText("确定");
+    player.within("dialogView").tapText("雇佣任务");
+    player.tapText("发布雇佣").fill("amount", "700").tapText("确定");
     EXPECT_TRUE(screen.shows("发布雇佣任务成功"));
     EXPECT_EQ(copperOf(role), employersCopper - 700 - 350 * 10) << "the reward and a term's fee";
 
@@ -119,7 +121,7 @@ TEST_F(SampleServicesTest, AnotherPlayerTakesAPostedQuestFinishesItAndIsPaid) {
     }
     hired.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kLord); });
     hired.settle();
-    hired.player.tap("answerStrip");
+    hired.player.within("dialogView").tapText("雇佣任务");
     hired.settle();
     const Screen offers = hired.screen.within("offers");
     ASSERT_TRUE(offers.shows("700 (铜)")) << "the offer of the other player is on the board";

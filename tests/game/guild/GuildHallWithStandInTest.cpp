@@ -170,6 +170,8 @@ TEST_F(GuildHallBetweenPlayers, AClaimedBlessingIsDoneForTheDayInTheQuestsAndInT
     HeadlessClient& member = foundGuildWithMember();
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kEnvoy);
     advance(300);
+    EXPECT_TRUE(screen.within("dialogView").shows("告辞"))
+        << "the talk ends with a farewell beside the quest";
     player.within("dialogView").tapText("帮派祝福");
     advance(300);
     player.within("dialogView").tapText("接受任务");

@@ -39,22 +39,19 @@ struct Talks {
     std::map<int, SCMDDiolag> pages;
 };
 
-/// A young role's window has no close button, so a talk without a quest to act on ends with a farewell.
+/// A talk ends with a farewell, also beside a quest to act on: a young role's window has no close button, and
+/// a quest may be left for later.
 void talk(Request& request, const CCMD32000& visit) {
     const auto& pages = request.server.state<Talks>().pages;
     const auto known = pages.find(visit.npcId);
     SCMDDiolag page =
         known != pages.end() ? known->second : SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
     SCMD32000 reply{.a_npcId = visit.npcId};
-    bool hasBusiness = false;
     for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
         reply.b_taskList.push_back(
             {quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
-        hasBusiness = hasBusiness || quest.state != QuestAtNpc::UnderWay;
     }
-    if (!hasBusiness) {
-        page.a_list.push_back(nodeOf(Type::NO, "告辞"));
-    }
+    page.a_list.push_back(nodeOf(Type::NO, "告辞"));
     reply.c_dialogList = {page};
     request.reply(reply);
 }
