@@ -31,6 +31,8 @@
 #include "ui/events.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <fmt/format.h>
+
 namespace korivan::test {
 namespace {
 
@@ -120,6 +122,12 @@ protected:
     }
     /// Walks the cart with the guide to its hand-in NPC and hands the quest in there.
     void handIn(std::string_view quest, int sceneId, std::string_view npc) {
+        comeToHandIn(quest, sceneId, npc);
+        player.within("dialogView").tapText("完成任务");
+        settle();
+    }
+    /// Walks the cart with the guide to its hand-in NPC, whose dialog then lists the quest's rewards.
+    void comeToHandIn(std::string_view quest, int sceneId, std::string_view npc) {
         ASSERT_TRUE(screen.has("dartGuider"));
         player.tapText("前往交镖处");
         ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 240'000));
@@ -127,8 +135,14 @@ protected:
         EXPECT_TRUE(screen.within("dialogView").shows(npc));
         player.within("dialogView").tapText(std::string{quest});
         settle();
-        player.within("dialogView").tapText("完成任务");
-        settle();
+    }
+    /// The guide and the hand-in name this copper and experience.
+    static std::string guideAward(int copper, int experience) {
+        return fmt::format("铜币：{}             经验：{}", copper, experience);
+    }
+    void expectHandInLists(int copper, int experience) {
+        EXPECT_TRUE(screen.within("dialogView").shows(fmt::format("铜钱：{}", copper))) << copper;
+        EXPECT_TRUE(screen.within("dialogView").shows(fmt::format("经验：{}", experience))) << experience;
     }
 };
 
@@ -169,20 +183,39 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_FALSE(MapManager::getInstance().isAutoFindPath()) << "the walk has arrived";
     player.tapText("刷镖");
     settle();
-    const bool raised = screen.shows("恭喜您刷镖成功！镖车品质上升！");
+    bool raised = screen.shows("恭喜您刷镖成功！镖车品质上升！");
     EXPECT_TRUE(raised || screen.shows("非常遗憾，您这次刷镖没有成功，镖车品质不变！"));
     EXPECT_EQ(isDart(), raised ? 20 : 1);
     EXPECT_EQ(standin::countItems(role, kRefreshToken), 0);
+    // The other two masters try in turn until one raises the cart.
+    for (const int master : {20922, 20924}) {
+        if (!raised) {
+            standin::giveItems(role, kRefreshToken);
+            bus().dispatchEvent(EventName::DART_REFRESH, master);
+            settle();
+            raised = screen.shows("恭喜您刷镖成功！镖车品质上升！");
+        }
+    }
+    ASSERT_TRUE(raised);
+    EXPECT_EQ(isDart(), 20) << "a green cart";
+    // The guide and the hand-in name what the green cart pays.
+    const int pay = 45000;
+    const int experiencePaid = 60000;
+    EXPECT_TRUE(screen.within("dartGuider").showsExactly(guideAward(pay, experiencePaid)));
+    screen.shot("daily-escort-standin-guide-refreshed");
 
     const int start = copper();
     const int experience = role.record.k_exp;
-    handIn("落霞岭运镖", 102, "落霞岭镖站");
+    comeToHandIn("落霞岭运镖", 102, "落霞岭镖站");
+    expectHandInLists(pay, experiencePaid);
+    player.within("dialogView").tapText("完成任务");
+    settle();
     EXPECT_FALSE(standin::hasReceivedQuest(role, 61014));
     EXPECT_EQ(isDart(), 0);
     EXPECT_FALSE(screen.has("dartIcon"));
     // Green pays half as much again as white, and the fee comes back.
-    EXPECT_EQ(copper() - start, (raised ? 45000 : 30000) + 15000);
-    EXPECT_EQ(role.record.k_exp - experience, raised ? 60000 : 40000);
+    EXPECT_EQ(copper() - start, pay + 15000);
+    EXPECT_EQ(role.record.k_exp - experience, experiencePaid);
     screen.shot("daily-escort-standin-handed-in");
 }
 
@@ -352,9 +385,13 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     settle();
     ASSERT_TRUE(standin::hasReceivedQuest(role, 61014));
     EXPECT_EQ(before - copper(), 45000);
+    EXPECT_TRUE(screen.within("dartGuider").showsExactly(guideAward(90000, 120000)));
     const int start = copper();
     const int experience = role.record.k_exp;
-    handIn("落霞岭运镖", 102, "落霞岭镖站");
+    comeToHandIn("落霞岭运镖", 102, "落霞岭镖站");
+    expectHandInLists(90000, 120000);
+    player.within("dialogView").tapText("完成任务");
+    settle();
     EXPECT_EQ(copper() - start, 90000 + 45000);
     EXPECT_EQ(role.record.k_exp - experience, 120000);
 

@@ -169,16 +169,34 @@ void takeEscort(const QuestAccepting& accepting) {
     }
 }
 
-/// The cart is handed in: a better one pays more, a triple period's three times as much, the fee comes back,
-/// and the role walks on without it.
+/// What the cart under way pays of its quest's copper and experience, in tenths: a better one more, one taken
+/// in a triple period three times as much.
+int paidTenths(const EscortState& state) {
+    return kCartTenths.at(static_cast<std::size_t>(std::clamp(state.cart, 1, kTopCart) - 1)) *
+           (state.isTriple ? kTriple : 1);
+}
+
+/// The escort under way names the copper and experience that its cart pays, so that the guide and the hand-in
+/// list what the hand-in gives.
+void nameEscortPay(const QuestListing& listing) {
+    const EscortState& state = listing.role.state<EscortState>();
+    if (!isEscort(listing.quest.a_id) || state.cart == 0) {
+        return;
+    }
+    const int tenths = paidTenths(state);
+    listing.quest.f2_copper = listing.quest.f2_copper * tenths / 10;
+    listing.quest.g_experience = listing.quest.g_experience * tenths / 10;
+}
+
+/// The cart is handed in: it pays by its colour and period, the fee comes back, and the role walks on without
+/// it.
 void deliverEscort(const QuestHandedIn& news) {
     if (!isEscort(news.plan.id())) {
         return;
     }
     Role& role = news.role;
     EscortState& state = role.state<EscortState>();
-    const int tenths = kCartTenths.at(static_cast<std::size_t>(std::clamp(state.cart, 1, kTopCart) - 1)) *
-                       (state.isTriple ? kTriple : 1);
+    const int tenths = paidTenths(state);
     // The quest itself has paid its copper and experience once.
     giveCopper(role, news.plan.record.f2_copper * (tenths - 10) / 10 + state.fee);
     grantExperience(role, news.plan.record.g_experience * (tenths - 10) / 10);
@@ -210,6 +228,8 @@ void refreshCart(Request& request, const CCMD30104& order) {
     request.reply(SCMD30104{result});
     if (result == 1) {
         showCart(request.role, state.cart);
+        // The better cart pays more, and the quest's rewards say so.
+        request.role.push(30006, SCMD30006{QuestNotice::kReceivedList, 0});
     }
 }
 
@@ -220,6 +240,7 @@ const Feature kEscort("escort", [](Handlers& handlers) {
     });
     handlers.on<CCMD30104>(refreshCart);
     handlers.hear<QuestAccepting>(takeEscort);
+    handlers.hear<QuestListing>(nameEscortPay);
     handlers.hear<QuestHandedIn>(deliverEscort);
     // A cart given up is lost, and its fee with it; one still under way follows the role into every scene.
     handlers.hear<QuestDropped>([](const QuestDropped& news) {
