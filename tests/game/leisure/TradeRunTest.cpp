@@ -11,6 +11,7 @@
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/records.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/SceneController.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
@@ -110,6 +111,16 @@ TEST_F(TradeRunTest, TheDoubleRewardTipCountsDownAndLeadsToTheMerchant) {
     EXPECT_TRUE(screen.has("runTradeIcon"));
     advance(1000);
     EXPECT_FALSE(screen.has("runTradeIcon"));
+    // Its notice goes with it, and so does a later one once its period is called off.
+    EXPECT_FALSE(screen.shows("双倍跑商已经开启，请前往跑商吧！"));
+    EXPECT_TRUE(NotificationsManager::getInstance().notifyList().empty());
+    server.push(30702, SCMD30702{.a_result = 1, .b_time = 600});
+    server.expect(30000);
+    ASSERT_TRUE(screen.shows("双倍跑商已经开启，请前往跑商吧！"));
+    server.push(30702, SCMD30702{.a_result = 0, .b_time = 0});
+    settle();
+    EXPECT_FALSE(screen.has("runTradeIcon"));
+    EXPECT_FALSE(screen.shows("双倍跑商已经开启，请前往跑商吧！"));
 }
 
 TEST_F(TradeRunTest, WalkingAwayFromTheNpcClosesTheWindow) {

@@ -16,6 +16,7 @@
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -59,6 +60,12 @@ void RunTradeStatusTipView::hide() {
     GameDispatcher::getInstance().dispatchEvent(EventName::ACTIVITY_CLEAR_ICON, this);
     TimerManager::getInstance().remove({this, &RunTradeStatusTipView::tick});
     _currentTime = 0;
+    // The double rewards are over: the notice that they are on would send the player to a run that pays
+    // single.
+    if (const Ref<PopNotification> up = std::exchange(_m, {}).lock()) {
+        up->removeEventListeners(this);
+        NotificationsManager::getInstance().removeNotification(up);
+    }
 }
 
 void RunTradeStatusTipView::tick() {
