@@ -2,6 +2,8 @@
 #include "game/arena/ArenaManager.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/role/PlayerBaseVo.hpp"
+#include "game/role/PlayerInfoVo.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/fightRecords.hpp"
@@ -182,11 +184,30 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     const ArenaGiftVO gift = ArenaRankingGiftRule::getArenaRankingGift(rank);
     ASSERT_TRUE(screen.shows(fmt::format("您在竞技场中排第{}名，得到{}修为，{}绑定铜，{}灵力，", rank,
                                          gift.culture, gift.bindingCopper, gift.lingli)));
-    player.tapText("是");
+    const int copperBefore = role.record.z3a_lockCopper;
+    ASSERT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), copperBefore);
+    // A tap just inside the corner of 是's picture is a tap on 是.
+    const Ref<DisplayObject> yes = screen.findByText("是").front();
+    const Rect picture = yes->stageBounds();
+    player.tap(Point(picture.x + 2, picture.y + picture.height - 2));
     settle();
+    EXPECT_FALSE(screen.shows("您要现在获取奖励吗?")) << "the question went with the tap on its 是";
     EXPECT_TRUE(screen.shows(
         fmt::format("成功领取{}修为，{}绑定铜，{}灵力", gift.culture, gift.bindingCopper, gift.lingli)));
     screen.shot("arena-standin-gift");
+    // The gift is paid once, and the client counts what the server holds.
+    EXPECT_EQ(role.record.z3a_lockCopper, copperBefore + gift.bindingCopper);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), role.record.z3a_lockCopper);
+
+    // Asked again before the next settlement, the server refuses, and nothing more is paid.
+    openLobby(*this);
+    player.within("arenaLobby").tapText("领取奖励");
+    settle();
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("还未到领取时间"));
+    EXPECT_EQ(role.record.z3a_lockCopper, copperBefore + gift.bindingCopper);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), role.record.z3a_lockCopper);
 }
 
 // The blow that decides the duel brings the loser down to nothing, so that both see a result that agrees with

@@ -714,7 +714,8 @@ void claimGift(Request& request) {
     role.record.z3a_lockCopper += copper;
     addCultivation(role, culture);
     addSpirit(role, spirit);
-    sendHealthAndMoney(role);
+    // The client adds the bound copper of the reply to what it shows; a money push beside it would count the
+    // gift twice there.
     request.reply(SCMD49014{Code::kDone, culture, copper, spirit, kGiftSeconds, bag});
 }
 
