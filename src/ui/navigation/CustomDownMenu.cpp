@@ -102,6 +102,11 @@ void CustomDownMenu::removeThis() {
     removeFromParent();
 }
 
+bool CustomDownMenu::closeOnEscape() {
+    removeThis();
+    return true;
+}
+
 void CustomDownMenu::onTimeUp() {
     // A player whose finger was already on its way to an entry as the time ran out meant the menu, not what
     // it uncovers: that press goes to nobody.

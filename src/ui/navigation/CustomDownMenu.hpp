@@ -2,6 +2,7 @@
 #pragma once
 
 #include "display/Sprite.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@ namespace korivan {
 
 class Timer;
 
-class CustomDownMenu : public Sprite {
+class CustomDownMenu : public Sprite, public Closable {
 public:
     /// With the index of the chosen label.
     static constexpr Event<int> DOWN_MENU_CHANGE{"downMenuChange"};
@@ -28,6 +29,8 @@ public:
     void openOver(const DisplayObject& owner, Point at);
     /// Also stops the six seconds, so that a menu shown again has them whole.
     void removeThis();
+    /// Escape takes the menu away, and nothing behind it: the menu is what the player looks at.
+    bool closeOnEscape() override;
     void dispose() override;
 
 private:

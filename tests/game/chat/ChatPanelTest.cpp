@@ -391,6 +391,22 @@ TEST_F(ChatPanel, EscapeClosesTheChannelListAndThenFoldsThePanelBeforeItAsksToLe
     EXPECT_TRUE(screen.shows("继续游戏")) << "with nothing left open Escape asks to leave";
 }
 
+TEST_F(ChatPanel, EscapeTakesThePlayerMenuAwayFirstAndThenFoldsThePanelBehindIt) {
+    hear(lineOf("有没有一起做任务的？"));
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    player.tapLink("1,77");
+    ASSERT_TRUE(screen.has<PlayerMenu>());
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<PlayerMenu>());
+    EXPECT_TRUE(screen.has("chatPanel/input")) << "the panel behind the menu went with it";
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has("chatPanel/input"));
+    EXPECT_FALSE(screen.shows("继续游戏"));
+}
+
 TEST_F(ChatPanel, ALineShowsOnlyOnceItsItemsAndFacesAreDrawn) {
     server.push(11010, lineOf("送你[1,28013,传音符,1]a017", "青衫客"));
     server.push(11060,

@@ -18,6 +18,7 @@
 #include "game/trade/events.hpp"
 #include "harness/ground.hpp"
 #include "harness/sceneActors.hpp"
+#include "platform/Input.hpp"
 #include "ui/events.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
@@ -204,6 +205,20 @@ TEST_F(TargetPanel, AFingerThatComesDownOffTheMenuClosesItAndDoesNothingElse) {
     player.tap(*ground);
     advance(1000);
     EXPECT_GE(server.count(12001), 1);
+}
+
+TEST_F(TargetPanel, EscapeTakesTheMenuAwayWithoutAskingToLeave) {
+    addPlayer(kOtherId, "林月如");
+    select(kOtherId);
+    player.tap(screen.get("__listBtn"));
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    EXPECT_FALSE(screen.shows("继续游戏")) << "one press took the menu away and asked to leave";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("继续游戏"));
 }
 
 TEST_F(TargetPanel, ABlowAtTheShownPlayerLeavesTheirMenuOpenForTheTapOnAnEntry) {
