@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace korivan::standin {
 
@@ -36,6 +37,17 @@ struct NewRole {
 /// The record of a role that has just been created.
 SCMD13001 firstRecordOf(int roleId, const NewRole& choice);
 
+/// The pet that those who see a role see follow it, as the scene's records of players carry it.
+struct FollowerLook {
+    /// 0 while no pet is out.
+    int state = 0;
+    int id = 0;
+    std::string name{};
+    int urlId = 0;
+    int grow = 0;
+    int quality = 0;
+};
+
 class Role {
 public:
     Role(GameServer& home, Account& owner, int id, const NewRole& choice);
@@ -64,6 +76,7 @@ public:
     SCMD13001 record;
     /// What those who see the role see it carry over its head (the escort cart's look), 0 for nothing.
     int carriedLook = 0;
+    FollowerLook follower{};
 
 private:
     Slots slots_;

@@ -1,6 +1,8 @@
+#include "game/actors/Follower.hpp"
 #include "game/pets/PetModel.hpp"
 #include "game/pets/PetVo.hpp"
 #include "game/pets/view/petPictures.hpp"
+#include "game/role/FollowerSceneVo.hpp"
 #include "harness/WithStandIn.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "standin/features/inventory.hpp"
@@ -38,6 +40,36 @@ protected:
         return PetModel::getInstance().petList().at(index);
     }
 };
+
+/// Whether the client shows the pet of the role following it in the world.
+bool followsIn(const Screen& screen, int ownerId, int petId) {
+    return std::ranges::any_of(screen.findAll<Follower>(), [&](const Ref<Follower>& follower) {
+        const Ref<FollowerSceneVo>& pet = follower->petSceneVo();
+        return pet && pet->playerId == ownerId && pet->id == petId && pet->state != 0;
+    });
+}
+
+/// A goddess sent out before the last logout was gone after the next login, her card and her figure, while
+/// the pet window still said 女神出战中.
+TEST_F(PetWindowTest, AFightingPetFollowsItsOwnerIntoTheWorldAtTheNextLoginForAllToSee) {
+    role.record.j_level = 30;
+    serverPet(0).p_fight = 1;
+    const int petId = serverPet(0).a_id;
+    enterWorld();
+    advance(1000);
+    EXPECT_TRUE(screen.has("petInfoPanel")) << "her card at the top left";
+
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    EXPECT_TRUE(followsIn(her.screen, role.id(), petId)) << "another player who comes later sees her";
+
+    open();
+    player.tap("fightButton");
+    advance(500);
+    EXPECT_FALSE(followsIn(her.screen, role.id(), petId));
+    EXPECT_FALSE(screen.has("petInfoPanel"));
+}
 
 /// The window's body lies over its frame, so a close button left under it could be tapped but not seen.
 TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {

@@ -11,6 +11,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/rankings.hpp"
 #include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
 #include <fmt/format.h>
@@ -201,7 +202,18 @@ void sendList(Role& role) {
     role.push(41008, SCMD41008{.a_result = pets.empty() ? 0 : 1, .b_list = pets});
 }
 
+/// Those who see the role, and those who come to see it later, see the pet follow it while it fights.
 void showFollower(Role& role, const SCMDPet& pet) {
+    if (pet.p_fight == 1) {
+        role.follower = {.state = pet.p_fight,
+                         .id = pet.a_id,
+                         .name = pet.d_name,
+                         .urlId = pet.c_typeId,
+                         .grow = pet.o2_grow,
+                         .quality = pet.o1_quality};
+    } else if (role.follower.id == pet.a_id) {
+        role.follower = {};
+    }
     tellThoseWhoSee(role, 12031,
                     SCMD12031{.a_petState = pet.p_fight,
                               .b_playerId = role.id(),
@@ -1351,7 +1363,17 @@ void describePet(Request& request, const CCMD41023& query) {
                             .o_fightSkillArray = pet->y2_fightSkillArray});
 }
 
+/// A fighting pet comes along into every scene, a new login's among them, and its owner's card with it.
+void bringTheFightingPet(const RoleArrived& news) {
+    for (const SCMDPet& pet : ownPets(news.role)) {
+        if (pet.p_fight == 1) {
+            showFollower(news.role, pet);
+        }
+    }
+}
+
 const Feature kPets("pets", [](Handlers& handlers) {
+    handlers.hear<RoleArrived>(bringTheFightingPet);
     handlers.on<CCMD41001>(summon);
     handlers.on<CCMD41002>(release);
     handlers.on<CCMD41003>(rename);
