@@ -12,6 +12,7 @@
 #include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -25,6 +26,8 @@
 
 namespace korivan::test {
 namespace {
+
+constexpr int kTransferStone = 28201;
 
 class DailyHub : public BeforeStandIn {
 protected:
@@ -374,6 +377,43 @@ TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitA
     player.tapText("确定");
     advance(300);
     EXPECT_EQ(entriesOf("幽冥洞窟"), "2/2");
+}
+
+// Inside Korivan诛魔's court the dungeons' 传送 is refused in the words for the event and keeps the stone;
+// 前往 walks out by the court's door.
+TEST_F(DailyHubOfAVeteran, TheDungeonsPageTransfersNoRoleOutOfTheGodEvilCourt) {
+    enterWorld();
+    advance(2000);
+    standin::moveToScene(role, 780);
+    advance(3000);
+    ASSERT_EQ(baseSceneId(SceneManager::getInstance().currentId), 780);
+    const int stones = standin::countItems(role, kTransferStone);
+    const auto tapOnTheCavesRow = [&](const char* button) {
+        const Ref<DailySimpleInfoItem> row = rowOnPage("page3", "幽冥洞窟");
+        ASSERT_TRUE(row);
+        player.within(row).tapText(button);
+        settle();
+    };
+    tapOnTheCavesRow("传送");
+    EXPECT_TRUE(screen.shows("在诛魔中，无法传送"));
+    screen.shot("daily-hub-court-transfer-refused");
+    advance(4000);
+    EXPECT_EQ(baseSceneId(SceneManager::getInstance().currentId), 780);
+    EXPECT_EQ(standin::countItems(role, kTransferStone), stones) << "the stone is kept";
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+
+    tapOnTheCavesRow("前往");
+    EXPECT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) != 780; }, 60'000));
+
+    // From the city the same row takes the role there, for a stone.
+    standin::moveToScene(role, 300);
+    advance(3000);
+    tapOnTheCavesRow("传送");
+    advance(3000);
+    EXPECT_FALSE(screen.shows("在诛魔中，无法传送"));
+    EXPECT_EQ(standin::countItems(role, kTransferStone), stones - 1);
 }
 
 class DailyHubRequests : public InWorld {

@@ -1,5 +1,6 @@
 // The god-evil event: always running, entered from the city and left for it, with copper coins about the
 // court, a damage list that follows the kills of its monsters, and the soul's holders.
+#include "standin/features/godEvil.hpp"
 #include "game/wars/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -196,4 +197,9 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
 });
 
 } // namespace
+
+bool isInGodEvilCourt(const Role& role) {
+    return role.sceneId() == kCourt;
+}
+
 } // namespace korivan::standin

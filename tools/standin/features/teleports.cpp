@@ -5,6 +5,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/godEvil.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/StoryPlan.hpp"
@@ -47,6 +48,9 @@ int teleport(Role& role, int type, int id) {
     }
     if (isEscorting(role)) {
         return kTransferWhileEscorting;
+    }
+    if (isInGodEvilCourt(role)) {
+        return kTransferFromTheCourt;
     }
     if (role.record.zp1_vipLevel == 0 && !takeItems(role, kTransferStone)) {
         return kNoStone;
