@@ -32,6 +32,62 @@ TEST_F(ChampionshipAgainstStandIn, TheBracketAndItsPastMatchesHoldOnlyTheCareers
     EXPECT_THAT(careers, testing::Each(testing::AnyOfArray(standin::kOfferedCareers)));
 }
 
+struct Stake {
+    std::int8_t currency;
+    std::int8_t tier;
+    int boundCopper;
+    int boundGold;
+    int result;
+    int copperLeft;
+    int goldLeft;
+};
+
+class ChampionshipStake : public ChampionshipAgainstStandIn, public testing::WithParamInterface<Stake> {};
+
+TEST_P(ChampionshipStake, ABetHoldsItsStakeFromTheBoundPurseItNamesOrIsRefused) {
+    const Stake& bet = GetParam();
+    role.record.z3a_lockCopper = bet.boundCopper;
+    role.record.z2_yin = bet.boundGold;
+    const int copper = role.record.z3_tong;
+    const auto reply = standInAnswer<SCMD45110>(
+        *this, 45110, CCMD45110{.a_goldState = bet.currency, .b_goldNum = bet.tier, .c_playerId = 1018});
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->a_result, bet.result);
+    EXPECT_EQ(role.record.z3a_lockCopper, bet.copperLeft);
+    EXPECT_EQ(role.record.z2_yin, bet.goldLeft);
+    EXPECT_EQ(role.record.z3_tong, copper) << "the unbound copper is never touched";
+    const auto overview = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1});
+    ASSERT_TRUE(overview);
+    EXPECT_EQ(overview->m_playerBetId, bet.result == 1 ? 1018 : 0) << "only a paid bet stays marked";
+}
+
+INSTANTIATE_TEST_SUITE_P(BoundPurses, ChampionshipStake,
+                         testing::Values(Stake{1, 1, 0, 100, 5, 0, 100}, Stake{1, 2, 19'999, 0, 5, 19'999, 0},
+                                         Stake{1, 1, 6'000, 0, 1, 1'000, 0},
+                                         Stake{2, 3, 90'000, 49, 6, 90'000, 49},
+                                         Stake{2, 2, 0, 30, 1, 0, 0}));
+
+TEST_F(ChampionshipAgainstStandIn, ABetWithNoBoundCopperIsRefusedAndLeavesTheFighterOpen) {
+    role.record.z3a_lockCopper = 0;
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/bet300");
+    settle();
+    ASSERT_TRUE(screen.has("betView"));
+    player.tap("betView/rightBet");
+    settle();
+    EXPECT_TRUE(screen.shows("绑定铜币不足"));
+    EXPECT_FALSE(screen.shows("下注成功"));
+    player.tapText("确定");
+    settle();
+    EXPECT_FALSE(screen.within("betView").shows("已投注"));
+    player.tap("betView/closeBtn");
+    settle();
+    EXPECT_TRUE(screen.has("serGymkSingleView/bet300")) << "the pairing can still be bet on";
+    EXPECT_EQ(role.record.z3a_lockCopper, 0);
+}
+
 TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectionBout) {
     settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);

@@ -5,6 +5,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 #include <fmt/format.h>
@@ -35,6 +36,8 @@ namespace Result {
 constexpr int kDone = 1;
 constexpr int kNobody = 2;
 constexpr int kAlreadyToday = 4;
+constexpr int kShortOfBoundCopper = 5;
+constexpr int kShortOfBoundGold = 6;
 constexpr int kNothingToClaim = 2;
 constexpr int kNotEventServer = 6;
 } // namespace Result
@@ -195,10 +198,21 @@ void bet(Request& request, const CCMD45110& stake) {
     constexpr std::array kCopper{5000, 20000, 50000};
     constexpr std::array kGold{10, 30, 50};
     const auto tier = static_cast<std::size_t>(std::clamp<int>(stake.b_goldNum, 1, 3) - 1);
+    const bool inGold = stake.a_goldState == 2;
+    // The stake is held from the bound purse it names, and only from that one.
+    int& purse = inGold ? request.role.record.z2_yin : request.role.record.z3a_lockCopper;
+    const int amount = inGold ? kGold.at(tier) : kCopper.at(tier);
+    if (purse < amount) {
+        request.reply(
+            SCMD45110{.a_result = inGold ? Result::kShortOfBoundGold : Result::kShortOfBoundCopper});
+        return;
+    }
+    purse -= amount;
+    sendHealthAndMoney(request.role);
     own.betOn = stake.c_playerId;
     own.betClass = bracketClass;
-    own.betState = stake.a_goldState == 2 ? 2 : 1;
-    own.betGold = own.betState == 2 ? kGold.at(tier) : kCopper.at(tier);
+    own.betState = inGold ? 2 : 1;
+    own.betGold = amount;
     request.reply(SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(bracketClass)});
 }
 
