@@ -159,6 +159,27 @@ TEST_F(CardsTest, TheListPutsTheInvitedFirstAndTicksStopAtTheFreeCards) {
     EXPECT_FALSE(screen.has("sendMarryView"));
 }
 
+TEST_F(CardsTest, SendingWithNoGuestChosenSendsNothingAndSaysSo) {
+    for (const bool emptyList : {false, true}) {
+        if (emptyList) {
+            server.push(48005, SCMD48005{.a_result = 1, .b_current = 0, .c_max = 50});
+        } else {
+            openCards(0, 50);
+        }
+        ASSERT_TRUE(screen.has("sendMarryView"));
+        player.tap("sendMarryView/sendCards");
+        server.expectNone(48006);
+        EXPECT_TRUE(screen.shows("请选择要邀请的好友！")) << emptyList;
+        EXPECT_FALSE(screen.shows("发送成功"));
+        EXPECT_TRUE(screen.has("sendMarryView")) << "the window stays for a choice";
+        if (!emptyList) {
+            tick("紫萱");
+            player.tap("sendMarryView/sendCards");
+            EXPECT_EQ(server.expect<CCMD48006>().a_array.size(), 1U) << "a ticked guest goes out";
+        }
+    }
+}
+
 TEST_F(CardsTest, MoreCardsAreBoughtAtTenIngotsEach) {
     openCards(0, 2);
     player.tap("sendMarryView/buyMoreCards");

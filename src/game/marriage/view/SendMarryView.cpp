@@ -236,6 +236,11 @@ void SendMarryView::sendCards() {
             request.a_array.push_back({.a_id = card.id});
         }
     }
+    // A send with no guest chosen would come back as sent; nothing goes out and the player is told why.
+    if (request.a_array.empty()) {
+        Message::show("请选择要邀请的好友！");
+        return;
+    }
     send(kSendCards, request);
 }
 
