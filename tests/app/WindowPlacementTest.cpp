@@ -178,6 +178,7 @@ constexpr int kLord = 20201;
 constexpr int kTowerKeeper = 21100;
 constexpr int kSpringKeeper = 20128;
 constexpr int kLeagueOfficer = 21300;
+constexpr int kTrader = 20127;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
 constexpr double kWideStage = 1280;
@@ -2808,8 +2809,8 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
 }
 
 /// Whoever comes into the city is sent to 城主 first (去开天城找城主), one who leaves the demon tower comes
-/// back here beside 诛魔使者, and 马招弟, who leads into the hot spring, and Korivan大会负责人 stand on the
-/// square too: from where the role comes in, each stands in sight.
+/// back here beside 诛魔使者, and 马招弟, who leads into the hot spring, Korivan大会负责人 and 跑商商人 stand
+/// on the square too: from where the role comes in, each stands in sight.
 void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot,
                                                      const std::vector<std::pair<int, const char*>>& npcs) {
     startAsVeteran(45);
@@ -2836,15 +2837,17 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) 
     expectInSightAtTheCitysArrival("city-lord-first-sight", {{kLord, "城主"},
                                                              {kTowerKeeper, "诛魔使者"},
                                                              {kSpringKeeper, "马招弟"},
-                                                             {kLeagueOfficer, "Korivan大会负责人"}});
+                                                             {kLeagueOfficer, "Korivan大会负责人"},
+                                                             {kTrader, "跑商商人"}});
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedActivities) {
     // Fewer icons stand larger, and the camera keeps the role lower, under them.
     withEveryActivity = false;
-    expectInSightAtTheCitysArrival(
-        "city-square-first-sight",
-        {{kLord, "城主"}, {kSpringKeeper, "马招弟"}, {kLeagueOfficer, "Korivan大会负责人"}});
+    expectInSightAtTheCitysArrival("city-square-first-sight", {{kLord, "城主"},
+                                                               {kSpringKeeper, "马招弟"},
+                                                               {kLeagueOfficer, "Korivan大会负责人"},
+                                                               {kTrader, "跑商商人"}});
 }
 
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
