@@ -1,4 +1,5 @@
 // A new player's first hour, by taps alone. The stand-in's state is read to judge it, and never changed.
+#include "game/chat/view/ChannelTarBar.hpp"
 #include "game/chat/view/ChatTextField.hpp"
 #include "game/login/view/CreateRole.hpp"
 #include "game/sync/SyncFixture.hpp"
@@ -129,6 +130,13 @@ protected:
         const std::string words = "有人一起去落霞岭吗";
         player.tap("ChatAutoButton");
         advance(kGlanceMs);
+        // The world channel opens at level 14: a newcomer is told so, and says it to the scene instead.
+        player.fill("chatPanel/input", words).tap("BtnSend");
+        advance(kGlanceMs);
+        EXPECT_TRUE(screen.shows("您的等级不足14级，无法在世界频道发言！"));
+        EXPECT_FALSE(screen.within<ChatTextField>().shows(words));
+        player.tap("chatPanel/channelButton");
+        player.within(screen.get<ChannelTarBar>()).tapText("场景");
         player.fill("chatPanel/input", words).tap("BtnSend");
         advance(kGlanceMs);
         EXPECT_TRUE(screen.within<ChatTextField>().shows(words));

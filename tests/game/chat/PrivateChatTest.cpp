@@ -178,7 +178,10 @@ TEST_F(PrivateChat, TheVowWindowOffersTheLoveDeclarations) {
     server.expect(30028);
 }
 
-class ChatWithStandIn : public WithStandIn {};
+class ChatWithStandIn : public WithStandIn {
+protected:
+    ChatWithStandIn() { role.record.j_level = 20; }
+};
 
 TEST_F(ChatWithStandIn, LinesReachOtherPlayersAndABotAnswersInPrivate) {
     HeadlessClient& other = addPlayer(addRole({.name = "林月如"}));
@@ -196,6 +199,27 @@ TEST_F(ChatWithStandIn, LinesReachOtherPlayersAndABotAnswersInPrivate) {
     advance(2000);
     EXPECT_TRUE(screen.within("privateChat").shows("在呢"));
     EXPECT_FALSE(screen.shows("对方不在线"));
+}
+
+// The world channel opens at level 14: a line from below is refused, and the other player sees nothing of it.
+TEST_F(ChatWithStandIn, AWorldLineFromBelowLevelFourteenIsRefusedAndReachesNobody) {
+    HeadlessClient& other = addPlayer(addRole({.name = "林月如"}));
+    advance(2000);
+    player.tap("ChatAutoButton");
+    for (const int level : {1, 13, 14}) {
+        role.record.j_level = level;
+        const std::string words = fmt::format("我是{}级", level);
+        player.fill("chatPanel/input", words).key(KeyCode::ENTER);
+        advance(300);
+        const bool allowed = level >= 14;
+        EXPECT_EQ(static_cast<bool>(other.screen.shows(words)), allowed) << level;
+        EXPECT_EQ(static_cast<bool>(screen.shows(words)), allowed) << level;
+        if (!allowed) {
+            EXPECT_TRUE(screen.shows("您的等级不足14级，无法在世界频道发言！")) << level;
+            screen.shot("chat-world-too-low");
+        }
+        advance(3000);
+    }
 }
 
 TEST_F(ChatWithStandIn, APlaceInANoticeWalksTheRoleThere) {

@@ -23,6 +23,10 @@ constexpr int kOwnServer = 11090;
 constexpr int kHorn = 11060;
 constexpr int kHornItem = 28013;
 constexpr int kNoHornLeft = 4;
+/// The world channel is for roles of this level or more; below it the line is refused and goes to nobody.
+constexpr int kWorldLevel = 14;
+constexpr int kWorldRefused = 11011;
+constexpr int kLevelTooLow = 4;
 
 constexpr int kAnswerDelay = 1500;
 constexpr int kSmallTalkPace = 25'000;
@@ -110,6 +114,10 @@ Role* speakerOf(const EarlyRequest& request) {
 
 void say(EarlyRequest& request) {
     if (const Role* speaker = speakerOf(request)) {
+        if (request.command == kWorld && speaker->level() < kWorldLevel) {
+            request.server.send(request.connection, kWorldRefused, SCMD11011{.a_error_type = kLevelTooLow});
+            return;
+        }
         passOn(request, *speaker,
                lineOf(playerRecordOf(*speaker), mappingObject<CCMD11010>(request.body).b_content));
     }
