@@ -111,6 +111,43 @@ TEST_F(QuizAgainstStandIn, AQuestionAskedAsTheSignUpClosesGoesWithIt) {
     EXPECT_FALSE(screen.shows("答题活动已经结束"));
 }
 
+// A role that comes into the game while the sign-up is open hears of it at entry, as those online did when it
+// opened: the icon counts down what is left and the invitation signs it up.
+TEST_F(QuizAgainstStandIn, ARoleThatEntersDuringTheSignUpIsAskedAndSignsUp) {
+    advance(8'000 + 60'000);
+    ASSERT_TRUE(screen.has("answerLogo"));
+    standin::Role& late = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    late.record.j_level = 45;
+    HeadlessClient& her = addPlayer(late);
+    advance(2'000);
+    ASSERT_TRUE(her.screen.has("answerLogo"));
+    EXPECT_TRUE(her.screen.within("answerLogo").shows("报名中"));
+    EXPECT_FALSE(her.screen.within("answerLogo").shows("00:00"));
+    ASSERT_TRUE(her.screen.shows("是否参加答题活动？"));
+    her.screen.shot("quiz-late-entry-invitation");
+    her.player.tapText("是");
+    advance(300);
+    EXPECT_TRUE(her.screen.has("answerView"));
+    EXPECT_FALSE(her.screen.shows("答题活动已经开始"));
+}
+
+// Once the questions run, a role that comes in hears so, as those online did: its tap is told the quiz began.
+TEST_F(QuizAgainstStandIn, ARoleThatEntersWhileTheQuestionsRunSeesTheQuizRunning) {
+    advance(8'000);
+    player.tapText("是");
+    ASSERT_TRUE(waitFor("阅题倒计时：", 150'000));
+    standin::Role& late = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    late.record.j_level = 45;
+    HeadlessClient& her = addPlayer(late);
+    advance(2'000);
+    ASSERT_TRUE(her.screen.has("answerLogo"));
+    EXPECT_TRUE(her.screen.within("answerLogo").shows("答题中"));
+    EXPECT_FALSE(her.screen.within("answerLogo").shows("00:00"));
+    her.player.tap("answerLogo/answerLogoPicture");
+    advance(300);
+    EXPECT_TRUE(her.screen.shows("答题活动已经开始"));
+}
+
 /// A role that fights an arena duel as the sign-up opens is asked once it is out of the court, not over the
 /// fight.
 class QuizDuringADuel : public QuizAgainstStandIn {

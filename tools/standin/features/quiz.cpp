@@ -101,10 +101,13 @@ struct Quiz {
     int phase = kIdle;
     std::int64_t phaseEnds = -1;
     int question = 0;
+    /// When the running quiz's last question is over, as its running phase counts down.
+    std::int64_t runEnds = -1;
     std::map<int, Entrant> entrants;
     /// A quiz has closed, and the next has not yet been announced.
     bool isClosed = false;
-    /// The roles that were fighting a duel when the quiz was announced, to be told once they are out.
+    /// The roles to be told the quiz's phase once they stand in a scene out of the arena: those that were
+    /// fighting a duel when it was announced, and those that have just come into the game.
     std::set<int> toldLater;
 };
 
@@ -290,6 +293,20 @@ void reward(GameServer& server, Quiz& quiz) {
     }
 }
 
+/// Tells a role that was not there when the phase began what those online were told: the sign-up being
+/// prepared or open, or the quiz running, with the seconds left.
+void tellPhase(Role& role, const Quiz& quiz) {
+    if (role.level() < kLevel || siteOf(role) != Site::kHome) {
+        return;
+    }
+    if (quiz.phase == kPreparing || quiz.phase == kSigningUp) {
+        role.push(37002, SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(role.server, quiz)});
+    } else if (quiz.phase != kEnd && quiz.runEnds > role.server.now()) {
+        const auto left = static_cast<int>((quiz.runEnds - role.server.now() + 999) / 1000);
+        role.push(37002, SCMD37002{.a_type = kRunning, .b_time = left});
+    }
+}
+
 void step(GameServer& server) {
     Quiz& quiz = server.state<Quiz>();
     if (quiz.phaseEnds < 0 || server.now() < quiz.phaseEnds) {
@@ -308,6 +325,7 @@ void step(GameServer& server) {
             break;
         }
         enter(server, quiz, kRunning, kCountdownSeconds + kQuestions * kQuestionSeconds);
+        quiz.runEnds = quiz.phaseEnds;
         quiz.phase = kCountdown;
         enter(server, quiz, kCountdown, kCountdownSeconds);
         break;
@@ -411,24 +429,18 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
         if (siteOf(news.role) == Site::kEvent) {
             return;
         }
-        // An entry tells the phase afresh, so a role held back in a duel is not told twice.
-        quiz.toldLater.erase(news.role.id());
         if (quiz.phase == kIdle && quiz.phaseEnds < 0) {
             quiz.phaseEnds = nextQuizAt(server, kFirstQuizAfter * 1000LL);
-        } else if ((quiz.phase == kPreparing || quiz.phase == kSigningUp) && news.role.level() >= kLevel) {
-            news.role.push(37002,
-                           SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
         }
+        // The phase waits for the first scene: until then the client has no strip to put the icon on.
+        quiz.toldLater.insert(news.role.id());
     });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
         Quiz& quiz = news.role.server.state<Quiz>();
         if (isInArena(news.role) || quiz.toldLater.erase(news.role.id()) == 0) {
             return;
         }
-        if (quiz.phase == kPreparing || quiz.phase == kSigningUp) {
-            news.role.push(37002,
-                           SCMD37002{.a_type = quiz.phase, .b_time = secondsLeft(news.role.server, quiz)});
-        }
+        tellPhase(news.role, quiz);
     });
     handlers.hear<Tick>([](const Tick& tick) { step(tick.server); });
     handlers.on(37001, [](Request& request) {
