@@ -121,6 +121,37 @@ TEST_F(BattlefieldRoad, TheIconCountsDownTheSignUpRoundTellsTheSignUpAndANewRoun
     screen.shot("battlefield-icon-signed-up");
 }
 
+// A tap on a fighter of the field where it stands or strolls, with the own role anywhere, chooses the fighter
+// on top there as on any map: the target frame names it, and a rage skill would go to it.
+TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFrame) {
+    signUpAndEnter();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }, 20'000));
+    int tapped = 0;
+    int walking = 0;
+    for (int round = 0; round < 30; ++round, advance(1000)) {
+        for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+            if (id == ownRole().id || !actor->playerVo || !player.canReach(actor)) {
+                continue;
+            }
+            walking += actor->isMoving() ? 1 : 0;
+            player.tap(actor);
+            advance(100);
+            const auto chosen = Scene::getInstance().clickTarget().as<korivan::Player>();
+            ASSERT_TRUE(chosen && chosen->playerVo)
+                << "a tap on " << actor->playerVo->name() << " chose nobody";
+            if (chosen->playerVo->id == ownRole().id) {
+                break; // the own role stood over it and took the tap, as it would on any map
+            }
+            EXPECT_EQ(screen.textOf("__phaseName"), chosen->playerVo->name());
+            ++tapped;
+            break;
+        }
+    }
+    EXPECT_GT(tapped, 10) << "too few fighters stood in sight";
+    EXPECT_GT(walking, 0) << "no fighter was tapped while it walked";
+    screen.shot("battlefield-target-frame");
+}
+
 TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRankingAndOut) {
     startCopper_ = role.record.z3_tong + role.record.z3a_lockCopper;
     ASSERT_TRUE(advanceUntil([this] { return screen.has("battlefieldIcon"); }));
