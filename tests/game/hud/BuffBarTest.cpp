@@ -83,6 +83,25 @@ TEST_F(BuffBar, TooltipsTellTheEffectAndTheTimeLeft) {
     EXPECT_EQ(skill->level(), 0);
 }
 
+TEST_F(BuffBar, AnOpenTooltipCountsTheTimeLeftAndGoesWithThePointer) {
+    for (const int id : {23006, kSkill}) {
+        if (id == kSkill) {
+            pushSkills({{kSkill, 1, 90}});
+        } else {
+            pushGoods({{23006, 0, 284}});
+        }
+        player.tap(icon(id));
+        const std::string first = id == kSkill ? "1分钟30秒" : "4分钟44秒";
+        EXPECT_TRUE(screen.shows("剩余持续时间：" + first)) << id;
+        advance(20'000);
+        const std::string later = id == kSkill ? "1分钟10秒" : "4分钟24秒";
+        EXPECT_TRUE(screen.shows("剩余持续时间：" + later)) << id << ": the open tooltip stopped counting";
+        EXPECT_FALSE(screen.shows("剩余持续时间：" + first)) << id;
+        player.moveTo(Point(400, 300));
+        EXPECT_FALSE(screen.shows("剩余持续时间：")) << id << ": the tooltip stayed as the pointer left";
+    }
+}
+
 TEST_F(BuffBar, TellsWhichDisguiseANewOneWouldReplace) {
     const BuffContainer& bar = BuffContainer::getInstance();
     EXPECT_FALSE(bar.getHaveChangeBodyGoodBuff().isHave);

@@ -42,12 +42,19 @@ void BuffItem::tick() {
     if (seconds_ == 0) {
         timer_->stop();
         BuffContainer::getInstance().removeItemByID(id, buffType);
+        return;
     }
+    // A tooltip that is open goes on counting the time left with the icon.
+    tipHelps_->setTips(tipsText());
+}
+
+std::string BuffItem::tipsText() const {
+    const BuffNode buff{.a_id = id, .b_level = level_, .c_time = seconds_};
+    return buffType == SKILL ? skillBuffTips(buff) : goodsBuffTips(buff);
 }
 
 void BuffItem::refreshTooltip() {
-    const BuffNode buff{.a_id = id, .b_level = level_, .c_time = seconds_};
-    tipHelps_->setToolTips(this, buffType == SKILL ? skillBuffTips(buff) : goodsBuffTips(buff));
+    tipHelps_->setToolTips(this, tipsText());
 }
 
 void BuffItem::dispose() {

@@ -3,6 +3,8 @@
 
 #include "display/Sprite.hpp"
 
+#include <string>
+
 namespace korivan {
 
 class Timer;
@@ -29,6 +31,7 @@ public:
 private:
     void tick();
     void refreshTooltip();
+    std::string tipsText() const;
 
     int level_;
     int seconds_;
