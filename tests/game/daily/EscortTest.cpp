@@ -188,7 +188,7 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_EQ(isDart(), raised ? 20 : 1);
     EXPECT_EQ(standin::countItems(role, kRefreshToken), 0);
     // The other two masters try in turn until one raises the cart.
-    for (const int master : {20922, 20924}) {
+    for (const int master : {kTaihao, 20924}) {
         if (!raised) {
             standin::giveItems(role, kRefreshToken);
             bus().dispatchEvent(EventName::DART_REFRESH, master);
