@@ -332,6 +332,24 @@ TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
     }
 }
 
+// Left alone by a finger, which does not hover, the menu keeps its six seconds whole while the chat goes on,
+// and goes at their end.
+TEST_F(ChatPanel, ThePlayerMenuLeftAloneGoesAfterSixSecondsAndNotBefore) {
+    hear(lineOf("有没有一起做任务的？"));
+    player.useTouch(true);
+    player.tapLink("1,77");
+    ASSERT_TRUE(screen.has<PlayerMenu>());
+    for (int step = 1; step <= 59; ++step) {
+        if (step % 5 == 0) {
+            server.push(11010, lineOf(fmt::format("第{}句a004", step), "青衫客"));
+        }
+        advance(100);
+        ASSERT_TRUE(screen.has<PlayerMenu>()) << "gone after " << step * 100 << " ms";
+    }
+    advance(200);
+    EXPECT_FALSE(screen.has<PlayerMenu>());
+}
+
 TEST_F(ChatPanel, ANameTappedAsTheLinesMoveOnUnderItIsTheOneThePlayerSaw) {
     Heard chats(bus(), ChatEvent::CREATE_PRIVATE_CHAT);
     const auto lineFrom = [](int id, std::string name, std::string content) {
