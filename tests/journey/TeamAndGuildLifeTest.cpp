@@ -288,6 +288,40 @@ TEST_F(TeamAndGuildLife, TwoPlayersTeamUpPartAndGatherAGuildEachOpenListFollowin
     donate(her);
 }
 
+TEST_F(TeamAndGuildLife, AMemberWhoComesIntoSightIsNotListedAmongThePlayersWithoutATeam) {
+    // She stands at the far end of the street, out of his sight, when she joins his team.
+    growUp(role, {5, 40});
+    standin::Role& member = addRole({.name = kFriend, .career = 2, .sex = 2});
+    growUp(member, {30, 40});
+    enterWorld();
+    advance(2000);
+    HeadlessClient& her = bringIn(member);
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tap("barHandle");
+    }
+    advance(kGlanceMs);
+    openTeamWindow(*this);
+    EXPECT_FALSE(screen.within("playersSection").shows(kFriend)) << "she is out of sight";
+    player.tap("teamListWindow/create");
+    awaitText("创建队伍成功");
+    openTeamWindow(her);
+    her.player.tap("teamListPane/team" + std::to_string(hero().id())).tap("teamListWindow/apply");
+    await("the team of two", [&] { return standin::teammatesOf(hero()).size() == 1; });
+    player.tap("teamListWindow/closeBtn");
+    advance(kGlanceMs);
+
+    // He walks down the street until she comes into his sight.
+    setOutFor({16, 40});
+    await("her figure beside his way", [&] { return static_cast<bool>(figureOf(*this, kFriend)); });
+    advance(kGlanceMs);
+    openTeamWindow(*this);
+    player.tap("teamListWindow/refresh");
+    advance(kGlanceMs);
+    EXPECT_TRUE(screen.within("teamListPane").shows("2/5"));
+    EXPECT_FALSE(screen.within("playersSection").shows(kFriend)) << "a member came into sight with her mark";
+    shot("member-come-into-sight");
+}
+
 TEST_F(TeamAndGuildLife, TheInviterOfTheFramesMenuIsToldWhatBecomesOfTheInvitation) {
     HeadlessClient& her = comeInWithHer();
     // Without a team, the entry makes one and sends the invitation; both are told.

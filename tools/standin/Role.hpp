@@ -77,6 +77,8 @@ public:
     /// What those who see the role see it carry over its head (the escort cart's look), 0 for nothing.
     int carriedLook = 0;
     FollowerLook follower{};
+    /// The team mark over its head: 0 for none, 1 for a team's leader, 2 for a member.
+    int teamMark = 0;
 
 private:
     Slots slots_;

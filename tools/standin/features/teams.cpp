@@ -127,10 +127,17 @@ Int8 teamMarkOf(Teams& teams, int id) {
     return team->leader == id ? kLeader : kMember;
 }
 
-/// Those who see the player learn whether it leads a team, follows one or neither.
+/// Those who see the player learn whether it leads a team, follows one or neither, and those who come to see
+/// it later read the mark in its record.
 void showTeamMark(GameServer& server, int id) {
-    if (const Role* role = server.findRole(id); role != nullptr && role->isOnline()) {
-        tellThoseWhoSee(*role, 12018, SCMD12018{id, teamMarkOf(teamsOf(server), id)});
+    Role* role = server.findRole(id);
+    if (role == nullptr) {
+        return;
+    }
+    const Int8 mark = teamMarkOf(teamsOf(server), id);
+    role->teamMark = mark;
+    if (role->isOnline()) {
+        tellThoseWhoSee(*role, 12018, SCMD12018{id, mark});
     }
 }
 
