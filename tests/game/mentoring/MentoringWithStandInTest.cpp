@@ -26,6 +26,18 @@ protected:
     }
 
     /// The row of the list that shows that name.
+    static Ref<DisplayObject> rowOf(HeadlessClient& client, std::string_view list, std::string_view name) {
+        const Ref<CustomList> rows = client.screen.find<CustomList>(list);
+        for (int i = 0; i < rows->dataProvider()->length(); ++i) {
+            if (client.screen.within(rows->rendererAt(i)).shows(name)) {
+                return rows->rendererAt(i);
+            }
+        }
+        ADD_FAILURE() << "no row shows " << name;
+        return nullptr;
+    }
+
+    /// The row of the list that shows that name.
     static void tapRowOf(HeadlessClient& client, std::string_view list, std::string_view name) {
         const Ref<CustomList> rows = client.screen.find<CustomList>(list);
         for (int i = 0; i < rows->dataProvider()->length(); ++i) {
@@ -74,6 +86,10 @@ TEST_F(MentoringWithStandIn, AMasterRegistersTakesOneApplicantTurnsAnotherAwayAn
     player.tapText("接受拜师");
     advance(300);
     EXPECT_TRUE(screen.shows("收徒成功，恭喜您又有了一个新的徒弟！"));
+    EXPECT_TRUE(screen.within(rowOf(*this, "prenticePageList", "林月如")).shows("学徒"))
+        << "the open page shows her taken in";
+    EXPECT_EQ(screen.textOf("prenticePageValue5"), "2") << "and counts her in the sect";
+    screen.shot("mentoring-standin-accepted");
     tapRowOf(*this, "prenticePageList", "小石头");
     player.tapText("逐出师门");
     advance(300);

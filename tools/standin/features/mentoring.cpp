@@ -149,6 +149,9 @@ void sendHintTo(GameServer& server, int id) {
     }
 }
 
+SCMD27020 masterPageOf(GameServer& server, int self);
+SCMD27021 apprenticeListOf(GameServer& server, int self);
+
 void accept(Request& request, const CCMD27001& ask) {
     Role& role = request.role;
     std::vector<Member>& list = request.server.state<Sects>().members[role.id()];
@@ -168,6 +171,9 @@ void accept(Request& request, const CCMD27001& ask) {
     }
     request.reply(SCMD27001{static_cast<Int8>(result)});
     if (result == 1) {
+        // The master's page is open on the list: it is sent again with the new apprentice in it.
+        role.push(27020, masterPageOf(request.server, role.id()));
+        role.push(27021, apprenticeListOf(request.server, role.id()));
         tellToReport(request.server, found->id);
         sendHintTo(request.server, found->id);
     }
@@ -293,22 +299,30 @@ void sect(Request& request) {
     request.reply(reply);
 }
 
+/// The master's own figures: the master value, the apprentices graduated and the sect's size.
+SCMD27020 masterPageOf(GameServer& server, int self) {
+    Sects& sects = server.state<Sects>();
+    return {.a_masterValue = static_cast<Int16>(sects.masterValue(self)),
+            .b_gradeLevel = static_cast<Int16>(countIn(sects.members[self], State::kGraduated)),
+            .c_masterNumber = static_cast<Int8>(sects.sectSize(self))};
+}
+
+/// The master's apprentices and applicants, each with its state.
+SCMD27021 apprenticeListOf(GameServer& server, int self) {
+    SCMD27021 list;
+    for (const Member& member : server.state<Sects>().members[self]) {
+        list.a_array.push_back(
+            infoOf(member, member.state == State::kApplying ? 8 : 7, isOnline(server, member.id)));
+    }
+    return list;
+}
+
 void myself(Request& request) {
-    Sects& sects = request.server.state<Sects>();
-    const int self = request.role.id();
-    request.reply(
-        SCMD27020{.a_masterValue = static_cast<Int16>(sects.masterValue(self)),
-                  .b_gradeLevel = static_cast<Int16>(countIn(sects.members[self], State::kGraduated)),
-                  .c_masterNumber = static_cast<Int8>(sects.sectSize(self))});
+    request.reply(masterPageOf(request.server, request.role.id()));
 }
 
 void apprentices(Request& request) {
-    SCMD27021 reply;
-    for (const Member& member : request.server.state<Sects>().members[request.role.id()]) {
-        reply.a_array.push_back(
-            infoOf(member, member.state == State::kApplying ? 8 : 7, isOnline(request.server, member.id)));
-    }
-    request.reply(reply);
+    request.reply(apprenticeListOf(request.server, request.role.id()));
 }
 
 void report(Request& request) {
