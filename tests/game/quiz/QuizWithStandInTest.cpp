@@ -60,6 +60,27 @@ TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
     EXPECT_FALSE(screen.has("answerLogo"));
 }
 
+// Through the rest of the sign-up the window that a sign-up opens counts down to the quiz's start, the
+// sign-up's seconds and the countdown after it, with no question and no option to choose yet.
+TEST_F(QuizAgainstStandIn, TheWindowCountsDownTheSignUpToTheQuiz) {
+    advance(8'000);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    player.tapText("是");
+    advance(300);
+    ASSERT_TRUE(screen.has("answerView"));
+    EXPECT_EQ(screen.textOf("answerView/answerState"), "活动倒计时：");
+    const std::string atSignUp = screen.textOf("answerView/answerTime");
+    ASSERT_FALSE(atSignUp.empty()) << "no countdown in the sign-up";
+    const int seconds = std::stoi(atSignUp);
+    EXPECT_GE(seconds, 115);
+    EXPECT_LE(seconds, 123);
+    EXPECT_EQ(screen.textOf("answerView/answerQuestion"), "");
+    screen.shot("quiz-window-sign-up");
+    advance(60'000);
+    EXPECT_EQ(screen.textOf("answerView/answerTime"), std::to_string(seconds - 60) + "秒");
+    EXPECT_TRUE(waitFor("阅题倒计时：", 70'000));
+}
+
 TEST_F(QuizAgainstStandIn, ASignUpThatNobodyTookEndsWithItsLogo) {
     advance(8'000);
     ASSERT_TRUE(screen.shows("是否参加答题活动？"));

@@ -444,6 +444,7 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
     });
     handlers.hear<Tick>([](const Tick& tick) { step(tick.server); });
     handlers.on(37001, [](Request& request) {
+        const Quiz& quiz = request.server.state<Quiz>();
         const int result = signUp(request);
         if (result != 0) {
             request.reply(SCMD37001{result});
@@ -451,6 +452,10 @@ const Feature kQuiz("quiz", [](Handlers& handlers) {
         if (result == kSignedUp) {
             countLiveness(request.role, Liveness::kQuiz);
             request.role.push(37005, SCMD37005{.a_type = 1});
+            // The window counts down to the quiz's start: the sign-up's seconds left and the countdown after.
+            request.role.push(37002,
+                              SCMD37002{.a_type = kCountdown,
+                                        .b_time = secondsLeft(request.server, quiz) + kCountdownSeconds});
         }
     });
     handlers.on<CCMD37004>(
