@@ -1,5 +1,7 @@
+#include "game/achievements/AchievementModel.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/menu.hpp"
+#include "standin/features/role.hpp"
 
 namespace korivan::test {
 namespace {
@@ -45,6 +47,31 @@ TEST_F(AchievementsAgainstStandIn, ClaimsATreasureAndWearsATitle) {
     EXPECT_TRUE(screen.within("title112").shows("取消"));
     EXPECT_TRUE(screen.within("title111").shows("领取"));
     screen.shot("achievement-standin-titles");
+}
+
+/// A role made at level 45 has long reached the achievements of the levels below: none of them pops up at its
+/// next level, while the one of a level still ahead comes as it is reached.
+class VeteransAchievements : public BeforeStandIn {
+protected:
+    VeteransAchievements() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+
+    void levelUpTo(int level) {
+        while (veteran.level() < level) {
+            standin::grantExperience(veteran, veteran.record.l_exp_lim - veteran.record.k_exp);
+            settle();
+        }
+    }
+};
+
+TEST_F(VeteransAchievements, TheLevelsOfTheirMakingAreNotAnnouncedAtTheirNextLevel) {
+    enterWorld(*this, veteran);
+    settle();
+    AchievementModel& model = AchievementModel::getInstance();
+    levelUpTo(46);
+    EXPECT_EQ(model.completeId, 0) << "the level-40 and level-45 achievements came at level 46";
+    levelUpTo(60);
+    EXPECT_EQ(model.completeId, 113) << "the level-60 achievement comes at 60";
 }
 
 } // namespace

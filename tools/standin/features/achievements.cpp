@@ -228,6 +228,20 @@ void wearPearl(Request& request, const CCMD38006& order) {
     sendBagList(role);
 }
 
+/// A role made at its level has completed the achievements up to it long since: none of them is news at its
+/// next level.
+void countAsAnnounced(Role& role) {
+    Claims& claims = role.state<Claims>();
+    for (const auto& goals : {std::span<const Goal>(kTaskGoals), std::span<const Goal>(kEquipGoals),
+                              std::span<const Goal>(kTrialGoals), std::span<const Goal>(kActiveGoals)}) {
+        for (const Goal& goal : goals) {
+            if (role.level() >= goal.level) {
+                claims.announced.insert(goal.id);
+            }
+        }
+    }
+}
+
 /// Tells a role that reached a level of the achievements it completed. Claimable rewards are not announced:
 /// their tray notices would pile up over the HUD of every role that levels.
 void announce(Role& role) {
@@ -256,6 +270,7 @@ const Feature kAchievements("achievements", [](Handlers& handlers) {
     handlers.on(38005, listOwned);
     handlers.on<CCMD38006>(wearPearl);
     handlers.hear<RoleLevelled>([](const RoleLevelled& news) { announce(news.role); });
+    handlers.hear<RoleMadeAtLevel>([](const RoleMadeAtLevel& made) { countAsAnnounced(made.role); });
 });
 
 } // namespace

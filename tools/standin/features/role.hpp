@@ -10,6 +10,12 @@ struct RoleLevelled {
     Role& role;
 };
 
+/// Announced once when a role is made at a level that it did not gain in play: what comes with the levels up
+/// to it counts as had, and is not announced with its next level.
+struct RoleMadeAtLevel {
+    Role& role;
+};
+
 /// Sends the whole record; `cause` is one of `RoleRecordCause`.
 void sendRecord(const Role& role, int cause = RoleRecordCause::kFirstRefresh);
 void sendHealthAndMoney(const Role& role);

@@ -117,6 +117,7 @@ const Feature kVeteran("veteran", [](Handlers& handlers) {
         const ServerSettings& settings = made.role.server.settings;
         if (settings.veteranLevel > 0 || !settings.firstVeteranLevels.empty()) {
             makeAVeteran(made.role, nextVeteranLevel(made.role.server));
+            made.role.server.announce(RoleMadeAtLevel{made.role});
         }
     });
 });
