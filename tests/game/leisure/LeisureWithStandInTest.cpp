@@ -572,9 +572,20 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     EXPECT_TRUE(her.screen.shows("您自动同意邀请，请在原地等待TA的到来"));
     ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
                              20'000));
-    EXPECT_EQ(tileOf(*this), (TilePoint{14, 31}));
     EXPECT_EQ(her.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kDoubleCultivation);
     EXPECT_TRUE(her.screen.shows("开始双修"));
+    // He sits down beside her, on the side he came from, and each screen shows them so, where both sat on her
+    // tile: one hid the other, or the two took turns on top with their names drawn over each other.
+    EXPECT_EQ(tileOf(*this), (TilePoint{15, 31}));
+    EXPECT_EQ(tileOf(her), (TilePoint{14, 31}));
+    const auto seenAt = [](HeadlessClient& client, int id) {
+        return client.run([id] {
+            const Ref<korivan::Player> seen = Scene::getInstance().getPlayerById(id);
+            return seen ? TileUtil::tileOf({seen->x(), seen->y()}) : TilePoint{-1, -1};
+        });
+    };
+    EXPECT_EQ(seenAt(*this, other.id()), (TilePoint{14, 31})) << "she, on his screen";
+    EXPECT_EQ(seenAt(her, role.id()), (TilePoint{15, 31})) << "he, on hers";
     screen.shot("leisure-standin-cultivation");
 
     // One who comes by afterwards sees them sitting together too.

@@ -520,10 +520,24 @@ SCMD13040 partnersFor(Request& request, std::string_view name) {
     return reply;
 }
 
-/// Sends the walker to the waiting side's tile, and tells the waiting side whom it waits for.
+/// Where the walker sits down: beside the waiting side in its row, on the side the walker comes from when
+/// that tile is open, so that the two sit next to each other rather than one on top of the other.
+TilePoint seatBeside(Role& walker, Role& waiter) {
+    const TilePoint seat = tileOf(waiter);
+    const int first = tileOf(walker).x < seat.x ? -1 : 1;
+    const Zone& zone = zoneOf(waiter);
+    for (const int side : {first, -first}) {
+        if (const TilePoint beside{seat.x + side, seat.y}; zone.isOpen(beside)) {
+            return beside;
+        }
+    }
+    return seat;
+}
+
+/// Sends the walker to the tile beside the waiting side, and tells the waiting side whom it waits for there.
 template <class Reply>
 void pair(Role& walker, Role& waiter, int walkResult, int waitResult) {
-    const TilePoint tile = tileOf(waiter);
+    const TilePoint tile = seatBeside(walker, waiter);
     walker.push(Reply::kCommand, typename Reply::Record{.a1_result = walkResult,
                                                         .a2_inviterId = waiter.id(),
                                                         .b_sceneId = waiter.sceneId(),
@@ -593,13 +607,15 @@ void answer(Request& request, const CCMD13045& order) {
     }
 }
 
-void sitTogether(Role& role, Role& partner, TilePoint tile) {
+/// Each sits where it stands: the waiting side on its own tile, the walker on the one beside it.
+void sitTogether(Role& role, Role& partner) {
     role.state<Leisure>().partner = partner.id();
     partner.state<Leisure>().partner = role.id();
     // So that whoever sees them afterwards sees them sitting together.
     role.record.zn1_state = PoseState::DOUBLE_CULTIVATION;
     partner.record.zn1_state = PoseState::DOUBLE_CULTIVATION;
     for (const Role* const sitter : {&role, &partner}) {
+        const TilePoint tile = tileOf(*sitter);
         tellThoseWhoSee(
             *sitter, 13047,
             SCMD13047{
@@ -674,7 +690,7 @@ void startOrStop(Request& request, const CCMD13046& order) {
     } else if (tileOf(*partner) != tile || partner->sceneId() != role.sceneId()) {
         request.reply(SCMD13046{.a_result = kMoved});
     } else {
-        sitTogether(role, *partner, tile);
+        sitTogether(role, *partner);
         request.reply(SCMD13046{.a_result = kStarted});
     }
 }
