@@ -9,6 +9,7 @@
 #include "game/mounts/view/BeastFightingWindow.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 
 namespace korivan::test {
 namespace {
@@ -111,6 +112,25 @@ TEST_F(BeastArenaTest, TheServerRefusesTheYoungAndThoseWithoutAFightingMount) {
     open(other);
     EXPECT_TRUE(other.screen.shows("您还没有出战坐骑"));
     EXPECT_FALSE(other.screen.has("beastFightingWindow"));
+}
+
+TEST_F(BeastArenaTest, TheCityLordsQuestLeadsIntoTheArenaFromTheTrackerAndAChallengeMeetsIt) {
+    constexpr int kArenaQuest = 20231;
+    ASSERT_EQ(standin::acceptQuest(role, kArenaQuest), kQuestSuccess);
+    enter();
+    EXPECT_TRUE(screen.within("newTaskFollow").shows("参与斗兽，挑战其他玩家坐骑一次。"));
+    player.within("newTaskFollow").tap(byText("斗兽"));
+    advance(2500);
+    ASSERT_TRUE(screen.has("beastFightingWindow")) << "the tracker's 斗兽 opens the arena";
+    screen.shot("beast-arena-from-quest");
+    challengeFirst();
+    ASSERT_TRUE(advanceUntil([this] { return playback().hasEnded(); }, 180'000));
+    player.tap("beastFightingPlayback/exitButton");
+    player.tap("beastFightingWindow/closeBtn");
+    advance(500);
+    screen.shot("beast-arena-quest-met");
+    EXPECT_EQ(standin::handInQuest(role, kArenaQuest), kQuestSuccess)
+        << "the challenge meets the quest's target";
 }
 
 TEST_F(BeastArenaTest, AChallengeIsPlayedToItsEndAndLeavingRefreshesTheArena) {

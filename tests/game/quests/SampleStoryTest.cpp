@@ -129,7 +129,8 @@ TEST_F(SampleStoryTest, TheFlyShoesTakeAStoneAndLandAtTheNpc) {
     enterWorld();
     advance(1000);
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_TASK, std::nullopt);
-    player.tap("taskbar2").tapText("日常任务").tapText("清剿狐妖");
+    // The side quests, folded, leave the daily ones in sight.
+    player.tap("taskbar2").tapText("支线任务").tapText("日常任务").tapText("清剿狐妖");
     screen.shot("quests-window-acceptable");
     const int stones = standin::countItems(role, 28201);
     player.tap("flyShoes");

@@ -6,6 +6,7 @@
 #include "game/mounts/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/mounts.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 
 #include <fmt/format.h>
@@ -24,6 +25,8 @@ constexpr int kOutsideLadder = 500;
 constexpr int kMostExchanges = 60;
 constexpr int kMostRecords = 8;
 constexpr int kTopShown = 20;
+/// 城主's quest, which the first challenge meets.
+constexpr int kArenaQuest = 20231;
 constexpr int kRewardPeriodSeconds = 3 * 24 * 3600;
 constexpr int kKeeperIdBase = 700000;
 
@@ -406,6 +409,7 @@ void challenge(Request& request, const CCMD16044& ask) {
     sendHealthAndMoney(role);
     role.push(16049, SCMD16049{.a_result = won ? 1 : 2, .b_liquan = gold, .c_lockCopper = copper});
     arena.fights[id] = std::move(fight);
+    meetQuestTargets(role, kArenaQuest);
 }
 
 void replay(Request& request, const CCMD16047& ask) {

@@ -68,6 +68,11 @@ std::vector<TaskTips> targetsOf(GameServer& server, const Xml& quest) {
             targets.emplace_back().a_type = QuestTarget::kChooseCamp;
         } else if (element.name() == "date") {
             targets.emplace_back().a_type = QuestTarget::kStartCoupleJourney;
+        } else if (element.name() == "beastFight") {
+            // Met by a challenge in the beast arena, which the tracker's 斗兽 opens.
+            TaskTips& target = targets.emplace_back();
+            target.a_type = QuestTarget::kChallengeMount;
+            target.e_count = 1;
         } else if (element.name() == "blessing") {
             // Met when the day's guild blessing is claimed.
             TaskTips& target = targets.emplace_back();
