@@ -195,6 +195,33 @@ TEST_F(SampleGuideTest, ANewcomerClaimsAGiftAndAPreview) {
     }
 }
 
+class SampleVeteranGuideTest : public BeforeStandIn {
+protected:
+    SampleVeteranGuideTest() { role.record.j_level = 40; }
+};
+
+// A role of 40 takes every preview in turn, the highest first: both of the career's suit pieces come.
+TEST_F(SampleVeteranGuideTest, EveryPreviewDownToThirtyGivesTheCareersBeltAndBoots) {
+    enterWorld();
+    advance(1000);
+    const int belt = 10902 + 1000 * role.record.m_career;
+    std::vector<std::string> taken;
+    for (int turn = 0; turn < 20 && screen.has("unlockPreviewIcon"); ++turn) {
+        player.tap("unlockPreviewIcon");
+        advance(300);
+        if (!screen.within("taskLockGuider").shows("领取奖励")) {
+            break;
+        }
+        taken.push_back(screen.textOf("taskLockGuider"));
+        player.within("taskLockGuider").tapText("领取奖励");
+        advance(500);
+    }
+    screen.shot("guide-previews-all-taken");
+    const auto owned = [](int typeId) { return GoodsListManage::getInstance().getGoodsNumByTypeId(typeId); };
+    EXPECT_EQ(owned(belt), 1) << "the belt of 第一件套装, after " << taken.size() << " previews";
+    EXPECT_EQ(owned(belt + 2), 1) << "the boots of 第二件套装";
+}
+
 // The treasure's preview comes long before the treasure, and names the level at which the character window's
 // treasure page gives the first one.
 TEST_F(SampleGuideTest, TheTreasuresPreviewNamesTheLevelOfTheFirstTreasure) {
