@@ -2851,21 +2851,23 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedAct
 }
 
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
-    // A link that walks the role from the arrival to 马招弟 or Korivan大会负责人 ends with the two in sight,
-    // clear of the tracker and the cards down the left, once the NPC's dialog is left.
+    // A link that walks the role to an NPC of the square ends with the two in sight, clear of the tracker and
+    // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper
+    // end leaves below the role's left, stands clear of the row of requests above the chat too.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
     ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
     advance(2000);
     const TilePoint arrival = role.server.state<standin::World>().plan.scenes.at(kCity).arrival;
-    for (const auto& [type, who] :
-         {std::pair{kSpringKeeper, "马招弟"}, {kLeagueOfficer, "Korivan大会负责人"}}) {
+    for (const auto& [type, who, from] : {std::tuple{kSpringKeeper, "马招弟", arrival},
+                                          {kLeagueOfficer, "Korivan大会负责人", arrival},
+                                          {kTowerKeeper, "诛魔使者", TilePoint{18, 29}}}) {
         SCOPED_TRACE(who);
-        standin::moveToScene(role, kCity, arrival);
+        standin::moveToScene(role, kCity, from);
         ASSERT_TRUE(advanceUntil([&] {
             return baseSceneId(SceneManager::getInstance().currentId) == kCity &&
-                   !screen.has<SceneLoading>() && SceneManager::getInstance().roleTilePos() == arrival;
+                   !screen.has<SceneLoading>() && SceneManager::getInstance().roleTilePos() == from;
         }));
         advance(2000);
         closeWhatOpensByItself(*this);
@@ -2883,16 +2885,17 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
         }
         ASSERT_TRUE(found) << who << " is not in sight";
         const Ref<korivan::Player> own = Scene::getInstance().role();
-        std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
-        for (const Ref<DisplayObject>& piece : found->children()) {
-            parts.push_back(piece);
-        }
-        // The row of requests keeps to its own place by the role's feet, whatever stands there.
-        for (const Ref<DisplayObject>& part : parts) {
+        for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
             for (const Covering& covering : hudPartsOver(screen, part)) {
+                // The row of requests keeps to its own place above the chat, whatever walks there.
                 if (!covering.hudPart.ends_with("notificationRow")) {
-                    ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
                 }
+            }
+        }
+        for (const Ref<DisplayObject>& part : found->children()) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
             }
         }
         const Rect box = found->stageBounds();

@@ -653,7 +653,7 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     if (her.screen.has("hotspringEnterPage")) {
         her.player.tap("hotspringEnterPage/closeBtn");
     }
-    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{13, 35}},
+    for (const auto& [sitter, goal] : {std::pair{static_cast<HeadlessClient*>(this), TilePoint{12, 34}},
                                        std::pair{&her, TilePoint{16, 34}}}) {
         const Point there = sitter->run([goal] {
             return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(goal));

@@ -47,13 +47,13 @@ TEST_F(Tray, RequestsOfOneKindCollectUnderOneIconWhichCountsTheirIds) {
     EXPECT_THAT(first->idList(), ElementsAre(7, 8));
     EXPECT_TRUE(screen.within(first).showsExactly("2"));
     EXPECT_THAT(tray.notifyList()[1]->idList(), ElementsAre(1));
-    EXPECT_EQ(first->localToGlobal(), Point(262, 320)) << "the row has one place from the first request on";
+    EXPECT_EQ(first->localToGlobal(), Point(262, 380)) << "the row has one place from the first request on";
     // Three stand in a line; the fourth begins a line above, clear of what stands right of the row.
-    EXPECT_EQ(lastPet->localToGlobal(), Point(262, 320 - first->height()));
+    EXPECT_EQ(lastPet->localToGlobal(), Point(262, 380 - first->height()));
 
     tray.removePetNotify(1);
     bus.dispatchEvent(EventName::SCREENSIZE_CHANGE, true);
-    EXPECT_EQ(lastPet->localToGlobal(), Point(262 + 2 * first->width(), 320));
+    EXPECT_EQ(lastPet->localToGlobal(), Point(262 + 2 * first->width(), 380));
 }
 
 TEST_F(Tray, InAFightTheRowAndThePopsStandAsideUntilASafeSceneOrAFeatureShowsThem) {

@@ -23,9 +23,9 @@ namespace {
 using Kind = NotificationKind;
 
 /// The row starts this far from the lower left corner, from the first request on, whatever the screen did
-/// before: above the chat, right of the column of text pops, clear of the HUD's buttons and of the quest
-/// tracker.
-constexpr Point kAnchor{262, 160};
+/// before: just above the chat, below where the role and those it stands beside at the middle of the screen
+/// are seen, right of the column of text pops, clear of the HUD's buttons and of the quest tracker.
+constexpr Point kAnchor{262, 100};
 /// How far one line of the row reaches from the anchor: three icons. A longer line would run under the panels
 /// that stand at the right half of the screen, as the league's battle panel, and onto the icons that stand
 /// aside for the row; the icons that come after go on a new line above, so that every one stays in reach.
