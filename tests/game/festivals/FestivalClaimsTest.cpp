@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
 #include "game/bag/useFromBag.hpp"
+#include "game/daily/DailyModel.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/view/ActivityView.hpp"
 #include "game/festivals/view/GiftCardView.hpp"
@@ -86,6 +87,28 @@ TEST_F(FestivalClaims, TheServerOpeningVipCardIsClaimedOnceAndTheEquipmentShowsI
 TEST_F(FestivalClaims, TheNewcomerPackLeadsToTheCardsPageAndToTheHubsGiftList) {
     player.tapText("新手大礼包");
     settle();
+    // The page lists what the card gives, the hub's 新手卡礼包, where it named nine things of which the card
+    // gave none but the transfer stones, and those 20 where it gives 5.
+    const Ref<DailyTaskVo> card = DailyModel::getInstance().getDailyTaskVOByID(50001);
+    ASSERT_TRUE(card);
+    const std::vector<std::string> shown = screen.texts();
+    const auto page = std::ranges::find_if(
+        shown, [](const std::string& shownText) { return text::contains(shownText, "新手大礼包内容："); });
+    ASSERT_NE(page, shown.end());
+    const std::vector<std::string> pack = text::split(card->intruceInfo, ";");
+    EXPECT_EQ(pack.size(), 9U);
+    for (const std::string& piece : pack) {
+        const std::vector<std::string> sides = text::split(piece, "x");
+        ASSERT_EQ(sides.size(), 2U) << piece;
+        const Ref<GoodsBasic> item = GoodsListManage::getInstance().getBasicGood(std::stoi(sides[0]));
+        ASSERT_TRUE(item) << piece;
+        const std::string named = item->goods_name + "×" + sides[1];
+        const std::size_t at = page->find(named);
+        ASSERT_NE(at, std::string::npos) << named << " in " << *page;
+        const std::size_t after = at + named.size();
+        EXPECT_TRUE(after == page->size() || std::isdigit(static_cast<unsigned char>((*page)[after])) == 0)
+            << named << " in " << *page;
+    }
     player.tapLink("newGuy");
     EXPECT_EQ(browser.opened,
               (std::vector<std::string>{ConfigManager::getInstance().SERVER_URL + "user/newcomer-card.php"}));

@@ -17,9 +17,9 @@ namespace {
 constexpr int kBluePotions = 23107;
 constexpr int kBlueStone = 21500;
 constexpr int kNotInCatalogue = 99999;
-constexpr int kRouge = 24000;
+constexpr int kBoundIngots = 28024;
 constexpr int kTransferStones = 28201;
-constexpr int kHealthPotions = 23006;
+constexpr int kMountStones = 24823;
 
 SCMD30070 present(int current, int seconds) {
     return {.a_current = current,
@@ -217,18 +217,20 @@ TEST_F(PresentsWithStandIn, ATimedPresentAndAnOnlinePresentAreClaimedAndACodeRed
     EXPECT_TRUE(screen.shows("领取成功"));
     EXPECT_TRUE(screen.within("onlinePresentsIcon").shows("00:10:00"));
 
-    // The newcomer card gives what the daily hub's 新手卡礼包 lists: 24000x5;28201x5;23006x2.
+    // The newcomer card gives what the daily hub's 新手卡礼包 lists: nine things, among them
+    // 28024x5, 28201x20 and 24823x10.
     const GoodsListManage& bag = GoodsListManage::getInstance();
     const int stones = bag.getGoodsNumByTypeId(kTransferStones);
-    const int potions = bag.getGoodsNumByTypeId(kHealthPotions);
+    const int ingots = bag.getGoodsNumByTypeId(kBoundIngots);
+    const int mountStones = bag.getGoodsNumByTypeId(kMountStones);
     GameDispatcher::getInstance().dispatchEvent(EventName::PRESENTS_GIFT_CARD,
                                                 std::string(GiftCardTypes::GREENHAND_CARD));
     player.fill("giftCardInput", "XINSHOU2024").tapText("确定");
     advance(500);
     EXPECT_TRUE(screen.shows("成功领取该礼包物品"));
-    EXPECT_EQ(bag.getGoodsNumByTypeId(kRouge), 5);
-    EXPECT_EQ(bag.getGoodsNumByTypeId(kTransferStones), stones + 5);
-    EXPECT_EQ(bag.getGoodsNumByTypeId(kHealthPotions), potions + 2);
+    EXPECT_EQ(bag.getGoodsNumByTypeId(kBoundIngots), ingots + 5);
+    EXPECT_EQ(bag.getGoodsNumByTypeId(kTransferStones), stones + 20);
+    EXPECT_EQ(bag.getGoodsNumByTypeId(kMountStones), mountStones + 10);
 }
 
 } // namespace
