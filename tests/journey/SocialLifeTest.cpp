@@ -35,10 +35,10 @@ protected:
     }
 
     HeadlessClient& comeInWithHer() {
-        growUp(role, {16, 33});
+        growUp(role, {15, 33});
         standin::giveItems(role, SampleGoods::kRedPotion, 20);
         standin::Role& her = addRole({.name = kFriend, .career = 2, .sex = 2});
-        growUp(her, {17, 33});
+        growUp(her, {16, 33});
         enterWorld();
         advance(2000);
         HeadlessClient& client = bringIn(her);
