@@ -2152,6 +2152,15 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                 if (couple.size() == 2 && namesTouch(*couple.front(), *couple.back())) {
                     found.emplace_back("the couple's names touch");
                 }
+                // The camera shows the couple and the matchmaker together, whoever's screen it is.
+                const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+                const auto onScreen = [&stage](const Rect& part) { return stage.united(part) == stage; };
+                for (const Ref<korivan::Player>& actor : couple) {
+                    if (actor->playerVo &&
+                        !(onScreen(actor->stageBounds()) && onScreen(actor->nameLayer->stageBounds()))) {
+                        found.push_back(actor->playerVo->name() + " is not wholly on the screen");
+                    }
+                }
                 for (const Ref<DisplayObject>& line : LayerManager::msgLayer()->children()) {
                     const auto caption = line.as<TextField>();
                     if (caption && line->isShown() && caption->text().starts_with("月老：") &&
@@ -2160,11 +2169,27 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     }
                 }
                 for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
-                    if (bubble->isShown() && underAnIcon(bubble->stageBounds())) {
+                    if (!bubble->isShown()) {
+                        continue;
+                    }
+                    if (underAnIcon(bubble->stageBounds())) {
                         found.emplace_back("the matchmaker's bubble lies under an icon");
                     }
-                    if (bubble->isShown() && bubble->stageBounds().y < 0) {
+                    if (bubble->stageBounds().y < 0) {
                         found.emplace_back("the screen's top cuts the matchmaker's bubble");
+                    }
+                    if (!bubble->parent().as<NPC>()) {
+                        continue;
+                    }
+                    if (!onScreen(bubble->stageBounds())) {
+                        found.emplace_back("an edge of the screen cuts the matchmaker's bubble");
+                    }
+                    for (const Covering& covering : hudPartsOver(client->screen, bubble)) {
+                        found.push_back("over the matchmaker's bubble: " + describe(covering));
+                    }
+                    if (const Ref<DisplayObjectContainer> matchmaker = bubble->parent();
+                        matchmaker && !stage.contains(matchmaker->localToGlobal())) {
+                        found.emplace_back("the matchmaker stands off the screen");
                     }
                 }
                 return found;

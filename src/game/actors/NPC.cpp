@@ -169,19 +169,30 @@ void NPC::step() {
     if (!chatText_ || chatText_->parent() != this || !isOnStage()) {
         return;
     }
-    // Over the head, where it stands, unless the screen's top edge would cut it: then just inside the edge,
-    // so that what an NPC high on the screen says to whoever stands below it can be read.
+    // Over the head, where it stands, unless an edge of the screen would cut it: then just inside that edge,
+    // so that what an NPC high on the screen or at its side says to whoever stands below it can be read.
     const Point feet = localToGlobal();
     const double scale = localToGlobal({0, 1}).y - feet.y;
     if (scale <= 0 || feet.y < 0 || feet.y > StageProxy::height()) {
         return;
     }
     const double own = bubbleOverTheHead();
+    const Rect shown = chatText_->stageBounds();
     // Where it would be drawn in its own place, its frame's edge and all.
-    const double natural = chatText_->stageBounds().y + (own - chatText_->y()) * scale;
+    const double natural = shown.y + (own - chatText_->y()) * scale;
     const double placed = own + std::max(0.0, -natural) / scale;
     if (placed != chatText_->y()) {
         chatText_->setY(placed);
+    }
+    const double ownX = -chatText_->width() / 2;
+    const double left = shown.x + (ownX - chatText_->x()) * scale;
+    const double past = left + shown.width - StageProxy::width();
+    double placedX = ownX;
+    if (feet.x >= 0 && feet.x <= StageProxy::width()) {
+        placedX += (left < 0 ? -left : (past > 0 ? -std::min(past, left) : 0.0)) / scale;
+    }
+    if (placedX != chatText_->x()) {
+        chatText_->setX(placedX);
     }
 }
 

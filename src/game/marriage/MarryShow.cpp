@@ -175,6 +175,7 @@ void MarryShow::initSpeaking(std::string_view groom, std::string_view bride) {
 void MarryShow::startMarry() {
     marrying = true;
     hudBack_.cancel();
+    coupleInSight_.reset();
     keepTheHudOff(true);
     TimerManager::getInstance().add(kLineTime, step_);
 }
@@ -189,9 +190,15 @@ void MarryShow::step() {
         girlName.clear();
         count = 0;
         removeLayerMode(LayerManager::windowLayer());
-        hudBack_.start(kLastBubbleMs, {this, [this] { keepTheHudOff(false); }});
+        hudBack_.start(kLastBubbleMs, {this, [this] {
+                                           keepTheHudOff(false);
+                                           coupleInSight_.reset();
+                                       }});
         send(kCertificate);
         return;
+    }
+    if (count == 0) {
+        coupleInSight_.emplace(boyId, girlId);
     }
     speak(count);
     ++count;

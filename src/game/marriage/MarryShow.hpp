@@ -7,8 +7,10 @@
 
 #include <array>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korivan {
@@ -47,6 +49,10 @@ public:
 
     const std::vector<std::string>& speaking() const { return Speaking; }
     int queuedBursts() const { return static_cast<int>(fireList.size()); }
+
+    /// From the first line until the matchmaker's last bubble has gone: the groom's and the bride's ids, whom
+    /// the camera keeps in sight with the matchmaker; none else.
+    std::optional<std::pair<int, int>> coupleInSight() const { return coupleInSight_; }
 
     /// While set, the direction keys do not walk the own role.
     bool marrying = false;
@@ -88,6 +94,7 @@ private:
     Callback<> step_{this, &MarryShow::step};
     Callback<> queueStep_{this, &MarryShow::stepQueue};
     OneShot hudBack_;
+    std::optional<std::pair<int, int>> coupleInSight_;
     /// The scene in which the show put the presents away, 0 when it did not.
     int giftsPutAwayIn_ = 0;
 };

@@ -5,12 +5,15 @@
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryShow.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/scene/world/SceneActors.hpp"
 #include "ui/StageProxy.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace korivan {
 namespace {
@@ -89,9 +92,70 @@ double SceneScroll::acrossForTheNpc() {
     return (target.center().x + self.center().x) / 2 - screenWidth / 2;
 }
 
+std::optional<Point> SceneScroll::focusOnTheCeremony() const {
+    const std::optional<std::pair<int, int>> couple = MarryShow::getInstance().coupleInSight();
+    if (!couple) {
+        return std::nullopt;
+    }
+    // The groom, the bride and the matchmaker who weds them, with their names and what they say.
+    std::optional<Rect> together;
+    double feet = -std::numeric_limits<double>::infinity();
+    const auto take = [&together](const DisplayObject& actor) {
+        if (actor.isOnStage()) {
+            const Rect part = actor.stageBounds();
+            together = together ? together->united(part) : part;
+        }
+    };
+    for (const int id : {couple->first, couple->second}) {
+        const auto found = scene().PlayerDic().find(id);
+        if (found != scene().PlayerDic().end() && found->second) {
+            take(*found->second);
+            feet = std::max(feet, found->second->localToGlobal().y);
+            if (found->second->nameLayer) {
+                take(*found->second->nameLayer);
+            }
+        }
+    }
+    const auto& npcs = parts().actors->npcsByType();
+    if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+        matchmaker != npcs.end() && matchmaker->second) {
+        take(*matchmaker->second);
+    }
+    if (!together) {
+        return std::nullopt;
+    }
+    // Their middle in the middle of the screen, but the couple's feet no lower than the role's room lets the
+    // role's own stand clear of the HUD at the bottom, as far as the map allows.
+    const Point shift = Point() - offset_ - displacement_;
+    const Point middle = together->center() + shift;
+    double top = middle.y - StageProxy::height() / 2;
+    if (const std::optional<Rect>& room = model().roleRoom(); room && !room->isEmpty()) {
+        top = std::max(top, feet + shift.y - room->bottom());
+    }
+    const double widest = std::max(0.0, model().width() - StageProxy::width());
+    const double highest = std::max(0.0, model().height() - StageProxy::height());
+    return Point(std::clamp(std::trunc(middle.x - StageProxy::width() / 2), 0.0, widest),
+                 std::clamp(std::trunc(top), 0.0, highest));
+}
+
 void SceneScroll::step() {
     const std::optional<Point>& stored = model().focusPos();
     if (!stored) {
+        return;
+    }
+    // While the wedding is held the camera shows the couple and the matchmaker together, wherever the role
+    // would stand otherwise.
+    if (const std::optional<Point> ceremony = focusOnTheCeremony()) {
+        if (*ceremony != goal_) {
+            goal_ = *ceremony;
+            isEasing_ = true;
+        }
+        if (isEasing_) {
+            const Point eased = offset_ - (offset_ + goal_) * kEasing;
+            offset_ = {std::trunc(eased.x), std::trunc(eased.y)};
+            isEasing_ = (offset_ + goal_).length() > 2;
+            scene().move(offset_ + displacement_);
+        }
         return;
     }
     // While the role faces what it chose above it, the camera eases the role down its room by as much, so

@@ -34,6 +34,8 @@ private:
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();
+    /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
+    std::optional<Point> focusOnTheCeremony() const;
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
     Point offset_;
