@@ -9,6 +9,7 @@
 #include "game/sync/fightRecords.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
+#include "standin/features/inventory.hpp"
 
 #include "ui/widgets/CustomCheckBox.hpp"
 #include <fmt/format.h>
@@ -198,6 +199,10 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     // The gift is paid once, and the client counts what the server holds.
     EXPECT_EQ(role.record.z3a_lockCopper, copperBefore + gift.bindingCopper);
     EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), role.record.z3a_lockCopper);
+    // So is the pack that the gift names for the places up to 100.
+    ASSERT_LE(rank, 100);
+    const int pack = rank == 1 ? 28835 : rank <= 10 ? 28834 : rank <= 25 ? 28833 : 28832;
+    EXPECT_EQ(standin::countItems(role, pack), 1) << "the pack of place " << rank << " is in the bag";
 
     // Asked again before the next settlement, the server refuses, and nothing more is paid.
     openLobby(*this);

@@ -10,6 +10,8 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -714,6 +716,11 @@ void claimGift(Request& request) {
     role.record.z3a_lockCopper += copper;
     addCultivation(role, culture);
     addSpirit(role, spirit);
+    // The pack that the reply names comes to the bag, or by mail when the bag is full.
+    if (bag != 0 && !giveItems(role, bag)) {
+        sendSystemMail(role, "竞技场排名奖励", "您的竞技场排名奖励因背包已满，通过邮件发送给您。",
+                       {.typeId = bag});
+    }
     // The client adds the bound copper of the reply to what it shows; a money push beside it would count the
     // gift twice there.
     request.reply(SCMD49014{Code::kDone, culture, copper, spirit, kGiftSeconds, bag});
