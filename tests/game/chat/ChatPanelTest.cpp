@@ -29,6 +29,8 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
 namespace korivan::test {
 namespace {
 
@@ -40,6 +42,21 @@ protected:
     std::string typed() { return screen.get<TextField>("chatPanel/input")->text(); }
     bool panelTakes(Point point) {
         return screen.get<ChatSystem>()->contains(screen.stage().targetAt(point));
+    }
+
+    /// With something open in front of the panel: the first Escape takes only that away, the next folds the
+    /// panel, and neither asks to leave.
+    template <typename IsInFront>
+    void expectEscapeClosesTheFrontThenThePanel(IsInFront isInFront, std::string_view front) {
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(isInFront()) << front;
+        EXPECT_TRUE(screen.has("chatPanel/input")) << "the panel went with " << front;
+        EXPECT_FALSE(screen.shows("继续游戏"));
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(screen.has("chatPanel/input"));
+        EXPECT_FALSE(screen.shows("继续游戏"));
     }
 };
 
@@ -395,15 +412,8 @@ TEST_F(ChatPanel, ANameTappedAsTheLinesMoveOnUnderItIsTheOneThePlayerSaw) {
 TEST_F(ChatPanel, EscapeClosesTheChannelListAndThenFoldsThePanelBeforeItAsksToLeave) {
     player.tap("chatPanel/channelButton");
     ASSERT_TRUE(screen.has<ChannelTarBar>());
-    player.key(KeyCode::ESCAPE);
-    advance(300);
-    EXPECT_FALSE(screen.has<ChannelTarBar>());
-    EXPECT_TRUE(screen.has("chatPanel/input")) << "the list and the panel went at once";
-    EXPECT_FALSE(screen.shows("继续游戏"));
-    player.key(KeyCode::ESCAPE);
-    advance(300);
-    EXPECT_FALSE(screen.has("chatPanel/input"));
-    EXPECT_FALSE(screen.shows("继续游戏"));
+    expectEscapeClosesTheFrontThenThePanel([this] { return screen.has<ChannelTarBar>(); },
+                                           "the channel list");
     player.key(KeyCode::ESCAPE);
     advance(300);
     EXPECT_TRUE(screen.shows("继续游戏")) << "with nothing left open Escape asks to leave";
@@ -414,15 +424,7 @@ TEST_F(ChatPanel, EscapeTakesThePlayerMenuAwayFirstAndThenFoldsThePanelBehindIt)
     ASSERT_TRUE(screen.has("chatPanel/input"));
     player.tapLink("1,77");
     ASSERT_TRUE(screen.has<PlayerMenu>());
-    player.key(KeyCode::ESCAPE);
-    advance(300);
-    EXPECT_FALSE(screen.has<PlayerMenu>());
-    EXPECT_TRUE(screen.has("chatPanel/input")) << "the panel behind the menu went with it";
-    EXPECT_FALSE(screen.shows("继续游戏"));
-    player.key(KeyCode::ESCAPE);
-    advance(300);
-    EXPECT_FALSE(screen.has("chatPanel/input"));
-    EXPECT_FALSE(screen.shows("继续游戏"));
+    expectEscapeClosesTheFrontThenThePanel([this] { return screen.has<PlayerMenu>(); }, "the player's menu");
 }
 
 TEST_F(ChatPanel, ALineShowsOnlyOnceItsItemsAndFacesAreDrawn) {
