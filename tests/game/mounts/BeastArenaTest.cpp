@@ -8,6 +8,7 @@
 #include "game/mounts/view/BeastFightingSystemMessage.hpp"
 #include "game/mounts/view/BeastFightingWindow.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 
@@ -177,6 +178,39 @@ TEST_F(BeastArenaTest, SkippingShowsTheResultAtOnceAndAReplayPlaysAgain) {
     EXPECT_EQ(playback().messages()->lines().size(), 1U);
     advance(2600);
     EXPECT_GE(playback().roundShown(), 1);
+}
+
+// The playback has no close button; Escape leaves it as its exit button does, while it plays and at its end,
+// and the arena behind it goes only with the next press.
+TEST_F(BeastArenaTest, EscapeLeavesThePlaybackBeforeTheArenaAndAsksToLeaveOnlyLast) {
+    enter();
+    for (const bool atTheEnd : {false, true}) {
+        SCOPED_TRACE(atTheEnd ? "at the end" : "while it plays");
+        open();
+        challengeFirst();
+        advance(2600);
+        if (atTheEnd) {
+            player.tap("beastFightingPlayback/skipButton");
+        }
+        ASSERT_TRUE(playback().isPop());
+        ASSERT_EQ(playback().hasEnded(), atTheEnd);
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(playback().isPop()) << "the playback in front goes first";
+        EXPECT_TRUE(screen.has("beastFightingWindow")) << "the arena behind it stays";
+        EXPECT_FALSE(screen.shows("继续游戏"));
+        EXPECT_TRUE(playback().fightingStats().empty()) << "nothing more plays";
+        advance(5000);
+        EXPECT_FALSE(playback().isPop());
+
+        player.key(KeyCode::ESCAPE);
+        advance(300);
+        EXPECT_FALSE(screen.has("beastFightingWindow"));
+        EXPECT_FALSE(screen.shows("继续游戏"));
+    }
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("继续游戏")) << "with nothing left open Escape asks to leave";
 }
 
 TEST_F(BeastArenaTest, AChallengeIsBoughtWithGoldAndRefusedWithout) {

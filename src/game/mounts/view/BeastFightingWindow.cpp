@@ -597,6 +597,14 @@ void BeastFightingWindow::exitWindow() {
     send(16042);
 }
 
+bool BeastFightingWindow::closeOnEscape() {
+    if (!isPop()) {
+        return false;
+    }
+    exitWindow();
+    return true;
+}
+
 void BeastFightingWindow::replayFighting() {
     onFightingStart();
 }

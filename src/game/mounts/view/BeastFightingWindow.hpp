@@ -65,6 +65,8 @@ public:
     ~BeastFightingWindow() override;
 
     void setIsPop(bool shown) override;
+    /// It has no close button: Escape leaves it as its exit button does, while it plays too.
+    bool closeOnEscape() override;
     void setRewards(std::string_view text) { rewards_ = text; }
     const std::string& rewards() const { return rewards_; }
 
