@@ -9,7 +9,9 @@
 #include "game/sync/fightRecords.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 
 #include "ui/widgets/CustomCheckBox.hpp"
 #include <fmt/format.h>
@@ -187,6 +189,10 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
                                          gift.culture, gift.bindingCopper, gift.lingli)));
     const int copperBefore = role.record.z3a_lockCopper;
     ASSERT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), copperBefore);
+    // A spirit charm raises what kills give; the gift is the one the question names, charm or none.
+    constexpr int kSpiritCharm = 23303;
+    standin::grantGoodsBuff(role, kSpiritCharm, 0, 3600);
+    const int spiritBefore = standin::spiritOf(role);
     // A tap just inside the corner of 是's picture is a tap on 是.
     const Ref<DisplayObject> yes = screen.findByText("是").front();
     const Rect picture = yes->stageBounds();
@@ -199,6 +205,7 @@ TEST_F(ArenaAgainstStandIn, TheRankingGiftPaysWhatItsQuestionOffers) {
     // The gift is paid once, and the client counts what the server holds.
     EXPECT_EQ(role.record.z3a_lockCopper, copperBefore + gift.bindingCopper);
     EXPECT_EQ(RoleManager::getInstance().roleInfo->lockCopper(), role.record.z3a_lockCopper);
+    EXPECT_EQ(standin::spiritOf(role), spiritBefore + gift.lingli) << "the spirit told is the spirit granted";
     // So is the pack that the gift names for the places up to 100.
     ASSERT_LE(rank, 100);
     const int pack = rank == 1 ? 28835 : rank <= 10 ? 28834 : rank <= 25 ? 28833 : 28832;

@@ -128,6 +128,21 @@ TEST_F(BooksAndMountsTest, ThePotionsAndCharmsThatThePlayerComesByWorkFromTheBag
     standin::killMonster(role, wolf->first);
     ASSERT_EQ(role.level(), level);
     EXPECT_EQ(role.record.k_exp, experience + 36) << "a wolf's 30 and a fifth more";
+
+    // The spirit charm raises what a kill gives, and nothing else: a reward pays what it names.
+    constexpr int kSpiritCharm = 23303;
+    player.tapItem(give(kSpiritCharm)).tapText("使用道具");
+    advance(500);
+    EXPECT_TRUE(standin::hasGoodsBuff(role, kSpiritCharm));
+    const auto next =
+        std::ranges::find_if(mobs, [](const auto& entry) { return entry.second.kind->experience == 30; });
+    ASSERT_NE(next, mobs.end());
+    int spirit = standin::spiritOf(role);
+    standin::killMonster(role, next->first);
+    EXPECT_EQ(standin::spiritOf(role), spirit + 24) << "a kill's 20 and a fifth more";
+    spirit = standin::spiritOf(role);
+    standin::addSpirit(role, 100);
+    EXPECT_EQ(standin::spiritOf(role), spirit + 100);
 }
 
 TEST_F(BooksAndMountsTest, ABookTheRoleCannotYetReadStaysInTheBag) {

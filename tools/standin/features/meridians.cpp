@@ -313,7 +313,8 @@ const Feature kMeridians("meridians", [](Handlers& handlers) {
         request.reply(SCMD25090{code, wish.a_id, meridian != nullptr ? meridian->breach : 0});
     });
     handlers.hear<RoleLevelled>(onLevelled);
-    handlers.hear<MonsterKilled>([](const MonsterKilled& kill) { addSpirit(kill.role, kSpiritAKill); });
+    handlers.hear<MonsterKilled>(
+        [](const MonsterKilled& kill) { addSpirit(kill.role, withSpiritCharm(kill.role, kSpiritAKill)); });
 });
 
 } // namespace

@@ -122,15 +122,17 @@ int spiritOf(const Role& role) {
     return number::parseInt(role.record.z5_lingli);
 }
 
-void addSpirit(Role& role, int amount) {
-    // A spirit charm that burns raises what is gained, the strongest of them.
+int withSpiritCharm(Role& role, int spirit) {
     constexpr std::pair<int, int> kCharms[] = {{23305, 150}, {23303, 120}, {23300, 110}};
     for (const auto& [charm, percent] : kCharms) {
-        if (amount > 0 && hasGoodsBuff(role, charm)) {
-            amount = amount * percent / 100;
-            break;
+        if (hasGoodsBuff(role, charm)) {
+            return spirit * percent / 100;
         }
     }
+    return spirit;
+}
+
+void addSpirit(Role& role, int amount) {
     role.record.z5_lingli = std::to_string(spiritOf(role) + amount);
     role.push(13018, SCMD13018{.a_list = {{kSpiritScore, spiritOf(role)}}});
 }

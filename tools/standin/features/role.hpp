@@ -33,8 +33,11 @@ bool spendGold(Role& role, int amount);
 
 /// Spirit power, which the record holds as a text.
 int spiritOf(const Role& role);
-/// A negative amount takes away.
+/// A negative amount takes away. What is added is added as it stands: a reward tells what it gives.
 void addSpirit(Role& role, int amount);
+/// The spirit of a kill, raised by the spirit charm that burns, the strongest of them, as the experience
+/// charm raises the kill's experience.
+int withSpiritCharm(Role& role, int spirit);
 void addCultivation(Role& role, int amount);
 
 /// These two change a record only, and tell nobody. `category` is one of `FightValueModel`'s.
