@@ -4,8 +4,14 @@
 #include "game/crossserver/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/role/PlayerInfoVo.hpp"
+#include "game/role/RoleManager.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/standInAnswer.hpp"
+
+#include <fmt/format.h>
+
+#include <optional>
 
 namespace korivan::test {
 namespace {
@@ -66,6 +72,72 @@ INSTANTIATE_TEST_SUITE_P(BoundPurses, ChampionshipStake,
                                          Stake{1, 1, 6'000, 0, 1, 1'000, 0},
                                          Stake{2, 3, 90'000, 49, 6, 90'000, 49},
                                          Stake{2, 2, 0, 30, 1, 0, 0}));
+
+struct Settlement {
+    int playerId;
+    std::int8_t currency;
+    std::int8_t tier;
+    int purseAfterBet;
+    int purseAfterRound;
+    std::int16_t result;
+    const char* mail;
+};
+
+class ChampionshipSettlement : public ChampionshipAgainstStandIn,
+                               public testing::WithParamInterface<Settlement> {};
+
+// Once the round is over a fighter who won pays the stake back twice over, into its purse; a fighter knocked
+// out keeps it. The player reads which by mail.
+TEST_P(ChampionshipSettlement, TheRoundPaysAWonBetBackDoubleAndKeepsALostOne) {
+    const Settlement& bet = GetParam();
+    const bool inGold = bet.currency == 2;
+    role.record.z3a_lockCopper = 20'000;
+    role.record.z2_yin = 30;
+    const int& purse = inGold ? role.record.z2_yin : role.record.z3a_lockCopper;
+    std::optional<SCMD45109> settled;
+    const Ref<Object> ear = make<Object>();
+    CustomSocket::getInstance().addCmdListener(45109, ear,
+                                               [&settled](const SCMD45109& reply) { settled = reply; });
+    const auto reply = standInAnswer<SCMD45110>(
+        *this, 45110,
+        CCMD45110{.a_goldState = bet.currency, .b_goldNum = bet.tier, .c_playerId = bet.playerId});
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->a_result, 1);
+    player.tapText("确定");
+    EXPECT_EQ(purse, bet.purseAfterBet);
+    advance(30'000);
+    settle();
+    EXPECT_EQ(purse, bet.purseAfterBet) << "nothing before the round is over";
+    EXPECT_FALSE(settled);
+    advance(31'000);
+    settle();
+    EXPECT_EQ(purse, bet.purseAfterRound);
+    const PlayerInfoVo& shown = *RoleManager::getInstance().roleInfo;
+    EXPECT_EQ(inGold ? shown.silver() : shown.lockCopper(), bet.purseAfterRound)
+        << "the client shows the purse";
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->a_result, bet.result);
+    EXPECT_EQ(settled->b_betState, bet.currency);
+    advance(600'000);
+    settle();
+    EXPECT_EQ(purse, bet.purseAfterRound) << "a bet is settled once";
+
+    player.tap("UI_mailBtn");
+    settle();
+    player.tap("mailRow0/title");
+    settle();
+    EXPECT_TRUE(screen.within("mailDetail").shows("争霸投注"));
+    EXPECT_TRUE(screen.within("mailDetail").shows(bet.mail));
+    screen.shot(fmt::format("championship-standin-settled-{}", bet.playerId));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, ChampionshipSettlement,
+    testing::Values(
+        Settlement{1011, 1, 1, 15'000, 25'000, 1,
+                   "【天罡选手11】在本轮比赛中获胜，双倍返还投注金额：绑定铜币10000。"},
+        Settlement{1018, 1, 2, 0, 0, 2, "【天罡选手18】在本轮比赛中被淘汰，投注金额绑定铜币20000已没收。"},
+        Settlement{2032, 2, 2, 0, 60, 1, "【地煞选手32】在本轮比赛中获胜，双倍返还投注金额：绑定元宝60。"}));
 
 TEST_F(ChampionshipAgainstStandIn, ABetWithNoBoundCopperIsRefusedAndLeavesTheFighterOpen) {
     role.record.z3a_lockCopper = 0;

@@ -5,6 +5,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
@@ -31,6 +32,8 @@ constexpr int kPromotedSoFar = 3;
 constexpr int kBoutMilliseconds = 9000;
 constexpr int kMatchedToArenaMilliseconds = 1500;
 constexpr const char* kOpponent = "拜月";
+/// The day's round is fought this long after a bet on it, where a real server fights it at 16:00.
+constexpr int kRoundMilliseconds = 60'000;
 
 namespace Result {
 constexpr int kDone = 1;
@@ -47,6 +50,7 @@ struct Championship {
     int betClass = 0;
     int betState = 0;
     int betGold = 0;
+    bool betSettled = false;
     bool signedUp = false;
     bool prizeWaits = true;
     int wins = 0;
@@ -178,6 +182,40 @@ void overview(Request& request, const CCMD45102& ask) {
                             .r_playerSingleSerList = bracketOf(bracketClass)});
 }
 
+/// In the stand-in's last 32 the better seed of each pair goes on: 1 beats 8, 2 beats 7, and so on.
+bool winsItsPair(int playerId) {
+    constexpr int kSeedsPerZone = 8;
+    const int seed = playerId % 10;
+    return seed <= kSeedsPerZone / 2;
+}
+
+/// The round is over: a fighter who won pays the stake back twice over, into the purse it came from; one who
+/// was knocked out keeps it. The settlement is pushed and told by mail.
+void settleBet(Role& role) {
+    Championship& own = role.state<Championship>();
+    if (own.betOn == 0 || own.betSettled) {
+        return;
+    }
+    own.betSettled = true;
+    const bool won = winsItsPair(own.betOn);
+    const bool inGold = own.betState == 2;
+    const std::string stake = fmt::format("{}{}", inGold ? "绑定元宝" : "绑定铜币", own.betGold);
+    const int paid = won ? own.betGold * 2 : 0;
+    if (won) {
+        (inGold ? role.record.z2_yin : role.record.z3a_lockCopper) += paid;
+        sendHealthAndMoney(role);
+    }
+    role.push(45109, SCMD45109{.a_result = static_cast<std::int16_t>(won ? 1 : 2),
+                               .b_betState = static_cast<std::int16_t>(own.betState),
+                               .c_betGold = won ? paid : own.betGold});
+    const std::string fighter = nameOf(own.betOn);
+    sendSystemMail(
+        role, "争霸投注",
+        won ? fmt::format("您投注的选手【{}】在本轮比赛中获胜，双倍返还投注金额：{}{}。", fighter,
+                          inGold ? "绑定元宝" : "绑定铜币", paid)
+            : fmt::format("您投注的选手【{}】在本轮比赛中被淘汰，投注金额{}已没收。", fighter, stake));
+}
+
 void bet(Request& request, const CCMD45110& stake) {
     Championship& own = request.role.state<Championship>();
     const int bracketClass = stake.c_playerId / 1000;
@@ -214,6 +252,13 @@ void bet(Request& request, const CCMD45110& stake) {
     own.betState = inGold ? 2 : 1;
     own.betGold = amount;
     request.reply(SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(bracketClass)});
+    const int id = request.role.id();
+    GameServer& server = request.server;
+    server.after(kRoundMilliseconds, [&server, id] {
+        if (Role* const bettor = server.findRole(id)) {
+            settleBet(*bettor);
+        }
+    });
 }
 
 void history(Request& request, const CCMD45119& match) {
