@@ -77,6 +77,36 @@ TEST_F(Guessing, TakingPartRollsTheDigitsWhichStopByThemselvesAndAskAgain) {
     EXPECT_FALSE(view().numbers()->isPlaying());
 }
 
+// The centre button's tip tells that the digits stop by themselves: a tap on 开始竞猜 shows it, and it goes
+// as the digits stop, by 停止 or by themselves, and does not come again over the spent button.
+TEST_F(Guessing, TheAutomaticStopsTipGoesWhenTheDigitsStop) {
+    constexpr const char* kTip = "30秒就会自动停止";
+    for (const bool byHand : {true, false}) {
+        SCOPED_TRACE(byHand ? "停止" : "by themselves");
+        open({.b_totalMoney = 500'000});
+        player.tap("centerBtn");
+        server.expect(30032).reply(SCMD30032{.a_result = 1, .b_myResultNumb = 736});
+        advance(50);
+        ASSERT_EQ(view().centreFrame(), GuessingView::kCentreStop);
+        EXPECT_TRUE(screen.shows(kTip)) << "the tap on 开始竞猜 tells it";
+        if (byHand) {
+            player.tap("centerBtn");
+        } else {
+            ASSERT_TRUE(advanceUntil([this] { return view().centreFrame() == GuessingView::kCentreInactive; },
+                                     31'000));
+        }
+        advance(50);
+        EXPECT_EQ(view().centreFrame(), GuessingView::kCentreInactive);
+        EXPECT_FALSE(screen.shows(kTip));
+        player.tap("centerBtn");
+        advance(50);
+        EXPECT_FALSE(screen.shows(kTip)) << "a tap on the spent button";
+        advance(2000);
+        server.clear();
+        view().setIsPop(false);
+    }
+}
+
 TEST_F(Guessing, TheLuckyNumberStopsRollingDigitsOnItself) {
     open({.b_totalMoney = 500'000});
     player.tap("centerBtn");

@@ -7,6 +7,8 @@
 #include "display/text/TextField.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
+#include "game/shell/tips/TipHelps.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "game/shell/tips/ToolTipManager.hpp"
 #include "net/send.hpp"
 #include "ui/place.hpp"
@@ -164,8 +166,9 @@ GuessingView::GuessingView() {
     centerBtn_ = background_->child<MovieClip>("centerBtn");
     centerBtn_->gotoAndStop(kCentreInactive);
     centerBtn_->setButtonMode(true);
+    // The tip hears a tap before the button does, so that a tap which stops the digits takes it away again.
+    centreTip_ = ToolTipManager::getInstance().setToolTip(centerBtn_, "30秒就会自动停止");
     onTap(centerBtn_, {this, &GuessingView::onCentreTap});
-    ToolTipManager::getInstance().setToolTip(centerBtn_, "30秒就会自动停止");
     background_->child<TextField>("curTotalMoneyTitleTxt")->setText("当前奖池奖金：");
     background_->child<TextField>("theLuckyNumberTitleTxt")->setText("本期幸运号码为：");
     background_->child<TextField>("lastLuckyPlayersTitleTxt")->setText("上一期双倍卡：");
@@ -200,10 +203,10 @@ void GuessingView::setData(const SCMD30031& state) {
     const int mine = state.d_myResultNumb;
     const int lucky = state.c_theLuckyNum;
     if (mine == 0) {
-        centerBtn_->gotoAndStop(kCentreStart);
+        showCentre(kCentreStart);
         mine_->setText("您尚未竞猜");
     } else {
-        centerBtn_->gotoAndStop(kCentreInactive);
+        showCentre(kCentreInactive);
         numbers_->init(mine);
         mine_->setText("您的竞猜结果为：" + std::to_string(mine));
     }
@@ -241,27 +244,36 @@ void GuessingView::onCentreTap() {
     case kCentreStop:
         TimerManager::getInstance().remove({this, &GuessingView::autoStop});
         numbers_->stopAtNumber(_resultNumb);
-        centerBtn_->gotoAndStop(kCentreInactive);
+        showCentre(kCentreInactive);
         break;
-    default: break;
+    default: showCentre(kCentreInactive); break;
+    }
+}
+
+void GuessingView::showCentre(int frame) {
+    centerBtn_->gotoAndStop(frame);
+    // Once the digits stop, or when the player has taken part, nothing stops by itself any more.
+    if (const TipsCanvas* const canvas = TipsCanvas::existing();
+        frame == kCentreInactive && canvas != nullptr && canvas->isShownBy(centreTip_.get())) {
+        centreTip_->clearFunction();
     }
 }
 
 void GuessingView::getBackMyResult(int number) {
     _resultNumb = number;
     TimerManager::getInstance().add(kAutoStopMs, {this, &GuessingView::autoStop});
-    centerBtn_->gotoAndStop(kCentreStop);
+    showCentre(kCentreStop);
     numbers_->start();
 }
 
 void GuessingView::autoStop() {
     TimerManager::getInstance().remove({this, &GuessingView::autoStop});
-    centerBtn_->gotoAndStop(kCentreInactive);
+    showCentre(kCentreInactive);
     numbers_->stopAtNumber(_resultNumb);
 }
 
 void GuessingView::getBackSystemResult(int number) {
-    centerBtn_->gotoAndStop(kCentreInactive);
+    showCentre(kCentreInactive);
     if (numbers_->isPlaying()) {
         numbers_->stopAtNumber(number);
         return;

@@ -10,6 +10,7 @@ namespace korivan {
 class CustomButton;
 class MovieClip;
 class TextField;
+class TipHelps;
 struct SCMD30031;
 
 /// One rolling digit, 1 to 9.
@@ -80,12 +81,15 @@ public:
 
 private:
     void onCentreTap();
+    /// Puts the centre button on a frame; the automatic stop's tip goes with the rolling.
+    void showCentre(int frame);
     void autoStop();
     void reveal();
     void stopTimers();
 
     Ref<MovieClip> background_;
     Ref<MovieClip> centerBtn_;
+    Ref<TipHelps> centreTip_;
     Ref<TextField> pool_;
     Ref<TextField> lucky_;
     Ref<TextField> mine_;
