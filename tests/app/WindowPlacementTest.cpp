@@ -2964,6 +2964,43 @@ TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
     }
 }
 
+TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHasWalkedUpToHer) {
+    // 桃花仙子 stands by the village's east edge, where the camera can go no further across: the two come out
+    // from under the icons on the right rather than stand over each other's names among them.
+    constexpr int kVillage = 101;
+    constexpr int kFairy = 10106;
+    start();
+    closeWhatOpensByItself(*this);
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kVillage, .npcId = kFairy});
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("告辞"); }, 20'000)) << "her dialog never opens";
+    player.tapText("告辞");
+    advance(2000);
+    look("village-fairy-walked-up-to");
+    Ref<NPC> found;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo->typeId == kFairy) {
+            found = npc;
+        }
+    }
+    ASSERT_TRUE(found) << "桃花仙子 is not in sight";
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+    for (const Ref<DisplayObject>& piece : found->children()) {
+        parts.push_back(piece);
+    }
+    for (const Ref<DisplayObject>& part : parts) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            if (!covering.hudPart.ends_with("notificationRow")) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+    }
+    const Rect box = found->stageBounds();
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+                box.bottom() <= StageProxy::height())
+        << "桃花仙子 is off the screen";
+}
+
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
     // The lord waits at the court's far end, above whoever comes up to fight him, where the strip's two lines
     // stand; as the role takes him on, the camera lets both be seen.

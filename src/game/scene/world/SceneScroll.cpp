@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace korivan {
 namespace {
@@ -25,6 +26,8 @@ constexpr double kQuakeSize = 30;
 constexpr double kQuakeSeconds = 0.4;
 /// How far above the role, foot to foot, what it chose may stand for the camera to keep it in sight.
 constexpr double kNearAbove = 300;
+/// How far down the screen, as a share of its height, the role's feet may go for the NPC to clear the HUD.
+constexpr double kLowestFeet = 0.75;
 /// How far the role may step from where it began to talk before the camera lets the NPC go.
 constexpr double kGoneOn = 60;
 
@@ -138,6 +141,34 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() const {
                  std::clamp(std::trunc(top), 0.0, highest));
 }
 
+double SceneScroll::upForTheNpc(Point goal) const {
+    const Ref<Player> own = role();
+    const Ref<NPC> shown = npc_.lock();
+    if (!own || !shown || !shown->isOnStage()) {
+        return 0;
+    }
+    // Where the two will stand once the easing is done.
+    const Point shift = (Point() - goal) - offset_;
+    double up = 0;
+    std::vector<Rect> boxes{own->stageBounds(), shown->stageBounds()};
+    if (own->nameLayer && own->nameLayer->isOnStage()) {
+        boxes.push_back(own->nameLayer->stageBounds());
+    }
+    for (Rect box : boxes) {
+        box.x += shift.x;
+        box.y += shift.y;
+        for (const Rect& hud : model().hudOverTheWorld()) {
+            if (hud.intersects(box)) {
+                up = std::max(up, hud.bottom() - box.y);
+            }
+        }
+    }
+    // No lower than keeps the role's feet clear of the bar and the chat along the bottom.
+    const Rect self = own->stageBounds();
+    const double feet = self.bottom() + shift.y;
+    return std::clamp(std::min(up, StageProxy::height() * kLowestFeet - feet), 0.0, goal.y);
+}
+
 void SceneScroll::step() {
     const std::optional<Point>& stored = model().focusPos();
     if (!stored) {
@@ -164,12 +195,17 @@ void SceneScroll::step() {
     // Beside an NPC it chose, the two stand either side of the screen's middle.
     const double across = acrossForTheNpc();
     Point wanted = *stored;
+    bool atTheEdge = false;
     if (across != 0) {
         const double widest = std::max(0.0, model().width() - StageProxy::width());
-        wanted =
-            model().keepRoleInRoom({std::clamp(std::trunc(-offset_.x + across), 0.0, widest), stored->y});
+        const double x = std::trunc(-offset_.x + across);
+        atTheEdge = x < 0 || x > widest;
+        wanted = model().keepRoleInRoom({std::clamp(x, 0.0, widest), stored->y});
     }
-    const Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
+    Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
+    if (atTheEdge) {
+        goal.y -= std::trunc(upForTheNpc(goal));
+    }
     if (goal != goal_) {
         goal_ = goal;
         isEasing_ = true;

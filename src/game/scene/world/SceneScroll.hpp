@@ -36,6 +36,9 @@ private:
     double acrossForTheNpc();
     /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
     std::optional<Point> focusOnTheCeremony() const;
+    /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
+    /// map's edge keeps them from the screen's middle and the icons at the top stand over them there.
+    double upForTheNpc(Point goal) const;
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
     Point offset_;
