@@ -2966,7 +2966,8 @@ TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
 
 TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHasWalkedUpToHer) {
     // 桃花仙子 stands by the village's east edge, where the camera can go no further across: the two come out
-    // from under the icons on the right rather than stand over each other's names among them.
+    // from under the icons on the right rather than stand over each other's names among them, and the walk
+    // up to her ends beside her rather than under her feet.
     constexpr int kVillage = 101;
     constexpr int kFairy = 10106;
     start();
@@ -2999,6 +3000,8 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
     EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
                 box.bottom() <= StageProxy::height())
         << "桃花仙子 is off the screen";
+    EXPECT_EQ(found->nameLabel()->alpha(), 1) << "桃花仙子's name fades under the icons";
+    EXPECT_FALSE(box.intersects(own->nameLayer->stageBounds())) << "桃花仙子 stands over the role's name";
 }
 
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
