@@ -276,6 +276,42 @@ protected:
               [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
     }
 
+    /// A team of two in 边界蛮地: he goes in at the border guard's board, and she after him, into his
+    /// instance.
+    HeadlessClient& goIntoTheBorderlandsTogether() {
+        role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
+        role.record.e_hp = role.record.f_hp_lim = 90'000;
+        HeadlessClient& her = comeInWithHer();
+        teamUp(her);
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->player.tap("teamListWindow/closeBtn");
+        }
+        advance(kGlanceMs);
+
+        // At 800 wide the guard stands under the HUD's right column; he is talked to from beside him.
+        setOutFor({22, 37});
+        await("the walk towards the guard", [&] { return standin::tileOf(hero()).x >= 21; });
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard);
+        awaitDialog();
+        player.within("dialogView").tapText("进入边界蛮地");
+        await("the board", [&] { return screen.has("teamRecruitBoard"); });
+        player.tap("teamRecruitBoard/enterBtn");
+        awaitScene();
+        // She goes in by the same board, into his instance.
+        her.run(
+            [] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard); });
+        advance(kGlanceMs);
+        her.player.within("dialogView").tapText("进入边界蛮地");
+        await("her board", [&] { return her.screen.has("teamRecruitBoard"); });
+        her.player.tap("teamRecruitBoard/enterBtn");
+        await("both inside one instance", [&] {
+            return baseSceneId(hero().sceneId()) == kBorderlands &&
+                   standIn.findRole(kFriend)->sceneId() == hero().sceneId();
+        });
+        advance(3000);
+        return her;
+    }
+
 private:
     int herShots_ = 0;
 };
@@ -372,36 +408,7 @@ TEST_F(TeamAndGuildLife, AGuildRaisedToLevelThreeSignsUpForTheSiegeAndBothMember
 // next stage, and at the horned beast's fall each is offered the way out and taken out when its countdown
 // ends.
 TEST_F(TeamAndGuildLife, TheTeamInTheBorderlandsIsToldOfEachStageAndLeavesTogetherAtTheBeastsFall) {
-    role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
-    role.record.e_hp = role.record.f_hp_lim = 90'000;
-    HeadlessClient& her = comeInWithHer();
-    teamUp(her);
-    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
-        each->player.tap("teamListWindow/closeBtn");
-    }
-    advance(kGlanceMs);
-
-    // He goes in at the border guard's board, and she after him.
-    // At 800 wide the guard stands under the HUD's right column; he is talked to from beside him.
-    setOutFor({22, 37});
-    await("the walk towards the guard", [&] { return standin::tileOf(hero()).x >= 21; });
-    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard);
-    awaitDialog();
-    player.within("dialogView").tapText("进入边界蛮地");
-    await("the board", [&] { return screen.has("teamRecruitBoard"); });
-    player.tap("teamRecruitBoard/enterBtn");
-    awaitScene();
-    // She goes in by the same board, into his instance.
-    her.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard); });
-    advance(kGlanceMs);
-    her.player.within("dialogView").tapText("进入边界蛮地");
-    await("her board", [&] { return her.screen.has("teamRecruitBoard"); });
-    her.player.tap("teamRecruitBoard/enterBtn");
-    await("both inside one instance", [&] {
-        return baseSceneId(hero().sceneId()) == kBorderlands &&
-               standIn.findRole(kFriend)->sceneId() == hero().sceneId();
-    });
-    advance(3000);
+    HeadlessClient& her = goIntoTheBorderlandsTogether();
 
     // He alone fights.
     const auto cleared = [&] { return static_cast<bool>(screen.shows("已经完成副本，是否离开？")); };
@@ -424,6 +431,40 @@ TEST_F(TeamAndGuildLife, TheTeamInTheBorderlandsIsToldOfEachStageAndLeavesTogeth
     herShot(her, "borderlands-cleared");
     await("both back in the city after the countdown",
           [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
+}
+
+// On 挂机 the two clear 边界蛮地, and neither is taken out before answering the leave window: the cleared
+// dungeon's way out is that window, whose 离开 or 20 seconds take each out, not a portal that the leader's
+// auto-fight walks into as soon as the last monster falls.
+TEST_F(TeamAndGuildLife, OnAutoFightTheTeamInTheBorderlandsIsAskedBeforeItIsTakenOut) {
+    HeadlessClient& her = goIntoTheBorderlandsTogether();
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tap("UI_pkAutoBtn");
+        each->advance(kGlanceMs);
+        each->player.tapText("开始挂机");
+        each->advance(kGlanceMs);
+    }
+    const auto asked = [](HeadlessClient& client) {
+        return static_cast<bool>(client.screen.shows("已经完成副本，是否离开？"));
+    };
+    await("his leave window", [&] { return asked(*this); });
+    await("hers", [&] { return asked(her); });
+    EXPECT_TRUE(model().isAutoFight());
+    advance(5000);
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        EXPECT_TRUE(asked(*each)) << "the window waits for an answer";
+        EXPECT_TRUE(each->screen.shows("离开(1"));
+    }
+    EXPECT_EQ(baseSceneId(hero().sceneId()), kBorderlands) << "the leader is still inside";
+    EXPECT_EQ(baseSceneId(standIn.findRole(kFriend)->sceneId()), kBorderlands);
+    shot("borderlands-auto-fight-asked");
+    herShot(her, "borderlands-auto-fight-asked");
+
+    player.tapText("离开(");
+    await("him in the city", [&] { return hero().sceneId() == 300; });
+    EXPECT_EQ(baseSceneId(standIn.findRole(kFriend)->sceneId()), kBorderlands) << "she answers for herself";
+    await("her in the city when her countdown ends",
+          [&] { return standIn.findRole(kFriend)->sceneId() == 300; });
 }
 
 } // namespace

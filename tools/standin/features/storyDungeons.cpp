@@ -311,8 +311,10 @@ void onChapterKill(Role& role, const MonsterKind& kind) {
     }
 }
 
-/// Whoever of the team makes the kill, everyone inside hears of the next stage, and of the way out at the
-/// end.
+/// Whoever of the team makes the kill, everyone inside hears of the next stage. The cleared dungeon opens no
+/// portal: each is left by its leave window (离开, or its 20 seconds) or the exit button, and a portal would
+/// take a role on auto-fight out at once, since auto-fight walks to a story dungeon's portal when no monster
+/// is left.
 void onStoryKill(Role& role, const MonsterKind& kind) {
     int& stage = stageOf(role);
     Zone& zone = zoneOf(role);
@@ -336,13 +338,6 @@ void onStoryKill(Role& role, const MonsterKind& kind) {
         zone.addMob(kBeast);
     } else if (stage == 3 && type == kHornedBeast) {
         begin(kCleared);
-        // The way out opens where the beast stood.
-        SCMD12071 exits;
-        exits.a_exitList.push_back(
-            {.a_id = 1, .b_sceneId = 300, .c_sceneName = "开天城", .d_x = 15, .e_y = 10});
-        for (const Role* each : inside) {
-            each->push(12071, exits);
-        }
     }
 }
 
