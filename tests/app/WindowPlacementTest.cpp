@@ -181,6 +181,8 @@ constexpr int kLeagueOfficer = 21300;
 constexpr int kTrader = 20127;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
+/// How long into its three seconds a ceremony line's caption has risen in and its bubble is drawn.
+constexpr int kCaptionRisenMs = 700;
 constexpr double kWideStage = 1280;
 
 /// Shadows and ornaments may reach this far over the edge.
@@ -2121,7 +2123,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     player.tapText("开始拜堂");
     her.player.tapText("开始拜堂");
     // While the show plays, and until the matchmaker's last bubble has gone, no icon stands over the couple,
-    // their names, the caption at the top or the matchmaker's bubble.
+    // their names, the caption at the top or the matchmaker's bubble, the hall's icon and the guide's line
+    // in the lower middle neither, and the caption keeps off the couple's names. Each look comes once the
+    // line's caption has risen in and its bubble is drawn.
     const auto expectTheShowClear = [&](const std::string& when) {
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
             const std::string seer = client == &her ? "her" : "his";
@@ -2132,6 +2136,12 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                 for (const Ref<DisplayObject>& gift : LayerManager::giftLayer()->children()) {
                     if (gift->isShown()) {
                         icons.push_back(gift->stageBounds());
+                    }
+                }
+                for (const char* name : {"marryHallIcon", "guideLine"}) {
+                    if (const Ref<DisplayObject> lower = client->screen.find(name);
+                        lower && lower->isShown()) {
+                        icons.push_back(lower->stageBounds());
                     }
                 }
                 const auto underAnIcon = [&](const Rect& part) {
@@ -2161,12 +2171,32 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         found.push_back(actor->playerVo->name() + " is not wholly on the screen");
                     }
                 }
+                bool captionShown = false;
                 for (const Ref<DisplayObject>& line : LayerManager::msgLayer()->children()) {
                     const auto caption = line.as<TextField>();
-                    if (caption && line->isShown() && caption->text().starts_with("月老：") &&
-                        underAnIcon(line->stageBounds())) {
+                    const auto spoken = [&](const std::string& text) {
+                        return text.starts_with("月老：") ||
+                               std::ranges::any_of(couple, [&](const Ref<korivan::Player>& actor) {
+                                   return actor->playerVo && text.starts_with(actor->playerVo->name() + "：");
+                               });
+                    };
+                    if (!caption || !line->isShown() || line->alpha() == 0 || !spoken(caption->text())) {
+                        continue;
+                    }
+                    captionShown = true;
+                    if (underAnIcon(line->stageBounds())) {
                         found.push_back("the caption runs across an icon: " + caption->text());
                     }
+                    for (const Ref<korivan::Player>& actor : couple) {
+                        if (actor->playerVo &&
+                            line->stageBounds().intersects(actor->nameLayer->stageBounds())) {
+                            found.push_back("the caption runs across " + actor->playerVo->name() +
+                                            "'s name: " + caption->text());
+                        }
+                    }
+                }
+                if (!captionShown && when != "wedding-ceremony-end") {
+                    found.emplace_back("no caption shows the line");
                 }
                 for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
                     if (!bubble->isShown()) {
@@ -2199,13 +2229,14 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
             }
         }
     };
+    advance(kCaptionRisenMs);
     for (int line = 0; line < MarryShow::kLines; ++line) {
         advance(3000);
         if (line % 4 == 1 || line == MarryShow::kLines - 1) {
             expectTheShowClear(fmt::format("wedding-ceremony-line-{}", line));
         }
     }
-    advance(4500);
+    advance(4500 - kCaptionRisenMs);
     expectTheShowClear("wedding-ceremony-end");
     advance(3000 * 2 + 11'000);
     player.tap("marryHallIcon").tapLink("5");

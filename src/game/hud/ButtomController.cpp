@@ -119,6 +119,12 @@ void ButtomController::addShowText(std::string_view html) {
     }
 }
 
+void ButtomController::putShowTextAside(bool aside) {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->putShowTextAside(aside);
+    }
+}
+
 void ButtomController::removeShowTF() {
     if (ButtomView* const hud = ButtomView::existing()) {
         hud->removeShowTF();

@@ -31,6 +31,8 @@ public:
     /// The one line of markup in the lower middle of the screen, or none.
     static void addShowText(std::string_view html);
     static void removeShowTF();
+    /// While set, the line keeps off the screen for a show that a scene plays, and a new one waits unseen.
+    static void putShowTextAside(bool aside);
     /// The button of the sealing contest, from the level that opens it.
     static void addChildPkTuLong_Btn();
     /// Hides the anti-addiction button, which an adult does not need.

@@ -499,6 +499,7 @@ void MarryController::onIntoScene(const IntoScene& scene) {
             }
         }
         placeIcon();
+        _icon->setVisible(!iconAside_);
         // The icon belongs to the hall like the HUD's buttons: it lies behind every window, those open before
         // the scene came too, as the daily hub that opens at an entry, and behind the chat that the player
         // opened, which stands in front of the HUD round it, on the layer of the tray's icons.
@@ -515,6 +516,13 @@ void MarryController::onIntoScene(const IntoScene& scene) {
     }
     if (_actionMarryView) {
         _actionMarryView->setIsPop(false);
+    }
+}
+
+void MarryController::putIconAside(bool aside) {
+    iconAside_ = aside;
+    if (_icon) {
+        _icon->setVisible(!aside);
     }
 }
 

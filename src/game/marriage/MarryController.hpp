@@ -69,6 +69,8 @@ public:
     /// The proposal window, with the friends who may be proposed to.
     void openStartMarryView();
     static bool isWeddingScene(int sceneId);
+    /// While set, the hall's icon keeps off the screen for the ceremony's show.
+    void putIconAside(bool aside);
 
     /// Where the last free rescue went, kept for a paid retry when the day's allowance is used up. The
     /// guild's teleport reply clears them once the retry has gone out.
@@ -136,6 +138,7 @@ private:
     Ref<MarryBookView> _marryBookView;
     Ref<MarryButton> _marryBtn;
     Ref<DisplayObject> _icon;
+    bool iconAside_ = false;
 
     OneShot alertTime;
     bool isClick = false;

@@ -7,7 +7,9 @@
 #include "game/chat/records.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
 #include "game/hud/ActivityController.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -135,6 +137,10 @@ void MarryShow::keepTheHudOff(bool off) {
     NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
     // On a wide screen the lines run to where the online presents' counter stands.
     coverPresentsCounter(off);
+    // The hall's icon and the guide's line stand in the lower middle, where the couple's names come on a
+    // small screen; the ceremony has already closed what the icon opens.
+    MarryController::getInstance().putIconAside(off);
+    ButtomController::putShowTextAside(off);
     // The presents beside the minimap stand where the caption runs on a wide screen, and over the couple
     // on a small one. The scene's own rule shows or hides them at every change of scene; they come back
     // here only in the scene that the show put them away in.

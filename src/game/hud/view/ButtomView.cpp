@@ -373,11 +373,20 @@ void ButtomView::setSurroundingsVisible(bool visible) {
 void ButtomView::addShowText(std::string_view html) {
     if (!showtextfield_) {
         showtextfield_ = make<CustomTextfield>();
+        showtextfield_->setName("guideLine");
         showtextfield_->setAutoSize(TextFieldAutoSize::CENTER);
     }
     showtextfield_->setHtmlText(html);
+    showtextfield_->setVisible(!showTextAside_);
     addChild(showtextfield_);
     placeShowText();
+}
+
+void ButtomView::putShowTextAside(bool aside) {
+    showTextAside_ = aside;
+    if (showtextfield_) {
+        showtextfield_->setVisible(!aside);
+    }
 }
 
 void ButtomView::placeShowText() {

@@ -53,6 +53,7 @@ public:
     /// The one line of markup in the lower middle of the screen.
     void addShowText(std::string_view html);
     void removeShowTF();
+    void putShowTextAside(bool aside);
 
     void addChildPkTuLong_Btn();
     /// The blinking tip over the login-reward icon.
@@ -121,6 +122,7 @@ private:
     Ref<Shape> barFoot_;
     double rolePanelHeight_ = 0;
     bool buttomShow_ = false;
+    bool showTextAside_ = false;
     bool resizeFlag_ = false;
     bool isTweening_ = false;
 };
