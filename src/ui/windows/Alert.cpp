@@ -104,6 +104,7 @@ Ref<Alert> Alert::show(std::string_view text, std::string_view title, int mode, 
     alert->fitSkin();
     alert->showTitle(title);
     alert->answered_ = static_cast<bool>(onOk) || static_cast<bool>(onCancel) || static_cast<bool>(onNever);
+    alert->escapePressesOk_ = false;
     alert->showButtons({labelOr(okLabel, mode == kNotice ? OKLABEL : YESLABEL), onOk},
                        {labelOr(cancelLabel, NOLABEL), onCancel}, {labelOr(neverLabel, "不再提示"), onNever});
     alert->centreMessage();
@@ -126,7 +127,7 @@ bool Alert::answerNo() {
     }
     const bool hasNo = mode_ != kNotice && mode_ != kYesOnly;
     if (!hasNo && answered_) {
-        return false;
+        return escapePressesOk_ && pressOnlyButton();
     }
     // The no is the second button of a row, the only one of a cancel alert; a bare notice is just closed.
     const auto buttons = buttonRow_->children();

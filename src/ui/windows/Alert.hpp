@@ -58,6 +58,9 @@ public:
     /// Escape: presses the no of a question, or closes a notice that nothing hangs on. False when it has
     /// no such way out.
     bool answerNo();
+    /// Lets Escape press the only button of a notice whose button does what closing it would, such as putting
+    /// away the window that it ends. Until the next `show`.
+    void letEscapePressOk() { escapePressesOk_ = true; }
     /// Enter: presses the button of an alert that has only one. False for any other.
     bool pressOnlyButton();
 
@@ -105,6 +108,7 @@ private:
     std::string asked_;
     bool answered_ = false;
     bool closed_ = false;
+    bool escapePressesOk_ = false;
 };
 
 } // namespace korivan

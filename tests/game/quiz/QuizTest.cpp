@@ -5,6 +5,7 @@
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "game/quiz/view/AnswerView.hpp"
 #include "harness/InWorld.hpp"
+#include "platform/Input.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
@@ -120,6 +121,22 @@ TEST_F(QuizWindow, ResultsAndTheSummaryAreTold) {
     EXPECT_TRUE(screen.shows("答题结束，答对：12题；得分：150；\n获得经验：7500；获得灵力：300。"));
     player.tapText("确定");
     EXPECT_FALSE(screen.has("answerView"));
+}
+
+// The summary's only way out is its 确定, which also puts the window away: Escape presses it, and the next
+// Escape asks to leave.
+TEST_F(QuizWindow, EscapeTakesTheSummaryAndTheWindowWithIt) {
+    server.push(37009, SCMD37009{.a_num = 12, .b_score = 150, .c_exp = 7500, .d_spirit = 300});
+    advance(20);
+    ASSERT_TRUE(screen.shows("答题结束，答对：12题"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.shows("答题结束，答对：12题"));
+    EXPECT_FALSE(screen.has("answerView"));
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("继续游戏"));
 }
 
 /// The same window on each kind of screen.

@@ -348,7 +348,11 @@ void AnswerView::updateButtonAbleNum(const SCMD37005& spent) {
 }
 
 void AnswerView::answerEnd(const std::string& text) {
-    Alert::show(text, "答题结束", Alert::kNotice, {this, [this] { closeWindow(); }}, {}, Alert::OKLABEL);
+    // Its 确定 only puts the window away, so Escape may press it.
+    if (const Ref<Alert> summary = Alert::show(text, "答题结束", Alert::kNotice,
+                                               {this, [this] { closeWindow(); }}, {}, Alert::OKLABEL)) {
+        summary->letEscapePressOk();
+    }
 }
 
 bool AnswerView::getEnable() const {
