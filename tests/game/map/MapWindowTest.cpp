@@ -25,6 +25,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace korivan::test {
@@ -213,6 +215,35 @@ TEST_F(MapWindowTest, OnlyThePlacesOfThisWorldCanBeChosen) {
         server.expectNone(12023);
         EXPECT_TRUE(screen.get("worldOverview")->visible()) << beyond;
         EXPECT_FALSE(screen.has("otherList")) << beyond;
+    }
+}
+
+// The scroll lays the places out as one walks between them: the village's door to the ridge is on its east
+// edge and its door to the city on its south edge, and the ridge's to 牧野 on its east edge.
+TEST_F(MapWindowTest, TheWorldMapLaysThePlacesOutAsTheDoorsBetweenThemLie) {
+    struct Road {
+        const char* from;
+        const char* to;
+        Point way;
+    };
+    const Point east{1, 0};
+    const Point west{-1, 0};
+    const Point south{0, 1};
+    player.tapText("世界");
+    const auto centreOf = [this](const char* symbol) {
+        const Ref<DisplayObject> place = screen.get(symbol);
+        const Rect bounds = place->localBounds();
+        return place->localToGlobal({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    };
+    for (const Road& road : {Road{"m101", "m102", east}, Road{"m101", "m300", south},
+                             Road{"m102", "m101", west}, Road{"m102", "m105", east}}) {
+        const Point from = centreOf(road.from);
+        const Point to = centreOf(road.to);
+        const double dx = to.x - from.x;
+        const double dy = to.y - from.y;
+        const double along = dx * road.way.x + dy * road.way.y;
+        EXPECT_GT(along, std::hypot(dx, dy) * std::cos(std::numbers::pi / 4))
+            << road.to << " lies the other way from " << road.from << ": " << dx << ", " << dy;
     }
 }
 
