@@ -1,5 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
+#include "game/hud/buffs.hpp"
+#include "game/hud/view/BuffContainer.hpp"
 #include "game/items/GoodsInfo.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/records.hpp"
@@ -143,6 +145,47 @@ TEST_F(BooksAndMountsTest, ThePotionsAndCharmsThatThePlayerComesByWorkFromTheBag
     spirit = standin::spiritOf(role);
     standin::addSpirit(role, 100);
     EXPECT_EQ(standin::spiritOf(role), spirit + 100);
+}
+
+// A pouch keeps what it holds on the buff bar, with what is left, and makes up out of a fight what the fight
+// took.
+TEST_F(BooksAndMountsTest, APouchStoresItsHealthOrManaAndMakesUpWhatAFightTook) {
+    constexpr int kRedPouch = 23006;
+    constexpr int kGreatBluePouch = 23107;
+    raiseTo(30);
+    role.record.f_hp_lim = role.record.e_hp = 5000;
+    role.record.h_mp_lim = role.record.g_mp = 90000;
+    standin::sendRecord(role);
+    const BuffContainer& bar = BuffContainer::getInstance();
+    const int health = bar.getHpBuffValue();
+
+    player.tapItem(give(kGreatBluePouch)).tapText("使用道具");
+    advance(500);
+    EXPECT_EQ(standin::countItems(role, kGreatBluePouch), 0);
+    EXPECT_EQ(role.record.g_mp, 90000);
+    EXPECT_EQ(bar.getMpBuffValue(), 60000) << "a full role keeps the pouch's mana for later";
+    player.tapItem(give(kRedPouch)).tapText("使用道具");
+    advance(500);
+    EXPECT_EQ(bar.getHpBuffValue(), health + 50000);
+    for (const Ref<BuffItem>& icon : screen.findAll<BuffItem>()) {
+        if (icon->id == BuffId::kManaPouch) {
+            player.tap(icon);
+        }
+    }
+    EXPECT_TRUE(screen.shows("剩余量：60000"));
+    screen.shot("bag-pouch-stored");
+
+    standin::strikeRole(role, 2000);
+    role.record.g_mp -= 15000;
+    const int lost = 5000 - role.record.e_hp;
+    ASSERT_GT(lost, 0);
+    advance(1000);
+    EXPECT_LT(role.record.e_hp, 5000) << "nothing is made up in the fight";
+    advance(6000);
+    EXPECT_EQ(role.record.e_hp, 5000);
+    EXPECT_EQ(role.record.g_mp, 90000);
+    EXPECT_EQ(bar.getMpBuffValue(), 45000);
+    EXPECT_EQ(bar.getHpBuffValue(), health + 50000 - lost);
 }
 
 TEST_F(BooksAndMountsTest, ABookTheRoleCannotYetReadStaysInTheBag) {

@@ -301,6 +301,7 @@ void endFights(const Tick& tick) {
         if (endsAt != 0 && endsAt <= tick.server.now()) {
             endsAt = 0;
             role->push(20007, SCMD20007{});
+            drawFromPouches(*role);
         }
     }
 }

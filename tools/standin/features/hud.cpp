@@ -7,8 +7,11 @@
 #include "game/hud/records.hpp"
 #include "game/skills/SkillAction.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/role.hpp"
 
+#include <algorithm>
 #include <map>
 
 namespace korivan::standin {
@@ -172,6 +175,52 @@ void endGoodsBuff(Role& role, int id) {
     constexpr int kTakenOut = 1;
     if (role.state<GoodsBuffs>().byId.erase(id) > 0) {
         role.push(13014, SCMD13013{{{.a_id = id, .b_level = 0, .c_time = kTakenOut}}});
+    }
+}
+
+void fillPouch(Role& role, int pouch, int amount) {
+    auto& byId = role.state<GoodsBuffs>().byId;
+    const auto found = byId.find(pouch);
+    const bool holds =
+        found != byId.end() && (found->second.endsAt == 0 || found->second.endsAt > role.server.seconds());
+    // A pouch that is filled keeps until it is empty.
+    byId[pouch] = {(holds ? found->second.level : 0) + amount, 0};
+    sendGoodsBuffs(role);
+    if (!isInFight(role)) {
+        drawFromPouches(role);
+    }
+}
+
+void drawFromPouches(Role& role) {
+    SCMD13001& record = role.record;
+    if (record.e_hp <= 0) {
+        return;
+    }
+    struct Draw {
+        int pouch;
+        int& value;
+        int limit;
+    };
+    const Draw draws[] = {{BuffId::kHealthPouch, record.e_hp, record.f_hp_lim},
+                          {BuffId::kManaPouch, record.g_mp, record.h_mp_lim}};
+    bool drawn = false;
+    for (const Draw& draw : draws) {
+        auto& byId = role.state<GoodsBuffs>().byId;
+        const auto found = byId.find(draw.pouch);
+        if (found == byId.end() || !hasGoodsBuff(role, draw.pouch) || draw.value >= draw.limit) {
+            continue;
+        }
+        const int amount = std::min(draw.limit - draw.value, found->second.level);
+        draw.value += amount;
+        found->second.level -= amount;
+        drawn = amount > 0 || drawn;
+        if (found->second.level <= 0) {
+            endGoodsBuff(role, draw.pouch);
+        }
+    }
+    if (drawn) {
+        sendGoodsBuffs(role);
+        sendHealthAndMoney(role);
     }
 }
 

@@ -1,4 +1,5 @@
 // What the sample world's medicines, gifts and cards do.
+#include "game/hud/buffs.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
@@ -30,9 +31,19 @@ struct Medicine {
     int health;
     int mana;
 };
-constexpr Medicine kMedicines[] = {{23000, 300, 0},  {23001, 1000, 0},  {23003, 160, 0},   {23004, 600, 0},
-                                   {23005, 1200, 0}, {23006, 50000, 0}, {23100, 0, 150},   {23101, 0, 500},
-                                   {23103, 0, 80},   {23104, 0, 300},   {23106, 0, 20000}, {23107, 0, 60000}};
+constexpr Medicine kMedicines[] = {{23000, 300, 0}, {23001, 1000, 0}, {23003, 160, 0},
+                                   {23004, 600, 0}, {23005, 1200, 0}, {23100, 0, 150},
+                                   {23101, 0, 500}, {23103, 0, 80},   {23104, 0, 300}};
+
+/// The pouches store what their intro says, and make it up out of a fight.
+struct Pouch {
+    int typeId;
+    int pouch;
+    int amount;
+};
+constexpr Pouch kPouches[] = {{23006, BuffId::kHealthPouch, 50000},
+                              {23106, BuffId::kManaPouch, 20000},
+                              {23107, BuffId::kManaPouch, 60000}};
 
 struct VipCard {
     int typeId;
@@ -198,6 +209,10 @@ void applyEffect(const ItemUsing& use) {
     const auto* card = std::ranges::find(kVipCards, typeId, &VipCard::typeId);
     if (medicine != std::end(kMedicines)) {
         use.result = drink(use.role, *medicine, use.count);
+    } else if (const auto* pouch = std::ranges::find(kPouches, typeId, &Pouch::typeId);
+               pouch != std::end(kPouches)) {
+        fillPouch(use.role, pouch->pouch, pouch->amount * use.count);
+        use.result = kDone;
     } else if (card != std::end(kVipCards)) {
         use.result = becomeVip(use.role, *card);
     } else if (const auto* box = std::ranges::find(kLoginBoxes, typeId, &LoginBox::typeId);
