@@ -18,6 +18,7 @@
 #include "net/send.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -174,9 +175,17 @@ TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialogues
     awaitScene(kCity);
     EXPECT_FALSE(screen.has("singleNotice"));
     ASSERT_TRUE(screen.has("singleCopyView")) << "closing at level 40 opens the chapters again";
+    // The C grade's button names 灵力 100, 修为 50 and 绑铜 1000, and the claim pays each of them.
+    ASSERT_TRUE(screen.within("singleCopyView").shows("修为 50"));
+    const int spirit = standin::spiritOf(role);
+    const int cultivation = role.record.zh_xiuwei;
+    const int copper = role.record.z3a_lockCopper;
     player.within("singleCopyView").tap("scoreButton1");
     settle();
     screen.shot("dungeons-solo-claimed");
+    EXPECT_EQ(standin::spiritOf(role), spirit + 100);
+    EXPECT_EQ(role.record.zh_xiuwei, cultivation + 50);
+    EXPECT_EQ(role.record.z3a_lockCopper, copper + 1000);
 }
 
 // A chapter is played alone, and only once the one before it was cleared with B or better: an entry that asks

@@ -225,6 +225,7 @@ void claim(Request& request, const CCMD35014& wanted) {
         const SCMD35011Node reward = rewardOf(wanted.a_num, grade);
         grantExperience(role, reward.b_exp);
         addSpirit(role, reward.c_spirit);
+        addCultivation(role, reward.d_xiuwei);
         giveCopper(role, reward.e_lockCopper, true);
         if (reward.f_goodsId > 0) {
             giveItems(role, reward.f_goodsId, reward.g_goodsNum);
