@@ -183,7 +183,6 @@ constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
 /// How long into its three seconds a ceremony line's caption has risen in and its bubble is drawn.
 constexpr int kCaptionRisenMs = 700;
-constexpr double kWideStage = 1280;
 
 /// Shadows and ornaments may reach this far over the edge.
 constexpr double kOverhang = 8;
@@ -2056,15 +2055,11 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     }
 
     // The groom, the bride and their names, as each of them sees them at the first sight of each room, their
-    // names apart. From her side he stands right of the middle, which the strip's icons and the presents
-    // beside the minimap leave free on a stage of 1280 but reach on the stage of 800 x 480: there those are
-    // looked at from his side only.
+    // names apart and clear of every icon, on either side.
     const auto expectTheCoupleInSight = [&](const std::string& where) {
         advance(kSlideMs);
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
             const std::string seer = client == &her ? "her" : "his";
-            const bool withTheStrip =
-                client != &her || client->run([] { return StageProxy::width() >= kWideStage; });
             client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, where, seer));
             const std::vector<std::string> faults = client->run([&] {
                 std::vector<std::string> found;
@@ -2085,11 +2080,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     }
                     const std::string who = actor->playerVo->name();
                     for (const Covering& covering : hudPartsOver(client->screen, actor)) {
-                        const bool topRight = covering.hudPart.find("ActivityPanel") != std::string::npos ||
-                                              covering.hudPart.find("presentsIcon") != std::string::npos;
-                        if (withTheStrip || !topRight) {
-                            found.push_back(who + ": " + describe(covering));
-                        }
+                        found.push_back(who + ": " + describe(covering));
                     }
                     for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
                         if (part.intersects(hallIcon)) {
@@ -2098,7 +2089,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         if (part.intersects(guildChat)) {
                             found.push_back(who + " lies under the guild chat's icon");
                         }
-                        if (withTheStrip && ActivityController::stripMeets(part)) {
+                        if (ActivityController::stripMeets(part)) {
                             found.push_back(who + " lies under an activity icon");
                         }
                     }
@@ -2107,6 +2098,8 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     found.emplace_back("the partner is not in sight");
                 } else if (namesTouch(*couple.front(), *couple.back())) {
                     found.emplace_back("the couple's names touch");
+                } else if (where == "wedding-hall-first-sight" && couple.back()->nameLayer->alpha() < 1) {
+                    found.emplace_back("the partner's name fades under the icons");
                 }
                 return found;
             });

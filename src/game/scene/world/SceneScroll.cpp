@@ -5,7 +5,10 @@
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/scene/world/SceneActors.hpp"
@@ -93,6 +96,67 @@ double SceneScroll::acrossForTheNpc() {
         return 0;
     }
     return (target.center().x + self.center().x) / 2 - screenWidth / 2;
+}
+
+double SceneScroll::acrossForThePartner() const {
+    const Ref<Player> own = role();
+    if (!own || !MarryController::isWeddingScene(model().currentId)) {
+        return 0;
+    }
+    const std::string& partner = ownRole().peiou();
+    if (partner.empty()) {
+        return 0;
+    }
+    // The spouse a few steps off: the two stand either side of the screen's middle, where the panels down
+    // its sides and the icons at its top corners leave both in sight on a small screen too.
+    const double screenWidth = StageProxy::width();
+    const Rect self = own->stageBounds();
+    for (const auto& [id, other] : scene().PlayerDic()) {
+        if (!other || other == own || !other->playerVo || other->playerVo->name() != partner ||
+            !other->isOnStage()) {
+            continue;
+        }
+        const Rect target = other->stageBounds();
+        if (std::abs(target.center().x - self.center().x) > screenWidth / 2 ||
+            std::abs(self.bottom() - target.bottom()) > kNearAbove) {
+            return 0;
+        }
+        double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
+        // Where the portrait at the top left or the icons at the top right still reach one of them, the two
+        // go the other way, by as much and what the easing stops short by, as far as both stay on the screen.
+        std::vector<Rect> boxes{self, target};
+        for (const Ref<Player>& each : {own, other}) {
+            if (each->nameLayer && each->nameLayer->isOnStage()) {
+                boxes.push_back(each->nameLayer->stageBounds());
+            }
+        }
+        double leftwards = 0;
+        double rightwards = 0;
+        double leftmost = std::numeric_limits<double>::infinity();
+        double rightmost = -std::numeric_limits<double>::infinity();
+        for (const Rect& box : boxes) {
+            const Rect there = Rect{box.x - across, box.y, box.width, box.height};
+            leftmost = std::min(leftmost, there.x);
+            rightmost = std::max(rightmost, there.right());
+            const Rect spared = there.inflated(2 * kCloseEnough, 0);
+            for (const Rect& hud : model().hudOverTheWorld()) {
+                if (!hud.intersects(spared)) {
+                    continue;
+                }
+                if (hud.center().x > screenWidth / 2) {
+                    leftwards = std::max(leftwards, spared.right() - hud.x);
+                } else {
+                    rightwards = std::max(rightwards, hud.right() - spared.x);
+                }
+            }
+        }
+        if (leftwards > 0 && rightwards > 0) {
+            return across;
+        }
+        return across + std::min(leftwards, std::max(0.0, leftmost)) -
+               std::min(rightwards, std::max(0.0, screenWidth - rightmost));
+    }
+    return 0;
 }
 
 std::optional<Point> SceneScroll::focusOnTheCeremony() const {
@@ -193,7 +257,11 @@ void SceneScroll::step() {
     // that the HUD at the top leaves both in sight.
     const double lowerBy = roomForTheTarget();
     // Beside an NPC it chose, the two stand either side of the screen's middle.
-    const double across = acrossForTheNpc();
+    double across = acrossForTheNpc();
+    // In the wedding's rooms, beside the spouse, the same.
+    if (across == 0) {
+        across = acrossForThePartner();
+    }
     Point wanted = *stored;
     bool atTheEdge = false;
     if (across != 0) {

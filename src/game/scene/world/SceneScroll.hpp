@@ -34,6 +34,8 @@ private:
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();
+    /// The same for the role's spouse in the wedding's rooms.
+    double acrossForThePartner() const;
     /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
     std::optional<Point> focusOnTheCeremony() const;
     /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
