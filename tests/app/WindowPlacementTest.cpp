@@ -156,6 +156,7 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/PopContainer.hpp"
 
+#include <array>
 #include <fmt/format.h>
 #include <functional>
 #include <set>
@@ -226,8 +227,7 @@ protected:
     /// A case that plays one event from its start keeps the others' news, and their windows, away.
     bool withEveryActivity = true;
 
-    void expectInSightAtTheCitysArrival(const std::string& shot,
-                                        const std::vector<std::pair<int, const char*>>& npcs);
+    void expectInSightAtTheCitysArrival(const std::string& shot);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -2858,10 +2858,23 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
 }
 
 /// Whoever comes into the city is sent to 城主 first (去开天城找城主), one who leaves the demon tower comes
-/// back here beside 诛魔使者, and 马招弟, who leads into the hot spring, Korivan大会负责人 and 跑商商人 stand
-/// on the square too: from where the role comes in, each stands in sight.
-void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot,
-                                                     const std::vector<std::pair<int, const char*>>& npcs) {
+/// back here beside 诛魔使者, and one who leaves the hot spring beside 马招弟: from where the role comes in,
+/// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
+/// from the others' names to be read as its own. Korivan大会负责人, 跑商商人 and 冥界使者 stand further off;
+/// where they are seen, so are their names.
+void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
+    constexpr int kCourtEnvoy = 109;
+    struct SquareNpc {
+        int type;
+        const char* who;
+        bool inSight = true;
+    };
+    const std::array npcs{SquareNpc{kLord, "城主"},
+                          SquareNpc{kTowerKeeper, "诛魔使者"},
+                          SquareNpc{kSpringKeeper, "马招弟"},
+                          SquareNpc{kLeagueOfficer, "Korivan大会负责人", false},
+                          SquareNpc{kTrader, "跑商商人", false},
+                          SquareNpc{kCourtEnvoy, "冥界使者", false}};
     startAsVeteran(45);
     // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.
     player.tap("ChatAutoButton");
@@ -2876,27 +2889,56 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot,
     advance(2000);
     closeWhatOpensByItself(*this);
     look(shot);
-    for (const auto& [type, who] : npcs) {
-        expectInSightAtTheArrival(screen, type, who);
+    std::vector<std::pair<const char*, Rect>> names;
+    for (const SquareNpc& npc : npcs) {
+        if (npc.inSight) {
+            expectInSightAtTheArrival(screen, npc.type, npc.who);
+        }
+        for (const Ref<NPC>& seen : screen.findAll<NPC>()) {
+            if (seen->npcVo->typeId != npc.type || !seen->isOnStage()) {
+                continue;
+            }
+            const Ref<TextField>& name = seen->nameLabel();
+            const Rect box = name->stageBounds();
+            if (!box.intersects({0, 0, StageProxy::width(), StageProxy::height()})) {
+                continue;
+            }
+            EXPECT_EQ(name->alpha(), 1)
+                << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades under the HUD",
+                               npc.who, box.x, box.y, box.right(), box.bottom());
+            if (!npc.inSight) {
+                for (const Covering& covering : hudPartsOver(screen, name)) {
+                    ADD_FAILURE() << npc.who << "'s name: " << describe(covering);
+                }
+            }
+            names.emplace_back(npc.who, box);
+        }
+    }
+    // Two names side by side keep at least a line's height between them.
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            const auto& [who, box] = names[one];
+            const auto& [otherWho, otherBox] = names[other];
+            const double gap = std::min(box.height, otherBox.height);
+            const Rect widened{box.x - gap, box.y, box.width + 2 * gap, box.height};
+            EXPECT_FALSE(widened.intersects(otherBox)) << fmt::format(
+                "{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) crowds {}'s at ({:.0f}, {:.0f}) to ({:.0f}, "
+                "{:.0f})",
+                who, box.x, box.y, box.right(), box.bottom(), otherWho, otherBox.x, otherBox.y,
+                otherBox.right(), otherBox.bottom());
+        }
     }
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) {
     // The strip of every activity takes its two lines.
-    expectInSightAtTheCitysArrival("city-lord-first-sight", {{kLord, "城主"},
-                                                             {kTowerKeeper, "诛魔使者"},
-                                                             {kSpringKeeper, "马招弟"},
-                                                             {kLeagueOfficer, "Korivan大会负责人"},
-                                                             {kTrader, "跑商商人"}});
+    expectInSightAtTheCitysArrival("city-lord-first-sight");
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedActivities) {
     // Fewer icons stand larger, and the camera keeps the role lower, under them.
     withEveryActivity = false;
-    expectInSightAtTheCitysArrival("city-square-first-sight", {{kLord, "城主"},
-                                                               {kSpringKeeper, "马招弟"},
-                                                               {kLeagueOfficer, "Korivan大会负责人"},
-                                                               {kTrader, "跑商商人"}});
+    expectInSightAtTheCitysArrival("city-square-first-sight");
 }
 
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {

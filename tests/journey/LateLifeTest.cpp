@@ -847,7 +847,8 @@ protected:
     League() : LateLife("league") {}
 
     void signUpAndHop() {
-        talkTo(kLeagueOfficer, "Korivan大会");
+        // He waits down the road south, out of sight of the square.
+        talkTo(kLeagueOfficer, "Korivan大会", TilePoint{18, 52});
         await("the league's window", [&] { return screen.has("serverGymkView"); });
         player.tap("serverGymkView/index1");
         player.tap("serverGymkRegist/regist");
