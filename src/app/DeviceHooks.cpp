@@ -32,7 +32,10 @@ void DeviceHooks::onKeyDown(const KeyboardEvent& event) {
         showExitDialog();
     } else if (event.keyCode == KeyCode::ESCAPE) {
         event.preventDefault();
-        onEscape();
+        // A key held down repeats, but the player pressed it once: it closes one thing.
+        if (!event.isRepeat) {
+            onEscape();
+        }
     } else if (event.keyCode == KeyCode::ENTER) {
         onEnter();
     } else if (event.keyCode == KeyCode::MENU || event.keyCode == KeyCode::SEARCH) {

@@ -101,6 +101,23 @@ TEST_F(EscapeOverBoards, ClosesTheFrontBoardOrWindowThroughItsButtonOneAtATimeAn
     EXPECT_FALSE(screen.shows(kLeaveQuestion));
 }
 
+// A key held down repeats, but it is one press: it takes the front board away and nothing more, and no
+// question to leave comes.
+TEST_F(EscapeOverBoards, AHeldEscapeClosesOnlyTheFrontOne) {
+    KaiFuActivityController& events = KaiFuActivityController::getInstance();
+    events.confessionView()->setIsPop(true);
+    events.caidengmiView()->setIsPop(true);
+    advance(300);
+    player.holdKey(KeyCode::ESCAPE, 5);
+    advance(300);
+    EXPECT_EQ(closableOnScreen(), std::vector<std::string>{"confessionView"});
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+    player.holdKey(KeyCode::ESCAPE, 5);
+    advance(300);
+    EXPECT_TRUE(closableOnScreen().empty());
+    EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
 // A help panel that a window lays over itself (its 说明) goes first, and the window with the next Escape.
 TEST_F(EscapeOverBoards, ClosesAWindowsHelpPanelBeforeTheWindow) {
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);

@@ -161,6 +161,19 @@ Player& Player::keyUp(int keyCode) {
     return setKey(KeyInput::Kind::Up, keyCode);
 }
 
+Player& Player::holdKey(int keyCode, int repeats) {
+    keyDown(keyCode);
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        send([&](InputSink& sink) {
+            sink.onKey({.kind = KeyInput::Kind::Down,
+                        .keyCode = keyCode,
+                        .isRepeat = true,
+                        .modifiers = modifiers_});
+        });
+    }
+    return keyUp(keyCode);
+}
+
 Player& Player::key(int keyCode, Modifiers modifiers) {
     const Modifiers held = modifiers_;
     modifiers_ = {held.ctrl || modifiers.ctrl, held.shift || modifiers.shift, held.alt || modifiers.alt};

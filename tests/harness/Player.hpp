@@ -83,6 +83,8 @@ public:
     /// Control, Shift and Alt modify all that follows until they go up.
     Player& keyDown(int keyCode);
     Player& keyUp(int keyCode);
+    /// Holds a key down long enough for the device to repeat it that many times, then lets it go.
+    Player& holdKey(int keyCode, int repeats);
 
     /// Whether `tap` would find a way.
     bool canReach(const Aim& aim) const;
