@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace korivan::test {
 namespace {
 
@@ -220,8 +222,9 @@ protected:
         return nullptr;
     }
 
-    /// The chief signs up at the siege's envoy; two seconds later the call to enter reaches both.
-    void signUpForTheSiege(HeadlessClient& her) {
+    /// The chief signs up at the siege's envoy; two seconds later the call to enter reaches both, and he goes
+    /// in, with her or alone.
+    void signUpForTheSiege(HeadlessClient& her, bool sheGoes = true) {
         constexpr TilePoint kBesideTheEnvoy{20, 46};
         setOutFor(kBesideTheEnvoy);
         await("the walk's end beside the envoy", [&] { return standin::tileOf(hero()) == kBesideTheEnvoy; });
@@ -239,7 +242,13 @@ protected:
             EXPECT_EQ(each->screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
         }
         herShot(her, "siege-call");
-        for (HeadlessClient* each : {&her, static_cast<HeadlessClient*>(this)}) {
+        std::vector<HeadlessClient*> going{static_cast<HeadlessClient*>(this)};
+        if (sheGoes) {
+            going.insert(going.begin(), &her);
+        } else {
+            her.player.tap("siegeIntroView/closeBtn");
+        }
+        for (HeadlessClient* each : going) {
             each->player.tap("siegeIntroView/enroll");
             await("the siege field", [&] {
                 return each->run([] { return SceneManager::getInstance().currentId; }) == kSiegeField;
@@ -263,17 +272,26 @@ protected:
         setOutFor({20, 45});
         await("the pillar in reach", [&] { return static_cast<bool>(pillar()); });
         player.tap(bodyOf(pillar()));
-        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        const bool sheIsIn = standIn.findRole(kFriend)->sceneId() == kSiegeField;
+        std::vector<HeadlessClient*> inside{static_cast<HeadlessClient*>(this)};
+        if (sheIsIn) {
+            inside.push_back(&her);
+        }
+        for (HeadlessClient* each : inside) {
             await("the ranks", [&] { return each->screen.has("siegeRankView/leave"); });
             EXPECT_TRUE(each->screen.within("siegeRankView/bangList").shows(kGuild));
         }
         shot("siege-ranks");
         herShot(her, "siege-ranks");
-        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        if (!sheIsIn) {
+            EXPECT_FALSE(her.screen.has("siegeRankView")) << "the ranks and the way out are for the field";
+        }
+        for (HeadlessClient* each : inside) {
             each->player.tap("siegeRankView/leave");
         }
         await("both back in the city",
               [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
+        EXPECT_FALSE(her.screen.has("siegeRankView"));
     }
 
     /// A team of two in 边界蛮地: he goes in at the border guard's board, and she after him, into his
@@ -401,6 +419,14 @@ TEST_F(TeamAndGuildLife, AGuildRaisedToLevelThreeSignsUpForTheSiegeAndBothMember
     gatherAGuild(her);
     raiseTheGuild();
     signUpForTheSiege(her);
+    bringThePillarDown(her);
+}
+
+TEST_F(TeamAndGuildLife, WhoStaysInTheCityIsNotShownTheSiegesEndWithItsWayOut) {
+    HeadlessClient& her = comeInWithHer();
+    gatherAGuild(her);
+    raiseTheGuild();
+    signUpForTheSiege(her, false);
     bringThePillarDown(her);
 }
 

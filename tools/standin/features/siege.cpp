@@ -85,12 +85,20 @@ SCMD47001 phaseOf(GameServer& server) {
             .b_type = static_cast<Int8>(siegeOf(server).phase)};
 }
 
+/// The end of a siege, with its ranks and the way out of the field, is told only to those on the field; a
+/// role elsewhere hears of the next sign-up.
+bool hearsPhase(Role& role) {
+    return siegeOf(role.server).phase != Phase::kOver || role.sceneId() == kField;
+}
+
 void announcePhase(GameServer& server, int phase, int seconds) {
     Siege& siege = siegeOf(server);
     siege.phase = phase;
     siege.phaseEndsAt = server.seconds() + seconds;
     for (Role* role : server.onlineRoles()) {
-        role->push(47001, phaseOf(server));
+        if (hearsPhase(*role)) {
+            role->push(47001, phaseOf(server));
+        }
     }
 }
 
@@ -363,7 +371,11 @@ const Feature kSiege("siege", [](Handlers& handlers) {
         if (!role.server.settings.wars || siteOf(role) == Site::kEvent) {
             return;
         }
-        role.server.after(kAnnounceDelayMs, [&role] { role.push(47001, phaseOf(role.server)); });
+        role.server.after(kAnnounceDelayMs, [&role] {
+            if (hearsPhase(role)) {
+                role.push(47001, phaseOf(role.server));
+            }
+        });
     });
     handlers.hear<RoleArrived>(arrive);
     handlers.hear<MonsterKilled>(onKill);
