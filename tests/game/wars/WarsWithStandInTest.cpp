@@ -3,7 +3,9 @@
 #include "game/actors/GodEvilGold.hpp"
 #include "game/dialog/events.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
+#include "game/wars/view/SiegeDragonTowerIcon.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
@@ -131,6 +133,9 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     player.key(65);
     settle();
     EXPECT_FALSE(screen.shows("怒气不足"));
+    EXPECT_NE(SiegeBattleController::getInstance().dragonTowerIcon()->tooltip().find("龙柱占领方：逍遥帮派"),
+              std::string::npos)
+        << "the pillar is held before it falls";
     screen.shot("siege-standin-field");
 
     standin::Zone& field = standin::zoneOf(role);

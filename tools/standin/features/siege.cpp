@@ -59,7 +59,8 @@ struct Siege {
     int phase = Phase::kSignUp;
     int phaseEndsAt = kSignUpSeconds;
     std::set<int> signedUp;
-    std::string holder;
+    /// The guild that holds the pillar and defends it: before the first siege, the sample world's 逍遥.
+    std::string holder = "逍遥";
     std::optional<Lord> lord;
     std::map<std::string, int> rage;
     /// By guild: merit and damage; by role: merit.
