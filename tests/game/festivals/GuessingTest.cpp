@@ -217,6 +217,7 @@ TEST_F(GuessingInTheEvening, AGuessTheDrawAndThePrizeMakeARound) {
     advance(2000);
     player.tap("guessingIcon");
     ASSERT_TRUE(advanceUntil([this] { return screen.shows("您尚未竞猜"); }));
+    EXPECT_TRUE(screen.within("guessingView").shows("剑无痕")) << "上一期双倍卡: the day before's full match";
     player.tap("centerBtn");
     ASSERT_TRUE(advanceUntil([this] { return screen.shows("您的竞猜结果为："); }, 40'000));
     const Digits mine = view().numbers()->digits();

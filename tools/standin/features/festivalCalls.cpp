@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <array>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -117,6 +118,10 @@ struct GuessingDay {
     int day = -1;
     int luckyNumber = 0;
     int pool = kPoolGrowth;
+    /// Who matched all three digits, today and the day before; the sample world's first day follows one
+    /// where 剑无痕 did.
+    std::vector<std::string> lucky;
+    std::vector<std::string> lastLucky{"剑无痕"};
 };
 
 struct OwnGuess {
@@ -158,6 +163,9 @@ GuessingDay& today(GameServer& server) {
     GuessingDay& day = server.state<GuessingDay>();
     if (day.day != dayOf(server)) {
         day.pool = day.luckyNumber == 0 ? day.pool : day.pool + kPoolGrowth;
+        if (day.day >= 0) {
+            day.lastLucky = std::exchange(day.lucky, {});
+        }
         day.day = dayOf(server);
         day.luckyNumber = 0;
     }
@@ -168,12 +176,17 @@ SCMD30031 guessingState(Role& role) {
     const GuessingDay& day = today(role.server);
     const OwnGuess& guess = guessOf(role);
     const int matched = guess.claimState > 3 ? guess.claimState - 3 : guess.claimState;
+    std::vector<SCMD30031Node> lastLucky;
+    for (const std::string& name : day.lastLucky) {
+        lastLucky.push_back({.a_name = name});
+    }
     return {.a_result = 1,
             .b_totalMoney = day.pool,
             .c_theLuckyNum = day.luckyNumber,
             .d_myResultNumb = guess.number,
             .e_lingquState = guess.claimState,
-            .f_rewardMoney = kRewards.at(static_cast<std::size_t>(matched))};
+            .f_rewardMoney = kRewards.at(static_cast<std::size_t>(matched)),
+            .g_lastLuckyPlayerNames = std::move(lastLucky)};
 }
 
 void takePart(Request& request) {
@@ -219,6 +232,9 @@ void drawWhenDue(const Tick& tick) {
         OwnGuess& guess = guessOf(*role);
         if (guess.number != 0) {
             guess.claimState = matches(guess.number, day.luckyNumber);
+            if (guess.claimState == 3) {
+                day.lucky.push_back(role->name());
+            }
             if (guess.claimState > 0) {
                 role->push(30035);
             }
