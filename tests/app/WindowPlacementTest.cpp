@@ -2110,7 +2110,11 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     };
     expectTheCoupleInSight("wedding-hall-first-sight");
 
-    // Once wed, the one who goes into the chamber takes the other along.
+    // Once wed, the one who goes into the chamber takes the other along. Each has a private chat's head
+    // beside the row of requests, where a player who was written to has it.
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        client->run([] { FriendController::getInstance().addChatHead({7, "林月如", 2, 2}); });
+    }
     player.tap("marryHallIcon").tapLink("1");
     advance(300);
     player.tapText("开始拜堂");
@@ -2131,7 +2135,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         icons.push_back(gift->stageBounds());
                     }
                 }
-                for (const char* name : {"marryHallIcon", "guideLine"}) {
+                for (const char* name : {"marryHallIcon", "guideLine", "minChatBar", "notificationRow"}) {
                     if (const Ref<DisplayObject> lower = client->screen.find(name);
                         lower && lower->isShown()) {
                         icons.push_back(lower->stageBounds());

@@ -6,6 +6,7 @@
 #include "game/actors/ArtRequest.hpp"
 #include "game/chat/records.hpp"
 #include "game/festivals/coverPresentsCounter.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/map/SceneManager.hpp"
@@ -135,6 +136,8 @@ void MarryShow::keepTheHudOff(bool off) {
     addLayerMode(nullptr);
     ActivityController::coverActivityRows(_mode.get(), off);
     NotificationsManager::getInstance().setRowAsideFor(_mode.get(), off);
+    // The heads of the private chats stand beside the row, in the lower middle too.
+    FriendController::getInstance().setChatHeadsAside(off);
     // On a wide screen the lines run to where the online presents' counter stands.
     coverPresentsCounter(off);
     // The hall's icon and the guide's line stand in the lower middle, where the couple's names come on a
