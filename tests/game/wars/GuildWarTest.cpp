@@ -14,7 +14,9 @@
 #include "game/wars/view/BattlegroundRankView.hpp"
 #include "game/wars/view/BattlegroundRecordsPanel.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -266,6 +268,18 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_NE(rank.x(), centred) << "off the war map it is dragged as any window";
     player.tap("battlegroundRankView/closeBtn");
     server.expectNone(39004);
+}
+
+TEST_F(GuildWarTest, TheRankWindowIsFittedToTheScreenAsEveryWindowIs) {
+    // A window is fitted when it is made: on a phone of 1280 x 720 it is half as large again.
+    StageProxy::setScreen(1280, 720);
+    enterWar();
+    server.push(39021, SCMD39021{.a_last = {{"天道", 3, 12, 90}}});
+    ASSERT_TRUE(screen.has("battlegroundRankView"));
+    const auto& rank = BattlegroundRankView::getInstance();
+    EXPECT_GT(AssetManagement::getNewScale(), 1);
+    EXPECT_DOUBLE_EQ(rank.scaleX(), AssetManagement::getNewScale());
+    EXPECT_DOUBLE_EQ(rank.scaleY(), AssetManagement::getNewScale());
 }
 
 TEST_F(GuildWarTest, OnlyTheOwnGuildsAndTheOwnRolesRanksAreRed) {

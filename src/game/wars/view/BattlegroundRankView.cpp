@@ -9,6 +9,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/wars/BattlegroundController.hpp"
 #include "resources/TembriBitMapData.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
@@ -143,6 +144,8 @@ BattlegroundRankView::BattlegroundRankView() {
                        {this, [] { BattlegroundController::getInstance().leave(CCMD39004::kFromRankView); }});
     leave_->setX(kLeaveRight - leave_->width());
     leave_->setVisible(false);
+    // Made through its own getter, not the windows' maker, it fits itself to the screen as they are fitted.
+    AssetManagement::scaleDisPlay(*this);
 }
 
 int BattlegroundRankView::selectedTab() const {
