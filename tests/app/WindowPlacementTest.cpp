@@ -2141,6 +2141,12 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         icons.push_back(lower->stageBounds());
                     }
                 }
+                // The tray's notices at the left, as 提示 双倍跑商已经开启, where the bride's words come.
+                for (const Ref<PopNotification>& pop : client->screen.findAll<PopNotification>()) {
+                    if (pop->isShown()) {
+                        icons.push_back(pop->stageBounds());
+                    }
+                }
                 const auto underAnIcon = [&](const Rect& part) {
                     return ActivityController::stripMeets(part) ||
                            std::ranges::any_of(icons,

@@ -328,7 +328,7 @@ void NotificationsManager::showHeld() {
     for (const Notification& notification : notifyList_) {
         if (isPop(*notification)) {
             const bool waiting = notification->kind() == Kind::TextPop && notification != front;
-            notification->setVisible(shown_ && !popsAside_ && !waiting);
+            notification->setVisible(shown_ && !popsAside_ && showsAside_.empty() && !waiting);
         }
     }
 }

@@ -89,8 +89,8 @@ public:
     /// While a scene's own bar takes the bottom of the screen (in a war, in the hot spring's water), the pops
     /// stand aside in the same way, those that come meanwhile too.
     void setPopsAside(bool aside);
-    /// While a scene plays a show of its own, as the wedding's ceremony, the row stands aside in the same
-    /// way, off the players and the lines of the show, until every show that asked has ended.
+    /// While a scene plays a show of its own, as the wedding's ceremony, the row and the pops stand aside in
+    /// the same way, off the players and the lines of the show, until every show that asked has ended.
     void setRowAsideFor(const DisplayObject* show, bool aside);
     /// Whether some show keeps the row aside now; what stands beside the row keeps off the show as well.
     bool asideForAShow() const { return !showsAside_.empty(); }
