@@ -325,6 +325,11 @@ void MentoringController::onApplicationNotice(const SCMD27023& reply) {
         tell("您有新的拜师申请！", false);
         mentoringType_ = kApplicationPending;
         showRing();
+        // An open list of apprentices takes the applicant in at once, as its tab would on opening.
+        if (mentoringView_ && mentoringView_->isPop() &&
+            mentoringView_->selectedTab() == MentoringView::kApprenticesTab) {
+            send(27021);
+        }
     }
 }
 

@@ -111,6 +111,25 @@ TEST_F(MentoringTest, TheLatestNoticeChoosesTheTabOfTheNextOpeningAndTheRingGoes
     EXPECT_EQ(server.commands(), (std::vector<int>{27010, 27011}));
 }
 
+TEST_F(MentoringTest, AnApplicationAsksAgainForTheListOfApprenticesThatIsOpen) {
+    openMentoring();
+    player.tapText("我的徒弟");
+    server.clear();
+    server.push(27023, SCMD27023{1});
+    settle();
+    EXPECT_EQ(server.commands(), std::vector<int>{27021}) << "the open list takes the applicant in";
+    server.clear();
+    player.tapText("师门");
+    server.clear();
+    server.push(27023, SCMD27023{1});
+    settle();
+    server.expectNone();
+    player.tap("mentoringWindow/closeBtn");
+    server.push(27023, SCMD27023{1});
+    settle();
+    server.expectNone();
+}
+
 TEST_F(MentoringTest, RepliesBecomeTheirTextsAndAskAgainOnlyWhereTheyShould) {
     struct Case {
         int command;
