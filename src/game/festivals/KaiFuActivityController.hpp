@@ -191,6 +191,8 @@ private:
     Ref<GuessingView> guessingView_;
     /// A tap on the guessing icon asked for the state, which then opens the window.
     bool openGuessingOnState_ = false;
+    /// The icon's tap claimed the reward: the state asked after it shows what was drawn and won.
+    bool claimingFromIcon_ = false;
     Ref<RechargeBlessView> rechargeBlessView_;
     /// The wheel item last used, and the anniversary wheel's prize from a fresh opening.
     int _luckWhellId = 0;

@@ -63,6 +63,7 @@ void KaiFuActivityController::onGuessingIconTap() {
         return;
     }
     if (guessingIcon_->currentFrame() == kGuessingRewardWaiting) {
+        claimingFromIcon_ = true;
         send(30034);
         return;
     }
@@ -99,9 +100,11 @@ void KaiFuActivityController::response30033Handler(const SCMD30033& reply) {
 
 void KaiFuActivityController::response30034Handler(const SCMD30034& reply) {
     toastResult(kClaimResults, reply.a_result);
+    const bool fromIcon = std::exchange(claimingFromIcon_, false);
     if (reply.a_result != kDone) {
         return;
     }
+    openGuessingOnState_ = openGuessingOnState_ || fromIcon;
     send(30031);
     if (guessingIcon_ && guessingIcon_->currentFrame() == kGuessingRewardWaiting) {
         guessingIcon_->gotoAndStop(kGuessingAsk);

@@ -145,8 +145,24 @@ TEST_F(Guessing, AWaitingRewardIsClaimedFromTheIcon) {
     server.expect(30034).reply(SCMD30034{.a_result = 1});
     advance(50);
     EXPECT_TRUE(screen.shows("领取成功"));
-    server.expect(30031);
+    server.expect(30031).reply(
+        SCMD30031{.c_theLuckyNum = 357, .d_myResultNumb = 351, .e_lingquState = 5, .f_rewardMoney = 50'000});
     EXPECT_EQ(events().guessingIcon()->currentFrame(), KaiFuActivityController::kGuessingAsk);
+    advance(1500);
+    ASSERT_TRUE(screen.has("guessingView")) << "the claim shows what was drawn and won";
+    EXPECT_TRUE(screen.shows("您共猜中2位数字可获得奖励：50000绑定铜币"));
+    screen.shot("festivals-guessing-claimed-from-icon");
+
+    // A refused claim opens nothing on the next state.
+    view().setIsPop(false);
+    server.push(30035);
+    advance(50);
+    player.tap("guessingIcon");
+    server.expect(30034).reply(SCMD30034{.a_result = 4});
+    advance(50);
+    server.push(30031, SCMD30031{});
+    advance(50);
+    EXPECT_FALSE(screen.has("guessingView"));
 }
 
 TEST_F(Guessing, RefusalsAreToasts) {
