@@ -2946,8 +2946,12 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) 
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedActivities) {
-    // Fewer icons stand larger, and the camera keeps the role lower, under them.
+    // Fewer icons stand larger, and the camera keeps the role lower, under them: those that a login to the
+    // stand-in as it is played brings, the wars', the battlefield's and the double trade run's among them.
     withEveryActivity = false;
+    standIn.settings.wars = true;
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
     expectInSightAtTheCitysArrival("city-square-first-sight");
 }
 
