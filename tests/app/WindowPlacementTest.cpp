@@ -2405,6 +2405,28 @@ TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
     }
 }
 
+// The row of requests stands just above the chat at its first size, its icons' lower rims clear of the chat's
+// top edge rather than resting on it.
+TEST_P(WindowPlacement, TheRowOfRequestsStandsClearAboveTheChat) {
+    startAsVeteran();
+    // From its largest back to its first size.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    look("requests-above-the-chat");
+    const auto panel = screen.get("chatPanel").as<ChatSystem>();
+    ASSERT_TRUE(panel);
+    const double chatTop = panel->localToGlobal(panel->firstSizeArea().topLeft()).y;
+    const auto row = LayerManager::msgLayer()->getChildByName("notificationRow").as<Sprite>();
+    ASSERT_TRUE(row);
+    ASSERT_GE(row->numChildren(), 3);
+    for (const Ref<DisplayObject>& icon : row->children()) {
+        const Rect box = icon->stageBounds();
+        EXPECT_LE(box.bottom(), chatTop) << fmt::format(
+            "{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) rests on the chat, whose top is at {:.0f}",
+            describe(*icon), box.x, box.y, box.right(), box.bottom(), chatTop);
+    }
+}
+
 // The rumour lines at the top stand under the lines of icons across it and the chosen player's frame among
 // them, the newest lowest, so that neither hides the other; the icons and the frame stay in front of the
 // world and of the lines, and take their taps.
