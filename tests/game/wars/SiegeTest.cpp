@@ -1,10 +1,12 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/DungenoLord.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
+#include "game/sync/SyncFixture.hpp"
 #include "game/sync/fightRecords.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
@@ -19,6 +21,8 @@
 #include "harness/InWorld.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/PopManage.hpp"
+
+#include <cmath>
 
 namespace korivan::test {
 namespace {
@@ -101,6 +105,30 @@ TEST_F(SiegeTest, TheIconCountsMinutesWithinTheHourAndLeavesTheStripAfterZero) {
     EXPECT_TRUE(screen.has("siegeIcon"));
     advance(1000);
     EXPECT_FALSE(screen.has("siegeIcon"));
+}
+
+TEST_F(SiegeTest, ThePillarsButtonWalksThereAndItsBannerGoesAtTheEnd) {
+    phase(SiegeBattleManager::kStarted);
+    enterSiege();
+    const auto banner = [] { return LayerManager::guideLayer()->numChildren() > 0; };
+    player.tap("dragonTowerIcon/art");
+    advance(100);
+    EXPECT_TRUE(banner()) << "自动寻路中 while the role walks";
+    const Point pillar = TileUtil::centreOf({20, 40});
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            const Point at = scene().role()->position();
+            return std::abs(at.y - pillar.y) <= 2 * TileUtil::tileHeight && !scene().role()->isMoving();
+        },
+        20'000));
+    advance(200);
+    EXPECT_FALSE(banner()) << "the walk is over";
+    screen.shot("siege-at-the-pillar");
+
+    // Tapped beside the pillar, the button walks nowhere and shows no banner.
+    player.tap("dragonTowerIcon/art");
+    advance(200);
+    EXPECT_FALSE(banner());
 }
 
 TEST_F(SiegeTest, TheSiegeSceneBringsItsHudOnceAndAnotherSceneTakesItAway) {

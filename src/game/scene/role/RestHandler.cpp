@@ -30,6 +30,7 @@ void RestHandler::onPoseChanged() {
     }
     const SceneParts& all = parts();
     own->setIsAutoFind(false);
+    all.errands->endPillarWalk();
     const Ref<SkillVo> skill = SkillManager::getInstance().currentSkill();
     if (all.errands->isSportSkillWaiting()) {
         all.errands->useSportSkill();

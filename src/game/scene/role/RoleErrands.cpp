@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -100,6 +101,7 @@ void RoleErrands::runErrand(const Ref<IElement>& element) {
 
 void RoleErrands::forgetPendingErrands() {
     isSportSkillWaiting_ = false;
+    isWalkingToPillar_ = false;
     lastClickNpc = 0;
 }
 
@@ -290,6 +292,14 @@ void RoleErrands::findDragonTower() {
     const Point tower = TileUtil::centreOf(kDragonTower);
     if (role() && !isWithinTiles(role()->position(), tower, kReach)) {
         approach(tower, kReach);
+        isWalkingToPillar_ = RoleWalker::isRoleCanMove();
+    }
+}
+
+void RoleErrands::endPillarWalk() {
+    MapManager& walk = MapManager::getInstance();
+    if (std::exchange(isWalkingToPillar_, false) && walk.getPath().empty()) {
+        walk.cancelAutoPath();
     }
 }
 

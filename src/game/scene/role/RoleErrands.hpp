@@ -45,6 +45,8 @@ public:
     /// The battlefield's rage skill, on the selected player.
     void pressSportSkill();
     bool isSportSkillWaiting() const { return isSportSkillWaiting_; }
+    /// At rest: a walk to the pillar has ended, and its banner goes unless a walk across scenes goes on.
+    void endPillarWalk();
     void useSportSkill();
 
 protected:
@@ -68,6 +70,7 @@ private:
 
     std::optional<std::int64_t> lastExitAt_;
     bool isSportSkillWaiting_ = false;
+    bool isWalkingToPillar_ = false;
 };
 
 } // namespace korivan
