@@ -24,14 +24,27 @@ void Item::dispose() {
     disposeAndForget(picture_);
 }
 
+Rect Item::unliftedLabelBox() const {
+    if (!label_) {
+        return {};
+    }
+    return {label_->x(), -label_->height(), label_->width(), label_->height()};
+}
+
+void Item::setLabelLift(double lift) {
+    if (label_) {
+        label_->setY(-label_->height() - lift);
+    }
+}
+
 void Item::showBossDrop() {
     setButtonMode(true);
     // An item that the catalogue lacks can still be picked up; it only has no name.
     if (const Ref<GoodsBasic> goods = GoodsListManage::getInstance().getBasicGood(goodId())) {
-        const auto label = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>",
-                                                           GoodsListManage::qualityColor(goods->color),
-                                                           text::escapeMarkup(goods->goods_name)));
-        label->setY(-label->height());
+        label_ = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>",
+                                                 GoodsListManage::qualityColor(goods->color),
+                                                 text::escapeMarkup(goods->goods_name)));
+        setLabelLift(0);
     }
     picture_ = add<ArtPicture>();
     picture_->showArt("assets/icon/dropItemIcon/1009.png", {this, [this] { removeChild(pack_); }});

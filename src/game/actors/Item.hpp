@@ -29,12 +29,19 @@ public:
     bool hitTest(Point /*point*/) const override { return true; }
     void setGlow(bool on, int /*kind*/ = 0) override { setFilters(pointerGlow(on)); }
 
+    /// The boss's item's name over the drop, where it stands unraised, in the actor's space; empty for a
+    /// pack.
+    Rect unliftedLabelBox() const;
+    /// Raises the name over the drop, so that it clears the names of the drops beside it.
+    void setLabelLift(double lift);
+
 private:
     void showBossDrop();
 
     Ref<ItemVo> record_;
     Ref<DisplayObject> pack_;
     Ref<ArtPicture> picture_;
+    Ref<DisplayObject> label_;
 };
 
 } // namespace korivan

@@ -148,6 +148,23 @@ void Player::layout() {
     }
 }
 
+void Player::setHeadLift(double lift) {
+    if (lift != headLift_) {
+        headLift_ = lift;
+        layout();
+    }
+}
+
+Rect Player::unliftedHeadBox() const {
+    Rect box;
+    for (const Ref<Sprite>& layer : {hpLayer, nameLayer, stateLayer}) {
+        if (layer->parent() == this && layer->visible()) {
+            box = box.united(layer->getBounds(*this));
+        }
+    }
+    return box.translated(0, headLift_);
+}
+
 int Player::getBodyHeight() const {
     return isLive() ? number::toInt(parts_->body.bodyMovieClip->getMaxY()) : 0;
 }

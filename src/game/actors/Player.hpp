@@ -118,6 +118,12 @@ public:
     void setIsAutoFind(bool on) { isAutoFind_ = on; }
     void showBigFace(int faceId);
     void whenEatGoldEffect();
+    /// How far the name and what stands over it are raised, so that they clear another player's on the same
+    /// spot.
+    double headLift() const { return headLift_; }
+    void setHeadLift(double lift);
+    /// The hp bar, the name and the marks over it, where they stand without a lift, in the actor's space.
+    Rect unliftedHeadBox() const;
 
     // The hot spring.
     /// Strips the glows and the shield while the own role is in the spring.
@@ -151,6 +157,7 @@ private:
     bool isMainBody_ = false;
     bool isHide_ = false;
     bool isAutoFind_ = false;
+    double headLift_ = 0;
 };
 
 } // namespace korivan

@@ -13,6 +13,7 @@
 #include "game/wars/GodEvilGoldModel.hpp"
 #include "platform/Loop.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/damagedAppFile.hpp"
 
@@ -139,6 +140,62 @@ TEST_F(Contents, ADropFliesLandsIsPickedAndExpires) {
     EXPECT_EQ(picks.last().goodId, 23000);
     advance(5000);
     EXPECT_EQ(shown<Item>(), 0);
+}
+
+// A boss's drops lie side by side, two on one tile: each name reads, and one that is picked up lets the
+// others down.
+TEST_F(Contents, TheNamesOfDropsSideBySideStandOneOverTheOther) {
+    scene().bossDropItem(dropAt(1, {14, 22}, 23000));
+    scene().bossDropItem(dropAt(2, {14, 22}, 23000));
+    scene().bossDropItem(dropAt(3, {15, 22}, 23000));
+    scene().bossDropItem(dropAt(4, {14, 21}, 23000));
+    advance(1000);
+    const auto namesOf = [this] {
+        std::map<int, Rect> names;
+        for (const Ref<Item>& item : screen.findAll<Item>()) {
+            const auto labels = screen.within(item).findAll<CustomTextfield>();
+            EXPECT_EQ(labels.size(), 1U);
+            if (!labels.empty()) {
+                names[item->id()] = labels.front()->stageBounds();
+            }
+        }
+        return names;
+    };
+    const std::map<int, Rect> names = namesOf();
+    ASSERT_EQ(names.size(), 4U);
+    screen.shot("scene-drops-side-by-side");
+    for (const auto& [id, name] : names) {
+        for (const auto& [otherId, other] : names) {
+            EXPECT_TRUE(id == otherId || !name.intersects(other)) << id << " meets " << otherId;
+        }
+    }
+    scene().removeItem(1);
+    const std::map<int, Rect> left = namesOf();
+    EXPECT_EQ(left.at(2), names.at(1));
+    EXPECT_EQ(left.at(3), names.at(3));
+    EXPECT_GT(left.at(4).bottom(), names.at(4).bottom());
+}
+
+// Two players on one spot, as a bather who hugs another: the own role's name stays, the other's stands over
+// it, and it comes down once she walks away.
+TEST_F(Contents, TheNamesOfPlayersOnOneSpotStandOneOverTheOther) {
+    const Ref<PlayerActor> own = scene().role();
+    const Ref<PlayerActor> her = addPlayer(kOther, roleTile());
+    const Ref<PlayerActor> him = addPlayer(kOther + 1, roleTile());
+    advance(kShowTime);
+    const Rect ownName = own->nameLayer->stageBounds();
+    const Rect herName = her->nameLayer->stageBounds();
+    const Rect hisName = him->nameLayer->stageBounds();
+    EXPECT_FALSE(ownName.intersects(herName));
+    EXPECT_FALSE(ownName.intersects(hisName));
+    EXPECT_FALSE(herName.intersects(hisName));
+    EXPECT_LT(std::max(herName.bottom(), hisName.bottom()), ownName.top() + 1);
+    EXPECT_EQ(own->headLift(), 0);
+
+    scene().playerMove(kOther, {roleTile().x + 6, roleTile().y});
+    advance(kShowTime);
+    EXPECT_EQ(her->headLift(), 0);
+    EXPECT_GT(him->headLift(), 0);
 }
 
 TEST_F(Contents, ThrowsAndTimersEndWithTheDropOrTheScene) {

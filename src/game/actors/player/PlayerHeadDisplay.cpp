@@ -47,6 +47,7 @@ void PlayerHeadDisplay::layout() {
         headTop = parts_.body.bodyMovieClip->y() + rider.top();
         middle = rider.center().x * player_.bodyLayer->scaleX();
     }
+    headTop -= player_.headLift();
     Player::stackLayer(*player_.hpLayer, headTop, middle);
     Player::stackLayer(*player_.nameLayer, player_.hpLayer->y(), middle);
     parts_.subweapon.subweaponLayer->move(player_.nameLayer->position());

@@ -12,9 +12,12 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/SceneDelays.hpp"
 #include "game/scene/world/SceneLayers.hpp"
+#include "game/scene/world/staggerLabels.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "ui/StageProxy.hpp"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace korivan {
@@ -47,6 +50,7 @@ Ref<Item> FloorDrops::throwUp(const Ref<ItemVo>& record, void (FloorDrops::*onLa
 
 void FloorDrops::layOnFloor(const Ref<Item>& item) {
     parts().layers->ground->addElement(item);
+    staggerNames();
     item->itemTimeId = parts().delays->after(item->removeTime() * 1000.0,
                                              {this, [this, id = item->id()] { removeItem(id); }});
 }
@@ -63,6 +67,29 @@ void FloorDrops::removeItem(int id) {
         Loop::getInstance().cancel(item->itemTimeId);
         throws_.disposeEffectByItem(*item);
         parts().actors->discard(item);
+        staggerNames();
+    }
+}
+
+void FloorDrops::staggerNames() {
+    std::vector<Item*> lying;
+    for (const auto& [id, item] : items_) {
+        if (parts().layers->ground->holds(*item)) {
+            lying.push_back(item.get());
+        }
+    }
+    // The front row keeps its names in place, from the left.
+    std::ranges::sort(lying, [](const Item* a, const Item* b) {
+        return std::make_tuple(-a->y(), a->x(), a->id()) < std::make_tuple(-b->y(), b->x(), b->id());
+    });
+    std::vector<Rect> boxes;
+    boxes.reserve(lying.size());
+    for (const Item* item : lying) {
+        boxes.push_back(item->unliftedLabelBox().translated(item->x(), item->y()));
+    }
+    const std::vector<double> lifts = staggerLabels(boxes);
+    for (std::size_t index = 0; index < lying.size(); ++index) {
+        lying[index]->setLabelLift(lifts[index]);
     }
 }
 

@@ -39,6 +39,8 @@ private:
     void layOnFloor(const Ref<Item>& item);
     void sendToBag(const Ref<Item>& item);
     void pickAllBossDrops();
+    /// The names of a boss's drops that lie side by side stand one over the other.
+    void staggerNames();
 
     std::map<int, Ref<Item>> items_;
     MotionTools throws_;

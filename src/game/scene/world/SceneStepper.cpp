@@ -22,6 +22,7 @@
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/SceneScroll.hpp"
+#include "game/scene/world/staggerLabels.hpp"
 #include "platform/Clock.hpp"
 
 #include <utility>
@@ -133,6 +134,7 @@ void SceneStepper::cullObjects() {
         culling.passDrops();
     }
     if (isDue(Every::kNames)) {
+        staggerStandingNames(parts().actors->players(), role().get());
         culling.passNamesUnderTheHud();
     }
     if (isDue(Every::kStanding)) {
