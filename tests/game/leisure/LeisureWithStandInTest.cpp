@@ -666,6 +666,29 @@ TEST_F(LeisureWithStandIn, TwoPlayersSitDownTogetherAndOneStops) {
     }
 }
 
+// Nobody on a mount sits down together: the rider who invites is told so, and so is one who invites a rider,
+// where the rider sat down on his horse.
+TEST_F(LeisureWithStandIn, ARiderNeitherInvitesNorIsInvitedToSitTogether) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {14, 31});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    const int otherId = other.id();
+    for (const auto& [rider, refusal] :
+         {std::pair{&role, "有坐骑不能双修邀请"}, std::pair{&other, "对方有坐骑不能接受双修邀请"}}) {
+        SCOPED_TRACE(refusal);
+        role.record.za1_horseId = 0;
+        other.record.za1_horseId = 0;
+        rider->record.za1_horseId = 7001;
+        run([otherId] { send(13042, CCMD13042{.a_id = otherId}); });
+        advance(3000);
+        EXPECT_TRUE(screen.shows(refusal));
+        EXPECT_FALSE(her.screen.shows("您自动同意邀请"));
+        EXPECT_NE(ownRole().cultivationState(), PlayerBaseVo::kDoubleCultivation);
+        advance(3000);
+    }
+}
+
 TEST_F(LeisureWithStandIn, APartnerWhomAnotherRoadTakesAwayEndsTheSittingForBoth) {
     standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     place(other, 300, {14, 31});

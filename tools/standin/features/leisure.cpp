@@ -102,9 +102,11 @@ constexpr int kInviteWalk = 1;
 constexpr int kInviteSent = 2;
 constexpr int kInviteRefused = 4;
 constexpr int kInviteInSpring = 5;
+constexpr int kInviterRides = 6;
 constexpr int kPartnerOffline = 7;
 constexpr int kPartnerCultivating = 8;
 constexpr int kSelfCultivating = 9;
+constexpr int kPartnerRides = 13;
 constexpr int kAutoWait = 14;
 constexpr int kAnswerWalk = 1;
 constexpr int kAnswerRefused = 2;
@@ -574,6 +576,11 @@ void invite(Request& request, const CCMD13042& order) {
         request.reply(SCMD13042{.a1_result = kInviteInSpring});
     } else if (partner->state<Leisure>().partner != 0) {
         request.reply(SCMD13042{.a1_result = kPartnerCultivating});
+    } else if (role.record.za1_horseId != 0) {
+        // Nobody sits down together on a mount, the one who asks or the one who is asked.
+        request.reply(SCMD13042{.a1_result = kInviterRides});
+    } else if (partner->record.za1_horseId != 0) {
+        request.reply(SCMD13042{.a1_result = kPartnerRides});
     } else if (const int setting = partner->state<Leisure>().answerSetting;
                setting == kTakesAndAgrees || setting == kAgrees) {
         pair<InviteReply>(role, *partner, kInviteWalk, kAutoWait);
