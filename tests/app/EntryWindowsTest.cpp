@@ -8,6 +8,7 @@
 #include "platform/Input.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <fmt/format.h>
 
@@ -18,7 +19,8 @@ namespace {
 constexpr double kTitleHeight = 40;
 
 /// A veteran in the city, on a server that tells of every event at entry: the god-evil event, the siege, the
-/// guild war, the hot spring (in its half hour from 13:00), the double trade rewards and the battlefield.
+/// guild war, the hot spring (in its half hour from 13:00), the double trade rewards and the battlefield, and
+/// puts the lantern riddle that is due.
 class EveryEventAtEntry : public BeforeStandIn {
 protected:
     EveryEventAtEntry() {
@@ -27,40 +29,47 @@ protected:
         standIn.settings.wars = true;
         standIn.settings.leisure = true;
         standIn.settings.battlefield = true;
+        standIn.settings.riddles = true;
         role.record.j_level = 40;
         role.record.a_mapId = 300;
         role.record.b_x = 16;
         role.record.c_y = 33;
     }
 
-    /// The windows shown on the window layer, back to front.
-    std::vector<Ref<PopContainer>> shownWindows() {
-        std::vector<Ref<PopContainer>> shown;
+    /// The windows shown on the window layer, back to front: the window base's, and the plain ones that take
+    /// their turns among them, as the lantern riddle.
+    std::vector<Ref<DisplayObject>> shownWindows() {
+        std::vector<Ref<DisplayObject>> shown;
         for (const Ref<DisplayObject>& child : LayerManager::windowLayer()->children()) {
-            if (const auto window = child.as<PopContainer>();
-                window && window->isPop() && window->visible()) {
-                shown.push_back(window);
+            if (const auto* window = dynamic_cast<const TakesTurns*>(child.get());
+                window && window->isPop() && child->visible()) {
+                shown.push_back(child);
             }
         }
         return shown;
     }
 
-    static Rect titleOf(const PopContainer& window) {
+    static Ref<DisplayObject> closeButtonOf(const DisplayObject& window) {
+        const auto* closable = dynamic_cast<const Closable*>(&window);
+        return closable ? closable->closeButton() : nullptr;
+    }
+
+    static Rect titleOf(const DisplayObject& window) {
         const Rect box = window.stageBounds();
         return {box.x + box.width * 0.3, box.y, box.width * 0.4, kTitleHeight * window.scaleY()};
     }
 
     /// No window that opened by itself hides the title or the close button of another.
     void expectTitlesAndCloseButtonsClear(const std::string& when) {
-        const std::vector<Ref<PopContainer>> shown = shownWindows();
+        const std::vector<Ref<DisplayObject>> shown = shownWindows();
         for (std::size_t lower = 0; lower < shown.size(); ++lower) {
-            PopContainer& window = *shown[lower];
+            DisplayObject& window = *shown[lower];
             for (std::size_t upper = lower + 1; upper < shown.size(); ++upper) {
                 const Rect over = shown[upper]->stageBounds();
                 EXPECT_FALSE(over.intersects(titleOf(window)))
                     << when << ": " << describe(*shown[upper]) << " hides the title of " << describe(window);
-                if (window.closeBtn) {
-                    EXPECT_FALSE(over.intersects(window.closeBtn->stageBounds()))
+                if (const Ref<DisplayObject> close = closeButtonOf(window)) {
+                    EXPECT_FALSE(over.intersects(close->stageBounds()))
                         << when << ": " << describe(*shown[upper]) << " hides the close button of "
                         << describe(window);
                 }
@@ -80,22 +89,24 @@ TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     for (int step = 0; step < 60; ++step) {
         advance(100);
         expectTitlesAndCloseButtonsClear(fmt::format("{} ms after entry", step * 100));
+        EXPECT_LE(shownWindows().size(), 1U) << step * 100 << " ms after entry: one window at a time";
     }
     screen.shot(fmt::format("entry-{}", GetParam().width));
     for (int round = 0; round < 8 && !shownWindows().empty(); ++round) {
-        const Ref<PopContainer> front = shownWindows().back();
+        const Ref<DisplayObject> front = shownWindows().back();
         seen.push_back(front->name());
-        EXPECT_TRUE(player.canReach(front->closeBtn)) << describe(*front);
+        EXPECT_TRUE(player.canReach(closeButtonOf(*front))) << describe(*front);
         screen.shot(fmt::format("entry-{}-{}", GetParam().width, round));
         player.key(KeyCode::ESCAPE);
         advance(300);
-        EXPECT_FALSE(front->isPop()) << "Escape closes the front window, " << describe(*front);
+        EXPECT_FALSE(dynamic_cast<const TakesTurns&>(*front).isPop())
+            << "Escape closes the front window, " << describe(*front);
         expectTitlesAndCloseButtonsClear(fmt::format("after {} closed", front->name()));
     }
     EXPECT_TRUE(shownWindows().empty());
     EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
     EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "godEvilFightingEnterPage", "siegeIntroView",
-                                             "hotspringEnterPage", "sportEnterWindow"}));
+                                             "hotspringEnterPage", "sportEnterWindow", "caidengmiView"}));
 }
 
 TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepeatWhatWasClosed) {

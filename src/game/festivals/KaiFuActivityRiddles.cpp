@@ -10,6 +10,7 @@
 #include "net/send.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "ui/messages/toastResult.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <array>
 
@@ -89,8 +90,9 @@ void KaiFuActivityController::response30020Handler(const SCMD30020& reply) {
     if (reply.a_result == kRiddle) {
         const Ref<CaiDengMiView>& view = caidengmiView();
         view->updataTheQuestion(reply);
+        // The riddle comes by itself at entry, among the other windows that do: it takes its turn.
         if (!view->isPop()) {
-            view->setIsPop(true);
+            openInTurn(view);
         }
         dispatcher.dispatchEvent(CDMQuestionManager::HAVED_GET_ANSWER);
         if (!isRiddleFileAsked_) {

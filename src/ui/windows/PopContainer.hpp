@@ -5,6 +5,7 @@
 #include "display/Sprite.hpp"
 #include "display/text/TextFormat.hpp"
 #include "ui/windows/Closable.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -28,7 +29,7 @@ enum class SparedBy : std::uint8_t { None, All, LeftBag, LeftHangSkill, LeftAren
 ///
 /// The frame is built by the constructor. The title stands above the origin, so the content may use the whole
 /// frame but for its edge and the close button's corner.
-class PopContainer : public Sprite, public Closable {
+class PopContainer : public Sprite, public Closable, public TakesTurns {
 public:
     static constexpr Event<> OPEN_CONTAINER{"openContainer"};
     static constexpr Event<> CLOSE_CONTAINER{"closeContainer"};
@@ -43,9 +44,9 @@ public:
     int style() const { return style_; }
     void setStyle(int style);
 
-    bool isPop() const { return isPop_; }
+    bool isPop() const override { return isPop_; }
     /// Showing centres the window. The close button and the close-all operations hide it through here.
-    virtual void setIsPop(bool shown);
+    void setIsPop(bool shown) override;
     /// Hides the window if it is shown, and shows it otherwise.
     void togglePop() { setIsPop(!isPop_); }
     /// Hides the window, then raises `CLOSE_CONTAINER` once more.

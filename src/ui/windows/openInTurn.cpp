@@ -3,8 +3,8 @@
 
 #include "base/Instances.hpp"
 #include "platform/Loop.hpp"
-#include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <algorithm>
 #include <deque>
@@ -14,13 +14,22 @@
 namespace korivan {
 namespace {
 
+TakesTurns* turnTaker(DisplayObject* window) {
+    return dynamic_cast<TakesTurns*>(window);
+}
+
+bool isShown(DisplayObject* window) {
+    const TakesTurns* taker = turnTaker(window);
+    return taker != nullptr && taker->isPop();
+}
+
 struct Invitation {
-    Weak<PopContainer> window;
+    Weak<DisplayObject> window;
     std::string occasion;
 };
 
 struct Turns : Object, Single<Turns> {
-    Weak<PopContainer> front;
+    Weak<DisplayObject> front;
     std::string frontOccasion;
     std::deque<Invitation> waiting;
     std::set<std::string> dealtWith;
@@ -36,7 +45,7 @@ struct Turns : Object, Single<Turns> {
         return !holdingShows.empty();
     }
 
-    void wait(const Ref<PopContainer>& window, std::string occasion) {
+    void wait(const Ref<DisplayObject>& window, std::string occasion) {
         const auto queued = std::ranges::find_if(
             waiting, [&](const Invitation& entry) { return entry.window.get() == window.get(); });
         if (queued != waiting.end()) {
@@ -48,22 +57,22 @@ struct Turns : Object, Single<Turns> {
 
     /// The invitation in front goes back to the head of the queue, to open again as it was.
     void stepBack() {
-        const Ref<PopContainer> shown = front.lock();
-        if (!shown || !shown->isPop()) {
+        const Ref<DisplayObject> shown = front.lock();
+        if (!isShown(shown.get())) {
             return;
         }
         Invitation again{shown, std::exchange(frontOccasion, {})};
         front = nullptr;
-        shown->setIsPop(false);
+        turnTaker(shown.get())->setIsPop(false);
         waiting.push_front(std::move(again));
     }
 
     bool frontShows() const {
-        const Ref<PopContainer> shown = front.lock();
-        return shown && shown->isPop();
+        const Ref<DisplayObject> shown = front.lock();
+        return isShown(shown.get());
     }
 
-    void withdraw(const PopContainer& window) {
+    void withdraw(const DisplayObject& window) {
         std::erase_if(waiting, [&](const Invitation& entry) { return entry.window.get() == &window; });
     }
 
@@ -85,8 +94,8 @@ struct Turns : Object, Single<Turns> {
         while (!waiting.empty()) {
             const Invitation next = waiting.front();
             waiting.pop_front();
-            const Ref<PopContainer> window = next.window.lock();
-            if (window && !window->isPop() && !dealtWith.contains(next.occasion)) {
+            const Ref<DisplayObject> window = next.window.lock();
+            if (window && !isShown(window.get()) && !dealtWith.contains(next.occasion)) {
                 show(window, next.occasion);
                 return;
             }
@@ -96,23 +105,22 @@ struct Turns : Object, Single<Turns> {
     static bool anyWindowOpen() {
         const Ref<Sprite> layer = PopManage::getInstance().layer;
         return layer && std::ranges::any_of(layer->children(), [](const Ref<DisplayObject>& child) {
-                   const auto window = child.as<PopContainer>();
-                   return window && window->isPop();
+                   return isShown(child.get());
                });
     }
 
-    void show(const Ref<PopContainer>& window, const std::string& occasion) {
+    void show(const Ref<DisplayObject>& window, const std::string& occasion) {
         front = window;
         frontOccasion = occasion;
-        window->setIsPop(true);
+        turnTaker(window.get())->setIsPop(true);
     }
 };
 
 } // namespace
 
-void openInTurn(const Ref<PopContainer>& window, std::string occasion) {
+void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
     Turns& turns = Turns::getInstance();
-    if (!window || (!occasion.empty() && turns.dealtWith.contains(occasion))) {
+    if (turnTaker(window.get()) == nullptr || (!occasion.empty() && turns.dealtWith.contains(occasion))) {
         return;
     }
     if (turns.held() || (turns.frontShows() && turns.front.get() != window.get())) {
@@ -137,7 +145,7 @@ void putAwayInvitations() {
     // hub at login stays the player's to use wherever it takes the role.
     std::erase_if(turns->waiting, [](const Invitation& entry) { return !entry.occasion.empty(); });
     if (turns->frontShows() && !turns->frontOccasion.empty()) {
-        turns->front.lock()->setIsPop(false);
+        turnTaker(turns->front.lock().get())->setIsPop(false);
     }
 }
 
@@ -152,7 +160,7 @@ void holdInvitationsDuring(DisplayObject& show, bool playing) {
     }
 }
 
-void noteWindowShown(PopContainer& window, bool shown) {
+void noteWindowShown(DisplayObject& window, bool shown) {
     Turns* const turns = Turns::existing();
     if (turns == nullptr) {
         return;

@@ -9,12 +9,12 @@
 namespace korivan {
 
 class DisplayObject;
-class PopContainer;
 
-/// Opens a window that the player did not ask for. While another window opened so shows, this one waits, and
+/// Opens a window that the player did not ask for: the window base, or another window that takes turns
+/// (`TakesTurns`); anything else is not opened. While another window opened so shows, this one waits, and
 /// it opens when that one has closed and no window stands open. `occasion` names what it invites to: one that
 /// the player has closed in this run is not offered again, also after a trip to the event server and back.
-void openInTurn(const Ref<PopContainer>& window, std::string occasion = {});
+void openInTurn(const Ref<DisplayObject>& window, std::string occasion = {});
 
 /// An occasion that ends so many seconds from now, the same however often the server tells of it.
 std::string occasionEnding(std::string_view name, int secondsLeft);
@@ -29,7 +29,7 @@ void putAwayInvitations();
 /// once the last such show has ended, they come in turn again.
 void holdInvitationsDuring(DisplayObject& show, bool playing);
 
-/// The window base tells of each show and hide.
-void noteWindowShown(PopContainer& window, bool shown);
+/// Each window that takes turns tells of its every show and hide.
+void noteWindowShown(DisplayObject& window, bool shown);
 
 } // namespace korivan

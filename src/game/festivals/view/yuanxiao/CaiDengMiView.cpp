@@ -17,6 +17,7 @@
 #include "ui/widgets/CustomRadioButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopManage.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan {
 namespace {
@@ -205,6 +206,7 @@ void CaiDengMiView::setIsPop(bool shown) {
         PopManage::getInstance().removeContainer(this);
         removeFromParent();
     }
+    noteWindowShown(*this, shown);
 }
 
 } // namespace korivan

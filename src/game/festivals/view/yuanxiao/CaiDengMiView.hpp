@@ -3,6 +3,7 @@
 
 #include "display/Sprite.hpp"
 #include "ui/windows/Closable.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ private:
     Ref<CustomRadioButton> hidden_;
 };
 
-class CaiDengMiView : public Sprite, public Closable {
+class CaiDengMiView : public Sprite, public Closable, public TakesTurns {
 public:
     CaiDengMiView();
     ~CaiDengMiView() override;
@@ -43,8 +44,8 @@ public:
     /// Plays the right or the wrong animation, or says it when that has not loaded.
     void checkAnswer(bool right);
     void setCenter();
-    bool isPop() const { return isPop_; }
-    void setIsPop(bool shown);
+    bool isPop() const override { return isPop_; }
+    void setIsPop(bool shown) override;
 
     const Ref<CaiDengMiSelector>& selector() const { return selector_; }
     bool isAnswering() const;
