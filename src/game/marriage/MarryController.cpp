@@ -351,6 +351,9 @@ void MarryController::onProposalTimeout() {
     }
     isClick = false;
     send(48002, CCMD48002{.a_type = CCMD48002::kRefuse, .b_id = tempId});
+    // The question closes by itself, perhaps as she reaches for 愿意: she learns that the proposal was
+    // refused for her, as he learns from the refusal.
+    toast("您未及时答复，已自动拒绝对方的提亲");
 }
 
 void MarryController::onAnswered(const SCMD48002& reply) {

@@ -57,6 +57,7 @@ TEST_F(ProposalTest, TheTimeOutRefusesAnOpenQuestionButLeavesAnUntouchedNotice) 
     const CCMD48002 refusal = answer();
     EXPECT_EQ(std::tuple(refusal.a_type.value, refusal.b_id.value), std::tuple(0, 77));
     EXPECT_FALSE(screen.shows("正式向您提亲")) << "the question was closed";
+    EXPECT_TRUE(screen.shows("您未及时答复，已自动拒绝对方的提亲"));
 }
 
 TEST_F(ProposalTest, OutcomesAreToldAndTheNewHusbandAsksForTheSlots) {

@@ -330,4 +330,43 @@ TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
 }
 
 } // namespace
+// She answers wherever she stands; a question left open past its minute is refused, and both are told.
+TEST_F(WeddingWithStandIn, AProposalAnsweredTooLateIsRefusedAndBothAreToldWhy) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    bride.record.b_x = 60;
+    bride.record.c_y = 60;
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    bus().dispatchEvent(EventName::CCMD_24006, {.id = bride.id()});
+    advance(3000);
+    her.player.tap(her.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    const auto propose = [this] {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+        settle();
+        player.within("dialogView").tapText("我要提亲");
+        advance(300);
+        EXPECT_TRUE(screen.shows("提亲成功！")) << "the proposal went out; her answer is still to come";
+        advance(2000);
+    };
+    propose();
+    advance(48'000);
+    her.player.tap(her.screen.get<MarryMsg>());
+    EXPECT_TRUE(her.screen.shows("正式向您提亲"));
+    advance(10'000);
+    EXPECT_FALSE(her.screen.shows("正式向您提亲")) << "the minute since the proposal is over";
+    EXPECT_TRUE(her.screen.shows("您未及时答复，已自动拒绝对方的提亲"));
+    EXPECT_TRUE(screen.shows("结婚失败，对方拒绝了您的提亲请求"));
+    her.screen.shot("marriage-standin-late-answer");
+
+    advance(5000);
+    propose();
+    her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+    advance(300);
+    EXPECT_TRUE(her.screen.shows("结婚成功"));
+    EXPECT_TRUE(screen.shows("结婚成功"));
+    EXPECT_EQ(bride.record.zd_peiou, "云无涯");
+}
+
 } // namespace korivan::test
