@@ -32,6 +32,11 @@ void ShortCutController::setKeyBoardEnable(bool enabled) {
     }
 }
 
+std::optional<double> ShortCutController::leftOfSlots() {
+    const ShortCutView* const shortcuts = ShortCutView::existing();
+    return shortcuts ? shortcuts->leftOfSlots() : std::nullopt;
+}
+
 void ShortCutController::changePage() {
     myShortCutView->changePage();
 }

@@ -4,6 +4,8 @@
 #include "core/Controller.hpp"
 #include "game/hud/records.hpp"
 
+#include <optional>
+
 namespace korivan {
 
 class ShortCutView;
@@ -16,6 +18,8 @@ public:
     static void updateTip();
     /// While off, the shortcut bar ignores keys; passed over while the bar is not made.
     static void setKeyBoardEnable(bool enabled);
+    /// The stage x where the shortcut bar's leftmost slot begins, the potions' side; none before it is made.
+    static std::optional<double> leftOfSlots();
 
     Ref<ShortCutView> myShortCutView;
 

@@ -16,6 +16,7 @@
 #include "harness/sceneActors.hpp"
 #include "ui/StageProxy.hpp"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace korivan::test {
@@ -209,6 +210,46 @@ TEST_F(DoubleCultivationTest, TheIconsOfASittingRoleStandBesideTheRowOfRequestsA
     }
     EXPECT_EQ(cultivate->stageBounds().topLeft(), home);
 }
+
+/// A sitting role on each of the three kinds of screen.
+class DoubleCultivationIcons : public BeforeWorld, public testing::WithParamInterface<WindowSize> {};
+
+// With a private chat's head and the row of requests at the bottom centre, the pair steps aside; it never
+// lands on the shortcut bar's potions, where at 1280 x 720 the practice icon lay half under the blue one,
+// whether the bottom bar is down or risen.
+TEST_P(DoubleCultivationIcons, TheyKeepClearOfTheShortcutSlotsWhenTheyStandAsideForTheRow) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    bus().dispatchEvent(EventName::SHOW_ICON_CULTIVATION, true);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (int i = 0; i < 3; ++i) {
+        tray.addPetNotify(make<PetNotification>(PetNotification::kTend));
+    }
+    FriendController::getInstance().addChatHead({kOther, "阿牛", 1, 1});
+    advance(2500);
+    for (const bool risen : {false, true}) {
+        if (risen) {
+            player.tap("barHandle");
+            advance(400);
+        }
+        screen.shot(fmt::format("leisure-cultivation-icons-{}x{}{}", GetParam().width, GetParam().height,
+                                risen ? "-bar" : ""));
+        for (const char* icon : {"doubleCultivationIcon", "ningshenIcon"}) {
+            const Rect bounds = screen.get(icon)->stageBounds();
+            EXPECT_FALSE(bounds.intersects(screen.get("notificationRow")->stageBounds())) << icon;
+            EXPECT_FALSE(bounds.intersects(screen.get("minChatBar")->stageBounds())) << icon;
+            for (int slot = 1; slot <= 5; ++slot) {
+                EXPECT_FALSE(bounds.intersects(screen.get(fmt::format("__short_{}", slot))->stageBounds()))
+                    << icon << " on slot " << slot << (risen ? " with the bar risen" : "");
+            }
+            EXPECT_TRUE(player.canReach(icon)) << icon;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DoubleCultivationIcons,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
 
 } // namespace
 } // namespace korivan::test

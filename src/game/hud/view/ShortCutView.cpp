@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korivan {
@@ -162,6 +163,17 @@ std::optional<int> ShortCutView::slotAt(Point stagePoint) const {
         }
     }
     return std::nullopt;
+}
+
+std::optional<double> ShortCutView::leftOfSlots() const {
+    std::optional<double> left;
+    for (const Slot& slot : slots_) {
+        if (slot.clip->isShown()) {
+            const double x = slot.clip->stageBounds().left();
+            left = left ? std::min(*left, x) : x;
+        }
+    }
+    return left;
 }
 
 bool ShortCutView::isPageButtonAt(Point stagePoint) const {

@@ -5,6 +5,8 @@
 #include "display/Sprite.hpp"
 #include "game/shell/drop/dropTargets.hpp"
 
+#include <optional>
+
 namespace korivan {
 
 class ShortCutBtn;
@@ -39,6 +41,8 @@ public:
     /// The slot shown at a stage point.
     std::optional<int> slotAt(Point stagePoint) const;
     bool isPageButtonAt(Point stagePoint) const;
+    /// The stage x of the left edge of the leftmost slot shown; none before the bar is made.
+    std::optional<double> leftOfSlots() const;
     /// Empty for an empty slot.
     Ref<ShortCutItem> iconOf(int slot) const;
 

@@ -1,6 +1,7 @@
 #include "game/leisure/view/InviteCultivationView.hpp"
 
 #include "base/text.hpp"
+#include "game/hud/ShortCutController.hpp"
 #include "game/leisure/CultivationModel.hpp"
 #include "game/leisure/events.hpp"
 #include "game/practice/events.hpp"
@@ -23,6 +24,7 @@
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -178,8 +180,19 @@ void InviteCultivationView::placeIcons() {
     const double high = std::max(cultivationIcon_->height(), offlineIcon_->height());
     // The tray's row of requests reaches the bottom centre: the pair stands just beside the row, and back in
     // its place when the row has gone.
-    const Point place = NotificationsManager::getInstance().besideRequestRow(
-        {middle - cultivationIcon_->width(), top}, wide, high);
+    const NotificationsManager& tray = NotificationsManager::getInstance();
+    const Point home{middle - cultivationIcon_->width(), top};
+    Point place = tray.besideRequestRow(home, wide, high);
+    // Stepped aside along the bottom, the pair would reach the shortcut bar's potions, which rise with the
+    // bottom bar: it stands above the row and the pieces beside it instead.
+    if (const std::optional<double> slots = ShortCutController::leftOfSlots();
+        !(place == home) && slots && place.x + wide > *slots) {
+        double above = tray.requestRow().top();
+        for (const Rect& taken : tray.neighbourAreas()) {
+            above = std::min(above, taken.top());
+        }
+        place = {home.x, above - kIconsGap - high};
+    }
     cultivationIcon_->move(place);
     offlineIcon_->move(place.x + cultivationIcon_->width() + kIconsGap, place.y);
 }
