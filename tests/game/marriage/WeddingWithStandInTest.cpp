@@ -12,6 +12,7 @@
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "platform/Clock.hpp"
 #include "standin/features/role.hpp"
@@ -350,6 +351,11 @@ TEST_F(WeddingWithStandIn, AProposalAnsweredTooLateIsRefusedAndBothAreToldWhy) {
         EXPECT_TRUE(screen.shows("提亲成功！")) << "the proposal went out; her answer is still to come";
         advance(2000);
     };
+    // Every answer is answered, a refusal too, so that her client does not stand waiting for the server.
+    auto answers = std::make_shared<int>(0);
+    her.run([&answers] {
+        CustomSocket::getInstance().addCmdListener(48002, make<Object>(), [answers] { ++*answers; });
+    });
     propose();
     advance(48'000);
     her.player.tap(her.screen.get<MarryMsg>());
@@ -359,6 +365,7 @@ TEST_F(WeddingWithStandIn, AProposalAnsweredTooLateIsRefusedAndBothAreToldWhy) {
     EXPECT_TRUE(her.screen.shows("您未及时答复，已自动拒绝对方的提亲"));
     EXPECT_TRUE(screen.shows("结婚失败，对方拒绝了您的提亲请求"));
     her.screen.shot("marriage-standin-late-answer");
+    EXPECT_EQ(*answers, 1) << "the refusal that the time-out sent was answered";
 
     advance(5000);
     propose();

@@ -29,6 +29,8 @@ constexpr int kCity = 300;
 constexpr int kMale = 1;
 constexpr int kFemale = 2;
 constexpr int kProposalCost = 518720;
+/// The answer to a refusal of a proposal, which has no words of its own.
+constexpr int kRefusalTaken = 0;
 constexpr int kDivorceCost = 100000;
 /// What the proposal asks of two friends' intimacy, and what a divorce takes from it.
 constexpr int kProposalIntimacy = 9000;
@@ -176,6 +178,9 @@ void answerProposal(Request& request, const CCMD48002& answer) {
     }
     all.proposals.erase(found);
     if (answer.a_type == CCMD48002::kRefuse) {
+        // Her refusal is answered too, with a result that her client words as nothing, so that it does not
+        // stand waiting for the server; he is told that he was refused.
+        request.reply(SCMD48002{.a_result = kRefusalTaken});
         husband->push(48016, SCMD48016{.a_result = 9});
         return;
     }
