@@ -119,6 +119,7 @@
 #include "game/shops/view/VIPOverView.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/events.hpp"
+#include "game/sync/records.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
@@ -139,6 +140,7 @@
 #include "harness/everyActivity.hpp"
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
+#include "net/CustomSocket.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
@@ -2887,6 +2889,36 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
     advance(kSlideMs);
     look("matchmaker-garden-first-sight");
     expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
+}
+
+/// Between the ridge and 赤焰谷, both ways, the role comes out beside the portal with its figure and name
+/// clear of the HUD: the portraits and the quest panels at the left, the presents and the icons at the right.
+TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
+    constexpr int kValley = 107;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kRidge);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
+    advance(2000);
+    for (const int to : {kValley, kRidge}) {
+        SCOPED_TRACE(to);
+        CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = to});
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                return baseSceneId(SceneManager::getInstance().currentId) == to &&
+                       !screen.has<SceneLoading>();
+            },
+            60'000));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        look(fmt::format("through-the-portal-to-{}", to));
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+    }
 }
 
 /// Whoever comes into the city is sent to 城主 first (去开天城找城主), one who leaves the demon tower comes
