@@ -868,7 +868,60 @@ TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
         raise(EventName::SCENE_CHAT,
               SceneChat{.id = id, .content = "有没有一起做任务的？一起去打灰狼吧a004"});
     }
+    advance(100);
+    // One of the people speaks from under the strip's lowest line, and an NPC's quest mark stands under
+    // 在线礼.
+    const std::vector<Rect>& hud = SceneManager::getInstance().hudOverTheWorld();
+    ASSERT_GT(hud.size(), 2U);
+    const auto centre = [](const Rect& box) { return Point{box.x + box.width / 2, box.y + box.height / 2}; };
+    const auto bringUnder = [&](DisplayObject& who, const DisplayObject& part, Point target) {
+        const Point from = centre(part.stageBounds());
+        const double scale = who.parent()->localToGlobal({1, 0}).x - who.parent()->localToGlobal({0, 0}).x;
+        who.move(who.x() + (target.x - from.x) / scale, who.y() + (target.y - from.y) / scale);
+    };
+    // The portrait and the presents' column come first, then the strip's icons with their words.
+    const Rect lowest = *std::ranges::max_element(hud.begin() + 2, hud.end(), {}, &Rect::y);
+    korivan::Player* speaker = nullptr;
+    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+        if (other != Scene::getInstance().role() && other->isOnStage() &&
+            other->chatLayer->numChildren() > 0) {
+            speaker = other.get();
+        }
+    }
+    ASSERT_NE(speaker, nullptr) << "nobody speaks";
+    bringUnder(*speaker, *speaker->chatLayer, centre(lowest));
+    const std::vector<Ref<DisplayObject>> presents = screen.findByText("在线礼");
+    ASSERT_FALSE(presents.empty());
+    const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
+    const auto shown = std::ranges::find_if(npcs, [](const Ref<NPC>& npc) { return npc->isOnStage(); });
+    ASSERT_NE(shown, npcs.end());
+    const Ref<NPC> marked = *shown;
+    marked->setTaskState(QuestMarker::kAcceptable);
+    ASSERT_TRUE(marked->headIcon());
+    bringUnder(*marked, *marked->headIcon(), centre(presents.front()->stageBounds()));
+    advance(300);
     look("speech-bubbles");
+    const auto expectUnder = [&](const std::string& what, const DisplayObject& thing) {
+        const Rect box = thing.stageBounds();
+        const bool under =
+            std::ranges::any_of(hud, [&box](const Rect& area) { return area.intersects(box); });
+        EXPECT_EQ(thing.alpha() < 0.5, under) << what
+                                              << fmt::format(" at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                                             box.x, box.y, box.right(), box.bottom());
+    };
+    EXPECT_TRUE(std::ranges::any_of(hud, [&](const Rect& area) {
+        return area.intersects(speaker->chatLayer->stageBounds());
+    })) << "the bubble is not under the strip";
+    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+        if (other->chatLayer->numChildren() > 0 && other->isOnStage()) {
+            expectUnder(fmt::format("the bubble of {}", id), *other->chatLayer);
+        }
+    }
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->headIcon() && npc->isOnStage()) {
+            expectUnder(fmt::format("the quest mark of {}", describe(*npc)), *npc->headIcon());
+        }
+    }
     raise(EventName::SHOW_UI_BAG, BagOpening::Show);
     look("speech-bubbles-bag");
 }

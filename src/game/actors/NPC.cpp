@@ -148,6 +148,10 @@ void NPC::stepHeadIcon() {
     ++iconTicks_;
 }
 
+Ref<DisplayObject> NPC::bubble() const {
+    return chatText_ && chatText_->parent() == this ? Ref<DisplayObject>(chatText_) : nullptr;
+}
+
 void NPC::say(const std::string& text) {
     if (isDisposed_) {
         return;

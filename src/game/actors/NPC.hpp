@@ -39,6 +39,10 @@ public:
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }
+    /// The quest mark over the head, while there is one.
+    const Ref<MovieClip>& headIcon() const { return headIcon_; }
+    /// What the NPC is saying, while it says it.
+    Ref<DisplayObject> bubble() const;
 
 private:
     void loadArt();

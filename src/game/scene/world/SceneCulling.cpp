@@ -1,6 +1,7 @@
 #include "game/scene/world/SceneCulling.hpp"
 
 #include "core/TimerManager.hpp"
+#include "display/MovieClip.hpp"
 #include "display/Tween.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/BattlegroundDropableElement.hpp"
@@ -149,16 +150,21 @@ void SceneCulling::passNamesUnderTheHud() {
         name->setAlpha(under ? kNameUnderTheHud : 1);
     };
     const SceneActors& actors = *parts().actors;
+    // The bubbles of what people say and the quest marks as well: the world lies under the HUD.
     for (const auto& [id, player] : actors.players()) {
         if (player != role()) {
             fadeUnder(player->nameLayer.get());
         }
+        fadeUnder(player->chatLayer.get());
     }
     for (const auto& [id, monster] : actors.monsters()) {
         fadeUnder(monster->nameLayer.get());
+        fadeUnder(monster->chatLayer.get());
     }
     for (const auto& [id, npc] : actors.npcs()) {
         fadeUnder(npc->nameLabel().get());
+        fadeUnder(npc->headIcon().get());
+        fadeUnder(npc->bubble().get());
     }
 }
 
