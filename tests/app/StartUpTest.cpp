@@ -425,6 +425,9 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldAndClosesWhatIsInFrontThenAsksAndCloses)
     player.key('B');
     EXPECT_FALSE(BagController::getInstance().myBagView()->isPop())
         << "the bag opened under the leave question";
+    // Nor does what lies beneath it answer a tap.
+    EXPECT_TRUE(screen.has("ChatAutoButton"));
+    EXPECT_FALSE(player.canReach("ChatAutoButton")) << "the chat took a tap beside the leave question";
     player.key(KeyCode::ESCAPE);
     EXPECT_FALSE(screen.has<ExitAchieve>());
     EXPECT_FALSE(Loop::getInstance().isQuitting());

@@ -7,6 +7,7 @@
 #include "game/session/leaveGame.hpp"
 #include "net/CustomSocket.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -45,6 +46,7 @@ ExitAchieve::ExitAchieve() {
               {this, &ExitAchieve::removeFromParent});
     showRewards();
     CustomSocket::getInstance().addCmdListener(30081, this, &ExitAchieve::onRewards);
+    addEventListener(REMOVED_FROM_STAGE, this, &ExitAchieve::onGone);
 }
 
 void ExitAchieve::rememberRewards(const SCMD30081& reply) {
@@ -55,6 +57,8 @@ void ExitAchieve::rememberRewards(const SCMD30081& reply) {
 }
 
 void ExitAchieve::show() {
+    shield_->graphics().clear().fillRect({0, 0, StageProxy::width(), StageProxy::height()}, 0x000000, 0);
+    LayerManager::topLayer()->addChild(shield_);
     LayerManager::topLayer()->addChild(this);
     PopUpManager::centerPopUp(this);
     // The game's own keys wait while the player decides.
@@ -64,6 +68,10 @@ void ExitAchieve::show() {
     } else {
         showRewards();
     }
+}
+
+void ExitAchieve::onGone() {
+    shield_->removeFromParent();
 }
 
 void ExitAchieve::onRewards(const SCMD30081& reply) {

@@ -21,9 +21,12 @@ public:
 private:
     void onRewards(const SCMD30081& reply);
     void showRewards();
+    void onGone();
 
     Ref<CustomTextfield> today_;
     Ref<CustomTextfield> tomorrow_;
+    /// Under the dialog while it asks, across the whole screen: nothing beneath answers a tap.
+    Ref<Sprite> shield_ = make<Sprite>();
 };
 
 } // namespace korivan
