@@ -2978,20 +2978,23 @@ TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
 /// back here beside 诛魔使者, and one who leaves the hot spring beside 马招弟: from where the role comes in,
 /// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人 and 冥界使者 stand further off;
-/// where they are seen, so are their names.
+/// where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
 void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
     constexpr int kCourtEnvoy = 109;
+    constexpr int kGuildEnvoy = 20250;
     struct SquareNpc {
         int type;
         const char* who;
         bool inSight = true;
+        bool wholeWhereSeen = false;
     };
     const std::array npcs{SquareNpc{kLord, "城主"},
                           SquareNpc{kTowerKeeper, "诛魔使者"},
                           SquareNpc{kSpringKeeper, "马招弟"},
                           SquareNpc{kLeagueOfficer, "Korivan大会负责人", false},
                           SquareNpc{kTrader, "跑商商人", false},
-                          SquareNpc{kCourtEnvoy, "冥界使者", false}};
+                          SquareNpc{kCourtEnvoy, "冥界使者", false},
+                          SquareNpc{kGuildEnvoy, "帮派使者", false, true}};
     startAsVeteran(45);
     // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.
     player.tap("ChatAutoButton");
@@ -3026,6 +3029,13 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
             if (!npc.inSight) {
                 for (const Covering& covering : hudPartsOver(screen, name)) {
                     ADD_FAILURE() << npc.who << "'s name: " << describe(covering);
+                }
+            }
+            if (npc.wholeWhereSeen) {
+                for (const Ref<DisplayObject>& piece : seen->children()) {
+                    for (const Covering& covering : hudPartsOver(screen, piece)) {
+                        ADD_FAILURE() << npc.who << ", " << describe(*piece) << ": " << describe(covering);
+                    }
                 }
             }
             names.emplace_back(npc.who, box);
