@@ -122,7 +122,9 @@ TEST_F(BattlefieldRoad, TheIconCountsDownTheSignUpRoundTellsTheSignUpAndANewRoun
 }
 
 // A tap on a fighter of the field where it stands or strolls, with the own role anywhere, chooses the fighter
-// on top there as on any map: the target frame names it, and a rage skill would go to it.
+// on top there as on any map: the target frame names it, and a rage skill would go to it. The tap is on the
+// figure: a fighter's speech bubble is no part of it that chooses it, and may stick into the screen while
+// the fighter stands beyond its edge.
 TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFrame) {
     signUpAndEnter();
     ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }, 20'000));
@@ -130,11 +132,14 @@ TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFr
     int walking = 0;
     for (int round = 0; round < 30; ++round, advance(1000)) {
         for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-            if (id == ownRole().id || !actor->playerVo || !player.canReach(actor)) {
+            const Ref<DisplayObject> figure = actor->bodyLayer->findChild("body");
+            if (id == ownRole().id || !actor->playerVo || !figure || !player.canReach(figure)) {
                 continue;
             }
             walking += actor->isMoving() ? 1 : 0;
-            player.tap(actor);
+            // Chosen afresh each time, so that a tap that misses cannot pass on the last one's choice.
+            Scene::getInstance().cancelClickTarget();
+            player.tap(figure);
             advance(100);
             const auto chosen = Scene::getInstance().clickTarget().as<korivan::Player>();
             ASSERT_TRUE(chosen && chosen->playerVo)
@@ -142,6 +147,8 @@ TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFr
             if (chosen->playerVo->id == ownRole().id) {
                 break; // the own role stood over it and took the tap, as it would on any map
             }
+            EXPECT_TRUE(chosen == actor || chosen->isHit())
+                << "a tap on " << actor->playerVo->name() << " chose " << chosen->playerVo->name();
             EXPECT_EQ(screen.textOf("__phaseName"), chosen->playerVo->name());
             ++tapped;
             break;

@@ -215,7 +215,7 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     }
 }
 
-TEST_P(FullestStrip, TheChosenPlayersFrameStandsInFrontOfTheIconsItCoversUntilItGoes) {
+TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
     const auto other = make<PlayerBaseVo>();
     other->id = 880001;
     other->x = other->y = 12;
@@ -235,28 +235,34 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsInFrontOfTheIconsItCoversUntilIt
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
-    // The band's second line runs under the frame: the frame takes the taps on what it covers, and the icons
-    // it covers are there again as it goes.
-    std::vector<Point> covered;
+    // The band's second line runs where the frame has its place: the frame stands under the line, and every
+    // icon stays where it was and takes its taps.
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE(describe(*icons[i]));
         // An icon that moved as the player was chosen would take the tap meant for the frame's menu.
         EXPECT_EQ(drawnBox(*icons[i]), before[i]) << "moved as the frame came";
-        const Rect under = drawnBox(*icons[i]).intersection(frame);
-        if (under.isEmpty()) {
-            EXPECT_TRUE(player.canReach(icons[i]));
-            continue;
-        }
-        const Ref<DisplayObject> front = Stage::getInstance().targetAt(under.center());
-        EXPECT_TRUE(front && screen.get<PhaseView>()->contains(front)) << "in front of the frame";
-        covered.push_back(under.center());
+        EXPECT_FALSE(drawnBox(*icons[i]).intersects(frame)) << "under the frame";
+        EXPECT_TRUE(player.canReach(icons[i]));
     }
-    EXPECT_FALSE(covered.empty()) << "the second line keeps out from under the frame";
+    const Ref<DisplayObject> frameFront = Stage::getInstance().targetAt(frame.center());
+    EXPECT_TRUE(frameFront && screen.get<PhaseView>()->contains(frameFront))
+        << "the frame takes its own taps";
+    // Its menu, under the frame or beside it, shows every entry whole on the screen.
+    player.tap(screen.get<PhaseView>()->getChildAt(0));
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const char* entry : {"申请入队", "加入黑名单", "加为好友", "组队邀请", "发送私聊"}) {
+        const std::vector<Ref<DisplayObject>> found = screen.findByText(entry);
+        ASSERT_EQ(found.size(), 1U) << entry;
+        const Rect box = found.front()->stageBounds();
+        EXPECT_EQ(box.intersection(stage), box) << entry << " runs off the screen";
+        EXPECT_TRUE(player.canReach(found.front())) << entry;
+    }
+    screen.shot(fmt::format("hud-strip-target-menu-{}", GetParam().width));
+    player.key(KeyCode::ESCAPE);
     GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
     advance(1500);
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_TRUE(player.canReach(icons[i]))
-            << describe(*icons[i]) << " is not there again as the frame goes";
+        EXPECT_TRUE(player.canReach(icons[i])) << describe(*icons[i]) << " is not there as the frame goes";
     }
 }
 

@@ -1,4 +1,5 @@
 #include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/ButtomView.hpp"
 
 #include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
@@ -438,6 +439,9 @@ void ActivityPanelView::arrange() {
     }
     resize();
     secondRow.resize();
+    if (ButtomView* hud = ButtomView::existing()) {
+        hud->placePhase();
+    }
     keepTheRoleClear();
 }
 
@@ -545,6 +549,23 @@ bool ActivityPanelView::meets(const Rect& area) const {
         return Rect{corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()}.intersects(
             area);
     });
+}
+
+std::optional<double> ActivityPanelView::bottomOfIconsMeeting(const Rect& area) const {
+    if (!visible() || !isOnStage()) {
+        return std::nullopt;
+    }
+    std::optional<double> bottom;
+    for (const Item& item : items()) {
+        const Rect local = drawnExtent(*item.icon);
+        const DisplayObjectContainer& row = *item.icon->parent();
+        const Point corner = row.localToGlobal({local.x, local.y});
+        const Rect drawn{corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()};
+        if (drawn.intersects(area)) {
+            bottom = std::max(bottom.value_or(drawn.bottom()), drawn.bottom());
+        }
+    }
+    return bottom;
 }
 
 double ActivityPanelView::bandBottom() const {

@@ -7,6 +7,7 @@
 #include "display/Sprite.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace korivan {
@@ -36,6 +37,8 @@ public:
     double bandBottom() const;
     /// Whether an icon of either row draws within the stage rectangle.
     bool meets(const Rect& area) const;
+    /// The lowest stage bottom of the icons that draw within the stage rectangle; none when no icon does.
+    std::optional<double> bottomOfIconsMeeting(const Rect& area) const;
     /// The scene's say on whether the strip is shown, and the panels that cover it meanwhile: both rows show
     /// only while the scene allows them and nothing covers them.
     void setShownByScene(bool shown);

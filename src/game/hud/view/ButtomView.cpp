@@ -75,6 +75,9 @@ constexpr int kRowsShownFrame = 1;
 constexpr int kRowsFoldedFrame = 2;
 
 constexpr Point kPlayerPanelPlace{220, 80};
+/// Between the strip's icons and the chosen player's frame under them.
+constexpr double kFrameGap = 4;
+constexpr int kFrameSteps = 4;
 /// From this level on, fighters of a battle show their side in place of their name.
 constexpr int kSideNameLevel = 40;
 constexpr CodeText kSideNames[] = {{8, "烈焰"}, {9, "寒冰"}, {10, "寸芒"}};
@@ -306,9 +309,32 @@ void ButtomView::standPhaseOnTop() {
     if (!layer) {
         addChild(panel);
     } else {
-        const Point place(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
-        panel->move(layer->globalToLocal(localToGlobal(place)));
         layer->addChild(panel);
+    }
+    placePhase();
+}
+
+void ButtomView::placePhase() {
+    PhaseView* const panel = PhaseView::existing();
+    if (panel == nullptr || !panel->parent()) {
+        return;
+    }
+    DisplayObjectContainer& holder = *panel->parent();
+    const Point place(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
+    panel->move(&holder == this ? place : holder.globalToLocal(localToGlobal(place)));
+    if (const ActivityPanelView* strip = ActivityPanelView::existing()) {
+        const Rect atPlace = panel->stageBounds();
+        Rect frame = atPlace;
+        // Each step goes wholly below the icons met, so a few steps reach the foot of the band.
+        for (int step = 0; step < kFrameSteps; ++step) {
+            const std::optional<double> bottom = strip->bottomOfIconsMeeting(frame);
+            if (!bottom) {
+                break;
+            }
+            frame.y = *bottom + uniform(kFrameGap);
+        }
+        const Point down = holder.globalToLocal({0, frame.y}) - holder.globalToLocal({0, atPlace.y});
+        panel->setY(panel->y() + down.y);
     }
     keepTheRoleClearOfThePanel();
 }

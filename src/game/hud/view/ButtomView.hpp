@@ -44,6 +44,9 @@ public:
     /// `type` is `PhaseView::kMonster` or `PhaseView::kPlayer`. A monster has no panel.
     void showPhase(int type, int id);
     void hidePhase();
+    /// The chosen player's frame, while it shows, stands at its place, or just under the strip's icons where
+    /// they reach down over that place: it hides none of them, and none of them moves for it.
+    void placePhase();
     Ref<PhaseView> phaseView();
 
     /// Leaves only the bottom bar and the shortcuts, for a fight in the arena.

@@ -21,6 +21,7 @@
 #include "platform/Desktop.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -130,13 +131,23 @@ Rect PhaseView::place() const {
     return matrix().transformRect(skin_->matrix().transformRect(skin_->localBounds()));
 }
 
+Point PhaseView::menuPlace() const {
+    const Rect frame = skin_->matrix().transformRect(skin_->localBounds());
+    const double top = globalToLocal({0, 0}).y;
+    const double bottom = globalToLocal({0, StageProxy::height()}).y;
+    if (frame.bottom() + menu_->height() <= bottom) {
+        return {0, frame.bottom()};
+    }
+    return {frame.right(), std::max(top, std::min(frame.y, bottom - menu_->height()))};
+}
+
 void PhaseView::openMenu() {
     // The menu is the player's until they choose, leave it or let its time run out. The world goes on
     // meanwhile: the selection may be lost, refreshed or moved to another fighter, and the entries still
     // mean the player who was shown when it opened.
     menuTarget_ = {.id = playID, .name = playName, .level = playLevel, .career = career, .sex = sex};
     menu_->removeThis();
-    menu_->openOver(*this, {0, skin_->height()});
+    menu_->openOver(*this, menuPlace());
     menu_->setTimer();
 }
 
