@@ -231,6 +231,23 @@ protected:
     }
     static std::string heroBody(HeadlessClient& client) { return shapeOf(client, kHero); }
 
+    /// The art of the mount under him on a client's screen; empty while he is on foot.
+    static std::string heroMount(HeadlessClient& client) {
+        return client.run([]() -> std::string {
+            std::vector<Ref<korivan::Player>> actors{Scene::getInstance().role()};
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                actors.push_back(actor);
+            }
+            for (const Ref<korivan::Player>& actor : actors) {
+                if (actor && actor->playerVo && actor->playerVo->name() == kHero) {
+                    const auto mount = actor->bodyLayer->getChildByName("mount").as<ArtClip>();
+                    return mount ? mount->url() : "";
+                }
+            }
+            return "";
+        });
+    }
+
     /// He taps the soothsayer, asks for the change, and agrees to it.
     void askTheSoothsayer() {
         constexpr int kSoothsayer = 20205;
@@ -337,6 +354,57 @@ TEST_F(SocialLife, AChangeCardTurnsThePlayerHeTapsIntoAMonsterForBothToSeeUntilI
           [&] { return shapeOf(her, kFriend).find("player/2/") != std::string::npos; });
     EXPECT_EQ(she.record.zz2_deform, 0);
     EXPECT_FALSE(herCard()) << "gone from her bar";
+}
+
+// He rides the horse of his bag: both see him on it, he goes faster, and the mount window's button gets him
+// off and on again, with its icon on his buff bar. 骑乘 on the mount he already rode took him off without a
+// word, the button still read 骑乘, and the icon and the speed stayed.
+TEST_F(SocialLife, ARiderIsSeenOnHisMountByThePlayerBesideHimAndGetsOffAndOnByTheMountWindow) {
+    standin::giveItems(role, SampleGoods::kHorse);
+    HeadlessClient& her = comeInWithHer();
+    const int onFoot = hero().record.z6_speed;
+    const auto hasHorseIcon = [&] {
+        return std::ranges::any_of(screen.findAll<BuffItem>(),
+                                   [](const Ref<BuffItem>& buff) { return buff->id == SampleGoods::kHorse; });
+    };
+    const auto ownSpeed = [&] { return run([] { return Scene::getInstance().role()->playerVo->speed(); }); };
+
+    toggle("背包");
+    advance(kGlanceMs);
+    const SampleItem horse = inTheBag(SampleGoods::kHorse);
+    turnTheBagTo(horse);
+    player.tapItem(horse).tapText("使用坐骑");
+    advance(kGlanceMs);
+    player.tapText("是");
+    await("the mount window", [&] { return screen.has("horseWindow"); });
+    const std::string horseArt = fmt::format("horse/{}", SampleGoods::kHorse);
+    await("him on it", [&] { return heroMount(*this).find(horseArt) != std::string::npos; });
+    await("him on it beside her", [&] { return heroMount(her).find(horseArt) != std::string::npos; });
+    EXPECT_GT(hero().record.z6_speed, onFoot);
+    EXPECT_EQ(ownSpeed(), hero().record.z6_speed) << "he goes faster";
+    EXPECT_TRUE(hasHorseIcon());
+    EXPECT_TRUE(screen.within("rideButton").shows("下马"));
+    shot("riding-window");
+    herShot(her, "he-rides");
+
+    player.tap("rideButton");
+    await("him on foot", [&] { return heroMount(*this).empty(); });
+    await("him on foot beside her", [&] { return heroMount(her).empty(); });
+    EXPECT_EQ(hero().record.za1_horseId, 0);
+    EXPECT_EQ(ownSpeed(), onFoot);
+    EXPECT_FALSE(hasHorseIcon()) << "the icon goes";
+    EXPECT_TRUE(screen.within("rideButton").shows("骑乘"));
+
+    player.tap("rideButton");
+    await("him on it again", [&] { return heroMount(her).find(horseArt) != std::string::npos; });
+    EXPECT_FALSE(heroMount(*this).empty());
+    EXPECT_TRUE(hasHorseIcon()) << "and comes back";
+    EXPECT_EQ(ownSpeed(), hero().record.z6_speed);
+    EXPECT_TRUE(screen.within("rideButton").shows("下马"));
+    player.tap("horseWindow/closeBtn");
+    advance(kGlanceMs);
+    shot("riding");
+    herShot(her, "he-rides-again");
 }
 
 } // namespace

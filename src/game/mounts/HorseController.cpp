@@ -15,6 +15,7 @@
 #include "game/mounts/view/HorseView.hpp"
 #include "game/pets/PetController.hpp"
 #include "game/pets/mountRenameWindow.hpp"
+#include "game/role/FigureController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/role/ownRole.hpp"
 #include "net/CustomSocket.hpp"
@@ -380,6 +381,9 @@ void HorseController::onRenamed(const SCMD16017& reply) {
 
 void HorseController::onRidden(const SCMD16018& reply) {
     if (reply.a_result == 1) {
+        // The reply says what the role rides now, on or off the mount, and the HUD follows it as it follows a
+        // ride from the bag.
+        FigureController::getInstance().followRide(reply.b_horseId, reply.c_horseGoodsId, reply.d_speed);
         return;
     }
     if (horseView_) {

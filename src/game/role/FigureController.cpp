@@ -166,7 +166,7 @@ void FigureController::onPackChange(const PackChange& change) {
 
 void FigureController::onUnloadEquip(const WornItemRemoval& item) {
     if (isMountTemplate(item.goodsType)) {
-        send(16003);
+        dismount();
     } else {
         sendMsssage15031(item.goodsID);
     }
@@ -203,11 +203,19 @@ void FigureController::onTakenOff(const SCMD15031& reply) {
     }
 }
 
+void FigureController::dismount() {
+    send(16003);
+}
+
 void FigureController::onRidden(const SCMD16002& reply) {
     // A refusal too says what the role rides now.
-    ownRole().horseId = reply.c_horseGoodsId != 0 ? reply.b_horseId : 0;
-    ownRole().setSpeed(reply.d_speed);
-    showMount(reply.c_horseGoodsId);
+    followRide(reply.b_horseId, reply.c_horseGoodsId, reply.d_speed);
+}
+
+void FigureController::followRide(int horseId, int typeId, int speed) {
+    ownRole().horseId = typeId != 0 ? horseId : 0;
+    ownRole().setSpeed(speed);
+    showMount(typeId);
 }
 
 void FigureController::onDismounted(const SCMD16003& reply) {

@@ -37,6 +37,11 @@ public:
     void sendMsssage15031(int id);
     /// Asks for the scores of the points page.
     void request13027();
+    /// Asks to get off the mount ridden.
+    void dismount();
+    /// Shows what the role rides now, after a ride by whichever road: the mount's icon on the buff bar, the
+    /// speed and the 坐骑 slot. A `typeId` of 0 is on foot.
+    void followRide(int horseId, int typeId, int speed);
 
 protected:
     void init() override;

@@ -187,8 +187,10 @@ void PlayerBody::mountRecordedHorse() {
 void PlayerBody::changeHorse(int typeId, int horseId, int level) {
     player_.setSpeed(record_.speed());
     record_.setHoserLevel(level);
-    record_.setHorseTypeId(typeId);
+    // The id first: whoever hears of the new type, the own role's mount window among them, reads which mount
+    // it is.
     record_.horseId = horseId;
+    record_.setHorseTypeId(typeId);
     removeHorse();
     if (typeId > 0 && !isTransformed()) {
         addHorse(typeId);
@@ -196,8 +198,8 @@ void PlayerBody::changeHorse(int typeId, int horseId, int level) {
     seatRider();
     if (player_.isMainBody()) {
         PlayerBaseVo& role = ownRole();
-        role.setHorseTypeId(std::max(typeId, 0));
         role.horseId = typeId > 0 ? horseId : 0;
+        role.setHorseTypeId(std::max(typeId, 0));
     }
 }
 

@@ -7,6 +7,9 @@
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/mounts/records.hpp"
+#include "game/role/FigureController.hpp"
+#include "game/role/PlayerBaseVo.hpp"
+#include "game/role/ownRole.hpp"
 #include "resources/PicLoadingContent.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -50,10 +53,12 @@ HorseAttributeView::HorseAttributeView() {
     buildRight();
     bus().addEventListener(HorseEvent::UPDATE_HORSE_LIST, this, &HorseAttributeView::updateAppendHorseList);
     bus().addEventListener(EventName::UPDATE_FIGHT_HORSE_INFO, this, &HorseAttributeView::showChosen);
+    ownRole().addEventListener(PlayerBaseVo::PLAYER_HORSE_CHANGE, this, &HorseAttributeView::showRideLabel);
 }
 
 void HorseAttributeView::dispose() {
     bus().removeEventListeners(this);
+    ownRole().removeEventListeners(this);
     Sprite::dispose();
 }
 
@@ -110,8 +115,9 @@ void HorseAttributeView::buildRight() {
     fightButton_ = addButton(
         *right_, "出战", {.x = 0, .y = y, .width = 84, .height = 34, .name = "fightButton"},
         {this, [this] { order(chosen_ && chosen_->fight == 1 ? HorseOrder::kRest : HorseOrder::kFight); }});
-    addButton(*right_, "骑乘", {.x = 92, .y = y, .width = 84, .height = 34, .name = "rideButton"},
-              {this, &HorseAttributeView::ride});
+    rideButton_ =
+        addButton(*right_, "骑乘", {.x = 92, .y = y, .width = 84, .height = 34, .name = "rideButton"},
+                  {this, &HorseAttributeView::rideOrDismount});
     addButton(*right_, "侍奉", {.x = 184, .y = y, .width = 84, .height = 34, .name = "serveButton"},
               {this, [this] { bus().dispatchEvent(EventName::OPEN_FEED_HORSE_VIEW); }});
     addButton(*right_, "改名", {.x = 276, .y = y, .width = 84, .height = 34, .name = "renameButton"},
@@ -191,6 +197,7 @@ void HorseAttributeView::showChosen() {
         bonuses_->setHtmlText("");
         picture_->reload("");
         fightButton_->setLabel("出战");
+        showRideLabel();
         return;
     }
     const std::uint32_t color = getHorseNameColor(horse->quality);
@@ -216,6 +223,7 @@ void HorseAttributeView::showChosen() {
     }
     bonuses_->setHtmlText(bonuses);
     fightButton_->setLabel(horse->fight == 1 ? "休息" : "出战");
+    showRideLabel();
 }
 
 void HorseAttributeView::order(int type) {
@@ -224,10 +232,20 @@ void HorseAttributeView::order(int type) {
     }
 }
 
-void HorseAttributeView::ride() {
-    if (chosen_) {
+void HorseAttributeView::rideOrDismount() {
+    if (ridesTheChosen()) {
+        FigureController::getInstance().dismount();
+    } else if (chosen_) {
         bus().dispatchEvent(EventName::HORSE_CHANGEBODY_OP, {.id = chosen_->id, .typeId = chosen_->typeId});
     }
+}
+
+bool HorseAttributeView::ridesTheChosen() const {
+    return chosen_ && ownRole().horseTypeId() > 0 && ownRole().horseId == chosen_->id;
+}
+
+void HorseAttributeView::showRideLabel() {
+    rideButton_->setLabel(ridesTheChosen() ? "下马" : "骑乘");
 }
 
 void HorseAttributeView::isShowRight(bool show) {

@@ -49,7 +49,10 @@ private:
     void choose(const Ref<HorseDataVO>& horse);
     void showChosen();
     void order(int type);
-    void ride();
+    /// 骑乘 puts the role on the chosen mount; on it, the button reads 下马 and takes it off.
+    void rideOrDismount();
+    bool ridesTheChosen() const;
+    void showRideLabel();
 
     Ref<Sprite> left_;
     Ref<Sprite> right_;
@@ -64,6 +67,7 @@ private:
     Ref<CustomTextfield> souls_;
     Ref<CustomTextfield> bonuses_;
     Ref<CustomButton> fightButton_;
+    Ref<CustomButton> rideButton_;
     Ref<CustomTextfield> notice_;
 };
 
