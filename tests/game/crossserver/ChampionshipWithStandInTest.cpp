@@ -139,6 +139,105 @@ INSTANTIATE_TEST_SUITE_P(
         Settlement{1018, 1, 2, 0, 0, 2, "【天罡选手18】在本轮比赛中被淘汰，投注金额绑定铜币20000已没收。"},
         Settlement{2032, 2, 2, 0, 60, 1, "【地煞选手32】在本轮比赛中获胜，双倍返还投注金额：绑定元宝60。"}));
 
+// The bracket is fought a round a day, the last 32 to the final; a role bets on each day's round once, and
+// only on a fighter still in it.
+TEST_F(ChampionshipAgainstStandIn, TheBracketMovesOnRoundAfterRoundAndEachRoundTakesABet) {
+    role.record.z3a_lockCopper = 5'000;
+    const auto overview = [this] { return standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1}); };
+    const auto betOn = [this](int fighter) {
+        const auto reply = standInAnswer<SCMD45110>(
+            *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = fighter});
+        return reply ? static_cast<int>(reply->a_result) : -1;
+    };
+    const auto stageOf = [](const SCMD45102& bracket, int fighter) {
+        for (const SCMDPlayerSingleSer& seed : bracket.r_playerSingleSerList) {
+            if (seed.a_id == fighter) {
+                return std::pair<int, int>{seed.l_state, seed.m_isPromotion};
+            }
+        }
+        return std::pair<int, int>{0, 0};
+    };
+    struct Day {
+        int week;
+        int fighter;
+        int knockedOut;
+    };
+    // 天罡选手11 wins every match: over 18, 12, 13, then the first seeds of zone 3 and of zone 2.
+    for (const Day& day :
+         {Day{2, 1011, 0}, Day{3, 1011, 1018}, Day{4, 1011, 1012}, Day{5, 1011, 1013}, Day{6, 1011, 1031}}) {
+        SCOPED_TRACE(day.week);
+        const auto today = overview();
+        ASSERT_TRUE(today);
+        EXPECT_EQ(today->b_week, day.week);
+        EXPECT_EQ(today->m_playerBetId, 0) << "a new day has no bet yet";
+        EXPECT_EQ(stageOf(*today, day.fighter), (std::pair{day.week + 1, day.week > 2 ? 1 : 0}))
+            << "marked promoted once it has won its way on";
+        if (day.knockedOut != 0) {
+            EXPECT_EQ(stageOf(*today, day.knockedOut), (std::pair{day.week, 0})) << "its path stops";
+            EXPECT_EQ(betOn(day.knockedOut), 2) << "a fighter knocked out cannot be bet on";
+        }
+        EXPECT_EQ(betOn(day.fighter), 1);
+        EXPECT_EQ(betOn(day.fighter), 4) << "one bet a day";
+        advance(61'000);
+        settle();
+        EXPECT_EQ(role.record.z3a_lockCopper, 10'000) << "the stake came back twice over";
+        role.record.z3a_lockCopper = 5'000;
+    }
+    const auto sunday = overview();
+    ASSERT_TRUE(sunday);
+    EXPECT_EQ(sunday->b_week, 7);
+    EXPECT_EQ(sunday->f_chamName, "天罡选手11");
+    EXPECT_EQ(stageOf(*sunday, 1011), (std::pair{7, 1}));
+    EXPECT_EQ(stageOf(*sunday, 1021), (std::pair{7, 0})) << "the runner-up";
+    EXPECT_EQ(betOn(1011), 3) << "no betting after the final";
+    EXPECT_EQ(standInAnswer<SCMD45118>(*this, 45118)->a_state, 4);
+
+    advance(61'000);
+    settle();
+    const auto next = overview();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->a_historyNum, sunday->a_historyNum + 1);
+    EXPECT_EQ(next->b_week, 2);
+    EXPECT_TRUE(next->f_chamName.empty());
+    EXPECT_EQ(stageOf(*next, 1018), (std::pair{3, 0}));
+    EXPECT_EQ(standInAnswer<SCMD45118>(*this, 45118)->a_state, 5);
+    EXPECT_EQ(betOn(1018), 1);
+}
+
+TEST_F(ChampionshipAgainstStandIn, AfterTheRoundTheBracketShowsTheWinnersNextMatchToBetOn) {
+    role.record.z3a_lockCopper = 5'000;
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/bet300");
+    settle();
+    player.tap("betView/leftBet");
+    settle();
+    player.tapText("确定");
+    player.tap("betView/closeBtn");
+    settle();
+    EXPECT_FALSE(screen.has("serGymkSingleView/bet400"));
+    advance(61'000);
+    settle();
+    player.tap("serGymkSingleView/tabDiSha");
+    settle();
+    player.tap("serGymkSingleView/tabTianGang");
+    settle();
+    ASSERT_TRUE(screen.has("serGymkSingleView/bet400")) << "the last 16 are open to bets";
+    screen.shot("championship-standin-last-16");
+    player.tap("serGymkSingleView/bet400");
+    settle();
+    ASSERT_TRUE(screen.has("betView"));
+    EXPECT_EQ(screen.textOf("betView/leftName"), "天罡选手11");
+    EXPECT_FALSE(screen.within("betView").shows("已投注"));
+    player.tap("betView/leftBet");
+    settle();
+    EXPECT_TRUE(screen.shows("下注成功"));
+    player.tapText("确定");
+    settle();
+    EXPECT_EQ(screen.textOf("betView/leftPlaced"), "已投注");
+}
+
 TEST_F(ChampionshipAgainstStandIn, ABetWithNoBoundCopperIsRefusedAndLeavesTheFighterOpen) {
     role.record.z3a_lockCopper = 0;
     settle();

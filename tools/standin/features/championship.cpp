@@ -1,5 +1,5 @@
-// The cross-server championship as the home server sees it: the betting phase, both classes' brackets of 32,
-// one bet a day, a match's bouts, the own record and the prize.
+// The cross-server championship as the home server sees it: the betting phase, both classes' brackets of 32
+// fought round after round, one bet a round, a match's bouts, the own record and the prize.
 #include "game/crossserver/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
@@ -11,14 +11,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
 
+constexpr int kPrize = 4;
 constexpr int kBetting = 5;
 constexpr int kEdition = 3;
+/// The days of the week that fight the last 32 to the final, a round a day, and the Sunday after.
 constexpr int kKnockoutDay = 2;
+constexpr int kFinalDay = 6;
+constexpr int kSunday = 7;
+constexpr int kLastThirtyTwo = 3;
+constexpr int kFinal = 7;
 constexpr int kLowestBetLevel = 30;
 constexpr int kNotSignedUp = 11;
 constexpr int kSignedUp = 1;
@@ -32,12 +40,14 @@ constexpr int kPromotedSoFar = 3;
 constexpr int kBoutMilliseconds = 9000;
 constexpr int kMatchedToArenaMilliseconds = 1500;
 constexpr const char* kOpponent = "拜月";
-/// The day's round is fought this long after a bet on it, where a real server fights it at 16:00.
+/// The day's round is fought this long after the first bet on it, where a real server fights it at 16:00; the
+/// next edition's last 32 come as long after the final.
 constexpr int kRoundMilliseconds = 60'000;
 
 namespace Result {
 constexpr int kDone = 1;
 constexpr int kNobody = 2;
+constexpr int kClosed = 3;
 constexpr int kAlreadyToday = 4;
 constexpr int kShortOfBoundCopper = 5;
 constexpr int kShortOfBoundGold = 6;
@@ -50,7 +60,6 @@ struct Championship {
     int betClass = 0;
     int betState = 0;
     int betGold = 0;
-    bool betSettled = false;
     bool signedUp = false;
     bool prizeWaits = true;
     int wins = 0;
@@ -143,11 +152,68 @@ std::string nameOf(int id) {
     return fmt::format("{}选手{}", id / 1000 == 1 ? "天罡" : "地煞", id % 1000);
 }
 
-std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass) {
+/// Both classes' brackets, one for the whole world: the day of the week, and so the round that is fought
+/// next.
+struct Bracket {
+    int edition = kEdition;
+    int week = kKnockoutDay;
+    /// Whether the day's round has been bet on and will be fought.
+    bool fighting = false;
+    /// The roles whose bets wait for the day's round.
+    std::vector<int> bettors{};
+};
+
+/// The round (3 last 32 to 7 final) of a day (2 to 6).
+int roundOf(int week) {
+    return week + 1;
+}
+
+/// The players whom one match of a round brings together, the winners of its earlier matches among them.
+int matchOf(int zone, int seed, int round) {
+    constexpr std::array kPair{0, 0, 1, 2, 3, 3, 2, 1, 0};
+    const int pair = kPair.at(static_cast<std::size_t>(seed));
+    switch (round) {
+    case 3: return zone * 10 + pair;
+    case 4: return zone * 10 + pair / 2;
+    case 5: return zone;
+    case 6: return zone % 2;
+    default: return 0;
+    }
+}
+
+/// In the stand-in the better seed always goes on, and of two equal seeds the one from the lower zone: 1
+/// beats 8 and then 2, and the zones' first seeds meet in the semi-finals and the final.
+bool winsRound(int zone, int seed, int round) {
+    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
+        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
+            const bool better = otherSeed < seed || (otherSeed == seed && otherZone < zone);
+            if (better && matchOf(otherZone, otherSeed, round) == matchOf(zone, seed, round)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// How far a player has come by the day: the round it fights or last fought, one past the final's for the
+/// champion.
+int stageOf(int zone, int seed, int week) {
+    int stage = kLastThirtyTwo;
+    while (stage < roundOf(week) && stage <= kFinal && winsRound(zone, seed, stage)) {
+        ++stage;
+    }
+    return stage;
+}
+
+std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, int week) {
     std::vector<SCMDPlayerSingleSer> rows;
     for (int zone = 1; zone <= 4; ++zone) {
         for (int seed = 1; seed <= 8; ++seed) {
             const int id = idOf(bracketClass, zone, seed);
+            const int stage = stageOf(zone, seed, week);
+            // Marked promoted: a player who has won its way on and is not knocked out, whose whole path
+            // shines.
+            const bool promoted = stage > kLastThirtyTwo && (stage == roundOf(week) || stage > kFinal);
             rows.push_back(
                 {.a_id = id,
                  .b_name = nameOf(id),
@@ -159,7 +225,8 @@ std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass) {
                  .i_ser = zone,
                  .j_space = static_cast<std::int16_t>(zone),
                  .k_turn = static_cast<std::int16_t>(seed),
-                 .l_state = 3});
+                 .l_state = static_cast<std::int16_t>(std::min(stage, kFinal)),
+                 .m_isPromotion = static_cast<std::int8_t>(promoted ? 1 : 0)});
         }
     }
     return rows;
@@ -167,37 +234,40 @@ std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass) {
 
 void overview(Request& request, const CCMD45102& ask) {
     const Championship& own = request.role.state<Championship>();
+    const Bracket& bracket = request.server.state<Bracket>();
     const int bracketClass = ask.a_state == 2 ? 2 : 1;
-    request.reply(SCMD45102{.a_historyNum = kEdition,
-                            .b_week = kKnockoutDay,
-                            .c_lastChamName = "天罡选手11",
-                            .d_lastChamPlat = "pelto",
-                            .e_lastChamSer = 1,
-                            .k_isPrize = static_cast<std::int8_t>(own.prizeWaits ? 1 : 0),
-                            .m_playerBetId = own.betOn,
-                            .n_playerState = static_cast<std::int16_t>(own.betClass),
-                            .o_betState = static_cast<std::int16_t>(own.betState),
-                            .p_betGold = own.betGold,
-                            .q_isRegist = static_cast<std::int8_t>(own.signedUp ? 2 : 1),
-                            .r_playerSingleSerList = bracketOf(bracketClass)});
-}
-
-/// In the stand-in's last 32 the better seed of each pair goes on: 1 beats 8, 2 beats 7, and so on.
-bool winsItsPair(int playerId) {
-    constexpr int kSeedsPerZone = 8;
-    const int seed = playerId % 10;
-    return seed <= kSeedsPerZone / 2;
+    SCMD45102 reply{.a_historyNum = bracket.edition,
+                    .b_week = static_cast<std::int16_t>(bracket.week),
+                    .c_lastChamName = "天罡选手11",
+                    .d_lastChamPlat = "pelto",
+                    .e_lastChamSer = 1,
+                    .k_isPrize = static_cast<std::int8_t>(own.prizeWaits ? 1 : 0),
+                    .m_playerBetId = own.betOn,
+                    .n_playerState = static_cast<std::int16_t>(own.betClass),
+                    .o_betState = static_cast<std::int16_t>(own.betState),
+                    .p_betGold = own.betGold,
+                    .q_isRegist = static_cast<std::int8_t>(own.signedUp ? 2 : 1),
+                    .r_playerSingleSerList = bracketOf(bracketClass, bracket.week)};
+    if (bracket.week == kSunday) {
+        const int champion = idOf(bracketClass, 1, 1);
+        reply.f_chamName = nameOf(champion);
+        reply.g_chamCareer = static_cast<std::int16_t>(offeredCareer(1));
+        reply.h_chamSex = 2;
+        reply.i_chamPlat = "pelto";
+        reply.j_chamSer = 1;
+    }
+    request.reply(reply);
 }
 
 /// The round is over: a fighter who won pays the stake back twice over, into the purse it came from; one who
-/// was knocked out keeps it. The settlement is pushed and told by mail.
-void settleBet(Role& role) {
+/// was knocked out keeps it. The settlement is pushed and told by mail, and the role may bet on the next
+/// round.
+void settleBet(Role& role, int round) {
     Championship& own = role.state<Championship>();
-    if (own.betOn == 0 || own.betSettled) {
+    if (own.betOn == 0) {
         return;
     }
-    own.betSettled = true;
-    const bool won = winsItsPair(own.betOn);
+    const bool won = winsRound(own.betOn % 1000 / 10, own.betOn % 10, round);
     const bool inGold = own.betState == 2;
     const std::string stake = fmt::format("{}{}", inGold ? "绑定元宝" : "绑定铜币", own.betGold);
     const int paid = won ? own.betGold * 2 : 0;
@@ -214,10 +284,49 @@ void settleBet(Role& role) {
         won ? fmt::format("您投注的选手【{}】在本轮比赛中获胜，双倍返还投注金额：{}{}。", fighter,
                           inGold ? "绑定元宝" : "绑定铜币", paid)
             : fmt::format("您投注的选手【{}】在本轮比赛中被淘汰，投注金额{}已没收。", fighter, stake));
+    own.betOn = 0;
+    own.betClass = 0;
+    own.betState = 0;
+    own.betGold = 0;
+}
+
+void tellPhase(GameServer& server, int phase) {
+    for (Role* const role : server.onlineRoles()) {
+        if (role->record.j_level >= kLowestBetLevel) {
+            role->push(45118, SCMD45118{static_cast<std::int16_t>(phase)});
+        }
+    }
+}
+
+/// The next edition begins on its last 32, with the betting open again.
+void beginEdition(GameServer& server) {
+    Bracket& bracket = server.state<Bracket>();
+    ++bracket.edition;
+    bracket.week = kKnockoutDay;
+    tellPhase(server, kBetting);
+}
+
+/// The day's round is fought: the bets on it are settled and the bracket moves on to the next day. After the
+/// final the edition's champion is known and the prizes wait, until the next edition.
+void fightRound(GameServer& server) {
+    Bracket& bracket = server.state<Bracket>();
+    const int round = roundOf(bracket.week);
+    bracket.fighting = false;
+    for (const int id : std::exchange(bracket.bettors, {})) {
+        if (Role* const bettor = server.findRole(id)) {
+            settleBet(*bettor, round);
+        }
+    }
+    ++bracket.week;
+    if (bracket.week == kSunday) {
+        tellPhase(server, kPrize);
+        server.after(kRoundMilliseconds, [&server] { beginEdition(server); });
+    }
 }
 
 void bet(Request& request, const CCMD45110& stake) {
     Championship& own = request.role.state<Championship>();
+    Bracket& bracket = request.server.state<Bracket>();
     const int bracketClass = stake.c_playerId / 1000;
     const int zone = stake.c_playerId % 1000 / 10;
     const int seed = stake.c_playerId % 10;
@@ -225,7 +334,13 @@ void bet(Request& request, const CCMD45110& stake) {
         request.reply(SCMD45110{.a_result = 7});
         return;
     }
-    if (bracketClass < 1 || bracketClass > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8) {
+    if (bracket.week < kKnockoutDay || bracket.week > kFinalDay) {
+        request.reply(SCMD45110{.a_result = Result::kClosed});
+        return;
+    }
+    // Only a player who fights the day's round can be bet on, not one knocked out before it.
+    if (bracketClass < 1 || bracketClass > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8 ||
+        stageOf(zone, seed, bracket.week) != roundOf(bracket.week)) {
         request.reply(SCMD45110{.a_result = Result::kNobody});
         return;
     }
@@ -252,13 +367,12 @@ void bet(Request& request, const CCMD45110& stake) {
     own.betState = inGold ? 2 : 1;
     own.betGold = amount;
     request.reply(SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(bracketClass)});
-    const int id = request.role.id();
-    GameServer& server = request.server;
-    server.after(kRoundMilliseconds, [&server, id] {
-        if (Role* const bettor = server.findRole(id)) {
-            settleBet(*bettor);
-        }
-    });
+    bracket.bettors.push_back(request.role.id());
+    if (!bracket.fighting) {
+        bracket.fighting = true;
+        GameServer& server = request.server;
+        server.after(kRoundMilliseconds, [&server] { fightRound(server); });
+    }
 }
 
 void history(Request& request, const CCMD45119& match) {
@@ -280,7 +394,9 @@ void history(Request& request, const CCMD45119& match) {
 }
 
 const Feature kChampionship("championship", [](Handlers& handlers) {
-    handlers.on(45118, [](Request& request) { request.reply(SCMD45118{kBetting}); });
+    handlers.on(45118, [](Request& request) {
+        request.reply(SCMD45118{request.server.state<Bracket>().week == kSunday ? kPrize : kBetting});
+    });
     handlers.on<CCMD45102>(overview);
     handlers.on<CCMD45110>(bet);
     handlers.on<CCMD45119>(history);
