@@ -1,4 +1,6 @@
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/HangManager.hpp"
+#include "game/autofight/events.hpp"
 #include "game/hud/ShortListManage.hpp"
 #include "game/hud/view/ShortCutItem.hpp"
 #include "game/hud/view/ShortCutView.hpp"
@@ -6,6 +8,10 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace korivan::test {
 namespace {
@@ -84,6 +90,65 @@ TEST_F(SkillsWithStandIn, ASkillFromABookIsDraggedToTheBarAndCoolsDownAfterACast
     advance(500);
     EXPECT_TRUE(ShortCutView::getInstance().iconOf(1)->isCoolingDown());
     EXPECT_LT(role.record.g_mp, role.record.h_mp_lim);
+}
+
+/// A role made at a level stands as a player who played up to it: each skill of its career learned as far as
+/// the level lets it, on the shortcut bar, and in auto-fight's skills once its window is first opened.
+class VeteransSkills : public BeforeStandIn {
+protected:
+    standin::Role& veteranOf(int level) {
+        standIn.settings.veteranLevel = level;
+        return addRole({.name = "老手" + std::to_string(level)});
+    }
+};
+
+TEST_F(VeteransSkills, HaveTheirCareersSkillsAtTheLevelsTheirLevelAdmitsOnTheBarAndInAutoFight) {
+    struct Case {
+        int level;
+        std::vector<int> skillLevels;
+    };
+    for (const Case& grown : {Case{45, {5, 5, 5, 5, 5, 5}}, Case{12, {3, 2, 1, 0, 0, 0}}}) {
+        SCOPED_TRACE(grown.level);
+        standin::Role& veteran = veteranOf(grown.level);
+        const int first = 25000 + (veteran.record.m_career - 1) * 100;
+        HeadlessClient& client = addPlayer(veteran);
+        advance(1000);
+        client.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
+        advance(300);
+        for (std::size_t index = 0; index < grown.skillLevels.size(); ++index) {
+            const std::string item = "__item" + std::to_string(index + 1);
+            EXPECT_TRUE(client.screen.within(item).shows(std::to_string(grown.skillLevels[index]) + "级"))
+                << item;
+            EXPECT_EQ(standin::countItems(veteran, first + static_cast<int>(index)), 0)
+                << "no book is left of a skill learned, nor given of one that is not yet";
+        }
+        const std::vector<int> onTheBar = client.run([] {
+            std::vector<int> ids;
+            for (int slot = 0; slot < 3; ++slot) {
+                const Ref<ShortInfoVo> entry = ShortListManage::getInstance().getShortCut(slot);
+                ids.push_back(entry && entry->shortType == ShortInfoVo::kSkill ? entry->shortTypeID : 0);
+            }
+            return ids;
+        });
+        const int learned =
+            static_cast<int>(std::ranges::count_if(grown.skillLevels, [](int l) { return l > 0; }));
+        for (int slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(onTheBar[static_cast<std::size_t>(slot)], slot < learned ? first + slot : 0) << slot;
+        }
+
+        client.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_HANG); });
+        advance(500);
+        const std::vector<int> hung = client.run([] {
+            std::vector<int> ids;
+            for (const auto& slot : HangManager::getInstance().skillList()) {
+                ids.push_back(slot ? slot->id : 0);
+            }
+            return ids;
+        });
+        ASSERT_GE(hung.size(), 2U);
+        EXPECT_EQ(hung[0], first);
+        EXPECT_EQ(hung[1], first + 1);
+    }
 }
 
 } // namespace

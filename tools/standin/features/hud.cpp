@@ -3,6 +3,7 @@
 #include "standin/features/hud.hpp"
 
 #include "game/hud/ShortInfoVo.hpp"
+#include "game/hud/ShortListManage.hpp"
 #include "game/hud/buffs.hpp"
 #include "game/hud/records.hpp"
 #include "game/skills/SkillAction.hpp"
@@ -115,6 +116,21 @@ void swapShortcuts(Request& request, const CCMD13010& pair) {
     }
     request.reply(SCMD13010{.a_result = kDone});
 }
+
+} // namespace
+
+bool putOnShortcutBar(Role& role, int kind, int id) {
+    auto& slots = role.state<Shortcuts>().slots;
+    for (int slot = 0; slot < ShortListManage::kSlotCount; ++slot) {
+        if (!slots.contains(slot)) {
+            slots[slot] = {kind, id};
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
 
 /// The stand-in has neither guilds nor teams.
 int pkModeResult(int mode) {

@@ -3,11 +3,13 @@
 #include "standin/features/skills.hpp"
 
 #include "game/bag/lootRecords.hpp"
+#include "game/hud/ShortInfoVo.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/skills/records.hpp"
 #include "game/skills/vipSaving.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -207,6 +209,39 @@ void rewardKill(const MonsterKilled& kill) {
     }
 }
 
+/// The highest level of the skill whose needs a role of `level` meets, 0 for none.
+int levelAdmitted(const SkillVo& skill, int level) {
+    int admitted = 0;
+    while (const LevelVo* const next = skill.getLevelVo(admitted + 1)) {
+        if (next->needs().level > level) {
+            break;
+        }
+        ++admitted;
+    }
+    return admitted;
+}
+
+/// A role made at a level stands as one that learned each skill of its career when its level let it, books
+/// and costs paid along the road, and put them on its shortcut bar in the order the skill window lists them.
+/// Auto-fight's settings stay unsaved, so that the window fills them from the learned skills at first sight.
+void learnAsPlayedUpTo(const RoleMadeAtLevel& made) {
+    Role& role = made.role;
+    for (const Ref<SkillVo>& skill : careerSkills(role)) {
+        int& level = role.state<SkillLevels>().byId[skill->id];
+        const int admitted = levelAdmitted(*skill, role.level());
+        if (admitted <= level) {
+            continue;
+        }
+        if (level == 0) {
+            if (const int books = countItems(role, skill->id); books > 0) {
+                takeItems(role, skill->id, books);
+            }
+            putOnShortcutBar(role, ShortInfoVo::kSkill, skill->id);
+        }
+        level = admitted;
+    }
+}
+
 void greet(const RoleArrived& arrival) {
     if (std::exchange(arrival.role.state<Greeting>().isDue, false)) {
         sendActiveList(arrival.role);
@@ -239,6 +274,7 @@ const Feature kSkills("skills", [](Handlers& handlers) {
         entered.role.state<Greeting>() = {};
         handOutBooks(entered.role, false);
     });
+    handlers.hear<RoleMadeAtLevel>(learnAsPlayedUpTo);
     handlers.hear<RoleArrived>(greet);
     handlers.hear<MonsterKilled>(rewardKill);
     handlers.hear<ItemUsing>(readBook);
