@@ -13,6 +13,7 @@
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
@@ -264,6 +265,96 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         EXPECT_TRUE(player.canReach(icons[i])) << describe(*icons[i]) << " is not there as the frame goes";
     }
+}
+
+/// The countdown under an icon of the strip, while it shows a time.
+Ref<TextField> countdownOf(const DisplayObject& icon) {
+    const auto* button = dynamic_cast<const DisplayObjectContainer*>(&icon);
+    if (button == nullptr) {
+        return nullptr;
+    }
+    for (const Ref<DisplayObject>& child : button->children()) {
+        if (const Ref<TextField> text = child.as<TextField>(); text && !text->text().empty()) {
+            return text;
+        }
+    }
+    return nullptr;
+}
+
+/// The square that a countdown is written at the top of, 60 across and down, on the stage.
+Rect boxOf(const TextField& countdown) {
+    const Point corner = countdown.localToGlobal({0, 0});
+    const Point across = countdown.localToGlobal({60, 60});
+    return {corner.x, corner.y, across.x - corner.x, across.y - corner.y};
+}
+
+// A countdown's lines take the taps on them, and call nothing; below its lines the world beneath takes them,
+// a player standing there among it.
+TEST_P(FullestStrip, ACountdownTakesTheTapsOnItsLinesAndThoseUnderThemReachTheWorld) {
+    int countdowns = 0;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        const Ref<TextField> countdown = countdownOf(*icon);
+        if (!countdown || !countdown->isShown()) {
+            continue;
+        }
+        ++countdowns;
+        const Rect lines = drawnBox(*countdown);
+        const Rect box = boxOf(*countdown);
+        SCOPED_TRACE(fmt::format("{} \"{}\"", describe(*icon), countdown->text()));
+        const Ref<DisplayObject> onLines = Stage::getInstance().targetAt(lines.center());
+        EXPECT_TRUE(onLines && icon.as<DisplayObjectContainer>()->contains(onLines))
+            << "a tap on the countdown goes by it";
+        for (double y = lines.bottom() + 2; y < box.bottom(); y += 4) {
+            const Point under(lines.center().x, y);
+            if (std::ranges::any_of(stripIcons(), [&](const Ref<DisplayObject>& drawn) {
+                    return drawnBox(*drawn).contains(under);
+                })) {
+                continue;
+            }
+            const Ref<DisplayObject> front = Stage::getInstance().targetAt(under);
+            EXPECT_TRUE(front && Scene::getInstance().contains(front))
+                << "(" << under.x << ", " << under.y << ") under the lines is taken by "
+                << (front ? describe(*front) : "nothing");
+        }
+    }
+    EXPECT_GE(countdowns, 5);
+
+    // A player stands under the countdown of 诛魔, his figure reaching up into the box that the lines are
+    // written at the top of.
+    const Ref<DisplayObject> icon = screen.get("godEvilFightingIcon");
+    const Ref<TextField> countdown = countdownOf(*icon);
+    ASSERT_TRUE(countdown);
+    const Rect lines = drawnBox(*countdown);
+    const Rect box = boxOf(*countdown);
+    const auto other = make<PlayerBaseVo>();
+    other->id = 880002;
+    other->realm = other->career = 2;
+    other->setName("云中鹤");
+    other->setLev(45);
+    other->setMaxHp(200);
+    other->setHp(200);
+    const Point feet = Scene::getInstance().globalToLocal({lines.center().x, box.bottom() + 40});
+    other->x = TileUtil::changeXToTile(feet.x);
+    other->y = TileUtil::changeYToTile(feet.y);
+    SceneManager::getInstance().addPlayer(other);
+    advance(1500);
+    const Ref<korivan::Player> standing = Scene::getInstance().PlayerDic().at(other->id);
+    std::optional<Point> onFigure;
+    for (double y = lines.bottom() + 3; !onFigure && y < box.bottom(); y += 3) {
+        for (double x = box.x + 4; !onFigure && x < box.right() - 4; x += 3) {
+            player.moveTo(Point(x, y));
+            if (standing->isHit() && !drawnBox(*icon).contains({x, y})) {
+                onFigure = Point(x, y);
+            }
+        }
+    }
+    ASSERT_TRUE(onFigure) << "the figure stands clear of the countdown's box";
+    screen.shot(fmt::format("hud-strip-player-under-countdown-{}", GetParam().width));
+    Scene::getInstance().cancelClickTarget();
+    player.tap(*onFigure);
+    advance(300);
+    EXPECT_EQ(Scene::getInstance().clickTarget(), standing) << "a tap on 云中鹤 under 诛魔's countdown";
+    EXPECT_EQ(screen.textOf("__phaseName"), "云中鹤");
 }
 
 TEST_P(FullestStrip, TheNoticesStandClearOfTheQuestTrackerAndTheRestOfTheHud) {

@@ -2,6 +2,7 @@
 
 #include "core/DateUtil.hpp"
 #include "display/MovieClip.hpp"
+#include "display/text/TextField.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -12,6 +13,7 @@
 #include "ui/Reflection.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace korivan {
@@ -103,6 +105,10 @@ void ActivityIconButton::holdPressesOnText() {
     // empty one stays out of the button, which then reaches no further than its picture.
     const bool shown = !timeText_->text().empty();
     timeText_->setMouseEnabled(shown);
+    // The box reaches down only as far as the lines go: below them the world takes the taps, and a player
+    // standing under the icon can be chosen.
+    timeText_->setHeight(shown ? std::min(kTextBox, timeText_->textHeight() + 2 * TextField::kGutter)
+                               : kTextBox);
     if (!shown) {
         timeText_->removeFromParent();
     } else if (!timeText_->parent()) {
