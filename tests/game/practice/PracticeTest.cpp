@@ -17,6 +17,7 @@
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 #include "ui/controls/RadioButton.hpp"
+#include "ui/events.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 #include <algorithm>
@@ -379,8 +380,18 @@ TEST_F(DoubleExperienceWithStandIn, BeginsForThoseInTheGameAndDoublesAKillInTheF
     const int before = role.record.k_exp;
     ASSERT_NE(firstMob(), standin::zoneOf(role).mobs.end());
     const int twice = 2 * firstMob()->second.kind->experience;
+    Heard lines(bus(), EventName::MESSAGE);
     standin::killMonster(role, firstMob()->first);
     EXPECT_EQ(role.record.k_exp, before + twice);
+    advance(500);
+    std::vector<std::string> gains;
+    for (const auto& line : lines.all) {
+        if (line.content.find("获得经验") != std::string::npos) {
+            gains.push_back(line.content);
+        }
+    }
+    ASSERT_EQ(gains.size(), 1U) << "one kill, one line of what it paid";
+    EXPECT_NE(gains[0].find("获得经验：" + std::to_string(twice)), std::string::npos) << gains[0];
 }
 
 } // namespace

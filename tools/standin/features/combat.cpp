@@ -9,6 +9,7 @@
 #include "standin/features/arena.hpp"
 #include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/practice.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/skills.hpp"
@@ -373,11 +374,14 @@ void killMonster(Role& role, int monsterId) {
     if (!zone.plan.isDungeon() && (mob.spawn == nullptr || mob.spawn->returns)) {
         zone.respawns.emplace(server.now() + kRespawnMs, mob.spawn);
     }
-    grantExperience(role, withCharm(role, mob.kind->experience));
+    // The evening's double experience pays an open field's kill once more, in the same grant, so that the
+    // line of what was gained names the whole.
+    const int doubled = !zone.plan.isDungeon() && isDoubleExperienceHour(server) ? mob.kind->experience : 0;
+    grantExperience(role, withCharm(role, mob.kind->experience) + doubled);
     // The killer's teammates in the same scene, or the same dungeon's instance, share in the kill.
     for (Role* teammate : teammatesOf(role)) {
         if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
-            grantExperience(*teammate, withCharm(*teammate, mob.kind->experience));
+            grantExperience(*teammate, withCharm(*teammate, mob.kind->experience) + doubled);
         }
     }
     server.announce(MonsterKilled{role, *mob.kind});

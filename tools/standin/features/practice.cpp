@@ -1,4 +1,5 @@
 // Offline practice, the paid transfer to the main city, and the evening's double experience.
+#include "standin/features/practice.hpp"
 #include "base/number.hpp"
 #include "game/practice/practicePrices.hpp"
 #include "game/sync/records.hpp"
@@ -7,7 +8,6 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
-#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -247,21 +247,6 @@ void announceDoubleExperience(const Tick& tick) {
     }
 }
 
-/// A kill in the open field pays its experience once more, to the killer and to the teammates beside it who
-/// shared in it.
-void doubleTheKill(const MonsterKilled& kill) {
-    Zone& zone = zoneOf(kill.role);
-    if (!doubleExperience(kill.role.server) || zone.plan.isDungeon()) {
-        return;
-    }
-    grantExperience(kill.role, kill.kind.experience);
-    for (Role* teammate : teammatesOf(kill.role)) {
-        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
-            grantExperience(*teammate, kill.kind.experience);
-        }
-    }
-}
-
 const Feature kPractice("practice", [](Handlers& handlers) {
     handlers.on(33000, tellStatus);
     handlers.on<CCMD33001>(start);
@@ -281,8 +266,12 @@ const Feature kPractice("practice", [](Handlers& handlers) {
         }
     });
     handlers.hear<Tick>(announceDoubleExperience);
-    handlers.hear<MonsterKilled>(doubleTheKill);
 });
 
 } // namespace
+
+bool isDoubleExperienceHour(GameServer& server) {
+    return doubleExperience(server).has_value();
+}
+
 } // namespace korivan::standin
