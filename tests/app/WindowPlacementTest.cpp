@@ -2977,11 +2977,12 @@ TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
 /// Whoever comes into the city is sent to 城主 first (去开天城找城主), one who leaves the demon tower comes
 /// back here beside 诛魔使者, and one who leaves the hot spring beside 马招弟: from where the role comes in,
 /// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
-/// from the others' names to be read as its own. Korivan大会负责人, 跑商商人 and 冥界使者 stand further off;
-/// where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
+/// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
+/// off; where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
 void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
     constexpr int kCourtEnvoy = 109;
     constexpr int kGuildEnvoy = 20250;
+    constexpr int kWeddingMatchmaker = 21030;
     struct SquareNpc {
         int type;
         const char* who;
@@ -2994,6 +2995,7 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
                           SquareNpc{kLeagueOfficer, "Korivan大会负责人", false},
                           SquareNpc{kTrader, "跑商商人", false},
                           SquareNpc{kCourtEnvoy, "冥界使者", false},
+                          SquareNpc{kWeddingMatchmaker, "月老", false},
                           SquareNpc{kGuildEnvoy, "帮派使者", false, true}};
     startAsVeteran(45);
     // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.

@@ -83,14 +83,23 @@ void JourneyFixture::toggle(const std::string& label) {
 }
 
 void JourneyFixture::setOutFor(TilePoint tile) {
-    player.tap("mapBtn");
+    setOutFor(*this, tile);
+}
+
+void JourneyFixture::setOutFor(HeadlessClient& client, TilePoint tile) {
+    client.player.tap("mapBtn");
     advance(kGlanceMs);
     const Point pixel = TileUtil::centreOf(tile);
-    player.tap(screen.get("smallMap")
-                   ->localToGlobal({pixel.x / model().width() * MiniMap::maxWidth,
-                                    pixel.y / model().height() * MiniMap::maxHeight}));
-    shot("map");
-    player.tap(screen.get<MapView>()->closeBtn);
+    const Point onTheMap = client.run([&] {
+        return client.screen.get("smallMap")
+            ->localToGlobal({pixel.x / model().width() * MiniMap::maxWidth,
+                             pixel.y / model().height() * MiniMap::maxHeight});
+    });
+    client.player.tap(onTheMap);
+    if (&client == this) {
+        shot("map");
+    }
+    client.player.tap(client.screen.get<MapView>()->closeBtn);
 }
 
 void JourneyFixture::scrollTo(const std::string& list, const std::string& target) {

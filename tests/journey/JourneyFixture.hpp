@@ -55,8 +55,9 @@ protected:
 
     /// Opens or closes a window by its button in the raised menu.
     void toggle(const std::string& label);
-    /// Taps a place on the map of the scene, and closes the map.
+    /// Taps a place on the map of the scene, and closes the map; on another player's screen too.
     void setOutFor(TilePoint tile);
+    void setOutFor(HeadlessClient& client, TilePoint tile);
 
     /// Turns the mouse wheel over a list until its row `target` can be tapped.
     void scrollTo(const std::string& list, const std::string& target);

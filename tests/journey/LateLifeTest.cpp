@@ -23,6 +23,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/teams.hpp"
+#include "standin/world/World.hpp"
 #include "ui/LayerManager.hpp"
 
 #include <fmt/format.h>
@@ -89,6 +90,29 @@ protected:
         client.player.tap(at);
         await(fmt::format("the walk to ({}, {})", tile.x, tile.y), [&] { return tileOf(client) == tile; });
         advance(500);
+    }
+
+    static bool inReach(HeadlessClient& client, int type) {
+        const Ref<NPC> npc = [&] {
+            for (const Ref<NPC>& each : client.screen.findAll<NPC>()) {
+                if (each->npcVo && each->npcVo->typeId == type) {
+                    return each;
+                }
+            }
+            return Ref<NPC>();
+        }();
+        return npc && client.player.canReach(npc);
+    }
+
+    /// Where the sample world stands the NPC of that type in the scene.
+    TilePoint npcTile(int scene, int type) {
+        for (const NPCNode& npc : role.server.state<standin::World>().plan.scenes.at(scene).npcs) {
+            if (npc.b_typeId == type) {
+                return {npc.d_x, npc.e_y};
+            }
+        }
+        ADD_FAILURE() << "no NPC " << type << " in scene " << scene;
+        return {};
     }
 
     static Ref<NPC> npcOfType(HeadlessClient& client, int type) {
@@ -486,7 +510,13 @@ protected:
     /// The groom proposes at the matchmaker's, she accepts, and he books the banquet in `slot`.
     void propose(HeadlessClient& him, standin::Role& groom, HeadlessClient& her, const std::string& brideName,
                  const std::string& slot) {
-        // He walks up to the matchmaker, and taps her again where another stood in the way.
+        // He sets out by the map for the tile below the matchmaker, wherever the city has him, walks up to
+        // him and taps him again where another stood in the way.
+        const TilePoint matchmakerAt = npcTile(kCity, kMatchmaker);
+        if (!inReach(him, kMatchmaker)) {
+            setOutFor(him, matchmakerAt + TilePoint{0, 2});
+            await("the matchmaker within reach", [&] { return inReach(him, kMatchmaker); });
+        }
         for (int tries = 0; tries < 3 && !him.screen.has("dialogView"); ++tries) {
             const Ref<NPC> matchmaker = npcOfType(him, kMatchmaker);
             ASSERT_TRUE(matchmaker && him.player.canReach(matchmaker));
@@ -494,6 +524,9 @@ protected:
             him.advance(3000);
         }
         await("the matchmaker's talk", [&] { return him.screen.has("dialogView"); });
+        const TilePoint at = tileOf(him);
+        EXPECT_LE(std::max(std::abs(at.x - matchmakerAt.x), std::abs(at.y - matchmakerAt.y) / 2), 3)
+            << "he talks to the matchmaker beside him, from (" << at.x << ", " << at.y << ")";
         him.player.within("dialogView").tapText("我要提亲");
         await("提亲成功！", [&] { return !him.screen.findByText("提亲成功！").empty(); });
         await("her proposal notice", [&] { return her.screen.has<MarryMsg>(); });
@@ -543,12 +576,13 @@ protected:
     }
 };
 
+// The groom sets out from the city's arrival, where she stands beside him.
 TEST_F(Wedding, ATeamOfTwoIsMarriedByTheMatchmakerAndHoldsItsBanquet) {
-    growUp(role, 30, {18, 27});
+    growUp(role, 30, role.server.state<standin::World>().plan.scenes.at(kCity).arrival);
     role.record.z3_tong = 600'000;
     role.record.z1_jin = 5000;
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    growUp(bride, 30, {20, 27});
+    growUp(bride, 30, {15, 31});
     bride.record.z1_jin = 5000;
     comeIn();
     HeadlessClient& her = bringIn(bride);
