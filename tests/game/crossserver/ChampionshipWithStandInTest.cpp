@@ -238,6 +238,33 @@ TEST_F(ChampionshipAgainstStandIn, AfterTheRoundTheBracketShowsTheWinnersNextMat
     EXPECT_EQ(screen.textOf("betView/leftPlaced"), "已投注");
 }
 
+TEST_F(ChampionshipAgainstStandIn, TheFinalCanBeBetOnBesideTheChampionsEmptyPortrait) {
+    role.record.z3a_lockCopper = 100'000;
+    for (int day = 2; day < 6; ++day) {
+        const auto reply = standInAnswer<SCMD45110>(
+            *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = 1011});
+        ASSERT_TRUE(reply);
+        ASSERT_EQ(reply->a_result, 1);
+        player.tapText("确定");
+        advance(61'000);
+        settle();
+    }
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    ASSERT_TRUE(screen.has("serGymkSingleView/whoFirst")) << "no champion yet";
+    player.tap("serGymkSingleView/bet70");
+    settle();
+    ASSERT_TRUE(screen.has("betView"));
+    EXPECT_EQ(screen.textOf("betView/leftName"), "天罡选手11");
+    EXPECT_EQ(screen.textOf("betView/rightName"), "天罡选手21");
+    player.tap("betView/closeBtn");
+    settle();
+    screen.shot("championship-standin-final");
+    player.tap("serGymkSingleView/history70");
+    settle();
+    EXPECT_TRUE(screen.shows("天罡选手21"));
+}
+
 TEST_F(ChampionshipAgainstStandIn, ABetWithNoBoundCopperIsRefusedAndLeavesTheFighterOpen) {
     role.record.z3a_lockCopper = 0;
     settle();

@@ -23,6 +23,9 @@ constexpr double kCentreX = 500;
 /// The columns where the matches of rounds 3 to 6 meet, left of the centre; the right side mirrors them.
 constexpr std::array kLeftColumns{175.0, 215.0, 255.0, 295.0};
 constexpr double kButtonGap = 2;
+/// The final's lines meet behind the main window's champion portrait and its name plate, which would hide the
+/// final's buttons there: they stand just under the plate, above the schedule.
+constexpr double kFinalButtonsY = 404;
 
 double rowCentre(double row) {
     return kTop + kRowPitch * row + MacthGoItem::kHeight / 2;
@@ -75,7 +78,7 @@ std::vector<Match> allMatches() {
     const double sideMiddle = middle(0, 2 * Bracket::kSeeds);
     matches.push_back({"60", 6, column(6, true), sideMiddle});
     matches.push_back({"61", 6, column(6, false), sideMiddle});
-    matches.push_back({"70", 7, kCentreX, sideMiddle});
+    matches.push_back({"70", 7, kCentreX, kFinalButtonsY});
     return matches;
 }
 
