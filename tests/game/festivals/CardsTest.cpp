@@ -2,6 +2,7 @@
 #include "game/actors/Player.hpp"
 #include "game/arena/ArenaManager.hpp"
 #include "game/bag/records.hpp"
+#include "game/dialog/events.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/events.hpp"
 #include "game/festivals/records.hpp"
@@ -18,7 +19,9 @@
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/features/transformation.hpp"
+#include "ui/icons/AwardItem.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 namespace korivan::test {
@@ -141,9 +144,21 @@ TEST_F(RollCallWithStandIn, ACalledFriendAnswersAndBothAreRewardedByMail) {
     call();
     EXPECT_TRUE(screen.shows("您点名的玩家已经被点名了")) << "one roll call at a time";
 
+    // At 城主 the quest's talk names the reward that the mail will bring, under its heading.
+    standin::moveToScene(other, 300);
+    advance(2000);
+    second.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, 20201); });
+    advance(600);
+    second.player.within("dialogView").tapText("点名任务");
+    advance(600);
+    ASSERT_TRUE(second.screen.within("dialogView").shows("【任务奖励】"));
+    EXPECT_FALSE(second.screen.findAll<AwardItem>().empty()) << "the reward under the heading";
+    second.screen.shot("festivals-rollCall-reward");
+
     const std::string before = screen.textOf("mailNum");
     EXPECT_EQ(second.screen.textOf("mailNum"), before);
     EXPECT_EQ(standin::handInQuest(other, 80055), kQuestSuccess);
+    EXPECT_EQ(standin::countItems(other, 23205), 0) << "the reward comes by mail, not with the hand-in";
     advance(1000);
     const std::string after = std::to_string(std::stoi(before) + 1);
     EXPECT_EQ(screen.textOf("mailNum"), after) << "the caller's reward";

@@ -19,8 +19,6 @@ namespace {
 constexpr int kRollCallCard = 28055;
 constexpr int kRollCallQuest = 80055;
 constexpr int kRollCallLevel = 30;
-/// What the roll call's mail brings each side, once the called player has answered it at 城主.
-constexpr int kRollCallReward = 23205;
 
 // Codes of reply 30030.
 constexpr int kAccepted = 1;
@@ -93,7 +91,11 @@ void rewardRollCall(const QuestHandedIn& handIn) {
         return;
     }
     const std::string callerName = std::exchange(handIn.role.state<RollCall>().caller, {});
-    const ItemStack reward{.typeId = kRollCallReward, .count = 1};
+    // The quest lists the reward that its talk shows; each side's mail brings it.
+    const std::vector<Goods>& listed = handIn.plan.record.n_fixed_goods;
+    const ItemStack reward = listed.empty()
+                                 ? ItemStack{}
+                                 : ItemStack{.typeId = listed.front().a_id, .count = listed.front().b_count};
     sendSystemMail(handIn.role, "点名奖励",
                    "您应答了【" + callerName + "】的点名，完成了点名任务。这是您的点名奖励。", reward);
     if (Role* caller = handIn.role.server.findRole(callerName)) {

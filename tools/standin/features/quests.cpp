@@ -322,7 +322,8 @@ int handInQuest(Role& role, int questId) {
         return kNotFinished;
     }
     const QuestPlan& quest = allQuests(role).at(questId);
-    const std::vector<Goods>& rewards = quest.record.n_fixed_goods;
+    static const std::vector<Goods> kNone;
+    const std::vector<Goods>& rewards = quest.rewardsByMail ? kNone : quest.record.n_fixed_goods;
     if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < rewards.size()) {
         return kBagFull;
     }

@@ -36,6 +36,9 @@ struct QuestPlan {
     bool isRepeatable = false;
     /// The answer to its offer accepts it and hands it in at once, with request 30008.
     bool isInstant = false;
+    /// Its listed items are shown as its reward but come by mail from the feature that runs it, not with the
+    /// hand-in.
+    bool rewardsByMail = false;
     /// The pages for each `QuestAtNpc`; none is empty. The last page's answer is the one that acts.
     std::vector<QuestPage> offerPages{};
     std::vector<QuestPage> underWayPages{};

@@ -119,6 +119,7 @@ QuestPlan questOf(GameServer& server, const Xml& quest) {
             .needsGuild = quest.attrBool("guild"),
             .isRepeatable = quest.attrBool("repeatable"),
             .isInstant = quest.attrBool("instant"),
+            .rewardsByMail = quest.attrBool("rewardsByMail"),
             .offerPages = pagesOf(quest, "offer", {description, "交给我吧"}),
             .underWayPages = pagesOf(quest, "underWay", {description, "我这就去"}),
             .handInPages = pagesOf(quest, "handIn", {"有劳了。", "不必客气"}),
