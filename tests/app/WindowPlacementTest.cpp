@@ -2153,7 +2153,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     found.emplace_back("the partner is not in sight");
                 } else if (namesTouch(*couple.front(), *couple.back())) {
                     found.emplace_back("the couple's names touch");
-                } else if (where == "wedding-hall-first-sight" && couple.back()->nameLayer->alpha() < 1) {
+                } else if (couple.back()->nameLayer->alpha() < 1) {
                     found.emplace_back("the partner's name fades under the icons");
                 }
                 return found;

@@ -403,15 +403,15 @@ void buyCards(Request& request, const CCMD48007& purchase) {
 
 /// Beside where a room is entered, so that the couple do not stand on one tile: three tiles left, so that
 /// their names, as long as a role's may be, stand apart over their heads at any screen size, and from the
-/// groom's side the bride stands clear of the icons that a full strip puts over the top and the right. In the
-/// hall level with him, where a row up the captions of the strip's second line dim her name; in the chamber a
-/// row up, where level with him a small screen's quest tracker covers her.
+/// groom's side the bride stands clear of the icons that a full strip puts over the top and the right. Level
+/// with him in the hall and the chamber alike, where a row up the captions of the strip's second line dim her
+/// name; the camera stands the two either side of the screen's middle, clear of the quest tracker.
 std::optional<TilePoint> besideTheArrival(GameServer& server, int sceneId) {
     const ScenePlan* const plan = server.state<World>().plan.scene(sceneId);
     if (plan == nullptr) {
         return {};
     }
-    return plan->arrival + TilePoint{-3, sceneId == kHall ? 0 : -1};
+    return plan->arrival + TilePoint{-3, 0};
 }
 
 /// The bride comes in beside the groom.
