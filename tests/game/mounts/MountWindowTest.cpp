@@ -154,6 +154,37 @@ TEST_F(MountWindowTest, TheFightingMountsBonusesGoToItsRiderWhileItIsOut) {
     EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, fightValue);
 }
 
+/// The stand-in let a role ride anywhere from the mount window, so none of the refusals that the window tells
+/// was ever seen; getting off is never refused.
+TEST_F(MountWindowTest, RidingIsRefusedInTheScenesThatAllowNoMount) {
+    enterWorld();
+    open();
+    sendOut();
+    const int cityScene = role.record.a_mapId;
+    struct Case {
+        int scene;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{610, "战场内不能使用坐骑"}, Case{525, "温泉内不能使用坐骑"},
+                          Case{215, "婚宴场景内不能使用坐骑"}, Case{216, "洞房场景不能使用坐骑"}}) {
+        SCOPED_TRACE(c.refusal);
+        role.record.a_mapId = c.scene;
+        player.tap("rideButton");
+        advance(300);
+        EXPECT_TRUE(screen.within("horseNotice").shows(c.refusal));
+        EXPECT_EQ(role.record.za1_horseId, 0);
+        EXPECT_EQ(ownRole().horseTypeId(), 0);
+    }
+    role.record.a_mapId = cityScene;
+    player.tap("rideButton");
+    advance(300);
+    EXPECT_EQ(ownRole().horseTypeId(), kRedHorse);
+    role.record.a_mapId = 525;
+    player.tap("rideButton");
+    advance(300);
+    EXPECT_EQ(ownRole().horseTypeId(), 0) << "下马 anywhere";
+}
+
 /// A toast in the middle of the screen stood on the figures beside the picture, 战斗力 among them.
 TEST_F(MountWindowTest, TheOverviewTellsAnOrdersOutcomeUnderTheMountClearOfItsFigures) {
     enterWorld();

@@ -5,7 +5,6 @@
 #include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
-#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/mounts.hpp"
 #include "standin/features/role.hpp"
@@ -49,10 +48,12 @@ void stable(Role& role, ItemStack& mount) {
 
 void ride(Request& request, const CCMD16002& order) {
     constexpr int kNoSuchMount = 2;
-    constexpr int kEscorting = 5;
+    // The bridal chamber's refusal has no words among this reply's; it is the state's.
+    constexpr int kInTheChamber = 20, kNotInThisState = 4;
     const SCMD13001& record = request.role.record;
-    if (isEscorting(request.role)) {
-        request.reply(SCMD16002{kEscorting, record.za1_horseId, record.za0_horseTypeID, record.z6_speed});
+    if (const int refusal = rideRefusal(request.role); refusal != 0) {
+        request.reply(SCMD16002{refusal == kInTheChamber ? kNotInThisState : refusal, record.za1_horseId,
+                                record.za0_horseTypeID, record.z6_speed});
         return;
     }
     ItemStack* const item = request.role.state<Inventory>().find(order.a_id);

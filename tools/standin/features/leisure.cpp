@@ -1,4 +1,5 @@
 // The hot spring, trade runs and double cultivation.
+#include "standin/features/leisure.hpp"
 #include "game/actors/PoseState.hpp"
 #include "game/leisure/records.hpp"
 #include "game/quests/records.hpp"
@@ -27,7 +28,7 @@ namespace korivan::standin {
 namespace {
 
 // The hot spring.
-constexpr int kSpring = 525;
+constexpr int kSpring = kSpringScene;
 constexpr int kCity = 300;
 constexpr TilePoint kCityDoor{16, 37};
 constexpr int kSpringLevel = 30;
@@ -784,6 +785,10 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
 });
 
 } // namespace
+
+bool isCultivatingTogether(Role& role) {
+    return role.state<Leisure>().partner != 0;
+}
 
 std::optional<TradeRunReward> tradeRunReward(GameServer& server, int level, int colour) {
     if (level < kLowestBand || level >= kBandAfterLast || colour < kWhite || colour > kPurple) {

@@ -1,5 +1,6 @@
 // Marriage: a proposal by name and its answer, the day's banquet slots, the cards, the hall with its tables,
 // gifts and eating, the ceremony once both are ready, the certificate with its fireworks, and divorce.
+#include "standin/features/marriage.hpp"
 #include "base/text.hpp"
 #include "game/chat/ChatString.hpp"
 #include "game/chat/records.hpp"
@@ -23,8 +24,8 @@
 namespace korivan::standin {
 namespace {
 
-constexpr int kHall = 215;
-constexpr int kChamber = 216;
+constexpr int kHall = kWeddingHall;
+constexpr int kChamber = kBridalChamber;
 constexpr int kCity = 300;
 constexpr int kMale = 1;
 constexpr int kFemale = 2;

@@ -7,7 +7,11 @@
 #include "game/role/FightValueModel.hpp"
 #include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/battlefield.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/leisure.hpp"
+#include "standin/features/marriage.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 
@@ -245,6 +249,28 @@ void countFightingMount(Role& role) {
 
 } // namespace
 
+int rideRefusal(Role& role) {
+    constexpr int kEscorting = 5, kCultivating = 14;
+    struct SceneRule {
+        int scene;
+        int code;
+    };
+    static constexpr SceneRule kNoRiding[] = {
+        {kBattlefieldScene, 6}, {kSpringScene, 11}, {kWeddingHall, 16}, {kBridalChamber, 20}};
+    if (isEscorting(role)) {
+        return kEscorting;
+    }
+    if (isCultivatingTogether(role)) {
+        return kCultivating;
+    }
+    for (const SceneRule& rule : kNoRiding) {
+        if (role.sceneId() == rule.scene) {
+            return rule.code;
+        }
+    }
+    return 0;
+}
+
 void sendOutTheRiddenMount(Role& role) {
     const int ridden = role.record.za1_horseId;
     Stable& stable = stableOf(role);
@@ -386,7 +412,12 @@ void rename(Request& request, const CCMD16017& renaming) {
 void ride(Request& request, const CCMD16018& ride) {
     constexpr int kNoMount = 2, kNotFighting = 19;
     Mount* const mount = mountOf(request.role, ride.a_horseId);
-    const int code = mount == nullptr ? kNoMount : (mount->state != 1 ? kNotFighting : kDone);
+    const bool isGettingOn = mount != nullptr && request.role.record.za1_horseId != mount->id;
+    const int refusal = isGettingOn ? rideRefusal(request.role) : 0;
+    const int code = mount == nullptr    ? kNoMount
+                     : mount->state != 1 ? kNotFighting
+                     : refusal != 0      ? refusal
+                                         : kDone;
     if (code == kDone) {
         seat(request.role, request.role.record.za1_horseId == mount->id ? nullptr : mount);
     }

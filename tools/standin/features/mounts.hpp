@@ -31,4 +31,8 @@ std::optional<FightingMount> fightingMountOf(Role& role);
 /// rest, and the rider takes its bonuses.
 void sendOutTheRiddenMount(Role& role);
 
+/// Why the role may not get on a mount in what it does or where it stands, as a code of the ride reply of
+/// the mount list; 0 when it may.
+int rideRefusal(Role& role);
+
 } // namespace korivan::standin
