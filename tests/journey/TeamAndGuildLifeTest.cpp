@@ -12,9 +12,11 @@
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/skills/events.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
+#include "net/send.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
@@ -297,6 +299,21 @@ protected:
     /// A team of two in 边界蛮地: he goes in at the border guard's board, and she after him, into his
     /// instance.
     HeadlessClient& goIntoTheBorderlandsTogether() {
+        HeadlessClient& her = formTheTeam();
+        leadIntoTheBorderlands();
+        // She goes in by the same board, into his instance.
+        her.run(
+            [] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard); });
+        advance(kGlanceMs);
+        her.player.within("dialogView").tapText("进入边界蛮地");
+        await("her board", [&] { return her.screen.has("teamRecruitBoard"); });
+        her.player.tap("teamRecruitBoard/enterBtn");
+        await("both inside one instance", [&] { return bothInOneInstance(); });
+        advance(3000);
+        return her;
+    }
+
+    HeadlessClient& formTheTeam() {
         role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
         role.record.e_hp = role.record.f_hp_lim = 90'000;
         HeadlessClient& her = comeInWithHer();
@@ -305,6 +322,16 @@ protected:
             each->player.tap("teamListWindow/closeBtn");
         }
         advance(kGlanceMs);
+        return her;
+    }
+
+    bool bothInOneInstance() {
+        return baseSceneId(hero().sceneId()) == kBorderlands &&
+               standIn.findRole(kFriend)->sceneId() == hero().sceneId();
+    }
+
+    /// He goes in at the border guard's board, by its 进入副本.
+    void leadIntoTheBorderlands() {
 
         // At 800 wide the guard stands under the HUD's right column; he is talked to from beside him.
         setOutFor({22, 37});
@@ -315,19 +342,6 @@ protected:
         await("the board", [&] { return screen.has("teamRecruitBoard"); });
         player.tap("teamRecruitBoard/enterBtn");
         awaitScene();
-        // She goes in by the same board, into his instance.
-        her.run(
-            [] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard); });
-        advance(kGlanceMs);
-        her.player.within("dialogView").tapText("进入边界蛮地");
-        await("her board", [&] { return her.screen.has("teamRecruitBoard"); });
-        her.player.tap("teamRecruitBoard/enterBtn");
-        await("both inside one instance", [&] {
-            return baseSceneId(hero().sceneId()) == kBorderlands &&
-                   standIn.findRole(kFriend)->sceneId() == hero().sceneId();
-        });
-        advance(3000);
-        return her;
     }
 
 private:
@@ -491,6 +505,48 @@ TEST_F(TeamAndGuildLife, OnAutoFightTheTeamInTheBorderlandsIsAskedBeforeItIsTake
     EXPECT_EQ(baseSceneId(standIn.findRole(kFriend)->sceneId()), kBorderlands) << "she answers for herself";
     await("her in the city when her countdown ends",
           [&] { return standIn.findRole(kFriend)->sceneId() == 300; });
+}
+
+// When the leader goes in by the board's 进入副本, the member is called into his instance by the icon that
+// flies into her tray, whether she stands idle or has a window of her own open, under which the call waits;
+// 是 takes her in beside him, round after round.
+TEST_F(TeamAndGuildLife, TheLeadersEntryCallsTheMemberIdleOrBusyInAWindow) {
+    HeadlessClient& her = formTheTeam();
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "busy" : "idle");
+        if (busy) {
+            her.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
+            her.advance(kGlanceMs);
+        }
+        leadIntoTheBorderlands();
+        ASSERT_EQ(baseSceneId(hero().sceneId()), kBorderlands);
+        EXPECT_NE(standIn.findRole(kFriend)->sceneId(), hero().sceneId()) << "she is not taken in unasked";
+        await("the call in her tray", [&] { return her.screen.has<FBrequestNotification>(); });
+        advance(2000); // its flight into the tray
+        herShot(her, busy ? "borderlands-call-busy" : "borderlands-call-idle");
+        if (busy) {
+            // The tray lies under the windows: the call waits there until she puts her window away.
+            her.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
+            her.advance(kGlanceMs);
+            EXPECT_TRUE(her.screen.has<FBrequestNotification>());
+        }
+        her.player.tap(her.screen.get<FBrequestNotification>());
+        her.advance(kGlanceMs);
+        ASSERT_TRUE(her.screen.shows("队长已经成功创建副本，是否进入副本"));
+        her.player.tapText("是");
+        await("both inside one instance", [&] { return bothInOneInstance(); });
+        herShot(her, busy ? "borderlands-called-in-busy" : "borderlands-called-in-idle");
+
+        // Both out again for the next round.
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->run([] { send(12030); });
+        }
+        await("both back outside", [&] {
+            return baseSceneId(hero().sceneId()) != kBorderlands &&
+                   baseSceneId(standIn.findRole(kFriend)->sceneId()) != kBorderlands;
+        });
+        advance(3000);
+    }
 }
 
 } // namespace
