@@ -27,6 +27,8 @@
 #include "ui/widgets/CustomButton.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 namespace korivan::test {
@@ -215,6 +217,59 @@ TEST_F(WelfareWithStandIn, TheFirstRechargesPackComesByMailAndOpensIntoWhatThePa
     EXPECT_EQ(standin::countItems(role, kTransferStone), stones + 50) << "传送石x50";
     EXPECT_EQ(standin::countItems(role, 28822), 1) << "幸运袋x1";
 }
+
+struct PackRoom {
+    const char* name;
+    /// The bind of a stack of each of the pack's things that the bag already holds, or none.
+    std::optional<int> held;
+    int freeCells;
+    bool opens;
+};
+
+class FirstRechargePackRoom : public WelfareWithStandIn, public testing::WithParamInterface<PackRoom> {};
+
+// The pack's nine things need a cell each only where they do not join a stack of their own kind and binding.
+TEST_P(FirstRechargePackRoom, ThePackOpensWhereItsThingsStackOntoTheBagsOrFitItsFreeCells) {
+    constexpr int kPack = 31110;
+    constexpr std::array kContents{28401, 28200, 28201, 24823, 24824, 24825, 24100, 28351, 28822};
+    const PackRoom& bag = GetParam();
+    auto& inventory = role.state<standin::Inventory>();
+    inventory.stacks.clear();
+    if (bag.held) {
+        for (const int thing : kContents) {
+            ASSERT_TRUE(standin::giveItems(role, thing, 1, *bag.held));
+        }
+    }
+    ASSERT_TRUE(standin::giveItems(role, kPack));
+    open("page6");
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+    inventory.backpackCells = static_cast<int>(inventory.in(BagId::kBackpack).size()) + bag.freeCells;
+    standin::sendBagList(role);
+    const int stones = standin::countItems(role, 28201);
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(500);
+    const GoodsListManage& shown = GoodsListManage::getInstance();
+    ASSERT_NE(shown.getGoodsByType(kPack), nullptr);
+    ASSERT_EQ(inventory.freeCells(BagId::kBackpack).size(), static_cast<std::size_t>(bag.freeCells));
+    player.tapItem({.id = shown.getGoodsByType(kPack)->id}).tapText("使用道具");
+    advance(300);
+    EXPECT_EQ(screen.shows("背包空间不足"), !bag.opens);
+    EXPECT_EQ(standin::countItems(role, kPack), bag.opens ? 0 : 1) << "a pack that cannot open is kept";
+    EXPECT_EQ(standin::countItems(role, 28201), stones + (bag.opens ? 50 : 0)) << "传送石x50";
+    screen.shot(std::string("first-recharge-pack-") + bag.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bags, FirstRechargePackRoom,
+                         testing::Values(PackRoom{"stacking", BindState::kBound, 1, true},
+                                         PackRoom{"nine-free", std::nullopt, 9, true},
+                                         PackRoom{"eight-free", std::nullopt, 8, false},
+                                         PackRoom{"unbound-stacks", BindState::kUnbound, 1, false}),
+                         [](const testing::TestParamInfo<PackRoom>& info) {
+                             std::string name = info.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
 
 // Every pack a player can earn here opens: the day's liveness boxes, the VIP day's pack, the battlefield's
 // prize and the festivals' packs, each into something in the bag or the purse.

@@ -53,7 +53,11 @@ const Gift* nextGift(Role& role) {
 
 /// All or nothing.
 bool giveAll(Role& role, const std::vector<GoodsVo>& items) {
-    if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < items.size()) {
+    std::vector<ItemGrant> grants;
+    for (const GoodsVo& item : items) {
+        grants.push_back({.typeId = item.goodsId, .count = item.num, .bind = BindState::kBound});
+    }
+    if (!hasRoomForAll(role, grants)) {
         return false;
     }
     for (const GoodsVo& item : items) {

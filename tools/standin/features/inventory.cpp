@@ -5,6 +5,8 @@
 #include "standin/features/role.hpp"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -122,6 +124,45 @@ bool hasRoomFor(Role& role, int typeId, int count, int bind) {
         room += stack->bind == std::max(bind, basic->bind) ? limit - stack->count : 0;
     }
     return count <= room;
+}
+
+bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items) {
+    // The room left in the stacks of each template and binding, and the free cells of each bag, as the items
+    // take them in turn.
+    std::map<std::pair<int, int>, int> stackRoom;
+    std::map<int, int> cellsLeft;
+    for (const ItemGrant& item : items) {
+        const Ref<GoodsBasic> basic = role.server.files.goods(item.typeId);
+        if (!basic) {
+            return false;
+        }
+        if (item.count <= 0) {
+            continue;
+        }
+        const int limit = stackLimit(*basic);
+        const int bind = std::max(item.bind, basic->bind);
+        const int bag = bagFor(*basic);
+        const auto [cells, isNewBag] = cellsLeft.try_emplace(bag, 0);
+        if (isNewBag) {
+            cells->second = static_cast<int>(role.state<Inventory>().freeCells(bag).size());
+        }
+        const auto [room, isNewKind] = stackRoom.try_emplace({item.typeId, bind}, 0);
+        if (isNewKind) {
+            for (const ItemStack* stack : stacksOf(role, *basic)) {
+                room->second += stack->bind == bind ? std::max(0, limit - stack->count) : 0;
+            }
+        }
+        const int joining = std::min(item.count, room->second);
+        room->second -= joining;
+        const int rest = item.count - joining;
+        const int newCells = (rest + limit - 1) / limit;
+        cells->second -= newCells;
+        if (cells->second < 0) {
+            return false;
+        }
+        room->second += newCells * limit - rest;
+    }
+    return true;
 }
 
 bool giveItems(Role& role, int typeId, int count, int bind) {

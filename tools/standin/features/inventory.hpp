@@ -77,6 +77,17 @@ struct ItemUsing {
 // others in the backpack.
 int countItems(Role& role, int typeId);
 bool hasRoomFor(Role& role, int typeId, int count = 1, int bind = BindState::kUnbound);
+
+/// One of several things given together, as a pack opens.
+struct ItemGrant {
+    int typeId = 0;
+    int count = 1;
+    int bind = BindState::kUnbound;
+};
+
+/// Whether all of them fit at once: what joins a stack that the bag holds takes no cell, and what comes first
+/// takes cells and stack room from what follows. Tells nothing.
+bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items);
 bool giveItems(Role& role, int typeId, int count = 1, int bind = BindState::kUnbound);
 bool takeItems(Role& role, int typeId, int count = 1);
 void giveCopper(Role& role, int amount, bool bound = false);

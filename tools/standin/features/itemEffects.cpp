@@ -177,7 +177,11 @@ int openFashionPack(Role& role, int count) {
 
 int openLoginBox(Role& role, const LoginBox& box, int count) {
     constexpr int kNoRoom = 19;
-    if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < box.items.size()) {
+    std::vector<ItemGrant> items;
+    for (const auto& [typeId, number] : box.items) {
+        items.push_back({.typeId = typeId, .count = number * count, .bind = BindState::kBound});
+    }
+    if (!hasRoomForAll(role, items)) {
         return kNoRoom;
     }
     for (const auto& [typeId, number] : box.items) {

@@ -72,9 +72,12 @@ void startTimed(Role& role) {
     }
 }
 
-bool hasRoomForAll(Role& role, const std::vector<SCMD30070Node>& gifts) {
-    // Each gift takes its own cell at most, so enough free cells are enough room.
-    return role.state<Inventory>().freeCells(BagId::kBackpack).size() >= gifts.size();
+bool hasRoomForGifts(Role& role, const std::vector<SCMD30070Node>& gifts) {
+    std::vector<ItemGrant> items;
+    for (const SCMD30070Node& gift : gifts) {
+        items.push_back({.typeId = gift.a_goodsId, .count = gift.b_goodsNum});
+    }
+    return hasRoomForAll(role, items);
 }
 
 void drawTimed(Request& request) {
@@ -89,7 +92,7 @@ void drawTimed(Request& request) {
         return;
     }
     const std::vector<SCMD30070Node>& gifts = kTimedPresents.at(presents.timed).gifts;
-    if (!hasRoomForAll(role, gifts)) {
+    if (!hasRoomForGifts(role, gifts)) {
         request.reply(SCMD30071{.a_result = 3});
         return;
     }
@@ -200,7 +203,7 @@ void redeem(Request& request, const CCMD15090& order) {
         request.reply(SCMD15090{.a_result = 3});
         return;
     }
-    if (!hasRoomForAll(request.role, pack)) {
+    if (!hasRoomForGifts(request.role, pack)) {
         request.reply(SCMD15090{.a_result = 6});
         return;
     }

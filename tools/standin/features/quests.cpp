@@ -324,7 +324,11 @@ int handInQuest(Role& role, int questId) {
     const QuestPlan& quest = allQuests(role).at(questId);
     static const std::vector<Goods> kNone;
     const std::vector<Goods>& rewards = quest.rewardsByMail ? kNone : quest.record.n_fixed_goods;
-    if (role.state<Inventory>().freeCells(BagId::kBackpack).size() < rewards.size()) {
+    std::vector<ItemGrant> grants;
+    for (const Goods& reward : rewards) {
+        grants.push_back({.typeId = reward.a_id, .count = reward.b_count});
+    }
+    if (!hasRoomForAll(role, grants)) {
         return kBagFull;
     }
     for (const Goods& reward : rewards) {
