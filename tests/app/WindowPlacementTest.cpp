@@ -230,6 +230,9 @@ protected:
     bool withEveryActivity = true;
 
     void expectInSightAtTheCitysArrival(const std::string& shot);
+    void expectTheSquaresNpcsInSight(const std::string& shot,
+                                     const std::vector<std::string>& neighbours = {});
+    void expectInSightForTheThirdToLogIn(const std::string& shot);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -2979,7 +2982,8 @@ TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
 /// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
 /// off; where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
-void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
+void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
+                                                  const std::vector<std::string>& neighbours) {
     constexpr int kCourtEnvoy = 109;
     constexpr int kGuildEnvoy = 20250;
     constexpr int kWeddingMatchmaker = 21030;
@@ -2997,19 +3001,6 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
                           SquareNpc{kCourtEnvoy, "冥界使者", false},
                           SquareNpc{kWeddingMatchmaker, "月老", false},
                           SquareNpc{kGuildEnvoy, "帮派使者", false, true}};
-    startAsVeteran(45);
-    // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.
-    player.tap("ChatAutoButton");
-    player.tap("ChatAutoButton");
-    standin::moveToScene(role, kRidge);
-    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
-    advance(2000);
-    standin::moveToScene(role, kCity);
-    ASSERT_TRUE(advanceUntil([&] {
-        return baseSceneId(SceneManager::getInstance().currentId) == kCity && !screen.has<SceneLoading>();
-    }));
-    advance(2000);
-    closeWhatOpensByItself(*this);
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
@@ -3043,11 +3034,23 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
             names.emplace_back(npc.who, box);
         }
     }
+    // The role's own name, and those of the players who stand there too.
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+        if (other && other->nameLayer && other->nameLayer->isOnStage() &&
+            (other == own || (other->playerVo &&
+                              std::ranges::find(neighbours, other->playerVo->name()) != neighbours.end()))) {
+            names.emplace_back("a player", other->nameLayer->stageBounds());
+        }
+    }
     // Two names side by side keep at least a line's height between them.
     for (std::size_t one = 0; one < names.size(); ++one) {
         for (std::size_t other = one + 1; other < names.size(); ++other) {
             const auto& [who, box] = names[one];
             const auto& [otherWho, otherBox] = names[other];
+            if (std::string_view(who) == "a player" && std::string_view(otherWho) == "a player") {
+                continue;
+            }
             const double gap = std::min(box.height, otherBox.height);
             const Rect widened{box.x - gap, box.y, box.width + 2 * gap, box.height};
             EXPECT_FALSE(widened.intersects(otherBox)) << fmt::format(
@@ -3057,6 +3060,23 @@ void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
                 otherBox.right(), otherBox.bottom());
         }
     }
+}
+
+void WindowPlacement::expectInSightAtTheCitysArrival(const std::string& shot) {
+    startAsVeteran(45);
+    // The chat from its largest back to its first size, with its lines over the bottom left, as it opens.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kRidge);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
+    advance(2000);
+    standin::moveToScene(role, kCity);
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCity && !screen.has<SceneLoading>();
+    }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    expectTheSquaresNpcsInSight(shot);
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) {
@@ -3072,6 +3092,39 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedAct
     standIn.settings.battlefield = true;
     standIn.settings.leisure = true;
     expectInSightAtTheCitysArrival("city-square-first-sight");
+}
+
+void WindowPlacement::expectInSightForTheThirdToLogIn(const std::string& shot) {
+    // New roles all begin on the city's arrival; the third to log in, the first two still standing there,
+    // sees the square as the first did, and the NPCs' names stand apart from the players' too.
+    const std::vector<std::string> others{"王凯冠", "方冲山"};
+    for (const std::string& name : others) {
+        standin::Role& other = addRole({.name = name});
+        other.record.j_level = 45;
+        other.record.a_mapId = kCity;
+        other.record.b_x = 16;
+        other.record.c_y = 33;
+        addPlayer(other);
+    }
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    EXPECT_EQ(SceneManager::getInstance().roleTilePos(), (TilePoint{16, 33}));
+    expectTheSquaresNpcsInSight(shot, others);
+}
+
+TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogIn) {
+    expectInSightForTheThirdToLogIn("city-third-login");
+}
+
+TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderTheStripOfALogin) {
+    withEveryActivity = false;
+    standIn.settings.wars = true;
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
+    expectInSightForTheThirdToLogIn("city-third-login-announced");
 }
 
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {

@@ -135,7 +135,9 @@ void enterScene(Request& request, const CCMD12005& entry) {
     World& world = request.server.state<World>();
     const ScenePlan* target = world.plan.scene(entry.a_id);
     if (!std::exchange(role.state<Travels>().hasEntered, true)) {
-        if (!moveToScene(role, role.sceneId(), tileOf(role))) {
+        // A login finds the role where it was left, whoever else stands there: roles made one after another
+        // all begin on the city's arrival, from which the square's NPCs stand clear of the HUD.
+        if (!moveToScene(role, role.sceneId(), tileOf(role), Landing::kWhereLeft)) {
             moveToScene(role, kFirstScene);
         }
     } else if (const std::string refusal = chapterRefusal(role, entry.a_id); !refusal.empty()) {
@@ -282,7 +284,7 @@ const Feature kScene("scene", [](Handlers& handlers) {
 
 } // namespace
 
-void relocate(Role& role, int sceneId, TilePoint tile) {
+void relocate(Role& role, int sceneId, TilePoint tile, Landing landing) {
     role.state<Sight>() = {};
     for (Role* watcher : watchersOf(role.server, role.sceneId())) {
         refreshSight(*watcher);
@@ -294,10 +296,10 @@ void relocate(Role& role, int sceneId, TilePoint tile) {
         role.server.state<World>().closeInstance(role.sceneId());
     }
     role.record.a_mapId = sceneId;
-    putOn(role, freeTileNear(role, tile));
+    putOn(role, landing == Landing::kWhereLeft ? zoneOf(role).nearestOpen(tile) : freeTileNear(role, tile));
 }
 
-bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
+bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile, Landing landing) {
     World& world = role.server.state<World>();
     const ScenePlan* plan = world.plan.scene(sceneId);
     if (plan == nullptr) {
@@ -309,7 +311,8 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile) {
     }
     const bool opensDungeon = plan->isDungeon() && sceneId == plan->id;
     const bool counts = opensDungeon && plan->entriesADay > 0;
-    relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival));
+    relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival),
+             landing);
     role.push(12005, SCMD12005{.a_result = role.sceneId(),
                                .b_x = role.record.b_x,
                                .c_y = role.record.c_y,

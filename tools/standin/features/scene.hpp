@@ -29,13 +29,22 @@ struct RoleLeaving {
     int sceneId;
 };
 
+/// Where a role that is taken to a tile stands when another already stands there.
+enum class Landing {
+    /// On a tile beside, where neither figure covers the other.
+    kBesideOthers,
+    /// On the tile itself, as one who logs in stands where it was left.
+    kWhereLeft,
+};
+
 /// Moves the role on the server's side only, as for a role that is logging out. Those who saw it lose it at
 /// once, lest it return before they look.
-void relocate(Role& role, int sceneId, TilePoint tile);
+void relocate(Role& role, int sceneId, TilePoint tile, Landing landing = Landing::kBesideOthers);
 
 /// Takes the role to a scene, its own included, and by default to that scene's arrival point. A dungeon's id
 /// opens a new instance. False, and nothing is sent, for a scene that the world lacks.
-bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {});
+bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {},
+                 Landing landing = Landing::kBesideOthers);
 
 /// Whether the role is too young for the scene, which names its lowest level in the world; false for a scene
 /// that the world lacks.
