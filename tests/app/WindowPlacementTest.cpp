@@ -100,6 +100,8 @@
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/view/MarrySay.hpp"
+#include "game/quests/view/NewTaskFollowView.hpp"
+#include "game/quests/view/TaskFollowView.hpp"
 #include "game/quests/view/TransportRemindView.hpp"
 #include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
@@ -867,32 +869,64 @@ TEST_P(WindowPlacement, NamesInTheWorldFadeUnderTheHudsIconsAndWords) {
 
 TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
     startAsVeteran(45);
+    // The chat from its largest back to its first size, with its lines over the bottom left.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
     for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
         raise(EventName::SCENE_CHAT,
               SceneChat{.id = id, .content = "有没有一起做任务的？一起去打灰狼吧a004"});
     }
     advance(100);
-    // One of the people speaks from under the strip's lowest line, and an NPC's quest mark stands under
-    // 在线礼.
+    // One of the people speaks from under the strip's lowest line, one from under the chat's lines and one
+    // from under the quest tracker, and an NPC's quest mark stands under 在线礼.
     const std::vector<Rect>& hud = SceneManager::getInstance().hudOverTheWorld();
     ASSERT_GT(hud.size(), 2U);
     const auto centre = [](const Rect& box) { return Point{box.x + box.width / 2, box.y + box.height / 2}; };
     const auto bringUnder = [&](DisplayObject& who, const DisplayObject& part, Point target) {
+        if (auto* const walker = dynamic_cast<korivan::Player*>(&who)) {
+            walker->stopWalk();
+        }
         const Point from = centre(part.stageBounds());
         const double scale = who.parent()->localToGlobal({1, 0}).x - who.parent()->localToGlobal({0, 0}).x;
         who.move(who.x() + (target.x - from.x) / scale, who.y() + (target.y - from.y) / scale);
     };
     // The portrait and the presents' column come first, then the strip's icons with their words.
     const Rect lowest = *std::ranges::max_element(hud.begin() + 2, hud.end(), {}, &Rect::y);
-    korivan::Player* speaker = nullptr;
+    std::vector<korivan::Player*> speakers;
     for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
         if (other != Scene::getInstance().role() && other->isOnStage() &&
             other->chatLayer->numChildren() > 0) {
-            speaker = other.get();
+            speakers.push_back(other.get());
         }
     }
-    ASSERT_NE(speaker, nullptr) << "nobody speaks";
+    ASSERT_GE(speakers.size(), 2U) << "too few speak";
+    korivan::Player* const speaker = speakers[0];
     bringUnder(*speaker, *speaker->chatLayer, centre(lowest));
+    const std::vector<Ref<ChatSystem>> chats = screen.findAll<ChatSystem>();
+    std::vector<Ref<DisplayObject>> trackers;
+    for (const Ref<DisplayObject>& each : screen.findAll()) {
+        if ((each.as<TaskFollowView>() || each.as<NewTaskFollowView>()) && each->isShown()) {
+            trackers.push_back(each);
+        }
+    }
+    ASSERT_FALSE(chats.empty());
+    ASSERT_FALSE(trackers.empty()) << "no quest tracker";
+    // The chat's lines at its first size: the lowest of its texts.
+    Rect chat;
+    for (const Ref<TextField>& line : screen.findAll<TextField>()) {
+        bool inTheChat = false;
+        for (const DisplayObject* up = line.get(); up != nullptr && !inTheChat; up = up->parent().get()) {
+            inTheChat = up == chats.front().get();
+        }
+        if (inTheChat && line->isShown() && !line->text().empty() && line->stageBounds().y > chat.y) {
+            chat = line->stageBounds();
+        }
+    }
+    ASSERT_GT(chat.width, 0) << "the chat shows no line";
+    const Rect tracker = trackers.front()->stageBounds();
+    // Its lower edge a little into the chat's top line, the speaker's feet below the screen's edge.
+    const Rect said = speakers[1]->chatLayer->stageBounds();
+    bringUnder(*speakers[1], *speakers[1]->chatLayer, {chat.x + said.width, chat.y + 15 - said.height / 2});
     const std::vector<Ref<DisplayObject>> presents = screen.findByText("在线礼");
     ASSERT_FALSE(presents.empty());
     const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
@@ -912,14 +946,49 @@ TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
                                               << fmt::format(" at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
                                                              box.x, box.y, box.right(), box.bottom());
     };
+    // A bubble fades under any part of the HUD that draws on it, and stays whole clear of them all.
+    const auto expectBubbleUnder = [&](const std::string& what, const Ref<DisplayObject>& bubble) {
+        const Rect box = bubble->stageBounds();
+        const std::vector<Covering> coverings = hudPartsOver(screen, bubble);
+        const bool nearTheHud = std::ranges::any_of(hudParts(screen), [&](const Ref<DisplayObject>& part) {
+            return part->stageBounds().intersects(box);
+        });
+        const std::string where =
+            fmt::format(" at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(), box.bottom());
+        if (!coverings.empty()) {
+            EXPECT_LT(bubble->alpha(), 0.5) << what << where << ": " << describe(coverings.front());
+        } else if (!nearTheHud) {
+            EXPECT_EQ(bubble->alpha(), 1) << what << where << " fades clear of the HUD";
+        }
+    };
     EXPECT_TRUE(std::ranges::any_of(hud, [&](const Rect& area) {
         return area.intersects(speaker->chatLayer->stageBounds());
     })) << "the bubble is not under the strip";
-    for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
-        if (other->chatLayer->numChildren() > 0 && other->isOnStage()) {
-            expectUnder(fmt::format("the bubble of {}", id), *other->chatLayer);
+    EXPECT_TRUE(speakers[1]->chatLayer->stageBounds().intersects(chat)) << "the bubble is not under the chat";
+    const auto expectEveryBubble = [&] {
+        for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+            if (other->chatLayer->numChildren() > 0 && other->isOnStage()) {
+                expectBubbleUnder(fmt::format("the bubble of {}", id), other->chatLayer);
+            }
         }
+    };
+    for (const korivan::Player* const under : {speakers[0], speakers[1]}) {
+        EXPECT_LT(under->chatLayer->alpha(), 0.5)
+            << "the bubble of " << under->id() << " is whole under the HUD";
     }
+    expectEveryBubble();
+    // The one under the chat goes on to speak from under the quest tracker.
+    bringUnder(*speakers[1], *speakers[1]->chatLayer, {tracker.x + tracker.width / 2, centre(tracker).y});
+    advance(300);
+    look("speech-bubble-under-the-tracker");
+    EXPECT_TRUE(speakers[1]->chatLayer->stageBounds().intersects(tracker))
+        << "the bubble is not under the tracker";
+    EXPECT_LT(speakers[1]->chatLayer->alpha(), 0.5) << "the bubble is whole under the tracker";
+    expectEveryBubble();
+    // And speaks again in the middle of the screen, clear of them all.
+    bringUnder(*speakers[1], *speakers[1]->chatLayer, {StageProxy::width() / 2, StageProxy::height() / 2});
+    advance(300);
+    EXPECT_EQ(speakers[1]->chatLayer->alpha(), 1) << "the bubble fades in the middle of the screen";
     for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
         if (npc->headIcon() && npc->isOnStage()) {
             expectUnder(fmt::format("the quest mark of {}", describe(*npc)), *npc->headIcon());

@@ -24,8 +24,11 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
+#include "ui/LayerManager.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace korivan {
 namespace {
@@ -38,6 +41,32 @@ constexpr int kFollowerInterval = 170;
 constexpr double kCoveredAlpha = 0.5;
 /// Faint enough that the HUD's words over it read, and still there.
 constexpr double kNameUnderTheHud = 0.2;
+
+/// The layers of the HUD: the presents, the bottom panel with the chat, the strip and the quest tracker, the
+/// guide's marks, and the tray with its cards and notices.
+constexpr std::array kHudLayers{Layer::Gift, Layer::UI, Layer::Guide, Layer::Msg};
+
+/// Where `object` draws on the stage: each picture, and each text that has words.
+void addDrawnPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* const text = dynamic_cast<const TextField*>(&object)) {
+        if (!text->text().empty()) {
+            pieces.push_back(text->stageBounds());
+        }
+    } else if (const auto* const container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        // A mask is not drawn: it only bounds what is.
+        const Ref<DisplayObject> mask = container->mask();
+        for (const Ref<DisplayObject>& child : container->children()) {
+            if (child != mask) {
+                addDrawnPieces(*child, pieces);
+            }
+        }
+    } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
+        pieces.push_back(box);
+    }
+}
 
 } // namespace
 
@@ -140,14 +169,35 @@ void SceneCulling::addPetStep() {
 
 void SceneCulling::passNamesUnderTheHud() {
     const std::vector<Rect>& hud = model().hudOverTheWorld();
-    const auto fadeUnder = [&hud](DisplayObject* name) {
+    const auto meets = [](const std::vector<Rect>& areas, const Rect& box) {
+        return std::ranges::any_of(areas, [&box](const Rect& area) { return area.intersects(box); });
+    };
+    const auto fadeUnder = [&](DisplayObject* name) {
         if (name == nullptr || !name->isOnStage()) {
             return;
         }
-        const Rect box = name->stageBounds();
-        const bool under =
-            std::ranges::any_of(hud, [&box](const Rect& area) { return area.intersects(box); });
-        name->setAlpha(under ? kNameUnderTheHud : 1);
+        name->setAlpha(meets(hud, name->stageBounds()) ? kNameUnderTheHud : 1);
+    };
+    // A bubble of what people say is larger and dark, and meets the rest of the HUD as well: the chat, the
+    // quest tracker, the bottom panel, the tray and its cards. It fades wherever any of them draws on it.
+    std::optional<std::vector<Rect>> drawn;
+    const auto fadeBubbleUnder = [&](DisplayObject* bubble) {
+        if (bubble == nullptr || !bubble->isOnStage()) {
+            return;
+        }
+        const Rect box = bubble->stageBounds();
+        if (box.isEmpty()) {
+            return;
+        }
+        if (!drawn) {
+            drawn.emplace();
+            for (const Layer layer : kHudLayers) {
+                if (const Ref<Sprite> pieces = LayerManager::layer(layer)) {
+                    addDrawnPieces(*pieces, *drawn);
+                }
+            }
+        }
+        bubble->setAlpha(meets(hud, box) || meets(*drawn, box) ? kNameUnderTheHud : 1);
     };
     const SceneActors& actors = *parts().actors;
     // The bubbles of what people say and the quest marks as well: the world lies under the HUD.
@@ -155,16 +205,16 @@ void SceneCulling::passNamesUnderTheHud() {
         if (player != role()) {
             fadeUnder(player->nameLayer.get());
         }
-        fadeUnder(player->chatLayer.get());
+        fadeBubbleUnder(player->chatLayer.get());
     }
     for (const auto& [id, monster] : actors.monsters()) {
         fadeUnder(monster->nameLayer.get());
-        fadeUnder(monster->chatLayer.get());
+        fadeBubbleUnder(monster->chatLayer.get());
     }
     for (const auto& [id, npc] : actors.npcs()) {
         fadeUnder(npc->nameLabel().get());
         fadeUnder(npc->headIcon().get());
-        fadeUnder(npc->bubble().get());
+        fadeBubbleUnder(npc->bubble().get());
     }
 }
 
