@@ -1,10 +1,15 @@
 #include "core/GameDispatcher.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/events.hpp"
+#include "game/quiz/records.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/CustomSocket.hpp"
 #include "platform/Input.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+
+#include <set>
+#include <string>
 
 namespace korivan::test {
 namespace {
@@ -29,6 +34,10 @@ protected:
 };
 
 TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
+    std::vector<std::string> asked;
+    const Ref<Object> ear = make<Object>();
+    CustomSocket::getInstance().addCmdListener(
+        37003, ear, [&asked](const SCMD37003& question) { asked.push_back(question.c_question); });
     advance(8'000);
     ASSERT_TRUE(screen.has("answerLogo"));
     EXPECT_TRUE(screen.within("answerLogo").shows("报名中"));
@@ -51,6 +60,8 @@ TEST_F(QuizAgainstStandIn, SignsUpAnswersEveryQuestionAndHearsTheSummary) {
     screen.shot("quiz-window");
 
     ASSERT_TRUE(waitFor("结束倒计时：", 500'000));
+    EXPECT_EQ(asked.size(), 30U);
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()).size(), asked.size()) << "each question once";
     advance(5'500);
     EXPECT_TRUE(screen.shows("答题结束，答对：1题；得分：10；\n获得经验：500；获得灵力：20。"));
     screen.shot("quiz-summary");
