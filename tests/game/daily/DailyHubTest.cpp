@@ -12,6 +12,7 @@
 #include "game/sync/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -211,6 +212,48 @@ TEST_F(DailyHubOfAVeteran, TheFlameDemonKingIsFoundWhereItsRowLeadsAndDropsWhatI
     EXPECT_TRUE(std::ranges::any_of(standin::zoneOf(role).drops, [](const auto& drop) {
         return drop.second.goodsId == 31005;
     })) << "活跃金宝箱";
+}
+
+/// A veteran of 45, with the skills and the auto-fight set-up that its level brings, in 赤焰魔王's valley.
+class FlameDemonKingAndAVeteran : public BeforeStandIn {
+protected:
+    FlameDemonKingAndAVeteran() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {
+        veteran.record.a_mapId = 107;
+        veteran.record.b_x = 17;
+        veteran.record.c_y = 20;
+    }
+    standin::Role& veteran;
+};
+
+// The field boss of level 50 is one that a player of his band brings down alone on 挂机, with what the road
+// gave: his skills and his potions.
+TEST_F(FlameDemonKingAndAVeteran, BringsHimDownAloneOnAutoFightAndLives) {
+    constexpr int kFlameDemonKing = 30301;
+    HeadlessClient& client = addPlayer(veteran);
+    advance(3000);
+    const auto boss = [this]() -> const standin::Mob* {
+        for (const auto& [id, mob] : standin::zoneOf(veteran).mobs) {
+            if (mob.record.c_typeId == kFlameDemonKing) {
+                return &mob;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_NE(boss(), nullptr);
+    const int bossId = boss()->id();
+    client.player.tap("UI_pkAutoBtn");
+    advance(1000);
+    client.player.tapText("开始挂机");
+    bool died = false;
+    const bool fell = advanceUntil(
+        [&] {
+            died = died || standin::isDead(veteran);
+            return died || standin::zoneOf(veteran).findMob(bossId) == nullptr;
+        },
+        180'000);
+    client.screen.shot("flame-demon-king-veteran");
+    EXPECT_FALSE(died) << "the veteran fell first";
+    EXPECT_TRUE(fell && !died) << "赤焰魔王 still stands";
 }
 
 TEST_F(DailyHubOfAVeteran, TheDemonTowersRowCountsTheDaysEntry) {
