@@ -2377,6 +2377,56 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     expectTheCoupleInSight("wedding-chamber-first-sight");
 }
 
+/// In the banquet hall 月老 and the door to the bridal chamber stand up the carpet. Once the role
+/// has walked up the carpet level with 月老, both are in sight and take a tap past the HUD, 月老 and his name
+/// clear of the HUD and of the strip's icons, and the door's name too: the glow that rises from the door may
+/// pass behind the strip's timers.
+TEST_P(WindowPlacement, TheMatchmakerAndTheChambersDoorStandClearOfTheIconsInTheWeddingHall) {
+    constexpr int kChamber = 216;
+    const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(kBanquetHall);
+    startOn(kBanquetHall, plan.arrival.x, plan.arrival.y);
+    // The chat at its first size, with its lines over the bottom left.
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const auto matchmakerAt = std::ranges::find(plan.npcs, MarryShow::kMatchmakerNpc, &NPCNode::b_typeId);
+    ASSERT_NE(matchmakerAt, plan.npcs.end());
+    SceneManager::getInstance().setRolePos(
+        TileUtil::centreOf(TilePoint{matchmakerAt->d_x - 2, matchmakerAt->e_y}));
+    advance(3000);
+    look("wedding-hall-head-walked-up");
+    Ref<DisplayObjectContainer> matchmaker;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo && npc->npcVo->typeId == MarryShow::kMatchmakerNpc) {
+            matchmaker = npc;
+        }
+    }
+    Ref<DisplayObjectContainer> door;
+    for (const Ref<Exit>& exit : screen.findAll<Exit>()) {
+        if (exit->id() == kChamber) {
+            door = exit;
+        }
+    }
+    ASSERT_TRUE(matchmaker && door);
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const auto& [who, actor] : {std::pair{"月老", matchmaker}, std::pair{"the door to 洞房", door}}) {
+        EXPECT_TRUE(actor->isOnStage() && stage.contains(actor->stageBounds().center()))
+            << who << " is not in sight";
+        EXPECT_GE(tappableShare(actor), 0.5) << who << " hardly takes a tap";
+        for (const Ref<DisplayObject>& piece : actor->children()) {
+            if (!piece->isShown() || (actor == door && !piece.as<TextField>())) {
+                continue;
+            }
+            for (const Covering& covering : hudPartsOver(screen, piece)) {
+                ADD_FAILURE() << who << ", " << describe(*piece) << ": " << describe(covering);
+            }
+            if (ActivityController::stripMeets(piece->stageBounds())) {
+                ADD_FAILURE() << who << ", " << describe(*piece) << " meets an activity icon";
+            }
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheGuildChatIconStandsClearOfTheRequests) {
     startAsVeteran();
     raise(EventName::GUILD_CHAT_SHOW_ICON);
