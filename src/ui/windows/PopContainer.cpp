@@ -27,6 +27,8 @@ constexpr double kStripY = -20;
 constexpr double kStripHeight = 28;
 constexpr Point kCloseFromTopRight{-30, -5};
 constexpr double kShadeAlpha = 0.5;
+/// About the time from seeing a button to the finger coming down on it.
+constexpr std::int64_t kCloseReachMilliseconds = 500;
 
 constexpr double kTitleNudge = 3;
 constexpr double kTextTitleY = -18;
@@ -205,6 +207,13 @@ void PopContainer::hide() {
     DragUp();
     isPop_ = false;
     if (PopManage::getInstance().isPop(this)) {
+        // A window that goes, by its button or as another opens in its place, may go from under a finger on
+        // its way to the close button or back on it: that press meant the window, not what the button
+        // uncovers, and goes to nobody. The HUD's map button, which would open the map again, lies under the
+        // map's.
+        if (closeBtn && closeBtn->isOnStage()) {
+            Stage::getInstance().guardPresses(*closeBtn, kCloseReachMilliseconds);
+        }
         dispatchEvent(CLOSE_CONTAINER);
         PopManage::getInstance().popBack(this);
     }

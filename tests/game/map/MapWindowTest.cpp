@@ -14,6 +14,7 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/everyActivity.hpp"
 #include "harness/sceneActors.hpp"
 #include "ui/tree/TreeDataProvider.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -24,6 +25,8 @@
 #include "platform/AppFolder.hpp"
 
 #include <gmock/gmock.h>
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <numbers>
@@ -372,6 +375,65 @@ TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {
     EXPECT_EQ(SceneManager::getInstance().currentId % 10000, 1046) << "the role stopped on the gate";
     EXPECT_FALSE(SceneManager::getInstance().isAutoFight());
 }
+
+/// A role by 月老 in the city, on a screen of each size, where the window's close button lies over the HUD's
+/// map button.
+class MapOverItsButton : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        role.record.a_mapId = 300;
+        role.record.b_x = 19;
+        role.record.c_y = 28;
+        deviceWindow.resize(GetParam());
+        enterWorld();
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        player.tap("mapBtn");
+        advance(500);
+        ASSERT_TRUE(screen.has("mapView"));
+    }
+
+    Point onClose() { return player.locate("mapView/closeBtn"); }
+};
+
+// A second tap on the close button, or one on it as the window goes by itself, reaches nothing under it: the
+// map button there would open the map again, and the close button would seem to have done nothing.
+TEST_P(MapOverItsButton, ATapOnTheCloseButtonJustAfterTheWindowWentLeavesItClosed) {
+    const Point close = onClose();
+    ASSERT_TRUE(screen.get("mapBtn")->stageBounds().contains(close)) << "the map button lies elsewhere";
+    player.tap(close);
+    advance(150);
+    player.tap(close);
+    advance(300);
+    EXPECT_FALSE(screen.has("mapView")) << "a double tap on the close button opened the map again";
+    screen.shot(fmt::format("map-closed-by-a-double-tap-{}", GetParam().width));
+
+    // 月老's talk, from a tap on his mark, closes the map as the player's finger goes for the close button.
+    player.tap("mapBtn");
+    advance(500);
+    for (const Ref<SmallElement>& mark : screen.findAll<SmallElement>()) {
+        if (const auto npc = mark->dataAs<NPCVo>(); npc && npc->name == "月老") {
+            player.tap(mark);
+        }
+    }
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("dialogView"); }));
+    EXPECT_FALSE(screen.has("mapView"));
+    advance(100);
+    player.tap(close);
+    advance(300);
+    EXPECT_FALSE(screen.has("mapView")) << "the tap meant for the close button opened the map again";
+    EXPECT_TRUE(screen.has("dialogView"));
+
+    // Later, the map button opens the map as ever.
+    advance(1000);
+    player.tap("mapBtn");
+    advance(500);
+    EXPECT_TRUE(screen.has("mapView"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, MapOverItsButton,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
 
 } // namespace
 } // namespace korivan::test
