@@ -209,6 +209,34 @@ TEST_F(GuildDutiesWithStandIn, OneGuildAnnexesAnotherWithTheMembersItsChiefPicks
     other.run([&] { EXPECT_EQ(ownRole().bangName(), "青云门"); });
 }
 
+// The guilds of the sample world, 逍遥 that holds the city first among them, stand in the lists beside the
+// players' own, and their names are taken.
+TEST_F(GuildDutiesWithStandIn, TheOtherGuildsPageListsTheWorldsGuildsOfEachRealm) {
+    advance(2000);
+    found("逍遥");
+    advance(500);
+    EXPECT_EQ(standin::guildOf(role), nullptr);
+    EXPECT_TRUE(screen.shows("帮派名已存在"));
+    found("青云门");
+    advance(500);
+    ASSERT_NE(standin::guildOf(role), nullptr);
+
+    GuildView& window = *GuildController::getInstance().guildView();
+    window._tab->setIndex(GuildView::kOtherGuilds);
+    advance(500);
+    EXPECT_TRUE(screen.has("otherGuild500")) << "逍遥";
+    EXPECT_TRUE(screen.within("otherGuild500").shows("逍遥"));
+    EXPECT_TRUE(screen.within("otherGuild500").shows("月下小满"));
+    EXPECT_TRUE(screen.has("otherGuild501")) << "凌霄殿";
+    EXPECT_FALSE(screen.has("otherGuild502")) << "天涯阁 is of another realm";
+    screen.shot("guild-other-guilds");
+    player.tap("otherGuilds/realm3");
+    advance(500);
+    EXPECT_TRUE(screen.within("otherGuild502").shows("天涯阁"));
+    EXPECT_TRUE(screen.within("otherGuild504").shows("落霞盟"));
+    EXPECT_FALSE(screen.has("otherGuild500"));
+}
+
 TEST_F(GuildDutiesWithStandIn, TwoGuildsOfOtherRealmsAllyAndEndTheirAlliance) {
     HeadlessClient& other = addFounder("碧瑶", 2);
     advance(2000);

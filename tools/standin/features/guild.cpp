@@ -94,7 +94,8 @@ void foundGuild(Request& request, const CCMD40001& order) {
     } else if (length < 2 || length > 10) {
         result = 7;
     } else if (std::ranges::any_of(store.guilds,
-                                   [&](const auto& entry) { return entry.second.name == order.b_name; })) {
+                                   [&](const auto& entry) { return entry.second.name == order.b_name; }) ||
+               std::ranges::find(worldGuilds(), order.b_name, &WorldGuild::name) != worldGuilds().end()) {
         result = 6;
     } else if (order.a_coin == 0 ? countItems(role, kGuildToken) == 0 : order.a_coin < kFoundingCopper) {
         result = order.a_coin == 0 ? 10 : 4;
@@ -142,9 +143,43 @@ void disband(Request& request, const CCMD40002& order) {
     request.reply(SCMD40002{int16Of(result)});
 }
 
+const WorldGuild* worldGuild(int id) {
+    const auto found = std::ranges::find(worldGuilds(), id, &WorldGuild::id);
+    return found == worldGuilds().end() ? nullptr : &*found;
+}
+
+SCMDGuildInfo infoOf(const WorldGuild& guild) {
+    return {.b_id = guild.id,
+            .c_name = guild.name,
+            .e_hordeId = int16Of(guild.realm),
+            .f_level = guild.level,
+            .h_memberNumber = guild.members,
+            .i_memberMaxNumber = 20 + 10 * guild.level,
+            .k_chief = guild.chief,
+            .l_money = guild.money};
+}
+
+/// An application to a guild of the sample world waits for good, as one to a chief who is never online.
+int applyToWorldGuild(Role& role, GuildStore& store, const WorldGuild& guild) {
+    if (guildOf(role) != nullptr) {
+        return 3;
+    }
+    if (guild.realm != role.record.z0_zhenying) {
+        return 4;
+    }
+    if (role.level() < kLowestLevel) {
+        return 7;
+    }
+    return store.worldApplications[guild.id].insert(role.id()).second ? 1 : 6;
+}
+
 void apply(Request& request, const CCMD40004& order) {
     Role& role = request.role;
     GuildStore& store = guildsOf(request.server);
+    if (const WorldGuild* world = worldGuild(order.a_guildId)) {
+        request.reply(SCMD40004{int16Of(applyToWorldGuild(role, store, *world))});
+        return;
+    }
     const auto found = store.guilds.find(order.a_guildId);
     int result = 1;
     if (found == store.guilds.end()) {
@@ -325,14 +360,21 @@ bool holdsText(const std::string& text, const std::string& part) {
 
 void listGuilds(Request& request, const CCMD40010& order) {
     const Guild* own = guildOf(request.role);
-    std::vector<const Guild*> found;
+    const auto wanted = [&order](int realm, const std::string& name, const std::string& chief) {
+        return (order.a_horde == 0 || order.a_horde == realm) && holdsText(name, order.d_guildName) &&
+               holdsText(chief, order.e_chiefName);
+    };
+    std::vector<SCMDGuildInfo> found;
     for (const auto& [id, guild] : guildsOf(request.server).guilds) {
         const Role* chief = request.server.findRole(guild.chiefId());
-        if ((order.a_horde == 0 || order.a_horde == guild.realm) &&
-            holdsText(guild.name, order.d_guildName) &&
-            holdsText(chief == nullptr ? "" : chief->name(), order.e_chiefName) &&
+        if (wanted(guild.realm, guild.name, chief == nullptr ? "" : chief->name()) &&
             !(order.c_type == 2 && &guild == own)) {
-            found.push_back(&guild);
+            found.push_back(infoOf(request.server, guild));
+        }
+    }
+    for (const WorldGuild& guild : worldGuilds()) {
+        if (wanted(guild.realm, guild.name, guild.chief)) {
+            found.push_back(infoOf(guild));
         }
     }
     const int pages = std::max(1, (static_cast<int>(found.size()) + kGuildsAPage - 1) / kGuildsAPage);
@@ -340,7 +382,7 @@ void listGuilds(Request& request, const CCMD40010& order) {
     SCMD40010 reply{.a_pageNum = int16Of(pages), .b_currentPage = int16Of(page)};
     for (std::size_t i = static_cast<std::size_t>(page - 1) * kGuildsAPage;
          i < found.size() && reply.c_records.size() < kGuildsAPage; ++i) {
-        reply.c_records.push_back(infoOf(request.server, *found[i]));
+        reply.c_records.push_back(found[i]);
     }
     request.reply(reply);
 }
@@ -648,6 +690,10 @@ void goToTerritory(Request& request) {
 }
 
 void describeGuild(Request& request, const CCMD40093& order) {
+    if (const WorldGuild* world = worldGuild(order.a_guildId)) {
+        request.reply(infoOf(*world));
+        return;
+    }
     const auto& guilds = guildsOf(request.server).guilds;
     if (const auto found = guilds.find(order.a_guildId); found != guilds.end()) {
         request.reply(infoOf(request.server, found->second));
@@ -688,6 +734,16 @@ int Guild::chiefId() const {
 GuildMember* Guild::member(int roleId) {
     const auto found = std::ranges::find(members, roleId, &GuildMember::id);
     return found == members.end() ? nullptr : &*found;
+}
+
+std::span<const WorldGuild> worldGuilds() {
+    // The rankings' three keep their figures there.
+    static constexpr WorldGuild kGuilds[] = {
+        {500, "逍遥", 1, 5, 40, 1'800'000, "月下小满"}, {501, "凌霄殿", 1, 5, 46, 2'380'000, "剑无痕"},
+        {502, "天涯阁", 3, 4, 38, 1'120'000, "狂刀"},   {503, "听雨楼", 2, 3, 21, 640'000, "夜听风"},
+        {504, "落霞盟", 3, 2, 12, 150'000, "逐风"},
+    };
+    return kGuilds;
 }
 
 GuildStore& guildsOf(GameServer& server) {

@@ -7,6 +7,8 @@
 #include "standin/Role.hpp"
 
 #include <map>
+#include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,24 @@ struct Guild {
     int nextLevelExp() const { return 1000 * level * level; }
 };
 
+/// A guild of the sample world that no role of this server leads: the city's holder before the first siege,
+/// and the guilds of the rankings and of the layered dungeons' past best. They are listed and shown, and take
+/// applications, which their chiefs never answer.
+struct WorldGuild {
+    int id;
+    const char* name;
+    int realm;
+    int level;
+    int members;
+    int money;
+    const char* chief;
+};
+std::span<const WorldGuild> worldGuilds();
+
 struct GuildStore {
     std::map<int, Guild> guilds;
+    /// By the id of a guild of the sample world, the roles that have asked to join it.
+    std::map<int, std::set<int>> worldApplications;
     /// By the invited role's id.
     std::map<int, std::vector<GuildInvitation>> invitations;
 };

@@ -52,8 +52,8 @@ int layerNumber(int scene) {
 
 /// Who stood best on each even layer before; the first stands on the first spot.
 const std::array kLords{
-    SCMDLordInfo{62, 2, 1, 1, 41, "剑破九霄", "青云门"},
-    SCMDLordInfo{58, 1, 4, 2, 52, "月下小满", ""},
+    SCMDLordInfo{62, 2, 1, 1, 41, "剑破九霄", "听雨楼"},
+    SCMDLordInfo{58, 1, 4, 2, 52, "月下小满", "逍遥"},
     SCMDLordInfo{55, 3, 3, 1, 12, "逐风", "落霞盟"},
     SCMDLordInfo{51, 100, 5, 1, 0, "白鹿书生", ""},
 };
