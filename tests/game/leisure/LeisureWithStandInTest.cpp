@@ -689,6 +689,43 @@ TEST_F(LeisureWithStandIn, ARiderNeitherInvitesNorIsInvitedToSitTogether) {
     }
 }
 
+// One who stops sitting together sits on alone; logging out and in again brings him back on his feet, on his
+// screen and on hers, and his first tap walks, where he came back seated beside her and a walk only stood him
+// up.
+TEST_F(LeisureWithStandIn, OneWhoSatTogetherAndLogsInAgainComesBackStanding) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {14, 31});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
+    settle();
+    player.within("inviteCultivationView/partners").tapText("赵灵儿");
+    player.tap("inviteCultivationView/inviteButton");
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
+                             20'000));
+    run([] { DoubleCultivationController::getInstance().cancelCultivation(); });
+    advance(2000);
+    ASSERT_EQ(role.record.zn1_state, PlayerBaseVo::kStateSitting) << "he sits on alone";
+
+    HeadlessClient& again = addPlayer(role);
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(again) == 300; }));
+    advance(2000);
+    const auto poseOf = [id = role.id()](HeadlessClient& client) {
+        return client.run([id] {
+            const Ref<korivan::Player> seen = Scene::getInstance().getPlayerById(id);
+            return seen ? seen->pose() : -1;
+        });
+    };
+    EXPECT_NE(poseOf(again), PoseState::SIT) << "on his own screen";
+    EXPECT_NE(poseOf(her), PoseState::SIT) << "on hers";
+    EXPECT_FALSE(again.run([] { return ownRole().isSit(); }));
+    EXPECT_EQ(again.run([] { return ownRole().cultivationState(); }), PlayerBaseVo::kNotCultivating);
+    if (again.screen.has("hotspringEnterPage")) {
+        again.player.tap("hotspringEnterPage/closeBtn");
+    }
+    walkTo(again, {12, 34});
+}
+
 TEST_F(LeisureWithStandIn, APartnerWhomAnotherRoadTakesAwayEndsTheSittingForBoth) {
     standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     place(other, 300, {14, 31});

@@ -252,12 +252,16 @@ void tellTheNewLevel(const RoleLevelled& news) {
                     SCMD12042{.a_id = role.id(), .b_list = {{.a_key = kLevelLook, .b_value = role.level()}}});
 }
 
-/// A role that logs out in a dungeon comes back outside it.
+/// A role that logs out in a dungeon comes back outside it, and one that sat down comes back on its feet: the
+/// seat is left with the world, and nobody sees it sitting there while it is away.
 void onRoleLeft(const RoleLeft& left) {
     Role& role = left.role;
     World& world = role.server.state<World>();
     role.state<Travels>().hasEntered = false;
     role.state<Sight>() = {};
+    if (isSitting(role)) {
+        role.record.zn1_state = 0;
+    }
     if (const ScenePlan* plan = world.plan.scene(role.sceneId()); plan != nullptr && plan->isDungeon()) {
         relocate(role, plan->dungeonOf, arrivalFrom(world.zone(plan->dungeonOf), plan->id));
     }
