@@ -279,6 +279,27 @@ TEST_F(SocialLife, TwoPlayersBefriendPartAndSendAnItemByMail) {
     trade(her);
 }
 
+// She logs out with his request unanswered: when she comes back it waits for her answer as before.
+TEST_F(SocialLife, AFriendRequestLeftUnansweredOverALogoutIsPutAgainAtTheNextLogin) {
+    HeadlessClient& her = comeInWithHer();
+    toggle("好友");
+    player.fill("friendWindow/searchName", kFriend).tap("friendWindow/searchBtn");
+    advance(kGlanceMs);
+    player.tap("searchWindow/addFriend");
+    await("her request icon", [&] { return her.screen.has<FriendMsg>(); });
+    her.restart();
+    enterWorld(her, *standIn.findRole(kFriend));
+    await("her request icon after the login", [&] { return her.screen.has<FriendMsg>(); });
+    advance(2500);
+    her.player.tap(her.screen.get<FriendMsg>());
+    advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.shows("请求加您为好友，是否同意？"));
+    herShot(her, "request-after-login");
+    her.player.tapText("是");
+    awaitText("成功加赫连晓蕾为好友！");
+    EXPECT_TRUE(screen.within("friendPage").shows(kFriend));
+}
+
 TEST_F(SocialLife, AManWhoBecomesAWomanAtTheSoothsayerIsSeenAsOneByHerselfAndByThePlayerBesideHer) {
     constexpr int kPill = 28042;
     standin::giveItems(role, kPill, 2);

@@ -144,6 +144,27 @@ SCMD14002 outcomeFor(const SCMD12003& other, int toAnswerer, int result) {
             .f_name = other.j_name};
 }
 
+void pushRequest(Role& asker, Role& asked, int kind) {
+    asked.push(14001, SCMD14001{.a_type = kind,
+                                .b_id = asker.id(),
+                                .c_level = static_cast<Int16>(asker.level()),
+                                .d_professional = playerRecordOf(asker).i_career,
+                                .e_name = asker.name()});
+}
+
+/// A request that waits for its answer is put again to the one asked each time it comes into the game, as its
+/// client forgets it with the run.
+void askAgain(Role& asked) {
+    for (const auto& [pair, kind] : relationsOf(asked.server).asked) {
+        if (pair.second != asked.id()) {
+            continue;
+        }
+        if (Role* const asker = asked.server.findRole(pair.first)) {
+            pushRequest(*asker, asked, kind);
+        }
+    }
+}
+
 void ask(Request& request, const CCMD14001& order) {
     Role& asker = request.role;
     Relations& relations = relationsOf(request.server);
@@ -165,11 +186,7 @@ void ask(Request& request, const CCMD14001& order) {
         asker.push(14002, outcomeFor(target, 0, 5));
     } else if (!holds(relations.friends[asker.id()], other->id())) {
         relations.asked[{asker.id(), other->id()}] = order.a_type;
-        other->push(14001, SCMD14001{.a_type = order.a_type,
-                                     .b_id = asker.id(),
-                                     .c_level = static_cast<Int16>(asker.level()),
-                                     .d_professional = self.i_career,
-                                     .e_name = asker.name()});
+        pushRequest(asker, *other, order.a_type);
     }
 }
 
@@ -404,6 +421,7 @@ const Feature kFriends("friends", [](Handlers& handlers) {
     handlers.hear<RoleLevelled>([](const RoleLevelled& news) { offerCongratulations(news.role); });
     handlers.hear<RoleEntered>([](const RoleEntered& news) {
         tellAbout(news.role, 1);
+        askAgain(news.role);
         if (blessingsOf(news.role.server).bottles[news.role.id()] > 0) {
             tellBottle(news.role);
         }
