@@ -459,6 +459,19 @@ TEST_F(DailyHubOfAVeteran, TheDungeonsPageTransfersNoRoleOutOfTheGodEvilCourt) {
     EXPECT_EQ(standin::countItems(role, kTransferStone), stones - 1);
 }
 
+// The bosses' 传送 takes the role to the boss's ground, for a stone, where the row answered 传送失败.
+TEST_F(DailyHubOfAVeteran, TheBossPageTransfersTheRoleToTheBoss) {
+    enterWorld();
+    advance(2000);
+    const int stones = standin::countItems(role, kTransferStone);
+    const Ref<DailySimpleInfoItem> row = rowOnPage("page5", "山魈王");
+    ASSERT_TRUE(row);
+    player.within(row).tapText("传送");
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 102; }, 10'000));
+    EXPECT_EQ(standin::countItems(role, kTransferStone), stones - 1);
+}
+
 class DailyHubRequests : public InWorld {
 protected:
     bool wasAskedAtStart(int command) const { return std::ranges::count(startUpRequests, command) > 0; }

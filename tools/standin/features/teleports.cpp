@@ -1,5 +1,5 @@
-// The teleports of the map window: to an NPC, or into a scene. They cost a transfer stone unless the role is
-// a VIP.
+// The teleports of the map window and the daily list: to an NPC, to a kind of monster, or into a scene. They
+// cost a transfer stone unless the role is a VIP.
 #include "game/daily/records.hpp"
 #include "game/map/FindVo.hpp"
 #include "standin/Handlers.hpp"
@@ -30,7 +30,13 @@ int teleport(Role& role, int type, int id) {
     const WorldPlan& world = role.server.state<World>().plan;
     const ScenePlan* scene = nullptr;
     std::optional<TilePoint> tile;
-    if (type != FindVo::kNpc) {
+    if (type == FindVo::kMonster) {
+        // A boss of the daily list: to the ground where that kind of monster lives.
+        if (const std::optional<Whereabouts> monsters = findMonsters(world, id)) {
+            scene = world.scene(monsters->sceneId);
+            tile = monsters->tile;
+        }
+    } else if (type != FindVo::kNpc) {
         scene = world.scene(id);
     } else if (const std::optional<Whereabouts> npc = findNpc(world, id)) {
         scene = world.scene(npc->sceneId);
