@@ -2583,24 +2583,48 @@ TEST_P(WindowPlacement, TheScrollingNoticePassesAboveTheChat) {
 }
 
 // The row of requests stands just above the chat at its first size, its icons' lower rims clear of the chat's
-// top edge rather than resting on it.
+// top edge rather than resting on it; the heads of the private chats and the icons of a sitting role beside
+// it too. The bottom bar unfolded, the chat rises and all of them rise with it, where they stayed and lay
+// over its lines.
 TEST_P(WindowPlacement, TheRowOfRequestsStandsClearAboveTheChat) {
     startAsVeteran();
     // From its largest back to its first size.
     player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
-    look("requests-above-the-chat");
+    FriendController::getInstance().addChatHead({7, "白鹿书生", 1, 1});
+    bus().dispatchEvent(EventName::SHOW_ICON_CULTIVATION, true);
+    advance(2500);
     const auto panel = screen.get("chatPanel").as<ChatSystem>();
     ASSERT_TRUE(panel);
-    const double chatTop = panel->localToGlobal(panel->firstSizeArea().topLeft()).y;
     const auto row = LayerManager::msgLayer()->getChildByName("notificationRow").as<Sprite>();
     ASSERT_TRUE(row);
     ASSERT_GE(row->numChildren(), 3);
-    for (const Ref<DisplayObject>& icon : row->children()) {
-        const Rect box = icon->stageBounds();
-        EXPECT_LE(box.bottom(), chatTop) << fmt::format(
-            "{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) rests on the chat, whose top is at {:.0f}",
-            describe(*icon), box.x, box.y, box.right(), box.bottom(), chatTop);
+    bool unfolded = false;
+    int step = 0;
+    for (const bool raised : {false, true, false}) {
+        if (raised != unfolded) {
+            player.tap(raised ? "barHandle" : "UI_people");
+            advance(kSlideMs);
+            unfolded = raised;
+        }
+        look(fmt::format("requests-above-the-chat-{}{}", ++step, raised ? "-bar-raised" : ""));
+        const Rect area = panel->firstSizeArea();
+        const Point from = panel->localToGlobal(area.topLeft());
+        const Point to = panel->localToGlobal({area.right(), area.bottom()});
+        const Rect lines{from.x, from.y, to.x - from.x, to.y - from.y};
+        std::vector<Ref<DisplayObject>> pieces = row->children();
+        for (const char* name : {"minChatBar", "doubleCultivationIcon", "ningshenIcon"}) {
+            pieces.push_back(screen.get(name));
+        }
+        for (const Ref<DisplayObject>& piece : pieces) {
+            const Rect box = piece->stageBounds();
+            EXPECT_TRUE(box.right() <= lines.x || box.x >= lines.right() || box.bottom() <= lines.y)
+                << fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the chat, whose top is at "
+                               "{:.0f}{}",
+                               describe(*piece), box.x, box.y, box.right(), box.bottom(), lines.y,
+                               raised ? " with the bar unfolded" : "");
+            EXPECT_TRUE(player.canReach(box.center())) << describe(*piece);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/hud/ButtomController.hpp"
 #include "game/mentoring/events.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/events.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -80,6 +81,11 @@ SListContainer::SListContainer() : BaseListContainer(0, 0) {
             placeBar(barFromBottom_);
         }
     });
+    bus.addWeakEventListener(EventName::CHAT_RISE_CHANGE, this, [this] {
+        if (bar_) {
+            placeBar(barFromBottom_);
+        }
+    });
 }
 
 MinChatBar& SListContainer::bar() {
@@ -105,8 +111,11 @@ void SListContainer::setBarAside(bool aside) {
 }
 
 void SListContainer::placeBar(double aboveBottom) {
+    // Over the chat, beside the tray's row: it rises with both when the bottom bar unfolds.
+    const NotificationsManager* const tray = NotificationsManager::existing();
     bar_->move(StageProxy::width() - AssetManagement::getWidth(kBarFromRight),
-               StageProxy::height() - AssetManagement::getHeight(aboveBottom));
+               StageProxy::height() - AssetManagement::getHeight(aboveBottom) -
+                   (tray ? tray->chatRise() : 0));
     tellTheTray();
 }
 

@@ -34,6 +34,8 @@ inline constexpr Event<> MSG_CLICK{"msg_click"};
 /// Raised by the tray on the game's dispatcher when its row of requests may have moved, grown, shrunk,
 /// shown or stood aside.
 inline constexpr Event<> REQUEST_ROW_CHANGE{"requestRowChange"};
+/// Raised by the tray on the game's dispatcher when the chat has risen with the bottom bar or come down.
+inline constexpr Event<> CHAT_RISE_CHANGE{"chatRiseChange"};
 } // namespace EventName
 
 } // namespace korivan

@@ -249,6 +249,9 @@ void ButtomView::toggleBottomBar() {
         // The scrolling notices pass above the chat wherever it rests.
         slide(chat->chatPanel(), uniform(buttomShow_ ? ChatController::chatY1 : ChatController::chatY2),
               Callback<>::untied([] { Message::placeStrips(); }));
+        // The row of requests and what stands beside it over the chat rise and come down with it.
+        NotificationsManager::getInstance().riseWithChat(
+            buttomShow_ ? uniform(ChatController::chatY1 - ChatController::chatY2) : 0);
     }
     marks_->followBottomBar();
 }

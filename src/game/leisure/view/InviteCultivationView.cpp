@@ -175,12 +175,13 @@ void InviteCultivationView::addCultivationIcon(bool show) {
 
 void InviteCultivationView::placeIcons() {
     const double middle = StageProxy::width() / 2;
-    const double top = StageProxy::height() - kIconsBottom * cultivationIcon_->scaleY();
+    const NotificationsManager& tray = NotificationsManager::getInstance();
+    // Over the chat, it rises with the chat when the bottom bar unfolds.
+    const double top = StageProxy::height() - kIconsBottom * cultivationIcon_->scaleY() - tray.chatRise();
     const double wide = cultivationIcon_->width() + kIconsGap + offlineIcon_->width();
     const double high = std::max(cultivationIcon_->height(), offlineIcon_->height());
     // The tray's row of requests reaches the bottom centre: the pair stands just beside the row, and back in
     // its place when the row has gone.
-    const NotificationsManager& tray = NotificationsManager::getInstance();
     const Point home{middle - cultivationIcon_->width(), top};
     Point place = tray.besideRequestRow(home, wide, high);
     // Stepped aside along the bottom, the pair would reach the shortcut bar's potions, which rise with the

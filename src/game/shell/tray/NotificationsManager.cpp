@@ -93,8 +93,27 @@ void NotificationsManager::init() {
 }
 
 void NotificationsManager::onResizeHandler() {
+    // A new size sets the chat down at its place with the bar folded.
+    const bool risen = chatRise_ != 0;
+    chatRise_ = 0;
+    placeRow();
+    if (risen) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::CHAT_RISE_CHANGE);
+    }
+}
+
+void NotificationsManager::riseWithChat(double rise) {
+    if (rise == chatRise_) {
+        return;
+    }
+    chatRise_ = rise;
+    placeRow();
+    GameDispatcher::getInstance().dispatchEvent(EventName::CHAT_RISE_CHANGE);
+}
+
+void NotificationsManager::placeRow() {
     container_->move(AssetManagement::getWidth(kAnchor.x),
-                     StageProxy::height() - AssetManagement::getHeight(kAnchor.y));
+                     StageProxy::height() - AssetManagement::getHeight(kAnchor.y) - chatRise_);
     rowChanged();
 }
 

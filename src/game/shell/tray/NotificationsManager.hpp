@@ -94,8 +94,14 @@ public:
     void setRowAsideFor(const DisplayObject* show, bool aside);
     /// Whether some show keeps the row aside now; what stands beside the row keeps off the show as well.
     bool asideForAShow() const { return !showsAside_.empty(); }
-    /// Moves the row to its one place, above the left end of the chat, on the screen as it is now.
+    /// Moves the row to its one place, above the left end of the chat, on the screen as it is now, where the
+    /// chat rests with the bottom bar folded.
     void onResizeHandler();
+    /// The chat rises this far over its place while the bottom bar stands unfolded: the row rises with it,
+    /// and the pieces that stand over the chat beside the row follow `chatRise` when they hear
+    /// `CHAT_RISE_CHANGE`.
+    void riseWithChat(double rise);
+    double chatRise() const { return chatRise_; }
 
 protected:
     void init() override;
@@ -108,6 +114,7 @@ private:
         std::optional<Rect> slot;
     };
 
+    void placeRow();
     void addNotificationWithEffect(const Notification& icon);
     void land(const Notification& icon);
     void endFlight(const Notification& icon);
@@ -139,6 +146,7 @@ private:
     Ref<Sprite> container_;
     bool shown_ = true;
     bool rowAside_ = false;
+    double chatRise_ = 0;
     bool popsAside_ = false;
     std::vector<const DisplayObject*> showsAside_;
     std::vector<Weak<DisplayObject>> neighbours_;
