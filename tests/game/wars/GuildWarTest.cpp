@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/BitmapData.hpp"
 #include "display/text/TextField.hpp"
 #include "game/daily/events.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -14,6 +15,7 @@
 #include "game/wars/view/BattlegroundRankView.hpp"
 #include "game/wars/view/BattlegroundRecordsPanel.hpp"
 #include "harness/InWorld.hpp"
+#include "resources/TembriBitMapData.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <climits>
 #include <fmt/format.h>
+#include <optional>
 
 namespace korivan::test {
 namespace {
@@ -239,6 +242,7 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_EQ(screen.findAll<Sprite>("battlegroundRankShade").size(), 1U);
     screen.shot("guildwar-rank-end");
     player.tap("battlegroundRankView/tabs/b_2");
+    screen.shot("guildwar-rank-daily");
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("不限"));
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("<b>侠</b>"));
     EXPECT_EQ(rank.selectedTab(), 2);
@@ -268,6 +272,31 @@ TEST_F(GuildWarTest, TheRankWindowAtTheEndIsModalAndClosingItLeavesOnce) {
     EXPECT_NE(rank.x(), centred) << "off the war map it is dragged as any window";
     player.tap("battlegroundRankView/closeBtn");
     server.expectNone(39004);
+}
+
+// Each column's head stands whole inside its strip: the strip's right end shows only its own ground, where
+// the last head of the day's ranking, 当日功勋, ran past it and lost half its last character.
+TEST_F(GuildWarTest, TheRankPagesHeadsStandWholeInTheirStrips) {
+    for (const char* strip :
+         {"BattlegroundLastListTitle", "BattlegroundWeeklyListTitle", "BattlegroundPersonalListTitle"}) {
+        const Ref<BitmapData> header = TembriBitMapData::getBitMapDataByKey(strip);
+        ASSERT_TRUE(header) << strip;
+        const int wide = header->width();
+        const int high = header->height();
+        // The ground changes from top to bottom only: a row's colour at the left end, where no head reaches,
+        // is its colour wherever no head stands.
+        std::optional<Point> reached;
+        for (int y = 3; y < high - 3 && !reached; ++y) {
+            for (int x = wide - 5; x < wide - 1 && !reached; ++x) {
+                if (header->getPixel(x, y) != header->getPixel(2, y)) {
+                    reached = Point(x, y);
+                }
+            }
+        }
+        EXPECT_FALSE(reached) << fmt::format("{}: a head reaches its right end at ({}, {})", strip,
+                                             reached ? reached->x : 0, reached ? reached->y : 0);
+        TembriBitMapData::disposeBitMap(strip);
+    }
 }
 
 TEST_F(GuildWarTest, TheRankWindowIsFittedToTheScreenAsEveryWindowIs) {
