@@ -323,6 +323,19 @@ TEST_F(ChatPanel, ANameOpensThePlayerMenuWhateverItHolds) {
     EXPECT_FALSE(screen.has<PlayerMenu>());
 }
 
+// Escape in front of a name's menu, within its six seconds, takes the menu away and does not ask to leave.
+TEST_F(ChatPanel, EscapeTakesANamesMenuAwayWithoutAskingToLeave) {
+    hear(lineOf("有没有一起做任务的？"));
+    player.tapLink("1,77");
+    advance(3000);
+    ASSERT_TRUE(screen.has<PlayerMenu>());
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<PlayerMenu>());
+    EXPECT_FALSE(screen.shows("继续游戏"));
+    EXPECT_FALSE(screen.shows("暂时离开"));
+}
+
 TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
     Heard chats(bus(), ChatEvent::CREATE_PRIVATE_CHAT);
     hear(lineOf("有没有一起做任务的？"));
