@@ -1,8 +1,10 @@
 #include "core/GameDispatcher.hpp"
 #include "game/rankings/RankController.hpp"
 #include "game/rankings/events.hpp"
+#include "game/rankings/records.hpp"
 #include "game/rankings/view/RankView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/standInAnswer.hpp"
 #include "platform/Input.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
@@ -52,6 +54,19 @@ TEST_F(RankingsAgainstStandIn, BrowsesTheFightPowerListLikesAPlayerAndFindsTheOw
     advance(300);
     EXPECT_TRUE(screen.shows("恭喜！您排在第"));
     EXPECT_EQ(page(), "2/2");
+}
+
+// The guild ranking holds every guild that the lists of guilds hold, 逍遥 that holds the city among them.
+TEST_F(RankingsAgainstStandIn, TheGuildRankingRanksEveryGuildByLevelAndFunds) {
+    const auto ranking = standInAnswer<SCMD22003>(*this, 22003, CCMD22003{1});
+    ASSERT_TRUE(ranking);
+    std::vector<std::string> names;
+    for (const s22::SCMDGuildInfo& row : ranking->a_arr) {
+        names.push_back(row.c_guildName);
+        EXPECT_EQ(row.a_rank, static_cast<int>(names.size()));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("凌霄殿", "逍遥", "天涯阁", "听雨楼", "落霞盟"));
+    EXPECT_EQ(ranking->a_arr.at(1).e_guildMaster, "月下小满");
 }
 
 /// The chosen list is marked in the tree, and the window stands back where it was once the card has gone.

@@ -6,6 +6,7 @@
 #include "game/role/EquipmentVo.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/guild.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
@@ -167,10 +168,35 @@ void sendItemList(Request& request, const CCMD22002& query) {
     request.reply(reply);
 }
 
+/// Every guild, the players' and the sample world's, by level and then by funds.
 void sendGuildList(Request& request, const CCMD22003&) {
-    request.reply(SCMD22003{{{1, 501, "凌霄殿", 2'380'000, "剑无痕", 1, 46, 5},
-                             {2, 502, "天涯阁", 1'120'000, "狂刀", 3, 38, 4},
-                             {3, 503, "听雨楼", 640'000, "夜听风", 2, 21, 3}}});
+    SCMD22003 reply;
+    for (const auto& [id, guild] : guildsOf(request.server).guilds) {
+        const Role* chief = request.server.findRole(guild.chiefId());
+        reply.a_arr.push_back({.b_guildId = guild.id,
+                               .c_guildName = guild.name,
+                               .d_guildMoney = guild.money,
+                               .e_guildMaster = chief == nullptr ? "" : chief->name(),
+                               .f_horde = static_cast<Int8>(guild.realm),
+                               .g_num = static_cast<Int16>(guild.members.size()),
+                               .h_level = guild.level});
+    }
+    for (const WorldGuild& guild : worldGuilds()) {
+        reply.a_arr.push_back({.b_guildId = guild.id,
+                               .c_guildName = guild.name,
+                               .d_guildMoney = guild.money,
+                               .e_guildMaster = guild.chief,
+                               .f_horde = static_cast<Int8>(guild.realm),
+                               .g_num = static_cast<Int16>(guild.members),
+                               .h_level = guild.level});
+    }
+    std::ranges::stable_sort(reply.a_arr, [](const s22::SCMDGuildInfo& one, const s22::SCMDGuildInfo& other) {
+        return std::pair{one.h_level, one.d_guildMoney} > std::pair{other.h_level, other.d_guildMoney};
+    });
+    for (std::size_t i = 0; i < reply.a_arr.size(); ++i) {
+        reply.a_arr[i].a_rank = static_cast<Int16>(i + 1);
+    }
+    request.reply(reply);
 }
 
 /// The goddesses of the sample players, whom the list ranks by grade.
