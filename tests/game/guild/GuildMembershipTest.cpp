@@ -6,6 +6,7 @@
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 
 namespace korivan::test {
@@ -122,6 +123,30 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
     EXPECT_EQ(GuildModel::getInstance().welfare, 1300U + 1000U);
     screen.shot("guild-members");
+}
+
+TEST_F(GuildMembership, ANewcomerWithoutCopperBuysATokenAndFoundsWithIt) {
+    role.record.j_level = 20;
+    role.record.z3_tong = 0;
+    role.record.z3a_lockCopper = 0;
+    role.record.z1_jin = 60;
+    player.key('O');
+    advance(300);
+    player.tap("nonGuildView/createButton");
+    player.tap("createGuildView/buyTokenLink");
+    EXPECT_TRUE(screen.shows("您是否确定花费50元宝购买帮派令"));
+    player.tapText("是");
+    advance(500);
+    EXPECT_FALSE(screen.shows("购买失败，物品不存在！"));
+    EXPECT_EQ(standin::countItems(role, 28300), 1);
+    EXPECT_EQ(role.record.z1_jin, 10);
+    player.tap("createGuildView/useTokenBox");
+    player.fill("createGuildView/guildNameInput", "青云门");
+    player.tap("createGuildView/enterButton");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功创建帮派"));
+    EXPECT_EQ(ownRole().bangName(), "青云门");
+    EXPECT_EQ(standin::countItems(role, 28300), 0) << "the token paid for the guild";
 }
 
 TEST_F(GuildMembership, AnInvitedPlayerAgreesFromTheTray) {

@@ -91,6 +91,8 @@ constexpr Offer kMallOffers[] = {
     {28020, 0},
     // The design sheets that the fashion shop's quick-buy gets on the spot.
     {kDesignSheet, 0},
+    // The guild token that the guild creation dialog buys on the spot.
+    {28300, 0},
     // Hot.
     {21101, 1},
     {28201, 1},
