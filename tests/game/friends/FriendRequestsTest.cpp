@@ -10,6 +10,8 @@
 #include "harness/WithStandIn.hpp"
 #include "net/ReplyDispatcher.hpp"
 #include "net/send.hpp"
+#include "standin/world/World.hpp"
+#include "standin/world/Zone.hpp"
 #include "ui/events.hpp"
 
 #include <set>
@@ -150,6 +152,21 @@ TEST_F(Befriending, OnePlayerAsksAndTheOtherAccepts) {
     advance(200);
     ASSERT_EQ(FriendModel::getInstance().friendList().size(), 1U);
     EXPECT_EQ(FriendModel::getInstance().friendList().front().name, "林月如");
+    EXPECT_EQ(FriendModel::getInstance().friendOnline, 1);
+}
+
+TEST_F(Befriending, AStrollerInSightTakesTheRequestAsHeTakesAnInvitation) {
+    advance(2000);
+    const auto& bots = standin::zoneOf(role).bots;
+    ASSERT_FALSE(bots.empty());
+    const auto& [id, bot] = *bots.begin();
+    const std::string name = bot.record.j_name;
+    bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {id, name, 1});
+    advance(500);
+    EXPECT_FALSE(screen.shows("对方不在线或不存在！"));
+    EXPECT_TRUE(screen.shows("成功加" + name + "为好友！"));
+    ASSERT_EQ(FriendModel::getInstance().friendList().size(), 1U);
+    EXPECT_EQ(FriendModel::getInstance().friendList().front().name, name);
     EXPECT_EQ(FriendModel::getInstance().friendOnline, 1);
 }
 

@@ -173,6 +173,25 @@ void ask(Request& request, const CCMD14001& order) {
         other = request.server.findRole(order.c_name);
     }
     const SCMD12003 self = playerRecordOf(asker);
+    const auto& bots = zoneOf(asker).bots;
+    if (const auto bot = bots.find(order.b_id); other == nullptr && bot != bots.end()) {
+        // The players who stroll about the zone take every request, as they join every team they are asked
+        // to.
+        const SCMD12003& target = bot->second.record;
+        if (holds(relations.friends[asker.id()], bot->first)) {
+            return;
+        }
+        if (relations.friends[asker.id()].size() >= kMostFriends) {
+            asker.push(14002, outcomeFor(target, 0, 5));
+            return;
+        }
+        relations.friends[asker.id()].push_back(bot->first);
+        relations.friends[bot->first].push_back(asker.id());
+        std::erase(relations.blacks[asker.id()], bot->first);
+        asker.push(14002, outcomeFor(target, 0, 1));
+        resendFriends(request.server, asker.id());
+        return;
+    }
     if (other == nullptr || !other->isOnline() || other->id() == asker.id()) {
         SCMD14002 outcome = outcomeFor(self, 0, 2);
         outcome.f_name = order.c_name;
