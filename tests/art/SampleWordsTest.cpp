@@ -53,7 +53,7 @@ TEST_F(SampleWords, AGuideStepDoesNotSendTheRoleToWhereItStands) {
 std::map<std::string, std::string> drawnWords(const std::string& file, std::string_view symbols) {
     std::map<std::string, std::string> words;
     const Xml art = Xml::parse(ByteView(AppFolder(sourceFolder()).read(file).value()));
-    for (const Xml& each : art.children("for")) {
+    for (const Xml& each : art.descendants("for")) {
         const std::vector<std::string> names = text::split(each.attr("var"), " ");
         if (names.front() != symbols) {
             continue;
@@ -95,6 +95,19 @@ TEST_F(SampleWords, TheGodEvilIconNamesTheEventAsItsWindowDoes) {
     const auto words = drawnWords("sample/assets/icon/activityIcon/icons.draw.xml", "icon");
     ASSERT_TRUE(words.contains("10"));
     EXPECT_TRUE(std::string("Korivan诛魔").ends_with(words.at("10"))) << words.at("10");
+}
+
+// The rewards pay bound yuanbao (绑定元宝) into the balance that the bag shows beside 元宝; the bag names
+// both bound currencies as 绑 and the first word of the currency they are bound forms of.
+TEST_F(SampleWords, TheBagNamesEachBoundCurrencyAfterItsOwnCurrency) {
+    const auto words = drawnWords("art/bag/window.xml", "field");
+    for (const auto& [bound, free] :
+         {std::pair{"__txtSilver", "__txtGold"}, {"__txtBindingCopper", "__txtCopper"}}) {
+        ASSERT_TRUE(words.contains(bound) && words.contains(free)) << bound;
+        const std::string& own = words.at(free);
+        EXPECT_EQ(words.at(bound), "绑" + own.substr(0, std::string("元").size()))
+            << bound << " beside " << own;
+    }
 }
 
 using NewRoleWords = WithStandIn;
