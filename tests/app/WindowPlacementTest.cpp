@@ -3548,6 +3548,46 @@ TEST_P(WindowPlacement, TheGuildWarField) {
     advance(3000);
     look("guildwar-field");
     EXPECT_TRUE(screen.has("battlegroundRecordsPanel"));
+    // The bosses' panel, and once they are down the strongholds' panel in its place, stand clear of the
+    // chat's lines at its first size, the bottom bar folded or unfolded, where unfolded they lay over its
+    // lines.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    const auto lines = [] {
+        const Ref<ChatSystem> chat = ChatController::getInstance().chatSystem();
+        const Rect area = chat->firstSizeArea();
+        const Point from = chat->localToGlobal(area.topLeft());
+        const Point to = chat->localToGlobal({area.right(), area.bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    for (const bool strongholds : {false, true}) {
+        if (strongholds) {
+            role.push(39020);
+            advance(3000);
+        }
+        for (const bool raised : {true, false}) {
+            player.tap(raised ? "barHandle" : "UI_people");
+            advance(kSlideMs);
+            look(fmt::format("guildwar-field-{}{}", strongholds ? "strongholds" : "bosses",
+                             raised ? "-bar-raised" : ""));
+            const Rect panel =
+                screen.get(strongholds ? "battlegroundInfoPanel" : "battlegroundBossPanel")->stageBounds();
+            EXPECT_FALSE(panel.intersects(lines())) << fmt::format(
+                "the {} panel at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the chat, whose top "
+                "is at {:.0f}{}",
+                strongholds ? "strongholds'" : "bosses'", panel.x, panel.y, panel.right(), panel.bottom(),
+                lines().y, raised ? " with the bar unfolded" : "");
+            if (raised) {
+                // Standing aside, it leaves the records whole.
+                const Rect records = screen.get("battlegroundRecordsPanel")->stageBounds();
+                EXPECT_FALSE(panel.intersects(records)) << fmt::format(
+                    "the panel at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the records at ({:.0f}, {:.0f}) to "
+                    "({:.0f}, {:.0f})",
+                    panel.x, panel.y, panel.right(), panel.bottom(), records.x, records.y, records.right(),
+                    records.bottom());
+            }
+        }
+    }
 }
 
 TEST_P(WindowPlacement, TheGodEvilField) {

@@ -349,6 +349,13 @@ double ChatController::stripFloor() const {
     return chatSystem_->localToGlobal(chatSystem_->firstSizeArea().topLeft()).y;
 }
 
+double ChatController::restingFloor() const {
+    if (!chatSystem_ || !chatSystem_->isOnStage() || !chatSystem_->visible()) {
+        return StageProxy::stageHeight();
+    }
+    return stripFloor() - chatSystem_->y() + (StageProxy::height() - chatY2 * chatSystem_->scaleY());
+}
+
 Ref<DisplayObject> ChatController::openedChat() const {
     return chatSystem_ && chatSystem_->isOnStage() && chatSystem_->visible() && chatSystem_->isOpened()
                ? chatSystem_

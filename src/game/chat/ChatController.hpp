@@ -44,6 +44,9 @@ public:
     Ref<DisplayObject> openedChat() const;
     /// The top of the chat at its first size, where it stands now: the scrolling notices pass above it.
     double stripFloor() const override;
+    /// The top of the chat at its first size where the panel rests with the bottom bar folded, wherever it
+    /// stands now.
+    double restingFloor() const;
 
 protected:
     void init() override;

@@ -7,6 +7,7 @@
 #include "display/Tween.hpp"
 #include "game/actors/BattlegroundDropableElement.hpp"
 #include "game/actors/BattlegroundSite.hpp"
+#include "game/chat/ChatController.hpp"
 #include "game/chat/SystemMessageModel.hpp"
 #include "game/daily/events.hpp"
 #include "game/hud/ActivityController.hpp"
@@ -16,6 +17,8 @@
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
 #include "game/wars/view/BattlegroundBossPanel.hpp"
@@ -30,6 +33,7 @@
 #include "resources/DelayloadedManager.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/toastResult.hpp"
@@ -38,6 +42,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <tuple>
 
@@ -56,10 +61,32 @@ constexpr int kPublicPlace = 3;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kPanelsX = 0;
 constexpr double kOffScreen = -200;
+/// The gap between the records panel and a panel that stands beside it.
+constexpr double kBesideRecords = 4;
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the panels keep their places beside it.
 double onHud(double length) {
     return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
+
+/// Where the boss panel or the info panel stands: at the left edge under the records panel, or just right of
+/// the records panel where under it the panel would reach down over the chat's lines, as it does when the
+/// chat rises with the bottom bar.
+Point sharedPlace(const DisplayObject& panel) {
+    const BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
+    const double top = panelRoom::belowBuffRow();
+    const double below = top + records.panelHeight();
+    double floor = StageProxy::height();
+    if (const ChatController* chat = ChatController::existing()) {
+        floor = chat->restingFloor();
+    }
+    if (const NotificationsManager* tray = NotificationsManager::existing()) {
+        floor -= tray->chatRise();
+    }
+    if (below + panel.height() <= floor) {
+        return {kPanelsX, below};
+    }
+    return {std::ceil(records.stageBounds().right() + onHud(kBesideRecords)), top};
 }
 
 constexpr std::array<CodeText, 7> kSignupTexts{{{0, "操作失败"},
@@ -199,6 +226,13 @@ void BattlegroundController::init() {
                                 &BattlegroundController::onTurnInStronghold);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &BattlegroundController::onIntoScene);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &BattlegroundController::onScreenSize);
+    // The panels keep clear of the chat as it rises and comes down with the bottom bar.
+    dispatcher.addEventListener(EventName::CHAT_RISE_CHANGE, this, [this] {
+        if (const BattlegroundRecordsPanel* records = BattlegroundRecordsPanel::existing();
+            records != nullptr && records->isOnStage()) {
+            onScreenSize();
+        }
+    });
     dispatcher.addEventListener(EventName::GOTO_FARM, this, [this] { onFarm(false); });
     dispatcher.addEventListener(EventName::EXIT_FROM_FRAM, this, [this] { onFarm(true); });
 }
@@ -360,14 +394,15 @@ void BattlegroundController::placeSidePanels() {
     BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
     // Below the buff row, which a top of 120 covered.
     records.move(kPanelsX, panelRoom::belowBuffRow());
-    const double below = panelRoom::belowBuffRow() + records.panelHeight();
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     Tween::killTweensOf(Ref<Object>(&bosses));
     Tween::killTweensOf(Ref<Object>(&info));
     const bool bossPhase = _state == kBossPhase;
-    bosses.move(bossPhase ? kPanelsX : onHud(kOffScreen), below);
-    info.move(bossPhase ? onHud(kOffScreen) : kPanelsX, below);
+    const Point bossesPlace = sharedPlace(bosses);
+    const Point infoPlace = sharedPlace(info);
+    bosses.move(bossPhase ? bossesPlace.x : onHud(kOffScreen), bossesPlace.y);
+    info.move(bossPhase ? onHud(kOffScreen) : infoPlace.x, infoPlace.y);
     // The strip's lines beside the role keep out of the panels' column.
     ActivityController::keepClearOf(&records, true);
     ActivityController::keepClearOf(&bosses, true);
@@ -687,7 +722,7 @@ void BattlegroundController::onPlaceShowup() {
               {.x = onHud(kOffScreen), .onComplete = {this, [this, &info] {
                                                           _state = kStrongholdPhase;
                                                           Tween::to(Ref<DisplayObject>(&info), kSlideSeconds,
-                                                                    {.x = kPanelsX});
+                                                                    {.x = sharedPlace(info).x});
                                                       }}});
 }
 
