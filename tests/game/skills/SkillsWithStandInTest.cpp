@@ -4,6 +4,7 @@
 #include "game/hud/ShortListManage.hpp"
 #include "game/hud/view/ShortCutItem.hpp"
 #include "game/hud/view/ShortCutView.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "game/skills/events.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -39,6 +40,21 @@ TEST_F(SkillsWithStandIn, ANewRoleLearnsItsFirstActiveAndPassiveSkills) {
     player.tap("levelUp");
     advance(200);
     EXPECT_TRUE(screen.shows("当前技能：永久增加4点攻击"));
+}
+
+TEST_F(SkillsWithStandIn, APassiveSkillsLevelRaisesItsAttributeAndTheFightValueAtOnce) {
+    const FightValueModel& fightValue = FightValueModel::getInstance();
+    const int total = fightValue.getColligateFightValue();
+    const int attack = role.record.o0_maxAttack;
+    toggleWindow();
+    player.tap("skillWindow/1");
+    advance(200);
+    player.tap("levelUp");
+    advance(200);
+    ASSERT_TRUE(screen.shows("当前技能：永久增加4点攻击"));
+    EXPECT_EQ(role.record.o0_maxAttack, attack + 4);
+    EXPECT_EQ(fightValue.getSubAttributeById(FightValueModel::passivenessSkillFightValue), 4);
+    EXPECT_EQ(fightValue.getColligateFightValue(), total + 4);
 }
 
 TEST_F(SkillsWithStandIn, EverySkillIsLearnedFromItsBookAndTheTeacherHandsOutTheFirstOnesWithTheLevel) {

@@ -5,6 +5,7 @@
 #include "game/bag/lootRecords.hpp"
 #include "game/hud/ShortInfoVo.hpp"
 #include "game/items/GoodsBasic.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "game/skills/records.hpp"
 #include "game/skills/vipSaving.hpp"
 #include "standin/Handlers.hpp"
@@ -14,7 +15,9 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
+#include <cmath>
 #include <set>
+#include <type_traits>
 
 namespace korivan::standin {
 namespace {
@@ -147,6 +150,49 @@ std::string raiseActive(Role& role, int skillId) {
     return refusal;
 }
 
+/// Adds to the attribute that a passive skill of the first kind raises, in the table's order from 强攻:
+/// attack, defence, health, mana, hit, dodge, critical and the five resistances.
+bool addToPassivesAttribute(SCMD13001& record, int index, int amount) {
+    const auto add = [amount](auto& field) {
+        field = static_cast<std::remove_reference_t<decltype(field)>>(field + amount);
+    };
+    switch (index) {
+    case 0: add(record.o0_maxAttack), add(record.o1_minAttack); break;
+    case 1: add(record.p_avoid); break;
+    case 2: add(record.f_hp_lim), add(record.e_hp); break;
+    case 3: add(record.h_mp_lim), add(record.g_mp); break;
+    case 4: add(record.t_mingzhong); break;
+    case 5: add(record.u_tuobi); break;
+    case 6: add(record.v_baoji); break;
+    case 7: add(record.zj_fengkang); break;
+    case 8: add(record.zk_huokang); break;
+    case 9: add(record.zl_shuikang); break;
+    case 10: add(record.zm0_leikang); break;
+    case 11: add(record.zm1_tukang); break;
+    default: return false;
+    }
+    return true;
+}
+
+/// A level of a passive skill of the first kind adds its `inc` to the attribute its name promises, for good,
+/// and as much to the role's fight value; the player is told at once, as the character window and the HUD
+/// show both.
+void countPassiveLevel(Role& role, int skillId) {
+    constexpr int kFirstPassive = 25500;
+    constexpr int kAttributeKind = 0;
+    for (const Xml& item : passiveTable(role.server)["skill"].children()) {
+        if (item.childInt("id") != skillId || item.childInt("type") != kAttributeKind) {
+            continue;
+        }
+        const int amount = static_cast<int>(std::lround(item.childNumber("inc")));
+        if (addToPassivesAttribute(role.record, skillId - kFirstPassive, amount)) {
+            addFightValue(role.record, FightValueModel::passivenessSkillFightValue, amount);
+            sendRecord(role);
+        }
+        return;
+    }
+}
+
 std::string raisePassive(Role& role, int skillId) {
     std::map<int, int>& levels = role.state<PassiveLevels>().byId;
     const std::vector<Xml> costs = passiveTable(role.server)["levelValue"].children();
@@ -157,6 +203,7 @@ std::string raisePassive(Role& role, int skillId) {
     std::string refusal = pay(role, {next.attrInt("level"), next.attrInt("coin"), next.attrInt("culture")});
     if (refusal.empty()) {
         ++levels[skillId];
+        countPassiveLevel(role, skillId);
         role.server.announce(SkillRaised{role, skillId, true});
     }
     return refusal;
