@@ -386,6 +386,25 @@ TEST_F(DailyHubOfAVeteran, TheDemonSlayingRowLeadsAPlayerOfTheCourtsLevelToItsEn
     EXPECT_TRUE(screen.showsExactly("当前活跃度：20"));
 }
 
+// 日常任务 leads a role of 45 to 54 to the ridge's giver of daily quests, who offers the day's quest; the
+// walk does not end among the ridge's others with its banner still up.
+TEST_F(DailyHubOfAVeteran, TheDailyQuestsRowLeadsARoleOf45ToTheRidgesGiverOfDailyQuests) {
+    role.record.j_level = 45;
+    enterWorld();
+    advance(2000);
+    livenessPage();
+    const auto rows = screen.findAll<DailyActivityInfoItem>();
+    const auto row =
+        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "日常任务"; });
+    ASSERT_NE(row, rows.end());
+    player.within(*row).tapText("前往");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
+    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
+    EXPECT_TRUE(screen.within("dialogView").shows("巡山道人"));
+    EXPECT_TRUE(screen.within("dialogView").shows("巡山除妖"));
+    screen.shot("daily-hub-daily-quests-giver");
+}
+
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
     enterWorld();
     advance(2000);
