@@ -71,6 +71,35 @@ TEST_F(PetWindowTest, AFightingPetFollowsItsOwnerIntoTheWorldAtTheNextLoginForAl
     EXPECT_FALSE(screen.has("petInfoPanel"));
 }
 
+/// The name of the goddess that follows her owner in the world, as a client shows it; empty when none
+/// follows.
+std::string followerName(const Screen& screen, int ownerId) {
+    for (const Ref<Follower>& follower : screen.findAll<Follower>()) {
+        const Ref<FollowerSceneVo>& pet = follower->petSceneVo();
+        if (pet && pet->playerId == ownerId && pet->state != 0) {
+            return pet->name;
+        }
+    }
+    return {};
+}
+
+TEST_F(PetWindowTest, ARenamedFightingPetCarriesHerNewNameOverHerHeadForAllWhoSeeHer) {
+    role.record.j_level = 30;
+    serverPet(0).p_fight = 1;
+    enterWorld();
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    ASSERT_EQ(followerName(her.screen, role.id()), "紫薰");
+    open();
+    player.tap("renameButton");
+    player.fill("nameInput", "小紫");
+    player.tapText("改名");
+    advance(500);
+    EXPECT_EQ(followerName(screen, role.id()), "小紫") << "her owner's screen";
+    EXPECT_EQ(followerName(her.screen, role.id()), "小紫") << "another player's screen";
+}
+
 /// The window's body lies over its frame, so a close button left under it could be tapped but not seen.
 TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
     enterWorld();

@@ -337,6 +337,10 @@ void rename(Request& request, const CCMD41003& order) {
         pet->d_name = order.b_name;
         pet->e_renameCount = pet->e_renameCount + 1;
         request.reply(SCMD41003{.a_result = kDone, .b_petId = order.a_id, .c_petName = pet->d_name});
+        // The name over a fighting goddess's head changes for all who see her.
+        if (pet->p_fight == 1) {
+            showFollower(request.role, *pet);
+        }
     }
 }
 
