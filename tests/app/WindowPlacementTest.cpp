@@ -3270,6 +3270,74 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderThe
     expectInSightForTheThirdToLogIn("city-third-login-announced");
 }
 
+TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim) {
+    // With a cart from 总镖头, the guide's link walks to 娲皇镖师 from the west, from the village's arrival
+    // and from the north: once his window is closed he stands in sight beside or below the role, neither
+    // under the role and its cart nor under the escort's icon, the chat's heads or the rest of the HUD, that
+    // a tap on him reaches him.
+    constexpr int kVillage = 101;
+    constexpr int kHeadEscort = 20202;
+    constexpr int kMaster = 20922;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kVillage, TilePoint{11, 31});
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kVillage && !screen.has<SceneLoading>();
+    }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    raise(EventName::SHOW_NPC_DIALOG, kHeadEscort);
+    advance(kSlideMs);
+    player.within("dialogView").tapText("城西运镖");
+    advance(kSlideMs);
+    player.within("dialogView").tapText("接受任务");
+    advance(kSlideMs);
+    player.tapText("确定");
+    advance(kSlideMs);
+    ASSERT_TRUE(screen.has("dartIcon")) << "no cart";
+    for (const TilePoint from : {TilePoint{11, 31}, TilePoint{12, 22}, TilePoint{22, 26}}) {
+        SCOPED_TRACE(fmt::format("from ({}, {})", from.x, from.y));
+        standin::moveToScene(role, kVillage, from);
+        ASSERT_TRUE(advanceUntil([&] {
+            return !screen.has<SceneLoading>() && SceneManager::getInstance().roleTilePos() == from;
+        }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        player.tap("dartIcon");
+        advance(kSlideMs);
+        player.within("dartGuider").tapText("娲皇镖师");
+        ASSERT_TRUE(advanceUntil([&] { return screen.has("dartNpcView"); }, 60'000))
+            << "his window never opens";
+        player.within("dartNpcView").tapText("关闭");
+        advance(2000);
+        look(fmt::format("escort-master-from-{}-{}", from.x, from.y));
+        Ref<NPC> found;
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            if (npc->npcVo->typeId == kMaster) {
+                found = npc;
+            }
+        }
+        ASSERT_TRUE(found) << "娲皇镖师 is not in sight";
+        for (const Ref<DisplayObject>& part : found->children()) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << "娲皇镖师, " << describe(*part) << ": " << describe(covering);
+            }
+        }
+        // The role behind him, its feet higher, leaves him whole; in front it must not stand on him.
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        const Rect him = found->stageBounds();
+        const Rect self = own->stageBounds();
+        const Rect both = him.intersection(self);
+        if (self.bottom() > him.bottom()) {
+            EXPECT_LT(both.width * both.height, him.width * him.height / 4) << fmt::format(
+                "the role at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stands over him at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                self.x, self.y, self.right(), self.bottom(), him.x, him.y, him.right(), him.bottom());
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
     // A link that walks the role to an NPC of the square ends with the two in sight, clear of the tracker and
     // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper

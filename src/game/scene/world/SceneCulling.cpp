@@ -24,10 +24,9 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
-#include "ui/LayerManager.hpp"
+#include "game/scene/world/hudPieces.hpp"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 namespace korivan {
@@ -41,32 +40,6 @@ constexpr int kFollowerInterval = 170;
 constexpr double kCoveredAlpha = 0.5;
 /// Faint enough that the HUD's words over it read, and still there.
 constexpr double kNameUnderTheHud = 0.2;
-
-/// The layers of the HUD: the presents, the bottom panel with the chat, the strip and the quest tracker, the
-/// guide's marks, and the tray with its cards and notices.
-constexpr std::array kHudLayers{Layer::Gift, Layer::UI, Layer::Guide, Layer::Msg};
-
-/// Where `object` draws on the stage: each picture, and each text that has words.
-void addDrawnPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
-    if (!object.visible() || object.alpha() <= 0) {
-        return;
-    }
-    if (const auto* const text = dynamic_cast<const TextField*>(&object)) {
-        if (!text->text().empty()) {
-            pieces.push_back(text->stageBounds());
-        }
-    } else if (const auto* const container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        // A mask is not drawn: it only bounds what is.
-        const Ref<DisplayObject> mask = container->mask();
-        for (const Ref<DisplayObject>& child : container->children()) {
-            if (child != mask) {
-                addDrawnPieces(*child, pieces);
-            }
-        }
-    } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
-        pieces.push_back(box);
-    }
-}
 
 } // namespace
 
@@ -190,12 +163,7 @@ void SceneCulling::passNamesUnderTheHud() {
             return;
         }
         if (!drawn) {
-            drawn.emplace();
-            for (const Layer layer : kHudLayers) {
-                if (const Ref<Sprite> pieces = LayerManager::layer(layer)) {
-                    addDrawnPieces(*pieces, *drawn);
-                }
-            }
+            drawn = drawnHudPieces();
         }
         bubble->setAlpha(meets(hud, box) || meets(*drawn, box) ? kNameUnderTheHud : 1);
     };

@@ -12,6 +12,7 @@
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/scene/world/SceneActors.hpp"
+#include "game/scene/world/hudPieces.hpp"
 #include "ui/StageProxy.hpp"
 
 #include <algorithm>
@@ -33,6 +34,8 @@ constexpr double kNearAbove = 300;
 constexpr double kLowestFeet = 0.75;
 /// How far the role may step from where it began to talk before the camera lets the NPC go.
 constexpr double kGoneOn = 60;
+/// The steps by which the camera tries places aside for an NPC that the HUD would stand on.
+constexpr double kAsideStep = 10;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -95,7 +98,27 @@ double SceneScroll::acrossForTheNpc() {
         npc_.reset();
         return 0;
     }
-    return (target.center().x + self.center().x) / 2 - screenWidth / 2;
+    const double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
+    // Where an icon or a head along the bottom, or another part of the HUD, would then stand on the NPC, the
+    // two go aside from the middle by as little as leaves him clear, both still on the screen.
+    const std::vector<Rect> hud = drawnHudPieces();
+    const auto clearAt = [&](double shift) {
+        const Rect there{target.x - shift, target.y, target.width, target.height};
+        const Rect role{self.x - shift, self.y, self.width, self.height};
+        return there.x >= 0 && there.right() <= screenWidth && role.x >= 0 && role.right() <= screenWidth &&
+               std::ranges::none_of(hud, [&there](const Rect& piece) { return piece.intersects(there); });
+    };
+    if (clearAt(across)) {
+        return across;
+    }
+    for (double aside = kAsideStep; aside <= screenWidth / 2; aside += kAsideStep) {
+        for (const double shift : {across + aside, across - aside}) {
+            if (clearAt(shift)) {
+                return shift;
+            }
+        }
+    }
+    return across;
 }
 
 double SceneScroll::acrossForThePartner() const {

@@ -1,0 +1,46 @@
+#include "game/scene/world/hudPieces.hpp"
+
+#include "display/text/TextField.hpp"
+#include "ui/LayerManager.hpp"
+
+#include <array>
+
+namespace korivan {
+namespace {
+
+constexpr std::array kHudLayers{Layer::Gift, Layer::UI, Layer::Guide, Layer::Msg};
+
+void addDrawnPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* const text = dynamic_cast<const TextField*>(&object)) {
+        if (!text->text().empty()) {
+            pieces.push_back(text->stageBounds());
+        }
+    } else if (const auto* const container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        // A mask is not drawn: it only bounds what is.
+        const Ref<DisplayObject> mask = container->mask();
+        for (const Ref<DisplayObject>& child : container->children()) {
+            if (child != mask) {
+                addDrawnPieces(*child, pieces);
+            }
+        }
+    } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
+        pieces.push_back(box);
+    }
+}
+
+} // namespace
+
+std::vector<Rect> drawnHudPieces() {
+    std::vector<Rect> pieces;
+    for (const Layer layer : kHudLayers) {
+        if (const Ref<Sprite> shown = LayerManager::layer(layer)) {
+            addDrawnPieces(*shown, pieces);
+        }
+    }
+    return pieces;
+}
+
+} // namespace korivan
