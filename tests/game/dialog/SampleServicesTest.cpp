@@ -70,6 +70,23 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000);
 }
 
+TEST_F(SampleServicesTest, ARoleBelowThirtyIsToldItsLevelWhenItAcceptsAnOffer) {
+    role.record.j_level = 29;
+    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    visit(kLord);
+    player.within("dialogView").tapText("雇佣任务");
+    settle();
+    const std::vector<Ref<HireTaskItemView>> rows = screen.findAll<HireTaskItemView>();
+    ASSERT_FALSE(rows.empty()) << "the board's standing offers";
+    player.within(rows.front()).tapText("接受");
+    player.tapText("确定");
+    settle();
+    EXPECT_TRUE(screen.shows("您的等级不足，不能接！"));
+    EXPECT_FALSE(screen.shows("前置任务未完成，不能接！"));
+    EXPECT_FALSE(standin::hasReceivedQuest(role, kDungeonQuest));
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper) << "no deposit taken";
+}
+
 TEST_F(SampleServicesTest, AHiredQuestPaysAndAnOwnOfferCanBeWithdrawn) {
     visit(kLord);
     player.within("dialogView").tapText("雇佣任务");

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int kDone = 1;
 constexpr int kDailyLimit = 3;
-constexpr int kFirstPublishingLevel = 30;
+/// Both publishing and accepting an offer, as the board's rules say.
+constexpr int kFirstHiringLevel = 30;
 /// For each level of the quest; the fee also for each six hours.
 constexpr int kFeePerLevel = 350;
 constexpr int kDepositPerLevel = 50;
@@ -101,7 +102,7 @@ int payFor(Role& role, const CCMD30401& terms, int fee) {
 int publish(Role& role, const CCMD30401& terms) {
     enum { kNotReceived = 2, kWrongTerm = 10, kLimitReached = 11, kTooYoung = 14 };
     int& published = role.state<HireCounts>().published;
-    if (role.level() < kFirstPublishingLevel) {
+    if (role.level() < kFirstHiringLevel) {
         return kTooYoung;
     }
     if (!hasReceivedQuest(role, terms.a_taskId)) {
@@ -128,11 +129,14 @@ auto findOffer(const Role& role, int index) {
 }
 
 int accept(Role& role, int index) {
-    enum { kRefused = 3, kTaken = 4, kNoSuchOffer = 6, kTooPoor = 7, kOwnOffer = 8 };
+    enum { kRefused = 3, kTaken = 4, kNoSuchOffer = 6, kTooPoor = 7, kOwnOffer = 8, kQuestLevelTooLow = 103 };
     const auto offer = findOffer(role, index);
     int& accepted = role.state<HireCounts>().accepted;
     if (offer == offersOf(role).end()) {
         return kNoSuchOffer;
+    }
+    if (role.level() < kFirstHiringLevel) {
+        return kQuestLevelTooLow;
     }
     if (offer->b_employersId == role.id()) {
         return kOwnOffer;
