@@ -405,6 +405,39 @@ TEST_F(DailyHubOfAVeteran, TheDailyQuestsRowLeadsARoleOf45ToTheRidgesGiverOfDail
     screen.shot("daily-hub-daily-quests-giver");
 }
 
+// The wheel scrolls the liveness list a row a turn, as the other lists do, so that its last row 诛魔 can be
+// reached without dragging; it goes no further than the last row and comes back to the first.
+TEST_F(DailyHubOfAVeteran, TheWheelScrollsTheLivenessListToItsLastRowAndBack) {
+    role.record.j_level = 37;
+    enterWorld();
+    advance(2000);
+    livenessPage();
+    const Ref<DisplayObject> list = screen.find("dailyTaskWindow/livenessList");
+    ASSERT_TRUE(list);
+    const auto rows = screen.findAll<DailyActivityInfoItem>();
+    ASSERT_GE(rows.size(), 7U);
+    const Ref<DailyActivityInfoItem> last = rows.back();
+    const auto bottomOf = [](const Ref<DisplayObject>& each) {
+        return each->localToGlobal({0, each->height()}).y;
+    };
+    const auto topOf = [](const Ref<DisplayObject>& each) { return each->localToGlobal({0, 0}).y; };
+    const double listBottom = list->localToGlobal({0, 356}).y;
+    ASSERT_GT(bottomOf(last), listBottom) << "the last row starts out of sight";
+
+    player.wheel(rows.front(), -1);
+    advance(500);
+    EXPECT_LT(topOf(rows.front()), topOf(list)) << "one turn moved the rows";
+    player.wheel(rows.front(), -5);
+    advance(500);
+    EXPECT_LE(bottomOf(last), listBottom + 1) << "the last row is in sight";
+    EXPECT_GE(bottomOf(last), listBottom - 60) << "and no further than it";
+    screen.shot("daily-hub-liveness-wheeled");
+
+    player.wheel(list, 10);
+    advance(500);
+    EXPECT_GE(topOf(rows.front()), topOf(list));
+}
+
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
     enterWorld();
     advance(2000);

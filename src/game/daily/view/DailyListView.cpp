@@ -26,6 +26,7 @@ DailyListView::DailyListView(double panelWidth, double panelHeight, double itemG
     scroller_->setY(2);
     scroller_->setContent(content_);
     scroller_->initScroller(this);
+    addEventListener(MouseEvent::MOUSE_WHEEL, this, &DailyListView::onWheel);
     addEventListener(MouseEvent::ROLL_OUT, this, [this] {
         if (hover_) {
             hover_->setVisible(false);
@@ -73,6 +74,15 @@ void DailyListView::setSource(std::vector<Ref<DisplayObject>> rows) {
         content_->setWidth(itemWidth_);
     }
     content_->setY(0);
+}
+
+void DailyListView::onWheel(const MouseEvent& event) {
+    if (source_.empty()) {
+        return;
+    }
+    const double pitch = (itemHeight_ < 0 ? source_.front()->height() : itemHeight_) + itemGap_;
+    const double lowest = std::min(0.0, scroller_->height() - content_->height());
+    content_->setY(std::clamp(content_->y() + (event.delta < 0 ? -pitch : pitch), lowest, 0.0));
 }
 
 Ref<DisplayObject> DailyListView::rowAt(int index) const {

@@ -7,6 +7,7 @@
 
 namespace korivan {
 
+struct MouseEvent;
 class ScrollPaneContent;
 class UIScrollerView;
 
@@ -27,6 +28,8 @@ private:
     Ref<DisplayObject> rowAt(int index) const;
     Ref<Sprite> makeMask(double alpha);
     void hover(const Ref<DisplayObject>& row);
+    /// A turn of the wheel moves the rows by one row, as the other lists do.
+    void onWheel(const MouseEvent& event);
 
     double itemGap_;
     double topMargin_;
