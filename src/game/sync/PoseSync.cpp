@@ -2,6 +2,7 @@
 
 #include "core/CodeText.hpp"
 #include "game/actors/Player.hpp"
+#include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/FlyGuide.hpp"
 #include "game/scene/Scene.hpp"
@@ -55,6 +56,12 @@ void PoseSync::handler13015(const SCMD13015& reply) {
     } else if (std::string text = textOfCode(kSitRefusals, reply.b_code);
                isOwn(reply.a_id) && !text.empty()) {
         systemMessage(std::move(text));
+    }
+    if (isOwn(reply.a_id) && reply.b_code != SCMD13015::kStood && reply.b_code != SCMD13015::kSat &&
+        scene().getRolePose() == PoseState::SIT) {
+        // The role stays seated, so the walk that waited for it to get up does not run.
+        scene().cancelPosition();
+        MapManager::getInstance().cancelAutoPath();
     }
 }
 

@@ -25,6 +25,8 @@
 #include "game/sealing/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/sync/SceneController.hpp"
+#include "game/sync/SyncFixture.hpp"
+#include "game/sync/records.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/Heard.hpp"
 #include "harness/hex.hpp"
@@ -99,6 +101,42 @@ TEST_F(AutoWalkTest, AReachedTileIsForgottenAndALeftOverMonsterDoesNotMoveIt) {
 TEST_F(AutoWalkTest, AWalkToASceneEndsOnArrival) {
     walkIntoValley({.sceneId = 102});
     EXPECT_FALSE(goal() || MapManager::getInstance().isAutoFindPath());
+}
+
+/// A seated role that is sent somewhere first gets up, and then walks on, or says why it stays.
+TEST_F(AutoWalkTest, ASeatedRoleGetsUpAndWalksOnAndTheBannerLastsOnlyAsLongAsAWalk) {
+    const auto sitDown = [this] {
+        server.push(13015, SCMD13015{.a_id = role.d_id, .b_code = SCMD13015::kSat});
+        advance(500);
+        ASSERT_EQ(Scene::getInstance().getRolePose(), PoseState::SIT);
+    };
+    const auto standUp = [this] {
+        server.expect(13015).reply(SCMD13015{.a_id = role.d_id, .b_code = SCMD13015::kStood});
+    };
+    MapManager& walk = MapManager::getInstance();
+    Heard talks(bus(), EventName::SHOW_NPC_DIALOG);
+
+    sitDown();
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = 101, .npcId = 10101});
+    standUp();
+    ASSERT_TRUE(advanceUntil([&] { return talks.count() > 0; })) << "the role got up and went to the NPC";
+    EXPECT_EQ(talks.last(), 501);
+    EXPECT_FALSE(walk.isAutoFindPath());
+
+    sitDown();
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kExactTile, .sceneId = 101, .x = 16, .y = 22});
+    standUp();
+    ASSERT_TRUE(advanceUntil([] { return roleTile() == TilePoint{16, 22}; }));
+    advance(500);
+    EXPECT_FALSE(walk.isAutoFindPath());
+
+    // Refused to get up: no walk runs, and the banner says none does.
+    sitDown();
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kExactTile, .sceneId = 101, .x = 12, .y = 22});
+    server.expect(13015).reply(SCMD13015{.a_id = role.d_id, .b_code = 2});
+    advance(500);
+    EXPECT_FALSE(walk.isAutoFindPath());
+    EXPECT_EQ(roleTile(), (TilePoint{16, 22}));
 }
 
 TEST_F(AutoWalkTest, AMonsterIsPickedAtRandomUnlessTheRoleIsFighting) {

@@ -82,6 +82,9 @@ std::optional<Point> RoleWalker::roleMove(Point target, int stopDistance) {
         return std::nullopt;
     }
     if (own->pose() == PoseState::SIT) {
+        // The role gets up first, and its rest on its feet takes up the walk.
+        clickPosition = target;
+        pendingStop_.emplace(target, stopDistance);
         scene().dispatchEvent(Scene::TO_SIT);
         return std::nullopt;
     }
