@@ -522,11 +522,13 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     raise(EventName::SHOW_PLAYER_PANEL, other->first);
     look("target-frame");
     const Ref<PhaseView> frame = screen.get<PhaseView>();
-    // The world comes out from under the frame as far as the own role's name.
-    const Rect ownName = Scene::getInstance().role()->nameLayer->stageBounds();
-    EXPECT_FALSE(frame->place().intersects(ownName))
-        << fmt::format("the frame covers the own name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", ownName.x,
-                       ownName.y, ownName.right(), ownName.bottom());
+    // The world stays where it was; the own role's name, where the frame stands on it, fades under it.
+    advance(500);
+    const Ref<DisplayObject> ownName = Scene::getInstance().role()->nameLayer;
+    const Rect nameBox = ownName->stageBounds();
+    EXPECT_TRUE(!frame->place().intersects(nameBox) || ownName->alpha() < 1)
+        << fmt::format("the frame stands on the bright own name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                       nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }
@@ -612,16 +614,20 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
         }
     }
     advance(1500);
-    const auto expectNameClear = [&](const std::string& when) {
+    const auto expectNameClear = [&](const std::string& when, bool still = true) {
         const Rect name = own->nameLayer->stageBounds();
         EXPECT_FALSE(ActivityController::stripMeets(name))
             << fmt::format("{}: the name meets an icon at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, name.x,
                            name.y, name.right(), name.bottom());
+        // The chosen player's frame is no part of the camera's rule: the name fades under it, a few frames
+        // behind a walking role, as every name under the HUD does.
         const PhaseView& chosen = PhaseView::getInstance();
-        EXPECT_FALSE(chosen.isShown() && chosen.place().intersects(name))
-            << fmt::format("{}: the name lies where the chosen player's frame stands, at ({:.0f}, {:.0f}) to "
-                           "({:.0f}, {:.0f})",
-                           when, name.x, name.y, name.right(), name.bottom());
+        EXPECT_TRUE(!still || !chosen.isShown() || !chosen.place().intersects(name) ||
+                    own->nameLayer->alpha() < 1)
+            << fmt::format(
+                   "{}: the name lies bright where the chosen player's frame stands, at ({:.0f}, {:.0f}) "
+                   "to ({:.0f}, {:.0f})",
+                   when, name.x, name.y, name.right(), name.bottom());
     };
     expectNameClear("standing where the role came in");
     look("own-name-standing");
@@ -637,7 +643,7 @@ TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheC
         ASSERT_TRUE(Scene::getInstance().roleMove(spawn + Point(dx * reach.x, dy * reach.y))) << way;
         for (int frame = 0; frame < 100 && own->isMoving(); ++frame) {
             advance(250);
-            expectNameClear(way);
+            expectNameClear(way, false);
         }
         advance(1500);
         EXPECT_GT((*scene.rolePos() - spawn).length(), reach.y / 2) << way << " went nowhere";

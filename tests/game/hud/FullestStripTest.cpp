@@ -230,9 +230,18 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
     for (const Ref<DisplayObject>& icon : stripIcons()) {
         before.push_back(drawnBox(*icon));
     }
+    advance(1500);
+    const Scene& world = Scene::getInstance();
+    const Point camera{world.x(), world.y()};
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_PLAYER_PANEL, other->id);
     advance(1500);
     const Rect frame = drawnBox(*screen.get<PhaseView>());
+    // Choosing a player leaves the world where it stood: the names under the frame fade as under the icons.
+    EXPECT_EQ((Point{world.x(), world.y()}), camera) << "the world moved as the player was chosen";
+    EXPECT_TRUE(std::ranges::any_of(SceneManager::getInstance().hudOverTheWorld(), [&frame](
+                                                                                       const Rect& area) {
+        return area.intersection(frame) == frame;
+    })) << "names under the frame stay bright";
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
@@ -262,6 +271,7 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
     player.key(KeyCode::ESCAPE);
     GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
     advance(1500);
+    EXPECT_EQ((Point{world.x(), world.y()}), camera) << "the world moved as the frame went";
     for (std::size_t i = 0; i < icons.size(); ++i) {
         EXPECT_TRUE(player.canReach(icons[i])) << describe(*icons[i]) << " is not there as the frame goes";
     }

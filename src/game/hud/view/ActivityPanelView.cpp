@@ -484,11 +484,14 @@ void ActivityPanelView::keepTheRoleClear() const {
                          local.width * row.scaleX() + 2 * (spare + half),
                          local.height * row.scaleY() + 2 * spare + above});
     }
-    // The chosen player's frame while it shows: the role's name comes out from under it.
+    // The chosen player's frame while it shows: the world stays where it was as a player is chosen or let go,
+    // and the names under the frame fade as under the icons.
     if (const PhaseView* chosen = PhaseView::existing(); chosen != nullptr && chosen->isShown()) {
         const Rect frame = chosen->place();
-        taken.push_back({frame.x - spare - half, frame.y - spare, frame.width + 2 * (spare + half),
-                         frame.height + 2 * spare + above});
+        const DisplayObjectContainer& holder = *chosen->parent();
+        const Point corner = holder.localToGlobal({frame.x, frame.y});
+        const Point far = holder.localToGlobal({frame.right(), frame.bottom()});
+        hud.push_back({corner.x, corner.y, far.x - corner.x, far.y - corner.y});
     }
     const auto inside = [](const Rect& area, Point point) {
         return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();

@@ -169,10 +169,9 @@ void SceneCulling::passNamesUnderTheHud() {
     };
     const SceneActors& actors = *parts().actors;
     // The bubbles of what people say and the quest marks as well: the world lies under the HUD.
+    // The role's own name too: the camera keeps it clear of the icons, not of the chosen player's frame.
     for (const auto& [id, player] : actors.players()) {
-        if (player != role()) {
-            fadeUnder(player->nameLayer.get());
-        }
+        fadeUnder(player->nameLayer.get());
         fadeBubbleUnder(player->chatLayer.get());
     }
     for (const auto& [id, monster] : actors.monsters()) {
