@@ -317,7 +317,12 @@ protected:
             other.player.within("friendWindow").tapText("帮派");
             await("the guilds", [&] { return other.screen.within("nonGuildView").shows(kGuild); });
             other.screen.shot("life-guild-list");
-            other.player.tap("nonGuildView/guildList/guildRow/joinButton");
+            // The sample world's guilds stand in the list too: she applies on the row of his.
+            for (const Ref<DisplayObject>& row : other.screen.findAll("nonGuildView/guildList/guildRow")) {
+                if (other.screen.within(row).shows(kGuild)) {
+                    other.player.within(row).tap("joinButton");
+                }
+            }
             advance(kGlanceMs);
         });
         // The window lists the applications that it finds when it opens.

@@ -151,7 +151,12 @@ protected:
         openGuildWindow(her);
         EXPECT_TRUE(her.screen.within("nonGuildView").shows(kGuild));
         herShot(her, "guild-list");
-        her.player.tap("nonGuildView/guildList/guildRow/joinButton");
+        // The sample world's guilds stand in the list too: she applies on the row of his.
+        for (const Ref<DisplayObject>& row : her.screen.findAll("nonGuildView/guildList/guildRow")) {
+            if (her.screen.within(row).shows(kGuild)) {
+                her.player.within(row).tap("joinButton");
+            }
+        }
         advance(kGlanceMs);
         EXPECT_TRUE(her.screen.shows("申请成功"));
 
