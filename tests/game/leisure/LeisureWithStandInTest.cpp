@@ -96,6 +96,19 @@ protected:
         player.within("dialogView").tapText("开天城跑商");
         settle();
     }
+    /// Brings 赵灵儿 in beside the arrival and sits down together with her from the invitation window.
+    HeadlessClient& sitDownWithHer(standin::Role& other) {
+        place(other, 300, {14, 31});
+        HeadlessClient& her = addPlayer(other);
+        advance(2000);
+        bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
+        settle();
+        player.within("inviteCultivationView/partners").tapText("赵灵儿");
+        player.tap("inviteCultivationView/inviteButton");
+        EXPECT_TRUE(advanceUntil(
+            [&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; }, 20'000));
+        return her;
+    }
     /// Taps the ground of that tile and waits until the role stands there.
     void walkTo(HeadlessClient& client, TilePoint tile) {
         const Point at = client.run([tile] {
@@ -694,15 +707,8 @@ TEST_F(LeisureWithStandIn, ARiderNeitherInvitesNorIsInvitedToSitTogether) {
 // up.
 TEST_F(LeisureWithStandIn, OneWhoSatTogetherAndLogsInAgainComesBackStanding) {
     standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    place(other, 300, {14, 31});
-    HeadlessClient& her = addPlayer(other);
-    advance(2000);
-    bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
-    settle();
-    player.within("inviteCultivationView/partners").tapText("赵灵儿");
-    player.tap("inviteCultivationView/inviteButton");
-    ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
-                             20'000));
+    HeadlessClient& her = sitDownWithHer(other);
+    ASSERT_EQ(ownRole().cultivationState(), PlayerBaseVo::kDoubleCultivation);
     run([] { DoubleCultivationController::getInstance().cancelCultivation(); });
     advance(2000);
     ASSERT_EQ(role.record.zn1_state, PlayerBaseVo::kStateSitting) << "he sits on alone";
@@ -728,15 +734,8 @@ TEST_F(LeisureWithStandIn, OneWhoSatTogetherAndLogsInAgainComesBackStanding) {
 
 TEST_F(LeisureWithStandIn, APartnerWhomAnotherRoadTakesAwayEndsTheSittingForBoth) {
     standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    place(other, 300, {14, 31});
-    HeadlessClient& her = addPlayer(other);
-    advance(2000);
-    bus().dispatchEvent(EventName::START_DOUBLE_CULTIVATION);
-    settle();
-    player.within("inviteCultivationView/partners").tapText("赵灵儿");
-    player.tap("inviteCultivationView/inviteButton");
-    ASSERT_TRUE(advanceUntil([&] { return ownRole().cultivationState() == PlayerBaseVo::kDoubleCultivation; },
-                             20'000));
+    HeadlessClient& her = sitDownWithHer(other);
+    ASSERT_EQ(ownRole().cultivationState(), PlayerBaseVo::kDoubleCultivation);
 
     // A teleport, as the map's walk to a place beyond a portal does, rather than the ground's stop prompt.
     standin::moveToScene(other, 214);
