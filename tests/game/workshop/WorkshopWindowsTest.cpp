@@ -247,6 +247,39 @@ TEST_F(WorkshopWindows, AFastBuyCellOffersNothingThatTheIngotsCannotCover) {
     EXPECT_FALSE(screen.shows("确定购买"));
 }
 
+TEST_F(WorkshopWindows, TheWindowsThatItsTabsOpenedCloseWithTheForgingWindow) {
+    ownRole().setLev(45);
+    for (const char* how : {"close button", "hot key", "gems button"}) {
+        player.tap("__btn_buildView");
+        ASSERT_TRUE(forgingShown()) << how;
+        player.tapText("修 炼");
+        player.tapText("熔 合");
+        advance(400);
+        ASSERT_TRUE(screen.has("equipUpgradeWindow")) << how;
+        ASSERT_TRUE(screen.has("equipBagWindow")) << how;
+        if (how == std::string_view{"close button"}) {
+            player.tap("buildWindow/closeBtn");
+        } else if (how == std::string_view{"hot key"}) {
+            bus().dispatchEvent(EventName::SHOW_UI_BUILD, std::nullopt);
+        } else {
+            player.tap("buildWindow/p_1");
+            ASSERT_TRUE(gemsShown());
+            player.tap("__btn_buildView");
+        }
+        advance(400);
+        EXPECT_FALSE(forgingShown()) << how;
+        EXPECT_FALSE(screen.has("equipUpgradeWindow")) << how;
+        EXPECT_FALSE(screen.has("equipComposeWindow")) << how;
+        EXPECT_FALSE(screen.has("equipBagWindow")) << how;
+    }
+
+    // A fusion window opened elsewhere, by an NPC or a quest, is not the forging window's to close.
+    bus().dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE);
+    player.tap("__btn_buildView");
+    player.tap("buildWindow/closeBtn");
+    EXPECT_TRUE(screen.has("equipComposeWindow"));
+}
+
 /// The windows that the forging window's 修 炼 and 熔 合 tabs open, over the forging window that stays open.
 class TheForgingWindowsPopUps : public WorkshopWindows, public testing::WithParamInterface<WindowSize> {
 protected:

@@ -7,13 +7,16 @@
 #include "game/quests/TaskController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/shell/LockStage.hpp"
+#include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/view/EquipAppraisal.hpp"
 #include "game/workshop/view/EquipAttachMagic.hpp"
+#include "game/workshop/view/EquipComposeView.hpp"
 #include "game/workshop/view/EquipDecompose.hpp"
 #include "game/workshop/view/EquipLianhua.hpp"
 #include "game/workshop/view/EquipmentStrengthen.hpp"
+#include "game/workshop/view/EquipmentUpgradeView.hpp"
 #include "game/workshop/view/XiLianPanel.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "resources/SourceCache.hpp"
@@ -86,8 +89,14 @@ void BuildView::pick(int index) {
             return;
         }
         break;
-    case kCultivation: dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt); return;
-    case kFusion: dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE); return;
+    case kCultivation:
+        dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPUPGRADE, std::nullopt);
+        openedCultivation_ = BuildController::getInstance().equipUpgradeView()->isPop();
+        return;
+    case kFusion:
+        dispatcher.dispatchEvent(EventName::SHOW_UI_EQUIPCOMPOSE);
+        openedFusion_ = BuildController::getInstance().isFusionShown();
+        return;
     default: break;
     }
     showPanel(index);
@@ -129,12 +138,25 @@ void BuildView::onDismantled() {
         strengthen()->removeGuider(1);
         strengthen()->removeGuider(2);
     }
+    closeWhatTheTabsOpened();
     LockStage::delLock();
     TaskController::getInstance().isStrengthenGuide = false;
     if (arrow_) {
         arrow_->stop();
         arrow_->removeFromParent();
     }
+}
+
+void BuildView::closeWhatTheTabsOpened() {
+    BuildController& controller = BuildController::getInstance();
+    if (openedCultivation_ && controller.equipUpgradeView()->isPop()) {
+        controller.equipUpgradeView()->setIsPop(false);
+    }
+    if (openedFusion_ && controller.isFusionShown()) {
+        controller.equipComposeView()->setIsPop(false);
+    }
+    openedCultivation_ = false;
+    openedFusion_ = false;
 }
 
 void BuildView::guide(int step) {

@@ -42,8 +42,12 @@ protected:
 private:
     void onArrowLoaded(const CacheEvent& event);
     void pick(int page);
+    /// The cultivation and fusion windows that this window's tabs opened go with it.
+    void closeWhatTheTabsOpened();
 
     Ref<BitmapMovieClip> arrow_;
+    bool openedCultivation_ = false;
+    bool openedFusion_ = false;
 };
 
 } // namespace korivan
