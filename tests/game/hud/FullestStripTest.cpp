@@ -5,6 +5,7 @@
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
+#include "game/bag/view/EquipUpgradeNotification.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -15,6 +16,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/tray/IconNotificationBase.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shell/tray/PopNotification.hpp"
 #include "harness/WithStandIn.hpp"
@@ -443,6 +445,55 @@ TEST_P(FullestStrip, TheAutoWalkBannerCrossesNoIcon) {
     const Rect box = banner->stageBounds();
     for (const Ref<DisplayObject>& icon : stripIcons()) {
         EXPECT_FALSE(box.intersects(drawnBox(*icon))) << describe(*icon);
+    }
+}
+
+// A request that comes while others wait in the row flies in over them and comes down into its own place,
+// meeting none of them on its way, whether the bar is folded or raised; where they rest they stand apart.
+TEST_P(FullestStrip, ARequestFliesInOverTheRowAndMeetsNoneOfItsIcons) {
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    const Ref<DisplayObjectContainer> row = screen.get<DisplayObjectContainer>("notificationRow");
+    tray.addItemNotify(make<EquipUpgradeNotification>(1, NotificationCallback{}));
+    advance(2500);
+    const auto landed = [&row](const Ref<DisplayObject>& icon) { return icon->parent().get() == row.get(); };
+    std::vector<Ref<IconNotificationBase>> requests;
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+        for (const char* kind : {"TeamNotifyIcon", "FriendNotifyIcon"}) {
+            SCOPED_TRACE(kind);
+            const auto coming = make<IconNotificationBase>(kind);
+            requests.push_back(coming);
+            tray.addDungeonsNotify(coming);
+            for (int step = 0; step < 60 && !landed(coming); ++step) {
+                const Rect box = coming->stageBounds();
+                for (const Ref<DisplayObject>& icon : row->children()) {
+                    const Rect held = icon->stageBounds();
+                    EXPECT_FALSE(box.intersects(held)) << fmt::format(
+                        "on its way at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) over {} at ({:.0f}, {:.0f}) to "
+                        "({:.0f}, {:.0f})",
+                        box.x, box.y, box.right(), box.bottom(), describe(*icon), held.x, held.y,
+                        held.right(), held.bottom());
+                }
+                advance(50);
+            }
+            ASSERT_TRUE(landed(coming));
+            screen.shot(
+                fmt::format("hud-requests-{}-{}-{}", kind, GetParam().width, raised ? "raised" : "folded"));
+        }
+        const std::vector<Ref<DisplayObject>> icons = row->children();
+        for (std::size_t one = 0; one < icons.size(); ++one) {
+            for (std::size_t other = one + 1; other < icons.size(); ++other) {
+                EXPECT_FALSE(icons[one]->stageBounds().intersects(icons[other]->stageBounds()))
+                    << describe(*icons[one]) << " meets " << describe(*icons[other]);
+            }
+            EXPECT_TRUE(player.canReach(icons[one])) << describe(*icons[one]);
+        }
+        for (const Ref<IconNotificationBase>& request : requests) {
+            tray.removeNotification(request);
+        }
+        requests.clear();
+        player.tap("UI_people");
+        advance(600);
     }
 }
 

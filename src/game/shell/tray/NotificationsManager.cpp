@@ -81,6 +81,25 @@ void countRequest(INotification& held, int id) {
     }
 }
 
+/// The point that lies `share` of the way along the line through `corners`, by its length.
+Point alongTheWay(const std::vector<Point>& corners, double share) {
+    double total = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        total += std::hypot(corners[i].x - corners[i - 1].x, corners[i].y - corners[i - 1].y);
+    }
+    double left = total * std::clamp(share, 0.0, 1.0);
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Point from = corners[i - 1];
+        const Point to = corners[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        if (length > 0 && left <= length) {
+            return {from.x + (to.x - from.x) * left / length, from.y + (to.y - from.y) * left / length};
+        }
+        left -= length;
+    }
+    return corners.back();
+}
+
 } // namespace
 
 void NotificationsManager::init() {
@@ -158,9 +177,33 @@ void NotificationsManager::addNotificationWithEffect(const Notification& icon) {
     if (ownPlace) {
         kept = Rect(slot.x, slot.y, icon->width(), icon->height());
     }
-    flights_.push_back(
-        {icon, Tween::to(icon, kFlightSeconds, {.x = target.x, .y = target.y, .onComplete = onLanded}),
-         kept});
+    const std::vector<Point> way = wayIn(target, icon->height());
+    const Callback<double> fly{this, [flying = Weak(icon.get()), way](double share) {
+                                   if (const Ref<INotification> moving = flying.lock()) {
+                                       moving->move(alongTheWay(way, share));
+                                   }
+                               }};
+    flights_.push_back({icon, Tween::value(0, 1, kFlightSeconds, fly, {.onComplete = onLanded}), kept});
+}
+
+std::vector<Point> NotificationsManager::wayIn(Point target, double high) const {
+    // It keeps above the icons that wait in the row and the places kept for those on their way, and comes
+    // straight down into its own: on a straight line from the left it would come down over those left of it,
+    // and a tap meant for one of them would take it.
+    std::optional<double> top;
+    for (const Ref<DisplayObject>& held : container_->children()) {
+        top = std::min(top.value_or(held->y()), held->y());
+    }
+    for (const Flight& flight : flights_) {
+        if (flight.slot) {
+            top = std::min(top.value_or(flight.slot->y), flight.slot->y);
+        }
+    }
+    if (!top) {
+        return {kFlightStart, target};
+    }
+    const double above = std::min({kFlightStart.y, target.y, container_->y() + *top - high - kBesideRow});
+    return {kFlightStart, {kFlightStart.x, above}, {target.x, above}, target};
 }
 
 void NotificationsManager::land(const Notification& icon) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "base/Instances.hpp"
 #include "base/geometry.hpp"
@@ -116,6 +117,8 @@ private:
 
     void placeRow();
     void addNotificationWithEffect(const Notification& icon);
+    /// The corners of the way that an icon of that height flies from where icons set out to `target`.
+    std::vector<Point> wayIn(Point target, double high) const;
     void land(const Notification& icon);
     void endFlight(const Notification& icon);
     void arrive(const Notification& notification);
