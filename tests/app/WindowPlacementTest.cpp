@@ -154,6 +154,7 @@
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/icons/BagFilterGoodsVo.hpp"
+#include "ui/messages/BigMessage.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
@@ -2333,6 +2334,21 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                 }
                 if (!captionShown && when != "wedding-ceremony-end") {
                     found.emplace_back("no caption shows the line");
+                }
+                // The names of the matchmaker and of the door to the chamber fade under the caption's words,
+                // as names fade under the HUD.
+                const Rect words = BigMessage::getInstance().drawnArea();
+                std::vector<std::pair<std::string, Ref<TextField>>> labels;
+                for (const Ref<NPC>& npc : client->screen.findAll<NPC>()) {
+                    labels.emplace_back(npc->nameLabel()->text(), npc->nameLabel());
+                }
+                for (const Ref<Exit>& exit : client->screen.findAll<Exit>()) {
+                    labels.emplace_back(exit->nameLabel()->text(), exit->nameLabel());
+                }
+                for (const auto& [name, label] : labels) {
+                    if (label->isShown() && label->stageBounds().intersects(words) && label->alpha() >= 1) {
+                        found.push_back("the caption runs across " + name + ", which does not fade");
+                    }
                 }
                 for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
                     if (!bubble->isShown()) {

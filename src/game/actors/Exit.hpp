@@ -26,6 +26,7 @@ public:
 
     void loadRes();
     void layout();
+    const Ref<TextField>& nameLabel() const { return nameTxt_; }
 
 private:
     Ref<ArtClip> clip_;

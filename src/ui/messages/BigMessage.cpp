@@ -5,6 +5,8 @@
 #include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <algorithm>
+
 namespace korivan {
 namespace {
 
@@ -43,6 +45,19 @@ void BigMessage::Show(std::string_view text, int seconds, int colorCode) {
     secondsLeft_ = seconds;
     pose(1);
     TimerManager::getInstance().add(kFadeDelay, {this, &BigMessage::fadeIn});
+}
+
+Rect BigMessage::drawnArea() const {
+    if (!field_->isOnStage() || field_->alpha() <= 0 || field_->text().empty()) {
+        return {};
+    }
+    // The lines are centred in the field, so their words take its middle.
+    const Rect box = field_->stageBounds();
+    if (field_->width() <= 0) {
+        return box;
+    }
+    const double words = std::min(box.width, field_->textWidth() * box.width / field_->width());
+    return {box.x + (box.width - words) / 2, box.y, words, box.height};
 }
 
 void BigMessage::fadeIn() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 
 #include <cstdint>
 #include <string_view>
@@ -23,6 +24,8 @@ public:
     void Show(std::string_view text, int seconds = 2, int colorCode = PURPLE);
     /// A number that is none of the codes is a colour itself.
     static std::uint32_t GetColor(int code);
+    /// Where its words stand on the stage while any of them shows; empty otherwise.
+    Rect drawnArea() const;
 
 private:
     void fadeIn();

@@ -9,6 +9,7 @@
 #include "game/actors/BattlegroundFlagReceiver.hpp"
 #include "game/actors/DungenoLord.hpp"
 #include "game/actors/ElementSprite.hpp"
+#include "game/actors/Exit.hpp"
 #include "game/actors/Follower.hpp"
 #include "game/actors/GodEvilGold.hpp"
 #include "game/actors/Item.hpp"
@@ -25,6 +26,7 @@
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -145,11 +147,16 @@ void SceneCulling::passNamesUnderTheHud() {
     const auto meets = [](const std::vector<Rect>& areas, const Rect& box) {
         return std::ranges::any_of(areas, [&box](const Rect& area) { return area.intersects(box); });
     };
+    // The big centred words of a story moment stand over the world as the HUD does: the wedding's lines
+    // run across the matchmaker's name and the chamber door's.
+    const BigMessage* const story = BigMessage::existing();
+    const Rect caption = story != nullptr ? story->drawnArea() : Rect{};
     const auto fadeUnder = [&](DisplayObject* name) {
         if (name == nullptr || !name->isOnStage()) {
             return;
         }
-        name->setAlpha(meets(hud, name->stageBounds()) ? kNameUnderTheHud : 1);
+        const Rect box = name->stageBounds();
+        name->setAlpha(meets(hud, box) || caption.intersects(box) ? kNameUnderTheHud : 1);
     };
     // A bubble of what people say is larger and dark, and meets the rest of the HUD as well: the chat, the
     // quest tracker, the bottom panel, the tray and its cards. It fades wherever any of them draws on it.
@@ -182,6 +189,9 @@ void SceneCulling::passNamesUnderTheHud() {
         fadeUnder(npc->nameLabel().get());
         fadeUnder(npc->headIcon().get());
         fadeBubbleUnder(npc->bubble().get());
+    }
+    for (const auto& [id, exit] : parts().objects->exits()) {
+        fadeUnder(exit->nameLabel().get());
     }
 }
 
