@@ -249,6 +249,14 @@ bool BagController::isBagOpen() const {
     return myBagView_ && myBagView_->isPop();
 }
 
+void BagController::closeWithBag(const Callback<>& close) {
+    if (!isBagOpen()) {
+        return;
+    }
+    std::erase_if(closers_, [&](const Callback<>& each) { return !each || each == close; });
+    closers_.push_back(close);
+}
+
 void BagController::createList() {
     if (isBagOpen()) {
         myBagView_->OpenBag();
@@ -298,6 +306,13 @@ const Ref<BagView>& BagController::myBagView() {
     if (!myBagView_) {
         BagView& view = *madeOnce(myBagView_);
         view.addEventListener(PopContainer::OPEN_CONTAINER, this, &BagController::onBagShown);
+        view.addEventListener(PopContainer::CLOSE_CONTAINER, this, [this] {
+            for (const Callback<>& close : std::exchange(closers_, {})) {
+                if (close) {
+                    close();
+                }
+            }
+        });
         view.addEventListener(EventName::PACK_CHANGE, this, &BagController::onPackChange);
         view.addEventListener(BagView::BAG_ORDER, this, [this] { socket.sendMessage(15052); });
         view.addEventListener(BagView::OPEN_SELL, this, &BagController::toggleSellPanel);

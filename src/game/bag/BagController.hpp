@@ -1,6 +1,7 @@
 /// Keeps the item store in step with the server, and owns the bag window and its dialogs.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "game/bag/BagJob.hpp"
 
 namespace korivan {
@@ -32,6 +33,9 @@ public:
 
     /// Builds nothing.
     bool isBagOpen() const;
+    /// For a dialog that the open bag opened: `close` runs once as the bag closes, so that the dialog goes
+    /// with it. Does nothing while the bag is closed.
+    void closeWithBag(const Callback<>& close);
     /// Draws the bag's page again, if the window is open.
     void createList();
     void updateHorseBag() { redraw(); }
@@ -94,6 +98,7 @@ private:
     Ref<WeaponUpgradeCheck> weaponCheck_;
     /// The parts that only listen.
     std::vector<Ref<BagJob>> listeners_;
+    std::vector<Callback<>> closers_;
 
     Ref<BagView> myBagView_;
     Ref<SellView> sellView_;

@@ -2,6 +2,7 @@
 #include "base/text.hpp"
 #include "core/CodeText.hpp"
 #include "core/StringTool.hpp"
+#include "game/bag/BagController.hpp"
 #include "game/bag/records.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/events.hpp"
@@ -52,10 +53,13 @@ void KaiFuActivityController::listenToCards() {
 }
 
 /// The list is filled at once, so that friends known before the window first opened are there to pick.
+/// A card used from the bag opens it as the bag's own dialog, which goes when the bag closes.
 void KaiFuActivityController::openRollBook() {
     const Ref<RollBookView>& window = rollbookView();
     window->setIsPop(true);
     window->updateFriendList();
+    BagController::getInstance().closeWithBag(
+        {window.get(), [book = window.get()] { book->setIsPop(false); }});
 }
 
 void KaiFuActivityController::callFriend(const std::string& name) {

@@ -16,6 +16,7 @@
 #include "game/shops/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -55,6 +56,26 @@ TEST_F(Cards, ARollCallCardFromTheBagOpensTheFriendChoiceWithTheFriendsKnown) {
     pick(1);
     player.tap("rollCall");
     EXPECT_EQ(server.expect<CCMD30029>().a_playerName, "林月如");
+}
+
+TEST_F(Cards, TheFriendChoiceThatTheBagsCardOpenedGoesWithTheBag) {
+    const SampleItem card{.id = 901, .typeId = 28055};
+    stockBag(server, {card});
+    player.tap("barHandle");
+    advance(500);
+    player.tapText("背包");
+    player.tapItem(card).tapText("使用道具");
+    ASSERT_TRUE(screen.has("rollBookView"));
+    player.tap("OverBag/closeBtn");
+    advance(500);
+    EXPECT_FALSE(screen.has("rollBookView")) << "left on the world after the bag closed";
+
+    // Opened otherwise, by a quest's link, it stays through the bag's opening and closing.
+    GameDispatcher::getInstance().dispatchEvent(EventName::USE_ROLLBOOKCARD);
+    player.tapText("背包");
+    player.tap("OverBag/closeBtn");
+    advance(500);
+    EXPECT_TRUE(screen.has("rollBookView"));
 }
 
 TEST_F(Cards, AFriendIsCalledByNameOnceChosen) {
