@@ -237,6 +237,36 @@ TEST_F(GuildDutiesWithStandIn, TheOtherGuildsPageListsTheWorldsGuildsOfEachRealm
     EXPECT_FALSE(screen.has("otherGuild500"));
 }
 
+/// A role of level 45 made as role creation makes one, of no camp yet, that has played the road past its
+/// choice of a camp.
+class VeteransGuild : public BeforeStandIn {
+protected:
+    VeteransGuild()
+        : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手", .realm = 100}))) {}
+    standin::Role& veteran;
+};
+
+// The veteran's lists opened on a camp that no guild is of, empty until a camp's button was tapped.
+TEST_F(VeteransGuild, OpensTheOtherGuildsOfItsCampWithoutItsOwn) {
+    enterWorld(*this, veteran);
+    const int camp = ownRole().realm;
+    ASSERT_GE(camp, 1) << "the road's choice of a camp was made for it";
+    ASSERT_LE(camp, 3);
+    advance(1000);
+    bus().dispatchEvent(EventName::GUILD_CREATE, {.guildName = "青云门", .coin = 80'000});
+    advance(500);
+    ASSERT_NE(standin::guildOf(veteran), nullptr);
+
+    GuildController::getInstance().guildView()->_tab->setIndex(GuildView::kOtherGuilds);
+    advance(500);
+    for (const standin::WorldGuild& guild : standin::worldGuilds()) {
+        EXPECT_EQ(screen.has("otherGuild" + std::to_string(guild.id)), guild.realm == camp) << guild.name;
+    }
+    EXPECT_FALSE(screen.has("otherGuild" + std::to_string(ownRole().bangID)))
+        << "its own guild is not another";
+    screen.shot("guild-veterans-other-guilds");
+}
+
 TEST_F(GuildDutiesWithStandIn, TwoGuildsOfOtherRealmsAllyAndEndTheirAlliance) {
     HeadlessClient& other = addFounder("碧瑶", 2);
     advance(2000);

@@ -64,6 +64,21 @@ const QuestPlan* nextOnTheRoad(GameServer& server, int questId) {
     return nullptr;
 }
 
+/// The camp is asked for by a quest beside the road, which a player of this level has long since done. The
+/// server picks the camp, as it does for a player who leaves the choice to chance; by the role's id, so that
+/// the chances drawn after it stay as they were.
+void chooseACamp(Role& role, int level) {
+    for (const auto& [id, quest] : role.server.state<StoryPlan>().quests) {
+        const bool asksForACamp = std::ranges::any_of(quest.record.p_task_tip, [](const TaskTips& target) {
+            return target.a_type == QuestTarget::kChooseCamp;
+        });
+        if (asksForACamp && quest.record.b_level <= level) {
+            countAsHandedIn(role, id);
+            role.record.z0_zhenying = 1 + role.id() % 3;
+        }
+    }
+}
+
 /// Plays the village's story, then counts the main road as done up to the last quest of this level or
 /// below, which is left to take: the role stands where a player who had followed the story to that level
 /// would. The road's rewards are in the savings that follow.
@@ -88,6 +103,7 @@ void makeAVeteran(Role& role, int level) {
         return;
     }
     playTheRoad(role, level);
+    chooseACamp(role, level);
     // Played on the days before, and so missed some of their activities.
     role.state<EarlierDays>().played = true;
     while (role.record.j_level < level) {
