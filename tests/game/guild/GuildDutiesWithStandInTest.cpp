@@ -237,6 +237,22 @@ TEST_F(GuildDutiesWithStandIn, TheOtherGuildsPageListsTheWorldsGuildsOfEachRealm
     EXPECT_FALSE(screen.has("otherGuild500"));
 }
 
+// A name of markup was founded and shown as its letters, where role creation refuses such a name.
+TEST_F(GuildDutiesWithStandIn, ANameOfOtherThanLettersAndDigitsIsRefused) {
+    advance(2000);
+    for (const char* refused : {"<b>x</b>", "青云 门", "青云,门", "【青云】", "青云_门", "青'云"}) {
+        found(refused);
+        advance(500);
+        EXPECT_EQ(standin::guildOf(role), nullptr) << refused;
+        EXPECT_TRUE(screen.shows("帮派名字含有非法字符")) << refused;
+        EXPECT_EQ(role.record.z3_tong, 300'000) << refused;
+    }
+    found("Qing云2");
+    advance(500);
+    ASSERT_NE(standin::guildOf(role), nullptr);
+    EXPECT_EQ(ownGuild().name, "Qing云2");
+}
+
 /// A role of level 45 made as role creation makes one, of no camp yet, that has played the road past its
 /// choice of a camp.
 class VeteransGuild : public BeforeStandIn {

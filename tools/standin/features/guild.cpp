@@ -5,6 +5,7 @@
 
 #include "base/number.hpp"
 #include "base/text.hpp"
+#include "formats/Pattern.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
@@ -93,6 +94,9 @@ void foundGuild(Request& request, const CCMD40001& order) {
         result = 3;
     } else if (length < 2 || length > 10) {
         result = 7;
+    } else if (!Pattern(R"(^[\p{L}\p{N}]+$)").find(order.b_name)) {
+        // Letters and digits only, as in a role's name: no markup, spaces, punctuation or brackets.
+        result = 9;
     } else if (std::ranges::any_of(store.guilds,
                                    [&](const auto& entry) { return entry.second.name == order.b_name; }) ||
                std::ranges::find(worldGuilds(), order.b_name, &WorldGuild::name) != worldGuilds().end()) {
