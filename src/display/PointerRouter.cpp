@@ -32,16 +32,16 @@ bool holds(const Chain& chain, const InteractiveObject* object) {
 /// in its own container; what lies in front of it elsewhere, and `leaving` itself, are left out.
 class ShownBeneath {
 public:
-    ShownBeneath(const DisplayObject& leaving,
+    ShownBeneath(const DisplayObject& leaving, bool withRow,
                  std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>>& shown)
-        : leaving_(leaving), row_(leaving.parent()), shown_(shown) {}
+        : leaving_(leaving), row_(withRow ? leaving.parent() : nullptr), shown_(shown) {}
 
     void walk(DisplayObject& object, bool inRow = false) {
         if (&object == &leaving_) {
             isPast_ = true;
             return;
         }
-        inRow = inRow || &object == row_.get();
+        inRow = inRow || (row_ && &object == row_.get());
         if (InteractiveObject* const interactive = object.asInteractive();
             interactive && (!isPast_ || inRow)) {
             shown_.emplace(interactive, Weak<InteractiveObject>(interactive));
@@ -91,32 +91,38 @@ void PointerRouter::route(const PointerInput& input) {
     }
 }
 
-void PointerRouter::guard(const DisplayObject& leaving, std::int64_t until) {
+void PointerRouter::guard(const DisplayObject& leaving, std::int64_t until, bool neighboursCloseUp) {
     if (!leaving.isOnStage()) {
         return;
     }
+    const std::int64_t now = Clock::getInstance().now();
+    std::erase_if(guards_, [now](const Guard& guard) { return now > guard.until; });
     Guard guard{leaving.stageBounds(), until, {}};
-    ShownBeneath(leaving, guard.shown).walk(stage_);
-    guard_ = std::move(guard);
+    ShownBeneath(leaving, neighboursCloseUp, guard.shown).walk(stage_);
+    guards_.push_back(std::move(guard));
 }
 
 bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
-    const std::optional<Guard> guard = std::exchange(guard_, std::nullopt);
-    if (!guard || Clock::getInstance().now() > guard->until || !guard->area.contains(position())) {
-        return false;
-    }
-    // Something that has come since stands in front, or holds what the press landed on: it takes the press.
-    for (Ref<DisplayObject> object = target; object; object = object->parent()) {
-        InteractiveObject* const interactive = object->asInteractive();
-        if (interactive == nullptr) {
-            continue;
-        }
-        const auto shown = guard->shown.find(interactive);
-        if (shown == guard->shown.end() || shown->second.get() != interactive) {
+    const std::vector<Guard> guards = std::exchange(guards_, {});
+    const std::int64_t now = Clock::getInstance().now();
+    return std::ranges::any_of(guards, [&](const Guard& guard) {
+        if (now > guard.until || !guard.area.contains(position())) {
             return false;
         }
-    }
-    return true;
+        // Something that has come since stands in front, or holds what the press landed on: it takes the
+        // press.
+        for (Ref<DisplayObject> object = target; object; object = object->parent()) {
+            InteractiveObject* const interactive = object->asInteractive();
+            if (interactive == nullptr) {
+                continue;
+            }
+            const auto shown = guard.shown.find(interactive);
+            if (shown == guard.shown.end() || shown->second.get() != interactive) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 void PointerRouter::refresh() {

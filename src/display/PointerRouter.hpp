@@ -18,6 +18,8 @@ public:
     void refresh();
 
     Point position() const { return input_.position; }
+    /// Whether the mouse is over the window, or a finger has touched it.
+    bool isOnStage() const { return input_.kind != PointerInput::Kind::Leave; }
     bool isDown() const { return isDown_; }
     CursorShape cursor() const;
     /// Until `until` on the clock, a press on the place of `leaving`, which is about to go, onto what is
@@ -26,8 +28,9 @@ public:
     /// buttons it uncovers, and its neighbours that close up over its place, were not aimed at. What stood in
     /// front of it already, such as a window over an icon, was what the player saw there, and so is what
     /// comes onto the stage meanwhile, such as a notice, or `leaving` itself coming back: they take the
-    /// press.
-    void guard(const DisplayObject& leaving, std::int64_t until);
+    /// press. Several things may be guarded at once, as the windows that one close-all takes away. Without
+    /// `neighboursCloseUp`, what stands beside it in front of it, as a window over a window, takes the press.
+    void guard(const DisplayObject& leaving, std::int64_t until, bool neighboursCloseUp = true);
 
 private:
     struct Tap {
@@ -42,8 +45,8 @@ private:
     /// Whether the press comes at once where the last tap closed what it landed on, onto something that was
     /// already there beneath it. What has come since, such as the next dialog, takes its taps as usual.
     bool isSecondTapOnClosed(const Ref<InteractiveObject>& target);
-    /// Whether the press falls in the guarded area while it is guarded, onto what was shown when the guard
-    /// began. Any press ends the guard.
+    /// Whether the press falls in a guarded area while it is guarded, onto what was shown when that guard
+    /// began. Any press ends the guards.
     bool isGuarded(const Ref<InteractiveObject>& target);
     /// Whether something that the pointer left took itself off the screen for it, as a menu does.
     bool hover(const Ref<InteractiveObject>& target);
@@ -68,7 +71,7 @@ private:
         /// Everything that could take a press when the guard began.
         std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
     };
-    std::optional<Guard> guard_;
+    std::vector<Guard> guards_;
 };
 
 } // namespace korivan

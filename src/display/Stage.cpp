@@ -23,6 +23,18 @@ constexpr PixelBox kFirstStageSize{0, 0, 800, 480};
 /// Painted boxes that nobody takes are merged into one for the whole window beyond this many.
 constexpr std::size_t kMostPaintedBoxes = 64;
 
+/// Counts one handling of the player's input for as long as it lasts.
+class Answering {
+public:
+    explicit Answering(int& depth) : depth_(depth) { ++depth_; }
+    ~Answering() { --depth_; }
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+
+private:
+    int& depth_;
+};
+
 struct Drag {
     Weak<Sprite> sprite;
     Point offset;
@@ -75,6 +87,8 @@ struct Stage::Parts {
     std::optional<CursorShape> cursor;
     Weak<InteractiveObject> focus;
     std::vector<Weak<DisplayObject>> frameListeners;
+    /// How deep the handling of the player's presses, keys and text is nested now.
+    int answering = 0;
 
     /// The focused object, unless it cannot be seen.
     Ref<InteractiveObject> keyboardTarget() const {
@@ -170,6 +184,7 @@ std::optional<Rect> Stage::windowTextInputArea() const {
 }
 
 bool Stage::onKey(const KeyInput& input) {
+    const Answering answering(parts_->answering);
     KeyboardEvent event;
     event.keyCode = input.keyCode;
     event.isRepeat = input.isRepeat;
@@ -188,6 +203,7 @@ bool Stage::onKey(const KeyInput& input) {
 }
 
 void Stage::onText(const TypedText& input) {
+    const Answering answering(parts_->answering);
     if (const Ref<InteractiveObject> target = parts_->keyboardTarget()) {
         target->handleText(input);
     }
@@ -205,12 +221,20 @@ Point Stage::pointer() const {
     return parts_->pointer.position();
 }
 
+bool Stage::hasPointer() const {
+    return parts_->pointer.isOnStage();
+}
+
 bool Stage::isPointerDown() const {
     return parts_->pointer.isDown();
 }
 
-void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds) {
-    parts_->pointer.guard(leaving, Clock::getInstance().now() + milliseconds);
+void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp) {
+    parts_->pointer.guard(leaving, Clock::getInstance().now() + milliseconds, neighboursCloseUp);
+}
+
+bool Stage::isAnsweringPlayer() const {
+    return parts_->answering > 0;
 }
 
 Ref<InteractiveObject> Stage::targetAt(Point point) {
@@ -227,6 +251,7 @@ void Stage::setCursor(std::optional<CursorShape> shape) {
 }
 
 void Stage::onPointer(const PointerInput& input) {
+    const Answering answering(parts_->answering);
     PointerInput onStage = input;
     onStage.position = {input.position.x / deviceScale().x, input.position.y / deviceScale().y};
     if (input.kind != PointerInput::Kind::Leave) {

@@ -42,12 +42,19 @@ public:
 
     /// Where the pointer was last, in stage coordinates.
     Point pointer() const;
+    /// Whether `pointer()` means anything: the mouse is over the window, or a finger has touched it.
+    bool hasPointer() const;
     bool isPointerDown() const;
     /// What a press at a stage point would land on; the stage itself when nothing else.
     Ref<InteractiveObject> targetAt(Point point);
     /// For the next `milliseconds`, the next press on the place of `leaving`, which is about to go, is taken
-    /// by nobody, unless what it lands on stood in front of it or has come onto the stage since.
-    void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds);
+    /// by nobody, unless what it lands on stood in front of it or has come onto the stage since. Its
+    /// neighbours in its own container count as beneath it, as icons that close up over its place, unless
+    /// `neighboursCloseUp` is false, as for a window among windows.
+    void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
+    /// While a press, release, key or typed text of the player's is being handled: what changes now is the
+    /// player's doing, not something that happened by itself.
+    bool isAnsweringPlayer() const;
 
     /// What the window should show: the shape that was set, or else the one that suits the object pointed at.
     CursorShape cursor() const;

@@ -3,6 +3,8 @@
 #include "base/text.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/scene/world/ElementLayer.hpp"
 #include "harness/HeadlessClient.hpp"
 
 #include <fmt/format.h>
@@ -67,6 +69,30 @@ std::string obstacleAt(Stage& stage, const Ref<DisplayObject>& object, Point poi
         return hit == receiverOf(*object) ? "" : "is covered by " + describe(*under.back());
     }
     return drawingOrder(*hit) < drawingOrder(*object) ? "" : "is covered by " + describe(*hit);
+}
+
+/// The scene gives a tap to the NPCs first, front to back, wherever they stand: a tap on the figure of
+/// someone drawn in front of one still reaches it. Off its figure, as by its name, the tap is the ground's.
+/// Nothing when the object is no NPC on the map, and the stage decides as for anything else.
+std::optional<std::string> obstacleOnTheMap(Stage& stage, const Ref<DisplayObject>& object, Point point) {
+    const Ref<NPC> npc = object.as<NPC>();
+    const Ref<ElementLayer> layer = npc ? npc->parent().as<ElementLayer>() : nullptr;
+    if (!layer) {
+        return std::nullopt;
+    }
+    const Point onMap = layer->globalToLocal(point);
+    if (!npc->hitTest(onMap)) {
+        return "has no figure there";
+    }
+    if (!isWithin(*stage.targetAt(point), layer)) {
+        return std::nullopt;
+    }
+    for (const Ref<IElement>& element : layer->frontToBack()) {
+        if (element.as<NPC>() && element->isInteractive() && element->hitTest(onMap)) {
+            return element == npc ? "" : "is covered by " + describe(*element);
+        }
+    }
+    return std::nullopt;
 }
 
 Candidate anywhereOn(const Ref<DisplayObject>& object, const Stage& stage) {
@@ -163,7 +189,10 @@ AimResult takeAim(const Screen& screen, const Aim& aim) {
     std::optional<std::string> firstObstacle;
     for (const Candidate& candidate : candidatesFor(screen, aim)) {
         for (const Point point : candidate.points) {
-            const std::string obstacle = obstacleAt(screen.stage(), candidate.object, point);
+            const std::optional<std::string> onTheMap =
+                obstacleOnTheMap(screen.stage(), candidate.object, point);
+            const std::string obstacle =
+                onTheMap ? *onTheMap : obstacleAt(screen.stage(), candidate.object, point);
             if (obstacle.empty()) {
                 return {.point = point};
             }

@@ -305,6 +305,8 @@ protected:
         awaitText("成功创建帮派");
         await("the guild window", [&] { return screen.has("guildView"); });
         shot("guild");
+        // The founding window went by itself over the guild window; he sees it go before his next tap.
+        advance(kGlanceMs);
 
         HeadlessClient& other = *companion_;
         other.run([&] {

@@ -146,6 +146,8 @@ protected:
         player.tap("nonGuildView/createButton");
         player.fill("createGuildView/guildNameInput", kGuild).tap("createGuildView/enterButton");
         awaitText("成功创建帮派");
+        // The founding window went by itself over the guild window; he sees it go before his next tap.
+        advance(kGlanceMs);
         openGuildWindow(her);
         EXPECT_TRUE(her.screen.within("nonGuildView").shows(kGuild));
         herShot(her, "guild-list");
@@ -204,6 +206,8 @@ protected:
             player.tap("donateWindow/grades").tapText("100000");
             player.tap("donateWindow/donate");
             awaitText("捐献成功");
+            // The gift window went by itself as the gift was taken; the player sees it go.
+            advance(kGlanceMs);
         }
         for (const int level : {2, 3}) {
             player.tap("guildView/upgradeButton");

@@ -137,6 +137,74 @@ TEST_F(Windows, ItsCloseButtonLeavesTheReleaseToItselfNotToWhatLiesBelow) {
     EXPECT_TRUE(notes.empty());
 }
 
+TEST_F(Windows, APressWhereOneWentByItselfGoesToNobodyForAMomentButNotWhereThePlayerClosedIt) {
+    const auto below = hudButton();
+    below->addEventListener(MouseEvent::CLICK, this, [this] { notes.emplace_back("below"); });
+    const auto beside = hudButton();
+    beside->addEventListener(MouseEvent::CLICK, this, [this] { notes.emplace_back("beside"); });
+    const Rect place = open()->stageBounds();
+    PopManage::getInstance().removeAllContainer();
+    below->move(place.x + 60, place.y + 150);
+    beside->move(place.right() + 20, place.y + 150);
+    const Point inside{place.x + 350, place.y + 250};
+    enum class Gone : std::uint8_t { ByItself, ByItsButton, ByAKey, ByItselfUnderNoPointer };
+    const struct {
+        const char* what;
+        Gone gone;
+        std::int64_t wait;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"by itself, the press at once", Gone::ByItself, 0, {}},
+        {"by itself, the press a moment later", Gone::ByItself, 600, {"below"}},
+        {"by its close button", Gone::ByItsButton, 0, {"below"}},
+        {"by Escape", Gone::ByAKey, 0, {"below"}},
+        {"by itself, the pointer elsewhere", Gone::ByItselfUnderNoPointer, 0, {"below"}},
+    };
+    for (const auto& each : cases) {
+        const auto window = open();
+        player.tap(each.gone == Gone::ByItselfUnderNoPointer ? Aim(beside) : Aim(inside));
+        notes.clear();
+        switch (each.gone) {
+        case Gone::ByItsButton: player.tap(window->closeBtn); break;
+        case Gone::ByAKey: {
+            const auto listener = make<Sprite>();
+            screen.stage().addEventListener(KeyboardEvent::KEY_DOWN, listener.get(),
+                                            [&window] { window->setIsPop(false); });
+            player.key(KeyCode::ESCAPE);
+            screen.stage().removeEventListeners(listener.get());
+            break;
+        }
+        default: window->setIsPop(false); break;
+        }
+        ASSERT_FALSE(window->isPop()) << each.what;
+        advance(each.wait);
+        player.tap(below);
+        EXPECT_EQ(notes, each.heard) << each.what;
+        // Any press ends the moment.
+        player.tap(below);
+        EXPECT_EQ(notes.back(), "below") << each.what;
+    }
+    // Another window coming by itself takes the one in use away, as an NPC's talk at the end of a walk takes
+    // the bag: what it brings takes the press at once, what the one that went uncovered does not.
+    const auto next = make<PlainWindow>();
+    next->setSize(200, 200);
+    addButton(*next, "好", {.x = 40, .y = 40})->addEventListener(MouseEvent::CLICK, this, [this] {
+        notes.emplace_back("next");
+    });
+    const std::pair<Aim, std::vector<std::string>> presses[] = {{Aim(below), {}},
+                                                                {Aim(Aim::Kind::Text, "好"), {"next"}}};
+    for (const auto& [aim, heard] : presses) {
+        open();
+        player.tap(inside);
+        PopManage::getInstance().removeAllContainer();
+        next->setIsPop(true);
+        next->move(place.x + 100, place.y + 60);
+        notes.clear();
+        player.tap(aim);
+        EXPECT_EQ(notes, heard);
+    }
+}
+
 TEST_F(Windows, ABodyAddedOverTheFrameLeavesTheCloseButtonOnTopUnlessItIsTakenAway) {
     const auto window = open();
     const auto body = make<Sprite>();

@@ -23,8 +23,6 @@ constexpr double kEmptyWidth = 89;
 constexpr double kExtraHeight = 20;
 constexpr double kBackgroundAlpha = 0.8;
 constexpr double kLifetime = 6000;
-/// About the time from seeing the menu to the finger coming down on it.
-constexpr std::int64_t kReachMilliseconds = 300;
 
 void showHover(CustomButton& choice, bool hovered) {
     choice.setTextFormat({.font = "Arial", .size = 14, .color = hovered ? 0x00FF00 : 0xFFFFFF});
@@ -108,9 +106,9 @@ bool CustomDownMenu::closeOnEscape() {
 }
 
 void CustomDownMenu::onTimeUp() {
-    // A player whose finger was already on its way to an entry as the time ran out meant the menu, not what
-    // it uncovers: that press goes to nobody.
-    Stage::getInstance().guardPresses(*this, kReachMilliseconds);
+    // A menu is put up to be tapped next, so a finger may be on its way to an entry from wherever it was as
+    // the time runs out: that press goes to nobody, even off the pointer.
+    Stage::getInstance().guardPresses(*this, PopManage::kReachMilliseconds, false);
     removeThis();
 }
 

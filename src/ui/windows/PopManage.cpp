@@ -1,10 +1,36 @@
 #include "ui/windows/PopManage.hpp"
 
+#include "display/Stage.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <algorithm>
 
 namespace korivan {
+namespace {
+
+/// Whether the pointer, the mouse or the finger's last touch, lies on it and on nothing in front of it.
+bool isUnderPointer(DisplayObject& object) {
+    Stage& stage = Stage::getInstance();
+    if (!stage.hasPointer()) {
+        return false;
+    }
+    const Ref<InteractiveObject> under = stage.targetAt(stage.pointer());
+    DisplayObjectContainer* const container = object.asContainer();
+    return under.get() == &object || (container != nullptr && container->contains(under));
+}
+
+/// A window, board or menu that goes by itself, as a reply, a timer or another window's opening takes it
+/// away, may go from under a finger that was on its way to it: that press, on its place, was meant for it
+/// and not for what it uncovers, and goes to nobody. What the player closed with a tap or a key was not on
+/// the way, and neither was what lay off the pointer, the mouse or the finger's last touch.
+void guardPlaceOf(DisplayObject& going) {
+    Stage& stage = Stage::getInstance();
+    if (!stage.isAnsweringPlayer() && isUnderPointer(going)) {
+        stage.guardPresses(going, PopManage::kReachMilliseconds, false);
+    }
+}
+
+} // namespace
 
 void PopManage::popUp(const Ref<PopContainer>& window) {
     if (!isPop(window)) {
@@ -74,6 +100,7 @@ void PopManage::addContainer(const Ref<DisplayObject>& object) {
 
 void PopManage::removeContainer(const Ref<DisplayObject>& object) {
     if (isPop(object)) {
+        guardPlaceOf(*object);
         std::erase(popUpContainerDic_, object.get());
         object->removeFromParent();
     }

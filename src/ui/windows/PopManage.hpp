@@ -5,6 +5,7 @@
 #include "base/Instances.hpp"
 #include "ui/LayerManager.hpp"
 
+#include <cstdint>
 #include <vector>
 
 namespace korivan {
@@ -15,8 +16,12 @@ enum class SparedBy : std::uint8_t;
 /// A window names the close-all operation that spares it with `PopContainer::setSparedBy`.
 class PopManage : public Object, public Single<PopManage> {
 public:
+    /// About the time from seeing a window or menu to the finger coming down on it.
+    static constexpr std::int64_t kReachMilliseconds = 500;
+
     /// Puts the window on top, with its shade right under it.
     void popUp(const Ref<PopContainer>& window);
+    /// As `removeContainer`.
     void popBack(const Ref<PopContainer>& window);
     /// Whether it is on the layer.
     bool isPop(const Ref<DisplayObject>& window) const;
@@ -29,6 +34,8 @@ public:
 
     /// For what is not a window, and so stays through every close-all.
     void addContainer(const Ref<DisplayObject>& object);
+    /// What goes by itself from under the pointer, and not at a tap or key of the player's, leaves its place
+    /// guarded for a moment: a press there onto what it uncovered is taken by nobody.
     void removeContainer(const Ref<DisplayObject>& object);
 
     /// For a notice that is no window but goes with the windows on every close-all, so that it does not

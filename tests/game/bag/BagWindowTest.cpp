@@ -117,6 +117,7 @@ TEST_F(BagWindowTest, TheMenuSuitsTheItem) {
     self().setLev(42);
     player.tapItem(gem).tap("mosaicGood");
     BuildController::getInstance().hideShownWindow();
+    advance(600); // The player sees the workshop go before tapping where it stood.
     player.tapItem(gem).tap("showGood");
     EXPECT_THAT(workshop.all, ElementsAre(2));
     EXPECT_EQ(links.last().name, "一级气血宝石");

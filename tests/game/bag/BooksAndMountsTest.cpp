@@ -167,6 +167,8 @@ TEST_F(BooksAndMountsTest, APouchStoresItsHealthOrManaAndMakesUpWhatAFightTook) 
     player.tapItem(give(kRedPouch)).tapText("使用道具");
     advance(500);
     EXPECT_EQ(bar.getHpBuffValue(), health + 50000);
+    // The bag has gone by itself under the finger; the player sees that before tapping where it stood.
+    advance(500);
     for (const Ref<BuffItem>& icon : screen.findAll<BuffItem>()) {
         if (icon->id == BuffId::kManaPouch) {
             player.tap(icon);

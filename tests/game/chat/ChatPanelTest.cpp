@@ -359,6 +359,7 @@ TEST_F(ChatPanel, ThePlayerMenuStaysWhileTheChatScrollsOnUnderIt) {
         EXPECT_FALSE(screen.has<PlayerMenu>());
         advance(1000);
         PopManage::getInstance().removeAllContainer();
+        advance(600); // The private chat went by itself; the player sees it go before the next tap.
     }
 }
 

@@ -165,7 +165,9 @@ TEST_F(EscortWithStandIn, TheHeadEscortGivesACartThatTheGuideWalksToItsHandInFor
     EXPECT_TRUE(screen.showsExactly("铜币：30000             经验：40000"));
     screen.shot("daily-escort-standin-guide");
 
-    // A second escort waits until this one is handed in.
+    // A second escort waits until this one is handed in. The mouse has left the guide, which the dialog
+    // takes away, for the corner.
+    player.moveTo(Point{795, 5});
     bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHeadEscort);
     settle();
     EXPECT_FALSE(screen.within("dialogView").shows("落霞岭运镖"));

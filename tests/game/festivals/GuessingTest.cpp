@@ -156,7 +156,7 @@ TEST_F(Guessing, AWaitingRewardIsClaimedFromTheIcon) {
     // A refused claim opens nothing on the next state.
     view().setIsPop(false);
     server.push(30035);
-    advance(50);
+    advance(600); // The window went by itself over the icon; the player sees it go before tapping there.
     player.tap("guessingIcon");
     server.expect(30034).reply(SCMD30034{.a_result = 4});
     advance(50);

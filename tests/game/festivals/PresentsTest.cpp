@@ -1,3 +1,4 @@
+#include "game/autofight/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
 #include "game/festivals/PresentsController.hpp"
@@ -6,6 +7,7 @@
 #include "game/festivals/view/GiftCardView.hpp"
 #include "game/festivals/view/PresentsView.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -60,6 +62,29 @@ TEST_F(TimedPresents, TheCountdownEndsInAPresentThatCanBeDrawn) {
     EXPECT_TRUE(screen.shows("恭喜您获得2个大蓝药包\n恭喜您获得5个"));
     server.expect(30070);
     EXPECT_FALSE(presents().systemPresentView()->isPop());
+}
+
+TEST_F(TimedPresents, ATapWhereTheCloseButtonStoodAsTheDrawTookTheWindowAwayOpensNothingBeneath) {
+    deviceWindow.resize({1280, 720});
+    advance(500);
+    Heard autoFight(bus(), EventName::SHOW_UI_HANG);
+    pushPresent(present(1, 0));
+    player.tap("presentsIcon");
+    // At this size the window's close button stands over the auto-fight button.
+    const Rect cross = screen.get("presentsView/closeBtn")->stageBounds();
+    const Rect hang = screen.get("UI_pkAutoBtn")->stageBounds();
+    const Point spot{(std::max(cross.x, hang.x) + std::min(cross.right(), hang.right())) / 2,
+                     (std::max(cross.y, hang.y) + std::min(cross.bottom(), hang.bottom())) / 2};
+    ASSERT_TRUE(cross.contains(spot) && hang.contains(spot));
+    player.tap("presentsView/drawBtn");
+    server.expect(30071).reply(SCMD30071{.a_result = 1, .b_goodsArr = {{kBluePotions, 2}}});
+    advance(50);
+    ASSERT_FALSE(presents().systemPresentView()->isPop());
+    player.tap(spot);
+    EXPECT_EQ(autoFight.count(), 0) << "the tap meant for the close button opened the auto-fight settings";
+    advance(600);
+    player.tap(spot);
+    EXPECT_EQ(autoFight.count(), 1);
 }
 
 TEST_F(TimedPresents, ARefusedDrawKeepsTheWindowOpen) {

@@ -90,6 +90,7 @@ TEST_F(GuideRewardsTest, OnlyARefusalForTheLevelLeavesTheGiftsButtonDisabled) {
         player.tap(button);
         server.expect(30085).reply(SCMD30085{result});
         EXPECT_FALSE(screen.has("newerGiftView"));
+        advance(600); // The window went by itself; the player sees it go before tapping where it stood.
         player.tap("newerGiftIcon")
             .tap(result == SCMD30085::kLevelTooLow ? Aim(button) : Aim(byText("5级礼包")));
     }

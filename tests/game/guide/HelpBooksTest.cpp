@@ -28,10 +28,13 @@ TEST_F(HelpBooksTest, TheHelpPanelShowsWhatTheLevelAllowsEachTimeItOpens) {
         EXPECT_FALSE(screen.has(part)) << part;
     }
     // Each link opens the forging window over the panel.
+    // The forging window goes by itself each time; the player sees it go before tapping where it stood.
     player.tap("jianding");
     BuildController::getInstance().hideShownWindow();
+    advance(600);
     player.tap("qianghua");
     BuildController::getInstance().hideShownWindow();
+    advance(600);
     player.tap("helpPanel/closeBtn");
     EXPECT_FALSE(screen.has("helpPanel"));
 

@@ -101,6 +101,8 @@ TEST_F(MainPanel, EachButtonAsksForItsWindow) {
         player.tap(button);
         EXPECT_EQ(log.take(), std::vector{std::string(event)}) << button;
         PopManage::getInstance().removeAllContainer();
+        // The window went by itself over the button; the next tap comes once the player has seen it go.
+        advance(600);
     }
 }
 
@@ -208,6 +210,7 @@ TEST_F(MainPanel, PromptsComeAndGoWithTheirButtons) {
     player.tapText("点击进入VIP界面！");
     EXPECT_TRUE(screen.has("dailyTaskWindow/welfarePage/dailyvipRewardView"));
     DailyTaskController::getInstance().hideDailyTaskView();
+    advance(600); // The hub went by itself under the pointer; the player sees it go before the next tap.
 
     toggleBar();
     hud().mallViewOpenGuide();
@@ -217,6 +220,7 @@ TEST_F(MainPanel, PromptsComeAndGoWithTheirButtons) {
     player.tap("Checkvip");
     EXPECT_TRUE(screen.has("dailyTaskWindow/welfarePage/dailyRewardView"));
     DailyTaskController::getInstance().hideDailyTaskView();
+    advance(600);
     player.tap("UI_pkAutoBtn");
     hud().removeShowTF();
     EXPECT_FALSE(screen.has("guideArrow"));

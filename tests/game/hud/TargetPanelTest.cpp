@@ -108,6 +108,7 @@ TEST_F(TargetPanel, EachEntryAsksItsFeature) {
         choose(label);
         EXPECT_EQ(log.take(), std::vector{std::string(event)}) << label;
         PopManage::getInstance().removeAllContainer();
+        advance(600); // What the entry opened went by itself; the player sees it go before the next tap.
     }
     ownRole().isDart = 8;
     choose("跟随");
@@ -308,6 +309,18 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
         advance(1000);
         EXPECT_GE(server.count(12001), 1)
             << "a tap on the map where the menu was walks the role, at " << size.width;
+        // A hand is slower than a script: the click comes nearly half a second after the menu went, and still
+        // reaches nobody.
+        openAgain();
+        advance(4900);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << size.width;
+        advance(500);
+        ASSERT_FALSE(screen.has<CustomDownMenu>()) << size.width;
+        server.clear();
+        player.jumpAndClick(spot);
+        advance(1000);
+        EXPECT_EQ(server.count(12001), 0)
+            << "the role walked under the menu that had gone 0.4 s before, at " << size.width;
     }
     for (const WindowSize size : sizes) {
         deviceWindow.resize(size);

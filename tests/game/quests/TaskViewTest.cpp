@@ -79,6 +79,7 @@ TEST_F(TaskViewTest, LinksAndFlyShoesWork) {
     player.tap("flyShoes");
     server.expectNone(30090);
     screen.get<PopContainer>("stoneNotice")->close();
+    advance(600); // The notice went by itself; the player sees it go before tapping where it stood.
 
     role.zp1_vipLevel = 1;
     pushRole();

@@ -271,6 +271,7 @@ TEST_F(CharacterWindowTest, TheFightValueWindowBreaksTheValueDownAndLeadsOn) {
     player.tap("jump16");
     EXPECT_THAT(workshop.all, ElementsAre(5));
     BuildController::getInstance().hideShownWindow();
+    advance(600); // The workshop went by itself; the player sees it go before tapping where it stood.
 
     player.tap(screen.findAll<FightValueSubTitleItem>().back());
     advance(300);
