@@ -80,6 +80,7 @@
 #include "game/leisure/records.hpp"
 #include "game/mail/events.hpp"
 #include "game/map/FindVo.hpp"
+#include "game/map/MapManager.hpp"
 #include "game/map/SceneCamera.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -1660,7 +1661,7 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
     advance(1900);
     expectOnStage(screen.get("lootFlight"));
 
-    standin::moveToScene(role, kRidge, TilePoint{27, 41});
+    standin::moveToScene(role, kRidge, TilePoint{20, 41});
     ASSERT_TRUE(advanceUntil([&] { return screen.has<DeadedView>(); }));
     look("death");
 }
@@ -3139,6 +3140,67 @@ TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
                 ADD_FAILURE() << describe(*part) << ": " << describe(covering);
             }
         }
+    }
+}
+
+/// The walk to the ridge's boss (每日目标 › BOSS › 前往) ends where the role fights him, and from whichever
+/// side of his lair the role comes, its figure and name stand clear of the HUD, the online present's icon
+/// and its 领取 among them.
+TEST_P(WindowPlacement, TheRoleFightsTheRidgesBossClearOfTheHud) {
+    constexpr int kRidgeBoss = 10204;
+    // Strong enough to stand two of his fights.
+    role.record.e_hp = role.record.f_hp_lim = 90'000;
+    startAsVeteran(45);
+    role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 0});
+    player.tap("ChatAutoButton");
+    const std::vector<standin::Spawn>& spawns =
+        role.server.state<standin::World>().plan.scenes.at(kRidge).spawns;
+    const auto lair = std::ranges::find(spawns, kRidgeBoss, &standin::Spawn::monsterType);
+    ASSERT_NE(lair, spawns.end());
+    // From the ridge's arrival in the west, and from the path east of the lair.
+    for (const std::optional<TilePoint> from :
+         {std::optional<TilePoint>(), std::optional(lair->centre + TilePoint{lair->radius + 2, 0})}) {
+        SCOPED_TRACE(from ? "from the east" : "from the west");
+        standin::moveToScene(role, kRidge, from);
+        ASSERT_TRUE(advanceUntil([&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kRidge &&
+                   !screen.has<SceneLoading>() &&
+                   (!from || SceneManager::getInstance().roleTilePos() == *from);
+        }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        if (!from) {
+            raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kMonster,
+                                                  .sceneId = kRidge,
+                                                  .npcId = kRidgeBoss,
+                                                  .x = lair->centre.x,
+                                                  .y = lair->centre.y});
+        } else {
+            // The player taps him.
+            for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+                if (monster && monster->monsterVo->typeId == kRidgeBoss) {
+                    Scene::getInstance().roleAttackMonsterID(id);
+                }
+            }
+        }
+        const auto fighting = [] {
+            const Ref<Monster> monster = Scene::getInstance().clickTarget().as<Monster>();
+            const Ref<korivan::Player> own = Scene::getInstance().role();
+            return monster && own &&
+                   (monster->stageBounds().center() - own->stageBounds().center()).length() < 150;
+        };
+        ASSERT_TRUE(advanceUntil(fighting, 40'000)) << "the walk never reaches the boss";
+        ASSERT_TRUE(screen.has("onlinePresentsIcon"));
+        advance(2500);
+        look(from ? "ridge-boss-fight-from-the-east" : "ridge-boss-fight");
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+        Scene::getInstance().cancelClickTarget();
+        MapManager::getInstance().cancelAutoPath();
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(SampleWorld, AHerbIsGatheredWhenItsBarHasRun) {
 
 TEST_F(SampleWorld, TheBossKillsAndEachReliveWorks) {
     const auto awaitDeath = [&] { return advanceUntil([&] { return screen.has<DeadedView>(); }); };
-    goTo(102, {27, 41});
+    goTo(102, {20, 41});
     ASSERT_TRUE(awaitDeath());
     advance(1000);
     screen.shot("world_death");
