@@ -1,9 +1,13 @@
 #include "app/DeviceHooks.hpp"
 
 #include "core/BackgroundSoundController.hpp"
+#include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
 #include "display/events.hpp"
 #include "display/text/TextField.hpp"
+#include "game/hud/events.hpp"
+#include "game/hud/view/PhaseView.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/session/view/ExitAchieve.hpp"
 #include "game/session/view/ExitShow.hpp"
 #include "platform/DeviceWindow.hpp"
@@ -17,6 +21,23 @@ namespace korivan {
 namespace {
 
 constexpr double kBackgroundFrameRate = 6;
+
+/// Lets go of the player chosen in the world, and so of the frame that shows them. False when nobody is
+/// chosen.
+bool letTheChosenPlayerGo() {
+    const PhaseView* const frame = PhaseView::existing();
+    if (frame == nullptr || !frame->isShown() || frame->playID == 0) {
+        return false;
+    }
+    if (Scene* const scene = Scene::existing(); scene != nullptr && scene->clickTarget()) {
+        scene->cancelClickTarget();
+    }
+    // The frame may show someone whom the scene no longer holds as its target.
+    if (frame->isShown()) {
+        GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    }
+    return true;
+}
 
 } // namespace
 
@@ -64,7 +85,11 @@ void DeviceHooks::onEscape() {
             return;
         }
     }
-    if (!closeTopWindow() && !leftAField) {
+    if (closeTopWindow() || leftAField) {
+        return;
+    }
+    // A choice in the world is let go before the player is asked whether to leave it.
+    if (!letTheChosenPlayerGo()) {
         showExitDialog();
     }
 }

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/Player.hpp"
 #include "game/bag/events.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/dungeons/records.hpp"
@@ -11,19 +12,23 @@
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/guide/view/GrowUpView.hpp"
 #include "game/hud/events.hpp"
+#include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/SettingView.hpp"
 #include "game/role/view/EquipItem.hpp"
 #include "game/role/view/FigurePage1.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shell/tips/TipsCanvas.hpp"
 #include "game/workshop/events.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "harness/menu.hpp"
+#include "harness/sceneActors.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/navigation/CustomBtnMenu.hpp"
+#include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/Closable.hpp"
 #include "ui/windows/ExtendSprite.hpp"
 
@@ -230,6 +235,32 @@ TEST_F(EscapeOverBoards, FoldsTheOpenedChatAtTheFirstPressAfterALineWasSent) {
     advance(300);
     EXPECT_FALSE(screen.has("chatPanel/input")) << "the first Escape was spent on leaving the field";
     EXPECT_FALSE(screen.shows(kLeaveQuestion));
+}
+
+// The chosen player's frame stays under the role's until the choice is let go: Escape lets it go, after the
+// frame's menu in front of it, and asks to leave only with nothing chosen.
+TEST_F(EscapeOverBoards, LetsTheChosenPlayerGoBeforeAskingToLeave) {
+    constexpr int kOther = 7;
+    server.push(12003, playerAt(kOther, {14, 22}, "林月如"));
+    advance(2000);
+    player.tap(Scene::getInstance().getPlayerById(kOther));
+    ASSERT_TRUE(screen.has<PhaseView>());
+    player.tap(screen.get<PhaseView>()->getChildAt(0));
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    screen.shot("escape-chosen-player");
+
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<CustomDownMenu>());
+    EXPECT_TRUE(screen.has<PhaseView>()) << "the first Escape takes only the menu";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.has<PhaseView>());
+    EXPECT_FALSE(Scene::getInstance().clickTarget()) << "the choice goes with its frame";
+    EXPECT_FALSE(screen.shows(kLeaveQuestion)) << "the leave question came while a player was chosen";
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows(kLeaveQuestion));
 }
 
 /// A veteran in the city.
