@@ -1365,6 +1365,39 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
     look("teams-invitation-in-the-court");
 }
 
+/// The time left to the holders of 冥王之灵 stands with the damage list at the side, where the role
+/// standing in the middle of the court and its name keep clear of it.
+TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
+    startAsVeteran(37);
+    player.tap("ChatAutoButton");
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kGodEvilField);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    SCMD39105 damage{.a_base = 300};
+    for (const auto& [attack, name] : {std::pair{147, "剑无痕"}, {102, "慕容紫嫣"}, {51, "狂刀"}}) {
+        damage.b_list.push_back({.a_attack = attack, .b_name = name});
+    }
+    role.push(39105, damage);
+    role.push(39103, SCMD39103{.a_limitTime = 300, .b_allPlayerName = {"剑无痕"}});
+    advance(2500);
+    look("court-soul-time");
+    ASSERT_TRUE(screen.shows("后将获得冥王之灵的奖励"));
+    const Rect line = screen.get("godEvilSoulHolders/time")->stageBounds();
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+        const Rect box = part->stageBounds();
+        EXPECT_FALSE(line.intersects(box)) << fmt::format(
+            "the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+            line.x, line.y, line.right(), line.bottom(), describe(*part), box.x, box.y, box.right(),
+            box.bottom());
+    }
+    const Rect list = screen.get("attackOrderPanel")->stageBounds();
+    EXPECT_TRUE(line.x >= list.x - kOverhang && line.right() <= list.right() + kOverhang)
+        << "the time does not stand with the damage list";
+}
+
 TEST_P(WindowPlacement, Shops) {
     startAsVeteran();
     raise(EventName::SHOW_UI_MALL, std::nullopt);

@@ -66,8 +66,10 @@ constexpr double kCounterBottom = 150;
 /// The least room between the counter and the damage list.
 constexpr double kCounterGap = 8;
 constexpr double kHolderWidth = 70;
-// Wide enough for the whole line of the remaining time at the label's size.
-constexpr double kTimeWidth = 220;
+/// The remaining time stands under the damage list, as wide as it: in the box's own lengths, the list
+/// begins this far right of the box and ends this far below it.
+constexpr double kTimeX = kBoxRight - kPanelRight;
+constexpr double kTimeY = kPanelY + AttackOrderPanel::HEIGHT - kBoxY + 4;
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
 double onHud(double length) {
@@ -178,13 +180,15 @@ void GodEvilFightingController::build() {
                                     .wrap = true,
                                     .name = "holders"});
     spiritLimitTimeText->setSelectable(false);
+    // Not over the holders' names, which stand near the middle of the screen where the role stands, but
+    // with the damage list at the side.
     spiritTimeText_ = addLabel(*spiritSprite, "",
-                               {.x = kHolderWidth - kTimeWidth,
-                                .y = -30,
-                                .width = kTimeWidth,
+                               {.x = kTimeX,
+                                .y = kTimeY,
+                                .width = kPanelRight,
                                 .size = 12,
                                 .color = 0xFFFF00,
-                                .align = TextAlign::Right,
+                                .align = TextAlign::Center,
                                 .name = "time"});
     AssetManagement::scaleDisPlay(*spiritSprite);
     spiritSprite->move(boxX(StageProxy::stageWidth()), onHud(kBoxY));
