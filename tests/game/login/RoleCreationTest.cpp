@@ -3,14 +3,18 @@
 #include "game/login/roleNames.hpp"
 #include "game/login/view/CreateRole.hpp"
 #include "game/login/view/LoginWait.hpp"
+#include "game/role/EquipmentVo.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/session/GameManager.hpp"
 #include "harness/startUp.hpp"
 #include "platform/Input.hpp"
 #include "platform/Random.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 
 #include <fmt/format.h>
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -176,6 +180,49 @@ TEST_F(VeteranCreation, TheFirstNewRolesTakeTheirOwnLevelsAndTheRestTheLast) {
     EXPECT_EQ(master.level(), 55);
     EXPECT_EQ(apprentice.level(), 40);
     EXPECT_EQ(another.level(), 40);
+}
+
+TEST_F(VeteranCreation, WearsTheBestPieceOfEachSlotThatItsLevelAdmitsAndKeepsOnlyTheOutgrownOnes) {
+    struct Case {
+        int level;
+        int career;
+        /// Of the career's weapons, 0 for the first one's.
+        int weapon;
+        std::vector<int> wornToo;
+        /// What the worn pieces add at least: the first weapon alone adds 240.
+        int fightValueAbove;
+    };
+    constexpr int kBlueSword = 11014;
+    constexpr int kIronSword = 11006;
+    const Case cases[] = {{45, 1, kBlueSword, {11141, 10111, 10114, 10201}, 2000},
+                          {45, 3, kBlueSword, {13141, 10111, 10114, 10201}, 2000},
+                          {12, 1, kIronSword, {11141, 10201}, 1000}};
+    for (const Case& grown : cases) {
+        SCOPED_TRACE(testing::Message() << grown.level << "/" << grown.career);
+        standIn.settings.veteranLevel = grown.level;
+        standin::Role& veteran =
+            addRole({.name = fmt::format("老手{}{}", grown.level, grown.career), .career = grown.career});
+        standIn.enter(veteran);
+        auto& inventory = veteran.state<standin::Inventory>();
+        std::set<int> worn;
+        for (const standin::ItemStack* piece : inventory.in(BagId::kWorn)) {
+            worn.insert(piece->typeId);
+        }
+        const standin::ItemStack* weapon = inventory.at(BagId::kWorn, EquipmentVo::kWeapon);
+        ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->typeId, grown.weapon + (grown.career - 1) * 1000);
+        for (const int piece : grown.wornToo) {
+            EXPECT_TRUE(worn.contains(piece)) << piece;
+        }
+        for (const standin::ItemStack* kept : inventory.in(BagId::kBackpack)) {
+            EXPECT_FALSE(worn.contains(kept->typeId)) << kept->typeId << " is worn and in the bag";
+        }
+        int score = 0;
+        for (const auto& value : veteran.record.zz1_fightingValueArr) {
+            score = value.a_type == FightValueModel::equipmentFightValue ? int{value.b_value} : score;
+        }
+        EXPECT_GT(score, grown.fightValueAbove) << "the worn pieces count in the fight value";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/role/EquipmentVo.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
 #include "game/workshop/records.hpp"
@@ -182,45 +183,53 @@ TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
     EXPECT_NE(idOf(kGoldBelt), 0);
 }
 
-/// A veteran of the sample world has old green pieces to decompose at once.
+/// A veteran of the sample world wears the green pieces of the wilds and the blue sword of its career, and
+/// has kept the blades of other careers that the wolves' leader drops to decompose at once.
 class VeteranDecompose : public BeforeStandIn {
 protected:
     VeteranDecompose() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
+    void openDecomposing() {
+        enterWorld(*this, veteran);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+        advance(300);
+    }
     standin::Role& veteran;
 };
 
-TEST_F(VeteranDecompose, TheGreenPiecesAreListedAndTheOneKeyAddTakesThem) {
-    enterWorld(*this, veteran);
-    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+TEST_F(VeteranDecompose, ThePiecesItWearsAreNotOffered) {
+    openDecomposing();
+    player.tapText("绿色");
     advance(300);
-    EXPECT_FALSE(screen.shows("没有合适的物品"));
+    EXPECT_TRUE(screen.shows("没有合适的物品"))
+        << "the green pieces are worn, the green sword below the level";
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 2U);
-    EXPECT_TRUE(screen.showsExactly("100%"));
-    player.tap("decomposePanel/btnSynthesis");
-    advance(500);
-    EXPECT_TRUE(screen.shows("分解成功"));
-    EXPECT_EQ(standin::countItems(veteran, 21500), 4);
+    EXPECT_TRUE(screen.shows("没有可添加的装备"));
+    EXPECT_TRUE(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().empty());
 }
 
-TEST_F(VeteranDecompose, TheBlueSwordOfTheCareerIsListedUnderBlueAndDecomposes) {
-    const int sword = kBlueSword + (veteran.record.m_career - 1) * 1000;
-    enterWorld(*this, veteran);
-    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
-    advance(300);
+TEST_F(VeteranDecompose, TheBladeOfAnotherCareerIsListedUnderBlueAndDecomposes) {
+    ASSERT_EQ(veteran.record.m_career, 1);
+    constexpr int kDaggers = 12014;
+    const standin::ItemStack* sword =
+        veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->typeId, kBlueSword);
+    openDecomposing();
     player.tapText("蓝色");
     advance(300);
     EXPECT_FALSE(screen.shows("没有合适的物品"));
     player.tap("decomposePanel/colourChooser").tapText("蓝");
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 3U)
-        << "green and blue";
+    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 1U);
+    EXPECT_TRUE(screen.showsExactly("100%"));
     player.tap("decomposePanel/btnSynthesis");
     advance(500);
     EXPECT_TRUE(screen.shows("分解成功"));
-    EXPECT_EQ(standin::countItems(veteran, sword), 0);
+    EXPECT_EQ(standin::countItems(veteran, kDaggers), 0);
+    EXPECT_NE(veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon), nullptr)
+        << "the worn sword stays";
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace korivan::standin {
 namespace {
@@ -306,6 +308,31 @@ void applyAttributes(SCMD13001& record, const GoodsBasic& basic, int sign) {
     addFightValue(record, FightValueModel::equipmentFightValue, sign * scoreOf(basic));
 }
 
+/// Of the slots that a piece may go into, the second when only the first is taken, else the first.
+int slotFor(Inventory& inventory, const GoodsBasic& basic) {
+    const std::vector<int> slots = slotsFor(basic);
+    return inventory.at(BagId::kWorn, slots.back()) == nullptr &&
+                   inventory.at(BagId::kWorn, slots.front()) != nullptr
+               ? slots.back()
+               : slots.front();
+}
+
+/// Puts a backpack piece into the slot and counts what it adds to the record; the piece worn there before
+/// goes to the piece's cell and is returned.
+ItemStack* putOn(Role& role, ItemStack& piece, int slot) {
+    Inventory& inventory = role.state<Inventory>();
+    applyAttributes(role.record, *role.server.files.goods(piece.typeId), 1);
+    ItemStack* old = inventory.at(BagId::kWorn, slot);
+    if (old != nullptr) {
+        old->bag = BagId::kBackpack;
+        old->cell = piece.cell;
+        applyAttributes(role.record, *role.server.files.goods(old->typeId), -1);
+    }
+    piece.bag = BagId::kWorn;
+    piece.cell = slot;
+    return old;
+}
+
 /// Those who see the role walk at the pace that its pieces now give it.
 void tellTheNewPace(const Role& role, int oldSpeed) {
     const SCMD13001& record = role.record;
@@ -319,11 +346,10 @@ void wearItem(Request& request, const CCMD15030& wear) {
     constexpr int kWrongLevel = 7;
     constexpr int kWrongCareer = 8;
     constexpr int kWrongSex = 9;
-    SCMD13001& record = request.role.record;
+    const SCMD13001& record = request.role.record;
     NamedItem item(request.role, wear.a_id);
     const GoodsBasic& basic = *item.basic;
-    const std::vector<int> slots = slotsFor(basic);
-    item.refuseIf(slots.empty(), kNotAllowed);
+    item.refuseIf(slotsFor(basic).empty(), kNotAllowed);
     item.refuseIf(basic.level > record.j_level, kWrongLevel);
     item.refuseIf(basic.career != 0 && basic.career != record.m_career, kWrongCareer);
     item.refuseIf(basic.sex != 0 && basic.sex != record.i_sex, kWrongSex);
@@ -334,20 +360,11 @@ void wearItem(Request& request, const CCMD15030& wear) {
     }
 
     const int oldSpeed = record.z6_speed;
-    const int slot = item.inventory.at(BagId::kWorn, slots.back()) == nullptr &&
-                             item.inventory.at(BagId::kWorn, slots.front()) != nullptr
-                         ? slots.back()
-                         : slots.front();
-    applyAttributes(record, basic, 1);
-    if (ItemStack* old = item.inventory.at(BagId::kWorn, slot)) {
-        old->bag = BagId::kBackpack;
-        reply.e_oldSit = old->cell = item.stack->cell;
+    if (const ItemStack* old = putOn(request.role, *item.stack, slotFor(item.inventory, basic))) {
+        reply.e_oldSit = old->cell;
         reply.c_oldID = old->id;
         reply.d_oldType = old->typeId;
-        applyAttributes(record, *request.server.files.goods(old->typeId), -1);
     }
-    item.stack->bag = BagId::kWorn;
-    item.stack->cell = slot;
     request.reply(reply);
     request.server.announce(EquipmentChanged{request.role});
     countWornGems(request.role);
@@ -432,4 +449,49 @@ const Feature kBag("bag", [](Handlers& handlers) {
 });
 
 } // namespace
+
+void wearTheBest(Role& role) {
+    const SCMD13001& record = role.record;
+    Inventory& inventory = role.state<Inventory>();
+    // The better piece has the higher level, then the finer colour, then the greater score.
+    const auto rank = [&](const ItemStack& stack) {
+        const GoodsBasic& basic = *role.server.files.goods(stack.typeId);
+        return std::tuple(basic.level, basic.color, scoreOf(basic));
+    };
+    std::vector<ItemStack*> pieces;
+    for (ItemStack* stack : inventory.in(BagId::kBackpack)) {
+        const GoodsBasic& basic = *role.server.files.goods(stack->typeId);
+        const std::vector<int> slots = slotsFor(basic);
+        const bool mayWear = !slots.empty() && slots.front() <= EquipmentVo::kSecondRing &&
+                             basic.level <= record.j_level &&
+                             (basic.career == 0 || basic.career == record.m_career) &&
+                             (basic.sex == 0 || basic.sex == record.i_sex);
+        if (mayWear) {
+            pieces.push_back(stack);
+        }
+    }
+    std::ranges::stable_sort(pieces,
+                             [&](const ItemStack* a, const ItemStack* b) { return rank(*a) > rank(*b); });
+    for (ItemStack* piece : pieces) {
+        // The slot that is free, else the one whose piece is worst.
+        std::optional<int> chosen;
+        for (const int slot : slotsFor(*role.server.files.goods(piece->typeId))) {
+            const ItemStack* worn = inventory.at(BagId::kWorn, slot);
+            if (worn == nullptr) {
+                chosen = slot;
+                break;
+            }
+            if (rank(*worn) < rank(*piece) &&
+                (!chosen || rank(*worn) < rank(*inventory.at(BagId::kWorn, *chosen)))) {
+                chosen = slot;
+            }
+        }
+        if (chosen) {
+            putOn(role, *piece, *chosen);
+        }
+    }
+    countWornGems(role);
+    countWornSuits(role);
+}
+
 } // namespace korivan::standin

@@ -108,6 +108,10 @@ int spiritForLevel(int level);
 /// The most spirit power a weapon holds.
 inline constexpr int kMaxWeaponSpirit = 10000;
 
+/// Puts on, in each slot of the weapon, the armour, the ornaments and the rings, the best piece of the
+/// backpack that the role may wear, where it is better than the one worn there, and counts what they add to
+/// the record. Tells nobody.
+void wearTheBest(Role& role);
 /// Brings the record's health, mana, attack and defence in line with what the gems in the worn pieces add,
 /// and tells nobody; true if they changed.
 bool countWornGems(Role& role);

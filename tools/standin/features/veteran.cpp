@@ -29,11 +29,13 @@ constexpr int kTreasureLevel = 65;
 constexpr int kTreasureSavedGold = 2000;
 /// Enough for the dearest of the later costs that one player pays alone: a proposal (518720) and a divorce.
 constexpr int kSavedCopper = 700'000;
-/// Green pieces from the wilds and a blue sword of the role's career, old enough to be decomposed in the
-/// workshop.
-constexpr int kWornOutPieces[] = {10111, 10114};
+/// Green pieces from the wilds and a blue sword of the role's career, worn once the role has them.
+constexpr int kWildsPieces[] = {10111, 10114, 10115};
 constexpr int kFirstBlueSword = 11014;
 constexpr int kCareers = 5;
+/// The blades that the wolves' leader drops. Those of other careers are kept for the workshop, where they are
+/// old enough to be decomposed.
+constexpr int kWolfLeadersBlades[] = {11014, 12014};
 /// Enough to wash a new treasure and learn a treasure skill's first level.
 constexpr int kSavedSpirit = 200'000;
 constexpr int kSavedCultivation = 5'000;
@@ -112,12 +114,22 @@ void makeAVeteran(Role& role, int level) {
     role.record.z1_jin =
         std::max(role.record.z1_jin, level >= kTreasureLevel ? kTreasureSavedGold : kSavedGold);
     role.record.z3_tong = std::max(role.record.z3_tong, kSavedCopper);
-    for (const int piece : kWornOutPieces) {
+    for (const int piece : kWildsPieces) {
         giveItems(role, piece);
     }
     giveItems(role, kRations, kSavedRations);
-    giveItems(role,
-              kFirstBlueSword + (std::clamp(static_cast<int>(role.record.m_career), 1, kCareers) - 1) * 1000);
+    const int ownBlade =
+        kFirstBlueSword + (std::clamp(static_cast<int>(role.record.m_career), 1, kCareers) - 1) * 1000;
+    giveItems(role, ownBlade);
+    wearTheBest(role);
+    // Rested after its last fight.
+    role.record.e_hp = role.record.f_hp_lim;
+    role.record.g_mp = role.record.h_mp_lim;
+    for (const int blade : kWolfLeadersBlades) {
+        if (blade != ownBlade) {
+            giveItems(role, blade);
+        }
+    }
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
     role.record.zh_xiuwei = std::max(role.record.zh_xiuwei, kSavedCultivation);
     role.record.a_mapId = kCity;

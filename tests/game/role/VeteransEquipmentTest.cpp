@@ -1,0 +1,52 @@
+// What a role made at a level wears, against the stand-in: the character window, the bag and the fight value.
+#include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
+#include "game/hud/view/ButtomView.hpp"
+#include "game/items/GoodsInfo.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/role/EquipmentVo.hpp"
+#include "game/role/FightValueModel.hpp"
+#include "game/role/events.hpp"
+#include "game/role/view/EquipItem.hpp"
+#include "game/role/view/FigurePage1.hpp"
+#include "harness/WithStandIn.hpp"
+#include "standin/features/inventory.hpp"
+#include "ui/widgets/CustomNumber.hpp"
+
+namespace korivan::test {
+namespace {
+
+class VeteransEquipment : public BeforeStandIn {
+protected:
+    VeteransEquipment() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+TEST_F(VeteransEquipment, TheBestPiecesAreWornInTheCharacterWindowOnceAndCountInTheFightValue) {
+    enterWorld(*this, veteran);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
+    settle();
+    screen.shot("veteran-character-window");
+    struct Slot {
+        int slot;
+        int typeId;
+    };
+    const Slot worn[] = {{EquipmentVo::kWeapon, 11014},  {EquipmentVo::kClothes, 11141},
+                         {EquipmentVo::kBracers, 10111}, {EquipmentVo::kShoes, 10114},
+                         {EquipmentVo::kBelt, 10115},    {EquipmentVo::kFirstRing, 10201}};
+    const FigurePage1& page = *screen.get<FigurePage1>();
+    for (const Slot& each : worn) {
+        const Ref<EquipItem> icon = page.itemAt(each.slot);
+        ASSERT_TRUE(icon && icon->info) << each.slot;
+        EXPECT_EQ(icon->info->typeId, each.typeId) << each.slot;
+        EXPECT_FALSE(GoodsListManage::getInstance().getGoodsByType(each.typeId))
+            << each.typeId << " also in the bag";
+    }
+
+    const FightValueModel& fightValue = FightValueModel::getInstance();
+    EXPECT_GT(fightValue.getSubAttributeById(FightValueModel::equipmentFightValue), 2000);
+    EXPECT_EQ(ButtomView::getInstance().fightValueTxt->number(), fightValue.getColligateFightValue());
+}
+
+} // namespace
+} // namespace korivan::test
