@@ -237,6 +237,8 @@ protected:
     void expectTheSquaresNpcsInSight(const std::string& shot,
                                      const std::vector<std::string>& neighbours = {});
     void expectInSightForTheThirdToLogIn(const std::string& shot);
+    HeadlessClient& weddedInTheHall(bool everyActivity);
+    void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -2183,7 +2185,52 @@ bool namesTouch(const korivan::Player& one, const korivan::Player& other) {
     return one.nameLayer->stageBounds().inflated(kApart, kApart).intersects(other.nameLayer->stageBounds());
 }
 
-TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
+/// 月老 and the door to the chamber in the banquet hall: both on the screen, 月老's figure and name and the
+/// door's name clear of the HUD and of the strip's icons, and not faded; the glow that rises from the door
+/// may pass behind them.
+void expectTheMatchmakerAndTheDoorInSight(const Screen& screen, std::vector<std::string>& found) {
+    constexpr int kChamber = 216;
+    std::vector<std::pair<std::string, Ref<DisplayObject>>> pieces;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo && npc->npcVo->typeId == MarryShow::kMatchmakerNpc) {
+            pieces.emplace_back("月老", npc);
+            pieces.emplace_back("月老's name", npc->nameLabel());
+        }
+    }
+    for (const Ref<Exit>& exit : screen.findAll<Exit>()) {
+        if (exit->id() == kChamber) {
+            pieces.emplace_back("the door to 洞房's name", exit->nameLabel());
+        }
+    }
+    if (pieces.size() != 3) {
+        found.emplace_back("月老 or the door to 洞房 is not in the hall");
+        return;
+    }
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const auto& [who, piece] : pieces) {
+        if (!piece->isShown() || stage.united(piece->stageBounds()) != stage) {
+            found.push_back(who + " is not wholly on the screen");
+            continue;
+        }
+        for (const Covering& covering : hudPartsOver(screen, piece)) {
+            found.push_back(who + ": " + describe(covering));
+        }
+        if (ActivityController::stripMeets(piece->stageBounds())) {
+            found.push_back(who + " meets an activity icon");
+        }
+        if (piece->stageBounds().intersects(screen.get("marryHallIcon")->stageBounds())) {
+            found.push_back(who + " lies under the hall's icon");
+        }
+        if (piece.as<TextField>() && piece->alpha() < 1) {
+            found.push_back(who + " fades");
+        }
+    }
+}
+
+/// The groom on this client and the bride on a second one, on a screen of the same size, wed and come into
+/// the banquet hall, every activity on their strips or those that a login announces.
+HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
+    withEveryActivity = everyActivity;
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     role.record.z3_tong = 600'000;
@@ -2191,13 +2238,15 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     // Her name is as long as a role's may be.
     standin::Role& bride = addRole({.name = "慕容灵儿月", .career = 3, .sex = 2});
     bride.record.j_level = 45;
-    // She plays on a screen of the same size, with every activity on her strip too.
+    // She plays on a screen of the same size, with the same strip.
     HeadlessClient& her = addClient();
     her.deviceWindow.resize(GetParam());
     enterWorld(her, bride);
-    announceEveryActivity(bride);
-    advance(3000);
-    closeWhatOpensByItself(her);
+    if (everyActivity) {
+        announceEveryActivity(bride);
+        advance(3000);
+        closeWhatOpensByItself(her);
+    }
     advance(2000);
     raise(EventName::SHOW_NPC_DIALOG, 21030);
     advance(300);
@@ -2216,67 +2265,96 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
         client->player.tap("marryButton");
         client->player.tap("enterMarryView/enterMarryButton");
     }
-    ASSERT_TRUE(
+    EXPECT_TRUE(
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; }));
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
         client->run([] { bus().dispatchEvent(EventName::GUILD_CHAT_SHOW_ICON); });
     }
+    return her;
+}
 
-    // The groom, the bride and their names, as each of them sees them at the first sight of each room, their
-    // names apart and clear of every icon, on either side.
-    const auto expectTheCoupleInSight = [&](const std::string& where) {
-        advance(kSlideMs);
-        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-            const std::string seer = client == &her ? "her" : "his";
-            client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, where, seer));
-            const std::vector<std::string> faults = client->run([&] {
-                std::vector<std::string> found;
-                std::vector<Ref<korivan::Player>> couple{Scene::getInstance().role()};
-                for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
-                    if (other != couple.front()) {
-                        couple.push_back(other);
-                    }
+/// The groom, the bride and their names, as each of them sees them at the first sight of each room, their
+/// names apart and clear of every icon, on either side. In the hall 月老 and the door to the chamber stand in
+/// sight with them, their figures and names clear of the HUD and of the strip.
+void WindowPlacement::expectTheCoupleInSight(HeadlessClient& her, const std::string& where) {
+    advance(kSlideMs);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        const std::string seer = client == &her ? "her" : "his";
+        client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, where, seer));
+        const std::vector<std::string> faults = client->run([&] {
+            std::vector<std::string> found;
+            std::vector<Ref<korivan::Player>> couple{Scene::getInstance().role()};
+            for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+                if (other != couple.front()) {
+                    couple.push_back(other);
                 }
-                const Rect hallIcon = client->screen.get("marryHallIcon")->stageBounds();
-                const Rect guildChat = client->screen.get("guildChatIcon")->stageBounds();
-                if (hallIcon.intersects(guildChat)) {
-                    found.emplace_back("the hall's icon lies on the guild chat's");
-                }
-                for (const Ref<korivan::Player>& actor : couple) {
-                    if (!actor->playerVo) {
-                        continue;
-                    }
-                    const std::string who = actor->playerVo->name();
-                    for (const Covering& covering : hudPartsOver(client->screen, actor)) {
-                        found.push_back(who + ": " + describe(covering));
-                    }
-                    for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
-                        if (part.intersects(hallIcon)) {
-                            found.push_back(who + " lies under the hall's icon");
-                        }
-                        if (part.intersects(guildChat)) {
-                            found.push_back(who + " lies under the guild chat's icon");
-                        }
-                        if (ActivityController::stripMeets(part)) {
-                            found.push_back(who + " lies under an activity icon");
-                        }
-                    }
-                }
-                if (couple.size() != 2) {
-                    found.emplace_back("the partner is not in sight");
-                } else if (namesTouch(*couple.front(), *couple.back())) {
-                    found.emplace_back("the couple's names touch");
-                } else if (couple.back()->nameLayer->alpha() < 1) {
-                    found.emplace_back("the partner's name fades under the icons");
-                }
-                return found;
-            });
-            for (const std::string& fault : faults) {
-                ADD_FAILURE() << where << ", as " << seer << " screen shows it: " << fault;
             }
+            const Rect hallIcon = client->screen.get("marryHallIcon")->stageBounds();
+            const Rect guildChat = client->screen.get("guildChatIcon")->stageBounds();
+            if (hallIcon.intersects(guildChat)) {
+                found.emplace_back("the hall's icon lies on the guild chat's");
+            }
+            for (const Ref<korivan::Player>& actor : couple) {
+                if (!actor->playerVo) {
+                    continue;
+                }
+                const std::string who = actor->playerVo->name();
+                for (const Covering& covering : hudPartsOver(client->screen, actor)) {
+                    found.push_back(who + ": " + describe(covering));
+                }
+                for (const Rect& part : {actor->stageBounds(), actor->nameLayer->stageBounds()}) {
+                    if (part.intersects(hallIcon)) {
+                        found.push_back(who + " lies under the hall's icon");
+                    }
+                    if (part.intersects(guildChat)) {
+                        found.push_back(who + " lies under the guild chat's icon");
+                    }
+                    if (ActivityController::stripMeets(part)) {
+                        found.push_back(who + " lies under an activity icon");
+                    }
+                }
+            }
+            if (baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall) {
+                expectTheMatchmakerAndTheDoorInSight(client->screen, found);
+            }
+            if (couple.size() != 2) {
+                found.emplace_back("the partner is not in sight");
+            } else if (namesTouch(*couple.front(), *couple.back())) {
+                found.emplace_back("the couple's names touch");
+            } else if (couple.back()->nameLayer->alpha() < 1) {
+                found.emplace_back("the partner's name fades under the icons");
+            }
+            return found;
+        });
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << where << ", as " << seer << " screen shows it: " << fault;
         }
-    };
-    expectTheCoupleInSight("wedding-hall-first-sight");
+    }
+}
+
+/// The strip of a login holds fewer icons, and larger, whose second line reaches further down and holds the
+/// couple lower on the screen.
+TEST_P(WindowPlacement, TheMatchmakerAndTheDoorStandInSightAsTheCoupleComesIntoTheHallWithTheStripOfALogin) {
+    HeadlessClient& her = weddedInTheHall(false);
+    advance(kSlideMs);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        const std::string seer = client == &her ? "her" : "his";
+        client->screen.shot(
+            fmt::format("placement-{}-wedding-hall-first-sight-at-login-{}", GetParam().width, seer));
+        const std::vector<std::string> faults = client->run([&] {
+            std::vector<std::string> found;
+            expectTheMatchmakerAndTheDoorInSight(client->screen, found);
+            return found;
+        });
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << "as " << seer << " screen shows it: " << fault;
+        }
+    }
+}
+
+TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
+    HeadlessClient& her = weddedInTheHall(true);
+    expectTheCoupleInSight(her, "wedding-hall-first-sight");
 
     // Once wed, the one who goes into the chamber takes the other along. Each has a private chat's head
     // beside the row of requests, where a player who was written to has it.
@@ -2430,11 +2508,11 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));
     // Until the flowers have rained the HUD stands aside for the show.
     advance(30'000);
-    expectTheCoupleInSight("wedding-chamber-first-sight");
+    expectTheCoupleInSight(her, "wedding-chamber-first-sight");
 }
 
-/// In the banquet hall 月老 and the door to the bridal chamber stand up the carpet. Once the role
-/// has walked up the carpet level with 月老, both are in sight and take a tap past the HUD, 月老 and his name
+/// In the banquet hall 月老 and the door to the bridal chamber stand beside where the couple come in. Once
+/// the role has walked up level with 月老, both are in sight and take a tap past the HUD, 月老 and his name
 /// clear of the HUD and of the strip's icons, and the door's name too: the glow that rises from the door may
 /// pass behind the strip's timers.
 TEST_P(WindowPlacement, TheMatchmakerAndTheChambersDoorStandClearOfTheIconsInTheWeddingHall) {

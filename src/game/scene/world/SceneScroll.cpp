@@ -1,6 +1,7 @@
 #include "game/scene/world/SceneScroll.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/IElement.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
@@ -14,6 +15,7 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/hudPieces.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,8 @@ constexpr double kLowestFeet = 0.75;
 constexpr double kGoneOn = 60;
 /// The steps by which the camera tries places aside for an NPC that the HUD would stand on.
 constexpr double kAsideStep = 10;
+/// Between the ceremony's lines at the top and the couple's names.
+constexpr double kBelowTheLines = 6;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -153,6 +157,16 @@ double SceneScroll::acrossForThePartner() const {
                 boxes.push_back(each->nameLayer->stageBounds());
             }
         }
+        // The name of the matchmaker who stands beside them as well, which reaches highest of him.
+        const auto& npcs = parts().actors->npcsByType();
+        if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+            matchmaker != npcs.end() && matchmaker->second && matchmaker->second->isOnStage()) {
+            const Rect name = matchmaker->second->nameLabel()->stageBounds();
+            if (std::abs(name.center().x - self.center().x) <= screenWidth / 2 &&
+                std::abs(name.bottom() - self.y) <= kNearAbove) {
+                boxes.push_back(name);
+            }
+        }
         double leftwards = 0;
         double rightwards = 0;
         double leftmost = std::numeric_limits<double>::infinity();
@@ -182,14 +196,19 @@ double SceneScroll::acrossForThePartner() const {
     return 0;
 }
 
-std::optional<Point> SceneScroll::focusOnTheCeremony() const {
+std::optional<Point> SceneScroll::focusOnTheCeremony() {
     const std::optional<std::pair<int, int>> couple = MarryShow::getInstance().coupleInSight();
     if (!couple) {
+        captionFloor_ = 0;
         return std::nullopt;
+    }
+    if (const BigMessage* const lines = BigMessage::existing()) {
+        captionFloor_ = std::max(captionFloor_, lines->drawnArea().bottom());
     }
     // The groom, the bride and the matchmaker who weds them, with their names and what they say.
     std::optional<Rect> together;
     double feet = -std::numeric_limits<double>::infinity();
+    double names = std::numeric_limits<double>::infinity();
     const auto take = [&together](const DisplayObject& actor) {
         if (actor.isOnStage()) {
             const Rect part = actor.stageBounds();
@@ -201,8 +220,9 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() const {
         if (found != scene().PlayerDic().end() && found->second) {
             take(*found->second);
             feet = std::max(feet, found->second->localToGlobal().y);
-            if (found->second->nameLayer) {
+            if (found->second->nameLayer && found->second->nameLayer->isOnStage()) {
                 take(*found->second->nameLayer);
+                names = std::min(names, found->second->nameLayer->stageBounds().y);
             }
         }
     }
@@ -219,6 +239,10 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() const {
     const Point shift = Point() - offset_ - displacement_;
     const Point middle = together->center() + shift;
     double top = middle.y - StageProxy::height() / 2;
+    // Their names below the lines that the ceremony shows at the top, which would run across them.
+    if (captionFloor_ > 0 && names != std::numeric_limits<double>::infinity()) {
+        top = std::min(top, names + shift.y - captionFloor_ - kBelowTheLines);
+    }
     if (const std::optional<Rect>& room = model().roleRoom(); room && !room->isEmpty()) {
         top = std::max(top, feet + shift.y - room->bottom());
     }

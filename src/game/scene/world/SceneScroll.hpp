@@ -37,7 +37,7 @@ private:
     /// The same for the role's spouse in the wedding's rooms.
     double acrossForThePartner() const;
     /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
-    std::optional<Point> focusOnTheCeremony() const;
+    std::optional<Point> focusOnTheCeremony();
     /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
     /// map's edge keeps them from the screen's middle and the icons at the top stand over them there.
     double upForTheNpc(Point goal) const;
@@ -52,6 +52,8 @@ private:
     /// The NPC chosen last, while the role stays where the walk to it ended.
     Weak<NPC> npc_;
     std::optional<Point> talkingAt_;
+    /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
+    double captionFloor_ = 0;
 };
 
 } // namespace korivan
