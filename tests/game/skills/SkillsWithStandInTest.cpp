@@ -2,6 +2,7 @@
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/events.hpp"
 #include "game/hud/ShortListManage.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/hud/view/ShortCutItem.hpp"
 #include "game/hud/view/ShortCutView.hpp"
 #include "game/role/FightValueModel.hpp"
@@ -9,9 +10,11 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "ui/widgets/CustomNumber.hpp"
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace korivan::test {
@@ -164,6 +167,37 @@ TEST_F(VeteransSkills, HaveTheirCareersSkillsAtTheLevelsTheirLevelAdmitsOnTheBar
         ASSERT_GE(hung.size(), 2U);
         EXPECT_EQ(hung[0], first);
         EXPECT_EQ(hung[1], first + 1);
+    }
+}
+
+TEST_F(VeteransSkills, HaveTheirPassivesAtTheLevelTheirLevelAdmitsCountedInTheirAttributesAndFightValue) {
+    // What a level of each of the twelve passive skills adds, attack and the rest together.
+    constexpr int kALevelOfEach = 4 + 3 + 30 + 10 + 2 + 2 + 1 + 3 * 5;
+    for (const int asked : {45, 12}) {
+        SCOPED_TRACE(asked);
+        standin::Role& veteran = veteranOf(asked);
+        // The village's story alone takes a role past 12.
+        const int level = veteran.level();
+        HeadlessClient& client = addPlayer(veteran);
+        advance(1000);
+        client.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
+        advance(300);
+        client.player.tap("skillWindow/1");
+        advance(300);
+        EXPECT_EQ(client.screen.textOf("__skillNameTxt"), "强攻");
+        EXPECT_EQ(client.screen.textOf("__isHightLevTxt"), std::to_string(level) + "级");
+        EXPECT_TRUE(client.screen.shows("当前技能：永久增加" + std::to_string(4 * level) + "点攻击"));
+        client.screen.shot("veteran-passives-" + std::to_string(level));
+        const auto [passives, total, shown] = client.run([] {
+            const FightValueModel& fightValue = FightValueModel::getInstance();
+            return std::tuple(fightValue.getSubAttributeById(FightValueModel::passivenessSkillFightValue),
+                              fightValue.getColligateFightValue(),
+                              ButtomView::getInstance().fightValueTxt->number());
+        });
+        EXPECT_EQ(passives, kALevelOfEach * level);
+        EXPECT_EQ(shown, total);
+        client.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
+        advance(300);
     }
 }
 

@@ -175,9 +175,8 @@ bool addToPassivesAttribute(SCMD13001& record, int index, int amount) {
 }
 
 /// A level of a passive skill of the first kind adds its `inc` to the attribute its name promises, for good,
-/// and as much to the role's fight value; the player is told at once, as the character window and the HUD
-/// show both.
-void countPassiveLevel(Role& role, int skillId) {
+/// and as much to the role's fight value; false for a skill that raises no attribute.
+bool addPassiveLevel(Role& role, int skillId) {
     constexpr int kFirstPassive = 25500;
     constexpr int kAttributeKind = 0;
     for (const Xml& item : passiveTable(role.server)["skill"].children()) {
@@ -187,9 +186,17 @@ void countPassiveLevel(Role& role, int skillId) {
         const int amount = static_cast<int>(std::lround(item.childNumber("inc")));
         if (addToPassivesAttribute(role.record, skillId - kFirstPassive, amount)) {
             addFightValue(role.record, FightValueModel::passivenessSkillFightValue, amount);
-            sendRecord(role);
+            return true;
         }
-        return;
+        return false;
+    }
+    return false;
+}
+
+/// The player is told at once, as the character window and the HUD show the attribute and the fight value.
+void countPassiveLevel(Role& role, int skillId) {
+    if (addPassiveLevel(role, skillId)) {
+        sendRecord(role);
     }
 }
 
@@ -289,6 +296,37 @@ void learnAsPlayedUpTo(const RoleMadeAtLevel& made) {
     }
 }
 
+/// How many levels of a passive or assist skill a role of `level` may have: the rows of the level table, in
+/// order, whose role level it has reached.
+int passiveLevelAdmitted(GameServer& server, int level) {
+    int admitted = 0;
+    for (const Xml& row : passiveTable(server)["levelValue"].children()) {
+        if (row.attrInt("level") > level) {
+            break;
+        }
+        ++admitted;
+    }
+    return admitted;
+}
+
+/// A role made at a level has raised each passive and assist skill as far as its level lets it, books, copper
+/// and cultivation paid along the road, each level adding what it promises.
+void raisePassivesAsPlayedUpTo(Role& role) {
+    const int admitted = passiveLevelAdmitted(role.server, role.level());
+    for (const Xml& item : passiveTable(role.server)["skill"].children()) {
+        const int id = item.childInt("id");
+        int& level = role.state<PassiveLevels>().byId[id];
+        if (level == 0 && admitted > 0) {
+            if (const int books = countItems(role, id); books > 0) {
+                takeItems(role, id, books);
+            }
+        }
+        for (; level < admitted; ++level) {
+            addPassiveLevel(role, id);
+        }
+    }
+}
+
 void greet(const RoleArrived& arrival) {
     if (std::exchange(arrival.role.state<Greeting>().isDue, false)) {
         sendActiveList(arrival.role);
@@ -321,7 +359,10 @@ const Feature kSkills("skills", [](Handlers& handlers) {
         entered.role.state<Greeting>() = {};
         handOutBooks(entered.role, false);
     });
-    handlers.hear<RoleMadeAtLevel>(learnAsPlayedUpTo);
+    handlers.hear<RoleMadeAtLevel>([](const RoleMadeAtLevel& made) {
+        learnAsPlayedUpTo(made);
+        raisePassivesAsPlayedUpTo(made.role);
+    });
     handlers.hear<RoleArrived>(greet);
     handlers.hear<MonsterKilled>(rewardKill);
     handlers.hear<ItemUsing>(readBook);
