@@ -10,6 +10,7 @@
 #include "harness/WithStandIn.hpp"
 #include "net/ReplyDispatcher.hpp"
 #include "net/send.hpp"
+#include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 #include "ui/events.hpp"
@@ -168,6 +169,25 @@ TEST_F(Befriending, AStrollerInSightTakesTheRequestAsHeTakesAnInvitation) {
     ASSERT_EQ(FriendModel::getInstance().friendList().size(), 1U);
     EXPECT_EQ(FriendModel::getInstance().friendList().front().name, name);
     EXPECT_EQ(FriendModel::getInstance().friendOnline, 1);
+}
+
+TEST_F(Befriending, AStrollerBefriendedStaysInTheListOnlineOnEveryMap) {
+    constexpr int kCity = 300;
+    advance(2000);
+    const auto& [id, bot] = *standin::zoneOf(role).bots.begin();
+    const std::string name = bot.record.j_name;
+    bus().dispatchEvent(EventName::FRIEND_ADD_FRIEND, {id, name, 1});
+    advance(500);
+    ASSERT_TRUE(screen.shows("成功加" + name + "为好友！"));
+
+    ASSERT_TRUE(standin::moveToScene(role, kCity));
+    advance(2000);
+    ASSERT_EQ(role.record.a_mapId, kCity);
+    bus().dispatchEvent(EventName::SHOW_UI_FRIEND, {});
+    advance(300);
+    EXPECT_TRUE(screen.within("friendPage").shows(name)) << "away from his map";
+    EXPECT_EQ(screen.textOf("friendPage/onlineCount"), "在线好友：1/1");
+    screen.shot("friend-stroller-elsewhere");
 }
 
 TEST_F(Befriending, OpenFriendListsFollowWhatTheOtherPlayerDoes) {

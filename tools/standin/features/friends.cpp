@@ -73,20 +73,21 @@ bool holds(const std::vector<int>& list, int id) {
     return std::ranges::find(list, id) != list.end();
 }
 
-/// A role, online or not, or a bot of the asker's zone.
+/// A role, online or not, or a player who strolls about the world, on whatever map.
 std::optional<SCMD12003> someone(Role& asker, int id) {
     if (const Role* role = asker.server.findRole(id)) {
         return playerRecordOf(*role);
     }
-    const auto& bots = zoneOf(asker).bots;
-    return bots.contains(id) ? std::optional(bots.at(id).record) : std::nullopt;
+    const Bot* bot = asker.server.state<World>().findBot(id);
+    return bot != nullptr ? std::optional(bot->record) : std::nullopt;
 }
 
+/// The strollers never leave the game.
 bool isOnline(Role& asker, int id) {
     if (const Role* role = asker.server.findRole(id)) {
         return role->isOnline();
     }
-    return zoneOf(asker).bots.contains(id);
+    return asker.server.state<World>().findBot(id) != nullptr;
 }
 
 SCMD14000 friendsOf(Role& role) {

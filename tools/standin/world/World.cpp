@@ -107,6 +107,15 @@ std::string World::crowdName(int number) {
     return fmt::format("过客{}", number);
 }
 
+const Bot* World::findBot(int id) const {
+    for (const auto& [sceneId, zone] : zones_) {
+        if (const auto found = zone.bots.find(id); found != zone.bots.end()) {
+            return &found->second;
+        }
+    }
+    return nullptr;
+}
+
 void World::addCrowd(Zone& zone) {
     for (int number = 1; number <= server_.settings.crowd; ++number) {
         zone.addBot(botRecord(crowdName(number), offeredCareer(static_cast<std::size_t>(number)),

@@ -22,6 +22,9 @@ public:
     std::vector<Zone*> watchedZones();
     /// Whether one of the players that stroll about the world bears the name.
     bool isBotName(std::string_view name) const;
+    /// The player of that id who strolls about one of the scenes started so far, wherever it is; null for
+    /// none.
+    const Bot* findBot(int id) const;
 
     const WorldPlan plan;
 
