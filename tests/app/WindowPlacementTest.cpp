@@ -3888,6 +3888,52 @@ TEST_P(WindowPlacement, TheSiegeField) {
     EXPECT_TRUE(player.canReach("onlinePresentsIcon"));
     player.tap("siegeRecordShow");
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
+
+    // The rage bar with 鼓舞 and the records keep off the skill buttons and the potions, the bottom bar
+    // folded or unfolded, where unfolded, with the buttons raised, they lay over them; the bar keeps off the
+    // chat's lines at its first size too.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    const auto lines = [] {
+        const Ref<ChatSystem> chat = ChatController::getInstance().chatSystem();
+        const Rect area = chat->firstSizeArea();
+        const Point from = chat->localToGlobal(area.topLeft());
+        const Point to = chat->localToGlobal({area.right(), area.bottom()});
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    const std::map<std::string, Ref<DisplayObject>> panels{
+        {"encourageSkillBar", screen.get("encourageSkillBar")},
+        {"siegeRecordView", screen.get("siegeRecordView")}};
+    const Ref<DisplayObject> records = panels.at("siegeRecordView");
+    for (const bool raised : {true, false}) {
+        player.tap(raised ? "barHandle" : "UI_people");
+        advance(kSlideMs);
+        look(raised ? "siege-field-bar-raised" : "siege-field-bar-folded");
+        const std::string how = raised ? " with the bottom bar unfolded" : "";
+        const Rect bar = panels.at("encourageSkillBar")->stageBounds();
+        // Unfolded, the records stand aside to their button; folded, they are back.
+        EXPECT_EQ(records->isShown(), !raised);
+        for (const auto& [name, shown] : panels) {
+            if (!shown->isShown()) {
+                continue;
+            }
+            const Rect panel = shown->stageBounds();
+            for (int slot = 1; slot <= ShortCutView::kSlotsOnPage; ++slot) {
+                const Ref<DisplayObject> shortcut = screen.find(fmt::format("__short_{}", slot));
+                if (shortcut && shortcut->isShown() && shortcut->stageBounds().intersects(panel)) {
+                    const Rect button = shortcut->stageBounds();
+                    ADD_FAILURE() << fmt::format(
+                        "{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) covers __short_{} at ({:.0f}, {:.0f}) to "
+                        "({:.0f}, {:.0f}){}",
+                        name, panel.x, panel.y, panel.right(), panel.bottom(), slot, button.x, button.y,
+                        button.right(), button.bottom(), how);
+                }
+            }
+        }
+        EXPECT_FALSE(bar.intersects(lines())) << "the rage bar lies on the chat's lines" << how;
+        EXPECT_FALSE(records->isShown() && bar.intersects(records->stageBounds()))
+            << "the rage bar meets the records" << how;
+    }
 }
 
 TEST_P(WindowPlacement, TheStoryDungeon) {

@@ -15,6 +15,8 @@
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/RoleController.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/events.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
@@ -52,6 +54,7 @@ constexpr int kHostBuff = 20;
 constexpr TilePoint kStatueTile{33, 71};
 constexpr double kSkillBarRight = 350;
 constexpr double kSkillBarBottom = 120;
+constexpr double kAboveTheBar = 2;
 /// Right of the quest tracker's title, which the pillar's icon at (25, 110) covered, and below the buffs.
 constexpr Point kDragonTowerAt{180, 110};
 
@@ -60,17 +63,26 @@ double onHud(double length) {
     return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
 }
 
-// The records and the skill bar stand left of the column of skill buttons down the right edge, which both
-// covered, the records below the gift icons and the mentoring hint at the top right, and the bar clear of
-// the potion slots under it, 120 above the foot of the screen rather than 115.
-void placeSkillBar(DisplayObject& bar) {
-    bar.move(StageProxy::width() - panelRoom::rightColumnWidth() - onHud(kSkillBarRight),
-             StageProxy::height() - onHud(kSkillBarBottom));
+/// How far the chat, and the skill buttons and the potions with it, stand raised by the bottom bar.
+double barRise() {
+    const NotificationsManager* tray = NotificationsManager::existing();
+    return tray != nullptr ? tray->chatRise() : 0;
 }
 
-void placeRecords(DisplayObject& records) {
+// The records and the skill bar stand left of the column of skill buttons down the right edge, which both
+// covered, the records below the gift icons and the mentoring hint at the top right, and the bar clear of
+// the potion slots under it, 120 above the foot of the screen rather than 115; it rises with them when the
+// bottom bar unfolds.
+void placeSkillBar(DisplayObject& bar) {
+    bar.move(StageProxy::width() - panelRoom::rightColumnWidth() - onHud(kSkillBarRight),
+             StageProxy::height() - onHud(kSkillBarBottom) - barRise());
+}
+
+/// The records end just above the rage bar, which their foot covered.
+void placeRecords(SiegeBattleRecordView& records, const DisplayObject& bar) {
     records.move(StageProxy::width() - panelRoom::rightColumnWidth() - records.width(),
                  panelRoom::belowTopRightIcons());
+    records.endAbove(bar.y() - onHud(kAboveTheBar));
 }
 constexpr int kNotSignedUp = 11;
 constexpr int kTaxClaimed = 1;
@@ -143,6 +155,9 @@ void SiegeBattleController::init() {
     dispatcher.addEventListener(EventName::SIEGEBATTLE_EXIT, this, &SiegeBattleController::onExit);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &SiegeBattleController::onIntoScene);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, &SiegeBattleController::onScreenSize);
+    // The bar rises with the skill buttons as the bottom bar unfolds, where the records stand: they stand
+    // aside meanwhile.
+    dispatcher.addEventListener(EventName::CHAT_RISE_CHANGE, this, &SiegeBattleController::onScreenSize);
     dispatcher.addEventListener(EventName::GOTO_FARM, this, [this] { onFarm(false); });
     dispatcher.addEventListener(EventName::EXIT_FROM_FRAM, this, [this] { onFarm(true); });
 
@@ -362,10 +377,11 @@ void SiegeBattleController::enterSiege() {
     }
     SiegeBattleRecordView& records = recordView();
     if (!hud->contains(records_)) {
-        placeRecords(records);
+        placeRecords(records, bar);
         records.initTimerHandler();
         hud->addChild(records_);
         dispatcher.dispatchEvent(EventName::SIEGEBATTLE_SHOW_RECORDVIEW);
+        records.standAside(barRise() > 0);
     }
     if (!dragonTower_) {
         dragonTower_ = AssetManagement::scaleDisPlay(make<SiegeDragonTowerIcon>());
@@ -430,7 +446,8 @@ void SiegeBattleController::onScreenSize() {
         placeSkillBar(*skillBar_);
     }
     if (records_ && hud->contains(records_)) {
-        placeRecords(*records_);
+        placeRecords(*records_, skillBar());
+        records_->standAside(barRise() > 0);
     }
 }
 

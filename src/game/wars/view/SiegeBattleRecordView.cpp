@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kWidth = 245;
 constexpr double kHeight = 170;
+/// Where the list's last row ends.
+constexpr double kListFoot = 152;
 constexpr int kPollMs = 5000;
 constexpr double kShowButtonY = 205;
 constexpr double kShowButtonInset = 11;
@@ -49,7 +51,8 @@ protected:
 
 SiegeBattleRecordView::SiegeBattleRecordView() : poll_(this, &SiegeBattleRecordView::ask) {
     setName("siegeRecordView");
-    placeSymbol(*this, "TaskFollowBg", 0, 0, kWidth, kHeight)->setAlpha(0.5);
+    background_ = placeSymbol(*this, "TaskFollowBg", 0, 0, kWidth, kHeight);
+    background_->setAlpha(0.5);
     const Ref<DisplayObject> hide = placeSymbol(*this, "HideTaskButton");
     hide->setName("hide");
     hide->move(kWidth - hide->width(), 0);
@@ -154,7 +157,22 @@ void SiegeBattleRecordView::hidePanel() {
     ActivityController::keepClearOf(this, false);
 }
 
+void SiegeBattleRecordView::endAbove(double bottom) {
+    const double room = scaleY() > 0 ? (bottom - y()) / scaleY() : kHeight;
+    background_->setHeight(std::clamp(room, kListFoot, kHeight));
+}
+
+void SiegeBattleRecordView::standAside(bool aside) {
+    if (aside && visible()) {
+        hidePanel();
+        asideForTheBar_ = true;
+    } else if (!aside && asideForTheBar_) {
+        showPanel();
+    }
+}
+
 void SiegeBattleRecordView::showPanel() {
+    asideForTheBar_ = false;
     setVisible(true);
     showButton_->setVisible(false);
     coverPresentsCounter(isOnStage());

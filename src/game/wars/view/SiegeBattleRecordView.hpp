@@ -29,6 +29,12 @@ public:
     void disposeTimerHandler();
     /// A records reply; one for another tab than the one shown empties the list.
     void update(int type, const std::vector<SCMDBattleNode>& rows);
+    /// Steps aside to its show button while the bottom bar stands unfolded and the rage bar rises into its
+    /// place, and comes back when the bar folds, unless the player put it away.
+    void standAside(bool aside);
+    /// Its background ends above `bottom` on the stage, where the rage bar stands below it, as far as the
+    /// list's rows allow.
+    void endAbove(double bottom);
     void dispose() override;
 
     int currentIndex() const { return _currentIndex; }
@@ -41,12 +47,15 @@ private:
     void showPanel();
     void placeShowButton();
 
+    Ref<DisplayObject> background_;
     Ref<TabBar> tabs_;
     Ref<CustomTextfield> header_;
     Ref<CustomList> list_;
     Ref<Sprite> showButton_;
     std::vector<SiegeRecordVO> rows_;
     int _currentIndex = 0;
+    /// Put away for the bottom bar, not by the player.
+    bool asideForTheBar_ = false;
     Callback<> poll_;
 };
 
