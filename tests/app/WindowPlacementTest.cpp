@@ -3878,6 +3878,7 @@ TEST_P(WindowPlacement, TheGodEvilField) {
 }
 
 TEST_P(WindowPlacement, TheSiegeField) {
+    constexpr int kPillar = 80001;
     startOn(kSiegeField, 20, 50);
     advance(6000);
     look("siege-field");
@@ -3933,6 +3934,32 @@ TEST_P(WindowPlacement, TheSiegeField) {
         EXPECT_FALSE(bar.intersects(lines())) << "the rage bar lies on the chat's lines" << how;
         EXPECT_FALSE(records->isShown() && bar.intersects(records->stageBounds()))
             << "the rage bar meets the records" << how;
+    }
+
+    // The pillar's icon walks the role up to the pillar, where the pillar's name stands clear of the role's.
+    player.tap("dragonTowerIcon/art");
+    player.moveTo(Point(StageProxy::width() / 40, StageProxy::height() * 0.6));
+    ASSERT_TRUE(advanceUntil([] { return !Scene::getInstance().role()->isMoving(); }, 30'000));
+    advance(2000);
+    look("siege-field-at-the-pillar");
+    Ref<Monster> pillar;
+    for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+        if (monster->monsterVo && monster->monsterVo->typeId == kPillar) {
+            pillar = monster;
+        }
+    }
+    ASSERT_TRUE(pillar) << "the pillar is not in sight";
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const Rect pillarsName = pillar->nameLayer->stageBounds();
+    const Rect rolesName = own->nameLayer->stageBounds();
+    EXPECT_FALSE(pillarsName.intersects(rolesName)) << fmt::format(
+        "the pillar's name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the role's at ({:.0f}, {:.0f}) to "
+        "({:.0f}, {:.0f})",
+        pillarsName.x, pillarsName.y, pillarsName.right(), pillarsName.bottom(), rolesName.x, rolesName.y,
+        rolesName.right(), rolesName.bottom());
+    // Raised over the role's name, it may reach the strip's timers, under which it fades as names do.
+    for (const Covering& covering : hudPartsOver(screen, pillar->nameLayer)) {
+        EXPECT_LT(pillar->nameLayer->alpha(), 1) << "the pillar's name does not fade: " << describe(covering);
     }
 }
 

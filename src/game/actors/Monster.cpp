@@ -233,6 +233,28 @@ void Monster::layout() {
         stackLayer(*nameLayer, kGatherNameSink - getBodyHeight());
         stackLayer(*hpLayer, nameLayer->y() + kGatherBarSink);
     }
+    if (headLift_ != 0) {
+        for (const Ref<Sprite>& layer : {hpLayer, nameLayer, stateLayer, chatLayer}) {
+            layer->setY(layer->y() - headLift_);
+        }
+    }
+}
+
+void Monster::setHeadLift(double lift) {
+    if (lift != headLift_) {
+        headLift_ = lift;
+        layout();
+    }
+}
+
+Rect Monster::unliftedHeadBox() const {
+    Rect box;
+    for (const Ref<Sprite>& layer : {hpLayer, nameLayer}) {
+        if (layer->parent() == this && layer->visible()) {
+            box = box.united(layer->getBounds(*this));
+        }
+    }
+    return box.translated(0, headLift_);
 }
 
 void Monster::showDeath() {

@@ -48,6 +48,11 @@ public:
     void toHited() override;
     void moveComplete() override;
     void layout() override;
+    /// How far the name and the bar over it are raised, so that they clear a player's standing in front.
+    double headLift() const { return headLift_; }
+    void setHeadLift(double lift);
+    /// The bar and the name over the head, where they stand without a lift, in the actor's space.
+    Rect unliftedHeadBox() const;
 
     /// Whether it is gathered or captured, not fought. Any other monster ignores the three below.
     bool isCollectable() const { return monsterVo->isGatherTarget() || monsterVo->isCaptureTarget(); }
@@ -87,6 +92,7 @@ private:
     /// The gatherings needed in a row, and those done.
     int collectNum_ = 1;
     int collectNowNum_ = 0;
+    double headLift_ = 0;
     bool resLoaded_ = false;
     bool isDeathShown_ = false;
 };

@@ -134,7 +134,7 @@ void SceneStepper::cullObjects() {
         culling.passDrops();
     }
     if (isDue(Every::kNames)) {
-        staggerStandingNames(parts().actors->players(), role().get());
+        staggerStandingNames(parts().actors->players(), parts().actors->monsters(), role().get());
         culling.passNamesUnderTheHud();
     }
     if (isDue(Every::kStanding)) {

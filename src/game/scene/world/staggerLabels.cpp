@@ -1,5 +1,6 @@
 #include "game/scene/world/staggerLabels.hpp"
 
+#include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes) {
     return lifts;
 }
 
-void staggerStandingNames(const std::map<int, Ref<Player>>& players, const Player* own) {
+void staggerStandingNames(const std::map<int, Ref<Player>>& players,
+                          const std::map<int, Ref<Monster>>& monsters, const Player* own) {
     std::vector<Player*> standing;
     for (const auto& [id, player] : players) {
         if (player->isMoving() || !player->isShow || player->isHide()) {
@@ -56,6 +58,16 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players, const Playe
     const std::vector<double> lifts = staggerLabels(boxes);
     for (std::size_t index = 0; index < standing.size(); ++index) {
         standing[index]->setHeadLift(lifts[index]);
+        boxes[index].y -= lifts[index];
+    }
+    for (const auto& [id, monster] : monsters) {
+        if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {
+            monster->setHeadLift(0);
+            continue;
+        }
+        boxes.push_back(monster->unliftedHeadBox().translated(monster->x(), monster->y()));
+        monster->setHeadLift(staggerLabels(boxes).back());
+        boxes.pop_back();
     }
 }
 

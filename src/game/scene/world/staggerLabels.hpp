@@ -9,6 +9,7 @@
 
 namespace korivan {
 
+class Monster;
 class Player;
 
 /// The first box keeps its place; each later one goes up over every box before it that it would meet. The
@@ -17,7 +18,9 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes);
 
 /// Players who stand on one spot, as two bathers do when one hugs the other, show their names one over the
 /// other. The own role's name keeps its place, then the name lower on the screen. A walking player's name is
-/// not raised.
-void staggerStandingNames(const std::map<int, Ref<Player>>& players, const Player* own);
+/// not raised. A standing monster's name, as the siege's pillar's, goes up over the players' names it would
+/// meet, whose places it leaves as they are; monsters' names are not raised for one another.
+void staggerStandingNames(const std::map<int, Ref<Player>>& players,
+                          const std::map<int, Ref<Monster>>& monsters, const Player* own);
 
 } // namespace korivan
