@@ -744,7 +744,7 @@ TEST_P(WindowPlacement, EveryNpcMonsterAndPortalCanBeTappedFromBesideIt) {
         }
         return found;
     };
-    for (const int id : {300, 101, 102, 107, 214, 215, 780, 610, 105}) {
+    for (const int id : {300, 101, 102, 107, 214, 215, 780, 610, 105, 104, 106}) {
         const standin::ScenePlan& plan = world.scenes.at(id);
         SCOPED_TRACE(plan.name);
         std::vector<Target> targets;

@@ -14,6 +14,7 @@
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -437,6 +438,65 @@ TEST_F(DailyHubOfAVeteran, TheWheelScrollsTheLivenessListToItsLastRowAndBack) {
     advance(500);
     EXPECT_GE(topOf(rows.front()), topOf(list));
 }
+
+struct DailyQuestBand {
+    int level;
+    int sceneId;
+    const char* giver;
+    int giverType;
+    int questId;
+    const char* quest;
+};
+
+/// The bands above the ridge's, whose givers stood nowhere: 金牛岭 east of the pasture and the pasture
+/// itself.
+class DailyQuestOfAFarBand : public DailyHubOfAVeteran, public testing::WithParamInterface<DailyQuestBand> {
+protected:
+    DailyQuestOfAFarBand() {
+        role.record.j_level = GetParam().level;
+        role.record.l_exp_lim = 2'000'000'000;
+    }
+};
+
+// 日常任务 led a role from 55 to a giver whom the world lacked, and the day's quest could not be had.
+TEST_P(DailyQuestOfAFarBand, TheDailyQuestsRowLeadsToTheBandsGiverAndItsQuestIsHandedIn) {
+    const DailyQuestBand& band = GetParam();
+    enterWorld();
+    advance(2000);
+    livenessPage();
+    const auto rows = screen.findAll<DailyActivityInfoItem>();
+    const auto row =
+        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "日常任务"; });
+    ASSERT_NE(row, rows.end());
+    player.within(*row).tapText("前往");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 300'000));
+    EXPECT_EQ(SceneManager::getInstance().currentId, band.sceneId);
+    EXPECT_TRUE(screen.within("dialogView").shows(band.giver));
+    screen.shot(fmt::format("daily-quest-giver-{}", band.level));
+    player.within("dialogView").tapText(band.quest);
+    settle();
+    player.within("dialogView").tapText("接受任务");
+    settle();
+    ASSERT_TRUE(standin::hasReceivedQuest(role, band.questId));
+
+    standin::meetQuestTargets(role, band.questId);
+    const int copper = role.record.z3_tong;
+    const auto giver = SceneManager::getInstance().getNPCVoByTypeId(band.giverType);
+    ASSERT_TRUE(giver);
+    bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, giver->id);
+    settle();
+    player.within("dialogView").tapText(band.quest);
+    settle();
+    player.within("dialogView").tapText("完成任务");
+    settle();
+    EXPECT_FALSE(standin::hasReceivedQuest(role, band.questId));
+    EXPECT_GT(role.record.z3_tong, copper) << "the quest's copper";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWorld, DailyQuestOfAFarBand,
+                         testing::Values(DailyQuestBand{60, 104, "金牛岭守山人", 20245, 12004, "金岭驱牛"},
+                                         DailyQuestBand{65, 105, "牧野守将", 20304, 12005, "牧野镇兽"},
+                                         DailyQuestBand{72, 106, "玄冰殿主", 20352, 12006, "冰原猎狼"}));
 
 TEST_F(DailyHubOfAVeteran, TheDungeonsPageCountsEachDungeonsEntriesUpToItsLimitAndNoDuel) {
     enterWorld();

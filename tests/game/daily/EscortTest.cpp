@@ -241,10 +241,11 @@ TEST_F(EscortWithStandIn, EveryWayToTheEscortLeadsToTheHeadEscortWhereHeStands) 
 struct FarBand {
     int level;
     const char* quest;
+    int sceneId;
     const char* handInNpc;
 };
 
-/// The bands from 55 to 69, whose carts go over the ridge to 牧野.
+/// The bands from 55 to 69, whose carts go over the ridge to 牧野 and to 玄冰殿.
 class EscortOfAFarBand : public EscortWithStandIn, public testing::WithParamInterface<FarBand> {
 protected:
     EscortOfAFarBand() : EscortWithStandIn(GetParam().level) {}
@@ -258,17 +259,17 @@ TEST_P(EscortOfAFarBand, TheHeadEscortGivesTheBandsCartAndTheGuideWalksItToItsHa
     ASSERT_EQ(isDart(), 1);
     const int fee = before - copper();
     const int start = copper();
-    handIn(GetParam().quest, 105, GetParam().handInNpc);
+    handIn(GetParam().quest, GetParam().sceneId, GetParam().handInNpc);
     EXPECT_EQ(isDart(), 0);
     EXPECT_EQ(copper() - start, 3 * fee) << "the reward, twice the fee, and the fee back";
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWorld, EscortOfAFarBand,
-                         testing::Values(FarBand{55, "牧野运镖", "牧野镖站"},
-                                         FarBand{64, "牧野押重镖", "牧野老镖师"},
-                                         FarBand{69, "玄冰镖", "玄冰镖师"}));
+                         testing::Values(FarBand{55, "牧野运镖", 105, "牧野镖站"},
+                                         FarBand{64, "牧野押重镖", 105, "牧野老镖师"},
+                                         FarBand{69, "玄冰镖", 106, "玄冰镖师"}));
 
-/// A role of 45, whose band hands its cart in at the city's 镖局分号.
+/// A role of 45, whose band hands its cart in at 镖局分号 on 金牛岭.
 class EscortOfTheCityBand : public EscortWithStandIn {
 protected:
     EscortOfTheCityBand() : EscortWithStandIn(45) {}
@@ -309,7 +310,7 @@ TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToT
     EXPECT_EQ(standin::countItems(role, 28201), stones);
 
     const int start = copper();
-    handIn("城西运镖", 300, "镖局分号");
+    handIn("城西运镖", 104, "镖局分号");
     EXPECT_EQ(copper() - start, 25000 + 12500);
     EXPECT_EQ(isDart(), 0);
     bus().dispatchEvent(EventName::CHANGE_PK_MODE, PkMode::kPeace);
