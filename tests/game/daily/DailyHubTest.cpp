@@ -439,6 +439,22 @@ TEST_F(DailyHubOfAVeteran, TheWheelScrollsTheLivenessListToItsLastRowAndBack) {
     EXPECT_GE(topOf(rows.front()), topOf(list));
 }
 
+// The quiz's 前往 led to 传送仙官, who said nothing of it; it leads to 答题官, who tells how to take part.
+TEST_F(DailyHubOfAVeteran, TheQuizsRowLeadsToWhoTellsOfTheQuiz) {
+    enterWorld();
+    advance(2000);
+    livenessPage();
+    const auto rows = screen.findAll<DailyActivityInfoItem>();
+    const auto row =
+        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "每日答题"; });
+    ASSERT_NE(row, rows.end());
+    player.within(*row).tapText("前往");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
+    EXPECT_TRUE(screen.within("dialogView").shows("答题官"));
+    EXPECT_TRUE(screen.within("dialogView").shows("答题图标"));
+    screen.shot("daily-hub-quiz-teller");
+}
+
 struct DailyQuestBand {
     int level;
     int sceneId;
