@@ -119,7 +119,16 @@ public:
     /// The stage areas where the HUD's icons and words stand over the world: a name over a head that meets
     /// one fades, so that neither is lost in the other.
     const std::vector<Rect>& hudOverTheWorld() const { return hudOverTheWorld_; }
-    void setHudOverTheWorld(std::vector<Rect> areas) { hudOverTheWorld_ = std::move(areas); }
+    /// The same without the frame of what the role has chosen, which comes and goes with the choice: the
+    /// world stays where it is under it.
+    const std::vector<Rect>& lastingHudOverTheWorld() const { return lastingHudOverTheWorld_; }
+    void setHudOverTheWorld(std::vector<Rect> areas, std::optional<Rect> chosenFrame = std::nullopt) {
+        lastingHudOverTheWorld_ = areas;
+        if (chosenFrame) {
+            areas.push_back(*chosenFrame);
+        }
+        hudOverTheWorld_ = std::move(areas);
+    }
     /// Whether a scene pixel is on the screen or close to it.
     bool checkInScreen(double x, double y) const;
 
@@ -184,6 +193,7 @@ private:
     std::optional<Point> focusPos_;
     std::optional<Rect> roleRoom_;
     std::vector<Rect> hudOverTheWorld_;
+    std::vector<Rect> lastingHudOverTheWorld_;
     std::optional<CultivationZone> cultivationZone_;
     /// Unknown until the role's first position, which is therefore not announced.
     std::optional<bool> isInCultivationZone_;

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "core/KeyController.hpp"
 #include "display/Bitmap.hpp"
 #include "display/Shape.hpp"
 #include "display/SimpleButton.hpp"
@@ -13,6 +14,7 @@
 #include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/MapManager.hpp"
+#include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/scene/Scene.hpp"
@@ -495,6 +497,65 @@ TEST_P(FullestStrip, ARequestFliesInOverTheRowAndMeetsNoneOfItsIcons) {
         player.tap("UI_people");
         advance(600);
     }
+}
+
+// Choosing what stands a few steps above the role and in sight, a player by a tap on his figure or a monster
+// by the key that goes through those near, leaves the world where it stands, as letting it go does.
+TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItStands) {
+    SceneManager& scene = SceneManager::getInstance();
+    const TilePoint at = *scene.roleTilePos();
+    const auto other = make<PlayerBaseVo>();
+    other->id = 880003;
+    other->x = at.x - 1;
+    other->y = at.y - 3;
+    other->realm = other->career = 2;
+    other->setName("白鹿书生");
+    other->setLev(42);
+    other->setMaxHp(200);
+    other->setHp(200);
+    scene.addPlayer(other);
+    const auto wolf = make<MonsterVo>();
+    wolf->id = 880004;
+    wolf->bigType = 1;
+    wolf->typeId = wolf->resId = 900;
+    wolf->speed = 0;
+    wolf->x = at.x + 2;
+    wolf->y = at.y - 3;
+    wolf->setName("山狼");
+    wolf->setLev(30);
+    wolf->setMaxHp(100);
+    wolf->setHp(100);
+    scene.addMonster(wolf);
+    advance(2000);
+    Scene& world = Scene::getInstance();
+    const Ref<korivan::Player> standing = world.PlayerDic().at(other->id);
+    const Point camera{world.x(), world.y()};
+    const auto expectUnmoved = [&](const char* when) {
+        EXPECT_EQ((Point{world.x(), world.y()}), camera) << "the world moved " << when;
+    };
+    // His figure, below his name and clear of the HUD.
+    const Rect figure = standing->bodyLayer->stageBounds();
+    player.tap(Point{figure.center().x, figure.bottom() - figure.height / 4});
+    advance(300);
+    ASSERT_EQ(world.clickTarget(), standing) << "the tap did not choose 白鹿书生";
+    advance(2000);
+    screen.shot(fmt::format("hud-strip-player-above-chosen-{}", GetParam().width));
+    expectUnmoved("as the player above was chosen");
+    world.cancelClickTarget();
+    GameDispatcher::getInstance().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+    advance(2000);
+    expectUnmoved("as he was let go");
+    // The key goes through those near in turn, the player among them.
+    for (int press = 0; press < 4 && !(world.clickTarget() && world.clickTarget()->id() == wolf->id);
+         ++press) {
+        player.key(CustomKey::FINDMONSTERKEY);
+        advance(600);
+    }
+    ASSERT_TRUE(world.clickTarget() && world.clickTarget()->id() == wolf->id)
+        << "the key never chose the wolf";
+    advance(2000);
+    screen.shot(fmt::format("hud-strip-monster-above-chosen-{}", GetParam().width));
+    expectUnmoved("as the monster above was chosen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

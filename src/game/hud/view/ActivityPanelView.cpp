@@ -486,12 +486,13 @@ void ActivityPanelView::keepTheRoleClear() const {
     }
     // The chosen player's frame while it shows: the world stays where it was as a player is chosen or let go,
     // and the names under the frame fade as under the icons.
+    std::optional<Rect> chosenFrame;
     if (const PhaseView* chosen = PhaseView::existing(); chosen != nullptr && chosen->isShown()) {
         const Rect frame = chosen->place();
         const DisplayObjectContainer& holder = *chosen->parent();
         const Point corner = holder.localToGlobal({frame.x, frame.y});
         const Point far = holder.localToGlobal({frame.right(), frame.bottom()});
-        hud.push_back({corner.x, corner.y, far.x - corner.x, far.y - corner.y});
+        chosenFrame = Rect{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
     }
     const auto inside = [](const Rect& area, Point point) {
         return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();
@@ -526,7 +527,7 @@ void ActivityPanelView::keepTheRoleClear() const {
         });
     }
     scene->setRoleRoom(inside(room, rest) ? std::optional(room) : std::nullopt);
-    scene->setHudOverTheWorld(std::move(hud));
+    scene->setHudOverTheWorld(std::move(hud), chosenFrame);
 }
 
 void ActivityPanelView::watchCaptions() {

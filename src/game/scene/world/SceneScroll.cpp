@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/IElement.hpp"
+#include "game/actors/LiveThing.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
@@ -53,11 +54,12 @@ void SceneScroll::init() {
     bus().addWeakEventListener(EventName::SCREEN_QUAKE, this, &SceneScroll::screenQuake);
 }
 
-double SceneScroll::roomForTheTarget() const {
+double SceneScroll::roomForTheTarget(Point goal) const {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
     const IElement* const shown = chosen.get();
-    if (!own || shown == nullptr || !shown->isOnStage() || !model().roleRoom()) {
+    // A player chosen leaves the world where it stands, as his frame comes and goes.
+    if (!own || shown == nullptr || !shown->isOnStage() || !model().roleRoom() || chosen.as<Player>()) {
         return 0;
     }
     // What the role has chosen near it and faces above it: a monster it fights, an NPC it talks to.
@@ -66,6 +68,21 @@ double SceneScroll::roomForTheTarget() const {
     const double across = std::abs(target.center().x - self.center().x);
     const double up = self.bottom() - target.bottom();
     if (across > model().roleRoom()->width / 2 || up <= 0 || up > kNearAbove) {
+        return 0;
+    }
+    // Where its figure stands clear of the icons, the portrait and the presents once the easing is done, the
+    // world stays where it is as it is chosen: a name that meets them fades, as under the chosen one's frame.
+    // Only a figure that would stand up among them takes the role down the screen.
+    const Point shift = (Point() - goal) - offset_;
+    const auto underTheHud = [&](const Rect& piece) {
+        const Rect there{piece.x + shift.x, piece.y + shift.y, piece.width, piece.height};
+        return std::ranges::any_of(model().lastingHudOverTheWorld(),
+                                   [&there](const Rect& hud) { return hud.intersects(there); });
+    };
+    const Ref<LiveThing> alive = chosen.as<LiveThing>();
+    if (std::ranges::none_of(
+            drawnPieces(alive ? static_cast<const DisplayObject&>(*alive->bodyLayer) : *shown),
+            underTheHud)) {
         return 0;
     }
     return std::max(0.0, self.y - target.y);
@@ -300,9 +317,6 @@ void SceneScroll::step() {
         }
         return;
     }
-    // While the role faces what it chose above it, the camera eases the role down its room by as much, so
-    // that the HUD at the top leaves both in sight.
-    const double lowerBy = roomForTheTarget();
     // Beside an NPC it chose, the two stand either side of the screen's middle.
     double across = acrossForTheNpc();
     // In the wedding's rooms, beside the spouse, the same.
@@ -317,6 +331,9 @@ void SceneScroll::step() {
         atTheEdge = x < 0 || x > widest;
         wanted = model().keepRoleInRoom({std::clamp(x, 0.0, widest), stored->y});
     }
+    // While the role faces what it chose above it, the camera eases the role down its room by as much, so
+    // that the HUD at the top leaves both in sight.
+    const double lowerBy = roomForTheTarget(wanted);
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     if (atTheEdge) {
         goal.y -= std::trunc(upForTheNpc(goal));

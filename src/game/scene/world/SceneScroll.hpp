@@ -29,8 +29,10 @@ protected:
 
 private:
     void shake(Point displacement);
-    /// How much lower on the screen the role should stand for what it chose above it to clear the HUD.
-    double roomForTheTarget() const;
+    /// How much lower on the screen the role should stand for what it chose above it to clear the HUD, where
+    /// the screen at `goal` would show its figure among the icons at the top; 0 where it would stand clear,
+    /// and for a player.
+    double roomForTheTarget(Point goal) const;
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();

@@ -43,4 +43,10 @@ std::vector<Rect> drawnHudPieces() {
     return pieces;
 }
 
+std::vector<Rect> drawnPieces(const DisplayObject& branch) {
+    std::vector<Rect> pieces;
+    addDrawnPieces(branch, pieces);
+    return pieces;
+}
+
 } // namespace korivan

@@ -7,9 +7,14 @@
 
 namespace korivan {
 
+class DisplayObject;
+
 /// Each picture and each text with words that the HUD's layers show, on the stage: the presents, the bottom
 /// panel with the chat, the strip and the quest tracker, the guide's marks, and the tray with its cards and
 /// notices. A mask is not drawn and is left out.
 std::vector<Rect> drawnHudPieces();
+
+/// The same for one branch of the display, as an actor in the world with its figure and its name.
+std::vector<Rect> drawnPieces(const DisplayObject& branch);
 
 } // namespace korivan
