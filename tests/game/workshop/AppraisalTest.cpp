@@ -83,6 +83,26 @@ TEST_F(AppraisalWithStandIn, EachSuccessIdentifiesOnePropertyUntilNoneIsLeft) {
     EXPECT_TRUE(screen.shows("请选择装备！"));
 }
 
+TEST_F(AppraisalWithStandIn, GreenAndBluePiecesComeWithPropertiesToIdentify) {
+    constexpr int kBlueSword = 11014;
+    const std::pair<int, int> cases[] = {{SampleGoods::kWoodenSword, 0},
+                                         {SampleGoods::kIronSword, 1},
+                                         {SampleGoods::kRing, 1},
+                                         {kBlueSword, 2}};
+    for (const auto& [typeId, hidden] : cases) {
+        ASSERT_TRUE(standin::giveItems(role, typeId)) << typeId;
+        const standin::ItemStack& given = role.state<standin::Inventory>().stacks.back();
+        ASSERT_EQ(given.typeId, typeId);
+        EXPECT_EQ(std::ranges::count_if(given.properties,
+                                        [](const SCMDPropety& property) {
+                                            return property.a_propType == PropertyKind::kRandom &&
+                                                   property.c_isCheck == 0 && property.d_propValue > 0;
+                                        }),
+                  hidden)
+            << typeId;
+    }
+}
+
 class AppraisalTest : public InWorld {
 protected:
     void SetUp() override {

@@ -52,6 +52,28 @@ void describeCultivation(SCMD15000& detail, const GoodsBasic& basic, const ItemS
     detail.z7_nextMingzhong = detail.z8_finalMingzhong = basic.hit;
 }
 
+/// A green piece comes with one hidden property and a blue one with two, which the forging window's
+/// 鉴定 brings to light; better pieces show theirs from the start. They follow from the item's id, so that
+/// giving a piece leaves the server's dice to the drops and rolls that use them.
+std::vector<SCMDPropety> hiddenProperties(int id, const GoodsBasic& basic) {
+    constexpr int kProperties = 8;
+    constexpr int kSpread = 6;
+    std::vector<SCMDPropety> hidden;
+    if (basic.type != GoodTypes::EQUIPMENT || basic.subtype == GoodTypes::EQUIP_SUB_24 ||
+        basic.subtype == GoodTypes::kWeddingRing ||
+        (basic.color != GoodTypes::COLOR_GREEN && basic.color != GoodTypes::COLOR_BLUE)) {
+        return hidden;
+    }
+    for (int index = 0; index < basic.color; ++index) {
+        const int seed = id + index * 3;
+        hidden.push_back({.a_propType = PropertyKind::kRandom,
+                          .b_propID = static_cast<Int16>(1 + seed % kProperties),
+                          .c_isCheck = 0,
+                          .d_propValue = static_cast<Int16>(std::max(1, basic.level / 2) + seed % kSpread)});
+    }
+    return hidden;
+}
+
 } // namespace
 
 ItemStack* Inventory::find(int id) {
@@ -189,6 +211,7 @@ bool giveItems(Role& role, int typeId, int count, int bind) {
     while (count > 0) {
         inventory.stacks.push_back(
             {role.server.newId(), typeId, 0, bag, inventory.freeCells(bag).front(), bind});
+        inventory.stacks.back().properties = hiddenProperties(inventory.stacks.back().id, *basic);
         fill(inventory.stacks.back());
     }
     announceChanges(role, bag, changed);
