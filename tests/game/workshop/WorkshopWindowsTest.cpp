@@ -22,6 +22,7 @@
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomTextInput.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
 
@@ -266,7 +267,8 @@ TEST_F(WorkshopWindows, TheWindowsThatItsTabsOpenedCloseWithTheForgingWindow) {
             ASSERT_TRUE(gemsShown());
             player.tap("__btn_buildView");
         }
-        advance(400);
+        // Past the moment in which a tap where a window has gone by itself goes to nobody.
+        advance(PopManage::kReachMilliseconds + 100);
         EXPECT_FALSE(forgingShown()) << how;
         EXPECT_FALSE(screen.has("equipUpgradeWindow")) << how;
         EXPECT_FALSE(screen.has("equipComposeWindow")) << how;
