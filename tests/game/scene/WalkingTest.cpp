@@ -151,6 +151,31 @@ TEST_F(Walking, TheRoleWalksUpToAnNpcAndTalksOnArrival) {
     EXPECT_EQ(talks.count(), 1);
 }
 
+TEST_F(Walking, AWalkThatStopsShortOfAnNpcGoesOnPastAPortalThere) {
+    constexpr TilePoint kNpcTile{20, 22};
+    const std::optional<TileRoute> route = model().findPath(kStart, kNpcTile);
+    ASSERT_TRUE(route && route->size() > 4);
+    // The tile where the approach would stop, three steps short of the NPC.
+    const TilePoint shortOfNpc = (*route)[route->size() - 4];
+    addPortal(1, 1001, shortOfNpc);
+    addNpc(30, kNpcTile);
+    advance(500); // The portal's art arrives.
+    Heard exits(scene(), MapEvent::TRIGGER_EXIT);
+    Heard talks(scene(), MapEvent::TRIGGER_NPC);
+
+    scene().roleTalkToNPCID(30);
+    waitForRest();
+    EXPECT_EQ(talks.count(), 1);
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_EQ(server.count(12005), 0);
+    EXPECT_NE(roleTile(), shortOfNpc);
+
+    // A walk that goes to the portal itself still goes through it.
+    scene().roleToExitById(1001);
+    waitForRest();
+    EXPECT_EQ(exits.count(), 1);
+}
+
 TEST_F(Walking, TheTreasureIsDugOnArrival) {
     const auto treasure = make<Treasure>();
     treasure->move(TileUtil::centreOf({16, 22}));

@@ -108,7 +108,18 @@ std::optional<Point> RoleWalker::walkShortOf(TilePoint blocked, TilePoint start)
 }
 
 std::optional<Point> RoleWalker::walkRoute(TileRoute route, int stopDistance) {
-    route.resize(route.size() - std::min(route.size(), static_cast<std::size_t>(std::max(stopDistance, 0))));
+    const std::size_t whole = route.size();
+    std::size_t kept = whole - std::min(whole, static_cast<std::size_t>(std::max(stopDistance, 0)));
+    // A walk that stops short of what it goes to is not bound for a portal, and its end would take the role
+    // through one that lies there: it goes on past the portal, nearer to its goal.
+    std::size_t pastPortals = kept;
+    while (pastPortals > 0 && pastPortals < whole && standsOnPortal(route[pastPortals - 1])) {
+        ++pastPortals;
+    }
+    if (pastPortals > 0 && !standsOnPortal(route[pastPortals - 1])) {
+        kept = pastPortals;
+    }
+    route.resize(kept);
     if (route.empty()) {
         return std::nullopt;
     }
@@ -121,6 +132,10 @@ std::optional<Point> RoleWalker::walkRoute(TileRoute route, int stopDistance) {
     const Point end = nodes.back();
     role()->movePath(std::move(nodes));
     return end;
+}
+
+bool RoleWalker::standsOnPortal(TilePoint tile) const {
+    return parts().objects->getExitByPoint(TileUtil::centreOf(tile)) != nullptr;
 }
 
 void RoleWalker::roleMoveAndCancel(Point target, int stopDistance) {

@@ -46,6 +46,7 @@ public:
 private:
     std::optional<Point> walkShortOf(TilePoint blocked, TilePoint start);
     std::optional<Point> walkRoute(TileRoute route, int stopDistance);
+    [[nodiscard]] bool standsOnPortal(TilePoint tile) const;
     void onWalkComplete();
     Ref<Player> followedPlayer() const;
 
