@@ -17,7 +17,7 @@ constexpr int kBracers = 10102;
 constexpr int kRidge = 102;
 constexpr TilePoint kBanditCamp{10, 38};
 /// Where the ridge's boss waits.
-constexpr TilePoint kLair{21, 42};
+constexpr TilePoint kLair{23, 41};
 
 class Journey : public JourneyFixture {
 protected:
