@@ -3466,10 +3466,10 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderThe
 }
 
 TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim) {
-    // With a cart from 总镖头, the guide's link walks to 娲皇镖师 from the west, from the village's arrival
-    // and from the north: once his window is closed he stands in sight beside or below the role, neither
-    // under the role and its cart nor under the escort's icon, the chat's heads or the rest of the HUD, that
-    // a tap on him reaches him.
+    // With a cart from 总镖头, the guide's link walks to 娲皇镖师 from the west, from the village's arrival,
+    // from the north and from the south: once his window is closed he stands in sight beside, below or above
+    // the role, neither under the role nor under the escort's icon, the strip's timers, the chat's heads or
+    // the rest of the HUD, his name not faded, that a tap on him reaches him.
     constexpr int kVillage = 101;
     constexpr int kHeadEscort = 20202;
     constexpr int kMaster = 20922;
@@ -3491,7 +3491,8 @@ TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim)
     player.tapText("确定");
     advance(kSlideMs);
     ASSERT_TRUE(screen.has("dartIcon")) << "no cart";
-    for (const TilePoint from : {TilePoint{11, 31}, TilePoint{12, 22}, TilePoint{22, 26}}) {
+    for (const TilePoint from :
+         {TilePoint{11, 31}, TilePoint{12, 22}, TilePoint{22, 26}, TilePoint{16, 40}}) {
         SCOPED_TRACE(fmt::format("from ({}, {})", from.x, from.y));
         standin::moveToScene(role, kVillage, from);
         ASSERT_TRUE(advanceUntil([&] {
@@ -3519,10 +3520,12 @@ TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim)
                 ADD_FAILURE() << "娲皇镖师, " << describe(*part) << ": " << describe(covering);
             }
         }
-        // The role behind him, its feet higher, leaves him whole; in front it must not stand on him.
+        EXPECT_EQ(found->nameLabel()->alpha(), 1) << "his name fades under the HUD";
+        // The role behind him, its feet higher, leaves him whole; in front its figure must not stand on him.
+        // The cart rides over its head, where from the south it meets his feet.
         const Ref<korivan::Player> own = Scene::getInstance().role();
         const Rect him = found->stageBounds();
-        const Rect self = own->stageBounds();
+        const Rect self = own->bodyLayer->stageBounds();
         const Rect both = him.intersection(self);
         if (self.bottom() > him.bottom()) {
             EXPECT_LT(both.width * both.height, him.width * him.height / 4) << fmt::format(

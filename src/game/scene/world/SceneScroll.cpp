@@ -57,7 +57,9 @@ void SceneScroll::init() {
 double SceneScroll::roomForTheTarget(Point goal) const {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
-    const IElement* const shown = chosen.get();
+    // Once the walk to an NPC has let go of him, the role talks to him until it goes on.
+    const Ref<NPC> talking = chosen ? Ref<NPC>() : npc_.lock();
+    const IElement* const shown = chosen ? chosen.get() : talking.get();
     // A player chosen leaves the world where it stands, as his frame comes and goes.
     if (!own || shown == nullptr || !shown->isOnStage() || !model().roleRoom() || chosen.as<Player>()) {
         return 0;
@@ -79,13 +81,16 @@ double SceneScroll::roomForTheTarget(Point goal) const {
         return std::ranges::any_of(model().lastingHudOverTheWorld(),
                                    [&there](const Rect& hud) { return hud.intersects(there); });
     };
+    // The NPC the role has walked up to and talks to is there to be read: his name counts with his figure.
     const Ref<LiveThing> alive = chosen.as<LiveThing>();
     if (std::ranges::none_of(
             drawnPieces(alive ? static_cast<const DisplayObject&>(*alive->bodyLayer) : *shown),
             underTheHud)) {
         return 0;
     }
-    return std::max(0.0, self.y - target.y);
+    // The room keeps the role's name clear, not the cart that rides over it to the NPC it talks to.
+    const double top = talking && own->nameLayer->isOnStage() ? own->nameLayer->stageBounds().y : self.y;
+    return std::max(0.0, top - target.y);
 }
 
 double SceneScroll::acrossForTheNpc() {
@@ -122,12 +127,25 @@ double SceneScroll::acrossForTheNpc() {
     const double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
     // Where an icon or a head along the bottom, or another part of the HUD, would then stand on the NPC, the
     // two go aside from the middle by as little as leaves him clear, both still on the screen.
+    // His name, besides, keeps off the icons and words under which names fade.
     const std::vector<Rect> hud = drawnHudPieces();
+    const std::optional<Rect> name = shown->nameLabel() && shown->nameLabel()->isOnStage()
+                                         ? std::optional(shown->nameLabel()->stageBounds())
+                                         : std::nullopt;
     const auto clearAt = [&](double shift) {
         const Rect there{target.x - shift, target.y, target.width, target.height};
         const Rect role{self.x - shift, self.y, self.width, self.height};
+        const auto meets = [](const Rect& box) {
+            return [&box](const Rect& piece) { return piece.intersects(box); };
+        };
+        if (name) {
+            const Rect label{name->x - shift, name->y, name->width, name->height};
+            if (std::ranges::any_of(model().hudOverTheWorld(), meets(label))) {
+                return false;
+            }
+        }
         return there.x >= 0 && there.right() <= screenWidth && role.x >= 0 && role.right() <= screenWidth &&
-               std::ranges::none_of(hud, [&there](const Rect& piece) { return piece.intersects(there); });
+               std::ranges::none_of(hud, meets(there));
     };
     if (clearAt(across)) {
         return across;
@@ -331,8 +349,8 @@ void SceneScroll::step() {
         atTheEdge = x < 0 || x > widest;
         wanted = model().keepRoleInRoom({std::clamp(x, 0.0, widest), stored->y});
     }
-    // While the role faces what it chose above it, the camera eases the role down its room by as much, so
-    // that the HUD at the top leaves both in sight.
+    // While the role faces what it chose above it, or the NPC it talks to there, the camera eases the role
+    // down its room by as much, so that the HUD at the top leaves both in sight.
     const double lowerBy = roomForTheTarget(wanted);
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     if (atTheEdge) {
