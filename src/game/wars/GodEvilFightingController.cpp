@@ -181,14 +181,14 @@ void GodEvilFightingController::build() {
                                     .name = "holders"});
     spiritLimitTimeText->setSelectable(false);
     // Not over the holders' names, which stand near the middle of the screen where the role stands, but
-    // with the damage list at the side.
+    // with the damage list at the side, to its right, where the scrolling notices left of it never reach.
     spiritTimeText_ = addLabel(*spiritSprite, "",
                                {.x = kTimeX,
                                 .y = kTimeY,
                                 .width = kPanelRight,
                                 .size = 12,
                                 .color = 0xFFFF00,
-                                .align = TextAlign::Center,
+                                .align = TextAlign::Right,
                                 .name = "time"});
     AssetManagement::scaleDisPlay(*spiritSprite);
     spiritSprite->move(boxX(StageProxy::stageWidth()), onHud(kBoxY));
