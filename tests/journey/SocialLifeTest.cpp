@@ -271,6 +271,25 @@ private:
     int herShots_ = 0;
 };
 
+// The strip's countdowns of the battlefield's sign-up and of the double trade runs are the server's: a
+// player who comes in a quarter of a minute after another reads the same times at the same moment.
+TEST_F(SocialLife, TwoWhoComeInApartReadTheSameCountdownsOnTheStrip) {
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
+    growUp(role, {15, 33});
+    standin::Role& her = addRole({.name = kFriend, .career = 2, .sex = 2});
+    growUp(her, {16, 33});
+    enterWorld();
+    advance(14'000);
+    HeadlessClient& client = bringIn(her);
+    advance(3000);
+    for (const char* icon : {"battlefieldIcon", "runTradeIcon"}) {
+        ASSERT_TRUE(screen.has(icon)) << icon;
+        ASSERT_TRUE(client.screen.has(icon)) << icon;
+        EXPECT_EQ(screen.textOf(icon), client.screen.textOf(icon)) << icon;
+    }
+}
+
 TEST_F(SocialLife, TwoPlayersBefriendPartAndSendAnItemByMail) {
     HeadlessClient& her = comeInWithHer();
     befriend(her);

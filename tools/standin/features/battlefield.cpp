@@ -94,6 +94,13 @@ Battle& battleOf(GameServer& server) {
     return server.state<Battle>();
 }
 
+/// The sign-up rounds follow the server's clock, one after the other, so that every role is told the same
+/// round and reads the same time left, whenever it came in.
+std::int64_t endOfTheSignUpRound(const GameServer& server) {
+    constexpr std::int64_t kRoundMs = kSignUpSeconds * 1000LL;
+    return (server.now() / kRoundMs + 1) * kRoundMs;
+}
+
 void tellPhase(Role& role) {
     const Soldier& soldier = role.state<Soldier>();
     if (soldier.isDoneForToday || siteOf(role) == Site::kEvent) {
@@ -293,7 +300,7 @@ void openNextRounds(GameServer& server) {
     for (Role* role : server.onlineRoles()) {
         Soldier& soldier = role->state<Soldier>();
         if (soldier.isTold && soldier.state != kInside && server.now() >= soldier.signUpEndsAt) {
-            soldier.signUpEndsAt = server.now() + kSignUpSeconds * 1000LL;
+            soldier.signUpEndsAt = endOfTheSignUpRound(server);
             tellPhase(*role);
         }
     }
@@ -445,7 +452,7 @@ const Feature kBattlefield("battlefield", [](Handlers& handlers) {
         Soldier& soldier = arrived.role.state<Soldier>();
         if (arrived.role.server.settings.battlefield && !std::exchange(soldier.isTold, true)) {
             if (arrived.role.server.now() >= soldier.signUpEndsAt) {
-                soldier.signUpEndsAt = arrived.role.server.now() + kSignUpSeconds * 1000LL;
+                soldier.signUpEndsAt = endOfTheSignUpRound(arrived.role.server);
             }
             tellPhase(arrived.role);
         }

@@ -225,9 +225,12 @@ void tellOfEvents(Role& role) {
     if (const int left = springSecondsLeft(role.server); left > 0) {
         role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
     }
+    // The double trade runs are the server's, on its clock, one period after another: every role reads the
+    // same time left, whenever it came in.
     if (role.level() >= kSpringLevel) {
-        mine.doubleRewardsEnd = role.server.now() + kDoubleRewardSeconds * 1000LL;
-        role.push(30702, SCMD30702{.a_result = 1, .b_time = kDoubleRewardSeconds});
+        const int left = kDoubleRewardSeconds - role.server.seconds() % kDoubleRewardSeconds;
+        mine.doubleRewardsEnd = role.server.now() + left * 1000LL;
+        role.push(30702, SCMD30702{.a_result = 1, .b_time = left});
     }
 }
 
