@@ -217,6 +217,11 @@ TEST_F(TargetPanel, EscapeTakesTheMenuAwayWithoutAskingToLeave) {
     advance(300);
     EXPECT_FALSE(screen.has<CustomDownMenu>());
     EXPECT_FALSE(screen.shows("继续游戏")) << "one press took the menu away and asked to leave";
+    // The next press lets the chosen player go; only the one after asks to leave.
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.shows("继续游戏")) << "the press asked to leave with a player still chosen";
+    EXPECT_FALSE(screen.shows("林月如")) << "the chosen player stayed in the frame";
     player.key(KeyCode::ESCAPE);
     advance(300);
     EXPECT_TRUE(screen.shows("继续游戏"));
