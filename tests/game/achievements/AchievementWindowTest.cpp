@@ -12,11 +12,13 @@
 #include "game/role/ownRole.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/navigation/PagingListComponent.hpp"
 #include "ui/widgets/CustomList.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Loading.hpp"
+#include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
 #include <gmock/gmock.h>
@@ -277,6 +279,24 @@ TEST_F(AchievementWindowTest, ATitleTakenNoticeReplacesTheLastAndCanBeSilenced) 
     server.push(38015, SCMD38015{112});
     advance(2000);
     EXPECT_FALSE(screen.shows("易主"));
+}
+
+/// A strip that comes while a window stands over it, as an NPC's talk at the level-up that a hand-in brings,
+/// waits under the window, unseen, and has its five seconds in sight once the window has gone.
+TEST_F(AchievementWindowTest, AStripThatComesUnderAWindowHasItsFiveSecondsOnceTheWindowGoes) {
+    const auto talk = make<PopContainer>();
+    talk->setSize(StageProxy::width(), StageProxy::height());
+    talk->setIsPop(true);
+    server.push(38007, SCMD38007{112});
+    ASSERT_TRUE(screen.has("achievementFrame"));
+    advance(8000);
+    EXPECT_TRUE(screen.has("achievementFrame")) << "it went by unseen under the window";
+
+    talk->setIsPop(false);
+    advance(4000);
+    EXPECT_TRUE(screen.has("achievementFrame"));
+    advance(1500);
+    EXPECT_FALSE(screen.has("achievementFrame"));
 }
 
 TEST_F(AchievementWindowTest, ACompletionShowsItsStripAndRefreshesTheShownWindowOnly) {

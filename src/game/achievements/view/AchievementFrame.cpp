@@ -17,6 +17,8 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/Alert.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +65,9 @@ void AchievementFrame::setIsPop(bool shown) {
         // Under the windows, the dialogs and their questions, and under the chat that the player opened: the
         // card comes by itself, and must not take the tap meant for an answer or a button beneath it.
         LayerManager::msgLayer()->addChildAt(this, 0);
+        seenMs_ = 0;
         closeTimer_.cancel();
-        closeTimer_.start(kShownMs, {this, [this] { setIsPop(false); }});
+        closeTimer_.start(kLookMs, {this, &AchievementFrame::countTimeInSight});
     } else {
         closeTimer_.cancel();
         release();
@@ -73,6 +76,33 @@ void AchievementFrame::setIsPop(bool shown) {
         }
         id_ = 0;
     }
+}
+
+/// Lying under the windows, it would go by unseen under one that the player has open, such as an NPC's talk:
+/// its five seconds count only while nothing stands over it.
+void AchievementFrame::countTimeInSight() {
+    if (!isCovered()) {
+        seenMs_ += kLookMs;
+    }
+    if (seenMs_ >= kShownMs) {
+        setIsPop(false);
+    } else {
+        closeTimer_.start(kLookMs, {this, &AchievementFrame::countTimeInSight});
+    }
+}
+
+bool AchievementFrame::isCovered() const {
+    const Rect own = stageBounds();
+    for (const Ref<Sprite>& layer : {LayerManager::windowLayer(), LayerManager::topLayer()}) {
+        for (const Ref<DisplayObject>& child : layer->children()) {
+            // Windows and questions; a toast or a dungeon's timer that stands in the way does not count.
+            const bool isWindow = child.as<PopContainer>() || child.as<Alert>();
+            if (isWindow && child->isShown() && child->stageBounds().intersects(own)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 double AchievementFrame::restingY() const {

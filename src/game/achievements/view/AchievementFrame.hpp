@@ -14,6 +14,7 @@ class CustomTextfield;
 class AchievementFrame : public Sprite {
 public:
     static constexpr double kY = 380;
+    /// In sight.
     static constexpr double kShownMs = 5000;
 
     AchievementFrame();
@@ -32,6 +33,8 @@ private:
     double restingY() const;
     void release();
     void onTap();
+    void countTimeInSight();
+    bool isCovered() const;
 
     bool isPop_ = false;
     int id_ = 0;
@@ -41,6 +44,8 @@ private:
     Ref<CustomTextfield> goal_;
     Ref<CustomButton> titleBtn_;
     bool titleTapped_ = false;
+    static constexpr double kLookMs = 250;
+    double seenMs_ = 0;
     OneShot closeTimer_;
 };
 
