@@ -119,5 +119,20 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
         << "and so is the spirit power, as the player sees it";
 }
 
+// A member who comes in after a sign-up round ran out unanswered is told of the next one, counted down.
+TEST_F(GuildWarAgainstStandIn, AMemberComingInAfterALapsedSignUpSeesTheNextRoundCountedDown) {
+    leadAGuild();
+    ASSERT_TRUE(advanceUntil([&] {
+        closeOtherEvents();
+        return screen.has("battlegroundSignupView");
+    }));
+    advance(11 * 60 * 1000);
+    EXPECT_FALSE(screen.has("battlegroundIcon")) << "the round's icon goes when its time runs out";
+    HeadlessClient& again = addPlayer(role);
+    ASSERT_TRUE(again.advanceUntil([&] { return again.screen.has("battlegroundIcon"); }));
+    again.advance(1000);
+    EXPECT_TRUE(again.screen.within("battlegroundIcon").shows("09:5"));
+}
+
 } // namespace
 } // namespace korivan::test

@@ -450,12 +450,14 @@ const Feature kGuildWar("guildWar", [](Handlers& handlers) {
         }
         role.server.after(kAnnounceDelayMs, [&role] {
             War& war = warOf(role.server);
-            if (war.phase == Phase::kNone) {
+            // A round that ran out with no guild signed up is followed by the next one: the sample world
+            // does not wait for the next evening either.
+            if (war.phase == Phase::kNone || (war.phase == Phase::kSignUp && secondsLeft(role.server) == 0)) {
                 war.phase = Phase::kSignUp;
                 war.endsAt = role.server.seconds() + kSignUpSeconds;
             }
-            // Only a guild can sign up, so only its members hear of the sign-up.
-            if (war.phase != Phase::kStarted && guildOf(role)) {
+            // Only a guild can sign up, so only its members hear of the sign-up, and only while it is open.
+            if (war.phase == Phase::kSignUp && guildOf(role)) {
                 role.push(39029, SCMD39029{secondsLeft(role.server)});
             }
         });
