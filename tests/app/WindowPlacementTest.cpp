@@ -3539,7 +3539,8 @@ TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim)
 TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToThem) {
     // A link that walks the role to an NPC of the square ends with the two in sight, clear of the tracker and
     // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper
-    // end leaves below the role's left, stands clear of the row of requests above the chat too.
+    // end leaves below the role's left, stands clear of the row of requests above the chat too. 月老, come up
+    // to from the street below, stands with his name below the strip's second line.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
@@ -3548,7 +3549,10 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     const TilePoint arrival = role.server.state<standin::World>().plan.scenes.at(kCity).arrival;
     for (const auto& [type, who, from] : {std::tuple{kSpringKeeper, "马招弟", arrival},
                                           {kLeagueOfficer, "Korivan大会负责人", arrival},
-                                          {kTowerKeeper, "诛魔使者", TilePoint{18, 29}}}) {
+                                          {kTowerKeeper, "诛魔使者", TilePoint{18, 29}},
+                                          {MarryShow::kMatchmakerNpc, "月老", arrival},
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{16, 60}},
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 58}}}) {
         SCOPED_TRACE(who);
         standin::moveToScene(role, kCity, from);
         ASSERT_TRUE(advanceUntil([&] {
@@ -3562,7 +3566,7 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
             << who << "'s dialog never opens";
         player.tapText("告辞");
         advance(2000);
-        look(fmt::format("square-npc-walked-up-to-{}", type));
+        look(fmt::format("square-npc-walked-up-to-{}-from-{}-{}", type, from.x, from.y));
         Ref<NPC> found;
         for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
             if (npc->npcVo->typeId == type) {
