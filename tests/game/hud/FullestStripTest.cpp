@@ -268,7 +268,9 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
         const std::vector<Ref<DisplayObject>> found = screen.findByText(entry);
         ASSERT_EQ(found.size(), 1U) << entry;
         const Rect box = found.front()->stageBounds();
-        EXPECT_EQ(box.intersection(stage), box) << entry << " runs off the screen";
+        EXPECT_TRUE(box.x >= stage.x && box.y >= stage.y && box.right() <= stage.right() &&
+                    box.bottom() <= stage.bottom())
+            << entry << " runs off the screen";
         EXPECT_TRUE(player.canReach(found.front())) << entry;
     }
     screen.shot(fmt::format("hud-strip-target-menu-{}", GetParam().width));

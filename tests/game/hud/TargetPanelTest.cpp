@@ -1,5 +1,6 @@
 #include "HudFixture.hpp"
 #include "game/chat/events.hpp"
+#include "game/chat/records.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/guild/events.hpp"
@@ -19,7 +20,9 @@
 #include "harness/ground.hpp"
 #include "harness/sceneActors.hpp"
 #include "platform/Input.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -363,6 +366,54 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
                 advance(1000);
                 PopManage::getInstance().removeAllContainer();
                 bus().dispatchEvent(EventName::STOP_FLOW_MATE);
+            }
+        }
+    }
+}
+
+TEST_F(TargetPanel, EveryEntryTakesATapOnAnyPartOfItsButtonAtEverySize) {
+    addPlayer(kOtherId, "林月如");
+    // The chat's lines, a name in each that opens a menu of its own, lie under the lower entries.
+    for (int line = 0; line < 6; ++line) {
+        server.push(11010, SCMD11010{.a_id = 88,
+                                     .b_name = "逐风",
+                                     .c_career = 2,
+                                     .d_horde_id = 1,
+                                     .e_sex = 2,
+                                     .i_content = fmt::format("点我的名字就能私聊{}", line)});
+        advance(200);
+    }
+    const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+    for (const WindowSize size : sizes) {
+        deviceWindow.resize(size);
+        advance(500);
+        for (int index = 0; index < std::ssize(kEntries); ++index) {
+            // Near its top edge and near its bottom edge, where the chat's lines may lie beneath.
+            for (const double share : {0.15, 0.85}) {
+                const std::string where =
+                    fmt::format("{} at {}% of its height at {}", kEntries[index], share * 100, size.width);
+                select(kOtherId);
+                // Lowered, as under two lines of the strip's icons, the frame has no room for the menu below.
+                const Ref<PhaseView> frame = screen.get<PhaseView>();
+                frame->setY(frame->y() + frame->globalToLocal({0, StageProxy::height() * 0.2}).y -
+                            frame->globalToLocal({0, 0}).y);
+                player.tap(screen.get("__listBtn"));
+                advance(300);
+                const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+                const Rect button = menu->child(fmt::format("b_{}", index))->stageBounds();
+                Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
+                if (index == 0 && share < 0.5) {
+                    screen.shot(fmt::format("hud-target-menu-lowered-{}", size.width));
+                    const double chatTop = Instances::require<IStripFloor>().stripFloor();
+                    EXPECT_LE(menu->stageBounds().bottom(), chatTop + 0.5)
+                        << "the menu lies over the chat's lines at " << size.width;
+                }
+                player.tap(Point(button.x + button.width / 2, button.y + button.height * share));
+                advance(300);
+                EXPECT_EQ(chosen.take().size(), 1U) << where;
+                PopManage::getInstance().removeAllContainer();
+                bus().dispatchEvent(EventName::STOP_FLOW_MATE);
+                advance(600);
             }
         }
     }

@@ -29,6 +29,7 @@
 #include "ui/place.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace korivan {
 namespace {
@@ -134,7 +135,12 @@ Rect PhaseView::place() const {
 Point PhaseView::menuPlace() const {
     const Rect frame = skin_->matrix().transformRect(skin_->localBounds());
     const double top = globalToLocal({0, 0}).y;
-    const double bottom = globalToLocal({0, StageProxy::height()}).y;
+    // The chat's lines lie at the foot of the screen and take their own taps: the menu stands above them.
+    double floor = StageProxy::height();
+    if (const IStripFloor* chat = Instances::service<IStripFloor>()) {
+        floor = std::min(floor, chat->stripFloor());
+    }
+    const double bottom = std::floor(globalToLocal({0, floor}).y);
     if (frame.bottom() + menu_->height() <= bottom) {
         return {0, frame.bottom()};
     }
