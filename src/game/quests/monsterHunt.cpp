@@ -4,6 +4,7 @@
 #include "game/actors/Monster.hpp"
 #include "game/autofight/AutoMFController.hpp"
 #include "game/autofight/events.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
@@ -64,11 +65,18 @@ int getNearestMonsterId(const Scene& scene, int typeId) {
 
 void huntMonster(Scene& scene, const MonsterVo& sample) {
     const int chosen = getNearestMonsterId(scene, sample.typeId);
+    TaskDataModel& quests = TaskDataModel::getInstance();
     if (chosen == 0) {
+        // Every one of the kind in sight has fallen: the hunt waits for the next to come into sight.
+        if (!quests.findMonster()) {
+            quests.setFindMonster(FindVo{.type = FindVo::kMonster,
+                                         .sceneId = baseSceneId(SceneManager::getInstance().currentId),
+                                         .npcId = sample.typeId});
+        }
         return;
     }
     // Cleared first: an attack may bring the role to a stand, which would take the target up again.
-    TaskDataModel::getInstance().setFindMonster(std::nullopt);
+    quests.setFindMonster(std::nullopt);
     const bool isFought = !sample.isGatherTarget() && !sample.isCaptureTarget();
     if (isFought && ownRole().lev() >= kAutoFightLevel) {
         handToAutoFight(sample.typeId);

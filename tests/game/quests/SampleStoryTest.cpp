@@ -103,6 +103,27 @@ TEST_F(SampleStoryTest, FromLevelTwoARoleWalksFightsAndGathersThroughTheWholeSto
     EXPECT_EQ(role.sceneId(), 300);
 }
 
+// A role that killed the ridge's four foxes faster than they came back stood among the new ones at 4/12 under
+// 自动寻路中… until the player turned on 挂机: the hunt goes on with each fox that comes back into sight.
+TEST_F(SampleStoryTest, AStrongRoleHuntsTheFoxesOfItsQuestAsTheyComeBack) {
+    constexpr int kFoxes = 10017;
+    skipTo(kFoxes);
+    role.record.j_level = 19;
+    role.record.o0_maxAttack = role.record.o1_minAttack = 2000;
+    ASSERT_EQ(standin::acceptQuest(role, kFoxes), kQuestSuccess);
+    role.record.a_mapId = 102;
+    role.record.b_x = 24;
+    role.record.c_y = 16;
+    enterWorld();
+    const auto killed = [] {
+        const Ref<TaskVO> quest = TaskDataModel::getInstance().getReceivedTaskById(kFoxes);
+        return quest && !quest->taskTips.empty() ? quest->taskTips.front()->nowCount : 0;
+    };
+    ASSERT_TRUE(advanceUntil([&] { return killed() >= 4; }, 120'000)) << killed();
+    EXPECT_TRUE(advanceUntil([&] { return killed() >= 8; }, 120'000)) << "stood at " << killed();
+    screen.shot("quests-foxes-come-back");
+}
+
 TEST_F(SampleStoryTest, OneTapOnTheTrackerLeadsAcrossTwoScenesAndToTheOre) {
     skipTo(kAfterTheRoad);
     ASSERT_EQ(standin::acceptQuest(role, 11001), kQuestSuccess);

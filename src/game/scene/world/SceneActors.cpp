@@ -7,6 +7,8 @@
 #include "game/actors/Player.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/TaskController.hpp"
+#include "game/quests/TaskDataModel.hpp"
 #include "game/scene/events.hpp"
 #include "game/scene/hits/StateEffects.hpp"
 #include "game/scene/input/SceneTargets.hpp"
@@ -160,6 +162,20 @@ void SceneActors::addMonster(const Ref<MonsterVo>& record) {
     if (!isReplacement && countsMonsters(model())) {
         ++model().monsterNum;
     }
+    huntOnSight(*record);
+}
+
+/// A quest's hunt that found every monster of its kind dead stays stored while the role stands by; one of the
+/// kind coming back into sight is hunted, as one in sight would be when the role next comes to rest.
+void SceneActors::huntOnSight(const MonsterVo& record) {
+    const std::optional<FindVo>& quarry = TaskDataModel::getInstance().findMonster();
+    const Ref<Player> own = role();
+    if (!quarry || quarry->npcId != record.typeId || record.hp() <= 0 || !own ||
+        own->pose() != PoseState::STAND || parts().targets->clickTarget() || model().isAutoFight() ||
+        !TaskController::checkFindSceneId(quarry->sceneId, baseSceneId(model().currentId))) {
+        return;
+    }
+    TaskController::getInstance().roleMoveToElementId(quarry->npcId, quarry->type);
 }
 
 void SceneActors::removeMonster(int id) {

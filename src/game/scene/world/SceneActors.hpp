@@ -50,6 +50,7 @@ private:
     void addNPC(const Ref<NPCVo>& record);
     void removeNPC(int id);
     void addMonster(const Ref<MonsterVo>& record);
+    void huntOnSight(const MonsterVo& record);
     void removeMonster(int id);
     bool dropMonster(int id);
     void onPlayerDead(NoPayload, const EventFlow& flow);
