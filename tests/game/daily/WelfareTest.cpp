@@ -228,7 +228,8 @@ struct PackRoom {
 
 class FirstRechargePackRoom : public WelfareWithStandIn, public testing::WithParamInterface<PackRoom> {};
 
-// The pack's nine things need a cell each only where they do not join a stack of their own kind and binding.
+// The pack's nine things need a cell each only where they do not join a stack of their own kind and binding;
+// the pack's own cell, which it leaves as it opens, is one of them.
 TEST_P(FirstRechargePackRoom, ThePackOpensWhereItsThingsStackOntoTheBagsOrFitItsFreeCells) {
     constexpr int kPack = 31110;
     constexpr std::array kContents{28401, 28200, 28201, 24823, 24824, 24825, 24100, 28351, 28822};
@@ -263,7 +264,8 @@ TEST_P(FirstRechargePackRoom, ThePackOpensWhereItsThingsStackOntoTheBagsOrFitIts
 INSTANTIATE_TEST_SUITE_P(Bags, FirstRechargePackRoom,
                          testing::Values(PackRoom{"stacking", BindState::kBound, 1, true},
                                          PackRoom{"nine-free", std::nullopt, 9, true},
-                                         PackRoom{"eight-free", std::nullopt, 8, false},
+                                         PackRoom{"eight-free", std::nullopt, 8, true},
+                                         PackRoom{"seven-free", std::nullopt, 7, false},
                                          PackRoom{"unbound-stacks", BindState::kUnbound, 1, false}),
                          [](const testing::TestParamInfo<PackRoom>& info) {
                              std::string name = info.param.name;

@@ -416,7 +416,7 @@ void useItem(Request& request, const CCMD15050& use) {
     item.refuseIf(item.basic->level > request.role.level(), kLevelTooLow);
     if (!item.refusal) {
         std::optional<int> result;
-        request.server.announce(ItemUsing{request.role, *item.basic, use.b_num, result});
+        request.server.announce(ItemUsing{request.role, *item.basic, use.b_num, result, item.stack});
         item.refuseIf(result != kDone, result.value_or(kNotAllowed));
     }
     if (!item.refusal) {

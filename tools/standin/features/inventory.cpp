@@ -148,7 +148,7 @@ bool hasRoomFor(Role& role, int typeId, int count, int bind) {
     return count <= room;
 }
 
-bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items) {
+bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items, int freedCells) {
     // The room left in the stacks of each template and binding, and the free cells of each bag, as the items
     // take them in turn.
     std::map<std::pair<int, int>, int> stackRoom;
@@ -166,7 +166,8 @@ bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items) {
         const int bag = bagFor(*basic);
         const auto [cells, isNewBag] = cellsLeft.try_emplace(bag, 0);
         if (isNewBag) {
-            cells->second = static_cast<int>(role.state<Inventory>().freeCells(bag).size());
+            cells->second = static_cast<int>(role.state<Inventory>().freeCells(bag).size()) +
+                            (bag == BagId::kBackpack ? freedCells : 0);
         }
         const auto [room, isNewKind] = stackRoom.try_emplace({item.typeId, bind}, 0);
         if (isNewKind) {
@@ -185,6 +186,13 @@ bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items) {
         room->second += newCells * limit - rest;
     }
     return true;
+}
+
+void vacateCell(Role& role, ItemStack& stack) {
+    SCMDGoodsList gone = listEntryOf(stack);
+    gone.d_number = 0;
+    announceChanges(role, stack.bag, {gone});
+    stack.cell = 0;
 }
 
 bool giveItems(Role& role, int typeId, int count, int bind) {

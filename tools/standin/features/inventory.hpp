@@ -71,6 +71,8 @@ struct ItemUsing {
     const GoodsBasic& basic;
     int count;
     std::optional<int>& result;
+    /// What is used, in its cell until the use is done.
+    ItemStack* stack = nullptr;
 };
 
 // These tell the player, and change nothing when they return false. Quest items lie in the task bag, all
@@ -87,7 +89,10 @@ struct ItemGrant {
 
 /// Whether all of them fit at once: what joins a stack that the bag holds takes no cell, and what comes first
 /// takes cells and stack room from what follows. Tells nothing.
-bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items);
+bool hasRoomForAll(Role& role, const std::vector<ItemGrant>& items, int freedCells = 0);
+/// A stack that a use takes whole leaves its cell before the use is done, so that what it opens into may take
+/// it; the client hears it go first. The use then lowers it as usual.
+void vacateCell(Role& role, ItemStack& stack);
 bool giveItems(Role& role, int typeId, int count = 1, int bind = BindState::kUnbound);
 bool takeItems(Role& role, int typeId, int count = 1);
 void giveCopper(Role& role, int amount, bool bound = false);

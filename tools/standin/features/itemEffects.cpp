@@ -175,14 +175,20 @@ int openFashionPack(Role& role, int count) {
     return giveItems(role, fashion, count, BindState::kBound) ? kDone : kNoRoom;
 }
 
-int openLoginBox(Role& role, const LoginBox& box, int count) {
+int openLoginBox(Role& role, const LoginBox& box, int count, ItemStack* pack) {
     constexpr int kNoRoom = 19;
     std::vector<ItemGrant> items;
     for (const auto& [typeId, number] : box.items) {
         items.push_back({.typeId = typeId, .count = number * count, .bind = BindState::kBound});
     }
-    if (!hasRoomForAll(role, items)) {
+    // The last packs of a stack, opened, leave their cell to what they hold where nothing else has room.
+    const bool leavesItsCell = !hasRoomForAll(role, items) && pack != nullptr && pack->count == count &&
+                               pack->bag == BagId::kBackpack;
+    if (!hasRoomForAll(role, items, leavesItsCell ? 1 : 0)) {
         return kNoRoom;
+    }
+    if (leavesItsCell) {
+        vacateCell(role, *pack);
     }
     for (const auto& [typeId, number] : box.items) {
         giveItems(role, typeId, number * count, BindState::kBound);
@@ -221,10 +227,10 @@ void applyEffect(const ItemUsing& use) {
         use.result = becomeVip(use.role, *card);
     } else if (const auto* box = std::ranges::find(kLoginBoxes, typeId, &LoginBox::typeId);
                box != std::end(kLoginBoxes)) {
-        use.result = openLoginBox(use.role, *box, use.count);
+        use.result = openLoginBox(use.role, *box, use.count, use.stack);
     } else if (const auto* reward = std::ranges::find(kRewardBoxes, typeId, &LoginBox::typeId);
                reward != std::end(kRewardBoxes)) {
-        use.result = openLoginBox(use.role, *reward, use.count);
+        use.result = openLoginBox(use.role, *reward, use.count, use.stack);
     } else if (const auto* lucky = std::ranges::find(kLuckyPacks, typeId, &LuckyPack::typeId);
                lucky != std::end(kLuckyPacks)) {
         use.result = openLuckyPack(use.role, *lucky, use.count);
