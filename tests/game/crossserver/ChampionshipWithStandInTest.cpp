@@ -11,7 +11,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace korivan::test {
 namespace {
@@ -36,6 +39,28 @@ TEST_F(ChampionshipAgainstStandIn, TheBracketAndItsPastMatchesHoldOnlyTheCareers
     careers.push_back(match->d_career1);
     careers.push_back(match->i_career2);
     EXPECT_THAT(careers, testing::Each(testing::AnyOfArray(standin::kOfferedCareers)));
+}
+
+TEST_F(ChampionshipAgainstStandIn, AMatchsRecordShowsItsPlayersAsTheBracketDoes) {
+    const auto overview = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 2});
+    ASSERT_TRUE(overview);
+    // Career, sex and server of a player, as the bracket lists them.
+    const auto seen = [&](int id) {
+        for (const SCMDPlayerSingleSer& row : overview->r_playerSingleSerList) {
+            if (row.a_id.value == id) {
+                return std::tuple(row.d_career.value, row.e_sex.value, row.i_ser.value);
+            }
+        }
+        return std::tuple(0, 0, 0);
+    };
+    for (const auto& [first, second] : {std::pair{2011, 2018}, std::pair{2021, 2032}}) {
+        const auto match = standInAnswer<SCMD45119>(*this, 45119, CCMD45119{.b_id1 = first, .c_id2 = second});
+        ASSERT_TRUE(match);
+        EXPECT_EQ(std::tuple(match->d_career1.value, match->e_sex1.value, match->c_ser1.value), seen(first))
+            << first;
+        EXPECT_EQ(std::tuple(match->i_career2.value, match->j_sex2.value, match->h_ser2.value), seen(second))
+            << second;
+    }
 }
 
 struct Stake {

@@ -375,17 +375,23 @@ void bet(Request& request, const CCMD45110& stake) {
     }
 }
 
+/// A match's two players as the bracket shows them: the zone is the server, the seed the career and sex.
 void history(Request& request, const CCMD45119& match) {
+    const auto zoneOf = [](int id) { return id % 1000 / 10; };
+    const auto careerOf = [](int id) {
+        return static_cast<std::int16_t>(offeredCareer(static_cast<std::size_t>(id % 10)));
+    };
+    const auto sexOf = [](int id) { return static_cast<std::int16_t>(id % 10 % 2 + 1); };
     SCMD45119 reply{.a_name1 = nameOf(match.b_id1),
                     .b_plat1 = "pelto",
-                    .c_ser1 = 1,
-                    .d_career1 = 1,
-                    .e_sex1 = 1,
+                    .c_ser1 = zoneOf(match.b_id1),
+                    .d_career1 = careerOf(match.b_id1),
+                    .e_sex1 = sexOf(match.b_id1),
                     .f_name2 = nameOf(match.c_id2),
                     .g_plat2 = "pelto",
-                    .h_ser2 = 1,
-                    .i_career2 = 4,
-                    .j_sex2 = 2};
+                    .h_ser2 = zoneOf(match.c_id2),
+                    .i_career2 = careerOf(match.c_id2),
+                    .j_sex2 = sexOf(match.c_id2)};
     if (match.b_id1 != 0 && match.c_id2 != 0) {
         reply.k_battlefieldList = {{.a_turn = 1, .b_winName = reply.a_name1},
                                    {.a_turn = 2, .b_winName = reply.f_name2}};
