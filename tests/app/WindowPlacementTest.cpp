@@ -266,6 +266,17 @@ protected:
         start();
     }
 
+    /// A veteran of the court's level in 冥王殿, the chat folded and what opens by itself at entry closed.
+    void enterTheCourt() {
+        startAsVeteran(37);
+        player.tap("ChatAutoButton");
+        standin::moveToScene(role, kGodEvilField);
+        ASSERT_TRUE(advanceUntil(
+            [&] { return baseSceneId(SceneManager::getInstance().currentId) == kGodEvilField; }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+    }
+
     /// From the city into the first chapter of the solo story, its opening dialogue in front.
     void enterTheFirstChapter() {
         constexpr int kFirstChapter = 1101;
@@ -1337,13 +1348,7 @@ TEST_P(WindowPlacement, Teams) {
 /// team flew in and went with it, so that a tap where it had landed talked to the NPC beneath or walked the
 /// role. The icon stays in sight there, and a tap on it is the icon's.
 TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
-    startAsVeteran(37);
-    player.tap("ChatAutoButton");
-    SceneManager& scene = SceneManager::getInstance();
-    standin::moveToScene(role, kGodEvilField);
-    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
-    advance(2000);
-    closeWhatOpensByItself(*this);
+    enterTheCourt();
     // Two requests come first; the invitation's icon, third in the row, comes where the court's counter of
     // coppers stands in the middle.
     ASSERT_TRUE(screen.has("godEvilGoldNumbers"));
@@ -1370,13 +1375,7 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
 /// The time left to the holders of 冥王之灵 stands with the damage list at the side, where the role
 /// standing in the middle of the court and its name keep clear of it.
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
-    startAsVeteran(37);
-    player.tap("ChatAutoButton");
-    SceneManager& scene = SceneManager::getInstance();
-    standin::moveToScene(role, kGodEvilField);
-    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
-    advance(2000);
-    closeWhatOpensByItself(*this);
+    enterTheCourt();
     SCMD39105 damage{.a_base = 300};
     for (const auto& [attack, name] : {std::pair{147, "剑无痕"}, {102, "慕容紫嫣"}, {51, "狂刀"}}) {
         damage.b_list.push_back({.a_attack = attack, .b_name = name});

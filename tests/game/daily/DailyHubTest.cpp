@@ -117,6 +117,13 @@ protected:
         advance(300);
         return screen.within("dailyTaskWindow");
     }
+    /// The liveness row of that name, on the page already open; none when the page lacks it.
+    Ref<DailyActivityInfoItem> livenessRow(std::string_view name) {
+        const auto rows = screen.findAll<DailyActivityInfoItem>();
+        const auto row =
+            std::ranges::find_if(rows, [name](const auto& each) { return each->entry()->name == name; });
+        return row == rows.end() ? nullptr : *row;
+    }
     /// The row of that name on a page of the hub, opened afresh; none when the page lacks it.
     Ref<DailySimpleInfoItem> rowOnPage(std::string_view page, std::string_view name) {
         player.tap("TaskDailyBtn");
@@ -359,12 +366,7 @@ TEST_F(DailyHubOfAVeteran, TheDemonSlayingRowLeadsAPlayerOfTheCourtsLevelToItsEn
     role.record.j_level = 37;
     enterWorld();
     advance(2000);
-    const auto demonSlaying = [&] {
-        const auto rows = screen.findAll<DailyActivityInfoItem>();
-        const auto row =
-            std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "诛魔"; });
-        return row == rows.end() ? nullptr : *row;
-    };
+    const auto demonSlaying = [&] { return livenessRow("诛魔"); };
     livenessPage();
     ASSERT_TRUE(demonSlaying());
     EXPECT_EQ(screen.within(demonSlaying()).get<CustomTextfield>("name")->textColor(), 0xFFFFFFU)
@@ -394,11 +396,9 @@ TEST_F(DailyHubOfAVeteran, TheDailyQuestsRowLeadsARoleOf45ToTheRidgesGiverOfDail
     enterWorld();
     advance(2000);
     livenessPage();
-    const auto rows = screen.findAll<DailyActivityInfoItem>();
-    const auto row =
-        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "日常任务"; });
-    ASSERT_NE(row, rows.end());
-    player.within(*row).tapText("前往");
+    const Ref<DailyActivityInfoItem> row = livenessRow("日常任务");
+    ASSERT_TRUE(row);
+    player.within(row).tapText("前往");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
     EXPECT_EQ(SceneManager::getInstance().currentId, 102);
     EXPECT_TRUE(screen.within("dialogView").shows("巡山道人"));
@@ -444,11 +444,9 @@ TEST_F(DailyHubOfAVeteran, TheQuizsRowLeadsToWhoTellsOfTheQuiz) {
     enterWorld();
     advance(2000);
     livenessPage();
-    const auto rows = screen.findAll<DailyActivityInfoItem>();
-    const auto row =
-        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "每日答题"; });
-    ASSERT_NE(row, rows.end());
-    player.within(*row).tapText("前往");
+    const Ref<DailyActivityInfoItem> row = livenessRow("每日答题");
+    ASSERT_TRUE(row);
+    player.within(row).tapText("前往");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
     EXPECT_TRUE(screen.within("dialogView").shows("答题官"));
     EXPECT_TRUE(screen.within("dialogView").shows("答题图标"));
@@ -480,11 +478,9 @@ TEST_P(DailyQuestOfAFarBand, TheDailyQuestsRowLeadsToTheBandsGiverAndItsQuestIsH
     enterWorld();
     advance(2000);
     livenessPage();
-    const auto rows = screen.findAll<DailyActivityInfoItem>();
-    const auto row =
-        std::ranges::find_if(rows, [](const auto& each) { return each->entry()->name == "日常任务"; });
-    ASSERT_NE(row, rows.end());
-    player.within(*row).tapText("前往");
+    const Ref<DailyActivityInfoItem> row = livenessRow("日常任务");
+    ASSERT_TRUE(row);
+    player.within(row).tapText("前往");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 300'000));
     EXPECT_EQ(SceneManager::getInstance().currentId, band.sceneId);
     EXPECT_TRUE(screen.within("dialogView").shows(band.giver));
