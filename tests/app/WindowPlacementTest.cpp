@@ -176,6 +176,15 @@ constexpr int kRidge = 102;
 constexpr int kCaveDungeon = 920;
 constexpr int kSiegeField = 800;
 constexpr int kGodEvilField = 780;
+
+/// Where the chat's lines stand on the stage at the chat's first size.
+Rect chatLinesAtFirstSize() {
+    const Ref<ChatSystem> chat = ChatController::getInstance().chatSystem();
+    const Rect area = chat->firstSizeArea();
+    const Point from = chat->localToGlobal(area.topLeft());
+    const Point to = chat->localToGlobal({area.right(), area.bottom()});
+    return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+}
 constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
@@ -3822,13 +3831,7 @@ TEST_P(WindowPlacement, TheGuildWarField) {
     // lines.
     player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
-    const auto lines = [] {
-        const Ref<ChatSystem> chat = ChatController::getInstance().chatSystem();
-        const Rect area = chat->firstSizeArea();
-        const Point from = chat->localToGlobal(area.topLeft());
-        const Point to = chat->localToGlobal({area.right(), area.bottom()});
-        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
-    };
+    const auto lines = chatLinesAtFirstSize;
     for (const bool strongholds : {false, true}) {
         if (strongholds) {
             role.push(39020);
@@ -3901,13 +3904,7 @@ TEST_P(WindowPlacement, TheSiegeField) {
     // chat's lines at its first size too.
     player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
-    const auto lines = [] {
-        const Ref<ChatSystem> chat = ChatController::getInstance().chatSystem();
-        const Rect area = chat->firstSizeArea();
-        const Point from = chat->localToGlobal(area.topLeft());
-        const Point to = chat->localToGlobal({area.right(), area.bottom()});
-        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
-    };
+    const auto lines = chatLinesAtFirstSize;
     const std::map<std::string, Ref<DisplayObject>> panels{
         {"encourageSkillBar", screen.get("encourageSkillBar")},
         {"siegeRecordView", screen.get("siegeRecordView")}};

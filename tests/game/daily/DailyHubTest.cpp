@@ -117,6 +117,17 @@ protected:
         advance(300);
         return screen.within("dailyTaskWindow");
     }
+    /// Opens the liveness page and taps its row's 前往: true once the talk it leads to is in front.
+    bool goFromLivenessRow(std::string_view name, int withinMs) {
+        livenessPage();
+        const Ref<DailyActivityInfoItem> row = livenessRow(name);
+        if (!row) {
+            ADD_FAILURE() << "no liveness row " << name;
+            return false;
+        }
+        player.within(row).tapText("前往");
+        return advanceUntil([&] { return screen.has("dialogView"); }, withinMs);
+    }
     /// The liveness row of that name, on the page already open; none when the page lacks it.
     Ref<DailyActivityInfoItem> livenessRow(std::string_view name) {
         const auto rows = screen.findAll<DailyActivityInfoItem>();
@@ -395,11 +406,7 @@ TEST_F(DailyHubOfAVeteran, TheDailyQuestsRowLeadsARoleOf45ToTheRidgesGiverOfDail
     role.record.j_level = 45;
     enterWorld();
     advance(2000);
-    livenessPage();
-    const Ref<DailyActivityInfoItem> row = livenessRow("日常任务");
-    ASSERT_TRUE(row);
-    player.within(row).tapText("前往");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
+    ASSERT_TRUE(goFromLivenessRow("日常任务", 120'000));
     EXPECT_EQ(SceneManager::getInstance().currentId, 102);
     EXPECT_TRUE(screen.within("dialogView").shows("巡山道人"));
     EXPECT_TRUE(screen.within("dialogView").shows("巡山除妖"));
@@ -443,11 +450,7 @@ TEST_F(DailyHubOfAVeteran, TheWheelScrollsTheLivenessListToItsLastRowAndBack) {
 TEST_F(DailyHubOfAVeteran, TheQuizsRowLeadsToWhoTellsOfTheQuiz) {
     enterWorld();
     advance(2000);
-    livenessPage();
-    const Ref<DailyActivityInfoItem> row = livenessRow("每日答题");
-    ASSERT_TRUE(row);
-    player.within(row).tapText("前往");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
+    ASSERT_TRUE(goFromLivenessRow("每日答题", 120'000));
     EXPECT_TRUE(screen.within("dialogView").shows("答题官"));
     EXPECT_TRUE(screen.within("dialogView").shows("答题图标"));
     screen.shot("daily-hub-quiz-teller");
@@ -477,11 +480,7 @@ TEST_P(DailyQuestOfAFarBand, TheDailyQuestsRowLeadsToTheBandsGiverAndItsQuestIsH
     const DailyQuestBand& band = GetParam();
     enterWorld();
     advance(2000);
-    livenessPage();
-    const Ref<DailyActivityInfoItem> row = livenessRow("日常任务");
-    ASSERT_TRUE(row);
-    player.within(row).tapText("前往");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 300'000));
+    ASSERT_TRUE(goFromLivenessRow("日常任务", 300'000));
     EXPECT_EQ(SceneManager::getInstance().currentId, band.sceneId);
     EXPECT_TRUE(screen.within("dialogView").shows(band.giver));
     screen.shot(fmt::format("daily-quest-giver-{}", band.level));
