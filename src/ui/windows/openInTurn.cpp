@@ -2,7 +2,6 @@
 #include "platform/Clock.hpp"
 
 #include "base/Instances.hpp"
-#include "display/Stage.hpp"
 #include "platform/Loop.hpp"
 #include "ui/windows/PopManage.hpp"
 #include "ui/windows/TakesTurns.hpp"
@@ -114,11 +113,6 @@ struct Turns : Object, Single<Turns> {
         front = window;
         frontOccasion = occasion;
         turnTaker(window.get())->setIsPop(true);
-        // It comes by itself, maybe where the player is tapping what was there a moment ago, such as the
-        // window before it in the queue: that tap is not an answer to it.
-        if (Stage& stage = Stage::getInstance(); !stage.isAnsweringPlayer()) {
-            stage.guardArrival(*window, PopManage::kReachMilliseconds);
-        }
     }
 };
 

@@ -1,11 +1,9 @@
 #include "formats/Xml.hpp"
-#include "game/battlefield/records.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/festivals/CDMQuestionManager.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
-#include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
@@ -54,36 +52,6 @@ TEST_F(Riddles, ARiddleIsShownWithNoAnswerChosenAndAnAnswerAsksForTheNext) {
     riddle(4, 2, 4);
     EXPECT_FALSE(view().isAnswering());
     EXPECT_TRUE(screen.shows("第4题："));
-}
-
-TEST_F(Riddles, ARiddleThatComesUpAsTheFingerLeavesTheWindowBeforeItTakesNoneOfItsTaps) {
-    ownRole().setLev(45);
-    // At entry the battlefield's sign-up comes first, and the riddle waits its turn behind it.
-    server.push(23001, SCMD23001{.a_lastTime = 600, .b_state = 0});
-    advance(200);
-    ask();
-    riddle(1, 2, 1);
-    ASSERT_TRUE(screen.has("sportEnterWindow"));
-    ASSERT_FALSE(view().isPop());
-    // 暂不报名 closes it, and the riddle comes up in its place as the finger goes on tapping: that tap was
-    // aimed at what was there, not at an answer.
-    player.tapText("暂不报名");
-    ASSERT_TRUE(view().isPop());
-    player.tap("answer2");
-    server.expectNone(30021);
-    EXPECT_FALSE(screen.shows("您答错了")) << "a tap aimed at the sign-up answered the riddle";
-    // Seen, the riddle takes its answers.
-    advance(600);
-    player.tap("answer2");
-    EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 2);
-    // A riddle that comes while the player has not touched the screen takes the first tap at once.
-    view().setIsPop(false);
-    advance(2000);
-    ask();
-    riddle(2, 2, 2);
-    ASSERT_TRUE(view().isPop());
-    player.tap("answer1");
-    EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 1);
 }
 
 TEST_F(Riddles, AnUnknownRiddleKeepsTheTextsButShowsTheWindow) {
