@@ -217,15 +217,16 @@ TEST_F(HotSpringTest, ABathersMenuOverTheBarTakesTheTapsMeantForIt) {
             EXPECT_EQ(server.count(12052), 0) << where << ": the tap on the menu went to the bar beneath";
             EXPECT_EQ(server.count(14001), 1) << where;
             EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
-            // Where 拥抱 lies beneath the menu, a tap is the menu's and hugs nobody.
+            // The menu ends above the chat's lines and so stands clear of 拥抱, which a tap meant for the
+            // menu cannot reach.
             bus().dispatchEvent(EventName::SHOW_PLAYER_PANEL, kBather);
             player.tap("__listBtn");
             advance(300);
-            server.clear();
-            player.jumpAndClick(screen.get("hotSpringActions/massageButton")->stageBounds().center());
-            advance(500);
-            EXPECT_EQ(server.count(12052), 0) << where << ": the tap on the menu hugged";
-            player.moveTo(player.locate("__listBtn"));
+            EXPECT_FALSE(screen.get<CustomDownMenu>()->stageBounds().intersects(
+                screen.get("hotSpringActions/massageButton")->stageBounds()))
+                << where << ": the menu lies over 拥抱";
+            player.key(KeyCode::ESCAPE);
+            advance(300);
             EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
         }
     }
