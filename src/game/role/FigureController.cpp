@@ -145,6 +145,15 @@ void FigureController::sendMsssage15030(int id, int typeId) {
     send(15030, CCMD15030{id, overflows ? EquipmentVo::kSecondRing + 1 : 0});
 }
 
+void FigureController::putWeaponBack(int id) {
+    if (id == 0 || id == weaponAskedBack_) {
+        return;
+    }
+    weaponAskedBack_ = id;
+    // A weapon leaves the grid to the server.
+    sendMsssage15030(id, 1);
+}
+
 void FigureController::sendMsssage15031(int id) {
     send(15031, CCMD15031{id});
 }
@@ -190,6 +199,9 @@ void FigureController::onWornList(const SCMD15010& reply) {
 }
 
 void FigureController::onPutOn(const SCMD15030& reply) {
+    if (reply.a_result != kDone || reply.b_id == weaponAskedBack_) {
+        weaponAskedBack_ = 0;
+    }
     if (reply.a_result == kDone) {
         followChangeOfEquipment(reply.b_id);
     }

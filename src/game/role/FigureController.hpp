@@ -35,6 +35,10 @@ public:
     /// Puts an item on, and takes one off.
     void sendMsssage15030(int id, int typeId);
     void sendMsssage15031(int id);
+    /// Puts back on a weapon that a workshop window took off, as the window closes with nothing worn. Two
+    /// windows can hold the same weapon: once it is asked back, the other's request would find it gone from
+    /// the bag.
+    void putWeaponBack(int id);
     /// Asks for the scores of the points page.
     void request13027();
     /// Asks to get off the mount ridden.
@@ -63,6 +67,8 @@ private:
 
     Ref<FigureView> figureView_;
     bool isFirstOpening_ = true;
+    /// The weapon asked back by `putWeaponBack` whose wear reply has not come yet.
+    int weaponAskedBack_ = 0;
 };
 
 } // namespace korivan

@@ -191,6 +191,23 @@ TEST_F(FusionWithStandIn, TheFusionQuestOffersTheGreenRankTwoWeaponAndClosingEnd
     EXPECT_EQ(worn().bag, BagId::kWorn);
 }
 
+TEST_F(FusionWithStandIn, ClosingTheForgingWindowOverCultivationAndFusionWearsTheWeaponOnce) {
+    // Both windows hold the worn weapon, and the fusion window has taken it off; each puts it back on as it
+    // closes.
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, std::nullopt);
+    advance(400);
+    player.tapText("修 炼");
+    advance(300);
+    player.tapText("熔 合");
+    advance(500);
+    ASSERT_TRUE(screen.has("equipUpgradeWindow"));
+    ASSERT_EQ(worn().bag, BagId::kBackpack);
+    player.tap("buildWindow/closeBtn");
+    advance(500);
+    EXPECT_EQ(worn().bag, BagId::kWorn);
+    EXPECT_FALSE(screen.shows("物品不在背包"));
+}
+
 class FusionTest : public InWorld {};
 
 TEST_F(FusionTest, ClosingWearsTheWeaponTakenOffEvenIfItsDetailsNeverCame) {

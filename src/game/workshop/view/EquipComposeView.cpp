@@ -181,7 +181,7 @@ void EquipComposeView::setIsPop(bool shown) {
     }
     PopContainer::setIsPop(false);
     if (lastSuccessId_ != 0 && !FigureManager::getInstance().getFigureEquip(EquipmentVo::kWeapon)) {
-        FigureController::getInstance().sendMsssage15030(lastSuccessId_, 1);
+        FigureController::getInstance().putWeaponBack(lastSuccessId_);
     }
     if (const auto& list = BuildController::getInstance().existingEquipBagView()) {
         list->setIsPop(false);

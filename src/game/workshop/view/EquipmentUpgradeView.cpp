@@ -330,7 +330,7 @@ void EquipmentUpgradeView::setIsPop(bool shown) {
     PopContainer::setIsPop(false);
     if (heldId_ != 0 && GoodsListManage::getInstance().getDynamic(heldId_)) {
         if (!FigureManager::getInstance().getFigureEquip(EquipmentVo::kWeapon)) {
-            FigureController::getInstance().sendMsssage15030(heldId_, 1);
+            FigureController::getInstance().putWeaponBack(heldId_);
         }
         clean();
     }
