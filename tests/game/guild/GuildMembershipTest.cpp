@@ -2,6 +2,7 @@
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
 #include "game/guild/view/InviteNotification.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "harness/WithStandIn.hpp"
 #include "platform/Input.hpp"
@@ -123,6 +124,38 @@ TEST_F(GuildMembership, OneFoundsAGuildTheOtherAppliesAndIsApproved) {
     EXPECT_TRUE(screen.within("guildView/memberList").shows("林月如"));
     EXPECT_EQ(GuildModel::getInstance().welfare, 1300U + 1000U);
     screen.shot("guild-members");
+}
+
+TEST_F(GuildMembership, FoundingAndDonatingTakeCopperAndLeaveBoundCopperBe) {
+    // Both windows ask for 铜币; bound copper that the bag shows beside it is the player's for other things.
+    role.record.z3_tong = 75'000;
+    role.record.z3a_lockCopper = 10'000;
+    found("青云门");
+    EXPECT_TRUE(screen.shows("您没有足够的铜币"));
+    EXPECT_EQ(std::tuple(role.record.z3_tong, role.record.z3a_lockCopper), std::tuple(75'000, 10'000));
+    EXPECT_EQ(ownRole().bangID, 0);
+
+    role.record.z3_tong = 86'000;
+    player.tap("createGuildView/enterButton"); // the dialog stayed, with its name
+    advance(500);
+    ASSERT_TRUE(screen.shows("成功创建帮派"));
+    EXPECT_EQ(std::tuple(role.record.z3_tong, role.record.z3a_lockCopper), std::tuple(6'000, 10'000));
+    advance(300);
+    const PlayerInfoVo& money = *RoleManager::getInstance().roleInfo;
+    EXPECT_EQ(std::tuple(money.copper(), money.lockCopper()), std::tuple(6'000, 10'000))
+        << "the bag shows it";
+
+    bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+    player.tap("donateWindow/grades").tapText("10000");
+    player.tap("donateWindow/donate");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您没有那么多的钱"))
+        << "6000 copper is short of 10000, whatever the bound copper";
+    player.tap("donateWindow/grades").tapText("5000");
+    player.tap("donateWindow/donate");
+    advance(500);
+    EXPECT_TRUE(screen.shows("捐献成功"));
+    EXPECT_EQ(std::tuple(role.record.z3_tong, role.record.z3a_lockCopper), std::tuple(1'000, 10'000));
 }
 
 TEST_F(GuildMembership, ANewcomerWithoutCopperBuysATokenAndFoundsWithIt) {

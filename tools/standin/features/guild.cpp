@@ -103,7 +103,7 @@ void foundGuild(Request& request, const CCMD40001& order) {
         result = 6;
     } else if (order.a_coin == 0 ? countItems(role, kGuildToken) == 0 : order.a_coin < kFoundingCopper) {
         result = order.a_coin == 0 ? 10 : 4;
-    } else if (order.a_coin == 0 ? !takeItems(role, kGuildToken) : !spendCopper(role, kFoundingCopper)) {
+    } else if (order.a_coin == 0 ? !takeItems(role, kGuildToken) : !spendFreeCopper(role, kFoundingCopper)) {
         result = order.a_coin == 0 ? 10 : 4;
     }
     if (result != 1) {

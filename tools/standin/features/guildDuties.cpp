@@ -170,7 +170,7 @@ void donate(Request& request, const CCMD40019& donation) {
         return;
     }
     const int amount = kDonations.at(grade - 1);
-    if (!spendCopper(request.role, amount)) {
+    if (!spendFreeCopper(request.role, amount)) {
         request.reply(SCMD40019{.a_result = 5});
         return;
     }

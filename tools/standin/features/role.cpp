@@ -109,6 +109,15 @@ bool spendCopper(Role& role, int amount) {
     return true;
 }
 
+bool spendFreeCopper(Role& role, int amount) {
+    if (amount < 0 || amount > role.record.z3_tong) {
+        return false;
+    }
+    role.record.z3_tong -= amount;
+    sendHealthAndMoney(role);
+    return true;
+}
+
 bool spendGold(Role& role, int amount) {
     if (amount < 0 || amount > role.record.z1_jin) {
         return false;

@@ -30,6 +30,9 @@ int byLevelOrShare(int level, int amount, double share);
 /// Both take nothing, and return false, when the role has too little. Bound copper goes first.
 bool spendCopper(Role& role, int amount);
 bool spendGold(Role& role, int amount);
+/// Takes copper alone, leaving bound copper be, for the guild's charges, which name 铜币 and 铜钱 and go to a
+/// guild rather than to the system; false, taking nothing, when the role has too little copper.
+bool spendFreeCopper(Role& role, int amount);
 
 /// Spirit power, which the record holds as a text.
 int spiritOf(const Role& role);
