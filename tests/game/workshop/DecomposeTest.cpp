@@ -9,9 +9,12 @@
 #include "game/workshop/view/EquipDecompose.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
+#include "standin/Role.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/icons/MultipleIconSlot.hpp"
 #include "ui/icons/icons.hpp"
+
+#include <algorithm>
 
 namespace korivan::test {
 namespace {
@@ -208,13 +211,23 @@ TEST_F(VeteranDecompose, ThePiecesItWearsAreNotOffered) {
     EXPECT_TRUE(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().empty());
 }
 
-TEST_F(VeteranDecompose, TheBladeOfAnotherCareerIsListedUnderBlueAndDecomposes) {
+TEST_F(VeteranDecompose, TheBladesOfTheOtherCareersAreListedUnderBlueAndDecompose) {
     ASSERT_EQ(veteran.record.m_career, 1);
-    constexpr int kDaggers = 12014;
+    // The wolves' leader's blades of the two other careers that role creation offers, 乾坤 and 皓月.
+    constexpr int kBow = 13014;
+    constexpr int kMagicSword = 14014;
+    for (const standin::ItemStack& stack : veteran.state<standin::Inventory>().stacks) {
+        const int career = standIn.files.goods(stack.typeId)->career;
+        EXPECT_TRUE(career == 0 ||
+                    std::ranges::find(standin::kOfferedCareers, career) != standin::kOfferedCareers.end())
+            << stack.typeId << " is of career " << career << ", which no player can take";
+    }
     const standin::ItemStack* sword =
         veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon);
     ASSERT_NE(sword, nullptr);
     EXPECT_EQ(sword->typeId, kBlueSword);
+    EXPECT_EQ(standin::countItems(veteran, kBow), 1);
+    EXPECT_EQ(standin::countItems(veteran, kMagicSword), 1);
     openDecomposing();
     player.tapText("蓝色");
     advance(300);
@@ -222,12 +235,13 @@ TEST_F(VeteranDecompose, TheBladeOfAnotherCareerIsListedUnderBlueAndDecomposes) 
     player.tap("decomposePanel/colourChooser").tapText("蓝");
     player.tapText("一键添加");
     advance(300);
-    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 1U);
+    EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 2U);
     EXPECT_TRUE(screen.showsExactly("100%"));
     player.tap("decomposePanel/btnSynthesis");
     advance(500);
     EXPECT_TRUE(screen.shows("分解成功"));
-    EXPECT_EQ(standin::countItems(veteran, kDaggers), 0);
+    EXPECT_EQ(standin::countItems(veteran, kBow), 0);
+    EXPECT_EQ(standin::countItems(veteran, kMagicSword), 0);
     EXPECT_NE(veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon), nullptr)
         << "the worn sword stays";
 }

@@ -3,6 +3,7 @@
 #include "game/quests/TaskType.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/Role.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -33,15 +34,17 @@ constexpr int kSavedCopper = 700'000;
 constexpr int kWildsPieces[] = {10111, 10114, 10115};
 constexpr int kFirstBlueSword = 11014;
 constexpr int kCareers = 5;
-/// The blades that the wolves' leader drops. Those of other careers are kept for the workshop, where they are
-/// old enough to be decomposed.
-constexpr int kWolfLeadersBlades[] = {11014, 12014};
 /// Enough to wash a new treasure and learn a treasure skill's first level.
 constexpr int kSavedSpirit = 200'000;
 constexpr int kSavedCultivation = 5'000;
 /// Rations enough to serve the mount of the story up to the level of its first evolution.
 constexpr int kRations = 24000;
 constexpr int kSavedRations = 20;
+
+/// The blue blade of a career, which the wolves' leader drops.
+int blueBladeOf(int career) {
+    return kFirstBlueSword + (std::clamp(career, 1, kCareers) - 1) * 1000;
+}
 
 /// How many new roles have been given a level.
 struct Veterans {
@@ -118,16 +121,17 @@ void makeAVeteran(Role& role, int level) {
         giveItems(role, piece);
     }
     giveItems(role, kRations, kSavedRations);
-    const int ownBlade =
-        kFirstBlueSword + (std::clamp(static_cast<int>(role.record.m_career), 1, kCareers) - 1) * 1000;
+    const int ownBlade = blueBladeOf(role.record.m_career);
     giveItems(role, ownBlade);
     wearTheBest(role);
     // Rested after its last fight.
     role.record.e_hp = role.record.f_hp_lim;
     role.record.g_mp = role.record.h_mp_lim;
-    for (const int blade : kWolfLeadersBlades) {
-        if (blade != ownBlade) {
-            giveItems(role, blade);
+    // The wolves' leader's blades of the other careers that a player can take, kept for the workshop, where
+    // they are old enough to be decomposed.
+    for (const int career : kOfferedCareers) {
+        if (blueBladeOf(career) != ownBlade) {
+            giveItems(role, blueBladeOf(career));
         }
     }
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
