@@ -7,6 +7,7 @@
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/records.hpp"
+#include "game/marriage/view/MarryBookView.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/teams/records.hpp"
@@ -149,6 +150,21 @@ TEST_F(CeremonyTest, TheCertificateShowsForTenSecondsWithSixHeartBursts) {
     }
     EXPECT_EQ(bursts, MarryController::kHeartBursts);
     EXPECT_FALSE(screen.has("marryBookView")) << "it went by itself";
+}
+
+TEST_F(CeremonyTest, EscapeStopsAtTheCertificateWhichStaysItsTenSeconds) {
+    server.push(48015,
+                SCMD48015{.a_boyName = "云无涯", .b_girlName = "赵灵儿", .c_time = "2024-5-7", .d_num = 1});
+    ASSERT_TRUE(screen.has("marryBookView"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_FALSE(screen.shows("继续游戏")) << "the press went past the certificate to the leave question";
+    EXPECT_TRUE(screen.has("marryBookView"));
+    advance(MarryBookView::kShownFor);
+    ASSERT_FALSE(screen.has("marryBookView"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+    EXPECT_TRUE(screen.shows("继续游戏"));
 }
 
 TEST_F(CeremonyTest, FireworksBurstAtOnceAndFromTheQueueInsideTheScreen) {

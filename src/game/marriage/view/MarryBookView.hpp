@@ -3,6 +3,7 @@
 
 #include "display/Sprite.hpp"
 #include "platform/OneShot.hpp"
+#include "ui/windows/Closable.hpp"
 
 #include <string_view>
 
@@ -10,7 +11,9 @@ namespace korivan {
 
 class CustomTextfield;
 
-class MarryBookView : public Sprite {
+/// It has no button and no way for the player to close it before its time; while it shows, Escape stops at it
+/// rather than going past it to what lies behind, the leave question at last.
+class MarryBookView : public Sprite, public Closable {
 public:
     static constexpr int kShownFor = 10000;
 
@@ -20,6 +23,7 @@ public:
     bool isPop() const { return parent() != nullptr; }
     /// Shown, it hides itself after ten seconds.
     void setIsPop(bool shown);
+    bool closeOnEscape() override { return true; }
 
 private:
     Ref<DisplayObject> skin_;
