@@ -2767,6 +2767,16 @@ TEST_P(WindowPlacement, TheRowOfRequestsStandsClearAboveTheChat) {
                                raised ? " with the bar unfolded" : "");
             EXPECT_TRUE(player.canReach(box.center())) << describe(*piece);
         }
+        // The heads rest on the row's line at the HUD's lower edge, their rims no higher than the icons'.
+        double rims = 0;
+        for (const Ref<DisplayObject>& icon : row->children()) {
+            rims = std::max(rims, icon->stageBounds().bottom());
+        }
+        const Rect heads = screen.get("minChatBar")->stageBounds();
+        EXPECT_GE(heads.bottom(), rims) << fmt::format(
+            "the chats' heads at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stand up in the world, over the row's "
+            "line at {:.0f}{}",
+            heads.x, heads.y, heads.right(), heads.bottom(), rims, raised ? " with the bar unfolded" : "");
     }
 }
 

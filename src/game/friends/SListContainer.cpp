@@ -26,7 +26,9 @@ namespace korivan {
 namespace {
 
 constexpr double kBarFromRight = 350;
-constexpr double kBarFromBottomAfterResize = 90;
+/// How far above the bottom edge the first row of heads ends: on the line of the row of requests, whose
+/// icons' lower rims stand just clear of the chat's top edge.
+constexpr double kBarFloor = 58;
 constexpr double kMenuWidth = 80;
 /// The gap between the pointer and the row menu.
 constexpr double kMenuGap = 3;
@@ -74,18 +76,14 @@ SListContainer::SListContainer() : BaseListContainer(0, 0) {
                              &SListContainer::bringBack);
     bus.addWeakEventListener(EventName::FLIST_ITEM_CLICK, this, &SListContainer::openMenu);
     bus.addWeakEventListener(EventName::FLIST_ITEM_DOUBLE_CLICK, this, &SListContainer::bringBack);
-    // A change before the bar's first use places it as a later change would.
-    bus.addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, [this] {
-        barFromBottom_ = kBarFromBottomAfterResize;
+    const auto follow = [this] {
         if (bar_) {
-            placeBar(barFromBottom_);
+            placeBar();
         }
-    });
-    bus.addWeakEventListener(EventName::CHAT_RISE_CHANGE, this, [this] {
-        if (bar_) {
-            placeBar(barFromBottom_);
-        }
-    });
+    };
+    bus.addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, follow);
+    bus.addWeakEventListener(EventName::CHAT_RISE_CHANGE, this, follow);
+    bus.addWeakEventListener(EventName::REQUEST_ROW_CHANGE, this, follow);
 }
 
 MinChatBar& SListContainer::bar() {
@@ -94,7 +92,7 @@ MinChatBar& SListContainer::bar() {
         bar_->addEventListener(MinChatBar::PERSONAL_CHAT_SELECTED, this, &SListContainer::bringBack);
         // With the friend message icons, under the windows and the arena's hall that a head would cover.
         LayerManager::msgLayer()->addChildAt(bar_, 0);
-        placeBar(barFromBottom_);
+        placeBar();
         bar_->setVisible(!isBarAside_);
         // At the right of the tray's row, where the icons that stand aside for the row would go.
         NotificationsManager::getInstance().addRowNeighbour(bar_);
@@ -110,12 +108,20 @@ void SListContainer::setBarAside(bool aside) {
     }
 }
 
-void SListContainer::placeBar(double aboveBottom) {
-    // Over the chat, beside the tray's row: it rises with both when the bottom bar unfolds.
+void SListContainer::placeBar() {
+    // At the HUD's lower edge, on the line of the tray's row just over the chat, right of the row: it rises
+    // with both when the bottom bar unfolds, and the world above it stays in sight. The rows of heads after
+    // the first grow upwards from there.
     const NotificationsManager* const tray = NotificationsManager::existing();
-    bar_->move(StageProxy::width() - AssetManagement::getWidth(kBarFromRight),
-               StageProxy::height() - AssetManagement::getHeight(aboveBottom) -
-                   (tray ? tray->chatRise() : 0));
+    const double head = MinChatHead::kSize * bar_->scaleY();
+    const Point place{StageProxy::width() - AssetManagement::getWidth(kBarFromRight),
+                      StageProxy::height() - AssetManagement::getHeight(kBarFloor) - head -
+                          (tray ? tray->chatRise() : 0)};
+    const Point at = tray ? tray->besideRequestRow(place, head, head, bar_.get()) : place;
+    if (at.x == bar_->x() && at.y == bar_->y()) {
+        return;
+    }
+    bar_->move(at);
     tellTheTray();
 }
 

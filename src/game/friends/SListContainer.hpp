@@ -29,13 +29,11 @@ private:
     void addNewRows();
     void bringBack(int playerId);
     void openMenu();
-    void placeBar(double aboveBottom);
+    void placeBar();
 
     /// Rows stay when the model drops their partners.
     Ref<FListTemp> list_;
     Ref<MinChatBar> bar_;
-    /// How far above the bottom edge the bar stands: higher until the screen's size first changes.
-    double barFromBottom_ = 150;
     bool isBarAside_ = false;
 };
 

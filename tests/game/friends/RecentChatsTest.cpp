@@ -38,6 +38,8 @@ protected:
         server.push(14013, SCMD14013{id, static_cast<Int16>(level), 2, 3, name});
         advance(20);
     }
+    /// How far above the bottom edge the row of requests' icons end: just over the chat.
+    static double rowLine() { return AssetManagement::getHeight(58); }
     /// No tab shows the page, so a test puts it where a tap can reach its rows.
     void showPage() { LayerManager::windowLayer()->addChild(FriendController::getInstance().recentChats()); }
 };
@@ -131,9 +133,11 @@ TEST_F(RecentChats, TheBarKeepsFourHeadsToARowAndClosesUpWhenOneGoes) {
     EXPECT_EQ(at(2), std::pair(0.0, 0.0));
     EXPECT_EQ(at(5), std::pair(3 * (MinChatHead::kSize + 3), 0.0));
 
-    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), AssetManagement::getHeight(150));
+    // The first row of heads ends on the line of the row of requests, at the HUD's lower edge, before the
+    // screen changes its size and after.
+    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), rowLine() + MinChatHead::kSize * bar.scaleY());
     bus().dispatchEvent(EventName::SCREENSIZE_CHANGE, true);
-    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), AssetManagement::getHeight(90));
+    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), rowLine() + MinChatHead::kSize * bar.scaleY());
     EXPECT_DOUBLE_EQ(StageProxy::width() - bar.x(), AssetManagement::getWidth(350));
 }
 
@@ -154,7 +158,7 @@ TEST_F(RecentChats, ABarFirstNeededAfterTheScreenChangedSizeStandsWhereAChangeWo
     partner(9);
     const MinChatBar& bar = FriendController::getInstance().minChatBar();
     EXPECT_TRUE(bar.check(9));
-    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), AssetManagement::getHeight(90));
+    EXPECT_DOUBLE_EQ(StageProxy::height() - bar.y(), rowLine() + MinChatHead::kSize * bar.scaleY());
     EXPECT_DOUBLE_EQ(StageProxy::width() - bar.x(), AssetManagement::getWidth(350));
 }
 
