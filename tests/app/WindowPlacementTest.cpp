@@ -1384,6 +1384,12 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
 /// The time left to the holders of 冥王之灵 stands with the damage list at the side, where the role
 /// standing in the middle of the court and its name keep clear of it.
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
+    // The strip of a login to the stand-in as it is played, whose fewer icons stand larger and reach further
+    // down than those of every activity at once, 诛魔's with its timer among them.
+    withEveryActivity = false;
+    standIn.settings.wars = true;
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
     enterTheCourt();
     SCMD39105 damage{.a_base = 300};
     for (const auto& [attack, name] : {std::pair{147, "剑无痕"}, {102, "慕容紫嫣"}, {51, "狂刀"}}) {
@@ -1406,6 +1412,45 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     const Rect list = screen.get("attackOrderPanel")->stageBounds();
     EXPECT_TRUE(line.x >= list.x - kOverhang && line.right() <= list.right() + kOverhang)
         << "the time does not stand with the damage list";
+    // Nor does it lie on a button of the HUD, the bottom bar folded or raised with the potions and the skill
+    // buttons, where under the list it lay across both potions and a tap on its words drank one.
+    const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/time");
+    const std::vector<Ref<DisplayObject>> hud = hudParts(screen);
+    for (const bool raised : {true, false}) {
+        player.tap(raised ? "barHandle" : "UI_people");
+        advance(kSlideMs);
+        look(raised ? "court-soul-time-bar-raised" : "court-soul-time-bar-folded");
+        const auto field = time.as<TextField>();
+        ASSERT_TRUE(field);
+        const Rect box = field->stageBounds();
+        const double words = field->textWidth() * box.width / std::max(field->width(), 1.0);
+        const Rect drawn{field->defaultTextFormat().align == TextAlign::Right ? box.right() - words : box.x,
+                         box.y, words, box.height};
+        time->setVisible(false);
+        std::set<std::string> under;
+        for (double x = drawn.x + 2; x < drawn.right(); x += 4) {
+            for (double y = drawn.y + 2; y < drawn.bottom(); y += 4) {
+                const Ref<InteractiveObject> target = screen.stage().targetAt({x, y});
+                for (const Ref<DisplayObject>& part : hud) {
+                    for (const DisplayObject* each = target.get(); each != nullptr;
+                         each = each->parent().get()) {
+                        if (each == part.get()) {
+                            under.insert(describe(*target));
+                        }
+                    }
+                }
+            }
+        }
+        time->setVisible(true);
+        EXPECT_FALSE(ActivityController::stripMeets(drawn)) << fmt::format(
+            "the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the strip's icons{}", drawn.x, drawn.y,
+            drawn.right(), drawn.bottom(), raised ? " with the bottom bar raised" : "");
+        for (const std::string& button : under) {
+            ADD_FAILURE() << fmt::format("the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on {}{}",
+                                         drawn.x, drawn.y, drawn.right(), drawn.bottom(), button,
+                                         raised ? " with the bottom bar raised" : "");
+        }
+    }
 }
 
 TEST_P(WindowPlacement, Shops) {

@@ -72,6 +72,11 @@ bool ActivityController::stripMeets(const Rect& area) {
     return row != nullptr && row->meets(area);
 }
 
+std::optional<double> ActivityController::stripFootOver(const Rect& area) {
+    const ActivityPanelView* row = ActivityPanelView::existing();
+    return row != nullptr ? row->bottomOfIconsMeeting(area) : std::nullopt;
+}
+
 double ActivityController::legendCeiling() const {
     const ActivityPanelView* row = ActivityPanelView::existing();
     return row != nullptr ? row->bandBottom() : 0;

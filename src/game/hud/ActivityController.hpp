@@ -5,6 +5,7 @@
 #include "core/Controller.hpp"
 #include "ui/messages/Message.hpp"
 
+#include <optional>
 #include <string>
 
 namespace korivan {
@@ -37,6 +38,8 @@ public:
     static void keepClearOf(const DisplayObject* panel, bool clear);
     /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
     static bool stripMeets(const Rect& area);
+    /// The foot of the strip's icons that draw within the stage rectangle, if any do.
+    static std::optional<double> stripFootOver(const Rect& area);
     /// The legend lines stand under the lines of icons across the top.
     double legendCeiling() const override;
 

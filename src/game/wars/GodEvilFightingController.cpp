@@ -48,6 +48,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace korivan {
@@ -66,14 +67,26 @@ constexpr double kCounterBottom = 150;
 /// The least room between the counter and the damage list.
 constexpr double kCounterGap = 8;
 constexpr double kHolderWidth = 70;
-/// The remaining time stands under the damage list, as wide as it: in the box's own lengths, the list
-/// begins this far right of the box and ends this far below it.
-constexpr double kTimeX = kBoxRight - kPanelRight;
-constexpr double kTimeY = kPanelY + AttackOrderPanel::HEIGHT - kBoxY + 4;
+/// The remaining time stands over the damage list, from its left end, its line this high and this far above
+/// the list.
+constexpr double kTimeHeight = 16;
+constexpr double kTimeAbove = 2;
+/// With the bottom bar folded the third skill button stands this far under the list's foot; the bar raises
+/// it into the list by the rest of its rise.
+constexpr double kRoomUnderTheList = 20;
+/// While the buttons stand raised the list stands this far from the right edge, left of the mentoring
+/// hint and the gifts' words over it, which its raised top would meet.
+constexpr double kRaisedListRight = 118;
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
 double onHud(double length) {
     return AssetManagement::getWidth(length, 1, false, AssetManagement::SHOW_ALL);
+}
+
+/// How far the skill buttons and the potions stand raised by the unfolded bottom bar.
+double barRise() {
+    const NotificationsManager* tray = NotificationsManager::existing();
+    return tray != nullptr ? tray->chatRise() : 0;
 }
 
 struct Speaker {
@@ -144,6 +157,8 @@ void GodEvilFightingController::init() {
                                 &GodEvilFightingController::onResizeHandler);
     dispatcher.addEventListener(EventName::REQUEST_ROW_CHANGE, this,
                                 &GodEvilFightingController::placeCounter);
+    dispatcher.addEventListener(EventName::CHAT_RISE_CHANGE, this,
+                                &GodEvilFightingController::onResizeHandler);
     GodEvilGoldModel::getInstance().addEventListener(GodEvilGoldModel::EATGOLD, this,
                                                      &GodEvilFightingController::eatGoldHandler);
 }
@@ -163,7 +178,7 @@ void GodEvilFightingController::build() {
     enterPage->setCenter();
 
     attackPanel = AssetManagement::scaleDisPlay(make<AttackOrderPanel>());
-    attackPanel->move(listX(StageProxy::stageWidth()), onHud(kPanelY));
+    attackPanel->move(listPlace(StageProxy::stageWidth()));
 
     hasEatGolds = AssetManagement::scaleDisPlay(make<GodEvilGoldNumbers>());
     placeCounter();
@@ -181,17 +196,14 @@ void GodEvilFightingController::build() {
                                     .name = "holders"});
     spiritLimitTimeText->setSelectable(false);
     // Not over the holders' names, which stand near the middle of the screen where the role stands, but
-    // with the damage list at the side, to its right, where the scrolling notices left of it never reach.
-    spiritTimeText_ = addLabel(*spiritSprite, "",
-                               {.x = kTimeX,
-                                .y = kTimeY,
-                                .width = kPanelRight,
-                                .size = 12,
-                                .color = 0xFFFF00,
-                                .align = TextAlign::Right,
-                                .name = "time"});
+    // with the damage list at the side, over it, where neither the potions and the skill buttons under the
+    // list nor the scrolling notices left of it reach.
+    spiritTimeText_ =
+        addLabel(*spiritSprite, "", {.width = kPanelRight, .size = 12, .color = 0xFFFF00, .name = "time"});
+    spiritTimeText_->setSelectable(false);
     AssetManagement::scaleDisPlay(*spiritSprite);
     spiritSprite->move(boxX(StageProxy::stageWidth()), onHud(kBoxY));
+    placeSoulTime();
 }
 
 void GodEvilFightingController::setEnterPagePop(bool shown) {
@@ -245,6 +257,7 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     TimerManager::getInstance().remove(spiritTick_);
     TimerManager::getInstance().add(1000, spiritTick_);
     spiritSprite->setX(boxX(StageProxy::stageWidth()));
+    placeSoulTime();
     LayerManager::msgLayer()->addChild(spiritSprite);
 }
 
@@ -352,8 +365,28 @@ double GodEvilFightingController::panelWidth() const {
 
 // The damage list stands left of the column of skill buttons down the right edge, which it covered at the
 // edge, and the soul holders' box keeps its place beside the list.
-double GodEvilFightingController::listX(double stageWidth) const {
-    return stageWidth - panelRoom::rightColumnWidth() - panelWidth();
+Point GodEvilFightingController::listPlace(double stageWidth) const {
+    const Point folded{stageWidth - panelRoom::rightColumnWidth() - panelWidth(), onHud(kPanelY)};
+    const double lift = barRise() - onHud(kRoomUnderTheList);
+    if (lift <= 0) {
+        return folded;
+    }
+    // The raised buttons would come up into the list's foot: it rises with them, out of their way, but not
+    // with the time over it up into the strip's icons and their timers.
+    Point raised{stageWidth - onHud(kRaisedListRight) - panelWidth(), folded.y - lift};
+    const double time = onHud(kTimeHeight + 2 * kTimeAbove);
+    const Rect rising{raised.x, raised.y - time, panelWidth(), folded.y - raised.y + time};
+    if (const std::optional<double> strip = ActivityController::stripFootOver(rising)) {
+        raised.y = std::min(folded.y, std::max(raised.y, *strip + time));
+    }
+    return raised;
+}
+
+void GodEvilFightingController::placeSoulTime() {
+    const double scale = spiritSprite->scaleX() > 0 ? spiritSprite->scaleX() : 1;
+    const Point list = attackPanel->position();
+    spiritTimeText_->move((list.x - spiritSprite->x()) / scale,
+                          (list.y - spiritSprite->y()) / scale - kTimeHeight - kTimeAbove);
 }
 
 double GodEvilFightingController::boxX(double stageWidth) const {
@@ -365,7 +398,8 @@ void GodEvilFightingController::onResizeHandler() {
     const double height = StageProxy::stageHeight();
     enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
     spiritSprite->setX(boxX(width));
-    attackPanel->setX(listX(width));
+    attackPanel->move(listPlace(width));
+    placeSoulTime();
     placeCounter();
 }
 

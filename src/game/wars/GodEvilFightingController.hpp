@@ -2,6 +2,7 @@
 /// their counter, and the event's own death window.
 #pragma once
 
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
 
 namespace korivan {
@@ -67,7 +68,11 @@ private:
     /// list.
     void placeCounter();
     double panelWidth() const;
-    double listX(double stageWidth) const;
+    /// The damage list's place: left of the column of skill buttons, raised out of their way while the bottom
+    /// bar stands unfolded.
+    Point listPlace(double stageWidth) const;
+    /// The soul's time left over the damage list, wherever the list stands.
+    void placeSoulTime();
     double boxX(double stageWidth) const;
 
     Ref<ActivityIcon> enterButton;
