@@ -1,11 +1,14 @@
 // The event controller's side of the lantern riddles.
 #include "core/CodeText.hpp"
+#include "core/StringTool.hpp"
 #include "formats/Xml.hpp"
 #include "game/crossserver/crossServerShield.hpp"
 #include "game/festivals/CDMQuestionManager.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/items/GoodsListManage.hpp"
+#include "game/pets/PItemType.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "resources/LocalCacheManager.hpp"
@@ -39,6 +42,16 @@ constexpr int kRight = 1;
 constexpr int kWrongOnce = 2;
 constexpr int kWrongAgain = 3;
 constexpr int kNextRiddle = 7;
+
+/// A right answer pays three of the goddess's food and two 汤圆.
+constexpr int kDumplings = 28057;
+
+/// The reward is told by the names that the bag shows, which not every catalogue gives the goddess's food
+/// alike.
+std::string nameOf(int typeId, std::string_view fallback) {
+    const Ref<GoodsBasic> item = GoodsListManage::getInstance().getBasicGood(typeId);
+    return item && !item->goods_name.empty() ? item->goods_name : std::string(fallback);
+}
 
 } // namespace
 
@@ -113,7 +126,9 @@ void KaiFuActivityController::response30021Handler(const SCMD30021& reply) {
     case kRight:
         caidengmiView()->checkAnswer(true);
         onClickCaiDengMiHandler();
-        toast("获得<font color='#00FF00'>女神丝袜</font>*3、<font color='#00FF00'>汤圆</font>*2!");
+        toast(StringTool::changeTxt(
+            "获得<font color='#00FF00'>{0}</font>*3、<font color='#00FF00'>{1}</font>*2!",
+            nameOf(PItemType::PET_FEEDID, "女神丝袜"), nameOf(kDumplings, "汤圆")));
         break;
     case kWrongOnce:
         caidengmiView()->checkAnswer(false);

@@ -47,7 +47,8 @@ TEST_F(Riddles, ARiddleIsShownWithNoAnswerChosenAndAnAnswerAsksForTheNext) {
     EXPECT_TRUE(view().isAnswering());
     server.push(30021, SCMD30021{.a_result = 1});
     advance(50);
-    EXPECT_TRUE(screen.shows("获得女神丝袜*3、汤圆*2!"));
+    EXPECT_TRUE(screen.shows("获得胭脂*3、汤圆*2!"))
+        << "the goddess's food by the name that the bag gives it";
     settle();
     riddle(4, 2, 4);
     EXPECT_FALSE(view().isAnswering());
@@ -143,6 +144,7 @@ TEST_F(RiddlesAtEntry, TheRiddleThatIsDueComesAtEntryWithItsTextAndARightAnswerP
     EXPECT_TRUE(screen.shows("您剩余答错的机会：2次"));
     screen.shot("festivals-riddle-at-entry");
     player.tap("answer1");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("获得胭脂*3、汤圆*2!"); }, 5000));
     ASSERT_TRUE(advanceUntil([this] { return screen.shows("第2题：千里相逢"); }, 5000));
     EXPECT_EQ(standin::countItems(role, 24000), 3);
     EXPECT_EQ(standin::countItems(role, 28057), 2) << "两个汤圆";
