@@ -74,10 +74,17 @@ void PointerRouter::route(const PointerInput& input) {
     const bool closedWhatItLeft = hover(stage_.targetAt(position()));
     // Looked up again, because the over and out listeners may have changed what lies there.
     const Ref<InteractiveObject> target = stage_.targetAt(position());
-    if (input.kind == Kind::Press && (closedWhatItLeft || isGuarded(target))) {
+    bool isSwallowed = false;
+    if (input.kind == Kind::Press) {
+        const bool onArrival = isOnNewArrival(target);
+        isSwallowed = closedWhatItLeft || isGuarded(target) || onArrival;
+        lastPressTime_ = Clock::getInstance().now();
+    }
+    if (isSwallowed) {
         // A finger that comes down off a menu closes it, and that is all the press does: what lay beneath
         // the menu, or beside it, does not hear the press nor its release. So it is with a finger that comes
-        // down on a menu that has just gone by itself: the press was meant for the menu.
+        // down on a menu that has just gone by itself: the press was meant for the menu, and with one that
+        // comes down on a window that has just come under it: the press was meant for what was there before.
         isDown_ = true;
         pressed_ = nullptr;
         isSwallowed_ = true;
@@ -100,6 +107,32 @@ void PointerRouter::guard(const DisplayObject& leaving, std::int64_t until, bool
     Guard guard{leaving.stageBounds(), until, {}};
     ShownBeneath(leaving, neighboursCloseUp, guard.shown).walk(stage_);
     guards_.push_back(std::move(guard));
+}
+
+void PointerRouter::guardArrival(DisplayObject& arriving, std::int64_t milliseconds) {
+    const std::int64_t now = Clock::getInstance().now();
+    if (!arriving.isOnStage() || now - lastPressTime_ > milliseconds) {
+        return;
+    }
+    std::erase_if(arrivals_, [now](const Arrival& arrival) { return now > arrival.until; });
+    arrivals_.push_back({&arriving, now + milliseconds});
+}
+
+bool PointerRouter::isOnNewArrival(const Ref<InteractiveObject>& target) {
+    const std::vector<Arrival> arrivals = std::exchange(arrivals_, {});
+    const std::int64_t now = Clock::getInstance().now();
+    return std::ranges::any_of(arrivals, [&](const Arrival& arrival) {
+        const Ref<DisplayObject> object = arrival.object.lock();
+        if (!object || now > arrival.until || !object->isOnStage()) {
+            return false;
+        }
+        for (Ref<DisplayObject> under = target; under; under = under->parent()) {
+            if (under.get() == object.get()) {
+                return true;
+            }
+        }
+        return false;
+    });
 }
 
 bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {

@@ -3,6 +3,7 @@
 
 #include "display/InteractiveObject.hpp"
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -31,6 +32,11 @@ public:
     /// press. Several things may be guarded at once, as the windows that one close-all takes away. Without
     /// `neighboursCloseUp`, what stands beside it in front of it, as a window over a window, takes the press.
     void guard(const DisplayObject& leaving, std::int64_t until, bool neighboursCloseUp = true);
+    /// `arriving` has just come onto the stage by itself, or shows what it did not show a moment ago. If the
+    /// player pressed within the last `milliseconds`, the finger is still at work on what lay there before:
+    /// until as long again, a press onto `arriving` is taken by nobody, and the guard goes with it. A player
+    /// who was not touching the screen meets it as it is.
+    void guardArrival(DisplayObject& arriving, std::int64_t milliseconds);
 
 private:
     struct Tap {
@@ -48,6 +54,9 @@ private:
     /// Whether the press falls in a guarded area while it is guarded, onto what was shown when that guard
     /// began. Any press ends the guards.
     bool isGuarded(const Ref<InteractiveObject>& target);
+    /// Whether the press lands on something that has just come under a busy finger. Any press ends those
+    /// guards.
+    bool isOnNewArrival(const Ref<InteractiveObject>& target);
     /// Whether something that the pointer left took itself off the screen for it, as a menu does.
     bool hover(const Ref<InteractiveObject>& target);
     MouseEvent eventFor(const DisplayObject& target, InteractiveObject* related = nullptr) const;
@@ -72,6 +81,12 @@ private:
         std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
     };
     std::vector<Guard> guards_;
+    struct Arrival {
+        Weak<DisplayObject> object;
+        std::int64_t until = 0;
+    };
+    std::vector<Arrival> arrivals_;
+    std::int64_t lastPressTime_ = std::numeric_limits<std::int64_t>::min() / 2;
 };
 
 } // namespace korivan

@@ -233,6 +233,10 @@ void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds
     parts_->pointer.guard(leaving, Clock::getInstance().now() + milliseconds, neighboursCloseUp);
 }
 
+void Stage::guardArrival(DisplayObject& arriving, std::int64_t milliseconds) {
+    parts_->pointer.guardArrival(arriving, milliseconds);
+}
+
 bool Stage::isAnsweringPlayer() const {
     return parts_->answering > 0;
 }

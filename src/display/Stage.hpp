@@ -52,6 +52,10 @@ public:
     /// neighbours in its own container count as beneath it, as icons that close up over its place, unless
     /// `neighboursCloseUp` is false, as for a window among windows.
     void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
+    /// `arriving` has just come by itself, or shows something new in its place: if the player pressed within
+    /// the last `milliseconds`, for as long again the next press onto it is taken by nobody, as it was aimed
+    /// at what lay there before.
+    void guardArrival(DisplayObject& arriving, std::int64_t milliseconds);
     /// While a press, release, key or typed text of the player's is being handled: what changes now is the
     /// player's doing, not something that happened by itself.
     bool isAnsweringPlayer() const;

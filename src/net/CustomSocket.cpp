@@ -2,6 +2,7 @@
 
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
+#include "display/Stage.hpp"
 #include "net/CustomSingleSocket.hpp"
 #include "net/ISessionIdentity.hpp"
 #include "net/ReplyDispatcher.hpp"
@@ -45,12 +46,20 @@ void CustomSocket::init() {
 
 void CustomSocket::sendMessage(int command, RecordView record) {
     curCMD_ = command;
+    if (const Stage* stage = Stage::existing();
+        (stage != nullptr && stage->isAnsweringPlayer()) || replies_->isAnsweringPlayer()) {
+        replies_->noteAskedByPlayer(command);
+    }
     if (command == kHeartbeat) {
         sendHeartbeat(record);
         return;
     }
     CustomSingleSocket* routed = openConnection(SocketLineSwitch::switchSocketLine(command));
     (routed != nullptr ? *routed : mainSocket()).sendMessage(command, record);
+}
+
+bool CustomSocket::isAnsweringPlayersRequest() const {
+    return replies_->isAnsweringPlayer();
 }
 
 ListenerHandle CustomSocket::addCmdListener(int command, const ReplyListener& listener) {

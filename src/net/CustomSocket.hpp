@@ -30,6 +30,9 @@ public:
     /// Sends on the connection that the command belongs to, or on the main one while that is not open.
     /// With nothing open the request is dropped, as is one that holds a text or list too long to send.
     void sendMessage(int command, RecordView record = {});
+    /// Whether the listeners of a reply to a request of the player's own are running: one sent while the
+    /// player's press, key or text was being handled, or while such a reply was.
+    bool isAnsweringPlayersRequest() const;
 
     /// `function` is a method of `receiver` or a lambda, taking `const SCMDx&`, `const SCMDx*` or nothing.
     /// The socket keeps the receiver alive until the listener is removed. A listener that is added twice

@@ -121,12 +121,17 @@ void ReplyDispatcher::stopShowingSilence() {
     }
 }
 
+void ReplyDispatcher::noteAskedByPlayer(int command) {
+    askedByPlayer_.insert(command);
+}
+
 void ReplyDispatcher::receiveData(const Frame& frame) {
     // Whatever it is, the server is there again.
     stopShowingSilence();
     for (auto& [connection, requests] : unanswered_) {
         std::erase_if(requests, [&](const Frame& request) { return request.command == frame.command; });
     }
+    const bool answersPlayer = askedByPlayer_.erase(frame.command) > 0;
     const auto row = cmdArray_.find(frame.command);
     if (row == cmdArray_.end()) {
         return;
@@ -142,6 +147,12 @@ void ReplyDispatcher::receiveData(const Frame& frame) {
         return;
     }
     const std::string where = fmt::format("reply {}", frame.command);
+    struct Answering {
+        int& depth;
+        bool counts;
+        ~Answering() { depth -= counts ? 1 : 0; }
+    } answering{answeringPlayer_, answersPlayer};
+    answeringPlayer_ += answersPlayer ? 1 : 0;
     for (const auto& registration : listeners) {
         if (!registration->removed) {
             contain(where, [&] { registration->listener(record.get()); });

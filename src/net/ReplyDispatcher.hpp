@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace korivan {
@@ -32,6 +33,12 @@ public:
     /// A request opened the wait pop-up itself, or the connection has gone: a silence is not shown.
     void stopShowingSilence();
 
+    /// A request went out while the player's own press, key or text was being handled, or the answer to such
+    /// a request: its reply answers the player.
+    void noteAskedByPlayer(int command);
+    /// While the listeners of a reply to the player's own request run: what they open, the player asked for.
+    bool isAnsweringPlayer() const { return answeringPlayer_ > 0; }
+
     static constexpr int kSilenceShownMs = 1500;
 
 private:
@@ -47,6 +54,8 @@ private:
     OneShot silenceWatch_;
     bool isWatchingSilence_ = false;
     bool isShowingSilence_ = false;
+    std::set<int> askedByPlayer_;
+    int answeringPlayer_ = 0;
 
     void showSilence();
 };

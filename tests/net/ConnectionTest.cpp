@@ -1,6 +1,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/events.hpp"
+#include "display/Stage.hpp"
 #include "harness/ConnectedTest.hpp"
 #include "harness/hex.hpp"
 #include "net/CommandMap.hpp"
@@ -309,6 +310,34 @@ TEST_F(Connection, WithARoleOnlyAFailureAfterALoginRequestIsRetried) {
     advance(20'000);
     EXPECT_EQ(socket.mainSocket().reconnectTimes, 4);
     EXPECT_THAT(witness->errors, ElementsAre(3, 2));
+}
+
+// What a reply to the player's own request brings, the player asked for; what the server sends unasked, or
+// answers to a request of the client's own, is not.
+TEST_F(Connection, AReplyToARequestThatThePlayersPressSentAnswersThePlayer) {
+    constexpr int kNames = 65003;
+    std::vector<bool> answering;
+    socket.addCmdListener(kScore, witness, [&] {
+        answering.push_back(socket.isAnsweringPlayersRequest());
+        // What the answer asks for next is asked for the player as well.
+        socket.sendMessage(kNames);
+    });
+    screen.stage().addEventListener(MouseEvent::MOUSE_DOWN, witness.get(),
+                                    [this] { socket.sendMessage(kScore, Score{1}); });
+    player.tap(Point(10, 10));
+    server.expect(kScore);
+    server.push(kScore, Score{2});
+    server.push(kScore, Score{3});
+    socket.sendMessage(kScore, Score{4});
+    server.push(kScore, Score{5});
+    EXPECT_THAT(answering, ElementsAre(true, false, false));
+    EXPECT_FALSE(socket.isAnsweringPlayersRequest());
+    std::vector<bool> answeringNames;
+    socket.addCmdListener(kNames, witness,
+                          [&] { answeringNames.push_back(socket.isAnsweringPlayersRequest()); });
+    server.push(kNames);
+    server.push(kNames);
+    EXPECT_THAT(answeringNames, ElementsAre(true, false));
 }
 
 TEST_F(Connection, AResponderAnswersWhileTimePasses) {

@@ -2,6 +2,8 @@
 #include "platform/Clock.hpp"
 
 #include "base/Instances.hpp"
+#include "display/Stage.hpp"
+#include "net/CustomSocket.hpp"
 #include "platform/Loop.hpp"
 #include "ui/windows/PopManage.hpp"
 #include "ui/windows/TakesTurns.hpp"
@@ -97,6 +99,8 @@ struct Turns : Object, Single<Turns> {
             const Ref<DisplayObject> window = next.window.lock();
             if (window && !isShown(window.get()) && !dealtWith.contains(next.occasion)) {
                 show(window, next.occasion);
+                // It comes in turn, as the one before it goes, maybe under the finger that closed that one.
+                guardUnderBusyFinger(*window);
                 return;
             }
         }
@@ -114,6 +118,12 @@ struct Turns : Object, Single<Turns> {
         frontOccasion = occasion;
         turnTaker(window.get())->setIsPop(true);
     }
+
+    /// A window that comes by itself where the player is tapping what was there a moment ago takes none of
+    /// those taps.
+    static void guardUnderBusyFinger(DisplayObject& window) {
+        Stage::getInstance().guardArrival(window, PopManage::kReachMilliseconds);
+    }
 };
 
 } // namespace
@@ -128,6 +138,12 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
         return;
     }
     turns.show(window, occasion);
+    // What the player's own press or key opens, or the server's answer to it, is what the player asked for
+    // and takes taps at once; what the server sends unasked may come under a finger busy elsewhere.
+    if (!Stage::getInstance().isAnsweringPlayer() &&
+        !CustomSocket::getInstance().isAnsweringPlayersRequest()) {
+        Turns::guardUnderBusyFinger(*window);
+    }
 }
 
 std::string occasionEnding(std::string_view name, int secondsLeft) {

@@ -1,14 +1,17 @@
 #include "formats/Xml.hpp"
+#include "game/battlefield/records.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/festivals/CDMQuestionManager.hpp"
 #include "game/festivals/KaiFuActivityController.hpp"
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
+#include "game/role/ownRole.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/inventory.hpp"
 #include "ui/controls/RadioButton.hpp"
 #include "ui/widgets/CustomRadioButton.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -53,6 +56,58 @@ TEST_F(Riddles, ARiddleIsShownWithNoAnswerChosenAndAnAnswerAsksForTheNext) {
     riddle(4, 2, 4);
     EXPECT_FALSE(view().isAnswering());
     EXPECT_TRUE(screen.shows("第4题："));
+}
+
+TEST_F(Riddles, ARiddleThatComesByItselfUnderABusyFingerTakesNoneOfItsTaps) {
+    ownRole().setLev(45);
+    // At entry the battlefield's sign-up comes first, and the riddle waits its turn behind it.
+    server.push(23001, SCMD23001{.a_lastTime = 600, .b_state = 0});
+    advance(200);
+    ask();
+    riddle(1, 2, 1);
+    ASSERT_TRUE(screen.has("sportEnterWindow"));
+    ASSERT_FALSE(view().isPop());
+    // 暂不报名 closes it, and the riddle comes up in its place as the finger goes on tapping: that tap was
+    // aimed at what was there, not at an answer.
+    player.tapText("暂不报名");
+    ASSERT_TRUE(view().isPop());
+    player.tap("answer2");
+    {
+        SCOPED_TRACE("in turn");
+        server.expectNone(30021);
+    }
+    EXPECT_FALSE(view().isAnswering()) << "a tap aimed at the sign-up answered the riddle";
+    // Seen, the riddle takes its answers.
+    advance(PopManage::kReachMilliseconds + 100);
+    player.tap("answer2");
+    EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 2);
+    server.push(30021, SCMD30021{.a_result = 7});
+    settle();
+    const Rect answer1 = view().selector()->buttons().front()->stageBounds();
+    server.expect(30020).reply(SCMD30020{.a_result = 3});
+    advance(50);
+    ASSERT_FALSE(view().isPop());
+
+    // The server sends the riddle unasked just after a tap elsewhere: the same.
+    advance(2000);
+    player.tap(answer1.center());
+    server.push(30020, SCMD30020{.a_result = 1, .b_dengmiId = 2, .c_remainNum = 2, .d_current = 2});
+    advance(50);
+    ASSERT_TRUE(view().isPop());
+    player.tap("answer1");
+    {
+        SCOPED_TRACE("pushed");
+        server.expectNone(30021);
+    }
+
+    // One that comes while the player has not touched the screen takes the first tap at once.
+    view().setIsPop(false);
+    advance(2000);
+    server.push(30020, SCMD30020{.a_result = 1, .b_dengmiId = 3, .c_remainNum = 2, .d_current = 3});
+    advance(50);
+    ASSERT_TRUE(view().isPop());
+    player.tap("answer1");
+    EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 1);
 }
 
 TEST_F(Riddles, AnUnknownRiddleKeepsTheTextsButShowsTheWindow) {

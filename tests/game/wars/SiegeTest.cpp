@@ -76,6 +76,8 @@ TEST_F(SiegeTest, ThePhaseDrivesTheIconAndTheIntroWindowOpensFromLevel35) {
     phase(SiegeBattleManager::kStarted);
     EXPECT_EQ(screen.textOf("siegeIcon/time"), "已开始");
     EXPECT_EQ(screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
+    // The call to enter comes by itself just after the tap on 报名帮战, and is read before it is tapped.
+    advance(PopManage::kReachMilliseconds + 100);
     player.tap("siegeIntroView/enroll");
     server.expect(47004);
     server.push(47004, SCMD47004{11});

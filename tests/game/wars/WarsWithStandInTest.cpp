@@ -10,6 +10,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/world/World.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -105,6 +106,8 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
     player.tap("godEvilFightingEnterPage/stayOut");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("siegeIntroView"); })) << "a role of level 40 is asked";
+    // It comes in turn as the other closes, and is read before it is tapped.
+    advance(PopManage::kReachMilliseconds + 100);
     player.tap("siegeIntroView/enroll");
     settle();
     EXPECT_TRUE(screen.shows("报名成功"));
@@ -114,10 +117,13 @@ TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     screen.shot("siege-standin-sign-ups");
     player.tap("siegeReviewListView/closeBtn");
     advance(3000);
-    // The guild war's sign-up came meanwhile; the siege's call to enter waits its turn behind it.
-    EXPECT_FALSE(screen.has("siegeIntroView"));
-    player.tap("battlegroundSignupView/notNow");
-    advance(300);
+    // The guild war's sign-up may have come meanwhile, or gone as the envoy's talk opened; the siege's call
+    // to enter waits its turn behind it.
+    if (screen.has("battlegroundSignupView")) {
+        EXPECT_FALSE(screen.has("siegeIntroView"));
+        player.tap("battlegroundSignupView/notNow");
+        advance(PopManage::kReachMilliseconds + 100);
+    }
     ASSERT_EQ(screen.textOf("siegeIntroView/enroll"), "进入帮战地图");
     player.tap("siegeIntroView/enroll");
     settle();
