@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace korivan {
 
 void BagNotices::showUnknownTemplate(int typeId) {
@@ -21,6 +23,16 @@ void BagNotices::showInvalidBindState() {
 
 void BagNotices::showBagFull() {
     show("您的背包已满，请去开天城南神婆处卖掉无用的装备！", false);
+    tellsFull_ = pop_ != nullptr;
+}
+
+void BagNotices::bagHasRoom() {
+    if (!pop_ || !tellsFull_) {
+        return;
+    }
+    const Ref<PopNotification> pop = std::exchange(pop_, nullptr);
+    tellsFull_ = false;
+    NotificationsManager::getInstance().removeNotification(pop);
 }
 
 void BagNotices::showMissingMedicine(int red, int blue) {
@@ -37,6 +49,7 @@ void BagNotices::show(const std::string& text, bool withIgnoreBox) {
     if (ignored_) {
         return;
     }
+    tellsFull_ = false;
     if (pop_ && pop_->isReady()) {
         pop_->txt->setHtmlText(text);
         return;
@@ -52,6 +65,7 @@ void BagNotices::show(const std::string& text, bool withIgnoreBox) {
 void BagNotices::onClosed(const Ref<PopNotification>& pop) {
     ignored_ = pop->igonre && pop->igonre->selected();
     pop_.reset();
+    tellsFull_ = false;
 }
 
 } // namespace korivan

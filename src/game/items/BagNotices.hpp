@@ -16,6 +16,8 @@ public:
     static void showInvalidBindState();
 
     void showBagFull();
+    /// The bag has a free cell again: the full-bag notice, if it is the one on show, goes.
+    void bagHasRoom();
     /// Takes the counts of the red and the blue medicine; shows nothing while both last.
     void showMissingMedicine(int red, int blue);
 
@@ -25,6 +27,8 @@ private:
     void onClosed(const Ref<PopNotification>& pop);
 
     Ref<PopNotification> pop_;
+    /// Whether the notice on show tells of the full bag.
+    bool tellsFull_ = false;
     bool ignored_ = false;
 };
 

@@ -313,6 +313,9 @@ void GoodsListManage::countGoods() {
 
 void GoodsListManage::setGoodsNumber(int value) {
     goodsNumber_ = std::max(0, value);
+    if (goodsNumber_ < gridNumber_) {
+        BagNotices::getInstance().bagHasRoom();
+    }
     dispatchEvent(CHANGE_GOODS);
 }
 
@@ -320,6 +323,8 @@ void GoodsListManage::setGridNumber(int value) {
     gridNumber_ = value;
     if (goodsNumber_ == gridNumber_) {
         BagNotices::getInstance().showBagFull();
+    } else if (goodsNumber_ < gridNumber_) {
+        BagNotices::getInstance().bagHasRoom();
     }
     dispatchEvent(CHANGE_GRID);
 }

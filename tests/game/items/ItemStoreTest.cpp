@@ -169,5 +169,30 @@ TEST_F(ItemStore, NoticesWarnOfMedicineAndAFullBagUntilSilenced) {
     EXPECT_FALSE(screen.has<PopNotification>());
 }
 
+// The full-bag notice goes once the bag has room again, by a rebuilt list or a used stack; another notice
+// that took its place stays.
+TEST_F(ItemStore, TheFullBagNoticeGoesWhenACellIsFreed) {
+    goods.createList({item(1, kRedPotion, 1), item(2, kBluePotion, 2)});
+    goods.setGridNumber(2);
+    ASSERT_TRUE(screen.shows("背包已满"));
+    goods.createList({item(2, kBluePotion, 2)});
+    goods.setGridNumber(2);
+    EXPECT_FALSE(screen.has<PopNotification>()) << "one cell of two is free";
+
+    goods.createList({item(1, kRedPotion, 1), item(2, kBluePotion, 2)});
+    goods.setGridNumber(2);
+    ASSERT_TRUE(screen.shows("背包已满"));
+    goods.getGoods(1)->number = 0;
+    goods.updateGoods(1, kRedPotion, 1, 0);
+    EXPECT_FALSE(screen.shows("背包已满")) << "the last potion drunk";
+
+    role.setLev(30);
+    goods.createList({item(1, kRedPotion, 1), item(2, kBluePotion, 2)});
+    goods.setGridNumber(2);
+    goods.getGoods(1)->number = 0;
+    goods.updateGoods(1, kRedPotion, 1, 0);
+    EXPECT_TRUE(screen.shows("红药")) << "the medicine notice, in the full bag's place, stays";
+}
+
 } // namespace
 } // namespace korivan::test
