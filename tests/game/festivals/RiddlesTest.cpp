@@ -110,6 +110,31 @@ TEST_F(Riddles, ARiddleThatComesByItselfUnderABusyFingerTakesNoneOfItsTaps) {
     EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 1);
 }
 
+// A quick second tap on the spot of an answer is still the first tap's: the next riddle's answers take taps
+// once it has been seen.
+TEST_F(Riddles, ASecondQuickTapAnswersOnlyTheRiddleItWasAimedAt) {
+    ask();
+    riddle(1, 2, 1);
+    advance(1000);
+    for (const int result : {1, 2, 7}) {
+        player.tap("answer1");
+        EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 1) << result;
+        server.push(30021, SCMD30021{.a_result = static_cast<Int8>(result)});
+        advance(50);
+        riddle(2, 2, 2);
+        ASSERT_FALSE(view().isAnswering()) << result;
+        player.tap("answer1");
+        server.expectNone(30021);
+        advance(PopManage::kReachMilliseconds + 100);
+        player.tap("answer3");
+        EXPECT_EQ(server.expect<CCMD30021>().a_answerType, 3) << result;
+        server.push(30021, SCMD30021{.a_result = 7});
+        advance(50);
+        riddle(3, 2, 3);
+        advance(PopManage::kReachMilliseconds + 100);
+    }
+}
+
 TEST_F(Riddles, AnUnknownRiddleKeepsTheTextsButShowsTheWindow) {
     ask();
     riddle(3, 1, 3);

@@ -3,6 +3,7 @@
 #include "core/ConfigManager.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/Shape.hpp"
+#include "display/Stage.hpp"
 #include "display/art/format.hpp"
 #include "game/festivals/CDMQuestionManager.hpp"
 #include "game/festivals/records.hpp"
@@ -157,6 +158,8 @@ void CaiDengMiView::updataTheQuestion(const SCMD30020& reply) {
     question_->setText("第" + std::to_string(reply.d_current.value) + "题：" + riddle->question());
     chances_->setText("您剩余答错的机会：" + std::to_string(reply.c_remainNum.value) + "次");
     selector_->updata(riddle->answersList());
+    // The next riddle comes as the answer to the last: a quick second tap there was aimed at that one.
+    Stage::getInstance().guardArrival(*selector_, PopManage::kReachMilliseconds);
 }
 
 bool CaiDengMiView::isAnswering() const {
