@@ -2,6 +2,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Shape.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
@@ -194,6 +195,7 @@ constexpr int kLord = 20201;
 constexpr int kTowerKeeper = 21100;
 constexpr int kSpringKeeper = 20128;
 constexpr int kLeagueOfficer = 21300;
+constexpr int kQuizTeller = 20213;
 constexpr int kTrader = 20127;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -3615,7 +3617,8 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
                                           {kTowerKeeper, "诛魔使者", TilePoint{18, 29}},
                                           {MarryShow::kMatchmakerNpc, "月老", arrival},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{16, 60}},
-                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 58}}}) {
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 58}},
+                                          {kQuizTeller, "答题官", arrival}}) {
         SCOPED_TRACE(who);
         standin::moveToScene(role, kCity, from);
         ASSERT_TRUE(advanceUntil([&] {
@@ -3627,7 +3630,12 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
         raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = type});
         ASSERT_TRUE(advanceUntil([&] { return screen.shows("告辞"); }, 20'000))
             << who << "'s dialog never opens";
-        player.tapText("告辞");
+        // A talk whose only answer is 告辞 shows it on the answer strip.
+        if (screen.has("answerStrip")) {
+            player.tap("answerStrip");
+        } else {
+            player.tapText("告辞");
+        }
         advance(2000);
         look(fmt::format("square-npc-walked-up-to-{}-from-{}-{}", type, from.x, from.y));
         Ref<NPC> found;
@@ -3656,6 +3664,61 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
                     box.bottom() <= StageProxy::height())
             << who << " is off the screen";
     }
+}
+
+TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheHudBesideTheQuizTeller) {
+    // Walked up to 答题官 from the city's arrival under the strip of a login, a private chat's head waiting
+    // beside the middle: once his talk is left the two stand in sight, the role's name as clear of the
+    // presents down the right and of the rest of the HUD as his.
+    withEveryActivity = false;
+    standIn.settings.wars = true;
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    NotificationsManager& tray = NotificationsManager::getInstance();
+    for (const auto& held : std::vector(tray.notifyList())) {
+        tray.removeNotification(held);
+    }
+    const int sender = standin::zoneOf(role).bots.begin()->first;
+    FriendController::getInstance().addChatHead({sender, "白鹿书生", 4, 1});
+    advance(1000);
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = kQuizTeller});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("answerStrip"); }, 20'000)) << "his talk never opens";
+    player.tap("answerStrip");
+    advance(3000);
+    look("quiz-teller-walked-up-to");
+    Ref<NPC> found;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo->typeId == kQuizTeller) {
+            found = npc;
+        }
+    }
+    ASSERT_TRUE(found) << "答题官 is not in sight";
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const auto expectTheNameClear = [&](const Ref<DisplayObject>& name) {
+        for (const Covering& covering : hudPartsOver(screen, name)) {
+            ADD_FAILURE() << describe(*name) << ": " << describe(covering);
+        }
+        EXPECT_EQ(name->alpha(), 1) << describe(*name) << " fades under the HUD";
+    };
+    expectTheNameClear(own->nameLayer);
+    expectTheNameClear(found->nameLabel());
+    // A hint comes up over him, reaching further to his left than to his right: the two step aside from it,
+    // but never so far that the role's name goes under the presents down the right.
+    const Rect him = found->stageBounds();
+    const double width = StageProxy::width();
+    const auto hint = make<Shape>();
+    hint->graphics().fillRect({him.center().x - width / 4, him.y, width / 4 + width / 6, him.height},
+                              0x336699, 0.5);
+    LayerManager::layer(Layer::Guide)->addChild(hint);
+    advance(3000);
+    screen.shot(fmt::format("placement-{}-quiz-teller-beside-a-hint", GetParam().width));
+    expectTheNameClear(own->nameLayer);
+    hint->removeFromParent();
 }
 
 TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {

@@ -127,19 +127,24 @@ double SceneScroll::acrossForTheNpc() {
     const double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
     // Where an icon or a head along the bottom, or another part of the HUD, would then stand on the NPC, the
     // two go aside from the middle by as little as leaves him clear, both still on the screen.
-    // His name, besides, keeps off the icons and words under which names fade.
+    // His name and the role's own, besides, keep off the icons and words under which names fade: a step
+    // aside that cleared him must not put the role's name under the presents down the right.
     const std::vector<Rect> hud = drawnHudPieces();
-    const std::optional<Rect> name = shown->nameLabel() && shown->nameLabel()->isOnStage()
-                                         ? std::optional(shown->nameLabel()->stageBounds())
-                                         : std::nullopt;
+    std::vector<Rect> names;
+    for (const DisplayObject* label : {static_cast<const DisplayObject*>(shown->nameLabel().get()),
+                                       static_cast<const DisplayObject*>(own->nameLayer.get())}) {
+        if (label != nullptr && label->isOnStage() && label->visible()) {
+            names.push_back(label->stageBounds());
+        }
+    }
     const auto clearAt = [&](double shift) {
         const Rect there{target.x - shift, target.y, target.width, target.height};
         const Rect role{self.x - shift, self.y, self.width, self.height};
         const auto meets = [](const Rect& box) {
             return [&box](const Rect& piece) { return piece.intersects(box); };
         };
-        if (name) {
-            const Rect label{name->x - shift, name->y, name->width, name->height};
+        for (const Rect& name : names) {
+            const Rect label{name.x - shift, name.y, name.width, name.height};
             if (std::ranges::any_of(model().hudOverTheWorld(), meets(label))) {
                 return false;
             }
