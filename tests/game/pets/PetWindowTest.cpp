@@ -107,6 +107,23 @@ TEST_F(PetWindowTest, TheCloseButtonIsDrawnOverTheBodyAndClosesTheWindow) {
     expectClosesByItsButton("petWindow", 500);
 }
 
+TEST_F(PetWindowTest, TheSideButtonsColumnLiesBesideThePictureAndTheButtonsUnderIt) {
+    enterWorld();
+    open();
+    const Rect column = screen.get("petWindow/sideColumn")->stageBounds();
+    for (const char* button : {"p_0", "p_1"}) {
+        const Rect bounds = screen.get(std::string("petWindow/") + button)->stageBounds();
+        EXPECT_TRUE(bounds.left() >= column.left() && bounds.right() <= column.right()) << button;
+    }
+    for (const char* part : {"portraitPanel", "fightButton", "petListButton"}) {
+        EXPECT_FALSE(column.intersects(screen.get(std::string("petWindow/") + part)->stageBounds())) << part;
+    }
+    for (const Ref<DisplayObject>& page : screen.within("petWindow").findByText("属性")) {
+        EXPECT_FALSE(column.intersects(page->stageBounds()));
+    }
+    screen.shot("pets-window-column", {800, 480});
+}
+
 TEST_F(PetWindowTest, TheWindowSelectsTheHighestPetAndRenamesFightsAndFeedsIt) {
     enterWorld();
     standin::giveItems(role, 24000, 3);

@@ -33,6 +33,8 @@ constexpr int kGuideQuest = 40503;
 constexpr int kGuideStep = 3;
 constexpr Int16 kPetWindowReport{8};
 constexpr int kPages = 6;
+/// Room for the side buttons, 30 wide at x 8.
+constexpr double kSideColumnWidth = 36;
 
 bool hasReceived(int questId) {
     const TaskVOList quests = TaskDataModel::getInstance().receivedTaskList();
@@ -86,8 +88,9 @@ void PetView::build() {
     }
     built_ = true;
     body_ = add<Sprite>();
-    placeSymbol(*body_, "horsePicBg", 44, 8, 350, 280);
-    placeSymbol(*body_, "role_title_bg", 6, 6);
+    // The side buttons' column ends before the goddess's picture and the buttons under it begin.
+    placeSymbol(*body_, "role_title_bg", 6, 6, kSideColumnWidth)->setName("sideColumn");
+    placeSymbol(*body_, "horsePicBg", 44, 8, 350, 280)->setName("portraitPanel");
     tabBar_ = make<CustomTabBar>();
     tabBar_->setTab({{"查看", 60},
                      {"女神融合", 80},
