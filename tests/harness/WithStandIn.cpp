@@ -5,7 +5,8 @@
 #include "platform/Clock.hpp"
 
 namespace korivan::test {
-BeforeStandIn::BeforeStandIn() : standIn({.appFolder = appFolder()}, kStartTime), role(addRole({})) {
+BeforeStandIn::BeforeStandIn(std::int64_t clockShift)
+    : standIn({.appFolder = appFolder(), .clockShift = clockShift}, kStartTime), role(addRole({})) {
     standIn.onFailure = [](const std::string& failure) {
         ADD_FAILURE() << "The stand-in failed at " << failure;
     };

@@ -10,7 +10,9 @@ namespace korivan::test {
 /// The stand-in runs and `role` exists, but no client has started. A handler that throws fails the test.
 class BeforeStandIn : public ClientTest {
 public:
-    BeforeStandIn();
+    /// The server's clock runs `clockShift` milliseconds ahead of the test's from the start (see
+    /// `standin::clockShiftTo`), with none of the time between to catch up on.
+    explicit BeforeStandIn(std::int64_t clockShift = 0);
     ~BeforeStandIn() override;
 
     /// Runs the real start of the first client, until `role` stands in the world.
@@ -33,6 +35,7 @@ private:
 /// Each test begins in the world. The constructor of a derived fixture may still adjust `role`.
 class WithStandIn : public BeforeStandIn {
 protected:
+    using BeforeStandIn::BeforeStandIn;
     void SetUp() override { enterWorld(); }
 };
 

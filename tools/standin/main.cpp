@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
                 "from there, and the timed activities, such as the number guessing from 18:00, keep it. A day "
                 "of the week before it (Sun, Mon, Tue, Wed, Thu, Fri or Sat, as in \"Wed,19:10\") moves the "
                 "clock on to the first such day from today, for the activities of some days only, such as "
-                "the guild's bosses on Mondays, Wednesdays and Fridays (default: the real time)")
+                "the guild's bosses on Mondays, Wednesdays and Fridays, or the championship's rounds from "
+                "Tuesday to Saturday (default: the real time)")
             ->check(
                 [](const std::string& text) {
                     return clockShiftTo(text, 0) ? std::string{}

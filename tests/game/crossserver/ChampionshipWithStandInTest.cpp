@@ -19,11 +19,44 @@
 namespace korivan::test {
 namespace {
 
+/// On the server's clock (UTC+8), a Tuesday morning by default: the last 32 are to be fought at 16:00 and
+/// take bets.
 class ChampionshipAgainstStandIn : public WithStandIn {
 protected:
-    ChampionshipAgainstStandIn() { role.record.j_level = 60; }
+    explicit ChampionshipAgainstStandIn(std::string_view clock = "Tue,10:00")
+        : WithStandIn(*standin::clockShiftTo(clock, kStartTime)) {
+        role.record.j_level = 60;
+    }
     int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
+    /// Moves the server's clock on at once, as hours pass there, while the client's stands still.
+    void laterOnTheServer(std::int64_t milliseconds) {
+        standIn.settings.clockShift += milliseconds;
+        settle();
+    }
+    std::optional<SCMD45102> standings(int bracketClass = 1) {
+        return standInAnswer<SCMD45102>(*this, 45102,
+                                        CCMD45102{.a_state = static_cast<std::int16_t>(bracketClass)});
+    }
+    int betOn(int fighter) {
+        const auto reply = standInAnswer<SCMD45110>(
+            *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = fighter});
+        return reply ? static_cast<int>(reply->a_result) : -1;
+    }
+    int phase() {
+        const auto reply = standInAnswer<SCMD45118>(*this, 45118);
+        return reply ? static_cast<int>(reply->a_state) : -1;
+    }
 };
+
+/// How far a player has come in the bracket and whether it is marked promoted; zeros for one not listed.
+std::pair<int, int> stageOf(const SCMD45102& bracket, int fighter) {
+    for (const SCMDPlayerSingleSer& seed : bracket.r_playerSingleSerList) {
+        if (seed.a_id == fighter) {
+            return {seed.l_state, seed.m_isPromotion};
+        }
+    }
+    return {0, 0};
+}
 
 TEST_F(ChampionshipAgainstStandIn, TheBracketAndItsPastMatchesHoldOnlyTheCareersThatRoleCreationOffers) {
     std::vector<int> careers;
@@ -108,11 +141,17 @@ struct Settlement {
     const char* mail;
 };
 
-class ChampionshipSettlement : public ChampionshipAgainstStandIn,
+/// A minute before the day's round begins.
+class ChampionshipBeforeTheRound : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipBeforeTheRound() : ChampionshipAgainstStandIn("Tue,15:59") {}
+};
+
+class ChampionshipSettlement : public ChampionshipBeforeTheRound,
                                public testing::WithParamInterface<Settlement> {};
 
-// Once the round is over a fighter who won pays the stake back twice over, into its purse; a fighter knocked
-// out keeps it. The player reads which by mail.
+// Once the round is over, at 16:20, a fighter who won pays the stake back twice over, into its purse; a
+// fighter knocked out keeps it. The player reads which by mail.
 TEST_P(ChampionshipSettlement, TheRoundPaysAWonBetBackDoubleAndKeepsALostOne) {
     const Settlement& bet = GetParam();
     const bool inGold = bet.currency == 2;
@@ -130,12 +169,13 @@ TEST_P(ChampionshipSettlement, TheRoundPaysAWonBetBackDoubleAndKeepsALostOne) {
     ASSERT_EQ(reply->a_result, 1);
     player.tapText("确定");
     EXPECT_EQ(purse, bet.purseAfterBet);
-    advance(30'000);
-    settle();
+    laterOnTheServer(60'000);
+    EXPECT_EQ(betOn(1011), 3) << "the round has begun";
+    player.tapText("确定");
+    laterOnTheServer(18 * 60'000);
     EXPECT_EQ(purse, bet.purseAfterBet) << "nothing before the round is over";
     EXPECT_FALSE(settled);
-    advance(31'000);
-    settle();
+    laterOnTheServer(2 * 60'000);
     EXPECT_EQ(purse, bet.purseAfterRound);
     const PlayerInfoVo& shown = *RoleManager::getInstance().roleInfo;
     EXPECT_EQ(inGold ? shown.silver() : shown.lockCopper(), bet.purseAfterRound)
@@ -143,8 +183,7 @@ TEST_P(ChampionshipSettlement, TheRoundPaysAWonBetBackDoubleAndKeepsALostOne) {
     ASSERT_TRUE(settled);
     EXPECT_EQ(settled->a_result, bet.result);
     EXPECT_EQ(settled->b_betState, bet.currency);
-    advance(600'000);
-    settle();
+    laterOnTheServer(600'000);
     EXPECT_EQ(purse, bet.purseAfterRound) << "a bet is settled once";
 
     player.tap("UI_mailBtn");
@@ -164,89 +203,98 @@ INSTANTIATE_TEST_SUITE_P(
         Settlement{1018, 1, 2, 0, 0, 2, "【天罡选手18】在本轮比赛中被淘汰，投注金额绑定铜币20000已没收。"},
         Settlement{2032, 2, 2, 0, 60, 1, "【地煞选手32】在本轮比赛中获胜，双倍返还投注金额：绑定元宝60。"}));
 
-// The bracket is fought a round a day, the last 32 to the final; a role bets on each day's round once, and
-// only on a fighter still in it.
-TEST_F(ChampionshipAgainstStandIn, TheBracketMovesOnRoundAfterRoundAndEachRoundTakesABet) {
-    role.record.z3a_lockCopper = 5'000;
-    const auto overview = [this] { return standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1}); };
-    const auto betOn = [this](int fighter) {
-        const auto reply = standInAnswer<SCMD45110>(
-            *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = fighter});
-        return reply ? static_cast<int>(reply->a_result) : -1;
-    };
-    const auto stageOf = [](const SCMD45102& bracket, int fighter) {
-        for (const SCMDPlayerSingleSer& seed : bracket.r_playerSingleSerList) {
-            if (seed.a_id == fighter) {
-                return std::pair<int, int>{seed.l_state, seed.m_isPromotion};
-            }
-        }
-        return std::pair<int, int>{0, 0};
-    };
-    struct Day {
-        int week;
-        int fighter;
-        int knockedOut;
-    };
-    // 天罡选手11 wins every match: over 18, 12, 13, then the first seeds of zone 3 and of zone 2.
-    for (const Day& day :
-         {Day{2, 1011, 0}, Day{3, 1011, 1018}, Day{4, 1011, 1012}, Day{5, 1011, 1013}, Day{6, 1011, 1031}}) {
-        SCOPED_TRACE(day.week);
-        const auto today = overview();
-        ASSERT_TRUE(today);
-        EXPECT_EQ(today->b_week, day.week);
-        EXPECT_EQ(today->m_playerBetId, 0) << "a new day has no bet yet";
-        EXPECT_EQ(stageOf(*today, day.fighter), (std::pair{day.week + 1, day.week > 2 ? 1 : 0}))
-            << "marked promoted once it has won its way on";
-        if (day.knockedOut != 0) {
-            EXPECT_EQ(stageOf(*today, day.knockedOut), (std::pair{day.week, 0})) << "its path stops";
-            EXPECT_EQ(betOn(day.knockedOut), 2) << "a fighter knocked out cannot be bet on";
-        }
-        EXPECT_EQ(betOn(day.fighter), 1);
-        EXPECT_EQ(betOn(day.fighter), 4) << "one bet a day";
-        advance(61'000);
-        settle();
-        EXPECT_EQ(role.record.z3a_lockCopper, 10'000) << "the stake came back twice over";
-        role.record.z3a_lockCopper = 5'000;
-    }
-    const auto sunday = overview();
-    ASSERT_TRUE(sunday);
-    EXPECT_EQ(sunday->b_week, 7);
-    EXPECT_EQ(sunday->f_chamName, "天罡选手11");
-    EXPECT_EQ(stageOf(*sunday, 1011), (std::pair{7, 1}));
-    EXPECT_EQ(stageOf(*sunday, 1021), (std::pair{7, 0})) << "the runner-up";
-    EXPECT_EQ(betOn(1011), 3) << "no betting after the final";
-    EXPECT_EQ(standInAnswer<SCMD45118>(*this, 45118)->a_state, 4);
+struct Day {
+    const char* clock;
+    int week;
+    /// 天罡选手11, who wins every match (over 18, 12, 13, then the first seeds of zone 3 and of zone 2), and
+    /// a player it knocked out, with how far each has come.
+    std::pair<int, int> winner;
+    int knockedOut;
+    std::pair<int, int> knockedOutStage;
+    /// What a bet on the winner is told, and what the entrance tells.
+    int bet;
+    int phase;
+    const char* champion;
+};
 
-    advance(61'000);
-    settle();
-    const auto next = overview();
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->a_historyNum, sunday->a_historyNum + 1);
-    EXPECT_EQ(next->b_week, 2);
-    EXPECT_TRUE(next->f_chamName.empty());
-    EXPECT_EQ(stageOf(*next, 1018), (std::pair{3, 0}));
-    EXPECT_EQ(standInAnswer<SCMD45118>(*this, 45118)->a_state, 5);
-    EXPECT_EQ(betOn(1018), 1);
+class ChampionshipWeek : public ChampionshipAgainstStandIn, public testing::WithParamInterface<Day> {
+protected:
+    ChampionshipWeek() : ChampionshipAgainstStandIn(GetParam().clock) {}
+};
+
+// The server's clock says where the bracket stands: a round a day from Tuesday to Saturday at 16:00, bets on
+// it until then, the prize once the final is over and the sign-up from Sunday 9:00 to Monday 15:00.
+TEST_P(ChampionshipWeek, TheBracketStandsAtTheRoundOfTheClocksDay) {
+    const Day& day = GetParam();
+    role.record.z3a_lockCopper = 5'000;
+    const auto today = standings();
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->b_week, day.week);
+    EXPECT_EQ(stageOf(*today, 1011), day.winner);
+    if (day.knockedOut != 0) {
+        EXPECT_EQ(stageOf(*today, day.knockedOut), day.knockedOutStage) << "its path stops";
+        EXPECT_EQ(betOn(day.knockedOut), day.bet == 1 ? 2 : day.bet) << "a fighter knocked out is no bet";
+    }
+    EXPECT_EQ(today->f_chamName, day.champion);
+    EXPECT_EQ(phase(), day.phase);
+    EXPECT_EQ(betOn(1011), day.bet);
+    if (day.bet == 1) {
+        EXPECT_EQ(betOn(1011), 4) << "one bet a day";
+    }
 }
 
-TEST_F(ChampionshipAgainstStandIn, AfterTheRoundTheBracketShowsTheWinnersNextMatchToBetOn) {
+INSTANTIATE_TEST_SUITE_P(Days, ChampionshipWeek,
+                         testing::Values(Day{"Mon,10:00", 1, {0, 0}, 0, {}, 3, 1, ""},
+                                         Day{"Mon,17:00", 1, {3, 0}, 0, {}, 3, 3, ""},
+                                         Day{"Tue,10:00", 2, {3, 0}, 0, {}, 1, 5, ""},
+                                         Day{"Tue,16:10", 2, {3, 0}, 1018, {3, 0}, 3, 3, ""},
+                                         Day{"Tue,17:00", 2, {4, 1}, 1018, {3, 0}, 3, 3, ""},
+                                         Day{"Wed,10:00", 3, {4, 1}, 1018, {3, 0}, 1, 5, ""},
+                                         Day{"Thu,10:00", 4, {5, 1}, 1012, {4, 0}, 1, 5, ""},
+                                         Day{"Fri,10:00", 5, {6, 1}, 1013, {5, 0}, 1, 5, ""},
+                                         Day{"Sat,10:00", 6, {7, 1}, 1031, {6, 0}, 1, 5, ""},
+                                         Day{"Sat,16:30", 6, {7, 1}, 1031, {6, 0}, 3, 3, ""},
+                                         Day{"Sat,17:00", 6, {7, 1}, 1021, {7, 0}, 3, 4, "天罡选手11"},
+                                         Day{"Sun,10:00", 7, {7, 1}, 1021, {7, 0}, 3, 1, "天罡选手11"}));
+
+class ChampionshipLateOnSunday : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipLateOnSunday() : ChampionshipAgainstStandIn("Sun,23:59") {}
+};
+
+// The next edition begins on the Monday; its 32 are drawn when the selection is over.
+TEST_F(ChampionshipLateOnSunday, ANewEditionBeginsOnMondayAndItsBracketAfterTheSelection) {
+    const auto sunday = standings();
+    ASSERT_TRUE(sunday);
+    laterOnTheServer(120'000);
+    const auto monday = standings();
+    ASSERT_TRUE(monday);
+    EXPECT_EQ(monday->a_historyNum, sunday->a_historyNum + 1);
+    EXPECT_EQ(monday->b_week, 1);
+    EXPECT_TRUE(monday->f_chamName.empty());
+    EXPECT_TRUE(monday->r_playerSingleSerList.empty()) << "not drawn before the selection";
+}
+
+// At 16:00 the day's round begins: whoever is online hears that the bets are closed.
+TEST_F(ChampionshipBeforeTheRound, TheRoundsBeginningIsToldToEveryoneOnline) {
+    std::vector<int> told;
+    const Ref<Object> ear = make<Object>();
+    CustomSocket::getInstance().addCmdListener(
+        45118, ear, [&told](const SCMD45118& reply) { told.push_back(reply.a_state); });
+    laterOnTheServer(90'000);
+    EXPECT_EQ(told, std::vector{3});
+    EXPECT_EQ(SerGymkSingleManager::getInstance().iconState, 3);
+}
+
+class ChampionshipOnWednesday : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipOnWednesday() : ChampionshipAgainstStandIn("Wed,10:00") {}
+};
+
+TEST_F(ChampionshipOnWednesday, TheBracketShowsTheWinnersNextMatchToBetOn) {
     role.record.z3a_lockCopper = 5'000;
     settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
-    settle();
-    player.tap("serGymkSingleView/bet300");
-    settle();
-    player.tap("betView/leftBet");
-    settle();
-    player.tapText("确定");
-    player.tap("betView/closeBtn");
-    settle();
-    EXPECT_FALSE(screen.has("serGymkSingleView/bet400"));
-    advance(61'000);
-    settle();
-    player.tap("serGymkSingleView/tabDiSha");
-    settle();
-    player.tap("serGymkSingleView/tabTianGang");
     settle();
     ASSERT_TRUE(screen.has("serGymkSingleView/bet400")) << "the last 16 are open to bets";
     screen.shot("championship-standin-last-16");
@@ -263,17 +311,15 @@ TEST_F(ChampionshipAgainstStandIn, AfterTheRoundTheBracketShowsTheWinnersNextMat
     EXPECT_EQ(screen.textOf("betView/leftPlaced"), "已投注");
 }
 
-TEST_F(ChampionshipAgainstStandIn, TheFinalCanBeBetOnBesideTheChampionsEmptyPortrait) {
+class ChampionshipOnSaturday : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipOnSaturday() : ChampionshipAgainstStandIn("Sat,10:00") {}
+};
+
+// On the final's day the bracket shows the final with its buttons, and no champion yet.
+TEST_F(ChampionshipOnSaturday, TheFinalCanBeBetOnBesideTheChampionsEmptyPortrait) {
     role.record.z3a_lockCopper = 100'000;
-    for (int day = 2; day < 6; ++day) {
-        const auto reply = standInAnswer<SCMD45110>(
-            *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = 1011});
-        ASSERT_TRUE(reply);
-        ASSERT_EQ(reply->a_result, 1);
-        player.tapText("确定");
-        advance(61'000);
-        settle();
-    }
+    settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
     ASSERT_TRUE(screen.has("serGymkSingleView/whoFirst")) << "no champion yet";
@@ -282,6 +328,12 @@ TEST_F(ChampionshipAgainstStandIn, TheFinalCanBeBetOnBesideTheChampionsEmptyPort
     ASSERT_TRUE(screen.has("betView"));
     EXPECT_EQ(screen.textOf("betView/leftName"), "天罡选手11");
     EXPECT_EQ(screen.textOf("betView/rightName"), "天罡选手21");
+    player.tap("betView/rightBet");
+    settle();
+    EXPECT_TRUE(screen.shows("下注成功"));
+    player.tapText("确定");
+    settle();
+    EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
     player.tap("betView/closeBtn");
     settle();
     screen.shot("championship-standin-final");

@@ -1,5 +1,5 @@
-// The cross-server championship as the home server sees it: the betting phase, both classes' brackets of 32
-// fought round after round, one bet a round, a match's bouts, the own record and the prize.
+// The cross-server championship as the home server sees it: its week on the server's clock, both classes'
+// brackets of 32 fought a round a day, one bet a round, a match's bouts, the own record and the prize.
 #include "game/crossserver/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "standin/GameServer.hpp"
@@ -13,18 +13,34 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace korivan::standin {
 namespace {
 
+/// The entrance's phases (45118).
+constexpr int kSigningUp = 1;
+constexpr int kMatches = 3;
 constexpr int kPrize = 4;
 constexpr int kBetting = 5;
+/// The edition of the week in which the server starts.
 constexpr int kEdition = 3;
-/// The days of the week that fight the last 32 to the final, a round a day, and the Sunday after.
+/// The days of the week (1 Monday to 7 Sunday, as 45102 tells them): the selection on Monday, then the last
+/// 32 to the final, a round a day from Tuesday to Saturday.
+constexpr int kMonday = 1;
 constexpr int kKnockoutDay = 2;
 constexpr int kFinalDay = 6;
 constexpr int kSunday = 7;
+/// The hours of the server's clock (UTC+8), in minutes of the day: sign-up from Sunday 9:00 to Monday 15:00,
+/// the selection on Monday from 16:00 to 16:30, and each day's round from 16:00 to 16:20, the final's day to
+/// 16:45.
+constexpr int kSignUpOpens = 9 * 60;
+constexpr int kSignUpCloses = 15 * 60;
+constexpr int kRoundBegins = 16 * 60;
+constexpr int kSelectionEnds = 16 * 60 + 30;
+constexpr int kRoundEnds = 16 * 60 + 20;
+constexpr int kFinalEnds = 16 * 60 + 45;
 constexpr int kLastThirtyTwo = 3;
 constexpr int kFinal = 7;
 constexpr int kLowestBetLevel = 30;
@@ -40,9 +56,6 @@ constexpr int kPromotedSoFar = 3;
 constexpr int kBoutMilliseconds = 9000;
 constexpr int kMatchedToArenaMilliseconds = 1500;
 constexpr const char* kOpponent = "拜月";
-/// The day's round is fought this long after the first bet on it, where a real server fights it at 16:00; the
-/// next edition's last 32 come as long after the final.
-constexpr int kRoundMilliseconds = 60'000;
 
 namespace Result {
 constexpr int kDone = 1;
@@ -57,6 +70,9 @@ constexpr int kNotEventServer = 6;
 
 struct Championship {
     int betOn = 0;
+    /// The week and the round of the bet, which is settled once that round is over.
+    int betWeek = 0;
+    int betRound = 0;
     int betClass = 0;
     int betState = 0;
     int betGold = 0;
@@ -152,20 +168,82 @@ std::string nameOf(int id) {
     return fmt::format("{}选手{}", id / 1000 == 1 ? "天罡" : "地煞", id % 1000);
 }
 
-/// Both classes' brackets, one for the whole world: the day of the week, and so the round that is fought
-/// next.
+/// A moment of the server's clock as the championship's week has it.
+struct Moment {
+    /// Weeks since 1970, each from a Monday.
+    int week = 0;
+    /// 1 Monday to 7 Sunday.
+    int day = 0;
+    int minute = 0;
+};
+
+Moment momentOf(const GameServer& server) {
+    constexpr int kSecondsADay = 86'400;
+    const std::int64_t local = server.seconds() + std::int64_t{8} * 3600;
+    // The first day of 1970 was a Thursday: three days after a Monday.
+    const std::int64_t days = local / kSecondsADay + 3;
+    return {.week = static_cast<int>(days / 7),
+            .day = static_cast<int>(days % 7) + 1,
+            .minute = static_cast<int>(local % kSecondsADay / 60)};
+}
+
+/// How many of the week's five knock-out rounds are over: each ends on its day at 16:20, the final at 16:45.
+int roundsFought(const Moment& at) {
+    if (at.day == kMonday) {
+        return 0;
+    }
+    if (at.day == kSunday) {
+        return kFinal - kLastThirtyTwo + 1;
+    }
+    const int before = at.day - kKnockoutDay;
+    const int ends = at.day == kFinalDay ? kFinalEnds : kRoundEnds;
+    return before + (at.minute >= ends ? 1 : 0);
+}
+
+/// Whether the week's 32 are known: from the end of Monday's selection on.
+bool drawn(const Moment& at) {
+    return at.day != kMonday || at.minute >= kSelectionEnds;
+}
+
+/// The round (3 last 32 to 7 final) that takes bets now: the day's own, until it begins at 16:00; none
+/// otherwise.
+int roundOpenToBets(const Moment& at) {
+    if (at.day < kKnockoutDay || at.day > kFinalDay || at.minute >= kRoundBegins) {
+        return 0;
+    }
+    return at.day + 1;
+}
+
+/// What the entrance tells (45118): the sign-up from Sunday 9:00 to Monday 15:00, the matches on the days
+/// they are fought, the bets before each day's round and the prize from the end of the final.
+int phaseOf(const Moment& at) {
+    if (roundOpenToBets(at) != 0) {
+        return kBetting;
+    }
+    if ((at.day == kSunday && at.minute >= kSignUpOpens) ||
+        (at.day == kMonday && at.minute < kSignUpCloses)) {
+        return kSigningUp;
+    }
+    if (at.day == kSunday || (at.day == kFinalDay && at.minute >= kFinalEnds)) {
+        return kPrize;
+    }
+    return kMatches;
+}
+
+/// Both classes' brackets, one for the whole world, which the server's clock fights: the week's edition, the
+/// phase last told and the roles whose bets wait for their round.
 struct Bracket {
-    int edition = kEdition;
-    int week = kKnockoutDay;
-    /// Whether the day's round has been bet on and will be fought.
-    bool fighting = false;
-    /// The roles whose bets wait for the day's round.
+    /// The week in which the server started, of edition `kEdition`.
+    std::optional<int> firstWeek{};
+    int toldPhase = 0;
     std::vector<int> bettors{};
 };
 
-/// The round (3 last 32 to 7 final) of a day (2 to 6).
-int roundOf(int week) {
-    return week + 1;
+int editionOf(Bracket& bracket, const Moment& at) {
+    if (!bracket.firstWeek) {
+        bracket.firstWeek = at.week;
+    }
+    return kEdition + at.week - *bracket.firstWeek;
 }
 
 /// The players whom one match of a round brings together, the winners of its earlier matches among them.
@@ -195,25 +273,30 @@ bool winsRound(int zone, int seed, int round) {
     return true;
 }
 
-/// How far a player has come by the day: the round it fights or last fought, one past the final's for the
-/// champion.
-int stageOf(int zone, int seed, int week) {
+/// How far a player has come once `fought` rounds are over: the round it fights next or last fought, one
+/// past the final's for the champion.
+int stageOf(int zone, int seed, int fought) {
     int stage = kLastThirtyTwo;
-    while (stage < roundOf(week) && stage <= kFinal && winsRound(zone, seed, stage)) {
+    while (stage < kLastThirtyTwo + fought && stage <= kFinal && winsRound(zone, seed, stage)) {
         ++stage;
     }
     return stage;
 }
 
-std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, int week) {
+std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, const Moment& at) {
     std::vector<SCMDPlayerSingleSer> rows;
+    if (!drawn(at)) {
+        return rows;
+    }
+    const int fought = roundsFought(at);
     for (int zone = 1; zone <= 4; ++zone) {
         for (int seed = 1; seed <= 8; ++seed) {
             const int id = idOf(bracketClass, zone, seed);
-            const int stage = stageOf(zone, seed, week);
+            const int stage = stageOf(zone, seed, fought);
             // Marked promoted: a player who has won its way on and is not knocked out, whose whole path
             // shines.
-            const bool promoted = stage > kLastThirtyTwo && (stage == roundOf(week) || stage > kFinal);
+            const bool promoted =
+                stage > kLastThirtyTwo && (stage == kLastThirtyTwo + fought || stage > kFinal);
             rows.push_back(
                 {.a_id = id,
                  .b_name = nameOf(id),
@@ -234,10 +317,11 @@ std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, int week) {
 
 void overview(Request& request, const CCMD45102& ask) {
     const Championship& own = request.role.state<Championship>();
-    const Bracket& bracket = request.server.state<Bracket>();
+    Bracket& bracket = request.server.state<Bracket>();
+    const Moment now = momentOf(request.server);
     const int bracketClass = ask.a_state == 2 ? 2 : 1;
-    SCMD45102 reply{.a_historyNum = bracket.edition,
-                    .b_week = static_cast<std::int16_t>(bracket.week),
+    SCMD45102 reply{.a_historyNum = editionOf(bracket, now),
+                    .b_week = static_cast<std::int16_t>(now.day),
                     .c_lastChamName = "天罡选手11",
                     .d_lastChamPlat = "pelto",
                     .e_lastChamSer = 1,
@@ -247,8 +331,8 @@ void overview(Request& request, const CCMD45102& ask) {
                     .o_betState = static_cast<std::int16_t>(own.betState),
                     .p_betGold = own.betGold,
                     .q_isRegist = static_cast<std::int8_t>(own.signedUp ? 2 : 1),
-                    .r_playerSingleSerList = bracketOf(bracketClass, bracket.week)};
-    if (bracket.week == kSunday) {
+                    .r_playerSingleSerList = bracketOf(bracketClass, now)};
+    if (roundsFought(now) > kFinal - kLastThirtyTwo) {
         const int champion = idOf(bracketClass, 1, 1);
         reply.f_chamName = nameOf(champion);
         reply.g_chamCareer = static_cast<std::int16_t>(offeredCareer(1));
@@ -285,6 +369,8 @@ void settleBet(Role& role, int round) {
                           inGold ? "绑定元宝" : "绑定铜币", paid)
             : fmt::format("您投注的选手【{}】在本轮比赛中被淘汰，投注金额{}已没收。", fighter, stake));
     own.betOn = 0;
+    own.betWeek = 0;
+    own.betRound = 0;
     own.betClass = 0;
     own.betState = 0;
     own.betGold = 0;
@@ -298,35 +384,42 @@ void tellPhase(GameServer& server, int phase) {
     }
 }
 
-/// The next edition begins on its last 32, with the betting open again.
-void beginEdition(GameServer& server) {
-    Bracket& bracket = server.state<Bracket>();
-    ++bracket.edition;
-    bracket.week = kKnockoutDay;
-    tellPhase(server, kBetting);
+/// Whether the round of a bet is over by then.
+bool isOver(int week, int round, const Moment& at) {
+    return at.week > week || (at.week == week && kLastThirtyTwo + roundsFought(at) > round);
 }
 
-/// The day's round is fought: the bets on it are settled and the bracket moves on to the next day. After the
-/// final the edition's champion is known and the prizes wait, until the next edition.
-void fightRound(GameServer& server) {
+/// The server's clock moves the championship on: the bets whose round is over are settled, and a new phase is
+/// told to everyone online.
+void keepTime(GameServer& server) {
     Bracket& bracket = server.state<Bracket>();
-    const int round = roundOf(bracket.week);
-    bracket.fighting = false;
-    for (const int id : std::exchange(bracket.bettors, {})) {
-        if (Role* const bettor = server.findRole(id)) {
-            settleBet(*bettor, round);
+    const Moment now = momentOf(server);
+    std::erase_if(bracket.bettors, [&server, &now](int id) {
+        Role* const bettor = server.findRole(id);
+        if (bettor == nullptr || bettor->state<Championship>().betOn == 0) {
+            return true;
         }
-    }
-    ++bracket.week;
-    if (bracket.week == kSunday) {
-        tellPhase(server, kPrize);
-        server.after(kRoundMilliseconds, [&server] { beginEdition(server); });
+        const Championship& own = bettor->state<Championship>();
+        if (!isOver(own.betWeek, own.betRound, now)) {
+            return false;
+        }
+        settleBet(*bettor, own.betRound);
+        return true;
+    });
+    const int phase = phaseOf(now);
+    if (phase != bracket.toldPhase) {
+        if (bracket.toldPhase != 0) {
+            tellPhase(server, phase);
+        }
+        bracket.toldPhase = phase;
     }
 }
 
 void bet(Request& request, const CCMD45110& stake) {
     Championship& own = request.role.state<Championship>();
     Bracket& bracket = request.server.state<Bracket>();
+    const Moment now = momentOf(request.server);
+    const int round = roundOpenToBets(now);
     const int bracketClass = stake.c_playerId / 1000;
     const int zone = stake.c_playerId % 1000 / 10;
     const int seed = stake.c_playerId % 10;
@@ -334,13 +427,13 @@ void bet(Request& request, const CCMD45110& stake) {
         request.reply(SCMD45110{.a_result = 7});
         return;
     }
-    if (bracket.week < kKnockoutDay || bracket.week > kFinalDay) {
+    if (round == 0) {
         request.reply(SCMD45110{.a_result = Result::kClosed});
         return;
     }
     // Only a player who fights the day's round can be bet on, not one knocked out before it.
     if (bracketClass < 1 || bracketClass > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8 ||
-        stageOf(zone, seed, bracket.week) != roundOf(bracket.week)) {
+        stageOf(zone, seed, roundsFought(now)) != round) {
         request.reply(SCMD45110{.a_result = Result::kNobody});
         return;
     }
@@ -363,16 +456,13 @@ void bet(Request& request, const CCMD45110& stake) {
     purse -= amount;
     sendHealthAndMoney(request.role);
     own.betOn = stake.c_playerId;
+    own.betWeek = now.week;
+    own.betRound = round;
     own.betClass = bracketClass;
     own.betState = inGold ? 2 : 1;
     own.betGold = amount;
     request.reply(SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(bracketClass)});
     bracket.bettors.push_back(request.role.id());
-    if (!bracket.fighting) {
-        bracket.fighting = true;
-        GameServer& server = request.server;
-        server.after(kRoundMilliseconds, [&server] { fightRound(server); });
-    }
 }
 
 /// A match's two players as the bracket shows them: the zone is the server, the seed the career and sex.
@@ -401,7 +491,7 @@ void history(Request& request, const CCMD45119& match) {
 
 const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on(45118, [](Request& request) {
-        request.reply(SCMD45118{request.server.state<Bracket>().week == kSunday ? kPrize : kBetting});
+        request.reply(SCMD45118{static_cast<std::int16_t>(phaseOf(momentOf(request.server)))});
     });
     handlers.on<CCMD45102>(overview);
     handlers.on<CCMD45110>(bet);
@@ -431,6 +521,11 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on(45105, backToRestArea);
     handlers.on(45115, leave);
     handlers.hear<RoleArrived>(onArrived);
+    handlers.hear<Tick>([](const Tick& tick) {
+        if (tick.isEvery(1000)) {
+            keepTime(tick.server);
+        }
+    });
 });
 
 } // namespace
