@@ -1392,13 +1392,17 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     standIn.settings.wars = true;
     standIn.settings.battlefield = true;
     standIn.settings.leisure = true;
+    standin::Role& passer = addRole({.name = "冥河剑客"});
+    passer.record.j_level = 45;
+    passer.record.a_mapId = kCity;
+    addPlayer(passer);
     enterTheCourt();
     SCMD39105 damage{.a_base = 300};
     for (const auto& [attack, name] : {std::pair{147, "剑无痕"}, {102, "慕容紫嫣"}, {51, "狂刀"}}) {
         damage.b_list.push_back({.a_attack = attack, .b_name = name});
     }
     role.push(39105, damage);
-    role.push(39103, SCMD39103{.a_limitTime = 300, .b_allPlayerName = {"剑无痕"}});
+    role.push(39103, SCMD39103{.a_limitTime = 300, .b_allPlayerName = {"剑无痕", "慕容紫嫣", "狂刀"}});
     advance(2500);
     look("court-soul-time");
     ASSERT_TRUE(screen.shows("后将获得冥王之灵的奖励"));
@@ -1414,6 +1418,31 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     const Rect list = screen.get("attackOrderPanel")->stageBounds();
     EXPECT_TRUE(line.x >= list.x - kOverhang && line.right() <= list.right() + kOverhang)
         << "the time does not stand with the damage list";
+    // The holders' names keep their place near the middle, where the name over the head of a player who
+    // stands beneath them fades, as under the HUD, so that neither is lost in the other.
+    {
+        const Rect holders = screen.get("godEvilSoulHolders/holders")->stageBounds();
+        const Point from = own->nameLayer->stageBounds().center();
+        const Point perPixel = own->localToGlobal({1, 1}) - own->localToGlobal({0, 0});
+        const Point spot =
+            *SceneManager::getInstance().rolePos() +
+            Point{(holders.center().x - from.x) / perPixel.x, (holders.center().y - from.y) / perPixel.y};
+        standin::moveToScene(passer, kGodEvilField, SceneManager::changeToTilePoint(spot));
+        advance(3000);
+        look("court-soul-holders-over-a-name");
+        Ref<korivan::Player> beneath;
+        for (const Ref<korivan::Player>& shown : screen.findAll<korivan::Player>()) {
+            beneath = shown->id() == passer.id() ? shown : beneath;
+        }
+        ASSERT_TRUE(beneath) << "the passer-by is not in sight";
+        const Rect name = beneath->nameLayer->stageBounds();
+        ASSERT_TRUE(holders.intersects(name)) << fmt::format(
+            "the holders at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) do not meet his name at ({:.0f}, {:.0f}) to "
+            "({:.0f}, {:.0f})",
+            holders.x, holders.y, holders.right(), holders.bottom(), name.x, name.y, name.right(),
+            name.bottom());
+        EXPECT_LT(beneath->nameLayer->alpha(), 0.5) << "the name does not fade under the holders' names";
+    }
     // Nor does it lie on a button of the HUD, the bottom bar folded or raised with the potions and the skill
     // buttons, where under the list it lay across both potions and a tap on its words drank one.
     const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/time");

@@ -5,6 +5,7 @@
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "display/DisplayObject.hpp"
 #include "game/hud/ButtomController.hpp"
 #include "game/map/FindPath8.hpp"
 #include "game/map/MapFile.hpp"
@@ -162,6 +163,13 @@ void SceneManager::setFocusPos(std::optional<Point> position) {
     focusPos_ = position;
     if (moved) {
         dispatchEvent(FOCUS_POS_CHANGE);
+    }
+}
+
+void SceneManager::setWordsOverTheWorld(const Ref<DisplayObject>& words, bool over) {
+    std::erase(wordsOverTheWorld_, words);
+    if (over) {
+        wordsOverTheWorld_.push_back(words);
     }
 }
 

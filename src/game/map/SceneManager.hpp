@@ -17,6 +17,7 @@
 namespace korivan {
 
 class BitmapData;
+class DisplayObject;
 struct SceneCamera;
 
 /// The own role's numbers as the scene last showed them, against which it shows gains and losses.
@@ -129,6 +130,10 @@ public:
         }
         hudOverTheWorld_ = std::move(areas);
     }
+    /// Words that a feature stands over the world on the message layer, as the names of a prize's holders
+    /// near the middle of the screen: a name over a head that meets them fades, as under the HUD.
+    void setWordsOverTheWorld(const Ref<DisplayObject>& words, bool over);
+    const std::vector<Ref<DisplayObject>>& wordsOverTheWorld() const { return wordsOverTheWorld_; }
     /// Whether a scene pixel is on the screen or close to it.
     bool checkInScreen(double x, double y) const;
 
@@ -193,6 +198,7 @@ private:
     std::optional<Point> focusPos_;
     std::optional<Rect> roleRoom_;
     std::vector<Rect> hudOverTheWorld_;
+    std::vector<Ref<DisplayObject>> wordsOverTheWorld_;
     std::vector<Rect> lastingHudOverTheWorld_;
     std::optional<CultivationZone> cultivationZone_;
     /// Unknown until the role's first position, which is therefore not announced.

@@ -221,6 +221,9 @@ std::string GodEvilFightingController::soulHolders() const {
 void GodEvilFightingController::HideSoulButton() {
     TimerManager::getInstance().remove(spiritTick_);
     spiritSprite->removeFromParent();
+    if (SceneManager* const scene = SceneManager::existing()) {
+        scene->setWordsOverTheWorld(spiritSprite, false);
+    }
 }
 
 void GodEvilFightingController::FightingStat(const SCMD39101& reply) {
@@ -259,6 +262,8 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     spiritSprite->setX(boxX(StageProxy::stageWidth()));
     placeSoulTime();
     LayerManager::msgLayer()->addChild(spiritSprite);
+    // The box stands near the middle of the court, where the names over the heads beneath it fade.
+    SceneManager::getInstance().setWordsOverTheWorld(spiritSprite, true);
 }
 
 void GodEvilFightingController::SpiritLimitTimer() {

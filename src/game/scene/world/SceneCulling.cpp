@@ -151,12 +151,21 @@ void SceneCulling::passNamesUnderTheHud() {
     // run across the matchmaker's name and the chamber door's.
     const BigMessage* const story = BigMessage::existing();
     const Rect caption = story != nullptr ? story->drawnArea() : Rect{};
+    // So do the words that a feature stands over the middle of the world, as the holders of 冥王之灵.
+    std::vector<Rect> words;
+    for (const Ref<DisplayObject>& shown : model().wordsOverTheWorld()) {
+        if (shown->isOnStage()) {
+            const std::vector<Rect> pieces = drawnPieces(*shown);
+            words.insert(words.end(), pieces.begin(), pieces.end());
+        }
+    }
     const auto fadeUnder = [&](DisplayObject* name) {
         if (name == nullptr || !name->isOnStage()) {
             return;
         }
         const Rect box = name->stageBounds();
-        name->setAlpha(meets(hud, box) || caption.intersects(box) ? kNameUnderTheHud : 1);
+        name->setAlpha(meets(hud, box) || caption.intersects(box) || meets(words, box) ? kNameUnderTheHud
+                                                                                       : 1);
     };
     // A bubble of what people say is larger and dark, and meets the rest of the HUD as well: the chat, the
     // quest tracker, the bottom panel, the tray and its cards. It fades wherever any of them draws on it.
