@@ -19,7 +19,9 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Loading.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
 #include "ui/windows/PopUpManager.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <gmock/gmock.h>
 
@@ -283,20 +285,44 @@ TEST_F(AchievementWindowTest, ATitleTakenNoticeReplacesTheLastAndCanBeSilenced) 
 
 /// A strip that comes while a window stands over it, as an NPC's talk at the level-up that a hand-in brings,
 /// waits under the window, unseen, and has its five seconds in sight once the window has gone.
+/// A plain container that shows itself on the window layer, as the lantern riddle does.
+class PanelThatTakesTurns : public Sprite, public TakesTurns {
+public:
+    PanelThatTakesTurns() {
+        graphics().beginFill(0x000000);
+        graphics().drawRect(0, 0, StageProxy::width(), StageProxy::height());
+        graphics().endFill();
+    }
+    bool isPop() const override { return parent() != nullptr; }
+    void setIsPop(bool shown) override {
+        if (shown) {
+            PopManage::getInstance().addContainer(this);
+        } else {
+            PopManage::getInstance().removeContainer(this);
+        }
+    }
+};
+
 TEST_F(AchievementWindowTest, AStripThatComesUnderAWindowHasItsFiveSecondsOnceTheWindowGoes) {
     const auto talk = make<PopContainer>();
     talk->setSize(StageProxy::width(), StageProxy::height());
-    talk->setIsPop(true);
-    server.push(38007, SCMD38007{112});
-    ASSERT_TRUE(screen.has("achievementFrame"));
-    advance(8000);
-    EXPECT_TRUE(screen.has("achievementFrame")) << "it went by unseen under the window";
+    const std::pair<const char*, Ref<DisplayObject>> windows[] = {
+        {"an NPC's talk", talk}, {"the riddle", make<PanelThatTakesTurns>()}};
+    int achievement = 112;
+    for (const auto& [what, shown] : windows) {
+        TakesTurns& window = *dynamic_cast<TakesTurns*>(shown.get());
+        window.setIsPop(true);
+        server.push(38007, SCMD38007{achievement++});
+        ASSERT_TRUE(screen.has("achievementFrame")) << what;
+        advance(8000);
+        EXPECT_TRUE(screen.has("achievementFrame")) << what << ": it went by unseen under the window";
 
-    talk->setIsPop(false);
-    advance(4000);
-    EXPECT_TRUE(screen.has("achievementFrame"));
-    advance(1500);
-    EXPECT_FALSE(screen.has("achievementFrame"));
+        window.setIsPop(false);
+        advance(4000);
+        EXPECT_TRUE(screen.has("achievementFrame")) << what;
+        advance(1500);
+        EXPECT_FALSE(screen.has("achievementFrame")) << what;
+    }
 }
 
 TEST_F(AchievementWindowTest, ACompletionShowsItsStripAndRefreshesTheShownWindowOnly) {

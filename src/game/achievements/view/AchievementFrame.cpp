@@ -19,6 +19,7 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/TakesTurns.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -95,8 +96,10 @@ bool AchievementFrame::isCovered() const {
     const Rect own = stageBounds();
     for (const Ref<Sprite>& layer : {LayerManager::windowLayer(), LayerManager::topLayer()}) {
         for (const Ref<DisplayObject>& child : layer->children()) {
-            // Windows and questions; a toast or a dungeon's timer that stands in the way does not count.
-            const bool isWindow = child.as<PopContainer>() || child.as<Alert>();
+            // Windows, the panels that show themselves among them as the lantern riddle, and questions; a
+            // toast or a dungeon's timer that stands in the way does not count.
+            const bool isWindow = child.as<PopContainer>() || child.as<Alert>() ||
+                                  dynamic_cast<TakesTurns*>(child.get()) != nullptr;
             if (isWindow && child->isShown() && child->stageBounds().intersects(own)) {
                 return true;
             }
