@@ -96,6 +96,25 @@ TEST_F(ChampionshipAgainstStandIn, AMatchsRecordShowsItsPlayersAsTheBracketDoes)
     }
 }
 
+// A player's server reads alike in its seat of the bracket and in the record of its match.
+TEST_F(ChampionshipAgainstStandIn, ASeatNamesThePlayersServerAsItsMatchsRecordDoes) {
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/tabDiSha");
+    settle();
+    const std::string first = screen.textOf("serGymkSingleView/seat11/server");
+    const std::string second = screen.textOf("serGymkSingleView/seat18/server");
+    player.tap("serGymkSingleView/history300");
+    settle();
+    ASSERT_TRUE(screen.has("battleFieldView"));
+    EXPECT_EQ(screen.textOf("battleFieldView/name1"), "地煞选手11");
+    EXPECT_EQ(screen.textOf("battleFieldView/server1"), first);
+    EXPECT_EQ(screen.textOf("battleFieldView/server2"), second);
+    EXPECT_EQ(first, "pelto - 1");
+    screen.shot("championship-standin-history");
+}
+
 struct Stake {
     std::int8_t currency;
     std::int8_t tier;

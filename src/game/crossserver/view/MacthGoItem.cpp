@@ -24,7 +24,8 @@ MacthGoItem::MacthGoItem() {
 
 void MacthGoItem::setData(const BracketEntry& entry) {
     name_->setText(entry.name);
-    server_->setText(platformName(entry.plat) + "-" + std::to_string(entry.ser) + "服");
+    // As the match's record and its watch window name the player's server.
+    server_->setText(entry.plat + " - " + std::to_string(entry.ser));
 }
 
 void MacthGoItem::clean() {
