@@ -10,6 +10,7 @@
 #include "game/crossserver/view/BetButton.hpp"
 #include "game/crossserver/view/MacthGoPanel.hpp"
 #include "game/crossserver/view/SerGymkSingleView.hpp"
+#include "game/session/view/ExitShow.hpp"
 #include "harness/InWorld.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -191,6 +192,37 @@ TEST_F(ChampionshipWindowTest, AMatchHistoryThePrizeAndTheRulesOpenFromTheWindow
     screen.shot("championship-rules");
     player.tap("serGymkSingleView/index1");
     EXPECT_FALSE(screen.has("ruleView"));
+}
+
+// The bouts of a match come up over the bracket, under the championship's title, and go first at Escape.
+TEST_F(ChampionshipWindowTest, AMatchHistoryStandsUnderTheTitleAndGoesFirstAtEscape) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(size.width);
+        deviceWindow.resize(size);
+        openWithBetting();
+        player.tap("serGymkSingleView/history311");
+        server.push(45119, SCMD45119{.a_name1 = "李逍遥",
+                                     .b_plat1 = "pelto",
+                                     .c_ser1 = 3,
+                                     .f_name2 = "赵灵儿",
+                                     .g_plat2 = "pelto",
+                                     .h_ser2 = 3,
+                                     .k_battlefieldList = {{.a_turn = 1, .b_winName = "赵灵儿"}}});
+        settle();
+        ASSERT_TRUE(screen.has("battleFieldView"));
+        const Ref<DisplayObject> title = screen.get("serGymkSingleView/top/title");
+        EXPECT_FALSE(
+            screen.get("battleFieldView/titlePlate")->stageBounds().intersects(title->stageBounds()));
+        screen.shot("championship-history-" + std::to_string(size.width), size);
+        player.key(KeyCode::ESCAPE);
+        settle();
+        EXPECT_FALSE(screen.has("battleFieldView"));
+        EXPECT_TRUE(screen.has("serGymkSingleView")) << "the bracket behind it stays";
+        player.key(KeyCode::ESCAPE);
+        settle();
+        EXPECT_FALSE(screen.has("serGymkSingleView"));
+        EXPECT_FALSE(screen.has<ExitShow>()) << "nobody is asked to leave";
+    }
 }
 
 TEST_F(ChampionshipWindowTest, EveryPopUpClosesByATapOnItsCloseButton) {

@@ -12,11 +12,12 @@
 namespace korivan {
 namespace {
 
+/// Low enough that, centred over the championship's window, its title stays under that window's title.
 constexpr double kWidth = 400;
-constexpr double kHeight = 330;
+constexpr double kHeight = 296;
 constexpr double kHeadY = 16;
 constexpr double kSideWidth = 120;
-constexpr double kRowsY = 150;
+constexpr double kRowsY = 138;
 constexpr double kRowPitch = 36;
 constexpr std::array kTurnLabels{"第一轮", "第二轮", "第三轮"};
 

@@ -170,7 +170,7 @@ SerGymkSingleView::SerGymkSingleView() {
     // On top.
     top_ = add<Sprite>();
     top_->setName("top");
-    placeSymbol(*top_, "serGymk_title", -130, 0);
+    placeSymbol(*top_, "serGymk_title", -130, 0)->setName("title");
     placeSymbol(*top_, "session1_bg", -60, 52);
     placeSymbol(*top_, "session2_bg", 40, 52);
     for (std::size_t i = 0; i < digits_.size(); ++i) {
