@@ -335,6 +335,24 @@ protected:
     ChampionshipOnSaturday() : ChampionshipAgainstStandIn("Sat,10:00") {}
 };
 
+// A match's record holds its bouts once its round is over, best of three; none before.
+TEST_F(ChampionshipOnWednesday, AMatchsRecordHoldsItsBoutsOnceItsRoundIsOver) {
+    const auto winners = [this](int round, int first, int second) {
+        std::vector<std::string> names;
+        const auto match = standInAnswer<SCMD45119>(
+            *this, 45119,
+            CCMD45119{.a_screen = static_cast<std::int16_t>(round), .b_id1 = first, .c_id2 = second});
+        for (const SCMDBattlefield& bout :
+             match ? match->k_battlefieldList : std::vector<SCMDBattlefield>{}) {
+            names.push_back(fmt::format("{}:{}", bout.a_turn.value, bout.b_winName));
+        }
+        return names;
+    };
+    EXPECT_EQ(winners(3, 1018, 1011),
+              (std::vector<std::string>{"1:天罡选手11", "2:天罡选手18", "3:天罡选手11"}));
+    EXPECT_TRUE(winners(4, 1011, 1012).empty()) << "the last 16 are fought at 16:00";
+}
+
 // On the final's day the bracket shows the final with its buttons, and no champion yet.
 TEST_F(ChampionshipOnSaturday, TheFinalCanBeBetOnBesideTheChampionsEmptyPortrait) {
     role.record.z3a_lockCopper = 100'000;

@@ -465,7 +465,8 @@ void bet(Request& request, const CCMD45110& stake) {
     bracket.bettors.push_back(request.role.id());
 }
 
-/// A match's two players as the bracket shows them: the zone is the server, the seed the career and sex.
+/// A match's two players as the bracket shows them, the zone is the server, the seed the career and sex; and
+/// its bouts once they are fought.
 void history(Request& request, const CCMD45119& match) {
     const auto zoneOf = [](int id) { return id % 1000 / 10; };
     const auto careerOf = [](int id) {
@@ -482,9 +483,18 @@ void history(Request& request, const CCMD45119& match) {
                     .h_ser2 = zoneOf(match.c_id2),
                     .i_career2 = careerOf(match.c_id2),
                     .j_sex2 = sexOf(match.c_id2)};
-    if (match.b_id1 != 0 && match.c_id2 != 0) {
-        reply.k_battlefieldList = {{.a_turn = 1, .b_winName = reply.a_name1},
-                                   {.a_turn = 2, .b_winName = reply.f_name2}};
+    // The bouts are known once the match's round is over: best of three, the winner taking the first and the
+    // last.
+    const int round = match.a_screen;
+    const Moment now = momentOf(request.server);
+    if (match.b_id1 != 0 && match.c_id2 != 0 && round >= kLastThirtyTwo && round <= kFinal &&
+        kLastThirtyTwo + roundsFought(now) > round && drawn(now)) {
+        const bool firstWins = winsRound(zoneOf(match.b_id1), match.b_id1 % 10, round);
+        const std::string& winner = firstWins ? reply.a_name1 : reply.f_name2;
+        const std::string& loser = firstWins ? reply.f_name2 : reply.a_name1;
+        reply.k_battlefieldList = {{.a_turn = 1, .b_winName = winner},
+                                   {.a_turn = 2, .b_winName = loser},
+                                   {.a_turn = 3, .b_winName = winner}};
     }
     request.reply(reply);
 }
