@@ -187,11 +187,12 @@ TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {
     EXPECT_FALSE(isOpen());
 }
 
-// The guild's envoy: four lines of speech, a quest and five answers, the farewell last.
+// The guild's envoy: his long speech, a quest and five answers, the farewell last.
 TEST_F(DialogWindowTest, EveryAnswerOfALongTalkStandsInsideTheFrameBelowTheQuests) {
     role.j_level = 65;
     pushRole();
-    talk({{{line("帮中事务，尽可问我。帮众每日可在我这里领取帮派祝福，长老以上可动用帮派资金召唤帮派首领，"
+    talk({{{line("帮中事务，尽可问我。帮派只收同一阵营的义士：还没有阵营的，十级以后到城主处接「三分天下」"
+                 "选定阵营。帮众每日可在我这里领取帮派祝福，长老以上可动用帮派资金召唤帮派首领，"
                  "周一、三、五各一次。"),
             node(96, "帮众今日运势"), node(62, "召唤一级帮派首领"), node(63, "召唤二级帮派首领"),
             node(64, "召唤三级帮派首领"), node(Type::NO, "告辞")}}},

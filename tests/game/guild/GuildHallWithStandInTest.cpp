@@ -395,5 +395,49 @@ TEST_F(GuildHallBetweenPlayers, TheRewardsPageSwitchesToTheSiegesGoodsAndSharesT
         << "the guild war's goods are untouched";
 }
 
+/// A role of guild age that never took the city lord's side quest 三分天下, and so has no camp ("新").
+class NoCampYet : public WithStandIn {
+protected:
+    NoCampYet() {
+        for (int id = kFirstStoryQuest; id <= kLastOpeningQuest; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 20;
+        role.record.z0_zhenying = kNoCamp;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+    }
+    void talkTo(int npc) {
+        advance(600);
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, npc);
+        advance(500);
+    }
+    static constexpr int kFirstStoryQuest = 10001;
+    static constexpr int kLastOpeningQuest = 10009;
+    static constexpr int kNoCamp = 100;
+    static constexpr int kCityLord = 20201;
+};
+
+TEST_F(NoCampYet, AGuildsRefusalForTheCampIsExplainedByTheEnvoyWhoSendsTheRoleToTheCityLordsQuest) {
+    bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, standin::worldGuilds().front().id);
+    advance(500);
+    EXPECT_TRUE(screen.shows("阵营不同"));
+
+    talkTo(kEnvoy);
+    screen.shot("guild-envoy-camp");
+    EXPECT_TRUE(screen.within("dialogView").shows("同一阵营"));
+    EXPECT_TRUE(screen.within("dialogView").shows("城主"));
+    EXPECT_TRUE(screen.within("dialogView").shows("三分天下"));
+    player.key(KeyCode::ESCAPE);
+    advance(300);
+
+    talkTo(kCityLord);
+    EXPECT_TRUE(screen.within("dialogView").shows("三分天下"))
+        << "the quest that the envoy names is on offer";
+}
+
 } // namespace
 } // namespace korivan::test
