@@ -98,13 +98,13 @@ void PointerRouter::route(const PointerInput& input) {
     }
 }
 
-void PointerRouter::guard(const DisplayObject& leaving, std::int64_t until, bool neighboursCloseUp) {
+void PointerRouter::guard(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp) {
     if (!leaving.isOnStage()) {
         return;
     }
     const std::int64_t now = Clock::getInstance().now();
-    std::erase_if(guards_, [now](const Guard& guard) { return now > guard.until; });
-    Guard guard{leaving.stageBounds(), until, {}};
+    std::erase_if(guards_, [now](const Guard& guard) { return guard.until && now > *guard.until; });
+    Guard guard{leaving.stageBounds(), milliseconds, std::nullopt, {}};
     ShownBeneath(leaving, neighboursCloseUp, guard.shown).walk(stage_);
     guards_.push_back(std::move(guard));
 }
@@ -139,7 +139,7 @@ bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
     const std::vector<Guard> guards = std::exchange(guards_, {});
     const std::int64_t now = Clock::getInstance().now();
     return std::ranges::any_of(guards, [&](const Guard& guard) {
-        if (now > guard.until || !guard.area.contains(position())) {
+        if ((guard.until && now > *guard.until) || !guard.area.contains(position())) {
             return false;
         }
         // Something that has come since stands in front, or holds what the press landed on: it takes the
@@ -159,6 +159,14 @@ bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
 }
 
 void PointerRouter::refresh() {
+    // A press that the player made while a long piece of work held the frame back met the screen as it was
+    // before: the time to reach for what went counts from the frame that no longer shows it.
+    const std::int64_t now = Clock::getInstance().now();
+    for (Guard& guard : guards_) {
+        if (!guard.until) {
+            guard.until = now + guard.milliseconds;
+        }
+    }
     if (input_.kind != PointerInput::Kind::Leave && !input_.isTouch) {
         hover(stage_.targetAt(position()));
     }

@@ -15,7 +15,8 @@ public:
 
     /// The input's position is in stage coordinates.
     void route(const PointerInput& input);
-    /// Raises over and out for what has moved under, or from under, a mouse that lies still.
+    /// On each frame: raises over and out for what has moved under, or from under, a mouse that lies still,
+    /// and starts the time of the guards set since the last.
     void refresh();
 
     Point position() const { return input_.position; }
@@ -23,15 +24,17 @@ public:
     bool isOnStage() const { return input_.kind != PointerInput::Kind::Leave; }
     bool isDown() const { return isDown_; }
     CursorShape cursor() const;
-    /// Until `until` on the clock, a press on the place of `leaving`, which is about to go, onto what is
-    /// shown now beneath it or beside it is taken by nobody, and the guard goes with it. For what the player
-    /// was reaching for and that took itself away as the finger came down: the ground, the people and the
-    /// buttons it uncovers, and its neighbours that close up over its place, were not aimed at. What stood in
-    /// front of it already, such as a window over an icon, was what the player saw there, and so is what
-    /// comes onto the stage meanwhile, such as a notice, or `leaving` itself coming back: they take the
-    /// press. Several things may be guarded at once, as the windows that one close-all takes away. Without
-    /// `neighboursCloseUp`, what stands beside it in front of it, as a window over a window, takes the press.
-    void guard(const DisplayObject& leaving, std::int64_t until, bool neighboursCloseUp = true);
+    /// For `milliseconds` from the next frame, when the screen first shows it gone, and until then, however
+    /// long the work of the moment keeps that frame waiting, a press on the place of `leaving`, which is
+    /// about to go, onto what is shown now beneath it or beside it is taken by nobody, and the guard goes
+    /// with it. For what the player was reaching for and that took itself away as the finger came down: the
+    /// ground, the people and the buttons it uncovers, and its neighbours that close up over its place, were
+    /// not aimed at. What stood in front of it already, such as a window over an icon, was what the player
+    /// saw there, and so is what comes onto the stage meanwhile, such as a notice, or `leaving` itself coming
+    /// back: they take the press. Several things may be guarded at once, as the windows that one close-all
+    /// takes away. Without `neighboursCloseUp`, what stands beside it in front of it, as a window over a
+    /// window, takes the press.
+    void guard(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
     /// `arriving` has just come onto the stage by itself, or shows what it did not show a moment ago. If the
     /// player pressed within the last `milliseconds`, the finger is still at work on what lay there before:
     /// until as long again, a press onto `arriving` is taken by nobody, and the guard goes with it. A player
@@ -76,7 +79,9 @@ private:
     bool isSwallowed_ = false;
     struct Guard {
         Rect area;
-        std::int64_t until = 0;
+        std::int64_t milliseconds = 0;
+        /// None until a frame has shown the screen without what went.
+        std::optional<std::int64_t> until;
         /// Everything that could take a press when the guard began.
         std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
     };

@@ -230,7 +230,7 @@ bool Stage::isPointerDown() const {
 }
 
 void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp) {
-    parts_->pointer.guard(leaving, Clock::getInstance().now() + milliseconds, neighboursCloseUp);
+    parts_->pointer.guard(leaving, milliseconds, neighboursCloseUp);
 }
 
 void Stage::guardArrival(DisplayObject& arriving, std::int64_t milliseconds) {

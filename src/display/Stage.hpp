@@ -47,7 +47,8 @@ public:
     bool isPointerDown() const;
     /// What a press at a stage point would land on; the stage itself when nothing else.
     Ref<InteractiveObject> targetAt(Point point);
-    /// For the next `milliseconds`, the next press on the place of `leaving`, which is about to go, is taken
+    /// For `milliseconds` from the next frame, which first shows it gone, the next press on the place of
+    /// `leaving`, which is about to go, is taken
     /// by nobody, unless what it lands on stood in front of it or has come onto the stage since. Its
     /// neighbours in its own container count as beneath it, as icons that close up over its place, unless
     /// `neighboursCloseUp` is false, as for a window among windows.

@@ -1,6 +1,7 @@
 #include "display/DisplayTest.hpp"
 
 #include "display/SimpleButton.hpp"
+#include "platform/Clock.hpp"
 
 namespace korivan::test {
 namespace {
@@ -117,6 +118,35 @@ TEST_F(StageInput, AWindowMayCloseItselfInTheMiddleOfATap) {
     tapAt({5, 5});
     EXPECT_FALSE(window);
     EXPECT_THAT(heard, ElementsAre());
+}
+
+// A long piece of work, as a window that builds its pictures, may keep the frame that shows the piece gone
+// waiting: the player still sees it there and presses it, and the press goes to nobody however long the wait.
+// The time to reach for it counts from that frame on.
+TEST_F(StageInput, APressOnAPieceThatTheScreenStillShowsGoesToNobodyAfterALongWait) {
+    advance(2000);
+    const auto ground = box(root(), {0, 0, 200, 100}, kGreen, "ground");
+    watch(ground, MouseEvent::MOUSE_DOWN);
+    const auto close = box(root(), {10, 10, 30, 30}, kRed, "close");
+    root().guardPresses(*close, 500);
+    close->removeFromParent();
+    Clock::getInstance().advance(1500);
+    tapAt({15, 15});
+    EXPECT_THAT(heard, ElementsAre()) << "the screen had not yet shown it gone";
+
+    root().addChild(close);
+    root().guardPresses(*close, 500);
+    close->removeFromParent();
+    Clock::getInstance().advance(1500);
+    advance(300);
+    tapAt({15, 15});
+    EXPECT_THAT(heard, ElementsAre()) << "300 ms after the frame that showed it gone";
+    root().addChild(close);
+    root().guardPresses(*close, 500);
+    close->removeFromParent();
+    advance(800);
+    tapAt({15, 15});
+    EXPECT_THAT(heard, ElementsAre("ground:mouseDown"));
 }
 
 TEST_F(StageInput, APressOnThePlaceAPieceHasJustLeftGoesToNobodyUnlessSomethingNewStandsThere) {
