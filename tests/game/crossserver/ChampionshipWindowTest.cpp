@@ -225,6 +225,31 @@ TEST_F(ChampionshipWindowTest, AMatchHistoryStandsUnderTheTitleAndGoesFirstAtEsc
     }
 }
 
+// What opens over the championship's window leaves its title, Korivan争霸, in sight.
+TEST_F(ChampionshipWindowTest, ItsPopUpsStandUnderItsTitle) {
+    ChampionshipPairing pairing{.data1 = BracketEntry::from(fighter(11, "李逍遥", 2, 7, 3)),
+                                .data2 = BracketEntry::from(fighter(12, "赵灵儿", 2, 2, 3))};
+    const std::pair<const char*, std::function<void()>> kPopUps[] = {
+        {"betView", [&] { bus().dispatchEvent(EventName::SHOW_BET_SERGYMKSINGLE, pairing); }},
+        {"ruleView", [] { bus().dispatchEvent(EventName::SHOW_RULE_SERGYMKSINGLE); }},
+        {"prizeView", [] { bus().dispatchEvent(EventName::SHOW_PRIZE_SERGYMKSINGLE); }},
+        {"watchGameView", [&] { bus().dispatchEvent(EventName::SHOW_WATCHGAME_SERGYMKSINGLE, pairing); }},
+        {"battleFieldView", [] { bus().dispatchEvent(EventName::SHOW_BATTLEFIELD_SERGYMKSINGLE); }},
+        {"myScoreView", [this] { server.push(45107, SCMD45107{.a_state = 1}); }},
+    };
+    openWithBetting();
+    const Rect title = screen.get("serGymkSingleView/top/title")->stageBounds();
+    for (const auto& [name, open] : kPopUps) {
+        open();
+        settle();
+        ASSERT_TRUE(screen.has(name)) << name;
+        EXPECT_FALSE(screen.get(fmt::format("{}/titlePlate", name))->stageBounds().intersects(title)) << name;
+        screen.shot(fmt::format("championship-over-title-{}", name));
+        player.tap(fmt::format("{}/closeBtn", name));
+        settle();
+    }
+}
+
 TEST_F(ChampionshipWindowTest, EveryPopUpClosesByATapOnItsCloseButton) {
     ChampionshipPairing pairing{.data1 = BracketEntry::from(fighter(11, "李逍遥", 2, 7, 3)),
                                 .data2 = BracketEntry::from(fighter(12, "赵灵儿", 2, 2, 3))};

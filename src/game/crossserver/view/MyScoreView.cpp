@@ -16,9 +16,10 @@
 namespace korivan {
 namespace {
 
+/// Low enough that, centred over the championship's window, its title stays under that window's title.
 constexpr double kWidth = 470;
-constexpr double kHeight = 380;
-constexpr double kPaneHeight = 240;
+constexpr double kHeight = 314;
+constexpr double kPaneHeight = 200;
 constexpr std::array kStatusTexts{"您已经出局",         "您已经报名",        "您已进入淘汰赛32强",
                                   "您已进入淘汰赛16强", "您已进入淘汰赛8强", "您已进入淘汰赛4强",
                                   "您已进入淘汰赛决赛", "您是本届大会冠军",  "您是本届大会亚军",

@@ -10,8 +10,9 @@
 namespace korivan {
 namespace {
 
+/// Low enough that, centred over the championship's window, its title stays under that window's title.
 constexpr double kRuleWidth = 460;
-constexpr double kRuleHeight = 400;
+constexpr double kRuleHeight = 314;
 /// Low enough that the close button in the corner leaves the scroll bar's arrow free.
 constexpr double kRuleTextTop = 30;
 
