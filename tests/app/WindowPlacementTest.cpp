@@ -626,6 +626,48 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     }
 }
 
+TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom) {
+    // Under the strip of a login the frame comes down below its second line, to the height of the role's
+    // own name in the middle: it stands beside the name where the HUD leaves it room, as at 1280 x 720
+    // beside the quest tracker, and where there is none the name fades under it.
+    withEveryActivity = false;
+    standIn.settings.wars = true;
+    standIn.settings.battlefield = true;
+    standIn.settings.leisure = true;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const auto others = Scene::getInstance().PlayerDic();
+    const auto other =
+        std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
+    ASSERT_NE(other, others.end());
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
+    advance(1000);
+    look("target-frame-login-strip");
+    const Ref<PhaseView> frame = screen.get<PhaseView>();
+    const Ref<DisplayObject> ownName = Scene::getInstance().role()->nameLayer;
+    const Rect nameBox = ownName->stageBounds();
+    const Rect box = frame->stageBounds();
+    const std::string where = fmt::format(
+        "the frame at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), the own name at ({:.0f}, {:.0f}) to "
+        "({:.0f}, {:.0f})",
+        box.x, box.y, box.right(), box.bottom(), nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
+    if (GetParam().width == 1280) {
+        EXPECT_FALSE(box.intersects(nameBox)) << where;
+    }
+    EXPECT_TRUE(!box.intersects(nameBox) || ownName->alpha() < 1)
+        << "the name stays bright under it: " << where;
+    for (const Covering& covering : hudPartsOver(screen, frame)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    player.tap(frame->getChildAt(0));
+    look("target-menu-login-strip");
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    EXPECT_TRUE(player.canReach(screen.within(screen.get<CustomDownMenu>()).findByText("加为好友").front()));
+}
+
 TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");

@@ -9,6 +9,7 @@
 #include "display/SimpleButton.hpp"
 #include "display/Stage.hpp"
 #include "display/Tween.hpp"
+#include "game/actors/Player.hpp"
 #include "game/daily/events.hpp"
 #include "game/festivals/OnlinePresentsController.hpp"
 #include "game/hud/GainLines.hpp"
@@ -27,6 +28,8 @@
 #include "game/role/RoleController.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
+#include "game/scene/world/hudPieces.hpp"
 #include "game/session/ext/VoiceController.hpp"
 #include "game/shell/drop/OverPaneName.hpp"
 #include "game/shell/drop/OverPanelManage.hpp"
@@ -339,7 +342,39 @@ void ButtomView::placePhase() {
         const Point down = holder.globalToLocal({0, frame.y}) - holder.globalToLocal({0, atPlace.y});
         panel->setY(panel->y() + down.y);
     }
+    standPhaseOffTheOwnName(*panel);
     keepTheRoleClearOfThePanel();
+}
+
+void ButtomView::standPhaseOffTheOwnName(PhaseView& panel) const {
+    // Under the icons the frame may come down on the role's own name in the middle of the screen: it goes
+    // left along its line, back towards the corner it belongs to, to end short of the name, where it meets
+    // no other part of the HUD. Where there is no such place it stays, and the name fades under it as under
+    // the icons.
+    const Scene* world = Scene::existing();
+    const Ref<Player> own = world != nullptr ? world->role() : nullptr;
+    if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage()) {
+        return;
+    }
+    const Rect name = own->nameLayer->stageBounds();
+    const Rect frame = panel.stageBounds();
+    if (name.isEmpty() || !frame.intersects(name)) {
+        return;
+    }
+    const Rect there{name.x - frame.width, frame.y, frame.width, frame.height};
+    if (there.x < 0) {
+        return;
+    }
+    const bool wasVisible = panel.visible();
+    panel.setVisible(false);
+    const std::vector<Rect> hud = drawnHudPieces();
+    panel.setVisible(wasVisible);
+    if (std::ranges::any_of(hud, [&there](const Rect& piece) { return piece.intersects(there); })) {
+        return;
+    }
+    const DisplayObjectContainer& holder = *panel.parent();
+    const Point along = holder.globalToLocal({there.x, 0}) - holder.globalToLocal({frame.x, 0});
+    panel.setX(panel.x() + along.x);
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {

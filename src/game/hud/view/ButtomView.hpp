@@ -107,6 +107,7 @@ private:
     void standPhaseOnTop();
     /// The camera keeps the role's name out from under the chosen player's panel while it shows.
     static void keepTheRoleClearOfThePanel();
+    void standPhaseOffTheOwnName(PhaseView& panel) const;
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
     /// The guide line above the bottom panel, clear of what passes at its height.
