@@ -198,6 +198,59 @@ TEST_F(Contents, TheNamesOfPlayersOnOneSpotStandOneOverTheOther) {
     EXPECT_GT(him->headLift(), 0);
 }
 
+// A rider and a player on foot on one spot, either of them the own role: the one on foot's name would cross
+// the rider's head. Each name stands clear of the other's figure and of the other's name.
+TEST_F(Contents, TheNamesOfARiderAndAWalkerOnOneSpotStandOverBothFigures) {
+    for (const bool ownRides : {true, false}) {
+        SCOPED_TRACE(ownRides ? "the own role rides" : "the other rides");
+        const int id = ownRides ? kOther : kOther + 1;
+        SCMD12003 other = playerAt(id, roleTile());
+        other.n_horse = ownRides ? 0 : 16000;
+        server.push(12003, other);
+        server.push(12010, SCMD12010{role.d_id, 260, ownRides ? 16000 : 0, ownRides ? 1 : 0, 1});
+        advance(kShowTime);
+        screen.shot(ownRides ? "scene-rider-own-walker-other" : "scene-rider-other-walker-own");
+        const Ref<PlayerActor> own = scene().role();
+        const Ref<PlayerActor> him = scene().getPlayerById(id);
+        ASSERT_TRUE(him);
+        const auto describeBox = [](const Rect& box) {
+            return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(),
+                               box.bottom());
+        };
+        for (const auto& [one, other] : {std::pair{own, him}, std::pair{him, own}}) {
+            const Rect name = one->nameLayer->stageBounds();
+            const Rect figure = other->bodyLayer->stageBounds();
+            EXPECT_FALSE(name.intersects(figure)) << "a name at " << describeBox(name)
+                                                  << " crosses the other's figure at " << describeBox(figure);
+            EXPECT_FALSE(name.intersects(other->nameLayer->stageBounds())) << "the two names meet";
+        }
+        scene().playerMove(id, {roleTile().x + 8, roleTile().y});
+        advance(kShowTime);
+    }
+}
+
+// Two on one spot, the one whose name keeps its place saying something: the other's name stands over the
+// bubble while it shows, its half minute, and comes down again once it has gone.
+TEST_F(Contents, ANameOnOneSpotStandsOverTheSpeechBubbleOfTheOther) {
+    const Ref<PlayerActor> own = scene().role();
+    const Ref<PlayerActor> her = addPlayer(kOther, roleTile());
+    advance(kShowTime);
+    const double before = her->nameLayer->stageBounds().y;
+    own->say("村口的桃花开得真好");
+    advance(kShowTime);
+    screen.shot("scene-bubble-on-one-spot");
+    const Rect bubble = own->chatLayer->stageBounds();
+    const Rect name = her->nameLayer->stageBounds();
+    ASSERT_FALSE(bubble.isEmpty());
+    EXPECT_FALSE(name.intersects(bubble)) << fmt::format(
+        "her name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under the bubble at ({:.0f}, {:.0f}) to ({:.0f}, "
+        "{:.0f})",
+        name.x, name.y, name.right(), name.bottom(), bubble.x, bubble.y, bubble.right(), bubble.bottom());
+    EXPECT_EQ(own->headLift(), 0);
+    advance(32'000);
+    EXPECT_EQ(her->nameLayer->stageBounds().y, before) << "her name stays up once the bubble has gone";
+}
+
 TEST_F(Contents, ThrowsAndTimersEndWithTheDropOrTheScene) {
     scene().bossDropItem(dropAt(1, {14, 22}));
     advance(300);

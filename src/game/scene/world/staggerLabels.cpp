@@ -4,6 +4,7 @@
 #include "game/actors/Player.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace korivan {
@@ -11,15 +12,18 @@ namespace {
 
 /// Between two labels, one over the other.
 constexpr double kLabelGap = 1;
+/// How far apart, foot to foot, two players still stand on one spot.
+constexpr double kOneSpot = 20;
 
 } // namespace
 
-std::vector<double> staggerLabels(const std::vector<Rect>& boxes) {
+std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vector<Rect>& over) {
     std::vector<Rect> placed;
     placed.reserve(boxes.size());
     std::vector<double> lifts;
     lifts.reserve(boxes.size());
-    for (const Rect& box : boxes) {
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        const Rect& box = boxes[index];
         Rect at = box;
         // Each move ends wholly above the box that was met, and the box only goes up, so no box is met twice.
         for (std::size_t moves = 0; moves <= placed.size() && !at.isEmpty(); ++moves) {
@@ -31,7 +35,12 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes) {
             at.y = met->y - at.height - kLabelGap;
         }
         lifts.push_back(box.y - at.y);
-        placed.push_back(at);
+        // What stands over the box, as a speech bubble over a name, goes up with it and keeps later ones off.
+        if (index < over.size() && !over[index].isEmpty()) {
+            placed.push_back(at.united(over[index].translated(0, at.y - box.y)));
+        } else {
+            placed.push_back(at);
+        }
     }
     return lifts;
 }
@@ -51,14 +60,45 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                std::make_tuple(b != own, -b->y(), b->x(), b->id());
     });
     std::vector<Rect> boxes;
+    std::vector<Rect> figures;
     boxes.reserve(standing.size());
+    figures.reserve(standing.size());
     for (const Player* player : standing) {
         boxes.push_back(player->unliftedHeadBox().translated(player->x(), player->y()));
+        figures.push_back(player->bodyLayer->getBounds(*player).translated(player->x(), player->y()));
     }
-    const std::vector<double> lifts = staggerLabels(boxes);
+    // On one spot with a taller figure, as a rider's, a name would cross its head: it goes over the figure
+    // first, and then over the names it meets there.
+    std::vector<Rect> raised = boxes;
+    std::vector<Rect> bubbles;
+    bubbles.reserve(standing.size());
+    for (const Player* player : standing) {
+        const bool says = player->chatLayer->parent() == player && player->chatLayer->visible() &&
+                          player->chatLayer->numChildren() > 0;
+        bubbles.push_back(says ? player->chatLayer->getBounds(*player).translated(
+                                     player->x(), player->y() + player->headLift())
+                               : Rect{});
+    }
     for (std::size_t index = 0; index < standing.size(); ++index) {
-        standing[index]->setHeadLift(lifts[index]);
-        boxes[index].y -= lifts[index];
+        for (std::size_t other = 0; other < standing.size(); ++other) {
+            const Point apart = standing[index]->position() - standing[other]->position();
+            const Rect& figure = figures[other];
+            if (other != index && std::abs(apart.x) <= kOneSpot && std::abs(apart.y) <= kOneSpot &&
+                !figure.isEmpty() && figure.intersects(raised[index]) && figure.y < raised[index].y) {
+                raised[index].y = figure.y - raised[index].height - kLabelGap;
+            }
+        }
+    }
+    for (std::size_t index = 0; index < standing.size(); ++index) {
+        if (!bubbles[index].isEmpty()) {
+            bubbles[index] = bubbles[index].translated(0, raised[index].y - boxes[index].y);
+        }
+    }
+    const std::vector<double> lifts = staggerLabels(raised, bubbles);
+    for (std::size_t index = 0; index < standing.size(); ++index) {
+        const double lift = boxes[index].y - raised[index].y + lifts[index];
+        standing[index]->setHeadLift(lift);
+        boxes[index].y -= lift;
     }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {

@@ -13,13 +13,16 @@ class Monster;
 class Player;
 
 /// The first box keeps its place; each later one goes up over every box before it that it would meet. The
-/// result holds how far each box goes up, in the order given.
-std::vector<double> staggerLabels(const std::vector<Rect>& boxes);
+/// result holds how far each box goes up, in the order given. `over`, where given, holds for a box what
+/// stands over it and goes up with it, which later boxes keep clear of as well.
+std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vector<Rect>& over = {});
 
 /// Players who stand on one spot, as two bathers do when one hugs the other, show their names one over the
-/// other. The own role's name keeps its place, then the name lower on the screen. A walking player's name is
-/// not raised. A standing monster's name, as the siege's pillar's, goes up over the players' names it would
-/// meet, whose places it leaves as they are; monsters' names are not raised for one another.
+/// other. The own role's name keeps its place, then the name lower on the screen; but a name that would cross
+/// the taller figure of another on its spot, as a rider's head, goes over that figure first, and one that
+/// would lie under another's speech bubble goes over the bubble. A walking player's name is not raised. A
+/// standing monster's name, as the siege's pillar's, goes up over the players' names it would meet, whose
+/// places it leaves as they are; monsters' names are not raised for one another.
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                           const std::map<int, Ref<Monster>>& monsters, const Player* own);
 
