@@ -10,6 +10,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
 
 namespace korivan::test {
 namespace {
@@ -122,6 +123,25 @@ TEST_F(SampleWorld, PortalsLeadIntoTheDungeonWhichIsClearedAndLeft) {
     screen.shot("world_cleared");
     player.tapText("离开(");
     awaitScene(102);
+}
+
+// A role that fights the monsters of a hunting ground walks up to them wherever they roam, and a walk that
+// ends on a portal goes through it: no portal lies in a ground or within two tiles of it, where a role
+// chasing the ridge's foxes stepped into 赤焰谷.
+TEST_F(SampleWorld, NoPortalLiesWhereARoleHuntsTheMonstersOfASpawn) {
+    constexpr int kAround = 2;
+    for (const auto& [id, plan] : role.server.state<standin::World>().plan.scenes) {
+        for (const standin::Spawn& spawn : plan.spawns) {
+            for (const ExitNode& portal : plan.portals) {
+                const int across = std::abs(portal.d_x - spawn.centre.x);
+                const int down = std::abs(portal.e_y - spawn.centre.y);
+                EXPECT_TRUE(across > spawn.radius + kAround || down > spawn.radius + kAround) << fmt::format(
+                    "{}: the portal to {} at ({}, {}) lies where the monsters {} of ({}, {}) are hunted",
+                    plan.name, portal.b_id, portal.d_x, portal.e_y, spawn.monsterType, spawn.centre.x,
+                    spawn.centre.y);
+            }
+        }
+    }
 }
 
 TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {

@@ -229,7 +229,7 @@ TEST_F(TeamsWithStandIn, AKillCountsForTheKillQuestOfATeammateBesideTheKiller) {
     teamUpWith(other, friendRole);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(standin::acceptQuest(friendRole, kFoxTrail), kQuestSuccess);
-    standin::moveToScene(role, kRidge, TilePoint{27, 21});
+    standin::moveToScene(role, kRidge, TilePoint{27, 27});
 
     const auto killAFox = [&] {
         auto& mobs = standin::zoneOf(role).mobs;

@@ -96,8 +96,8 @@ TEST_F(MaterialComposeWithStandIn, TheRidgesFoxesDropTheShardsOfWhichTenMakeAWea
     role.record.j_level = 20;
     role.record.z3_tong = 100000;
     role.record.a_mapId = 102;
-    role.record.b_x = 26;
-    role.record.c_y = 21;
+    role.record.b_x = 25;
+    role.record.c_y = 28;
     enterWorld();
     advance(3000);
     // The foxes fall one after the other beside the role, wherever it stands, and it picks up what lies
