@@ -14,6 +14,8 @@
 #include "game/scene/Scene.hpp"
 #include "game/skills/events.hpp"
 #include "game/sync/SyncFixture.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "journey/JourneyFixture.hpp"
 #include "net/send.hpp"
@@ -363,6 +365,40 @@ TEST_F(TeamAndGuildLife, TwoPlayersTeamUpPartAndGatherAGuildEachOpenListFollowin
     part(her);
     gatherAGuild(her);
     donate(her);
+}
+
+// He leads, and leaves the game: the team is hers to lead, with him offline in it, and not a team without a
+// leader that would keep her from every other. When she leaves it too, nobody in the game is in it and it is
+// gone: he comes back in no team, and his invitation reaches her.
+TEST_F(TeamAndGuildLife, ALeaderWhoLeavesTheGameHandsTheTeamOnAndATeamLeftByAllIsGone) {
+    HeadlessClient& her = comeInWithHer();
+    teamUp(her);
+    openTeamWindow(her);
+    her.player.within("teamTabs").tapText("本队");
+    standin::Role& hers = *standIn.findRole(kFriend);
+    standIn.drop(hero().account.connection);
+    her.advance(3000);
+    ASSERT_FALSE(hero().isOnline());
+    EXPECT_EQ(her.run([&] { return TeamModel::getInstance().getLeaderState(hers.id()); }),
+              TeamMemberStates::TEAMLEADER);
+    EXPECT_EQ(her.run([] { return ownRole().isLeader(); }), 1) << "the team flag over her head";
+    EXPECT_TRUE(her.screen.within("ownTeamPane").shows(std::string(kFriend) + "(队长)"));
+    herShot(her, "team-handed-on");
+
+    her.player.tap("teamListWindow/leave").tapText("是");
+    her.advance(kGlanceMs);
+    EXPECT_EQ(her.run([] { return ownRole().team; }), 0);
+    her.player.tap("teamListWindow/closeBtn");
+
+    HeadlessClient& back = bringIn(hero());
+    back.advance(3000);
+    EXPECT_EQ(back.run([] { return ownRole().team; }), 0) << "he comes back in no team";
+    EXPECT_EQ(back.run([] { return ownRole().isLeader(); }), 0);
+    back.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = hers.id()}); });
+    back.advance(kGlanceMs);
+    EXPECT_TRUE(back.screen.shows("组队邀请已发送"));
+    her.advance(3000);
+    EXPECT_TRUE(her.screen.has<TeamNotification>());
 }
 
 TEST_F(TeamAndGuildLife, AMemberWhoComesIntoSightIsNotListedAmongThePlayersWithoutATeam) {

@@ -178,19 +178,42 @@ void join(GameServer& server, Team& team, const Mate& mate) {
     pushTeam(team);
 }
 
-/// Whoever is left is told, and sent the team as it is now; a team without players is gone.
+/// A player who is in the game; one who has left it stays in the team, as offline, and may come back to it.
+bool isOnlinePlayer(const Mate& mate) {
+    return mate.role != nullptr && mate.role->isOnline();
+}
+
+/// A leader who has left the team or the game hands it to the first of the others in the game.
+void handOnTheLead(GameServer& server, Team& team, int leaving) {
+    const auto heir = std::ranges::find_if(
+        team.mates, [leaving](const Mate& mate) { return mate.id != leaving && isOnlinePlayer(mate); });
+    if (team.leader != leaving || heir == team.mates.end()) {
+        return;
+    }
+    Teams& teams = teamsOf(server);
+    teams.applications.erase(team.leader);
+    team.leader = heir->id;
+    showTeamMark(server, leaving);
+    showTeamMark(server, team.leader);
+    tellMembers(team, 24012, SCMD24012{team.leader, static_cast<Int8>(team.autoJoin ? 1 : 0)});
+}
+
+/// Whoever is left is told, and sent the team as it is now; a team with no player left in the game is gone,
+/// and those who have left the game with it find themselves in no team when they come back.
 void takeOut(GameServer& server, Team& team, int id) {
     Teams& teams = teamsOf(server);
     std::erase_if(team.mates, [id](const Mate& mate) { return mate.id == id; });
     teams.teamOf.erase(id);
-    const bool hasPlayer =
-        std::ranges::any_of(team.mates, [](const Mate& mate) { return mate.role != nullptr; });
-    if (!hasPlayer) {
-        for (const Mate& bot : team.mates) {
-            teams.teamOf.erase(bot.id);
+    if (std::ranges::none_of(team.mates, isOnlinePlayer)) {
+        const std::vector<Mate> rest = team.mates;
+        for (const Mate& mate : rest) {
+            teams.teamOf.erase(mate.id);
         }
         teams.applications.erase(team.leader);
         showTeamMark(server, id);
+        for (const Mate& mate : rest) {
+            showTeamMark(server, mate.id);
+        }
         teams.byId.erase(
             std::ranges::find_if(teams.byId, [&team](const auto& each) { return &each.second == &team; }));
         return;
@@ -198,9 +221,8 @@ void takeOut(GameServer& server, Team& team, int id) {
     tellMembers(team, 24011, SCMD24011{id});
     showTeamMark(server, id);
     if (team.leader == id) {
-        const auto heir =
-            std::ranges::find_if(team.mates, [](const Mate& mate) { return mate.role != nullptr; });
-        teams.applications.erase(team.leader);
+        const auto heir = std::ranges::find_if(team.mates, isOnlinePlayer);
+        teams.applications.erase(id);
         team.leader = heir->id;
         showTeamMark(server, team.leader);
         tellMembers(team, 24012, SCMD24012{team.leader, static_cast<Int8>(team.autoJoin ? 1 : 0)});
@@ -639,17 +661,19 @@ void cameOrWent(Role& role, bool online) {
     if (team == nullptr) {
         return;
     }
-    // A player who leaves a team without other players leaves no team behind for anyone to join.
-    const bool alone = std::ranges::none_of(
-        team->mates, [&role](const Mate& mate) { return mate.role != nullptr && mate.role != &role; });
-    if (!online && alone) {
+    // A player who leaves a team with nobody else in the game leaves no team behind for anyone to join.
+    const bool othersIn = std::ranges::any_of(
+        team->mates, [&role](const Mate& mate) { return mate.role != &role && isOnlinePlayer(mate); });
+    if (!online && !othersIn) {
         takeOut(role.server, *team, role.id());
         return;
     }
     tellMembers(*team, 24023, SCMD24023{static_cast<Int8>(online ? 1 : 0), role.id()}, role.id());
-    if (online) {
-        pushTeam(*team);
+    if (!online) {
+        // A team is not left without a leader in the game, who alone may invite, take in and send away.
+        handOnTheLead(role.server, *team, role.id());
     }
+    pushTeam(*team);
 }
 
 const Feature kTeams("teams", [](Handlers& handlers) {
