@@ -3,6 +3,7 @@
 #include "core/ErrorStrUtil.hpp"
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
+#include "display/Stage.hpp"
 #include "game/dialog/DialogueTypeConst.hpp"
 #include "game/dialog/answerActions.hpp"
 #include "game/dialog/events.hpp"
@@ -26,6 +27,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -118,7 +120,16 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
     if (!view_) {
         makeView();
     }
-    view_->setIsPop(true);
+    // A talk that the player's own tap asked for opens at once. One that comes by itself, at the end of a
+    // walk that the guide took, does not come over a window that came in turn and is in use, as the lantern
+    // riddle or 日常 at entry: it waits behind it, and a tap on its way to that window reaches it.
+    const bool isAsked =
+        Stage::getInstance().isAnsweringPlayer() || CustomSocket::getInstance().isAnsweringPlayersRequest();
+    if (!view_->isPop() && !isAsked && isTurnTaken()) {
+        openInTurn(view_);
+    } else {
+        view_->setIsPop(true);
+    }
     addGuiders(*dialog);
     view_->setData(dialog);
 }

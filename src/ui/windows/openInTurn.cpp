@@ -146,6 +146,11 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
     }
 }
 
+bool isTurnTaken() {
+    Turns* const turns = Turns::existing();
+    return turns != nullptr && (turns->frontShows() || turns->held());
+}
+
 std::string occasionEnding(std::string_view name, int secondsLeft) {
     constexpr std::int64_t kMinute = 60;
     const std::int64_t ends = Clock::getInstance().now() / 1000 + std::max(secondsLeft, 0);

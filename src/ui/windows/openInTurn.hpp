@@ -16,6 +16,9 @@ class DisplayObject;
 /// the player has closed in this run is not offered again, also after a trip to the event server and back.
 void openInTurn(const Ref<DisplayObject>& window, std::string occasion = {});
 
+/// Whether a window opened in turn stands in front now, or a show holds them: another opened so would wait.
+bool isTurnTaken();
+
 /// An occasion that ends so many seconds from now, the same however often the server tells of it.
 std::string occasionEnding(std::string_view name, int secondsLeft);
 

@@ -10,7 +10,14 @@
 #include "harness/Heard.hpp"
 #include "harness/items.hpp"
 #include "platform/Input.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/icons/AwardItem.hpp"
+#include "ui/place.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan::test {
 namespace {
@@ -185,6 +192,46 @@ TEST_F(DialogWindowTest, ItClosesBeyondTwoHundredPixelsAndWithTheScene) {
     EXPECT_TRUE(window().shows("温泉传送人"));
     enterScene(102, {5, 22});
     EXPECT_FALSE(isOpen());
+}
+
+// The guide walks a young role to an NPC while the player answers a window that came in turn, as the lantern
+// riddle: the talk that comes at the end of the walk waits behind it, and the player's taps reach that
+// window. A talk that the player's own tap asks for opens over it at once.
+TEST_F(DialogWindowTest, ATalkThatComesByItselfWaitsBehindAWindowInUse) {
+    const auto inFront = make<PopContainer>();
+    inFront->setSize(StageProxy::width(), StageProxy::height());
+    std::vector<std::string> heard;
+    const auto answerOfTheWindow = addButton(*inFront, "告", {.x = 300, .y = 300});
+    answerOfTheWindow->addEventListener(MouseEvent::CLICK, this, [&heard] { heard.emplace_back("告"); });
+    openInTurn(inFront);
+    ASSERT_TRUE(inFront->isPop());
+
+    raise(EventName::SHOW_NPC_DIALOG, kNpc);
+    server.expect(32000).reply(SCMD32000{kNpc, {}, {{{node(Type::NO, "传送主城")}}}});
+    advance(50);
+    EXPECT_FALSE(isOpen()) << "it came over the window in use";
+    player.tap(answerOfTheWindow);
+    EXPECT_EQ(heard, std::vector<std::string>{"告"});
+    inFront->setIsPop(false);
+    advance(PopManage::kReachMilliseconds + 100);
+    ASSERT_TRUE(isOpen()) << "its turn has come";
+    EXPECT_TRUE(window().shows("传送主城"));
+    player.tap("answerStrip");
+    EXPECT_FALSE(isOpen());
+
+    // The NPC tapped: its talk is what the player asked for.
+    openInTurn(inFront);
+    ASSERT_TRUE(inFront->isPop());
+    advance(PopManage::kReachMilliseconds + 100);
+    const auto npcOnTheGround = addButton(*LayerManager::uiLayer(), "村长", {.x = 10, .y = 10});
+    npcOnTheGround->addEventListener(MouseEvent::CLICK, this,
+                                     [this] { raise(EventName::SHOW_NPC_DIALOG, kNpc); });
+    inFront->addChild(npcOnTheGround);
+    player.tap(npcOnTheGround);
+    server.expect(32000).reply(SCMD32000{kNpc, {}, {{{line("你好")}}}});
+    advance(50);
+    EXPECT_TRUE(isOpen());
+    EXPECT_TRUE(window().shows("你好"));
 }
 
 // The guild's envoy: his long speech, a quest and five answers, the farewell last.
