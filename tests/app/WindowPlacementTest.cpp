@@ -2588,9 +2588,27 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         found.push_back("the caption runs across " + name + ", which does not fade");
                     }
                 }
+                // Only the line being spoken stands in a bubble, over its speaker, and it fades only under
+                // the caption's words, which say the same, or where the matchmaker's lies over one of the
+                // couple's names, which stays to be read.
+                int bubbles = 0;
                 for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
                     if (!bubble->isShown()) {
                         continue;
+                    }
+                    ++bubbles;
+                    const bool faded =
+                        bubble->alpha() < 1 || (bubble->parent() && bubble->parent()->alpha() < 1);
+                    const bool overAName =
+                        bubble->parent().as<NPC>() &&
+                        std::ranges::any_of(couple, [&](const Ref<korivan::Player>& actor) {
+                            return bubble->stageBounds().intersects(actor->nameLayer->stageBounds());
+                        });
+                    if (!faded && overAName) {
+                        found.emplace_back("the matchmaker's bubble hides one of the couple's names");
+                    }
+                    if (faded && !overAName && !bubble->stageBounds().intersects(words)) {
+                        found.emplace_back("a bubble of the ceremony fades where the caption does not stand");
                     }
                     if (underAnIcon(bubble->stageBounds())) {
                         found.emplace_back("the matchmaker's bubble lies under an icon");
@@ -2611,6 +2629,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         matchmaker && !stage.contains(matchmaker->localToGlobal())) {
                         found.emplace_back("the matchmaker stands off the screen");
                     }
+                }
+                if (bubbles > 1) {
+                    found.push_back(fmt::format("{} bubbles of the ceremony stand at once", bubbles));
                 }
                 return found;
             });

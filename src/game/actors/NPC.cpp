@@ -165,6 +165,12 @@ void NPC::say(const std::string& text) {
     step();
 }
 
+void NPC::hush() {
+    if (chatText_) {
+        chatText_->hush();
+    }
+}
+
 double NPC::bubbleOverTheHead() const {
     return -(body_->height() + kHeadGap) - chatText_->height();
 }

@@ -36,6 +36,8 @@ public:
     void setIcon(int icon);
     /// Markup.
     void say(const std::string& text);
+    /// Stops saying what it says.
+    void hush();
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }

@@ -39,6 +39,11 @@ void NPCChat::fitBackground() {
     }
 }
 
+void NPCChat::hush() {
+    hiding_.cancel();
+    hide();
+}
+
 void NPCChat::hide() {
     removeFromParent();
     text_->clear();

@@ -14,6 +14,8 @@ public:
 
     /// Markup, so escape what a player wrote. Every text gets the full display time.
     void setHtmlText(const std::string& html);
+    /// Takes the bubble off before its time, as the next speaker's words come.
+    void hush();
     void dispose() override;
 
     /// The display time of the next text, in milliseconds.

@@ -401,6 +401,12 @@ void Player::say(const std::string& text) {
     }
 }
 
+void Player::hush() {
+    if (isLive()) {
+        parts_->head.hush();
+    }
+}
+
 void Player::addHeadMessage(const Ref<DisplayObject>& message) {
     if (isLive()) {
         parts_->head.addHeadMessage(message);

@@ -107,6 +107,8 @@ public:
     int getBodyHeight() const override;
     /// Plain text, as a player wrote it: it is escaped here.
     void say(const std::string& text);
+    /// Stops saying what it says.
+    void hush();
     void addHeadMessage(const Ref<DisplayObject>& message);
     void setColor(std::uint32_t color);
     bool isDiggingMine() const;

@@ -218,6 +218,11 @@ void MarryShow::speak(int index) {
     const std::string& line = Speaking.at(static_cast<std::size_t>(index));
     Scene* const scene = Scene::existing();
     if (scene) {
+        // One line at a time: the last speaker's bubble goes as the next one speaks, so that the bubbles of
+        // the three do not pile up beside the couple.
+        scene->npcHush(kMatchmakerNpc);
+        scene->playerHush(boyId);
+        scene->playerHush(girlId);
         if (index == kGroomSays) {
             scene->playerSay(boyId, line);
         } else if (index == kBrideSays) {

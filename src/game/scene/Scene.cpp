@@ -278,6 +278,10 @@ void Scene::npcSay(int npcTypeId, const std::string& text) {
     parts_->updates->npcSay(npcTypeId, text);
 }
 
+void Scene::npcHush(int npcTypeId) {
+    parts_->updates->npcHush(npcTypeId);
+}
+
 void Scene::npcUpdateIcon(int npcId, int icon) {
     parts_->updates->npcUpdateIcon(npcId, icon);
 }
@@ -332,6 +336,10 @@ void Scene::changePlayerDart(int id, int state) {
 
 void Scene::playerSay(int id, const std::string& text) {
     parts_->updates->playerSay(id, text);
+}
+
+void Scene::playerHush(int id) {
+    parts_->updates->playerHush(id);
 }
 
 void Scene::playerMarry(int id, int act) {

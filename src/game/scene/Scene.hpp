@@ -154,6 +154,8 @@ public:
     void setNPCTaskTip(int npcTypeId, int mark);
     void clearAllNPCTip();
     void npcSay(int npcTypeId, const std::string& text);
+    /// Takes the bubble of what the NPC of that type says off before its time.
+    void npcHush(int npcTypeId);
     void npcUpdateIcon(int npcId, int icon);
     void monsterMove(int id, double speed, TilePoint tile);
     void monsterMovePosition(int id, TilePoint tile);
@@ -176,6 +178,8 @@ public:
     void changePlayerHorse(int id, int horseTypeId, int speed, int horseId, int horseLevel);
     void changePlayerDart(int id, int state);
     void playerSay(int id, const std::string& text);
+    /// The same for a player.
+    void playerHush(int id);
     void playerMarry(int id, int act);
     void roleSit(int id);
     void roleSitEnd(int id);

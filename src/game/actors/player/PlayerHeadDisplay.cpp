@@ -86,6 +86,12 @@ void PlayerHeadDisplay::say(const std::string& text) {
     player_.redraw();
 }
 
+void PlayerHeadDisplay::hush() {
+    if (chatText_) {
+        chatText_->hush();
+    }
+}
+
 void PlayerHeadDisplay::addHeadMessage(const Ref<DisplayObject>& message) {
     const double wait = static_cast<double>(headMessages_.size()) * kMessageSpacing;
     const auto rising = headMessages_.insert(headMessages_.end(), Rising{message});

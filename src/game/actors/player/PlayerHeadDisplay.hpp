@@ -20,6 +20,7 @@ public:
     void layout();
     void updateHpBar();
     void say(const std::string& text);
+    void hush();
     void addHeadMessage(const Ref<DisplayObject>& message);
 
 private:

@@ -85,6 +85,13 @@ void ActorUpdates::npcSay(int npcTypeId, const std::string& text) {
     }
 }
 
+void ActorUpdates::npcHush(int npcTypeId) {
+    const Ref<NPCVo> record = model().getNPCVoByTypeId(npcTypeId);
+    if (const Ref<NPC> npc = record ? parts().actors->npc(record->id) : nullptr) {
+        npc->hush();
+    }
+}
+
 void ActorUpdates::npcUpdateIcon(int npcId, int icon) {
     if (const Ref<NPC> npc = parts().actors->npc(npcId)) {
         npc->setIcon(icon);
@@ -186,6 +193,12 @@ void ActorUpdates::changePlayerHorse(int id, int horseTypeId, int speed, int hor
 void ActorUpdates::changePlayerDart(int id, int state) {
     if (const Ref<Player> carrier = player(id)) {
         carrier->changeDart(state);
+    }
+}
+
+void ActorUpdates::playerHush(int id) {
+    if (const Ref<Player> speaker = player(id)) {
+        speaker->hush();
     }
 }
 

@@ -23,6 +23,7 @@ public:
     void setNPCTaskTip(int npcTypeId, int mark);
     void clearAllNPCTip();
     void npcSay(int npcTypeId, const std::string& text);
+    void npcHush(int npcTypeId);
     void npcUpdateIcon(int npcId, int icon);
 
     void monsterMove(int id, double speed, TilePoint tile);
@@ -36,6 +37,7 @@ public:
     void changePlayerHorse(int id, int horseTypeId, int speed, int horseId, int horseLevel);
     void changePlayerDart(int id, int state);
     void playerSay(int id, const std::string& text);
+    void playerHush(int id);
     void playerMarry(int id, int act);
 
     void roleSit(int id);

@@ -170,7 +170,7 @@ void SceneCulling::passNamesUnderTheHud() {
     // A bubble of what people say is larger and dark, and meets the rest of the HUD as well: the chat, the
     // quest tracker, the bottom panel, the tray and its cards. It fades wherever any of them draws on it.
     std::optional<std::vector<Rect>> drawn;
-    const auto fadeBubbleUnder = [&](DisplayObject* bubble) {
+    const auto fadeBubbleUnder = [&](DisplayObject* bubble, const std::vector<Rect>& names) {
         if (bubble == nullptr || !bubble->isOnStage()) {
             return;
         }
@@ -181,23 +181,30 @@ void SceneCulling::passNamesUnderTheHud() {
         if (!drawn) {
             drawn = drawnHudPieces();
         }
-        bubble->setAlpha(meets(hud, box) || meets(*drawn, box) ? kNameUnderTheHud : 1);
+        bubble->setAlpha(meets(hud, box) || meets(*drawn, box) || meets(names, box) ? kNameUnderTheHud : 1);
     };
     const SceneActors& actors = *parts().actors;
+    // An NPC's bubble over a player's name fades too, as the matchmaker's does over the groom's beside him.
+    std::vector<Rect> playersNames;
+    for (const auto& [id, player] : actors.players()) {
+        if (player->nameLayer && player->nameLayer->isShown()) {
+            playersNames.push_back(player->nameLayer->stageBounds());
+        }
+    }
     // The bubbles of what people say and the quest marks as well: the world lies under the HUD.
     // The role's own name too: the camera keeps it clear of the icons, not of the chosen player's frame.
     for (const auto& [id, player] : actors.players()) {
         fadeUnder(player->nameLayer.get());
-        fadeBubbleUnder(player->chatLayer.get());
+        fadeBubbleUnder(player->chatLayer.get(), {});
     }
     for (const auto& [id, monster] : actors.monsters()) {
         fadeUnder(monster->nameLayer.get());
-        fadeBubbleUnder(monster->chatLayer.get());
+        fadeBubbleUnder(monster->chatLayer.get(), {});
     }
     for (const auto& [id, npc] : actors.npcs()) {
         fadeUnder(npc->nameLabel().get());
         fadeUnder(npc->headIcon().get());
-        fadeBubbleUnder(npc->bubble().get());
+        fadeBubbleUnder(npc->bubble().get(), playersNames);
     }
     for (const auto& [id, exit] : parts().objects->exits()) {
         fadeUnder(exit->nameLabel().get());

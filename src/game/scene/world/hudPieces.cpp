@@ -4,6 +4,7 @@
 #include "ui/LayerManager.hpp"
 
 #include <array>
+#include <optional>
 
 namespace korivan {
 namespace {
@@ -19,11 +20,26 @@ void addDrawnPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
             pieces.push_back(text->stageBounds());
         }
     } else if (const auto* const container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        // A mask is not drawn: it only bounds what is.
+        // A mask is not drawn: it only bounds what is, as a scrolled window does, and the chat's lines
+        // scrolled up out of its window are not drawn either.
         const Ref<DisplayObject> mask = container->mask();
+        std::vector<Rect> inside;
         for (const Ref<DisplayObject>& child : container->children()) {
             if (child != mask) {
-                addDrawnPieces(*child, pieces);
+                addDrawnPieces(*child, inside);
+            }
+        }
+        std::optional<Rect> bounds;
+        if (mask) {
+            bounds = mask->stageBounds();
+        } else if (container->scrollRect()) {
+            bounds = container->stageBounds();
+        }
+        for (const Rect& piece : inside) {
+            if (!bounds) {
+                pieces.push_back(piece);
+            } else if (const Rect shown = piece.intersection(*bounds); !shown.isEmpty()) {
+                pieces.push_back(shown);
             }
         }
     } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
