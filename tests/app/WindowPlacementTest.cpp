@@ -4170,10 +4170,12 @@ TEST_P(WindowPlacement, TheSiegeField) {
         "({:.0f}, {:.0f})",
         pillarsName.x, pillarsName.y, pillarsName.right(), pillarsName.bottom(), rolesName.x, rolesName.y,
         rolesName.right(), rolesName.bottom());
-    // Raised over the role's name, it may reach the strip's timers, under which it fades as names do.
+    // Raised over the role's name, it stays clear of the strip's icons and timers, where it faded unread: the
+    // camera takes the role down the screen for the pillar it fights, as for a figure it faces above it.
     for (const Covering& covering : hudPartsOver(screen, pillar->nameLayer)) {
-        EXPECT_LT(pillar->nameLayer->alpha(), 1) << "the pillar's name does not fade: " << describe(covering);
+        ADD_FAILURE() << "the pillar's name lies under the HUD: " << describe(covering);
     }
+    EXPECT_EQ(pillar->nameLayer->alpha(), 1) << "the pillar's name fades";
 }
 
 TEST_P(WindowPlacement, TheStoryDungeon) {

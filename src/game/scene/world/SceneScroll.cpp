@@ -4,6 +4,7 @@
 #include "display/text/TextField.hpp"
 #include "game/actors/IElement.hpp"
 #include "game/actors/LiveThing.hpp"
+#include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/map/SceneManager.hpp"
@@ -91,6 +92,34 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     // The room keeps the role's name clear, not the cart that rides over it to the NPC it talks to.
     const double top = talking && own->nameLayer->isOnStage() ? own->nameLayer->stageBounds().y : self.y;
     return std::max(0.0, top - target.y);
+}
+
+double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
+    const Ref<Player> own = role();
+    if (!own || !own->nameLayer || !own->nameLayer->isOnStage() || !model().roleRoom()) {
+        return 0;
+    }
+    // A standing monster's name that the role in front of it has raised stands on the role's own, one over
+    // the other, as the 龙柱's over a role that has walked up to strike it: the camera keeps the two clear of
+    // the icons together, where the raised one faded under the strip's timers unread.
+    const Rect name = own->nameLayer->stageBounds();
+    const Point shift = (Point() - goal) - offset_;
+    double room = 0;
+    for (const auto& [id, monster] : parts().actors->monsters()) {
+        if (!monster || monster->headLift() <= 0 || !monster->nameLayer->isOnStage() ||
+            !monster->nameLayer->visible()) {
+            continue;
+        }
+        const Rect over = monster->nameLayer->stageBounds();
+        const bool stacked = over.right() > name.x && over.x < name.right() && over.y < name.y &&
+                             over.bottom() <= name.y + kCloseEnough;
+        const Rect there = over.translated(shift.x, shift.y);
+        if (stacked && std::ranges::any_of(model().lastingHudOverTheWorld(),
+                                           [&there](const Rect& hud) { return hud.intersects(there); })) {
+            room = std::max(room, name.y - over.y);
+        }
+    }
+    return room;
 }
 
 double SceneScroll::acrossForTheNpc() {
@@ -356,7 +385,7 @@ void SceneScroll::step() {
     }
     // While the role faces what it chose above it, or the NPC it talks to there, the camera eases the role
     // down its room by as much, so that the HUD at the top leaves both in sight.
-    const double lowerBy = roomForTheTarget(wanted);
+    const double lowerBy = std::max(roomForTheTarget(wanted), roomForTheNameOverTheRole(wanted));
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     if (atTheEdge) {
         goal.y -= std::trunc(upForTheNpc(goal));

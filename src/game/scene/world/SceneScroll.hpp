@@ -33,6 +33,8 @@ private:
     /// the screen at `goal` would show its figure among the icons at the top; 0 where it would stand clear,
     /// and for a player.
     double roomForTheTarget(Point goal) const;
+    /// The same for a monster's name raised over the role's own, which stands with it.
+    double roomForTheNameOverTheRole(Point goal) const;
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();
