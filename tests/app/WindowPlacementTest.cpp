@@ -4059,14 +4059,30 @@ TEST_P(WindowPlacement, TheGuildWarField) {
                 "is at {:.0f}{}",
                 strongholds ? "strongholds'" : "bosses'", panel.x, panel.y, panel.right(), panel.bottom(),
                 lines().y, raised ? " with the bar unfolded" : "");
+            // Nor does it meet the role's own name in the middle of the screen, which it reached at 800 x 480
+            // standing aside with the bar unfolded.
+            const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
+            EXPECT_FALSE(panel.intersects(name)) << fmt::format(
+                "the panel at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the role's name at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f}){}",
+                panel.x, panel.y, panel.right(), panel.bottom(), name.x, name.y, name.right(), name.bottom(),
+                raised ? " with the bar unfolded" : "");
             if (raised) {
-                // Standing aside, it leaves the records whole.
-                const Rect records = screen.get("battlegroundRecordsPanel")->stageBounds();
-                EXPECT_FALSE(panel.intersects(records)) << fmt::format(
-                    "the panel at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the records at ({:.0f}, {:.0f}) to "
-                    "({:.0f}, {:.0f})",
-                    panel.x, panel.y, panel.right(), panel.bottom(), records.x, records.y, records.right(),
-                    records.bottom());
+                // Standing aside, it leaves the records whole; where that would take it to the role, the
+                // records stand aside to their show button instead, which stays in reach.
+                if (const Ref<DisplayObject> shown = screen.find("battlegroundRecordsPanel")) {
+                    const Rect records = shown->stageBounds();
+                    EXPECT_FALSE(panel.intersects(records)) << fmt::format(
+                        "the panel at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the records at ({:.0f}, {:.0f}) "
+                        "to ({:.0f}, {:.0f})",
+                        panel.x, panel.y, panel.right(), panel.bottom(), records.x, records.y,
+                        records.right(), records.bottom());
+                } else {
+                    EXPECT_TRUE(player.canReach("battlegroundRecordsShow"));
+                    EXPECT_FALSE(panel.intersects(screen.get("battlegroundRecordsShow")->stageBounds()));
+                }
+            } else {
+                EXPECT_TRUE(screen.has("battlegroundRecordsPanel")) << "the records do not come back";
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "display/Tween.hpp"
 #include "game/actors/BattlegroundDropableElement.hpp"
 #include "game/actors/BattlegroundSite.hpp"
+#include "game/actors/Player.hpp"
 #include "game/chat/ChatController.hpp"
 #include "game/chat/SystemMessageModel.hpp"
 #include "game/daily/events.hpp"
@@ -17,6 +18,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shell/events.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/wars/events.hpp"
@@ -72,7 +74,13 @@ double onHud(double length) {
 /// Where the boss panel or the info panel stands: at the left edge under the records panel, or just right of
 /// the records panel where under it the panel would reach down over the chat's lines, as it does when the
 /// chat rises with the bottom bar.
-Point sharedPlace(const DisplayObject& panel) {
+/// Where the bosses' or strongholds' panel stands, and whether the records step aside for it.
+struct SharedPlace {
+    Point at;
+    bool recordsAside = false;
+};
+
+SharedPlace sharedPlace(const DisplayObject& panel) {
     const BattlegroundRecordsPanel& records = BattlegroundRecordsPanel::getInstance();
     const double top = panelRoom::belowBuffRow();
     const double below = top + records.panelHeight();
@@ -84,9 +92,18 @@ Point sharedPlace(const DisplayObject& panel) {
         floor -= tray->chatRise();
     }
     if (below + panel.height() <= floor) {
-        return {kPanelsX, below};
+        return {{kPanelsX, below}};
     }
-    return {std::ceil(records.stageBounds().right() + onHud(kBesideRecords)), top};
+    const Point beside{std::ceil(records.stageBounds().right() + onHud(kBesideRecords)), top};
+    // Beside the records on a small screen it would reach the role in the middle, its figure and its name:
+    // the records stand aside to their show button meanwhile, and the panel takes their place under it.
+    const Ref<Player> own = Scene::getInstance().role();
+    const Rect there{beside.x, beside.y, panel.width(), panel.height()};
+    if (!own || !own->isOnStage() || !there.intersects(own->stageBounds())) {
+        return {beside};
+    }
+    const Rect button = records.showButton()->stageBounds();
+    return {{kPanelsX, std::max(top, std::ceil(button.bottom() + onHud(kBesideRecords)))}, true};
 }
 
 constexpr std::array<CodeText, 7> kSignupTexts{{{0, "操作失败"},
@@ -399,10 +416,11 @@ void BattlegroundController::placeSidePanels() {
     Tween::killTweensOf(Ref<Object>(&bosses));
     Tween::killTweensOf(Ref<Object>(&info));
     const bool bossPhase = _state == kBossPhase;
-    const Point bossesPlace = sharedPlace(bosses);
-    const Point infoPlace = sharedPlace(info);
-    bosses.move(bossPhase ? bossesPlace.x : onHud(kOffScreen), bossesPlace.y);
-    info.move(bossPhase ? onHud(kOffScreen) : infoPlace.x, infoPlace.y);
+    const SharedPlace bossesPlace = sharedPlace(bosses);
+    const SharedPlace infoPlace = sharedPlace(info);
+    bosses.move(bossPhase ? bossesPlace.at.x : onHud(kOffScreen), bossesPlace.at.y);
+    info.move(bossPhase ? onHud(kOffScreen) : infoPlace.at.x, infoPlace.at.y);
+    records.standAside(bossPhase ? bossesPlace.recordsAside : infoPlace.recordsAside);
     // The strip's lines beside the role keep out of the panels' column.
     ActivityController::keepClearOf(&records, true);
     ActivityController::keepClearOf(&bosses, true);
@@ -719,11 +737,14 @@ void BattlegroundController::onPlaceShowup() {
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     Tween::to(Ref<DisplayObject>(&bosses), kSlideSeconds,
-              {.x = onHud(kOffScreen), .onComplete = {this, [this, &info] {
-                                                          _state = kStrongholdPhase;
-                                                          Tween::to(Ref<DisplayObject>(&info), kSlideSeconds,
-                                                                    {.x = sharedPlace(info).x});
-                                                      }}});
+              {.x = onHud(kOffScreen),
+               .onComplete = {this, [this, &info] {
+                                  _state = kStrongholdPhase;
+                                  const SharedPlace place = sharedPlace(info);
+                                  info.setY(place.at.y);
+                                  BattlegroundRecordsPanel::getInstance().standAside(place.recordsAside);
+                                  Tween::to(Ref<DisplayObject>(&info), kSlideSeconds, {.x = place.at.x});
+                              }}});
 }
 
 void BattlegroundController::onRankInfo(const SCMD39021& reply) {

@@ -90,8 +90,18 @@ void BattlegroundRecordsPanel::fold() {
 }
 
 void BattlegroundRecordsPanel::unfold() {
+    asideForTheBar_ = false;
     setVisible(true);
     show_->setVisible(false);
+}
+
+void BattlegroundRecordsPanel::standAside(bool aside) {
+    if (aside && visible()) {
+        fold();
+        asideForTheBar_ = true;
+    } else if (!aside && asideForTheBar_) {
+        unfold();
+    }
 }
 
 void BattlegroundRecordsPanel::showUp() {

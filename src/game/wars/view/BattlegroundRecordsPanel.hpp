@@ -25,6 +25,10 @@ public:
     void showUp();
     void onScreenSize();
     double panelHeight() const;
+    /// Steps aside to its show button while the bottom bar stands unfolded and the bosses' or strongholds'
+    /// panel takes its place, and comes back when the bar folds, unless the player opened it meanwhile.
+    void standAside(bool aside);
+    bool standsAside() const { return asideForTheBar_; }
 
     const std::vector<SCMDUpdateInfo>& records() const { return _data; }
     int selectedTab() const { return _selectedTab; }
@@ -42,6 +46,8 @@ private:
     Ref<CustomTextfield> header_;
     Ref<CustomList> list_;
     Ref<Sprite> show_;
+    /// Put away for the bottom bar, not by the player.
+    bool asideForTheBar_ = false;
 };
 
 } // namespace korivan
