@@ -4088,6 +4088,48 @@ TEST_P(WindowPlacement, TheGuildWarField) {
     }
 }
 
+/// 茎荒鬼将 stands at the map's left, where, seen from the arrival, his name came under the bosses' panel and
+/// stood drawn through it: names beneath the war's panels fade, as under the HUD.
+TEST_P(WindowPlacement, NamesUnderTheGuildWarsPanelsFade) {
+    constexpr int kGhostGeneral = 52003;
+    startOn(kGuildWarField, 16, 40);
+    role.push(39019, SCMD39019{.a_boss1 = 1, .b_boss2 = 1, .c_boss3 = 1, .h_flag1 = 4, .k_less = 600});
+    role.push(39023, SCMD39023{.a_less = 900});
+    advance(3000);
+    player.tap("ChatAutoButton");
+    const auto general = [&] {
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            if (monster->monsterVo && monster->monsterVo->typeId == kGhostGeneral) {
+                return monster;
+            }
+        }
+        return Ref<Monster>();
+    };
+    // A few steps west of the arrival he comes into sight, then the role steps aside so that the world brings
+    // his name under the panel's middle.
+    ASSERT_TRUE(Scene::getInstance().roleMove(TileUtil::centreOf({12, 40})));
+    ASSERT_TRUE(advanceUntil([] { return !Scene::getInstance().role()->isMoving(); }, 30'000));
+    advance(2000);
+    ASSERT_TRUE(general()) << "茎荒鬼将 is not in sight";
+    const Rect panel = screen.get("battlegroundBossPanel")->stageBounds();
+    const Point step = general()->nameLayer->stageBounds().center() - panel.center();
+    if (std::abs(step.x) > TileUtil::tileWidth / 2.0 || std::abs(step.y) > TileUtil::tileHeight / 2.0) {
+        ASSERT_TRUE(Scene::getInstance().roleMove(*SceneManager::getInstance().rolePos() + step))
+            << "the role cannot step " << step.x << ", " << step.y;
+        ASSERT_TRUE(advanceUntil([] { return !Scene::getInstance().role()->isMoving(); }, 30'000));
+    }
+    advance(3000);
+    look("guildwar-field-general-under-the-panel");
+    const Ref<Monster> shown = general();
+    ASSERT_TRUE(shown && shown->nameLayer->isOnStage());
+    const Rect name = shown->nameLayer->stageBounds();
+    ASSERT_TRUE(name.intersects(panel)) << fmt::format(
+        "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) is not under the panel at ({:.0f}, {:.0f}) to ({:.0f}, "
+        "{:.0f})",
+        name.x, name.y, name.right(), name.bottom(), panel.x, panel.y, panel.right(), panel.bottom());
+    EXPECT_LT(shown->nameLayer->alpha(), 0.5) << "his name is drawn through the panel";
+}
+
 TEST_P(WindowPlacement, TheGodEvilField) {
     startOn(kGodEvilField, 16, 30);
     SCMD39105 damage{.a_base = 300};

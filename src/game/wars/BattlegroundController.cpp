@@ -421,25 +421,40 @@ void BattlegroundController::placeSidePanels() {
     bosses.move(bossPhase ? bossesPlace.at.x : onHud(kOffScreen), bossesPlace.at.y);
     info.move(bossPhase ? onHud(kOffScreen) : infoPlace.at.x, infoPlace.at.y);
     records.standAside(bossPhase ? bossesPlace.recordsAside : infoPlace.recordsAside);
-    // The strip's lines beside the role keep out of the panels' column.
+    // The strip's lines beside the role keep out of the panels' column, and the names of the world beneath
+    // them fade, as under the HUD: 茎荒鬼将 at the map's left stands there seen from the arrival.
     ActivityController::keepClearOf(&records, true);
     ActivityController::keepClearOf(&bosses, true);
     ActivityController::keepClearOf(&info, true);
+    SceneManager& scene = SceneManager::getInstance();
+    scene.setWordsOverTheWorld(Ref<BattlegroundRecordsPanel>(&records), true);
+    scene.setWordsOverTheWorld(Ref<BattlegroundBossPanel>(&bosses), true);
+    scene.setWordsOverTheWorld(Ref<BattlegroundInfoPanel>(&info), true);
 }
 
 void BattlegroundController::removeBattlegroundElements() {
+    SceneManager* const scene = SceneManager::existing();
     if (BattlegroundRecordsPanel* records = BattlegroundRecordsPanel::existing()) {
         records->removeFromParent();
         records->hideButton();
         ActivityController::keepClearOf(records, false);
+        if (scene != nullptr) {
+            scene->setWordsOverTheWorld(Ref<BattlegroundRecordsPanel>(records), false);
+        }
     }
     if (BattlegroundBossPanel* bosses = BattlegroundBossPanel::existing()) {
         bosses->removeFromParent();
         ActivityController::keepClearOf(bosses, false);
+        if (scene != nullptr) {
+            scene->setWordsOverTheWorld(Ref<BattlegroundBossPanel>(bosses), false);
+        }
     }
     if (BattlegroundInfoPanel* info = BattlegroundInfoPanel::existing()) {
         info->removeFromParent();
         ActivityController::keepClearOf(info, false);
+        if (scene != nullptr) {
+            scene->setWordsOverTheWorld(Ref<BattlegroundInfoPanel>(info), false);
+        }
     }
     TaskFollowController::getInstance().showViews();
 }
