@@ -96,8 +96,8 @@ TEST_F(MaterialComposeWithStandIn, TheRidgesFoxesDropTheShardsOfWhichTenMakeAWea
     role.record.j_level = 20;
     role.record.z3_tong = 100000;
     role.record.a_mapId = 102;
-    role.record.b_x = 25;
-    role.record.c_y = 28;
+    role.record.b_x = 24;
+    role.record.c_y = 27;
     enterWorld();
     advance(3000);
     // The foxes fall one after the other beside the role, wherever it stands, and it picks up what lies
