@@ -4080,6 +4080,18 @@ TEST_P(WindowPlacement, TheGuildWarField) {
                 } else {
                     EXPECT_TRUE(player.canReach("battlegroundRecordsShow"));
                     EXPECT_FALSE(panel.intersects(screen.get("battlegroundRecordsShow")->stageBounds()));
+                    // Opened again there by the player, they have their place back and the panel makes room.
+                    player.tap("battlegroundRecordsShow");
+                    advance(kSlideMs);
+                    const Rect records = screen.get("battlegroundRecordsPanel")->stageBounds();
+                    const Rect moved =
+                        screen.get(strongholds ? "battlegroundInfoPanel" : "battlegroundBossPanel")
+                            ->stageBounds();
+                    EXPECT_FALSE(moved.intersects(records)) << fmt::format(
+                        "opened again, the records at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meet the panel at "
+                        "({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                        records.x, records.y, records.right(), records.bottom(), moved.x, moved.y,
+                        moved.right(), moved.bottom());
                 }
             } else {
                 EXPECT_TRUE(screen.has("battlegroundRecordsPanel")) << "the records do not come back";

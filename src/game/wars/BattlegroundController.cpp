@@ -99,7 +99,7 @@ SharedPlace sharedPlace(const DisplayObject& panel) {
     // the records stand aside to their show button meanwhile, and the panel takes their place under it.
     const Ref<Player> own = Scene::getInstance().role();
     const Rect there{beside.x, beside.y, panel.width(), panel.height()};
-    if (!own || !own->isOnStage() || !there.intersects(own->stageBounds())) {
+    if (records.keptOpenOverTheBar() || !own || !own->isOnStage() || !there.intersects(own->stageBounds())) {
         return {beside};
     }
     const Rect button = records.showButton()->stageBounds();
@@ -396,6 +396,8 @@ void BattlegroundController::addBattlegroundElements() {
         hud->addChild(Ref<BattlegroundRecordsPanel>(&records));
     }
     records.showUp();
+    // Opened again over the bar by the player, the records have their place back and the panel stands beside.
+    records.whenKeptOpen({this, [this] { placeSidePanels(); }});
     BattlegroundBossPanel& bosses = BattlegroundBossPanel::getInstance();
     BattlegroundInfoPanel& info = BattlegroundInfoPanel::getInstance();
     if (!hud->contains(&bosses)) {

@@ -90,17 +90,27 @@ void BattlegroundRecordsPanel::fold() {
 }
 
 void BattlegroundRecordsPanel::unfold() {
+    const bool reopened = asideForTheBar_;
     asideForTheBar_ = false;
     setVisible(true);
     show_->setVisible(false);
+    if (reopened) {
+        keptOpen_ = true;
+        keptOpenThen_();
+    }
 }
 
 void BattlegroundRecordsPanel::standAside(bool aside) {
-    if (aside && visible()) {
+    if (aside && visible() && !keptOpen_) {
         fold();
         asideForTheBar_ = true;
-    } else if (!aside && asideForTheBar_) {
-        unfold();
+    } else if (!aside) {
+        if (asideForTheBar_) {
+            asideForTheBar_ = false;
+            setVisible(true);
+            show_->setVisible(false);
+        }
+        keptOpen_ = false;
     }
 }
 

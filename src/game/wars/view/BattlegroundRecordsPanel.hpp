@@ -1,10 +1,12 @@
 /// The merit of every guild and every player in this guild war, on two tabs, at the left edge of the HUD.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/Instances.hpp"
 #include "display/Sprite.hpp"
 #include "game/wars/guildWarRecords.hpp"
 
+#include <utility>
 #include <vector>
 
 namespace korivan {
@@ -28,7 +30,10 @@ public:
     /// Steps aside to its show button while the bottom bar stands unfolded and the bosses' or strongholds'
     /// panel takes its place, and comes back when the bar folds, unless the player opened it meanwhile.
     void standAside(bool aside);
-    bool standsAside() const { return asideForTheBar_; }
+    /// Opened again by the player while it stood aside: it stays until the bar folds, and `then` runs, so
+    /// that the panel in its place makes room.
+    bool keptOpenOverTheBar() const { return keptOpen_; }
+    void whenKeptOpen(Callback<> then) { keptOpenThen_ = std::move(then); }
 
     const std::vector<SCMDUpdateInfo>& records() const { return _data; }
     int selectedTab() const { return _selectedTab; }
@@ -48,6 +53,8 @@ private:
     Ref<Sprite> show_;
     /// Put away for the bottom bar, not by the player.
     bool asideForTheBar_ = false;
+    bool keptOpen_ = false;
+    Callback<> keptOpenThen_;
 };
 
 } // namespace korivan
