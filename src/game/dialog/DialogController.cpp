@@ -120,12 +120,13 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
     if (!view_) {
         makeView();
     }
-    // A talk that the player's own tap asked for opens at once. One that comes by itself, at the end of a
-    // walk that the guide took, does not come over a window that came in turn and is in use, as the lantern
-    // riddle or 日常 at entry: it waits behind it, and a tap on its way to that window reaches it.
+    // A talk that the player asked for opens at once. One that comes by itself, at the end of a walk that the
+    // guide took, does not come over a window that came in turn and is in use, as the lantern riddle or 日常
+    // at entry: it waits behind it, and a tap on its way to that window reaches it.
+    const bool isGuides = std::exchange(TaskDataModel::getInstance().isTalkOfTheGuide, false);
     const bool isAsked =
         Stage::getInstance().isAnsweringPlayer() || CustomSocket::getInstance().isAnsweringPlayersRequest();
-    if (!view_->isPop() && !isAsked && isTurnTaken()) {
+    if (!view_->isPop() && isGuides && !isAsked && isTurnTaken()) {
         openInTurn(view_);
     } else {
         view_->setIsPop(true);

@@ -1,5 +1,6 @@
 #include "game/quests/AutoWalk.hpp"
 
+#include "display/Stage.hpp"
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -106,6 +107,7 @@ void AutoWalk::start(const FindVo& target) {
     if (FlyGuide::isRunning()) {
         FlyGuide::getInstance().findVO = target;
     }
+    isGuides_ = !Stage::getInstance().isAnsweringPlayer();
     MapManager& map = MapManager::getInstance();
     const FindVo goal = finalTargetOf(target);
     map.setFindVo(goal);
@@ -136,6 +138,7 @@ void AutoWalk::actOn(int id, int kind, std::optional<TilePoint> tile) {
     if (kind == FindVo::kExit) {
         scene->roleToExitById(id);
     } else if (kind == FindVo::kNpc) {
+        TaskDataModel::getInstance().isTalkOfTheGuide = isGuides_;
         talkTo(*scene, id);
     } else if (kind == FindVo::kMonster) {
         if (const Ref<MonsterVo> sample = SceneManager::getInstance().getMonsterVoByTypeid(id)) {

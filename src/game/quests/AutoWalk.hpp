@@ -31,6 +31,9 @@ private:
     void actOnFinalTarget(const FindVo& target);
     void walkToTile(Scene& scene, int kind, TilePoint tile);
     void endTileWalk();
+
+    /// The walk under way was not started by the player's press or key.
+    bool isGuides_ = false;
 };
 
 } // namespace korivan

@@ -47,6 +47,9 @@ public:
     Ref<TaskVO> currentNoviceTaskVo;
     /// A guide step in the weapon fusion window is pending.
     bool isNeedJudgeCompose = false;
+    /// The walk to an NPC that is under way was started by the guide, not by a tap of the player's: the talk
+    /// at its end comes by itself. Read once by the talk.
+    bool isTalkOfTheGuide = false;
     /// None while the triple-reward escort period is off.
     std::optional<TransportDartVo> currentTransportDartVo;
     /// A quest that the tracker has just seen completing, until that has been announced.

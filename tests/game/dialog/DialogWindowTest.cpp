@@ -206,7 +206,9 @@ TEST_F(DialogWindowTest, ATalkThatComesByItselfWaitsBehindAWindowInUse) {
     openInTurn(inFront);
     ASSERT_TRUE(inFront->isPop());
 
-    raise(EventName::SHOW_NPC_DIALOG, kNpc);
+    raise(EventName::FIND_ELEMENT, FindTarget{FindVo{.type = FindVo::kNpc, .npcId = kNpcType}});
+    ASSERT_TRUE(advanceUntil([this] { return server.count(32000) > 0; }, 5000))
+        << "the guide walks up to the NPC";
     server.expect(32000).reply(SCMD32000{kNpc, {}, {{{node(Type::NO, "传送主城")}}}});
     advance(50);
     EXPECT_FALSE(isOpen()) << "it came over the window in use";
