@@ -31,6 +31,7 @@
 #include "ui/windows/Alert.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -70,6 +71,7 @@ constexpr CodeText kTakeResults[] = {
 };
 
 constexpr int kDone = 1;
+constexpr int kSentToSome = 6;
 
 std::string ringUrl() {
     return artPackageUrl(ConfigManager::getInstance().root + "assets/mapAssets/effect/quanquan");
@@ -162,6 +164,7 @@ void MailController::openItemNum(int most) {
 }
 
 void MailController::writeMail(const OutgoingMail& mail) {
+    unsent_ = mail;
     send(19001, CCMD19001{.a_receiver = mail.name,
                           .b_title = mail.title,
                           .c_content = mail.content,
@@ -177,6 +180,12 @@ void MailController::deleteMails(const std::vector<int>& ids) {
 
 void MailController::onSent(const SCMD19001& reply) {
     toastResult(kSendResults, reply.a_result);
+    std::optional<OutgoingMail> letter = std::exchange(unsent_, std::nullopt);
+    // Sent, or sent to some of its receivers: a second send would reach those twice.
+    if (reply.a_result == kDone || reply.a_result == kSentToSome || !letter || !writeMailView_) {
+        return;
+    }
+    writeMailView_->reopenWith(*letter);
 }
 
 void MailController::onDeleted(const SCMD19003& reply) {

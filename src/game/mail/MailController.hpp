@@ -3,6 +3,9 @@
 #pragma once
 
 #include "core/Controller.hpp"
+#include "game/mail/events.hpp"
+
+#include <optional>
 
 namespace korivan {
 
@@ -14,7 +17,6 @@ class MItemNumView;
 class TextField;
 class WriteMailView;
 struct MailDraft;
-struct OutgoingMail;
 struct SCMD19001;
 struct SCMD19003;
 struct SCMD19004;
@@ -72,6 +74,8 @@ private:
     Ref<MailGMView> mailGM_;
     Ref<TextField> mailNum_;
     Ref<BitmapMovieClip> quanMC_;
+    /// The letter last sent, until its answer comes: a refusal gives it back to the write window.
+    std::optional<OutgoingMail> unsent_;
 };
 
 } // namespace korivan

@@ -82,7 +82,12 @@ TEST_F(MailBetweenPlayers, TheStandInRefusesAMailToNobodyAndOneSentTooSoon) {
     player.tap("writeMailWindow/btnSend");
     advance(300);
     EXPECT_TRUE(screen.shows("无合法收件人"));
-    EXPECT_FALSE(screen.has("writeMailWindow"));
+    // The refused letter comes back to the player as written, to mend the name and send again.
+    ASSERT_TRUE(screen.has("writeMailWindow"));
+    EXPECT_EQ(screen.textOf("writeMailWindow/receiver"), "无名氏");
+    EXPECT_EQ(screen.textOf("writeMailWindow/title"), "你好");
+    EXPECT_EQ(screen.textOf("writeMailWindow/text"), "在吗");
+    EXPECT_EQ(standin::mailsTo(standIn, "无名氏"), 0);
 }
 
 // A strolling player is a player to whoever meets one in the world: a mail to one goes out, its postage and
@@ -103,6 +108,7 @@ TEST_F(MailBetweenPlayers, AMailToAStrollingPlayerGoesOut) {
     advance(300);
     EXPECT_TRUE(screen.shows("信件发送成功"));
     EXPECT_FALSE(screen.shows("无合法收件人"));
+    EXPECT_FALSE(screen.has("writeMailWindow"));
     EXPECT_EQ(standin::mailsTo(standIn, kStroller), 1);
     EXPECT_EQ(standin::countItems(role, SampleGoods::kRedPotion), had - 3);
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 50);

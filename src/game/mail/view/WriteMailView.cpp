@@ -182,6 +182,17 @@ void WriteMailView::setIsPop(bool shown) {
     }
 }
 
+void WriteMailView::reopenWith(const OutgoingMail& letter) {
+    if (isPop()) {
+        return;
+    }
+    setIsPop(true);
+    txtReceiver->setText(letter.name);
+    txtTitle->setText(letter.title);
+    text_->setText(letter.content);
+    copper_->setText(std::to_string(letter.copperNum));
+}
+
 void WriteMailView::fillFriends() {
     if (!isPop()) {
         return;

@@ -10,6 +10,7 @@ class CustomTextInput;
 class CustomUIScrollBar;
 class MailItem;
 struct IconContainerEvent;
+struct OutgoingMail;
 
 class WriteMailView : public PopContainer {
 public:
@@ -20,6 +21,9 @@ public:
     /// Shows it when hidden; hides and empties it when shown.
     void openWindow();
     void setIsPop(bool shown) override;
+    /// Opens it again with the receiver, subject, text and copper of a letter the server refused, so that
+    /// nothing the player wrote is lost; the item, if any, stays in the bag to be put in again.
+    void reopenWith(const OutgoingMail& letter);
 
     Ref<CustomTextInput> txtReceiver;
     Ref<CustomTextInput> txtTitle;
