@@ -246,5 +246,35 @@ TEST_F(VeteranDecompose, TheBladesOfTheOtherCareersAreListedUnderBlueAndDecompos
         << "the worn sword stays";
 }
 
+TEST_F(VeteranDecompose, AnOlderVeteransBladeTappedShowsInTheGridWithItsStonesBeforeItGoes) {
+    standIn.settings.veteranLevel = 65;
+    standin::Role& elder = addRole({.name = "长老"});
+    constexpr int kBow = 13014;
+    enterWorld(*this, elder);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
+    advance(300);
+    int bow = 0;
+    for (standin::ItemStack* stack : elder.state<standin::Inventory>().in(BagId::kBackpack)) {
+        if (stack->typeId == kBow) {
+            bow = stack->id;
+        }
+    }
+    ASSERT_NE(bow, 0);
+    player.tap("candidates/" + std::to_string(bow));
+    advance(300);
+    const auto grid = screen.get<MultipleIconSlot>("decomposePanel/itemsSlot");
+    ASSERT_EQ(grid->items().size(), 1U);
+    EXPECT_TRUE(grid->items().front()->visible());
+    EXPECT_GT(screen.get<Sprite>("decomposePanel/StonesSlot")->numChildren(), 0);
+    EXPECT_TRUE(screen.showsExactly("2,000"));
+    screen.shot("workshop-decompose-veteran", {1280, 720});
+    player.tap("decomposePanel/btnSynthesis");
+    advance(500);
+    EXPECT_TRUE(screen.shows("分解成功"));
+    EXPECT_EQ(standin::countItems(elder, kBow), 0);
+    EXPECT_EQ(standin::countItems(elder, kWhiteStone), 2)
+        << "a blue blade of level 20 gives two white stones";
+}
+
 } // namespace
 } // namespace korivan::test
