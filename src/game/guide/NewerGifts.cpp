@@ -7,6 +7,7 @@
 #include "game/guide/view/NewerGiftView.hpp"
 #include "game/guide/view/guideIcons.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/role/FigureManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
@@ -22,6 +23,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include <fmt/format.h>
+#include <tuple>
 #include <utility>
 
 namespace korivan {
@@ -46,6 +48,19 @@ constexpr CodeText kClaimTexts[] = {
     {SCMD30085::kBagFull, "背包已满，请将背包整理出空位后再来领取！"},
     {SCMD30085::kBusy, "系统繁忙，请稍后再试！"},
 };
+
+/// Whether wearing the piece would raise the role: its place is free, or the piece worn there is of a lower
+/// level or, at the same level, of a plainer colour. The offer promises more fighting power, so a gift
+/// that is no better than what is worn is only put in the bag.
+bool isAnUpgrade(const GoodsBasic& piece) {
+    const Ref<GoodsInfo> worn = FigureManager::getInstance().getComparedEquip(piece.subtype);
+    const Ref<GoodsBasic> wornBasic =
+        worn ? GoodsListManage::getInstance().getBasicGood(worn->typeId) : nullptr;
+    if (!wornBasic) {
+        return true;
+    }
+    return std::tuple(piece.level, piece.color) > std::tuple(wornBasic->level, wornBasic->color);
+}
 
 } // namespace
 
@@ -167,7 +182,7 @@ void NewerGifts::presentItems(const SCMD30085& reply) {
     for (const SCMD30085Node& item : reply.b_array) {
         received.push_back(item.a_equipId);
         const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(item.a_equipId);
-        if (basic && basic->isEquipment()) {
+        if (basic && basic->isEquipment() && isAnUpgrade(*basic)) {
             equipment.push_back(item.a_equipId);
         }
     }

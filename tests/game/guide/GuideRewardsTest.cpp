@@ -223,6 +223,28 @@ TEST_F(SampleVeteranGuideTest, EveryPreviewDownToThirtyGivesTheCareersBeltAndBoo
     EXPECT_EQ(owned(belt + 2), 1) << "the boots of 第二件套装";
 }
 
+/// A veteran wears the green pieces of the wilds when it claims the first newcomer's gift and its white
+/// wristguard.
+class VeteranNewcomerGiftTest : public BeforeStandIn {
+protected:
+    VeteranNewcomerGiftTest() : veteran((standIn.settings.veteranLevel = 65, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+TEST_F(VeteranNewcomerGiftTest, AGiftedPieceNoBetterThanTheWornOneIsNotOfferedInItsPlace) {
+    constexpr int kWhiteWristguard = 10101;
+    enterWorld(*this, veteran);
+    advance(1000);
+    ASSERT_EQ(screen.textOf("giftInfo"), "可领取");
+    const int before = GoodsListManage::getInstance().getGoodsNumByTypeId(kWhiteWristguard);
+    player.tap("newerGiftIcon").tapText("领取奖励");
+    advance(500);
+    EXPECT_TRUE(screen.shows("礼包领取成功！"));
+    EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWhiteWristguard), before + 1);
+    EXPECT_FALSE(screen.has<EquipNotification>()) << "the green 精铁护腕 is worn";
+    EXPECT_FALSE(screen.shows("立刻更换"));
+}
+
 // The treasure's preview comes long before the treasure, and names the level at which the character window's
 // treasure page gives the first one.
 TEST_F(SampleGuideTest, TheTreasuresPreviewNamesTheLevelOfTheFirstTreasure) {
