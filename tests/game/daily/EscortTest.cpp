@@ -33,6 +33,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
 namespace korivan::test {
 namespace {
 
@@ -236,6 +240,44 @@ TEST_F(EscortWithStandIn, EveryWayToTheEscortLeadsToTheHeadEscortWhereHeStands) 
         EXPECT_EQ(there->name, "总镖头") << way.npcId;
         EXPECT_EQ(there->sceneId, way.sceneId) << way.npcId;
     }
+}
+
+// 总镖头's words on each cart name the place where it is handed in, and no place that the road there does not
+// pass.
+TEST_F(EscortWithStandIn, TheHeadEscortNamesWhereEachCartIsHandedIn) {
+    const standin::WorldPlan& world = standIn.state<standin::World>().plan;
+    // The scenes on the shortest road from the village, where he stands, to each scene.
+    std::map<int, std::vector<int>> roads{{101, {101}}};
+    for (std::deque<int> next{101}; !next.empty(); next.pop_front()) {
+        for (const ExitNode& portal : world.scenes.at(next.front()).portals) {
+            if (world.scene(portal.b_id) && !roads.contains(portal.b_id)) {
+                roads[portal.b_id] = roads[next.front()];
+                roads[portal.b_id].push_back(portal.b_id);
+                next.push_back(portal.b_id);
+            }
+        }
+    }
+    int carts = 0;
+    for (const auto& [id, quest] : standIn.state<standin::StoryPlan>().quests) {
+        if (quest.giverNpc != kHeadEscort) {
+            continue;
+        }
+        ++carts;
+        const std::optional<standin::Whereabouts> end = standin::findNpc(world, quest.finishNpc());
+        ASSERT_TRUE(end) << quest.name();
+        ASSERT_TRUE(roads.contains(end->sceneId)) << quest.name();
+        const std::vector<int>& road = roads.at(end->sceneId);
+        for (const std::string& words : {quest.record.e1_description, quest.offerPages.back().speech}) {
+            EXPECT_NE(words.find(end->sceneName), std::string::npos) << quest.name() << ": " << words;
+            for (const auto& [sceneId, scene] : world.scenes) {
+                if (words.find(scene.name) != std::string::npos) {
+                    EXPECT_NE(std::ranges::find(road, sceneId), road.end())
+                        << quest.name() << " names " << scene.name << ": " << words;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(carts, 7);
 }
 
 struct FarBand {
