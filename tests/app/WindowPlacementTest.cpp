@@ -2583,6 +2583,22 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                 for (const Ref<Exit>& exit : client->screen.findAll<Exit>()) {
                     labels.emplace_back(exit->nameLabel()->text(), exit->nameLabel());
                 }
+                // The door to the chamber, where the couple go once wed, stays in sight below the lines and
+                // clear of the chat and the buttons at the bottom.
+                bool doorInSight = false;
+                for (const Ref<Exit>& exit : client->screen.findAll<Exit>()) {
+                    if (exit->nameLabel()->text() != "洞房" || !exit->nameLabel()->isShown() ||
+                        !onScreen(exit->nameLabel()->stageBounds())) {
+                        continue;
+                    }
+                    doorInSight = true;
+                    for (const Covering& covering : hudPartsOver(client->screen, exit->nameLabel())) {
+                        found.push_back("over the door's name: " + describe(covering));
+                    }
+                }
+                if (!doorInSight) {
+                    found.emplace_back("the door to the chamber is not in sight");
+                }
                 for (const auto& [name, label] : labels) {
                     if (label->isShown() && label->stageBounds().intersects(words) && label->alpha() >= 1) {
                         found.push_back("the caption runs across " + name + ", which does not fade");
