@@ -371,6 +371,25 @@ TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEve
     screen.shot("daily-hub-liveness-counted");
 }
 
+// An escort counts once, as 运镖; only the quests of the daily group count as 日常任务.
+TEST_F(DailyHubOfAVeteran, AnEscortCountsAsAnEscortAndNotAsADailyQuest) {
+    constexpr int kWestEscort = 61012;
+    constexpr int kRidgeDaily = 12003;
+    enterWorld();
+    advance(2000);
+    for (const int quest : {kWestEscort, kRidgeDaily}) {
+        ASSERT_EQ(standin::acceptQuest(role, quest), kQuestSuccess) << quest;
+        standin::meetQuestTargets(role, quest);
+        ASSERT_EQ(standin::handInQuest(role, quest), kQuestSuccess) << quest;
+    }
+    advance(1000);
+    livenessPage();
+    EXPECT_EQ(countOf("运镖"), "1/3");
+    EXPECT_EQ(countOf("日常任务"), "1/10");
+    EXPECT_TRUE(screen.showsExactly("当前活跃度：20"));
+    screen.shot("daily-hub-liveness-escort-and-daily");
+}
+
 // The liveness row 诛魔 counts Korivan诛魔, the god-evil court, which opens at level 37: from there it is
 // open and leads to 冥界使者 in the city, who lets the role in, and the row then counts the day's entry.
 TEST_F(DailyHubOfAVeteran, TheDemonSlayingRowLeadsAPlayerOfTheCourtsLevelToItsEnvoyAndCountsTheEntry) {

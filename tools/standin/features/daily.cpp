@@ -57,6 +57,17 @@ constexpr std::array<LivenessEntry, 7> kLivenessEntries{{
     {Liveness::kGodEvil, 1, 20},
 }};
 constexpr int kMostLiveness = 160;
+/// The small types of the daily quests that the quest window keeps in groups of their own, such as escorts
+/// and trade runs, which the day counts apart or not at all.
+constexpr std::array kGroupedApart{QuestSmallType::kEscort,   QuestSmallType::kOtherEscort,
+                                   QuestSmallType::kTradeRun, QuestSmallType::kCultivation,
+                                   QuestSmallType::kDungeon,  QuestSmallType::kBattlefield};
+
+/// A quest that counts as one of the day's 日常任务: a daily quest of the quest window's group of that name.
+bool isOfTheDailyGroup(const TaskList& quest) {
+    return quest.c1_type == QuestType::kDaily &&
+           std::ranges::find(kGroupedApart, quest.c2_smallType.value) == kGroupedApart.end();
+}
 constexpr int kMountainBossKind = 10204;
 constexpr int kCaveBossKind = 92002;
 /// The field bosses of the ridge and of 赤焰谷 east of it.
@@ -489,7 +500,7 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         }
     });
     handlers.hear<QuestHandedIn>([](const QuestHandedIn& news) {
-        if (news.plan.type() == QuestType::kDaily) {
+        if (isOfTheDailyGroup(news.plan.record)) {
             countLiveness(news.role, Liveness::kDailyQuests);
         }
     });
