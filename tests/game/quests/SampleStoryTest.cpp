@@ -14,6 +14,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/StoryPlan.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 namespace korivan::test {
@@ -340,6 +341,24 @@ TEST_F(SampleStoryTest, TheCavesQuestIsNoLongerOfferedOnceTheDaysEntriesAreSpent
     EXPECT_FALSE(TaskDataModel::getInstance().getCanTaskById(kCaveQuest));
     EXPECT_EQ(standin::acceptQuest(role, kCaveQuest), 116);
     EXPECT_FALSE(screen.within("newTaskFollow").shows("守洞道人"));
+}
+
+// The givers of the daily hunts hand out ten a day: their thanks do not send the role away until tomorrow,
+// and the quest can be taken again at once.
+TEST_F(SampleStoryTest, TheDailyHuntsThanksLetTheRoleComeBackTheSameDay) {
+    const auto& quests = standIn.state<standin::StoryPlan>().quests;
+    for (const int id : {12003, 12004, 12005, 12006}) {
+        const standin::QuestPlan& quest = quests.at(id);
+        role.record.j_level = quest.record.b_level;
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(standin::acceptQuest(role, id), kQuestSuccess) << quest.name() << " round " << round;
+            standin::meetQuestTargets(role, id);
+            ASSERT_EQ(standin::handInQuest(role, id), kQuestSuccess) << quest.name();
+        }
+        for (const standin::QuestPage& page : quest.handInPages) {
+            EXPECT_EQ(page.speech.find("明日"), std::string::npos) << quest.name() << ": " << page.speech;
+        }
+    }
 }
 
 } // namespace
