@@ -17,6 +17,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+#include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 #include "ui/windows/openInTurn.hpp"
@@ -187,6 +188,33 @@ TEST_F(DailyHubOfAVeteran, TheFarmsRowTellsThePlayerThatTheFarmIsNotInThisClient
     advance(300);
     EXPECT_TRUE(screen.shows(DailyTaskController::kNoFarm));
     screen.shot("daily-hub-farm");
+}
+
+// Every row's buttons hold their whole label at its size with room to spare, 前往（醍醐灌顶） as 前往.
+TEST_F(DailyHubOfAVeteran, EveryRowsButtonsHoldTheirLabels) {
+    enterWorld();
+    advance(2000);
+    player.tap("TaskDailyBtn");
+    advance(300);
+    int buttons = 0;
+    for (const char* page : {"page2", "page3", "page4", "page5"}) {
+        player.tap(std::string{"dailyTaskWindow/"} + page);
+        advance(300);
+        for (const Ref<CustomButton>& button : screen.findAll<CustomButton>()) {
+            if (!button->name().starts_with("operate")) {
+                continue;
+            }
+            ++buttons;
+            const Ref<TextField>& label = button->textField();
+            EXPECT_EQ(label->scaleX(), 1.0) << page << " " << button->label();
+            EXPECT_GE(label->x(), 4.0) << page << " " << button->label();
+            EXPECT_LE(label->x() + label->width(), button->width() - 4.0) << page << " " << button->label();
+        }
+    }
+    EXPECT_GT(buttons, 10);
+    player.tap("dailyTaskWindow/page4");
+    advance(300);
+    screen.shot("daily-hub-activities-buttons");
 }
 
 // 赤焰魔王 of the boss page stands in 赤焰谷 east of the ridge, where its row leads, and drops the box it

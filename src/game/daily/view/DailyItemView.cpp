@@ -1,15 +1,29 @@
 #include "game/daily/view/DailyItemView.hpp"
 
 #include "base/text.hpp"
+#include "display/text/TextField.hpp"
 #include "game/daily/DailyModel.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+
+#include <algorithm>
 
 namespace korivan {
 namespace {
 
 constexpr std::uint32_t kFirstButtonColor = 0xEEEE00;
 constexpr double kButtonBaseWidth = 65;
+constexpr double kLabelSize = 16;
+/// Room left on each side of a label.
+constexpr double kLabelMargin = 8;
+
+/// The width of a label at the buttons' size.
+double labelWidth(const std::string& label) {
+    TextField probe;
+    probe.setDefaultTextFormat({.size = kLabelSize});
+    probe.setText(label);
+    return probe.textWidth();
+}
 
 } // namespace
 
@@ -29,7 +43,7 @@ Ref<CustomButton> DailyItemView::createOperateButton(int position) {
     const auto button = add<CustomButton>(24);
     button->setName("operate" + std::to_string(position));
     button->setTextFormat(
-        {.size = 16.0, .color = position == 0 ? kFirstButtonColor : 0xFFFFFF, .underline = true});
+        {.size = kLabelSize, .color = position == 0 ? kFirstButtonColor : 0xFFFFFF, .underline = true});
     button->setVisible(false);
     return button;
 }
@@ -44,7 +58,10 @@ void DailyItemView::labelButtons(const std::vector<OperateDailyTaskVo>& operates
         button->setLabel(operates[i].name);
         button->setVisible(true);
         button->index = operates[i].type;
-        button->setWidth(kButtonBaseWidth + (text::length(operates[i].name) - 2) * widthPerCharacter);
+        // Wider by character, and never narrower than its label, which would otherwise shrink to its edges.
+        const double byCharacter =
+            kButtonBaseWidth + (text::length(operates[i].name) - 2) * widthPerCharacter;
+        button->setWidth(std::max(byCharacter, labelWidth(operates[i].name) + 2 * kLabelMargin));
     }
 }
 
