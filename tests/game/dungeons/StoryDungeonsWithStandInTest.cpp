@@ -93,6 +93,23 @@ TEST_F(StoryDungeonsAgainstStandIn, TheCityLeadsIntoTheFirstLayerOfTheSkyOpening
     awaitScene(kCity);
 }
 
+// 玄冰殿主 keeps the way into 边界蛮地: a role with no quest of his is led to its board, which lets it in.
+TEST_F(StoryDungeonsAgainstStandIn, TheFrozenHallsMasterLeadsARoleWithoutHisQuestToTheBoardOfItsDungeon) {
+    constexpr int kFrozenHall = 106;
+    constexpr int kHallMaster = 20352;
+    standin::moveToScene(role, kFrozenHall, TilePoint{12, 19});
+    awaitScene(kFrozenHall);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kHallMaster);
+    settle();
+    EXPECT_FALSE(screen.has("dialogView"));
+    ASSERT_TRUE(screen.has("teamRecruitBoard"));
+    EXPECT_TRUE(screen.within("teamRecruitBoard").shows("边界蛮地"));
+    screen.shot("dungeons-frozen-hall-board");
+    player.within("teamRecruitBoard").tap("enterBtn");
+    awaitScene(GenmaFBController::kScene);
+    EXPECT_TRUE(screen.has("exitGenmaButton"));
+}
+
 TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {
     talkTo(kStoryKeeper, "进入边界蛮地");
     player.within("teamRecruitBoard").tap("enterBtn");

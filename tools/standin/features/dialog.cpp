@@ -51,7 +51,10 @@ void talk(Request& request, const CCMD32000& visit) {
         reply.b_taskList.push_back(
             {quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
     }
-    page.a_list.push_back(nodeOf(Type::NO, "告辞"));
+    // The way into a dungeon stays the last answer: a client enters by it at once when the dungeon's keeper
+    // has no quest to act on.
+    const bool entersLast = page.a_list.back().a_type == static_cast<unsigned>(Type::ENTER_DUNGEON);
+    page.a_list.insert(entersLast ? page.a_list.end() - 1 : page.a_list.end(), nodeOf(Type::NO, "告辞"));
     reply.c_dialogList = {page};
     request.reply(reply);
 }
