@@ -1,10 +1,12 @@
 #include "core/GameDispatcher.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
+#include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
 #include "game/daily/DailyTaskController.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/standInAnswer.hpp"
 #include "platform/Input.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/windows/PopContainer.hpp"
@@ -122,6 +124,11 @@ TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepe
     }
     ASSERT_TRUE(shownWindows().empty());
 
+    // The championship lets a role in that signed up, while Monday's selection is fought: the server's
+    // clock goes there for the entry and comes back once the role is in.
+    const std::int64_t clock = standIn.settings.clockShift;
+    standIn.settings.clockShift = *standin::clockShiftTo("Mon,16:10", kStartTime);
+    ASSERT_TRUE(standInAnswer<SCMD45101>(*this, 45101));
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
     player.tap("serGymkSingleView/index6");
@@ -129,6 +136,7 @@ TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepe
     ASSERT_TRUE(advanceUntil([] {
         return baseSceneId(SceneManager::getInstance().currentId) == SerGymkSingleManager::kRestAreaScene;
     }));
+    standIn.settings.clockShift = clock;
     player.tap("registSGView/gotIt");
     player.tap("serGymkSingleView/close");
     advance(6000);

@@ -422,7 +422,62 @@ TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectio
     settle();
     EXPECT_EQ(screen.textOf("serGymkSingleView/seat11/name"), "地煞选手11");
     EXPECT_FALSE(screen.has("serGymkSingleView/bet300")) << "the bet stands in the other class";
+    player.tap("serGymkSingleView/index6");
+    settle();
+    EXPECT_TRUE(screen.shows("当前时间不能进入")) << "the morning of a round is no time for matches";
+    EXPECT_NE(sceneNow(), SerGymkSingleManager::kRestAreaScene);
+}
 
+struct Entry {
+    const char* clock;
+    int level;
+    bool signsUp;
+    /// What 45111 answers, and what the sign-up answered.
+    int result;
+    int signUp;
+};
+
+class ChampionshipEntry : public ChampionshipAgainstStandIn, public testing::WithParamInterface<Entry> {
+protected:
+    ChampionshipEntry() : ChampionshipAgainstStandIn(GetParam().clock) {
+        role.record.j_level = GetParam().level;
+    }
+};
+
+// Only a role that signed up, at a level that has a class, enters: on Monday while the selection is fought.
+// The knock-out's rounds have no place for it, and outside the matches' hours nobody enters.
+TEST_P(ChampionshipEntry, OnlyASignedUpRoleEntersAndOnlyDuringTheSelection) {
+    const Entry& entry = GetParam();
+    if (entry.signsUp) {
+        const auto signedUp = standInAnswer<SCMD45101>(*this, 45101);
+        ASSERT_TRUE(signedUp);
+        EXPECT_EQ(signedUp->a_result, entry.signUp);
+    }
+    const auto reply = standInAnswer<SCMD45111>(*this, 45111);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->a_result, entry.result);
+    EXPECT_EQ(reply->b_ip.empty(), entry.result != 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ChampionshipEntry,
+    testing::Values(Entry{"Sat,10:00", 45, false, 2, 0}, Entry{"Sat,10:00", 70, true, 2, 1},
+                    Entry{"Sat,16:10", 70, true, 3, 1}, Entry{"Tue,16:10", 60, true, 3, 1},
+                    Entry{"Mon,16:10", 45, false, 3, 0}, Entry{"Mon,16:10", 45, true, 3, 2},
+                    Entry{"Mon,16:10", 65, false, 3, 0}, Entry{"Mon,16:10", 65, true, 1, 1},
+                    Entry{"Mon,16:40", 65, true, 2, 1}, Entry{"Mon,10:00", 65, true, 2, 1}));
+
+class ChampionshipSelection : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipSelection() : ChampionshipAgainstStandIn("Mon,16:10") { role.record.j_level = 65; }
+};
+
+TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
+    ASSERT_TRUE(standInAnswer<SCMD45101>(*this, 45101));
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    ASSERT_TRUE(screen.has("serGymkSingleView"));
     player.tap("serGymkSingleView/index6");
     settle();
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));

@@ -44,6 +44,7 @@ constexpr int kFinalEnds = 16 * 60 + 45;
 constexpr int kLastThirtyTwo = 3;
 constexpr int kFinal = 7;
 constexpr int kLowestBetLevel = 30;
+constexpr int kLowestSignUpLevel = 55;
 constexpr int kNotSignedUp = 11;
 constexpr int kSignedUp = 1;
 constexpr int kRestArea = 730;
@@ -119,11 +120,6 @@ void onArrived(const RoleArrived& arrived) {
                           SCMD45104{.a_result = 1, .b_againstName = kOpponent, .b_victories = own.wins});
         });
     }
-}
-
-void enter(Request& request) {
-    const Address event = sendToEventServer(request.role, kRestArea);
-    request.reply(SCMD45111{.a_result = 1, .b_ip = event.host, .c_port = event.port});
 }
 
 void match(Request& request) {
@@ -499,6 +495,33 @@ void history(Request& request, const CCMD45119& match) {
     request.reply(reply);
 }
 
+/// Who may enter now (45111): a role that signed up, while Monday's selection is fought. The knock-out's 32
+/// are the stand-in's own players, so on the days of its rounds no role of the server has a match; outside
+/// the hours of the matches nobody enters.
+int entryFor(Role& role, const Moment& at) {
+    constexpr int kNow = 1;
+    constexpr int kNotNow = 2;
+    constexpr int kNotEntitled = 3;
+    const bool selection = at.day == kMonday && at.minute >= kRoundBegins && at.minute < kSelectionEnds;
+    const int roundEnds = at.day == kFinalDay ? kFinalEnds : kRoundEnds;
+    const bool round =
+        at.day >= kKnockoutDay && at.day <= kFinalDay && at.minute >= kRoundBegins && at.minute < roundEnds;
+    if (selection) {
+        return role.state<Championship>().signedUp ? kNow : kNotEntitled;
+    }
+    return round ? kNotEntitled : kNotNow;
+}
+
+void enter(Request& request) {
+    const int result = entryFor(request.role, momentOf(request.server));
+    if (result != 1) {
+        request.reply(SCMD45111{.a_result = static_cast<std::int16_t>(result)});
+        return;
+    }
+    const Address event = sendToEventServer(request.role, kRestArea);
+    request.reply(SCMD45111{.a_result = 1, .b_ip = event.host, .c_port = event.port});
+}
+
 const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on(45118, [](Request& request) {
         request.reply(SCMD45118{static_cast<std::int16_t>(phaseOf(momentOf(request.server)))});
@@ -507,6 +530,11 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on<CCMD45110>(bet);
     handlers.on<CCMD45119>(history);
     handlers.on(45101, [](Request& request) {
+        // Either class wants level 55 at least.
+        if (request.role.record.j_level < kLowestSignUpLevel) {
+            request.reply(SCMD45101{Result::kNobody});
+            return;
+        }
         request.role.state<Championship>().signedUp = true;
         request.reply(SCMD45101{Result::kDone});
     });
