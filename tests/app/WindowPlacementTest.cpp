@@ -244,6 +244,26 @@ protected:
     /// A case that plays one event from its start keeps the others' news, and their windows, away.
     bool withEveryActivity = true;
 
+    /// The strip as a login to the stand-in as it is played brings it: fewer icons than every activity's, so
+    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them.
+    void withTheStripOfALogin() {
+        withEveryActivity = false;
+        standIn.settings.wars = true;
+        standIn.settings.battlefield = true;
+        standIn.settings.leisure = true;
+    }
+
+    /// A veteran in the city under that strip, the chat's size button pressed twice and what opens at entry
+    /// closed.
+    void startAsVeteranUnderTheStripOfALogin(int level) {
+        withTheStripOfALogin();
+        startAsVeteran(level);
+        player.tap("ChatAutoButton");
+        player.tap("ChatAutoButton");
+        advance(2000);
+        closeWhatOpensByItself(*this);
+    }
+
     void expectInSightAtTheCitysArrival(const std::string& shot);
     void expectTheSquaresNpcsInSight(const std::string& shot,
                                      const std::vector<std::string>& neighbours = {});
@@ -630,15 +650,7 @@ TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom
     // Under the strip of a login the frame comes down below its second line, to the height of the role's
     // own name in the middle: it stands beside the name where the HUD leaves it room, as at 1280 x 720
     // beside the quest tracker, and where there is none the name fades under it.
-    withEveryActivity = false;
-    standIn.settings.wars = true;
-    standIn.settings.battlefield = true;
-    standIn.settings.leisure = true;
-    startAsVeteran(45);
-    player.tap("ChatAutoButton");
-    player.tap("ChatAutoButton");
-    advance(2000);
-    closeWhatOpensByItself(*this);
+    startAsVeteranUnderTheStripOfALogin(45);
     const auto others = Scene::getInstance().PlayerDic();
     const auto other =
         std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
@@ -1430,10 +1442,7 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     // The strip of a login to the stand-in as it is played, whose fewer icons stand larger and reach further
     // down than those of every activity at once, 诛魔's with its timer among them.
-    withEveryActivity = false;
-    standIn.settings.wars = true;
-    standIn.settings.battlefield = true;
-    standIn.settings.leisure = true;
+    withTheStripOfALogin();
     standin::Role& passer = addRole({.name = "冥河剑客"});
     passer.record.j_level = 45;
     passer.record.a_mapId = kCity;
@@ -3598,10 +3607,7 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightWhereTheRoleComesIntoTheCity) 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedActivities) {
     // Fewer icons stand larger, and the camera keeps the role lower, under them: those that a login to the
     // stand-in as it is played brings, the wars', the battlefield's and the double trade run's among them.
-    withEveryActivity = false;
-    standIn.settings.wars = true;
-    standIn.settings.battlefield = true;
-    standIn.settings.leisure = true;
+    withTheStripOfALogin();
     expectInSightAtTheCitysArrival("city-square-first-sight");
 }
 
@@ -3631,10 +3637,7 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogIn) {
 }
 
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderTheStripOfALogin) {
-    withEveryActivity = false;
-    standIn.settings.wars = true;
-    standIn.settings.battlefield = true;
-    standIn.settings.leisure = true;
+    withTheStripOfALogin();
     expectInSightForTheThirdToLogIn("city-third-login-announced");
 }
 
@@ -3778,15 +3781,7 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheHudBesideTheQuizTeller) {
     // Walked up to 答题官 from the city's arrival under the strip of a login, a private chat's head waiting
     // beside the middle: once his talk is left the two stand in sight, the role's name as clear of the
     // presents down the right and of the rest of the HUD as his.
-    withEveryActivity = false;
-    standIn.settings.wars = true;
-    standIn.settings.battlefield = true;
-    standIn.settings.leisure = true;
-    startAsVeteran(45);
-    player.tap("ChatAutoButton");
-    player.tap("ChatAutoButton");
-    advance(2000);
-    closeWhatOpensByItself(*this);
+    startAsVeteranUnderTheStripOfALogin(45);
     NotificationsManager& tray = NotificationsManager::getInstance();
     for (const auto& held : std::vector(tray.notifyList())) {
         tray.removeNotification(held);

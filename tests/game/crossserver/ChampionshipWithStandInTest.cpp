@@ -42,6 +42,15 @@ protected:
             *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = fighter});
         return reply ? static_cast<int>(reply->a_result) : -1;
     }
+    /// Bets on one side in the open bet window and reads it marked as placed.
+    void placeTheBetInTheWindowOn(const std::string& side) {
+        player.tap("betView/" + side + "Bet");
+        settle();
+        EXPECT_TRUE(screen.shows("下注成功"));
+        player.tapText("确定");
+        settle();
+        EXPECT_EQ(screen.textOf("betView/" + side + "Placed"), "已投注");
+    }
     int phase() {
         const auto reply = standInAnswer<SCMD45118>(*this, 45118);
         return reply ? static_cast<int>(reply->a_state) : -1;
@@ -322,12 +331,7 @@ TEST_F(ChampionshipOnWednesday, TheBracketShowsTheWinnersNextMatchToBetOn) {
     ASSERT_TRUE(screen.has("betView"));
     EXPECT_EQ(screen.textOf("betView/leftName"), "天罡选手11");
     EXPECT_FALSE(screen.within("betView").shows("已投注"));
-    player.tap("betView/leftBet");
-    settle();
-    EXPECT_TRUE(screen.shows("下注成功"));
-    player.tapText("确定");
-    settle();
-    EXPECT_EQ(screen.textOf("betView/leftPlaced"), "已投注");
+    placeTheBetInTheWindowOn("left");
 }
 
 class ChampionshipOnSaturday : public ChampionshipAgainstStandIn {
@@ -365,12 +369,7 @@ TEST_F(ChampionshipOnSaturday, TheFinalCanBeBetOnBesideTheChampionsEmptyPortrait
     ASSERT_TRUE(screen.has("betView"));
     EXPECT_EQ(screen.textOf("betView/leftName"), "天罡选手11");
     EXPECT_EQ(screen.textOf("betView/rightName"), "天罡选手21");
-    player.tap("betView/rightBet");
-    settle();
-    EXPECT_TRUE(screen.shows("下注成功"));
-    player.tapText("确定");
-    settle();
-    EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
+    placeTheBetInTheWindowOn("right");
     player.tap("betView/closeBtn");
     settle();
     screen.shot("championship-standin-final");
@@ -409,12 +408,7 @@ TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectio
     player.tap("serGymkSingleView/bet300");
     settle();
     ASSERT_TRUE(screen.has("betView"));
-    player.tap("betView/rightBet");
-    settle();
-    EXPECT_TRUE(screen.shows("下注成功"));
-    player.tapText("确定");
-    settle();
-    EXPECT_EQ(screen.textOf("betView/rightPlaced"), "已投注");
+    placeTheBetInTheWindowOn("right");
     EXPECT_EQ(screen.textOf("betView/rightAmount"), "绑定铜币5000");
     screen.shot("championship-standin-bet");
     player.tap("betView/closeBtn");
