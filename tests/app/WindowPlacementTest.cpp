@@ -186,6 +186,16 @@ Rect chatLinesAtFirstSize() {
     const Point to = chat->localToGlobal({area.right(), area.bottom()});
     return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
 }
+/// The NPC of that type among those in the scene, the last listed where two stand; none if it is not there.
+Ref<NPC> npcOfType(const Screen& screen, int type) {
+    Ref<NPC> found;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (npc->npcVo && npc->npcVo->typeId == type) {
+            found = npc;
+        }
+    }
+    return found;
+}
 constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
@@ -2701,12 +2711,7 @@ TEST_P(WindowPlacement, TheMatchmakerAndTheChambersDoorStandClearOfTheIconsInThe
         TileUtil::centreOf(TilePoint{matchmakerAt->d_x - 2, matchmakerAt->e_y}));
     advance(3000);
     look("wedding-hall-head-walked-up");
-    Ref<DisplayObjectContainer> matchmaker;
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        if (npc->npcVo && npc->npcVo->typeId == MarryShow::kMatchmakerNpc) {
-            matchmaker = npc;
-        }
-    }
+    Ref<DisplayObjectContainer> matchmaker = npcOfType(screen, MarryShow::kMatchmakerNpc);
     Ref<DisplayObjectContainer> door;
     for (const Ref<Exit>& exit : screen.findAll<Exit>()) {
         if (exit->id() == kChamber) {
@@ -3366,12 +3371,7 @@ TEST_P(WindowPlacement, Dating) {
 /// name, and the NPC's figure, name and quest mark, with no part of the HUD over any of them.
 void expectInSightAtTheArrival(const Screen& screen, int npcType, const std::string& who) {
     const Ref<korivan::Player> own = Scene::getInstance().role();
-    Ref<NPC> found;
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        if (npc->npcVo->typeId == npcType) {
-            found = npc;
-        }
-    }
+    const Ref<NPC> found = npcOfType(screen, npcType);
     ASSERT_TRUE(found) << who << " is not in sight";
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
     for (const Ref<DisplayObject>& piece : found->children()) {
@@ -3684,12 +3684,7 @@ TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim)
         player.within("dartNpcView").tapText("关闭");
         advance(2000);
         look(fmt::format("escort-master-from-{}-{}", from.x, from.y));
-        Ref<NPC> found;
-        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-            if (npc->npcVo->typeId == kMaster) {
-                found = npc;
-            }
-        }
+        const Ref<NPC> found = npcOfType(screen, kMaster);
         ASSERT_TRUE(found) << "娲皇镖师 is not in sight";
         for (const Ref<DisplayObject>& part : found->children()) {
             for (const Covering& covering : hudPartsOver(screen, part)) {
@@ -3749,12 +3744,7 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
         }
         advance(2000);
         look(fmt::format("square-npc-walked-up-to-{}-from-{}-{}", type, from.x, from.y));
-        Ref<NPC> found;
-        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-            if (npc->npcVo->typeId == type) {
-                found = npc;
-            }
-        }
+        const Ref<NPC> found = npcOfType(screen, type);
         ASSERT_TRUE(found) << who << " is not in sight";
         const Ref<korivan::Player> own = Scene::getInstance().role();
         for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
@@ -3794,12 +3784,7 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheHudBesideTheQuizTeller) {
     player.tap("answerStrip");
     advance(3000);
     look("quiz-teller-walked-up-to");
-    Ref<NPC> found;
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        if (npc->npcVo->typeId == kQuizTeller) {
-            found = npc;
-        }
-    }
+    const Ref<NPC> found = npcOfType(screen, kQuizTeller);
     ASSERT_TRUE(found) << "答题官 is not in sight";
     const Ref<korivan::Player> own = Scene::getInstance().role();
     const auto expectTheNameClear = [&](const Ref<DisplayObject>& name) {
@@ -3871,12 +3856,7 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
     player.tapText("告辞");
     advance(2000);
     look("village-fairy-walked-up-to");
-    Ref<NPC> found;
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        if (npc->npcVo->typeId == kFairy) {
-            found = npc;
-        }
-    }
+    const Ref<NPC> found = npcOfType(screen, kFairy);
     ASSERT_TRUE(found) << "桃花仙子 is not in sight";
     const Ref<korivan::Player> own = Scene::getInstance().role();
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
