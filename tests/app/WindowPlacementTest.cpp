@@ -2190,9 +2190,12 @@ TEST_P(WindowPlacement, CardsThatArriveOverADialogOrAQuestion) {
     ASSERT_TRUE(screen.has("dialogView"));
     role.push(38007, SCMD38007{112});
     advance(300);
-    ASSERT_TRUE(screen.has("achievementFrame"));
+    // It waits unseen, rather than lying under the dialog with its words hidden.
+    EXPECT_FALSE(screen.has("achievementFrame")) << "the card is drawn under the dialog";
     look("card-over-dialog");
     player.tap("dialogView/closeBtn");
+    advance(500);
+    EXPECT_TRUE(screen.has("achievementFrame"));
     advance(6000);
     Alert::show("已经完成副本，是否离开？", "", Alert::kQuestion, Callback<>::untied([] {}));
     role.push(38007, SCMD38007{113});

@@ -283,8 +283,6 @@ TEST_F(AchievementWindowTest, ATitleTakenNoticeReplacesTheLastAndCanBeSilenced) 
     EXPECT_FALSE(screen.shows("易主"));
 }
 
-/// A strip that comes while a window stands over it, as an NPC's talk at the level-up that a hand-in brings,
-/// waits under the window, unseen, and has its five seconds in sight once the window has gone.
 /// A plain container that shows itself on the window layer, as the lantern riddle does.
 class PanelThatTakesTurns : public Sprite, public TakesTurns {
 public:
@@ -303,26 +301,48 @@ public:
     }
 };
 
+/// A strip that comes while a window stands over it, as an NPC's talk at the level-up that a hand-in brings,
+/// or the lantern riddle that opens in turn after it, is not drawn beneath with its words hidden: it waits
+/// unseen and has its whole five seconds in sight once nothing stands over it, even if it was in sight for
+/// a while before something came over it.
 TEST_F(AchievementWindowTest, AStripThatComesUnderAWindowHasItsFiveSecondsOnceTheWindowGoes) {
     const auto talk = make<PopContainer>();
     talk->setSize(StageProxy::width(), StageProxy::height());
-    const std::pair<const char*, Ref<DisplayObject>> windows[] = {
-        {"an NPC's talk", talk}, {"the riddle", make<PanelThatTakesTurns>()}};
+    const Ref<PanelThatTakesTurns> riddle = make<PanelThatTakesTurns>();
+    const auto inSight = [&] { return screen.has("achievementFrame"); };
     int achievement = 112;
-    for (const auto& [what, shown] : windows) {
-        TakesTurns& window = *dynamic_cast<TakesTurns*>(shown.get());
-        window.setIsPop(true);
+    for (TakesTurns* const window :
+         {static_cast<TakesTurns*>(talk.get()), static_cast<TakesTurns*>(riddle.get())}) {
+        const std::string what = window == talk.get() ? "under an NPC's talk" : "under the riddle";
+        window->setIsPop(true);
         server.push(38007, SCMD38007{achievement++});
-        ASSERT_TRUE(screen.has("achievementFrame")) << what;
+        EXPECT_FALSE(inSight()) << what << ": it is drawn under the window";
         advance(8000);
-        EXPECT_TRUE(screen.has("achievementFrame")) << what << ": it went by unseen under the window";
+        EXPECT_FALSE(inSight()) << what;
 
-        window.setIsPop(false);
+        window->setIsPop(false);
         advance(4000);
-        EXPECT_TRUE(screen.has("achievementFrame")) << what;
+        EXPECT_TRUE(inSight()) << what;
         advance(1500);
-        EXPECT_FALSE(screen.has("achievementFrame")) << what;
+        EXPECT_FALSE(inSight()) << what;
     }
+
+    // The talk goes, the strip is in sight for three seconds, and the riddle comes over it.
+    talk->setIsPop(true);
+    server.push(38007, SCMD38007{112});
+    advance(1000);
+    talk->setIsPop(false);
+    advance(3000);
+    ASSERT_TRUE(inSight());
+    riddle->setIsPop(true);
+    advance(500);
+    EXPECT_FALSE(inSight()) << "it is drawn under the riddle";
+    advance(7500);
+    riddle->setIsPop(false);
+    advance(4500);
+    EXPECT_TRUE(inSight()) << "the riddle took part of its five seconds";
+    advance(1000);
+    EXPECT_FALSE(inSight());
 }
 
 TEST_F(AchievementWindowTest, ACompletionShowsItsStripAndRefreshesTheShownWindowOnly) {

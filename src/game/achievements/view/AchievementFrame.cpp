@@ -67,10 +67,12 @@ void AchievementFrame::setIsPop(bool shown) {
         // card comes by itself, and must not take the tap meant for an answer or a button beneath it.
         LayerManager::msgLayer()->addChildAt(this, 0);
         seenMs_ = 0;
+        setVisible(!isCovered());
         closeTimer_.cancel();
         closeTimer_.start(kLookMs, {this, &AchievementFrame::countTimeInSight});
     } else {
         closeTimer_.cancel();
+        setVisible(true);
         release();
         if (const Ref<DisplayObjectContainer> layer = parent()) {
             layer->removeChild(this);
@@ -79,12 +81,13 @@ void AchievementFrame::setIsPop(bool shown) {
     }
 }
 
-/// Lying under the windows, it would go by unseen under one that the player has open, such as an NPC's talk:
-/// its five seconds count only while nothing stands over it.
+/// Lying under the windows, it would go by unseen under one that the player has open, such as an NPC's talk
+/// or the lantern riddle, or be drawn there with its words hidden: while something stands over it, it is not
+/// drawn at all, and its five seconds start again once it is whole in sight.
 void AchievementFrame::countTimeInSight() {
-    if (!isCovered()) {
-        seenMs_ += kLookMs;
-    }
+    const bool covered = isCovered();
+    setVisible(!covered);
+    seenMs_ = covered ? 0 : seenMs_ + kLookMs;
     if (seenMs_ >= kShownMs) {
         setIsPop(false);
     } else {
