@@ -1,6 +1,8 @@
 #include "HudFixture.hpp"
+#include "display/Stage.hpp"
 #include "game/chat/events.hpp"
 #include "game/chat/records.hpp"
+#include "game/friends/FriendController.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/guild/events.hpp"
@@ -26,6 +28,7 @@
 #include "ui/navigation/CustomDownMenu.hpp"
 #include "ui/windows/PopManage.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace korivan::test {
@@ -417,6 +420,82 @@ TEST_F(TargetPanel, EveryEntryTakesATapOnAnyPartOfItsButtonAtEverySize) {
             }
         }
     }
+}
+
+TEST_F(TargetPanel, TheMenuStandsOverAChatsHeadAndTakesTheTapOnItsRowsUntilItsTimeIsOut) {
+    using namespace EventName;
+    addPlayer(kOtherId, "林月如");
+    EventLog log;
+    log.watch(bus(), CCMD_24006, ChatEvent::CREATE_PRIVATE_CHAT, SHOW_UI_FRIEND);
+    const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+    // A mouse that rests on the menu keeps it as long as it likes; a menu left alone goes after its six
+    // seconds, from the screen as well, and then what lay beneath it is what a tap there reaches.
+    enum class Way { Finger, Mouse, MouseJump, MessageMeanwhile, MouseResting, Late };
+    constexpr Way kWays[] = {Way::Finger,           Way::Mouse,        Way::MouseJump,
+                             Way::MessageMeanwhile, Way::MouseResting, Way::Late};
+    for (const WindowSize size : sizes) {
+        deviceWindow.resize(size);
+        advance(500);
+        for (const Way way : kWays) {
+            const std::string where = fmt::format("way {} at {}", static_cast<int>(way), size.width);
+            player.useTouch(way == Way::Finger || way == Way::Late);
+            // A stranger's message waits: the head lies on the line of the requests, just over the chat.
+            FriendController::getInstance().addChatHead({kOtherId + 1, "白鹿书生", 1, 2});
+            advance(300);
+            select(kOtherId);
+            player.tap(screen.get("__listBtn"));
+            advance(300);
+            const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+            const Rect entry = menu->child("b_12")->stageBounds();
+            const Point middle(entry.x + entry.width / 2, entry.y + entry.height / 2);
+            const Ref<DisplayObject> bar = screen.get("minChatBar");
+            bar->move(bar->parent()->globalToLocal({entry.x, entry.y}));
+            if (way == Way::MessageMeanwhile) {
+                bus().dispatchEvent(FRIEND_PRIVATE_CHAT_FLASH_GLOW, kOtherId + 1);
+                FriendController::getInstance().addChatHead({kOtherId + 1, "白鹿书生", 1, 2});
+                bar->move(bar->parent()->globalToLocal({entry.x, entry.y}));
+            }
+            advance(100);
+            ASSERT_TRUE(bar->stageBounds().contains(middle)) << where;
+            if (way == Way::Finger) {
+                screen.shot(fmt::format("hud-target-menu-over-a-chats-head-{}", size.width));
+            }
+            Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
+            if (way == Way::MouseResting) {
+                player.moveTo(middle);
+                advance(15000);
+                ASSERT_TRUE(menu->isOnStage()) << where;
+            }
+            if (way == Way::Late) {
+                advance(15000);
+                ASSERT_FALSE(menu->isOnStage()) << where;
+                EXPECT_GT(screen.shownShare(bar), 0.95) << "the menu is still drawn over the head, " << where;
+                const Ref<DisplayObject> there = screen.stage().targetAt(middle);
+                EXPECT_TRUE(there.get() == bar.get() || bar.as<DisplayObjectContainer>()->contains(there))
+                    << "the head is not what a tap there reaches, " << where;
+                player.tap(middle);
+                advance(300);
+                EXPECT_TRUE(chosen.take().empty()) << where;
+                EXPECT_EQ(std::ranges::count(log.take(), std::string(CCMD_24006.name)), 0) << where;
+                FriendController::getInstance().removeChatHead(kOtherId + 1);
+                PopManage::getInstance().removeAllContainer();
+                advance(600);
+                continue;
+            }
+            if (way == Way::MouseJump) {
+                player.jumpAndClick(middle);
+            } else {
+                player.tap(middle);
+            }
+            advance(300);
+            EXPECT_EQ(chosen.take().size(), 1U) << "the head took the tap on 组队邀请, " << where;
+            EXPECT_EQ(log.take(), std::vector{std::string(CCMD_24006.name)}) << where;
+            FriendController::getInstance().removeChatHead(kOtherId + 1);
+            PopManage::getInstance().removeAllContainer();
+            advance(600);
+        }
+    }
+    player.useTouch(false);
 }
 
 TEST_F(TargetPanel, AStrollerWhoStepsOntoTheChosenPlayerLeavesHerMenuToTheEntryClickedOn) {
