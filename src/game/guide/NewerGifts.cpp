@@ -49,11 +49,12 @@ constexpr CodeText kClaimTexts[] = {
     {SCMD30085::kBusy, "系统繁忙，请稍后再试！"},
 };
 
-/// Whether wearing the piece would raise the role: its place is free, or the piece worn there is of a lower
-/// level or, at the same level, of a plainer colour. The offer promises more fighting power, so a gift
-/// that is no better than what is worn is only put in the bag.
+/// Whether wearing the piece would raise the role: its place is free, or the piece it would take off (of
+/// two rings or ornaments, the plainer) is of a lower level or, at the same level, of a plainer colour.
+/// The offer promises more fighting power, so a gift that is no better than what is worn is only put in
+/// the bag.
 bool isAnUpgrade(const GoodsBasic& piece) {
-    const Ref<GoodsInfo> worn = FigureManager::getInstance().getComparedEquip(piece.subtype);
+    const Ref<GoodsInfo> worn = FigureManager::getInstance().getReplacedEquip(piece.subtype);
     const Ref<GoodsBasic> wornBasic =
         worn ? GoodsListManage::getInstance().getBasicGood(worn->typeId) : nullptr;
     if (!wornBasic) {

@@ -5,6 +5,7 @@
 #include "game/role/events.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 namespace korivan {
 
@@ -74,6 +75,24 @@ Ref<GoodsInfo> FigureManager::getComparedEquip(int subtype) const {
     }
     const Ref<GoodsInfo> first = Equipment->at(compared->slot);
     return first ? first : Equipment->at(compared->otherSlot);
+}
+
+Ref<GoodsInfo> FigureManager::getReplacedEquip(int subtype) const {
+    const auto* const compared = std::ranges::find(kComparedSlots, subtype, &ComparedSlot::subtype);
+    if (subtype <= GoodTypes::kLastWeapon || compared == std::end(kComparedSlots) ||
+        compared->otherSlot == 0) {
+        return getComparedEquip(subtype);
+    }
+    const Ref<GoodsInfo> first = Equipment->at(compared->slot);
+    const Ref<GoodsInfo> second = Equipment->at(compared->otherSlot);
+    if (!first || !second) {
+        return nullptr;
+    }
+    const auto rank = [](const GoodsInfo& worn) {
+        const Ref<GoodsBasic> basic = GoodsListManage::getInstance().getBasicGood(worn.typeId);
+        return basic ? std::tuple(basic->level, basic->color) : std::tuple(0, 0);
+    };
+    return rank(*second) < rank(*first) ? second : first;
 }
 
 Ref<GoodsDynamic> FigureManager::getFigureEquipDy(int subtype) const {

@@ -32,6 +32,9 @@ public:
     Ref<GoodsInfo> getFigureEquip(int slot) const { return Equipment->at(slot); }
     /// The worn item that equipment of this subtype is compared with, and its detail.
     Ref<GoodsInfo> getComparedEquip(int subtype) const;
+    /// The worn item that putting on equipment of this subtype takes off: none while one of its places
+    /// is free, and of two worn rings or ornaments the plainer one (lower level, then plainer colour).
+    Ref<GoodsInfo> getReplacedEquip(int subtype) const;
     Ref<GoodsDynamic> getFigureEquipDy(int subtype) const;
 
     /// None before the first `setTotalDataArr`.

@@ -11,6 +11,8 @@
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/mounts/events.hpp"
+#include "game/role/EquipmentVo.hpp"
+#include "game/role/FigureManager.hpp"
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/EquipNotification.hpp"
@@ -243,6 +245,33 @@ TEST_F(VeteranNewcomerGiftTest, AGiftedPieceNoBetterThanTheWornOneIsNotOfferedIn
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWhiteWristguard), before + 1);
     EXPECT_FALSE(screen.has<EquipNotification>()) << "the green 精铁护腕 is worn";
     EXPECT_FALSE(screen.shows("立刻更换"));
+}
+
+TEST_F(VeteranNewcomerGiftTest, AGiftedOrnamentIsOfferedForTheFreeSecondPlaceAndWornThereBesideTheFirst) {
+    constexpr int kJadePendant = 10203;
+    enterWorld(*this, veteran);
+    advance(1000);
+    const FigureManager& figure = FigureManager::getInstance();
+    const Ref<GoodsInfo> amulet = figure.getFigureEquip(EquipmentVo::kFirstOrnament);
+    ASSERT_TRUE(amulet) << "the career's amulet is worn";
+    ASSERT_FALSE(figure.getFigureEquip(EquipmentVo::kSecondOrnament));
+    for (int gift = 0; gift < 2; ++gift) {
+        player.tap("newerGiftIcon").tapText("领取奖励");
+        advance(500);
+        EXPECT_TRUE(screen.shows("礼包领取成功！"));
+        advance(3000);
+    }
+    // The second gift's green pendant goes beside the blue amulet; its white gloves are plainer than the
+    // worn.
+    ASSERT_TRUE(screen.has<EquipNotification>()) << "the second place for an ornament is free";
+    EXPECT_TRUE(screen.shows("平安玉佩")) << "offered alone, by its name";
+    player.tapText("立刻更换");
+    advance(500);
+    const Ref<GoodsInfo> second = figure.getFigureEquip(EquipmentVo::kSecondOrnament);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->typeId, kJadePendant);
+    ASSERT_TRUE(figure.getFigureEquip(EquipmentVo::kFirstOrnament));
+    EXPECT_EQ(figure.getFigureEquip(EquipmentVo::kFirstOrnament)->id, amulet->id) << "the amulet stays on";
 }
 
 // The treasure's preview comes long before the treasure, and names the level at which the character window's

@@ -48,5 +48,41 @@ TEST_F(VeteransEquipment, TheBestPiecesAreWornInTheCharacterWindowOnceAndCountIn
     EXPECT_EQ(ButtomView::getInstance().fightValueTxt->number(), fightValue.getColligateFightValue());
 }
 
+/// Wears the bag's piece of this type as a tap on 使用 does.
+void wear(int typeId) {
+    const Ref<GoodsInfo> piece = GoodsListManage::getInstance().getGoodsByType(typeId);
+    ASSERT_TRUE(piece) << typeId << " in the bag";
+    GameDispatcher::getInstance().dispatchEvent(
+        EventName::PACK_CHANGE, {PackUse::kUse, piece->id, typeId, 1, piece->type, piece->subtype});
+}
+
+TEST_F(VeteransEquipment, AnOrnamentGoesToTheFreePlaceAndWithBothTakenInPlaceOfThePlainerOne) {
+    constexpr int kJadePendant = 10203;
+    const int amulet = 10207 + 2 * veteran.record.m_career; // the career's blue amulet of level 25
+    standin::Inventory& inventory = veteran.state<standin::Inventory>();
+    standin::ItemStack* jade = inventory.at(BagId::kWorn, EquipmentVo::kFirstOrnament);
+    ASSERT_NE(jade, nullptr);
+    ASSERT_EQ(jade->typeId, kJadePendant);
+    jade->cell = EquipmentVo::kSecondOrnament; // the green pendant in the second place, the first free
+    standin::giveItems(veteran, amulet, 2);
+    enterWorld(*this, veteran);
+    settle();
+    const auto wornAt = [&](int slot) {
+        const standin::ItemStack* worn = inventory.at(BagId::kWorn, slot);
+        return worn != nullptr ? worn->typeId : 0;
+    };
+
+    wear(amulet);
+    settle();
+    EXPECT_EQ(wornAt(EquipmentVo::kFirstOrnament), amulet) << "the free place";
+    EXPECT_EQ(wornAt(EquipmentVo::kSecondOrnament), kJadePendant);
+
+    wear(amulet);
+    settle();
+    EXPECT_EQ(wornAt(EquipmentVo::kFirstOrnament), amulet);
+    EXPECT_EQ(wornAt(EquipmentVo::kSecondOrnament), amulet) << "in place of the plainer pendant";
+    EXPECT_TRUE(GoodsListManage::getInstance().getGoodsByType(kJadePendant)) << "back in the bag";
+}
+
 } // namespace
 } // namespace korivan::test

@@ -308,13 +308,28 @@ void applyAttributes(SCMD13001& record, const GoodsBasic& basic, int sign) {
     addFightValue(record, FightValueModel::equipmentFightValue, sign * scoreOf(basic));
 }
 
-/// Of the slots that a piece may go into, the second when only the first is taken, else the first.
-int slotFor(Inventory& inventory, const GoodsBasic& basic) {
-    const std::vector<int> slots = slotsFor(basic);
-    return inventory.at(BagId::kWorn, slots.back()) == nullptr &&
-                   inventory.at(BagId::kWorn, slots.front()) != nullptr
-               ? slots.back()
-               : slots.front();
+/// The better piece has the higher level, then the finer colour, then the greater score.
+auto rankOf(const GoodsBasic& basic) {
+    return std::tuple(basic.level, basic.color, scoreOf(basic));
+}
+
+/// Of the slots that a piece may go into (two rings, two ornaments), the first that is free, else the one
+/// whose piece is worst, the first of equals.
+int slotFor(Role& role, const GoodsBasic& basic) {
+    Inventory& inventory = role.state<Inventory>();
+    const auto rankIn = [&](int slot) {
+        return rankOf(*role.server.files.goods(inventory.at(BagId::kWorn, slot)->typeId));
+    };
+    std::optional<int> chosen;
+    for (const int slot : slotsFor(basic)) {
+        if (inventory.at(BagId::kWorn, slot) == nullptr) {
+            return slot;
+        }
+        if (!chosen || rankIn(slot) < rankIn(*chosen)) {
+            chosen = slot;
+        }
+    }
+    return chosen.value_or(0);
 }
 
 /// Puts a backpack piece into the slot and counts what it adds to the record; the piece worn there before
@@ -360,7 +375,7 @@ void wearItem(Request& request, const CCMD15030& wear) {
     }
 
     const int oldSpeed = record.z6_speed;
-    if (const ItemStack* old = putOn(request.role, *item.stack, slotFor(item.inventory, basic))) {
+    if (const ItemStack* old = putOn(request.role, *item.stack, slotFor(request.role, basic))) {
         reply.e_oldSit = old->cell;
         reply.c_oldID = old->id;
         reply.d_oldType = old->typeId;
@@ -453,11 +468,7 @@ const Feature kBag("bag", [](Handlers& handlers) {
 void wearTheBest(Role& role) {
     const SCMD13001& record = role.record;
     Inventory& inventory = role.state<Inventory>();
-    // The better piece has the higher level, then the finer colour, then the greater score.
-    const auto rank = [&](const ItemStack& stack) {
-        const GoodsBasic& basic = *role.server.files.goods(stack.typeId);
-        return std::tuple(basic.level, basic.color, scoreOf(basic));
-    };
+    const auto rank = [&](const ItemStack& stack) { return rankOf(*role.server.files.goods(stack.typeId)); };
     std::vector<ItemStack*> pieces;
     for (ItemStack* stack : inventory.in(BagId::kBackpack)) {
         const GoodsBasic& basic = *role.server.files.goods(stack->typeId);
@@ -473,21 +484,10 @@ void wearTheBest(Role& role) {
     std::ranges::stable_sort(pieces,
                              [&](const ItemStack* a, const ItemStack* b) { return rank(*a) > rank(*b); });
     for (ItemStack* piece : pieces) {
-        // The slot that is free, else the one whose piece is worst.
-        std::optional<int> chosen;
-        for (const int slot : slotsFor(*role.server.files.goods(piece->typeId))) {
-            const ItemStack* worn = inventory.at(BagId::kWorn, slot);
-            if (worn == nullptr) {
-                chosen = slot;
-                break;
-            }
-            if (rank(*worn) < rank(*piece) &&
-                (!chosen || rank(*worn) < rank(*inventory.at(BagId::kWorn, *chosen)))) {
-                chosen = slot;
-            }
-        }
-        if (chosen) {
-            putOn(role, *piece, *chosen);
+        const int slot = slotFor(role, *role.server.files.goods(piece->typeId));
+        const ItemStack* worn = inventory.at(BagId::kWorn, slot);
+        if (worn == nullptr || rank(*worn) < rank(*piece)) {
+            putOn(role, *piece, slot);
         }
     }
     countWornGems(role);
