@@ -2,6 +2,7 @@
 #include "game/bag/events.hpp"
 #include "game/mail/MailModel.hpp"
 #include "game/mail/events.hpp"
+#include "game/mail/view/WriteMailView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/items.hpp"
 #include "standin/features/inventory.hpp"
@@ -88,6 +89,37 @@ TEST_F(MailBetweenPlayers, TheStandInRefusesAMailToNobodyAndOneSentTooSoon) {
     EXPECT_EQ(screen.textOf("writeMailWindow/title"), "你好");
     EXPECT_EQ(screen.textOf("writeMailWindow/text"), "在吗");
     EXPECT_EQ(standin::mailsTo(standIn, "无名氏"), 0);
+}
+
+// A refused letter comes back whole: the item it carried stands in its slot again with the count chosen, and
+// goes with the letter once the receiver is mended.
+TEST_F(MailBetweenPlayers, ARefusedLettersItemIsBackInItsSlotWithItsCount) {
+    constexpr char kStroller[] = "白鹿书生";
+    standin::giveItems(role, SampleGoods::kRedPotion, 20);
+    advance(2000);
+    const int had = standin::countItems(role, SampleGoods::kRedPotion);
+    const SampleItem stack = potions();
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    bus().dispatchEvent(EventName::SHOW_UI_WRITEMAIL, {.sender = "无名氏"});
+    player.fill("writeMailWindow/title", "你好").fill("writeMailWindow/text", "在吗");
+    advance(400);
+    player.dragItem(stack, "writeMailWindow/writeMail");
+    player.fill("mailItemNum/count", "4").tap("mailItemNum/confirm");
+    player.tap("writeMailWindow/btnSend");
+    advance(300);
+    EXPECT_TRUE(screen.shows("无合法收件人"));
+    ASSERT_TRUE(screen.has("writeMailWindow"));
+    const auto& window = *screen.get<WriteMailView>();
+    EXPECT_EQ(window.attachedItem(), stack.id);
+    EXPECT_EQ(window.attachedCount(), 4);
+    EXPECT_TRUE(screen.within("writeMailWindow/writeMail").shows("4"));
+    EXPECT_FALSE(screen.has("mailItemNum")) << "the count is the one chosen";
+    screen.shot("mail-refused-item-back");
+
+    player.fill("writeMailWindow/receiver", kStroller).tap("writeMailWindow/btnSend");
+    advance(300);
+    EXPECT_TRUE(screen.shows("信件发送成功"));
+    EXPECT_EQ(standin::countItems(role, SampleGoods::kRedPotion), had - 4);
 }
 
 // A strolling player is a player to whoever meets one in the world: a mail to one goes out, its postage and

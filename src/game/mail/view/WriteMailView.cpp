@@ -22,6 +22,7 @@
 #include "ui/StageProxy.hpp"
 #include "ui/icons/IIconContainer.hpp"
 #include "ui/icons/IconBase.hpp"
+#include "ui/icons/IconFactory.hpp"
 #include "ui/icons/icons.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/messages/systemMessage.hpp"
@@ -191,6 +192,21 @@ void WriteMailView::reopenWith(const OutgoingMail& letter) {
     txtTitle->setText(letter.title);
     text_->setText(letter.content);
     copper_->setText(std::to_string(letter.copperNum));
+    putBack(letter.itemId, letter.itemNum);
+}
+
+void WriteMailView::putBack(int id, int count) {
+    const Ref<GoodsInfo> item = id != 0 ? GoodsListManage::getInstance().getGoods(id) : nullptr;
+    if (!item || count <= 0) {
+        return;
+    }
+    puttingBack_ = true;
+    slot_->putIn(IconFactory::createItemIcon(
+        item->icon != 0 ? item->icon : item->typeId, item->id, item->name, std::to_string(item->number),
+        GoodsListManage::getInstance().getEquipProp(item->id, item->typeId, GoodsListManage::BACKPACK),
+        item->id));
+    puttingBack_ = false;
+    setAttachedCount(std::min(count, std::max(item->number, 1)));
 }
 
 void WriteMailView::fillFriends() {
@@ -224,7 +240,7 @@ void WriteMailView::onPutIn(const IconContainerEvent& event) {
     itemId_ = item->itemId();
     // A mail carries no more than 127 of its item; the rest of a larger stack stays in the bag.
     setAttachedCount(std::min(std::max(whole, 1), CCMD19001::kMostItems));
-    if (whole > 1) {
+    if (whole > 1 && !puttingBack_) {
         dispatcher.dispatchEvent(EventName::SHOW_UI_MAIL_ITEMNUM, whole);
     }
 }

@@ -21,8 +21,8 @@ public:
     /// Shows it when hidden; hides and empties it when shown.
     void openWindow();
     void setIsPop(bool shown) override;
-    /// Opens it again with the receiver, subject, text and copper of a letter the server refused, so that
-    /// nothing the player wrote is lost; the item, if any, stays in the bag to be put in again.
+    /// Opens it again with the receiver, subject, text, copper and item of a letter the server refused, so
+    /// that nothing the player wrote or put in is lost. An item no longer in the bag is left out.
     void reopenWith(const OutgoingMail& letter);
 
     Ref<CustomTextInput> txtReceiver;
@@ -39,6 +39,7 @@ private:
     void onPutIn(const IconContainerEvent& event);
     void dropAttachment();
     void setAttachedCount(int count);
+    void putBack(int id, int count);
     void sendMail();
     void empty();
 
@@ -48,6 +49,8 @@ private:
     Ref<MailItem> slot_;
     int itemId_ = 0;
     int number_ = 0;
+    /// While a refused letter's item is put back, with its count already chosen.
+    bool puttingBack_ = false;
 };
 
 } // namespace korivan
