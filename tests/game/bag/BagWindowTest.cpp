@@ -86,6 +86,31 @@ TEST_F(BagWindowTest, NoBoxOfTheTooltipCoversTheMenu) {
     }
 }
 
+/// The menu comes a moment after the tap, so a finger still tapping the item would land on an entry that came
+/// under it, 删除道具 among them: it stands clear of the item, wherever the window and the item lie.
+TEST_F(BagWindowTest, TheMenuLeavesTheTappedItemUncovered) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
+        deviceWindow.resize(size);
+        advance(300);
+        for (const int at : {6, 12, 18, 24, 1, 19}) {
+            const SampleItem item{.id = 700, .typeId = SampleGoods::kRedPouch, .count = 8, .cell = at};
+            for (double x = 0; x < StageProxy::width(); x += 80) {
+                stock({item});
+                bag().setX(std::min(x, StageProxy::width() - bag().width()));
+                player.tapItem(item);
+                const Point corner =
+                    bag().localToGlobal(BagGeometry::kGridInWindow + BagGeometry::placeOf(at));
+                const Rect own{corner.x, corner.y, BagGeometry::kCellSide, BagGeometry::kCellSide};
+                const Rect menu = screen.get<CustomBtnMenu>()->background()->stageBounds().inflated(-4, -4);
+                EXPECT_FALSE(menu.intersects(own))
+                    << "the menu covers cell " << at << " with the window at " << x << " of " << size.width;
+                // On the window's title, where no menu goes.
+                player.tap(bag().localToGlobal({bag().width() / 2 - 60, 12}));
+            }
+        }
+    }
+}
+
 TEST_F(BagWindowTest, TheMenuSuitsTheItem) {
     const SampleItem robe{.id = 507, .typeId = SampleGoods::kRobe};
     const SampleItem fang{.id = 508, .typeId = SampleGoods::kWolfFang};

@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
+#include "game/bag/bagGeometry.hpp"
 #include "game/bag/events.hpp"
 #include "game/bag/itemRules.hpp"
 #include "game/bag/view/BagSeleteGoods.hpp"
@@ -71,18 +72,31 @@ std::vector<MenuEntry> stoneEntries(int subtype) {
 
 /// The stage point for a menu of that extent: right of the item's box, kept on the screen. Where the tooltip
 /// is there (the compared item's box, or the tooltip itself when the screen's edge held it back), the menu
-/// goes left of the whole tooltip or, where the screen ends there, right of it.
-Point placeBesideTooltip(const Rect& menu) {
+/// goes left of the whole tooltip or, where the screen ends there, right of it. Nor does it come over the
+/// item that was tapped, as it would right of a tooltip that the screen's edge put left of the item: it comes
+/// a moment after the tap, and a finger still tapping the item would land on an entry, 删除道具 among them.
+/// It then stands right of the item, or else left of the tooltip or of the item.
+Point placeBesideTooltip(const Rect& menu, const Rect& item) {
     const TipsCanvas& tooltip = TipsCanvas::getInstance();
     const Point cling = tooltip.getClingPoint();
     Point place{std::clamp(cling.x, 0.0, std::max(0.0, StageProxy::width() - menu.width)),
                 std::clamp(cling.y, 0.0, std::max(0.0, StageProxy::height() - menu.height))};
+    const Rect tip = tooltip.stageBounds();
     if (tooltip.meets({place.x, place.y, menu.width, menu.height})) {
-        const Rect tip = tooltip.stageBounds();
         const bool fitsLeft = tip.left() >= menu.width;
         place.x = fitsLeft || tip.right() + menu.width > StageProxy::width()
                       ? std::max(0.0, tip.left() - menu.width)
                       : tip.right();
+    }
+    const auto at = [&](double x) { return Rect{x, place.y, menu.width, menu.height}; };
+    if (!at(place.x).intersects(item)) {
+        return place;
+    }
+    for (const double x : {item.right(), tip.left() - menu.width, item.left() - menu.width}) {
+        const bool onScreen = x >= 0 && x + menu.width <= StageProxy::width();
+        if (onScreen && !at(x).intersects(item) && !tooltip.meets(at(x))) {
+            return {x, place.y};
+        }
     }
     return place;
 }
@@ -161,7 +175,11 @@ Ref<CustomBtnMenu> BagItemMenu::itemMenu(const GoodsDynamic& detail) const {
 
 void BagItemMenu::show(const Ref<CustomBtnMenu>& menu) {
     window_->addChild(menu);
-    menu->move(window_->globalToLocal(placeBesideTooltip(menu->background()->stageBounds())));
+    const Point cell = BagGeometry::kGridInWindow + BagGeometry::placeOf(item_->sitGrid);
+    const Point corner = window_->localToGlobal(cell);
+    const Point across = window_->localToGlobal(cell + Point(BagGeometry::kCellSide, BagGeometry::kCellSide));
+    const Rect item{corner.x, corner.y, across.x - corner.x, across.y - corner.y};
+    menu->move(window_->globalToLocal(placeBesideTooltip(menu->background()->stageBounds(), item)));
     open_->open(menu, {this, &BagItemMenu::delTipIndex});
 }
 
