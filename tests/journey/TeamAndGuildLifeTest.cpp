@@ -39,6 +39,14 @@ constexpr int kPillar = 80001;
 constexpr int kBorderlands = 961;
 constexpr int kBorderGuard = 20210;
 
+/// Where the two come into the game, and at what level.
+struct Start {
+    int level = 40;
+    int scene = 300;
+    TilePoint mine{15, 33};
+    TilePoint hers{16, 33};
+};
+
 class TeamAndGuildLife : public JourneyFixture {
 protected:
     TeamAndGuildLife() : JourneyFixture(kHero, "fellows") {}
@@ -49,10 +57,13 @@ protected:
         someone.record.z3_tong = 100'000;
     }
 
-    HeadlessClient& comeInWithHer() {
-        growUp(role, {15, 33});
+    HeadlessClient& comeInWithHer(const Start& start = {}) {
         standin::Role& her = addRole({.name = kFriend, .career = 2, .sex = 2});
-        growUp(her, {16, 33});
+        for (const auto& [someone, tile] : {std::pair{&role, start.mine}, std::pair{&her, start.hers}}) {
+            growUp(*someone, tile);
+            someone->record.j_level = start.level;
+            someone->record.a_mapId = start.scene;
+        }
         enterWorld();
         advance(2000);
         HeadlessClient& client = bringIn(her);
@@ -324,10 +335,10 @@ protected:
         return her;
     }
 
-    HeadlessClient& formTheTeam() {
+    HeadlessClient& formTheTeam(const Start& start = {}) {
         role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
         role.record.e_hp = role.record.f_hp_lim = 90'000;
-        HeadlessClient& her = comeInWithHer();
+        HeadlessClient& her = comeInWithHer(start);
         teamUp(her);
         for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
             each->player.tap("teamListWindow/closeBtn");
@@ -592,6 +603,74 @@ TEST_F(TeamAndGuildLife, TheLeadersEntryCallsTheMemberIdleOrBusyInAWindow) {
         });
         advance(3000);
     }
+}
+
+// 神龙潭 on the ridge: he takes 巡山道人's way in from the talk, whose quest he has not taken, and goes in by
+// the board; she follows by the call into his instance. His kills bring down its last monster, and both are
+// told that it is cleared: she gains from them, and 离开 takes each out beside the keeper.
+TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutBesideHim) {
+    constexpr int kRidge = 102;
+    constexpr int kDragonPool = 930;
+    constexpr int kRidgeKeeper = 20220;
+    HeadlessClient& her = formTheTeam({.level = 45, .scene = kRidge, .mine = {18, 17}, .hers = {20, 17}});
+    await("the keeper within reach", [&] {
+        const Ref<NPC> keeper = npcOfType(*this, kRidgeKeeper);
+        return keeper && player.canReach(keeper);
+    });
+    player.tap(npcOfType(*this, kRidgeKeeper));
+    awaitDialog();
+    EXPECT_TRUE(screen.within("dialogView").shows("巡山除妖")) << "his quest, not taken, is offered first";
+    player.within("dialogView").tapText("进入神龙潭");
+    await("the board", [&] { return screen.has("teamRecruitBoard"); });
+    EXPECT_TRUE(screen.within("teamRecruitBoard").shows("神龙潭"));
+    shot("dragon-pool-board");
+    player.tap("teamRecruitBoard/enterBtn");
+    awaitScene();
+    ASSERT_EQ(baseSceneId(hero().sceneId()), kDragonPool);
+    EXPECT_NE(hero().sceneId(), kDragonPool) << "an instance of his own";
+    shot("dragon-pool-inside");
+
+    await("the call in her tray", [&] { return her.screen.has<FBrequestNotification>(); });
+    advance(2000);
+    her.player.tap(her.screen.get<FBrequestNotification>());
+    her.advance(kGlanceMs);
+    her.player.tapText("是");
+    await("both in his instance", [&] { return standIn.findRole(kFriend)->sceneId() == hero().sceneId(); });
+    advance(3000);
+    herShot(her, "dragon-pool-inside");
+
+    const standin::Role& friendRole = *standIn.findRole(kFriend);
+    const auto herExperience = std::pair{friendRole.level(), friendRole.record.k_exp};
+    const auto cleared = [](HeadlessClient& client) {
+        return static_cast<bool>(client.screen.shows("已经完成副本，是否离开？"));
+    };
+    for (int round = 0; round < 20 && !cleared(*this); ++round) {
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            Scene::getInstance().roleAttackMonsterID(id);
+            (void)advanceUntil([&, id = id] { return standin::zoneOf(hero()).findMob(id) == nullptr; },
+                               20'000);
+        }
+        advance(2500);
+    }
+    ASSERT_TRUE(cleared(*this));
+    EXPECT_TRUE(standin::zoneOf(hero()).mobs.empty());
+    shot("dragon-pool-cleared");
+    await("her leave window", [&] { return cleared(her); });
+    EXPECT_GT(std::pair(friendRole.level(), friendRole.record.k_exp), herExperience)
+        << "she shares his kills";
+    herShot(her, "dragon-pool-cleared");
+
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tapText("离开(");
+    }
+    await("both back on the ridge",
+          [&] { return hero().sceneId() == kRidge && standIn.findRole(kFriend)->sceneId() == kRidge; });
+    for (const standin::Role* each : {static_cast<const standin::Role*>(&hero()), &friendRole}) {
+        const TilePoint out = standin::tileOf(*each);
+        EXPECT_LE(std::abs(out.x - 20) + std::abs(out.y - 14), 4) << each->name() << " beside the keeper";
+    }
+    awaitScene();
+    shot("dragon-pool-left");
 }
 
 } // namespace

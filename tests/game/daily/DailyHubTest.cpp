@@ -337,7 +337,7 @@ TEST_F(DailyHubOfAVeteran, TheDungeonsPageOfAHubOpenedOnItsWelfarePageCountsTheE
         player.tap("dailyTaskWindow/page3");
         advance(300);
         for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
-            const std::string wanted = row->dailyTaskVo()->name == "幽冥洞窟" ? "0/2" : "0/1";
+            const std::string wanted = row->dailyTaskVo()->name == "诛魔阵" ? "0/1" : "0/2";
             EXPECT_EQ(screen.within(row).textOf("time"), wanted) << opener << " " << row->dailyTaskVo()->name;
         }
     }

@@ -9,8 +9,10 @@
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/quests/records.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/sync/records.hpp"
+#include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "game/teams/TeamController.hpp"
 #include "game/teams/events.hpp"
@@ -18,11 +20,15 @@
 #include "net/send.hpp"
 #include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 
 namespace korivan::test {
@@ -109,6 +115,74 @@ TEST_F(StoryDungeonsAgainstStandIn, TheFrozenHallsMasterLeadsARoleWithoutHisQues
     awaitScene(GenmaFBController::kScene);
     EXPECT_TRUE(screen.has("exitGenmaButton"));
 }
+
+/// A team dungeon of the far bands, and the keeper outside who leads into it and gives the band's daily
+/// quest.
+struct TeamDungeon {
+    int scene;
+    std::string_view name;
+    int outside;
+    int keeper;
+    int keepersQuest;
+    int level;
+    int bossDrop;
+};
+
+class TeamDungeonAgainstStandIn : public StoryDungeonsAgainstStandIn,
+                                  public testing::WithParamInterface<TeamDungeon> {};
+
+// A role that has nothing to hand in to the keeper is led to the dungeon's board, whose 进入副本 takes it in,
+// counted among the day's entries; once its monsters have fallen it is told that the dungeon is cleared, the
+// boss's reward lies where it fell, and 离开 takes the role out beside the keeper.
+TEST_P(TeamDungeonAgainstStandIn, TheKeepersBoardLeadsInAndTheClearedDungeonIsLeftBesideHim) {
+    const TeamDungeon& dungeon = GetParam();
+    while (role.level() < dungeon.level) {
+        standin::growOneLevel(role.record);
+    }
+    standin::sendRecord(role);
+    ASSERT_EQ(standin::acceptQuest(role, dungeon.keepersQuest), kQuestSuccess);
+    const standin::ScenePlan& plan = *role.server.state<standin::World>().plan.scene(dungeon.outside);
+    const auto keeper = std::ranges::find(plan.npcs, dungeon.keeper, &NPCNode::a_id);
+    ASSERT_NE(keeper, plan.npcs.end());
+    const TilePoint besideHim{keeper->d_x, keeper->e_y + 2};
+    standin::moveToScene(role, dungeon.outside, besideHim);
+    awaitScene(dungeon.outside);
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, dungeon.keeper);
+    settle();
+    EXPECT_FALSE(screen.has("dialogView"));
+    ASSERT_TRUE(screen.has("teamRecruitBoard"));
+    EXPECT_TRUE(screen.within("teamRecruitBoard").shows(std::string(dungeon.name)));
+    player.within("teamRecruitBoard").tap("enterBtn");
+    awaitScene(dungeon.scene);
+    EXPECT_EQ(standin::dungeonEntriesToday(role, dungeon.scene), 1);
+    EXPECT_TRUE(screen.has("__exitFBbtn"));
+    EXPECT_FALSE(standin::zoneOf(role).mobs.empty());
+    screen.shot(fmt::format("dungeons-team-{}-inside", dungeon.scene));
+
+    const int experience = role.record.k_exp;
+    const int level = role.level();
+    clearMonsters([&] { return screen.has<FBLeaveView>(); });
+    ASSERT_TRUE(advanceUntil([&] { return screen.has<FBLeaveView>(); }, 5000));
+    EXPECT_TRUE(standin::zoneOf(role).mobs.empty());
+    EXPECT_TRUE(screen.shows("已经完成副本，是否离开？"));
+    EXPECT_TRUE(role.level() > level || role.record.k_exp > experience);
+    EXPECT_TRUE(std::ranges::any_of(standin::zoneOf(role).drops, [&](const auto& drop) {
+        return drop.second.goodsId == dungeon.bossDrop;
+    })) << "the boss leaves his reward";
+    screen.shot(fmt::format("dungeons-team-{}-cleared", dungeon.scene));
+
+    player.tapText("离开(");
+    awaitScene(dungeon.outside);
+    EXPECT_LE(
+        std::abs(standin::tileOf(role).x - keeper->d_x) + std::abs(standin::tileOf(role).y - keeper->e_y), 4)
+        << "out beside the keeper";
+    EXPECT_FALSE(screen.has("__exitFBbtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleWorld, TeamDungeonAgainstStandIn,
+                         testing::Values(TeamDungeon{930, "神龙潭", 102, 20220, 12003, 45, 21101}),
+                         [](const auto& info) { return std::to_string(info.param.scene); });
 
 TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {
     talkTo(kStoryKeeper, "进入边界蛮地");

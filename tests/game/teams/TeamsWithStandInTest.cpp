@@ -269,7 +269,7 @@ TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
         names[scene.attrInt("id")] = scene.attr("name");
     }
     // The scene and the recruit type of each dungeon that the board leads into here.
-    for (const auto& [scene, type] : {std::pair{961, 9}, std::pair{901, 1}}) {
+    for (const auto& [scene, type] : {std::pair{961, 9}, std::pair{901, 1}, std::pair{930, 6}}) {
         EXPECT_EQ(names.at(scene), TeamController::recruitName(type)) << scene;
     }
 }

@@ -70,8 +70,14 @@ void putOn(Role& role, TilePoint tile) {
     role.record.c_y = tile.y;
 }
 
-/// Beside the portal that leads back to the scene just left, if there is one.
-TilePoint arrivalFrom(const Zone& zone, int formerSceneId) {
+/// Beside the portal that leads back to the scene just left, if there is one, or where a dungeon entered by
+/// an NPC lets its players out.
+TilePoint arrivalFrom(World& world, int sceneId, int formerSceneId) {
+    const Zone& zone = world.zone(sceneId);
+    const ScenePlan* former = world.plan.scene(formerSceneId);
+    if (former != nullptr && former->dungeonOf == zone.plan.id && former->leaveTo) {
+        return *former->leaveTo;
+    }
     const auto back = std::ranges::find(zone.plan.portals, baseSceneId(formerSceneId), &ExitNode::b_id);
     if (back == zone.plan.portals.end()) {
         return zone.plan.arrival;
@@ -157,14 +163,14 @@ void enterScene(Request& request, const CCMD12005& entry) {
         const bool joins = entry.a_id != target->id && !watchersOf(request.server, entry.a_id).empty();
         moveToScene(role, joins ? entry.a_id : teammatesInstance(role, target->id).value_or(target->id));
     } else {
-        moveToScene(role, target->id, arrivalFrom(world.zone(target->id), role.sceneId()));
+        moveToScene(role, target->id, arrivalFrom(world, target->id, role.sceneId()));
     }
 }
 
 void leaveDungeon(Request& request) {
     if (const int outside = zoneOf(request.role).plan.dungeonOf) {
-        const Zone& zone = request.server.state<World>().zone(outside);
-        moveToScene(request.role, outside, arrivalFrom(zone, request.role.sceneId()));
+        moveToScene(request.role, outside,
+                    arrivalFrom(request.server.state<World>(), outside, request.role.sceneId()));
     }
 }
 
@@ -263,7 +269,7 @@ void onRoleLeft(const RoleLeft& left) {
         role.record.zn1_state = 0;
     }
     if (const ScenePlan* plan = world.plan.scene(role.sceneId()); plan != nullptr && plan->isDungeon()) {
-        relocate(role, plan->dungeonOf, arrivalFrom(world.zone(plan->dungeonOf), plan->id));
+        relocate(role, plan->dungeonOf, arrivalFrom(world, plan->dungeonOf, plan->id));
     }
 }
 

@@ -39,6 +39,9 @@ ScenePlan sceneOf(const Xml& element) {
                     .dungeonOf = element.attrInt("dungeonOf"),
                     .entriesADay = element.attrInt("entriesADay"),
                     .level = element.attrInt("level")};
+    if (const Xml leave = element.child("leaveTo"); leave) {
+        scene.leaveTo = tileOf(leave);
+    }
     for (const Xml& portal : element.children("portal")) {
         const int index = static_cast<int>(scene.portals.size()) + 1;
         scene.portals.push_back({index, portal.attrInt("to"), "", tileOf(portal).x, tileOf(portal).y});

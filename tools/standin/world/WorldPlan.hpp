@@ -6,6 +6,7 @@
 #include "game/sync/records.hpp"
 
 #include <map>
+#include <optional>
 
 namespace korivan {
 class Xml;
@@ -50,6 +51,9 @@ struct ScenePlan {
     int entriesADay = 0;
     /// Above 0, the lowest level of a role that may enter.
     int level = 0;
+    /// For a dungeon that no portal of the scene outside leads into: where one who leaves it comes out there,
+    /// beside the NPC who led in.
+    std::optional<TilePoint> leaveTo{};
     std::vector<ExitNode> portals{};
     /// An NPC's id is its type id.
     std::vector<NPCNode> npcs{};
