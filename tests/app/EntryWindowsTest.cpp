@@ -124,11 +124,15 @@ TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepe
     }
     ASSERT_TRUE(shownWindows().empty());
 
-    // The championship lets a role in that signed up, while Monday's selection is fought: the server's
-    // clock goes there for the entry and comes back once the role is in.
+    // The championship lets a role in that signed up before Monday 15:00, while Monday's selection is
+    // fought: the server's clock goes there for the entry and comes back once the role is in.
     const std::int64_t clock = standIn.settings.clockShift;
+    role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = 8'000}};
+    standIn.settings.clockShift = *standin::clockShiftTo("Mon,14:00", kStartTime);
+    const auto signedUp = standInAnswer<SCMD45101>(*this, 45101);
+    ASSERT_TRUE(signedUp);
+    ASSERT_EQ(signedUp->a_result, 1);
     standIn.settings.clockShift = *standin::clockShiftTo("Mon,16:10", kStartTime);
-    ASSERT_TRUE(standInAnswer<SCMD45101>(*this, 45101));
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
     player.tap("serGymkSingleView/index6");

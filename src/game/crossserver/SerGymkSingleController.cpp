@@ -51,6 +51,8 @@ namespace {
 
 constexpr int kGranted = 1;
 constexpr int kSignedUp = 1;
+constexpr int kSignUpNotNow = 2;
+constexpr int kSignUpNotQualified = 3;
 constexpr int kInvitedToEnter = 1;
 constexpr int kInvitedToSignUp = 2;
 constexpr int kMatched = 1;
@@ -306,10 +308,15 @@ void SerGymkSingleController::closeLoading() {
 }
 
 void SerGymkSingleController::onSignUp(const SCMD45101& reply) {
-    // The refusals have no texts of their own; the next overview tells the flag.
+    // The refusals have no texts of their own: outside the sign-up's hours the player is told them, and a
+    // role that does not meet its class's conditions is shown the conditions, as the sign-up button does.
     if (reply.a_result == kSignedUp) {
         Message::show("报名成功");
         dispatcher.dispatchEvent(EventName::REGIST_SUCCESS_SERGYMKSINGLE);
+    } else if (reply.a_result == kSignUpNotNow) {
+        Message::show(kSignUpHours);
+    } else if (reply.a_result == kSignUpNotQualified) {
+        Alert::show(kSignUpConditions, "报名", Alert::kNotice, {}, {}, "确定");
     }
 }
 

@@ -48,6 +48,12 @@ struct ChampionshipPrizes {
     std::vector<SCMDGOODS> list;
 };
 
+/// The sign-up's conditions, as the championship tells a role that does not meet them.
+inline constexpr const char* kSignUpConditions =
+    "您不符合以下报名资格！\n    1.等级55至64级：战斗力8000以上或竞技场前10\n2.65级以上：战斗力15000以上或竞技场前5";
+/// The sign-up's hours, as the main window's schedule gives them.
+inline constexpr const char* kSignUpHours = "周日9:00~周一15:00进行报名";
+
 /// The display name of a platform code.
 std::string platformName(std::string_view code);
 

@@ -6,8 +6,10 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/records.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/standInAnswer.hpp"
+#include "standin/features/arena.hpp"
 
 #include <fmt/format.h>
 
@@ -422,10 +424,112 @@ TEST_F(ChampionshipAgainstStandIn, BetsOnABracketMatchThenEntersAndWinsASelectio
     EXPECT_NE(sceneNow(), SerGymkSingleManager::kRestAreaScene);
 }
 
+struct SignUp {
+    const char* clock;
+    int level;
+    int fightValue;
+    /// What 45101 answers, and the overview's sign-up flag before and after.
+    int result;
+    int flagBefore;
+    int flagAfter;
+};
+
+class ChampionshipSignUp : public ChampionshipAgainstStandIn, public testing::WithParamInterface<SignUp> {
+protected:
+    ChampionshipSignUp() : ChampionshipAgainstStandIn(GetParam().clock) {
+        role.record.j_level = GetParam().level;
+        role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = GetParam().fightValue}};
+    }
+};
+
+// The sign-up is open from Sunday 9:00 to Monday 15:00, to 天罡 (65 and up) with a fight value of 15000 and
+// to 地煞 (55 to 64) with 8000; any other is refused, and the overview lights the button only for a role
+// that may sign up.
+TEST_P(ChampionshipSignUp, TakesOnlyARoleOfTheRulesInTheSignUpsHours) {
+    const SignUp& sign = GetParam();
+    const auto before = standings();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->q_isRegist, sign.flagBefore);
+    const auto reply = standInAnswer<SCMD45101>(*this, 45101);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->a_result, sign.result);
+    const auto after = standings();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->q_isRegist, sign.flagAfter);
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a_state, sign.result == 1 ? 1 : 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HoursAndRules, ChampionshipSignUp,
+    testing::Values(SignUp{"Sun,10:00", 65, 15'000, 1, 1, 2}, SignUp{"Sun,10:00", 65, 14'999, 3, 0, 0},
+                    SignUp{"Sun,10:00", 64, 8'000, 1, 1, 2}, SignUp{"Sun,10:00", 60, 7'999, 3, 0, 0},
+                    SignUp{"Sun,10:00", 54, 90'000, 3, 0, 0}, SignUp{"Mon,14:59", 70, 20'000, 1, 1, 2},
+                    SignUp{"Sun,08:59", 65, 20'000, 2, 0, 0}, SignUp{"Mon,15:00", 65, 20'000, 2, 0, 0},
+                    SignUp{"Mon,16:10", 65, 20'000, 2, 0, 0}, SignUp{"Tue,10:00", 60, 20'000, 2, 0, 0}));
+
+struct Refusal {
+    const char* clock;
+    int fightValue;
+    const char* told;
+};
+
+class ChampionshipSignUpRefused : public ChampionshipAgainstStandIn,
+                                  public testing::WithParamInterface<Refusal> {
+protected:
+    ChampionshipSignUpRefused() : ChampionshipAgainstStandIn(GetParam().clock) {
+        role.record.j_level = 65;
+        role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = GetParam().fightValue}};
+    }
+};
+
+// A refused sign-up says why: the hours of the sign-up, or the conditions that the role does not meet.
+TEST_P(ChampionshipSignUpRefused, TheWindowsSignUpSaysWhyItIsRefused) {
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index4");
+    settle();
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows(GetParam().told));
+    EXPECT_FALSE(screen.shows("报名成功"));
+    screen.shot(fmt::format("championship-standin-sign-up-refused-{}", GetParam().fightValue));
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a_state, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, ChampionshipSignUpRefused,
+                         testing::Values(Refusal{"Tue,10:00", 20'000, "周日9:00~周一15:00进行报名"},
+                                         Refusal{"Sun,10:00", 10'035, "您不符合以下报名资格！"}));
+
+class VeteranSignsUp : public BeforeStandIn, public testing::WithParamInterface<int> {
+protected:
+    VeteranSignsUp()
+        : BeforeStandIn(*standin::clockShiftTo("Sun,10:00", kStartTime)),
+          veteran((standIn.settings.veteranLevel = GetParam(), addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+// A veteran of either class meets its rule, by fight value or by its place in the arena.
+TEST_P(VeteranSignsUp, AVeteranOfEitherClassMayBeSignedUp) {
+    enterWorld(*this, veteran);
+    const auto reply = standInAnswer<SCMD45101>(*this, 45101);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->a_result, 1) << "fight value " << totalFightValue(veteran.record.zz1_fightingValueArr)
+                                  << ", arena rank " << standin::arenaRankOf(veteran);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, VeteranSignsUp, testing::Values(55, 60, 65, 70));
+
 struct Entry {
     const char* clock;
     int level;
     bool signsUp;
+    /// The minutes that pass on the server's clock between the sign-up and the entry.
+    int minutesLater;
     /// What 45111 answers, and what the sign-up answered.
     int result;
     int signUp;
@@ -435,11 +539,12 @@ class ChampionshipEntry : public ChampionshipAgainstStandIn, public testing::Wit
 protected:
     ChampionshipEntry() : ChampionshipAgainstStandIn(GetParam().clock) {
         role.record.j_level = GetParam().level;
+        role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = 20'000}};
     }
 };
 
-// Only a role that signed up, at a level that has a class, enters: on Monday while the selection is fought.
-// The knock-out's rounds have no place for it, and outside the matches' hours nobody enters.
+// Only a role that signed up for the week's edition enters: on Monday while the selection is fought. The
+// knock-out's rounds have no place for it, and outside the matches' hours nobody enters.
 TEST_P(ChampionshipEntry, OnlyASignedUpRoleEntersAndOnlyDuringTheSelection) {
     const Entry& entry = GetParam();
     if (entry.signsUp) {
@@ -447,27 +552,45 @@ TEST_P(ChampionshipEntry, OnlyASignedUpRoleEntersAndOnlyDuringTheSelection) {
         ASSERT_TRUE(signedUp);
         EXPECT_EQ(signedUp->a_result, entry.signUp);
     }
+    laterOnTheServer(std::int64_t{entry.minutesLater} * 60'000);
     const auto reply = standInAnswer<SCMD45111>(*this, 45111);
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->a_result, entry.result);
     EXPECT_EQ(reply->b_ip.empty(), entry.result != 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Days, ChampionshipEntry,
-    testing::Values(Entry{"Sat,10:00", 45, false, 2, 0}, Entry{"Sat,10:00", 70, true, 2, 1},
-                    Entry{"Sat,16:10", 70, true, 3, 1}, Entry{"Tue,16:10", 60, true, 3, 1},
-                    Entry{"Mon,16:10", 45, false, 3, 0}, Entry{"Mon,16:10", 45, true, 3, 2},
-                    Entry{"Mon,16:10", 65, false, 3, 0}, Entry{"Mon,16:10", 65, true, 1, 1},
-                    Entry{"Mon,16:40", 65, true, 2, 1}, Entry{"Mon,10:00", 65, true, 2, 1}));
+// Minutes from Sunday 10:00 to Tuesday 16:10 and to Saturday 16:10, and from Monday 10:00 to 16:10.
+constexpr int kToTuesdaysRound = 2 * 1440 + 370;
+constexpr int kToSaturdaysRound = 6 * 1440 + 370;
+constexpr int kToTheSelection = 370;
+
+INSTANTIATE_TEST_SUITE_P(Days, ChampionshipEntry,
+                         testing::Values(Entry{"Sat,10:00", 45, false, 0, 2, 0},
+                                         Entry{"Sat,10:00", 70, true, 0, 2, 2},
+                                         Entry{"Sun,10:00", 70, true, kToSaturdaysRound, 3, 1},
+                                         Entry{"Sun,10:00", 60, true, kToTuesdaysRound, 3, 1},
+                                         Entry{"Mon,16:10", 45, false, 0, 3, 0},
+                                         Entry{"Mon,10:00", 45, true, kToTheSelection, 3, 3},
+                                         Entry{"Mon,16:10", 65, false, 0, 3, 0},
+                                         Entry{"Mon,16:10", 65, true, 0, 3, 2},
+                                         Entry{"Mon,10:00", 65, true, kToTheSelection, 1, 1},
+                                         Entry{"Sun,10:00", 65, true, 1440 + 370, 1, 1},
+                                         Entry{"Sun,10:00", 65, true, 1440 + 400, 2, 1},
+                                         Entry{"Mon,10:00", 65, true, 7 * 1440 + kToTheSelection, 3, 1}));
 
 class ChampionshipSelection : public ChampionshipAgainstStandIn {
 protected:
-    ChampionshipSelection() : ChampionshipAgainstStandIn("Mon,16:10") { role.record.j_level = 65; }
+    ChampionshipSelection() : ChampionshipAgainstStandIn("Mon,14:50") {
+        role.record.j_level = 65;
+        role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = 15'000}};
+    }
 };
 
 TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
-    ASSERT_TRUE(standInAnswer<SCMD45101>(*this, 45101));
+    const auto signedUp = standInAnswer<SCMD45101>(*this, 45101);
+    ASSERT_TRUE(signedUp);
+    ASSERT_EQ(signedUp->a_result, 1);
+    laterOnTheServer(80 * 60'000);
     settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();

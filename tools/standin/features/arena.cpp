@@ -788,4 +788,25 @@ HitedNode strikeArenaStandIn(Role& role, int id, int attack) {
             .g_damage = damage};
 }
 
+int arenaRankOf(const Role& role) {
+    return role.server.state<Ladder>().rankOf(role.id());
+}
+
+void takeASeatInTheArenasFirstFive(Role& role) {
+    constexpr int kFirstFive = 5;
+    Ladder& ladder = role.server.state<Ladder>();
+    if (ladder.rankOf(role.id()) == 0) {
+        ladder.order.push_back(role.id());
+    }
+    const int own = ladder.rankOf(role.id());
+    std::vector<int>& order = ladder.order;
+    for (int rank = std::min(kFirstFive, static_cast<int>(order.size())); rank >= 1 && own > kFirstFive;
+         --rank) {
+        if (championOf(order[static_cast<std::size_t>(rank - 1)]) != nullptr) {
+            std::swap(order[static_cast<std::size_t>(rank - 1)], order[static_cast<std::size_t>(own - 1)]);
+            return;
+        }
+    }
+}
+
 } // namespace korivan::standin

@@ -20,4 +20,11 @@ bool isInArena(const Role& role);
 /// role; once the duel is decided, a blow takes nothing.
 HitedNode strikeArenaStandIn(Role& role, int id, int attack);
 
+/// The role's place on the arena's ladder, 1 for the best; 0 before its first visit.
+int arenaRankOf(const Role& role);
+
+/// A role that has played the arena on the days before: it has beaten the last champion of the ladder's
+/// first five and taken its place, as a won challenge does.
+void takeASeatInTheArenasFirstFive(Role& role);
+
 } // namespace korivan::standin

@@ -2,8 +2,10 @@
 // brackets of 32 fought a round a day, one bet a round, a match's bouts, the own record and the prize.
 #include "game/crossserver/records.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/role/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/arena.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
@@ -45,6 +47,7 @@ constexpr int kLastThirtyTwo = 3;
 constexpr int kFinal = 7;
 constexpr int kLowestBetLevel = 30;
 constexpr int kLowestSignUpLevel = 55;
+constexpr int kTianGangLevel = 65;
 constexpr int kNotSignedUp = 11;
 constexpr int kSignedUp = 1;
 constexpr int kRestArea = 730;
@@ -77,7 +80,8 @@ struct Championship {
     int betClass = 0;
     int betState = 0;
     int betGold = 0;
-    bool signedUp = false;
+    /// The week of the edition the role signed up for, if any.
+    std::optional<int> signedUpFor{};
     bool prizeWaits = true;
     int wins = 0;
     bool matched = false;
@@ -210,14 +214,52 @@ int roundOpenToBets(const Moment& at) {
     return at.day + 1;
 }
 
+bool signUpIsOpen(const Moment& at) {
+    return (at.day == kSunday && at.minute >= kSignUpOpens) ||
+           (at.day == kMonday && at.minute < kSignUpCloses);
+}
+
+/// The week of the edition that a sign-up now is for: Sunday's is for the one that begins the next day.
+int editionWeekOf(const Moment& at) {
+    return at.day == kSunday ? at.week + 1 : at.week;
+}
+
+bool isSignedUp(Role& role, const Moment& at) {
+    const std::optional<int>& week = role.state<Championship>().signedUpFor;
+    return week && *week == editionWeekOf(at);
+}
+
+namespace SignUp {
+constexpr int kDone = 1;
+constexpr int kNotNow = 2;
+constexpr int kNotQualified = 3;
+} // namespace SignUp
+
+/// Whether the role may sign up now (45101): in the sign-up's hours, and by the rule of the class its level
+/// gives, 天罡 (65 and up) with a fight value of 15000 or one of the arena's first five, 地煞 (55 to 64) with
+/// 8000 or one of the first ten. The refusals are told as entry's are: 2 not now, 3 not qualified.
+int signUpFor(Role& role, const Moment& at) {
+    if (!signUpIsOpen(at)) {
+        return SignUp::kNotNow;
+    }
+    const int level = role.record.j_level;
+    if (level < kLowestSignUpLevel) {
+        return SignUp::kNotQualified;
+    }
+    const bool tianGang = level >= kTianGangLevel;
+    const int rank = arenaRankOf(role);
+    const bool strongEnough = totalFightValue(role.record.zz1_fightingValueArr) >= (tianGang ? 15000 : 8000);
+    const bool rankedHighEnough = rank > 0 && rank <= (tianGang ? 5 : 10);
+    return strongEnough || rankedHighEnough ? SignUp::kDone : SignUp::kNotQualified;
+}
+
 /// What the entrance tells (45118): the sign-up from Sunday 9:00 to Monday 15:00, the matches on the days
 /// they are fought, the bets before each day's round and the prize from the end of the final.
 int phaseOf(const Moment& at) {
     if (roundOpenToBets(at) != 0) {
         return kBetting;
     }
-    if ((at.day == kSunday && at.minute >= kSignUpOpens) ||
-        (at.day == kMonday && at.minute < kSignUpCloses)) {
+    if (signUpIsOpen(at)) {
         return kSigningUp;
     }
     if (at.day == kSunday || (at.day == kFinalDay && at.minute >= kFinalEnds)) {
@@ -326,7 +368,10 @@ void overview(Request& request, const CCMD45102& ask) {
                     .n_playerState = static_cast<std::int16_t>(own.betClass),
                     .o_betState = static_cast<std::int16_t>(own.betState),
                     .p_betGold = own.betGold,
-                    .q_isRegist = static_cast<std::int8_t>(own.signedUp ? 2 : 1),
+                    .q_isRegist =
+                        static_cast<std::int8_t>(isSignedUp(request.role, now)                   ? 2
+                                                 : signUpFor(request.role, now) == SignUp::kDone ? 1
+                                                                                                 : 0),
                     .r_playerSingleSerList = bracketOf(bracketClass, now)};
     if (roundsFought(now) > kFinal - kLastThirtyTwo) {
         const int champion = idOf(bracketClass, 1, 1);
@@ -507,7 +552,7 @@ int entryFor(Role& role, const Moment& at) {
     const bool round =
         at.day >= kKnockoutDay && at.day <= kFinalDay && at.minute >= kRoundBegins && at.minute < roundEnds;
     if (selection) {
-        return role.state<Championship>().signedUp ? kNow : kNotEntitled;
+        return isSignedUp(role, at) ? kNow : kNotEntitled;
     }
     return round ? kNotEntitled : kNotNow;
 }
@@ -530,17 +575,16 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on<CCMD45110>(bet);
     handlers.on<CCMD45119>(history);
     handlers.on(45101, [](Request& request) {
-        // Either class wants level 55 at least.
-        if (request.role.record.j_level < kLowestSignUpLevel) {
-            request.reply(SCMD45101{Result::kNobody});
-            return;
+        const Moment now = momentOf(request.server);
+        const int result = signUpFor(request.role, now);
+        if (result == SignUp::kDone) {
+            request.role.state<Championship>().signedUpFor = editionWeekOf(now);
         }
-        request.role.state<Championship>().signedUp = true;
-        request.reply(SCMD45101{Result::kDone});
+        request.reply(SCMD45101{static_cast<std::int16_t>(result)});
     });
     handlers.on(45107, [](Request& request) {
-        request.reply(SCMD45107{.a_state = static_cast<std::int16_t>(
-                                    request.role.state<Championship>().signedUp ? kSignedUp : kNotSignedUp)});
+        const bool signedUp = isSignedUp(request.role, momentOf(request.server));
+        request.reply(SCMD45107{.a_state = static_cast<std::int16_t>(signedUp ? kSignedUp : kNotSignedUp)});
     });
     handlers.on(45114, [](Request& request) {
         request.reply(SCMD45114{

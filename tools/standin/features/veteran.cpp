@@ -4,6 +4,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/Role.hpp"
+#include "standin/features/arena.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -40,6 +41,9 @@ constexpr int kSavedCultivation = 5'000;
 /// Rations enough to serve the mount of the story up to the level of its first evolution.
 constexpr int kRations = 24000;
 constexpr int kSavedRations = 20;
+/// From this level on the championship's class asks for a fight value that the road does not give, or a
+/// place among the arena's first five.
+constexpr int kTianGangLevel = 65;
 
 /// The blue blade of a career, which the wolves' leader drops.
 int blueBladeOf(int career) {
@@ -136,6 +140,10 @@ void makeAVeteran(Role& role, int level) {
     }
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
     role.record.zh_xiuwei = std::max(role.record.zh_xiuwei, kSavedCultivation);
+    // Has fought in the arena on the days before, as far as its first five.
+    if (level >= kTianGangLevel) {
+        takeASeatInTheArenasFirstFive(role);
+    }
     role.record.a_mapId = kCity;
     role.record.b_x = kCityX;
     role.record.c_y = kCityY;

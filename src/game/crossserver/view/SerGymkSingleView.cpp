@@ -347,9 +347,7 @@ void SerGymkSingleView::onTab(int viewClass) {
 void SerGymkSingleView::askToSignUp() {
     const int level = ownRole().lev();
     if (level < kSignUpLevel) {
-        Alert::show(
-            "您不符合以下报名资格！\n    1.等级55至64级：战斗力8000以上或竞技场前10\n2.65级以上：战斗力15000以上或竞技场前5",
-            "报名", Alert::kNotice, {}, {}, "确定");
+        Alert::show(kSignUpConditions, "报名", Alert::kNotice, {}, {}, "确定");
         return;
     }
     const char* classPart =
