@@ -1,3 +1,4 @@
+#include "game/bag/view/BagView.hpp"
 #include "game/chat/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/festivals/records.hpp"
@@ -165,6 +166,28 @@ TEST_F(CeremonyTest, EscapeStopsAtTheCertificateWhichStaysItsTenSeconds) {
     player.key(KeyCode::ESCAPE);
     advance(300);
     EXPECT_TRUE(screen.shows("继续游戏"));
+}
+
+// A window the couple opens in the certificate's ten seconds, the hall's actions on the way to the chamber or
+// the bag to look for the ring, came over it and hid it whole: it could not be seen again.
+TEST_F(CeremonyTest, TheCertificateStaysInFrontOfAWindowOpenedWhileItShows) {
+    enterScene(215, {10, 24});
+    server.push(48015,
+                SCMD48015{.a_boyName = "云无涯", .b_girlName = "赵灵儿", .c_time = "2024-5-7", .d_num = 1});
+    const Ref<DisplayObject> certificate = screen.get("marryBookView");
+    const double whole = screen.shownShare(certificate);
+    ASSERT_GT(whole, 0.5);
+    player.tap("barHandle");
+    advance(500);
+    player.tap("__btn_2_bag");
+    advance(500);
+    const Ref<DisplayObject> bag = screen.get<BagView>();
+    ASSERT_TRUE(certificate->stageBounds().intersects(bag->stageBounds()));
+    EXPECT_GE(screen.shownShare(certificate), whole * 0.98) << "the window opened over the certificate";
+    screen.shot("marriage-certificate-before-the-bag");
+    advance(MarryBookView::kShownFor);
+    EXPECT_FALSE(screen.has("marryBookView"));
+    EXPECT_GT(screen.shownShare(bag), 0.5) << "the window is whole once it has gone";
 }
 
 TEST_F(CeremonyTest, FireworksBurstAtOnceAndFromTheQueueInsideTheScreen) {

@@ -8,6 +8,8 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
+#include <utility>
+
 namespace korivan {
 
 MarryBookView::MarryBookView() : skin_(placeSymbol(*this, "MarryBookBG")) {
@@ -34,16 +36,37 @@ void MarryBookView::setInfo(std::string_view boyName, std::string_view girlName,
 
 void MarryBookView::setIsPop(bool shown) {
     if (!shown) {
+        stopKeepingInFront();
         removeFromParent();
         return;
     }
     move((StageProxy::width() - skin_->width() * scaleX()) / 2,
          (StageProxy::height() - skin_->height() * scaleY()) / 2);
+    const Ref<Sprite> layer = LayerManager::windowLayer();
     if (!isPop()) {
-        LayerManager::windowLayer()->addChild(this);
+        layer->addChild(this);
+    }
+    if (layer_.lock() != layer) {
+        stopKeepingInFront();
+        layer_ = layer;
+        layer->addEventListener(ADDED, this, &MarryBookView::keepInFront);
     }
     hide_.cancel();
     hide_.start(kShownFor, {this, [this] { setIsPop(false); }});
+}
+
+void MarryBookView::keepInFront(const HierarchyEvent& added) {
+    const auto* const object = added.targetAs<DisplayObject>();
+    const Ref<DisplayObjectContainer> layer = layer_.lock();
+    if (object != this && layer && object != nullptr && object->parent() == layer && parent() == layer) {
+        layer->setChildIndex(Ref<DisplayObject>(this), layer->numChildren() - 1);
+    }
+}
+
+void MarryBookView::stopKeepingInFront() {
+    if (const Ref<DisplayObjectContainer> layer = std::exchange(layer_, nullptr).lock()) {
+        layer->removeEventListener(ADDED, this, &MarryBookView::keepInFront);
+    }
 }
 
 } // namespace korivan

@@ -1,6 +1,7 @@
 /// The marriage certificate, shown for ten seconds after the ceremony.
 #pragma once
 
+#include "display/DisplayObjectContainer.hpp"
 #include "display/Sprite.hpp"
 #include "platform/OneShot.hpp"
 #include "ui/windows/Closable.hpp"
@@ -12,7 +13,8 @@ namespace korivan {
 class CustomTextfield;
 
 /// It has no button and no way for the player to close it before its time; while it shows, Escape stops at it
-/// rather than going past it to what lies behind, the leave question at last.
+/// rather than going past it to what lies behind, the leave question at last. A window opened meanwhile comes
+/// behind it: it is shown once, and could not be seen again.
 class MarryBookView : public Sprite, public Closable {
 public:
     static constexpr int kShownFor = 10000;
@@ -26,7 +28,11 @@ public:
     bool closeOnEscape() override { return true; }
 
 private:
+    void keepInFront(const HierarchyEvent& added);
+    void stopKeepingInFront();
+
     Ref<DisplayObject> skin_;
+    Weak<DisplayObjectContainer> layer_;
     Ref<CustomTextfield> text_;
     OneShot hide_;
 };
