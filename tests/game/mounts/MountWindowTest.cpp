@@ -78,6 +78,19 @@ TEST_F(MountWindowTest, TheCloseButtonsAreDrawnOverTheBodiesAndCloseTheirWindows
     }
 }
 
+TEST_F(MountWindowTest, TheSideButtonsColumnLiesBesideTheMountList) {
+    enterWorld();
+    open();
+    const Rect column = screen.get("horseWindow/sideColumn")->stageBounds();
+    for (const char* button : {"p_0", "p_1"}) {
+        const Rect bounds = screen.get(std::string("horseWindow/") + button)->stageBounds();
+        EXPECT_TRUE(bounds.left() >= column.left() && bounds.right() <= column.right()) << button;
+    }
+    EXPECT_FALSE(column.intersects(screen.get("horseWindow/horseListPanel")->stageBounds()))
+        << "the list's panel lies over the column";
+    screen.shot("mounts-window-column", {800, 480});
+}
+
 TEST_F(MountWindowTest, TheOverviewSendsTheMountOutRidesItAndRefusesToDiscardIt) {
     enterWorld();
     open();

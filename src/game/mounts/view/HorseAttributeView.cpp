@@ -64,7 +64,7 @@ void HorseAttributeView::dispose() {
 
 void HorseAttributeView::buildLeft() {
     left_ = add<Sprite>();
-    placeSymbol(*left_, "commonBg1", 0, 0, 170, 390);
+    placeSymbol(*left_, "commonBg1", 0, 0, 170, 390)->setName("horseListPanel");
     placeSymbol(*left_, "listTitleBg", 4, 4, 162, 26);
     count_ = addLabel(
         *left_, "",

@@ -22,6 +22,8 @@ constexpr Point kOverviewArrow{280, 120};
 constexpr Point kAlbumArrow{635, 170};
 constexpr int kArrowLeft = 3;
 constexpr int kArrowUp = 0;
+/// Room for the side buttons, 30 wide at x 8, as in the goddess window.
+constexpr double kSideColumnWidth = 36;
 
 } // namespace
 
@@ -55,7 +57,8 @@ void HorseView::build() {
     }
     built_ = true;
     body_ = add<Sprite>();
-    placeSymbol(*body_, "role_title_bg", 6, 6);
+    // The side buttons' column ends before the mount list's panel begins.
+    placeSymbol(*body_, "role_title_bg", 6, 6, kSideColumnWidth)->setName("sideColumn");
     const auto petButton = place<CustomButton>(*body_, 8, 40, 25, "btn_name_nvpu", 30, 90);
     petButton->setName("p_0");
     onTap(petButton, {this, [this] {
