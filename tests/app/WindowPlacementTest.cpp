@@ -690,6 +690,26 @@ TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom
     EXPECT_TRUE(player.canReach(screen.within(screen.get<CustomDownMenu>()).findByText("加为好友").front()));
 }
 
+/// Under a login's strip, whose icons reach down towards the middle, the banner of a walk to another map
+/// stays off the role's own name: above it where there is room, else under the role's feet.
+TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
+    // By the village's north edge, where the camera stops and the role stands above the middle.
+    constexpr int kVillage = 101;
+    withTheStripOfALogin();
+    startOn(kVillage, 20, 8);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = kQuizTeller});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("autoPathBanner"); }, 3000)) << "no banner";
+    look("auto-walk-banner");
+    const Rect banner = screen.get("autoPathBanner")->stageBounds();
+    const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
+    EXPECT_FALSE(banner.intersects(name)) << "the banner at " << banner.y << " hides the name at " << name.y;
+    EXPECT_FALSE(ActivityController::stripMeets(banner)) << "the banner lies on the strip's icons";
+}
+
 TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");
