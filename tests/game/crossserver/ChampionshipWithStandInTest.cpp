@@ -524,6 +524,25 @@ TEST_P(VeteranSignsUp, AVeteranOfEitherClassMayBeSignedUp) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, VeteranSignsUp, testing::Values(55, 60, 65, 70));
 
+class VeteranAtTheSelection : public BeforeStandIn {
+protected:
+    VeteranAtTheSelection()
+        : BeforeStandIn(*standin::clockShiftTo("Mon,16:10", kStartTime)),
+          veteran((standIn.settings.veteranLevel = 65, addRole({.name = "老手"}))) {}
+    standin::Role& veteran;
+};
+
+// A veteran made once the sign-up is over had signed up while it was open, and so enters the selection.
+TEST_F(VeteranAtTheSelection, AVeteranMadeAfterTheSignUpEntersTheSelection) {
+    enterWorld(*this, veteran);
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a_state, 1);
+    const auto entry = standInAnswer<SCMD45111>(*this, 45111);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->a_result, 1);
+}
+
 struct Entry {
     const char* clock;
     int level;

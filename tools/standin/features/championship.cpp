@@ -238,19 +238,33 @@ constexpr int kNotQualified = 3;
 /// Whether the role may sign up now (45101): in the sign-up's hours, and by the rule of the class its level
 /// gives, 天罡 (65 and up) with a fight value of 15000 or one of the arena's first five, 地煞 (55 to 64) with
 /// 8000 or one of the first ten. The refusals are told as entry's are: 2 not now, 3 not qualified.
-int signUpFor(Role& role, const Moment& at) {
-    if (!signUpIsOpen(at)) {
-        return SignUp::kNotNow;
-    }
+bool meetsTheRule(Role& role) {
     const int level = role.record.j_level;
     if (level < kLowestSignUpLevel) {
-        return SignUp::kNotQualified;
+        return false;
     }
     const bool tianGang = level >= kTianGangLevel;
     const int rank = arenaRankOf(role);
     const bool strongEnough = totalFightValue(role.record.zz1_fightingValueArr) >= (tianGang ? 15000 : 8000);
     const bool rankedHighEnough = rank > 0 && rank <= (tianGang ? 5 : 10);
-    return strongEnough || rankedHighEnough ? SignUp::kDone : SignUp::kNotQualified;
+    return strongEnough || rankedHighEnough;
+}
+
+int signUpFor(Role& role, const Moment& at) {
+    if (!signUpIsOpen(at)) {
+        return SignUp::kNotNow;
+    }
+    return meetsTheRule(role) ? SignUp::kDone : SignUp::kNotQualified;
+}
+
+/// A veteran made after the week's sign-up has closed signed up while it was open, as a player who meets
+/// the rule does; during the sign-up's hours it signs up itself.
+void onVeteranMade(const RoleMadeAtLevel& made) {
+    const Moment now = momentOf(made.role.server);
+    const bool afterTheSignUp = now.day != kSunday && !signUpIsOpen(now);
+    if (afterTheSignUp && meetsTheRule(made.role)) {
+        made.role.state<Championship>().signedUpFor = now.week;
+    }
 }
 
 /// What the entrance tells (45118): the sign-up from Sunday 9:00 to Monday 15:00, the matches on the days
@@ -603,6 +617,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on(45105, backToRestArea);
     handlers.on(45115, leave);
     handlers.hear<RoleArrived>(onArrived);
+    handlers.hear<RoleMadeAtLevel>(onVeteranMade);
     handlers.hear<Tick>([](const Tick& tick) {
         if (tick.isEvery(1000)) {
             keepTime(tick.server);
