@@ -601,6 +601,8 @@ class ChampionshipSelection : public ChampionshipAgainstStandIn {
 protected:
     ChampionshipSelection() : ChampionshipAgainstStandIn("Mon,14:50") {
         role.record.j_level = 65;
+        role.record.m_career = 3;
+        role.record.i_sex = 2;
         role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = 15'000}};
     }
 };
@@ -629,8 +631,19 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     settle();
     EXPECT_TRUE(screen.has("readyToFighting"));
     screen.shot("championship-standin-arena");
+    // The two fight: the opponent strikes back, and both health bars move before the bout is decided.
+    const std::string full = fmt::format("{0}/{0}", role.record.f_hp_lim);
+    ASSERT_TRUE(advanceUntil([this] { return role.record.e_hp < role.record.f_hp_lim; })) << "never struck";
+    settle();
+    EXPECT_FALSE(screen.has("macthOverView")) << "decided at the first blow";
+    ASSERT_TRUE(advanceUntil([this, &full] {
+        return screen.textOf("duelBar/_leftBloodValueTxt") != full &&
+               screen.textOf("duelBar/_rightBloodValueTxt") != full;
+    })) << screen.textOf("duelBar/_leftBloodValueTxt")
+        << " " << screen.textOf("duelBar/_rightBloodValueTxt");
+    screen.shot("championship-standin-bout");
     ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }));
-    EXPECT_TRUE(screen.within("macthOverView").shows("拜月"));
+    EXPECT_TRUE(screen.within("macthOverView").shows("您在本场比赛击败了拜月")) << "the stronger role wins";
     screen.shot("championship-standin-result");
     player.tap("macthOverView/backBtn");
     settle();

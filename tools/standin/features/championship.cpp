@@ -1,6 +1,8 @@
 // The cross-server championship as the home server sees it: its week on the server's clock, both classes'
 // brackets of 32 fought a round a day, one bet a round, a match's bouts, the own record and the prize.
+#include "standin/features/championship.hpp"
 #include "game/crossserver/records.hpp"
+#include "game/hud/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/role/records.hpp"
 #include "standin/GameServer.hpp"
@@ -10,6 +12,8 @@
 #include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+#include "standin/world/WorldPlan.hpp"
 
 #include <fmt/format.h>
 
@@ -56,10 +60,20 @@ constexpr TilePoint kArenaStart{14, 15};
 constexpr int kSelectionSeconds = 45 * 60;
 constexpr int kWinsNeeded = 10;
 constexpr int kPromotedSoFar = 3;
-/// From the arena's entry: the six seconds of the ready countdown and a short fight.
-constexpr int kBoutMilliseconds = 9000;
 constexpr int kMatchedToArenaMilliseconds = 1500;
+/// A selection bout: its opponent shows as the role arrives in a court of its own, left of the middle; the
+/// blows begin once the client's six seconds of the ready countdown are over and go on until one of the two
+/// is knocked down, or for the bar's 99 seconds, after which the higher share of health left wins.
 constexpr const char* kOpponent = "拜月";
+constexpr int kOpponentCareer = 4;
+constexpr int kOpponentSex = 2;
+constexpr int kOpponentLevel = 70;
+constexpr TilePoint kOpponentTile{8, 15};
+constexpr std::int64_t kBoutFrom = 6500;
+constexpr std::int64_t kBlowEvery = 1200;
+constexpr std::int64_t kBoutMilliseconds = 99'000;
+constexpr int kBlowMana = 15;
+constexpr int kPlayerHit = 2;
 
 namespace Result {
 constexpr int kDone = 1;
@@ -71,6 +85,20 @@ constexpr int kShortOfBoundGold = 6;
 constexpr int kNothingToClaim = 2;
 constexpr int kNotEventServer = 6;
 } // namespace Result
+
+/// A selection bout's opponent, whom the stand-in plays, and the course of the bout.
+struct Bout {
+    int opponentId = 0;
+    int hp = 0;
+    int hpMax = 0;
+    int mp = 0;
+    int mpMax = 0;
+    int fighting = 0;
+    std::int64_t fightFrom = 0;
+    std::int64_t nextBlow = 0;
+    bool roleStrikes = true;
+    bool over = false;
+};
 
 struct Championship {
     int betOn = 0;
@@ -85,6 +113,9 @@ struct Championship {
     bool prizeWaits = true;
     int wins = 0;
     bool matched = false;
+    /// The bout being fought in the arena, and the PK mode that the role had before it.
+    std::optional<Bout> bout{};
+    int pkMode = PkMode::kPeace;
 };
 
 bool inScene(const Role& role, int scene) {
@@ -103,7 +134,125 @@ void pushSelection(Role& role) {
                                .h_isUp = static_cast<std::int8_t>(own.wins >= kWinsNeeded ? 1 : 0)});
 }
 
-/// The rest area tells the selection's state; the arena runs one bout, which the own role always wins.
+void setPkMode(Role& role, int mode) {
+    role.record.zb_pkMode = mode;
+    role.push(13012, SCMD13012{.a_succed = SCMD13012::kChanged, .b_pkmode = mode});
+}
+
+void rest(Role& role) {
+    role.record.e_hp = role.record.f_hp_lim;
+    role.record.g_mp = role.record.h_mp_lim;
+}
+
+/// The opponent stands in the role's court, as strong as the role and a little less skilled, and the role,
+/// rested, may strike it.
+void startBout(Role& role) {
+    GameServer& server = role.server;
+    Championship& own = role.state<Championship>();
+    rest(role);
+    sendHealthAndMoney(role);
+    const int fighting = std::max(totalFightValue(role.record.zz1_fightingValueArr), 1);
+    Bout bout{.opponentId = server.newId(),
+              .hp = role.record.f_hp_lim,
+              .hpMax = role.record.f_hp_lim,
+              .mp = role.record.h_mp_lim,
+              .mpMax = role.record.h_mp_lim,
+              .fighting = std::max(fighting * 9 / 10, 1),
+              .fightFrom = server.now() + kBoutFrom};
+    bout.nextBlow = bout.fightFrom;
+    SCMD12003 stand = botRecord(kOpponent, kOpponentCareer, kOpponentSex, kOpponentLevel, kOpponentTile);
+    stand.c_id = bout.opponentId;
+    stand.d_hp = bout.hp;
+    stand.f_hp_lim = bout.hpMax;
+    stand.e_mp = bout.mp;
+    stand.g_mp_lim = bout.mpMax;
+    Zone& court = server.state<World>().zone(role.sceneId());
+    court.addBot(stand);
+    court.bots.at(bout.opponentId).isOfTheCrowd = false;
+    own.bout = bout;
+    own.pkMode = role.record.zb_pkMode;
+    setPkMode(role, PkMode::kAll);
+    refreshSight(role);
+}
+
+void endBout(Role& role, bool won) {
+    Championship& own = role.state<Championship>();
+    own.bout->over = true;
+    own.matched = false;
+    if (won) {
+        ++own.wins;
+    }
+    role.push(45104, SCMD45104{.a_result = static_cast<std::int8_t>(won ? 1 : 2),
+                               .b_againstName = kOpponent,
+                               .b_victories = own.wins});
+}
+
+/// One blow of the exchange, each in turn: the stronger hits harder, taking a share of the other's health by
+/// the two fight values.
+void exchangeBlow(Role& role, Bout& bout) {
+    GameServer& server = role.server;
+    const int roleFighting = std::max(totalFightValue(role.record.zz1_fightingValueArr), 1);
+    const bool byRole = bout.roleStrikes;
+    bout.roleStrikes = !bout.roleStrikes;
+    const int attacking = byRole ? roleFighting : bout.fighting;
+    const int defending = byRole ? bout.fighting : roleFighting;
+    const double share = 0.08 + 0.12 * attacking / (static_cast<double>(attacking) + defending);
+    const int victimMax = byRole ? bout.hpMax : role.record.f_hp_lim;
+    const int damage = std::max(static_cast<int>(victimMax * share) + server.random(0, 15), 1);
+    int& victimHp = byRole ? bout.hp : role.record.e_hp;
+    int& attackerMp = byRole ? role.record.g_mp : bout.mp;
+    victimHp = std::max(victimHp - damage, 0);
+    attackerMp = std::max(attackerMp - kBlowMana, 0);
+    SCMD20001 blow = byRole ? SCMD20001{role.id(), role.record.e_hp, role.record.g_mp}
+                            : SCMD20001{bout.opponentId, bout.hp, bout.mp};
+    blow.g_hitList.push_back({.c_type = kPlayerHit,
+                              .d_hitedId = byRole ? bout.opponentId : role.id(),
+                              .e_hp = victimHp,
+                              .f_mp = byRole ? bout.mp : role.record.g_mp,
+                              .g_damage = damage});
+    tellThoseWhoSee(server, role.sceneId(), byRole ? role.id() : bout.opponentId, 20001, blow);
+}
+
+/// The bout goes on until one is knocked down, or until its time is out, when the higher share of health
+/// left wins.
+void stepBout(Role& role) {
+    Championship& own = role.state<Championship>();
+    if (!own.bout || own.bout->over || !inScene(role, kArena)) {
+        return;
+    }
+    Bout& bout = *own.bout;
+    const std::int64_t now = role.server.now();
+    if (bout.hp <= 0 || role.record.e_hp <= 0) {
+        endBout(role, bout.hp <= 0);
+        return;
+    }
+    if (now < bout.nextBlow) {
+        return;
+    }
+    if (now >= bout.fightFrom + kBoutMilliseconds) {
+        const double roleLeft = role.record.e_hp / static_cast<double>(std::max(role.record.f_hp_lim, 1));
+        const double opponentLeft = bout.hp / static_cast<double>(std::max(bout.hpMax, 1));
+        endBout(role, roleLeft >= opponentLeft);
+        return;
+    }
+    bout.nextBlow = now + kBlowEvery;
+    exchangeBlow(role, bout);
+}
+
+/// Out of the court, rested and in its own PK mode again, into the rest area; the court closes behind it.
+void leaveTheCourt(Role& role) {
+    Championship& own = role.state<Championship>();
+    const int court = role.sceneId();
+    own.bout.reset();
+    own.matched = false;
+    rest(role);
+    sendHealthAndMoney(role);
+    setPkMode(role, own.pkMode);
+    moveToScene(role, kRestArea);
+    role.server.state<World>().closeInstance(court);
+}
+
+/// The rest area tells the selection's state; in the arena the role's bout begins.
 void onArrived(const RoleArrived& arrived) {
     Role& role = arrived.role;
     if (siteOf(role) != Site::kEvent) {
@@ -111,18 +260,8 @@ void onArrived(const RoleArrived& arrived) {
     }
     if (inScene(role, kRestArea)) {
         pushSelection(role);
-    } else if (inScene(role, kArena)) {
-        Role* const fighter = &role;
-        role.server.after(kBoutMilliseconds, [fighter] {
-            if (!inScene(*fighter, kArena)) {
-                return;
-            }
-            Championship& own = fighter->state<Championship>();
-            own.matched = false;
-            ++own.wins;
-            fighter->push(45104,
-                          SCMD45104{.a_result = 1, .b_againstName = kOpponent, .b_victories = own.wins});
-        });
+    } else if (inScene(role, kArena) && !role.state<Championship>().bout) {
+        startBout(role);
     }
 }
 
@@ -138,21 +277,21 @@ void match(Request& request) {
     Role* const fighter = &role;
     role.server.after(kMatchedToArenaMilliseconds, [fighter] {
         if (fighter->state<Championship>().matched && inScene(*fighter, kRestArea)) {
-            moveToScene(*fighter, kArena, kArenaStart);
+            moveToScene(*fighter, fighter->server.state<World>().openInstance(kArena), kArenaStart);
         }
     });
 }
 
 void backToRestArea(Request& request) {
     if (inScene(request.role, kArena)) {
-        moveToScene(request.role, kRestArea);
+        leaveTheCourt(request.role);
     }
 }
 
 /// Leaving the match: from the arena back to the rest area, from the rest area home.
 void leave(Request& request) {
     if (inScene(request.role, kArena)) {
-        moveToScene(request.role, kRestArea);
+        leaveTheCourt(request.role);
     } else if (inScene(request.role, kRestArea)) {
         request.role.push(45117, SCMD45117{1});
     }
@@ -619,6 +758,9 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(onArrived);
     handlers.hear<RoleMadeAtLevel>(onVeteranMade);
     handlers.hear<Tick>([](const Tick& tick) {
+        for (Role* const role : tick.server.onlineRoles()) {
+            stepBout(*role);
+        }
         if (tick.isEvery(1000)) {
             keepTime(tick.server);
         }
@@ -626,4 +768,24 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
 });
 
 } // namespace
+
+std::optional<TilePoint> championshipOpponentAt(Role& role, int id) {
+    const std::optional<Bout>& bout = role.state<Championship>().bout;
+    if (!bout || bout->over || bout->opponentId != id || !inScene(role, kArena) ||
+        role.server.now() < bout->fightFrom) {
+        return std::nullopt;
+    }
+    return kOpponentTile;
+}
+
+HitedNode strikeChampionshipOpponent(Role& role, int id, int attack) {
+    if (!championshipOpponentAt(role, id)) {
+        return {};
+    }
+    Bout& bout = *role.state<Championship>().bout;
+    const int damage = std::max(attack, 1);
+    bout.hp = std::max(bout.hp - damage, 0);
+    return {.c_type = kPlayerHit, .d_hitedId = id, .e_hp = bout.hp, .f_mp = bout.mp, .g_damage = damage};
+}
+
 } // namespace korivan::standin

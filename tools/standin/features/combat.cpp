@@ -7,6 +7,7 @@
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/arena.hpp"
+#include "standin/features/championship.hpp"
 #include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/practice.hpp"
@@ -200,6 +201,14 @@ void attackPlayer(Request& request, const CCMD20002& order) {
             joinFight(role);
             SCMD20001 attack = attackOf(role, cast);
             attack.g_hitList.push_back(strikeArenaStandIn(role, order.a_id, rollAttack(role, cast)));
+            tellThoseWhoSee(role, 20002, attack);
+        }
+    } else if (const std::optional<TilePoint> opponent = championshipOpponentAt(role, order.a_id);
+               victim == nullptr && opponent) {
+        if (begin(role, cast, *opponent)) {
+            joinFight(role);
+            SCMD20001 attack = attackOf(role, cast);
+            attack.g_hitList.push_back(strikeChampionshipOpponent(role, order.a_id, rollAttack(role, cast)));
             tellThoseWhoSee(role, 20002, attack);
         }
     } else if (victim == nullptr || victim == &role) {
