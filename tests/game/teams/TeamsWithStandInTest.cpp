@@ -262,6 +262,50 @@ TEST_F(TeamsWithStandIn, AKillCountsForTheKillQuestOfATeammateBesideTheKiller) {
     EXPECT_EQ(foxesOfTheMember(), 1);
 }
 
+// 击杀山魈王 in 日常 › 活跃度 is done for a teammate who fought beside the killer, not for one elsewhere on
+// the ridge.
+TEST_F(TeamsWithStandIn, TheRidgesBossCountsInTheDayForATeammateBesideTheKillerOnly) {
+    constexpr int kBoss = 10204;
+    constexpr int kRidge = 102;
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    for (standin::Role* each : {&role, &friendRole}) {
+        while (each->level() < 35) {
+            standin::growOneLevel(each->record);
+        }
+    }
+    standin::sendRecord(role);
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    teamUpWith(other, friendRole);
+    ASSERT_FALSE(HasFailure());
+    const auto killTheBoss = [&] {
+        standin::moveToScene(role, kRidge, TilePoint{27, 27});
+        advance(3000);
+        auto& mobs = standin::zoneOf(role).mobs;
+        const auto boss = std::ranges::find_if(
+            mobs, [](const auto& each) { return each.second.kind->record.c_typeId == kBoss; });
+        ASSERT_NE(boss, mobs.end());
+        standin::killMonster(role, boss->first);
+        advance(300);
+    };
+    const auto counted = [&](standin::Role& each) {
+        return standin::livenessCount(each, standin::Liveness::kMountainBoss);
+    };
+
+    // At the ridge's foot, a screen and more away.
+    standin::moveToScene(friendRole, kRidge);
+    killTheBoss();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(counted(role), 1);
+    EXPECT_EQ(counted(friendRole), 0) << "far off on the ridge";
+
+    standin::moveToScene(friendRole, kRidge, TilePoint{25, 22});
+    advance(9000); // the boss comes back
+    killTheBoss();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(counted(friendRole), 1) << "beside the killer";
+}
+
 TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
     const Xml world = Xml::parse(AppFolder(appFolder()).read("standin/world.xml").value_or(Bytes()));
     std::map<int, std::string> names;

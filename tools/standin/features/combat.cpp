@@ -24,6 +24,8 @@ constexpr int kRespawnMs = 8000;
 constexpr int kDropLiesMs = 60'000;
 /// The server knows only the tiles that fighters are heading for, so it is lenient about reach.
 constexpr int kLongestReach = 10;
+/// How far from the killer a teammate may stand and still have the kill counted: about a screen.
+constexpr int kTeamKillReach = 20;
 constexpr int kCriticalPercent = 12;
 constexpr double kCriticalFactor = 1.8;
 constexpr int kDodgePercent = 8;
@@ -394,6 +396,18 @@ void killMonster(Role& role, int monsterId) {
         }
     }
     server.announce(MonsterKilled{role, *mob.kind});
+}
+
+std::vector<Role*> creditedWith(const MonsterKilled& kill) {
+    std::vector<Role*> credited{&kill.role};
+    const Zone& zone = zoneOf(kill.role);
+    for (Role* teammate : teammatesOf(kill.role)) {
+        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone &&
+            tilesBetween(tileOf(*teammate), tileOf(kill.role)) <= kTeamKillReach) {
+            credited.push_back(teammate);
+        }
+    }
+    return credited;
 }
 
 const FloorDrop* findDrop(Role& role, int dropId) {

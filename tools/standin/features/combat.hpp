@@ -4,6 +4,8 @@
 #include "game/sync/fightRecords.hpp"
 #include "standin/world/World.hpp"
 
+#include <vector>
+
 namespace korivan::standin {
 
 /// Announced after the experience has been granted and the drops have fallen.
@@ -11,6 +13,10 @@ struct MonsterKilled {
     Role& role;
     const MonsterKind& kind;
 };
+
+/// The killer, and the teammates who fought beside it: online, in the same scene or dungeon, and no more
+/// than about a screen away. The kill counts for their kill quests and the day's boss entries.
+std::vector<Role*> creditedWith(const MonsterKilled& kill);
 
 /// The role has finished one gathering or capture.
 struct MonsterGathered {

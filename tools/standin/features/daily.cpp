@@ -405,6 +405,22 @@ void pushAfterEntry(Role& role) {
     }
 }
 
+/// Who has a boss counted for the day: in the open, the killer and the teammates who fought beside it, as
+/// for its kill quests; in a dungeon, the teammates in the same instance, who went through it together.
+std::vector<Role*> countedFor(const MonsterKilled& kill) {
+    const Zone& zone = zoneOf(kill.role);
+    if (!zone.plan.isDungeon()) {
+        return creditedWith(kill);
+    }
+    std::vector<Role*> counted{&kill.role};
+    for (Role* teammate : teammatesOf(kill.role)) {
+        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
+            counted.push_back(teammate);
+        }
+    }
+    return counted;
+}
+
 const Feature kDaily("daily", [](Handlers& handlers) {
     handlers.on(12100, dungeonEntries);
     handlers.on(30902, [](Request& request) {
@@ -483,7 +499,6 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         role.state<OnlineSince>().at = role.server.now();
         role.server.after(kPushDelayMs, [&role] { pushAfterEntry(role); });
     });
-    // A boss counts for the killer and for the teammates who are there with it, as they share its experience.
     handlers.hear<MonsterKilled>([](const MonsterKilled& kill) {
         const int kind = kill.kind.record.c_typeId;
         const int entry = kind == kMountainBossKind ? Liveness::kMountainBoss
@@ -492,11 +507,8 @@ const Feature kDaily("daily", [](Handlers& handlers) {
         if (entry == 0) {
             return;
         }
-        countLiveness(kill.role, entry);
-        for (Role* teammate : teammatesOf(kill.role)) {
-            if (teammate != nullptr && teammate->isOnline() && teammate->sceneId() == kill.role.sceneId()) {
-                countLiveness(*teammate, entry);
-            }
+        for (Role* role : countedFor(kill)) {
+            countLiveness(*role, entry);
         }
     });
     handlers.hear<QuestHandedIn>([](const QuestHandedIn& news) {

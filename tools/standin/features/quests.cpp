@@ -28,9 +28,6 @@ constexpr int kNoEntryLeft = 116;
 constexpr int kNotFinished = 201;
 constexpr int kBagFull = 202;
 
-/// How far from the killer a teammate may stand and still have the kill counted: about a screen.
-constexpr int kTeamKillReach = 20;
-
 struct Journal {
     /// The targets of each received quest, with their counts.
     std::map<int, std::vector<TaskTips>> received;
@@ -146,19 +143,6 @@ void countMonster(Role& role, const MonsterKind& kind, int targetType, int sign)
     if (hasCounted) {
         notify(role, sign, kind.record.c_typeId);
     }
-}
-
-/// The killer, and the teammates who fought beside it in the same scene or dungeon.
-std::vector<Role*> creditedWith(const MonsterKilled& kill) {
-    std::vector<Role*> credited{&kill.role};
-    const Zone& zone = zoneOf(kill.role);
-    for (Role* teammate : teammatesOf(kill.role)) {
-        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone &&
-            tilesBetween(tileOf(*teammate), tileOf(kill.role)) <= kTeamKillReach) {
-            credited.push_back(teammate);
-        }
-    }
-    return credited;
 }
 
 void countKill(const MonsterKilled& kill) {
