@@ -23,6 +23,7 @@
 #include "game/crossserver/view/SerGymkSingleView.hpp"
 #include "game/crossserver/view/SingleFightingView.hpp"
 #include "game/crossserver/view/WatchGameView.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/hud/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -44,7 +45,9 @@
 #include "ui/windows/Loading.hpp"
 #include "ui/windows/PopUpManager.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace korivan {
 namespace {
@@ -67,6 +70,7 @@ constexpr int kLeaveRequest = 45115;
 constexpr int kHomeRequest = 45022;
 constexpr double kLeaveFromRight = 130;
 constexpr double kLeaveTop = 116;
+constexpr double kLeaveGap = 12;
 
 constexpr std::array<CodeText, 4> kEntryTexts{{{2, "当前时间不能进入"},
                                                {3, "您没有资格进入"},
@@ -217,6 +221,13 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
     if (leftArena) {
         arena_->tearDown();
     }
+    // The duel bar takes the top of the screen in a bout, as in the arena's: the HUD parts that it would
+    // cover stand aside until the role leaves the arena.
+    if (next == SerGymkSingleManager::kInBoutArena) {
+        ButtomController::hideSomeComponent();
+    } else if (leftArena) {
+        ButtomController::recoverSomeComponent();
+    }
     placeAreaPieces(next != SerGymkSingleManager::kOutside);
 }
 
@@ -245,9 +256,17 @@ void SerGymkSingleController::placeAreaPieces(bool inChampionship) {
 }
 
 void SerGymkSingleController::placeLeaveButton() {
-    if (leaveButton_) {
-        leaveButton_->move(StageProxy::width() - kLeaveFromRight, kLeaveTop);
+    if (!leaveButton_) {
+        return;
     }
+    double x = StageProxy::width() - kLeaveFromRight;
+    // Beside the hang button, never under it: the HUD's scale moves that button's edge.
+    if (const Ref<DisplayObjectContainer> layer = leaveButton_->parent()) {
+        if (const std::optional<Rect> hang = ButtomController::hangButtonBounds(*layer)) {
+            x = std::min(x, hang->left() - kLeaveGap - leaveButton_->width());
+        }
+    }
+    leaveButton_->move(x, kLeaveTop);
 }
 
 void SerGymkSingleController::askToLeave() {

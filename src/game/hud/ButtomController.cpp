@@ -199,6 +199,18 @@ void ButtomController::setBuffBarVisible(bool visible) {
     BuffContainer::getInstance().setVisible(visible);
 }
 
+std::optional<Rect> ButtomController::hangButtonBounds(const DisplayObject& space) {
+    ButtomView* const hud = ButtomView::existing();
+    if (hud == nullptr) {
+        return std::nullopt;
+    }
+    const Ref<DisplayObjectContainer> hang = hud->part("UI_pkAutoBtn");
+    if (!hang->visible()) {
+        return std::nullopt;
+    }
+    return hang->getBounds(space);
+}
+
 void ButtomController::hideSomeComponent() {
     if (ButtomView* const hud = ButtomView::existing()) {
         hud->hideSomeComponent();

@@ -14,6 +14,7 @@ namespace korivan {
 struct PetBarState;
 
 class ButtomView;
+class DisplayObject;
 struct BuffNode;
 struct SCMD13012;
 struct SCMD42017;
@@ -46,6 +47,9 @@ public:
     static void addGJarrow();
     /// The parts round the edges (role panel, minimap, activity rows, the arena's icon and the rest) hidden
     /// for a full-screen event, and shown again.
+    /// The hang button's box in the space of `space`, while it is shown; a piece that stands beside it reads
+    /// it.
+    static std::optional<Rect> hangButtonBounds(const DisplayObject& space);
     static void hideSomeComponent();
     static void recoverSomeComponent();
     /// Takes the guide arrow off the arena's entrance icon, if it is there.

@@ -631,6 +631,7 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     settle();
     EXPECT_TRUE(screen.has("readyToFighting"));
     screen.shot("championship-standin-arena");
+    EXPECT_FALSE(screen.has("UI_people")) << "the role panel stands aside for the duel bar";
     // The two fight: the opponent strikes back, and both health bars move before the bout is decided.
     const std::string full = fmt::format("{0}/{0}", role.record.f_hp_lim);
     ASSERT_TRUE(advanceUntil([this] { return role.record.e_hp < role.record.f_hp_lim; })) << "never struck";
@@ -645,11 +646,23 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }));
     EXPECT_TRUE(screen.within("macthOverView").shows("您在本场比赛击败了拜月")) << "the stronger role wins";
     screen.shot("championship-standin-result");
+    const double badge = screen.shownShare(screen.get("macthOverView/rightWin"));
+    EXPECT_GT(badge, 0.6) << "the win mark stands in front of the role's portrait";
     player.tap("macthOverView/backBtn");
     settle();
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
     settle();
     EXPECT_EQ(screen.textOf("singleFightingView/line3"), "胜利场数：1场");
+    EXPECT_GT(screen.shownShare(screen.get("UI_people")), 0.5) << "the role panel is back";
+    for (const WindowSize size : {WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{800, 480}}) {
+        deviceWindow.resize(size);
+        settle();
+        const Rect leave = screen.get("serGymkLeave")->stageBounds();
+        const Rect hang = screen.get("UI_pkAutoBtn")->stageBounds();
+        EXPECT_LE(leave.right(), hang.left()) << "离开比赛 lies clear of 挂机 at " << size.width;
+        EXPECT_GT(screen.shownShare(screen.get("serGymkLeave")), 0.9) << size.width;
+        screen.shot(fmt::format("championship-standin-rest-area-{}", size.width));
+    }
 
     player.tap("serGymkLeave");
     EXPECT_TRUE(screen.shows("是否确认离开比赛？"));

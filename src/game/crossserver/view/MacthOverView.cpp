@@ -54,13 +54,14 @@ MacthOverView::MacthOverView() : PopContainer(0, true, false), countdown_(make<C
     placeSymbol(*this, "battle.resultPlayerImageBG", kLeftX - 6, kHeadY - 6);
     placeSymbol(*this, "battle.resultPlayerImageBG", kRightX - 6, kHeadY - 6);
     placeSymbol(*this, "battle.resultCenterLogo", (kWidth - 64) / 2, kHeadY + 6);
+    ownHead_ = place<FriendHead>(*this, kLeftX, kHeadY, ownRole().career, ownRole().sex());
+    otherHead_ = place<FriendHead>(*this, kRightX, kHeadY, 0, 0);
+    // The win marks stand on the portraits' corners, in front of them.
     leftMark_ = placeSymbol(*this, "battle.resultLeftWinLogo", kLeftX - 14, kHeadY - 14);
     leftMark_->setName("leftWin");
     rightMark_ =
         placeSymbol(*this, "battle.resultRightWinLogo", kRightX + FriendHead::kSize - 34, kHeadY - 14);
     rightMark_->setName("rightWin");
-    ownHead_ = place<FriendHead>(*this, kLeftX, kHeadY, ownRole().career, ownRole().sex());
-    otherHead_ = place<FriendHead>(*this, kRightX, kHeadY, 0, 0);
     const auto nameLabel = [this](const char* name) {
         return addLabel(*this, "",
                         {.width = kNameWidth, .size = 14, .align = TextAlign::Center, .name = name});
