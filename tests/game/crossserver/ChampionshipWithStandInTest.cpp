@@ -562,8 +562,8 @@ protected:
     }
 };
 
-// Only a role that signed up for the week's edition enters: on Monday while the selection is fought. The
-// knock-out's rounds have no place for it, and outside the matches' hours nobody enters.
+// Only a role that signed up for the week's edition enters on Monday while the selection is fought; anyone
+// enters while a knock-out round is fought, to watch it; outside the matches' hours nobody enters.
 TEST_P(ChampionshipEntry, OnlyASignedUpRoleEntersAndOnlyDuringTheSelection) {
     const Entry& entry = GetParam();
     if (entry.signsUp) {
@@ -583,19 +583,17 @@ constexpr int kToTuesdaysRound = 2 * 1440 + 370;
 constexpr int kToSaturdaysRound = 6 * 1440 + 370;
 constexpr int kToTheSelection = 370;
 
-INSTANTIATE_TEST_SUITE_P(Days, ChampionshipEntry,
-                         testing::Values(Entry{"Sat,10:00", 45, false, 0, 2, 0},
-                                         Entry{"Sat,10:00", 70, true, 0, 2, 2},
-                                         Entry{"Sun,10:00", 70, true, kToSaturdaysRound, 3, 1},
-                                         Entry{"Sun,10:00", 60, true, kToTuesdaysRound, 3, 1},
-                                         Entry{"Mon,16:10", 45, false, 0, 3, 0},
-                                         Entry{"Mon,10:00", 45, true, kToTheSelection, 3, 3},
-                                         Entry{"Mon,16:10", 65, false, 0, 3, 0},
-                                         Entry{"Mon,16:10", 65, true, 0, 3, 2},
-                                         Entry{"Mon,10:00", 65, true, kToTheSelection, 1, 1},
-                                         Entry{"Sun,10:00", 65, true, 1440 + 370, 1, 1},
-                                         Entry{"Sun,10:00", 65, true, 1440 + 400, 2, 1},
-                                         Entry{"Mon,10:00", 65, true, 7 * 1440 + kToTheSelection, 3, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Days, ChampionshipEntry,
+    testing::Values(
+        Entry{"Sat,10:00", 45, false, 0, 2, 0}, Entry{"Sat,10:00", 70, true, 0, 2, 2},
+        Entry{"Sun,10:00", 70, true, kToSaturdaysRound, 1, 1},
+        Entry{"Sun,10:00", 60, true, kToTuesdaysRound, 1, 1}, Entry{"Tue,16:10", 45, false, 0, 1, 0},
+        Entry{"Tue,16:20", 45, false, 0, 2, 0}, Entry{"Mon,16:10", 45, false, 0, 3, 0},
+        Entry{"Mon,10:00", 45, true, kToTheSelection, 3, 3}, Entry{"Mon,16:10", 65, false, 0, 3, 0},
+        Entry{"Mon,16:10", 65, true, 0, 3, 2}, Entry{"Mon,10:00", 65, true, kToTheSelection, 1, 1},
+        Entry{"Sun,10:00", 65, true, 1440 + 370, 1, 1}, Entry{"Sun,10:00", 65, true, 1440 + 400, 2, 1},
+        Entry{"Mon,10:00", 65, true, 7 * 1440 + kToTheSelection, 3, 1}));
 
 class ChampionshipSelection : public ChampionshipAgainstStandIn {
 protected:
@@ -673,6 +671,54 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     EXPECT_EQ(SerGymkSingleManager::getInstance().state, SerGymkSingleManager::kOutside);
     EXPECT_FALSE(screen.has("singleFightingView"));
     EXPECT_FALSE(screen.has("serGymkLeave"));
+}
+
+class ChampionshipSpectator : public ChampionshipAgainstStandIn {
+protected:
+    ChampionshipSpectator() : ChampionshipAgainstStandIn("Tue,16:05") {}
+};
+
+// While a knock-out round is fought a role without a match enters to watch: it chooses a match in the
+// bracket, and as its next bout begins it sees the two fight on the duel bar, then waits in the rest area.
+TEST_F(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index6");
+    settle();
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    if (screen.has("registSGView")) {
+        player.tap("registSGView/gotIt");
+    }
+    player.tap("serGymkSingleView/close");
+    settle();
+    ASSERT_TRUE(screen.within("singleFightingView").shows("观战模式"));
+    screen.shot("championship-standin-spectator");
+    player.tap("singleFightingView/watchBtn");
+    settle();
+    ASSERT_TRUE(screen.has("serGymkSingleView"));
+    player.tap("serGymkSingleView/watch300");
+    settle();
+    ASSERT_TRUE(screen.has("watchGameView"));
+    EXPECT_EQ(screen.textOf("watchGameView/player1Name"), "天罡选手11");
+    player.tap("watchGameView/chooseWatch");
+    settle();
+    EXPECT_TRUE(screen.shows("选择观战成功，请等待比赛开始"));
+    EXPECT_FALSE(screen.has("serGymkSingleView")) << "the bracket closes";
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 90'000));
+    settle();
+    EXPECT_EQ(screen.textOf("duelBar/__playerNameTxt"), "天罡选手11");
+    EXPECT_EQ(screen.textOf("duelBar/__challengerNameTxt"), "天罡选手18");
+    const std::string full = "6000/6000";
+    ASSERT_TRUE(advanceUntil([this, &full] {
+        return screen.textOf("duelBar/_leftBloodValueTxt") != full &&
+               screen.textOf("duelBar/_rightBloodValueTxt") != full;
+    })) << "both fighters are struck";
+    screen.shot("championship-standin-watching");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }, 60'000));
+    settle();
+    EXPECT_TRUE(screen.within("singleFightingView").shows("观战模式")) << "waiting for the next bout";
 }
 
 } // namespace

@@ -100,6 +100,23 @@ struct Bout {
     bool over = false;
 };
 
+/// A knock-out bout that a spectator watches: the match's two players, whom the stand-in plays, the better
+/// one first.
+struct Spectacle {
+    struct Side {
+        int id = 0;
+        int botId = 0;
+        int hp = 0;
+        int hpMax = 0;
+        int mp = 0;
+    };
+    Side winner{};
+    Side loser{};
+    bool winnerStrikes = true;
+    std::int64_t nextBlow = 0;
+    std::int64_t overAt = 0;
+};
+
 struct Championship {
     int betOn = 0;
     /// The week and the round of the bet, which is settled once that round is over.
@@ -116,6 +133,10 @@ struct Championship {
     /// The bout being fought in the arena, and the PK mode that the role had before it.
     std::optional<Bout> bout{};
     int pkMode = PkMode::kPeace;
+    /// The knock-out match chosen to watch, by its first player, and when its next bout begins.
+    int watching = 0;
+    std::int64_t watchFrom = 0;
+    std::optional<Spectacle> spectacle{};
 };
 
 bool inScene(const Role& role, int scene) {
@@ -252,10 +273,13 @@ void leaveTheCourt(Role& role) {
     role.server.state<World>().closeInstance(court);
 }
 
-/// The rest area tells the selection's state; in the arena the role's bout begins.
+bool isKnockoutDay(const GameServer& server);
+
+/// The rest area tells the selection's state on its day; in the arena the role's bout begins. The knock-out
+/// days' spectators are seen to apart.
 void onArrived(const RoleArrived& arrived) {
     Role& role = arrived.role;
-    if (siteOf(role) != Site::kEvent) {
+    if (siteOf(role) != Site::kEvent || isKnockoutDay(role.server)) {
         return;
     }
     if (inScene(role, kRestArea)) {
@@ -404,6 +428,14 @@ void onVeteranMade(const RoleMadeAtLevel& made) {
     if (afterTheSignUp && meetsTheRule(made.role)) {
         made.role.state<Championship>().signedUpFor = now.week;
     }
+}
+
+/// Whether a knock-out round is being fought: from 16:00 to 16:20 on the days of the rounds, to 16:45 on
+/// the final's.
+bool roundIsOn(const Moment& at) {
+    const int roundEnds = at.day == kFinalDay ? kFinalEnds : kRoundEnds;
+    return at.day >= kKnockoutDay && at.day <= kFinalDay && at.minute >= kRoundBegins &&
+           at.minute < roundEnds;
 }
 
 /// What the entrance tells (45118): the sign-up from Sunday 9:00 to Monday 15:00, the matches on the days
@@ -693,21 +725,202 @@ void history(Request& request, const CCMD45119& match) {
     request.reply(reply);
 }
 
-/// Who may enter now (45111): a role that signed up, while Monday's selection is fought. The knock-out's 32
-/// are the stand-in's own players, so on the days of its rounds no role of the server has a match; outside
-/// the hours of the matches nobody enters.
+bool isKnockoutDay(const GameServer& server) {
+    const Moment now = momentOf(server);
+    return now.day >= kKnockoutDay && now.day <= kFinalDay;
+}
+
+/// A round's bouts begin every two minutes from 16:00 while it is fought.
+constexpr std::int64_t kBoutsEvery = 120'000;
+
+std::int64_t nextBoutAt(const GameServer& server) {
+    const std::int64_t local = server.now() + std::int64_t{8} * 3'600'000;
+    return server.now() + kBoutsEvery - local % kBoutsEvery;
+}
+
+/// Spectators hear that they have no match of their own, and how long it is until the next bout begins.
+void pushSpectatorState(Role& role) {
+    const std::int64_t waits = std::max<std::int64_t>(nextBoutAt(role.server) - role.server.now(), 0);
+    role.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = static_cast<int>((waits + 999) / 1000)});
+}
+
+/// The player whom `id` meets in the round, when both fight it.
+std::optional<int> opponentIn(int id, int round, int fought) {
+    const int bracketClass = id / 1000;
+    const int zone = id % 1000 / 10;
+    const int seed = id % 10;
+    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
+        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
+            const bool self = otherZone == zone && otherSeed == seed;
+            if (!self && matchOf(otherZone, otherSeed, round) == matchOf(zone, seed, round) &&
+                stageOf(otherZone, otherSeed, fought) == round) {
+                return idOf(bracketClass, otherZone, otherSeed);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr TilePoint kFirstFighterTile{8, 15};
+constexpr TilePoint kSecondFighterTile{20, 15};
+constexpr int kFighterHealth = 6000;
+constexpr int kFighterMana = 2000;
+
+/// The spectator's court: the match's two players stand in it, the chosen one on the left, and fight the
+/// bout by script, the better one winning.
+void stageTheBout(Role& role) {
+    GameServer& server = role.server;
+    Championship& own = role.state<Championship>();
+    const Moment now = momentOf(server);
+    const int chosen = own.watching;
+    own.watching = 0;
+    const std::optional<int> other = opponentIn(chosen, now.day + 1, roundsFought(now));
+    if (!other) {
+        return;
+    }
+    Zone& court = server.state<World>().zone(role.sceneId());
+    const auto stand = [&server, &court](int id, TilePoint tile) {
+        const int seed = id % 10;
+        SCMD12003 record = botRecord(nameOf(id), offeredCareer(static_cast<std::size_t>(seed)), seed % 2 + 1,
+                                     id / 1000 == 1 ? 70 : 60, tile);
+        record.c_id = server.newId();
+        record.d_hp = kFighterHealth;
+        record.f_hp_lim = kFighterHealth;
+        record.e_mp = kFighterMana;
+        record.g_mp_lim = kFighterMana;
+        court.addBot(record);
+        court.bots.at(record.c_id).isOfTheCrowd = false;
+        return Spectacle::Side{.id = id,
+                               .botId = record.c_id,
+                               .hp = kFighterHealth,
+                               .hpMax = kFighterHealth,
+                               .mp = kFighterMana};
+    };
+    const Spectacle::Side first = stand(chosen, kFirstFighterTile);
+    const Spectacle::Side second = stand(*other, kSecondFighterTile);
+    const bool firstWins = winsRound(chosen % 1000 / 10, chosen % 10, now.day + 1);
+    own.spectacle = Spectacle{.winner = firstWins ? first : second,
+                              .loser = firstWins ? second : first,
+                              .nextBlow = server.now() + kBoutFrom};
+    refreshSight(role);
+}
+
+/// The two exchange blows, the winner's harder, until the loser is down; a few seconds later the spectator
+/// is back in the rest area, to wait for the next bout.
+void stepSpectacle(Role& role) {
+    Championship& own = role.state<Championship>();
+    if (!own.spectacle || !inScene(role, kArena)) {
+        return;
+    }
+    Spectacle& bout = *own.spectacle;
+    const std::int64_t now = role.server.now();
+    if (bout.overAt != 0) {
+        if (now >= bout.overAt) {
+            const int court = role.sceneId();
+            own.spectacle.reset();
+            moveToScene(role, kRestArea);
+            role.server.state<World>().closeInstance(court);
+        }
+        return;
+    }
+    if (now < bout.nextBlow) {
+        return;
+    }
+    bout.nextBlow = now + kBlowEvery;
+    Spectacle::Side& attacker = bout.winnerStrikes ? bout.winner : bout.loser;
+    Spectacle::Side& victim = bout.winnerStrikes ? bout.loser : bout.winner;
+    const double share = bout.winnerStrikes ? 0.15 : 0.09;
+    bout.winnerStrikes = !bout.winnerStrikes;
+    const int damage = static_cast<int>(victim.hpMax * share) + role.server.random(0, 15);
+    victim.hp = std::max(victim.hp - damage, 0);
+    attacker.mp = std::max(attacker.mp - kBlowMana, 0);
+    SCMD20001 blow{attacker.botId, attacker.hp, attacker.mp};
+    blow.g_hitList.push_back({.c_type = kPlayerHit,
+                              .d_hitedId = victim.botId,
+                              .e_hp = victim.hp,
+                              .f_mp = victim.mp,
+                              .g_damage = damage});
+    tellThoseWhoSee(role.server, role.sceneId(), attacker.botId, 20001, blow);
+    if (bout.loser.hp <= 0) {
+        constexpr std::int64_t kShownAfter = 3000;
+        bout.overAt = now + kShownAfter;
+    }
+}
+
+/// On a knock-out day the rest area tells a spectator when the next bout begins, and the arena stages the
+/// bout that it chose.
+void onArrivedToWatch(const RoleArrived& arrived) {
+    Role& role = arrived.role;
+    if (siteOf(role) != Site::kEvent || !isKnockoutDay(role.server)) {
+        return;
+    }
+    if (inScene(role, kRestArea)) {
+        pushSpectatorState(role);
+    } else if (inScene(role, kArena) && role.state<Championship>().watching != 0) {
+        stageTheBout(role);
+    }
+}
+
+/// A spectator's chosen match takes it into the arena as its next bout begins.
+void keepWatching(Role& role) {
+    const Championship& own = role.state<Championship>();
+    if (own.watching != 0 && siteOf(role) == Site::kEvent && inScene(role, kRestArea) &&
+        role.server.now() >= own.watchFrom) {
+        moveToScene(role, role.server.state<World>().openInstance(kArena), kArenaStart);
+    }
+}
+
+/// Choosing a knock-out match to watch (45120), by its first player, on the event server while a round is
+/// fought.
+void chooseToWatch(Request& request, const CCMD45120& choice) {
+    constexpr int kChosen = 1;
+    constexpr int kAlreadyChosen = 2;
+    constexpr int kKnockedOut = 3;
+    constexpr int kNoMatch = 4;
+    constexpr int kNotOpen = 5;
+    constexpr int kKnockoutOnly = 7;
+    Role& role = request.role;
+    Championship& own = role.state<Championship>();
+    const Moment now = momentOf(request.server);
+    const int id = choice.a_id;
+    const int zone = id % 1000 / 10;
+    const int seed = id % 10;
+    const auto answer = [&request](int result) {
+        request.reply(SCMD45120{static_cast<std::int16_t>(result)});
+    };
+    if (siteOf(role) != Site::kEvent) {
+        answer(Result::kNotEventServer);
+    } else if (now.day == kMonday) {
+        answer(kKnockoutOnly);
+    } else if (!roundIsOn(now)) {
+        answer(kNotOpen);
+    } else if (own.watching != 0 || own.spectacle) {
+        answer(kAlreadyChosen);
+    } else if (id / 1000 < 1 || id / 1000 > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8) {
+        answer(kNoMatch);
+    } else if (stageOf(zone, seed, roundsFought(now)) != now.day + 1) {
+        answer(kKnockedOut);
+    } else if (!opponentIn(id, now.day + 1, roundsFought(now))) {
+        answer(kNoMatch);
+    } else {
+        own.watching = id;
+        own.watchFrom = nextBoutAt(request.server);
+        answer(kChosen);
+    }
+}
+
+/// Who may enter now (45111): a role that signed up, while Monday's selection is fought; and anyone while a
+/// knock-out round is fought, to watch it, for the 32 are the stand-in's own players and no role of the
+/// server has a match of its own. Outside the hours of the matches nobody enters.
 int entryFor(Role& role, const Moment& at) {
     constexpr int kNow = 1;
     constexpr int kNotNow = 2;
     constexpr int kNotEntitled = 3;
     const bool selection = at.day == kMonday && at.minute >= kRoundBegins && at.minute < kSelectionEnds;
-    const int roundEnds = at.day == kFinalDay ? kFinalEnds : kRoundEnds;
-    const bool round =
-        at.day >= kKnockoutDay && at.day <= kFinalDay && at.minute >= kRoundBegins && at.minute < roundEnds;
     if (selection) {
         return isSignedUp(role, at) ? kNow : kNotEntitled;
     }
-    return round ? kNotEntitled : kNotNow;
+    return roundIsOn(at) ? kNow : kNotNow;
 }
 
 void enter(Request& request) {
@@ -749,17 +962,19 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
             SCMD45108{static_cast<std::int16_t>(own.prizeWaits ? Result::kDone : Result::kNothingToClaim)});
         own.prizeWaits = false;
     });
-    handlers.on<CCMD45120>(
-        [](Request& request, const CCMD45120&) { request.reply(SCMD45120{Result::kNotEventServer}); });
+    handlers.on<CCMD45120>(chooseToWatch);
     handlers.on(45111, enter);
     handlers.on(45103, match);
     handlers.on(45105, backToRestArea);
     handlers.on(45115, leave);
     handlers.hear<RoleArrived>(onArrived);
+    handlers.hear<RoleArrived>(onArrivedToWatch);
     handlers.hear<RoleMadeAtLevel>(onVeteranMade);
     handlers.hear<Tick>([](const Tick& tick) {
         for (Role* const role : tick.server.onlineRoles()) {
             stepBout(*role);
+            stepSpectacle(*role);
+            keepWatching(*role);
         }
         if (tick.isEvery(1000)) {
             keepTime(tick.server);
