@@ -5,6 +5,7 @@
 #include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTooltip.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/events.hpp"
@@ -161,6 +162,7 @@ TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
 TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow) {
     const int lowest = role.record.o1_minAttack;
     const int highest = role.record.o0_maxAttack;
+    const int worth = RoleManager::getInstance().roleInfo->fightingValue;
     bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kInlay);
     advance(300);
     player.tapText("身上");
@@ -174,6 +176,8 @@ TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow)
     ASSERT_EQ(weapon().gems[0], kAttackGem1);
     EXPECT_EQ(role.record.o1_minAttack, lowest + 10);
     EXPECT_EQ(role.record.o0_maxAttack, highest + 10);
+    // The ten points of attack count in 战力 as the weapon's own do.
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, worth + 100);
     PopManage::getInstance().removeAllContainer();
     bus().dispatchEvent(EventName::SHOW_UI_FIGURE, FigureOpening::Open);
     settle();
@@ -188,9 +192,11 @@ TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow)
     send(15031, CCMD15031{.a_id = weaponId});
     settle();
     EXPECT_EQ(role.record.o0_maxAttack, highest - weaponAttack);
+    EXPECT_LT(RoleManager::getInstance().roleInfo->fightingValue, worth);
     send(15030, CCMD15030{.a_id = weaponId});
     settle();
     EXPECT_EQ(role.record.o0_maxAttack, highest + 10);
+    EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, worth + 100);
 }
 
 class GemInlayTest : public InWorld {

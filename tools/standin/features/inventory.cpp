@@ -1,6 +1,7 @@
 #include "standin/features/inventory.hpp"
 
 #include "game/items/GoodsBasic.hpp"
+#include "game/role/FightValueModel.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/features/role.hpp"
 
@@ -353,6 +354,12 @@ bool countWornGems(Role& role) {
     record.p_avoid += change(PropertyId::kDefence);
     record.e_hp = std::min(record.e_hp, record.f_hp_lim);
     record.g_mp = std::min(record.g_mp, record.h_mp_lim);
+    // A gem adds to the worth of its piece as the piece's own figures do: attack and defence ten a point,
+    // health and mana one.
+    constexpr int kPointWeight = 10;
+    addFightValue(record, FightValueModel::equipmentFightValue,
+                  kPointWeight * (change(PropertyId::kAttack) + change(PropertyId::kDefence)) +
+                      change(PropertyId::kHealth) + change(PropertyId::kMana));
     counted = now;
     return true;
 }
