@@ -675,7 +675,7 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
 
 class ChampionshipSpectator : public ChampionshipAgainstStandIn {
 protected:
-    ChampionshipSpectator() : ChampionshipAgainstStandIn("Tue,16:05") {}
+    ChampionshipSpectator() : ChampionshipAgainstStandIn("Tue,16:04") {}
 };
 
 // While a knock-out round is fought a role without a match enters to watch: it chooses a match in the

@@ -730,8 +730,9 @@ bool isKnockoutDay(const GameServer& server) {
     return now.day >= kKnockoutDay && now.day <= kFinalDay;
 }
 
-/// A round's bouts begin every two minutes from 16:00 while it is fought.
-constexpr std::int64_t kBoutsEvery = 120'000;
+/// A round's bouts begin every five minutes from 16:00 while it is fought, at 16:00, 16:05 and 16:10 as the
+/// main window's schedule tells.
+constexpr std::int64_t kBoutsEvery = 300'000;
 
 std::int64_t nextBoutAt(const GameServer& server) {
     const std::int64_t local = server.now() + std::int64_t{8} * 3'600'000;
