@@ -145,6 +145,10 @@ TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
     advance(500);
     EXPECT_TRUE(screen.shows("成功！"));
     EXPECT_EQ(weapon().gems[0], kAttackGem1);
+    // The weapon stays placed with its gem in the hole, and the fee of a second gem.
+    EXPECT_TRUE(screen.has("mosaicPanel/hold1"));
+    EXPECT_TRUE(screen.showsExactly("30,000"));
+    screen.shot("workshop-gem-inlaid-worn");
 
     // The weapon's tooltip lists the gem in its hole, from the details that the server sends.
     GoodsListManage& store = GoodsListManage::getInstance();

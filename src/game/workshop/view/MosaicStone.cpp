@@ -556,6 +556,13 @@ void MosaicStone::goodsChangeHandler(const GoodsDetailChange& change) {
             curEquip->gemPlus1 = detail->n_hold1;
             curEquip->gemPlus2 = detail->o_hold2;
             curEquip->gemPlus3 = detail->p_hold3;
+            // A worn piece's holes are read from the record itself: the fresh details bring the gem just
+            // inlaid into them.
+            if (curEquip->isRoleBodyEqui) {
+                curEquip->n_hold1 = detail->n_hold1;
+                curEquip->o_hold2 = detail->o_hold2;
+                curEquip->p_hold3 = detail->p_hold3;
+            }
             curEquip->holdsCount = detail->m_holds;
             curEquip->stoneNum = detail->getMosaicNum();
             curEquip->isBind = detail->e_isBind;
