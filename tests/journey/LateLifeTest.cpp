@@ -591,6 +591,52 @@ TEST_F(Wedding, ATeamOfTwoIsMarriedByTheMatchmakerAndHoldsItsBanquet) {
     holdTheBanquet(her);
 }
 
+// She logs out and in again while their banquet runs and he waits in the hall: its button comes back to her,
+// she goes in and the two are wed. He logs in again once it is over, and comes back in the city.
+TEST_F(Wedding, ABrideWhoLogsInAgainDuringHerBanquetFindsItsButtonAndIsWed) {
+    growUp(role, 30, role.server.state<standin::World>().plan.scenes.at(kCity).arrival);
+    role.record.z3_tong = 600'000;
+    role.record.z1_jin = 5000;
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    growUp(bride, 30, {15, 31});
+    comeIn();
+    HeadlessClient& her = bringIn(bride);
+    formATeamOfTwo(her);
+    propose(her);
+    await("his banquet button", [&] { return screen.has("marryButton"); });
+    player.tap("marryButton");
+    advance(kGlanceMs);
+    player.tap("enterMarryView/enterMarryButton");
+    await("the hall", [&] { return sceneOf(*this) == kHall; });
+
+    her.restart();
+    enterWorld(her, bride);
+    await("her banquet button after the login", [&] { return her.screen.has("marryButton"); });
+    her.advance(kGlanceMs);
+    shotOf(her, "button-after-login");
+    her.player.tap("marryButton");
+    her.advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.within("enterMarryView").shows("云无涯与赵灵儿的婚宴开始了"));
+    her.player.tap("enterMarryView/enterMarryButton");
+    await("her in the hall", [&] { return sceneOf(her) == kHall; });
+    awaitScene();
+    player.tap("marryHallIcon").tapLink("1");
+    advance(kGlanceMs);
+    player.tapText("开始拜堂");
+    advance(kGlanceMs);
+    EXPECT_TRUE(screen.findByText("对方不在婚宴场景内").empty());
+    her.player.tapText("开始拜堂");
+    await("the ceremony", [] { return MarryShow::getInstance().marrying; });
+
+    advance(16 * 60'000);
+    restart();
+    enterWorld(*this, role);
+    awaitScene();
+    EXPECT_EQ(sceneOf(*this), kCity);
+    EXPECT_EQ(role.sceneId(), kCity);
+    shot("back-in-the-city");
+}
+
 // The hall holds one banquet at a time: a second couple whose banquet falls due while the first runs is
 // announced when the first is over, and then both of them go in.
 TEST_F(Wedding, ASecondCoupleIsAnnouncedOnceTheFirstBanquetIsOverAndEntersItsOwn) {

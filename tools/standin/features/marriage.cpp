@@ -61,6 +61,8 @@ struct Banquet {
     bool isOn = false;
     bool isOver = false;
     bool ceremonyDone = false;
+    /// The server's millisecond at which it opened.
+    std::int64_t openedAt = 0;
     int linesSaid = 0;
     std::set<int> ready{};
     std::set<int> invited{};
@@ -75,6 +77,8 @@ struct Weddings {
     std::map<int, int> proposals{};
     std::vector<Banquet> banquets{};
     int couples = 0;
+    /// Roles that have logged in and are told of the running banquet once their first scene has loaded.
+    std::set<int> toldLater{};
 
     Banquet* ofRole(int roleId) {
         const auto found = std::ranges::find_if(banquets, [roleId](const Banquet& banquet) {
@@ -231,6 +235,21 @@ std::string announcement(const Role& groom, const Role& bride) {
                        groom.name(), bride.name());
 }
 
+/// The running banquet's announcement, its countdown at the seconds that it still has.
+SCMD48014 announcementOf(GameServer& server, const Banquet& banquet) {
+    const Role* const groom = server.findRole(banquet.groom);
+    const Role* const bride = server.findRole(banquet.bride);
+    if (groom == nullptr || bride == nullptr) {
+        return {};
+    }
+    const auto gone = static_cast<int>((server.now() - banquet.openedAt) / 1000);
+    return {.a_state = SCMD48014::kOn,
+            .b_time = std::max(kBanquetSeconds - gone, 0),
+            .c_str = announcement(*groom, *bride),
+            .d_careerM = groom->record.m_career,
+            .e_careerW = bride->record.m_career};
+}
+
 void openBanquet(GameServer& server, int groomId);
 
 /// Ends the groom's banquet, then opens the first of those that fell due meanwhile.
@@ -263,13 +282,10 @@ void openBanquet(GameServer& server, int groomId) {
         return;
     }
     banquet->isOn = true;
+    banquet->openedAt = server.now();
     groom->state<Spouse>().heldBanquet = true;
     bride->state<Spouse>().heldBanquet = true;
-    server.broadcast(48014, SCMD48014{.a_state = SCMD48014::kOn,
-                                      .b_time = kBanquetSeconds,
-                                      .c_str = announcement(*groom, *bride),
-                                      .d_careerM = groom->record.m_career,
-                                      .e_careerW = bride->record.m_career});
+    server.broadcast(48014, announcementOf(server, *banquet));
     server.after(std::int64_t{kBanquetSeconds} * 1000, [&server, groomId] { endBanquet(server, groomId); });
 }
 
@@ -423,12 +439,16 @@ std::optional<TilePoint> hallTileOf(const Role& role, const Banquet& banquet) {
     return besideTheArrival(role.server, kHall);
 }
 
+bool mayEnter(const Banquet& banquet, int roleId) {
+    return roleId == banquet.groom || roleId == banquet.bride || banquet.invited.contains(roleId);
+}
+
 void enterHall(Request& request) {
     Banquet* const banquet = weddings(request.server).running();
     const int id = request.role.id();
     if (banquet == nullptr) {
         request.reply(SCMD12072{.a_result = 3});
-    } else if (id != banquet->groom && id != banquet->bride && !banquet->invited.contains(id)) {
+    } else if (!mayEnter(*banquet, id)) {
         request.reply(SCMD12072{.a_result = 4});
     } else {
         request.reply(SCMD12072{.a_result = 1});
@@ -688,7 +708,26 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
     handlers.on(48021, schedule);
     handlers.on(12072, enterHall);
     handlers.on(12074, leaveHall);
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        Role& role = news.role;
+        Weddings& all = weddings(role.server);
+        // The hall is its banquet's: one who logs in there with no banquet of theirs running comes back in
+        // the city.
+        const Banquet* const banquet = all.running();
+        if (role.sceneId() == kHall && (banquet == nullptr || !mayEnter(*banquet, role.id()))) {
+            relocate(role, kCity, role.server.state<World>().plan.scenes.at(kCity).arrival);
+        }
+        // Those who were away when the banquet was announced, the couple among them, hear of it as they come
+        // back, once they have a strip to put its button on.
+        all.toldLater.insert(role.id());
+    });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
+        Weddings& all = weddings(news.role.server);
+        if (all.toldLater.erase(news.role.id()) != 0) {
+            if (const Banquet* const banquet = all.running()) {
+                news.role.push(48014, announcementOf(news.role.server, *banquet));
+            }
+        }
         if (news.role.sceneId() == kHall) {
             news.role.push(12073, tables());
         } else if (news.role.sceneId() == kChamber) {
