@@ -79,7 +79,8 @@ TEST_F(AutoWalkTest, SomeSceneIdsStandForOthers) {
 
     raise(EventName::FIND_ELEMENT,
           FindVo{.type = FindVo::kMonster, .sceneId = 930, .npcId = 7, .x = 3, .y = 4});
-    EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 103, 20220, 3, 4}));
+    // The sample world's 巡山道人 keeps 神龙潭 on the ridge itself.
+    EXPECT_EQ(goal(), (FindVo{FindVo::kNpc, 102, 20220, 3, 4}));
     raise(EventName::WAYFINDING, "1,999,5");
     EXPECT_FALSE(MapManager::getInstance().isAutoFindPath());
 }
