@@ -131,6 +131,13 @@ TEST_F(SampleArt, FiguresHaveEveryFrameThatTheActorsPlay) {
         // faces.
         expectDrawn(body, {FrameSequence::spaced(120, 23, 0), FrameSequence::spaced(74, 23, 0)});
     }
+    // In the hot spring every player stands and walks as a bather on the bank and as a swimmer in the water.
+    for (const int sex : {1, 2}) {
+        for (const char* stage : {"inHotspring", "swimming"}) {
+            expectDrawn(fmt::format("hotspringPlayer/{}/{}", sex, stage),
+                        {PlayerFrame::stand, PlayerFrame::walk});
+        }
+    }
     expectDrawn("magicWeapon/2/1", {PlayerFrame::stand, PlayerFrame::walk});
     expectDrawn("horse/16000", {HorseFrame::stand, HorseFrame::walk});
     expectDrawn("horse/16009", {HorseFrame::special});
