@@ -90,7 +90,27 @@ void NPC::onArtShown() {
 
 void NPC::layoutName() {
     nameTxt_->setText(text::shortened(npcVo->name, kLongestActorName));
-    nameTxt_->move(-nameTxt_->width() / 2, body_->pictureRect().top() - kHeadGap - nameTxt_->height());
+    const Rect own = unliftedNameBox();
+    nameTxt_->move(own.x, own.y - nameLift_);
+    placeHeadIcon();
+}
+
+Rect NPC::unliftedNameBox() const {
+    return {-nameTxt_->width() / 2, body_->pictureRect().top() - kHeadGap - nameTxt_->height(),
+            nameTxt_->width(), nameTxt_->height()};
+}
+
+void NPC::setNameLift(double lift) {
+    if (lift != nameLift_) {
+        nameLift_ = lift;
+        layoutName();
+    }
+}
+
+void NPC::placeHeadIcon() {
+    if (headIcon_) {
+        headIcon_->move(kIconX, std::min(nameTxt_->y() - kIconOverName, kLowestIconY - nameLift_));
+    }
 }
 
 void NPC::setIcon(int icon) {
@@ -125,7 +145,7 @@ void NPC::setTaskState(int state) {
     }
     headIcon_->setName(std::string(symbol));
     headIcon_->stop();
-    headIcon_->move(kIconX, std::min(nameTxt_->y() - kIconOverName, kLowestIconY));
+    placeHeadIcon();
     addChild(headIcon_);
     iconTicks_ = 0;
     currentTaskType_ = state;

@@ -41,6 +41,12 @@ public:
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }
+    /// How far the name and the quest mark stand above their own place over the head, so as to stay clear
+    /// of the people beside the NPC.
+    double nameLift() const { return nameLift_; }
+    void setNameLift(double lift);
+    /// The name's box at its own place, in the NPC's coordinates.
+    Rect unliftedNameBox() const;
     /// The quest mark over the head, while there is one.
     const Ref<MovieClip>& headIcon() const { return headIcon_; }
     /// What the NPC is saying, while it says it.
@@ -50,6 +56,7 @@ private:
     void loadArt();
     void onArtShown();
     void layoutName();
+    void placeHeadIcon();
     void removeHeadIcon();
     void stepHeadIcon();
     /// The bubble's own place, over the head.
@@ -62,6 +69,7 @@ private:
     Ref<MovieClip> headIcon_;
     int currentTaskType_ = 0;
     int iconTicks_ = 0;
+    double nameLift_ = 0;
     bool resLoaded_ = false;
     bool isDisposed_ = false;
 };

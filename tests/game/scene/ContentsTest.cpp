@@ -229,6 +229,33 @@ TEST_F(Contents, TheNamesOfARiderAndAWalkerOnOneSpotStandOverBothFigures) {
     }
 }
 
+// An NPC on the role's spot, or a step beside it: his name would run across the role's. It stands over it,
+// and comes down to his head again once the role has gone.
+TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
+    const Ref<PlayerActor> own = scene().role();
+    for (const TilePoint step : {TilePoint{0, 0}, TilePoint{1, 0}}) {
+        SCOPED_TRACE(fmt::format("the NPC {} columns and {} rows off", step.x, step.y));
+        const int id = 40 + step.x * 10 + step.y;
+        addNpc(id, roleTile() + step);
+        advance(kShowTime);
+        Ref<NPC> npc;
+        for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+            npc = each->npcVo->id == id ? each : npc;
+        }
+        ASSERT_TRUE(npc);
+        EXPECT_FALSE(npc->nameLabel()->stageBounds().intersects(own->nameLayer->stageBounds()))
+            << "the two names meet";
+        screen.shot(fmt::format("scene-npc-name-by-the-role-{}-{}", step.x, step.y));
+        scene().playerMove(role.d_id, {roleTile().x - 6, roleTile().y});
+        advance(kShowTime);
+        EXPECT_EQ(npc->nameLift(), 0) << "his name stays up once the role has gone";
+        scene().playerMove(role.d_id, {roleTile().x + 6, roleTile().y});
+        advance(kShowTime);
+        model().removeNPC(id);
+        advance(kShowTime);
+    }
+}
+
 // Two on one spot, the one whose name keeps its place saying something: the other's name stands over the
 // bubble while it shows, its half minute, and comes down again once it has gone.
 TEST_F(Contents, ANameOnOneSpotStandsOverTheSpeechBubbleOfTheOther) {

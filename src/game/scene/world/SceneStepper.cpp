@@ -134,7 +134,8 @@ void SceneStepper::cullObjects() {
         culling.passDrops();
     }
     if (isDue(Every::kNames)) {
-        staggerStandingNames(parts().actors->players(), parts().actors->monsters(), role().get());
+        staggerStandingNames(parts().actors->players(), parts().actors->monsters(), parts().actors->npcs(),
+                             role().get());
         culling.passNamesUnderTheHud();
     }
     if (isDue(Every::kStanding)) {

@@ -1,6 +1,8 @@
 #include "game/scene/world/staggerLabels.hpp"
 
+#include "display/text/TextField.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 
 #include <algorithm>
@@ -46,7 +48,8 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 }
 
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
-                          const std::map<int, Ref<Monster>>& monsters, const Player* own) {
+                          const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
+                          const Player* own) {
     std::vector<Player*> standing;
     for (const auto& [id, player] : players) {
         if (player->isMoving() || !player->isShow || player->isHide()) {
@@ -99,6 +102,33 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         const double lift = boxes[index].y - raised[index].y + lifts[index];
         standing[index]->setHeadLift(lift);
         boxes[index].y -= lift;
+    }
+    // An NPC's name keeps clear of the standing players' names.
+    std::vector<Rect> clear = boxes;
+    std::erase_if(clear, [](const Rect& box) { return box.isEmpty(); });
+    for (const auto& [id, npc] : npcs) {
+        if (!npc || !npc->isOnStage() || !npc->nameLabel()->visible()) {
+            if (npc) {
+                npc->setNameLift(0);
+            }
+            continue;
+        }
+        const Rect name = npc->unliftedNameBox().translated(npc->x(), npc->y());
+        if (std::ranges::none_of(clear, [&name](const Rect& box) { return box.intersects(name); })) {
+            npc->setNameLift(0);
+            continue;
+        }
+        // Over what it meets, then over what it meets there, which all keep their places.
+        Rect at = name;
+        for (std::size_t moves = 0; moves <= clear.size(); ++moves) {
+            const auto met =
+                std::ranges::find_if(clear, [&at](const Rect& box) { return box.intersects(at); });
+            if (met == clear.end()) {
+                break;
+            }
+            at.y = met->y - at.height - kLabelGap;
+        }
+        npc->setNameLift(name.y - at.y);
     }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {

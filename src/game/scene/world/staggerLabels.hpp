@@ -10,6 +10,7 @@
 namespace korivan {
 
 class Monster;
+class NPC;
 class Player;
 
 /// The first box keeps its place; each later one goes up over every box before it that it would meet. The
@@ -22,8 +23,11 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 /// the taller figure of another on its spot, as a rider's head, goes over that figure first, and one that
 /// would lie under another's speech bubble goes over the bubble. A walking player's name is not raised. A
 /// standing monster's name, as the siege's pillar's, goes up over the players' names it would meet, whose
-/// places it leaves as they are; monsters' names are not raised for one another.
+/// places it leaves as they are; monsters' names are not raised for one another. An NPC's name that would run
+/// across a standing player's name goes up over it in the same way; NPCs' names are not raised for one
+/// another.
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
-                          const std::map<int, Ref<Monster>>& monsters, const Player* own);
+                          const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
+                          const Player* own);
 
 } // namespace korivan
