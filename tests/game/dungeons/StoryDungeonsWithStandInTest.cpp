@@ -25,6 +25,7 @@
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <fmt/format.h>
 
@@ -207,6 +208,12 @@ TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeav
 }
 
 TEST_F(StoryDungeonsAgainstStandIn, TheTrialCountsDownCallsAWaveAndAsksBeforeLeavingWithTheBossAlive) {
+    // Out of the trial its elder offers the way in alone.
+    advance(600);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTrialElder);
+    settle();
+    EXPECT_FALSE(screen.shows("离开试炼"));
+    PopManage::getInstance().removeAllContainer();
     talkTo(kTrialElder, "参加试炼");
     player.within("teamRecruitBoard").tap("enterBtn");
     awaitScene(TrainPracticeController::kScene);
@@ -220,6 +227,14 @@ TEST_F(StoryDungeonsAgainstStandIn, TheTrialCountsDownCallsAWaveAndAsksBeforeLea
     EXPECT_TRUE(screen.shows("刷新下一个波怪，上一波怪将消失，您是否确定刷新？"));
     player.tapText("是");
     settle();
+
+    // Inside, the elder beside the arrival offers the way out, and asks first as the exit button does.
+    talkTo(kTrialElder, "离开试炼");
+    EXPECT_TRUE(screen.shows("您尚未击杀试炼最终BOSS，是否确定现在离开试炼副本？"));
+    screen.shot("dungeons-901-trial-elder-leave");
+    player.tapText("否");
+    settle();
+    EXPECT_EQ(currentScene(), TrainPracticeController::kScene);
 
     player.tap("exitTrialButton");
     settle();

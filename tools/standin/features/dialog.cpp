@@ -4,6 +4,7 @@
 #include "formats/Xml.hpp"
 #include "game/dialog/DialogueTypeConst.hpp"
 #include "game/dialog/records.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
@@ -24,28 +25,48 @@ SCMDDiolagNode nodeOf(int type, std::string text, std::string other = {}) {
     return {static_cast<unsigned>(type), std::move(text), std::move(other)};
 }
 
-/// The one page of each NPC, by its type.
+/// The one page of each NPC, by its type. An answer may belong to one scene alone (`in`, a base scene id):
+/// the way out of a dungeon is offered only inside it.
 struct Talks {
     explicit Talks(GameServer& server) {
         for (const Xml& npc : server.files.xml("standin/talks.xml").children("npc")) {
-            std::vector<SCMDDiolagNode>& nodes = pages[npc.attrInt("type")].a_list;
+            const int type = npc.attrInt("type");
+            std::vector<SCMDDiolagNode>& nodes = pages[type].a_list;
             nodes.push_back(nodeOf(Type::NPC, npc.child("says").text()));
             for (const Xml& answer : npc.children("answer")) {
+                if (const int scene = answer.attrInt("in"); scene != 0) {
+                    onlyIn[{type, nodes.size()}] = scene;
+                }
                 nodes.push_back(nodeOf(answer.attrInt("type"), answer.text(), answer.attr("other")));
             }
         }
     }
 
+    /// The NPC's page as the role sees it where it stands.
+    SCMDDiolag pageFor(int npc, int sceneId) const {
+        const auto known = pages.find(npc);
+        if (known == pages.end()) {
+            return SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
+        }
+        SCMDDiolag page;
+        for (std::size_t index = 0; index < known->second.a_list.size(); ++index) {
+            const auto scene = onlyIn.find({npc, index});
+            if (scene == onlyIn.end() || scene->second == baseSceneId(sceneId)) {
+                page.a_list.push_back(known->second.a_list[index]);
+            }
+        }
+        return page;
+    }
+
     std::map<int, SCMDDiolag> pages;
+    /// By NPC type and answer index.
+    std::map<std::pair<int, std::size_t>, int> onlyIn;
 };
 
 /// A talk ends with a farewell, also beside a quest to act on: a young role's window has no close button, and
 /// a quest may be left for later.
 void talk(Request& request, const CCMD32000& visit) {
-    const auto& pages = request.server.state<Talks>().pages;
-    const auto known = pages.find(visit.npcId);
-    SCMDDiolag page =
-        known != pages.end() ? known->second : SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
+    SCMDDiolag page = request.server.state<Talks>().pageFor(visit.npcId, request.role.sceneId());
     SCMD32000 reply{.a_npcId = visit.npcId};
     for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
         reply.b_taskList.push_back(
