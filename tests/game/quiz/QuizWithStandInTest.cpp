@@ -163,6 +163,29 @@ TEST_F(QuizAgainstStandIn, ARoleThatEntersDuringTheSignUpIsAskedAndSignsUp) {
     EXPECT_FALSE(her.screen.shows("答题活动已经开始"));
 }
 
+// A player who closed the window after signing up is still in the quiz: the questions run on in it unseen,
+// and a tap on the running icon brings it back at the question being asked.
+TEST_F(QuizAgainstStandIn, AClosedWindowComesBackAtTheRunningQuestionOnATapOnTheIcon) {
+    advance(8'000);
+    player.tapText("是");
+    advance(300);
+    ASSERT_TRUE(screen.has("answerView"));
+    player.tap("answerView/closeBtn");
+    advance(300);
+    ASSERT_FALSE(screen.has("answerView"));
+    for (int waited = 0; waited < 150'000 && !screen.within("answerLogo").shows("答题中"); waited += 100) {
+        advance(100);
+    }
+    advance(2'000);
+    EXPECT_FALSE(screen.has("answerView")) << "the questions open no window by themselves";
+    player.tap("answerLogo/answerLogoPicture");
+    advance(300);
+    ASSERT_TRUE(screen.has("answerView"));
+    EXPECT_FALSE(screen.shows("答题活动已经开始"));
+    ASSERT_TRUE(waitFor("阅题倒计时：", 12'000));
+    EXPECT_TRUE(screen.within("answerView").shows("题"));
+}
+
 // Once the questions run, a role that comes in hears so, as those online did: its tap is told the quiz began.
 TEST_F(QuizAgainstStandIn, ARoleThatEntersWhileTheQuestionsRunSeesTheQuizRunning) {
     advance(8'000);
