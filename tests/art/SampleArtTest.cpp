@@ -215,6 +215,21 @@ TEST_F(SampleArt, TheNovicesClothesFitEveryCareerAndHoldNoWeapon) {
     }
 }
 
+TEST_F(SampleArt, TheMysteriousShopsMoonIsABrightDiscWithAClearRim) {
+    // Where a page leaves a slot empty, the night behind the goods shows its moon: bright inside, and the sky
+    // dark a few pixels outside its rim, rather than a faded smudge that fades out into the sky.
+    const Ref<BitmapData> night =
+        BitmapData::decode(packed("assets/mapAssets/mid_autumn/MysteriousShopBG.png"));
+    ASSERT_TRUE(night);
+    const auto brightness = [&night](int x, int y) {
+        const std::uint32_t argb = night->getPixel32(x, y);
+        return ((argb >> 16 & 0xff) + (argb >> 8 & 0xff) + (argb & 0xff)) / 3;
+    };
+    EXPECT_GT(brightness(510, 310), 200U);
+    EXPECT_GT(brightness(553, 300), 200U) << "just inside the rim";
+    EXPECT_LT(brightness(585, 300), 120U) << "outside it";
+}
+
 TEST_F(SampleArt, EveryItemHasAnIcon) {
     for (const auto& [id, goods] : readGoodsCatalogue(packed("assets/config/goods.xmlbak"))) {
         EXPECT_FALSE(packed(fmt::format("assets/icon/goodsPic/{}.png", id)).empty()) << id;
