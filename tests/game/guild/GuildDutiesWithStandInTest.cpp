@@ -159,6 +159,19 @@ TEST_F(GuildDutiesWithStandIn, ABossSummonedForTheGuildsFundsComesIntoTheCityOne
     EXPECT_EQ(ownGuild().money, 350'000);
     ASSERT_TRUE(bossOfGrade(1)) << "the boss that the funds paid for stands in the city";
     screen.shot("guild-boss-summoned");
+    // It stands in the open, clear of the people of the square and of the summoner, so that a tap on it or
+    // on what it drops is meant for it alone.
+    {
+        const standin::Zone& square = standin::zoneOf(role);
+        const auto boss = std::ranges::find_if(
+            square.mobs, [](const auto& entry) { return entry.second.record.c_typeId == 40301; });
+        ASSERT_NE(boss, square.mobs.end());
+        const TilePoint at = boss->second.tile();
+        EXPECT_GE(standin::tilesBetween(at, standin::tileOf(role)), 3);
+        for (const NPCNode& npc : role.server.state<standin::World>().plan.scene(300)->npcs) {
+            EXPECT_GE(standin::tilesBetween(at, {npc.d_x, npc.e_y}), 3) << npc.c_name;
+        }
+    }
 
     summon(2);
     EXPECT_TRUE(screen.shows("当前已经有boss被召唤出来了"));

@@ -34,12 +34,14 @@ constexpr int kBreakWaitSeconds = kSecondsADay;
 constexpr int kCallSeconds = 300;
 constexpr std::array<int, 5> kDonations{1000, 5000, 10000, 50000, 100000};
 constexpr std::array<int, 3> kBossCosts{50000, 120000, 200000};
-/// The guild's bosses by grade; they come before 帮派使者 in the city and do not come back once slain.
+/// The guild's bosses by grade; they come on the road below the square, in the open and clear of the people
+/// round the arrival, and do not come back once slain.
 constexpr int kBossScene = 300;
+constexpr TilePoint kBossGround{16, 41};
 const std::array<Spawn, 3> kBosses{
-    {{.monsterType = 40301, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false},
-     {.monsterType = 40302, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false},
-     {.monsterType = 40303, .centre = {18, 32}, .count = 1, .radius = 1, .returns = false}}};
+    {{.monsterType = 40301, .centre = kBossGround, .count = 1, .radius = 1, .returns = false},
+     {.monsterType = 40302, .centre = kBossGround, .count = 1, .radius = 1, .returns = false},
+     {.monsterType = 40303, .centre = kBossGround, .count = 1, .radius = 1, .returns = false}}};
 
 struct SkillKind {
     const char* name;
