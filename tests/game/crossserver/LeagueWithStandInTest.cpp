@@ -51,6 +51,23 @@ TEST_F(LeagueAgainstStandIn, TheSignedUpPlayersAreOfTheCareersThatRoleCreationOf
     }
 }
 
+// The list of those signed up gives the role's own 战斗力, as its HUD counts it.
+TEST_F(LeagueAgainstStandIn, TheSignedUpListGivesTheRolesOwnFightValue) {
+    role.record.zz1_fightingValueArr = {{.a_type = 1, .b_value = 6000}, {.a_type = 2, .b_value = 4035}};
+    talkToOfficer("Korivan大会");
+    player.tap("serverGymkView/index1");
+    player.tap("serverGymkRegist/regist");
+    settle();
+    player.tapText("确定");
+    settle();
+    const auto signedUp = standInAnswer<SCMD45007>(*this, 45007);
+    ASSERT_TRUE(signedUp);
+    const auto own =
+        std::ranges::find(signedUp->a_playerList, role.name(), [](const auto& row) { return row.a_name; });
+    ASSERT_NE(own, signedUp->a_playerList.end());
+    EXPECT_EQ(own->e_fight, 10035);
+}
+
 TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     talkToOfficer("Korivan大会");
     ASSERT_TRUE(screen.has("serverGymkView"));

@@ -2,6 +2,7 @@
 // a round is prepared, the battle field where it is fought, its result, drugs and prestige.
 #include "game/crossserver/records.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/role/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/crossServer.hpp"
@@ -138,11 +139,12 @@ void signedUpPlayers(Request& request) {
     }
     Role& role = request.role;
     if (role.state<LeagueEntry>().signedUp) {
-        reply.a_playerList.push_back({.a_name = role.name(),
-                                      .b_level = static_cast<Int16>(role.level()),
-                                      .c_camp = static_cast<Int8>(role.record.z0_zhenying),
-                                      .d_career = static_cast<Int8>(role.record.m_career),
-                                      .e_fight = 12000});
+        reply.a_playerList.push_back(
+            {.a_name = role.name(),
+             .b_level = static_cast<Int16>(role.level()),
+             .c_camp = static_cast<Int8>(role.record.z0_zhenying),
+             .d_career = static_cast<Int8>(role.record.m_career),
+             .e_fight = std::max(totalFightValue(role.record.zz1_fightingValueArr), 1)});
     }
     request.reply(reply);
 }
