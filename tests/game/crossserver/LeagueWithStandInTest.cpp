@@ -108,6 +108,7 @@ TEST_F(LeagueAgainstStandIn, SignsUpHopsToTheLeagueFightsARoundAndGoesHome) {
     settle();
     EXPECT_FALSE(screen.within("fightingView").shows("持有"))
         << "the panel no longer names the flag's carrier";
+    EXPECT_TRUE(screen.within("fightingView").shows("积分：55")) << "the flag counts for the role's side";
     advance(3000);
     player.within("fightingView").tapText("提交战旗");
     advance(300);

@@ -58,6 +58,9 @@ struct LeagueEntry {
     bool flagSubmitted = false;
 };
 
+/// What a flag handed in adds to the score of its carrier and of the carrier's side.
+constexpr int kFlagPoints = 10;
+
 struct Price {
     int id;
     int points;
@@ -178,9 +181,11 @@ void phase(Request& request) {
 
 SCMD45015 battleData(Role& role) {
     const bool carriesFlag = !role.state<LeagueEntry>().flagSubmitted;
+    // A flag handed in counts for the role and for its side.
+    const int flag = carriesFlag ? 0 : kFlagPoints;
     SCMD45015 data{.a_redPlatform = "telmark",
                    .b_redServerName = 1,
-                   .c_redScore = 45,
+                   .c_redScore = 45 + flag,
                    .d_bluePlatform = "pelto",
                    .e_blueServerName = 2,
                    .f_blueScore = 30,
@@ -190,15 +195,15 @@ SCMD45015 battleData(Role& role) {
                    .j_MVP = "慕容紫嫣",
                    .k_kill = 3,
                    .l_doubleKill = 2,
-                   .m_totalScore = 25,
+                   .m_totalScore = 25 + flag,
                    .n_upperScore = 200,
-                   .o_periodScore = 15,
+                   .o_periodScore = 15 + flag,
                    .p_flagNum = carriesFlag ? 1 : 2,
                    .q_maxFlagNum = 5,
                    .r_hitNum = 3,
                    .s_maxHitNum = 10};
     data.t_playerList = {{"慕容紫嫣", 2, 2, 40},
-                         {role.name(), static_cast<Int8>(role.record.m_career), 1, 25},
+                         {role.name(), static_cast<Int8>(role.record.m_career), 1, 25 + flag},
                          {"剑无痕", 1, 1, 20}};
     return data;
 }
