@@ -264,6 +264,14 @@ TEST_F(MentoringWithStandIn, TheSectCountsTheMasterAndApprenticesButNotApplicant
     apprentice.run([] { bus().dispatchEvent(EventName::SHOW_UI_MENTORING); });
     apprentice.advance(500);
     EXPECT_EQ(apprentice.screen.textOf("masterPageValue4"), "2");
+
+    // The board counts the apprentice taken in, beside the master value she brought.
+    apprentice.run([] { openBoard(); });
+    apprentice.advance(500);
+    const Screen row = apprentice.screen.within(rowOf(apprentice, "potentialList", "云无涯"));
+    EXPECT_THAT(row.texts(), ::testing::IsSupersetOf({"云无涯", "10", "1"}))
+        << "master value and apprentices";
+    apprentice.screen.shot("mentoring-standin-board-after-taking");
 }
 
 class MentoringHintOfTheStandIn : public BeforeStandIn {};
