@@ -182,7 +182,9 @@ TEST_P(TeamDungeonAgainstStandIn, TheKeepersBoardLeadsInAndTheClearedDungeonIsLe
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleWorld, TeamDungeonAgainstStandIn,
-                         testing::Values(TeamDungeon{930, "神龙潭", 102, 20220, 12003, 45, 21101}),
+                         testing::Values(TeamDungeon{930, "神龙潭", 102, 20220, 12003, 45, 21101},
+                                         TeamDungeon{940, "蟠天府", 104, 20245, 12004, 55, 21101},
+                                         TeamDungeon{950, "金鳞池", 105, 20304, 12005, 65, 21101}),
                          [](const auto& info) { return std::to_string(info.param.scene); });
 
 TEST_F(StoryDungeonsAgainstStandIn, TheStoryDungeonGoesThroughItsStagesToTheLeaveWindow) {

@@ -313,7 +313,8 @@ TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
         names[scene.attrInt("id")] = scene.attr("name");
     }
     // The scene and the recruit type of each dungeon that the board leads into here.
-    for (const auto& [scene, type] : {std::pair{961, 9}, std::pair{901, 1}, std::pair{930, 6}}) {
+    for (const auto& [scene, type] :
+         {std::pair{961, 9}, std::pair{901, 1}, std::pair{930, 6}, std::pair{940, 7}, std::pair{950, 8}}) {
         EXPECT_EQ(names.at(scene), TeamController::recruitName(type)) << scene;
     }
 }
