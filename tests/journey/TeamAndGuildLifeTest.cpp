@@ -632,7 +632,10 @@ TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutB
 
     await("the call in her tray", [&] { return her.screen.has<FBrequestNotification>(); });
     advance(2000);
-    her.player.tap(her.screen.get<FBrequestNotification>());
+    const Ref<FBrequestNotification> call = her.screen.get<FBrequestNotification>();
+    EXPECT_EQ(FBrequestNotification::iconFor(call->mapId), FBrequestNotification::FB_ICON)
+        << "a dungeon's call, not 开天阵's";
+    her.player.tap(call);
     her.advance(kGlanceMs);
     her.player.tapText("是");
     await("both in his instance", [&] { return standIn.findRole(kFriend)->sceneId() == hero().sceneId(); });

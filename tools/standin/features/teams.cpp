@@ -3,6 +3,7 @@
 #include "standin/features/teams.hpp"
 #include "base/text.hpp"
 #include "game/chat/records.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/sync/records.hpp"
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
@@ -577,12 +578,13 @@ void follow(Request& request, const CCMD24031& order) {
     Role* leader = team != nullptr ? request.server.findRole(team->leader) : nullptr;
     if (leader == nullptr) {
         request.reply(SCMD24031{order.a_id, kNoTeam});
-    } else if (leader->sceneId() != order.a_id) {
+    } else if (baseSceneId(leader->sceneId()) != baseSceneId(order.a_id)) {
         request.reply(SCMD24031{order.a_id, kWrongScene});
     } else if (isDungeon(request.role.sceneId())) {
         request.reply(SCMD24031{order.a_id, kInDungeon});
     } else {
-        request.reply(SCMD24031{order.a_id, kDone});
+        // The call names the dungeon; the member is let into the leader's own instance of it.
+        request.reply(SCMD24031{leader->sceneId(), kDone});
     }
 }
 
@@ -652,7 +654,8 @@ void arrived(const RoleArrived& news) {
     tellMembers(*team, 24022, SCMD24022{role.id(), role.record.b_x, role.record.c_y, role.sceneId()},
                 role.id());
     if (team->leader == role.id() && isDungeon(role.sceneId())) {
-        tellMembers(*team, 24030, SCMD24030{role.sceneId()}, role.id());
+        // The call names the dungeon, as its icon tells the kind of dungeon by its id, not the instance.
+        tellMembers(*team, 24030, SCMD24030{baseSceneId(role.sceneId())}, role.id());
     }
 }
 
