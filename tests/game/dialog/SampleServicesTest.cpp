@@ -18,6 +18,7 @@ namespace {
 constexpr int kLord = 20201;
 constexpr int kTeleporter = 20204;
 constexpr int kSoothsayer = 20205;
+constexpr int kBorderGeneral = 20210;
 constexpr int kCaveKeeper = 20108;
 constexpr int kDungeonQuest = 12002;
 constexpr int kRefreshQuest = 83124;
@@ -54,6 +55,7 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
     visit(kTeleporter);
     screen.shot("dialog-teleporter");
     EXPECT_FALSE(screen.shows("传送主城")) << "no paid teleport to the city that the role stands in";
+    EXPECT_FALSE(screen.within("dialogView").shows("绑定了")) << "nothing is bound before 绑定此地";
     player.tapText("绑定此地");
     EXPECT_TRUE(screen.shows("成功绑定"));
 
@@ -68,6 +70,13 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
     settle();
     EXPECT_EQ(role.sceneId(), 300) << "the main city of the sample world is 开天城";
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000);
+}
+
+// The farewell ends the answers, after the way into the dungeon, where the keeper shows his window.
+TEST_F(SampleServicesTest, TheBorderGeneralOffersHisDungeonBeforeTheFarewell) {
+    visit(kBorderGeneral);
+    screen.shot("dialog-border-general");
+    EXPECT_TRUE(screen.within("dialogView").shows("进入边界蛮地告辞"));
 }
 
 TEST_F(SampleServicesTest, ARoleBelowThirtyIsToldItsLevelWhenItAcceptsAnOffer) {

@@ -14,6 +14,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace korivan::standin {
@@ -63,6 +64,9 @@ struct Talks {
     std::map<std::pair<int, std::size_t>, int> onlyIn;
 };
 
+/// The NPCs whose talk takes the role straight into their dungeon.
+constexpr std::array kGatekeepers{20220, 20245, 20304, 20352};
+
 /// A talk ends with a farewell, also beside a quest to act on: a young role's window has no close button, and
 /// a quest may be left for later.
 void talk(Request& request, const CCMD32000& visit) {
@@ -72,9 +76,10 @@ void talk(Request& request, const CCMD32000& visit) {
         reply.b_taskList.push_back(
             {quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
     }
-    // The way into a dungeon stays the last answer: a client enters by it at once when the dungeon's keeper
-    // has no quest to act on.
-    const bool entersLast = page.a_list.back().a_type == static_cast<unsigned>(Type::ENTER_DUNGEON);
+    // At a dungeon's gatekeeper the way in stays the last answer: a client enters by it at once when he has
+    // no quest to act on. Everyone else ends the answers with the farewell.
+    const bool entersLast = std::ranges::find(kGatekeepers, visit.npcId) != kGatekeepers.end() &&
+                            page.a_list.back().a_type == static_cast<unsigned>(Type::ENTER_DUNGEON);
     page.a_list.insert(entersLast ? page.a_list.end() - 1 : page.a_list.end(), nodeOf(Type::NO, "告辞"));
     reply.c_dialogList = {page};
     request.reply(reply);
