@@ -107,6 +107,7 @@ TEST_F(MentoringWithStandIn, AMasterRegistersTakesOneApplicantTurnsAnotherAwayAn
     advance(500);
     EXPECT_TRUE(apprentice.screen.shows("汇报成绩成功！"));
     EXPECT_TRUE(screen.shows("您的徒弟向您汇报成绩了，恭喜他吧！"));
+    EXPECT_EQ(screen.textOf("prenticePageValue4"), "1") << "his 成绩级数 counts the level she reported";
     apprentice.player.tapText("退出师门");
     advance(300);
     EXPECT_TRUE(apprentice.screen.shows("师父未在线时间未超过3天，不能退出师门！"));

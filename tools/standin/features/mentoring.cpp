@@ -67,6 +67,8 @@ struct Sects {
     std::map<int, std::vector<Member>> members;
     /// The masters on the board, with the time they registered.
     std::vector<std::pair<int, int>> board;
+    /// The levels that each master's apprentices have reported to him.
+    std::map<int, int> reportedLevels;
     int masterValue(int masterId);
     /// The master and the apprentices; applicants are not members yet.
     int sectSize(int masterId);
@@ -299,11 +301,11 @@ void sect(Request& request) {
     request.reply(reply);
 }
 
-/// The master's own figures: the master value, the apprentices graduated and the sect's size.
+/// The master's own figures: the master value, the levels his apprentices have reported and the sect's size.
 SCMD27020 masterPageOf(GameServer& server, int self) {
     Sects& sects = server.state<Sects>();
     return {.a_masterValue = static_cast<Int16>(sects.masterValue(self)),
-            .b_gradeLevel = static_cast<Int16>(countIn(sects.members[self], State::kGraduated)),
+            .b_gradeLevel = static_cast<Int16>(sects.reportedLevels[self]),
             .c_masterNumber = static_cast<Int8>(sects.sectSize(self))};
 }
 
@@ -343,6 +345,7 @@ void report(Request& request) {
         return;
     }
     const int levels = std::exchange(member->toReport, 0);
+    sects.reportedLevels[masterId] += levels;
     member->reported = request.server.seconds();
     const int experience = kReportExperience * levels;
     const int spirit = kReportSpirit * levels;
