@@ -1,16 +1,25 @@
 #include "SyncFixture.hpp"
 
+#include "display/text/TextField.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/dialog/events.hpp"
+#include "game/map/FindVo.hpp"
+#include "game/quests/events.hpp"
 #include "game/sync/view/DeadedView.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+
+#include <array>
+#include <optional>
+#include <set>
 
 namespace korivan::test {
 namespace {
@@ -139,6 +148,141 @@ TEST_F(SampleWorld, NoPortalLiesWhereARoleHuntsTheMonstersOfASpawn) {
                     "{}: the portal to {} at ({}, {}) lies where the monsters {} of ({}, {}) are hunted",
                     plan.name, portal.b_id, portal.d_x, portal.e_y, spawn.monsterType, spawn.centre.x,
                     spawn.centre.y);
+            }
+        }
+    }
+}
+
+// Where the camera stops at a map's edge, what stands near that edge comes down the screen's side, under the
+// presents, the quest tracker and the bars. Whichever way a veteran comes to an NPC and talks to him, he, his
+// name and the role with its own stay clear of the HUD, on each kind of screen: from where the role arrives,
+// from three tiles east of him, where the talk opens with no walk, and by the tracker's walk from the map
+// next door, which comes in at the edge. What an NPC says comes and goes, and is not counted.
+class VeteranWorld : public BeforeStandIn {
+protected:
+    enum class Road { kFromTheArrival, kFromTheEast, kFromNextDoor };
+
+    struct Talk {
+        NPCNode node;
+        Road road;
+    };
+
+    /// The escort masters open their own window rather than a talk, the mysterious merchant stands there only
+    /// while his shop is open, and the league's rest area lies on the event server.
+    static bool talksHere(const standin::ScenePlan& plan, const NPCNode& node) {
+        return plan.id != 760 && !std::set{20920, 20922, 20924, 21048}.contains(node.b_typeId);
+    }
+
+    static std::vector<Talk> talksIn(const standin::ScenePlan& plan) {
+        std::vector<Talk> talks;
+        for (const NPCNode& node : plan.npcs) {
+            if (talksHere(plan, node)) {
+                for (const Road road : {Road::kFromTheArrival, Road::kFromTheEast, Road::kFromNextDoor}) {
+                    talks.push_back({node, road});
+                }
+            }
+        }
+        return talks;
+    }
+
+    /// A scene with a portal into `id`, where the walk to one of its NPCs begins; none for a scene that is
+    /// entered otherwise.
+    static std::optional<standin::ScenePlan> nextDoorTo(const std::map<int, standin::ScenePlan>& scenes,
+                                                        int id) {
+        for (const auto& [other, plan] : scenes) {
+            if (other != id && !plan.isDungeon() &&
+                std::ranges::any_of(plan.portals,
+                                    [id](const ExitNode& portal) { return portal.b_id == id; })) {
+                return plan;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static const char* nameOf(Road road) {
+        switch (road) {
+        case Road::kFromTheArrival: return "the arrival";
+        case Road::kFromTheEast: return "the east";
+        case Road::kFromNextDoor: return "next door";
+        }
+        return "";
+    }
+};
+
+TEST_F(VeteranWorld, EveryNpcAndTheRoleTalkingToHimStandClearOfTheHud) {
+    for (int id = 10001; id <= 10009; ++id) {
+        standin::acceptQuest(role, id);
+        standin::meetQuestTargets(role, id);
+        standin::handInQuest(role, id);
+    }
+    role.record.j_level = 65;
+    enterWorld();
+    advance(3000);
+    const std::map<int, standin::ScenePlan> scenes(role.server.state<standin::World>().plan.scenes.begin(),
+                                                   role.server.state<standin::World>().plan.scenes.end());
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        for (const auto& [id, plan] : scenes) {
+            const std::optional<standin::ScenePlan> nextDoor = nextDoorTo(scenes, id);
+            for (const auto& [node, road] : talksIn(plan)) {
+                if (road == Road::kFromNextDoor && !nextDoor) {
+                    continue;
+                }
+                SCOPED_TRACE(fmt::format("{} x {}, {} in {} from {}", size.width, size.height, node.c_name,
+                                         plan.name, nameOf(road)));
+                if (road == Road::kFromNextDoor) {
+                    standin::moveToScene(role, nextDoor->id, nextDoor->arrival);
+                } else {
+                    standin::moveToScene(role, id,
+                                         road == Road::kFromTheEast ? TilePoint{node.d_x + 3, node.e_y + 1}
+                                                                    : plan.arrival);
+                }
+                const int first = road == Road::kFromNextDoor ? nextDoor->id : id;
+                ASSERT_TRUE(advanceUntil(
+                    [&] { return baseSceneId(model().currentId) == first && !screen.has<SceneLoading>(); },
+                    60'000));
+                advance(1500);
+                Heard dialogs(bus(), EventName::SHOW_NPC_DIALOG);
+                bus().dispatchEvent(EventName::FIND_ELEMENT, FindTarget(FindVo{.type = FindVo::kNpc,
+                                                                               .sceneId = id,
+                                                                               .npcId = node.b_typeId,
+                                                                               .x = node.d_x,
+                                                                               .y = node.e_y}));
+                if (!advanceUntil([&] { return !dialogs.all.empty(); }, 120'000)) {
+                    ADD_FAILURE() << "no talk";
+                    continue;
+                }
+                advance(3000);
+                const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
+                const auto npc = std::ranges::find_if(npcs, [&](const Ref<NPC>& each) {
+                    return each->npcVo && each->npcVo->typeId == node.b_typeId;
+                });
+                // The quiz master and the trade run's merchant answer the tracker from wherever the role is.
+                if (npc == npcs.end() && road == Road::kFromNextDoor) {
+                    player.key(KeyCode::ESCAPE);
+                    advance(300);
+                    continue;
+                }
+                if (npc == npcs.end()) {
+                    ADD_FAILURE() << "not shown";
+                    continue;
+                }
+                const Ref<korivan::Player> own = scene().role();
+                std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+                for (const Ref<DisplayObject>& piece : (*npc)->children()) {
+                    if (piece != (*npc)->bubble()) {
+                        parts.push_back(piece);
+                    }
+                }
+                for (const Ref<DisplayObject>& part : parts) {
+                    for (const Covering& covering : hudPartsOver(screen, part)) {
+                        ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                    }
+                }
+                screen.shot(
+                    fmt::format("talk-{}-{}-{}-{}", size.width, id, node.b_typeId, static_cast<int>(road)));
+                player.key(KeyCode::ESCAPE);
+                advance(300);
             }
         }
     }

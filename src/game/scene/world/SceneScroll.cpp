@@ -16,12 +16,15 @@
 #include "game/scene/events.hpp"
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace korivan {
@@ -40,6 +43,8 @@ constexpr double kLowestFeet = 0.75;
 constexpr double kGoneOn = 60;
 /// The steps by which the camera tries places aside for an NPC that the HUD would stand on.
 constexpr double kAsideStep = 10;
+/// The steps by which the camera tries places for the two who talk, where the HUD would stand on them.
+constexpr double kTryStep = 20;
 /// Between the ceremony's lines at the top and the couple's names.
 constexpr double kBelowTheLines = 6;
 
@@ -53,6 +58,13 @@ double quakeAlong(double offset) {
 void SceneScroll::init() {
     model().addEventListener(SceneManager::FOCUS_POS_CHANGE, this, [this] { isEasing_ = true; });
     bus().addWeakEventListener(EventName::SCREEN_QUAKE, this, &SceneScroll::screenQuake);
+    // A talk opens where the role already stood beside the NPC as well, with no walk to him chosen first.
+    scene().addEventListener(MapEvent::TRIGGER_NPC, this, [this](const MapEvent& talk) {
+        if (const Ref<NPC> npc = parts().actors->npc(talk.clickId)) {
+            npc_ = npc;
+            talkingAt_ = model().rolePos();
+        }
+    });
 }
 
 double SceneScroll::roomForTheTarget(Point goal) const {
@@ -349,6 +361,125 @@ double SceneScroll::upForTheNpc(Point goal) const {
     return std::clamp(std::min(up, StageProxy::height() * kLowestFeet - feet), 0.0, goal.y);
 }
 
+Point SceneScroll::clearOfTheHud(Point goal) {
+    const Ref<Player> own = role();
+    const Ref<NPC> shown = npc_.lock();
+    if (!own || !shown || !shown->isOnStage() || !own->isOnStage() || own->isMoving()) {
+        cleared_.reset();
+        return goal;
+    }
+    // The windows in front, the talk's own among them: the two stand beside them where they can.
+    std::vector<Rect> windows;
+    for (const Layer layer : {Layer::Dialog, Layer::Window}) {
+        if (const Ref<Sprite> shown = LayerManager::layer(layer)) {
+            for (const Ref<DisplayObject>& window : shown->children()) {
+                if (window->visible() && window->alpha() > 0) {
+                    windows.push_back(window->stageBounds());
+                }
+            }
+        }
+    }
+    // Where nothing was found, the goal is followed, and looked at again once it has gone on or the windows
+    // have changed.
+    if (cleared_ && !cleared_->found && cleared_->windows == windows &&
+        (cleared_->goal - goal).length() <= kCloseEnough) {
+        return goal;
+    }
+    // Both figures and both names, with the NPC's quest mark; what either says comes and goes.
+    std::vector<Rect> pair;
+    const auto take = [&pair](const DisplayObject& branch) {
+        if (branch.isOnStage()) {
+            std::ranges::copy(drawnPieces(branch), std::back_inserter(pair));
+        }
+    };
+    for (const Ref<Sprite>& layer :
+         {own->shadowLayer, own->bodyLayer, own->hpLayer, own->nameLayer, own->stateLayer}) {
+        take(*layer);
+    }
+    const Ref<DisplayObject> saying = shown->bubble();
+    for (const Ref<DisplayObject>& piece : shown->children()) {
+        if (piece != saying) {
+            take(*piece);
+        }
+    }
+    const std::vector<Rect> hud = drawnHudPieces();
+    const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
+    // How much of the two the HUD would stand on, or the screen's edge leave out, with the focus at `focus`;
+    // then how much of them the windows would hide.
+    const auto covered = [&](Point focus) {
+        const Point shift = (Point() - focus) - offset_;
+        std::pair<double, double> area;
+        const auto add = [](double& sum, const Rect& part) { sum += part.width * part.height; };
+        for (const Rect& piece : pair) {
+            const Rect there = piece.translated(shift.x, shift.y);
+            add(area.first, there);
+            area.first -= there.intersection(screen).width * there.intersection(screen).height;
+            for (const Rect& each : hud) {
+                add(area.first, each.intersection(there));
+            }
+            for (const Rect& each : windows) {
+                add(area.second, each.intersection(there));
+            }
+        }
+        return area;
+    };
+    // A place found holds for the whole talk while it stays clear: the goal itself moves as the camera does.
+    if (cleared_ && cleared_->found && cleared_->npc == shown.get() && cleared_->at == talkingAt_ &&
+        cleared_->windows == windows && covered(cleared_->focus).first <= 0) {
+        return cleared_->focus;
+    }
+    Point best = goal;
+    std::pair<double, double> least = covered(goal);
+    if (least.first > 0 || least.second > 0) {
+        // Where the map's edge, or the HUD down the screen's sides, leaves them no room either side of the
+        // middle, the screen goes up or down, and aside, by as little as leaves both clear, as far as the map
+        // goes and the role keeps to its room; else by as little as leaves the least of them covered.
+        const double widest = std::max(0.0, model().width() - StageProxy::width());
+        const double highest = std::max(0.0, model().height() - StageProxy::height());
+        // Only where no place on the map leaves them clear does the screen go past its edge, by as little as
+        // does, and no further than a third of the screen: the talk is worth the strip of nothing beside it.
+        const double beyond = std::trunc(screen.width / 3);
+        const auto onTheMap = [&](Point focus) { return focus.x >= 0 && focus.x <= widest; };
+        std::vector<Point> tries;
+        for (double x = -beyond; x <= widest + beyond + kTryStep; x += kTryStep) {
+            for (double y = 0; y <= highest + kTryStep; y += kTryStep) {
+                const Point focus{std::min(x, widest + beyond), std::min(y, highest)};
+                if (std::abs(focus.x - goal.x) <= screen.width / 2 &&
+                    std::abs(focus.y - goal.y) <= screen.height / 2 &&
+                    (!onTheMap(focus) || model().keepRoleInRoom(focus) == focus)) {
+                    tries.push_back(focus);
+                }
+            }
+        }
+        std::ranges::sort(tries, {},
+                          [&](Point focus) { return std::pair(!onTheMap(focus), (focus - goal).length()); });
+        // The HUD first; past the edge only for the HUD's sake; then the windows; then the shortest way.
+        const auto worse = [&](Point focus, const std::pair<double, double>& area) {
+            return std::tuple(area.first, !onTheMap(focus), area.second);
+        };
+        std::tuple<double, bool, double> bestSoFar = worse(goal, least);
+        for (const Point focus : tries) {
+            const std::pair<double, double> area = covered(focus);
+            if (const auto here = worse(focus, area); here < bestSoFar) {
+                bestSoFar = here;
+                best = focus;
+                if (area.first <= 0 && area.second <= 0) {
+                    break;
+                }
+            }
+        }
+    }
+    // Only a place where the HUD leaves the two clear is worth leaving the goal for.
+    const bool found = best != goal && covered(best).first <= 0;
+    cleared_ = Cleared{.goal = goal,
+                       .focus = found ? best : goal,
+                       .windows = std::move(windows),
+                       .npc = shown.get(),
+                       .at = talkingAt_,
+                       .found = found};
+    return cleared_->focus;
+}
+
 void SceneScroll::step() {
     const std::optional<Point>& stored = model().focusPos();
     if (!stored) {
@@ -390,6 +521,10 @@ void SceneScroll::step() {
     if (atTheEdge) {
         goal.y -= std::trunc(upForTheNpc(goal));
     }
+    // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
+    const Point clear = clearOfTheHud(goal);
+    toTheClearFocus_ = clear != goal;
+    goal = clear;
     if (goal != goal_) {
         goal_ = goal;
         isEasing_ = true;
@@ -401,11 +536,17 @@ void SceneScroll::step() {
         const Point eased = offset_ - (offset_ + *focus) * kEasing;
         offset_ = {std::trunc(eased.x), std::trunc(eased.y)};
         isEasing_ = (offset_ + *focus).length() > kCloseEnough;
+        // The place found for a talk is kept exactly: the gap it stops short by would let the HUD back on.
+        if (!isEasing_ && toTheClearFocus_) {
+            offset_ = Point() - *focus;
+        }
     }
     // The easing trails a walking role and stops short of the focus; the role keeps to its room all the same.
-    if (model().roleRoom()) {
+    const bool pastTheEdge =
+        toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()));
+    if (model().roleRoom() && !pastTheEdge) {
         offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
-        if (lowerBy > 0 && !isEasing_) {
+        if (lowerBy > 0 && !isEasing_ && !toTheClearFocus_) {
             offset_ = Point() - model().keepRoleInRoom(Point() - offset_, lowerBy);
         }
     }
@@ -439,6 +580,8 @@ void SceneScroll::reset() {
     isEasing_ = false;
     npc_.reset();
     talkingAt_.reset();
+    cleared_.reset();
+    toTheClearFocus_ = false;
     offset_ = {};
     shake({});
 }

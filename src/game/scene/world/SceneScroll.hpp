@@ -7,6 +7,7 @@
 #include "game/scene/SceneParts.hpp"
 
 #include <optional>
+#include <vector>
 
 namespace korivan {
 
@@ -45,6 +46,9 @@ private:
     /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
     /// map's edge keeps them from the screen's middle and the icons at the top stand over them there.
     double upForTheNpc(Point goal) const;
+    /// The focus nearest `goal` at which the role and the NPC it talks to, their figures and their names,
+    /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said.
+    Point clearOfTheHud(Point goal);
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
     Point offset_;
@@ -56,6 +60,19 @@ private:
     /// The NPC chosen last, while the role stays where the walk to it ended.
     Weak<NPC> npc_;
     std::optional<Point> talkingAt_;
+    /// The talk's focus last worked out: from which goal, with which windows in front, for which NPC talked
+    /// to from where, and whether it leaves the goal.
+    struct Cleared {
+        Point goal;
+        Point focus;
+        std::vector<Rect> windows;
+        const NPC* npc = nullptr;
+        std::optional<Point> at;
+        bool found = false;
+    };
+    std::optional<Cleared> cleared_;
+    /// Whether the camera must come all the way to the focus worked out for the talk.
+    bool toTheClearFocus_ = false;
     /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
     double captionFloor_ = 0;
 };
