@@ -3734,7 +3734,8 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     // A link that walks the role to an NPC of the square ends with the two in sight, clear of the tracker and
     // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper
     // end leaves below the role's left, stands clear of the row of requests above the chat too. 月老, come up
-    // to from the street below, stands with his name below the strip's second line.
+    // to from the street below, from far or from a few rows under him, stands with his name below the strip's
+    // second line and its countdowns.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
@@ -3747,8 +3748,11 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
                                           {MarryShow::kMatchmakerNpc, "月老", arrival},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{16, 60}},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 58}},
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{30, 37}},
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 38}},
+                                          {MarryShow::kMatchmakerNpc, "月老", TilePoint{28, 39}},
                                           {kQuizTeller, "答题官", arrival}}) {
-        SCOPED_TRACE(who);
+        SCOPED_TRACE(fmt::format("{} from ({}, {})", who, from.x, from.y));
         standin::moveToScene(role, kCity, from);
         ASSERT_TRUE(advanceUntil([&] {
             return baseSceneId(SceneManager::getInstance().currentId) == kCity &&
