@@ -85,6 +85,10 @@ double HotSpringActions::spanWidth() const {
     return (last.x() + last.width()) * scaleX();
 }
 
+double HotSpringActions::spanHeight() const {
+    return buttons_.front().button->height() * scaleY();
+}
+
 void HotSpringActions::SetLimitTimes(int massage, int rubbing, int waterPlay) {
     counts_ = {massage, rubbing, waterPlay};
     refreshButtons();

@@ -33,6 +33,8 @@ public:
     bool NowCanDoAction() const;
     /// The width that the three buttons' fixed places take, whichever of them show, as the bar stands scaled.
     double spanWidth() const;
+    /// The height of a button with its count, on the bar's parent, whether or not any is on the bar now.
+    double spanHeight() const;
     /// Sends the action at the current target; -1 tells that there is nobody to aim at.
     void DoAction(int action);
 

@@ -6,6 +6,7 @@
 #include "core/TimerManager.hpp"
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/Player.hpp"
+#include "game/chat/ChatController.hpp"
 #include "game/friends/FriendController.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/selectedPlayer.hpp"
@@ -16,6 +17,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/events.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "game/sync/SceneController.hpp"
@@ -34,6 +36,8 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/openInTurn.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,7 @@ constexpr int kDiamondVip = 3;
 constexpr int kNotVipResult = 6;
 constexpr int kLotusRefreshed = 1;
 constexpr int kBarBottomMargin = 150;
+constexpr int kBarOverChat = 4;
 
 constexpr CodeText kEnterResults[] = {
     {0, "系统错误"},
@@ -140,6 +145,7 @@ void HotSpringController::init() {
     createSpringSprite();
     layOutActions();
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this](bool) { layOutActions(); });
+    dispatcher.addEventListener(EventName::CHAT_RISE_CHANGE, this, [this] { layOutActions(); });
     dispatcher.addEventListener(EventName::HOTSPRING_GET_LOTUS, this, &HotSpringController::onGetLotus);
     limitMin_ = 0;
     limitSec_ = 0;
@@ -200,10 +206,20 @@ void HotSpringController::layOutActions() {
     if (!hotSpringActions) {
         return;
     }
+    const double scale = hotSpringActions->scaleY();
+    double top = StageProxy::height() - kBarBottomMargin * scale;
+    if (const ChatController* chat = ChatController::existing()) {
+        // The chat rises as the bottom bar unfolds: the counts under the buttons keep above its lines
+        // wherever it stands, and the bar comes down again with it.
+        double floor = chat->restingFloor();
+        if (const NotificationsManager* tray = NotificationsManager::existing()) {
+            floor -= tray->chatRise();
+        }
+        top = std::min(top, floor - hotSpringActions->spanHeight() - kBarOverChat * scale);
+    }
     // Centred by the places of all three buttons, so that the bar stands in the middle whichever of them
     // have uses left, and a hidden one leaves its gap where it stood.
-    hotSpringActions->move((StageProxy::width() - hotSpringActions->spanWidth()) / 2,
-                           StageProxy::height() - kBarBottomMargin * hotSpringActions->scaleY());
+    hotSpringActions->move((StageProxy::width() - hotSpringActions->spanWidth()) / 2, std::floor(top));
 }
 
 void HotSpringController::HotSpringOpenOrClose(const SCMD12053& reply) {

@@ -1,5 +1,6 @@
 #include "game/actors/HotSpringLotus.hpp"
 #include "game/actors/Player.hpp"
+#include "game/chat/ChatController.hpp"
 #include "game/friends/records.hpp"
 #include "game/hud/events.hpp"
 #include "game/leisure/HotSpringActions.hpp"
@@ -175,6 +176,26 @@ TEST_F(HotSpringTest, TheHeadOfAMinimisedChatStandsAsideWhileTheActionsTakeTheBo
     EXPECT_EQ(server.expect<CCMD12052>().b_action.value, 1);
     swim(role.d_id, 1);
     EXPECT_TRUE(screen.has("head9")) << "the head comes back on the bank";
+}
+
+TEST_F(HotSpringTest, TheActionCountsStayAboveTheChatWithTheBottomBarFoldedOrRaised) {
+    enterSpring();
+    swim(kBather);
+    swim(role.d_id);
+    server.push(12055, SCMD12055{.a_cdCount = 0, .b_actions = {{1, 3}, {2, 3}, {3, 3}}});
+    ASSERT_TRUE(screen.has("hotSpringActions/massageButton"));
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            ASSERT_TRUE(screen.has("barHandle"));
+            player.tap("barHandle");
+            advance(400);
+        }
+        const Rect bar = screen.find("hotSpringActions")->stageBounds();
+        const double chatTop = ChatController::getInstance().stripFloor();
+        EXPECT_LE(bar.bottom(), chatTop) << (raised ? "raised" : "folded") << ": bar " << bar.top() << ".."
+                                         << bar.bottom() << ", chat from " << chatTop;
+    }
+    screen.shot("leisure-spring-actions-over-raised-chat");
 }
 
 TEST_F(HotSpringTest, AFarTargetIsWalkedToAndARefusedActionStaysArmed) {
