@@ -168,9 +168,11 @@ protected:
     };
 
     /// The escort masters open their own window rather than a talk, the mysterious merchant stands there only
-    /// while his shop is open, and the league's rest area lies on the event server.
+    /// while his shop is open, the league's rest area lies on the event server, and a dungeon's NPCs are met
+    /// on a run of it, which a role put into its map does not begin.
     static bool talksHere(const standin::ScenePlan& plan, const NPCNode& node) {
-        return plan.id != 760 && !std::set{20920, 20922, 20924, 21048}.contains(node.b_typeId);
+        return plan.id != 760 && !plan.isDungeon() &&
+               !std::set{20920, 20922, 20924, 21048}.contains(node.b_typeId);
     }
 
     static std::vector<Talk> talksIn(const standin::ScenePlan& plan) {
