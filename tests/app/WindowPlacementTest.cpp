@@ -290,6 +290,21 @@ protected:
         start();
     }
 
+    /// At level 40 in the wedding hall, taken there once in the world: a login inside the hall with no
+    /// banquet of the role's own running comes out in the city.
+    void startInTheHall(int x = 12, int y = 24) {
+        role.record.j_level = 40;
+        deviceWindow.resize(GetParam());
+        enterWorld();
+        standin::moveToScene(role, kBanquetHall, TilePoint{x, y});
+        ASSERT_TRUE(advanceUntil([&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall &&
+                   !screen.has<SceneLoading>();
+        }));
+        advance(2000);
+        fillTheHud();
+    }
+
     /// In the city after the story, with money and a side quest.
     void startAsVeteran(int level = 36) {
         for (int id = 10001; id <= 10009; ++id) {
@@ -2266,7 +2281,7 @@ TEST_P(WindowPlacement, Marriage) {
 
 TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) {
     withEveryActivity = false;
-    startOn(kBanquetHall, 12, 24);
+    startInTheHall();
     look("marriage-hall-icon");
     const Ref<DisplayObject> icon = screen.get("marryHallIcon");
     const Rect requests = screen.get("notificationRow")->stageBounds();
@@ -2294,7 +2309,7 @@ TEST_P(WindowPlacement, TheWeddingHallIconStandsClearOfTheRequestsNearItsPlace) 
 // In the wedding hall as in the city, the banquet's icon and the double experience's, which come last, stand
 // on the strip's two lines with the others, never alone on the tables right of the carpet.
 TEST_P(WindowPlacement, EveryIconStaysOnTheStripsTwoLinesInTheWeddingHall) {
-    startOn(kBanquetHall, 12, 24);
+    startInTheHall();
     announceEveryActivity(role);
     advance(3000);
     closeWhatOpensByItself(*this);
@@ -2331,7 +2346,7 @@ bool drawnOver(DisplayObject& front, DisplayObject& back) {
 
 TEST_P(WindowPlacement, TheOpenedChatStandsInFrontOfTheWeddingHallIcon) {
     withEveryActivity = false;
-    startOn(kBanquetHall, 12, 24);
+    startInTheHall();
     // The chat's button steps through its sizes to the one with the field and the channels.
     for (int tap = 0; tap < 4 && !ChatController::getInstance().openedChat(); ++tap) {
         player.tap("ChatAutoButton");
@@ -2726,7 +2741,7 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
 TEST_P(WindowPlacement, TheMatchmakerAndTheChambersDoorStandClearOfTheIconsInTheWeddingHall) {
     constexpr int kChamber = 216;
     const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(kBanquetHall);
-    startOn(kBanquetHall, plan.arrival.x, plan.arrival.y);
+    startInTheHall(plan.arrival.x, plan.arrival.y);
     // The chat at its first size, with its lines over the bottom left.
     player.tap("ChatAutoButton");
     advance(2000);
@@ -3095,7 +3110,7 @@ TEST_P(WindowPlacement, TheGuideLineStandsClearOfTheRequests) {
 
 TEST_P(WindowPlacement, EveryMapOfTheWorldFillsTheScreen) {
     withEveryActivity = false;
-    startOn(kBanquetHall, 12, 24);
+    startInTheHall();
     for (const auto& [id, scene] : role.server.state<standin::World>().plan.scenes) {
         SCOPED_TRACE(scene.name);
         standin::moveToScene(role, id);
