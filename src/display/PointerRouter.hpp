@@ -35,12 +35,6 @@ public:
     /// takes away. Without `neighboursCloseUp`, what stands beside it in front of it, as a window over a
     /// window, takes the press.
     void guard(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
-    /// `moved` has just been moved away from `area` by itself, among the others of `row`, as icons are laid
-    /// out again when one comes or goes. For `milliseconds` from the next frame a press on `area` onto
-    /// anything of `row` but `moved`, whichever has come there, is taken by nobody: the finger was on its
-    /// way to `moved`. `moved` itself, and what lies in front of the row, take the press.
-    void guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
-                   std::int64_t milliseconds);
     /// `arriving` has just come onto the stage by itself, or shows what it did not show a moment ago. If the
     /// player pressed within the last `milliseconds`, the finger is still at work on what lay there before:
     /// until as long again, a press onto `arriving` is taken by nobody, and the guard goes with it. A player
@@ -90,9 +84,6 @@ private:
         std::optional<std::int64_t> until;
         /// Everything that could take a press when the guard began.
         std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
-        /// For a move within a row: the row, whatever it holds at the press, and what moved.
-        Weak<const DisplayObject> row;
-        Weak<const DisplayObject> moved;
     };
     std::vector<Guard> guards_;
     struct Arrival {

@@ -1965,8 +1965,7 @@ TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
                                                        .b_activityState = 1,
                                                        .c_beginTime = now,
                                                        .d_endTime = now + 86'400}}});
-        // The icon comes back onto the strip: the player taps it once it stands still.
-        advance(700);
+        advance(100);
         player.tap("eventIcon");
         player.tapText(caption);
         lookAndClose(name);
@@ -2446,8 +2445,6 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(10'500);
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-        // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it.
-        client->advance(600);
         client->player.tap("marryButton");
         client->player.tap("enterMarryView/enterMarryButton");
     }
@@ -3131,8 +3128,6 @@ TEST_P(WindowPlacement, Leisure) {
     raise(EventName::SHOW_UI_RUNTRADE, TradeRunOffer{.vo = quest, .times = 0, .npcId = 20127});
     lookAndClose("leisure-trade");
     role.push(30702, SCMD30702{.a_result = 1, .b_time = 600});
-    // The icon has just come onto the strip: the player taps it once it stands still.
-    advance(600);
     player.tap("runTradeIcon");
     lookAndClose("leisure-trade-remind");
     role.push(13040, SCMD13040{.a_list = {{.a_id = 7, .b_name = "林月如", .c_lv = 40, .d_profession = 2}}});

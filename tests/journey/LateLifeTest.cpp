@@ -549,8 +549,6 @@ protected:
     void holdTheBanquet(HeadlessClient& her) {
         await("the banquet", [&] { return screen.has("marryButton") && her.screen.has("marryButton"); });
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-            // The icon has just come onto the strip, and the icons beside it have moved along for it.
-            client->advance(kGlanceMs);
             client->player.tap("marryButton");
             client->advance(kGlanceMs);
             client->player.tap("enterMarryView/enterMarryButton");
@@ -606,8 +604,6 @@ TEST_F(Wedding, ABrideWhoLogsInAgainDuringHerBanquetFindsItsButtonAndIsWed) {
     formATeamOfTwo(her);
     propose(her);
     await("his banquet button", [&] { return screen.has("marryButton"); });
-    // The icon has just come onto the strip, and the icons beside it have moved along for it.
-    advance(kGlanceMs);
     player.tap("marryButton");
     advance(kGlanceMs);
     player.tap("enterMarryView/enterMarryButton");

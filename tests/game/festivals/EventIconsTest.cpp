@@ -37,8 +37,6 @@ TEST_F(EventIcons, TheServerOpeningAndLabourDayGiveOneEventIconAndOneGuessingIco
     EXPECT_EQ(screen.findAll("guessingIcon").size(), 1U);
     screen.shot("festivals-eventIcons");
 
-    // The guessing icon came beside it: the player taps the event icon where it stands now.
-    advance(600);
     player.tap("eventIcon");
     ASSERT_TRUE(events().existingActivityView());
     EXPECT_TRUE(events().existingActivityView()->isPop());
@@ -194,8 +192,6 @@ protected:
 TEST_F(RechargeBlessingWithStandIn, TheFreeSpinIsFollowedByPaidOnesAtRisingPrices) {
     enterWorld();
     advance(2000);
-    // The strip closes up as the login's icons settle: the player taps the icon once it stands still.
-    advance(600);
     player.tap("rechargeBlessIcon");
     advance(300);
     const RechargeBlessView& wheel = *KaiFuActivityController::getInstance().rechargeBlessView();

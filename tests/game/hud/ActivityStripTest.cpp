@@ -137,40 +137,6 @@ TEST_F(ActivityStrip, AnIconShownAgainWorksAgain) {
     EXPECT_EQ(taps, 2);
 }
 
-TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere) {
-    int aimedAt = 0;
-    int arrived = 0;
-    const auto quiz = make<ActivityIconButton>(ICON_freshHelp, "assets/icon/activityIcon/10.png");
-    quiz->setCallback(Callback<const MouseEvent&>::untied([&arrived] { ++arrived; }));
-    show(ICON_beastFighting);
-    const auto legend = show(Icon_sportenter);
-    settle();
-    legend->setCallback(Callback<const MouseEvent&>::untied([&aimedAt] { ++aimedAt; }));
-    const Point onLegend = legend->getTipDisplayObject()->stageBounds().center();
-
-    // The lines are flush right: an icon that comes by itself takes the place of the one aimed at.
-    ActivityController::getInstance().addActivityIcon(quiz);
-    settle();
-    ASSERT_TRUE(quiz->contains(screen.stage().targetAt(onLegend)));
-    advance(200);
-    player.tap(onLegend);
-    EXPECT_EQ(arrived, 0);
-    EXPECT_EQ(aimedAt, 0);
-
-    // The guard is over with that press, and in any case half a second later: the new icon is tapped as seen.
-    player.tap(onLegend);
-    EXPECT_EQ(arrived, 1);
-    show(ICON_battleground);
-    advance(600);
-    const Point onQuiz = quiz->getTipDisplayObject()->stageBounds().center();
-    ASSERT_FALSE(quiz->getTipDisplayObject()->stageBounds().contains(onLegend));
-    player.tap(onQuiz);
-    EXPECT_EQ(arrived, 2);
-    // An icon moved along by a little is still itself at its old place.
-    player.tap(legend->getTipDisplayObject());
-    EXPECT_EQ(aimedAt, 1);
-}
-
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
     int taps = 0;
     const auto icon = show(ICON_beastFighting);

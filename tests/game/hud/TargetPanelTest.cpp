@@ -6,9 +6,7 @@
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
 #include "game/guild/events.hpp"
-#include "game/hud/ActivityController.hpp"
 #include "game/hud/events.hpp"
-#include "game/hud/view/ActivityIconButton.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/leisure/events.hpp"
 #include "game/mail/events.hpp"
@@ -498,44 +496,6 @@ TEST_F(TargetPanel, TheMenuStandsOverAChatsHeadAndTakesTheTapOnItsRowsUntilItsTi
         }
     }
     player.useTouch(false);
-}
-
-TEST_F(TargetPanel, TheStripLaidOutAgainLeavesTheMenuOpenForTheEntry) {
-    addPlayer(kOtherId, "林月如");
-    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
-        deviceWindow.resize(size);
-        advance(500);
-        std::vector<Ref<ActivityIconButton>> icons;
-        for (int count = 0; count < 3; ++count) {
-            icons.push_back(make<ActivityIconButton>(ActivityIconType::ICON_beastFighting,
-                                                     "assets/icon/activityIcon/7.png"));
-            ActivityController::getInstance().addActivityIcon(icons.back());
-        }
-        advance(500);
-        select(kOtherId);
-        player.tap(screen.get("__listBtn"));
-        const Point entry = player.locate(byText("邀请双修"));
-        // An event ends and another begins while the finger is on its way: the icons and the frame move.
-        advance(1000);
-        ActivityController::getInstance().removeActivityIcon(icons.front());
-        advance(300);
-        const auto quiz =
-            make<ActivityIconButton>(ActivityIconType::ICON_freshHelp, "assets/icon/activityIcon/10.png");
-        ActivityController::getInstance().addActivityIcon(quiz);
-        advance(300);
-        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went with the strip at " << size.width;
-        Heard invites(bus(), EventName::INVITE_CULTIVATION_PLAYER);
-        player.jumpAndClick(entry);
-        advance(500);
-        ASSERT_FALSE(invites.all.empty()) << "the entry was not chosen at " << size.width;
-        EXPECT_EQ(invites.last(), kOtherId);
-        for (const Ref<ActivityIconButton>& icon : icons) {
-            ActivityController::getInstance().removeActivityIcon(icon);
-        }
-        ActivityController::getInstance().removeActivityIcon(quiz);
-        PopManage::getInstance().removeAllContainer();
-        advance(1000);
-    }
 }
 
 TEST_F(TargetPanel, AStrollerWhoStepsOntoTheChosenPlayerLeavesHerMenuToTheEntryClickedOn) {

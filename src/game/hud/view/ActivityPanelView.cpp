@@ -389,14 +389,6 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 }
 
 void ActivityPanelView::arrange() {
-    // Where the icons that were laid out before stand now, as the player sees them.
-    std::vector<std::pair<Ref<DisplayObject>, Rect>> before;
-    for (const Weak<DisplayObject>& link : laidOut_) {
-        if (const Ref<DisplayObject> icon = link.lock(); icon && icon->isShown()) {
-            before.emplace_back(icon, icon->stageBounds());
-        }
-    }
-    laidOut_.clear();
     std::vector<Item> all = items();
     // The icons keep to the band's two lines, above the role's name while they fit there at about two thirds
     // of their size or more, and across the top however many there are, as much smaller as needed: a single
@@ -439,7 +431,6 @@ void ActivityPanelView::arrange() {
         item.icon->move(std::round((item.at.x - origin.x) / scale - item.footprint.x),
                         std::round((item.at.y - origin.y) / scale - item.footprint.y));
         laidOutFootprints_.push_back(item.footprint);
-        laidOut_.emplace_back(item.icon);
     }
     if (icons_.empty()) {
         captionWatch_->stop();
@@ -452,21 +443,6 @@ void ActivityPanelView::arrange() {
         hud->placePhase();
     }
     keepTheRoleClear();
-    guardMovedIcons(before);
-}
-
-void ActivityPanelView::guardMovedIcons(const std::vector<std::pair<Ref<DisplayObject>, Rect>>& before) {
-    // An icon that an event coming or going has moved along may move from under a finger already on its way
-    // to it: a press on its old place onto the icon that has taken it goes to nobody.
-    const DisplayObjectContainer& rows =
-        parent() ? static_cast<const DisplayObjectContainer&>(*parent()) : *this;
-    for (const auto& [icon, was] : before) {
-        const Rect now = icon->isShown() ? icon->stageBounds() : Rect{};
-        if (std::abs(now.x - was.x) >= 1 || std::abs(now.y - was.y) >= 1 ||
-            std::abs(now.width - was.width) >= 1) {
-            Stage::getInstance().guardMove(was, rows, *icon, kReachMilliseconds);
-        }
-    }
 }
 
 void ActivityPanelView::keepTheRoleClear() const {

@@ -69,8 +69,6 @@ private:
     void watchCaptions();
     void showRows();
     Ref<DisplayObject> iconOfType(int type) const;
-    /// Keeps the presses on the places that laid-out icons, given with where they stood, have just left.
-    void guardMovedIcons(const std::vector<std::pair<Ref<DisplayObject>, Rect>>& before);
 
     std::vector<Ref<DisplayObject>> icons_;
     bool shownByScene_ = true;
@@ -80,8 +78,6 @@ private:
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
-    /// The icons that the last layout placed.
-    std::vector<Weak<DisplayObject>> laidOut_;
     /// And what the lines kept clear of, the tray's text pops and its row of requests, and what the room
     /// for the role was made of, its name's width and height.
     Rect laidOutPops_;
