@@ -49,11 +49,26 @@ protected:
         EXPECT_EQ(members(), 2U);
     }
 
-    /// A friend whom the own role invites into her team, and who is with her as she opens the cave.
+    /// A friend whom the own role invites into her team.
     struct Member {
         standin::Role& role;
         HeadlessClient& client;
     };
+
+    /// The own role and a friend, both raised to level 35 for the ridge, team up.
+    Member teamUpAtLevel35() {
+        standin::Role& friendRole = addRole({.name = "林月如"});
+        for (standin::Role* each : {&role, &friendRole}) {
+            while (each->level() < 35) {
+                standin::growOneLevel(each->record);
+            }
+        }
+        standin::sendRecord(role);
+        HeadlessClient& other = addPlayer(friendRole);
+        advance(2000);
+        teamUpWith(other, friendRole);
+        return {friendRole, other};
+    }
 
     /// The own role leads a team of two into the cave, which opens for her as an instance of her own.
     Member leadATeamIntoTheCave() {
@@ -217,16 +232,7 @@ TEST_F(TeamsWithStandIn, AKillCountsForTheKillQuestOfATeammateBesideTheKiller) {
     constexpr int kFoxTrail = 80061;
     constexpr int kFox = 10202;
     constexpr int kRidge = 102;
-    standin::Role& friendRole = addRole({.name = "林月如"});
-    for (standin::Role* each : {&role, &friendRole}) {
-        while (each->level() < 35) {
-            standin::growOneLevel(each->record);
-        }
-    }
-    standin::sendRecord(role);
-    HeadlessClient& other = addPlayer(friendRole);
-    advance(2000);
-    teamUpWith(other, friendRole);
+    const auto [friendRole, other] = teamUpAtLevel35();
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(standin::acceptQuest(friendRole, kFoxTrail), kQuestSuccess);
     standin::moveToScene(role, kRidge, TilePoint{27, 27});
@@ -267,16 +273,7 @@ TEST_F(TeamsWithStandIn, AKillCountsForTheKillQuestOfATeammateBesideTheKiller) {
 TEST_F(TeamsWithStandIn, TheRidgesBossCountsInTheDayForATeammateBesideTheKillerOnly) {
     constexpr int kBoss = 10204;
     constexpr int kRidge = 102;
-    standin::Role& friendRole = addRole({.name = "林月如"});
-    for (standin::Role* each : {&role, &friendRole}) {
-        while (each->level() < 35) {
-            standin::growOneLevel(each->record);
-        }
-    }
-    standin::sendRecord(role);
-    HeadlessClient& other = addPlayer(friendRole);
-    advance(2000);
-    teamUpWith(other, friendRole);
+    const auto [friendRole, other] = teamUpAtLevel35();
     ASSERT_FALSE(HasFailure());
     const auto killTheBoss = [&] {
         standin::moveToScene(role, kRidge, TilePoint{27, 27});
