@@ -1,5 +1,6 @@
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/actors/Monster.hpp"
 #include "game/dialog/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kTowerKeeper = 21100;
 constexpr int kRope = 46917;
+constexpr int kDancer = 46940;
+constexpr int kDemon = 46930;
 
 class DemonTowerAgainstStandIn : public WithStandIn {
 protected:
@@ -39,6 +42,26 @@ protected:
             ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(id) == nullptr; }, 20000));
         }
         settle();
+    }
+    /// The stand-in's monsters of the role's court of that kind.
+    std::vector<standin::Mob*> mobsOfKind(int typeId) {
+        std::vector<standin::Mob*> found;
+        for (auto& [id, mob] : standin::zoneOf(role).mobs) {
+            if (mob.record.c_typeId == typeId) {
+                found.push_back(&mob);
+            }
+        }
+        return found;
+    }
+    /// The dancers that the client shows.
+    std::vector<Ref<Monster>> shownDancers() {
+        std::vector<Ref<Monster>> found;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            if (monster->monsterVo->typeId == kDancer) {
+                found.push_back(monster);
+            }
+        }
+        return found;
     }
     void talkToKeeper(std::string_view answer) {
         advance(600);
@@ -167,6 +190,55 @@ TEST_F(DemonTowerAgainstStandIn, TheDemonsGoForTheRopeAndTheRunEndsWhenItBreaks)
     EXPECT_TRUE(screen.shows("诛魔阵活动结束，您抵御了0波攻击")) << "the first wave broke it";
     screen.shot("demontower-rope-broken-standin");
     EXPECT_TRUE(standin::zoneOf(role).mobs.size() == 4) << "no next wave comes after the end";
+}
+
+// A called guard stands before the rope, fights the wave for the role and leaves the count when it falls or
+// when the run ends.
+TEST_F(DemonTowerAgainstStandIn, ACalledGuardFightsTheWaveAndGoesWhenItFallsOrTheRunEnds) {
+    enterSoloTower();
+    player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item1/use");
+    settle();
+    EXPECT_TRUE(screen.shows("召唤1级舞姬成功"));
+    ASSERT_TRUE(advanceUntil([&] { return shownDancers().size() == 1; }, 2000)) << "the dancer comes out";
+    const Ref<Monster> dancer = shownDancers().front();
+    EXPECT_EQ(dancer->monsterVo->name(), "舞姬");
+    EXPECT_FALSE(dancer->monsterVo->isSelectable()) << "the role's own guard is not a target";
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "1/3");
+    const int mana = number::parseInt(screen.textOf("demonTowerPanel/guards/mana"));
+
+    advance(31'000);
+    player.tap("demonTowerPanel/tab0");
+    ASSERT_TRUE(screen.within("demonTowerPanel").shows("当前第1波攻击"));
+    ASSERT_TRUE(advanceUntil([&] { return mobsOfKind(kDemon).size() < 4; }, 40'000))
+        << "the dancer fells a demon while the role stands by";
+    settle();
+    EXPECT_TRUE(screen.within("demonTowerPanel").shows("诛魔功勋: 10")) << "the guard's kill is counted";
+    screen.shot("demontower-guard-fights-standin");
+    player.tap("demonTowerPanel/tab1");
+    EXPECT_EQ(number::parseInt(screen.textOf("demonTowerPanel/guards/mana")), mana + 10)
+        << "a slain demon gives the tower skills mana";
+
+    ASSERT_EQ(mobsOfKind(kDancer).size(), 1U);
+    standin::Mob& guard = *mobsOfKind(kDancer).front();
+    EXPECT_LT(guard.record.d_hp, guard.record.f_hp_lim) << "the demons that it strikes strike back";
+    guard.record.d_hp = 0;
+    advance(600);
+    settle();
+    EXPECT_TRUE(mobsOfKind(kDancer).empty());
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "0/3") << "a fallen guard leaves the count";
+    EXPECT_TRUE(advanceUntil([&] { return shownDancers().empty(); }, 5000)) << "and the court";
+
+    player.tap("demonTowerPanel/guards/item1/use");
+    settle();
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "1/3");
+    for (standin::Mob* rope : mobsOfKind(kRope)) {
+        rope->record.d_hp = 0;
+    }
+    advance(600);
+    settle();
+    EXPECT_TRUE(screen.shows("诛魔阵活动结束"));
+    EXPECT_TRUE(mobsOfKind(kDancer).empty()) << "the guards go with the end of the run";
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "0/3");
 }
 
 } // namespace

@@ -137,9 +137,14 @@ SCMD20001 attackOf(const Role& role, const Cast& cast) {
     return {role.id(), role.record.e_hp, role.record.g_mp, cast.skillId, cast.level};
 }
 
+/// Neither gathered nor a guard on the players' side.
+bool isFoe(const Mob& mob) {
+    return !mob.kind->isGathered() && mob.guardOf == 0;
+}
+
 Mob* findFoe(Role& role, int monsterId) {
     Mob* mob = zoneOf(role).findMob(monsterId);
-    return mob != nullptr && !mob->kind->isGathered() ? mob : nullptr;
+    return mob != nullptr && isFoe(*mob) ? mob : nullptr;
 }
 
 void attackMonster(Request& request, const CCMD20001& order) {
@@ -158,7 +163,7 @@ void attackMonster(Request& request, const CCMD20001& order) {
     attack.g_hitList.push_back(strikeMonster(role, *target, rollAttack(role, cast)));
     for (auto& [id, mob] : zoneOf(role).mobs) {
         const bool isCaught = cast.area > 0 && tilesBetween(mob.tile(), target->tile()) <= cast.area;
-        if (isCaught && &mob != target && !mob.kind->isGathered()) {
+        if (isCaught && &mob != target && isFoe(mob)) {
             attack.g_hitList.push_back(strikeMonster(role, mob, rollAttack(role, cast)));
         }
     }

@@ -37,6 +37,15 @@ constexpr int kUpgradeCost = 100;
 constexpr int kTopLevel = 5;
 constexpr int kGuardsAtOnce = 3;
 constexpr int kRope = 0;
+/// The guards of the three tower skills each keep a post on the court before the rope, between the waves and
+/// it, and come back to it when no demon stands; each is a fight stronger by every level of its skill.
+constexpr std::array kGuardKinds{0, 46940, 46941, 46942};
+const std::array kGuardPosts{
+    Spawn{}, Spawn{.monsterType = kGuardKinds[1], .centre = {15, 34}, .radius = 1, .returns = false},
+    Spawn{.monsterType = kGuardKinds[2], .centre = {21, 34}, .radius = 1, .returns = false},
+    Spawn{.monsterType = kGuardKinds[3], .centre = {18, 33}, .radius = 1, .returns = false}};
+/// Each demon slain gives the tower skills this much mana.
+constexpr int kManaAKill = 10;
 constexpr std::array kStartWaves{1, 20, 30, 40};
 /// The merit that a new role has earned in earlier runs.
 constexpr int kStartingMerit = 1200;
@@ -57,7 +66,6 @@ constexpr int kNothingToClaim = 2;
 struct Tower {
     int startWave = 0;
     int mana = kStartingMana;
-    int called = 0;
     std::array<int, 4> levels{1, 1, 1, 1};
     int merit = kStartingMerit;
     bool rewardWaits = true;
@@ -75,6 +83,8 @@ struct Run {
     int firstWave = 1;
     std::int64_t nextWaveAt = 0;
     int merit = 0;
+    /// The guards out, by their monsters' ids.
+    std::vector<int> guards;
     /// The rope has fallen and the run has ended.
     bool isOver = false;
 };
@@ -96,7 +106,7 @@ SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
             .b_less = static_cast<Int8>(run.wave >= kLastWave ? 0 : (left + 999) / 1000),
             .c_mana = tower.mana,
             .d_point = run.merit,
-            .e_called = static_cast<Int8>(tower.called)};
+            .e_called = static_cast<Int8>(run.guards.size())};
 }
 
 Mob* ropeOf(Zone& zone) {
@@ -111,6 +121,49 @@ Mob* ropeOf(Zone& zone) {
 bool demonsLeft(Zone& zone) {
     return std::ranges::any_of(zone.mobs,
                                [](const auto& mob) { return mob.second.record.c_typeId == kTowerDemon; });
+}
+
+void tellGuards(GameServer& server, int sceneId, const Run& run) {
+    for (Role* role : server.rolesIn(sceneId)) {
+        role->push(43000, SCMD43000{.a_type = 3, .b_value = static_cast<int>(run.guards.size())});
+    }
+}
+
+/// Takes the guard out of the court, as everybody there sees.
+void removeMob(GameServer& server, Zone& zone, int mobId) {
+    tellThoseWhoSee(server, zone.id, mobId, 20011, SCMD20011{mobId});
+    for (Role* watcher : watchersOf(server, zone.id)) {
+        watcher->state<Sight>().monsters.erase(mobId);
+    }
+    zone.mobs.erase(mobId);
+}
+
+/// The guards that have fallen leave the court and the count.
+void countFallenGuards(GameServer& server, Zone& zone, Run& run) {
+    const auto hasFallen = [&](int guardId) {
+        const Mob* guard = zone.findMob(guardId);
+        return guard == nullptr || guard->record.d_hp <= 0;
+    };
+    if (std::ranges::none_of(run.guards, hasFallen)) {
+        return;
+    }
+    for (const int guardId : run.guards) {
+        if (hasFallen(guardId) && zone.findMob(guardId) != nullptr) {
+            removeMob(server, zone, guardId);
+        }
+    }
+    std::erase_if(run.guards, hasFallen);
+    tellGuards(server, zone.id, run);
+}
+
+/// At the end of the run the guards go.
+void dismissGuards(GameServer& server, Zone& zone, Run& run) {
+    for (const int guardId : std::exchange(run.guards, {})) {
+        if (zone.findMob(guardId) != nullptr) {
+            removeMob(server, zone, guardId);
+        }
+    }
+    tellGuards(server, zone.id, run);
 }
 
 /// The next wave comes out, and everybody in the tower is told its number and the time to the one after it.
@@ -145,12 +198,8 @@ void onArrival(const RoleArrived& arrival) {
 /// the merit of the run.
 void ropeFalls(GameServer& server, Zone& zone, Run& run) {
     run.isOver = true;
-    const int rope = ropeOf(zone)->id();
-    tellThoseWhoSee(server, zone.id, rope, 20011, SCMD20011{rope});
-    for (Role* watcher : watchersOf(server, zone.id)) {
-        watcher->state<Sight>().monsters.erase(rope);
-    }
-    zone.mobs.erase(rope);
+    removeMob(server, zone, ropeOf(zone)->id());
+    dismissGuards(server, zone, run);
     for (Role* role : server.rolesIn(zone.id)) {
         role->state<Tower>().merit += run.merit;
         role->push(43003,
@@ -168,6 +217,7 @@ void onTick(const Tick& tick) {
             continue;
         }
         Zone& zone = server.state<World>().zone(sceneId);
+        countFallenGuards(server, zone, run);
         if (Mob* rope = ropeOf(zone); rope != nullptr && rope->record.d_hp <= 0 && !run.isOver) {
             ropeFalls(server, zone, run);
         }
@@ -189,8 +239,13 @@ void onKill(const MonsterKilled& kill) {
     const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
     for (Role* other : present) {
         other->push(43000, SCMD43000{.a_type = 2, .b_value = run->merit});
+        Tower& tower = other->state<Tower>();
+        tower.mana += kManaAKill;
+        other->push(43000, SCMD43000{.a_type = 1, .b_value = tower.mana});
     }
     if (run->wave >= kLastWave && !demonsLeft(zoneOf(role))) {
+        run->isOver = true;
+        dismissGuards(role.server, zoneOf(role), *run);
         for (Role* other : present) {
             other->state<Tower>().merit += run->merit;
             other->push(43003, SCMD43003{.a_total = static_cast<Int8>(run->wave), .d_point = run->merit});
@@ -227,8 +282,7 @@ void state(Request& request) {
         request.reply(stateOf(request.server, *run, tower));
         return;
     }
-    request.reply(SCMD43001{
-        .b_less = kFirstAttackSeconds, .c_mana = tower.mana, .e_called = static_cast<Int8>(tower.called)});
+    request.reply(SCMD43001{.b_less = kFirstAttackSeconds, .c_mana = tower.mana});
 }
 
 void levels(Request& request) {
@@ -237,6 +291,18 @@ void levels(Request& request) {
                             .b_skill1 = static_cast<Int8>(level[1]),
                             .c_skill2 = static_cast<Int8>(level[2]),
                             .d_skill3 = static_cast<Int8>(level[3])});
+}
+
+/// The guard comes out before the rope, with the health and the blow of its skill's level.
+void callGuard(Role& role, Run& run, int skill, int level) {
+    Mob& guard = zoneOf(role).addMob(kGuardPosts.at(static_cast<std::size_t>(skill)));
+    guard.guardOf = role.id();
+    guard.record.h_lev = static_cast<Int16>(level);
+    guard.record.f_hp_lim *= level;
+    guard.record.d_hp = guard.record.f_hp_lim;
+    guard.attack = guard.kind->attack * level;
+    run.guards.push_back(guard.id());
+    tellGuards(role.server, role.sceneId(), run);
 }
 
 void useSkill(Request& request, const CCMD43005& use) {
@@ -249,7 +315,9 @@ void useSkill(Request& request, const CCMD43005& use) {
         result = Result::kFailed;
     } else if (skill == kRope && (rope == nullptr || (run != nullptr && run->isOver))) {
         result = Result::kRopeDestroyed;
-    } else if (skill != kRope && tower.called >= kGuardsAtOnce) {
+    } else if (skill != kRope && (run == nullptr || run->isOver)) {
+        result = Result::kFailed;
+    } else if (skill != kRope && std::ssize(run->guards) >= kGuardsAtOnce) {
         result = Result::kCalledOut;
     } else if (tower.mana < kSkillCost) {
         result = Result::kManaShort;
@@ -258,8 +326,7 @@ void useSkill(Request& request, const CCMD43005& use) {
         tower.mana -= kSkillCost;
         pushMana(request.role, tower);
         if (skill != kRope) {
-            ++tower.called;
-            request.role.push(43000, SCMD43000{.a_type = 3, .b_value = tower.called});
+            callGuard(request.role, *run, skill, tower.levels.at(static_cast<std::size_t>(skill)));
         } else {
             const int maxHp = rope->record.f_hp_lim;
             const int repaired = maxHp / 10 * kRepairTenthsALevel * tower.levels[kRope];

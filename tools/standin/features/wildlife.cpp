@@ -3,6 +3,9 @@
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/world/World.hpp"
+
+#include <utility>
 
 namespace korivan::standin {
 namespace {
@@ -56,33 +59,91 @@ void hunt(GameServer& server, const Zone& zone, Mob& mob, Role& foe) {
         walk(server, zone, mob, tileOf(foe), kChaseSpeed);
         return;
     }
-    const int attack = server.random(mob.kind->attack * 4 / 5, mob.kind->attack);
+    const int attack = server.random(mob.strongestBlow() * 4 / 5, mob.strongestBlow());
     const SCMD20001 blow{
         .a_attackId = mob.id(), .b_hp = mob.record.d_hp, .g_hitList = {strikeRole(foe, attack)}};
     tellThoseWhoSee(foe, 20003, blow);
     mob.busyUntil = server.now() + kAttackIntervalMs;
 }
 
-/// Walks up to the monster that it besieges and strikes it; everybody who sees it is told of the blow and of
-/// the health left.
-void besiege(GameServer& server, const Zone& zone, Mob& mob, Mob& besieged) {
-    if (!reaches(mob, besieged.tile())) {
-        walk(server, zone, mob, besieged.tile(), kChaseSpeed);
-        return;
-    }
-    const int damage = server.random(mob.kind->attack * 4 / 5, mob.kind->attack);
-    besieged.record.d_hp = std::max(besieged.record.d_hp - damage, 0);
+/// Lands a blow on another monster; everybody who sees it is told of the blow and of the health left.
+void strikeMob(GameServer& server, const Zone& zone, Mob& mob, Mob& victim) {
+    const int damage = server.random(mob.strongestBlow() * 4 / 5, mob.strongestBlow());
+    victim.record.d_hp = std::max(victim.record.d_hp - damage, 0);
     const SCMD20001 blow{.a_attackId = mob.id(),
                          .b_hp = mob.record.d_hp,
                          .g_hitList = {{.c_type = HitedVo::kMonster,
-                                        .d_hitedId = besieged.id(),
-                                        .e_hp = besieged.record.d_hp,
+                                        .d_hitedId = victim.id(),
+                                        .e_hp = victim.record.d_hp,
                                         .g_damage = damage,
                                         .i_state = HitedVo::kNormal}}};
     tellThoseWhoSee(server, zone.id, mob.id(), 20003, blow);
-    tellThoseWhoSee(server, zone.id, besieged.id(), 12081,
-                    SCMD12081{.a_id = besieged.id(), .b_hp = besieged.record.d_hp});
+    tellThoseWhoSee(server, zone.id, victim.id(), 12081,
+                    SCMD12081{.a_id = victim.id(), .b_hp = victim.record.d_hp});
     mob.busyUntil = server.now() + kAttackIntervalMs;
+}
+
+bool stands(const Mob* mob) {
+    return mob != nullptr && mob->record.d_hp > 0;
+}
+
+/// Walks up to the monster that it besieges and strikes it, unless a guard that struck it stands in reach,
+/// which it strikes back first.
+void besiege(GameServer& server, Zone& zone, Mob& mob, Mob& besieged) {
+    if (Mob* guard = zone.findMob(mob.struckByGuard); stands(guard) && reaches(mob, guard->tile())) {
+        strikeMob(server, zone, mob, *guard);
+    } else if (!reaches(mob, besieged.tile())) {
+        walk(server, zone, mob, besieged.tile(), kChaseSpeed);
+    } else {
+        strikeMob(server, zone, mob, besieged);
+    }
+}
+
+/// A guard goes for the nearest monster that besieges, strikes it and notes those that it fells; with none
+/// left it goes back to its post.
+void guard(GameServer& server, Zone& zone, Mob& mob, std::vector<std::pair<int, int>>& felled) {
+    Mob* nearest = nullptr;
+    for (auto& [id, other] : zone.mobs) {
+        const bool isCloser = nearest == nullptr || tilesBetween(other.tile(), mob.tile()) <
+                                                        tilesBetween(nearest->tile(), mob.tile());
+        if (other.besiegedId != 0 && stands(&other) && isCloser) {
+            nearest = &other;
+        }
+    }
+    if (nearest == nullptr) {
+        if (tilesBetween(mob.tile(), mob.spawn->centre) > mob.spawn->radius) {
+            walk(server, zone, mob, mob.spawn->centre, kRoamSpeed);
+        }
+        return;
+    }
+    if (!reaches(mob, nearest->tile())) {
+        walk(server, zone, mob, nearest->tile(), kChaseSpeed);
+        return;
+    }
+    strikeMob(server, zone, mob, *nearest);
+    nearest->struckByGuard = mob.id();
+    if (nearest->record.d_hp == 0) {
+        felled.emplace_back(mob.guardOf, nearest->id());
+    }
+}
+
+/// A monster felled by a guard is the kill of the role that called the guard, if that role is still there.
+void takeOutFelled(GameServer& server, Zone& zone, const std::vector<std::pair<int, int>>& felled) {
+    for (const auto& [roleId, mobId] : felled) {
+        if (zone.findMob(mobId) == nullptr) {
+            continue;
+        }
+        if (Role* role = server.findRole(roleId);
+            role != nullptr && role->isOnline() && &zoneOf(*role) == &zone) {
+            killMonster(*role, mobId);
+            continue;
+        }
+        tellThoseWhoSee(server, zone.id, mobId, 20011, SCMD20011{mobId});
+        for (Role* watcher : watchersOf(server, zone.id)) {
+            watcher->state<Sight>().monsters.erase(mobId);
+        }
+        zone.mobs.erase(mobId);
+    }
 }
 
 void roam(GameServer& server, const Zone& zone, Mob& mob) {
@@ -96,8 +157,13 @@ void roam(GameServer& server, const Zone& zone, Mob& mob) {
 
 void moveMonsters(GameServer& server, Zone& zone) {
     const std::vector<Role*> roles = watchersOf(server, zone.id);
+    std::vector<std::pair<int, int>> felled;
     for (auto& [id, mob] : zone.mobs) {
-        if (mob.kind->isGathered() || mob.busyUntil > server.now()) {
+        if (mob.kind->isGathered() || mob.busyUntil > server.now() || mob.record.d_hp <= 0) {
+            continue;
+        }
+        if (mob.guardOf != 0) {
+            guard(server, zone, mob, felled);
             continue;
         }
         if (mob.besiegedId != 0) {
@@ -116,6 +182,7 @@ void moveMonsters(GameServer& server, Zone& zone) {
             roam(server, zone, mob);
         }
     }
+    takeOutFelled(server, zone, felled);
 }
 
 /// As far toward the goal as a straight line of open tiles leads.

@@ -27,7 +27,16 @@ struct Mob {
     /// The monster that it goes for, whoever strikes it, as a wave of the demon tower goes for the rope; 0
     /// for none.
     int besiegedId = 0;
+    /// Not 0 for a guard of the demon tower: the role that called it. It goes for the monsters that besiege
+    /// and fights beside that role, who is credited with its kills.
+    int guardOf = 0;
+    /// The guard that struck it last, which it strikes back while the guard stands within its reach.
+    int struckByGuard = 0;
+    /// Its strongest blow, where it is not its kind's.
+    int attack = 0;
     std::int64_t busyUntil = 0;
+
+    int strongestBlow() const { return attack > 0 ? attack : kind->attack; }
 };
 
 struct Bot {
