@@ -1482,8 +1482,9 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
     look("teams-invitation-in-the-court");
 }
 
-/// The time left to the holders of 冥王之灵 stands with the damage list at the side, where the role
-/// standing in the middle of the court and its name keep clear of it.
+/// The time left to the holders of 冥王之灵 and their names stand with the damage list at the side, where
+/// the role standing in the middle of the court and its name keep clear of them: a holder's name stood over
+/// its own head, drawn twice over 自动战斗中.
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     // The strip of a login to the stand-in as it is played, whose fewer icons stand larger and reach further
     // down than those of every activity at once, 诛魔's with its timer among them.
@@ -1498,24 +1499,38 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
         damage.b_list.push_back({.a_attack = attack, .b_name = name});
     }
     role.push(39105, damage);
-    role.push(39103, SCMD39103{.a_limitTime = 300, .b_allPlayerName = {"剑无痕", "慕容紫嫣", "狂刀"}});
+    role.push(39103, SCMD39103{.a_limitTime = 300, .b_allPlayerName = {role.name(), "慕容紫嫣", "狂刀"}});
+    // The words over the head of a role that fights by itself.
+    Scene::getInstance().role()->setIsAutoFight(true);
     advance(2500);
     look("court-soul-time");
     ASSERT_TRUE(screen.shows("后将获得冥王之灵的奖励"));
     const Rect line = screen.get("godEvilSoulHolders/time")->stageBounds();
+    const auto holdersField = screen.get("godEvilSoulHolders/holders").as<TextField>();
+    ASSERT_TRUE(holdersField);
+    const Rect holdersBox = holdersField->stageBounds();
+    const double holdersWords =
+        holdersField->textWidth() * holdersBox.width / std::max(holdersField->width(), 1.0);
+    const Rect holdersDrawn{holdersBox.right() - holdersWords, holdersBox.y, holdersWords,
+                            holdersField->textHeight() * holdersBox.height /
+                                std::max(holdersField->height(), 1.0)};
     const Ref<korivan::Player> own = Scene::getInstance().role();
-    for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+    for (const Ref<DisplayObject>& part :
+         std::vector<Ref<DisplayObject>>{own->bodyLayer, own->nameLayer, own->stateLayer}) {
         const Rect box = part->stageBounds();
-        EXPECT_FALSE(line.intersects(box)) << fmt::format(
-            "the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
-            line.x, line.y, line.right(), line.bottom(), describe(*part), box.x, box.y, box.right(),
-            box.bottom());
+        for (const auto& [what, drawn] :
+             {std::pair{"the time", line}, {"the holders' names", holdersDrawn}}) {
+            EXPECT_FALSE(drawn.intersects(box)) << fmt::format(
+                "{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lie on {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                what, drawn.x, drawn.y, drawn.right(), drawn.bottom(), describe(*part), box.x, box.y,
+                box.right(), box.bottom());
+        }
     }
     const Rect list = screen.get("attackOrderPanel")->stageBounds();
     EXPECT_TRUE(line.x >= list.x - kOverhang && line.right() <= list.right() + kOverhang)
         << "the time does not stand with the damage list";
-    // The holders' names keep their place near the middle, where the name over the head of a player who
-    // stands beneath them fades, as under the HUD, so that neither is lost in the other.
+    // The name over the head of a player who stands beneath the holders' names fades, as under the HUD, so
+    // that neither is lost in the other.
     {
         const Rect holders = screen.get("godEvilSoulHolders/holders")->stageBounds();
         const Point from = own->nameLayer->stageBounds().center();
@@ -1541,41 +1556,45 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     }
     // Nor does it lie on a button of the HUD, the bottom bar folded or raised with the potions and the skill
     // buttons, where under the list it lay across both potions and a tap on its words drank one.
-    const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/time");
     const std::vector<Ref<DisplayObject>> hud = hudParts(screen);
     for (const bool raised : {true, false}) {
         player.tap(raised ? "barHandle" : "UI_people");
         advance(kSlideMs);
         look(raised ? "court-soul-time-bar-raised" : "court-soul-time-bar-folded");
-        const auto field = time.as<TextField>();
-        ASSERT_TRUE(field);
-        const Rect box = field->stageBounds();
-        const double words = field->textWidth() * box.width / std::max(field->width(), 1.0);
-        const Rect drawn{field->defaultTextFormat().align == TextAlign::Right ? box.right() - words : box.x,
-                         box.y, words, box.height};
-        time->setVisible(false);
-        std::set<std::string> under;
-        for (double x = drawn.x + 2; x < drawn.right(); x += 4) {
-            for (double y = drawn.y + 2; y < drawn.bottom(); y += 4) {
-                const Ref<InteractiveObject> target = screen.stage().targetAt({x, y});
-                for (const Ref<DisplayObject>& part : hud) {
-                    for (const DisplayObject* each = target.get(); each != nullptr;
-                         each = each->parent().get()) {
-                        if (each == part.get()) {
-                            under.insert(describe(*target));
+        for (const std::string piece : {"time", "holders"}) {
+            const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/" + piece);
+            const auto field = time.as<TextField>();
+            ASSERT_TRUE(field);
+            const Rect box = field->stageBounds();
+            const double words = field->textWidth() * box.width / std::max(field->width(), 1.0);
+            const Rect drawn{field->defaultTextFormat().align == TextAlign::Right ? box.right() - words
+                                                                                  : box.x,
+                             box.y, words, box.height};
+            time->setVisible(false);
+            std::set<std::string> under;
+            for (double x = drawn.x + 2; x < drawn.right(); x += 4) {
+                for (double y = drawn.y + 2; y < drawn.bottom(); y += 4) {
+                    const Ref<InteractiveObject> target = screen.stage().targetAt({x, y});
+                    for (const Ref<DisplayObject>& part : hud) {
+                        for (const DisplayObject* each = target.get(); each != nullptr;
+                             each = each->parent().get()) {
+                            if (each == part.get()) {
+                                under.insert(describe(*target));
+                            }
                         }
                     }
                 }
             }
-        }
-        time->setVisible(true);
-        EXPECT_FALSE(ActivityController::stripMeets(drawn)) << fmt::format(
-            "the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meets the strip's icons{}", drawn.x, drawn.y,
-            drawn.right(), drawn.bottom(), raised ? " with the bottom bar raised" : "");
-        for (const std::string& button : under) {
-            ADD_FAILURE() << fmt::format("the time at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on {}{}",
-                                         drawn.x, drawn.y, drawn.right(), drawn.bottom(), button,
-                                         raised ? " with the bottom bar raised" : "");
+            time->setVisible(true);
+            const std::string what = piece == "time" ? "the time" : "the holders' names";
+            EXPECT_FALSE(ActivityController::stripMeets(drawn)) << fmt::format(
+                "{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) meet the strip's icons{}", what, drawn.x, drawn.y,
+                drawn.right(), drawn.bottom(), raised ? " with the bottom bar raised" : "");
+            for (const std::string& button : under) {
+                ADD_FAILURE() << fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lie on {}{}", what,
+                                             drawn.x, drawn.y, drawn.right(), drawn.bottom(), button,
+                                             raised ? " with the bottom bar raised" : "");
+            }
         }
     }
 }

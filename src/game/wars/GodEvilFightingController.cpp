@@ -61,8 +61,9 @@ constexpr int kBigMessageSeconds = 5;
 
 constexpr double kPanelRight = AttackOrderPanel::WIDTH;
 constexpr double kPanelY = 200;
-constexpr double kBoxRight = 370;
-constexpr double kBoxY = kPanelY + 8;
+/// The holders' names stand this far below the damage list's top, and end this far left of it.
+constexpr double kBoxBelowTheListTop = 8;
+constexpr double kBoxBesideTheList = 2;
 constexpr double kCounterBottom = 150;
 /// The least room between the counter and the damage list.
 constexpr double kCounterGap = 8;
@@ -195,15 +196,13 @@ void GodEvilFightingController::build() {
                                     .wrap = true,
                                     .name = "holders"});
     spiritLimitTimeText->setSelectable(false);
-    // Not over the holders' names, which stand near the middle of the screen where the role stands, but
-    // with the damage list at the side, over it, where neither the potions and the skill buttons under the
-    // list nor the scrolling notices left of it reach.
+    // Over the damage list at the side, where neither the potions and the skill buttons under the list nor
+    // the scrolling notices left of it reach.
     spiritTimeText_ =
         addLabel(*spiritSprite, "", {.width = kPanelRight, .size = 12, .color = 0xFFFF00, .name = "time"});
     spiritTimeText_->setSelectable(false);
     AssetManagement::scaleDisPlay(*spiritSprite);
-    spiritSprite->move(boxX(StageProxy::stageWidth()), onHud(kBoxY));
-    placeSoulTime();
+    placeBox();
 }
 
 void GodEvilFightingController::setEnterPagePop(bool shown) {
@@ -259,10 +258,9 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     spiritTimeText_->setText("");
     TimerManager::getInstance().remove(spiritTick_);
     TimerManager::getInstance().add(1000, spiritTick_);
-    spiritSprite->setX(boxX(StageProxy::stageWidth()));
-    placeSoulTime();
+    placeBox();
     LayerManager::msgLayer()->addChild(spiritSprite);
-    // The box stands near the middle of the court, where the names over the heads beneath it fade.
+    // The names over the heads of those who walk beneath the box fade.
     SceneManager::getInstance().setWordsOverTheWorld(spiritSprite, true);
 }
 
@@ -394,17 +392,21 @@ void GodEvilFightingController::placeSoulTime() {
                           (list.y - spiritSprite->y()) / scale - kTimeHeight - kTimeAbove);
 }
 
-double GodEvilFightingController::boxX(double stageWidth) const {
-    return stageWidth - panelRoom::rightColumnWidth() - onHud(kBoxRight);
+// The holders' names end just left of the damage list, beside its top. Further in, where the list's width
+// from the edge alone would put them on a screen larger than the HUD's design, they stood over the role in
+// the middle of the court, so that a holder's own name was drawn twice over its head.
+void GodEvilFightingController::placeBox() {
+    const Point list = attackPanel->position();
+    spiritSprite->move(list.x - onHud(kHolderWidth + kBoxBesideTheList), list.y + onHud(kBoxBelowTheListTop));
+    placeSoulTime();
 }
 
 void GodEvilFightingController::onResizeHandler() {
     const double width = StageProxy::stageWidth();
     const double height = StageProxy::stageHeight();
     enterPage->move((width - enterPage->width()) / 2, (height - enterPage->height()) / 2);
-    spiritSprite->setX(boxX(width));
     attackPanel->move(listPlace(width));
-    placeSoulTime();
+    placeBox();
     placeCounter();
 }
 

@@ -73,7 +73,8 @@ private:
     Point listPlace(double stageWidth) const;
     /// The soul's time left over the damage list, wherever the list stands.
     void placeSoulTime();
-    double boxX(double stageWidth) const;
+    /// The holders' names beside the damage list, wherever the list stands.
+    void placeBox();
 
     Ref<ActivityIcon> enterButton;
     Ref<GodEvilFightingEnterPage> enterPage;
