@@ -1,7 +1,9 @@
 #include "core/GameDispatcher.hpp"
 #include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/HotSpringLotus.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/dialog/events.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
@@ -27,6 +29,8 @@
 #include "ui/windows/PopContainer.hpp"
 #include "ui/windows/PopManage.hpp"
 #include "ui/windows/openInTurn.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -258,6 +262,25 @@ TEST_F(LeisureWithStandIn, BathersComingInTogetherStandApartOnTheBank) {
             EXPECT_GE(standin::tilesBetween(tiles.at(one), tiles.at(other)), 2)
                 << tiles.at(one).x << "," << tiles.at(one).y << " and " << tiles.at(other).x << ","
                 << tiles.at(other).y;
+        }
+    }
+    // 马招弟's name over her head runs across no bather, where the first to come in stood a few rows above
+    // her with her name printed over his legs.
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &them}) {
+        Ref<NPC> keeper;
+        for (const Ref<NPC>& npc : client->screen.findAll<NPC>()) {
+            keeper = npc->npcVo && npc->npcVo->typeId == 20129 ? npc : keeper;
+        }
+        ASSERT_TRUE(keeper) << "马招弟 is not in sight";
+        const Rect name = keeper->nameLabel()->stageBounds();
+        for (const Ref<korivan::Player>& bather : client->screen.findAll<korivan::Player>()) {
+            for (const Ref<Sprite>& part : {bather->bodyLayer, bather->nameLayer}) {
+                const Rect box = part->stageBounds();
+                EXPECT_FALSE(name.intersects(box)) << fmt::format(
+                    "马招弟's name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs across a bather at ({:.0f}, {:.0f}) "
+                    "to ({:.0f}, {:.0f})",
+                    name.x, name.y, name.right(), name.bottom(), box.x, box.y, box.right(), box.bottom());
+            }
         }
     }
     // Everyone still comes in on the bank, and sees the others where they stand.

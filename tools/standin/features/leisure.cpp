@@ -61,6 +61,8 @@ constexpr int kVipWater = 3;
 constexpr int kPublicWater = 4;
 /// 马招弟 in the spring, and how far round the arrival point bathers are spread as they come in.
 constexpr TilePoint kSpringKeeper{24, 31};
+/// How many rows above her feet her name reaches.
+constexpr int kKeeperNameRows = 5;
 constexpr int kArrivalRows = 4;
 constexpr int kArrivalColumns = 2;
 constexpr std::array<TilePoint, 4> kLotusTiles{{{32, 12}, {35, 16}, {33, 22}, {36, 27}}};
@@ -235,7 +237,8 @@ void tellOfEvents(Role& role) {
 }
 
 /// Where a bather comes in: on the bank round the arrival point, on a tile that keeps two tiles from every
-/// other role in the spring and from 马招弟, so that the names over their heads do not run into each other.
+/// other role in the spring and from 马招弟, and out from under her name, so that the names over their heads
+/// do not run into each other or across a figure.
 TilePoint arrivalInTheSpring(GameServer& server, const Role& newcomer) {
     const Zone& spring = server.state<World>().zone(kSpring);
     const TilePoint arrival = spring.plan.arrival;
@@ -245,8 +248,13 @@ TilePoint arrivalInTheSpring(GameServer& server, const Role& newcomer) {
             taken.push_back({bather->record.b_x, bather->record.c_y});
         }
     }
+    // Her name stands over her head, a few rows up: nobody is set down in her column under it.
+    const auto underHerName = [](TilePoint tile) {
+        const int above = kSpringKeeper.y - tile.y;
+        return std::abs(tile.x - kSpringKeeper.x) <= 1 && above > 0 && above <= kKeeperNameRows;
+    };
     const auto isFree = [&](TilePoint tile) {
-        return spring.isOpen(tile) && stageAt(newcomer, tile) == kBank &&
+        return spring.isOpen(tile) && stageAt(newcomer, tile) == kBank && !underHerName(tile) &&
                std::ranges::none_of(taken, [&](TilePoint other) { return tilesBetween(tile, other) < 2; });
     };
     // Row by row from the arrival point up the bank, each row from the middle outwards, two tiles apart.
