@@ -968,6 +968,105 @@ TEST_F(League, AChampionHopsToTheEventServerForARoundOfTheLeagueAndComesHome) {
     fightARoundAndGoHome();
 }
 
+// --- Two spectators of the championship
+// ------------------------------------------------------------------------
+
+class ChampionshipSpectators : public LateLife {
+protected:
+    ChampionshipSpectators() : LateLife("championship") {
+        // Three minutes into the day's round of the last 32, whose bouts begin at 16:00, 16:05 and 16:10.
+        standIn.settings.clockShift = *standin::clockShiftTo("Tue,16:03", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+
+    static std::string watchCount(HeadlessClient& client) {
+        return client.screen.textOf("singleFightingView/watchCountdown");
+    }
+
+    /// From the strip's 比赛 into the rest area, its notice read and the window closed, to watch.
+    void enterToWatch(HeadlessClient& client) {
+        client.player.tap("serGymkIcon");
+        advance(kGlanceMs);
+        client.player.tap("serGymkSingleView/index6");
+        await("the rest area", [&] { return sceneOf(client) == kChampionshipRest; });
+        awaitScene();
+        if (client.screen.has("registSGView")) {
+            client.player.tap("registSGView/gotIt");
+        }
+        client.player.tap("serGymkSingleView/close");
+        advance(kGlanceMs);
+        EXPECT_TRUE(client.screen.within("singleFightingView").shows("观战模式"));
+    }
+
+    /// 查看面板, the eye of a match, 选择观战.
+    void choose(HeadlessClient& client, const std::string& match, const std::string& firstPlayer) {
+        client.player.tap("singleFightingView/watchBtn");
+        advance(kGlanceMs);
+        client.player.tap("serGymkSingleView/watch" + match);
+        advance(kGlanceMs);
+        EXPECT_EQ(client.screen.textOf("watchGameView/player1Name"), firstPlayer);
+        client.player.tap("watchGameView/chooseWatch");
+        advance(300);
+        EXPECT_TRUE(client.screen.shows("选择观战成功，请等待比赛开始"));
+        EXPECT_FALSE(client.screen.has("serGymkSingleView"));
+    }
+
+    /// In a court of its own the spectator sees the two on the duel bar, both struck, and no other
+    /// spectator; afterwards it waits in the rest area for the next bout.
+    void watch(HeadlessClient& client, const std::string& left, const std::string& right,
+               const std::string& otherSpectator) {
+        await("the court", [&] { return sceneOf(client) == kChampionshipArena; });
+        advance(kGlanceMs);
+        EXPECT_EQ(client.screen.textOf("duelBar/__playerNameTxt"), left);
+        EXPECT_EQ(client.screen.textOf("duelBar/__challengerNameTxt"), right);
+        await("both fighters struck", [&] {
+            return client.screen.textOf("duelBar/_leftBloodValueTxt") != "6000/6000" &&
+                   client.screen.textOf("duelBar/_rightBloodValueTxt") != "6000/6000";
+        });
+        EXPECT_FALSE(figureOf(client, otherSpectator)) << "each watches in a court of its own";
+        shotOf(client, "bout-" + left);
+        await("the rest area again", [&] { return sceneOf(client) == kChampionshipRest; });
+        advance(kGlanceMs);
+        EXPECT_TRUE(client.screen.within("singleFightingView").shows("观战模式"));
+        EXPECT_NE(watchCount(client), kCountOver) << "counting to the next bout";
+    }
+
+    static constexpr int kChampionshipRest = 730;
+    static constexpr int kChampionshipArena = 740;
+    static constexpr const char* kCountOver = "离比赛开始还有：00:00:00";
+};
+
+// Two roles without a match of their own watch the last 32 from the rest area: one chooses a match before
+// the second bout and is taken to it as it begins; the other chooses only once that bout has begun, is told
+// how long the next one is away, and is taken to it then.
+TEST_F(ChampionshipSpectators, TwoWatchTheirChosenMatchesEachAsItsBoutBegins) {
+    growUp(role, 65, {14, 35});
+    standin::Role& her = addRole({.name = "独孤小阳", .career = 2, .sex = 2});
+    growUp(her, 65, {15, 35});
+    comeIn();
+    HeadlessClient& other = bringIn(her);
+    enterToWatch(*this);
+    enterToWatch(other);
+    EXPECT_TRUE(figureOf(*this, "独孤小阳")) << "the rest area holds both";
+    shot("rest-area");
+
+    choose(*this, "300", "天罡选手11");
+    EXPECT_NE(watchCount(*this), kCountOver);
+    await("his court", [&] { return sceneOf(*this) == kChampionshipArena; });
+    // She waited in the rest area while his bout began: her count goes on to the next one.
+    advance(2000);
+    EXPECT_EQ(sceneOf(other), kChampionshipRest);
+    EXPECT_NE(watchCount(other), kCountOver);
+    choose(other, "301", "天罡选手12");
+    EXPECT_NE(watchCount(other), kCountOver) << "the chosen bout is five minutes away";
+    shotOf(other, "chosen-late");
+
+    watch(*this, "天罡选手11", "天罡选手18", "独孤小阳");
+    shot("back-in-the-rest-area");
+    advance(60'000);
+    watch(other, "天罡选手12", "天罡选手17", kHero);
+}
+
 /// Two players who start as veterans of one level, each on a client of their own.
 class Veterans : public LateLife {
 protected:

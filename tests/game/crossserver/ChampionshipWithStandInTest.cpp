@@ -673,14 +673,33 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     EXPECT_FALSE(screen.has("serGymkLeave"));
 }
 
-class ChampionshipSpectator : public ChampionshipAgainstStandIn {
+struct Watcher {
+    const char* clock;
+    /// A role made by the stand-in at this level, as `--veteran` makes one; 0 for the fixture's own role of
+    /// level 60.
+    int veteranLevel;
+    /// Whether it waits in the rest area until a bout has begun, and chooses only then.
+    bool choosesLate;
+};
+
+class ChampionshipSpectator : public BeforeStandIn, public testing::WithParamInterface<Watcher> {
 protected:
-    ChampionshipSpectator() : ChampionshipAgainstStandIn("Tue,16:04") {}
+    ChampionshipSpectator()
+        : BeforeStandIn(*standin::clockShiftTo(GetParam().clock, kStartTime)),
+          watcher(GetParam().veteranLevel == 0 ? role
+                                               : (standIn.settings.veteranLevel = GetParam().veteranLevel,
+                                                  addRole({.name = "看客"}))) {
+        role.record.j_level = 60;
+    }
+    void SetUp() override { enterWorld(*this, watcher); }
+    int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
+    std::string watchCount() const { return screen.textOf("singleFightingView/watchCountdown"); }
+    standin::Role& watcher;
 };
 
 // While a knock-out round is fought a role without a match enters to watch: it chooses a match in the
 // bracket, and as its next bout begins it sees the two fight on the duel bar, then waits in the rest area.
-TEST_F(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
+TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
     settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
@@ -695,6 +714,12 @@ TEST_F(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
     settle();
     ASSERT_TRUE(screen.within("singleFightingView").shows("观战模式"));
     screen.shot("championship-standin-spectator");
+    const std::string over = "离比赛开始还有：00:00:00";
+    if (GetParam().choosesLate) {
+        ASSERT_TRUE(advanceUntil([this] { return watchCount() == "离比赛开始还有：00:00:01"; }, 300'000));
+        advance(4000);
+        EXPECT_NE(watchCount(), over) << "the count goes on to the bout after the one begun";
+    }
     player.tap("singleFightingView/watchBtn");
     settle();
     ASSERT_TRUE(screen.has("serGymkSingleView"));
@@ -706,7 +731,8 @@ TEST_F(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
     settle();
     EXPECT_TRUE(screen.shows("选择观战成功，请等待比赛开始"));
     EXPECT_FALSE(screen.has("serGymkSingleView")) << "the bracket closes";
-    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 90'000));
+    EXPECT_NE(watchCount(), over) << "the count tells how long the chosen bout is away";
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000));
     settle();
     EXPECT_EQ(screen.textOf("duelBar/__playerNameTxt"), "天罡选手11");
     EXPECT_EQ(screen.textOf("duelBar/__challengerNameTxt"), "天罡选手18");
@@ -720,6 +746,9 @@ TEST_F(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
     settle();
     EXPECT_TRUE(screen.within("singleFightingView").shows("观战模式")) << "waiting for the next bout";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roles, ChampionshipSpectator,
+                         testing::Values(Watcher{"Tue,16:04", 0, false}, Watcher{"Tue,16:03", 65, true}));
 
 } // namespace
 } // namespace korivan::test

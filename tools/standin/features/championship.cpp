@@ -136,6 +136,8 @@ struct Championship {
     /// The knock-out match chosen to watch, by its first player, and when its next bout begins.
     int watching = 0;
     std::int64_t watchFrom = 0;
+    /// The beginning of the bout that the spectator was last told to wait for.
+    std::int64_t toldBoutAt = 0;
     std::optional<Spectacle> spectacle{};
 };
 
@@ -741,8 +743,20 @@ std::int64_t nextBoutAt(const GameServer& server) {
 
 /// Spectators hear that they have no match of their own, and how long it is until the next bout begins.
 void pushSpectatorState(Role& role) {
-    const std::int64_t waits = std::max<std::int64_t>(nextBoutAt(role.server) - role.server.now(), 0);
+    const std::int64_t boutAt = nextBoutAt(role.server);
+    role.state<Championship>().toldBoutAt = boutAt;
+    const std::int64_t waits = std::max<std::int64_t>(boutAt - role.server.now(), 0);
     role.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = static_cast<int>((waits + 999) / 1000)});
+}
+
+/// As a bout begins, those who wait in the rest area without a match chosen for it are told how long it is
+/// until the one after, so that their count does not stand at naught.
+void keepSpectatorsCounting(Role& role) {
+    if (siteOf(role) == Site::kEvent && isKnockoutDay(role.server) && inScene(role, kRestArea) &&
+        roundIsOn(momentOf(role.server)) &&
+        role.state<Championship>().toldBoutAt != nextBoutAt(role.server)) {
+        pushSpectatorState(role);
+    }
 }
 
 /// The player whom `id` meets in the round, when both fight it.
@@ -907,6 +921,8 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
         own.watching = id;
         own.watchFrom = nextBoutAt(request.server);
         answer(kChosen);
+        // A choice made once a bout has begun waits for the next, and the count says how long.
+        pushSpectatorState(role);
     }
 }
 
@@ -976,6 +992,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
             stepBout(*role);
             stepSpectacle(*role);
             keepWatching(*role);
+            keepSpectatorsCounting(*role);
         }
         if (tick.isEvery(1000)) {
             keepTime(tick.server);
