@@ -38,6 +38,9 @@ constexpr int kSiegeField = 800;
 constexpr int kPillar = 80001;
 constexpr int kBorderlands = 961;
 constexpr int kBorderGuard = 20210;
+constexpr int kTowerKeeper = 21100;
+constexpr int kTeamTower = 999;
+constexpr int kTeamRope = 46901;
 
 /// Where the two come into the game, and at what level.
 struct Start {
@@ -366,6 +369,31 @@ protected:
         awaitScene();
     }
 
+    /// He opens the team tower's board at 诛魔使者 and goes in by its 进入副本, and she after him, into his
+    /// instance.
+    HeadlessClient& goIntoTheTeamTowerTogether() {
+        HeadlessClient& her = formTheTeam();
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->run([] {
+                GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTowerKeeper);
+            });
+            each->advance(kGlanceMs);
+            each->player.within("dialogView").tapText("组队诛魔阵");
+            each->advance(kGlanceMs);
+            each->player.tap("teamRecruitBoard/enterBtn");
+            each->advance(2000);
+        }
+        await("both inside one tower", [&] {
+            return baseSceneId(hero().sceneId()) == kTeamTower &&
+                   standIn.findRole(kFriend)->sceneId() == hero().sceneId();
+        });
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+            each->advance(kGlanceMs);
+            each->player.tap("demonTowerCountdown/ok");
+        }
+        return her;
+    }
+
 private:
     int herShots_ = 0;
 };
@@ -674,6 +702,76 @@ TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutB
     }
     awaitScene();
     shot("dragon-pool-left");
+}
+
+// In the team tower the leader uses the tower's skills and calls the waves, and a member is told so; the
+// guard that he calls is the run's, counted on both HUDs. At the end each is told what the run gave them.
+TEST_F(TeamAndGuildLife, InTheTeamTowerTheLeaderCallsAndEachIsToldWhatTheRunGaveThem) {
+    HeadlessClient& her = goIntoTheTeamTowerTogether();
+    her.player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item1/use");
+    her.advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.shows("您不是队长不能召唤护卫"));
+    EXPECT_EQ(her.screen.textOf("demonTowerPanel/guards/called"), "0/3");
+    her.player.tap("demonTowerPanel/guards/item4/upgrade");
+    her.advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.shows("您不是队长不能升级缚魔索"));
+    her.player.tap("demonTowerPanel/tab0");
+    her.player.within("demonTowerPanel").tapText(">>");
+    her.player.tapText("是");
+    her.advance(kGlanceMs);
+    EXPECT_TRUE(her.screen.shows("您不是队长，不能加速刷怪！"));
+    herShot(her, "team-tower-member-refused");
+
+    player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item1/use");
+    advance(kGlanceMs);
+    EXPECT_TRUE(screen.shows("召唤1级舞姬成功"));
+    her.player.tap("demonTowerPanel/tab1");
+    EXPECT_EQ(her.screen.textOf("demonTowerPanel/guards/called"), "1/3") << "the guard is the run's";
+    player.tap("demonTowerPanel/tab0");
+    player.within("demonTowerPanel").tapText(">>");
+    player.tapText("是");
+    advance(kGlanceMs);
+    ASSERT_TRUE(screen.within("demonTowerPanel").shows("当前第1波攻击"));
+
+    // He slays the wave himself, the guard helping.
+    const auto demonsLeft = [&] {
+        return std::ranges::count_if(standin::zoneOf(hero()).mobs,
+                                     [](const auto& mob) { return mob.second.record.c_typeId == 46930; });
+    };
+    for (int round = 0; round < 10 && demonsLeft() > 0; ++round) {
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            const standin::Mob* mob = standin::zoneOf(hero()).findMob(id);
+            if (mob != nullptr && mob->record.c_typeId == 46930) {
+                Scene::getInstance().roleAttackMonsterID(id);
+                (void)advanceUntil([&, id = id] { return standin::zoneOf(hero()).findMob(id) == nullptr; },
+                                   20'000);
+            }
+        }
+    }
+    ASSERT_EQ(demonsLeft(), 0);
+    for (auto& [id, mob] : standin::zoneOf(hero()).mobs) {
+        if (mob.record.c_typeId == kTeamRope) {
+            mob.record.d_hp = 0;
+        }
+    }
+    // The rope breaks in the first wave. Its four demons gave 300 experience each to the team inside, 30
+    // spirit power and 10 merit each.
+    const std::string end = "诛魔阵活动结束，您抵御了0波攻击，共计获得1200经验，120灵力和40诛魔功勋";
+    awaitText(end);
+    await("her end", [&] { return static_cast<bool>(her.screen.shows(end)); });
+    shot("team-tower-ended");
+    herShot(her, "team-tower-ended");
+
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tapText("离开副本");
+    }
+    await("both back in the city",
+          [&] { return hero().sceneId() == 300 && standIn.findRole(kFriend)->sceneId() == 300; });
+    her.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTowerKeeper); });
+    her.advance(kGlanceMs);
+    her.player.within("dialogView").tapText("功勋兑换");
+    her.advance(kGlanceMs);
+    EXPECT_EQ(her.screen.textOf("demonTowerShopWindow/points"), "1240") << "the run's merit is hers to spend";
 }
 
 } // namespace

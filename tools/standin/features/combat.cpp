@@ -361,7 +361,7 @@ HitedNode strikeRole(Role& victim, int attack) {
             .i_state = isDodged ? HitedVo::kDodge : HitedVo::kNormal};
 }
 
-/// A kill's experience with the experience charm that burns, the strongest of them, in hundredths.
+// The strongest charm that burns counts, in hundredths.
 int withCharm(Role& role, int experience) {
     struct Charm {
         int typeId;

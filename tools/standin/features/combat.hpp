@@ -46,6 +46,8 @@ bool isInFight(Role& role);
 
 /// Lands a blow of that strength on a role, which may dodge it or die of it.
 HitedNode strikeRole(Role& victim, int attack);
+/// A kill's experience for the role, with the experience charm that burns.
+int withCharm(Role& role, int experience);
 /// Takes a monster out of the world and rewards the role, as after its last blow.
 void killMonster(Role& role, int monsterId);
 

@@ -9,6 +9,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -46,6 +47,8 @@ const std::array kGuardPosts{
     Spawn{.monsterType = kGuardKinds[3], .centre = {18, 33}, .radius = 1, .returns = false}};
 /// Each demon slain gives the tower skills this much mana.
 constexpr int kManaAKill = 10;
+/// And each role inside this much spirit power.
+constexpr int kSpiritAKill = 30;
 constexpr std::array kStartWaves{1, 20, 30, 40};
 /// The merit that a new role has earned in earlier runs.
 constexpr int kStartingMerit = 1200;
@@ -60,6 +63,10 @@ constexpr int kTopReached = 5;
 constexpr int kStillMonsters = 2;
 constexpr int kLastWaveCame = 4;
 constexpr int kClaimed = 1;
+/// In the team tower only the leader may use and upgrade the skills or call a wave early.
+constexpr int kNotLeaderToUse = 6;
+constexpr int kNotLeaderToUpgrade = 4;
+constexpr int kNotLeaderToCall = 3;
 constexpr int kNothingToClaim = 2;
 } // namespace Result
 
@@ -69,11 +76,19 @@ struct Tower {
     std::array<int, 4> levels{1, 1, 1, 1};
     int merit = kStartingMerit;
     bool rewardWaits = true;
+    /// What the role has gained in the run since it came in, which the end of the run names.
+    int experience = 0;
+    int spirit = 0;
 };
 
 bool inTower(const Role& role) {
     const int base = baseSceneId(role.sceneId());
     return base == kSoloScene || base == kSoloScene + 1;
+}
+
+/// A member of a team in the team tower, who follows the leader's lead.
+bool followsInTower(Role& role) {
+    return baseSceneId(role.sceneId()) == kSoloScene + 1 && isInTeam(role) && !leadsTeam(role);
 }
 
 /// One instance of the tower, shared by all who are in it.
@@ -107,6 +122,15 @@ SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
             .c_mana = tower.mana,
             .d_point = run.merit,
             .e_called = static_cast<Int8>(run.guards.size())};
+}
+
+/// The waves resisted and what the role gained in the run.
+SCMD43003 endOfRun(Role& role, int waves, const Run& run) {
+    const Tower& tower = role.state<Tower>();
+    return {.a_total = static_cast<Int8>(waves),
+            .b_exp = tower.experience,
+            .c_sprite = tower.spirit,
+            .d_point = run.merit};
 }
 
 Mob* ropeOf(Zone& zone) {
@@ -186,6 +210,8 @@ void onArrival(const RoleArrived& arrival) {
     if (!inTower(role)) {
         return;
     }
+    Tower& tower = role.state<Tower>();
+    tower.experience = tower.spirit = 0;
     auto& runs = role.server.state<TowerRuns>().bySceneId;
     if (!runs.contains(role.sceneId())) {
         const bool solo = baseSceneId(role.sceneId()) == kSoloScene;
@@ -202,8 +228,7 @@ void ropeFalls(GameServer& server, Zone& zone, Run& run) {
     dismissGuards(server, zone, run);
     for (Role* role : server.rolesIn(zone.id)) {
         role->state<Tower>().merit += run.merit;
-        role->push(43003,
-                   SCMD43003{.a_total = static_cast<Int8>(std::max(run.wave - 1, 0)), .d_point = run.merit});
+        role->push(43003, endOfRun(*role, std::max(run.wave - 1, 0), run));
     }
 }
 
@@ -237,18 +262,25 @@ void onKill(const MonsterKilled& kill) {
     }
     run->merit += kMeritAKill;
     const std::vector<Role*> present = role.server.rolesIn(role.sceneId());
+    const std::vector<Role*> mates = teammatesOf(role);
     for (Role* other : present) {
         other->push(43000, SCMD43000{.a_type = 2, .b_value = run->merit});
         Tower& tower = other->state<Tower>();
         tower.mana += kManaAKill;
         other->push(43000, SCMD43000{.a_type = 1, .b_value = tower.mana});
+        addSpirit(*other, kSpiritAKill);
+        tower.spirit += kSpiritAKill;
+        // The killer and its teammates inside were granted the kill's experience.
+        if (other == &role || std::ranges::find(mates, other) != mates.end()) {
+            tower.experience += withCharm(*other, kill.kind.experience);
+        }
     }
     if (run->wave >= kLastWave && !demonsLeft(zoneOf(role))) {
         run->isOver = true;
         dismissGuards(role.server, zoneOf(role), *run);
         for (Role* other : present) {
             other->state<Tower>().merit += run->merit;
-            other->push(43003, SCMD43003{.a_total = static_cast<Int8>(run->wave), .d_point = run->merit});
+            other->push(43003, endOfRun(*other, run->wave, *run));
         }
     }
 }
@@ -261,6 +293,8 @@ void callEarly(Request& request) {
         result = Result::kFailed;
     } else if (run->isOver) {
         result = Result::kFailed;
+    } else if (followsInTower(role)) {
+        result = Result::kNotLeaderToCall;
     } else if (run->wave >= kLastWave) {
         result = Result::kLastWaveCame;
     } else if (demonsLeft(zoneOf(role))) {
@@ -313,6 +347,8 @@ void useSkill(Request& request, const CCMD43005& use) {
     Mob* rope = inTower(request.role) ? ropeOf(zoneOf(request.role)) : nullptr;
     if (skill < kRope || skill > 3 || !inTower(request.role)) {
         result = Result::kFailed;
+    } else if (followsInTower(request.role)) {
+        result = Result::kNotLeaderToUse;
     } else if (skill == kRope && (rope == nullptr || (run != nullptr && run->isOver))) {
         result = Result::kRopeDestroyed;
     } else if (skill != kRope && (run == nullptr || run->isOver)) {
@@ -344,6 +380,8 @@ void upgradeSkill(Request& request, const CCMD43006& upgrade) {
     SCMD43006 reply{.a_result = Result::kDone, .b_skill = upgrade.a_skill};
     if (skill < kRope || skill > 3 || !inTower(request.role)) {
         reply.a_result = Result::kFailed;
+    } else if (followsInTower(request.role)) {
+        reply.a_result = Result::kNotLeaderToUpgrade;
     } else if (tower.levels.at(static_cast<std::size_t>(skill)) >= kTopLevel) {
         reply.a_result = Result::kTopReached;
     } else if (tower.mana < kUpgradeCost) {

@@ -729,4 +729,9 @@ bool isInTeam(Role& role) {
     return teamsOf(role.server).find(role.id()) != nullptr;
 }
 
+bool leadsTeam(Role& role) {
+    const Team* team = teamsOf(role.server).find(role.id());
+    return team != nullptr && team->leader == role.id();
+}
+
 } // namespace korivan::standin

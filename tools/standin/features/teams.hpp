@@ -11,5 +11,7 @@ class Role;
 std::vector<Role*> teammatesOf(Role& role);
 /// Whether the role is in a team, alone in it too.
 bool isInTeam(Role& role);
+/// Whether the role leads a team.
+bool leadsTeam(Role& role);
 
 } // namespace korivan::standin
