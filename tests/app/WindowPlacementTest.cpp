@@ -3977,6 +3977,36 @@ TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
     }
 }
 
+TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRoleDown) {
+    // 传送 from the daily list set the role down on the tile beside 巡山道人 and 牧野守将, where each one's
+    // name rose over the role's own, up under the strip's lines, and faded there.
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    role.record.zp1_vipLevel = 1;
+    for (const auto& [keeper, sceneId] : {std::pair{20220, 102}, {20304, 105}}) {
+        raise(EventName::TASK_DAILY_TRANSMIT,
+              DailyTransmit{.type = FindVo::kNpc, .id = keeper, .moneyType = 3});
+        ASSERT_TRUE(advanceUntil(
+            [&] { return SceneManager::getInstance().currentId == sceneId && !screen.has<SceneLoading>(); }));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        look(fmt::format("keeper-transferred-to-{}", keeper));
+        const Ref<NPC> found = npcOfType(screen, keeper);
+        ASSERT_TRUE(found) << keeper << " is not in sight";
+        for (const Ref<DisplayObject>& part : found->children()) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (covering.hudPart.find("ActivityPanel") != std::string::npos) {
+                    ADD_FAILURE() << keeper << ": " << describe(*part) << ": " << describe(covering);
+                }
+            }
+        }
+        EXPECT_EQ(found->nameLabel()->alpha(), 1) << keeper << "'s name fades";
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        EXPECT_FALSE(found->nameLabel()->stageBounds().intersects(own->nameLayer->stageBounds()))
+            << keeper << "'s name runs into the role's";
+    }
+}
+
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     startAsVeteran();
     player.tap("ChatAutoButton");

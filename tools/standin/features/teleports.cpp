@@ -10,6 +10,9 @@
 #include "standin/features/scene.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
+#include "standin/world/Zone.hpp"
+
+#include <array>
 
 namespace korivan::standin {
 namespace {
@@ -26,6 +29,19 @@ enum TeleportResult {
     kDead = 11
 };
 
+/// Where a teleport to an NPC sets the role down: two tiles to his side and a row up, where neither name runs
+/// into the other and he stands no higher on the screen than the role. On the tile beside him his name rose
+/// over the role's, up under the HUD's icons at the top.
+TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
+    constexpr std::array<TilePoint, 6> kAside{{{2, -1}, {-2, -1}, {2, 0}, {-2, 0}, {2, 1}, {-2, 1}}};
+    for (const TilePoint step : kAside) {
+        if (zone.isOpen(npc + step)) {
+            return npc + step;
+        }
+    }
+    return npc + TilePoint{1, 1};
+}
+
 int teleport(Role& role, int type, int id) {
     const WorldPlan& world = role.server.state<World>().plan;
     const ScenePlan* scene = nullptr;
@@ -40,7 +56,7 @@ int teleport(Role& role, int type, int id) {
         scene = world.scene(id);
     } else if (const std::optional<Whereabouts> npc = findNpc(world, id)) {
         scene = world.scene(npc->sceneId);
-        tile = npc->tile + TilePoint{1, 1};
+        tile = besideTheNpc(role.server.state<World>().zone(npc->sceneId), npc->tile);
     }
 
     if (scene == nullptr) {
