@@ -5,6 +5,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/map/view/FlagElement.hpp"
 #include "game/map/view/IconTree.hpp"
+#include "game/map/view/SmallElement.hpp"
 #include "game/map/view/SmallMap.hpp"
 #include "game/quests/events.hpp"
 #include "game/role/PlayerBaseVo.hpp"
@@ -362,6 +363,36 @@ TEST_F(MapOfTheCity, NamesTheMarksWithoutPilingThemUpAndListsEachNpcsTitleApart)
     screen.shot("map-city-1920", {1920, 1080});
 }
 
+TEST_F(MapOfTheCity, ATapOnANameTakesNoOtherMark) {
+    // 月老's name, put where it fitted beside the mark of 跑商商人, whose own name had no room, read as his:
+    // a tap on it walked the role to the trader and opened his talk.
+    player.tap("mapBtn");
+    advance(500);
+    const std::vector<Ref<SmallElement>> marks = screen.within("smallMap").findAll<SmallElement>();
+    int names = 0;
+    for (const Ref<SmallElement>& mark : marks) {
+        const Ref<DisplayObject> name = mark->findChild("markName");
+        if (!name || !name->visible()) {
+            continue;
+        }
+        ++names;
+        const Rect box = name->stageBounds();
+        for (const Point at :
+             {box.topLeft(), Point(box.x, box.center().y), box.center(),
+              Point(box.right() - 1, box.center().y), Point(box.right() - 1, box.bottom() - 1),
+              Point(box.x, box.bottom() - 1), Point(box.right() - 1, box.y)}) {
+            player.moveTo(at);
+            for (const Ref<SmallElement>& other : marks) {
+                const Ref<NPCVo> npc = other->dataAs<NPCVo>();
+                EXPECT_TRUE(other == mark || !other->isHit())
+                    << name.as<CustomTextfield>()->text() << " takes the mark of " << (npc ? npc->name : "?");
+            }
+        }
+    }
+    EXPECT_GT(names, 12);
+    screen.shot("map-city-names");
+}
+
 TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {
     player.tap("UI_pkAutoBtn");
     advance(500);
@@ -413,7 +444,8 @@ TEST_P(MapOverItsButton, ATapOnTheCloseButtonJustAfterTheWindowWentLeavesItClose
     advance(500);
     for (const Ref<SmallElement>& mark : screen.findAll<SmallElement>()) {
         if (const auto npc = mark->dataAs<NPCVo>(); npc && npc->name == "月老") {
-            player.tap(mark);
+            // On the mark itself, wherever its name stands.
+            player.tap(mark->localToGlobal({0, 0}));
         }
     }
     ASSERT_TRUE(advanceUntil([this] { return screen.has("dialogView"); }));

@@ -57,7 +57,7 @@ void MiniMap::layOutNames() const {
     for (const Ref<Sprite>& layer : markLayers_) {
         for (int index = 0; index < layer->numChildren(); ++index) {
             if (Ref<SmallElement> mark = layer->getChildAt(index).as<SmallElement>()) {
-                taken.push_back({mark->markBounds(), mark.get()});
+                taken.push_back({mark->markBounds(), mark.get(), true});
                 marks.push_back(std::move(mark));
             }
         }

@@ -20,6 +20,13 @@ constexpr double kNameHeight = 18;
 constexpr std::uint32_t kExitColor = 0x8CF0FF;
 constexpr std::uint32_t kNpcColor = 0xFFF08C;
 
+bool isWithinReach(const SmallElement& mark, const Rect& place) {
+    const Point centre = mark.position();
+    const Point nearest(std::clamp(centre.x, place.x, place.right()),
+                        std::clamp(centre.y, place.y, place.bottom()));
+    return Point::distance(centre, nearest) < kReach;
+}
+
 } // namespace
 
 SmallElement::SmallElement(Record record, bool flag) : data(std::move(record)) {
@@ -78,8 +85,11 @@ void SmallElement::fitName(Point viewSize, std::vector<Taken>& taken) {
         const Rect place(x() + spot.x, y() + spot.y, width, kNameHeight);
         const bool inside =
             place.x >= 0 && place.y >= 0 && place.right() <= view.right() && place.bottom() <= view.bottom();
-        const bool clear = std::ranges::none_of(
-            taken, [&](const Taken& other) { return other.owner != this && other.bounds.intersects(place); });
+        // A name beside another mark, within its reach, reads as that mark's name.
+        const bool clear = std::ranges::none_of(taken, [&](const Taken& other) {
+            return other.owner != this &&
+                   (other.bounds.intersects(place) || (other.isMark && isWithinReach(*other.owner, place)));
+        });
         if (inside && clear) {
             name_->move(spot);
             name_->setVisible(true);

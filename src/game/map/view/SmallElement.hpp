@@ -30,11 +30,14 @@ public:
     struct Taken {
         Rect bounds;
         const SmallElement* owner = nullptr;
+        /// The mark itself, whose reach a name keeps out of as well.
+        bool isMark = false;
     };
     /// The mark's own picture, in its parent's space.
     Rect markBounds() const;
     /// Puts the name below, above, right or left of the mark, the first of these that lies inside a view of
-    /// that size and clear of what is taken, and takes its place; where none is clear the name is hidden.
+    /// that size and clear of what is taken, and out of the reach of the other marks, so that a tap on a name
+    /// never takes another mark, and takes its place; where none is clear the name is hidden.
     void fitName(Point viewSize, std::vector<Taken>& taken);
 
     /// The record if it is a `T`, or empty.
