@@ -9,6 +9,7 @@
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/view/MarryMsg.hpp"
 #include "game/role/ownRole.hpp"
@@ -847,28 +848,39 @@ protected:
         shot("field");
     }
 
-    /// Another fighter whom a finger can reach on the screen.
-    Ref<korivan::Player> fighterInReach() const {
+    /// A standing fighter of the other camp near the role, whom a finger can reach on the screen.
+    Ref<korivan::Player> foeInReach() const {
+        constexpr int kNear = 6;
+        const TilePoint own = TileUtil::tileOf(Scene::getInstance().role()->position());
         for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-            if (actor->playerVo && actor->playerVo->id != ownRole().id && player.canReach(actor) &&
-                Rect(0, 0, 700, 380).contains(bodyOf(actor))) {
+            const Ref<PlayerBaseVo> vo = actor->playerVo;
+            const TilePoint at = TileUtil::tileOf(actor->position());
+            const bool isNear = std::max(std::abs(at.x - own.x), std::abs(at.y - own.y)) <= kNear;
+            if (vo && vo->id != ownRole().id && vo->PKgroup() != ownRole().PKgroup() && vo->hp() > 0 &&
+                isNear && player.canReach(actor) && Rect(0, 0, 700, 380).contains(bodyOf(actor))) {
                 return actor;
             }
         }
         return nullptr;
     }
 
-    /// Waits for full rage, taps a fighter in sight and presses the rage skill.
+    /// Waits for full rage, taps a fighter of the other camp in sight and presses the rage skill, which takes
+    /// half its health; blows take the rest.
     void killWithRage() {
         await("the rage skill", [&] { return screen.has("sportSkillBar"); });
         advance(9000);
-        await("a fighter in sight", [&] { return static_cast<bool>(fighterInReach()); });
-        const Ref<korivan::Player> target = fighterInReach();
+        await("a foe in sight", [&] { return static_cast<bool>(foeInReach()); });
+        const Ref<korivan::Player> target = foeInReach();
         const int kills = ownKills();
         // Where the battle's panels leave it in sight.
         player.tap(target);
         advance(400);
         player.press("sportSkillBar/_txt").release();
+        await("the rage's blow at " + target->playerVo->name(),
+              [&] { return target->playerVo->hp() < target->playerVo->maxHp(); });
+        if (target->playerVo->hp() > 0) {
+            Scene::getInstance().roleAttackPlayerID(target->playerVo->id);
+        }
         await("the kill of " + target->playerVo->name(), [&] { return ownKills() > kills; });
     }
 

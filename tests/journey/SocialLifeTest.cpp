@@ -4,6 +4,7 @@
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/battlefield/GymkhanaManager.hpp"
 #include "game/friends/view/FriendMsg.hpp"
 #include "game/hud/view/BuffItem.hpp"
 #include "game/hud/view/PhaseView.hpp"
@@ -12,6 +13,7 @@
 #include "game/sync/SyncFixture.hpp"
 #include "game/trade/view/TransactionNotification.hpp"
 #include "journey/JourneyFixture.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/transformation.hpp"
 
@@ -445,6 +447,65 @@ TEST_F(SocialLife, ARiderIsSeenOnHisMountByThePlayerBesideHimAndGetsOffAndOnByTh
     advance(kGlanceMs);
     shot("riding");
     herShot(her, "he-rides-again");
+}
+
+// Two players who enter the battlefield one after the other fight for its two camps: each sees the other
+// under the other camp's name, and the blows of each at the other land until she falls, for his kill.
+TEST_F(SocialLife, TwoPlayersOfTheBattlefieldsTwoCampsStrikeEachOtherAndAFallCountsForTheKiller) {
+    standIn.settings.battlefield = true;
+    growUp(role, {15, 33});
+    // She strikes back at once, as anyone struck does: he outlasts her.
+    role.record.f_hp_lim = role.record.e_hp = 5000;
+    standin::Role& she = addRole({.name = kFriend, .career = 2, .sex = 2});
+    growUp(she, {16, 33});
+    enterWorld();
+    advance(2000);
+    HeadlessClient& her = bringIn(she);
+    const auto enter = [this](HeadlessClient& client, standin::Role& who) {
+        await("the sign-up", [&] { return client.screen.has("sportEnterWindow"); });
+        client.player.tap("sportEnterWindow/signUp");
+        await("the prompt", [&] { return client.screen.shows("战场已经开启，您是否现在进入？"); });
+        client.player.tapText("进入战场");
+        await("the field", [&] { return who.sceneId() == standin::kBattlefieldScene; });
+    };
+    enter(*this, hero());
+    enter(her, she);
+    awaitScene();
+    advance(2000);
+    EXPECT_NE(hero().pkGroup, she.pkGroup) << "the second comes into the camp with fewer players";
+
+    const Ref<korivan::Player> herFigure = figureOf(*this, kFriend);
+    const Ref<korivan::Player> hisFigure = figureOf(her, kHero);
+    ASSERT_TRUE(herFigure && hisFigure);
+    EXPECT_EQ(run([&] { return herFigure->playerVo->PKgroup(); }), she.pkGroup);
+    EXPECT_EQ(her.run([&] { return hisFigure->playerVo->PKgroup(); }), hero().pkGroup);
+
+    // She strikes first, then he strikes her down.
+    const int hisHealth = hero().record.e_hp;
+    her.run([&] { Scene::getInstance().roleAttackPlayerID(hero().id()); });
+    await("her blow at him", [&] { return hero().record.e_hp < hisHealth; });
+    const int kills = run([] {
+        for (const SportRankEntry& entry : GymkhanaManager::getInstance().rankList()) {
+            if (entry.id == ownRole().id) {
+                return entry.kill;
+            }
+        }
+        return 0;
+    });
+    run([&] { Scene::getInstance().roleAttackPlayerID(she.id()); });
+    await("her fall", [&] { return she.record.e_hp <= 0; });
+    await("his kill", [&] {
+        return run([&] {
+            return std::ranges::any_of(GymkhanaManager::getInstance().rankList(),
+                                       [&](const SportRankEntry& entry) {
+                                           return entry.id == ownRole().id && entry.kill == kills + 1;
+                                       });
+        });
+    });
+    advance(1000);
+    EXPECT_EQ(run([&] { return herFigure->pose(); }), PoseState::DEAD);
+    shot("battlefield-she-fell");
+    herShot(her, "battlefield-fallen");
 }
 
 } // namespace

@@ -79,6 +79,10 @@ public:
     FollowerLook follower{};
     /// The team mark over its head: 0 for none, 1 for a team's leader, 2 for a member.
     int teamMark = 0;
+    /// The PK group of the camp that it fights in, above the team marks, or 0: the next scene entries tell
+    /// it to the role's client, and the others see it in the place of the team mark. A feature that puts the
+    /// role into a camp sets it before it moves the role.
+    int pkGroup = 0;
 
 private:
     Slots slots_;

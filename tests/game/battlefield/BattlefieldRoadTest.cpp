@@ -3,7 +3,9 @@
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/battlefield/events.hpp"
 #include "game/battlefield/records.hpp"
+#include "game/battlefield/view/SportHeroView.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "harness/Heard.hpp"
@@ -18,6 +20,8 @@ namespace {
 constexpr int kBattlePrize = 31301;
 /// Two tiles off, towards the ranking list at the left of the screen.
 constexpr double kBeside = -120;
+constexpr int kOwnCamp = 8;
+constexpr int kOtherCamp = 9;
 
 /// A role of level 40 with copper and battlefield points, in the village.
 class BattlefieldRoad : public WithStandIn {
@@ -44,29 +48,75 @@ protected:
         settle();
     }
 
-    /// Waits for full rage, picks a bot of the other camp and presses the rage label.
-    void killWithRage(const std::string& name) {
-        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }, 20'000));
-        advance(9000);
-        Ref<korivan::Player> target;
+    /// From level 40 the target frame names a fighter's camp only.
+    static std::string frameNameOf(const PlayerBaseVo& fighter) {
+        if (ownRole().lev() < 40) {
+            return fighter.name();
+        }
+        return fighter.PKgroup() == kOwnCamp ? "烈焰" : "寒冰";
+    }
+
+    static Ref<korivan::Player> fighterNamed(const std::string& name) {
         for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
             if (actor->playerVo && actor->playerVo->name() == name) {
-                target = actor;
+                return actor;
             }
         }
-        ASSERT_TRUE(target) << name;
-        // The player steps up to it from the side of the ranking list, so that it stands in sight clear of
-        // the HUD's battle panels, whatever part of the field the camera showed.
-        SceneManager::getInstance().setRolePos(target->position() + Point(kBeside, 0));
+        return nullptr;
+    }
+
+    /// A fighter of the camp that stands, the first of the field's list.
+    static Ref<korivan::Player> standingOf(int camp) {
+        for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+            const Ref<PlayerBaseVo> vo = actor->playerVo;
+            if (vo && vo->id != ownRole().id && vo->PKgroup() == camp && vo->hp() > 0) {
+                return actor;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The player steps up to the fighter from the side of the ranking list, so that it stands in sight
+    /// clear of the HUD's battle panels, whatever part of the field the camera showed, and taps it.
+    void choose(const Ref<korivan::Player>& target) {
+        const Point beside = target->position() + Point(kBeside, 0);
+        SceneManager::getInstance().setRolePos(beside);
+        role.record.b_x = TileUtil::tileOf(beside).x;
+        role.record.c_y = TileUtil::tileOf(beside).y;
         advance(1500);
         player.tap(target);
         advance(400);
-        ASSERT_EQ(Scene::getInstance().clickTarget(), target) << name;
+        ASSERT_EQ(Scene::getInstance().clickTarget(), target) << target->playerVo->name();
+        EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*target->playerVo));
+    }
+
+    void waitForFullRage() {
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportSkillBar"); }, 20'000));
+        advance(9000);
+    }
+
+    /// Chooses the fighter and presses the rage label.
+    void pressRage(const Ref<korivan::Player>& target) {
+        choose(target);
         Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};
         player.press("sportSkillBar/_txt").release();
-        ASSERT_TRUE(advanceUntil([&] { return killsOf(ownRole().id) > killsBefore_; }, 20'000)) << name;
+        ASSERT_TRUE(advanceUntil([&] { return !uses.all.empty(); }, 5000));
         EXPECT_EQ(uses.all, std::vector<int>{target->playerVo->id});
-        killsBefore_ = killsOf(ownRole().id);
+        advance(1500);
+    }
+
+    /// Chooses a standing fighter of the other camp and strikes it with rage and blows until it falls.
+    void killAFoe() {
+        waitForFullRage();
+        const Ref<korivan::Player> target = standingOf(kOtherCamp);
+        ASSERT_TRUE(target);
+        const int before = killsOf(ownRole().id);
+        pressRage(target);
+        if (target->playerVo->hp() > 0) {
+            Scene::getInstance().roleAttackPlayerID(target->playerVo->id);
+        }
+        ASSERT_TRUE(advanceUntil([&] { return killsOf(ownRole().id) > before; }, 20'000))
+            << target->playerVo->name();
     }
 
     static int killsOf(int id) {
@@ -78,7 +128,6 @@ protected:
         return 0;
     }
 
-    int killsBefore_ = 0;
     int startCopper_ = 0;
 };
 
@@ -133,7 +182,8 @@ TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFr
     for (int round = 0; round < 30; ++round, advance(1000)) {
         for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
             const Ref<DisplayObject> figure = actor->bodyLayer->findChild("body");
-            if (id == ownRole().id || !actor->playerVo || !figure || !player.canReach(figure)) {
+            const bool isStanding = actor->playerVo && actor->playerVo->hp() > 0;
+            if (id == ownRole().id || !isStanding || !figure || !player.canReach(figure)) {
                 continue;
             }
             walking += actor->isMoving() ? 1 : 0;
@@ -142,6 +192,10 @@ TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFr
             player.tap(figure);
             advance(100);
             const auto chosen = Scene::getInstance().clickTarget().as<korivan::Player>();
+            if (!chosen && screen.has("dialogView")) {
+                player.tapText("告辞");
+                break; // 战场使者 stood in front of the fighter there and took the tap, as on any map
+            }
             ASSERT_TRUE(chosen && chosen->playerVo)
                 << "a tap on " << actor->playerVo->name() << " chose nobody";
             if (chosen->playerVo->id == ownRole().id) {
@@ -149,7 +203,7 @@ TEST_F(BattlefieldRoad, ATapOnAFighterWhereItStandsOrWalksChoosesItInTheTargetFr
             }
             EXPECT_TRUE(chosen == actor || chosen->isHit())
                 << "a tap on " << actor->playerVo->name() << " chose " << chosen->playerVo->name();
-            EXPECT_EQ(screen.textOf("__phaseName"), chosen->playerVo->name());
+            EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*chosen->playerVo));
             ++tapped;
             break;
         }
@@ -176,7 +230,7 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
     ASSERT_FALSE(battle().personalList.empty());
     EXPECT_EQ(battle().personalList.front().rank, -1);
 
-    killWithRage("铁血狂刀");
+    killAFoe();
     screen.shot("battlefield-hud");
     EXPECT_TRUE(screen.within("sportsList").shows("我"));
     player.tapText("竞技信息");
@@ -184,8 +238,8 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
     screen.shot("battlefield-news");
     player.tapText("当前排名");
 
-    killWithRage("寒江雪");
-    killWithRage("紫陌");
+    killAFoe();
+    killAFoe();
     // The rage skill's tooltip goes once the pointer has left the bar, and so stays off the ranking to come.
     player.tap("sportSkillBar");
     EXPECT_TRUE(screen.shows("怒气必杀技"));
@@ -226,6 +280,82 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
     EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
     player.tap("sportWindow/prizeGymkBtn");
     EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
+}
+
+// The fighters of the field are of two camps, as their PK groups say: a tap chooses one, the rage skill takes
+// half its whole health and blows the rest, and it falls, for a kill of the role and a point of its camp; a
+// fighter of the role's own camp is not to be struck. A fallen one stands up again a while later.
+TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRolesCampAndStandsUpAgain) {
+    signUpAndEnter();
+    EXPECT_EQ(ownRole().PKgroup(), kOwnCamp);
+    EXPECT_EQ(fighterNamed("断魂枪")->playerVo->PKgroup(), kOwnCamp);
+    EXPECT_EQ(fighterNamed("铁血狂刀")->playerVo->PKgroup(), kOtherCamp);
+    waitForFullRage();
+    const Ref<korivan::Player> foe = standingOf(kOtherCamp);
+    ASSERT_TRUE(foe);
+    const int whole = foe->playerVo->maxHp();
+    const std::string ownScore = screen.textOf("scoreboard/_leftTxt");
+
+    pressRage(foe);
+    // Half of the whole health, and perhaps a blow of the fight that goes on at rest.
+    EXPECT_LE(foe->playerVo->hp(), whole / 2);
+    EXPECT_GT(foe->playerVo->hp(), whole / 4) << "the rage skill takes half the whole health";
+    screen.shot("battlefield-rage-struck");
+    Scene::getInstance().roleAttackPlayerID(foe->playerVo->id);
+    ASSERT_TRUE(advanceUntil([&] { return foe->pose() == PoseState::DEAD; }, 20'000));
+    advance(500);
+    EXPECT_EQ(killsOf(ownRole().id), 1);
+    EXPECT_GT(std::stoi(screen.textOf("scoreboard/_leftTxt")), std::stoi(ownScore));
+    player.tapText("竞技信息");
+    EXPECT_TRUE(screen.within("newsPane").shows("已经将" + foe->playerVo->name() + "击败"));
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        screen.shot("battlefield-foe-fallen-" + std::to_string(size.width), size);
+    }
+    player.tapText("当前排名");
+
+    const Ref<korivan::Player> ally = standingOf(kOwnCamp);
+    ASSERT_TRUE(ally);
+    choose(ally);
+    Scene::getInstance().roleAttackPlayerID(ally->playerVo->id);
+    EXPECT_TRUE(advanceUntil([this] { return screen.shows("战场不可以打同阵营的人"); }, 5000));
+    EXPECT_EQ(ally->playerVo->hp(), ally->playerVo->maxHp());
+
+    advance(9000);
+    const Ref<korivan::Player> again = fighterNamed(foe->playerVo->name());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->playerVo->hp(), whole);
+    EXPECT_NE(again->pose(), PoseState::DEAD);
+}
+
+// A level-65 role of the tribe 妖 fights in the field of its bracket, 50 to 69, beside fighters of that
+// bracket, and the end ranking names each one's own tribe, as its tag does, and its camp.
+TEST_F(BattlefieldRoad, TheEndRankingNamesEachOnesTribeAndCampInTheBracketOfTheRolesLevel) {
+    role.record.j_level = 65;
+    role.record.z0_zhenying = 3;
+    signUpAndEnter();
+    for (const char* name : {"铁血狂刀", "寒江雪", "断魂枪", "紫陌"}) {
+        const Ref<korivan::Player> fighter = fighterNamed(name);
+        ASSERT_TRUE(fighter) << name;
+        EXPECT_GE(fighter->playerVo->lev(), 50) << name;
+        EXPECT_LE(fighter->playerVo->lev(), 69) << name;
+    }
+    killAFoe();
+    killAFoe();
+    killAFoe();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportHeroWindow"); }));
+    EXPECT_EQ(screen.get("sportHeroWindow").as<SportHeroView>()->selectedTab(), 1) << "中级战场(50-69级)";
+    const std::map<std::string, std::pair<std::string, std::string>> expected{
+        {role.name(), {"妖尊\u00A0", "烈焰"}},
+        {"铁血狂刀", {"人皇", "寒冰"}},
+        {"寒江雪", {"仙帝", "寒冰"}},
+        {"断魂枪", {"妖尊\u00A0", "烈焰"}},
+        {"紫陌", {"仙帝", "烈焰"}}};
+    ASSERT_EQ(battle().prevList().size(), expected.size());
+    for (const PrevVo& row : battle().prevList()) {
+        ASSERT_TRUE(expected.contains(row.name)) << row.name;
+        EXPECT_EQ(std::pair(row.realm, row.camp), expected.at(row.name)) << row.name;
+    }
+    screen.shot("battlefield-end-ranking-65");
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 
 #include "standin/features/battlefield.hpp"
 
+#include "base/number.hpp"
 #include "game/battlefield/records.hpp"
+#include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -28,6 +31,11 @@ constexpr int kFullRage = 1000;
 constexpr int kRageStep = 250;
 constexpr int kRageIntervalMs = 2000;
 constexpr int kBotKillIntervalMs = 7000;
+constexpr int kBotReliveMs = 8000;
+/// A bot that stands this near a role is left to the role: the other bots strike down only those farther off.
+constexpr int kLeftToARole = 8;
+/// The rage skill takes this share of the whole health of the one it strikes.
+constexpr double kRageShare = 0.5;
 /// A role that has killed this many ends its battle.
 constexpr int kKillsToWin = 3;
 constexpr int kPointsAKill = 10;
@@ -36,6 +44,10 @@ constexpr int kFieldNumber = 10;
 constexpr int kOwnZone = 0;
 constexpr int kZones = 3;
 constexpr int kFirstCampGroup = 8;
+constexpr int kSecondCampGroup = 9;
+/// The lowest levels of the three brackets; a bot of the sample world is as far above its bracket's lowest
+/// level as it is above the first bracket's.
+constexpr std::array kBracketLowest{35, 50, 70};
 constexpr int kRecordPages = 3;
 constexpr int kRowsAPage = 10;
 constexpr int kPrizeGoods = 31301;
@@ -79,6 +91,7 @@ struct Soldier {
     bool isTold = false;
     bool hasPrize = false;
     bool claimed = false;
+    int relives = kRelives;
 };
 
 /// The one battle of the sample world: the kills of everyone in it, the scores of the camps, and the ranking
@@ -86,6 +99,8 @@ struct Soldier {
 struct Battle {
     std::map<int, int> kills;
     std::array<int, 3> scores{};
+    /// The level bracket of the field: the lowest of those of the roles in it.
+    int bracket = 0;
     std::vector<SCMDSportHeroRankInfo> lastBattle;
     int lastWinner = 0;
 };
@@ -111,23 +126,65 @@ void tellPhase(Role& role) {
     role.push(23001, SCMD23001{.a_lastTime = left, .b_state = soldier.state});
 }
 
-/// The fighters of the field: the roles in it and its bots.
+/// The fighters of the field: the roles in it and its bots, each of the camp of its PK group and of the
+/// tribe of its tag.
 struct Fighter {
     int id = 0;
     std::string name;
     int career = 0;
     int level = 0;
+    int group = 0;
+    int tribe = 0;
 };
+
+Fighter fighterOf(const Role& role) {
+    return {role.id(),    role.name(),  role.record.m_career,
+            role.level(), role.pkGroup, role.record.z0_zhenying};
+}
+
+Fighter fighterOf(const SCMD12003& bot) {
+    return {bot.c_id, bot.j_name, bot.i_career, bot.h_lev, bot.p_isTeamLeader, bot.q_tribes};
+}
+
+Zone& fieldOf(GameServer& server) {
+    return server.state<World>().zone(kBattlefieldScene);
+}
 
 std::vector<Fighter> fightersOf(GameServer& server) {
     std::vector<Fighter> fighters;
     for (const Role* role : server.rolesIn(kBattlefieldScene)) {
-        fighters.push_back({role->id(), role->name(), role->record.m_career, role->level()});
+        fighters.push_back(fighterOf(*role));
     }
-    for (const auto& [id, bot] : server.state<World>().zone(kBattlefieldScene).bots) {
-        fighters.push_back({id, bot.record.j_name, bot.record.i_career, bot.record.h_lev});
+    for (const auto& [id, bot] : fieldOf(server).bots) {
+        fighters.push_back(fighterOf(bot.record));
     }
     return fighters;
+}
+
+/// The place of a camp in the scores: the camp of PK group 8 first.
+std::size_t sideOf(int group) {
+    return group == kFirstCampGroup ? 0 : 1;
+}
+
+/// The camp's code in the rankings, 1 for the camp of PK group 8.
+int campOf(int group) {
+    return static_cast<int>(sideOf(group)) + 1;
+}
+
+int bracketOf(int level) {
+    const auto above = std::ranges::count_if(kBracketLowest, [level](int lowest) { return level >= lowest; });
+    return std::max(static_cast<int>(above) - 1, 0);
+}
+
+bool isFighting(Role& role) {
+    const Soldier& soldier = role.state<Soldier>();
+    return role.sceneId() == kBattlefieldScene && soldier.state == kInside && !soldier.isOver;
+}
+
+Bot* liveBotOf(GameServer& server, int id) {
+    auto& bots = fieldOf(server).bots;
+    const auto found = bots.find(id);
+    return found != bots.end() && found->second.record.d_hp > 0 ? &found->second : nullptr;
 }
 
 SCMD23005 scoresOf(GameServer& server) {
@@ -147,11 +204,10 @@ SCMD23005 scoresOf(GameServer& server) {
     return reply;
 }
 
-/// Fighters of the camp of group 8 are the roles; the bots fight for the second camp.
-void announceKill(GameServer& server, const Fighter& killer, const Fighter& victim, int camp) {
+void announceKill(GameServer& server, const Fighter& killer, const Fighter& victim) {
     Battle& battle = battleOf(server);
     ++battle.kills[killer.id];
-    ++battle.scores.at(camp);
+    ++battle.scores.at(sideOf(killer.group));
     server.broadcastToScene(kBattlefieldScene, 23006,
                             SCMD23006{.a_killId = killer.id,
                                       .b_killName = killer.name,
@@ -169,12 +225,11 @@ std::vector<SCMDSportHeroRankInfo> rankingOf(GameServer& server) {
                              [&](const Fighter& each) { return battle.kills[each.id]; });
     std::vector<SCMDSportHeroRankInfo> rows;
     for (const Fighter& fighter : fighters) {
-        const bool isRole = server.findRole(fighter.id) != nullptr;
         rows.push_back({.a_name = fighter.name,
-                        .b_realm = isRole ? 1 : 2,
+                        .b_realm = fighter.tribe,
                         .c_career = fighter.career,
                         .d_level = fighter.level,
-                        .e_camp = isRole ? 1 : 2,
+                        .e_camp = campOf(fighter.group),
                         .f_winNum = battle.kills[fighter.id],
                         .g_score = battle.kills[fighter.id] * kPointsAKill});
     }
@@ -195,12 +250,87 @@ void endBattle(Role& role) {
     soldier.claimed = false;
     soldier.hasFought = true;
     soldier.isOver = true;
-    role.push(23020, SCMD23020{.a_sportLevel = 0,
+    role.push(23020, SCMD23020{.a_sportLevel = battle.bracket,
                                .b_currentArea = kOwnZone,
                                .c_areanum = kZones,
                                .d_winner = battle.lastWinner,
                                .e_hasBtn = 1,
                                .f_array = battle.lastBattle});
+}
+
+/// A kill counts for the killer's camp, and for a role its points; the third ends the role's battle.
+void creditKill(GameServer& server, const Fighter& killer, const Fighter& victim) {
+    announceKill(server, killer, victim);
+    if (Role* role = server.findRole(killer.id); role != nullptr) {
+        role->record.zo2_jingjiScore += kPointsAKill;
+        if (battleOf(server).kills[role->id()] >= kKillsToWin) {
+            endBattle(*role);
+        }
+    }
+}
+
+/// A fallen bot stands up again where it began, with its whole health, for all who see it.
+void reliveBot(GameServer& server, int id) {
+    auto& bots = fieldOf(server).bots;
+    const auto found = bots.find(id);
+    if (found == bots.end() || found->second.record.d_hp > 0) {
+        return;
+    }
+    Bot& bot = found->second;
+    bot.record.d_hp = bot.record.f_hp_lim;
+    bot.record.a_x = bot.home.x;
+    bot.record.b_y = bot.home.y;
+    tellThoseWhoSee(server, kBattlefieldScene, id, 12003, bot.record);
+}
+
+/// Takes the health off a bot and tells the blow; the bot lies where it fell until it stands up again.
+HitedNode woundBot(GameServer& server, Bot& bot, int damage) {
+    bot.record.d_hp = std::max(bot.record.d_hp - std::max(damage, 1), 0);
+    if (bot.record.d_hp == 0) {
+        bot.busyUntil = server.now() + kBotReliveMs;
+        server.after(kBotReliveMs, [&server, id = bot.record.c_id] { reliveBot(server, id); });
+    }
+    return {.c_type = HitedVo::kPlayer,
+            .d_hitedId = bot.record.c_id,
+            .e_hp = bot.record.d_hp,
+            .f_mp = bot.record.e_mp,
+            .g_damage = std::max(damage, 1)};
+}
+
+/// A role that falls in the field has one revive fewer; the kill counts for the one who struck it down.
+void roleFell(GameServer& server, const Fighter& killer, Role& victim) {
+    Soldier& soldier = victim.state<Soldier>();
+    soldier.relives = std::max(soldier.relives - 1, 0);
+    victim.push(23009, SCMD23009{.a_reliveTimes = soldier.relives});
+    creditKill(server, killer, fighterOf(victim));
+}
+
+/// The role's camp is the one with fewer roles in the field, the first on a tie.
+int campForNewcomer(GameServer& server, const Role& newcomer) {
+    std::array<int, 2> roles{};
+    for (const Role* role : server.rolesIn(kBattlefieldScene)) {
+        if (role != &newcomer) {
+            ++roles.at(sideOf(role->pkGroup));
+        }
+    }
+    return roles[1] < roles[0] ? kSecondCampGroup : kFirstCampGroup;
+}
+
+/// The field is of the lowest bracket of the roles in it, the newcomer's included, as a bracket with too
+/// few players sends them to the one below; its bots are of that bracket.
+void settleBracket(GameServer& server, const Role& newcomer) {
+    int bracket = bracketOf(newcomer.level());
+    for (const Role* role : server.rolesIn(kBattlefieldScene)) {
+        bracket = std::min(bracket, bracketOf(role->level()));
+    }
+    battleOf(server).bracket = bracket;
+    Zone& field = fieldOf(server);
+    for (auto& [id, bot] : field.bots) {
+        const auto planned = std::ranges::find(field.plan.bots, bot.record.j_name, &SCMD12003::j_name);
+        if (planned != field.plan.bots.end()) {
+            bot.record.h_lev = planned->h_lev - kBracketLowest[0] + kBracketLowest.at(bracket);
+        }
+    }
 }
 
 void signUp(Request& request) {
@@ -239,17 +369,19 @@ std::optional<int> admit(Role& role) {
     if (role.sceneId() != kBattlefieldScene) {
         soldier.before = {.sceneId = role.sceneId(), .tile = tileOf(role)};
     }
-    role.state<PkGroup>().value = kFirstCampGroup;
+    settleBracket(role.server, role);
+    role.pkGroup = campForNewcomer(role.server, role);
     if (!moveToScene(role, kBattlefieldScene)) {
-        role.state<PkGroup>().value = 0;
+        role.pkGroup = 0;
         return 0;
     }
     soldier.state = kInside;
     soldier.isOver = false;
     soldier.rage = 0;
+    soldier.relives = kRelives;
     soldier.endsAt = role.server.now() + kBattleSeconds * 1000LL;
     tellPhase(role);
-    role.push(23009, SCMD23009{.a_reliveTimes = kRelives});
+    role.push(23009, SCMD23009{.a_reliveTimes = soldier.relives});
     role.push(23022, SCMD23022{.a_value = 0});
     return std::nullopt;
 }
@@ -267,7 +399,7 @@ void leaveField(Request& request) {
     if (role.sceneId() != kBattlefieldScene) {
         return;
     }
-    role.state<PkGroup>().value = 0;
+    role.pkGroup = 0;
     if (!moveToScene(role, soldier.before.sceneId, soldier.before.tile)) {
         moveToScene(role, kFirstScene);
     }
@@ -276,23 +408,80 @@ void leaveField(Request& request) {
     tellPhase(role);
 }
 
+/// The rage skill strikes a fighter of the other camp for half its whole health; a refusal is only for
+/// want of rage, as the client tells every refusal.
 void useRage(Request& request, const CCMD23023& use) {
+    GameServer& server = request.server;
     Role& role = request.role;
     Soldier& soldier = role.state<Soldier>();
-    const std::vector<Fighter> fighters = fightersOf(request.server);
-    const auto victim = std::ranges::find(fighters, use.a_id, &Fighter::id);
-    const bool isFighting = soldier.state == kInside && !soldier.isOver;
-    if (!isFighting || soldier.rage < kFullRage || victim == fighters.end() || use.a_id == role.id()) {
+    Bot* const bot = battlefieldFoeAt(role, use.a_id) ? liveBotOf(server, use.a_id) : nullptr;
+    Role* other = server.findRole(use.a_id);
+    if (other != nullptr && (!areBattlefieldFoes(role, *other) || isDead(*other))) {
+        other = nullptr;
+    }
+    if (!isFighting(role) || soldier.rage < kFullRage || (bot == nullptr && other == nullptr)) {
         request.reply(SCMD23023{.a_error = 1});
         return;
     }
     soldier.rage = 0;
     role.push(23022, SCMD23022{.a_value = 0});
-    announceKill(request.server, {role.id(), role.name(), role.record.m_career, role.level()}, *victim, 0);
-    role.record.zo2_jingjiScore += kPointsAKill;
-    if (battleOf(request.server).kills[role.id()] >= kKillsToWin) {
-        endBattle(role);
+    SCMD20001 blow{role.id(), role.record.e_hp, role.record.g_mp};
+    if (bot != nullptr) {
+        const Fighter victim = fighterOf(bot->record);
+        blow.g_hitList.push_back(woundBot(server, *bot, number::toInt(bot->record.f_hp_lim * kRageShare)));
+        tellThoseWhoSee(role, 20002, blow);
+        if (bot->record.d_hp == 0) {
+            creditKill(server, fighterOf(role), victim);
+        }
+        return;
     }
+    const int damage = number::toInt(other->record.f_hp_lim * kRageShare);
+    other->record.e_hp = std::max(other->record.e_hp - damage, 0);
+    blow.g_hitList.push_back({.c_type = HitedVo::kPlayer,
+                              .d_hitedId = other->id(),
+                              .e_hp = other->record.e_hp,
+                              .f_mp = other->record.g_mp,
+                              .g_damage = damage});
+    tellThoseWhoSee(role, 20002, blow);
+    if (isDead(*other)) {
+        roleFell(server, fighterOf(role), *other);
+    }
+}
+
+bool isNearARole(GameServer& server, const Bot& bot) {
+    return std::ranges::any_of(server.rolesIn(kBattlefieldScene), [&bot](const Role* role) {
+        return tilesBetween(tileOf(*role), bot.tile()) <= kLeftToARole;
+    });
+}
+
+/// Now and then a bot strikes down a bot of the other camp, before the eyes of those who see them; one that
+/// stands near a role is left to the role.
+void botsFight(GameServer& server) {
+    std::vector<Bot*> standing;
+    for (auto& [id, bot] : fieldOf(server).bots) {
+        if (bot.record.d_hp > 0) {
+            standing.push_back(&bot);
+        }
+    }
+    if (standing.size() < 2) {
+        return;
+    }
+    Bot& killer =
+        *standing.at(static_cast<std::size_t>(server.random(0, static_cast<int>(standing.size()) - 1)));
+    std::erase_if(standing, [&](const Bot* each) {
+        return sideOf(each->record.p_isTeamLeader) == sideOf(killer.record.p_isTeamLeader) ||
+               isNearARole(server, *each);
+    });
+    if (standing.empty()) {
+        return;
+    }
+    Bot& victim =
+        *standing.at(static_cast<std::size_t>(server.random(0, static_cast<int>(standing.size()) - 1)));
+    const Fighter fallen = fighterOf(victim.record);
+    SCMD20001 blow{killer.record.c_id, killer.record.d_hp, killer.record.e_mp};
+    blow.g_hitList.push_back(woundBot(server, victim, victim.record.d_hp));
+    tellThoseWhoSee(server, kBattlefieldScene, killer.record.c_id, 20002, blow);
+    creditKill(server, fighterOf(killer.record), fallen);
 }
 
 /// A role that has been told a sign-up round hears of the next one when it ends.
@@ -324,23 +513,22 @@ void onTick(const Tick& tick) {
         }
     }
     if (tick.isEvery(kBotKillIntervalMs) && !server.rolesIn(kBattlefieldScene).empty()) {
-        std::vector<Fighter> bots;
-        for (const Fighter& fighter : fightersOf(server)) {
-            if (server.findRole(fighter.id) == nullptr) {
-                bots.push_back(fighter);
-            }
-        }
-        if (bots.size() >= 2) {
-            const int killer = server.random(0, static_cast<int>(bots.size()) - 1);
-            const int victim = (killer + 1) % static_cast<int>(bots.size());
-            announceKill(server, bots.at(killer), bots.at(victim), 1);
-        }
+        botsFight(server);
+    }
+}
+
+/// A role's blow that brings down a role of the other camp counts as a kill.
+void onRoleStruck(const RoleStruck& blow) {
+    if (areBattlefieldFoes(blow.attacker, blow.victim) && isDead(blow.victim) && blow.healthBefore > 0) {
+        // The kill is told after the blow that brought the role down.
+        blow.victim.server.after(0, [&server = blow.victim.server, killer = fighterOf(blow.attacker),
+                                     &victim = blow.victim] { roleFell(server, killer, victim); });
     }
 }
 
 /// The heroes of the other zones and brackets, which the sample world only pretends to have.
 std::vector<SCMDSportHeroRankInfo> heroesOf(const Battle& battle, int level, int area) {
-    if (level == 0 && area == kOwnZone && !battle.lastBattle.empty()) {
+    if (level == battle.bracket && area == kOwnZone && !battle.lastBattle.empty()) {
         return battle.lastBattle;
     }
     constexpr std::array kNames{"风无痕", "柳如烟", "萧逸", "夜雨", "楚天阔", "白若雪", "孤城", "沈醉"};
@@ -458,7 +646,51 @@ const Feature kBattlefield("battlefield", [](Handlers& handlers) {
         }
     });
     handlers.hear<Tick>(onTick);
+    handlers.hear<RoleStruck>(onRoleStruck);
 });
 
 } // namespace
+
+std::optional<TilePoint> battlefieldFoeAt(Role& role, int id) {
+    const Bot* const bot = isFighting(role) ? liveBotOf(role.server, id) : nullptr;
+    if (bot == nullptr || sideOf(bot->record.p_isTeamLeader) == sideOf(role.pkGroup)) {
+        return std::nullopt;
+    }
+    return bot->tile();
+}
+
+HitedNode strikeBattlefieldFoe(Role& role, int id, int attack) {
+    Bot* const bot = battlefieldFoeAt(role, id) ? liveBotOf(role.server, id) : nullptr;
+    if (bot == nullptr) {
+        return {};
+    }
+    const Fighter victim = fighterOf(bot->record);
+    const HitedNode hit = woundBot(role.server, *bot, attack);
+    if (hit.e_hp == 0) {
+        // The kill is told after the blow that brought the bot down.
+        role.server.after(0, [&server = role.server, killer = fighterOf(role), victim] {
+            creditKill(server, killer, victim);
+        });
+    }
+    return hit;
+}
+
+bool areBattlefieldFoes(const Role& one, const Role& other) {
+    const bool bothIn = one.sceneId() == kBattlefieldScene && other.sceneId() == kBattlefieldScene &&
+                        one.pkGroup != 0 && other.pkGroup != 0;
+    return bothIn && sideOf(one.pkGroup) != sideOf(other.pkGroup);
+}
+
+bool isBattlefieldAlly(Role& role, int id) {
+    if (role.sceneId() != kBattlefieldScene || role.pkGroup == 0 || id == role.id()) {
+        return false;
+    }
+    if (const Role* other = role.server.findRole(id); other != nullptr) {
+        return other->sceneId() == kBattlefieldScene && other->pkGroup != 0 &&
+               sideOf(other->pkGroup) == sideOf(role.pkGroup);
+    }
+    const Bot* const bot = liveBotOf(role.server, id);
+    return bot != nullptr && sideOf(bot->record.p_isTeamLeader) == sideOf(role.pkGroup);
+}
+
 } // namespace korivan::standin

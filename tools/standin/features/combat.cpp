@@ -7,6 +7,7 @@
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/arena.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/championship.hpp"
 #include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
@@ -43,6 +44,7 @@ constexpr int kTooFar = 4;
 constexpr int kNoMana = 5;
 constexpr int kWrongMode = 8;
 constexpr int kTargetAtPeace = 13;
+constexpr int kOwnCamp = 15;
 
 struct Fighter {
     /// 0 out of a fight.
@@ -200,7 +202,18 @@ void attackPlayer(Request& request, const CCMD20002& order) {
     Role& role = request.role;
     Role* victim = findNeighbour(role, order.a_id);
     const Cast cast = castOf(role, order.b_skill);
-    if (role.record.zb_pkMode == kPeaceMode) {
+    // In the battlefield the camps decide who may strike whom, whatever the PK mode.
+    const bool isFieldFoe = victim != nullptr && areBattlefieldFoes(role, *victim);
+    if (const std::optional<TilePoint> foe = battlefieldFoeAt(role, order.a_id); victim == nullptr && foe) {
+        if (begin(role, cast, *foe)) {
+            joinFight(role);
+            SCMD20001 attack = attackOf(role, cast);
+            attack.g_hitList.push_back(strikeBattlefieldFoe(role, order.a_id, rollAttack(role, cast)));
+            tellThoseWhoSee(role, 20002, attack);
+        }
+    } else if (isBattlefieldAlly(role, order.a_id)) {
+        refuse(role, kOwnCamp);
+    } else if (role.record.zb_pkMode == kPeaceMode && !isFieldFoe) {
         refuse(role, kWrongMode);
     } else if (const std::optional<TilePoint> standIn = arenaStandInAt(role, order.a_id);
                victim == nullptr && standIn) {

@@ -330,7 +330,7 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile, Landing
                                .e_resId = MapFile::folderIdOf(plan->id),
                                .f_times = counts ? ++entriesToday(role)[plan->id] : 0,
                                .g_alltimes = counts ? plan->entriesADay : 0,
-                               .h_pkGroup = role.state<PkGroup>().value});
+                               .h_pkGroup = role.pkGroup});
     return true;
 }
 

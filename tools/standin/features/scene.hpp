@@ -12,12 +12,6 @@ struct RoleArrived {
     Role& role;
 };
 
-/// The PK group that the next scene entries tell the role's client: a feature that puts the role into a camp
-/// sets it before it moves the role.
-struct PkGroup {
-    int value = 0;
-};
-
 /// The role has walked onto another tile of its scene, which the others have been told.
 struct RoleStepped {
     Role& role;

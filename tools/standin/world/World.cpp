@@ -151,7 +151,7 @@ SCMD12003 playerRecordOf(const Role& role) {
             .m3_Strap = record.z92_Strap,
             .n_horse = record.za0_horseTypeID,
             .o_sex = record.i_sex,
-            .p_isTeamLeader = static_cast<Int8>(role.teamMark),
+            .p_isTeamLeader = static_cast<Int8>(role.pkGroup > 0 ? role.pkGroup : role.teamMark),
             .q_tribes = record.z0_zhenying,
             .r_corps = record.y0_bangName,
             .s_evil = record.zf_zuie,

@@ -56,8 +56,12 @@ ScenePlan sceneOf(const Xml& element) {
                                 spawn.attrInt("radius"), spawn.attrBool("returns", true)});
     }
     for (const Xml& bot : element.children("bot")) {
-        scene.bots.push_back(botRecord(bot.attr("name"), bot.attrInt("career"), bot.attrInt("sex"),
-                                       bot.attrInt("level"), tileOf(bot)));
+        SCMD12003& record = scene.bots.emplace_back(botRecord(
+            bot.attr("name"), bot.attrInt("career"), bot.attrInt("sex"), bot.attrInt("level"), tileOf(bot)));
+        // A bot of a battlefield fights for the camp of its PK group, which its record carries where a
+        // team's mark would be; its tribe is the one of its tag.
+        record.p_isTeamLeader = static_cast<Int8>(bot.attrInt("pkGroup", record.p_isTeamLeader));
+        record.q_tribes = static_cast<Int8>(bot.attrInt("tribe", record.q_tribes));
     }
     return scene;
 }
