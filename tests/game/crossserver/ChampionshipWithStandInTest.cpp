@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -58,6 +59,18 @@ protected:
         return reply ? static_cast<int>(reply->a_state) : -1;
     }
 };
+
+/// The seconds of a count line "prefix" + "HH:MM:SS"; -1 for another line.
+int secondsLeftOn(const std::string& line, std::string_view prefix) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (!line.starts_with(prefix) ||
+        std::sscanf(line.c_str() + prefix.size(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) {
+        return -1;
+    }
+    return hours * 3600 + minutes * 60 + seconds;
+}
 
 /// How far a player has come in the bracket and whether it is marked promoted; zeros for one not listed.
 std::pair<int, int> stageOf(const SCMD45102& bracket, int fighter) {
@@ -622,6 +635,10 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     player.tap("registSGView/gotIt");
     player.tap("serGymkSingleView/close");
     screen.shot("championship-standin-rest-area");
+    // At 16:10 the selection has twenty minutes left to its end at 16:30, as the window's schedule says.
+    const int leftBefore = secondsLeftOn(screen.textOf("singleFightingView/countdown"), "离比赛结束还有：");
+    EXPECT_GT(leftBefore, 19 * 60);
+    EXPECT_LE(leftBefore, 20 * 60);
     player.tap("singleFightingView/matchBtn");
     settle();
     EXPECT_TRUE(screen.shows("配对成功，等待战斗"));
@@ -651,6 +668,9 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
     settle();
     EXPECT_EQ(screen.textOf("singleFightingView/line3"), "胜利场数：1场");
+    const int leftAfter = secondsLeftOn(screen.textOf("singleFightingView/countdown"), "离比赛结束还有：");
+    EXPECT_GT(leftAfter, 0);
+    EXPECT_LT(leftAfter, leftBefore) << "the count to the end goes on down through a bout";
     EXPECT_GT(screen.shownShare(screen.get("UI_people")), 0.5) << "the role panel is back";
     for (const WindowSize size : {WindowSize{1280, 720}, WindowSize{1920, 1080}, WindowSize{800, 480}}) {
         deviceWindow.resize(size);
@@ -661,6 +681,13 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
         EXPECT_GT(screen.shownShare(screen.get("serGymkLeave")), 0.9) << size.width;
         screen.shot(fmt::format("championship-standin-rest-area-{}", size.width));
     }
+
+    // Once the selection is over at 16:30 a match is refused.
+    laterOnTheServer(21 * 60'000);
+    player.tap("singleFightingView/matchBtn");
+    settle();
+    EXPECT_TRUE(screen.shows("本战区选拔赛已结束"));
+    EXPECT_NE(sceneNow(), SerGymkSingleManager::kArenaScene);
 
     player.tap("serGymkLeave");
     EXPECT_TRUE(screen.shows("是否确认离开比赛？"));

@@ -57,7 +57,6 @@ constexpr int kSignedUp = 1;
 constexpr int kRestArea = 730;
 constexpr int kArena = 740;
 constexpr TilePoint kArenaStart{14, 15};
-constexpr int kSelectionSeconds = 45 * 60;
 constexpr int kWinsNeeded = 10;
 constexpr int kPromotedSoFar = 3;
 constexpr int kMatchedToArenaMilliseconds = 1500;
@@ -145,15 +144,26 @@ bool inScene(const Role& role, int scene) {
     return baseSceneId(role.sceneId()) == scene;
 }
 
+/// The second of the day on the server's clock (UTC+8).
+int secondOfTheDay(const GameServer& server) {
+    constexpr int kSecondsADay = 86'400;
+    return static_cast<int>((server.seconds() + std::int64_t{8} * 3600) % kSecondsADay);
+}
+
+/// The selection's state: until 16:00 the time to its beginning, then the time left to its end at 16:30 on
+/// the server's clock, which each push tells afresh.
 void pushSelection(Role& role) {
     const Championship& own = role.state<Championship>();
+    const int secondOfDay = secondOfTheDay(role.server);
+    const bool begun = secondOfDay >= kRoundBegins * 60;
+    const int lessTime = std::max((begun ? kSelectionEnds : kRoundBegins) * 60 - secondOfDay, 0);
     role.push(45112, SCMD45112{.a_state = 1,
                                .b_space = 1,
-                               .c_lessTime = kSelectionSeconds,
+                               .c_lessTime = lessTime,
                                .d_winScreen = static_cast<std::int16_t>(own.wins),
                                .e_needScreen = kWinsNeeded,
                                .f_hadLevelUp = kPromotedSoFar,
-                               .g_isStart = 1,
+                               .g_isStart = static_cast<std::int8_t>(begun ? 1 : 0),
                                .h_isUp = static_cast<std::int8_t>(own.wins >= kWinsNeeded ? 1 : 0)});
 }
 
@@ -296,6 +306,11 @@ void match(Request& request) {
     Championship& own = role.state<Championship>();
     if (siteOf(role) != Site::kEvent || !inScene(role, kRestArea)) {
         request.reply(SCMD45103{3});
+        return;
+    }
+    // The selection is over at 16:30, when its count has run out.
+    if (secondOfTheDay(role.server) >= kSelectionEnds * 60) {
+        request.reply(SCMD45103{2});
         return;
     }
     own.matched = true;
