@@ -1939,6 +1939,30 @@ TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
     EXPECT_TRUE(screen.has<FBLeaveView>());
 }
 
+TEST_P(WindowPlacement, TheRoleEntersTheCaveClearOfTheHud) {
+    // The cave's way in lay by the map's left edge, where the camera stops: the role came in under the 提示
+    // panel of the notices at the left.
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, 102);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return SceneManager::getInstance().currentId == 102 && !screen.has<SceneLoading>(); }));
+    advance(2000);
+    raise(EventName::ENTRANCE_FB, kCaveDungeon);
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
+               !screen.has<SceneLoading>();
+    }));
+    advance(3000);
+    look("cave-entered");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own->bodyLayer, own->nameLayer}) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {
     startAsVeteran();
     for (int page = 1; page <= 6; ++page) {
