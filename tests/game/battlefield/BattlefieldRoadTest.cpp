@@ -358,5 +358,29 @@ TEST_F(BattlefieldRoad, TheEndRankingNamesEachOnesTribeAndCampInTheBracketOfTheR
     screen.shot("battlefield-end-ranking-65");
 }
 
+// A battle left half way is not the next one: the role that signs up again and comes into the empty field
+// finds every fighter at no kills and both camps at 0.
+TEST_F(BattlefieldRoad, TheNextBattleBeginsAtNoKills) {
+    signUpAndEnter();
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            return std::ranges::any_of(battle().rankList(),
+                                       [](const SportRankEntry& each) { return each.kill > 0; });
+        },
+        120'000));
+    bus().dispatchEvent(EventName::REQUEST_LIVEL_JINGJICHANG);
+    ASSERT_TRUE(advanceUntil([this] { return role.sceneId() != standin::kBattlefieldScene; }));
+    settle();
+
+    player.tap(screen.get("battlefieldIcon")->localToGlobal({28, 28}));
+    signUpAndEnter();
+    advance(500);
+    for (const SportRankEntry& each : battle().rankList()) {
+        EXPECT_EQ(each.kill, 0) << each.name;
+    }
+    EXPECT_EQ(screen.textOf("scoreboard/_leftTxt"), "0");
+    EXPECT_EQ(screen.textOf("scoreboard/_rightTxt"), "0");
+}
+
 } // namespace
 } // namespace korivan::test

@@ -369,6 +369,13 @@ std::optional<int> admit(Role& role) {
     if (role.sceneId() != kBattlefieldScene) {
         soldier.before = {.sceneId = role.sceneId(), .tile = tileOf(role)};
     }
+    // The first to come into an empty field begins a new battle, at no kills.
+    const std::vector<Role*> inside = role.server.rolesIn(kBattlefieldScene);
+    if (std::ranges::all_of(inside, [&role](const Role* each) { return each == &role; })) {
+        Battle& battle = battleOf(role.server);
+        battle.kills.clear();
+        battle.scores = {};
+    }
     settleBracket(role.server, role);
     role.pkGroup = campForNewcomer(role.server, role);
     if (!moveToScene(role, kBattlefieldScene)) {
