@@ -109,6 +109,7 @@
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/scene/world/hudPieces.hpp"
 #include "game/sealing/events.hpp"
 #include "game/session/MainController.hpp"
 #include "game/shell/LockStage.hpp"
@@ -602,6 +603,20 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
                        nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
+    }
+    // Nor does it lie on the quest tracker beside it.
+    {
+        const Rect local = frame->place();
+        const Point corner = frame->parent()->localToGlobal({local.x, local.y});
+        const Point far = frame->parent()->localToGlobal({local.right(), local.bottom()});
+        const Rect placed{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+        for (const Rect& piece : drawnPieces(*screen.get("newTaskFollow"))) {
+            EXPECT_FALSE(placed.intersects(piece)) << fmt::format(
+                "the frame at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the quest tracker at ({:.0f}, {:.0f}) "
+                "to ({:.0f}, {:.0f})",
+                placed.x, placed.y, placed.right(), placed.bottom(), piece.x, piece.y, piece.right(),
+                piece.bottom());
+        }
     }
     // The strip's icons keep their places as a player is chosen, in their band at the top, out of the
     // middle of the play area, where the frame's menu opens. The band's second line runs under the frame,
