@@ -1,14 +1,19 @@
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/actors/DungenoLord.hpp"
 #include "game/actors/GodEvilGold.hpp"
 #include "game/dialog/events.hpp"
+#include "game/hud/ButtomController.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/SiegeBattleManager.hpp"
 #include "game/wars/view/SiegeDragonTowerIcon.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/world/World.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -18,6 +23,7 @@ namespace {
 constexpr int kSiegeEnvoy = 106;
 constexpr int kCourtGuide = 110;
 constexpr int kPillar = 80001;
+constexpr int kUnderworldKing = 43104;
 
 class WarsAgainstStandIn : public WithStandIn {
 protected:
@@ -67,6 +73,55 @@ TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
     EXPECT_EQ(role.sceneId(), 300);
     EXPECT_FALSE(screen.has("godEvilGoldNumbers"));
     EXPECT_TRUE(screen.findAll<GodEvilGold>().empty());
+}
+
+// 冥王's slayer holds 冥王之灵, and may neither turn to peace nor leave it behind unasked; held for its five
+// minutes it pays the holder and goes back to the court.
+TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
+    role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
+    role.record.e_hp = role.record.f_hp_lim = 90'000;
+    role.record.zb_pkMode = 5;
+    leadAGuild();
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
+    player.tap("godEvilFightingEnterPage/enter");
+    settle();
+    ASSERT_EQ(role.sceneId(), 780);
+    advance(3000);
+    for (const char* intro : {"battlegroundSignupView/notNow", "siegeIntroView/closeBtn"}) {
+        if (screen.has(intro)) {
+            player.tap(intro);
+        }
+    }
+    int king = 0;
+    for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+        king = mob.record.c_typeId == kUnderworldKing ? id : king;
+    }
+    ASSERT_NE(king, 0);
+    Scene::getInstance().roleAttackMonsterID(king);
+    ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(king) == nullptr; }, 20'000));
+    settle();
+    EXPECT_EQ(ownRole().isDart, 27) << "the soul over the slayer's head";
+    EXPECT_TRUE(screen.shows(role.name()));
+    advance(1000);
+    EXPECT_TRUE(screen.shows("04:5"));
+    ButtomController::getInstance().changePKmode(1);
+    settle();
+    EXPECT_TRUE(screen.shows("您持有冥王之灵，不能切换到和平模式"));
+    screen.shot("godevil-soul-held-standin");
+
+    advance(293'000);
+    EXPECT_EQ(ownRole().isDart, 27) << "held to the last seconds";
+    EXPECT_EQ(standin::countItems(role, 23205), 0);
+    const int spirit = number::parseInt(role.record.z5_lingli);
+    advance(7000);
+    settle();
+    EXPECT_TRUE(screen.shows("掌控冥王之灵满5分钟"));
+    // The court gives its own spirit power in the meantime, a little at a time.
+    EXPECT_GE(number::parseInt(role.record.z5_lingli) - spirit, 5000);
+    EXPECT_LT(number::parseInt(role.record.z5_lingli) - spirit, 5400);
+    EXPECT_EQ(standin::countItems(role, 23205), 1) << "and a great experience charm";
+    EXPECT_EQ(ownRole().isDart, 0) << "the soul goes back to the court";
+    screen.shot("godevil-soul-paid-standin");
 }
 
 // The god-evil round runs on the clock: entering again later, its countdown has gone on.

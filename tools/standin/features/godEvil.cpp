@@ -6,6 +6,9 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/guild.hpp"
+#include "standin/features/inventory.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
@@ -32,6 +35,15 @@ constexpr int kCoinEveryMs = 8000;
 constexpr int kSoulSeconds = 300;
 constexpr int kKillDamage = 1000;
 constexpr int kBoss = 43104;
+/// The carried look of the soul's holder.
+constexpr int kSoulLook = 27;
+/// What holding the soul to the end of its time gives the holder, and every member of its guild who is in the
+/// game.
+constexpr int kHoldersExperience = 20000;
+constexpr int kHoldersSpirit = 5000;
+constexpr int kHoldersItem = 23205;
+constexpr int kGuildsExperience = 5000;
+constexpr int kGuildsSpirit = 1000;
 /// Where the coins lie, one tile apart, near the court's arrival point.
 constexpr std::array<TilePoint, 8> kCoinSpots{
     {{17, 31}, {15, 28}, {14, 31}, {19, 31}, {16, 34}, {12, 27}, {20, 27}, {16, 25}}};
@@ -43,6 +55,9 @@ struct Court {
     /// The damage dealt, by player; the bots of the court begin with some.
     std::map<std::string, int> damage{{"剑无痕", 2600}, {"慕容紫嫣", 1800}, {"狂刀", 900}};
     std::vector<std::string> holders{"剑无痕"};
+    /// A role of this server that holds the soul, 0 for none, and when its time is up.
+    int holderId = 0;
+    std::int64_t rewardAt = 0;
 };
 
 struct Copper {
@@ -69,6 +84,65 @@ SCMD39105 damageList(GameServer& server) {
         list.b_list.push_back({.a_attack = damage, .b_name = name});
     }
     return list;
+}
+
+void showSoul(Role& role, bool isHeld) {
+    role.carriedLook = isHeld ? kSoulLook : 0;
+    tellThoseWhoSee(role, 12041,
+                    SCMD12041{.a_playerId = role.id(), .b_isDart = static_cast<Int8>(role.carriedLook)});
+}
+
+/// The soul is the role's for the next five minutes, as everybody in the court is told.
+void takeSoul(Role& role) {
+    GameServer& server = role.server;
+    Court& court = courtOf(server);
+    if (Role* former = server.findRole(court.holderId); former != nullptr && former != &role) {
+        showSoul(*former, false);
+    }
+    court.holderId = role.id();
+    court.rewardAt = server.now() + std::int64_t{1000} * kSoulSeconds;
+    court.holders = {role.name()};
+    showSoul(role, true);
+    server.broadcastToScene(kCourt, 39103,
+                            SCMD39103{.a_limitTime = kSoulSeconds, .b_allPlayerName = court.holders});
+}
+
+/// The soul goes back to the court, held by nobody.
+void loseSoul(Role& role) {
+    Court& court = courtOf(role.server);
+    if (court.holderId != role.id()) {
+        return;
+    }
+    court.holderId = 0;
+    court.holders.clear();
+    showSoul(role, false);
+    role.server.broadcastToScene(kCourt, 39103, SCMD39103{.a_limitTime = 0, .b_allPlayerName = {}});
+}
+
+/// Its time is up: the holder and the members of its guild in the game are paid, and the soul goes back.
+void payTheHolder(GameServer& server) {
+    Court& court = courtOf(server);
+    Role* holder = server.findRole(court.holderId);
+    if (holder == nullptr) {
+        court.holderId = 0;
+        return;
+    }
+    grantExperience(*holder, kHoldersExperience);
+    addSpirit(*holder, kHoldersSpirit);
+    giveItems(*holder, kHoldersItem, 1, BindState::kBound);
+    if (const Guild* guild = guildOf(*holder)) {
+        for (const GuildMember& member : guild->members) {
+            Role* mate = server.findRole(member.id);
+            if (mate != nullptr && mate != holder && mate->isOnline()) {
+                grantExperience(*mate, kGuildsExperience);
+                addSpirit(*mate, kGuildsSpirit);
+            }
+        }
+    }
+    server.broadcastToScene(
+        kCourt, 39100,
+        SCMD39100{.b_msg = holder->name() + "掌控冥王之灵满5分钟，获得了额外的经验、灵力和物品奖励！"});
+    loseSoul(*holder);
 }
 
 void arrive(const RoleArrived& arrival) {
@@ -101,6 +175,7 @@ void enterOrLeave(Request& request, const CCMD39102& order) {
 void leave(const RoleLeaving& departure) {
     Role& role = departure.role;
     if (role.sceneId() == kCourt) {
+        loseSoul(role);
         role.push(39104);
         role.push(39111, SCMD39111{.a_type = SCMD39111::kHide});
         role.push(39110);
@@ -135,11 +210,24 @@ void onKill(const MonsterKilled& kill) {
     GameServer& server = role.server;
     courtOf(server).damage[role.name()] += kKillDamage;
     server.broadcastToScene(kCourt, 39105, damageList(server));
-    if (kill.kind.record.c_typeId == kBoss) {
-        Court& court = courtOf(server);
-        court.holders = {role.name()};
-        server.broadcastToScene(kCourt, 39103,
-                                SCMD39103{.a_limitTime = kSoulSeconds, .b_allPlayerName = court.holders});
+    // 冥王 drops the soul while nobody holds it; once held, it is taken only by felling its holder.
+    if (kill.kind.record.c_typeId == kBoss && courtOf(server).holderId == 0) {
+        takeSoul(role);
+    }
+}
+
+/// Whoever fells the holder takes the soul from it.
+void onBlow(const RoleStruck& blow) {
+    if (blow.victim.sceneId() == kCourt && isDead(blow.victim) &&
+        courtOf(blow.victim.server).holderId == blow.victim.id()) {
+        takeSoul(blow.attacker);
+    }
+}
+
+void keepTheSoul(const Tick& tick) {
+    const Court& court = courtOf(tick.server);
+    if (court.holderId != 0 && tick.server.now() >= court.rewardAt) {
+        payTheHolder(tick.server);
     }
 }
 
@@ -192,6 +280,13 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(arrive);
     handlers.hear<RoleLeaving>(leave);
     handlers.hear<MonsterKilled>(onKill);
+    handlers.hear<RoleStruck>(onBlow);
+    handlers.hear<RoleLeft>([](const RoleLeft& left) {
+        if (left.role.sceneId() == kCourt) {
+            loseSoul(left.role);
+        }
+    });
+    handlers.hear<Tick>(keepTheSoul);
     handlers.hear<Tick>(restock);
     handlers.hear<Tick>(announceNewRound);
 });
@@ -200,6 +295,10 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
 
 bool isInGodEvilCourt(const Role& role) {
     return role.sceneId() == kCourt;
+}
+
+bool holdsTheSoul(Role& role) {
+    return courtOf(role.server).holderId == role.id();
 }
 
 } // namespace korivan::standin

@@ -10,5 +10,7 @@ inline constexpr int kTransferFromTheCourt = 41;
 
 /// The role stands in the event's court, which only its guide leaves.
 bool isInGodEvilCourt(const Role& role);
+/// The role holds 冥王之灵: it may neither ride nor turn to peace.
+bool holdsTheSoul(Role& role);
 
 } // namespace korivan::standin

@@ -10,6 +10,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/godEvil.hpp"
 #include "standin/features/role.hpp"
 
 #include <algorithm>
@@ -31,6 +32,7 @@ constexpr int kNoTeam = 3;
 constexpr int kNoGuildToAlly = 10;
 /// A role that escorts a cart keeps out of the peace mode.
 constexpr int kEscortingStaysOut = 5;
+constexpr int kHoldingTheSoul = 9;
 constexpr int kPeaceWaitSeconds = 60;
 
 struct Settings {
@@ -152,6 +154,11 @@ void changePkMode(Request& request, const CCMD13012& wish) {
     if (wish.pkmode == PkMode::kPeace && isEscorting(role)) {
         request.reply(
             SCMD13012{.a_succed = kEscortingStaysOut, .b_pkmode = static_cast<int>(role.record.zb_pkMode)});
+        return;
+    }
+    if (wish.pkmode == PkMode::kPeace && holdsTheSoul(role)) {
+        request.reply(
+            SCMD13012{.a_succed = kHoldingTheSoul, .b_pkmode = static_cast<int>(role.record.zb_pkMode)});
         return;
     }
     if (wish.pkmode == PkMode::kPeace && wait > 0) {

@@ -9,6 +9,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/godEvil.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/leisure.hpp"
 #include "standin/features/marriage.hpp"
@@ -250,7 +251,7 @@ void countFightingMount(Role& role) {
 } // namespace
 
 int rideRefusal(Role& role) {
-    constexpr int kEscorting = 5, kCultivating = 14;
+    constexpr int kEscorting = 5, kCultivating = 14, kHoldingTheSoul = 15;
     struct SceneRule {
         int scene;
         int code;
@@ -262,6 +263,9 @@ int rideRefusal(Role& role) {
     }
     if (isCultivatingTogether(role)) {
         return kCultivating;
+    }
+    if (holdsTheSoul(role)) {
+        return kHoldingTheSoul;
     }
     for (const SceneRule& rule : kNoRiding) {
         if (role.sceneId() == rule.scene) {
