@@ -473,6 +473,10 @@ TEST_F(SocialLife, TwoPlayersOfTheBattlefieldsTwoCampsStrikeEachOtherAndAFallCou
     awaitScene();
     advance(2000);
     EXPECT_NE(hero().pkGroup, she.pkGroup) << "the second comes into the camp with fewer players";
+    EXPECT_TRUE(run([] {
+        return std::ranges::any_of(GymkhanaManager::getInstance().rankList(),
+                                   [](const SportRankEntry& entry) { return entry.name == kFriend; });
+    })) << "his ranking takes in her who came after him";
 
     const Ref<korivan::Player> herFigure = figureOf(*this, kFriend);
     const Ref<korivan::Player> hisFigure = figureOf(her, kHero);

@@ -390,6 +390,12 @@ std::optional<int> admit(Role& role) {
     tellPhase(role);
     role.push(23009, SCMD23009{.a_reliveTimes = soldier.relives});
     role.push(23022, SCMD23022{.a_value = 0});
+    // Those already in the field see the newcomer join their ranking.
+    for (const Role* other : role.server.rolesIn(kBattlefieldScene)) {
+        if (other != &role) {
+            other->push(23005, scoresOf(role.server));
+        }
+    }
     return std::nullopt;
 }
 
