@@ -736,7 +736,12 @@ TEST_F(Duel, TwoPlayersFightAnArenaDuelToItsResult) {
 
 class GuildWar : public LateLife {
 protected:
-    GuildWar() : LateLife("guild-war") { standIn.settings.wars = true; }
+    GuildWar() : LateLife("guild-war") {
+        standIn.settings.wars = true;
+        // Two minutes before the evening's battle, which begins at 20:35 for every guild signed up.
+        standIn.settings.clockShift = *standin::clockShiftTo("20:33", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
 
     void leadAGuild() {
         standin::Guild& guild = standin::guildsOf(standIn).guilds[1];
@@ -746,23 +751,36 @@ protected:
         role.record.y0_bangName = "天道";
     }
 
-    void closeTheOtherWars() {
-        closeIfShown(*this, "godEvilFightingEnterPage", "closeBtn");
-        closeIfShown(*this, "siegeIntroView", "closeBtn");
+    /// A second guild, 烈焰, led by `chief`.
+    void leadARival(standin::Role& chief) {
+        standin::Guild& guild = standin::guildsOf(standIn).guilds[2];
+        guild = {.id = 2, .name = "烈焰", .level = 3, .money = 200000};
+        guild.members.push_back({.id = chief.id(), .duty = 1});
+        standin::setMembership(chief, &guild, 2);
+        chief.record.y0_bangName = "烈焰";
     }
 
-    void signUp() {
+    void closeTheOtherWars(HeadlessClient& client) {
+        closeIfShown(client, "godEvilFightingEnterPage", "closeBtn");
+        closeIfShown(client, "siegeIntroView", "closeBtn");
+    }
+    void closeTheOtherWars() { closeTheOtherWars(*this); }
+
+    void signUp(HeadlessClient& client) {
         // It takes its turn after the god-evil event's and the siege's invitations, which the chief puts
         // aside.
         await("the sign-up", [&] {
-            closeTheOtherWars();
-            return screen.has("battlegroundSignupView");
+            closeTheOtherWars(client);
+            return client.screen.has("battlegroundSignupView");
         });
-        advance(1500);
-        shot("sign-up");
-        player.tap("battlegroundSignupView/signup").tapText("是");
-        awaitText("报名成功");
-        closeTheOtherWars();
+        client.advance(1500);
+        client.player.tap("battlegroundSignupView/signup").tapText("是");
+        await("报名成功", [&] { return client.screen.shows("报名成功"); });
+        closeTheOtherWars(client);
+    }
+    void signUp() {
+        signUp(*this);
+        shot("signed-up");
     }
 
     void enterAndCarryAFlag() {
@@ -815,6 +833,11 @@ protected:
         awaitText("获得经验: 50000, 获得灵力: 2000");
         shot("award");
     }
+
+    void enter(HeadlessClient& client) {
+        client.player.tapText("是");
+        await("the war map", [&] { return sceneOf(client) == kWarMap; });
+    }
 };
 
 TEST_F(GuildWar, AGuildChiefSignsUpCarriesAFlagToVictoryAndClaimsTheAward) {
@@ -828,6 +851,81 @@ TEST_F(GuildWar, AGuildChiefSignsUpCarriesAFlagToVictoryAndClaimsTheAward) {
     signUp();
     enterAndCarryAFlag();
     claimTheAward();
+}
+
+// Two guilds sign up before the battle, the war opens for both at 20:35, and their chiefs meet and fight on
+// 茎荒; the war's result names both guilds, and both chiefs are rewarded.
+TEST_F(GuildWar, TwoGuildsSignUpMeetOnTheWarMapAtTheBattleTimeAndAreBothRewarded) {
+    growUp(role, 40, {23, 45});
+    role.record.e_hp = role.record.f_hp_lim = 3000;
+    role.record.o0_maxAttack = 200;
+    role.record.o1_minAttack = 150;
+    standin::Role& rival = addRole({.name = "林月如", .career = 2, .sex = 2});
+    growUp(rival, 40, {24, 46});
+    rival.record.e_hp = rival.record.f_hp_lim = 3000;
+    leadAGuild();
+    leadARival(rival);
+    comeIn();
+    HeadlessClient& her = bringIn(rival);
+    signUp();
+    signUp(her);
+    shotOf(her, "signed-up");
+    EXPECT_EQ(standin::guildsOf(standIn).guilds[2].money, 100000) << "her guild paid the fee as well";
+    EXPECT_FALSE(screen.shows("帮派之战已经开始，是否立即进入？")) << "before 20:35";
+
+    talkTo(kWarEnvoy, "查看报名帮派");
+    await("the list", [&] { return screen.has("battlegroundListView"); });
+    EXPECT_TRUE(screen.within("battlegroundListView").shows("天道"));
+    EXPECT_TRUE(screen.within("battlegroundListView").shows("烈焰"));
+    shot("list");
+    player.tap("battlegroundListView/closeBtn");
+
+    await("the war for both", [&] {
+        return screen.shows("帮派之战已经开始，是否立即进入？") &&
+               her.screen.shows("帮派之战已经开始，是否立即进入？");
+    });
+    shot("started");
+    enter(*this);
+    enter(her);
+    awaitScene();
+    closeTheOtherWars();
+    closeTheOtherWars(her);
+    await("her on the war map",
+          [&] { return run([&] { return Scene::getInstance().getPlayerById(rival.id()) != nullptr; }); });
+    shot("met");
+    shotOf(her, "met");
+
+    // He strikes her: 茎荒 is a place of war.
+    role.record.zb_pkMode = 2;
+    run([&] { Scene::getInstance().roleAttackPlayerID(rival.id()); });
+    await("his blow at her", [&] { return rival.record.e_hp < 3000; });
+    shot("fight");
+
+    for (const int boss : {1, 2, 3}) {
+        slay(boss);
+    }
+    await("the flags", [&] { return player.canReach("battlegroundInfoPanel/whiteFlag"); });
+    advance(kGlanceMs);
+    player.tap("battlegroundInfoPanel/whiteFlag");
+    await("the white flag", [&] { return ownRole().isDart == kCarriesWhiteFlag; });
+    player.tap("battlegroundInfoPanel/publicStronghold");
+    await("the ranks for both", [&] {
+        return screen.has("battlegroundRankView/leave") && her.screen.has("battlegroundRankView/leave");
+    });
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        EXPECT_TRUE(client->screen.within("battlegroundRankView").shows("天道"));
+        EXPECT_TRUE(client->screen.within("battlegroundRankView").shows("烈焰")) << "the guild that lost too";
+    }
+    shot("won");
+    shotOf(her, "lost");
+    player.tap("battlegroundRankView/leave");
+    her.player.tap("battlegroundRankView/leave");
+    await("the city", [&] { return sceneOf(*this) == kCity && sceneOf(her) == kCity; });
+    awaitScene();
+    claimTheAward();
+    talkTo(her, kWarEnvoy, "领取帮战奖励");
+    await("her award", [&] { return her.screen.shows("获得经验: 50000, 获得灵力: 2000"); });
+    shotOf(her, "award");
 }
 
 // --- The battlefield

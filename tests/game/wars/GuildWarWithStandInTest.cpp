@@ -19,9 +19,11 @@ constexpr int kEnvoy = 21400;
 constexpr int kWarMap = 520;
 constexpr int kCarriesWhiteFlag = 8;
 
+/// The server's clock a minute before the evening's battle, unless a test sets another.
 class GuildWarAgainstStandIn : public WithStandIn {
 protected:
-    GuildWarAgainstStandIn() {
+    explicit GuildWarAgainstStandIn(std::string_view clock = "20:34")
+        : WithStandIn(*standin::clockShiftTo(clock, kStartTime)) {
         standIn.settings.wars = true;
         role.record.j_level = 40;
         role.record.a_mapId = 300;
@@ -78,7 +80,9 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
     screen.shot("guildwar-standin-rules");
     player.tap("battlegroundDescriptionView/closeBtn");
 
-    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }));
+    EXPECT_FALSE(screen.shows("帮派之战已经开始，是否立即进入？")) << "the sign-up waits for 20:35";
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000))
+        << "the war begins at 20:35 for the guilds signed up";
     player.tapText("是");
     ASSERT_TRUE(advanceUntil([&] { return role.sceneId() == kWarMap; }));
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
@@ -119,19 +123,32 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
         << "and so is the spirit power, as the player sees it";
 }
 
-// A member who comes in after a sign-up round ran out unanswered is told of the next one, counted down.
-TEST_F(GuildWarAgainstStandIn, AMemberComingInAfterALapsedSignUpSeesTheNextRoundCountedDown) {
+// The sign-up is open all day up to the battle: a member is told of it, counted down to 20:35, and the chief
+// who comes during the battle is refused.
+class GuildWarAtTheClock : public GuildWarAgainstStandIn {
+protected:
+    GuildWarAtTheClock() : GuildWarAgainstStandIn("20:25") {}
+};
+
+TEST_F(GuildWarAtTheClock, TheSignUpIsCountedDownToTheBattleAndClosedDuringIt) {
     leadAGuild();
     ASSERT_TRUE(advanceUntil([&] {
         closeOtherEvents();
-        return screen.has("battlegroundSignupView");
+        return screen.has("battlegroundIcon");
     }));
+    advance(1000);
+    EXPECT_TRUE(screen.within("battlegroundIcon").shows("09:5")) << "ten minutes to 20:35";
+
+    // At 20:35 with nobody signed up no war begins, and the sign-up stays shut until 21:05.
     advance(11 * 60 * 1000);
-    EXPECT_FALSE(screen.has("battlegroundIcon")) << "the round's icon goes when its time runs out";
-    HeadlessClient& again = addPlayer(role);
-    ASSERT_TRUE(again.advanceUntil([&] { return again.screen.has("battlegroundIcon"); }));
-    again.advance(1000);
-    EXPECT_TRUE(again.screen.within("battlegroundIcon").shows("09:5"));
+    closeOtherEvents();
+    GameDispatcher::getInstance().dispatchEvent(EventName::BATTLEGROUND_SIGNUP);
+    settle();
+    player.tapText("是");
+    settle();
+    EXPECT_TRUE(screen.shows("现在不是报名时间,不能进行报名"));
+    EXPECT_FALSE(screen.shows("帮派之战已经开始，是否立即进入？"));
+    EXPECT_EQ(standin::guildsOf(standIn).guilds[1].money, 200000) << "a refused sign-up costs nothing";
 }
 
 } // namespace

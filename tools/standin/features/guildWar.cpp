@@ -1,6 +1,7 @@
-// The guild war: a sign-up at 奕风 that opens the war at once, the war map 茎荒 with its three bosses, three
-// flag places and two strongholds, the live merit records, a win for the first guild that hands in a flag,
-// the three rank lists, the award and the merit.
+// The guild war: sign-ups at 奕风 outside the evening's battle, the war of every guild signed up from 20:35
+// to 21:05 of the server's clock, the war map 茎荒 with its three bosses, three flag places and two
+// strongholds, the live merit records, a win for the first guild that hands in a flag, the three rank lists,
+// the award and the merit.
 #include "standin/features/guildWar.hpp"
 #include "game/wars/records.hpp"
 #include "standin/GameServer.hpp"
@@ -26,8 +27,11 @@ constexpr int kWarMap = 520;
 constexpr int kCity = 300;
 constexpr TilePoint kBesideTheEnvoy{23, 45};
 constexpr int kAnnounceDelayMs = 2400;
-constexpr int kSignUpSeconds = 600;
-constexpr int kWarSeconds = 1800;
+/// The battle of each evening, in minutes of the day in UTC+8: sign-ups are taken at any other time.
+constexpr int kWarBegins = 20 * 60 + 35;
+constexpr int kWarEnds = 21 * 60 + 5;
+constexpr std::int64_t kZoneMs = std::int64_t{8} * 3'600'000;
+constexpr std::int64_t kDayMs = std::int64_t{24} * 3'600'000;
 constexpr int kEntryLevel = 35;
 constexpr int kLowestGuildLevel = 3;
 constexpr int kSignUpFee = 100000;
@@ -49,7 +53,6 @@ constexpr int kFirstCarried = 8;
 
 namespace Phase {
 constexpr int kNone = 0;
-constexpr int kSignUp = 1;
 constexpr int kStarted = 2;
 constexpr int kOver = 3;
 } // namespace Phase
@@ -102,6 +105,35 @@ bool isElder(Role& role, Guild& guild) {
 
 int secondsLeft(GameServer& server) {
     return std::max(0, warOf(server).endsAt - server.seconds());
+}
+
+/// Milliseconds since the server's midnight (UTC+8).
+std::int64_t msOfDay(const GameServer& server) {
+    return (server.now() + kZoneMs) % kDayMs;
+}
+
+bool isBattleTime(const GameServer& server) {
+    const std::int64_t ms = msOfDay(server);
+    return ms >= kWarBegins * 60'000LL && ms < kWarEnds * 60'000LL;
+}
+
+/// Seconds until the next battle begins: this evening's, or tomorrow's once it has begun.
+int secondsToBattle(const GameServer& server) {
+    std::int64_t ms = kWarBegins * 60'000LL - msOfDay(server);
+    if (ms <= 0) {
+        ms += kDayMs;
+    }
+    return static_cast<int>((ms + 999) / 1000);
+}
+
+/// Seconds until this evening's battle ends.
+int secondsToBattleEnd(const GameServer& server) {
+    return static_cast<int>(std::max<std::int64_t>(0, kWarEnds * 60'000LL - msOfDay(server)) / 1000);
+}
+
+bool isSignedUp(Role& role) {
+    const Guild* guild = guildOf(role);
+    return guild && warOf(role.server).signedUp.contains(guild->id);
 }
 
 int carryOf(Role& role) {
@@ -163,7 +195,8 @@ SCMD39019 stateOf(GameServer& server) {
 void startWar(GameServer& server) {
     War& war = warOf(server);
     war.phase = Phase::kStarted;
-    war.endsAt = server.seconds() + kWarSeconds;
+    const int length = secondsToBattleEnd(server);
+    war.endsAt = server.seconds() + length;
     war.bosses = {true, true, true};
     war.flags = {1, 2, 3};
     war.holder.clear();
@@ -171,10 +204,9 @@ void startWar(GameServer& server) {
     war.fighters.clear();
     war.awarded.clear();
     for (Role* role : server.onlineRoles()) {
-        const Guild* guild = guildOf(*role);
-        if (guild && war.signedUp.contains(guild->id)) {
+        if (isSignedUp(*role)) {
             role->push(39030);
-            role->push(39023, SCMD39023{kWarSeconds});
+            role->push(39023, SCMD39023{length});
         }
     }
 }
@@ -186,7 +218,7 @@ void signUp(Request& request) {
     int result = 1;
     if (!guild) {
         result = 0;
-    } else if (war.phase == Phase::kStarted) {
+    } else if (war.phase == Phase::kStarted || isBattleTime(role.server)) {
         result = 2;
     } else if (war.signedUp.contains(guild->id)) {
         result = 6;
@@ -203,8 +235,6 @@ void signUp(Request& request) {
     }
     guild->money -= kSignUpFee;
     war.signedUp.insert(guild->id);
-    // The sample world does not wait for the evening: a sign-up opens the war.
-    role.server.after(2000, [&server = role.server] { startWar(server); });
 }
 
 void signUpList(Request& request) {
@@ -330,16 +360,24 @@ void finish(GameServer& server) {
     }
     war.phase = Phase::kOver;
     war.last.clear();
-    for (const auto& [name, merit] : war.guildMerit) {
-        int members = 0;
-        for (const auto& [id, guild] : guildsOf(server).guilds) {
-            if (guild.name == name) {
-                members = static_cast<int>(guild.members.size());
-            }
+    // Every guild that fought is in the result, one that earned nothing too, the most merit first.
+    for (const int id : war.signedUp) {
+        const auto found = guildsOf(server).guilds.find(id);
+        if (found == guildsOf(server).guilds.end()) {
+            continue;
         }
-        war.last.push_back({.a_name = name, .b_lv = 3, .c_menber = members, .d_total = merit});
-        war.weekly[name] += merit;
+        const Guild& guild = found->second;
+        const int merit = war.guildMerit[guild.name];
+        war.last.push_back({.a_name = guild.name,
+                            .b_lv = static_cast<Int16>(guild.level),
+                            .c_menber = static_cast<int>(guild.members.size()),
+                            .d_total = merit});
+        war.weekly[guild.name] += merit;
     }
+    std::ranges::stable_sort(
+        war.last, [](const SCMDLastBattlegroundResult& one, const SCMDLastBattlegroundResult& other) {
+            return one.d_total.value > other.d_total.value;
+        });
     war.signedUp.clear();
     server.broadcastToScene(kWarMap, 39009, SCMD39009{});
 }
@@ -449,18 +487,29 @@ const Feature kGuildWar("guildWar", [](Handlers& handlers) {
             return;
         }
         role.server.after(kAnnounceDelayMs, [&role] {
-            War& war = warOf(role.server);
-            // A round that ran out with no guild signed up is followed by the next one: the sample world
-            // does not wait for the next evening either.
-            if (war.phase == Phase::kNone || (war.phase == Phase::kSignUp && secondsLeft(role.server) == 0)) {
-                war.phase = Phase::kSignUp;
-                war.endsAt = role.server.seconds() + kSignUpSeconds;
-            }
-            // Only a guild can sign up, so only its members hear of the sign-up, and only while it is open.
-            if (war.phase == Phase::kSignUp && guildOf(role)) {
-                role.push(39029, SCMD39029{secondsLeft(role.server)});
+            // Only a guild can sign up, so only its members hear of the sign-up, counted down to the battle;
+            // a member of a guild in the war hears that it is on.
+            if (warOf(role.server).phase == Phase::kStarted) {
+                if (isSignedUp(role) && role.sceneId() != kWarMap) {
+                    role.push(39030);
+                    role.push(39023, SCMD39023{secondsLeft(role.server)});
+                }
+            } else if (!isBattleTime(role.server) && guildOf(role)) {
+                role.push(39029, SCMD39029{secondsToBattle(role.server)});
             }
         });
+    });
+    handlers.hear<Tick>([](const Tick& tick) {
+        GameServer& server = tick.server;
+        if (!server.settings.wars || !tick.isEvery(1000)) {
+            return;
+        }
+        War& war = warOf(server);
+        if (war.phase == Phase::kStarted && secondsLeft(server) == 0) {
+            finish(server);
+        } else if (war.phase != Phase::kStarted && isBattleTime(server) && !war.signedUp.empty()) {
+            startWar(server);
+        }
     });
     handlers.hear<RoleArrived>(arrive);
     handlers.hear<MonsterKilled>(onKill);
