@@ -4022,7 +4022,7 @@ TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRol
     startAsVeteran(65);
     player.tap("ChatAutoButton");
     role.record.zp1_vipLevel = 1;
-    for (const auto& [keeper, sceneId] : {std::pair{20220, 102}, {20304, 105}}) {
+    for (const auto& [keeper, sceneId] : {std::pair{20220, 102}, {20304, 105}, {20108, 102}}) {
         raise(EventName::TASK_DAILY_TRANSMIT,
               DailyTransmit{.type = FindVo::kNpc, .id = keeper, .moneyType = 3});
         ASSERT_TRUE(advanceUntil(
@@ -4043,6 +4043,10 @@ TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRol
         const Ref<korivan::Player> own = Scene::getInstance().role();
         EXPECT_FALSE(found->nameLabel()->stageBounds().intersects(own->nameLayer->stageBounds()))
             << keeper << "'s name runs into the role's";
+        // Nor does the role's own name go under the HUD beside him, as under 在线礼 by the ridge's east edge.
+        for (const Covering& covering : hudPartsOver(screen, own->nameLayer)) {
+            ADD_FAILURE() << keeper << ": the role's name: " << describe(covering);
+        }
     }
 }
 

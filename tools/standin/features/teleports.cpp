@@ -12,8 +12,6 @@
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
 
-#include <array>
-
 namespace korivan::standin {
 namespace {
 
@@ -29,14 +27,17 @@ enum TeleportResult {
     kDead = 11
 };
 
-/// Where a teleport to an NPC sets the role down: two tiles to his side and a row up, where neither name runs
-/// into the other and he stands no higher on the screen than the role. On the tile beside him his name rose
-/// over the role's, up under the HUD's icons at the top.
+/// Where a teleport to an NPC sets the role down: two tiles to his side, the side toward the middle of the
+/// scene, and a row up, where neither name runs into the other and he stands no higher on the screen than the
+/// role. On the tile beside him his name rose over the role's, up under the HUD's icons at the top; on the
+/// side of the scene's near edge the role's own came under the icons down that edge.
 TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
-    constexpr std::array<TilePoint, 6> kAside{{{2, -1}, {-2, -1}, {2, 0}, {-2, 0}, {2, 1}, {-2, 1}}};
-    for (const TilePoint step : kAside) {
-        if (zone.isOpen(npc + step)) {
-            return npc + step;
+    const int inwards = 2 * npc.x > zone.columns() ? -2 : 2;
+    for (const int row : {-1, 0, 1}) {
+        for (const int across : {inwards, -inwards}) {
+            if (const TilePoint tile = npc + TilePoint{across, row}; zone.isOpen(tile)) {
+                return tile;
+            }
         }
     }
     return npc + TilePoint{1, 1};

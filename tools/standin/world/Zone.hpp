@@ -63,6 +63,10 @@ public:
     Zone(GameServer& server, const WorldPlan& world, int sceneId);
 
     bool isOpen(TilePoint tile) const { return TileValue::isOpen(ground_.valueAt(tile)); }
+    /// How many tiles across the scene is.
+    int columns() const {
+        return ground_.grid().empty() ? 0 : static_cast<int>(ground_.grid().front().size());
+    }
     TilePoint nearestOpen(TilePoint tile) const { return ground_.nearestStandable(tile).value_or(tile); }
     TilePoint someTileNear(TilePoint centre, int radius) const;
     /// A tile of the spawn that keeps its distance from the monsters, so that their names can be read.
