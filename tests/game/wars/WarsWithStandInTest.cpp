@@ -109,7 +109,17 @@ TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
     EXPECT_TRUE(screen.shows("您持有冥王之灵，不能切换到和平模式"));
     screen.shot("godevil-soul-held-standin");
 
-    advance(293'000);
+    // One who comes into the court later is told what is left of the five minutes.
+    advance(60'000);
+    standin::Role& latecomer = addRole({.name = "迟来客"});
+    latecomer.record.j_level = 40;
+    latecomer.record.a_mapId = 780;
+    HeadlessClient& later = addPlayer(latecomer);
+    ASSERT_TRUE(later.advanceUntil([&] { return static_cast<bool>(later.screen.shows(role.name())); }, 5000));
+    later.advance(1500);
+    EXPECT_TRUE(later.screen.shows("03:5")) << "not five minutes anew";
+
+    advance(233'000);
     EXPECT_EQ(ownRole().isDart, 27) << "held to the last seconds";
     EXPECT_EQ(standin::countItems(role, 23205), 0);
     const int spirit = number::parseInt(role.record.z5_lingli);

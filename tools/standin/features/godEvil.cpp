@@ -145,6 +145,16 @@ void payTheHolder(GameServer& server) {
     loseSoul(*holder);
 }
 
+/// What is left of the holder's five minutes, as one who comes into the court is told; with the soul held by
+/// nobody, nothing.
+int soulSecondsLeft(GameServer& server) {
+    const Court& court = courtOf(server);
+    if (court.holderId != 0) {
+        return static_cast<int>(std::max<std::int64_t>(court.rewardAt - server.now(), 0) / 1000);
+    }
+    return court.holders.empty() ? 0 : kSoulSeconds;
+}
+
 void arrive(const RoleArrived& arrival) {
     Role& role = arrival.role;
     if (role.sceneId() != kCourt) {
@@ -158,7 +168,7 @@ void arrive(const RoleArrived& arrival) {
     role.push(39107, SCMD39107{court.coins});
     role.push(39111, SCMD39111{.a_type = SCMD39111::kShow, .b_currentCopper = role.state<Copper>().picked});
     role.push(39105, damageList(server));
-    role.push(39103, SCMD39103{.a_limitTime = kSoulSeconds, .b_allPlayerName = court.holders});
+    role.push(39103, SCMD39103{.a_limitTime = soulSecondsLeft(server), .b_allPlayerName = court.holders});
     role.push(39100, SCMD39100{.a_typeID = 3, .b_msg = "冥王之灵已现世，诸位少侠奋勇杀敌！"});
 }
 
