@@ -153,6 +153,9 @@ TEST_F(SampleArt, FiguresHaveEveryFrameThatTheActorsPlay) {
     for (const Xml& npc : world().select("scene/npc")) {
         expectDrawn("npc/" + npc.attr("art"), {FrameSequence::spaced(1, 2, 0)});
     }
+    // What a player carries over its head: 冥王之灵's holder its soul, a wedding guest at table the bowl.
+    expectDrawn("godEvilFighting/soul", {FrameSequence::spaced(1, 8, 0)});
+    expectDrawn("marry/Eating", {FrameSequence::spaced(1, 6, 0)});
 }
 
 TEST_F(SampleArt, EachCareerLooksInTheWorldTheCharacterWindowAndTheChatsAsAtItsCreation) {
