@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/Player.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
@@ -7,7 +8,9 @@
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/records.hpp"
+#include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "harness/standInAnswer.hpp"
 #include "standin/features/arena.hpp"
 
@@ -769,6 +772,23 @@ TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
                screen.textOf("duelBar/_rightBloodValueTxt") != full;
     })) << "both fighters are struck";
     screen.shot("championship-standin-watching");
+    EXPECT_NE(watchCount(), over) << "the panel counts to the next bout in the court too";
+    // On the small screen as on the large one the spectator sees the two who fight.
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
+        deviceWindow.resize(size);
+        settle();
+        for (const auto& [id, figure] : Scene::getInstance().PlayerDic()) {
+            const std::string name = figure->playerVo->name();
+            EXPECT_GT(screen.shownShare(figure), 0.2) << name << " at " << size.width;
+            EXPECT_TRUE(hudPartsOver(screen, figure).empty()) << name << " at " << size.width;
+            const Rect box = figure->stageBounds();
+            EXPECT_FALSE(box.intersects(screen.get("singleFightingView")->stageBounds()))
+                << name << " under the watch panel at " << size.width;
+            EXPECT_FALSE(box.intersects(screen.get("duelBar")->stageBounds()))
+                << name << " under the duel bar at " << size.width;
+        }
+        screen.shot(fmt::format("championship-standin-watching-{}", size.width));
+    }
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }, 60'000));
     settle();
     EXPECT_TRUE(screen.within("singleFightingView").shows("观战模式")) << "waiting for the next bout";

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -140,6 +141,13 @@ struct Championship {
     std::optional<Spectacle> spectacle{};
 };
 
+/// A fighter of a court is none of the crowd: it does not stroll off, as the scene's bots do, but keeps the
+/// place where the bout put it.
+void standsItsGround(Bot& fighter) {
+    fighter.isOfTheCrowd = false;
+    fighter.busyUntil = std::numeric_limits<std::int64_t>::max();
+}
+
 bool inScene(const Role& role, int scene) {
     return baseSceneId(role.sceneId()) == scene;
 }
@@ -201,7 +209,7 @@ void startBout(Role& role) {
     stand.g_mp_lim = bout.mpMax;
     Zone& court = server.state<World>().zone(role.sceneId());
     court.addBot(stand);
-    court.bots.at(bout.opponentId).isOfTheCrowd = false;
+    standsItsGround(court.bots.at(bout.opponentId));
     own.bout = bout;
     own.pkMode = role.record.zb_pkMode;
     setPkMode(role, PkMode::kAll);
@@ -791,8 +799,12 @@ std::optional<int> opponentIn(int id, int round, int fought) {
     return std::nullopt;
 }
 
-constexpr TilePoint kFirstFighterTile{8, 15};
-constexpr TilePoint kSecondFighterTile{20, 15};
+/// The two fighters stand on either side of the trigrams, the chosen one on the left, and the spectator a
+/// little above and to the right of them: near enough that a small screen, centred on the spectator, shows
+/// both clear of the duel bar above and of the watch panel on the right.
+constexpr TilePoint kSpectatorTile{15, 13};
+constexpr TilePoint kFirstFighterTile{10, 15};
+constexpr TilePoint kSecondFighterTile{13, 15};
 constexpr int kFighterHealth = 6000;
 constexpr int kFighterMana = 2000;
 
@@ -819,7 +831,7 @@ void stageTheBout(Role& role) {
         record.e_mp = kFighterMana;
         record.g_mp_lim = kFighterMana;
         court.addBot(record);
-        court.bots.at(record.c_id).isOfTheCrowd = false;
+        standsItsGround(court.bots.at(record.c_id));
         return Spectacle::Side{.id = id,
                                .botId = record.c_id,
                                .hp = kFighterHealth,
@@ -833,6 +845,8 @@ void stageTheBout(Role& role) {
                               .loser = firstWins ? second : first,
                               .nextBlow = server.now() + kBoutFrom};
     refreshSight(role);
+    // The watch panel stays in the court: it counts on to the bout after this one.
+    pushSpectatorState(role);
 }
 
 /// The two exchange blows, the winner's harder, until the loser is down; a few seconds later the spectator
@@ -896,7 +910,7 @@ void keepWatching(Role& role) {
     const Championship& own = role.state<Championship>();
     if (own.watching != 0 && siteOf(role) == Site::kEvent && inScene(role, kRestArea) &&
         role.server.now() >= own.watchFrom) {
-        moveToScene(role, role.server.state<World>().openInstance(kArena), kArenaStart);
+        moveToScene(role, role.server.state<World>().openInstance(kArena), kSpectatorTile);
     }
 }
 
