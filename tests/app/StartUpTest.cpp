@@ -421,6 +421,9 @@ TEST_F(StartUpTest, EscapeLeavesTheFieldAndClosesWhatIsInFrontThenAsksAndCloses)
 
     player.key(KeyCode::ESCAPE);
     EXPECT_TRUE(screen.has<ExitAchieve>());
+    // It asks whether to leave, with the login rewards as a reminder: its title is the question's own.
+    EXPECT_TRUE(screen.within(screen.findAll<ExitAchieve>().front()).shows("退出游戏"));
+    EXPECT_FALSE(screen.shows("每日登录 好礼相送"));
     // While it asks, the game's own keys wait: no window opens beneath it.
     player.key('B');
     EXPECT_FALSE(BagController::getInstance().myBagView()->isPop())
