@@ -422,6 +422,9 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     settle();
     player.within("dialogView").tapText("落霞岭运镖");
     settle();
+    // The offer names the pay of the period, whose half is the fee taken.
+    expectHandInLists(90000, 120000);
+    screen.shot("daily-escort-triple-offer");
     player.within("dialogView").tapText("接受任务");
     settle();
     EXPECT_TRUE(screen.shows("现在是三倍运镖时间"));
@@ -445,6 +448,7 @@ TEST_F(EscortInTheTriplePeriod, TheCartPaysThreeTimesAsMuchAndTheIconGoesWithThe
     settle();
     player.within("dialogView").tapText("落霞岭运镖");
     settle();
+    expectHandInLists(30000, 40000);
     player.within("dialogView").tapText("接受任务");
     settle();
     EXPECT_TRUE(screen.shows("现在不是三倍运镖时间"));

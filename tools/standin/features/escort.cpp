@@ -97,6 +97,10 @@ void tellOfTriplePeriods(Role& role, int entry, bool isChange) {
     if (left > 0 || isChange) {
         role.push(30300, SCMD30300{.a_result = static_cast<Int8>(left > 0 ? 1 : 0), .c_time = left});
     }
+    if (isChange) {
+        // The escorts on offer pay as the period that has begun or ended has them.
+        role.push(30006, SCMD30006{QuestNotice::kBothLists, 0});
+    }
     const int next = left > 0 ? left : secondsUntilNextTriple(role.server);
     role.server.after(std::int64_t{next} * 1000, [&role, entry] { tellOfTriplePeriods(role, entry, true); });
 }
@@ -177,13 +181,22 @@ int paidTenths(const EscortState& state) {
 }
 
 /// The escort under way names the copper and experience that its cart pays, so that the guide and the hand-in
-/// list what the hand-in gives.
+/// list what the hand-in gives; one offered in a triple-reward period names the white cart's pay of the
+/// period, whose half the fee takes.
 void nameEscortPay(const QuestListing& listing) {
     const EscortState& state = listing.role.state<EscortState>();
-    if (!isEscort(listing.quest.a_id) || state.cart == 0) {
+    if (!isEscort(listing.quest.a_id)) {
         return;
     }
-    const int tenths = paidTenths(state);
+    int tenths = 0;
+    if (listing.isOffer) {
+        tenths = tripleSecondsLeft(listing.role.server) > 0 ? kCartTenths.front() * kTriple : 0;
+    } else if (state.cart != 0) {
+        tenths = paidTenths(state);
+    }
+    if (tenths == 0) {
+        return;
+    }
     listing.quest.f2_copper = listing.quest.f2_copper * tenths / 10;
     listing.quest.g_experience = listing.quest.g_experience * tenths / 10;
 }

@@ -497,7 +497,7 @@ std::optional<TradeRunReward> tradeRunPay(Role& role) {
 
 /// The run under way names its experience and spirit power beside its copper, as its hand-in pays them.
 void nameTradeRunPay(const QuestListing& listing) {
-    if (!isTradeRun(listing.quest.a_id)) {
+    if (listing.isOffer || !isTradeRun(listing.quest.a_id)) {
         return;
     }
     if (const std::optional<TradeRunReward> reward = tradeRunPay(listing.role)) {

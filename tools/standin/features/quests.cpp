@@ -104,8 +104,10 @@ std::vector<TaskList> acceptableList(Role& role) {
             continue;
         }
         if (const int verdict = mayAccept(role, quest); verdict == kQuestSuccess || verdict == kLevelTooLow) {
-            list.emplace_back(quest.record).p_task_tip = {
+            TaskList& offered = list.emplace_back(quest.record);
+            offered.p_task_tip = {
                 talkTarget(role.server.state<World>().plan, quest.giverNpc, verdict == kLevelTooLow)};
+            role.server.announce(QuestListing{.role = role, .quest = offered, .isOffer = true});
         }
     }
     return list;

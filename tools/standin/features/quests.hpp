@@ -65,10 +65,12 @@ struct QuestAccepting {
 };
 
 /// Announced for each received quest as its list is made for the role. A feature whose quest pays what the
-/// role chose when it took it (a caravan's colour) names that pay in `quest`, as the hand-in shows it.
+/// role chose when it took it (a caravan's colour) names that pay in `quest`, as the hand-in shows it. Also
+/// announced for each offered quest (`isOffer`), whose pay a feature may name as it stands at this hour.
 struct QuestListing {
     Role& role;
     TaskList& quest;
+    bool isOffer = false;
 };
 
 /// Announced after the rewards have been given.
