@@ -14,6 +14,7 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/mounts.hpp"
 #include "standin/world/World.hpp"
 #include "ui/windows/PopManage.hpp"
 
@@ -107,6 +108,7 @@ TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
     ButtomController::getInstance().changePKmode(1);
     settle();
     EXPECT_TRUE(screen.shows("您持有冥王之灵，不能切换到和平模式"));
+    EXPECT_EQ(standin::rideRefusal(role), 15) << "您身上有冥王之灵不能使用坐骑";
     screen.shot("godevil-soul-held-standin");
 
     // One who comes into the court later is told what is left of the five minutes.
@@ -131,6 +133,7 @@ TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
     EXPECT_LT(number::parseInt(role.record.z5_lingli) - spirit, 5400);
     EXPECT_EQ(standin::countItems(role, 23205), 1) << "and a great experience charm";
     EXPECT_EQ(ownRole().isDart, 0) << "the soul goes back to the court";
+    EXPECT_EQ(standin::rideRefusal(role), 0);
     screen.shot("godevil-soul-paid-standin");
 }
 
