@@ -5,6 +5,8 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/daily/DailyTaskVo.hpp"
+#include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/dialog/events.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -350,6 +352,23 @@ protected:
         return her;
     }
 
+    /// The count of a dungeon's row in 日常 › 副本 on a client, opened afresh and closed again.
+    static std::string entriesShown(HeadlessClient& client, std::string_view dungeon) {
+        client.player.tap("TaskDailyBtn");
+        client.advance(kGlanceMs);
+        client.player.tap("dailyTaskWindow/page3");
+        client.advance(kGlanceMs);
+        std::string count;
+        for (const Ref<DailySimpleInfoItem>& row : client.screen.findAll<DailySimpleInfoItem>()) {
+            if (row->dailyTaskVo()->name == dungeon) {
+                count = client.screen.within(row).textOf("time");
+            }
+        }
+        client.player.tap("dailyTaskWindow/closeBtn");
+        client.advance(kGlanceMs);
+        return count;
+    }
+
     bool bothInOneInstance() {
         return baseSceneId(hero().sceneId()) == kBorderlands &&
                standIn.findRole(kFriend)->sceneId() == hero().sceneId();
@@ -667,7 +686,10 @@ TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutB
     her.advance(kGlanceMs);
     her.player.tapText("是");
     await("both in his instance", [&] { return standIn.findRole(kFriend)->sceneId() == hero().sceneId(); });
-    advance(3000);
+    advance(1000);
+    EXPECT_TRUE(her.screen.shows("您今天第1次进入副本，每日最高可进入副本2次"))
+        << "her entry is counted as his";
+    advance(2000);
     herShot(her, "dragon-pool-inside");
 
     const standin::Role& friendRole = *standIn.findRole(kFriend);
@@ -702,6 +724,9 @@ TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutB
     }
     awaitScene();
     shot("dragon-pool-left");
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        EXPECT_EQ(entriesShown(*each, "神龙潭"), "1/2") << "each of the team used one entry";
+    }
 }
 
 // In the team tower the leader uses the tower's skills and calls the waves, and a member is told so; the

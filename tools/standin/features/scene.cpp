@@ -154,7 +154,7 @@ void enterScene(Request& request, const CCMD12005& entry) {
         refuseEntry(request, "死亡中不能进入此场景");
     } else if (role.level() < target->level) {
         refuseEntry(request, tooYoungFor(*target));
-    } else if (target->isDungeon() && entry.a_id == target->id && hasUsedEntries(role, *target)) {
+    } else if (target->isDungeon() && zoneOf(role).plan.id != target->id && hasUsedEntries(role, *target)) {
         refuseEntry(request, "今天进入" + target->name + "的次数已用完");
     } else if (target->isDungeon()) {
         // A member called by the leader names the leader's instance, and joins it while anybody is in it; a
@@ -320,7 +320,9 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile, Landing
         role.server.announce(RoleLeaving{role, sceneId});
     }
     const bool opensDungeon = plan->isDungeon() && sceneId == plan->id;
-    const bool counts = opensDungeon && plan->entriesADay > 0;
+    // Every role that comes into a dungeon from outside uses one of its entries, whether it opens an
+    // instance or joins a teammate's.
+    const bool counts = plan->isDungeon() && plan->entriesADay > 0 && zoneOf(role).plan.id != plan->id;
     relocate(role, opensDungeon ? world.openInstance(sceneId) : sceneId, tile.value_or(plan->arrival),
              landing);
     role.push(12005, SCMD12005{.a_result = role.sceneId(),
