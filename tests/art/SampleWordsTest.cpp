@@ -7,6 +7,7 @@
 #include "platform/AppFolder.hpp"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,47 @@ TEST_F(SampleWords, TheBagNamesEachBoundCurrencyAfterItsOwnCurrency) {
         const std::string& own = words.at(free);
         EXPECT_EQ(words.at(bound), "绑" + own.substr(0, std::string("元").size()))
             << bound << " beside " << own;
+    }
+}
+
+// A label is drawn with its middle at its `y`; a divider drawn across its height strikes the words through.
+TEST_F(SampleWords, NoDividerRunsThroughALabelOfTheSamePicture) {
+    const auto art = sourceFolder() / "art";
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(art)) {
+        if (entry.path().extension() != ".xml") {
+            continue;
+        }
+        const auto file = std::filesystem::relative(entry.path(), sourceFolder()).generic_string();
+        const Xml drawing = Xml::parse(ByteView(AppFolder(sourceFolder()).read(file).value()));
+        for (const Xml& picture : drawing.descendants("picture")) {
+            for (const Xml& label : picture.children("words")) {
+                if (label.attr("y").find('{') != std::string::npos ||
+                    label.attr("x").find('{') != std::string::npos) {
+                    continue;
+                }
+                const double size = label.attrNumber("size", 14);
+                const double middle = label.attrNumber("y");
+                const double width =
+                    size * static_cast<double>(std::ranges::count_if(label.attr("text"), [](char c) {
+                        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                    }));
+                const std::string align = label.attr("align");
+                const double left = label.attrNumber("x") - (align == "center"  ? width / 2
+                                                             : align == "right" ? width
+                                                                                : 0);
+                for (const Xml& rule : picture.children("rule")) {
+                    if (rule.attr("w").empty()) {
+                        continue;
+                    }
+                    const double y = rule.attrNumber("y");
+                    const double from = rule.attrNumber("x");
+                    const bool across = y > middle - size / 2 && y < middle + size / 2 &&
+                                        from < left + width && from + rule.attrNumber("w") > left;
+                    EXPECT_FALSE(across)
+                        << file << ": " << label.attr("text") << " at " << middle << ", rule at " << y;
+                }
+            }
+        }
     }
 }
 
