@@ -3603,6 +3603,7 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
     constexpr int kCourtEnvoy = 109;
     constexpr int kGuildEnvoy = 20250;
     constexpr int kWeddingMatchmaker = 21030;
+    constexpr int kBorderGuard = 20210;
     struct SquareNpc {
         int type;
         const char* who;
@@ -3616,7 +3617,8 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kTrader, "跑商商人", false},
                           SquareNpc{kCourtEnvoy, "冥界使者", false},
                           SquareNpc{kWeddingMatchmaker, "月老", false},
-                          SquareNpc{kGuildEnvoy, "帮派使者", false, true}};
+                          SquareNpc{kGuildEnvoy, "帮派使者", false, true},
+                          SquareNpc{kBorderGuard, "边界守将", false}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
