@@ -2,6 +2,7 @@
 // open list follows what the other does wherever the server tells of it. The stand-in's state is read to
 // judge, and never changed during play.
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
@@ -608,6 +609,39 @@ TEST_F(TeamAndGuildLife, OnAutoFightTheTeamInTheBorderlandsIsAskedBeforeItIsTake
     EXPECT_EQ(baseSceneId(standIn.findRole(kFriend)->sceneId()), kBorderlands) << "she answers for herself";
     await("her in the city when her countdown ends",
           [&] { return standIn.findRole(kFriend)->sceneId() == 300; });
+}
+
+// A teammate who leaves the game stays in the team: his board lists her greyed, as the friend list greys one
+// who is away, and in her colour again once she is back.
+TEST_F(TeamAndGuildLife, TheBoardGreysATeammateWhoHasLeftTheGameUntilSheIsBack) {
+    HeadlessClient& her = formTheTeam();
+    const auto herColour = [&] {
+        for (const Ref<TextField>& field :
+             screen.within("teamRecruitBoard/teammatePanel").findAll<TextField>()) {
+            if (field->text() == kFriend) {
+                return field->textColor();
+            }
+        }
+        return std::uint32_t{0};
+    };
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kBorderGuard);
+    awaitDialog();
+    player.within("dialogView").tapText("进入边界蛮地");
+    await("the board", [&] { return screen.has("teamRecruitBoard"); });
+    const std::uint32_t present = herColour();
+    ASSERT_NE(present, 0U) << "she is listed in his team";
+
+    standin::Role& hers = *standIn.findRole(kFriend);
+    standIn.drop(hers.account.connection);
+    advance(3000);
+    ASSERT_FALSE(hers.isOnline());
+    EXPECT_EQ(herColour(), 0x9A9A9AU) << "greyed while she is away";
+    shot("board-teammate-away");
+
+    bringIn(hers).advance(3000);
+    advance(kGlanceMs);
+    EXPECT_EQ(herColour(), present) << "in her colour again once back";
+    (void)her;
 }
 
 // When the leader goes in by the board's 进入副本, the member is called into his instance by the icon that

@@ -34,6 +34,7 @@ constexpr int kSecond = 1000;
 constexpr int kTrialScene = 3;
 constexpr int kTowerScene = 1001;
 constexpr int kSkyScene = 1046;
+constexpr std::uint32_t kAwayColor = 0x9A9A9A;
 
 bool inTeam() {
     return ownRole().team == 1;
@@ -108,6 +109,7 @@ TeamRecruit2View::TeamRecruit2View() {
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::BTN_REGIST_CHANGE, this, &TeamRecruit2View::onSignUpState);
     bus.addEventListener(EventName::TEAM_ALL_CHANGE, this, &TeamRecruit2View::showTeams);
+    bus.addEventListener(TeamModel::TEAMMATE_LEAVE, this, [this](int) { showOwnTeam(); });
     // The body reaches into the frame's corner: the close button comes back on top of it.
     setHasCloseBtn(true);
 }
@@ -170,11 +172,22 @@ void TeamRecruit2View::fillList(Sprite& list, const std::vector<std::array<std::
 
 void TeamRecruit2View::showOwnTeam() {
     std::vector<std::array<std::string, 3>> rows;
+    std::vector<bool> away;
     for (const Ref<TeamUserVO>& user : TeamModel::getInstance().getAllUsers()) {
         rows.push_back(
             {user->name, std::to_string(user->level), RoleManager::careerName(user->professional)});
+        away.push_back(!user->online && user->id != ownRole().id);
     }
     fillList(*ownList_, rows);
+    // A teammate who has left the game stays in the team, greyed as in the friend list, until back.
+    for (int index = 0; index < ownList_->numChildren() && index < static_cast<int>(away.size()); ++index) {
+        if (away[static_cast<std::size_t>(index)]) {
+            const Ref<MovieClip> row = ownList_->getChildAt(index).as<MovieClip>();
+            for (const char* column : {"col1_txt", "col2_txt", "col3_txt"}) {
+                row->child<TextField>(column)->setTextColor(kAwayColor);
+            }
+        }
+    }
 }
 
 void TeamRecruit2View::showTeams(const RecruitBoardChange& board) {
