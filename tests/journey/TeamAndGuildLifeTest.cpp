@@ -6,6 +6,7 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/bag/events.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/dialog/events.hpp"
@@ -23,11 +24,13 @@
 #include "journey/JourneyFixture.hpp"
 #include "net/send.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/features/teams.hpp"
 
 #include <fmt/format.h>
 
+#include <map>
 #include <vector>
 
 namespace korivan::test {
@@ -746,6 +749,37 @@ TEST_F(TeamAndGuildLife, TheTeamClearsTheDragonPoolOfTheRidgesKeeperAndComesOutB
     EXPECT_GT(std::pair(friendRole.level(), friendRole.record.k_exp), herExperience)
         << "she shares his kills";
     herShot(her, "dragon-pool-cleared");
+
+    // He picks up the boss's drops, and the two inside roll for each: it lands in the bag of the higher roll,
+    // and both are told the rolls and who took it.
+    standin::Role& hers = *standIn.findRole(kFriend);
+    const auto drops = standin::zoneOf(hero()).drops;
+    ASSERT_FALSE(drops.empty()) << "the boss leaves drops";
+    std::map<int, int> dropped;
+    for (const auto& [id, drop] : drops) {
+        ++dropped[drop.goodsId];
+    }
+    const auto heldByBoth = [&](int goods) {
+        return standin::countItems(hero(), goods) + standin::countItems(hers, goods);
+    };
+    std::map<int, int> heldBefore;
+    for (const auto& [goods, count] : dropped) {
+        heldBefore[goods] = heldByBoth(goods);
+    }
+    GameDispatcher::getInstance().dispatchEvent(EventName::GET_ALL_DROPPACK);
+    advance(2000);
+    her.advance(kGlanceMs);
+    EXPECT_TRUE(standin::zoneOf(hero()).drops.empty()) << "all picked up";
+    for (const auto& [goods, count] : dropped) {
+        EXPECT_EQ(heldByBoth(goods), heldBefore[goods] + count) << "each drop in one of the two bags";
+    }
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        EXPECT_TRUE(each->screen.shows(fmt::format("玩家 {} 点数：", kFriend))) << "her roll is told";
+        EXPECT_TRUE(each->screen.shows(fmt::format("玩家 {} 点数：", kHero))) << "his roll is told";
+        EXPECT_TRUE(each->screen.shows("获得了")) << "and who took it";
+    }
+    shot("dragon-pool-rolled");
+    herShot(her, "dragon-pool-rolled");
 
     for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
         each->player.tapText("离开(");

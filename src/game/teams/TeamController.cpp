@@ -3,6 +3,7 @@
 #include "base/SingleGuard.hpp"
 #include "base/text.hpp"
 #include "core/CodeText.hpp"
+#include "game/chat/events.hpp"
 #include "game/crossserver/ServerGymkManager.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
@@ -510,6 +511,8 @@ void TeamController::onRoll(const SCMD24020& push) {
                     "</font></font>",
                     text::escapeMarkup(push.a_name), colour, text::escapeMarkup(name));
     dispatcher.dispatchEvent(EventName::MESSAGE, {words});
+    // The team reads the rolls and who took the drop in the system channel.
+    dispatcher.dispatchEvent(ChatEvent::SYSTEM_TIP, words);
 }
 
 void TeamController::onMateStatus(const SCMD24021& push) {
