@@ -1,8 +1,10 @@
 #include "BagFixture.hpp"
 #include "game/actors/Item.hpp"
+#include "game/actors/Player.hpp"
 #include "game/bag/lootRecords.hpp"
 #include "game/bag/view/DropItem.hpp"
 #include "game/items/GoodsBasic.hpp"
+#include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
@@ -120,6 +122,36 @@ TEST_F(LootOnStandIn, TheSpaceKeyPicksUpWhatAMonsterDropped) {
     EXPECT_FALSE(screen.has<Item>());
     EXPECT_EQ(GoodsListManage::getInstance().getGoodsNumByTypeId(kWolfFang), 1);
     EXPECT_TRUE(screen.shows("拾取成功，您获得："));
+}
+
+// A monster struck down where the role stands drops around it where each name reads: clear of the role's
+// figure, health bar and name, which are drawn over what lies on the floor.
+TEST_F(LootOnStandIn, WhatFallsBesideTheRoleLiesClearOfItsFigureAndName) {
+    standin::Zone& zone = standin::zoneOf(role);
+    standin::MonsterKind generous = *zone.mobs.begin()->second.kind;
+    generous.drops = {{kWolfFang, 100}, {kGem, 100}, {kRedPotion, 100}, {kBluePotion, 100}, {kRing, 100}};
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        standin::Mob& wolf = zone.mobs.begin()->second;
+        wolf.kind = &generous;
+        wolf.record.a_x = role.record.b_x;
+        wolf.record.b_y = role.record.c_y;
+        standin::refreshSight(role);
+        standin::killMonster(role, wolf.id());
+        advance(2000);
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        const Rect figure = own->stageBounds();
+        const auto items = screen.findAll<Item>();
+        ASSERT_EQ(items.size(), generous.drops.size());
+        for (const Ref<Item>& item : items) {
+            EXPECT_FALSE(item->stageBounds().intersects(figure)) << item->goodId() << " lies under the role";
+        }
+        screen.shot("drops-beside-the-role");
+        for (const Ref<Item>& item : items) {
+            standin::removeDrop(role, item->id());
+        }
+        advance(500);
+    }
 }
 
 /// Role creation offers 烈阳 (1), 乾坤 (3) and 皓月 (4); nothing drops gear that no role can wear.

@@ -17,6 +17,11 @@
 #include "standin/features/skills.hpp"
 #include "standin/features/teams.hpp"
 
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+#include <vector>
+
 namespace korivan::standin {
 namespace {
 
@@ -282,11 +287,52 @@ void stopGathering(Request& request, const CCMD20102& order) {
     request.reply(SCMD20102{order.a_monsterId});
 }
 
+/// Whether a drop's name on `tile` can be read: not under a role's body, health bar or name, which rise some
+/// five rows over its feet and spread a tile to each side, and not on another drop's row within a tile, where
+/// the two names would run into each other. A drop's name runs to the right from it, up to two tiles.
+bool isClearForADrop(GameServer& server, const Zone& zone, TilePoint tile) {
+    constexpr int kFigureRows = 5;
+    constexpr int kNameTiles = 2;
+    const auto underRole = [&](const Role* role) {
+        const TilePoint feet = tileOf(*role);
+        return tile.x >= feet.x - 1 - kNameTiles && tile.x <= feet.x + 1 && tile.y <= feet.y + 1 &&
+               tile.y >= feet.y - kFigureRows;
+    };
+    const auto besideDrop = [&](const auto& entry) {
+        return entry.second.tile.y == tile.y && std::abs(entry.second.tile.x - tile.x) <= 1;
+    };
+    return zone.isOpen(tile) && std::ranges::none_of(server.rolesIn(zone.id), underRole) &&
+           std::ranges::none_of(zone.drops, besideDrop);
+}
+
+/// A tile near the fallen monster on which a drop's name can be read, the nearest first; where none is, the
+/// tile beside the monster as before.
+TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre) {
+    constexpr int kReach = 4;
+    std::vector<TilePoint> clear;
+    for (int dy = -kReach; dy <= kReach; ++dy) {
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+            if (const TilePoint tile = centre + TilePoint{dx, dy}; isClearForADrop(server, zone, tile)) {
+                clear.push_back(tile);
+            }
+        }
+    }
+    if (clear.empty()) {
+        return zone.someTileNear(centre, 1);
+    }
+    const auto distance = [centre](TilePoint tile) {
+        return std::max(std::abs(tile.x - centre.x), std::abs(tile.y - centre.y));
+    };
+    const int nearest = std::ranges::min(clear | std::views::transform(distance));
+    std::erase_if(clear, [&](TilePoint tile) { return distance(tile) != nearest; });
+    return clear[static_cast<std::size_t>(server.random(0, static_cast<int>(clear.size()) - 1))];
+}
+
 void dropLoot(GameServer& server, Zone& zone, const Mob& mob) {
     SCMD12117 fallen{.a_type = SCMD12117::kOnTheFloor};
     for (const DropChance& chance : mob.kind->drops) {
         if (happens(server, chance.percent)) {
-            const FloorDrop drop{server.newId(), chance.goodsId, zone.someTileNear(mob.tile(), 1),
+            const FloorDrop drop{server.newId(), chance.goodsId, dropTileNear(server, zone, mob.tile()),
                                  server.now() + kDropLiesMs};
             zone.drops[drop.id] = drop;
             fallen.b_goodsList.push_back({drop.id, drop.goodsId, drop.tile.x, drop.tile.y});
