@@ -13,6 +13,7 @@
 #include "harness/hudCover.hpp"
 #include "harness/standInAnswer.hpp"
 #include "standin/features/arena.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <fmt/format.h>
 
@@ -661,6 +662,21 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     })) << screen.textOf("duelBar/_leftBloodValueTxt")
         << " " << screen.textOf("duelBar/_rightBloodValueTxt");
     screen.shot("championship-standin-bout");
+    // On the small screen too the role sees whom it fights, clear of the bars.
+    deviceWindow.resize({800, 480});
+    settle();
+    for (const auto& [id, figure] : Scene::getInstance().PlayerDic()) {
+        const std::string name = figure->playerVo->name();
+        EXPECT_GT(screen.shownShare(figure), 0.2) << name;
+        const Rect box = figure->stageBounds();
+        EXPECT_TRUE(box.x >= 0 && box.right() <= StageProxy::width()) << name << " at the screen's edge";
+        EXPECT_FALSE(box.intersects(screen.get("duelBar")->stageBounds())) << name << " under the duel bar";
+        EXPECT_FALSE(box.intersects(screen.get("singleFightingView")->stageBounds()))
+            << name << " under the panel";
+    }
+    screen.shot("championship-standin-bout-800");
+    deviceWindow.resize({1280, 720});
+    settle();
     ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }));
     EXPECT_TRUE(screen.within("macthOverView").shows("您在本场比赛击败了拜月")) << "the stronger role wins";
     screen.shot("championship-standin-result");
@@ -782,6 +798,8 @@ TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
             EXPECT_GT(screen.shownShare(figure), 0.2) << name << " at " << size.width;
             EXPECT_TRUE(hudPartsOver(screen, figure).empty()) << name << " at " << size.width;
             const Rect box = figure->stageBounds();
+            EXPECT_TRUE(box.x >= 0 && box.right() <= StageProxy::width())
+                << name << " at the screen's edge at " << size.width;
             EXPECT_FALSE(box.intersects(screen.get("singleFightingView")->stageBounds()))
                 << name << " under the watch panel at " << size.width;
             EXPECT_FALSE(box.intersects(screen.get("duelBar")->stageBounds()))
