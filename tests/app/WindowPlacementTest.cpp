@@ -7,6 +7,7 @@
 #include "display/text/TextField.hpp"
 #include "game/achievements/events.hpp"
 #include "game/achievements/records.hpp"
+#include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/Exit.hpp"
 #include "game/actors/Monster.hpp"
@@ -3897,9 +3898,15 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheHudBesideTheQuizTeller) {
     };
     expectTheNameClear(own->nameLayer);
     expectTheNameClear(found->nameLabel());
-    // A hint comes up over him, reaching further to his left than to his right: the two step aside from it,
-    // but never so far that the role's name goes under the presents down the right.
-    const Rect him = found->stageBounds();
+    // A hint comes up over his figure, reaching further to his left than to his right: the two step aside
+    // from it, but never so far that the role's name goes under the presents down the right.
+    Rect him;
+    for (const Ref<DisplayObject>& piece : found->children()) {
+        if (piece.as<ArtClip>()) {
+            him = piece->stageBounds();
+        }
+    }
+    ASSERT_FALSE(him.isEmpty()) << "答题官 has no figure";
     const double width = StageProxy::width();
     const auto hint = make<Shape>();
     hint->graphics().fillRect({him.center().x - width / 4, him.y, width / 4 + width / 6, him.height},

@@ -229,13 +229,21 @@ TEST_F(Contents, TheNamesOfARiderAndAWalkerOnOneSpotStandOverBothFigures) {
     }
 }
 
-// An NPC on the role's spot, or a step beside it: his name would run across the role's. It stands over it,
-// and comes down to his head again once the role has gone.
+// An NPC on the role's spot, a step beside it or a row or two in front of it: his name would run across the
+// role's name or its figure. It stands just over them, over a team leader's flag only where it meets the flag
+// too, and comes down to his head again once the role has gone.
 TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
     const Ref<PlayerActor> own = scene().role();
-    for (const TilePoint step : {TilePoint{0, 0}, TilePoint{1, 0}}) {
-        SCOPED_TRACE(fmt::format("the NPC {} columns and {} rows off", step.x, step.y));
-        const int id = 40 + step.x * 10 + step.y;
+    for (const auto& [step, leads] : {std::pair{TilePoint{0, 0}, false},
+                                      {TilePoint{1, 0}, false},
+                                      {TilePoint{0, 1}, false},
+                                      {TilePoint{0, 2}, false},
+                                      {TilePoint{1, 1}, false},
+                                      {TilePoint{1, 0}, true}}) {
+        SCOPED_TRACE(fmt::format("the NPC {} columns and {} rows off{}", step.x, step.y,
+                                 leads ? ", the role leading a team" : ""));
+        own->playerVo->setIsLeader(leads ? 1 : 0);
+        const int id = 40 + step.x * 10 + step.y + (leads ? 5 : 0);
         addNpc(id, roleTile() + step);
         advance(kShowTime);
         Ref<NPC> npc;
@@ -243,9 +251,22 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
             npc = each->npcVo->id == id ? each : npc;
         }
         ASSERT_TRUE(npc);
-        EXPECT_FALSE(npc->nameLabel()->stageBounds().intersects(own->nameLayer->stageBounds()))
-            << "the two names meet";
-        screen.shot(fmt::format("scene-npc-name-by-the-role-{}-{}", step.x, step.y));
+        const Rect name = npc->nameLabel()->stageBounds();
+        const Rect ownName = own->nameLayer->stageBounds();
+        EXPECT_FALSE(name.intersects(ownName)) << "the two names meet";
+        const Rect figure = own->bodyLayer->stageBounds();
+        EXPECT_FALSE(name.intersects(figure)) << fmt::format(
+            "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs across the role at ({:.0f}, {:.0f}) to ({:.0f}, "
+            "{:.0f})",
+            name.x, name.y, name.right(), name.bottom(), figure.x, figure.y, figure.right(), figure.bottom());
+        // Raised, it stands just over what it met, not far up the screen.
+        const Rect flag = own->stateLayer->stageBounds();
+        const bool overTheFlag = !flag.isEmpty() && flag.right() > name.x && flag.x < name.right();
+        if (npc->nameLift() > 0 && !overTheFlag) {
+            EXPECT_LE(ownName.y - name.bottom(), 2) << "his name floats off";
+        }
+        screen.shot(
+            fmt::format("scene-npc-name-by-the-role-{}-{}{}", step.x, step.y, leads ? "-leading" : ""));
         scene().playerMove(role.d_id, {roleTile().x - 6, roleTile().y});
         advance(kShowTime);
         EXPECT_EQ(npc->nameLift(), 0) << "his name stays up once the role has gone";
@@ -254,6 +275,7 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
         model().removeNPC(id);
         advance(kShowTime);
     }
+    own->playerVo->setIsLeader(0);
 }
 
 // Two on one spot, the one whose name keeps its place saying something: the other's name stands over the

@@ -103,9 +103,48 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         standing[index]->setHeadLift(lift);
         boxes[index].y -= lift;
     }
-    // An NPC's name keeps clear of the standing players' names.
-    std::vector<Rect> clear = boxes;
+    // An NPC's name keeps clear of the standing players' names. It goes over each piece over a player's head
+    // that it meets, his name, his bar or his team's flag, not over the box of them all, where a flag beside
+    // a name sent it far up the screen.
+    std::vector<Rect> clear;
+    for (const Player* player : standing) {
+        for (const Ref<Sprite>& layer : {player->hpLayer, player->nameLayer, player->stateLayer}) {
+            if (layer->parent() != player || !layer->visible()) {
+                continue;
+            }
+            bool pieces = false;
+            for (const Ref<DisplayObject>& piece : layer->children()) {
+                if (piece->visible()) {
+                    clear.push_back(piece->getBounds(*player).translated(player->x(), player->y()));
+                    pieces = true;
+                }
+            }
+            if (!pieces) {
+                clear.push_back(layer->getBounds(*player).translated(player->x(), player->y()));
+            }
+        }
+    }
     std::erase_if(clear, [](const Rect& box) { return box.isEmpty(); });
+    // Over what it meets, then over what it meets there, which all keep their places.
+    const auto over = [&clear](Rect at) {
+        for (std::size_t moves = 0; moves <= clear.size(); ++moves) {
+            const auto met =
+                std::ranges::find_if(clear, [&at](const Rect& box) { return box.intersects(at); });
+            if (met == clear.end()) {
+                break;
+            }
+            at.y = met->y - at.height - kLabelGap;
+        }
+        return at;
+    };
+    // The own role a step behind the NPC, or in front, would have his name across its waist: it goes over the
+    // role's figure and name, where that is all it meets. Over more, the names of others on the role's spot
+    // or the cart over its head, it would go up among the icons, and it keeps to its place by the figure.
+    const auto mine = std::ranges::find(standing, own);
+    const Rect ownFigure = mine != standing.end() ? figures[mine - standing.begin()] : Rect{};
+    const double ownNameTop = own != nullptr && own->nameLayer->parent() == own
+                                  ? own->nameLayer->getBounds(*own).translated(own->x(), own->y()).y
+                                  : 0;
     for (const auto& [id, npc] : npcs) {
         if (!npc || !npc->isOnStage() || !npc->nameLabel()->visible()) {
             if (npc) {
@@ -114,19 +153,12 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
             continue;
         }
         const Rect name = npc->unliftedNameBox().translated(npc->x(), npc->y());
-        if (std::ranges::none_of(clear, [&name](const Rect& box) { return box.intersects(name); })) {
-            npc->setNameLift(0);
-            continue;
-        }
-        // Over what it meets, then over what it meets there, which all keep their places.
-        Rect at = name;
-        for (std::size_t moves = 0; moves <= clear.size(); ++moves) {
-            const auto met =
-                std::ranges::find_if(clear, [&at](const Rect& box) { return box.intersects(at); });
-            if (met == clear.end()) {
-                break;
+        Rect at = over(name);
+        if (!ownFigure.isEmpty() && ownFigure.intersects(at) && ownFigure.y < at.y) {
+            const Rect raised = over({at.x, ownFigure.y - at.height - kLabelGap, at.width, at.height});
+            if (raised.y >= ownNameTop - raised.height - 2 * kLabelGap) {
+                at = raised;
             }
-            at.y = met->y - at.height - kLabelGap;
         }
         npc->setNameLift(name.y - at.y);
     }
