@@ -739,6 +739,21 @@ TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
     const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
     EXPECT_FALSE(banner.intersects(name)) << "the banner at " << banner.y << " hides the name at " << name.y;
     EXPECT_FALSE(ActivityController::stripMeets(banner)) << "the banner lies on the strip's icons";
+    // Nor later on, where the camera stops at the map's edge and the role walks on across the screen.
+    int hidden = 0;
+    for (int step = 0; step < 200 && screen.has("autoPathBanner"); ++step) {
+        advance(100);
+        if (!screen.has("autoPathBanner")) {
+            break;
+        }
+        const Rect now = screen.get("autoPathBanner")->stageBounds();
+        const Rect nameNow = Scene::getInstance().role()->nameLayer->stageBounds();
+        if (now.intersects(nameNow) && hidden++ == 0) {
+            look("auto-walk-banner-on-the-name");
+            ADD_FAILURE() << "at " << step * 100 << " ms the banner at (" << now.x << ", " << now.y
+                          << ") hides the name at (" << nameNow.x << ", " << nameNow.y << ")";
+        }
+    }
 }
 
 TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {

@@ -55,10 +55,25 @@ void SpecialEffectController::init() {
 void SpecialEffectController::showBanner() {
     placeBanner();
     LayerManager::guideLayer()->addChild(banner_);
+    if (!banner_->hasEventListener(DisplayObject::ENTER_FRAME)) {
+        banner_->addEventListener(DisplayObject::ENTER_FRAME, this, &SpecialEffectController::keepOffTheName);
+    }
 }
 
 void SpecialEffectController::hideBanner() {
+    banner_->removeEventListener(DisplayObject::ENTER_FRAME, this, &SpecialEffectController::keepOffTheName);
     banner_->removeFromParent();
+}
+
+// Where the camera stops at a map's edge the role walks on across the screen, and its name can come under
+// the banner after it was placed.
+void SpecialEffectController::keepOffTheName() {
+    const Ref<Sprite> layer = LayerManager::guideLayer();
+    const std::optional<std::pair<Rect, Point>> role = layer ? ownRoleOn(*layer) : std::nullopt;
+    if (role &&
+        Rect{banner_->x(), banner_->y(), banner_->width(), banner_->height()}.intersects(role->first)) {
+        placeBanner();
+    }
 }
 
 void SpecialEffectController::placeBanner() {

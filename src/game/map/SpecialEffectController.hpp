@@ -15,6 +15,7 @@ private:
     void showBanner();
     void hideBanner();
     void placeBanner();
+    void keepOffTheName();
 
     Ref<Bitmap> banner_;
 };
