@@ -3933,6 +3933,40 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheHudBesideTheQuizTeller) {
     hint->removeFromParent();
 }
 
+TEST_P(WindowPlacement, AWindowOpenedFromTheHudAfterATalkLeavesTheWorldWhereItStands) {
+    // Still beside 答题官 once his talk is left, the player opens a window from the HUD: the tap opens it and
+    // does nothing else, the role and the world stay where they stood.
+    startAsVeteran(45);
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = kQuizTeller});
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("answerStrip"); }, 20'000)) << "his talk never opens";
+    player.tap("answerStrip");
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    if (screen.has("barHandle")) {
+        player.tap("barHandle");
+        advance(2000);
+    }
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const char* const button : {"__btn_14_more", "__btn_2_bag", "__btn_3_skill"}) {
+        SCOPED_TRACE(button);
+        const std::optional<TilePoint> tile = SceneManager::getInstance().roleTilePos();
+        const Rect before = own->stageBounds();
+        player.tap(button);
+        advance(3000);
+        screen.shot(fmt::format("placement-{}-hud-window-after-a-talk-{}", GetParam().width, button));
+        const Ref<Sprite> windows = LayerManager::layer(Layer::Window);
+        EXPECT_TRUE(std::ranges::any_of(windows->children(), [](const Ref<DisplayObject>& window) {
+            return window->isShown();
+        })) << "the tap opened nothing";
+        EXPECT_EQ(SceneManager::getInstance().roleTilePos(), tile) << "the role walked";
+        const Rect after = own->stageBounds();
+        EXPECT_EQ(after.x, before.x) << "the world moved under the window";
+        EXPECT_EQ(after.y, before.y) << "the world moved under the window";
+        player.key(KeyCode::ESCAPE);
+        advance(2000);
+    }
+}
+
 TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
     // At the court's far end the map's edge stops the camera: as far up as the role can walk, along the wall
     // from one side to the other, its figure and name keep clear of the strip's two lines.

@@ -223,6 +223,13 @@ bool DialogController::isTaskDialogOpen() const {
     return view_ && view_->isPop() && view_->isTaskDialog;
 }
 
+std::optional<Rect> DialogController::shownTalk() const {
+    if (!view_ || !view_->isPop() || !view_->isOnStage() || !view_->visible() || view_->alpha() <= 0) {
+        return std::nullopt;
+    }
+    return view_->stageBounds();
+}
+
 void DialogController::whenDialogueFinishes(Callback<> then) {
     afterDialogue_ = std::move(then);
     if (!std::exchange(hearsDialogue_, true)) {

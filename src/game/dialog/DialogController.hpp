@@ -2,7 +2,10 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 #include "core/Controller.hpp"
+
+#include <optional>
 
 namespace korivan {
 
@@ -25,6 +28,8 @@ public:
     void ReceiveHotSpringDialog(const SCMD32000& talk) { onTalk(talk); }
     /// Whether the dialog that is shown is a quest's.
     bool isTaskDialogOpen() const;
+    /// Where the talk stands on the stage while it is shown; none while it is not.
+    std::optional<Rect> shownTalk() const;
     void hide();
     /// Runs `then` once, when the story's dialogue has next finished; a later call replaces it.
     void whenDialogueFinishes(Callback<> then);

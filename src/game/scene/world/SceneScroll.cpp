@@ -7,6 +7,7 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/dialog/DialogController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
@@ -368,9 +369,13 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         cleared_.reset();
         return goal;
     }
-    // The windows in front, the talk's own among them: the two stand beside them where they can.
+    // The windows in front, the talk's own among them: the two stand beside them where they can, while the
+    // talk is shown. Once it is left, a window the player opens from the HUD leaves the world where it
+    // stands: the world moving under the tap read as the role walking off.
     std::vector<Rect> windows;
-    for (const Layer layer : {Layer::Dialog, Layer::Window}) {
+    const DialogController* const talks = DialogController::existing();
+    const bool isTalking = talks != nullptr && talks->shownTalk();
+    for (const Layer layer : isTalking ? std::vector{Layer::Dialog, Layer::Window} : std::vector<Layer>{}) {
         if (const Ref<Sprite> shown = LayerManager::layer(layer)) {
             for (const Ref<DisplayObject>& window : shown->children()) {
                 if (window->visible() && window->alpha() > 0) {
