@@ -109,6 +109,22 @@ void PointerRouter::guard(const DisplayObject& leaving, std::int64_t millisecond
     guards_.push_back(std::move(guard));
 }
 
+void PointerRouter::guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
+                              std::int64_t milliseconds) {
+    if (!row.isOnStage() || area.isEmpty()) {
+        return;
+    }
+    const std::int64_t now = Clock::getInstance().now();
+    // A layout again before the frame leaves the place where the player saw it.
+    std::erase_if(guards_, [now, &moved](const Guard& guard) {
+        return (guard.until && now > *guard.until) || (!guard.until && guard.moved.get() == &moved);
+    });
+    Guard guard{area, milliseconds, std::nullopt, {}};
+    guard.row = &row;
+    guard.moved = &moved;
+    guards_.push_back(std::move(guard));
+}
+
 void PointerRouter::guardArrival(DisplayObject& arriving, std::int64_t milliseconds) {
     const std::int64_t now = Clock::getInstance().now();
     if (!arriving.isOnStage() || now - lastPressTime_ > milliseconds) {
@@ -141,6 +157,21 @@ bool PointerRouter::isGuarded(const Ref<InteractiveObject>& target) {
     return std::ranges::any_of(guards, [&](const Guard& guard) {
         if ((guard.until && now > *guard.until) || !guard.area.contains(position())) {
             return false;
+        }
+        if (const Ref<const DisplayObject> row = guard.row.lock()) {
+            // Until the screen shows the row's new order, the player sees what the press lands on.
+            if (!guard.until) {
+                return false;
+            }
+            const Ref<const DisplayObject> moved = guard.moved.lock();
+            bool inRow = false;
+            for (Ref<DisplayObject> object = target; object; object = object->parent()) {
+                if (moved && object.get() == moved.get()) {
+                    return false;
+                }
+                inRow = inRow || object.get() == row.get();
+            }
+            return inRow;
         }
         // Something that has come since stands in front, or holds what the press landed on: it takes the
         // press.

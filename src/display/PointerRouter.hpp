@@ -35,6 +35,14 @@ public:
     /// takes away. Without `neighboursCloseUp`, what stands beside it in front of it, as a window over a
     /// window, takes the press.
     void guard(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
+    /// `moved` has just been moved by itself from `area`, a place on the stage, among the others of `row`, as
+    /// icons are laid out again when one comes or goes. Once a frame has shown them where they stand now,
+    /// and for `milliseconds` from that frame, a press on `area` onto anything else of `row`, which has
+    /// closed up or come over that place, is taken by nobody: the finger was on its way to `moved`. Before
+    /// that frame the player meets the row as it is. `moved` itself, and whatever is not of `row`, take the
+    /// press, and any press ends the guard.
+    void guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
+                   std::int64_t milliseconds);
     /// `arriving` has just come onto the stage by itself, or shows what it did not show a moment ago. If the
     /// player pressed within the last `milliseconds`, the finger is still at work on what lay there before:
     /// until as long again, a press onto `arriving` is taken by nobody, and the guard goes with it. A player
@@ -84,6 +92,9 @@ private:
         std::optional<std::int64_t> until;
         /// Everything that could take a press when the guard began.
         std::unordered_map<const InteractiveObject*, Weak<InteractiveObject>> shown;
+        /// For a move within a row: the row and what moved. Such a guard holds only from the frame on.
+        Weak<const DisplayObject> row;
+        Weak<const DisplayObject> moved;
     };
     std::vector<Guard> guards_;
     struct Arrival {

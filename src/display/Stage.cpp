@@ -233,6 +233,11 @@ void Stage::guardPresses(const DisplayObject& leaving, std::int64_t milliseconds
     parts_->pointer.guard(leaving, milliseconds, neighboursCloseUp);
 }
 
+void Stage::guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
+                      std::int64_t milliseconds) {
+    parts_->pointer.guardMove(area, row, moved, milliseconds);
+}
+
 void Stage::guardArrival(DisplayObject& arriving, std::int64_t milliseconds) {
     parts_->pointer.guardArrival(arriving, milliseconds);
 }

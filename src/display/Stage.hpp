@@ -53,6 +53,11 @@ public:
     /// neighbours in its own container count as beneath it, as icons that close up over its place, unless
     /// `neighboursCloseUp` is false, as for a window among windows.
     void guardPresses(const DisplayObject& leaving, std::int64_t milliseconds, bool neighboursCloseUp = true);
+    /// `moved` has just left `area`, a place on the stage, by itself, as an icon of `row` does when the row
+    /// is laid out again: once a frame shows the row anew, and for `milliseconds` from it, the next press
+    /// there onto anything else of `row`, which has closed up or come over that place, is taken by nobody.
+    void guardMove(const Rect& area, const DisplayObjectContainer& row, const DisplayObject& moved,
+                   std::int64_t milliseconds);
     /// `arriving` has just come by itself, or shows something new in its place: if the player pressed within
     /// the last `milliseconds`, for as long again the next press onto it is taken by nobody, as it was aimed
     /// at what lay there before.

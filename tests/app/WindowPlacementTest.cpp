@@ -2518,6 +2518,9 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(10'500);
+    // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it: the
+    // couple tap it once it stands still.
+    advance(600);
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
         client->player.tap("marryButton");
         client->player.tap("enterMarryView/enterMarryButton");

@@ -137,6 +137,72 @@ TEST_F(ActivityStrip, AnIconShownAgainWorksAgain) {
     EXPECT_EQ(taps, 2);
 }
 
+TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere) {
+    int aimedAt = 0;
+    int arrived = 0;
+    const auto quiz = make<ActivityIconButton>(ICON_freshHelp, "assets/icon/activityIcon/10.png");
+    quiz->setCallback(Callback<const MouseEvent&>::untied([&arrived] { ++arrived; }));
+    show(ICON_beastFighting);
+    const auto legend = show(Icon_sportenter);
+    legend->setCallback(Callback<const MouseEvent&>::untied([&aimedAt] { ++aimedAt; }));
+    advance(600);
+    const Point onLegend = legend->getTipDisplayObject()->stageBounds().center();
+
+    // The lines are flush right: an icon that comes by itself takes the place of the one aimed at. Once the
+    // screen shows it there, a tap on that place was still meant for the one that moved along.
+    ActivityController::getInstance().addActivityIcon(quiz);
+    settle();
+    ASSERT_TRUE(quiz->contains(screen.stage().targetAt(onLegend)));
+    advanceFrames(1);
+    advance(200);
+    player.tap(onLegend);
+    EXPECT_EQ(arrived, 0);
+    EXPECT_EQ(aimedAt, 0);
+    // That press ends the guard: the new icon is tapped as seen.
+    player.tap(onLegend);
+    EXPECT_EQ(arrived, 1);
+
+    // Half a second after the frame that shows the new order, the icons are what they look like.
+    show(ICON_battleground);
+    advanceFrames(1);
+    advance(600);
+    const Point onQuiz = quiz->getTipDisplayObject()->stageBounds().center();
+    player.tap(onQuiz);
+    EXPECT_EQ(arrived, 2);
+    // An icon moved along by a little is still itself at its old place.
+    player.tap(legend->getTipDisplayObject());
+    EXPECT_EQ(aimedAt, 1);
+}
+
+TEST_F(ActivityStrip, TheSecondRowsButtonsKeepTheirTapsAsTheStripIsLaidOutAgain) {
+    int taps = 0;
+    std::vector<Ref<ActivityIconButton>> fixed;
+    for (int slot = 1; slot <= 5; ++slot) {
+        fixed.push_back(make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon"));
+        fixed.back()->setCallback(Callback<const MouseEvent&>::untied([&taps] { ++taps; }));
+        GActivityPanelView::getInstance().onSetActivity(fixed.back(), slot);
+    }
+    advance(600);
+    // So many icons come that the strip grows smaller and the second row's buttons move along too, each
+    // over the place of another: they are still what the player taps there.
+    std::vector<Rect> before;
+    for (const auto& button : fixed) {
+        before.push_back(button->getTipDisplayObject()->stageBounds());
+    }
+    for (const int type :
+         {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 6, 7, 8, 9, 10, 12, 13}) {
+        show(type);
+    }
+    ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
+    advanceFrames(1);
+    for (std::size_t index = 0; index < fixed.size(); ++index) {
+        const Rect now = fixed[index]->getTipDisplayObject()->stageBounds();
+        ASSERT_NE(now.x, before[index].x);
+        player.tap(now.center());
+        EXPECT_EQ(taps, static_cast<int>(index) + 1);
+    }
+}
+
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {
     int taps = 0;
     const auto icon = show(ICON_beastFighting);

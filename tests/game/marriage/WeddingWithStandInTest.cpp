@@ -67,6 +67,9 @@ protected:
         him.player.within("orderMarryView/marrySlots").tapText(slot);
         him.player.tap("orderMarryView/orderMarryButton").tapText("确定");
         advance(10'500);
+        // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it:
+        // the couple tap it once it stands still.
+        advance(600);
         enterHall(him);
         enterHall(her);
         advance(3000);

@@ -16,6 +16,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
+#include "platform/Loop.hpp"
 #include "platform/Timer.hpp"
 #include "resources/BitmapMovieClip.hpp"
 #include "ui/StageProxy.hpp"
@@ -389,6 +390,7 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 }
 
 void ActivityPanelView::arrange() {
+    noteShownPlaces();
     std::vector<Item> all = items();
     // The icons keep to the band's two lines, above the role's name while they fit there at about two thirds
     // of their size or more, and across the top however many there are, as much smaller as needed: a single
@@ -424,6 +426,7 @@ void ActivityPanelView::arrange() {
     laidOutNameAbove_ = roleNameAbove();
     laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
+    laidOut_.clear();
     for (const Item& item : all) {
         // Both rows rest at the origin of the strip's region, whose corner may lie off the stage's.
         const DisplayObject& row = item.inSecondRow ? static_cast<const DisplayObject&>(secondRow) : *this;
@@ -431,6 +434,9 @@ void ActivityPanelView::arrange() {
         item.icon->move(std::round((item.at.x - origin.x) / scale - item.footprint.x),
                         std::round((item.at.y - origin.y) / scale - item.footprint.y));
         laidOutFootprints_.push_back(item.footprint);
+        if (!item.inSecondRow) {
+            laidOut_.emplace_back(item.icon);
+        }
     }
     if (icons_.empty()) {
         captionWatch_->stop();
@@ -443,6 +449,47 @@ void ActivityPanelView::arrange() {
         hud->placePhase();
     }
     keepTheRoleClear();
+    guardMovedIcons();
+}
+
+void ActivityPanelView::noteShownPlaces() {
+    // Layouts that follow one another before a frame shows them all move the icons from where the player last
+    // saw them.
+    const std::uint64_t frame = Loop::getInstance().frameCount();
+    if (shownPlacesFrame_ == frame) {
+        return;
+    }
+    shownPlacesFrame_ = frame;
+    shownPlaces_.clear();
+    if (!isShown()) {
+        return;
+    }
+    for (const Weak<DisplayObject>& link : laidOut_) {
+        const Ref<DisplayObject> icon = link.lock();
+        if (icon && icon->isShown() && icon->parent().get() == this) {
+            shownPlaces_.emplace_back(icon, icon->stageBounds());
+        }
+    }
+}
+
+void ActivityPanelView::guardMovedIcons() const {
+    // An icon that an event coming or going has moved along may move from under a finger already on its way
+    // to it: once the screen shows the new order, a press on its old place onto the icon that has taken it
+    // goes to nobody. The second row's buttons keep their taps.
+    if (!isShown()) {
+        return;
+    }
+    for (const auto& [link, was] : shownPlaces_) {
+        const Ref<DisplayObject> icon = link.lock();
+        if (!icon || icon->parent().get() != this || !icon->isShown()) {
+            continue;
+        }
+        const Rect now = icon->stageBounds();
+        if (std::abs(now.x - was.x) >= 1 || std::abs(now.y - was.y) >= 1 ||
+            std::abs(now.width - was.width) >= 1) {
+            Stage::getInstance().guardMove(was, *this, *icon, kReachMilliseconds);
+        }
+    }
 }
 
 void ActivityPanelView::keepTheRoleClear() const {

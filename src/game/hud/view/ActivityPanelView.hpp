@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace korivan {
@@ -69,6 +70,10 @@ private:
     void watchCaptions();
     void showRows();
     Ref<DisplayObject> iconOfType(int type) const;
+    /// Notes where the icons stand on the screen, unless no frame has shown them since the last layout.
+    void noteShownPlaces();
+    /// Keeps the presses on the places that icons shown there have just left.
+    void guardMovedIcons() const;
 
     std::vector<Ref<DisplayObject>> icons_;
     bool shownByScene_ = true;
@@ -87,6 +92,11 @@ private:
     /// And the panels kept clear of, which grow and shrink as they fill.
     std::vector<Rect> laidOutKept_;
     Ref<Timer> captionWatch_;
+    /// The first row's icons that the last layout placed.
+    std::vector<Weak<DisplayObject>> laidOut_;
+    /// Where they stood when a frame last showed them, and which frame that was.
+    std::vector<std::pair<Weak<DisplayObject>, Rect>> shownPlaces_;
+    std::optional<std::uint64_t> shownPlacesFrame_;
 };
 
 } // namespace korivan
