@@ -13,6 +13,7 @@
 #include "harness/standInAnswer.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/inventory.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan::test {
 namespace {
@@ -325,6 +326,43 @@ TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRo
     ASSERT_TRUE(again);
     EXPECT_EQ(again->playerVo->hp(), whole);
     EXPECT_NE(again->pose(), PoseState::DEAD);
+}
+
+// The rage skill's tooltip tells what the skill does. A tap on the label with a fighter chosen sends the
+// skill at it, at once or once the role has walked up, and leaves no tooltip over the field, the pointer
+// still resting on the label; a tap without a fighter chosen shows it.
+TEST_F(BattlefieldRoad, TheRageSkillsTooltipGoesAsTheSkillIsUsed) {
+    signUpAndEnter();
+    waitForFullRage();
+    Scene::getInstance().cancelClickTarget();
+    player.press("sportSkillBar/_txt").release();
+    EXPECT_TRUE(screen.shows("怒气必杀技")) << "with nobody chosen the tap only tells what the skill does";
+    player.moveTo({10, StageProxy::height() / 2});
+    EXPECT_FALSE(screen.shows("怒气必杀技"));
+
+    const Ref<korivan::Player> near = standingOf(kOtherCamp);
+    ASSERT_TRUE(near);
+    pressRage(near);
+    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tooltip stays over the field after the skill went";
+
+    waitForFullRage();
+    ASSERT_TRUE(advanceUntil([] { return static_cast<bool>(standingOf(kOtherCamp)); }, 20'000));
+    const Ref<korivan::Player> far = standingOf(kOtherCamp);
+    choose(far);
+    constexpr double kFarOff = 6 * 60;
+    const Point off = far->position() + Point(-kFarOff, 0);
+    SceneManager::getInstance().setRolePos(off);
+    role.record.b_x = TileUtil::tileOf(off).x;
+    role.record.c_y = TileUtil::tileOf(off).y;
+    advance(500);
+    Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};
+    player.press("sportSkillBar/_txt").release();
+    EXPECT_TRUE(uses.all.empty()) << "the role was not to stand within reach";
+    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tap that sends the role to the fighter opens the tooltip";
+    ASSERT_TRUE(advanceUntil([&] { return !uses.all.empty(); }, 10'000));
+    advance(100);
+    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tooltip stays over the field after the walk and the skill";
+    screen.shot("battlefield-rage-used");
 }
 
 // A level-65 role of the tribe 妖 fights in the field of its bracket, 50 to 69, beside fighters of that

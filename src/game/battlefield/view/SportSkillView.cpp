@@ -2,11 +2,15 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/Shape.hpp"
+#include "game/actors/Player.hpp"
 #include "game/battlefield/events.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/shell/tips/TipHelps.hpp"
+#include "game/shell/tips/TipsCanvas.hpp"
 #include "ui/Reflection.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan {
 
@@ -21,11 +25,25 @@ SportSkillView::SportSkillView() : mask_(make<Shape>()), tip_(make<TipHelps>()) 
     mask_->move(bar_->x(), bar_->y());
     skin->addChild(mask_);
     bar_->setMask(mask_);
-    if (const auto label = txt_.as<InteractiveObject>()) {
-        label->addEventListener(MouseEvent::MOUSE_DOWN, this,
-                                [] { bus().dispatchEvent(EventName::PRESS_SPORT_SKILL); });
-    }
     tip_->setToolTips(Ref<InteractiveObject>(this), "怒气必杀技\n对目标造成生命值总量50%的巨额伤害");
+    // The tip tells what the skill does. A press on the label with a fighter chosen sends the skill at it,
+    // now or once the role has walked up: that tap is answered, and its tip would only stand over the field
+    // where the player looks for the next, so it opens none; nor does a tip stay once the skill has gone.
+    if (const auto label = txt_.as<InteractiveObject>()) {
+        label->addEventListener(MouseEvent::MOUSE_DOWN, this, [this] {
+            bus().dispatchEvent(EventName::PRESS_SPORT_SKILL);
+            const Ref<Player> chosen = Scene::getInstance().clickTarget().as<Player>();
+            usesTheSkill_ = chosen && chosen != Scene::getInstance().role();
+        });
+    }
+    addEventListener(MouseEvent::MOUSE_DOWN, this,
+                     [this] { usedByThisPress_ = std::exchange(usesTheSkill_, false); });
+    addEventListener(MouseEvent::CLICK, this, [this] {
+        if (usedByThisPress_) {
+            closeTip();
+        }
+    });
+    bus().addWeakEventListener(EventName::USE_SPORT_SKILL, this, &SportSkillView::closeTip);
     setProgress(0);
 }
 
@@ -39,6 +57,12 @@ void SportSkillView::setProgress(int rage) {
         glow_.beginGlow(txt_);
     } else {
         glow_.endGlow();
+    }
+}
+
+void SportSkillView::closeTip() {
+    if (TipsCanvas* const canvas = TipsCanvas::existing()) {
+        canvas->cancelTipOf(tip_.get());
     }
 }
 

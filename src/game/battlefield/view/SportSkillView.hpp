@@ -22,12 +22,17 @@ public:
     double filled() const;
 
 private:
+    void closeTip();
+
     Ref<DisplayObject> bar_;
     Ref<DisplayObject> txt_;
     Ref<Shape> mask_;
     double fullWidth_ = 0;
     FlashEffect glow_;
     Ref<TipHelps> tip_;
+    /// Whether the last press on the label sent the skill at a chosen fighter, and so the tap under way.
+    bool usesTheSkill_ = false;
+    bool usedByThisPress_ = false;
 };
 
 } // namespace korivan
