@@ -30,6 +30,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -1015,7 +1016,11 @@ protected:
         shot("window");
         player.tap("sportWindow/prizeGymkBtn");
         awaitText("领取成功");
-        EXPECT_EQ(standin::countItems(hero(), 31301), 1);
+        // As many packs as the prize boxes give the place: 8 for the first, 6, 4, then 3 down to 1.
+        constexpr std::array kPacksByPlace{8, 6, 4, 3, 3, 3, 2, 2, 1, 1};
+        const int place = GymkhanaManager::getInstance().playerRank;
+        ASSERT_TRUE(place >= 1 && place <= 10) << place;
+        EXPECT_EQ(standin::countItems(hero(), 31301), kPacksByPlace.at(static_cast<std::size_t>(place - 1)));
         shot("prize");
     }
 };

@@ -15,6 +15,8 @@
 #include "standin/features/inventory.hpp"
 #include "ui/StageProxy.hpp"
 
+#include <array>
+
 namespace korivan::test {
 namespace {
 
@@ -276,11 +278,18 @@ TEST_F(BattlefieldRoad, FromTheSignUpThroughKillsWithTheRageSkillToTheEndRanking
     EXPECT_TRUE(screen.within("lastBattleList").shows(role.name()));
     EXPECT_FALSE(screen.has("sportWindow/notRanked"));
     screen.shot("battlefield-window");
+    // The prize boxes' tooltips: 8 packs for the first place, 6 for the second, 4 for the third, 3 down to 1
+    // for the fourth to the tenth.
+    const int place = battle().playerRank;
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 10);
+    constexpr std::array kPacksByPlace{8, 6, 4, 3, 3, 3, 2, 2, 1, 1};
+    const int packs = kPacksByPlace.at(static_cast<std::size_t>(place - 1));
     player.tap("sportWindow/prizeGymkBtn");
     EXPECT_TRUE(screen.shows("领取成功"));
-    EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
+    EXPECT_EQ(standin::countItems(role, kBattlePrize), packs) << "at place " << place;
     player.tap("sportWindow/prizeGymkBtn");
-    EXPECT_EQ(standin::countItems(role, kBattlePrize), 1);
+    EXPECT_EQ(standin::countItems(role, kBattlePrize), packs) << "claimed twice";
 }
 
 // The fighters of the field are of two camps, as their PK groups say: a tap chooses one, the rage skill takes

@@ -15,6 +15,7 @@
 #include "standin/world/World.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -51,6 +52,9 @@ constexpr std::array kBracketLowest{35, 50, 70};
 constexpr int kRecordPages = 3;
 constexpr int kRowsAPage = 10;
 constexpr int kPrizeGoods = 31301;
+/// The prize boxes of the battlefield's window: 8 for the first place, 6 for the second, 4 for the third, and
+/// from 3 down to 1 for the fourth to the tenth.
+constexpr std::array kPrizeByPlace{8, 6, 4, 3, 3, 3, 2, 2, 1, 1};
 
 namespace SignUp {
 constexpr int kSignedUp = 1;
@@ -90,6 +94,8 @@ struct Soldier {
     /// The phase has been told since the login, once the client knew the role.
     bool isTold = false;
     bool hasPrize = false;
+    /// How many prize packs the place in the last battle earned.
+    int prizeCount = 0;
     bool claimed = false;
     int relives = kRelives;
 };
@@ -246,7 +252,9 @@ void endBattle(Role& role) {
     battle.lastBattle = rankingOf(role.server);
     battle.lastWinner = battle.scores[0] >= battle.scores[1] ? 1 : 2;
     const auto place = std::ranges::find(battle.lastBattle, role.name(), &SCMDSportHeroRankInfo::a_name);
-    soldier.hasPrize = place != battle.lastBattle.end() && place - battle.lastBattle.begin() < kRowsAPage;
+    const auto rank = place - battle.lastBattle.begin();
+    soldier.hasPrize = place != battle.lastBattle.end() && rank < std::ssize(kPrizeByPlace);
+    soldier.prizeCount = soldier.hasPrize ? kPrizeByPlace.at(static_cast<std::size_t>(rank)) : 0;
     soldier.claimed = false;
     soldier.hasFought = true;
     soldier.isOver = true;
@@ -616,7 +624,7 @@ void claimPrize(Request& request) {
         result = Prize::kNone;
     } else if (soldier.claimed) {
         result = Prize::kAlready;
-    } else if (!giveItems(role, kPrizeGoods, 1)) {
+    } else if (!giveItems(role, kPrizeGoods, soldier.prizeCount)) {
         result = Prize::kBagFull;
     }
     if (result == Prize::kClaimed) {
