@@ -719,6 +719,40 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     EXPECT_FALSE(screen.has("serGymkLeave"));
 }
 
+// Ten wins promote the role: the panel says so, and the role counts among the zone's promoted from then on.
+TEST_F(ChampionshipSelection, TenWinsPromoteTheRoleAmongTheZonesPromoted) {
+    const auto signedUp = standInAnswer<SCMD45101>(*this, 45101);
+    ASSERT_TRUE(signedUp);
+    ASSERT_EQ(signedUp->a_result, 1);
+    laterOnTheServer(80 * 60'000);
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index6");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    if (screen.has("registSGView")) {
+        player.tap("registSGView/gotIt");
+    }
+    player.tap("serGymkSingleView/close");
+    const std::string before = screen.textOf("singleFightingView/line5");
+    EXPECT_EQ(before, "已晋级人数：3  / 8 人");
+    for (int bout = 1; bout <= 10; ++bout) {
+        player.tap("singleFightingView/matchBtn");
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); })) << "bout " << bout;
+        EXPECT_TRUE(screen.within("macthOverView").shows("您在本场比赛击败了拜月")) << "bout " << bout;
+        player.tap("macthOverView/backBtn");
+        ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+        settle();
+        if (bout < 10) {
+            EXPECT_EQ(screen.textOf("singleFightingView/line3"), fmt::format("胜利场数：{}场", bout));
+        }
+    }
+    EXPECT_EQ(screen.textOf("singleFightingView/line3"), "已晋级淘汰赛");
+    EXPECT_EQ(screen.textOf("singleFightingView/line4"), "已晋级人数：4  / 8 人")
+        << "the role is one of the promoted";
+    screen.shot("championship-standin-promoted");
+}
+
 struct Watcher {
     const char* clock;
     /// A role made by the stand-in at this level, as `--veteran` makes one; 0 for the fixture's own role of

@@ -59,6 +59,7 @@ constexpr int kRestArea = 730;
 constexpr int kArena = 740;
 constexpr TilePoint kArenaStart{14, 15};
 constexpr int kWinsNeeded = 10;
+/// The zone's players promoted before the role; one who reaches the wins needed makes one more.
 constexpr int kPromotedSoFar = 3;
 constexpr int kMatchedToArenaMilliseconds = 1500;
 /// A selection bout: its opponent shows as the role arrives in a court of its own, four tiles to its left, in
@@ -171,7 +172,7 @@ void pushSelection(Role& role) {
                                .c_lessTime = lessTime,
                                .d_winScreen = static_cast<std::int16_t>(own.wins),
                                .e_needScreen = kWinsNeeded,
-                               .f_hadLevelUp = kPromotedSoFar,
+                               .f_hadLevelUp = kPromotedSoFar + (own.wins >= kWinsNeeded ? 1 : 0),
                                .g_isStart = static_cast<std::int8_t>(begun ? 1 : 0),
                                .h_isUp = static_cast<std::int8_t>(own.wins >= kWinsNeeded ? 1 : 0)});
 }
