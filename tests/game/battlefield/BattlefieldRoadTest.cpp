@@ -367,10 +367,12 @@ TEST_F(BattlefieldRoad, TheRageSkillsTooltipGoesAsTheSkillIsUsed) {
     Heard<int> uses{bus(), EventName::USE_SPORT_SKILL};
     player.press("sportSkillBar/_txt").release();
     EXPECT_TRUE(uses.all.empty()) << "the role was not to stand within reach";
-    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tap that sends the role to the fighter opens the tooltip";
+    EXPECT_FALSE(screen.shows("怒气必杀技"))
+        << "the tap that sends the role to the fighter opens the tooltip";
     ASSERT_TRUE(advanceUntil([&] { return !uses.all.empty(); }, 10'000));
     advance(100);
-    EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tooltip stays over the field after the walk and the skill";
+    EXPECT_FALSE(screen.shows("怒气必杀技"))
+        << "the tooltip stays over the field after the walk and the skill";
     screen.shot("battlefield-rage-used");
 }
 
