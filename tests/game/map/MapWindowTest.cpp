@@ -1,4 +1,6 @@
 #include "display/Shape.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/dialog/events.hpp"
 #include "game/daily/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneInfoVo.hpp"
@@ -17,6 +19,8 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/everyActivity.hpp"
 #include "harness/sceneActors.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/scene.hpp"
 #include "ui/tree/TreeDataProvider.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
@@ -391,6 +395,41 @@ TEST_F(MapOfTheCity, ATapOnANameTakesNoOtherMark) {
     }
     EXPECT_GT(names, 12);
     screen.shot("map-city-names");
+}
+
+// The stone's teleport to an NPC chosen on the world page closes the map once the role stands beside him, in
+// the scene it is in as from another: the map stayed open over the city, hiding him. 诛仙使者 stands apart
+// before the gate of 开天阵, and a tap on him opens his own talk, where beside 荣誉使者 it reached the other.
+TEST_F(MapOfTheCity, AStoneToAnNpcClosesTheMapBesideHim) {
+    constexpr int kZhuXianEnvoy = 20912;
+    for (const int from : {300, 101}) {
+        SCOPED_TRACE(from);
+        standin::moveToScene(role, from, TilePoint{12, 22});
+        advance(3000);
+        player.tap("mapBtn").tapText("世界").tap("m300");
+        advance(500);
+        const Ref<IconTree> list = screen.get<IconTree>("otherList");
+        const int row = list->showNode(list->exposeNode("typeId", std::to_string(kZhuXianEnvoy)));
+        ASSERT_GE(row, 0);
+        list->scrollToIndex(row);
+        advance(100);
+        player.tap(list->localToGlobal({kOnIcon, 46.0 * row - list->verticalScrollPosition() + 25}));
+        player.within(screen.find<Alert>()).tapText("是");
+        ASSERT_TRUE(advanceUntil([] { return SceneManager::getInstance().currentId == 300; }, 5000));
+        advance(2000);
+        EXPECT_FALSE(screen.has("mapView"));
+        const TilePoint at = standin::tileOf(role);
+        EXPECT_LE(std::abs(at.x - 26) + std::abs(at.y - 58), 3) << at.x << ", " << at.y;
+    }
+    Heard talks(bus(), EventName::SHOW_NPC_DIALOG);
+    const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
+    const auto envoy = std::ranges::find_if(
+        npcs, [](const Ref<NPC>& npc) { return npc->npcVo && npc->npcVo->typeId == kZhuXianEnvoy; });
+    ASSERT_NE(envoy, npcs.end());
+    player.tap(*envoy);
+    ASSERT_TRUE(advanceUntil([&] { return !talks.all.empty(); }, 5000));
+    EXPECT_THAT(talks.all, testing::Each(kZhuXianEnvoy));
+    screen.shot("map-stone-to-the-zhuxian-envoy");
 }
 
 TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {

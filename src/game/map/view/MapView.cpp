@@ -2,6 +2,7 @@
 
 #include "base/number.hpp"
 #include "game/daily/events.hpp"
+#include "game/daily/records.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/events.hpp"
@@ -23,6 +24,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -39,6 +41,7 @@ constexpr std::uint32_t kNameColor = 0xFFE08A;
 
 constexpr int kPaidByStone = 3;
 constexpr int kExitWithoutTeleport = 125;
+constexpr int kTeleported = 1;
 
 /// The part of a row's event that both lists need.
 struct Row {
@@ -141,6 +144,7 @@ void MapView::buildWorldPage() {
     overview_->addEventListener(WorldOverview::SCENE_CHOSEN, this, &MapView::chooseScene);
 
     CustomSocket::getInstance().addCmdListener(12023, this, &MapView::onSceneDescribed);
+    CustomSocket::getInstance().addCmdListener(30091, this, &MapView::onTeleported);
     dispatcher.addWeakEventListener(EventName::SMALLWORLD_ADDEXIT, this, [this](int sceneId) {
         otherList_->setExits(cached(model().worldExitDic, sceneId));
     });
@@ -272,11 +276,20 @@ void MapView::teleportThroughExit(int sceneId) {
 }
 
 void MapView::payForTeleport(const Callback<>& teleport) {
+    const Callback<> go{this, [this, teleport] {
+                            isTeleporting_ = true;
+                            teleport();
+                        }};
     if (ownRole().vipType() > 0) {
-        teleport();
+        go();
     } else {
-        Alert::show("是否使用传送石", "提示", Alert::kQuestion, teleport, {}, Alert::YESLABEL,
-                    Alert::NOLABEL);
+        Alert::show("是否使用传送石", "提示", Alert::kQuestion, go, {}, Alert::YESLABEL, Alert::NOLABEL);
+    }
+}
+
+void MapView::onTeleported(const SCMD30091& reply) {
+    if (std::exchange(isTeleporting_, false) && reply.a_result == kTeleported && isPop()) {
+        setIsPop(false);
     }
 }
 

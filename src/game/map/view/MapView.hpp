@@ -10,6 +10,7 @@ class IconTree;
 class SmallWorld;
 class WorldOverview;
 struct SCMD12023;
+struct SCMD30091;
 struct TreeEvent;
 
 /// A tap on a list row walks to the entry, and one on its icon teleports there.
@@ -38,7 +39,9 @@ private:
     void onOtherRow(const TreeEvent& event);
     void teleportThroughExit(int sceneId);
     /// Asks first, unless the role is a VIP.
-    static void payForTeleport(const Callback<>& teleport);
+    void payForTeleport(const Callback<>& teleport);
+    /// The map goes once the role has been taken where the player chose; a refusal leaves it open.
+    void onTeleported(const SCMD30091& reply);
 
     Ref<CustomButton> currentTab_;
     Ref<CustomButton> worldTab_;
@@ -54,6 +57,9 @@ private:
     Ref<SmallWorld> smallWorld_;
     Ref<TextField> otherName_;
     Ref<IconTree> otherList_;
+
+    /// A teleport that the map asked for has had no answer yet.
+    bool isTeleporting_ = false;
 };
 
 } // namespace korivan
