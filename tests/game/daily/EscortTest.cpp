@@ -8,6 +8,7 @@
 #include "game/daily/view/DartGuiderView.hpp"
 #include "game/daily/view/DartNPCView.hpp"
 #include "game/dialog/events.hpp"
+#include "game/dialog/records.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/records.hpp"
 #include "game/map/FindVo.hpp"
@@ -19,6 +20,7 @@
 #include "game/quests/records.hpp"
 #include "game/quests/view/TransportRemindView.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/sync/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
@@ -358,6 +360,30 @@ TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToT
     bus().dispatchEvent(EventName::CHANGE_PK_MODE, PkMode::kPeace);
     settle();
     EXPECT_EQ(role.record.zb_pkMode, PkMode::kPeace) << "the escort over, the role may make peace";
+}
+
+// The cart goes on foot: 传送仙官's teleport refuses it, and no dungeon takes it in, by the daily hub's walk to
+// 诛魔使者 and his tower or by any other door, where the tower took the role and its cart in.
+TEST_F(EscortOfTheCityBand, NoNpcsTeleportAndNoDungeonTakesTheCart) {
+    enterWorld();
+    advance(2000);
+    takeCart("城西运镖");
+    ASSERT_TRUE(standin::hasReceivedQuest(role, 61012));
+    const int copperBefore = copper();
+    send(31000, CCMD31000{.a_sceneId = 1});
+    settle();
+    EXPECT_TRUE(screen.shows("无法传送，运镖状态"));
+    EXPECT_EQ(copper(), copperBefore);
+    EXPECT_EQ(role.sceneId(), 101);
+    for (const int dungeon : {998, 920, 1046}) {
+        send(12005, CCMD12005{.a_id = dungeon});
+        settle();
+        EXPECT_TRUE(screen.shows("运镖状态不能进入此场景")) << dungeon;
+        EXPECT_EQ(role.sceneId(), 101) << dungeon;
+        player.tapText("确定");
+        settle();
+    }
+    EXPECT_EQ(isDart(), 1) << "the cart stays with the role";
 }
 
 TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayInCopperLeavesTheCartWithTheHeadEscort) {

@@ -8,6 +8,7 @@
 #include "game/sync/fightRecords.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/inventory.hpp"
@@ -51,6 +52,7 @@ constexpr int kChallenged = 1;
 constexpr int kNoChallenges = 2;
 constexpr int kCoolingDown = 3;
 constexpr int kInDungeon = 4;
+constexpr int kEscorting = 5;
 constexpr int kSelf = 11;
 constexpr int kDead = 12;
 constexpr int kOver = 2;
@@ -577,6 +579,9 @@ int refusalOf(Role& role, int targetId) {
     }
     if (duelOf(role.server, role.id()) != nullptr) {
         return Code::kInDungeon;
+    }
+    if (isEscorting(role)) {
+        return Code::kEscorting;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "game/dialog/records.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -119,6 +120,7 @@ enum TeleportResult {
     kTooPoor = 3,
     kFighting = 10,
     kDead = 11,
+    kEscorting = 22,
     kInDungeon = 31
 };
 
@@ -140,6 +142,9 @@ TeleportResult teleport(Role& role, int sceneId) {
     }
     if (isInDungeon(role)) {
         return kInDungeon;
+    }
+    if (isEscorting(role)) {
+        return kEscorting;
     }
     if (!spendCopper(role, kFare)) {
         return kTooPoor;

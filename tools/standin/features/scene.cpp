@@ -10,6 +10,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/storyDungeons.hpp"
 #include "standin/features/teams.hpp"
@@ -313,6 +314,12 @@ bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile, Landing
     World& world = role.server.state<World>();
     const ScenePlan* plan = world.plan.scene(sceneId);
     if (plan == nullptr) {
+        return false;
+    }
+    // The cart goes on foot, from scene to scene by their doors: no dungeon takes it in, whichever road leads
+    // there.
+    if (plan->isDungeon() && zoneOf(role).plan.id != plan->id && isEscorting(role)) {
+        role.push(12005, SCMD12005{.d_name = kNoDungeonWhileEscorting});
         return false;
     }
     standUp(role);
