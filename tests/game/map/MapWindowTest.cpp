@@ -1,7 +1,7 @@
 #include "display/Shape.hpp"
 #include "game/actors/NPC.hpp"
-#include "game/dialog/events.hpp"
 #include "game/daily/records.hpp"
+#include "game/dialog/events.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneInfoVo.hpp"
 #include "game/map/SceneManager.hpp"
@@ -341,6 +341,19 @@ protected:
         role.record.b_x = 16;
         role.record.c_y = 33;
     }
+    /// On the world page's list of the city, the teleport icon of the NPC of that type, and 是.
+    void teleportToTheCitys(int typeId) {
+        player.tap("mapBtn").tapText("世界").tap("m300");
+        advance(500);
+        const Ref<IconTree> list = screen.get<IconTree>("otherList");
+        const int row = list->showNode(list->exposeNode("typeId", std::to_string(typeId)));
+        ASSERT_GE(row, 0);
+        list->scrollToIndex(row);
+        advance(100);
+        player.tap(list->localToGlobal({kOnIcon, 46.0 * row - list->verticalScrollPosition() + 25}));
+        player.within(screen.find<Alert>()).tapText("是");
+        advance(2000);
+    }
 };
 
 TEST_F(MapOfTheCity, NamesTheMarksWithoutPilingThemUpAndListsEachNpcsTitleApart) {
@@ -406,17 +419,8 @@ TEST_F(MapOfTheCity, AStoneToAnNpcClosesTheMapBesideHim) {
         SCOPED_TRACE(from);
         standin::moveToScene(role, from, TilePoint{12, 22});
         advance(3000);
-        player.tap("mapBtn").tapText("世界").tap("m300");
-        advance(500);
-        const Ref<IconTree> list = screen.get<IconTree>("otherList");
-        const int row = list->showNode(list->exposeNode("typeId", std::to_string(kZhuXianEnvoy)));
-        ASSERT_GE(row, 0);
-        list->scrollToIndex(row);
-        advance(100);
-        player.tap(list->localToGlobal({kOnIcon, 46.0 * row - list->verticalScrollPosition() + 25}));
-        player.within(screen.find<Alert>()).tapText("是");
-        ASSERT_TRUE(advanceUntil([] { return SceneManager::getInstance().currentId == 300; }, 5000));
-        advance(2000);
+        teleportToTheCitys(kZhuXianEnvoy);
+        ASSERT_EQ(SceneManager::getInstance().currentId, 300);
         EXPECT_FALSE(screen.has("mapView"));
         const TilePoint at = standin::tileOf(role);
         EXPECT_LE(std::abs(at.x - 26) + std::abs(at.y - 58), 3) << at.x << ", " << at.y;
@@ -430,6 +434,16 @@ TEST_F(MapOfTheCity, AStoneToAnNpcClosesTheMapBesideHim) {
     ASSERT_TRUE(advanceUntil([&] { return !talks.all.empty(); }, 5000));
     EXPECT_THAT(talks.all, testing::Each(kZhuXianEnvoy));
     screen.shot("map-stone-to-the-zhuxian-envoy");
+}
+
+// An NPC who stands in two scenes is gone to in the one chosen on the map: the city's 月老 took the role into
+// the wedding hall, where the other stands.
+TEST_F(MapOfTheCity, AStoneToAnNpcGoesToTheSceneChosenOnTheMap) {
+    constexpr int kMatchmaker = 21030;
+    teleportToTheCitys(kMatchmaker);
+    EXPECT_EQ(SceneManager::getInstance().currentId, 300);
+    const TilePoint at = standin::tileOf(role);
+    EXPECT_LE(std::abs(at.x - 30) + std::abs(at.y - 35), 3) << at.x << ", " << at.y;
 }
 
 TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {

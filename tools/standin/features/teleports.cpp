@@ -43,7 +43,20 @@ TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
     return npc + TilePoint{1, 1};
 }
 
-int teleport(Role& role, int type, int id) {
+/// Where an NPC of that type stands: in the scene named, when one stands there, as 月老 does in the city and
+/// in the wedding hall, or else in the first scene that has one.
+std::optional<Whereabouts> npcToTeleportTo(const WorldPlan& world, int typeId, int sceneId) {
+    if (const ScenePlan* scene = world.scene(sceneId)) {
+        for (const NPCNode& npc : scene->npcs) {
+            if (npc.b_typeId == typeId) {
+                return Whereabouts{scene->id, scene->name, npc.c_name, {npc.d_x, npc.e_y}};
+            }
+        }
+    }
+    return findNpc(world, typeId);
+}
+
+int teleport(Role& role, int type, int id, int sceneId = 0) {
     const WorldPlan& world = role.server.state<World>().plan;
     const ScenePlan* scene = nullptr;
     std::optional<TilePoint> tile;
@@ -55,7 +68,7 @@ int teleport(Role& role, int type, int id) {
         }
     } else if (type != FindVo::kNpc) {
         scene = world.scene(id);
-    } else if (const std::optional<Whereabouts> npc = findNpc(world, id)) {
+    } else if (const std::optional<Whereabouts> npc = npcToTeleportTo(world, id, sceneId)) {
         scene = world.scene(npc->sceneId);
         tile = besideTheNpc(role.server.state<World>().zone(npc->sceneId), npc->tile);
     }
@@ -82,15 +95,16 @@ int teleport(Role& role, int type, int id) {
     return kArrived;
 }
 
-/// Clients listen for no reply 30092, so both requests are answered as 30091.
-template <class Order>
-void travel(Request& request, const Order& order) {
-    request.role.push(30091, SCMD30091{teleport(request.role, order.a_type, order.b_id)});
-}
-
+/// Clients listen for no reply 30092, so both requests are answered as 30091. The world map's teleport names
+/// the scene chosen on it.
 const Feature kTeleports("teleports", [](Handlers& handlers) {
-    handlers.on<CCMD30091>(travel<CCMD30091>);
-    handlers.on<CCMD30092>(travel<CCMD30092>);
+    handlers.on<CCMD30091>([](Request& request, const CCMD30091& order) {
+        request.role.push(30091, SCMD30091{teleport(request.role, order.a_type, order.b_id)});
+    });
+    handlers.on<CCMD30092>([](Request& request, const CCMD30092& order) {
+        request.role.push(30091,
+                          SCMD30091{teleport(request.role, order.a_type, order.b_id, order.d_npcSceneId)});
+    });
 });
 
 } // namespace
