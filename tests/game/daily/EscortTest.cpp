@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/arena/records.hpp"
 #include "game/bag/records.hpp"
 #include "game/daily/DailyModel.hpp"
 #include "game/daily/DailyTaskController.hpp"
@@ -15,18 +16,21 @@
 #include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/mounts/records.hpp"
+#include "game/practice/records.hpp"
 #include "game/quests/TaskVO.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/records.hpp"
 #include "game/quests/view/TransportRemindView.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/sync/records.hpp"
+#include "game/wars/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
+#include "standin/features/role.hpp"
 #include "standin/world/StoryPlan.hpp"
 #include "standin/world/World.hpp"
 #include "ui/StageProxy.hpp"
@@ -362,8 +366,8 @@ TEST_F(EscortOfTheCityBand, TheCartGoesInTheCampModeOnFootAndWithoutTransfersToT
     EXPECT_EQ(role.record.zb_pkMode, PkMode::kPeace) << "the escort over, the role may make peace";
 }
 
-// The cart goes on foot: 传送仙官's teleport refuses it, and no dungeon takes it in, by the daily hub's walk to
-// 诛魔使者 and his tower or by any other door, where the tower took the role and its cart in.
+// The cart goes on foot: 传送仙官's teleport refuses it, and no dungeon takes it in, by the daily hub's walk
+// to 诛魔使者 and his tower or by any other door, where the tower took the role and its cart in.
 TEST_F(EscortOfTheCityBand, NoNpcsTeleportAndNoDungeonTakesTheCart) {
     enterWorld();
     advance(2000);
@@ -384,6 +388,31 @@ TEST_F(EscortOfTheCityBand, NoNpcsTeleportAndNoDungeonTakesTheCart) {
         settle();
     }
     EXPECT_EQ(isDart(), 1) << "the cart stays with the role";
+}
+
+// Nor does any other road that skips the way: the light-foot flight, offline practice's transfer to the city,
+// the god-evil court and the arena each refuse the cart with their own words.
+TEST_F(EscortOfTheCityBand, NoFlightTransferOrEventTakesTheCart) {
+    enterWorld();
+    advance(2000);
+    takeCart("城西运镖");
+    ASSERT_TRUE(standin::hasReceivedQuest(role, 61012));
+    const TilePoint at = standin::tileOf(role);
+    send(12062, CCMD12062{.a_x = static_cast<Int16>(at.x), .b_y = static_cast<Int16>(at.y)});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖状态，不能使用轻功"));
+    send(33005, CCMD33005{.a_type = CCMD33005::kToMainCity});
+    settle();
+    EXPECT_TRUE(screen.shows("您正在运镖(跑商)中，无法传送！"));
+    send(49007, CCMD49007{.a_challengerId = 1});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖/跑商状态不能进入竞技场"));
+    send(39102, CCMD39102{.a_stat = CCMD39102::kEnter});
+    settle();
+    EXPECT_TRUE(screen.shows("运镖状态不能进入此场景"));
+    EXPECT_EQ(role.sceneId(), 101);
+    EXPECT_EQ(standin::tileOf(role), at);
+    EXPECT_EQ(isDart(), 1);
 }
 
 TEST_F(EscortOfTheCityBand, AFeeThatTheRoleCannotPayInCopperLeavesTheCartWithTheHeadEscort) {

@@ -9,6 +9,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -369,10 +370,16 @@ void signUp(Request& request) {
 }
 
 /// Takes the role into the field; an entry refusal's code when it cannot go.
+/// The entry's refusal of a role that escorts a cart.
+constexpr int kEnteredWhileEscorting = 4;
+
 std::optional<int> admit(Role& role) {
     Soldier& soldier = role.state<Soldier>();
     if (soldier.state != kSignedUp && soldier.state != kRunningOutside) {
         return 1;
+    }
+    if (isEscorting(role)) {
+        return kEnteredWhileEscorting;
     }
     if (role.sceneId() != kBattlefieldScene) {
         soldier.before = {.sceneId = role.sceneId(), .tile = tileOf(role)};

@@ -1,11 +1,13 @@
 // The god-evil event: always running, entered from the city and left for it, with copper coins about the
 // court, a damage list that follows the kills of its monsters, and the soul's holders.
 #include "standin/features/godEvil.hpp"
+#include "game/sync/records.hpp"
 #include "game/wars/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -174,7 +176,10 @@ void arrive(const RoleArrived& arrival) {
 
 void enterOrLeave(Request& request, const CCMD39102& order) {
     Role& role = request.role;
-    if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt) {
+    if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt && isEscorting(role)) {
+        // The request has no reply of its own: the refusal comes as that of a scene entry.
+        role.push(12005, SCMD12005{.d_name = kNoDungeonWhileEscorting});
+    } else if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt) {
         moveToScene(role, kCourt);
     } else if (order.a_stat == CCMD39102::kLeave && role.sceneId() == kCourt) {
         moveToScene(role, kCity);

@@ -7,6 +7,7 @@
 #include "base/text.hpp"
 #include "formats/Pattern.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -684,6 +685,8 @@ void goToTerritory(Request& request) {
         request.reply(SCMD40033{.a_result = 0});
     } else if (role.sceneId() == kTerritoryScene) {
         request.reply(SCMD40033{.a_result = 12});
+    } else if (isEscorting(role)) {
+        request.reply(SCMD40033{.a_result = kTerritoryWhileEscorting});
     } else if (waited < kTerritoryCooling) {
         request.reply(SCMD40033{.a_result = 2, .b_less = kTerritoryCooling - waited});
     } else {

@@ -5,6 +5,7 @@
 #include "game/marriage/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -28,6 +29,8 @@ constexpr int kTopLevel = 10;
 constexpr int kLevelUpSeconds = 10;
 constexpr int kCallCost = 10000;
 constexpr int kTeleportCost = 5000;
+/// The help call's refusal of a role that escorts a cart.
+constexpr int kHelpWhileEscorting = 10;
 constexpr int kVipTeleportsADay = 3;
 constexpr int kSecondsADay = 86400;
 constexpr int kBreakWaitSeconds = kSecondsADay;
@@ -838,6 +841,9 @@ int teleportTo(Request& request, int type, int sceneId, TilePoint tile, int vipU
     MemberDay& day = request.role.state<MemberDay>();
     if (day.teleportDay != dayOf(request.server)) {
         day = {.welfareDay = day.welfareDay, .teleportDay = dayOf(request.server)};
+    }
+    if (isEscorting(request.role)) {
+        return kHelpWhileEscorting;
     }
     if (type == CCMD40084::kVip) {
         if (request.role.record.zp1_vipLevel <= 0 || day.teleports >= kVipTeleportsADay) {

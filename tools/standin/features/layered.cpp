@@ -2,7 +2,9 @@
 // previous best players, leaving, and the paid jump to a layer.
 #include "game/dungeons/records.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
@@ -127,6 +129,10 @@ void jump(Request& request, const CCMD35003& order) {
         answer(kJumpRefused);
     } else if (stay.jumps >= kJumpsAllowed) {
         answer(kJumpsUsedUp);
+    } else if (isEscorting(role)) {
+        // No layer takes the cart in, and the ingots stay with the role.
+        answer(kJumpRefused);
+        role.push(12005, SCMD12005{.d_name = kNoDungeonWhileEscorting});
     } else if (!spendGold(role, price)) {
         answer(kJumpTooFewIngots);
     } else {

@@ -5,6 +5,7 @@
 #include "game/sync/records.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -209,6 +210,9 @@ void grantMinutes(Role& role) {
 int transfer(Role& role, int kind) {
     if (isDead(role) || isInFight(role)) {
         return isDead(role) ? kDead : kInFight;
+    }
+    if (isEscorting(role)) {
+        return kTransferWhileEscorting;
     }
     const int sceneId = kind == CCMD33005::kToGoddessGarden ? kGoddessGarden : kMainCity;
     if (role.server.state<World>().plan.scene(sceneId) == nullptr) {

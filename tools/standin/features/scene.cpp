@@ -32,6 +32,7 @@ constexpr int kFlightLevel = 30;
 
 constexpr int kFlightLevelTooLow = 2;
 constexpr int kFlightTooFar = 6;
+constexpr int kFlightWhileEscorting = 7;
 constexpr int kNoSittingInFight = 2;
 constexpr int kNoSittingDead = 3;
 constexpr int kNoSittingMounted = 8;
@@ -208,6 +209,8 @@ void fly(Request& request, const CCMD12062& flight) {
         request.reply(SCMD12062{.a_id = role.id(), .b_error = kFlightLevelTooLow});
     } else if (!zoneOf(role).isOpen(landing)) {
         request.reply(SCMD12062{.a_id = role.id(), .b_error = kFlightTooFar});
+    } else if (isEscorting(role)) {
+        request.reply(SCMD12062{.a_id = role.id(), .b_error = kFlightWhileEscorting});
     } else {
         putOn(role, landing);
         tellThoseWhoSee(role, 12062, SCMD12062{role.id(), SCMD12062::kFlies, landing.x, landing.y});

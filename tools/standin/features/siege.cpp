@@ -6,6 +6,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/scene.hpp"
@@ -165,6 +166,8 @@ void enter(Request& request) {
     int result = -1;
     if (siege.phase != Phase::kStarted) {
         result = 1;
+    } else if (isEscorting(role)) {
+        result = 3;
     } else if (isDead(role)) {
         result = 9;
     } else if (!guild) {

@@ -8,6 +8,7 @@
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/escort.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
@@ -582,6 +583,8 @@ void follow(Request& request, const CCMD24031& order) {
         request.reply(SCMD24031{order.a_id, kWrongScene});
     } else if (isDungeon(request.role.sceneId())) {
         request.reply(SCMD24031{order.a_id, kInDungeon});
+    } else if (isEscorting(request.role)) {
+        request.reply(SCMD24031{order.a_id, kTransferWhileEscorting});
     } else {
         // The call names the dungeon; the member is let into the leader's own instance of it.
         request.reply(SCMD24031{leader->sceneId(), kDone});
