@@ -133,6 +133,12 @@ void CustomDownMenu::onPointerLeave() {
         }
         return;
     }
+    // A mouse on its way to an entry may slip past the menu's edge for a moment: the menu goes, as it
+    // should, and a click that comes back onto its place at once was still meant for an entry. It goes to
+    // nobody, rather than walking the role to the spot under the menu.
+    if (isOnStage()) {
+        stage.guardPresses(*this, PopManage::kReachMilliseconds, false);
+    }
     removeThis();
 }
 

@@ -214,6 +214,41 @@ TEST_F(TargetPanel, AFingerThatComesDownOffTheMenuClosesItAndDoesNothingElse) {
     EXPECT_GE(server.count(12001), 1);
 }
 
+// A mouse on its way to an entry slips past the menu's edge for a moment and comes back to click. The menu
+// went as the pointer left it, and the click that comes at once on its place is still the player's reach
+// for the entry: it walks nobody to the spot under the menu, at every size.
+TEST_F(TargetPanel, AClickJustAfterTheMouseSlippedOffTheMenuWalksNobody) {
+    addPlayer(kOtherId, "林月如");
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        select(kOtherId);
+        player.tap(screen.get("__listBtn"));
+        const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+        const Rect box = menu->stageBounds();
+        const Point entry = player.locate(byText("组队邀请"));
+        const Point beside(box.right() + 3, player.locate(byText("加为好友")).y);
+        ASSERT_TRUE(Scene::getInstance().contains(screen.stage().targetAt(beside))) << size.width;
+        Heard invites(bus(), EventName::CCMD_24006);
+        server.clear();
+        player.moveTo(byText("加为好友")).moveTo(beside);
+        advance(100);
+        EXPECT_FALSE(menu->isOnStage()) << "the menu stayed after the pointer left it, at " << size.width;
+        player.moveTo(entry);
+        advance(100);
+        player.jumpAndClick(entry);
+        advance(1000);
+        EXPECT_TRUE(invites.take().empty()) << size.width;
+        EXPECT_EQ(server.count(12001), 0) << "the role walked to the spot under the menu, at " << size.width;
+        // Once the half second is over, the ground there is the map's again.
+        player.jumpAndClick(entry);
+        advance(1000);
+        EXPECT_GE(server.count(12001), 1) << size.width;
+        server.push(12001, SCMD12001{12, 22, role.d_id});
+        advance(3000);
+    }
+}
+
 TEST_F(TargetPanel, EscapeTakesTheMenuAwayWithoutAskingToLeave) {
     addPlayer(kOtherId, "林月如");
     select(kOtherId);
@@ -646,3 +681,4 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTa
 
 } // namespace
 } // namespace korivan::test
+
