@@ -1358,6 +1358,64 @@ TEST_P(WindowPlacement, GuildActivities) {
     lookAndClose("guild-warehouse");
 }
 
+// A boss that the guild summons comes into the city on the road below the square: at the arrival, where the
+// summoner stands, nothing of it lies under the chat, the potions or the skill buttons, and the summoner who
+// goes to fight it sees it and the own role whole, clear of the HUD.
+TEST_P(WindowPlacement, TheSummonedGuildBossStandsClearOfTheHud) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    raise(EventName::GUILD_CREATE,
+          CreateGuildData{.guildName = "青云门", .creator = role.name(), .coin = 80'000});
+    advance(500);
+    standin::Guild* guild = standin::guildOf(role);
+    ASSERT_TRUE(guild);
+    guild->level = 3;
+    guild->money = 400'000;
+    raise(EventName::GUILD_BOSS, 1);
+    advance(300);
+    player.tapText("是");
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    const auto boss = [this] {
+        Ref<Monster> found;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            found = monster->monsterVo && monster->monsterVo->typeId == 40301 ? monster : found;
+        }
+        return found;
+    };
+    const auto expectClear = [&](const Ref<DisplayObject>& part) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    };
+    look("guild-boss-summoned");
+    ASSERT_TRUE(SceneManager::getInstance().getMonsterVoByTypeid(40301)) << "no boss came";
+    if (const Ref<Monster> seen = boss(); seen && seen->isOnStage()) {
+        expectClear(seen);
+        expectClear(seen->nameLayer);
+    }
+
+    const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(40301);
+    Scene::getInstance().roleAttackMonsterID(vo->id);
+    const auto fighting = [&] {
+        const Ref<Monster> monster = boss();
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        return monster && own && (monster->stageBounds().center() - own->stageBounds().center()).length() < 150;
+    };
+    ASSERT_TRUE(advanceUntil(fighting, 40'000)) << "the walk never reaches the boss";
+    advance(2500);
+    look("guild-boss-fight");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(boss()), Ref<DisplayObject>(boss()->nameLayer),
+                                           Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+        expectClear(part);
+    }
+    Scene::getInstance().cancelClickTarget();
+}
+
 TEST_P(WindowPlacement, Mounts) {
     standin::giveItems(role, 16000);
     standin::ItemStack& horse = *role.state<standin::Inventory>().in(BagId::kBackpack).back();
@@ -3623,6 +3681,7 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
     constexpr int kGuildEnvoy = 20250;
     constexpr int kWeddingMatchmaker = 21030;
     constexpr int kBorderGuard = 20210;
+    constexpr int kGuildWarEnvoy = 21400;
     struct SquareNpc {
         int type;
         const char* who;
@@ -3637,7 +3696,8 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kCourtEnvoy, "冥界使者", false},
                           SquareNpc{kWeddingMatchmaker, "月老", false},
                           SquareNpc{kGuildEnvoy, "帮派使者", false, true},
-                          SquareNpc{kBorderGuard, "边界守将", false}};
+                          SquareNpc{kBorderGuard, "边界守将", false},
+                          SquareNpc{kGuildWarEnvoy, "奕风", false, true}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
@@ -3756,6 +3816,41 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogIn) {
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderTheStripOfALogin) {
     withTheStripOfALogin();
     expectInSightForTheThirdToLogIn("city-third-login-announced");
+}
+
+// Whoever leaves 茎荒 comes back to the city beside 奕风, who stands in for the guild territory: he stands
+// there in sight and whole, his name not faded, neither under the potions and the skill buttons nor under the
+// strip's icons.
+TEST_P(WindowPlacement, TheGuildWarsEnvoyStandsClearOfTheHudBesideTheRoleBackFromTheWar) {
+    constexpr int kGuildWarEnvoy = 21400;
+    constexpr TilePoint kBesideTheEnvoy{26, 47};
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    standin::moveToScene(role, kGuildWarField, TilePoint{16, 40});
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kGuildWarField; }));
+    advance(2000);
+    standin::moveToScene(role, kCity, kBesideTheEnvoy);
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCity && !screen.has<SceneLoading>();
+    }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    look("city-back-from-the-guild-war");
+    Ref<NPC> envoy;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        envoy = npc->npcVo && npc->npcVo->typeId == kGuildWarEnvoy ? npc : envoy;
+    }
+    ASSERT_TRUE(envoy && envoy->isOnStage()) << "奕风 is not in sight";
+    EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "his name fades under the HUD";
+    for (const Ref<DisplayObject>& piece : envoy->children()) {
+        for (const Covering& covering : hudPartsOver(screen, piece)) {
+            ADD_FAILURE() << "奕风, " << describe(*piece) << ": " << describe(covering);
+        }
+    }
+    EXPECT_TRUE(player.canReach(envoy));
 }
 
 TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim) {

@@ -842,7 +842,7 @@ protected:
 };
 
 TEST_F(GuildWar, AGuildChiefSignsUpCarriesAFlagToVictoryAndClaimsTheAward) {
-    growUp(role, 40, {23, 45});
+    growUp(role, 40, {26, 47});
     // Hardened by the years: enough to stand against the three bosses of the war map one after another.
     role.record.e_hp = role.record.f_hp_lim = 3000;
     role.record.o0_maxAttack = 200;
@@ -857,12 +857,12 @@ TEST_F(GuildWar, AGuildChiefSignsUpCarriesAFlagToVictoryAndClaimsTheAward) {
 // Two guilds sign up before the battle, the war opens for both at 20:35, and their chiefs meet and fight on
 // 茎荒; the war's result names both guilds, and both chiefs are rewarded.
 TEST_F(GuildWar, TwoGuildsSignUpMeetOnTheWarMapAtTheBattleTimeAndAreBothRewarded) {
-    growUp(role, 40, {23, 45});
+    growUp(role, 40, {26, 47});
     role.record.e_hp = role.record.f_hp_lim = 3000;
     role.record.o0_maxAttack = 200;
     role.record.o1_minAttack = 150;
     standin::Role& rival = addRole({.name = "林月如", .career = 2, .sex = 2});
-    growUp(rival, 40, {24, 46});
+    growUp(rival, 40, {26, 49});
     rival.record.e_hp = rival.record.f_hp_lim = 3000;
     leadAGuild();
     leadARival(rival);

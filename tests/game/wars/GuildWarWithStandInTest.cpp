@@ -27,8 +27,8 @@ protected:
         standIn.settings.wars = true;
         role.record.j_level = 40;
         role.record.a_mapId = 300;
-        role.record.b_x = 23;
-        role.record.c_y = 45;
+        role.record.b_x = 26;
+        role.record.c_y = 47;
         role.record.y0_bangName = "天道";
     }
     void talkTo(int npc, std::string_view answer) {
