@@ -138,6 +138,7 @@
 #include "game/treasures/events.hpp"
 #include "game/wars/BattlegroundController.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
+#include "game/wars/GodEvilGoldModel.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
 #include "game/workshop/events.hpp"
@@ -277,6 +278,7 @@ protected:
     }
 
     void expectInSightAtTheCitysArrival(const std::string& shot);
+    void expectInSightAsTheRoleTakesOn(int boss);
     void expectTheSquaresNpcsInSight(const std::string& shot,
                                      const std::vector<std::string>& neighbours = {});
     void expectInSightForTheThirdToLogIn(const std::string& shot);
@@ -4134,35 +4136,34 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
     EXPECT_FALSE(box.intersects(own->nameLayer->stageBounds())) << "桃花仙子 stands over the role's name";
 }
 
-TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
-    // The lord waits at the court's far end, above whoever comes up to fight him, where the strip's two lines
-    // stand; as the role takes him on, the camera lets both be seen.
-    constexpr int kCourtsLord = 43104;
-    startAsVeteran(37);
+/// The court's bosses wait at its far end, above whoever comes up to fight them, where the strip's two lines
+/// stand; as the role takes one on, the camera lets both be seen.
+void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss) {
+    startAsVeteran(45);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
-    const auto lord = std::ranges::find(court.spawns, kCourtsLord, &standin::Spawn::monsterType);
-    ASSERT_NE(lord, court.spawns.end());
+    const auto spawn = std::ranges::find(court.spawns, boss, &standin::Spawn::monsterType);
+    ASSERT_NE(spawn, court.spawns.end());
     SceneManager& scene = SceneManager::getInstance();
     standin::moveToScene(role, kGodEvilField, court.arrival);
     ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
     advance(2000);
     closeWhatOpensByItself(*this);
     // Come up the court to him.
-    const TilePoint below{lord->centre.x, lord->centre.y + 4};
+    const TilePoint below{spawn->centre.x, spawn->centre.y + 4};
     standin::moveToScene(role, kGodEvilField, below);
     ASSERT_TRUE(advanceUntil([&] { return scene.rolePos() && scene.roleTilePos() == below; }));
     advance(2000);
     Ref<Monster> found;
     for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
-        if (monster->monsterVo->typeId == kCourtsLord) {
+        if (monster->monsterVo->typeId == boss) {
             found = monster;
         }
     }
-    ASSERT_TRUE(found) << "冥王 is not in sight";
+    ASSERT_TRUE(found) << boss << " is not in sight";
     player.tap(Ref<DisplayObject>(found));
     advance(3000);
-    look("court-lord-taken-on");
+    look(fmt::format("court-boss-{}-taken-on", boss));
     const Ref<korivan::Player> own = Scene::getInstance().role();
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer, found->bodyLayer, found->nameLayer};
     for (const Ref<DisplayObject>& part : parts) {
@@ -4170,6 +4171,78 @@ TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
             ADD_FAILURE() << describe(*part) << ": " << describe(covering);
         }
     }
+}
+
+TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
+    expectInSightAsTheRoleTakesOn(43104);
+}
+
+TEST_P(WindowPlacement, TheCourtsBossesStandOutOfTheStripAndTheBannerWhereTheRoleGoesFirst) {
+    // Where one who comes into the court goes first, to the coins about its arrival and to the ghouls, and
+    // while the banner of the soul that each entry shows stands at the top, 冥王 and 冥王护法 keep out of the
+    // strip's icons and the banner's words: they stood a few rows above the ghouls, in both.
+    constexpr std::array kBosses{43104, 43105};
+    constexpr int kGhoul = 40971;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kGodEvilField, court.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kGodEvilField; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    std::vector<TilePoint> places{court.arrival};
+    ASSERT_TRUE(GodEvilGoldModel::getInstance().allGolds());
+    for (const GodEvilGoldForSCMD& coin : *GodEvilGoldModel::getInstance().allGolds()) {
+        places.push_back({coin.b_goldX, coin.c_goldY});
+    }
+    const auto ghouls = std::ranges::find(court.spawns, kGhoul, &standin::Spawn::monsterType);
+    ASSERT_NE(ghouls, court.spawns.end());
+    for (const int across : {-ghouls->radius, 0, ghouls->radius}) {
+        for (const int down : {-ghouls->radius, 0, ghouls->radius}) {
+            places.push_back({ghouls->centre.x + across, ghouls->centre.y + down});
+        }
+    }
+    for (const TilePoint place : places) {
+        // Each entry brings the banner again.
+        standin::moveToScene(role, kGodEvilField, place);
+        ASSERT_TRUE(advanceUntil([&] { return scene.rolePos() && scene.roleTilePos() == place; }));
+        advance(1500);
+        ASSERT_FALSE(BigMessage::getInstance().drawnArea().isEmpty()) << "no banner";
+        const Rect words = BigMessage::getInstance().drawnArea();
+        bool looked = false;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            if (std::ranges::find(kBosses, monster->monsterVo->typeId) == kBosses.end()) {
+                continue;
+            }
+            for (const Ref<DisplayObject>& part :
+                 std::vector<Ref<DisplayObject>>{monster->bodyLayer, monster->nameLayer}) {
+                if (!part->isShown()) {
+                    continue;
+                }
+                const std::string where = fmt::format("{} with the role at ({}, {})",
+                                                      monster->monsterVo->name(), place.x, place.y);
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    if (covering.hudPart.find("ActivityPanel") != std::string::npos) {
+                        ADD_FAILURE() << where << ": " << describe(covering);
+                    }
+                }
+                for (const Rect& piece : drawnPieces(*part)) {
+                    if (piece.intersects(words)) {
+                        ADD_FAILURE() << where << ": the banner's words cross it";
+                        break;
+                    }
+                }
+                if (!looked && HasFailure()) {
+                    screen.shot(fmt::format("placement-{}-court-boss-seen-from-{}-{}", GetParam().width,
+                                            place.x, place.y));
+                    looked = true;
+                }
+            }
+        }
+    }
+    // The ghouls fight the role here, and each kill slides the damage list's rows in anew from its right.
+    screen.shot(fmt::format("placement-{}-court-bosses-from-the-ghouls", GetParam().width));
 }
 
 TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRoleDown) {
