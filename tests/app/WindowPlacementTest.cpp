@@ -4761,6 +4761,53 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     EXPECT_EQ(changed, 0U) << "the chapter's notice shows through the score card";
 }
 
+TEST_P(WindowPlacement, TheTextPopsWaitUnderTheDemonTowersPanelWhereItReachesThem) {
+    // At 800 x 480 the 提示 of a text pop lay over the tower panel's lower lines and its 升级 buttons: where the
+    // panel reaches down to where the pops rest, they wait unseen until it is hidden or the tower is left.
+    constexpr int kSoloTower = 998;
+    startAsVeteran();
+    player.tap("ChatAutoButton");
+    NotificationsManager::getInstance().addPopNotify(make<PopNotification>("双倍跑商已经开启，请前往跑商吧！"));
+    advance(kSlideMs);
+    const auto popShown = [this] {
+        return std::ranges::any_of(screen.findAll<PopNotification>(),
+                                   [](const Ref<PopNotification>& pop) { return pop->isShown(); });
+    };
+    ASSERT_TRUE(popShown());
+    raise(EventName::SHOW_NPC_DIALOG, kTowerKeeper);
+    advance(kSlideMs);
+    player.within("dialogView").tapText("单人诛魔阵");
+    advance(kSlideMs);
+    player.tap("demonTowerSelectPage/oneBoBtn");
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kSoloTower && !screen.has<SceneLoading>();
+        },
+        60'000));
+    advance(kSlideMs);
+    player.tap("demonTowerCountdown/ok");
+    player.tap("demonTowerPanel/tab1");
+    advance(kSlideMs);
+    look("demon-tower-panel-and-pops");
+    const Ref<DisplayObject> panel = screen.get("demonTowerPanel");
+    const Rect column = NotificationsManager::getInstance().popColumn();
+    const bool reaches = panel->stageBounds().intersects(column);
+    for (const Covering& covering : hudPartsOver(screen, panel)) {
+        EXPECT_EQ(covering.hudPart.find("PopNotification"), std::string::npos) << describe(covering);
+    }
+    EXPECT_EQ(popShown(), !reaches) << "the pop where the panel does not reach it";
+    // Hidden, the panel leaves the pops their place; shown again, they wait again.
+    player.tap("demonTowerPanel/hideButton");
+    EXPECT_TRUE(popShown());
+    player.tap("demonTowerShowButton");
+    EXPECT_EQ(popShown(), !reaches);
+    player.tap("ExitDemonTower");
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().currentId == kCity; }, 60'000));
+    advance(kSlideMs);
+    EXPECT_TRUE(popShown()) << "the pop after the tower";
+}
+
 TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
     constexpr int kSecondLayer = 1002;
     role.record.z1_jin = 1000;

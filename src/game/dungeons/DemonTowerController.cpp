@@ -19,6 +19,7 @@
 #include "game/quests/TaskFollowController.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/shell/Global.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/sync/records.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
@@ -123,6 +124,9 @@ void DemonTowerController::prepare() {
     panel_ = make<DemonTowerPanel>();
     // Its buttons are tapped through the fight: a card that comes by itself keeps off them.
     keepCardsClearOf(panel_);
+    // On a small screen it reaches down to where the text pops rest, at the left above the chat: they wait
+    // under it, where the 提示 of one lay over its lower lines and buttons.
+    NotificationsManager::getInstance().keepPopsClearOf(panel_);
     finishedPanel_ = make<DemonTowerFinishedPanel>();
     countdownPanel_ = make<CountdownPanel>();
     selectPage_ = makeScaled<DemonTowerSelectPage>();

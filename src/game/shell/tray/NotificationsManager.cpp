@@ -119,6 +119,7 @@ void NotificationsManager::onResizeHandler() {
     if (risen) {
         GameDispatcher::getInstance().dispatchEvent(EventName::CHAT_RISE_CHANGE);
     }
+    showHeld();
 }
 
 void NotificationsManager::riseWithChat(double rise) {
@@ -387,9 +388,11 @@ void NotificationsManager::showHeld() {
     const auto newest = std::ranges::find(std::views::reverse(notifyList_), Kind::TextPop,
                                           [](const Notification& held) { return held->kind(); });
     const Notification front = newest != std::views::reverse(notifyList_).end() ? *newest : nullptr;
+    const bool underAPanel = popsUnderAPanel(leavingPanel_);
     for (const Notification& notification : notifyList_) {
         if (isPop(*notification)) {
-            const bool waiting = notification->kind() == Kind::TextPop && notification != front;
+            const bool waiting =
+                notification->kind() == Kind::TextPop && (notification != front || underAPanel);
             notification->setVisible(shown_ && !popsAside_ && showsAside_.empty() && !waiting);
         }
     }
@@ -533,6 +536,35 @@ void NotificationsManager::addRowNeighbour(const Ref<DisplayObject>& piece) {
     });
     neighbours_.emplace_back(piece.get());
     rowChanged();
+}
+
+void NotificationsManager::keepPopsClearOf(const Ref<DisplayObject>& panel) {
+    std::erase_if(panelsOverPops_, [&](const Weak<DisplayObject>& each) {
+        const Ref<DisplayObject> held = each.lock();
+        return !held || held == panel;
+    });
+    panelsOverPops_.emplace_back(panel.get());
+    // The panel comes onto the stage and leaves it as it is shown and hidden.
+    panel->addEventListener(DisplayObject::ADDED_TO_STAGE, this, [this] { showHeld(); });
+    DisplayObject* const leaving = panel.get();
+    panel->addEventListener(DisplayObject::REMOVED_FROM_STAGE, this, [this, leaving] {
+        leavingPanel_ = leaving;
+        showHeld();
+        leavingPanel_ = nullptr;
+    });
+    showHeld();
+}
+
+bool NotificationsManager::popsUnderAPanel(const DisplayObject* leaving) const {
+    const Rect column = popColumn();
+    if (column.isEmpty()) {
+        return false;
+    }
+    return std::ranges::any_of(panelsOverPops_, [&](const Weak<DisplayObject>& each) {
+        const Ref<DisplayObject> panel = each.lock();
+        // A panel that is hidden is taken off the stage; one coming onto it is made visible just after.
+        return panel && panel.get() != leaving && panel->isOnStage() && panel->stageBounds().intersects(column);
+    });
 }
 
 void NotificationsManager::neighbourChanged() {

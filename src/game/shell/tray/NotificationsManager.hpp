@@ -93,6 +93,10 @@ public:
     /// While a scene plays a show of its own, as the wedding's ceremony, the row and the pops stand aside in
     /// the same way, off the players and the lines of the show, until every show that asked has ended.
     void setRowAsideFor(const DisplayObject* show, bool aside);
+    /// A panel that a feature shows on the left side while it runs, as the demon tower's: where it reaches
+    /// down to the place at which the text pops rest, as on a small screen, they wait unseen under it while it
+    /// stands there, those that come meanwhile too, and come back as it goes or is hidden.
+    void keepPopsClearOf(const Ref<DisplayObject>& panel);
     /// Whether some show keeps the row aside now; what stands beside the row keeps off the show as well.
     bool asideForAShow() const { return !showsAside_.empty(); }
     /// Moves the row to its one place, above the left end of the chat, on the screen as it is now, where the
@@ -143,6 +147,9 @@ private:
     void rowChanged();
     /// The row and the pops, as `setVisible` and the two standings aside say.
     void showHeld();
+    /// Whether a panel that the pops keep clear of stands where the text pops rest; one that is leaving the
+    /// stage does not count.
+    bool popsUnderAPanel(const DisplayObject* leaving = nullptr) const;
     void restackPops();
 
     /// Its position is the anchor.
@@ -153,6 +160,9 @@ private:
     bool popsAside_ = false;
     std::vector<const DisplayObject*> showsAside_;
     std::vector<Weak<DisplayObject>> neighbours_;
+    std::vector<Weak<DisplayObject>> panelsOverPops_;
+    /// The panel whose leaving the stage is being heard, which stands there no more.
+    const DisplayObject* leavingPanel_ = nullptr;
     std::vector<Notification> notifyList_;
     std::vector<Flight> flights_;
     /// The skill reminder, from its acceptance to its removal.
