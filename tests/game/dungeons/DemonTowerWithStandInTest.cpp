@@ -1,10 +1,17 @@
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/actors/PoseState.hpp"
 #include "game/dialog/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/world/World.hpp"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace korivan::test {
 namespace {
@@ -239,6 +246,54 @@ TEST_F(DemonTowerAgainstStandIn, ACalledGuardFightsTheWaveAndGoesWhenItFallsOrTh
     EXPECT_TRUE(screen.shows("诛魔阵活动结束"));
     EXPECT_TRUE(mobsOfKind(kDancer).empty()) << "the guards go with the end of the run";
     EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "0/3");
+}
+
+// The wave walked down one column to the rope and the guards went up it to meet the demons, so that where
+// they stood and fought all their names lay on each other: the demons come at the rope in lanes of their own,
+// and a guard strikes a demon from where the two names stand apart. (Walking past each other they may cross.)
+TEST_F(DemonTowerAgainstStandIn, TheNamesOfTheWaveAndTheGuardsStandApartWhereTheyFight) {
+    deviceWindow.isWatched = true;
+    enterSoloTower();
+    player.tap("demonTowerPanel/tab1");
+    for (const char* guard : {"item1", "item2", "item3"}) {
+        player.tap(fmt::format("demonTowerPanel/guards/{}/use", guard));
+        settle();
+    }
+    EXPECT_EQ(screen.textOf("demonTowerPanel/guards/called"), "3/3");
+    advance(31'000);
+    ASSERT_EQ(mobsOfKind(kDemon).size(), 4U) << "the first wave";
+    int piled = 0;
+    std::string first;
+    std::map<int, Point> before;
+    // From the wave's way down the court to its fight, until the guards have felled it.
+    for (int step = 0; step < 160 && !mobsOfKind(kDemon).empty(); ++step) {
+        advance(250);
+        std::vector<std::pair<std::string, Rect>> names;
+        std::map<int, Point> now;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            now[id] = monster->position();
+            const auto was = before.find(id);
+            const bool stands = was != before.end() && was->second == now[id];
+            if (stands && monster->nameLayer && monster->nameLayer->isShown() &&
+                !monster->poseState->isDyingOrDead()) {
+                names.emplace_back(monster->monsterVo->name(), monster->nameLayer->stageBounds());
+            }
+        }
+        before = now;
+        for (std::size_t a = 0; a < names.size(); ++a) {
+            for (std::size_t b = a + 1; b < names.size(); ++b) {
+                if (!names[a].second.intersection(names[b].second).isEmpty()) {
+                    ++piled;
+                    if (first.empty()) {
+                        first = fmt::format("at {} ms {} on {}", step * 250, names[a].first, names[b].first);
+                        screen.shot("demontower-names-piled-standin");
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(piled, 0) << first;
+    screen.shot("demontower-wave-names-standin");
 }
 
 } // namespace

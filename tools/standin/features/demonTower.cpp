@@ -30,8 +30,19 @@ constexpr int kTeamRope = 46901;
 /// Each level of the rope's repair gives back a tenth of its health.
 constexpr int kRepairTenthsALevel = 1;
 constexpr int kMeritAKill = 10;
-/// Each wave comes in at the court's head and crosses it towards the rope at (18, 35).
-const Spawn kWave{.monsterType = kTowerDemon, .centre = {18, 14}, .count = 4, .radius = 3, .returns = false};
+/// Each wave comes in at the court's head and crosses it towards the rope at (18, 35), its four demons in
+/// lanes of their own two columns either side of the rope's, the second of each lane four rows ahead of the
+/// first; each strikes the rope from its corner, two rows above it or below, where they all came down the
+/// rope's own column and stood on each other's names.
+struct Lane {
+    Spawn spawn;
+    TilePoint strikesFrom;
+};
+const std::array kWave{
+    Lane{{.monsterType = kTowerDemon, .centre = {16, 10}, .count = 1, .radius = 0, .returns = false}, {16, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {20, 10}, .count = 1, .radius = 0, .returns = false}, {20, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {16, 14}, .count = 1, .radius = 0, .returns = false}, {16, 37}},
+    Lane{{.monsterType = kTowerDemon, .centre = {20, 14}, .count = 1, .radius = 0, .returns = false}, {20, 37}}};
 constexpr int kStartingMana = 300;
 constexpr int kSkillCost = 50;
 constexpr int kUpgradeCost = 100;
@@ -196,9 +207,11 @@ void sendWave(GameServer& server, int sceneId, Run& run) {
     run.nextWaveAt = server.now() + kWaveSeconds * 1000;
     Zone& zone = server.state<World>().zone(sceneId);
     const Mob* rope = ropeOf(zone);
-    for (int i = 0; i < kWave.count; ++i) {
+    for (const Lane& lane : kWave) {
         // The demons go for the rope, not for those who defend it.
-        zone.addMob(kWave).besiegedId = rope != nullptr ? rope->id() : 0;
+        Mob& demon = zone.addMob(lane.spawn);
+        demon.besiegedId = rope != nullptr ? rope->id() : 0;
+        demon.besiegesFrom = lane.strikesFrom;
     }
     for (Role* role : server.rolesIn(sceneId)) {
         role->push(43001, stateOf(server, run, role->state<Tower>()));
@@ -331,6 +344,8 @@ void levels(Request& request) {
 void callGuard(Role& role, Run& run, int skill, int level) {
     Mob& guard = zoneOf(role).addMob(kGuardPosts.at(static_cast<std::size_t>(skill)));
     guard.guardOf = role.id();
+    // The dancer and the fighter take a demon's two sides; the caster strikes from afar, in its column.
+    guard.guardsSide = guard.record.c_typeId == kGuardKinds[1] ? -1 : 1;
     guard.record.h_lev = static_cast<Int16>(level);
     guard.record.f_hp_lim *= level;
     guard.record.d_hp = guard.record.f_hp_lim;

@@ -92,6 +92,8 @@ bool stands(const Mob* mob) {
 void besiege(GameServer& server, Zone& zone, Mob& mob, Mob& besieged) {
     if (Mob* guard = zone.findMob(mob.struckByGuard); stands(guard) && reaches(mob, guard->tile())) {
         strikeMob(server, zone, mob, *guard);
+    } else if (mob.besiegesFrom && mob.tile() != *mob.besiegesFrom) {
+        walk(server, zone, mob, *mob.besiegesFrom, kChaseSpeed);
     } else if (!reaches(mob, besieged.tile())) {
         walk(server, zone, mob, besieged.tile(), kChaseSpeed);
     } else {
@@ -116,8 +118,23 @@ void guard(GameServer& server, Zone& zone, Mob& mob, std::vector<std::pair<int, 
         }
         return;
     }
-    if (!reaches(mob, nearest->tile())) {
-        walk(server, zone, mob, nearest->tile(), kChaseSpeed);
+    // A guard that takes a side strikes from rows off the monster's, on its own side of it, where the two
+    // names stand clear of each other: one of short reach from two rows off and a column aside, clear of
+    // another guard's on the monster's other side, one that strikes from afar from further off.
+    const TilePoint foe = nearest->tile();
+    if (mob.guardsSide != 0) {
+        const int range = mob.record.m_range;
+        const int off = range > 1 ? range : kLeastUprightReach;
+        const TilePoint post{foe.x + (range > 1 ? 0 : mob.guardsSide),
+                             foe.y + (mob.tile().y >= foe.y ? off : -off)};
+        const bool apart = std::abs(foe.x - mob.tile().x) >= off || std::abs(foe.y - mob.tile().y) >= off;
+        if (range > 1 ? !(reaches(mob, foe) && apart) : mob.tile() != post) {
+            walk(server, zone, mob, post, kChaseSpeed);
+            return;
+        }
+    }
+    if (!reaches(mob, foe)) {
+        walk(server, zone, mob, foe, kChaseSpeed);
         return;
     }
     strikeMob(server, zone, mob, *nearest);
