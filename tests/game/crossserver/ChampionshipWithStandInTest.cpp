@@ -639,6 +639,25 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     player.tap("registSGView/gotIt");
     player.tap("serGymkSingleView/close");
     screen.shot("championship-standin-rest-area");
+    // The selection's panel stands clear of the round skill buttons down the right, the gift counter and the
+    // other standing parts of the HUD, and draws over none of them, on every screen.
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1920, 1080}, WindowSize{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", size.width, size.height));
+        deviceWindow.resize(size);
+        settle();
+        const Ref<DisplayObject> panel = screen.get("singleFightingView");
+        for (const Covering& covering : hudPartsOver(screen, panel)) {
+            ADD_FAILURE() << describe(covering);
+        }
+        for (const PanelOver& over : panelsOverTheHud(screen)) {
+            ADD_FAILURE() << describe(over);
+        }
+        const Rect box = panel->stageBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
+                    box.bottom() <= StageProxy::height())
+            << "the panel leaves the screen";
+        screen.shot(fmt::format("championship-standin-rest-area-{}", size.width));
+    }
     // At 16:10 the selection has twenty minutes left to its end at 16:30, as the window's schedule says.
     const int leftBefore = secondsLeftOn(screen.textOf("singleFightingView/countdown"), "离比赛结束还有：");
     EXPECT_GT(leftBefore, 19 * 60);

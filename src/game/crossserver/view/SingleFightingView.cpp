@@ -5,8 +5,12 @@
 #include "core/DateUtil.hpp"
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
+#include "display/events.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/festivals/coverPresentsCounter.hpp"
+#include "game/hud/ActivityController.hpp"
+#include "game/hud/panelRoom.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/shell/effects/FlashEffect.hpp"
@@ -114,13 +118,29 @@ SingleFightingView::SingleFightingView()
                          {this, [] { bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE); }});
     addChild(watchGroup_);
     bus().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &SingleFightingView::onScreenSize);
+    // The online presents' counter stands where the panel does, and waits while it shows; the strip's
+    // lines keep out of its place.
+    addEventListener(DisplayObject::ADDED, this, [this](const HierarchyEvent& event) {
+        if (event.target() == this) {
+            coverPresentsCounter(true);
+            ActivityController::keepClearOf(this, true);
+        }
+    });
+    addEventListener(DisplayObject::REMOVED, this, [this](const HierarchyEvent& event) {
+        if (event.target() == this) {
+            coverPresentsCounter(false);
+            ActivityController::keepClearOf(this, false);
+        }
+    });
     onScreenSize();
 }
 
 SingleFightingView::~SingleFightingView() = default;
 
 void SingleFightingView::onScreenSize() {
-    move(StageProxy::width() - kWidth, kTop);
+    // Beside the column of round skill buttons down the right edge and below the icons at the top right:
+    // flush with the edge, the buttons stood over its lines and its match button.
+    move(StageProxy::width() - panelRoom::rightColumnWidth() - kWidth, panelRoom::belowTopRightIcons());
 }
 
 void SingleFightingView::takeWatchGroupOff() {

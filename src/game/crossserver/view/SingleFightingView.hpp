@@ -38,7 +38,6 @@ struct KnockoutState {
 class SingleFightingView : public Sprite {
 public:
     static constexpr double kWidth = 214;
-    static constexpr double kTop = 185;
 
     SingleFightingView();
     ~SingleFightingView() override;
@@ -50,7 +49,7 @@ public:
     void removTime();
     void showMatchBtn();
     void hideMatchBtn();
-    /// Flush with the stage's right edge.
+    /// Beside the HUD's column of round buttons at the right, below the icons at the top right.
     void onScreenSize();
 
     Ref<CustomButton> matchBtn;
