@@ -141,12 +141,17 @@ void DialogController::makeView() {
         send(kQuestPages, CCMD32001{quest.npcId, quest.id});
     });
     view_->addEventListener(DialogEvent::CLICK_ANSWER, this, &DialogController::clickAnswerHandler);
+    // While the player talks, the windows that come by themselves, as an event's invitation, wait for the
+    // talk to end rather than come over its answers.
     view_->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
         SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
                                                      &DialogController::closeIfFar);
+        holdInvitationsWhileTalking(*view_, true);
     });
-    view_->addEventListener(PopContainer::CLOSE_CONTAINER, this,
-                            [this] { SceneManager::getInstance().removeEventListeners(this); });
+    view_->addEventListener(PopContainer::CLOSE_CONTAINER, this, [this] {
+        SceneManager::getInstance().removeEventListeners(this);
+        holdInvitationsWhileTalking(*view_, false);
+    });
 }
 
 void DialogController::addGuiders(const NPCDialogueVo& dialog) {

@@ -15,6 +15,7 @@
 #include "game/role/ownRole.hpp"
 #include "game/session/events.hpp"
 #include "ui/AssetManagement.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan {
 namespace {
@@ -84,7 +85,9 @@ void NoviceGuideController::showGotItem(int questId) {
     }
     madeOnce(taskGuider_)->setGuider(questId);
     if (questId != TaskGuider::AUTO_EQUIP_WEAPON) {
-        taskGuider_->openWindow();
+        // It comes by itself, with the quest list: over a talk that the player is reading it waits for the
+        // talk to close.
+        afterTheTalk({this, [this] { taskGuider_->openWindow(); }});
     }
 }
 

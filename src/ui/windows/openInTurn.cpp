@@ -36,16 +36,22 @@ struct Turns : Object, Single<Turns> {
     std::deque<Invitation> waiting;
     std::set<std::string> dealtWith;
     std::vector<Weak<DisplayObject>> holdingShows;
+    std::vector<Weak<DisplayObject>> openTalks;
+    std::vector<Callback<>> afterTalks;
     bool nextIsDue = false;
 
-    /// A show that went from the stage without saying so holds nothing.
-    bool held() {
-        std::erase_if(holdingShows, [](const Weak<DisplayObject>& show) {
-            const Ref<DisplayObject> playing = show.lock();
-            return !playing || !playing->isOnStage();
+    /// A show or a talk that went from the stage without saying so holds nothing.
+    static bool anyOnStage(std::vector<Weak<DisplayObject>>& pieces) {
+        std::erase_if(pieces, [](const Weak<DisplayObject>& piece) {
+            const Ref<DisplayObject> shown = piece.lock();
+            return !shown || !shown->isOnStage();
         });
-        return !holdingShows.empty();
+        return !pieces.empty();
     }
+
+    bool held() { return anyOnStage(holdingShows); }
+
+    bool talking() { return anyOnStage(openTalks); }
 
     void wait(const Ref<DisplayObject>& window, std::string occasion) {
         const auto queued = std::ranges::find_if(
@@ -90,7 +96,7 @@ struct Turns : Object, Single<Turns> {
     }
 
     void openNext() {
-        if (frontShows() || held() || anyWindowOpen()) {
+        if (frontShows() || held() || talking() || anyWindowOpen()) {
             return;
         }
         while (!waiting.empty()) {
@@ -133,7 +139,8 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
     if (turnTaker(window.get()) == nullptr || (!occasion.empty() && turns.dealtWith.contains(occasion))) {
         return;
     }
-    if (turns.held() || (turns.frontShows() && turns.front.get() != window.get())) {
+    if (turns.held() || (turns.frontShows() && turns.front.get() != window.get()) ||
+        (turns.talking() && !isShown(window.get()))) {
         turns.wait(window, std::move(occasion));
         return;
     }
@@ -178,6 +185,37 @@ void holdInvitationsDuring(DisplayObject& show, bool playing) {
         turns.stepBack();
     } else if (!turns.frontShows()) {
         turns.openNextLater();
+    }
+}
+
+void holdInvitationsWhileTalking(DisplayObject& talk, bool open) {
+    Turns& turns = Turns::getInstance();
+    std::erase_if(turns.openTalks, [&](const Weak<DisplayObject>& each) { return each.get() == &talk; });
+    if (open) {
+        turns.openTalks.emplace_back(&talk);
+        return;
+    }
+    if (!turns.frontShows()) {
+        turns.openNextLater();
+    }
+    if (!turns.afterTalks.empty()) {
+        Loop::getInstance().delay(0, {&turns, [&turns] {
+                                          if (turns.talking()) {
+                                              return;
+                                          }
+                                          for (Callback<>& then : std::exchange(turns.afterTalks, {})) {
+                                              then();
+                                          }
+                                      }});
+    }
+}
+
+void afterTheTalk(Callback<> then) {
+    Turns& turns = Turns::getInstance();
+    if (turns.talking()) {
+        turns.afterTalks.push_back(std::move(then));
+    } else {
+        then();
     }
 }
 

@@ -1,6 +1,7 @@
 /// Windows that open by themselves, the invitations of events above all, one at a time.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/Ref.hpp"
 
 #include <string>
@@ -31,6 +32,15 @@ void putAwayInvitations();
 /// plays, the invitation in front steps back to wait, not as one that the player let pass, and none opens;
 /// once the last such show has ended, they come in turn again.
 void holdInvitationsDuring(DisplayObject& show, bool playing);
+
+/// The player's talk with an NPC opens or closes. While it is open the windows that come by themselves wait,
+/// so that none comes over what the player is reading or about to tap, and the one already in front stays;
+/// once the talk has closed they come in turn.
+void holdInvitationsWhileTalking(DisplayObject& talk, bool open);
+
+/// Runs `then` at once when no talk is open, and otherwise after the frame in which the talk has closed: for
+/// a card that comes by itself and is no window taking turns, as the guide's item.
+void afterTheTalk(Callback<> then);
 
 /// Each window that takes turns tells of its every show and hide.
 void noteWindowShown(DisplayObject& window, bool shown);

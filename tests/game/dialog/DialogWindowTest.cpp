@@ -7,6 +7,8 @@
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/teams/events.hpp"
+#include "game/wars/events.hpp"
+#include "game/wars/records.hpp"
 #include "harness/Heard.hpp"
 #include "harness/items.hpp"
 #include "platform/Input.hpp"
@@ -234,6 +236,30 @@ TEST_F(DialogWindowTest, ATalkThatComesByItselfWaitsBehindAWindowInUse) {
     advance(50);
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(window().shows("你好"));
+}
+
+// The siege's phase is told while the player hands in at an NPC: its window, which comes by itself, waits for
+// the talk to end instead of coming over its answers, and comes as the talk closes. One that the player opens
+// while talking still opens at once.
+TEST_F(DialogWindowTest, AWindowThatComesByItselfWaitsForTheTalkToClose) {
+    role.j_level = 40;
+    pushRole();
+    talk({{{node(Type::NO, "镖银点清，告辞")}}});
+    ASSERT_TRUE(isOpen());
+    server.push(47001, SCMD47001{.a_time = 600, .b_type = 1});
+    advance(2000);
+    EXPECT_FALSE(screen.has("siegeIntroView")) << "it came over the talk";
+    EXPECT_TRUE(window().shows("镖银点清"));
+    screen.shot("dialog-invitation-waits");
+    player.tap("answerStrip");
+    ASSERT_FALSE(isOpen());
+    advance(100);
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "its turn came as the talk closed";
+
+    player.tap("siegeIntroView/closeBtn");
+    talk({{{line("你好"), node(Type::NO, "告辞")}}});
+    raise(EventName::SIEGEBATTLE_SHOW_ENTRANCE);
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "asked for by the player";
 }
 
 // The guild's envoy: his long speech, a quest and five answers, the farewell last.

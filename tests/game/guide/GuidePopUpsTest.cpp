@@ -72,6 +72,23 @@ TEST_F(GuidePopUpsTest, ADialogThatAWalkOpensLiesBeneathTheCardUntilItIsAnswered
     EXPECT_TRUE(screen.has("dialogView"));
 }
 
+// The quest list that brings 新手礼包 arrives while the player still reads the NPC's talk: the card waits for
+// the talk to close, and then comes with the arrow on its button.
+TEST_F(GuidePopUpsTest, TheCardThatComesDuringATalkWaitsForItToClose) {
+    server.push(32000, SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NO, "这就去", ""}}}}});
+    advance(500);
+    ASSERT_TRUE(screen.has("dialogView"));
+    present(TaskGuider::FIRST_NEWER_BAG);
+    advance(500);
+    EXPECT_FALSE(screen.has("taskGuider")) << "it came over the talk";
+    player.tap("answerStrip");
+    ASSERT_FALSE(screen.has("dialogView"));
+    advance(100);
+    ASSERT_TRUE(screen.has("taskGuider")) << "its turn came as the talk closed";
+    EXPECT_TRUE(screen.shows("恭喜您获得新手礼包！"));
+    EXPECT_EQ(TaskArrowStatic::getInstance().arrowHolder(), screen.get("taskGuider"));
+}
+
 TEST_F(GuidePopUpsTest, TheItemSuitsTheCareerAndNothingOpensAboveLevelThirty) {
     role.m_career = 3;
     reachLevel(31);
