@@ -20,9 +20,9 @@ namespace {
 /// What a plate above a window's frame takes, in the middle of its top edge.
 constexpr double kTitleHeight = 40;
 
-/// A veteran in the city, on a server that tells of every event at entry: the god-evil event, the siege, the
-/// guild war, the hot spring (in its half hour from 13:00), the double trade rewards and the battlefield, and
-/// puts the lantern riddle that is due.
+/// A veteran in the city, on a server that tells of every event at entry that is held at the hour: the siege,
+/// the guild war, the hot spring (in its half hour from 13:00), the double trade rewards and the battlefield,
+/// and puts the lantern riddle that is due. The god-evil event is held in the evening.
 class EveryEventAtEntry : public BeforeStandIn {
 protected:
     EveryEventAtEntry() {
@@ -107,8 +107,8 @@ TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     }
     EXPECT_TRUE(shownWindows().empty());
     EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
-    EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "godEvilFightingEnterPage", "siegeIntroView",
-                                             "hotspringEnterPage", "sportEnterWindow", "caidengmiView"}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "siegeIntroView", "hotspringEnterPage",
+                                             "sportEnterWindow", "caidengmiView"}));
 }
 
 TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepeatWhatWasClosed) {

@@ -258,8 +258,11 @@ protected:
     bool withEveryActivity = true;
 
     /// The strip as a login to the stand-in as it is played brings it: fewer icons than every activity's, so
-    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them.
+    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them, in the hour
+    /// of the god-evil event, whose icon stands there too, and after the day's guild war.
     void withTheStripOfALogin() {
+        standIn.settings.clockShift = *standin::clockShiftTo("Fri,21:06", kStartTime);
+        standIn.advanceTo(kStartTime);
         withEveryActivity = false;
         standIn.settings.wars = true;
         standIn.settings.battlefield = true;

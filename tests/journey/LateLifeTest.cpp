@@ -739,8 +739,9 @@ class GuildWar : public LateLife {
 protected:
     GuildWar() : LateLife("guild-war") {
         standIn.settings.wars = true;
-        // Two minutes before the evening's battle, which begins at 20:35 for every guild signed up.
-        standIn.settings.clockShift = *standin::clockShiftTo("20:33", kStartTime);
+        // Two minutes before the evening's battle, which begins at 20:35 for every guild signed up, on an
+        // evening of the god-evil event, whose icon and invitation come at 20:35 as well.
+        standIn.settings.clockShift = *standin::clockShiftTo("Fri,20:33", kStartTime);
         standIn.advanceTo(kStartTime);
     }
 
@@ -1190,8 +1191,10 @@ protected:
 
 // A client may enter with the role it has just made before the stand-in's clock next moves. That role is
 // grown up already, so that it finds the strip that the next one of its level finds: the demon sealing from
-// 48 and the god-evil event from 37.
+// 48 and the god-evil event from 37, in the event's hour.
 TEST_F(Veterans, TwoOfOneLevelFindTheSameIconsOnTheStrip) {
+    standIn.settings.clockShift = *standin::clockShiftTo("Fri,20:40", kStartTime);
+    standIn.advanceTo(kStartTime);
     standIn.settings.veteranLevel = 65;
     standIn.settings.wars = true;
     standin::Role& first = addRole({.name = "司马万悔", .career = 1, .sex = 1});

@@ -22,6 +22,7 @@ namespace korivan::test {
 namespace {
 
 constexpr int kSiegeEnvoy = 106;
+constexpr int kCourtEnvoy = 109;
 constexpr int kCourtGuide = 110;
 constexpr int kPillar = 80001;
 constexpr int kUnderworldKing = 43104;
@@ -50,7 +51,30 @@ protected:
     }
 };
 
-TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
+/// The god-evil event is held on Tuesdays, Fridays and Sundays from 20:35 to 21:35, as its rules tell.
+class WarsInTheGodEvilHour : public WarsAgainstStandIn {
+protected:
+    explicit WarsInTheGodEvilHour(std::string_view clock = "Fri,20:35") {
+        standIn.settings.clockShift = *standin::clockShiftTo(clock, kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+// Outside the event's days and hours nothing offers to take the role in (立刻进入) against the times that
+// its page gives; 冥界使者 still lets a guest in for the quests of the main road.
+TEST_F(WarsAgainstStandIn, TheGodEvilEventIsOfferedOnlyInTheHoursThatItsPageGives) {
+    advance(6000);
+    EXPECT_FALSE(screen.has("godEvilFightingEnterPage")) << "on a Wednesday morning";
+    EXPECT_FALSE(screen.has("godEvilFightingIcon"));
+    talkTo(kCourtEnvoy, "进入冥王殿");
+    ASSERT_TRUE(screen.has("godEvilFightingEnterPage"));
+    EXPECT_TRUE(screen.within("godEvilFightingEnterPage").shows("20:35至21:35"));
+    player.tap("godEvilFightingEnterPage/enter");
+    settle();
+    EXPECT_EQ(role.sceneId(), 780);
+}
+
+TEST_F(WarsInTheGodEvilHour, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
     ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }))
         << "the first announcement opens it";
     player.tap("godEvilFightingEnterPage/enter");
@@ -78,7 +102,7 @@ TEST_F(WarsAgainstStandIn, AGodEvilRunPicksUpCoinsAndLeavesByTheGuide) {
 
 // 冥王's slayer holds 冥王之灵, and may neither turn to peace nor leave it behind unasked; held for its five
 // minutes it pays the holder and goes back to the court.
-TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
+TEST_F(WarsInTheGodEvilHour, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
     role.record.o0_maxAttack = role.record.o1_minAttack = 90'000;
     role.record.e_hp = role.record.f_hp_lim = 90'000;
     role.record.zb_pkMode = 5;
@@ -137,8 +161,8 @@ TEST_F(WarsAgainstStandIn, TheSoulHeldForItsFiveMinutesPaysTheHolder) {
     screen.shot("godevil-soul-paid-standin");
 }
 
-// The god-evil round runs on the clock: entering again later, its countdown has gone on.
-TEST_F(WarsAgainstStandIn, EnteringAgainTheGodEvilCountdownGoesOn) {
+// The god-evil event runs on the clock: entering again later, its countdown has gone on.
+TEST_F(WarsInTheGodEvilHour, EnteringAgainTheGodEvilCountdownGoesOn) {
     ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
     advance(1000);
     ASSERT_TRUE(screen.within("godEvilFightingIcon").shows("59:5"));
@@ -147,32 +171,29 @@ TEST_F(WarsAgainstStandIn, EnteringAgainTheGodEvilCountdownGoesOn) {
     ASSERT_TRUE(again.advanceUntil([&] { return again.screen.has("godEvilFightingIcon"); }));
     again.advance(1000);
     EXPECT_TRUE(again.screen.within("godEvilFightingIcon").shows("54:5"))
-        << "five minutes of the hour are gone";
+        << "five minutes of the event are gone";
 }
 
-/// A minute before a full hour, on a day to come.
-class WarsBeforeTheHour : public WarsAgainstStandIn {
+/// A minute before the event.
+class WarsBeforeTheGodEvilHour : public WarsInTheGodEvilHour {
 protected:
-    WarsBeforeTheHour() {
-        standIn.settings.clockShift = *standin::clockShiftTo("Thu,10:59", kStartTime);
-        standIn.advanceTo(kStartTime);
-    }
+    WarsBeforeTheGodEvilHour() : WarsInTheGodEvilHour("Fri,20:34") {}
 };
 
-// The round ends with the hour, and the next one is announced as it begins.
-TEST_F(WarsBeforeTheHour, TheNextGodEvilRoundIsAnnouncedWithTheHour) {
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
+// The event is announced as it begins, to those in the world.
+TEST_F(WarsBeforeTheGodEvilHour, TheGodEvilEventIsAnnouncedAsItBegins) {
+    advance(6000);
+    ASSERT_FALSE(screen.has("godEvilFightingIcon"));
+    if (screen.has("siegeIntroView")) {
+        player.tap("siegeIntroView/closeBtn");
+    }
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }, 60'000));
     advance(1000);
-    ASSERT_TRUE(screen.within("godEvilFightingIcon").shows("00:5"));
-    advance(60 * 1000);
     EXPECT_TRUE(screen.within("godEvilFightingIcon").shows("59:5"));
 }
 
 TEST_F(WarsAgainstStandIn, ASiegeRunsFromTheIntroToTheNewLordsStatue) {
     leadAGuild();
-    // The first announcement of the god-evil event is out of the way.
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("godEvilFightingEnterPage"); }));
-    player.tap("godEvilFightingEnterPage/stayOut");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("siegeIntroView"); })) << "a role of level 40 is asked";
     // It comes in turn as the other closes, and is read before it is tapped.
     advance(PopManage::kReachMilliseconds + 100);

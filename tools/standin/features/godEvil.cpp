@@ -1,5 +1,6 @@
-// The god-evil event: always running, entered from the city and left for it, with copper coins about the
-// court, a damage list that follows the kills of its monsters, and the soul's holders.
+// The god-evil event: held on Tuesdays, Fridays and Sundays from 20:35 to 21:35 (UTC+8), as its rules tell,
+// entered from the city and left for it, with copper coins about the court, a damage list that follows the
+// kills of its monsters, and the soul's holders.
 #include "standin/features/godEvil.hpp"
 #include "game/sync/records.hpp"
 #include "game/wars/records.hpp"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace korivan::standin {
@@ -25,9 +27,14 @@ namespace {
 
 constexpr int kCourt = 780;
 constexpr int kCity = 300;
-/// The event runs round the clock here, in rounds of an hour on the clock: an entry is told what is left of
-/// the round that runs, and those in the world hear of each new round as it begins.
-constexpr int kRoundSeconds = 3600;
+/// The event's days, 0 being Sunday, and its hour, in seconds of the day in UTC+8: an entry in that hour is
+/// told what is left of it, and those in the world hear of it as it begins. The court itself stays open to
+/// 冥界使者's guests at any hour, for the quests of the main road that lead into it.
+constexpr std::array kEventDays{0, 2, 5};
+constexpr int kOpensAt = 20 * 3600 + 35 * 60;
+constexpr int kEventSeconds = 3600;
+constexpr int kDaySeconds = 86'400;
+constexpr int kZoneSeconds = 8 * 3600;
 constexpr int kLowestLevel = 37;
 /// Once the client's world stands.
 constexpr int kAnnounceDelayMs = 1500;
@@ -174,6 +181,19 @@ void arrive(const RoleArrived& arrival) {
     role.push(39100, SCMD39100{.a_typeID = 3, .b_msg = "冥王之灵已现世，诸位少侠奋勇杀敌！"});
 }
 
+/// What is left of the event that is being held, 0 while none is.
+int secondsLeftOfTheEvent(const GameServer& server) {
+    const int days = (server.seconds() + kZoneSeconds) / kDaySeconds;
+    // The first day of 1970 was a Thursday.
+    const int weekday = (days + 4) % 7;
+    const int second = (server.seconds() + kZoneSeconds) % kDaySeconds;
+    if (std::ranges::find(kEventDays, weekday) == kEventDays.end() || second < kOpensAt ||
+        second >= kOpensAt + kEventSeconds) {
+        return 0;
+    }
+    return kOpensAt + kEventSeconds - second;
+}
+
 void enterOrLeave(Request& request, const CCMD39102& order) {
     Role& role = request.role;
     if (order.a_stat == CCMD39102::kEnter && role.sceneId() != kCourt && isEscorting(role)) {
@@ -258,24 +278,29 @@ void restock(const Tick& tick) {
     tick.server.broadcastToScene(kCourt, 39107, SCMD39107{court.coins});
 }
 
-int secondsLeftInRound(const GameServer& server) {
-    return kRoundSeconds - server.seconds() % kRoundSeconds;
-}
-
 /// The rules let roles of level 37 and up take part; a newcomer is not invited.
 bool isInvited(const Role& role) {
     return role.server.settings.wars && role.level() >= kLowestLevel && siteOf(role) != Site::kEvent;
 }
 
 void announce(Role& role) {
-    role.push(39101, SCMD39101{secondsLeftInRound(role.server)});
+    if (const int left = secondsLeftOfTheEvent(role.server); left > 0) {
+        role.push(39101, SCMD39101{left});
+    }
 }
 
-void announceNewRound(const Tick& tick) {
-    if (!tick.isEvery(kRoundSeconds * 1000)) {
+struct Held {
+    bool isOn = false;
+};
+
+/// The event begins: those in the world hear of it.
+void announceTheBeginning(const Tick& tick) {
+    GameServer& server = tick.server;
+    const bool isOn = secondsLeftOfTheEvent(server) > 0;
+    if (std::exchange(server.state<Held>().isOn, isOn) == isOn || !isOn) {
         return;
     }
-    for (Role* role : tick.server.onlineRoles()) {
+    for (Role* role : server.onlineRoles()) {
         if (isInvited(*role)) {
             announce(*role);
         }
@@ -303,7 +328,7 @@ const Feature kGodEvil("godEvil", [](Handlers& handlers) {
     });
     handlers.hear<Tick>(keepTheSoul);
     handlers.hear<Tick>(restock);
-    handlers.hear<Tick>(announceNewRound);
+    handlers.hear<Tick>(announceTheBeginning);
 });
 
 } // namespace
