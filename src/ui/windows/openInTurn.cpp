@@ -210,6 +210,10 @@ void holdInvitationsWhileTalking(DisplayObject& talk, bool open) {
     }
 }
 
+void holdInvitationsWhilePrompting(DisplayObject& prompt, bool shown) {
+    holdInvitationsWhileTalking(prompt, shown);
+}
+
 void afterTheTalk(Callback<> then) {
     Turns& turns = Turns::getInstance();
     if (turns.talking()) {

@@ -38,8 +38,15 @@ void holdInvitationsDuring(DisplayObject& show, bool playing);
 /// once the talk has closed they come in turn.
 void holdInvitationsWhileTalking(DisplayObject& talk, bool open);
 
-/// Runs `then` at once when no talk is open, and otherwise after the frame in which the talk has closed: for
-/// a card that comes by itself and is no window taking turns, as the guide's item.
+/// A prompt that counts down to what it does unanswered, as the leave prompt of a cleared dungeon, shows or
+/// hides. While it shows, what comes by itself waits as during a talk, so that it stays readable and
+/// answerable in front until it is answered or its time is up.
+void holdInvitationsWhilePrompting(DisplayObject& prompt, bool shown);
+
+/// Runs `then` at once when no talk or counting prompt is open, and otherwise after the frame in which the
+/// last has closed: for a card or a question that comes by itself and is no window taking turns, as the
+/// guide's item or an event's invitation. A state of the session (the connection lost, a kick, a notice of
+/// the server) is shown at once, never through this.
 void afterTheTalk(Callback<> then);
 
 /// Each window that takes turns tells of its every show and hide.

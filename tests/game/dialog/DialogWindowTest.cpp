@@ -6,6 +6,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
+#include "game/quiz/records.hpp"
 #include "game/teams/events.hpp"
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
@@ -260,6 +261,21 @@ TEST_F(DialogWindowTest, AWindowThatComesByItselfWaitsForTheTalkToClose) {
     talk({{{line("你好"), node(Type::NO, "告辞")}}});
     raise(EventName::SIEGEBATTLE_SHOW_ENTRANCE);
     EXPECT_TRUE(screen.has("siegeIntroView")) << "asked for by the player";
+}
+
+// The quiz's sign-up opens while the player reads an NPC: its question, which comes by itself, waits for the
+// talk to close and is asked then.
+TEST_F(DialogWindowTest, AnInvitationThatComesByItselfIsAskedAfterTheTalk) {
+    talk({{{line("你好"), node(Type::NO, "告辞")}}});
+    ASSERT_TRUE(isOpen());
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 120});
+    advance(1000);
+    EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "it came over the talk";
+    EXPECT_TRUE(window().shows("你好"));
+    player.tap("answerStrip");
+    ASSERT_FALSE(isOpen());
+    advance(100);
+    EXPECT_TRUE(screen.shows("是否参加答题活动？")) << "it was not asked after the talk";
 }
 
 // The guild's envoy: his long speech, a quest and five answers, the farewell last.

@@ -1,6 +1,7 @@
 #include "SyncFixture.hpp"
 
 #include "core/events.hpp"
+#include "game/quiz/records.hpp"
 #include "game/scene/events.hpp"
 #include "game/session/events.hpp"
 #include "game/sync/view/FBLeaveView.hpp"
@@ -161,6 +162,40 @@ TEST_F(InDungeon, EitherButtonOfThePromptEndsTheCountdown) {
     advance(21'000);
     EXPECT_EQ(server.expect<CCMD12030>().a_id, 920);
     server.expectNone(12030);
+}
+
+// A question that comes by itself, as the quiz's invitation, waits while the prompt counts to the leave: the
+// prompt stays in front and takes its taps, and the question comes once the prompt is answered or its time is
+// up.
+TEST_F(InDungeon, AnInvitationWaitsBehindThePromptThatCountsToTheLeave) {
+    for (const bool staying : {true, false}) {
+        SCOPED_TRACE(staying ? "暂不离开" : "the time runs out");
+        bus().dispatchEvent(EventName::MONSTER_CLEAN);
+        advance(5000);
+        server.push(37002, SCMD37002{.a_type = 2, .b_time = 120});
+        advance(1000);
+        EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "it came over the prompt";
+        EXPECT_TRUE(screen.shows("已经完成副本，是否离开？"));
+        if (staying) {
+            player.tapText("暂不离开");
+            advance(20);
+            server.expectNone(12030);
+        } else {
+            player.tapText("离开(14)");
+            EXPECT_EQ(server.expect<CCMD12030>().a_id, 920);
+        }
+        EXPECT_FALSE(screen.has<FBLeaveView>());
+        advance(20);
+        EXPECT_TRUE(screen.shows("是否参加答题活动？")) << "the invitation was lost";
+        player.tapText("否");
+        advance(20);
+    }
+    bus().dispatchEvent(EventName::MONSTER_CLEAN);
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 120});
+    advance(20'500);
+    EXPECT_EQ(server.expect<CCMD12030>().a_id, 920);
+    advance(20);
+    EXPECT_TRUE(screen.shows("是否参加答题活动？")) << "after the countdown's own leave";
 }
 
 TEST_F(InDungeon, TheLeaveButtonAsksFirstAndStaysInTheDungeon) {

@@ -11,6 +11,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <fmt/format.h>
 
@@ -133,7 +134,15 @@ void AnswerLogo::setShow(int phase) {
     case kSigningUp:
         _show->setText(kSigningUpLabel);
         if (!_isSignUp) {
-            askToTakePart();
+            // Unasked, it waits for a talk or a counting prompt to close, and is asked then if still open.
+            // A count of 0 never ends the sign-up.
+            afterTheTalk({this, [this, endless = _remain == 0] {
+                              if (!_isSignUp && (_remain > 0 || endless) &&
+                                  _show->text() == kSigningUpLabel &&
+                                  AnswerController::getInstance().answerLogo().get() == this) {
+                                  askToTakePart();
+                              }
+                          }});
         }
         break;
     case kRunning:

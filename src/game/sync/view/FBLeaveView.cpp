@@ -6,6 +6,7 @@
 #include "net/CustomSocket.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 namespace korivan {
 namespace {
@@ -34,6 +35,8 @@ FBLeaveView::~FBLeaveView() = default;
 
 void FBLeaveView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
+    // The countdown leaves the dungeon when it runs out: nothing that comes by itself may hide it meanwhile.
+    holdInvitationsWhilePrompting(*this, shown);
     if (shown) {
         showSeconds(kSeconds);
         countdown_->start(kSeconds, {this, &FBLeaveView::showSeconds}, {this, [this] { showSeconds(0); }});
