@@ -446,6 +446,23 @@ TEST_F(MapOfTheCity, AStoneToAnNpcGoesToTheSceneChosenOnTheMap) {
     EXPECT_LE(std::abs(at.x - 30) + std::abs(at.y - 35), 3) << at.x << ", " << at.y;
 }
 
+TEST_F(MapOfTheCity, AStoneToAnNpcOnTheCurrentPageGoesToTheOneOfThisScene) {
+    constexpr int kMatchmaker = 21030;
+    player.tap("mapBtn");
+    advance(500);
+    const Ref<IconTree> list = screen.get<IconTree>("currentList");
+    const int row = list->showNode(list->exposeNode("typeId", std::to_string(kMatchmaker)));
+    ASSERT_GE(row, 0);
+    list->scrollToIndex(row);
+    advance(100);
+    player.tap(list->localToGlobal({kOnIcon, 46.0 * row - list->verticalScrollPosition() + 25}));
+    player.within(screen.find<Alert>()).tapText("是");
+    advance(2000);
+    EXPECT_EQ(SceneManager::getInstance().currentId, 300) << "the wedding hall's 月老 took the stone";
+    const TilePoint at = standin::tileOf(role);
+    EXPECT_LE(std::abs(at.x - 30) + std::abs(at.y - 35), 3) << at.x << ", " << at.y;
+}
+
 TEST_F(MapOfTheCity, AnExitChosenInTheListIsTakenByARoleInAutoFight) {
     player.tap("UI_pkAutoBtn");
     advance(500);

@@ -2,6 +2,7 @@
 // cost a transfer stone unless the role is a VIP.
 #include "game/daily/records.hpp"
 #include "game/map/FindVo.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/escort.hpp"
@@ -96,10 +97,12 @@ int teleport(Role& role, int type, int id, int sceneId = 0) {
 }
 
 /// Clients listen for no reply 30092, so both requests are answered as 30091. The world map's teleport names
-/// the scene chosen on it.
+/// the scene chosen on it; the other names none, and goes to the NPC of the scene the role stands in, when
+/// one of that kind stands there, as from the city's map page to the city's 月老.
 const Feature kTeleports("teleports", [](Handlers& handlers) {
     handlers.on<CCMD30091>([](Request& request, const CCMD30091& order) {
-        request.role.push(30091, SCMD30091{teleport(request.role, order.a_type, order.b_id)});
+        request.role.push(30091, SCMD30091{teleport(request.role, order.a_type, order.b_id,
+                                                    baseSceneId(request.role.sceneId()))});
     });
     handlers.on<CCMD30092>([](Request& request, const CCMD30092& order) {
         request.role.push(30091,
