@@ -258,8 +258,8 @@ protected:
     bool withEveryActivity = true;
 
     /// The strip as a login to the stand-in as it is played brings it: fewer icons than every activity's, so
-    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them, in the hour
-    /// of the god-evil event, whose icon stands there too, and after the day's guild war.
+    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them, in the
+    /// hour of the god-evil event, whose icon stands there too, and after the day's guild war.
     void withTheStripOfALogin() {
         standIn.settings.clockShift = *standin::clockShiftTo("Fri,21:06", kStartTime);
         standIn.advanceTo(kStartTime);
@@ -1408,7 +1408,8 @@ TEST_P(WindowPlacement, TheSummonedGuildBossStandsClearOfTheHud) {
     const auto fighting = [&] {
         const Ref<Monster> monster = boss();
         const Ref<korivan::Player> own = Scene::getInstance().role();
-        return monster && own && (monster->stageBounds().center() - own->stageBounds().center()).length() < 150;
+        return monster && own &&
+               (monster->stageBounds().center() - own->stageBounds().center()).length() < 150;
     };
     ASSERT_TRUE(advanceUntil(fighting, 40'000)) << "the walk never reaches the boss";
     advance(2500);
@@ -3835,7 +3836,8 @@ TEST_P(WindowPlacement, TheGuildWarsEnvoyStandsClearOfTheHudBesideTheRoleBackFro
     advance(2000);
     closeWhatOpensByItself(*this);
     standin::moveToScene(role, kGuildWarField, TilePoint{16, 40});
-    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kGuildWarField; }));
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kGuildWarField; }));
     advance(2000);
     standin::moveToScene(role, kCity, kBesideTheEnvoy);
     ASSERT_TRUE(advanceUntil([&] {
@@ -4223,8 +4225,8 @@ TEST_P(WindowPlacement, TheCourtsBossesStandOutOfTheStripAndTheBannerWhereTheRol
                 if (!part->isShown()) {
                     continue;
                 }
-                const std::string where = fmt::format("{} with the role at ({}, {})",
-                                                      monster->monsterVo->name(), place.x, place.y);
+                const std::string where =
+                    fmt::format("{} with the role at ({}, {})", monster->monsterVo->name(), place.x, place.y);
                 for (const Covering& covering : hudPartsOver(screen, part)) {
                     if (covering.hudPart.find("ActivityPanel") != std::string::npos) {
                         ADD_FAILURE() << where << ": " << describe(covering);
@@ -4765,12 +4767,14 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
 }
 
 TEST_P(WindowPlacement, TheTextPopsWaitUnderTheDemonTowersPanelWhereItReachesThem) {
-    // At 800 x 480 the 提示 of a text pop lay over the tower panel's lower lines and its 升级 buttons: where the
-    // panel reaches down to where the pops rest, they wait unseen until it is hidden or the tower is left.
+    // At 800 x 480 the 提示 of a text pop lay over the tower panel's lower lines and its 升级 buttons: where
+    // the panel reaches down to where the pops rest, they wait unseen until it is hidden or the tower is
+    // left.
     constexpr int kSoloTower = 998;
     startAsVeteran();
     player.tap("ChatAutoButton");
-    NotificationsManager::getInstance().addPopNotify(make<PopNotification>("双倍跑商已经开启，请前往跑商吧！"));
+    NotificationsManager::getInstance().addPopNotify(
+        make<PopNotification>("双倍跑商已经开启，请前往跑商吧！"));
     advance(kSlideMs);
     const auto popShown = [this] {
         return std::ranges::any_of(screen.findAll<PopNotification>(),
@@ -4784,7 +4788,8 @@ TEST_P(WindowPlacement, TheTextPopsWaitUnderTheDemonTowersPanelWhereItReachesThe
     player.tap("demonTowerSelectPage/oneBoBtn");
     ASSERT_TRUE(advanceUntil(
         [&] {
-            return baseSceneId(SceneManager::getInstance().currentId) == kSoloTower && !screen.has<SceneLoading>();
+            return baseSceneId(SceneManager::getInstance().currentId) == kSoloTower &&
+                   !screen.has<SceneLoading>();
         },
         60'000));
     advance(kSlideMs);

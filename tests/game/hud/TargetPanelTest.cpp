@@ -681,4 +681,3 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTa
 
 } // namespace
 } // namespace korivan::test
-

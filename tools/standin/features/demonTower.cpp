@@ -39,10 +39,14 @@ struct Lane {
     TilePoint strikesFrom;
 };
 const std::array kWave{
-    Lane{{.monsterType = kTowerDemon, .centre = {16, 10}, .count = 1, .radius = 0, .returns = false}, {16, 33}},
-    Lane{{.monsterType = kTowerDemon, .centre = {20, 10}, .count = 1, .radius = 0, .returns = false}, {20, 33}},
-    Lane{{.monsterType = kTowerDemon, .centre = {16, 14}, .count = 1, .radius = 0, .returns = false}, {16, 37}},
-    Lane{{.monsterType = kTowerDemon, .centre = {20, 14}, .count = 1, .radius = 0, .returns = false}, {20, 37}}};
+    Lane{{.monsterType = kTowerDemon, .centre = {16, 10}, .count = 1, .radius = 0, .returns = false},
+         {16, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {20, 10}, .count = 1, .radius = 0, .returns = false},
+         {20, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {16, 14}, .count = 1, .radius = 0, .returns = false},
+         {16, 37}},
+    Lane{{.monsterType = kTowerDemon, .centre = {20, 14}, .count = 1, .radius = 0, .returns = false},
+         {20, 37}}};
 constexpr int kStartingMana = 300;
 constexpr int kSkillCost = 50;
 constexpr int kUpgradeCost = 100;

@@ -37,11 +37,11 @@ constexpr int kBreakWaitSeconds = kSecondsADay;
 constexpr int kCallSeconds = 300;
 constexpr std::array<int, 5> kDonations{1000, 5000, 10000, 50000, 100000};
 constexpr std::array<int, 3> kBossCosts{50000, 120000, 200000};
-/// The guild's bosses by grade; they come in front of 演武堂, down the road below the square and east of it, in
-/// the open and clear of the people round the arrival, and do not come back once slain. Out of the arrival's
-/// sight, whoever walks up to fight one sees it beside the role, clear of the HUD: on the road just below the
-/// square, where the arrival showed them at the screen's foot, they stood under the chat and the bottom bar,
-/// and further down the road, where the walk came down onto them, under the row of requests.
+/// The guild's bosses by grade; they come in front of 演武堂, down the road below the square and east of it,
+/// in the open and clear of the people round the arrival, and do not come back once slain. Out of the
+/// arrival's sight, whoever walks up to fight one sees it beside the role, clear of the HUD: on the road just
+/// below the square, where the arrival showed them at the screen's foot, they stood under the chat and the
+/// bottom bar, and further down the road, where the walk came down onto them, under the row of requests.
 constexpr int kBossScene = 300;
 constexpr TilePoint kBossGround{27, 52};
 const std::array<Spawn, 3> kBosses{

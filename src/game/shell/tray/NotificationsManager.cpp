@@ -563,7 +563,8 @@ bool NotificationsManager::popsUnderAPanel(const DisplayObject* leaving) const {
     return std::ranges::any_of(panelsOverPops_, [&](const Weak<DisplayObject>& each) {
         const Ref<DisplayObject> panel = each.lock();
         // A panel that is hidden is taken off the stage; one coming onto it is made visible just after.
-        return panel && panel.get() != leaving && panel->isOnStage() && panel->stageBounds().intersects(column);
+        return panel && panel.get() != leaving && panel->isOnStage() &&
+               panel->stageBounds().intersects(column);
     });
 }
 

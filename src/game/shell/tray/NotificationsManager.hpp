@@ -94,8 +94,8 @@ public:
     /// the same way, off the players and the lines of the show, until every show that asked has ended.
     void setRowAsideFor(const DisplayObject* show, bool aside);
     /// A panel that a feature shows on the left side while it runs, as the demon tower's: where it reaches
-    /// down to the place at which the text pops rest, as on a small screen, they wait unseen under it while it
-    /// stands there, those that come meanwhile too, and come back as it goes or is hidden.
+    /// down to the place at which the text pops rest, as on a small screen, they wait unseen under it while
+    /// it stands there, those that come meanwhile too, and come back as it goes or is hidden.
     void keepPopsClearOf(const Ref<DisplayObject>& panel);
     /// Whether some show keeps the row aside now; what stands beside the row keeps off the show as well.
     bool asideForAShow() const { return !showsAside_.empty(); }
