@@ -345,7 +345,11 @@ protected:
     void teleportToTheCitys(int typeId) {
         player.tap("mapBtn").tapText("世界").tap("m300");
         advance(500);
-        const Ref<IconTree> list = screen.get<IconTree>("otherList");
+        teleportByTheList("otherList", typeId);
+    }
+    /// On the open map's list of that name, the teleport icon of the NPC of that type, and 是.
+    void teleportByTheList(const std::string& listName, int typeId) {
+        const Ref<IconTree> list = screen.get<IconTree>(listName);
         const int row = list->showNode(list->exposeNode("typeId", std::to_string(typeId)));
         ASSERT_GE(row, 0);
         list->scrollToIndex(row);
@@ -450,14 +454,7 @@ TEST_F(MapOfTheCity, AStoneToAnNpcOnTheCurrentPageGoesToTheOneOfThisScene) {
     constexpr int kMatchmaker = 21030;
     player.tap("mapBtn");
     advance(500);
-    const Ref<IconTree> list = screen.get<IconTree>("currentList");
-    const int row = list->showNode(list->exposeNode("typeId", std::to_string(kMatchmaker)));
-    ASSERT_GE(row, 0);
-    list->scrollToIndex(row);
-    advance(100);
-    player.tap(list->localToGlobal({kOnIcon, 46.0 * row - list->verticalScrollPosition() + 25}));
-    player.within(screen.find<Alert>()).tapText("是");
-    advance(2000);
+    teleportByTheList("currentList", kMatchmaker);
     EXPECT_EQ(SceneManager::getInstance().currentId, 300) << "the wedding hall's 月老 took the stone";
     const TilePoint at = standin::tileOf(role);
     EXPECT_LE(std::abs(at.x - 30) + std::abs(at.y - 35), 3) << at.x << ", " << at.y;
