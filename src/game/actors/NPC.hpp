@@ -41,19 +41,12 @@ public:
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }
-    /// How far the name stands above its own place over the head, so as to stay clear of the people beside
-    /// the NPC; below nought, it stands lower, under the feet or beside the head. The quest mark goes up with
-    /// a raised name only.
+    /// How far the name and the quest mark stand above their own place over the head, so as to stay clear
+    /// of the people beside the NPC.
     double nameLift() const { return nameLift_; }
-    /// How far the name stands right of its own place, beside the head.
-    double nameShift() const { return nameShift_; }
-    void setNameLift(double lift, double shift = 0);
+    void setNameLift(double lift);
     /// The name's box at its own place, in the NPC's coordinates.
     Rect unliftedNameBox() const;
-    /// The name's box just under the feet, in the NPC's coordinates.
-    Rect nameBoxUnderTheFeet() const;
-    /// The figure's picture, in the NPC's coordinates.
-    Rect figureBox() const;
     /// The quest mark over the head, while there is one.
     const Ref<MovieClip>& headIcon() const { return headIcon_; }
     /// What the NPC is saying, while it says it.
@@ -77,7 +70,6 @@ private:
     int currentTaskType_ = 0;
     int iconTicks_ = 0;
     double nameLift_ = 0;
-    double nameShift_ = 0;
     bool resLoaded_ = false;
     bool isDisposed_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "display/Bitmap.hpp"
 #include "formats/Xml.hpp"
-#include "game/actors/ArtClip.hpp"
 #include "game/actors/BattlegroundFlag.hpp"
 #include "game/actors/Exit.hpp"
 #include "game/actors/Follower.hpp"
@@ -231,9 +230,8 @@ TEST_F(Contents, TheNamesOfARiderAndAWalkerOnOneSpotStandOverBothFigures) {
 }
 
 // An NPC on the role's spot, a step beside it or a row or two in front of it: his name would run across the
-// role's name or its figure. It keeps clear of both and stays by his own figure, over his head, under his
-// feet or beside his head, never raised up over the role as though it were the role's title, and comes back
-// over his head once the role has gone.
+// role's name or its figure. It stands just over them, over a team leader's flag only where it meets the flag
+// too, and comes down to his head again once the role has gone.
 TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
     const Ref<PlayerActor> own = scene().role();
     for (const auto& [step, leads] : {std::pair{TilePoint{0, 0}, false},
@@ -261,20 +259,12 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
             "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs across the role at ({:.0f}, {:.0f}) to ({:.0f}, "
             "{:.0f})",
             name.x, name.y, name.right(), name.bottom(), figure.x, figure.y, figure.right(), figure.bottom());
-        Rect his;
-        for (const Ref<DisplayObject>& piece : npc->children()) {
-            his = piece.as<ArtClip>() ? piece->stageBounds() : his;
+        // Raised, it stands just over what it met, not far up the screen.
+        const Rect flag = own->stateLayer->stageBounds();
+        const bool overTheFlag = !flag.isEmpty() && flag.right() > name.x && flag.x < name.right();
+        if (npc->nameLift() > 0 && !overTheFlag) {
+            EXPECT_LE(ownName.y - name.bottom(), 2) << "his name floats off";
         }
-        ASSERT_FALSE(his.isEmpty()) << "the NPC has no figure";
-        const bool overHisHead = name.bottom() <= his.y && name.bottom() >= his.y - 12;
-        const bool underHisFeet = name.y >= his.bottom() && name.y <= his.bottom() + 4;
-        const bool besideHisHead =
-            name.y >= his.y && name.bottom() <= his.bottom() &&
-            (std::abs(name.x - his.right()) <= 6 || std::abs(his.x - name.right()) <= 6);
-        EXPECT_TRUE(overHisHead || underHisFeet || besideHisHead) << fmt::format(
-            "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) is off his figure at ({:.0f}, {:.0f}) to ({:.0f}, "
-            "{:.0f})",
-            name.x, name.y, name.right(), name.bottom(), his.x, his.y, his.right(), his.bottom());
         screen.shot(
             fmt::format("scene-npc-name-by-the-role-{}-{}{}", step.x, step.y, leads ? "-leading" : ""));
         scene().playerMove(role.d_id, {roleTile().x - 6, roleTile().y});
@@ -286,45 +276,6 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
         advance(kShowTime);
     }
     own->playerVo->setIsLeader(0);
-}
-
-// One NPC three rows in front of another: over his head, his name would lie across the other's figure, and a
-// tap on it would go to the other. It stands by his own figure, under his feet or beside his head, where a
-// tap on it does not reach the other.
-TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
-    const TilePoint behind{roleTile().x + 6, roleTile().y - 2};
-    addNpc(61, behind);
-    addNpc(62, behind + TilePoint{0, 3});
-    advance(kShowTime);
-    Ref<NPC> back;
-    Ref<NPC> front;
-    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
-        back = each->npcVo->id == 61 ? each : back;
-        front = each->npcVo->id == 62 ? each : front;
-    }
-    ASSERT_TRUE(back && front);
-    const auto figureOf = [](const Ref<NPC>& npc) {
-        Rect figure;
-        for (const Ref<DisplayObject>& piece : npc->children()) {
-            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
-        }
-        return figure;
-    };
-    const Rect name = front->nameLabel()->stageBounds();
-    ASSERT_TRUE(front->unliftedNameBox()
-                    .translated(front->x(), front->y())
-                    .intersects(back->figureBox().translated(back->x(), back->y())))
-        << "the two stand too far apart to show it";
-    EXPECT_FALSE(name.intersects(figureOf(back))) << "his name lies across the figure behind him";
-    const Rect his = figureOf(front);
-    EXPECT_TRUE(name.intersects({his.x - 6, his.y - 12, his.width + 12, his.height + 16}))
-        << "his name strays from his figure";
-    screen.shot("scene-npc-name-before-another");
-    tap(name.center());
-    EXPECT_NE(scene().clickTarget(), back.get()) << "a tap on his name goes to the NPC behind him";
-    model().removeNPC(61);
-    model().removeNPC(62);
-    advance(kShowTime);
 }
 
 // Two on one spot, the one whose name keeps its place saying something: the other's name stands over the

@@ -4,13 +4,9 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
-#include "game/scene/world/hudPieces.hpp"
-#include "ui/StageProxy.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <optional>
 #include <tuple>
 
 namespace korivan {
@@ -20,8 +16,6 @@ namespace {
 constexpr double kLabelGap = 1;
 /// How far apart, foot to foot, two players still stand on one spot.
 constexpr double kOneSpot = 20;
-/// Between an NPC's figure and his name beside it.
-constexpr double kBesideGap = 4;
 
 } // namespace
 
@@ -143,47 +137,14 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         }
         return at;
     };
+    // The own role a step behind the NPC, or in front, would have his name across its waist: it goes over the
+    // role's figure and name, where that is all it meets. Over more, the names of others on the role's spot
+    // or the cart over its head, it would go up among the icons, and it keeps to its place by the figure.
     const auto mine = std::ranges::find(standing, own);
     const Rect ownFigure = mine != standing.end() ? figures[mine - standing.begin()] : Rect{};
-    std::vector<std::pair<const NPC*, Rect>> shown;
-    for (const auto& [id, npc] : npcs) {
-        if (npc && npc->isOnStage() && npc->nameLabel()->visible()) {
-            shown.emplace_back(npc.get(), npc->figureBox().translated(npc->x(), npc->y()));
-        }
-    }
-    std::erase_if(shown, [](const auto& each) { return each.second.isEmpty(); });
-    // A name at a place that meets no player's name, the own role's figure nor another NPC's figure reads
-    // as its own NPC's.
-    const auto free = [&](const NPC* npc, const Rect& at) {
-        return !(std::ranges::any_of(clear, [&at](const Rect& box) { return box.intersects(at); }) ||
-                 (!ownFigure.isEmpty() && ownFigure.intersects(at)) ||
-                 std::ranges::any_of(shown, [&](const auto& other) {
-                     return other.first != npc && other.second.intersects(at);
-                 }));
-    };
-    // A place the name can take must lie on the screen and clear of the HUD, under which it would fade.
-    std::optional<std::vector<Rect>> hud;
-    const auto inSight = [&hud](const NPC& npc, const Rect& at) {
-        if (npc.parent() == nullptr) {
-            return false;
-        }
-        const Point from = npc.parent()->localToGlobal({at.x, at.y});
-        const Point to = npc.parent()->localToGlobal({at.right(), at.bottom()});
-        const Rect shown{from.x, from.y, to.x - from.x, to.y - from.y};
-        if (shown.x < 0 || shown.y < 0 || shown.right() > StageProxy::width() ||
-            shown.bottom() > StageProxy::height()) {
-            return false;
-        }
-        if (!hud) {
-            hud = drawnHudPieces();
-        }
-        return std::ranges::none_of(*hud, [&shown](const Rect& piece) { return piece.intersects(shown); });
-    };
-    // The name keeps its place over the head where that is free; else it stands just under the feet, or
-    // beside the head, by its own figure still: a step behind or before him the role would have it across
-    // its waist, or raised over the role's figure and name it would read as the role's title. Where none of
-    // them is free it goes over the players' names it meets, but it is never raised over the own role's
-    // figure, far from its own.
+    const double ownNameTop = own != nullptr && own->nameLayer->parent() == own
+                                  ? own->nameLayer->getBounds(*own).translated(own->x(), own->y()).y
+                                  : 0;
     for (const auto& [id, npc] : npcs) {
         if (!npc || !npc->isOnStage() || !npc->nameLabel()->visible()) {
             if (npc) {
@@ -191,24 +152,15 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
             }
             continue;
         }
-        const Point origin = npc->position();
-        const Rect name = npc->unliftedNameBox().translated(origin.x, origin.y);
-        Rect at = name;
-        if (!free(npc.get(), name)) {
-            const Rect figure = npc->figureBox().translated(origin.x, origin.y);
-            const Rect under = npc->nameBoxUnderTheFeet().translated(origin.x, origin.y);
-            const Rect right{figure.right() + kBesideGap, figure.y, name.width, name.height};
-            const Rect left{figure.x - kBesideGap - name.width, figure.y, name.width, name.height};
-            const std::array places{under, right, left};
-            const auto place = std::ranges::find_if(
-                places, [&](const Rect& there) { return free(npc.get(), there) && inSight(*npc, there); });
-            if (place != places.end()) {
-                at = *place;
-            } else if (ownFigure.isEmpty() || !ownFigure.intersects(name)) {
-                at = over(name);
+        const Rect name = npc->unliftedNameBox().translated(npc->x(), npc->y());
+        Rect at = over(name);
+        if (!ownFigure.isEmpty() && ownFigure.intersects(at) && ownFigure.y < at.y) {
+            const Rect raised = over({at.x, ownFigure.y - at.height - kLabelGap, at.width, at.height});
+            if (raised.y >= ownNameTop - raised.height - 2 * kLabelGap) {
+                at = raised;
             }
         }
-        npc->setNameLift(name.y - at.y, at.x - name.x);
+        npc->setNameLift(name.y - at.y);
     }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {

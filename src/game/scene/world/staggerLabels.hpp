@@ -24,9 +24,9 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 /// would lie under another's speech bubble goes over the bubble. A walking player's name is not raised. A
 /// standing monster's name, as the siege's pillar's, goes up over the players' names it would meet, whose
 /// places it leaves as they are; monsters' names are not raised for one another. An NPC's name that would run
-/// across a standing player's name, the own role's figure or another NPC's figure stands just under its own
-/// feet, or else beside its head, where nothing meets it there and the HUD leaves it in sight; else it goes
-/// up over the players' names it meets, but not over the own role's figure.
+/// across a standing player's name goes up over it in the same way, and one across the own role's figure over
+/// the figure and the role's name, where nothing else stands over them; NPCs' names are not raised for one
+/// another.
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                           const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
                           const Player* own);
