@@ -312,6 +312,17 @@ protected:
         fillTheHud();
     }
 
+    /// Whether the role stands in the scene of `sceneId` (of any copy of it) within a minute, with the
+    /// loading screen gone.
+    bool enteredScene(int sceneId) {
+        return advanceUntil(
+            [&] {
+                return baseSceneId(SceneManager::getInstance().currentId) == sceneId &&
+                       !screen.has<SceneLoading>();
+            },
+            60'000);
+    }
+
     /// In the city after the story, with money and a side quest.
     void startAsVeteran(int level = 36) {
         for (int id = 10001; id <= 10009; ++id) {
@@ -4786,12 +4797,7 @@ TEST_P(WindowPlacement, TheTextPopsWaitUnderTheDemonTowersPanelWhereItReachesThe
     player.within("dialogView").tapText("单人诛魔阵");
     advance(kSlideMs);
     player.tap("demonTowerSelectPage/oneBoBtn");
-    ASSERT_TRUE(advanceUntil(
-        [&] {
-            return baseSceneId(SceneManager::getInstance().currentId) == kSoloTower &&
-                   !screen.has<SceneLoading>();
-        },
-        60'000));
+    ASSERT_TRUE(enteredScene(kSoloTower));
     advance(kSlideMs);
     player.tap("demonTowerCountdown/ok");
     player.tap("demonTowerPanel/tab1");
@@ -4825,12 +4831,7 @@ TEST_P(WindowPlacement, TheLayeredDungeonsPanelAndStatues) {
     player.within("dialogView").tapText("花费元宝进入辟地阵二层");
     advance(kSlideMs);
     player.tapText("是");
-    ASSERT_TRUE(advanceUntil(
-        [&] {
-            return baseSceneId(SceneManager::getInstance().currentId) == kSecondLayer &&
-                   !screen.has<SceneLoading>();
-        },
-        60'000));
+    ASSERT_TRUE(enteredScene(kSecondLayer));
     advance(2000);
     look("layered-dungeon");
     expectOnStage(screen.get("dungenoNextLayer"));
