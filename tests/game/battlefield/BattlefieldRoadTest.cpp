@@ -12,7 +12,9 @@
 #include "harness/WithStandIn.hpp"
 #include "harness/standInAnswer.hpp"
 #include "standin/features/battlefield.hpp"
+#include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
+#include "standin/features/teams.hpp"
 #include "ui/StageProxy.hpp"
 
 #include <array>
@@ -429,6 +431,128 @@ TEST_F(BattlefieldRoad, TheNextBattleBeginsAtNoKills) {
     }
     EXPECT_EQ(screen.textOf("scoreboard/_leftTxt"), "0");
     EXPECT_EQ(screen.textOf("scoreboard/_rightTxt"), "0");
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+/// Two players of one guild, 云无涯 and 林月如, side by side in the village.
+class BattlefieldFellows : public BattlefieldRoad {
+public:
+    BattlefieldFellows() : she(addRole({.name = "林月如"})) {
+        she.record.j_level = 40;
+        she.record.z3_tong = 5000;
+        she.record.z0_zhenying = role.record.z0_zhenying;
+    }
+
+protected:
+    void SetUp() override {
+        BattlefieldRoad::SetUp();
+        her = &addPlayer(she);
+        auto& guilds = standin::guildsOf(standIn);
+        const int id = standIn.newId();
+        standin::Guild& guild = guilds.guilds[id];
+        guild = {.id = id, .name = "青云阁", .realm = role.record.z0_zhenying};
+        guild.members = {{.id = role.id(), .duty = 1}, {.id = she.id()}};
+        standin::setMembership(role, &guild, 1);
+        standin::setMembership(she, &guild, 12);
+        for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), her}) {
+            each->player.tap("barHandle");
+        }
+        advance(800);
+    }
+
+    static void openTeamWindow(HeadlessClient& client) {
+        client.player.within("UI_buttom").tapText("好友");
+        client.advance(500);
+        client.player.tap("friendWindow/p_1");
+        client.advance(500);
+    }
+
+    /// He makes a team and she joins it.
+    void teamUp() {
+        openTeamWindow(*this);
+        player.tap("teamListWindow/create");
+        ASSERT_TRUE(advanceUntil([this] { return screen.shows("创建队伍成功"); }));
+        openTeamWindow(*her);
+        her->player.tap("teamListPane/team" + std::to_string(role.id())).tap("teamListWindow/apply");
+        ASSERT_TRUE(advanceUntil([this] { return standin::teammatesOf(role).size() == 1; }));
+        player.tap("teamListWindow/closeBtn");
+        her->player.tap("teamListWindow/closeBtn");
+        advance(500);
+    }
+
+    static void signUp(HeadlessClient& client) {
+        if (!client.screen.has("sportEnterWindow")) {
+            client.player.tap(client.screen.get("battlefieldIcon")->localToGlobal({28, 28}));
+        }
+        ASSERT_TRUE(client.advanceUntil([&client] { return client.screen.has("sportEnterWindow"); }));
+        client.player.tap("sportEnterWindow/signUp");
+        client.advance(500);
+    }
+
+    static void enterFromThePrompt(HeadlessClient& client) {
+        ASSERT_TRUE(
+            client.advanceUntil([&client] { return client.screen.shows("战场已经开启，您是否现在进入？"); }));
+        client.player.tapText("进入战场");
+        client.advance(1000);
+    }
+
+    standin::Role& she;
+    HeadlessClient* her = nullptr;
+};
+
+// A team may not sign up for the field, where each fights for the camp it is given: the player is told so at
+// the sign-up and, when the team came after the sign-up, at the entry, and keeps the fee. Out of the team,
+// two players of one guild go in for the two camps and strike each other, in peace mode as well.
+TEST_F(BattlefieldFellows, ATeamIsToldItStaysOutAndTwoOfOneGuildStrikeEachOtherInTheField) {
+    signUp(*her);
+    EXPECT_TRUE(her->screen.shows("报名成功"));
+    teamUp();
+    const std::int64_t copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    signUp(*this);
+    EXPECT_TRUE(screen.shows("组队不能进入战场"));
+    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper);
+    screen.shot("battlefield-team-refused");
+    player.tapText("确定");
+    enterFromThePrompt(*her);
+    EXPECT_TRUE(her->screen.shows("组队不能进入战场"));
+    EXPECT_NE(she.sceneId(), standin::kBattlefieldScene);
+    her->screen.shot("battlefield-team-refused-entry");
+    her->player.tapText("确定");
+
+    openTeamWindow(*her);
+    her->player.tap("teamListWindow/leave").tapText("是");
+    ASSERT_TRUE(advanceUntil([this] { return !standin::isInTeam(she); }));
+    her->player.tap("teamListWindow/closeBtn");
+    her->advance(500);
+    her->player.tap(her->screen.get("battlefieldIcon")->localToGlobal({28, 28}));
+    ASSERT_TRUE(advanceUntil([this] { return she.sceneId() == standin::kBattlefieldScene; }));
+    openTeamWindow(*this);
+    player.tap("teamListWindow/leave").tapText("是");
+    ASSERT_TRUE(advanceUntil([this] { return !standin::isInTeam(role); }));
+    player.tap("teamListWindow/closeBtn");
+    advance(500);
+    signUp(*this);
+    EXPECT_TRUE(screen.shows("报名成功"));
+    enterFromThePrompt(*this);
+    ASSERT_TRUE(advanceUntil([this] { return role.sceneId() == standin::kBattlefieldScene; }));
+    settle();
+    EXPECT_EQ(role.record.zb_pkMode, 1) << "both in peace mode";
+    EXPECT_EQ(she.record.zb_pkMode, 1);
+    EXPECT_NE(role.pkGroup, she.pkGroup);
+
+    const Point beside = TileUtil::centreOf({she.record.b_x, she.record.c_y}) + Point(kBeside, 0);
+    SceneManager::getInstance().setRolePos(beside);
+    role.record.b_x = TileUtil::tileOf(beside).x;
+    role.record.c_y = TileUtil::tileOf(beside).y;
+    advance(1500);
+    const int whole = she.record.e_hp;
+    Scene::getInstance().roleAttackPlayerID(she.id());
+    EXPECT_TRUE(advanceUntil([this, whole] { return she.record.e_hp < whole; }, 5000));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ constexpr int kSignedUp = 1;
 constexpr int kAlready = 2;
 constexpr int kLevelTooLow = 6;
 constexpr int kTooLittleCopper = 8;
+constexpr int kInATeam = 10;
 } // namespace SignUp
 
 namespace Prize {
@@ -350,6 +352,9 @@ void signUp(Request& request) {
         result = SignUp::kLevelTooLow;
     } else if (soldier.state != kNotSignedUp) {
         result = SignUp::kAlready;
+    } else if (isInTeam(role)) {
+        // Each fights for the camp it is given, and a team would hold both; so a team stays out.
+        result = SignUp::kInATeam;
     } else if (!spendCopper(role, kFee)) {
         result = SignUp::kTooLittleCopper;
     }
@@ -369,10 +374,11 @@ void signUp(Request& request) {
     });
 }
 
-/// Takes the role into the field; an entry refusal's code when it cannot go.
 /// The entry's refusal of a role that escorts a cart.
 constexpr int kEnteredWhileEscorting = 4;
 
+/// Takes the role into the field; an entry refusal's code when it cannot go, none when it went or was told
+/// otherwise why not.
 std::optional<int> admit(Role& role) {
     Soldier& soldier = role.state<Soldier>();
     if (soldier.state != kSignedUp && soldier.state != kRunningOutside) {
@@ -380,6 +386,12 @@ std::optional<int> admit(Role& role) {
     }
     if (isEscorting(role)) {
         return kEnteredWhileEscorting;
+    }
+    if (isInTeam(role) && role.sceneId() != kBattlefieldScene) {
+        // One who joined a team after signing up is told why the field stays shut, as at the sign-up, and
+        // stays signed up for when the team is left.
+        role.push(23002, SCMD23002{.a_error = SignUp::kInATeam});
+        return std::nullopt;
     }
     if (role.sceneId() != kBattlefieldScene) {
         soldier.before = {.sceneId = role.sceneId(), .tile = tileOf(role)};
