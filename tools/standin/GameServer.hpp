@@ -53,6 +53,8 @@ struct ServerSettings {
     /// Above 0, a quiz is held that many minutes after the last instead, the first two seconds after a role
     /// enters: to try it sooner.
     int quizMinutes = 0;
+    /// Above 0, the demon towers' runs end with that wave instead of the 80th: to try their end sooner.
+    int towerWaves = 0;
     /// Whether the god-evil event and the city siege are announced to each role that enters the world.
     bool wars = false;
     /// Whether the battlefield's sign-up is told to each role of level 30 or more at its first scene.

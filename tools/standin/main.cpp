@@ -95,6 +95,12 @@ int main(int argc, char** argv) {
                         "Above 0, a quiz every that many minutes instead, the first soon after an entry, to "
                         "try it sooner (default: 0)")
             ->check(CLI::Range(0, 1440));
+        parser
+            .add_option(
+                "--tower-waves", settings.towerWaves,
+                "Above 0, a run of the demon towers ends with that wave instead of the 80th, to try its "
+                "end sooner (default: 0)")
+            ->check(CLI::Range(0, 80));
         settings.wars = true;
         parser.add_option(
             "--wars", settings.wars,

@@ -2,9 +2,17 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/PoseState.hpp"
+#include "game/daily/DailyTaskVo.hpp"
+#include "game/daily/view/DailySimpleInfoItem.hpp"
 #include "game/dialog/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/teams/TeamModel.hpp"
+#include "game/teams/events.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/role.hpp"
+#include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 
 #include <fmt/format.h>
@@ -19,7 +27,10 @@ namespace {
 constexpr int kTowerKeeper = 21100;
 constexpr int kRope = 46917;
 constexpr int kDancer = 46940;
+constexpr int kTeamRope = 46901;
 constexpr int kDemon = 46930;
+constexpr int kTeamTower = 999;
+constexpr int kGoldenPool = 950;
 
 class DemonTowerAgainstStandIn : public WithStandIn {
 protected:
@@ -42,7 +53,8 @@ protected:
     /// Strikes every monster that the client sees, the rope aside, until each has fallen.
     void slayTheWave() {
         for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
-            if (standin::zoneOf(role).findMob(id)->kind->record.c_typeId == kRope) {
+            if (const int type = standin::zoneOf(role).findMob(id)->kind->record.c_typeId;
+                type == kRope || type == kTeamRope) {
                 continue;
             }
             Scene::getInstance().roleAttackMonsterID(id);
@@ -69,6 +81,39 @@ protected:
             }
         }
         return found;
+    }
+    /// A second player of level 40 beside the role in the city.
+    HeadlessClient& bringHerIn() {
+        standin::Role& her = addRole({.name = "林月如", .career = 2, .sex = 2});
+        while (her.level() < 40) {
+            standin::growOneLevel(her.record);
+        }
+        her.record.a_mapId = 300;
+        her.record.b_x = 14;
+        her.record.c_y = 35;
+        HeadlessClient& client = addPlayer(her);
+        advance(2000);
+        return client;
+    }
+    standin::Role& hers() { return *standIn.findRole("林月如"); }
+    /// She opens the team tower's board at 诛魔使者.
+    static void openTheTowersBoard(HeadlessClient& her) {
+        her.run(
+            [] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, kTowerKeeper); });
+        her.advance(600);
+        her.player.within("dialogView").tapText("组队诛魔阵");
+        her.advance(600);
+    }
+    /// He goes in by the board's 进入副本, and she after him, into his run.
+    void goInTogether(HeadlessClient& her) {
+        player.tap("teamRecruitBoard/enterBtn");
+        settle();
+        ASSERT_EQ(baseSceneId(role.sceneId()), kTeamTower);
+        player.tap("demonTowerCountdown/ok");
+        her.player.tap("teamRecruitBoard/enterBtn");
+        her.advance(3000);
+        ASSERT_EQ(hers().sceneId(), role.sceneId()) << "she comes into his run";
+        her.player.tap("demonTowerCountdown/ok");
     }
     void talkToKeeper(std::string_view answer) {
         advance(600);
@@ -294,6 +339,127 @@ TEST_F(DemonTowerAgainstStandIn, TheNamesOfTheWaveAndTheGuardsStandApartWhereThe
     }
     EXPECT_EQ(piled, 0) << first;
     screen.shot("demontower-wave-names-standin");
+}
+
+// A team formed at 金鳞池's board is found on the team tower's board once its leader opens it, and she joins
+// it there by 快速加入. Inside, she is shown how much of the rope the run has left, the leader takes the
+// waves to the last, and both are shown what the run gave them; the tower's entry of the day is used by each.
+TEST_F(DemonTowerAgainstStandIn, ATeamFormedAtAnotherBoardIsJoinedOnTheTowersBoardAndPlaysTheRunToItsEnd) {
+    // The server is set to end its tower runs with the second wave, to come to the end sooner.
+    standIn.settings.towerWaves = 2;
+    HeadlessClient& her = bringHerIn();
+
+    // He forms the team at 金鳞池's board.
+    bus().dispatchEvent(EventName::ENTER_DUNGEON, kGoldenPool);
+    settle();
+    ASSERT_TRUE(screen.has("teamRecruitBoard"));
+    player.tap("teamRecruitBoard/createBtn");
+    settle();
+    ASSERT_TRUE(standin::leadsTeam(role));
+    player.tap("teamRecruitBoard/closeBtn");
+
+    // He opens the tower's board: his team is among those recruited for it.
+    talkToKeeper("组队诛魔阵");
+    ASSERT_TRUE(screen.has("teamRecruitBoard"));
+    EXPECT_TRUE(screen.within("teamRecruitBoard/allTeamPanel").shows(role.name()));
+    openTheTowersBoard(her);
+    ASSERT_TRUE(her.screen.has("teamRecruitBoard"));
+    EXPECT_TRUE(her.screen.within("teamRecruitBoard/allTeamPanel").shows(role.name()));
+    her.screen.shot("demontower-team-board-standin");
+    her.player.tap("teamRecruitBoard/quickJoinBtn");
+    her.advance(600);
+    ASSERT_EQ(standin::teammatesOf(role).size(), 1U) << "she has joined his team by 快速加入";
+    EXPECT_TRUE(her.screen.within("teamRecruitBoard/teammatePanel").shows(role.name()));
+
+    player.tap("teamRecruitBoard/enterBtn");
+    settle();
+    ASSERT_EQ(baseSceneId(role.sceneId()), kTeamTower);
+    player.tap("demonTowerCountdown/ok");
+    // The rope has been struck before she comes in.
+    for (standin::Mob* rope : mobsOfKind(kTeamRope)) {
+        rope->record.d_hp = rope->record.f_hp_lim / 2;
+    }
+    her.player.tap("teamRecruitBoard/enterBtn");
+    her.advance(3000);
+    ASSERT_EQ(hers().sceneId(), role.sceneId()) << "she comes into his run";
+    her.player.tap("demonTowerCountdown/ok");
+    EXPECT_TRUE(her.screen.within("demonTowerPanel").shows("缚魔索血量: 50.00%"))
+        << "the rope as the run has left it, not a whole one";
+
+    // He calls each wave early and slays it, to the last.
+    for (int wave = 1; wave <= 2; ++wave) {
+        player.within("demonTowerPanel").tapText(">>");
+        player.tapText("是");
+        settle();
+        ASSERT_TRUE(screen.within("demonTowerPanel").shows(fmt::format("当前第{}波攻击", wave)));
+        ASSERT_TRUE(advanceUntil([&] { return mobsOfKind(kDemon).size() == 4; }, 3000));
+        advance(1000);
+        slayTheWave();
+        advance(2500);
+    }
+    const std::string end = "诛魔阵活动结束，您抵御了2波攻击";
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows(end); }, 3000));
+    ASSERT_TRUE(her.screen.shows(end)) << "the end is told to each inside";
+    EXPECT_TRUE(screen.shows("80诛魔功勋")) << "eight demons slain, 10 merit each";
+    her.screen.shot("demontower-team-end-standin");
+
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tapText("离开副本");
+        each->advance(3000);
+    }
+    ASSERT_EQ(role.sceneId(), 300);
+    ASSERT_EQ(hers().sceneId(), 300);
+    for (HeadlessClient* each : {static_cast<HeadlessClient*>(this), &her}) {
+        each->player.tap("TaskDailyBtn");
+        each->advance(600);
+        each->player.tap("dailyTaskWindow/page3");
+        each->advance(600);
+        std::string count;
+        for (const Ref<DailySimpleInfoItem>& row : each->screen.findAll<DailySimpleInfoItem>()) {
+            if (row->dailyTaskVo()->name == "诛魔阵") {
+                count = each->screen.within(row).textOf("time");
+            }
+        }
+        EXPECT_EQ(count, "1/1") << "each used the tower's entry of the day";
+    }
+    her.screen.shot("demontower-team-count-standin");
+}
+
+// The team stays together in the tower; when the leader leaves the run, she who stays leads it.
+TEST_F(DemonTowerAgainstStandIn, WithTheLeaderGoneFromTheTeamTowerTheMemberInsideLeadsTheRun) {
+    HeadlessClient& her = bringHerIn();
+    talkToKeeper("组队诛魔阵");
+    player.tap("teamRecruitBoard/createBtn");
+    settle();
+    openTheTowersBoard(her);
+    her.player.tap("teamRecruitBoard/quickJoinBtn");
+    her.advance(600);
+    ASSERT_EQ(standin::teammatesOf(role).size(), 1U);
+    goInTogether(her);
+
+    her.player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item1/use");
+    her.advance(600);
+    EXPECT_TRUE(her.screen.shows("您不是队长不能召唤护卫")) << "while he leads it inside";
+    her.run([] { GameDispatcher::getInstance().dispatchEvent(TeamModel::CCMD_24005); });
+    her.advance(600);
+    EXPECT_TRUE(her.screen.shows("您在诛魔阵中，无法中途离开队伍"));
+    ASSERT_EQ(standin::teammatesOf(role).size(), 1U);
+
+    player.tap("ExitDemonTower").tapText("是");
+    settle();
+    ASSERT_EQ(role.sceneId(), 300);
+    EXPECT_FALSE(screen.shows("诛魔阵活动结束")) << "one who leaves before the end is shown no result";
+    her.advance(1000);
+    her.player.tap("demonTowerPanel/guards/item1/use");
+    her.advance(600);
+    EXPECT_TRUE(her.screen.shows("召唤1级舞姬成功"));
+    her.player.tap("demonTowerPanel/tab0");
+    her.player.within("demonTowerPanel").tapText(">>");
+    her.player.tapText("是");
+    her.advance(600);
+    EXPECT_TRUE(her.screen.shows("召唤成功！"));
+    EXPECT_TRUE(her.screen.within("demonTowerPanel").shows("当前第1波攻击"));
+    her.screen.shot("demontower-team-member-leads-standin");
 }
 
 } // namespace

@@ -101,9 +101,21 @@ bool inTower(const Role& role) {
     return base == kSoloScene || base == kSoloScene + 1;
 }
 
-/// A member of a team in the team tower, who follows the leader's lead.
+/// A member of a team in the team tower, who follows the lead of the team's leader there. With the leader
+/// gone from the run, those of the team who are still in it lead it themselves.
 bool followsInTower(Role& role) {
-    return baseSceneId(role.sceneId()) == kSoloScene + 1 && isInTeam(role) && !leadsTeam(role);
+    if (baseSceneId(role.sceneId()) != kSoloScene + 1 || !isInTeam(role) || leadsTeam(role)) {
+        return false;
+    }
+    const std::vector<Role*> mates = teammatesOf(role);
+    return std::ranges::any_of(mates, [&role](Role* mate) {
+        return mate != nullptr && leadsTeam(*mate) && mate->sceneId() == role.sceneId();
+    });
+}
+
+/// The wave that ends a run: the 80th, or fewer where the server is set to end the towers sooner.
+int lastWave(const GameServer& server) {
+    return server.settings.towerWaves > 0 ? std::min(server.settings.towerWaves, kLastWave) : kLastWave;
 }
 
 /// One instance of the tower, shared by all who are in it.
@@ -133,7 +145,7 @@ Run* runOf(Role& role) {
 SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
     const std::int64_t left = std::max<std::int64_t>(run.nextWaveAt - server.now(), 0);
     return {.a_total = static_cast<Int8>(run.wave),
-            .b_less = static_cast<Int8>(run.wave >= kLastWave ? 0 : (left + 999) / 1000),
+            .b_less = static_cast<Int8>(run.wave >= lastWave(server) ? 0 : (left + 999) / 1000),
             .c_mana = tower.mana,
             .d_point = run.merit,
             .e_called = static_cast<Int8>(run.guards.size())};
@@ -235,6 +247,21 @@ void onArrival(const RoleArrived& arrival) {
         runs[role.sceneId()] = {.firstWave = solo ? std::max(role.state<Tower>().startWave, 1) : 1,
                                 .nextWaveAt = role.server.now() + kFirstAttackSeconds * 1000};
     }
+    // One who comes into a run under way is told how much of the rope is left, which its panel shows from
+    // the entry on instead of a whole rope.
+    if (const Mob* rope = ropeOf(zoneOf(role))) {
+        role.push(12083,
+                  SCMD12083{.a_id = rope->id(), .b_hp = rope->record.d_hp, .c_maxHp = rope->record.f_hp_lim});
+    }
+}
+
+/// Each role that comes into the team tower from outside uses the tower's entry of the day, as a solo start
+/// does.
+void onLeaving(const RoleLeaving& leaving) {
+    constexpr int kTeamScene = kSoloScene + 1;
+    if (baseSceneId(leaving.sceneId) == kTeamScene && baseSceneId(leaving.role.sceneId()) != kTeamScene) {
+        countDungeonEntry(leaving.role, kSoloScene);
+    }
 }
 
 /// The run ends with the waves that came before the one that broke the rope, and everybody in the tower keeps
@@ -263,7 +290,7 @@ void onTick(const Tick& tick) {
         if (Mob* rope = ropeOf(zone); rope != nullptr && rope->record.d_hp <= 0 && !run.isOver) {
             ropeFalls(server, zone, run);
         }
-        if (!run.isOver && run.wave < kLastWave && server.now() >= run.nextWaveAt) {
+        if (!run.isOver && run.wave < lastWave(server) && server.now() >= run.nextWaveAt) {
             sendWave(server, sceneId, run);
         }
         ++entry;
@@ -292,7 +319,7 @@ void onKill(const MonsterKilled& kill) {
             tower.experience += withCharm(*other, kill.kind.experience);
         }
     }
-    if (run->wave >= kLastWave && !demonsLeft(zoneOf(role))) {
+    if (run->wave >= lastWave(role.server) && !demonsLeft(zoneOf(role))) {
         run->isOver = true;
         dismissGuards(role.server, zoneOf(role), *run);
         for (Role* other : present) {
@@ -312,7 +339,7 @@ void callEarly(Request& request) {
         result = Result::kFailed;
     } else if (followsInTower(role)) {
         result = Result::kNotLeaderToCall;
-    } else if (run->wave >= kLastWave) {
+    } else if (run->wave >= lastWave(role.server)) {
         result = Result::kLastWaveCame;
     } else if (demonsLeft(zoneOf(role))) {
         result = Result::kStillMonsters;
@@ -478,6 +505,7 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
     handlers.on(22018, ranking);
     handlers.on(22019, claim);
     handlers.hear<RoleArrived>(onArrival);
+    handlers.hear<RoleLeaving>(onLeaving);
     handlers.hear<MonsterKilled>(onKill);
     handlers.hear<Tick>(onTick);
 });

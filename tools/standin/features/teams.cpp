@@ -340,9 +340,16 @@ void answerApplication(Request& request, const CCMD24004& order) {
 
 void leave(Request& request) {
     constexpr int kFailed = 0;
+    constexpr int kInTeamTower = 2;
+    constexpr int kTeamTower = 999;
     Team* team = teamsOf(request.server).find(request.role.id());
     if (team == nullptr) {
         request.reply(SCMD24005{kFailed});
+        return;
+    }
+    // The team tower keeps its team together until the run is left.
+    if (baseSceneId(request.role.sceneId()) == kTeamTower) {
+        request.reply(SCMD24005{kInTeamTower});
         return;
     }
     request.reply(SCMD24005{kDone});
@@ -521,6 +528,17 @@ SCMD24025 boardOf(GameServer& server, int type) {
     return board;
 }
 
+/// A leader who opens the board of a recruit type, or broadcasts or gathers on it, recruits for that type:
+/// the team is listed there, wherever it was formed, and those who look for a team of that type find it.
+void recruitsFor(Request& request, int type) {
+    constexpr int kFirstType = 1;
+    constexpr int kLastType = 9;
+    Team* team = teamsOf(request.server).find(request.role.id());
+    if (team != nullptr && team->leader == request.role.id() && type >= kFirstType && type <= kLastType) {
+        team->type = type;
+    }
+}
+
 void signUp(Request& request, const CCMD24026& order) {
     constexpr int kInTeam = 2;
     Teams& teams = teamsOf(request.server);
@@ -546,10 +564,10 @@ void broadcastRecruit(Request& request, const CCMD24028& order) {
     if (request.role.level() < kBroadcastLevel) {
         request.reply(SCMD24028{kTooLow});
     } else {
+        recruitsFor(request, order.a_type);
         request.reply(
             SCMD24028{teamsOf(request.server).find(request.role.id()) != nullptr ? kDone : kNoTeam});
     }
-    (void)order;
 }
 
 void gather(Request& request, const CCMD24029& order) {
@@ -557,6 +575,7 @@ void gather(Request& request, const CCMD24029& order) {
     if (team == nullptr || team->leader != request.role.id()) {
         return;
     }
+    recruitsFor(request, order.a_type);
     tellMembers(*team, 24029, SCMD24029{order.a_type, 1, request.role.sceneId(), request.role.name()},
                 request.role.id());
 }
@@ -696,6 +715,7 @@ const Feature kTeams("teams", [](Handlers& handlers) {
     handlers.on<CCMD24016>(detail);
     handlers.on(24018, teamList);
     handlers.on<CCMD24025>([](Request& request, const CCMD24025& order) {
+        recruitsFor(request, order.a_type);
         request.reply(boardOf(request.server, order.a_type));
     });
     handlers.on<CCMD24026>(signUp);
