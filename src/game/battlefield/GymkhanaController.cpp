@@ -327,9 +327,16 @@ void GymkhanaController::onPhase(const SCMD23001& reply) {
     if (model.curState == GymkhanaManager::kNotSignedUp) {
         openInTurn(Ref<SportEnterView>(&enterView()), occasionEnding("battlefieldSignUp", reply.a_lastTime));
     } else if (model.curState == GymkhanaManager::kRunningOutside) {
-        Alert::show("请选择进入战场或离开战场", "战场提示", Alert::kYesNo,
-                    {this, [] { CustomSocket::getInstance().sendMessage(kEnterRunning); }}, {}, "进入战场",
-                    "暂不进入", false);
+        // Unasked, the question waits behind a talk or a counting prompt, and is asked then if the battle
+        // still runs without the player.
+        afterTheTalk({this, [this] {
+                          if (GymkhanaManager::getInstance().curState != GymkhanaManager::kRunningOutside) {
+                              return;
+                          }
+                          Alert::show("请选择进入战场或离开战场", "战场提示", Alert::kYesNo,
+                                      {this, [] { CustomSocket::getInstance().sendMessage(kEnterRunning); }},
+                                      {}, "进入战场", "暂不进入", false);
+                      }});
     }
 }
 
@@ -357,8 +364,18 @@ void GymkhanaController::onOpened(const SCMD23003& reply) {
     if (reply.c_error == SCMD23003::kMeditating) {
         text += "进入战场则会脱离打坐状态停止获得经验";
     }
-    Alert::show(text, "报名提示", Alert::kYesNo, {this, &GymkhanaController::enterOpened}, {}, "进入战场",
-                "暂不进入");
+    // The state and the field are the player's at once, and the icon enters from now on; the question, which
+    // comes unasked, waits behind a talk or a counting prompt and is asked then, for the last opening only
+    // and while the player is still signed up and outside.
+    const int opening = ++openings_;
+    afterTheTalk({this, [this, opening, text = std::move(text)] {
+                      if (opening != openings_ ||
+                          GymkhanaManager::getInstance().curState != GymkhanaManager::kSignedUp) {
+                          return;
+                      }
+                      Alert::show(text, "报名提示", Alert::kYesNo, {this, &GymkhanaController::enterOpened},
+                                  {}, "进入战场", "暂不进入");
+                  }});
 }
 
 void GymkhanaController::onEntry(const SCMD23004& reply) {

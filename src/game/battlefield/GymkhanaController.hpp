@@ -105,6 +105,9 @@ private:
 
     /// The war zone of the last hero ranking asked for.
     int lastAskedArea_ = 0;
+    /// Counts the announcements that the battlefield is open: a question kept behind a talk is asked only for
+    /// the last of them.
+    int openings_ = 0;
     Ref<ActivityIcon> icon_;
     Ref<SportEnterView> enterView_;
     Ref<SportsListView> listView_;

@@ -13,6 +13,7 @@
 #include "net/send.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <array>
 
@@ -85,10 +86,15 @@ void KaiFuActivityController::response30029Handler(const SCMD30029& reply) {
     const auto answer = [caller](int choice) {
         send(30030, CCMD30030{.a_choice = choice, .b_playerName = caller});
     };
-    Alert::show(StringTool::changeTxt("【{0}】点到您啦！您要喊到吗？\n（回应后您将接受点名任务）",
-                                      text::escapeMarkup(caller)),
-                "", Alert::kQuestion, {this, [answer] { answer(CCMD30030::kAccept); }},
-                {this, [answer] { answer(CCMD30030::kReject); }}, "接受", "拒绝");
+    // The call comes unasked: it waits behind a talk or a counting prompt and is asked then. Nothing of the
+    // roll call is kept here, so the caller's answer is still awaited.
+    afterTheTalk({this, [this, answer, caller] {
+                      Alert::show(
+                          StringTool::changeTxt("【{0}】点到您啦！您要喊到吗？\n（回应后您将接受点名任务）",
+                                                text::escapeMarkup(caller)),
+                          "", Alert::kQuestion, {this, [answer] { answer(CCMD30030::kAccept); }},
+                          {this, [answer] { answer(CCMD30030::kReject); }}, "接受", "拒绝");
+                  }});
 }
 
 void KaiFuActivityController::response30030Handler(const SCMD30030& reply) {

@@ -32,6 +32,7 @@
 #include "ui/messages/systemMessage.hpp"
 #include "ui/messages/toastResult.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <fmt/format.h>
 
@@ -290,9 +291,9 @@ void TeamController::onApply(const SCMD24002& reply) {
 void TeamController::onApplication(const SCMD24003& push) {
     if (push.f_type != 0) {
         const TeamAnswer accept{.id = push.a_id, .type = TeamResults::kAccept};
-        Alert::show(fmt::format("{0}，通过【{1}】的队友招募，向您发出入队申请，是否同意请求？",
-                                text::escapeMarkup(push.e_name), recruitName(push.f_type)),
-                    "", Alert::kYesNo, Callback<>(this, [this, accept] { answerApplication(accept); }));
+        askOfAnotherPlayer(fmt::format("{0}，通过【{1}】的队友招募，向您发出入队申请，是否同意请求？",
+                                       text::escapeMarkup(push.e_name), recruitName(push.f_type)),
+                           Callback<>(this, [this, accept] { answerApplication(accept); }));
         return;
     }
     const auto applicant = make<TeamUserVO>();
@@ -344,9 +345,9 @@ void TeamController::onInvite(const SCMD24006& reply) {
 void TeamController::onInvitation(const SCMD24007& push) {
     if (push.e_type != 0) {
         const TeamAnswer accept{.id = push.a_id, .type = TeamResults::kAccept};
-        Alert::show(fmt::format("队长{0}，通过【{1}】的队友招募，向您发出组队邀请，是否同意组队？",
-                                text::escapeMarkup(push.b_name), recruitName(push.e_type)),
-                    "", Alert::kYesNo, Callback<>(this, [this, accept] { answerInvitation(accept); }));
+        askOfAnotherPlayer(fmt::format("队长{0}，通过【{1}】的队友招募，向您发出组队邀请，是否同意组队？",
+                                       text::escapeMarkup(push.b_name), recruitName(push.e_type)),
+                           Callback<>(this, [this, accept] { answerInvitation(accept); }));
         return;
     }
     teamView_->showFlyIcon({.type = TeamNotice::kInvitation,
@@ -626,9 +627,22 @@ void TeamController::onBroadcast(const SCMD24028& reply) {
 
 void TeamController::onGather(const SCMD24029& push) {
     const CCMD24032 answer{push.b_state, push.c_id};
-    Alert::show(fmt::format("队长{0}，通过【{1}】的队员集合，向您放出集合邀请，是否前往？",
-                            text::escapeMarkup(push.d_leaderName), recruitName(push.a_type)),
-                "", Alert::kYesNo, Callback<>(this, [answer] { send(24032, answer); }));
+    askOfAnotherPlayer(fmt::format("队长{0}，通过【{1}】的队员集合，向您放出集合邀请，是否前往？",
+                                   text::escapeMarkup(push.d_leaderName), recruitName(push.a_type)),
+                       Callback<>(this, [answer] { send(24032, answer); }));
+}
+
+void TeamController::askOfAnotherPlayer(std::string question, Callback<> yes) {
+    // Another player's question comes unasked: it waits behind a talk or a counting prompt and is asked then,
+    // once however often it came meanwhile. The server weighs the answer.
+    if (std::ranges::find(waitingQuestions_, question) != waitingQuestions_.end()) {
+        return;
+    }
+    waitingQuestions_.push_back(question);
+    afterTheTalk({this, [this, question = std::move(question), yes = std::move(yes)] {
+                      std::erase(waitingQuestions_, question);
+                      Alert::show(question, "", Alert::kYesNo, yes);
+                  }});
 }
 
 void TeamController::dropDungeonCall() {

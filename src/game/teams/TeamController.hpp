@@ -6,7 +6,9 @@
 #include "game/hud/buffs.hpp"
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace korivan {
 
@@ -137,6 +139,9 @@ private:
     void onWithdraw(const SCMD24027& reply);
     void onBroadcast(const SCMD24028& reply);
     void onGather(const SCMD24029& push);
+    /// A question of another player's, which comes unasked, with what its "是" does: asked once no talk or
+    /// counting prompt is open.
+    void askOfAnotherPlayer(std::string question, Callback<> yes);
     void onDungeonMade(const SCMD24030& push);
     void onFollow(const SCMD24031& reply);
     void onAutoJoin(const SCMD24052& reply);
@@ -158,6 +163,8 @@ private:
     int _invitePlayerId = 0;
     int recruit24002 = 0;
     int recruit24006 = 0;
+    /// The questions of other players that wait behind a talk, each once.
+    std::vector<std::string> waitingQuestions_;
     /// 1 outside the handling of a board reply.
     int registState = 1;
 };

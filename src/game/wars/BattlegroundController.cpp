@@ -797,8 +797,16 @@ void BattlegroundController::onNotifySignup(const SCMD39029& reply) {
 }
 
 void BattlegroundController::onBattleStart() {
-    Alert::show("帮派之战已经开始，是否立即进入？", "帮派之战", Alert::kYesNo,
-                Callback<>::untied([] { send(39003); }));
+    // Unasked, the question waits behind a talk or a counting prompt, and is asked then, once for the last
+    // start, unless the role has been taken onto the war map meanwhile.
+    const int start = ++starts_;
+    afterTheTalk({this, [this, start] {
+                      if (start != starts_ || scene().currentId == kWarScene) {
+                          return;
+                      }
+                      Alert::show("帮派之战已经开始，是否立即进入？", "帮派之战", Alert::kYesNo,
+                                  Callback<>::untied([] { send(39003); }));
+                  }});
 }
 
 } // namespace korivan

@@ -129,6 +129,8 @@ private:
     Weak<BattlegroundSite> occupying_;
     bool warMapListening_ = false;
     std::vector<Ref<DisplayObject>> icons_;
+    /// Counts the war's starts: a question kept behind a talk is asked only if no other came since.
+    int starts_ = 0;
 };
 
 } // namespace korivan

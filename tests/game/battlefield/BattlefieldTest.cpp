@@ -7,11 +7,15 @@
 #include "game/battlefield/view/ScoreboardNewView.hpp"
 #include "game/battlefield/view/ScoreboardView.hpp"
 #include "game/battlefield/view/SportSkillView.hpp"
+#include "game/dialog/DialogueTypeConst.hpp"
+#include "game/dialog/records.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/events.hpp"
 #include "game/shops/records.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
 
 namespace korivan::test {
 namespace {
@@ -100,6 +104,91 @@ TEST_F(BattlefieldTest, TheOpenedPromptCanWaitAndTheIconThenEntersTheSameFieldAn
 
     server.push(23004, SCMD23004{.a_error = 3});
     EXPECT_TRUE(screen.shows("您已推出竞技场"));
+}
+
+/// Beside an NPC in the city, whose talk the player may be reading as the battlefield calls.
+class BattlefieldBesideNpc : public BattlefieldTest {
+protected:
+    static constexpr int kNpc = 77;
+    static constexpr int kDungeon = 10920;
+    static constexpr const char* kOpened = "战场已经开启，您是否现在进入？";
+
+    BattlefieldBesideNpc() { contents.d_npcList.push_back(npcAt(kNpc, {13, 22})); }
+
+    void openTalk() {
+        server.push(32000, SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NO, "告辞", ""}}}}});
+        advance(500);
+        ASSERT_TRUE(screen.has("dialogView"));
+    }
+
+    void closeTalk() {
+        player.tap("answerStrip");
+        ASSERT_FALSE(screen.has("dialogView"));
+        advance(100);
+    }
+};
+
+// The battlefield opens while the player reads an NPC's talk or a cleared dungeon's leave prompt counts down:
+// the player is signed up for that field at once, and the question, which comes by itself, waits behind the
+// talk or the prompt and is asked once it has closed.
+TEST_F(BattlefieldBesideNpc, TheOpenedQuestionWaitsBehindATalkAndTheLeavePrompt) {
+    announce(1);
+    openTalk();
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    advance(1000);
+    EXPECT_EQ(battle().curState, 1);
+    EXPECT_FALSE(screen.shows(kOpened)) << "it came over the talk";
+    closeTalk();
+    EXPECT_TRUE(screen.shows(kOpened)) << "it was not asked after the talk";
+    player.tapText("进入战场");
+    const auto entry = server.expect<CCMD23004>();
+    EXPECT_EQ(entry.a_fightSceneId.value, 12);
+    EXPECT_EQ(entry.b_fightAreaId.value, 4);
+
+    enterScene(kDungeon, {8, 22});
+    advance(500);
+    bus().dispatchEvent(EventName::MONSTER_CLEAN);
+    advance(1000);
+    ASSERT_TRUE(screen.shows("已经完成副本，是否离开？"));
+    server.push(23003, SCMD23003{.a_fightSceneId = 13, .b_fightAreaId = 5});
+    advance(1000);
+    EXPECT_FALSE(screen.shows(kOpened)) << "it came over the leave prompt";
+    player.tapText("暂不离开");
+    advance(100);
+    EXPECT_TRUE(screen.shows(kOpened)) << "it was not asked after the prompt";
+}
+
+// What the player has done meanwhile, or a later call, leaves the question that waited behind the talk
+// unasked; the last call is asked once.
+TEST_F(BattlefieldBesideNpc, AQuestionThatWaitedIsAskedOnlyIfItStillHolds) {
+    announce(1);
+    openTalk();
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    server.push(23003, SCMD23003{.a_fightSceneId = 13, .b_fightAreaId = 5, .c_error = 1});
+    advance(500);
+    closeTalk();
+    EXPECT_TRUE(screen.shows("进入战场则会脱离打坐状态停止获得经验")) << "the last call";
+    player.tapText("进入战场");
+    EXPECT_EQ(server.expect<CCMD23004>().a_fightSceneId.value, 13);
+    advance(100);
+    EXPECT_FALSE(screen.shows(kOpened)) << "asked twice";
+
+    openTalk();
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    announce(4);
+    advance(500);
+    closeTalk();
+    EXPECT_FALSE(screen.shows(kOpened)) << "asked of a player inside the field";
+
+    // The running battle's own question, with the icon's first showing, waits in the same way.
+    bus().dispatchEvent(EventName::SPORT_LEAVE_AREA);
+    server.expect(23010);
+    openTalk();
+    announce(3);
+    advance(500);
+    EXPECT_FALSE(screen.shows("请选择进入战场或离开战场")) << "it came over the talk";
+    closeTalk();
+    EXPECT_TRUE(screen.shows("请选择进入战场或离开战场"));
 }
 
 TEST_F(BattlefieldTest, RunningWithoutThePlayerOffersToEnterOnlyWithTheIconsFirstShowing) {

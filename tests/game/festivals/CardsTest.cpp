@@ -186,6 +186,29 @@ TEST_F(RollCallWithStandIn, ACalledFriendAnswersAndBothAreRewardedByMail) {
     EXPECT_EQ(second.screen.textOf("mailNum"), after) << "the called friend's reward";
 }
 
+// A friend's roll call comes while the called player reads an NPC's talk: it waits behind the talk and is
+// asked once the talk has closed, and the answer still reaches the caller.
+TEST_F(RollCallWithStandIn, ACallThatComesDuringATalkIsAskedOnceItHasClosed) {
+    standin::Role& other = addRole({.name = "林月如"});
+    other.record.j_level = 30;
+    standin::giveItems(role, 28055);
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    second.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_NPC_DIALOG, 10101); });
+    advance(600);
+    ASSERT_TRUE(second.screen.has("dialogView"));
+    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+    advance(1000);
+    EXPECT_FALSE(second.screen.shows("点到您啦！")) << "it came over the talk";
+    second.player.tap("dialogView/answerStrip");
+    advance(100);
+    ASSERT_FALSE(second.screen.has("dialogView"));
+    ASSERT_TRUE(second.screen.shows("【云无涯】点到您啦！您要喊到吗？")) << "it was not asked after the talk";
+    second.player.tapText("接受");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您的点名被接受了！"));
+}
+
 class ChangeCardWithStandIn : public WithStandIn {
 protected:
     /// The card bought in the mall's hot tab, as a player buys it.

@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/quests/TaskDataModel.hpp"
@@ -10,6 +11,7 @@
 #include "game/teams/TeamController.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
+#include "game/teams/records.hpp"
 #include "game/teams/view/TeamNewView.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "game/teams/view/TeamRecruitView.hpp"
@@ -28,6 +30,7 @@
 #include "ui/widgets/CustomButton.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -341,6 +344,38 @@ TEST_F(TeamsWithStandIn, AnInvitationAcceptedAfterTheLeaderLeftTheGameSaysWhy) {
     EXPECT_EQ(back.run([] { return ownRole().isLeader(); }), 0) << "the team flag over her head";
     EXPECT_EQ(back.run([] { return ownRole().team; }), 0);
     EXPECT_EQ(back.run([] { return TeamModel::getInstance().getAllUsers().size(); }), 0U);
+}
+
+// Another player's team questions come unasked while the player reads an NPC's talk: a leader's invitation
+// through a recruit type and the leader's gathering call wait behind the talk, and are asked once it has
+// closed.
+TEST_F(TeamsWithStandIn, AnotherPlayersTeamQuestionsWaitBehindATalk) {
+    standin::Role& leader = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(leader);
+    advance(2000);
+    const auto talkWhile = [&](const std::function<void()>& meanwhile, const char* question) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, 10101);
+        advance(600);
+        ASSERT_TRUE(screen.has("dialogView"));
+        other.run(meanwhile);
+        advance(1000);
+        EXPECT_FALSE(screen.shows(question)) << "it came over the talk";
+        player.tap("dialogView/answerStrip");
+        advance(100);
+        ASSERT_FALSE(screen.has("dialogView"));
+        EXPECT_TRUE(screen.shows(question)) << "it was not asked after the talk";
+    };
+    talkWhile(
+        [&] {
+            GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006,
+                                                        {.id = role.id(), .recruit = 3});
+        },
+        "队长林月如，通过【辟地阵】的队友招募，向您发出组队邀请，是否同意组队？");
+    player.tapText("是");
+    advance(500);
+    EXPECT_EQ(members(), 2U);
+    talkWhile([] { send(24029, CCMD24029{3}); },
+              "队长林月如，通过【辟地阵】的队员集合，向您放出集合邀请，是否前往？");
 }
 
 TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {

@@ -2,8 +2,11 @@
 #include "display/BitmapData.hpp"
 #include "display/text/TextField.hpp"
 #include "game/daily/events.hpp"
+#include "game/dialog/DialogueTypeConst.hpp"
+#include "game/dialog/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/events.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/wars/BattlegroundController.hpp"
@@ -15,6 +18,7 @@
 #include "game/wars/view/BattlegroundRankView.hpp"
 #include "game/wars/view/BattlegroundRecordsPanel.hpp"
 #include "harness/InWorld.hpp"
+#include "harness/sceneActors.hpp"
 #include "resources/TembriBitMapData.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -23,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <fmt/format.h>
+#include <functional>
 #include <optional>
 
 namespace korivan::test {
@@ -117,6 +122,60 @@ TEST_F(GuildWarTest, SigningUpAsksEachTimeAndOnlySuccessClosesTheWindow) {
     EXPECT_TRUE(screen.shows("等级必须达到35级才能进入茎荒"));
     server.push(39003, SCMD39003{9});
     EXPECT_FALSE(screen.shows("操作失败")) << "a code without a text shows nothing";
+}
+
+// The war begins while the player reads an NPC's talk or a cleared dungeon's leave prompt counts down: its
+// question, which comes by itself, waits behind the talk or the prompt and is asked once it has closed,
+// unless the war has ended meanwhile.
+TEST_F(GuildWarTest, TheStartsQuestionWaitsBehindATalkAndTheLeavePrompt) {
+    constexpr int kNpc = 77;
+    constexpr int kDungeon = 10920;
+    constexpr const char* kQuestion = "帮派之战已经开始，是否立即进入？";
+    contents.d_npcList.push_back(npcAt(kNpc, {13, 22}));
+    enterScene(kCity, {12, 22});
+    advance(500);
+    const auto talkWhile = [&](const std::function<void()>& meanwhile) {
+        server.push(32000, SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NO, "告辞", ""}}}}});
+        advance(500);
+        ASSERT_TRUE(screen.has("dialogView"));
+        meanwhile();
+        advance(1000);
+        EXPECT_FALSE(screen.shows(kQuestion)) << "it came over the talk";
+        player.tap("answerStrip");
+        ASSERT_FALSE(screen.has("dialogView"));
+        advance(100);
+    };
+    talkWhile([&] { server.push(39030); });
+    EXPECT_TRUE(screen.shows(kQuestion)) << "it was not asked after the talk";
+    player.tapText("是");
+    server.expect(39003);
+
+    // Two starts while the talk is open ask once; taken onto the war map meanwhile, the player is not asked.
+    talkWhile([&] {
+        server.push(39030);
+        server.push(39030);
+    });
+    player.tapText("否");
+    advance(100);
+    EXPECT_FALSE(screen.shows(kQuestion)) << "asked twice";
+    server.push(32000, SCMD32000{kNpc, {}, {{{{DialogueTypeConst::NO, "告辞", ""}}}}});
+    advance(500);
+    server.push(39030);
+    enterWar();
+    advance(500);
+    EXPECT_FALSE(screen.shows(kQuestion)) << "asked on the war map";
+
+    enterScene(kDungeon, {8, 22});
+    advance(500);
+    bus().dispatchEvent(EventName::MONSTER_CLEAN);
+    advance(1000);
+    ASSERT_TRUE(screen.shows("已经完成副本，是否离开？"));
+    server.push(39030);
+    advance(1000);
+    EXPECT_FALSE(screen.shows(kQuestion)) << "it came over the leave prompt";
+    player.tapText("暂不离开");
+    advance(100);
+    EXPECT_TRUE(screen.shows(kQuestion)) << "it was not asked after the prompt";
 }
 
 TEST_F(GuildWarTest, WarMapRepliesWaitForTheFirstEntryAndTheStateSetsUpThePanels) {
