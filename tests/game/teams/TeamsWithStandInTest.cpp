@@ -306,6 +306,25 @@ TEST_F(TeamsWithStandIn, TheRidgesBossCountsInTheDayForATeammateBesideTheKillerO
     EXPECT_EQ(counted(friendRole), 1) << "beside the killer";
 }
 
+TEST_F(TeamsWithStandIn, AMemberWhoGainsALevelIsListedAtItOnBothSides) {
+    const auto [friendRole, other] = teamUpAtLevel35();
+    ASSERT_FALSE(HasFatalFailure());
+
+    standin::grantExperience(friendRole, friendRole.record.l_exp_lim - friendRole.record.k_exp);
+    advance(500);
+    ASSERT_EQ(friendRole.level(), 36);
+    const auto levelOf = [&](int id) { return TeamModel::getInstance().getUserById(id)->level; };
+    EXPECT_EQ(levelOf(friendRole.id()), 36) << "on the leader's side";
+    EXPECT_EQ(other.run([&] { return levelOf(friendRole.id()); }), 36) << "her own entry";
+    EXPECT_EQ(other.run([&] { return levelOf(role.id()); }), 35) << "the leader's stays";
+
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(300);
+    player.within("teamTabs").tapText("本队");
+    EXPECT_TRUE(screen.within("ownTeamPane").shows("36级"));
+    screen.shot("teams-levelled-member");
+}
+
 TEST_F(TeamsWithStandIn, TheBoardCallsEachDungeonOfTheWorldByTheWorldsOwnName) {
     const Xml world = Xml::parse(AppFolder(appFolder()).read("standin/world.xml").value_or(Bytes()));
     std::map<int, std::string> names;

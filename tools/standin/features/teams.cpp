@@ -9,6 +9,7 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
 
@@ -701,6 +702,14 @@ void cameOrWent(Role& role, bool online) {
     pushTeam(*team);
 }
 
+/// A member who gains a level is listed at it on every member's side, its own as well, which only the whole
+/// team rewrites.
+void levelled(const RoleLevelled& news) {
+    if (const Team* team = teamsOf(news.role.server).find(news.role.id())) {
+        pushTeam(*team);
+    }
+}
+
 const Feature kTeams("teams", [](Handlers& handlers) {
     handlers.on<CCMD24000>(create);
     handlers.on(24001, dissolve);
@@ -732,6 +741,7 @@ const Feature kTeams("teams", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(arrived);
     handlers.hear<RoleEntered>([](const RoleEntered& news) { cameOrWent(news.role, true); });
     handlers.hear<RoleLeft>([](const RoleLeft& news) { cameOrWent(news.role, false); });
+    handlers.hear<RoleLevelled>(levelled);
 });
 
 } // namespace
