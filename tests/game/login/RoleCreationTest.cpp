@@ -182,7 +182,7 @@ TEST_F(VeteranCreation, TheFirstNewRolesTakeTheirOwnLevelsAndTheRestTheLast) {
     EXPECT_EQ(another.level(), 40);
 }
 
-TEST_F(VeteranCreation, WearsTheBestPieceOfEachSlotThatItsLevelAdmitsAndKeepsOnlyTheOutgrownOnes) {
+TEST_F(VeteranCreation, WearsTheBestPieceOfEachSlotThatItsLevelAdmitsAndKeepsTheOutgrownOnesAndTheSpares) {
     struct Case {
         int level;
         int career;
@@ -214,8 +214,11 @@ TEST_F(VeteranCreation, WearsTheBestPieceOfEachSlotThatItsLevelAdmitsAndKeepsOnl
         for (const int piece : grown.wornToo) {
             EXPECT_TRUE(worn.contains(piece)) << piece;
         }
+        // Besides the spares kept to decompose: the green boots and belt, and the career's blue sword.
+        const std::set<int> spares{10114, 10115, kBlueSword + (grown.career - 1) * 1000};
         for (const standin::ItemStack* kept : inventory.in(BagId::kBackpack)) {
-            EXPECT_FALSE(worn.contains(kept->typeId)) << kept->typeId << " is worn and in the bag";
+            EXPECT_TRUE(!worn.contains(kept->typeId) || spares.contains(kept->typeId))
+                << kept->typeId << " is worn and in the bag";
         }
         int score = 0;
         for (const auto& value : veteran.record.zz1_fightingValueArr) {

@@ -39,8 +39,13 @@ TEST_F(VeteransEquipment, TheBestPiecesAreWornInTheCharacterWindowOnceAndCountIn
         const Ref<EquipItem> icon = page.itemAt(each.slot);
         ASSERT_TRUE(icon && icon->info) << each.slot;
         EXPECT_EQ(icon->info->typeId, each.typeId) << each.slot;
-        EXPECT_FALSE(GoodsListManage::getInstance().getGoodsByType(each.typeId))
-            << each.typeId << " also in the bag";
+        // The sword, the boots and the belt have spares in the bag, kept to decompose: other pieces.
+        const Ref<GoodsInfo> inTheBag = GoodsListManage::getInstance().getGoodsByType(each.typeId);
+        const bool hasSpare = each.typeId == 11014 || each.typeId == 10114 || each.typeId == 10115;
+        EXPECT_EQ(static_cast<bool>(inTheBag), hasSpare) << each.typeId;
+        if (inTheBag) {
+            EXPECT_NE(inTheBag->id, icon->info->id) << each.typeId << " worn is also in the bag";
+        }
     }
 
     const FightValueModel& fightValue = FightValueModel::getInstance();

@@ -2,6 +2,8 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "game/role/EquipmentVo.hpp"
 #include "game/workshop/BuildModel.hpp"
 #include "game/workshop/events.hpp"
@@ -187,7 +189,7 @@ TEST_F(DecomposeWithStandIn, TakingAPieceBackAndTooLittleCopper) {
 }
 
 /// A veteran of the sample world wears the green pieces of the wilds and the blue sword of its career, and
-/// has kept the blades of other careers that the wolves' leader drops to decompose at once.
+/// has kept spares of two of those pieces and of the sword to decompose at once.
 class VeteranDecompose : public BeforeStandIn {
 protected:
     VeteranDecompose() : veteran((standIn.settings.veteranLevel = 45, addRole({.name = "老手"}))) {}
@@ -196,71 +198,87 @@ protected:
         GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
         advance(300);
     }
+    /// The ids of the bag's pieces of this type.
+    std::vector<int> inTheBag(int typeId) {
+        std::vector<int> ids;
+        for (standin::ItemStack* stack : veteran.state<standin::Inventory>().in(BagId::kBackpack)) {
+            if (stack->typeId == typeId) {
+                ids.push_back(stack->id);
+            }
+        }
+        return ids;
+    }
     standin::Role& veteran;
 };
 
-TEST_F(VeteranDecompose, ThePiecesItWearsAreNotOffered) {
+constexpr int kGreenBoots = 10114;
+constexpr int kGreenBelt = 10115;
+
+// Every career's veteran: the spares are of its own career or of none, green and blue, listed under their
+// colours, and the one-key add of green and below takes the two green ones and leaves the sword.
+TEST_F(VeteranDecompose, TheSparesOfEveryCareerAreListedUnderTheirColoursAndTheWornPiecesStay) {
+    for (const int career : standin::kOfferedCareers) {
+        standin::Role& other = addRole({.name = "老手" + std::to_string(career), .career = career});
+        const int blade = kBlueSword + (career - 1) * 1000;
+        int blades = 0;
+        int greens = 0;
+        for (standin::ItemStack* stack : other.state<standin::Inventory>().in(BagId::kBackpack)) {
+            const Ref<GoodsBasic> basic = standIn.files.goods(stack->typeId);
+            if (basic->type != GoodTypes::EQUIPMENT || basic->level < 20) {
+                continue;
+            }
+            EXPECT_TRUE(basic->career == 0 || basic->career == career) << stack->typeId << " for " << career;
+            blades += stack->typeId == blade ? 1 : 0;
+            greens += basic->color == GoodTypes::COLOR_GREEN ? 1 : 0;
+        }
+        EXPECT_EQ(blades, 1) << career;
+        EXPECT_EQ(greens, 2) << career;
+        const standin::ItemStack* worn =
+            other.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon);
+        ASSERT_NE(worn, nullptr) << career;
+        EXPECT_EQ(worn->typeId, blade);
+    }
+
     openDecomposing();
     player.tapText("绿色");
     advance(300);
-    EXPECT_TRUE(screen.shows("没有合适的物品"))
-        << "the green pieces are worn, the green sword below the level";
-    player.tapText("一键添加");
-    advance(300);
-    EXPECT_TRUE(screen.shows("没有可添加的装备"));
-    EXPECT_TRUE(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().empty());
-}
-
-TEST_F(VeteranDecompose, TheBladesOfTheOtherCareersAreListedUnderBlueAndDecompose) {
-    ASSERT_EQ(veteran.record.m_career, 1);
-    // The wolves' leader's blades of the two other careers that role creation offers, 乾坤 and 皓月.
-    constexpr int kBow = 13014;
-    constexpr int kMagicSword = 14014;
-    for (const standin::ItemStack& stack : veteran.state<standin::Inventory>().stacks) {
-        const int career = standIn.files.goods(stack.typeId)->career;
-        EXPECT_TRUE(career == 0 ||
-                    std::ranges::find(standin::kOfferedCareers, career) != standin::kOfferedCareers.end())
-            << stack.typeId << " is of career " << career << ", which no player can take";
-    }
-    const standin::ItemStack* sword =
-        veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon);
-    ASSERT_NE(sword, nullptr);
-    EXPECT_EQ(sword->typeId, kBlueSword);
-    EXPECT_EQ(standin::countItems(veteran, kBow), 1);
-    EXPECT_EQ(standin::countItems(veteran, kMagicSword), 1);
-    openDecomposing();
+    EXPECT_FALSE(screen.shows("没有合适的物品"));
+    EXPECT_TRUE(screen.within("candidates").shows("精铁战靴"));
+    EXPECT_TRUE(screen.within("candidates").shows("精铁腰带"));
     player.tapText("蓝色");
     advance(300);
-    EXPECT_FALSE(screen.shows("没有合适的物品"));
-    player.tap("decomposePanel/colourChooser").tapText("蓝");
+    EXPECT_TRUE(screen.within("candidates").shows("流光大剑"));
+    screen.shot("workshop-decompose-veteran-blue", {1280, 720});
     player.tapText("一键添加");
     advance(300);
     EXPECT_EQ(screen.get<MultipleIconSlot>("decomposePanel/itemsSlot")->items().size(), 2U);
-    EXPECT_TRUE(screen.showsExactly("100%"));
     player.tap("decomposePanel/btnSynthesis");
     advance(500);
     EXPECT_TRUE(screen.shows("分解成功"));
-    EXPECT_EQ(standin::countItems(veteran, kBow), 0);
-    EXPECT_EQ(standin::countItems(veteran, kMagicSword), 0);
-    EXPECT_NE(veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon), nullptr)
-        << "the worn sword stays";
+    EXPECT_TRUE(inTheBag(kGreenBoots).empty());
+    EXPECT_TRUE(inTheBag(kGreenBelt).empty());
+    EXPECT_EQ(inTheBag(kBlueSword).size(), 1U) << "blue is not green and below";
+    for (const int slot : {EquipmentVo::kWeapon, EquipmentVo::kShoes, EquipmentVo::kBelt}) {
+        EXPECT_NE(veteran.state<standin::Inventory>().at(BagId::kWorn, slot), nullptr)
+            << "the worn piece stays";
+    }
 }
 
 TEST_F(VeteranDecompose, AnOlderVeteransBladeTappedShowsInTheGridWithItsStonesBeforeItGoes) {
     standIn.settings.veteranLevel = 65;
     standin::Role& elder = addRole({.name = "长老"});
-    constexpr int kBow = 13014;
     enterWorld(*this, elder);
     GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BUILD, 5);
     advance(300);
-    int bow = 0;
+    const int bladeType = kBlueSword + (elder.record.m_career - 1) * 1000;
+    int blade = 0;
     for (standin::ItemStack* stack : elder.state<standin::Inventory>().in(BagId::kBackpack)) {
-        if (stack->typeId == kBow) {
-            bow = stack->id;
+        if (stack->typeId == bladeType) {
+            blade = stack->id;
         }
     }
-    ASSERT_NE(bow, 0);
-    player.tap("candidates/" + std::to_string(bow));
+    ASSERT_NE(blade, 0);
+    player.tap("candidates/" + std::to_string(blade));
     advance(300);
     const auto grid = screen.get<MultipleIconSlot>("decomposePanel/itemsSlot");
     ASSERT_EQ(grid->items().size(), 1U);
@@ -271,7 +289,9 @@ TEST_F(VeteranDecompose, AnOlderVeteransBladeTappedShowsInTheGridWithItsStonesBe
     player.tap("decomposePanel/btnSynthesis");
     advance(500);
     EXPECT_TRUE(screen.shows("分解成功"));
-    EXPECT_EQ(standin::countItems(elder, kBow), 0);
+    EXPECT_EQ(standin::countItems(elder, bladeType), 0);
+    EXPECT_NE(elder.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon), nullptr)
+        << "the worn blade stays";
     EXPECT_EQ(standin::countItems(elder, kWhiteStone), 2)
         << "a blue blade of level 20 gives two white stones";
 }

@@ -33,6 +33,8 @@ constexpr int kTreasureSavedGold = 2000;
 constexpr int kSavedCopper = 700'000;
 /// Green pieces from the wilds and a blue sword of the role's career, worn once the role has them.
 constexpr int kWildsPieces[] = {10111, 10114, 10115};
+/// Two green pieces of the wilds of level 20 and more, which decomposing takes.
+constexpr int kSparePieces[] = {10114, 10115};
 constexpr int kFirstBlueSword = 11014;
 constexpr int kCareers = 5;
 /// Enough to wash a new treasure and learn a treasure skill's first level.
@@ -131,13 +133,12 @@ void makeAVeteran(Role& role, int level) {
     // Rested after its last fight.
     role.record.e_hp = role.record.f_hp_lim;
     role.record.g_mp = role.record.h_mp_lim;
-    // The wolves' leader's blades of the other careers that a player can take, kept for the workshop, where
-    // they are old enough to be decomposed.
-    for (const int career : kOfferedCareers) {
-        if (blueBladeOf(career) != ownBlade) {
-            giveItems(role, blueBladeOf(career));
-        }
+    // Spares of the green pieces and of the blade, as the wilds and the wolves' leader drop them again, kept
+    // for the workshop, where they are old enough to be decomposed.
+    for (const int spare : kSparePieces) {
+        giveItems(role, spare);
     }
+    giveItems(role, ownBlade);
     role.record.z5_lingli = std::to_string(std::max(spiritOf(role), kSavedSpirit));
     role.record.zh_xiuwei = std::max(role.record.zh_xiuwei, kSavedCultivation);
     // Has fought in the arena on the days before, as far as its first five.
