@@ -63,14 +63,6 @@ int autoFlag() {
     return BuildModel::getInstance().autoBuyRune() ? 1 : 0;
 }
 
-/// The charm that composing gems of this level buys.
-int composeCharmFor(int gemLevel) {
-    if (gemLevel < 4) {
-        return 20100;
-    }
-    return gemLevel <= 5 ? 20101 : 20102;
-}
-
 template <class Reply>
 auto relay(const Ref<EventDispatcher>& channel, Event<Reply> result, bool withSound = false) {
     return [channel, result, withSound](const Reply& reply) {
@@ -706,6 +698,13 @@ void BuildController::onRerollKept(const SCMD15131& reply) {
     toast("操作成功");
     BagController::getInstance().getGoodsInfo(reply.b_itemId, true);
     dispatcher.dispatchEvent(EventName::XILIAN_REVIEW, {.id = reply.b_itemId, .sid = 0});
+}
+
+int composeCharmFor(int gemLevel) {
+    if (gemLevel < 4) {
+        return 20100;
+    }
+    return gemLevel <= 5 ? 20101 : 20102;
 }
 
 } // namespace korivan

@@ -35,6 +35,9 @@ struct SCMD15132;
 struct RerollOrder;
 struct RerollKeep;
 
+/// The charm that composing gems of this level buys.
+int composeCharmFor(int gemLevel);
+
 class BuildController : public Controller, public Single<BuildController> {
 public:
     BuildController();

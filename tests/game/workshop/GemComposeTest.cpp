@@ -127,7 +127,12 @@ TEST_F(NewcomerGemCompose, TheFirstHealthGemsComposeIntoOneOfTheSecondLevel) {
     EXPECT_TRUE(screen.showsExactly("100%"));
     EXPECT_TRUE(screen.showsExactly("5,000"));
     player.tapText("合成");
+    // The charm that the auto-buy stands in for is bought at the price asked.
+    EXPECT_TRUE(screen.shows("确定购买 1个 初级合成符，共消费15元宝"));
+    const int gold = role.record.z1_jin;
+    player.tapText("是");
     advance(500);
+    EXPECT_EQ(role.record.z1_jin, gold - 15);
     EXPECT_FALSE(screen.shows("合成规则不存在"));
     EXPECT_TRUE(screen.shows("宝石成功合成"));
     EXPECT_EQ(standin::countItems(role, kHealthGem1), 1);
@@ -231,6 +236,8 @@ TEST_F(GemComposeTest, WithAutoBuyTheCharmOfTheGemsLevelIsBought) {
     player.tap("composePanel/luckycharm");
     EXPECT_TRUE(screen.showsExactly("75%"));
     player.tapText("合成");
+    EXPECT_TRUE(screen.shows("确定购买 1个 中级合成符，共消费15元宝"));
+    player.tapText("是");
     const auto order = server.expect<CCMD15064>();
     EXPECT_EQ(order.a_luckycharmId, 0);
     EXPECT_EQ(order.b1_runeTypeId, kMiddleCharm);

@@ -142,7 +142,12 @@ TEST_F(NewcomerGemInlay, TheWornWeaponTakesAnAttackGemOfTheFirstLevel) {
     EXPECT_FALSE(screen.shows("装备等级低于宝石的最低镶嵌等级。"));
     EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage0"));
     player.tapText("镶嵌");
+    // A charm for each free charm slot, at the price asked.
+    EXPECT_TRUE(screen.shows("确定购买 3个 初级镶嵌符，共消费45元宝"));
+    const int gold = role.record.z1_jin;
+    player.tapText("是");
     advance(500);
+    EXPECT_EQ(role.record.z1_jin, gold - 45);
     EXPECT_TRUE(screen.shows("成功！"));
     EXPECT_EQ(weapon().gems[0], kAttackGem1);
     // The weapon stays placed with its gem in the hole, and the fee of a second gem.
@@ -175,7 +180,7 @@ TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow)
     advance(300);
     player.tapText("材料不足时自动购买");
     player.tapText("一级攻击宝石");
-    player.tapText("镶嵌");
+    player.tapText("镶嵌").tapText("是");
     advance(500);
     ASSERT_EQ(weapon().gems[0], kAttackGem1);
     EXPECT_EQ(role.record.o1_minAttack, lowest + 10);
@@ -317,7 +322,7 @@ TEST_F(GemInlayTest, AutoBuyMayGoWithoutAGemAndBuysTheCharmOfItsLevel) {
     tap(sword);
     tap(highGem);
     EXPECT_TRUE(screen.has("mosaicPanel/BuildImageAuto2"));
-    player.tapText("镶嵌");
+    player.tapText("镶嵌").tapText("是");
     order = server.expect<CCMD15065>();
     EXPECT_EQ(order.b0_stoneId, highGem.id);
     EXPECT_EQ(order.b1_runeType, kMiddleCharm);

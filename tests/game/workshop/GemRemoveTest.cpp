@@ -182,6 +182,8 @@ TEST_F(GemRemoveTest, WithAutoBuyTheCharmOfTheChosenGemIsBought) {
     EXPECT_TRUE(screen.showsExactly("100%"));
     EXPECT_TRUE(screen.has("removePanel/BuildImageAuto2"));
     player.tapText("拆除").tapText("是");
+    EXPECT_TRUE(screen.shows("共消费"));
+    player.tapText("是");
     const auto order = server.expect<CCMD15066>();
     EXPECT_EQ(order.b1_RuneTypeId, kMiddleCharm);
     EXPECT_EQ(int{order.b2_isAuto}, 1);

@@ -165,6 +165,10 @@ TEST_F(PerforateTest, WithAutoBuyAPurplePieceWithoutItsStoneAsksToBuyIt) {
     EXPECT_FALSE(screen.has("perforatePanel/buildgoodImage1"));
     EXPECT_TRUE(screen.has("perforatePanel/BuildImageAuto1"));
     player.tapText("开孔");
+    EXPECT_TRUE(screen.shows("确定购买 1个 高级打孔石，共消费10元宝"));
+    player.tapText("否");
+    server.expectNone(15063);
+    player.tapText("开孔").tapText("是");
     const auto order = server.expect<CCMD15063>();
     EXPECT_EQ(order.a_id, purple.id);
     EXPECT_EQ(order.b_perforatedStoneId, 0);

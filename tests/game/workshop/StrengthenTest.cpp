@@ -130,6 +130,8 @@ TEST_F(StrengthenTest, WithAutoBuyTheRequestNamesTheStoneToBuy) {
     EXPECT_TRUE(screen.has("BuildImageAuto1"));
     EXPECT_TRUE(screen.showsExactly("25,000"));
     player.tapText("强化");
+    EXPECT_TRUE(screen.shows("确定购买 1个 中级武器灵石，共消费10元宝"));
+    player.tapText("是");
     const auto order = server.expect<CCMD15062>();
     EXPECT_EQ(order.b_strengthenStoneId, 0);
     EXPECT_EQ(order.h0_typeId, 21101);

@@ -2,10 +2,13 @@
 
 #include "base/isListed.hpp"
 #include "base/number.hpp"
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "core/StringTool.hpp"
 #include "core/Tools.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/events.hpp"
 #include "game/workshop/BuildController.hpp"
@@ -22,6 +25,7 @@
 #include "ui/widgets/CustomUIScrollBar.hpp"
 #include "ui/widgets/FrameText.hpp"
 #include "ui/widgets/TabBar.hpp"
+#include "ui/windows/Alert.hpp"
 #include "ui/windows/ExtendSprite.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -390,6 +394,19 @@ void BaseBuild::setProbability(int value) {
     probability_ = std::max(value, 0);
     const int shown = std::min(probability_, 100);
     probabilityTextField->setHtmlText(fmt::format("<font color='{}'>{}%</font>", rateColor(shown), shown));
+}
+
+void BaseBuild::buyThen(int typeId, int count, Callback<> send) {
+    const Ref<GoodsBasic> material = GoodsListManage::getInstance().getBasicGood(typeId);
+    if (!model.autoBuyRune() || count <= 0 || !material) {
+        send();
+        return;
+    }
+    const std::int64_t total = std::int64_t{count} * material->price;
+    Alert::show(StringTool::changeTxt("确定购买 {0}个 {1}，共消费{2}", count,
+                                      text::escapeMarkup(material->goods_name),
+                                      std::to_string(total) + "元宝"),
+                "", Alert::kYesNo, std::move(send));
 }
 
 void BaseBuild::setCost(double value) {

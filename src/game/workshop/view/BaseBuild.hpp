@@ -8,6 +8,7 @@
 /// `removeEventHandler` each time it takes it out and `destroy` when the host closes.
 #pragma once
 
+#include "base/Callback.hpp"
 #include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
@@ -106,6 +107,10 @@ protected:
     /// Puts a picture into the slot area.
     void addSlotPicture(const Ref<BuildImage>& picture, Point at);
     void showHelp(std::string_view html);
+    /// With auto-buy on, a request that buys `count` of the material `typeId` for yuanbao goes once the
+    /// player has agreed to the price, asked as the material list's own purchase asks; with nothing to buy,
+    /// at once.
+    void buyThen(int typeId, int count, Callback<> send);
     /// The candidate list's tab labels for the category.
     std::vector<std::string> candidateTabs() const;
     bool isWornBagCategory() const;

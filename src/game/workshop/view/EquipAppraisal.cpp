@@ -233,8 +233,12 @@ void EquipAppraisal::send() {
             order.stoneId = entry.id;
         }
     }
-    controller.dispatchEvent(BuildModel::CCMD_15068, order);
-    btnSynthesis->setEnabled(false);
+    // Without a stone placed, the server buys the one that the request names.
+    buyThen(order.typeId, order.stoneId == 0 ? 1 : 0, {this, [this, order] {
+                                                           controller.dispatchEvent(BuildModel::CCMD_15068,
+                                                                                    order);
+                                                           btnSynthesis->setEnabled(false);
+                                                       }});
 }
 
 void EquipAppraisal::updateEquipData(int itemId, const std::vector<SCMDProperLite>& properties, bool bind) {

@@ -368,13 +368,18 @@ void EquipAttachMagic::sendEnchant(const std::vector<SCMDProperLite>& locks) {
     if (!curEquip) {
         return;
     }
-    asked_.push_back(true);
-    controller.dispatchEvent(BuildModel::CCMD_15133, CCMD15133{.a_equipId = curEquip->id,
-                                                               .b0_stoneId = stoneId_,
-                                                               .b1_stoneTypeId = getCurrentStoneType(),
-                                                               .b2_auto = model.autoBuyRune() ? 1 : 0,
-                                                               .c_operaType = 1,
-                                                               .d_lockPropArr = locks});
+    const CCMD15133 request{.a_equipId = curEquip->id,
+                            .b0_stoneId = stoneId_,
+                            .b1_stoneTypeId = getCurrentStoneType(),
+                            .b2_auto = model.autoBuyRune() ? 1 : 0,
+                            .c_operaType = 1,
+                            .d_lockPropArr = locks};
+    // Without a stone placed, the server buys the one that the request names.
+    buyThen(request.b1_stoneTypeId, request.b0_stoneId == 0 ? 1 : 0,
+            {this, [this, request] {
+                 asked_.push_back(true);
+                 controller.dispatchEvent(BuildModel::CCMD_15133, request);
+             }});
 }
 
 void EquipAttachMagic::keepCurHandler() {

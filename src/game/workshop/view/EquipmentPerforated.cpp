@@ -355,9 +355,13 @@ void EquipmentPerforated::perforatedRequest() {
 }
 
 void EquipmentPerforated::send(const PerforateOrder& order) {
-    holesBefore_ = curEquip ? curEquip->holdsCount : 0;
-    controller.dispatchEvent(BuildModel::CCMD_15019, order);
-    btnSynthesis->setEnabled(false);
+    // Without a stone placed, the server buys the one that the request names.
+    buyThen(order.StoneTypeId, order.perforatedStoneId == 0 ? 1 : 0,
+            {this, [this, order] {
+                 holesBefore_ = curEquip ? curEquip->holdsCount : 0;
+                 controller.dispatchEvent(BuildModel::CCMD_15019, order);
+                 btnSynthesis->setEnabled(false);
+             }});
 }
 
 void EquipmentPerforated::perforatedHandler(const SCMD15063& reply) {

@@ -635,7 +635,9 @@ void EquipmentStrengthen::strengthenRequest() {
 }
 
 void EquipmentStrengthen::send(const StrengthenOrder& order) {
-    controller.dispatchEvent(BuildModel::CCMD_15018, order);
+    // Without a stone placed, the server buys the one that the request names.
+    buyThen(order.typeId, order.stoneId == 0 ? 1 : 0,
+            {this, [this, order] { controller.dispatchEvent(BuildModel::CCMD_15018, order); }});
 }
 
 void EquipmentStrengthen::strengthenHandler(const SCMD15062& reply) {

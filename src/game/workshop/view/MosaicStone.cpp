@@ -505,9 +505,13 @@ void MosaicStone::mosaicRequest() {
 }
 
 void MosaicStone::send(const MosaicOrder& order) {
-    gemsBefore_ = mosaicStoneCount_;
-    controller.dispatchEvent(BuildModel::CCMD_15021, order);
-    btnSynthesis->setEnabled(false);
+    // The server buys a charm for each free charm slot, which shows the auto-buy mark.
+    const int toBuy = order.typdId != 0 ? kMostCharms - luckycharmCount : 0;
+    buyThen(order.typdId, toBuy, {this, [this, order] {
+                                      gemsBefore_ = mosaicStoneCount_;
+                                      controller.dispatchEvent(BuildModel::CCMD_15021, order);
+                                      btnSynthesis->setEnabled(false);
+                                  }});
 }
 
 void MosaicStone::mosaicStoneHandler(const SCMD15065& reply) {

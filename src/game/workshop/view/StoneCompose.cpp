@@ -4,6 +4,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodTypes.hpp"
+#include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/shops/MallModel.hpp"
 #include "game/workshop/BuildController.hpp"
@@ -352,8 +353,21 @@ void StoneCompose::composeRequest() {
 }
 
 void StoneCompose::send() {
-    controller.dispatchEvent(BuildModel::CCMD_15064, model.getCacheData(category));
-    btnSynthesis->setEnabled(false);
+    // Without a charm placed, the server buys the one for the gems' level.
+    int charm = 0;
+    for (const CacheGoods& entry : model.getCacheData(category)) {
+        const Ref<GoodInfo> record = model.getGoodById(entry.id);
+        const Ref<GoodsBasic> basic =
+            record ? GoodsListManage::getInstance().getBasicGood(record->typeId) : nullptr;
+        if (basic && record->type != GoodTypes::LUCKYCHARM) {
+            charm = composeCharmFor(basic->level);
+        }
+    }
+    buyThen(charm, luckycharmCount == 0 ? 1 : 0, {this, [this] {
+                                                      controller.dispatchEvent(BuildModel::CCMD_15064,
+                                                                               model.getCacheData(category));
+                                                      btnSynthesis->setEnabled(false);
+                                                  }});
 }
 
 void StoneCompose::composeHandler(const SCMD15064& reply) {

@@ -413,8 +413,12 @@ void StoneRemove::removeRequest() {
 }
 
 void StoneRemove::send(const StoneRemoveOrder& order) {
-    controller.dispatchEvent(BuildModel::CCMD_15066, order);
-    btnSynthesis->setEnabled(false);
+    // The server buys a charm for each free charm slot, which shows the auto-buy mark.
+    const int toBuy = order.typeId != 0 ? kMostCharms - luckycharmCount : 0;
+    buyThen(order.typeId, toBuy, {this, [this, order] {
+                                      controller.dispatchEvent(BuildModel::CCMD_15066, order);
+                                      btnSynthesis->setEnabled(false);
+                                  }});
 }
 
 void StoneRemove::stoneRemoveHandler(const SCMD15066& reply) {
