@@ -131,6 +131,11 @@ TEST_F(StrengthenTest, WithAutoBuyTheRequestNamesTheStoneToBuy) {
     EXPECT_TRUE(screen.showsExactly("25,000"));
     player.tapText("强化");
     EXPECT_TRUE(screen.shows("确定购买 1个 中级武器灵石，共消费10元宝"));
+    // 否 buys nothing and leaves the button to press again.
+    player.tapText("否");
+    server.expectNone(15062);
+    player.tapText("强化");
+    EXPECT_TRUE(screen.shows("确定购买 1个 中级武器灵石，共消费10元宝"));
     player.tapText("是");
     const auto order = server.expect<CCMD15062>();
     EXPECT_EQ(order.b_strengthenStoneId, 0);

@@ -617,17 +617,10 @@ void EquipmentStrengthen::strengthenRequest() {
     const bool stoneBound = stone && stone->isBindable == kBound;
     if (equipBind != kBound && stoneBound) {
         Alert::show("当前物品未被绑定，使用的材料为绑定材料，当前物品会被<font color='#FF0000'>绑定</font>",
-                    "提示", Alert::kYesNo,
-                    {this,
-                     [this, order] {
-                         send(order);
-                         btnSynthesis->setEnabled(false);
-                     }},
-                    {}, "是", "否");
+                    "提示", Alert::kYesNo, {this, [this, order] { send(order); }}, {}, "是", "否");
         return;
     }
     send(order);
-    btnSynthesis->setEnabled(false);
     if (NoviceGuideModel::getInstance().EquipStrengthSprite) {
         removeGuider(2);
         NoviceGuideModel::getInstance().EquipStrengthSprite = nullptr;
@@ -636,8 +629,11 @@ void EquipmentStrengthen::strengthenRequest() {
 
 void EquipmentStrengthen::send(const StrengthenOrder& order) {
     // Without a stone placed, the server buys the one that the request names.
-    buyThen(order.typeId, order.stoneId == 0 ? 1 : 0,
-            {this, [this, order] { controller.dispatchEvent(BuildModel::CCMD_15018, order); }});
+    buyThen(order.typeId, order.stoneId == 0 ? 1 : 0, {this, [this, order] {
+                                                           controller.dispatchEvent(BuildModel::CCMD_15018,
+                                                                                    order);
+                                                           btnSynthesis->setEnabled(false);
+                                                       }});
 }
 
 void EquipmentStrengthen::strengthenHandler(const SCMD15062& reply) {
