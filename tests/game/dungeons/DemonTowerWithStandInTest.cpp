@@ -462,5 +462,35 @@ TEST_F(DemonTowerAgainstStandIn, WithTheLeaderGoneFromTheTeamTowerTheMemberInsid
     her.screen.shot("demontower-team-member-leads-standin");
 }
 
+// A role that has never been in the solo tower is not in its ranking; a run of its own puts it there, with
+// the waves it came through.
+TEST_F(DemonTowerAgainstStandIn, TheSoloRankingListsTheRoleOnceItHasARunOfItsOwn) {
+    talkToKeeper("单人诛魔阵");
+    ASSERT_TRUE(screen.has("demonTowerSelectPage"));
+    EXPECT_FALSE(screen.within("demonTowerSelectPage/orderList").shows(role.name()));
+    EXPECT_FALSE(screen.has("demonTowerSelectPage/curOrder")) << "not ranked";
+    player.tap("demonTowerSelectPage/oneBoBtn");
+    settle();
+    player.tap("demonTowerCountdown/ok");
+    player.within("demonTowerPanel").tapText(">>");
+    player.tapText("是");
+    settle();
+    ASSERT_TRUE(advanceUntil([&] { return mobsOfKind(kDemon).size() == 4; }, 3000));
+    advance(1000);
+    slayTheWave();
+    // The wave's experience brought an achievement, whose frame fades.
+    advance(8000);
+    player.tap("ExitDemonTower").tapText("是");
+    settle();
+    ASSERT_EQ(role.sceneId(), 300);
+
+    talkToKeeper("单人诛魔阵");
+    ASSERT_TRUE(screen.has("demonTowerSelectPage"));
+    EXPECT_TRUE(screen.within("demonTowerSelectPage/orderList").shows(role.name()));
+    EXPECT_EQ(screen.textOf("demonTowerSelectPage/curOrder"), "4")
+        << "one wave, below the three of the server";
+    screen.shot("demontower-solo-ranking-standin");
+}
+
 } // namespace
 } // namespace korivan::test

@@ -94,6 +94,10 @@ struct Tower {
     /// What the role has gained in the run since it came in, which the end of the run names.
     int experience = 0;
     int spirit = 0;
+    /// The role's best solo run, which the solo ranking lists; no waves, none yet.
+    int bestWaves = 0;
+    int bestMerit = 0;
+    int bestMana = 0;
 };
 
 bool inTower(const Role& role) {
@@ -151,8 +155,19 @@ SCMD43001 stateOf(GameServer& server, const Run& run, const Tower& tower) {
             .e_called = static_cast<Int8>(run.guards.size())};
 }
 
+/// A solo run that the role has finished or left goes into the solo ranking if it is the role's best.
+void keepBestSoloRun(Role& role, int waves, const Run& run) {
+    Tower& tower = role.state<Tower>();
+    if (baseSceneId(role.sceneId()) == kSoloScene && waves > tower.bestWaves) {
+        tower.bestWaves = waves;
+        tower.bestMerit = run.merit;
+        tower.bestMana = tower.mana;
+    }
+}
+
 /// The waves resisted and what the role gained in the run.
 SCMD43003 endOfRun(Role& role, int waves, const Run& run) {
+    keepBestSoloRun(role, waves, run);
     const Tower& tower = role.state<Tower>();
     return {.a_total = static_cast<Int8>(waves),
             .b_exp = tower.experience,
@@ -449,7 +464,12 @@ void start(Request& request, const CCMD43009& chosen) {
         return;
     }
     Tower& tower = request.role.state<Tower>();
-    tower = {.startWave = chosen.a_level, .merit = tower.merit, .rewardWaits = tower.rewardWaits};
+    tower = {.startWave = chosen.a_level,
+             .merit = tower.merit,
+             .rewardWaits = tower.rewardWaits,
+             .bestWaves = tower.bestWaves,
+             .bestMerit = tower.bestMerit,
+             .bestMana = tower.bestMana};
     if (moveToScene(request.role, kSoloScene)) {
         countDungeonEntry(request.role, kSoloScene);
     }
@@ -462,17 +482,28 @@ int settledSpirit(const Role& role) {
 }
 constexpr int kSettledCopper = 78750;
 
+/// Three sample players and, once it has a solo run, the role with its best, by the waves resisted.
 void ranking(Request& request) {
     const Tower& tower = request.role.state<Tower>();
-    SCMD22018 reply{.a_curOrder = 4,
-                    .b_timeToGet = 6 * 3600,
+    SCMD22018 reply{.b_timeToGet = 6 * 3600,
                     .c_preOrder = 7,
                     .d_preLingli = tower.rewardWaits ? settledSpirit(request.role) : 0,
                     .e_preLockCopper = tower.rewardWaits ? kSettledCopper : 0};
-    reply.f_orderList = {{1, "剑无痕", 62, 4200, 880},
-                         {2, "慕容紫嫣", 58, 3900, 610},
-                         {3, "狂刀", 51, 3100, 420},
-                         {4, request.role.name(), 12, 240, 150}};
+    std::vector<DemonTowerOrderData> rows{
+        {0, "剑无痕", 62, 4200, 880}, {0, "慕容紫嫣", 58, 3900, 610}, {0, "狂刀", 51, 3100, 420}};
+    if (tower.bestWaves > 0) {
+        rows.push_back(
+            {0, request.role.name(), static_cast<Int8>(tower.bestWaves), tower.bestMerit, tower.bestMana});
+    }
+    std::ranges::stable_sort(rows, std::ranges::greater{},
+                             [](const DemonTowerOrderData& row) { return row.c_total.value; });
+    for (std::size_t rank = 0; rank < rows.size(); ++rank) {
+        rows[rank].a_order = static_cast<Int16>(rank + 1);
+        if (tower.bestWaves > 0 && rows[rank].b_roleName == request.role.name()) {
+            reply.a_curOrder = static_cast<int>(rank + 1);
+        }
+    }
+    reply.f_orderList = std::move(rows);
     request.reply(reply);
 }
 
@@ -498,9 +529,14 @@ const Feature kDemonTower("demonTower", [](Handlers& handlers) {
     handlers.on(43008, callEarly);
     handlers.on<CCMD43009>(start);
     handlers.on(43002, [](Request& request) {
-        if (inTower(request.role)) {
-            moveToScene(request.role, kOutside);
+        if (!inTower(request.role)) {
+            return;
         }
+        // A run left before its end counts the waves that have come and been slain.
+        if (const Run* run = runOf(request.role); run != nullptr && !run->isOver) {
+            keepBestSoloRun(request.role, demonsLeft(zoneOf(request.role)) ? run->wave - 1 : run->wave, *run);
+        }
+        moveToScene(request.role, kOutside);
     });
     handlers.on(22018, ranking);
     handlers.on(22019, claim);
