@@ -212,6 +212,9 @@ constexpr int kQuizTeller = 20213;
 constexpr int kTrader = 20127;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
+/// A login in the god-evil event's hour, whose icon stands on the strip, and one on another evening.
+constexpr const char* kInTheGodEvilHour = "Fri,21:06";
+constexpr const char* kOutOfTheGodEvilHour = "Wed,21:06";
 /// How long into its three seconds a ceremony line's caption has risen in and its bubble is drawn.
 constexpr int kCaptionRisenMs = 700;
 
@@ -258,10 +261,11 @@ protected:
     bool withEveryActivity = true;
 
     /// The strip as a login to the stand-in as it is played brings it: fewer icons than every activity's, so
-    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them, in the
-    /// hour of the god-evil event, whose icon stands there too, and after the day's guild war.
-    void withTheStripOfALogin() {
-        standIn.settings.clockShift = *standin::clockShiftTo("Fri,21:06", kStartTime);
+    /// larger and reaching further down, the wars', the battlefield's and the leisure's among them, by
+    /// default in the hour of the god-evil event, whose icon stands there too, and after the day's guild war.
+    /// Out of that hour, most of the week, the strip has one icon fewer and its icons stand larger still.
+    void withTheStripOfALogin(const char* clock = kInTheGodEvilHour) {
+        standIn.settings.clockShift = *standin::clockShiftTo(clock, kStartTime);
         standIn.advanceTo(kStartTime);
         withEveryActivity = false;
         standIn.settings.wars = true;
@@ -281,6 +285,8 @@ protected:
     }
 
     void expectInSightAtTheCitysArrival(const std::string& shot);
+    void expectTheAutoWalkBannerOffTheOwnName(const char* clock);
+    void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectInSightAsTheRoleTakesOn(int boss);
     void expectTheSquaresNpcsInSight(const std::string& shot,
                                      const std::vector<std::string>& neighbours = {});
@@ -739,10 +745,10 @@ TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom
 
 /// Under a login's strip, whose icons reach down towards the middle, the banner of a walk to another map
 /// stays off the role's own name: above it where there is room, else under the role's feet.
-TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
+void WindowPlacement::expectTheAutoWalkBannerOffTheOwnName(const char* clock) {
     // By the village's north edge, where the camera stops and the role stands above the middle.
     constexpr int kVillage = 101;
-    withTheStripOfALogin();
+    withTheStripOfALogin(clock);
     startOn(kVillage, 20, 8);
     player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
@@ -750,7 +756,8 @@ TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
     closeWhatOpensByItself(*this);
     raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = kQuizTeller});
     ASSERT_TRUE(advanceUntil([&] { return screen.has("autoPathBanner"); }, 3000)) << "no banner";
-    look("auto-walk-banner");
+    const std::string hour = clock == kInTheGodEvilHour ? "" : "-out-of-the-hour";
+    look("auto-walk-banner" + hour);
     const Rect banner = screen.get("autoPathBanner")->stageBounds();
     const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
     EXPECT_FALSE(banner.intersects(name)) << "the banner at " << banner.y << " hides the name at " << name.y;
@@ -765,11 +772,19 @@ TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
         const Rect now = screen.get("autoPathBanner")->stageBounds();
         const Rect nameNow = Scene::getInstance().role()->nameLayer->stageBounds();
         if (now.intersects(nameNow) && hidden++ == 0) {
-            look("auto-walk-banner-on-the-name");
+            look("auto-walk-banner-on-the-name" + hour);
             ADD_FAILURE() << "at " << step * 100 << " ms the banner at (" << now.x << ", " << now.y
                           << ") hides the name at (" << nameNow.x << ", " << nameNow.y << ")";
         }
     }
+}
+
+TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSight) {
+    expectTheAutoWalkBannerOffTheOwnName(kInTheGodEvilHour);
+}
+
+TEST_P(WindowPlacement, TheAutoWalkBannerLeavesTheOwnNameInSightOutOfTheGodEvilHour) {
+    expectTheAutoWalkBannerOffTheOwnName(kOutOfTheGodEvilHour);
 }
 
 TEST_P(WindowPlacement, TheOwnNameStaysClearOfTheStripWhereverTheRoleWalksInTheCity) {
@@ -1591,10 +1606,10 @@ TEST_P(WindowPlacement, TheTeamIconInTheCourtStaysInSightAndTakesItsTap) {
 /// The time left to the holders of 冥王之灵 and their names stand with the damage list at the side, where
 /// the role standing in the middle of the court and its name keep clear of them: a holder's name stood over
 /// its own head, drawn twice over 自动战斗中.
-TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
+void WindowPlacement::expectTheSoulsTimeAsideFromTheRole(const char* clock) {
     // The strip of a login to the stand-in as it is played, whose fewer icons stand larger and reach further
-    // down than those of every activity at once, 诛魔's with its timer among them.
-    withTheStripOfALogin();
+    // down than those of every activity at once, 诛魔's with its timer among them in the event's hour.
+    withTheStripOfALogin(clock);
     standin::Role& passer = addRole({.name = "冥河剑客"});
     passer.record.j_level = 45;
     passer.record.a_mapId = kCity;
@@ -1609,7 +1624,8 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     // The words over the head of a role that fights by itself.
     Scene::getInstance().role()->setIsAutoFight(true);
     advance(2500);
-    look("court-soul-time");
+    const std::string hour = clock == kInTheGodEvilHour ? "" : "-out-of-the-hour";
+    look("court-soul-time" + hour);
     ASSERT_TRUE(screen.shows("后将获得冥王之灵的奖励"));
     const Rect line = screen.get("godEvilSoulHolders/time")->stageBounds();
     const auto holdersField = screen.get("godEvilSoulHolders/holders").as<TextField>();
@@ -1646,7 +1662,7 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
             Point{(holders.center().x - from.x) / perPixel.x, (holders.center().y - from.y) / perPixel.y};
         standin::moveToScene(passer, kGodEvilField, SceneManager::changeToTilePoint(spot));
         advance(3000);
-        look("court-soul-holders-over-a-name");
+        look("court-soul-holders-over-a-name" + hour);
         Ref<korivan::Player> beneath;
         for (const Ref<korivan::Player>& shown : screen.findAll<korivan::Player>()) {
             beneath = shown->id() == passer.id() ? shown : beneath;
@@ -1666,7 +1682,7 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     for (const bool raised : {true, false}) {
         player.tap(raised ? "barHandle" : "UI_people");
         advance(kSlideMs);
-        look(raised ? "court-soul-time-bar-raised" : "court-soul-time-bar-folded");
+        look((raised ? "court-soul-time-bar-raised" : "court-soul-time-bar-folded") + hour);
         for (const std::string piece : {"time", "holders"}) {
             const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/" + piece);
             const auto field = time.as<TextField>();
@@ -1703,6 +1719,10 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
             }
         }
     }
+}
+
+TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
+    expectTheSoulsTimeAsideFromTheRole(kInTheGodEvilHour);
 }
 
 TEST_P(WindowPlacement, Shops) {

@@ -23,6 +23,15 @@ constexpr double kBannerTop = 100;
 /// Where the activity strip is so full that it reaches the banner's place, the banner goes down to the first
 /// free place above the role's name, or else to the first under the role's feet.
 constexpr double kBelowFeet = 4;
+/// The banner is placed this far clear of the role's name, and placed again once the name comes within half
+/// of it: it moves a frame after the role, and a name walking towards it would otherwise run under its edge
+/// first.
+constexpr double kNameMargin = 6;
+
+/// The name's box grown by `margin` on each side.
+Rect around(const Rect& name, double margin) {
+    return {name.x - margin, name.y - margin, name.width + 2 * margin, name.height + 2 * margin};
+}
 
 /// The own role's name, and the point of its feet, where `layer` shows them.
 std::optional<std::pair<Rect, Point>> ownRoleOn(const DisplayObject& layer) {
@@ -70,8 +79,8 @@ void SpecialEffectController::hideBanner() {
 void SpecialEffectController::keepOffTheName() {
     const Ref<Sprite> layer = LayerManager::guideLayer();
     const std::optional<std::pair<Rect, Point>> role = layer ? ownRoleOn(*layer) : std::nullopt;
-    if (role &&
-        Rect{banner_->x(), banner_->y(), banner_->width(), banner_->height()}.intersects(role->first)) {
+    if (role && Rect{banner_->x(), banner_->y(), banner_->width(), banner_->height()}.intersects(
+                    around(role->first, kNameMargin / 2))) {
         placeBanner();
     }
 }
@@ -83,7 +92,8 @@ void SpecialEffectController::placeBanner() {
     const std::optional<std::pair<Rect, Point>> role = layer ? ownRoleOn(*layer) : std::nullopt;
     const auto freeAt = [&](double y) {
         const Rect place{x, y, banner_->width(), banner_->height()};
-        return !ActivityController::stripMeets(place) && !(role && place.intersects(role->first));
+        return !ActivityController::stripMeets(place) &&
+               !(role && place.intersects(around(role->first, kNameMargin)));
     };
     const double middle = std::trunc(StageProxy::height() / 2);
     const double feet = role ? std::max(role->first.bottom(), role->second.y) : middle;
