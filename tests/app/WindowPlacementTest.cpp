@@ -3734,7 +3734,8 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kWeddingMatchmaker, "月老", false},
                           SquareNpc{kGuildEnvoy, "帮派使者", false, true},
                           SquareNpc{kBorderGuard, "边界守将", false},
-                          SquareNpc{kGuildWarEnvoy, "奕风", false, true}};
+                          SquareNpc{kGuildWarEnvoy, "奕风", false, true},
+                          SquareNpc{kTeleporter, "传送仙官", false, true}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
