@@ -18,6 +18,7 @@
 #include "game/sync/events.hpp"
 #include "game/sync/records.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -119,7 +120,8 @@ protected:
             return SceneController::getInstance().SceneView().localToGlobal(TileUtil::centreOf(tile));
         });
         client.player.tap(at);
-        ASSERT_TRUE(advanceUntil([&] { return tileOf(client) == tile; }, 20'000)) << tile.x << "," << tile.y;
+        ASSERT_TRUE(advanceUntil([&] { return tileOf(client) == tile; }, 20'000))
+            << tile.x << "," << tile.y << " from " << tileOf(client).x << "," << tileOf(client).y;
         advance(500);
     }
 };
@@ -139,6 +141,8 @@ TEST_F(LeisureWithStandIn, TwoBathersHugAndOneGathersALotus) {
     screen.shot("leisure-standin-spring");
     // She came in beside him, off his tile: she goes into the water by way of the bank, where her screen of
     // 800 x 480 shows the ground clear of the activity icons.
+    walkTo(her, {28, 28});
+    walkTo(her, {29, 26});
     walkTo(her, {30, 25});
     walkTo(her, {31, 20});
     walkTo(*this, {32, 20});
@@ -202,6 +206,8 @@ TEST_F(LeisureWithStandIn, TwoBathersSpendTheirHugsAndNobodySitsDownInTheSpring)
     EXPECT_TRUE(screen.shows("温泉内无法双修"));
     EXPECT_FALSE(her.screen.shows("您自动同意邀请"));
 
+    walkTo(her, {28, 28});
+    walkTo(her, {29, 26});
     walkTo(her, {30, 25});
     walkTo(her, {31, 20});
     walkTo(*this, {32, 20});
@@ -255,7 +261,7 @@ TEST_F(LeisureWithStandIn, BathersComingInTogetherStandApartOnTheBank) {
         [&] { return sceneOf(*this) == kSpring && sceneOf(her) == kSpring && sceneOf(them) == kSpring; }));
     advance(2000);
     const std::array<TilePoint, 3> tiles{tileOf(*this), tileOf(her), tileOf(them)};
-    constexpr TilePoint kKeeper{24, 31};
+    constexpr TilePoint kKeeper{26, 32};
     for (std::size_t one = 0; one < tiles.size(); ++one) {
         EXPECT_GE(standin::tilesBetween(tiles.at(one), kKeeper), 2);
         for (std::size_t other = one + 1; other < tiles.size(); ++other) {
@@ -287,6 +293,42 @@ TEST_F(LeisureWithStandIn, BathersComingInTogetherStandApartOnTheBank) {
     EXPECT_EQ(role.record.zs_isInHotSpring, 1);
     EXPECT_EQ(run([] { return SceneController::getInstance().GetPlayerDic().size(); }), 3U);
     screen.shot("leisure-standin-three-arrive");
+}
+
+// Five bathers come into the spring one after another: each is set down where, on the screen of 800 x 480,
+// the others see his figure and his name clear of the HUD, where the arrival high on the bank put them, and
+// the role itself, under 在线礼 and the strip's icons at the top.
+TEST_F(LeisureWithStandIn, BathersComingInOneAfterAnotherStandClearOfTheHud) {
+    std::vector<HeadlessClient*> clients{this};
+    for (const char* name : {"赵灵儿", "林月如", "阿奴", "苏媚"}) {
+        standin::Role& other = addRole({.name = name, .career = 3, .sex = 2});
+        place(other, 300, {10, 37});
+        clients.push_back(&addPlayer(other));
+    }
+    advance(2000);
+    for (HeadlessClient* client : clients) {
+        ASSERT_TRUE(client->screen.has("hotspringEnterPage"));
+        client->player.tap("hotspringEnterPage/enterButton");
+        ASSERT_TRUE(advanceUntil([&] { return sceneOf(*client) == kSpring; }));
+        advance(1500);
+    }
+    advance(2000);
+    for (HeadlessClient* client : clients) {
+        for (const Ref<korivan::Player>& bather : client->screen.findAll<korivan::Player>()) {
+            for (const Ref<Sprite>& part : {bather->bodyLayer, bather->nameLayer}) {
+                for (const Covering& covering : hudPartsOver(client->screen, part)) {
+                    ADD_FAILURE() << bather->playerVo->name() << ": " << describe(covering);
+                }
+            }
+            const Rect name = bather->nameLayer->stageBounds();
+            EXPECT_EQ(bather->nameLayer->alpha(), 1)
+                << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades under the HUD",
+                               bather->playerVo->name(), name.x, name.y, name.right(), name.bottom());
+        }
+    }
+    for (std::size_t each = 0; each < clients.size(); ++each) {
+        clients[each]->screen.shot(fmt::format("leisure-standin-six-arrive-{}", each + 1));
+    }
 }
 
 // An event's invitation that came by itself goes when the role leaves for another scene, and those that wait

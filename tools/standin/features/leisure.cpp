@@ -60,11 +60,27 @@ constexpr int kBank = 1;
 constexpr int kVipWater = 3;
 constexpr int kPublicWater = 4;
 /// 马招弟 in the spring, and how far round the arrival point bathers are spread as they come in.
-constexpr TilePoint kSpringKeeper{24, 31};
+constexpr TilePoint kSpringKeeper{26, 32};
 /// How many rows above her feet her name reaches.
 constexpr int kKeeperNameRows = 5;
-constexpr int kArrivalRows = 4;
-constexpr int kArrivalColumns = 2;
+/// Where bathers are set down, in turn, from the arrival point: first in the two columns either side of it,
+/// on its row, the one below and the one above, then wider and further up the bank.
+constexpr std::array<TilePoint, 16> kArrivalSteps{{{-1, 0},
+                                                   {1, 0},
+                                                   {-1, 2},
+                                                   {1, 2},
+                                                   {-1, -2},
+                                                   {1, -2},
+                                                   {-3, 0},
+                                                   {-3, 2},
+                                                   {3, 2},
+                                                   {-3, -2},
+                                                   {3, -2},
+                                                   {-1, -4},
+                                                   {1, -4},
+                                                   {-3, -4},
+                                                   {-1, -6},
+                                                   {1, -6}}};
 constexpr std::array<TilePoint, 4> kLotusTiles{{{32, 12}, {35, 16}, {33, 22}, {36, 27}}};
 
 // Spring results.
@@ -257,15 +273,12 @@ TilePoint arrivalInTheSpring(GameServer& server, const Role& newcomer) {
         return spring.isOpen(tile) && stageAt(newcomer, tile) == kBank && !underHerName(tile) &&
                std::ranges::none_of(taken, [&](TilePoint other) { return tilesBetween(tile, other) < 2; });
     };
-    // Row by row from the arrival point up the bank, each row from the middle outwards, two tiles apart.
-    for (int row = 0; row <= kArrivalRows; ++row) {
-        for (int column = 0; column <= kArrivalColumns; ++column) {
-            for (const int side : {-1, 1}) {
-                const TilePoint tile = arrival + TilePoint{side * 2 * column, -2 * row};
-                if (isFree(tile)) {
-                    return tile;
-                }
-            }
+    // The arrival lies near the spring's foot, where the camera stops: the rows above it come up under the
+    // strip's icons and 在线礼 at the top, and a bather more than two columns beside another stands, on the
+    // other's small screen, under the panels at the left or the skill buttons at the right. Two tiles apart.
+    for (const TilePoint step : kArrivalSteps) {
+        if (const TilePoint tile = arrival + step; isFree(tile)) {
+            return tile;
         }
     }
     return arrival;
