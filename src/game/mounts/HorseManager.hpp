@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korivan {
@@ -115,6 +116,9 @@ struct IllustrateVO {
     bool activation = false;
     std::string horseStr{};
 };
+
+/// The mount pages' question before their auto-buy spends yuanbao (`askToBuyThen`).
+inline constexpr std::string_view kHorseBuyQuestion = "确定购买{0}个{1}，共消费{2}元宝？";
 
 class HorseManager : public Object, public Single<HorseManager> {
 public:

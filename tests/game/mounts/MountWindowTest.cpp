@@ -568,13 +568,31 @@ TEST_F(VeteransMount, IsServedUpToTheLevelTheEvolvePageNamesAndEvolvesOnce) {
     advance(500);
     EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：5级（当前5级）"));
     screen.shot("mounts-veteran-evolve");
+    // The auto-buy names its yuanbao before each attempt that buys; 否 sends nothing and stops the repeats.
+    const int gold = veteran.record.z1_jin;
     player.tap("evolveAutoBuy").tap("evolveAuto").tap("evolveButton");
+    advance(300);
+    EXPECT_TRUE(screen.shows("确定购买3个坐骑进化石，共消费30元宝？"));
+    player.tapText("否");
+    advance(1500);
+    EXPECT_EQ(veteran.record.z1_jin, gold);
+    EXPECT_EQ(HorseManager::getInstance().horseArr().at(0)->ladder, 1);
+    EXPECT_FALSE(screen.shows("确定购买3个坐骑进化石，共消费30元宝？")) << "no attempt followed";
+
+    player.tap("evolveAuto").tap("evolveButton");
+    int asked = 0;
     ASSERT_TRUE(advanceUntil(
         [&] {
+            if (screen.shows("确定购买3个坐骑进化石，共消费30元宝？")) {
+                ++asked;
+                player.tapText("是");
+            }
             return !HorseManager::getInstance().horseArr().empty() &&
                    HorseManager::getInstance().horseArr().at(0)->ladder == 2;
         },
         60'000));
+    EXPECT_GE(asked, 1);
+    EXPECT_EQ(veteran.record.z1_jin, gold - asked * 30) << "only what was asked is spent";
     EXPECT_TRUE(screen.shows("进化成功,枣红马升为2阶"));
     EXPECT_TRUE(screen.within("horseEvolvePage").shows("进化需要坐骑等级：10级（当前5级）"));
 

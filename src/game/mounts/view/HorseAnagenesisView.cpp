@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/mounts/view/HorseAttributeView.hpp"
@@ -124,9 +125,16 @@ void HorseAnagenesisView::attempt() {
         return;
     }
     const HorseDataVO& horse = *model.fightHorseVO();
-    bus().dispatchEvent(
-        EventName::HORSE_CLICK_ANAGEN_BUTTON,
-        {.horseId = horse.id, .typeId = horse.typeId, .isAuto = autoBuy_->selected() ? 1 : 0});
+    const HorseAnagenesisVO& data = model.horseAnagenesisVO();
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kHorseBuyQuestion, data.anagenesGoodID,
+                 autoBuy ? missingInBag(data.anagenesGoodID, data.anagenesGoodNum) : 0,
+                 {this,
+                  [horseId = horse.id, typeId = horse.typeId, autoBuy] {
+                      bus().dispatchEvent(EventName::HORSE_CLICK_ANAGEN_BUTTON,
+                                          {.horseId = horseId, .typeId = typeId, .isAuto = autoBuy ? 1 : 0});
+                  }},
+                 {this, [this] { setAutoAnagen(false); }});
 }
 
 void HorseAnagenesisView::playFlash() {

@@ -2,6 +2,7 @@
 
 #include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/mounts/HorseManager.hpp"
 #include "game/mounts/events.hpp"
 #include "game/mounts/view/HorseAttributeView.hpp"
@@ -68,10 +69,17 @@ void HorseDomesticateView::onUpdateHorseDomesInfo() {
 
 void HorseDomesticateView::train() {
     HorseManager& model = HorseManager::getInstance();
-    if (model.hasFightHorse()) {
-        bus().dispatchEvent(EventName::HORSE_CLICK_DOMES_BUTTON,
-                            {.id = model.fightHorseVO()->id, .isAuto = autoBuy_->selected() ? 1 : 0});
+    if (!model.hasFightHorse()) {
+        return;
     }
+    const bool autoBuy = autoBuy_->selected();
+    const std::optional<HorseDomesticate>& cost = model.domesticateObj();
+    const int toBuy = autoBuy && cost ? missingInBag(cost->domesGoodID, cost->domesGoodNum) : 0;
+    askToBuyThen(kHorseBuyQuestion, cost ? cost->domesGoodID : 0, toBuy,
+                 {this, [id = model.fightHorseVO()->id, autoBuy] {
+                      bus().dispatchEvent(EventName::HORSE_CLICK_DOMES_BUTTON,
+                                          {.id = id, .isAuto = autoBuy ? 1 : 0});
+                  }});
 }
 
 } // namespace korivan

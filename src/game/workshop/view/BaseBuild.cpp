@@ -2,14 +2,12 @@
 
 #include "base/isListed.hpp"
 #include "base/number.hpp"
-#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
-#include "core/StringTool.hpp"
 #include "core/Tools.hpp"
 #include "game/bag/events.hpp"
 #include "game/items/GoodTypes.hpp"
-#include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/events.hpp"
 #include "game/workshop/BuildController.hpp"
 #include "game/workshop/BuildModel.hpp"
@@ -25,7 +23,6 @@
 #include "ui/widgets/CustomUIScrollBar.hpp"
 #include "ui/widgets/FrameText.hpp"
 #include "ui/widgets/TabBar.hpp"
-#include "ui/windows/Alert.hpp"
 #include "ui/windows/ExtendSprite.hpp"
 #include "ui/windows/PopContainer.hpp"
 
@@ -397,16 +394,8 @@ void BaseBuild::setProbability(int value) {
 }
 
 void BaseBuild::buyThen(int typeId, int count, Callback<> send) {
-    const Ref<GoodsBasic> material = GoodsListManage::getInstance().getBasicGood(typeId);
-    if (!model.autoBuyRune() || count <= 0 || !material) {
-        send();
-        return;
-    }
-    const std::int64_t total = std::int64_t{count} * material->price;
-    Alert::show(StringTool::changeTxt("确定购买 {0}个 {1}，共消费{2}", count,
-                                      text::escapeMarkup(material->goods_name),
-                                      std::to_string(total) + "元宝"),
-                "", Alert::kYesNo, std::move(send));
+    askToBuyThen("确定购买 {0}个 {1}，共消费{2}元宝", typeId, model.autoBuyRune() ? count : 0,
+                 std::move(send));
 }
 
 void BaseBuild::setCost(double value) {
