@@ -2134,7 +2134,9 @@ TEST_P(WindowPlacement, TheEventWindowOnBothTabs) {
                                                        .b_activityState = 1,
                                                        .c_beginTime = now,
                                                        .d_endTime = now + 86'400}}});
-        advance(100);
+        // The strip is laid out anew for the events that ended and began: the player taps the icon once they
+        // have seen where it stands.
+        advance(1100);
         player.tap("eventIcon");
         player.tapText(caption);
         lookAndClose(name);
@@ -2614,8 +2616,8 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(10'500);
     // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it: the
-    // couple tap it once it stands still.
-    advance(600);
+    // couple tap it once it stands still and they have seen it there.
+    advance(1100);
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
         client->player.tap("marryButton");
         client->player.tap("enterMarryView/enterMarryButton");

@@ -550,6 +550,9 @@ protected:
 
     void holdTheBanquet(HeadlessClient& her) {
         await("the banquet", [&] { return screen.has("marryButton") && her.screen.has("marryButton"); });
+        // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it:
+        // the couple tap it once they have seen it there.
+        advance(1100);
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
             client->player.tap("marryButton");
             client->advance(kGlanceMs);

@@ -8,6 +8,10 @@
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/SceneManager.hpp"
 
+#include <functional>
+#include <map>
+#include <optional>
+
 namespace korivan::test {
 namespace {
 
@@ -162,10 +166,10 @@ TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere
     player.tap(onLegend);
     EXPECT_EQ(arrived, 1);
 
-    // Half a second after the frame that shows the new order, the icons are what they look like.
+    // A second after the frame that shows the new order, the icons are what they look like.
     show(ICON_battleground);
     advanceFrames(1);
-    advance(600);
+    advance(1100);
     const Point onQuiz = quiz->getTipDisplayObject()->stageBounds().center();
     player.tap(onQuiz);
     EXPECT_EQ(arrived, 2);
@@ -174,33 +178,79 @@ TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere
     EXPECT_EQ(aimedAt, 1);
 }
 
-TEST_F(ActivityStrip, TheSecondRowsButtonsKeepTheirTapsAsTheStripIsLaidOutAgain) {
-    int taps = 0;
-    std::vector<Ref<ActivityIconButton>> fixed;
+// As events' icons come and go, the icons of both rows close up, hop from line to line and grow smaller: each
+// stands where another stood a moment ago. A tap on a place that an icon has just left, which was aimed at
+// that icon, goes to nobody for as long as the player needs to see the move, whichever row's icon has taken
+// the place; after that the strip is what it looks like.
+TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveIsSeen) {
+    std::map<const DisplayObject*, int> taps;
+    std::vector<Ref<ActivityIconButton>> icons;
+    const auto counted = [&](const Ref<ActivityIconButton>& icon) {
+        icon->setCallback(Callback<const MouseEvent&>::untied([&taps, at = icon.get()] { ++taps[at]; }));
+        icons.push_back(icon);
+        return icon;
+    };
     for (int slot = 1; slot <= 5; ++slot) {
-        fixed.push_back(make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon"));
-        fixed.back()->setCallback(Callback<const MouseEvent&>::untied([&taps] { ++taps; }));
-        GActivityPanelView::getInstance().onSetActivity(fixed.back(), slot);
+        GActivityPanelView::getInstance().onSetActivity(
+            counted(make<ActivityIconButton>(ICON_entrance, "ArenaEntranceIcon")), slot);
     }
-    advance(600);
-    // So many icons come that the strip grows smaller and the second row's buttons move along too, each
-    // over the place of another: they are still what the player taps there.
-    std::vector<Rect> before;
-    for (const auto& button : fixed) {
-        before.push_back(button->getTipDisplayObject()->stageBounds());
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5}) {
+        counted(show(type));
     }
-    for (const int type :
-         {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 6, 7, 8, 9, 10, 12, 13}) {
-        show(type);
-    }
-    ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
-    advanceFrames(1);
-    for (std::size_t index = 0; index < fixed.size(); ++index) {
-        const Rect now = fixed[index]->getTipDisplayObject()->stageBounds();
-        ASSERT_NE(now.x, before[index].x);
-        player.tap(now.center());
-        EXPECT_EQ(taps, static_cast<int>(index) + 1);
-    }
+    // How the icon that takes the tapped place came there.
+    enum class Taking : std::uint8_t { BySecondRow, OverTheGone };
+    const auto expectGuardedMove = [&](const char* change, Taking wanted, const std::function<void()>& make) {
+        SCOPED_TRACE(change);
+        advance(1100);
+        std::vector<std::pair<ActivityIconButton*, Point>> places;
+        for (const auto& icon : icons) {
+            places.emplace_back(icon.get(), icon->getTipDisplayObject()->stageBounds().center());
+        }
+        make();
+        advanceFrames(1);
+        std::optional<std::pair<Point, const DisplayObject*>> aimed;
+        for (const auto& [left, place] : places) {
+            const bool gone = !left->isOnStage();
+            if (!gone && left->getTipDisplayObject()->stageBounds().contains(place)) {
+                continue;
+            }
+            for (const auto& other : icons) {
+                if (other.get() == left || !other->isOnStage() ||
+                    !other->getTipDisplayObject()->stageBounds().contains(place)) {
+                    continue;
+                }
+                const bool fits = wanted == Taking::BySecondRow
+                                      ? other->parent().get() == GActivityPanelView::existing()
+                                      : gone;
+                if (fits && !aimed) {
+                    aimed.emplace(place, other.get());
+                }
+            }
+        }
+        ASSERT_TRUE(aimed) << "no icon took the place as meant";
+        const auto [place, by] = *aimed;
+        advance(550);
+        player.tap(place);
+        EXPECT_EQ(taps[by], 0) << "the icon that took the place took the tap";
+        // Once seen, the icon takes its taps where it now stands.
+        advance(1000);
+        player.tap(place);
+        EXPECT_EQ(taps[by], 1) << "the icon where it now stands";
+    };
+    // So many icons come that the strip grows smaller, and the second row's buttons move along too, each over
+    // the place of another.
+    expectGuardedMove("many come", Taking::BySecondRow, [&] {
+        for (const int type : {6, 7, 8, 9, 10, 12, 13}) {
+            ActivityController::getInstance().addActivityIcon(counted(
+                make<ActivityIconButton>(type, "assets/icon/activityIcon/" + std::to_string(type) + ".png")));
+        }
+        ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
+    });
+    // One of the first line goes, and another takes its place.
+    expectGuardedMove("one goes", Taking::OverTheGone, [&] {
+        ActivityController::getInstance().removeActivityIcon(icons.at(5));
+        icons.erase(icons.begin() + 5);
+    });
 }
 
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {

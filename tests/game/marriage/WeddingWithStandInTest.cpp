@@ -68,8 +68,8 @@ protected:
         him.player.tap("orderMarryView/orderMarryButton").tapText("确定");
         advance(10'500);
         // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it:
-        // the couple tap it once it stands still.
-        advance(600);
+        // the couple tap it once it stands still and they have seen it there.
+        advance(1100);
         enterHall(him);
         enterHall(her);
         advance(3000);

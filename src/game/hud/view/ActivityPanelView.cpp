@@ -31,8 +31,9 @@
 namespace korivan {
 namespace {
 
-/// How long after an icon goes a press onto its place was still meant for it.
-constexpr std::int64_t kReachMilliseconds = 500;
+/// How long after the screen shows an icon gone, or moved along, a press onto its old place was still meant
+/// for it: a finger already on its way there takes about this long to see the new order and turn.
+constexpr std::int64_t kSeeTheMoveMilliseconds = 1000;
 
 // Lengths of the HUD's design, scaled to the screen as the HUD is.
 /// The strip's band: right of the role's portrait, its bars and its power, and left of the minimap and its
@@ -199,8 +200,13 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (std::erase(icons_, Ref(icon)) > 0) {
         // An icon that goes as its time runs out may go from under a finger already on its way to it. A
-        // window in front of it keeps its taps, and so does the icon if it comes straight back.
-        Stage::getInstance().guardPresses(*icon, kReachMilliseconds);
+        // window in front of it keeps its taps, and so does the icon if it comes straight back; an icon of
+        // either row that closes up over its place does not take them.
+        Stage& stage = Stage::getInstance();
+        stage.guardPresses(*icon, kSeeTheMoveMilliseconds);
+        if (icon->isShown()) {
+            stage.guardMove(icon->stageBounds(), strip(), *icon, kSeeTheMoveMilliseconds);
+        }
         icon->removeFromParent();
         if (button) {
             button->dispose();
@@ -434,9 +440,7 @@ void ActivityPanelView::arrange() {
         item.icon->move(std::round((item.at.x - origin.x) / scale - item.footprint.x),
                         std::round((item.at.y - origin.y) / scale - item.footprint.y));
         laidOutFootprints_.push_back(item.footprint);
-        if (!item.inSecondRow) {
-            laidOut_.emplace_back(item.icon);
-        }
+        laidOut_.emplace_back(item.icon);
     }
     if (icons_.empty()) {
         captionWatch_->stop();
@@ -466,28 +470,42 @@ void ActivityPanelView::noteShownPlaces() {
     }
     for (const Weak<DisplayObject>& link : laidOut_) {
         const Ref<DisplayObject> icon = link.lock();
-        if (icon && icon->isShown() && icon->parent().get() == this) {
+        if (icon && icon->isShown() && inARow(*icon)) {
             shownPlaces_.emplace_back(icon, icon->stageBounds());
         }
     }
 }
 
+bool ActivityPanelView::inARow(const DisplayObject& icon) const {
+    const DisplayObject* const row = icon.parent().get();
+    return row == this || (row != nullptr && row == GActivityPanelView::existing());
+}
+
+const DisplayObjectContainer& ActivityPanelView::strip() const {
+    // Both rows stand in the strip's region.
+    const Ref<DisplayObjectContainer> region = parent();
+    if (region) {
+        return *region;
+    }
+    return *this;
+}
+
 void ActivityPanelView::guardMovedIcons() const {
-    // An icon that an event coming or going has moved along may move from under a finger already on its way
-    // to it: once the screen shows the new order, a press on its old place onto the icon that has taken it
-    // goes to nobody. The second row's buttons keep their taps.
+    // An icon of either row that an event coming or going has moved along may move from under a finger
+    // already on its way to it: once the screen shows the new order, and until the player has seen it, a
+    // press on its old place onto another icon of the strip, which has taken that place, goes to nobody.
     if (!isShown()) {
         return;
     }
     for (const auto& [link, was] : shownPlaces_) {
         const Ref<DisplayObject> icon = link.lock();
-        if (!icon || icon->parent().get() != this || !icon->isShown()) {
+        if (!icon || !inARow(*icon) || !icon->isShown()) {
             continue;
         }
         const Rect now = icon->stageBounds();
         if (std::abs(now.x - was.x) >= 1 || std::abs(now.y - was.y) >= 1 ||
             std::abs(now.width - was.width) >= 1) {
-            Stage::getInstance().guardMove(was, *this, *icon, kReachMilliseconds);
+            Stage::getInstance().guardMove(was, strip(), *icon, kSeeTheMoveMilliseconds);
         }
     }
 }

@@ -74,6 +74,10 @@ private:
     void noteShownPlaces();
     /// Keeps the presses on the places that icons shown there have just left.
     void guardMovedIcons() const;
+    /// Whether the icon stands in this row or the second.
+    bool inARow(const DisplayObject& icon) const;
+    /// What holds both rows.
+    const DisplayObjectContainer& strip() const;
 
     std::vector<Ref<DisplayObject>> icons_;
     bool shownByScene_ = true;
@@ -92,7 +96,7 @@ private:
     /// And the panels kept clear of, which grow and shrink as they fill.
     std::vector<Rect> laidOutKept_;
     Ref<Timer> captionWatch_;
-    /// The first row's icons that the last layout placed.
+    /// The icons of both rows that the last layout placed.
     std::vector<Weak<DisplayObject>> laidOut_;
     /// Where they stood when a frame last showed them, and which frame that was.
     std::vector<std::pair<Weak<DisplayObject>, Rect>> shownPlaces_;
