@@ -65,6 +65,9 @@ struct ServerSettings {
     bool riddles = false;
     /// Above 0, every new role starts at that level, its opening story played through, in the city.
     int veteranLevel = 0;
+    /// 1 to 3, the camp (人, 仙 or 妖) of every such role, so that two of them can share a guild; 0 leaves
+    /// the pick to the server, as for a player who leaves it to chance.
+    int veteranCamp = 0;
     /// Milliseconds that the server's clock runs ahead of the time it is given (behind, when negative): its
     /// hours of the day, which the timed activities keep, and what it tells the clients.
     std::int64_t clockShift = 0;

@@ -126,6 +126,12 @@ int main(int argc, char** argv) {
                 "and the rest the last (default: 0)")
             ->delimiter(',')
             ->check(CLI::Range(0, 99));
+        parser
+            .add_option(
+                "--camp", settings.veteranCamp,
+                "With --veteran, the camp of every new role: 1 人, 2 仙 or 3 妖, so that two of them can "
+                "join one guild; 0 lets the server pick one for each (default: 0)")
+            ->check(CLI::Range(0, 3));
         std::string clock;
         parser
             .add_option(

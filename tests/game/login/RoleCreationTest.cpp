@@ -182,6 +182,24 @@ TEST_F(VeteranCreation, TheFirstNewRolesTakeTheirOwnLevelsAndTheRestTheLast) {
     EXPECT_EQ(another.level(), 40);
 }
 
+TEST_F(VeteranCreation, TheCampNamedForTheVeteransIsEveryonesSoThatTwoCanShareAGuild) {
+    standIn.settings.veteranLevel = 45;
+    standin::Role& first = addRole({.name = "慕容雪"});
+    standin::Role& second = addRole({.name = "林月如"});
+    standIn.advanceTo(standIn.now() + 1000);
+    EXPECT_NE(first.record.z0_zhenying, second.record.z0_zhenying) << "left to the server, each its own";
+
+    for (const int camp : {1, 2, 3}) {
+        SCOPED_TRACE(camp);
+        standIn.settings.veteranCamp = camp;
+        standin::Role& one = addRole({.name = "赵灵儿" + std::to_string(camp)});
+        standin::Role& other = addRole({.name = "阿奴" + std::to_string(camp)});
+        standIn.advanceTo(standIn.now() + 1000);
+        EXPECT_EQ(one.record.z0_zhenying, camp);
+        EXPECT_EQ(other.record.z0_zhenying, camp);
+    }
+}
+
 TEST_F(VeteranCreation, WearsTheBestPieceOfEachSlotThatItsLevelAdmitsAndKeepsTheOutgrownOnesAndTheSpares) {
     struct Case {
         int level;

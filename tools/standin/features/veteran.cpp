@@ -75,9 +75,9 @@ const QuestPlan* nextOnTheRoad(GameServer& server, int questId) {
     return nullptr;
 }
 
-/// The camp is asked for by a quest beside the road, which a player of this level has long since done. The
-/// server picks the camp, as it does for a player who leaves the choice to chance; by the role's id, so that
-/// the chances drawn after it stay as they were.
+/// The camp is asked for by a quest beside the road, which a player of this level has long since done: the
+/// one the settings name, or else the server picks it, as it does for a player who leaves the choice to
+/// chance; by the role's id, so that the chances drawn after it stay as they were.
 void chooseACamp(Role& role, int level) {
     for (const auto& [id, quest] : role.server.state<StoryPlan>().quests) {
         const bool asksForACamp = std::ranges::any_of(quest.record.p_task_tip, [](const TaskTips& target) {
@@ -85,7 +85,8 @@ void chooseACamp(Role& role, int level) {
         });
         if (asksForACamp && quest.record.b_level <= level) {
             countAsHandedIn(role, id);
-            role.record.z0_zhenying = 1 + role.id() % 3;
+            const int chosen = role.server.settings.veteranCamp;
+            role.record.z0_zhenying = chosen > 0 ? chosen : 1 + role.id() % 3;
         }
     }
 }
