@@ -56,7 +56,9 @@ void OnlinePresentsController::queryTheFreshGift() {
 }
 
 void OnlinePresentsController::showTheCounterVisible() {
-    if (icon_) {
+    // A piece that still stands over the counter keeps it waiting, as after a bout in the championship's rest
+    // area, where the HUD's parts come back around the selection's panel.
+    if (icon_ && !covered_) {
         icon_->setVisible(true);
     }
 }

@@ -16,7 +16,8 @@ public:
 
     /// The server pushes the state by itself; nothing in the client asks.
     void queryTheFreshGift();
-    /// For the full-screen fights; neither does anything before there is an icon. The countdown runs on.
+    /// For the full-screen fights; neither does anything before there is an icon, and the counter stays
+    /// hidden while a piece covers it. The countdown runs on.
     void showTheCounterVisible();
     void hideTheCounterVisible();
     /// A piece stands where the counter does: the counter waits, also one that comes meanwhile.

@@ -3,6 +3,8 @@
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
+#include "game/festivals/OnlinePresentsController.hpp"
+#include "game/festivals/view/OnlinePresentsNotification.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/role/PlayerInfoVo.hpp"
@@ -717,6 +719,13 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
         const Rect hang = screen.get("UI_pkAutoBtn")->stageBounds();
         EXPECT_LE(leave.right(), hang.left()) << "离开比赛 lies clear of 挂机 at " << size.width;
         EXPECT_GT(screen.shownShare(screen.get("serGymkLeave")), 0.9) << size.width;
+        // The parts of the HUD that stood aside for the duel bar come back, but the gift counter waits on
+        // while the selection's panel stands in its place.
+        const Ref<OnlinePresentsNotification>& gift = OnlinePresentsController::getInstance().icon();
+        ASSERT_TRUE(gift) << "the stand-in counts the online presents";
+        EXPECT_FALSE(gift->visible() &&
+                     gift->stageBounds().intersects(screen.get("singleFightingView")->stageBounds()))
+            << "the gift counter stands over the panel after the bout at " << size.width;
         screen.shot(fmt::format("championship-standin-rest-area-{}", size.width));
     }
 
@@ -736,6 +745,7 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     EXPECT_EQ(SerGymkSingleManager::getInstance().state, SerGymkSingleManager::kOutside);
     EXPECT_FALSE(screen.has("singleFightingView"));
     EXPECT_FALSE(screen.has("serGymkLeave"));
+    EXPECT_TRUE(OnlinePresentsController::getInstance().icon()->visible()) << "the gift counter is back";
 }
 
 // Ten wins promote the role: the panel says so, and the role counts among the zone's promoted from then on.
