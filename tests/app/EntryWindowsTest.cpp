@@ -142,7 +142,6 @@ TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepe
     }));
     standIn.settings.clockShift = clock;
     player.tap("registSGView/gotIt");
-    player.tap("serGymkSingleView/close");
     advance(6000);
     for (const std::string& name : invitations) {
         EXPECT_FALSE(screen.has(name)) << name << " on the event server";

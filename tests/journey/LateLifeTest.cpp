@@ -1102,7 +1102,7 @@ protected:
         return client.screen.textOf("singleFightingView/watchCountdown");
     }
 
-    /// From the strip's 比赛 into the rest area, its notice read and the window closed, to watch.
+    /// From the strip's 比赛 into the rest area, which closes the window, and its notice read, to watch.
     void enterToWatch(HeadlessClient& client) {
         client.player.tap("serGymkIcon");
         advance(kGlanceMs);
@@ -1112,7 +1112,6 @@ protected:
         if (client.screen.has("registSGView")) {
             client.player.tap("registSGView/gotIt");
         }
-        client.player.tap("serGymkSingleView/close");
         advance(kGlanceMs);
         EXPECT_TRUE(client.screen.within("singleFightingView").shows("观战模式"));
     }

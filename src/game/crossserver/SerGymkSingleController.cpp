@@ -229,6 +229,15 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
         ButtomController::recoverSomeComponent();
     }
     placeAreaPieces(next != SerGymkSingleManager::kOutside);
+    // The main window, full-screen, would hide the rest area that the player came into through its 进入.
+    if (next == SerGymkSingleManager::kRestArea && !leftArena) {
+        closeMainView();
+    }
+    // In a bout there is nobody to match: the button that read 正在匹配 goes until the selection's next
+    // state shows it again in the rest area.
+    if (next == SerGymkSingleManager::kInBoutArena && hud_) {
+        hud_->hideMatchBtn();
+    }
 }
 
 void SerGymkSingleController::placeAreaPieces(bool inChampionship) {

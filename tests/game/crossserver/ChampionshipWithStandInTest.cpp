@@ -639,7 +639,7 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     EXPECT_EQ(SerGymkSingleManager::getInstance().state, SerGymkSingleManager::kRestArea);
     EXPECT_TRUE(screen.has("registSGView")) << "the selection's notice greets the player";
     player.tap("registSGView/gotIt");
-    player.tap("serGymkSingleView/close");
+    EXPECT_FALSE(screen.has("serGymkSingleView")) << "the full-screen window hides the rest area";
     screen.shot("championship-standin-rest-area");
     // The selection's panel stands clear of the round skill buttons down the right, the gift counter and the
     // other standing parts of the HUD, and draws over none of them, on every screen.
@@ -670,6 +670,7 @@ TEST_F(ChampionshipSelection, ASignedUpRoleEntersAndWinsASelectionBout) {
     ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }));
     settle();
     EXPECT_TRUE(screen.has("readyToFighting"));
+    EXPECT_FALSE(screen.has("singleFightingView/matchBtn")) << "正在匹配 stays on in the bout";
     screen.shot("championship-standin-arena");
     EXPECT_FALSE(screen.has("UI_people")) << "the role panel stands aside for the duel bar";
     // The two fight: the opponent strikes back, and both health bars move before the bout is decided.
@@ -762,7 +763,6 @@ TEST_F(ChampionshipSelection, TenWinsPromoteTheRoleAmongTheZonesPromoted) {
     if (screen.has("registSGView")) {
         player.tap("registSGView/gotIt");
     }
-    player.tap("serGymkSingleView/close");
     const std::string before = screen.textOf("singleFightingView/line5");
     EXPECT_EQ(before, "已晋级人数：3  / 8 人");
     for (int bout = 1; bout <= 10; ++bout) {
@@ -819,7 +819,6 @@ TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
     if (screen.has("registSGView")) {
         player.tap("registSGView/gotIt");
     }
-    player.tap("serGymkSingleView/close");
     settle();
     ASSERT_TRUE(screen.within("singleFightingView").shows("观战模式"));
     screen.shot("championship-standin-spectator");
