@@ -23,6 +23,8 @@ constexpr FrameRange kIdleFrames{1, 2};
 constexpr int kTreeKeeperArt = 21027;
 /// Between the top of the body and the name or the bubble.
 constexpr double kHeadGap = 10;
+/// Between the feet and a name that stands under them.
+constexpr double kFootGap = 2;
 
 constexpr double kIconX = -52;
 constexpr double kIconOverName = 80;
@@ -91,7 +93,7 @@ void NPC::onArtShown() {
 void NPC::layoutName() {
     nameTxt_->setText(text::shortened(npcVo->name, kLongestActorName));
     const Rect own = unliftedNameBox();
-    nameTxt_->move(own.x, own.y - nameLift_);
+    nameTxt_->move(own.x + nameShift_, own.y - nameLift_);
     placeHeadIcon();
 }
 
@@ -100,16 +102,29 @@ Rect NPC::unliftedNameBox() const {
             nameTxt_->width(), nameTxt_->height()};
 }
 
-void NPC::setNameLift(double lift) {
-    if (lift != nameLift_) {
+Rect NPC::nameBoxUnderTheFeet() const {
+    return {-nameTxt_->width() / 2, body_->pictureRect().bottom() + kFootGap, nameTxt_->width(),
+            nameTxt_->height()};
+}
+
+Rect NPC::figureBox() const {
+    return body_->pictureRect();
+}
+
+void NPC::setNameLift(double lift, double shift, int spot) {
+    nameSpot_ = spot;
+    if (lift != nameLift_ || shift != nameShift_) {
         nameLift_ = lift;
+        nameShift_ = shift;
         layoutName();
     }
 }
 
 void NPC::placeHeadIcon() {
     if (headIcon_) {
-        headIcon_->move(kIconX, std::min(nameTxt_->y() - kIconOverName, kLowestIconY - nameLift_));
+        // A name under the feet leaves the mark over the head.
+        const double lift = std::max(nameLift_, 0.0);
+        headIcon_->move(kIconX, std::min(unliftedNameBox().y - lift - kIconOverName, kLowestIconY - lift));
     }
 }
 

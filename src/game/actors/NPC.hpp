@@ -41,12 +41,22 @@ public:
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }
-    /// How far the name and the quest mark stand above their own place over the head, so as to stay clear
-    /// of the people beside the NPC.
+    /// How far the name stands above its own place over the head; below nought it stands lower, under the
+    /// feet or beside the figure, off what it would lie on over the head. The quest mark goes up with a
+    /// raised name only.
     double nameLift() const { return nameLift_; }
-    void setNameLift(double lift);
+    /// How far the name stands right of its own place, beside the figure.
+    double nameShift() const { return nameShift_; }
+    /// Which of the places that the names' layout offers by his figure the name was moved to, so that it can
+    /// be kept there; below nought at its own place.
+    int nameSpot() const { return nameSpot_; }
+    void setNameLift(double lift, double shift = 0, int spot = -1);
     /// The name's box at its own place, in the NPC's coordinates.
     Rect unliftedNameBox() const;
+    /// The name's box just under the feet, in the NPC's coordinates.
+    Rect nameBoxUnderTheFeet() const;
+    /// The figure's picture, in the NPC's coordinates.
+    Rect figureBox() const;
     /// The quest mark over the head, while there is one.
     const Ref<MovieClip>& headIcon() const { return headIcon_; }
     /// What the NPC is saying, while it says it.
@@ -70,6 +80,8 @@ private:
     int currentTaskType_ = 0;
     int iconTicks_ = 0;
     double nameLift_ = 0;
+    double nameShift_ = 0;
+    int nameSpot_ = -1;
     bool resLoaded_ = false;
     bool isDisposed_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "display/Bitmap.hpp"
 #include "formats/Xml.hpp"
+#include "game/actors/ArtClip.hpp"
 #include "game/actors/BattlegroundFlag.hpp"
 #include "game/actors/Exit.hpp"
 #include "game/actors/Follower.hpp"
@@ -230,8 +231,9 @@ TEST_F(Contents, TheNamesOfARiderAndAWalkerOnOneSpotStandOverBothFigures) {
 }
 
 // An NPC on the role's spot, a step beside it or a row or two in front of it: his name would run across the
-// role's name or its figure. It stands just over them, over a team leader's flag only where it meets the flag
-// too, and comes down to his head again once the role has gone.
+// role's name or its figure. It keeps clear of both and stays by his own figure, over his head, under his
+// feet or beside his head, never raised up over the role as though it were the role's title, and comes back
+// over his head once the role has gone.
 TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
     const Ref<PlayerActor> own = scene().role();
     for (const auto& [step, leads] : {std::pair{TilePoint{0, 0}, false},
@@ -259,12 +261,20 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
             "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs across the role at ({:.0f}, {:.0f}) to ({:.0f}, "
             "{:.0f})",
             name.x, name.y, name.right(), name.bottom(), figure.x, figure.y, figure.right(), figure.bottom());
-        // Raised, it stands just over what it met, not far up the screen.
-        const Rect flag = own->stateLayer->stageBounds();
-        const bool overTheFlag = !flag.isEmpty() && flag.right() > name.x && flag.x < name.right();
-        if (npc->nameLift() > 0 && !overTheFlag) {
-            EXPECT_LE(ownName.y - name.bottom(), 2) << "his name floats off";
+        Rect his;
+        for (const Ref<DisplayObject>& piece : npc->children()) {
+            his = piece.as<ArtClip>() ? piece->stageBounds() : his;
         }
+        ASSERT_FALSE(his.isEmpty()) << "the NPC has no figure";
+        const bool overHisHead = name.bottom() <= his.y && name.bottom() >= his.y - 12;
+        const bool underHisFeet = name.y >= his.bottom() && name.y <= his.bottom() + 4;
+        const bool besideHisHead =
+            name.y >= his.y && name.bottom() <= his.bottom() &&
+            (std::abs(name.x - his.right()) <= 6 || std::abs(his.x - name.right()) <= 6);
+        EXPECT_TRUE(overHisHead || underHisFeet || besideHisHead) << fmt::format(
+            "his name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) is off his figure at ({:.0f}, {:.0f}) to ({:.0f}, "
+            "{:.0f})",
+            name.x, name.y, name.right(), name.bottom(), his.x, his.y, his.right(), his.bottom());
         screen.shot(
             fmt::format("scene-npc-name-by-the-role-{}-{}{}", step.x, step.y, leads ? "-leading" : ""));
         scene().playerMove(role.d_id, {roleTile().x - 6, roleTile().y});
@@ -276,6 +286,97 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
         advance(kShowTime);
     }
     own->playerVo->setIsLeader(0);
+}
+
+// One NPC three rows in front of another: over his head, his name would lie across the other's figure, and a
+// tap on it would go to the other. It stands by his own figure, under his feet or beside his head, where a
+// tap on it does not reach the other.
+TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
+    const TilePoint behind{roleTile().x + 6, roleTile().y - 2};
+    addNpc(61, behind);
+    addNpc(62, behind + TilePoint{0, 3});
+    advance(kShowTime);
+    Ref<NPC> back;
+    Ref<NPC> front;
+    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+        back = each->npcVo->id == 61 ? each : back;
+        front = each->npcVo->id == 62 ? each : front;
+    }
+    ASSERT_TRUE(back && front);
+    const auto figureOf = [](const Ref<NPC>& npc) {
+        Rect figure;
+        for (const Ref<DisplayObject>& piece : npc->children()) {
+            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
+        }
+        return figure;
+    };
+    const Rect name = front->nameLabel()->stageBounds();
+    const Rect own = front->unliftedNameBox();
+    const Point corner = front->localToGlobal({own.x, own.y});
+    ASSERT_TRUE(Rect(corner.x, corner.y, own.width, own.height).intersects(figureOf(back)))
+        << "the two stand too far apart to show it";
+    EXPECT_FALSE(name.intersects(figureOf(back))) << "his name lies across the figure behind him";
+    const Rect his = figureOf(front);
+    EXPECT_TRUE(name.intersects({his.x - 6, his.y - 12, his.width + 12, his.height + 16}))
+        << "his name strays from his figure";
+    screen.shot("scene-npc-name-before-another");
+    tap(name.center());
+    EXPECT_NE(scene().clickTarget(), back.get()) << "a tap on his name goes to the NPC behind him";
+    model().removeNPC(61);
+    model().removeNPC(62);
+    advance(kShowTime);
+}
+
+// The name of the NPC in front, moved off the figure behind him, stands where a player walking by along the
+// rows below would carry his name through it: it keeps out of the walker's way, and off the figure behind.
+TEST_F(Contents, AnNpcsMovedNameKeepsOffTheNameOfAPlayerWalkingBy) {
+    const TilePoint behind{roleTile().x + 3, roleTile().y - 4};
+    addNpc(61, behind);
+    addNpc(62, behind + TilePoint{0, 3});
+    advance(kShowTime);
+    Ref<NPC> back;
+    Ref<NPC> front;
+    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+        back = each->npcVo->id == 61 ? each : back;
+        front = each->npcVo->id == 62 ? each : front;
+    }
+    ASSERT_TRUE(back && front);
+    ASSERT_NE(front->nameLabel()->position(), Point(front->unliftedNameBox().x, front->unliftedNameBox().y))
+        << "his name keeps its own place";
+    // The row whose walker carries his name at the height of the moved one.
+    const Ref<PlayerActor> own = scene().role();
+    const double nameOverFeet = own->localToGlobal({0, 0}).y - own->nameLayer->stageBounds().center().y;
+    const Point feet = scene().globalToLocal(
+        {front->localToGlobal({0, 0}).x, front->nameLabel()->stageBounds().center().y + nameOverFeet});
+    const TilePoint row = TileUtil::tileOf(feet);
+    const auto figureOf = [](const Ref<NPC>& npc) {
+        Rect figure;
+        for (const Ref<DisplayObject>& piece : npc->children()) {
+            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
+        }
+        return figure;
+    };
+    for (const auto& [id, across] : {std::pair{kOther, 6}, std::pair{kOther + 1, -6}}) {
+        SCOPED_TRACE(fmt::format("walking {}", across > 0 ? "east" : "west"));
+        const Ref<PlayerActor> walker = addPlayer(id, {row.x - across, row.y});
+        advance(kShowTime);
+        scene().playerMove(id, {row.x + across, row.y});
+        int met = 0;
+        int onTheFigure = 0;
+        for (int frame = 0; frame < 600 && (frame < 10 || walker->isMoving()); ++frame) {
+            advanceFrames(1);
+            const Rect name = front->nameLabel()->stageBounds();
+            met += walker->nameLayer->stageBounds().intersects(name) ? 1 : 0;
+            onTheFigure += name.intersects(figureOf(back)) ? 1 : 0;
+        }
+        EXPECT_EQ(met, 0) << "frames in which the walker's name ran across the NPC's";
+        EXPECT_EQ(onTheFigure, 0) << "frames in which the NPC's name lay on the figure behind him";
+        scene().playerMovePosition(id, {row.x + across, row.y + 30});
+        advance(kShowTime);
+    }
+    model().removeNPC(61);
+    model().removeNPC(62);
+    advance(kShowTime);
 }
 
 // Two on one spot, the one whose name keeps its place saying something: the other's name stands over the

@@ -1,12 +1,16 @@
 #include "game/scene/world/staggerLabels.hpp"
 
 #include "display/text/TextField.hpp"
+#include "game/actors/ArtClip.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/scene/world/hudPieces.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace korivan {
@@ -16,6 +20,49 @@ namespace {
 constexpr double kLabelGap = 1;
 /// How far apart, foot to foot, two players still stand on one spot.
 constexpr double kOneSpot = 20;
+/// Between an NPC's figure and his name beside it.
+constexpr double kBesideGap = 4;
+/// The seconds of walking that an NPC's moved name keeps ahead of a walking player's name: longer than
+/// between two layouts of the names.
+constexpr double kWalkersLead = 0.15;
+
+/// Each piece over a player's head, his name, his bar or his team's flag, where his parent places him.
+std::vector<Rect> namePieces(const Player& player) {
+    std::vector<Rect> pieces;
+    for (const Ref<Sprite>& layer : {player.hpLayer, player.nameLayer, player.stateLayer}) {
+        if (layer->parent() != &player || !layer->visible()) {
+            continue;
+        }
+        bool any = false;
+        for (const Ref<DisplayObject>& piece : layer->children()) {
+            if (piece->visible()) {
+                pieces.push_back(piece->getBounds(player).translated(player.x(), player.y()));
+                any = true;
+            }
+        }
+        if (!any) {
+            pieces.push_back(layer->getBounds(player).translated(player.x(), player.y()));
+        }
+    }
+    std::erase_if(pieces, [](const Rect& box) { return box.isEmpty(); });
+    return pieces;
+}
+
+/// The pictures that a player's figure shows, his body, his weapon, his mount and his glows, one by one,
+/// where his parent places him.
+std::vector<Rect> drawnFigure(const Player& player) {
+    std::vector<Rect> pictures;
+    if (!player.bodyLayer->visible()) {
+        return pictures;
+    }
+    for (const Ref<DisplayObject>& piece : player.bodyLayer->children()) {
+        const Ref<ArtClip> clip = piece.as<ArtClip>();
+        if (clip && clip->visible() && clip->alpha() > 0 && !clip->pictureRect().isEmpty()) {
+            pictures.push_back(clip->getBounds(player).translated(player.x(), player.y()));
+        }
+    }
+    return pictures;
+}
 
 } // namespace
 
@@ -103,48 +150,30 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         standing[index]->setHeadLift(lift);
         boxes[index].y -= lift;
     }
-    // An NPC's name keeps clear of the standing players' names. It goes over each piece over a player's head
-    // that it meets, his name, his bar or his team's flag, not over the box of them all, where a flag beside
-    // a name sent it far up the screen.
-    std::vector<Rect> clear;
+    // An NPC's name stands at its own place over his head, unless it would lie there on another NPC's
+    // figure, where a tap on the name would open the other's talk, or on the own role standing by him, its
+    // figure or its name, where it would read as the role's or hide its waist. A figure is the pictures
+    // drawn, not the box round them all. Other players who stand about, as those who stroll the square, do
+    // not move it: it would jump as they come and go, and the camera that shows the NPC the role talks to
+    // with his name would go with it.
+    const auto mine = std::ranges::find(standing, own);
+    std::vector<Rect> ownRole;
+    if (mine != standing.end()) {
+        ownRole = drawnFigure(*own);
+        std::ranges::copy(namePieces(*own), std::back_inserter(ownRole));
+    }
+    std::vector<Rect> strangers;
     for (const Player* player : standing) {
-        for (const Ref<Sprite>& layer : {player->hpLayer, player->nameLayer, player->stateLayer}) {
-            if (layer->parent() != player || !layer->visible()) {
-                continue;
-            }
-            bool pieces = false;
-            for (const Ref<DisplayObject>& piece : layer->children()) {
-                if (piece->visible()) {
-                    clear.push_back(piece->getBounds(*player).translated(player->x(), player->y()));
-                    pieces = true;
-                }
-            }
-            if (!pieces) {
-                clear.push_back(layer->getBounds(*player).translated(player->x(), player->y()));
-            }
+        if (player != own) {
+            std::ranges::copy(namePieces(*player), std::back_inserter(strangers));
         }
     }
-    std::erase_if(clear, [](const Rect& box) { return box.isEmpty(); });
-    // Over what it meets, then over what it meets there, which all keep their places.
-    const auto over = [&clear](Rect at) {
-        for (std::size_t moves = 0; moves <= clear.size(); ++moves) {
-            const auto met =
-                std::ranges::find_if(clear, [&at](const Rect& box) { return box.intersects(at); });
-            if (met == clear.end()) {
-                break;
-            }
-            at.y = met->y - at.height - kLabelGap;
-        }
-        return at;
+    struct Shown {
+        NPC* npc;
+        Rect figure;
+        Rect name;
     };
-    // The own role a step behind the NPC, or in front, would have his name across its waist: it goes over the
-    // role's figure and name, where that is all it meets. Over more, the names of others on the role's spot
-    // or the cart over its head, it would go up among the icons, and it keeps to its place by the figure.
-    const auto mine = std::ranges::find(standing, own);
-    const Rect ownFigure = mine != standing.end() ? figures[mine - standing.begin()] : Rect{};
-    const double ownNameTop = own != nullptr && own->nameLayer->parent() == own
-                                  ? own->nameLayer->getBounds(*own).translated(own->x(), own->y()).y
-                                  : 0;
+    std::vector<Shown> shown;
     for (const auto& [id, npc] : npcs) {
         if (!npc || !npc->isOnStage() || !npc->nameLabel()->visible()) {
             if (npc) {
@@ -152,15 +181,115 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
             }
             continue;
         }
-        const Rect name = npc->unliftedNameBox().translated(npc->x(), npc->y());
-        Rect at = over(name);
-        if (!ownFigure.isEmpty() && ownFigure.intersects(at) && ownFigure.y < at.y) {
-            const Rect raised = over({at.x, ownFigure.y - at.height - kLabelGap, at.width, at.height});
-            if (raised.y >= ownNameTop - raised.height - 2 * kLabelGap) {
-                at = raised;
+        const Point origin = npc->position();
+        shown.push_back({npc.get(), npc->figureBox().translated(origin.x, origin.y),
+                         npc->unliftedNameBox().translated(origin.x, origin.y)});
+    }
+    const auto meets = [](const std::vector<Rect>& boxes, const Rect& at) {
+        return std::ranges::any_of(boxes, [&at](const Rect& box) { return box.intersects(at); });
+    };
+    const auto onAFigure = [&](const NPC* npc, const Rect& at) {
+        return meets(ownRole, at) || std::ranges::any_of(shown, [&](const Shown& other) {
+                   return other.npc != npc && !other.figure.isEmpty() && other.figure.intersects(at);
+               });
+    };
+    // A name moved from its own place keeps off a walking player's name as well, which would run across it
+    // under the feet, and as far from it as he walks before names are laid again, so that he never reaches
+    // it.
+    std::vector<Rect> walking;
+    std::vector<Rect> walkingAhead;
+    for (const auto& [id, player] : players) {
+        if (player->isMoving() && player->isShow && !player->isHide()) {
+            const double ahead = player->speed() * kWalkersLead;
+            for (const Rect& piece : namePieces(*player)) {
+                walking.push_back(piece);
+                walkingAhead.push_back(piece.inflated(ahead, ahead));
             }
         }
-        npc->setNameLift(name.y - at.y);
+    }
+    // A place the name is moved to lies on the screen and clear of the HUD, under which it would fade.
+    std::optional<std::vector<Rect>> hud;
+    const auto inSight = [&hud](const NPC& npc, const Rect& at) {
+        if (npc.parent() == nullptr) {
+            return false;
+        }
+        const Point from = npc.parent()->localToGlobal({at.x, at.y});
+        const Point to = npc.parent()->localToGlobal({at.right(), at.bottom()});
+        const Rect there{from.x, from.y, to.x - from.x, to.y - from.y};
+        if (there.x < 0 || there.y < 0 || there.right() > StageProxy::width() ||
+            there.bottom() > StageProxy::height()) {
+            return false;
+        }
+        if (!hud) {
+            hud = drawnHudPieces();
+        }
+        return std::ranges::none_of(*hud, [&there](const Rect& piece) { return piece.intersects(there); });
+    };
+    // The names at their own places are laid first; those moved keep off them and off each other.
+    std::vector<Rect> names;
+    std::vector<const Shown*> moved;
+    for (const Shown& each : shown) {
+        if (onAFigure(each.npc, each.name)) {
+            moved.push_back(&each);
+        } else {
+            each.npc->setNameLift(0);
+            names.push_back(each.name);
+        }
+    }
+    // A moved name stands just under the feet, or beside the head, or lower beside the figure, by its own
+    // figure still. It takes the first of those places that is the least amiss: lying on a figure or the role
+    // is worse than meeting the name of a player standing there, that worse than fading under the HUD, that
+    // worse than meeting a walking player's name or another NPC's, and that worse than lying in a walker's
+    // way. Where each of them lies on a figure, it keeps its own place.
+    constexpr int kOnAFigure = 16;
+    constexpr int kOnAPlayersName = 8;
+    constexpr int kOutOfSight = 4;
+    constexpr int kOnAPassingName = 2;
+    constexpr int kInAWalkersWay = 1;
+    constexpr int kBesideSteps = 4;
+    for (const Shown* each : moved) {
+        NPC& npc = *each->npc;
+        const Rect& name = each->name;
+        const Rect& figure = each->figure;
+        const Point origin = npc.position();
+        std::vector<Rect> places{npc.nameBoxUnderTheFeet().translated(origin.x, origin.y)};
+        const double lowest = std::max(0.0, figure.height - name.height);
+        for (int step = 0; step <= kBesideSteps; ++step) {
+            const double y = figure.y + std::floor(lowest * step / kBesideSteps);
+            places.push_back({figure.right() + kBesideGap, y, name.width, name.height});
+            places.push_back({figure.x - kBesideGap - name.width, y, name.width, name.height});
+        }
+        // The place it was moved to is kept while no figure, walker or other name comes onto it, whatever the
+        // screen's move has put under the HUD since: the camera, which shows him and his name as the role
+        // talks to him, goes by where they stand, and a name that went along with the camera would send it
+        // off again.
+        const int spot = npc.nameSpot();
+        if (spot >= 0 && spot < std::ssize(places)) {
+            const Rect& there = places[static_cast<std::size_t>(spot)];
+            if (!onAFigure(&npc, there) && !meets(walkingAhead, there) && !meets(names, there)) {
+                names.push_back(there);
+                npc.setNameLift(name.y - there.y, there.x - name.x, spot);
+                continue;
+            }
+        }
+        const auto amiss = [&](const Rect& at) {
+            return (onAFigure(&npc, at) ? kOnAFigure : 0) + (meets(strangers, at) ? kOnAPlayersName : 0) +
+                   (inSight(npc, at) ? 0 : kOutOfSight) +
+                   (meets(walking, at) || meets(names, at) ? kOnAPassingName : 0) +
+                   (meets(walkingAhead, at) ? kInAWalkersWay : 0);
+        };
+        Rect at = name;
+        int chosen = -1;
+        int least = kOnAFigure;
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            if (const int score = amiss(places[index]); score < least) {
+                least = score;
+                at = places[index];
+                chosen = static_cast<int>(index);
+            }
+        }
+        names.push_back(at);
+        npc.setNameLift(name.y - at.y, at.x - name.x, chosen);
     }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {

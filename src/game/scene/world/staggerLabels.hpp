@@ -23,10 +23,11 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 /// the taller figure of another on its spot, as a rider's head, goes over that figure first, and one that
 /// would lie under another's speech bubble goes over the bubble. A walking player's name is not raised. A
 /// standing monster's name, as the siege's pillar's, goes up over the players' names it would meet, whose
-/// places it leaves as they are; monsters' names are not raised for one another. An NPC's name that would run
-/// across a standing player's name goes up over it in the same way, and one across the own role's figure over
-/// the figure and the role's name, where nothing else stands over them; NPCs' names are not raised for one
-/// another.
+/// places it leaves as they are; monsters' names are not raised for one another. An NPC's name keeps its own
+/// place over his head unless it would lie there on another NPC's figure or on the standing own role, its
+/// pictures or its name; then it stands just under his feet or beside his figure, where it lies on none of
+/// them, meets no other name, no walking player's name nor his way, and the HUD leaves it in sight, or else
+/// where the least of that is amiss. It keeps that place while nothing comes onto it.
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                           const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
                           const Player* own);

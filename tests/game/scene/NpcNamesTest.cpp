@@ -1,0 +1,233 @@
+#include "display/Stage.hpp"
+#include "display/text/TextField.hpp"
+#include "game/actors/ArtClip.hpp"
+#include "game/actors/NPC.hpp"
+#include "game/dialog/events.hpp"
+#include "game/map/FindVo.hpp"
+#include "game/quests/events.hpp"
+#include "game/scene/events.hpp"
+#include "game/sync/SyncFixture.hpp"
+#include "game/sync/view/SceneLoading.hpp"
+#include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
+#include "standin/features/quests.hpp"
+#include "standin/features/scene.hpp"
+#include "standin/world/World.hpp"
+
+#include <fmt/format.h>
+
+namespace korivan::test {
+namespace {
+
+constexpr int kCity = 300;
+constexpr TilePoint kArrival{16, 33};
+/// The NPCs round the arrival in the city's square, some a few rows in front of others.
+constexpr std::array kSquare{20201, 21100, 20128, 20205, 20206, 21200, 20250};
+constexpr int kDingxiang = 20207;
+
+std::string at(const Rect& box) {
+    return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.x, box.y, box.right(), box.bottom());
+}
+
+/// The picture that an NPC's figure shows, on the stage.
+Rect figureOf(const NPC& npc) {
+    for (const Ref<DisplayObject>& piece : npc.children()) {
+        if (piece.as<ArtClip>()) {
+            return piece->stageBounds();
+        }
+    }
+    return {};
+}
+
+/// The pictures of the own role's figure, on the stage.
+std::vector<Rect> roleFigure() {
+    std::vector<Rect> pictures;
+    for (const Ref<DisplayObject>& piece : scene().role()->bodyLayer->children()) {
+        if (piece.as<ArtClip>() && piece->visible() && !piece->stageBounds().isEmpty()) {
+            pictures.push_back(piece->stageBounds());
+        }
+    }
+    return pictures;
+}
+
+/// A veteran of level 45 who has done the first chapter of the story, in the city.
+class InTheCity : public BeforeStandIn {
+protected:
+    void SetUp() override {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 45;
+        enterWorld();
+        advance(2000);
+    }
+
+    void goTo(TilePoint tile) {
+        standin::moveToScene(role, kCity, tile);
+        ASSERT_TRUE(advanceUntil(
+            [&] { return baseSceneId(model().currentId) == kCity && !screen.has<SceneLoading>(); }, 60'000));
+        advance(2000);
+    }
+
+    Ref<NPC> npcOfType(int typeId) {
+        for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+            if (each->npcVo && each->npcVo->typeId == typeId) {
+                return each;
+            }
+        }
+        return nullptr;
+    }
+
+    /// The role walks to him as the map's list of NPCs sends it, and the talk he opens is closed.
+    bool walkTo(const standin::ScenePlan& plan, int typeId) {
+        const auto node = std::ranges::find(plan.npcs, typeId, &NPCNode::b_typeId);
+        Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
+        bus().dispatchEvent(
+            EventName::FIND_ELEMENT,
+            FindTarget(FindVo{
+                .type = FindVo::kNpc, .sceneId = kCity, .npcId = typeId, .x = node->d_x, .y = node->e_y}));
+        if (!advanceUntil([&] { return !dialogs.all.empty(); }, 60'000)) {
+            return false;
+        }
+        player.key(KeyCode::ESCAPE);
+        advance(1500);
+        return true;
+    }
+
+    const standin::ScenePlan& city() const {
+        return role.server.state<standin::World>().plan.scenes.at(kCity);
+    }
+
+    /// Every NPC's name in sight lies on no other NPC's figure and not on the own role's, and stands by his
+    /// own figure: over his head, under his feet or beside his head.
+    void expectNamesClear() {
+        const std::vector<Ref<NPC>> npcs = screen.findAll<NPC>();
+        const std::vector<Rect> role = roleFigure();
+        const Rect stage(0, 0, screen.stage().stageWidth(), screen.stage().stageHeight());
+        for (const Ref<NPC>& npc : npcs) {
+            if (!npc->isOnStage() || !npc->nameLabel()->visible() || !figureOf(*npc).intersects(stage)) {
+                continue;
+            }
+            const Rect name = npc->nameLabel()->stageBounds();
+            const Rect his = figureOf(*npc);
+            for (const Ref<NPC>& other : npcs) {
+                if (other != npc && other->isOnStage() && figureOf(*other).intersects(name)) {
+                    ADD_FAILURE() << fmt::format("{}'s name at {} lies on {}'s figure at {}",
+                                                 npc->npcVo->name, at(name), other->npcVo->name,
+                                                 at(figureOf(*other)));
+                }
+            }
+            for (const Rect& picture : role) {
+                if (picture.intersects(name)) {
+                    ADD_FAILURE() << fmt::format("{}'s name at {} lies on the role's figure at {}",
+                                                 npc->npcVo->name, at(name), at(picture));
+                }
+            }
+            // A few pixels either way, as his two pictures, one drawn after the other, differ in height.
+            const bool overHisHead = name.bottom() <= his.y + 3 && name.bottom() >= his.y - 14;
+            const bool underHisFeet = name.y >= his.bottom() - 3 && name.y <= his.bottom() + 6;
+            const bool besideHisHead =
+                name.y >= his.y - 3 && name.bottom() <= his.bottom() + 3 &&
+                (std::abs(name.x - his.right()) <= 6 || std::abs(his.x - name.right()) <= 6);
+            EXPECT_TRUE(overHisHead || underHisFeet || besideHisHead) << fmt::format(
+                "{}'s name at {} strays from his figure at {}", npc->npcVo->name, at(name), at(his));
+        }
+    }
+};
+
+// In the square three rows part one NPC from the next above him, so that over his head a name lay across
+// the chest of the one behind. Each name lies on nobody's figure but stays by its own, whether the role has
+// just come or stands beside an NPC it has talked to, on each kind of screen.
+TEST_F(InTheCity, TheNamesOfTheSquaresNpcsLieOnNoOtherFigure) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        goTo(kArrival);
+        {
+            SCOPED_TRACE(fmt::format("{} x {}, at the arrival", size.width, size.height));
+            expectNamesClear();
+            screen.shot(fmt::format("npc-names-square-{}", size.width));
+        }
+        for (const int typeId : kSquare) {
+            const auto node = std::ranges::find(city().npcs, typeId, &NPCNode::b_typeId);
+            SCOPED_TRACE(fmt::format("{} x {}, beside {}", size.width, size.height, node->c_name));
+            ASSERT_TRUE(walkTo(city(), typeId)) << "no talk";
+            expectNamesClear();
+        }
+    }
+}
+
+// A tap on an NPC's figure opens his talk; a tap on his name is a tap on what lies under it, so that it
+// must open no one else's, where it lay on the figure of the NPC behind him.
+TEST_F(InTheCity, ATapOnEachNpcsFigureOpensHisOwnTalkAndOnHisNameNoOneElses) {
+    deviceWindow.resize({1280, 720});
+    Heard<MapEvent> talks(scene(), MapEvent::TRIGGER_NPC);
+    Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
+    for (const int typeId : kSquare) {
+        goTo(kArrival);
+        const Ref<NPC> npc = npcOfType(typeId);
+        ASSERT_TRUE(npc) << typeId << " is not in sight";
+        SCOPED_TRACE(npc->npcVo->name);
+        const Rect figure = figureOf(*npc);
+        const Point middle = figure.center();
+        for (const Ref<NPC>& other : screen.findAll<NPC>()) {
+            EXPECT_TRUE(other == npc || !other->nameLabel()->stageBounds().contains(middle))
+                << other->npcVo->name << "'s name lies on the middle of his figure";
+        }
+        talks.take();
+        dialogs.take();
+        player.tap(middle);
+        ASSERT_TRUE(advanceUntil([&] { return dialogs.count() > 0; }, 20'000)) << "no talk";
+        ASSERT_EQ(talks.count(), 1);
+        EXPECT_EQ(talks.last().clickId, npc->npcVo->id) << "another's talk opened";
+        player.key(KeyCode::ESCAPE);
+        advance(500);
+
+        goTo(kArrival);
+        const Ref<NPC> again = npcOfType(typeId);
+        ASSERT_TRUE(again);
+        // Where the HUD stands over his name, a tap there is the HUD's.
+        const Point name = again->nameLabel()->stageBounds().center();
+        const auto hit = screen.stage().targetAt(name)->ancestry();
+        if (std::ranges::find(hit, Ref<DisplayObject>(&scene())) == hit.end()) {
+            continue;
+        }
+        talks.take();
+        dialogs.take();
+        player.tap(name);
+        advance(8000);
+        for (const MapEvent& talk : talks.all) {
+            EXPECT_EQ(talk.clickId, again->npcVo->id) << "a tap on his name opened another's talk";
+        }
+        if (dialogs.count() > 0) {
+            player.key(KeyCode::ESCAPE);
+            advance(500);
+        }
+    }
+}
+
+// The walk to 丁香 by the map's list ends a row behind her, the role over her head: her name stays by her
+// own figure, off the role's figure and its name, and in sight of the HUD, under which it would fade.
+TEST_F(InTheCity, DingxiangsNameAfterTheWalkToHerIsClearOfTheRole) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        deviceWindow.resize(size);
+        goTo(kArrival);
+        ASSERT_TRUE(walkTo(city(), kDingxiang)) << "no talk";
+        const Ref<NPC> she = npcOfType(kDingxiang);
+        ASSERT_TRUE(she);
+        expectNamesClear();
+        const Rect name = she->nameLabel()->stageBounds();
+        const Rect roleName = scene().role()->nameLayer->stageBounds();
+        EXPECT_FALSE(name.intersects(roleName))
+            << fmt::format("her name at {} meets the role's at {}", at(name), at(roleName));
+        for (const Covering& covering : hudPartsOver(screen, she->nameLabel())) {
+            ADD_FAILURE() << describe(covering);
+        }
+        screen.shot(fmt::format("npc-names-dingxiang-{}", size.width));
+    }
+}
+
+} // namespace
+} // namespace korivan::test
