@@ -111,8 +111,9 @@ Rect NPC::figureBox() const {
     return body_->pictureRect();
 }
 
-void NPC::setNameLift(double lift, double shift, int spot) {
+void NPC::setNameLift(double lift, double shift, int spot, bool settled) {
     nameSpot_ = spot;
+    nameSettled_ = settled;
     if (lift != nameLift_ || shift != nameShift_) {
         nameLift_ = lift;
         nameShift_ = shift;

@@ -50,7 +50,11 @@ public:
     /// Which of the places that the names' layout offers by his figure the name was moved to, so that it can
     /// be kept there; below nought at its own place.
     int nameSpot() const { return nameSpot_; }
-    void setNameLift(double lift, double shift = 0, int spot = -1);
+    /// Whether the place was chosen with the screen at rest, and where on the stage the NPC stood then.
+    bool isNameSettled() const { return nameSettled_; }
+    Point nameSeenAt() const { return nameSeenAt_; }
+    void setNameLift(double lift, double shift = 0, int spot = -1, bool settled = false);
+    void setNameSeenAt(Point at) { nameSeenAt_ = at; }
     /// The name's box at its own place, in the NPC's coordinates.
     Rect unliftedNameBox() const;
     /// The name's box just under the feet, in the NPC's coordinates.
@@ -82,6 +86,8 @@ private:
     double nameLift_ = 0;
     double nameShift_ = 0;
     int nameSpot_ = -1;
+    bool nameSettled_ = false;
+    Point nameSeenAt_;
     bool resLoaded_ = false;
     bool isDisposed_ = false;
 };

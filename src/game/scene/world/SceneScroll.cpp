@@ -187,7 +187,8 @@ double SceneScroll::acrossForTheNpc() {
         };
         for (const Rect& name : names) {
             const Rect label{name.x - shift, name.y, name.width, name.height};
-            if (std::ranges::any_of(model().hudOverTheWorld(), meets(label))) {
+            if (std::ranges::any_of(model().hudOverTheWorld(), meets(label)) ||
+                std::ranges::any_of(hud, meets(label))) {
                 return false;
             }
         }

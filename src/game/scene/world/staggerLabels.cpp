@@ -262,13 +262,17 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         // The place it was moved to is kept while no figure, walker or other name comes onto it, whatever the
         // screen's move has put under the HUD since: the camera, which shows him and his name as the role
         // talks to him, goes by where they stand, and a name that went along with the camera would send it
-        // off again.
+        // off again. A place chosen while the screen moved, as it trails the role that has just come up to
+        // him, is chosen once more when the screen has come to rest.
+        const Point seen = npc.localToGlobal({0, 0});
+        const bool still = seen == npc.nameSeenAt();
+        npc.setNameSeenAt(seen);
         const int spot = npc.nameSpot();
-        if (spot >= 0 && spot < std::ssize(places)) {
+        if (spot >= 0 && spot < std::ssize(places) && (npc.isNameSettled() || !still)) {
             const Rect& there = places[static_cast<std::size_t>(spot)];
             if (!onAFigure(&npc, there) && !meets(walkingAhead, there) && !meets(names, there)) {
                 names.push_back(there);
-                npc.setNameLift(name.y - there.y, there.x - name.x, spot);
+                npc.setNameLift(name.y - there.y, there.x - name.x, spot, npc.isNameSettled());
                 continue;
             }
         }
@@ -289,7 +293,7 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
             }
         }
         names.push_back(at);
-        npc.setNameLift(name.y - at.y, at.x - name.x, chosen);
+        npc.setNameLift(name.y - at.y, at.x - name.x, chosen, still);
     }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {
