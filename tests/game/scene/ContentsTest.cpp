@@ -18,6 +18,8 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/damagedAppFile.hpp"
 
+#include <utility>
+
 namespace korivan::test {
 namespace {
 
@@ -47,6 +49,28 @@ public:
     template <class T>
     int shown() {
         return static_cast<int>(screen.within(&scene()).findAll<T>().size());
+    }
+
+    /// Two NPCs, 61 at `behind` and 62 three rows in front of him, once both are shown.
+    std::pair<Ref<NPC>, Ref<NPC>> addOneInFrontOfAnother(TilePoint behind) {
+        addNpc(61, behind);
+        addNpc(62, behind + TilePoint{0, 3});
+        advance(kShowTime);
+        Ref<NPC> back;
+        Ref<NPC> front;
+        for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+            back = each->npcVo->id == 61 ? each : back;
+            front = each->npcVo->id == 62 ? each : front;
+        }
+        return {back, front};
+    }
+
+    static Rect figureOf(const Ref<NPC>& npc) {
+        Rect figure;
+        for (const Ref<DisplayObject>& piece : npc->children()) {
+            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
+        }
+        return figure;
     }
 };
 
@@ -293,23 +317,8 @@ TEST_F(Contents, AnNpcsNameStandsClearOfTheNameOfAPlayerBesideIt) {
 // tap on it does not reach the other.
 TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
     const TilePoint behind{roleTile().x + 6, roleTile().y - 2};
-    addNpc(61, behind);
-    addNpc(62, behind + TilePoint{0, 3});
-    advance(kShowTime);
-    Ref<NPC> back;
-    Ref<NPC> front;
-    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
-        back = each->npcVo->id == 61 ? each : back;
-        front = each->npcVo->id == 62 ? each : front;
-    }
+    const auto [back, front] = addOneInFrontOfAnother(behind);
     ASSERT_TRUE(back && front);
-    const auto figureOf = [](const Ref<NPC>& npc) {
-        Rect figure;
-        for (const Ref<DisplayObject>& piece : npc->children()) {
-            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
-        }
-        return figure;
-    };
     const Rect name = front->nameLabel()->stageBounds();
     const Rect own = front->unliftedNameBox();
     const Point corner = front->localToGlobal({own.x, own.y});
@@ -331,15 +340,7 @@ TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
 // rows below would carry his name through it: it keeps out of the walker's way, and off the figure behind.
 TEST_F(Contents, AnNpcsMovedNameKeepsOffTheNameOfAPlayerWalkingBy) {
     const TilePoint behind{roleTile().x + 3, roleTile().y - 4};
-    addNpc(61, behind);
-    addNpc(62, behind + TilePoint{0, 3});
-    advance(kShowTime);
-    Ref<NPC> back;
-    Ref<NPC> front;
-    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
-        back = each->npcVo->id == 61 ? each : back;
-        front = each->npcVo->id == 62 ? each : front;
-    }
+    const auto [back, front] = addOneInFrontOfAnother(behind);
     ASSERT_TRUE(back && front);
     ASSERT_NE(front->nameLabel()->position(), Point(front->unliftedNameBox().x, front->unliftedNameBox().y))
         << "his name keeps its own place";
@@ -349,13 +350,6 @@ TEST_F(Contents, AnNpcsMovedNameKeepsOffTheNameOfAPlayerWalkingBy) {
     const Point feet = scene().globalToLocal(
         {front->localToGlobal({0, 0}).x, front->nameLabel()->stageBounds().center().y + nameOverFeet});
     const TilePoint row = TileUtil::tileOf(feet);
-    const auto figureOf = [](const Ref<NPC>& npc) {
-        Rect figure;
-        for (const Ref<DisplayObject>& piece : npc->children()) {
-            figure = piece.as<ArtClip>() ? piece->stageBounds() : figure;
-        }
-        return figure;
-    };
     for (const auto& [id, across] : {std::pair{kOther, 6}, std::pair{kOther + 1, -6}}) {
         SCOPED_TRACE(fmt::format("walking {}", across > 0 ? "east" : "west"));
         const Ref<PlayerActor> walker = addPlayer(id, {row.x - across, row.y});
