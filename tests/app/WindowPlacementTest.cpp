@@ -1725,6 +1725,10 @@ TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
     expectTheSoulsTimeAsideFromTheRole(kInTheGodEvilHour);
 }
 
+TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRoleOutOfTheGodEvilHour) {
+    expectTheSoulsTimeAsideFromTheRole(kOutOfTheGodEvilHour);
+}
+
 TEST_P(WindowPlacement, Shops) {
     startAsVeteran();
     raise(EventName::SHOW_UI_MALL, std::nullopt);

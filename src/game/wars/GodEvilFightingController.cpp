@@ -8,6 +8,7 @@
 #include "core/TimerManager.hpp"
 #include "core/events.hpp"
 #include "display/Bitmap.hpp"
+#include "game/actors/Player.hpp"
 #include "game/daily/events.hpp"
 #include "game/hud/ActivityController.hpp"
 #include "game/hud/ActivityIcon.hpp"
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -78,6 +80,40 @@ constexpr double kRoomUnderTheList = 20;
 /// While the buttons stand raised the list stands this far from the right edge, left of the mentoring
 /// hint and the gifts' words over it, which its raised top would meet.
 constexpr double kRaisedListRight = 118;
+
+/// The holders' names keep this far clear of the role's name, figure and the words over its head, and are
+/// placed again once these come within half of it.
+constexpr double kRoleMargin = 6;
+
+/// The box grown by `margin` on each side.
+Rect around(const Rect& box, double margin) {
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+/// Where the own role's figure, name and the words over its head stand on the stage.
+std::optional<Rect> ownRoleShown() {
+    const Scene* const world = Scene::existing();
+    const Ref<Player> own = world != nullptr ? world->role() : nullptr;
+    if (!own || !own->isOnStage()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> shown;
+    for (const Ref<Sprite>& part : {own->bodyLayer, own->nameLayer, own->stateLayer}) {
+        const Rect box = part->isOnStage() ? part->stageBounds() : Rect{};
+        if (box.isEmpty()) {
+            continue;
+        }
+        if (!shown) {
+            shown = box;
+            continue;
+        }
+        const double left = std::min(shown->x, box.x);
+        const double top = std::min(shown->y, box.y);
+        shown = Rect{left, top, std::max(shown->right(), box.right()) - left,
+                     std::max(shown->bottom(), box.bottom()) - top};
+    }
+    return shown;
+}
 
 /// A length of the 800 x 480 design, enlarged as the HUD is, so that the pieces keep their places beside it.
 double onHud(double length) {
@@ -219,6 +255,8 @@ std::string GodEvilFightingController::soulHolders() const {
 
 void GodEvilFightingController::HideSoulButton() {
     TimerManager::getInstance().remove(spiritTick_);
+    spiritSprite->removeEventListener(DisplayObject::ENTER_FRAME, this,
+                                      &GodEvilFightingController::keepOffTheRole);
     spiritSprite->removeFromParent();
     if (SceneManager* const scene = SceneManager::existing()) {
         scene->setWordsOverTheWorld(spiritSprite, false);
@@ -258,8 +296,12 @@ void GodEvilFightingController::TreasureOwnerAndTime(const SCMD39103& reply) {
     spiritTimeText_->setText("");
     TimerManager::getInstance().remove(spiritTick_);
     TimerManager::getInstance().add(1000, spiritTick_);
-    placeBox();
     LayerManager::msgLayer()->addChild(spiritSprite);
+    placeBox();
+    if (!spiritSprite->hasEventListener(DisplayObject::ENTER_FRAME)) {
+        spiritSprite->addEventListener(DisplayObject::ENTER_FRAME, this,
+                                       &GodEvilFightingController::keepOffTheRole);
+    }
     // The names over the heads of those who walk beneath the box fade.
     SceneManager::getInstance().setWordsOverTheWorld(spiritSprite, true);
 }
@@ -390,15 +432,77 @@ void GodEvilFightingController::placeSoulTime() {
     const Point list = attackPanel->position();
     spiritTimeText_->move((list.x - spiritSprite->x()) / scale,
                           (list.y - spiritSprite->y()) / scale - kTimeHeight - kTimeAbove);
+    // Where the list stands raised, further left, the strip's countdowns reach out under their icons over
+    // its left end: the time then ends at its right end, which stands left of the mentoring hint.
+    const TextAlign align = barRise() > onHud(kRoomUnderTheList) ? TextAlign::Right : TextAlign::Left;
+    if (spiritTimeText_->defaultTextFormat().align != align) {
+        TextFormat format = spiritTimeText_->defaultTextFormat();
+        format.align = align;
+        spiritTimeText_->setDefaultTextFormat(format);
+        spiritTimeText_->setText(spiritTimeText_->text());
+    }
 }
 
 // The holders' names end just left of the damage list, beside its top. Further in, where the list's width
 // from the edge alone would put them on a screen larger than the HUD's design, they stood over the role in
 // the middle of the court, so that a holder's own name was drawn twice over its head.
+// Where the larger icons of a strip without 诛魔's keep the role lower on the screen, its name comes into
+// the band beside the list's top: the names go up over the role's head, or else under its feet, clear of
+// the strip.
 void GodEvilFightingController::placeBox() {
     const Point list = attackPanel->position();
-    spiritSprite->move(list.x - onHud(kHolderWidth + kBoxBesideTheList), list.y + onHud(kBoxBelowTheListTop));
+    const double x = list.x - onHud(kHolderWidth + kBoxBesideTheList);
+    const double beside = list.y + onHud(kBoxBelowTheListTop);
+    spiritSprite->move(x, beside);
     placeSoulTime();
+    const std::optional<Rect> role = ownRoleShown();
+    if (!role) {
+        return;
+    }
+    // The names' own box, from the top of the first line to the foot of the last, where the sprite stands.
+    const double scale = spiritSprite->scaleY() > 0 ? spiritSprite->scaleY() : 1;
+    const double top = spiritLimitTimeText->y() * scale;
+    const double high = std::max(spiritLimitTimeText->textHeight(), 1.0) * scale;
+    const double words = std::max(spiritLimitTimeText->textWidth(), 1.0) * scale;
+    const double reach = kHolderWidth * scale;
+    // Nor on the coppers' counter, which stands in the middle under the role.
+    const std::optional<Rect> counter = hasEatGolds->isOnStage() && hasEatGolds->visible()
+                                            ? std::optional(hasEatGolds->stageBounds())
+                                            : std::nullopt;
+    const auto freeAt = [&](Point at) {
+        const Rect names{at.x + reach - words, at.y + top, words, high};
+        return at.y + top >= 0 && names.bottom() <= StageProxy::stageHeight() && names.x >= 0 &&
+               !ActivityController::stripMeets(names) && !names.intersects(around(*role, kRoleMargin)) &&
+               !(counter && names.intersects(around(*counter, kRoleMargin)));
+    };
+    // Lower beside the list, under the icons that the raised list comes up to; over the role's head; under
+    // its feet; and, where the strip and the counter leave no room there, left of the role.
+    const Rect there{x + reach - words, beside + top, words, high};
+    const std::optional<double> strip = ActivityController::stripFootOver(there);
+    const double lower = strip ? *strip + 1 - top : beside;
+    const double over = role->y - kRoleMargin - high - top - 1;
+    const double under = role->bottom() + kRoleMargin - top + 1;
+    const double left = role->x - kRoleMargin - 1 - reach;
+    for (const Point at : {Point{x, beside}, Point{x, lower}, Point{x, over}, Point{x, under},
+                           Point{left, beside}, Point{left, lower}}) {
+        if (freeAt(at)) {
+            spiritSprite->move(at);
+            break;
+        }
+    }
+    placeSoulTime();
+}
+
+// The role walks on across the screen where the camera stops at the court's edge.
+void GodEvilFightingController::keepOffTheRole() {
+    const std::optional<Rect> role = ownRoleShown();
+    const Rect now = spiritSprite->stageBounds();
+    const Point list = attackPanel->position();
+    const bool away = std::abs(spiritSprite->y() - (list.y + onHud(kBoxBelowTheListTop))) > 0.5 ||
+                      std::abs(spiritSprite->x() - (list.x - onHud(kHolderWidth + kBoxBesideTheList))) > 0.5;
+    if (away || (role && now.intersects(around(*role, kRoleMargin / 2)))) {
+        placeBox();
+    }
 }
 
 void GodEvilFightingController::onResizeHandler() {

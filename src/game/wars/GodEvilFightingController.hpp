@@ -75,6 +75,8 @@ private:
     void placeSoulTime();
     /// The holders' names beside the damage list, wherever the list stands.
     void placeBox();
+    /// Places the holders' names again as the role comes near them, or back beside the list once it has gone.
+    void keepOffTheRole();
 
     Ref<ActivityIcon> enterButton;
     Ref<GodEvilFightingEnterPage> enterPage;
