@@ -110,6 +110,7 @@
 #include "game/role/events.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
+#include "game/scene/world/ElementLayer.hpp"
 #include "game/scene/world/hudPieces.hpp"
 #include "game/sealing/events.hpp"
 #include "game/session/MainController.hpp"
@@ -1445,6 +1446,57 @@ TEST_P(WindowPlacement, TheSummonedGuildBossStandsClearOfTheHud) {
                                            Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
         expectClear(part);
     }
+    // A second member who taps anywhere on the boss strikes it: no one of the city stands over its figure or
+    // its name, and a press on what it draws reaches the boss itself.
+    const Ref<Monster> summoned = boss();
+    const Ref<DisplayObjectContainer> ground = summoned->parent();
+    constexpr int kSteps = 12;
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(summoned), Ref<DisplayObject>(summoned->nameLayer)}) {
+        const Rect area = part->stageBounds();
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            const Ref<DisplayObjectContainer> holder = npc->parent();
+            const auto* const hit = dynamic_cast<const IElement*>(npc.get());
+            bool over = false;
+            for (int down = 0; down <= kSteps && !over; ++down) {
+                for (int across = 0; across <= kSteps && !over; ++across) {
+                    const Point point{area.x + area.width * across / kSteps,
+                                      area.y + area.height * down / kSteps};
+                    over = holder && hit != nullptr && hit->hitTest(holder->globalToLocal(point));
+                }
+            }
+            EXPECT_FALSE(over) << npc->npcVo->name << " stands over " << describe(*part);
+        }
+    }
+    const Rect body = summoned->stageBounds();
+    const Ref<ElementLayer> layer = ground.as<ElementLayer>();
+    ASSERT_TRUE(layer);
+    int drawn = 0;
+    int struck = 0;
+    for (int down = 0; down <= kSteps; ++down) {
+        for (int across = 0; across <= kSteps; ++across) {
+            const Point point{body.x + body.width * across / kSteps, body.y + body.height * down / kSteps};
+            const Point onMap = layer->globalToLocal(point);
+            if (!dynamic_cast<const IElement&>(*summoned).hitTest(onMap)) {
+                continue;
+            }
+            ++drawn;
+            // The scene gives a tap to the first of its people and monsters, front to back, drawn under it.
+            Ref<IElement> taken;
+            for (const Ref<IElement>& element : layer->frontToBack()) {
+                if (element->isInteractive() && element->hitTest(onMap)) {
+                    taken = element;
+                    break;
+                }
+            }
+            const bool onBoss = taken && taken.as<Monster>() == summoned;
+            struck += onBoss ? 1 : 0;
+            EXPECT_TRUE(onBoss) << fmt::format("a press at ({:.0f}, {:.0f}) is taken by ", point.x, point.y)
+                                << (taken.as<NPC>() ? taken.as<NPC>()->npcVo->name : std::string("another"));
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_EQ(struck, drawn);
     Scene::getInstance().cancelClickTarget();
 }
 
