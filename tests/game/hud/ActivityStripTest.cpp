@@ -202,9 +202,10 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
     const auto expectGuardedMove = [&](const char* change, Taking wanted, const std::function<void()>& make) {
         SCOPED_TRACE(change);
         advance(1100);
-        std::vector<std::pair<ActivityIconButton*, Point>> places;
+        // Each icon is held here, so that one taken away by the change is still there to be asked of.
+        std::vector<std::pair<Ref<ActivityIconButton>, Point>> places;
         for (const auto& icon : icons) {
-            places.emplace_back(icon.get(), icon->getTipDisplayObject()->stageBounds().center());
+            places.emplace_back(icon, icon->getTipDisplayObject()->stageBounds().center());
         }
         make();
         advanceFrames(1);
@@ -215,7 +216,7 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
                 continue;
             }
             for (const auto& other : icons) {
-                if (other.get() == left || !other->isOnStage() ||
+                if (other.get() == left.get() || !other->isOnStage() ||
                     !other->getTipDisplayObject()->stageBounds().contains(place)) {
                     continue;
                 }
