@@ -5,6 +5,7 @@
 #include "game/bag/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTooltip.hpp"
+#include "game/role/EquipmentVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/events.hpp"
 #include "game/workshop/BuildController.hpp"
@@ -208,6 +209,39 @@ TEST_F(NewcomerGemInlay, AGemInTheWornWeaponAddsToTheAttackOfTheCharacterWindow)
     EXPECT_EQ(RoleManager::getInstance().roleInfo->fightingValue, worth + 100);
 }
 
+/// A veteran of the sample world, of the level `scripts/play` gives it, with a hole punched in the worn
+/// weapon.
+class VeteranGemInlay : public BeforeStandIn, public testing::WithParamInterface<int> {
+protected:
+    VeteranGemInlay() : veteran((standIn.settings.veteranLevel = GetParam(), addRole({.name = "老手"}))) {}
+    standin::ItemStack& weapon() {
+        return *veteran.state<standin::Inventory>().at(BagId::kWorn, EquipmentVo::kWeapon);
+    }
+    standin::Role& veteran;
+};
+
+TEST_P(VeteranGemInlay, TheWornWeaponTakesAGemTheVeteranHas) {
+    weapon().holds = 1;
+    enterWorld(*this, veteran);
+    bus().dispatchEvent(EventName::SHOW_UI_STONEBUILD, StoneBuildView::kInlay);
+    advance(300);
+    player.tapText("身上");
+    advance(300);
+    player.tap("candidates/" + std::to_string(weapon().id));
+    advance(300);
+    player.tapText("一级攻击宝石");
+    EXPECT_FALSE(screen.shows("此类宝石不能镶嵌在当前装备上。"));
+    EXPECT_TRUE(screen.has("mosaicPanel/buildgoodImage0"));
+    player.tapText("材料不足时自动购买");
+    player.tapText("镶嵌").tapText("是");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功！"));
+    EXPECT_EQ(weapon().gems[0], kAttackGem1);
+    EXPECT_TRUE(screen.has("mosaicPanel/hold1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OfBothLevels, VeteranGemInlay, testing::Values(45, 65));
+
 class GemInlayTest : public InWorld {
 protected:
     void SetUp() override {
@@ -306,27 +340,30 @@ TEST_F(GemInlayTest, ABoundGemAsksFirstAndFailureKeepsThePiece) {
     EXPECT_TRUE(screen.showsExactly("0%"));
 }
 
-TEST_F(GemInlayTest, AutoBuyMayGoWithoutAGemAndBuysTheCharmOfItsLevel) {
+// Auto-buy buys the charms of the gem's level, never the gem: after a gem the piece refused, 镶嵌 asks for
+// one and sends nothing.
+TEST_F(GemInlayTest, AutoBuyBuysTheCharmOfTheGemsLevelButAGemMustBePlaced) {
     player.tapText("材料不足时自动购买");
     EXPECT_TRUE(screen.shows("请放入宝石。"));
     tap(belt);
+    tap(attackGem);
+    EXPECT_TRUE(screen.shows("此类宝石不能镶嵌在当前装备上。"));
     player.tapText("镶嵌");
-    auto order = server.expect<CCMD15065>();
-    EXPECT_EQ(order.a_id, belt.id);
-    EXPECT_EQ(order.b0_stoneId, 0);
-    EXPECT_EQ(order.b1_runeType, 0);
-    EXPECT_EQ(int{order.b2_auto}, 1);
-    order.reply(SCMD15065{.a_state = 6, .b_id = belt.id});
-    EXPECT_TRUE(screen.shows("没有孔位！"));
+    EXPECT_TRUE(screen.shows("至少需要一个石头！"));
+    server.expectNone(15065);
+    EXPECT_TRUE(inlayButton().enabled());
 
     tap(sword);
     tap(highGem);
     EXPECT_TRUE(screen.has("mosaicPanel/BuildImageAuto2"));
     player.tapText("镶嵌").tapText("是");
-    order = server.expect<CCMD15065>();
+    const auto order = server.expect<CCMD15065>();
     EXPECT_EQ(order.b0_stoneId, highGem.id);
     EXPECT_EQ(order.b1_runeType, kMiddleCharm);
     EXPECT_EQ(int{order.b2_auto}, 1);
+    order.reply(SCMD15065{.a_state = 1, .b_id = sword.id});
+    EXPECT_TRUE(screen.shows("成功！"));
+    EXPECT_FALSE(screen.shows("物品不存在！"));
 }
 
 } // namespace

@@ -491,7 +491,9 @@ void MosaicStone::mosaicRequest() {
         toast("没有孔位可嵌入！");
         return;
     }
-    if (stoneCount_ == 0 && !model.autoBuyRune()) {
+    // Auto-buy buys charms, never the gem: a request without one names nothing to inlay, and the server could
+    // only answer that the item does not exist.
+    if (stoneCount_ == 0) {
         toast("至少需要一个石头！");
         return;
     }
