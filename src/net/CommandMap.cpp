@@ -22,9 +22,10 @@ constexpr WaitRow kWaitRows[] = {
 };
 
 /// Requests that the server answers at once with nothing, though a reply of the same number comes: the walk,
-/// where the role moves at once and the reply is another player's walk; and the friend request, whose outcome
-/// (14002) comes once the other player has answered, and whose reply is another player's request.
-constexpr int kToldOnly[] = {12001, 14001};
+/// where the role moves at once and the reply is another player's walk; the friend request, whose outcome
+/// (14002) comes once the other player has answered, and whose reply is another player's request; and the
+/// leader's call to gather, which the server passes on to the members as the same number.
+constexpr int kToldOnly[] = {12001, 14001, 24029};
 
 /// The scene's contents, a bag's list, the item details of a location and the quest lists.
 constexpr int kCompressedReplies[] = {12002, 15010, 15017, 30000};

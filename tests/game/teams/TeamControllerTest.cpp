@@ -15,6 +15,8 @@
 #include "game/teams/view/TeamRecruitView.hpp"
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
+#include "net/ReplyDispatcher.hpp"
+#include "net/send.hpp"
 #include "ui/events.hpp"
 #include "ui/widgets/CustomButton.hpp"
 
@@ -284,6 +286,19 @@ TEST_F(TeamControllerTest, AGatherCallEchoesItsStateAndId) {
     const auto answer = server.expect<CCMD24032>();
     EXPECT_EQ(answer.a_state, 4);
     EXPECT_EQ(answer.b_id, 1234);
+}
+
+TEST_F(TeamControllerTest, TheLeadersGatherCallWaitsForNoAnswer) {
+    // The server passes the call on to the members and tells the leader nothing.
+    // Whatever the start asked has been answered.
+    advance(3000);
+    server.push(24015, SCMD24015{"队伍"});
+    advance(100);
+    ASSERT_FALSE(screen.shows("正在等待服务器响应"));
+    send(24029, CCMD24029{2});
+    EXPECT_EQ(server.expect<CCMD24029>().a_type, 2);
+    advance(ReplyDispatcher::kSilenceShownMs + 1000);
+    EXPECT_FALSE(screen.shows("正在等待服务器响应"));
 }
 
 ConveneInfoNode post(int id, std::string name, int isLeader, int level) {

@@ -185,6 +185,51 @@ TEST_F(TeamListWithStandIn, TheOpenListsFollowAMemberWhoJoinsAndLeaves) {
     EXPECT_TRUE(screen.within("playersSection").shows("林月如")) << "without a team once more";
 }
 
+TEST_F(TeamListWithStandIn, TheTeamCountsFollowThoseWhoLeaveWithoutARefresh) {
+    HeadlessClient& second = addPlayer(addRole({.name = "林月如"}));
+    HeadlessClient& third = addPlayer(addRole({.name = "赵灵儿"}));
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(200);
+    player.tap("teamListWindow/create");
+    advance(300);
+    second.run([&] {
+        bus().dispatchEvent(EventName::CCMD_24002, role.id());
+        advance(300);
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    });
+    // The third looks once, and closes the window on the team list.
+    third.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+        advance(300);
+        EXPECT_TRUE(third.screen.within("teamListPane").shows("2/5"));
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    });
+    advance(300);
+    EXPECT_TRUE(screen.within("teamListPane").shows("2/5"));
+
+    second.run([] { bus().dispatchEvent(TeamModel::CCMD_24005); });
+    advance(300);
+    EXPECT_TRUE(screen.within("teamListPane").shows("1/5")) << "the leader's open list, untouched";
+    EXPECT_FALSE(screen.within("teamListPane").shows("2/5"));
+    second.run([&] {
+        EXPECT_TRUE(second.screen.within("teamListPane").shows("1/5")) << "the list of the one who left";
+        EXPECT_FALSE(second.screen.within("teamListPane").shows("2/5"));
+    });
+    third.run([&] {
+        bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+        advance(300);
+        EXPECT_TRUE(third.screen.within("teamListPane").shows("1/5")) << "the list opened again";
+    });
+
+    bus().dispatchEvent(TeamModel::CCMD_24005);
+    advance(300);
+    EXPECT_FALSE(screen.within("teamsSection").shows(role.name())) << "a team that is gone";
+    screen.shot("team-list-after-leaving");
+    second.run([&] { EXPECT_FALSE(second.screen.within("teamsSection").shows(role.name())); });
+    third.run([&] { EXPECT_FALSE(third.screen.within("teamsSection").shows(role.name())); });
+}
+
 TEST_F(TeamListWithStandIn, APlayerWhoComesLaterFindsNeitherLeaderNorMemberWithoutATeam) {
     HeadlessClient& second = addPlayer(addRole({.name = "林月如"}));
     advance(2000);

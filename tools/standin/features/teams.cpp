@@ -152,6 +152,14 @@ void pushTeam(const Team& team) {
     tellMembers(team, 24010, push);
 }
 
+SCMD24018 teamListOf(GameServer& server);
+
+/// Every player in the game is sent the teams as they are now, as one asks for them, so that a team list
+/// open or opened again holds no team that has gone and no count that has changed.
+void tellTeamLists(GameServer& server) {
+    server.broadcast(24018, teamListOf(server));
+}
+
 Team& makeTeam(GameServer& server, const Mate& leader, bool autoJoin, int type) {
     Teams& teams = teamsOf(server);
     const int id = server.newId();
@@ -179,6 +187,7 @@ void join(GameServer& server, Team& team, const Mate& mate) {
     }
     showTeamMark(server, mate.id);
     pushTeam(team);
+    tellTeamLists(server);
 }
 
 /// A player who is in the game; one who has left it stays in the team, as offline, and may come back to it.
@@ -219,6 +228,7 @@ void takeOut(GameServer& server, Team& team, int id) {
         }
         teams.byId.erase(
             std::ranges::find_if(teams.byId, [&team](const auto& each) { return &each.second == &team; }));
+        tellTeamLists(server);
         return;
     }
     tellMembers(team, 24011, SCMD24011{id});
@@ -231,6 +241,7 @@ void takeOut(GameServer& server, Team& team, int id) {
         tellMembers(team, 24012, SCMD24012{team.leader, static_cast<Int8>(team.autoJoin ? 1 : 0)});
     }
     pushTeam(team);
+    tellTeamLists(server);
 }
 
 const Bot* botOf(Role& role, int id) {
@@ -250,6 +261,7 @@ void create(Request& request, const CCMD24000& order) {
         makeTeam(request.server, {request.role.id(), &request.role}, order.b_autoJoin != 0, order.c_type);
     request.reply(SCMD24000{kDone, team.name, static_cast<Int8>(team.autoJoin ? 1 : 0)});
     pushTeam(team);
+    tellTeamLists(request.server);
 }
 
 void dissolve(Request& request) {
@@ -268,6 +280,7 @@ void dissolve(Request& request) {
     teams.applications.erase(team->leader);
     std::erase_if(teams.byId, [team](const auto& each) { return &each.second == team; });
     request.reply(SCMD24001{kDone});
+    tellTeamLists(request.server);
 }
 
 void apply(Request& request, const CCMD24002& order) {
@@ -464,6 +477,7 @@ void handOver(Request& request, const CCMD24013& order) {
     showTeamMark(request.server, former);
     showTeamMark(request.server, team->leader);
     tellMembers(*team, 24012, SCMD24012{team->leader, static_cast<Int8>(team->autoJoin ? 1 : 0)});
+    tellTeamLists(request.server);
 }
 
 void rename(Request& request, const CCMD24014& order) {
@@ -494,9 +508,9 @@ void detail(Request& request, const CCMD24016& order) {
     request.reply(brief);
 }
 
-void teamList(Request& request) {
+SCMD24018 teamListOf(GameServer& server) {
     SCMD24018 list;
-    for (const auto& [id, team] : teamsOf(request.server).byId) {
+    for (const auto& [id, team] : teamsOf(server).byId) {
         const auto leader =
             std::ranges::find_if(team.mates, [&team](const Mate& mate) { return mate.id == team.leader; });
         const MemberNode node = nodeOf(*leader, team);
@@ -504,7 +518,11 @@ void teamList(Request& request) {
                                node.d_camps, static_cast<Int8>(team.mates.size()),
                                static_cast<Int8>(team.autoJoin ? 1 : 0)});
     }
-    request.reply(list);
+    return list;
+}
+
+void teamList(Request& request) {
+    request.reply(teamListOf(request.server));
 }
 
 SCMD24025 boardOf(GameServer& server, int type) {
@@ -619,6 +637,7 @@ void switchAutoJoin(Request& request, const CCMD24052& order) {
     }
     team->autoJoin = order.a_freetoTeam != 0;
     request.reply(SCMD24052{kDone, static_cast<Int8>(team->autoJoin ? 1 : 0)});
+    tellTeamLists(request.server);
 }
 
 /// A member who does not lead may not post; a leader or a player alone posts, replacing an earlier post.
@@ -700,6 +719,7 @@ void cameOrWent(Role& role, bool online) {
         handOnTheLead(role.server, *team, role.id());
     }
     pushTeam(*team);
+    tellTeamLists(role.server);
 }
 
 /// A member who gains a level is listed at it on every member's side, its own as well, which only the whole
@@ -707,6 +727,7 @@ void cameOrWent(Role& role, bool online) {
 void levelled(const RoleLevelled& news) {
     if (const Team* team = teamsOf(news.role.server).find(news.role.id())) {
         pushTeam(*team);
+        tellTeamLists(news.role.server);
     }
 }
 

@@ -154,6 +154,11 @@ void TeamNewView::selectPage(int index) {
 }
 
 void TeamNewView::showTeamList() {
+    // The server sends the teams again whenever one changes; the member list shown stays until the team-list
+    // tab, which asks for the teams once more.
+    if (tabs_->getIndex() == kOwnTeamTab) {
+        return;
+    }
     teamPane_->setVisible(false);
     listPane_->setVisible(true);
     listContent_->players()->clear();
