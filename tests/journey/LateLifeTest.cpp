@@ -291,10 +291,7 @@ protected:
         talkTo(kTowerKeeper, "单人诛魔阵");
         await("the tower's page", [&] { return screen.has("demonTowerSelectPage"); });
         shot("tower-page");
-        player.tap("demonTowerSelectPage/claimBlock/preBox");
-        awaitText("恭喜您在诛魔阵（单人）排行上获得7名");
-        player.tapText("确定");
-        advance(kGlanceMs);
+        EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "a role never ranked has no reward";
         player.tap("demonTowerSelectPage/oneBoBtn");
         await("the tower", [&] { return screen.has("demonTowerPanel"); });
         awaitScene();

@@ -124,21 +124,10 @@ protected:
     }
 };
 
-TEST_F(DemonTowerAgainstStandIn, ClaimsTheRewardAndDefendsTheTowerWithItsSkills) {
+TEST_F(DemonTowerAgainstStandIn, DefendsTheTowerWithItsSkills) {
     talkToKeeper("单人诛魔阵");
     ASSERT_TRUE(screen.has("demonTowerSelectPage"));
     EXPECT_TRUE(screen.within("demonTowerSelectPage/orderList").shows("慕容紫嫣"));
-    const int spirit = number::parseInt(role.record.z5_lingli);
-    const int boundCopper = role.record.z3a_lockCopper;
-    player.tap("demonTowerSelectPage/claimBlock/preBox");
-    settle();
-    EXPECT_TRUE(screen.shows("恭喜您在诛魔阵（单人）排行上获得7名，获得了灵力奖励:210000，绑定铜奖励:78750"));
-    player.tapText("确定");
-    settle();
-    EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "the refreshed page has nothing to claim";
-    EXPECT_EQ(number::parseInt(role.record.z5_lingli), spirit + 210000) << "what the alert named is paid";
-    EXPECT_EQ(role.record.z3a_lockCopper, boundCopper + 78750);
-
     player.tap("demonTowerSelectPage/oneBoBtn");
     settle();
     ASSERT_TRUE(screen.has("demonTowerPanel"));
@@ -462,13 +451,14 @@ TEST_F(DemonTowerAgainstStandIn, WithTheLeaderGoneFromTheTeamTowerTheMemberInsid
     her.screen.shot("demontower-team-member-leads-standin");
 }
 
-// A role that has never been in the solo tower is not in its ranking; a run of its own puts it there, with
-// the waves it came through.
-TEST_F(DemonTowerAgainstStandIn, TheSoloRankingListsTheRoleOnceItHasARunOfItsOwn) {
+// A role that has never been in the solo tower is not in its ranking and has no place's reward to claim; a
+// run of its own puts it there, with the waves it came through, and the claim pays the place shown.
+TEST_F(DemonTowerAgainstStandIn, TheSoloRankingListsTheRoleOnceItHasARunOfItsOwnAndPaysItsPlace) {
     talkToKeeper("单人诛魔阵");
     ASSERT_TRUE(screen.has("demonTowerSelectPage"));
     EXPECT_FALSE(screen.within("demonTowerSelectPage/orderList").shows(role.name()));
     EXPECT_FALSE(screen.has("demonTowerSelectPage/curOrder")) << "not ranked";
+    EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "no place, no reward";
     player.tap("demonTowerSelectPage/oneBoBtn");
     settle();
     player.tap("demonTowerCountdown/ok");
@@ -490,6 +480,21 @@ TEST_F(DemonTowerAgainstStandIn, TheSoloRankingListsTheRoleOnceItHasARunOfItsOwn
     EXPECT_EQ(screen.textOf("demonTowerSelectPage/curOrder"), "4")
         << "one wave, below the three of the server";
     screen.shot("demontower-solo-ranking-standin");
+    // The fourth place: level × 6666 − 2 × level × 266 spirit power, 100000 − 2 × 4000 bound copper.
+    const int level = role.level();
+    const int placeSpirit = level * 6666 - 2 * level * 266;
+    const int spirit = number::parseInt(role.record.z5_lingli);
+    const int boundCopper = role.record.z3a_lockCopper;
+    player.tap("demonTowerSelectPage/claimBlock/preBox");
+    settle();
+    EXPECT_TRUE(screen.shows(fmt::format(
+        "恭喜您在诛魔阵（单人）排行上获得4名，获得了灵力奖励:{}，绑定铜奖励:92000", placeSpirit)));
+    player.tapText("确定");
+    settle();
+    EXPECT_FALSE(screen.has("demonTowerSelectPage/claimBlock")) << "the refreshed page has nothing to claim";
+    EXPECT_EQ(number::parseInt(role.record.z5_lingli), spirit + placeSpirit)
+        << "what the alert named is paid";
+    EXPECT_EQ(role.record.z3a_lockCopper, boundCopper + 92000);
 }
 
 } // namespace

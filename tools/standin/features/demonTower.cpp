@@ -475,48 +475,80 @@ void start(Request& request, const CCMD43009& chosen) {
     }
 }
 
-/// The last settlement's reward for rank 7: spirit power by the role's level, and bound copper.
-int settledSpirit(const Role& role) {
-    constexpr int kSpiritALevel = 5333 - 83;
-    return role.level() * kSpiritALevel;
+struct Reward {
+    int spirit = 0;
+    int boundCopper = 0;
+};
+
+/// What a place on the ranking earns at the day's settlement: spirit power by the role's level, and bound
+/// copper, less for each place further down its band.
+Reward rewardOf(int level, int rank) {
+    struct Band {
+        int first;
+        int spiritALevel;
+        int spiritStep;
+        int copper;
+        int copperStep;
+    };
+    constexpr std::array kBands{Band{201, 666, 2, 10000, 30},   Band{101, 1333, 6, 20000, 95},
+                                Band{51, 2000, 13, 30000, 195}, Band{21, 4000, 64, 60000, 960},
+                                Band{6, 5333, 83, 80000, 1250}, Band{2, 6666, 266, 100000, 4000},
+                                Band{1, 10000, 0, 150000, 0}};
+    constexpr int kLastRanked = 500;
+    if (rank <= 0 || rank > kLastRanked) {
+        rank = kLastRanked;
+    }
+    // The bands run from the last places up, and every rank from 1 on falls in one.
+    const Band& band = *std::ranges::find_if(kBands, [rank](const Band& each) { return rank >= each.first; });
+    const int below = rank - band.first;
+    return {level * band.spiritALevel - below * level * band.spiritStep,
+            band.copper - below * band.copperStep};
 }
-constexpr int kSettledCopper = 78750;
 
 /// Three sample players and, once it has a solo run, the role with its best, by the waves resisted.
-void ranking(Request& request) {
-    const Tower& tower = request.role.state<Tower>();
-    SCMD22018 reply{.b_timeToGet = 6 * 3600,
-                    .c_preOrder = 7,
-                    .d_preLingli = tower.rewardWaits ? settledSpirit(request.role) : 0,
-                    .e_preLockCopper = tower.rewardWaits ? kSettledCopper : 0};
+SCMD22018 rankingOf(Role& role) {
+    const Tower& tower = role.state<Tower>();
+    SCMD22018 reply{.b_timeToGet = 6 * 3600};
     std::vector<DemonTowerOrderData> rows{
         {0, "剑无痕", 62, 4200, 880}, {0, "慕容紫嫣", 58, 3900, 610}, {0, "狂刀", 51, 3100, 420}};
     if (tower.bestWaves > 0) {
-        rows.push_back(
-            {0, request.role.name(), static_cast<Int8>(tower.bestWaves), tower.bestMerit, tower.bestMana});
+        rows.push_back({0, role.name(), static_cast<Int8>(tower.bestWaves), tower.bestMerit, tower.bestMana});
     }
     std::ranges::stable_sort(rows, std::ranges::greater{},
                              [](const DemonTowerOrderData& row) { return row.c_total.value; });
     for (std::size_t rank = 0; rank < rows.size(); ++rank) {
         rows[rank].a_order = static_cast<Int16>(rank + 1);
-        if (tower.bestWaves > 0 && rows[rank].b_roleName == request.role.name()) {
+        if (tower.bestWaves > 0 && rows[rank].b_roleName == role.name()) {
             reply.a_curOrder = static_cast<int>(rank + 1);
         }
     }
     reply.f_orderList = std::move(rows);
-    request.reply(reply);
+    // A place is paid only to a role that holds it on the ranking, and it is the place shown there.
+    if (tower.rewardWaits && reply.a_curOrder > 0) {
+        const Reward reward = rewardOf(role.level(), reply.a_curOrder);
+        reply.c_preOrder = reply.a_curOrder;
+        reply.d_preLingli = reward.spirit;
+        reply.e_preLockCopper = reward.boundCopper;
+    }
+    return reply;
+}
+
+void ranking(Request& request) {
+    request.reply(rankingOf(request.role));
 }
 
 /// Pays what the claim's alert names.
 void claim(Request& request) {
     Role& role = request.role;
     Tower& tower = role.state<Tower>();
-    if (!std::exchange(tower.rewardWaits, false)) {
+    const SCMD22018 shown = rankingOf(role);
+    if (shown.d_preLingli <= 0) {
         request.reply(SCMD22019{Result::kNothingToClaim});
         return;
     }
-    addSpirit(role, settledSpirit(role));
-    giveCopper(role, kSettledCopper, true);
+    tower.rewardWaits = false;
+    addSpirit(role, shown.d_preLingli);
+    giveCopper(role, shown.e_preLockCopper, true);
     request.reply(SCMD22019{Result::kClaimed});
 }
 
