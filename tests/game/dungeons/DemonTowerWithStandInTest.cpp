@@ -425,6 +425,8 @@ TEST_F(DemonTowerAgainstStandIn, WithTheLeaderGoneFromTheTeamTowerTheMemberInsid
     her.advance(600);
     ASSERT_EQ(standin::teammatesOf(role).size(), 1U);
     goInTogether(her);
+    EXPECT_TRUE(screen.shows("缚魔索(40级)")) << "the rope keeps its name";
+    EXPECT_TRUE(her.screen.shows("缚魔索(40级)")) << "also for her, who came into the run";
 
     her.player.tap("demonTowerPanel/tab1").tap("demonTowerPanel/guards/item1/use");
     her.advance(600);

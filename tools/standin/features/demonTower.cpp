@@ -263,10 +263,12 @@ void onArrival(const RoleArrived& arrival) {
                                 .nextWaveAt = role.server.now() + kFirstAttackSeconds * 1000};
     }
     // One who comes into a run under way is told how much of the rope is left, which its panel shows from
-    // the entry on instead of a whole rope.
+    // the entry on instead of a whole rope, and the rope's name, which the notice sets over it.
     if (const Mob* rope = ropeOf(zoneOf(role))) {
-        role.push(12083,
-                  SCMD12083{.a_id = rope->id(), .b_hp = rope->record.d_hp, .c_maxHp = rope->record.f_hp_lim});
+        role.push(12083, SCMD12083{.a_id = rope->id(),
+                                   .b_hp = rope->record.d_hp,
+                                   .c_maxHp = rope->record.f_hp_lim,
+                                   .d_name = rope->record.i_name});
     }
 }
 
