@@ -170,6 +170,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -745,7 +746,9 @@ TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom
 }
 
 /// Under a login's strip, whose icons reach down towards the middle, the banner of a walk to another map
-/// stays off the role's own name: above it where there is room, else under the role's feet.
+/// stays off the role's own name and figure: above them where there is room, else under the role's feet. It
+/// keeps out of the row where the scrolling safety notice passes, which would run through it, and from under
+/// the head of a private chat that arrives in the tray's row as the role walks.
 void WindowPlacement::expectTheAutoWalkBannerOffTheOwnName(const char* clock) {
     // By the village's north edge, where the camera stops and the role stands above the middle.
     constexpr int kVillage = 101;
@@ -755,27 +758,49 @@ void WindowPlacement::expectTheAutoWalkBannerOffTheOwnName(const char* clock) {
     player.tap("ChatAutoButton");
     advance(2000);
     closeWhatOpensByItself(*this);
+    Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
     raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = kQuizTeller});
     ASSERT_TRUE(advanceUntil([&] { return screen.has("autoPathBanner"); }, 3000)) << "no banner";
     const std::string hour = clock == kInTheGodEvilHour ? "" : "-out-of-the-hour";
     look("auto-walk-banner" + hour);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    // From the top of the name down to the feet.
+    const auto figure = [&] {
+        const Rect name = own->nameLayer->stageBounds();
+        return Rect{name.x, name.y, name.width,
+                    std::max(name.bottom(), own->localToGlobal({0, 0}).y) - name.y};
+    };
+    const auto where = [](const char* what, const Rect& box) {
+        return fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, box.x, box.y, box.right(),
+                           box.bottom());
+    };
     const Rect banner = screen.get("autoPathBanner")->stageBounds();
-    const Rect name = Scene::getInstance().role()->nameLayer->stageBounds();
-    EXPECT_FALSE(banner.intersects(name)) << "the banner at " << banner.y << " hides the name at " << name.y;
+    EXPECT_FALSE(banner.intersects(figure()))
+        << where("the banner", banner) << " hides " << where("the role", figure());
     EXPECT_FALSE(ActivityController::stripMeets(banner)) << "the banner lies on the strip's icons";
-    // Nor later on, where the camera stops at the map's edge and the role walks on across the screen.
-    int hidden = 0;
+    // Nor later on, where the camera stops at the map's edge and the role walks on across the screen, and
+    // where a stranger's private line puts a head into the tray's row.
+    std::map<std::string, int> faults;
+    const auto expectClear = [&](const char* what, const Rect& banner, const Rect& other, int step) {
+        if (banner.intersects(other) && faults[what]++ == 0) {
+            look(fmt::format("auto-walk-banner-{}{}", what, hour));
+            ADD_FAILURE() << "at " << step * 100 << " ms " << where("the banner", banner) << " meets "
+                          << where(what, other);
+        }
+    };
     for (int step = 0; step < 200 && screen.has("autoPathBanner"); ++step) {
+        if (step == 10) {
+            FriendController::getInstance().addChatHead({7, "白鹿书生", 1, 1});
+        }
         advance(100);
         if (!screen.has("autoPathBanner")) {
             break;
         }
         const Rect now = screen.get("autoPathBanner")->stageBounds();
-        const Rect nameNow = Scene::getInstance().role()->nameLayer->stageBounds();
-        if (now.intersects(nameNow) && hidden++ == 0) {
-            look("auto-walk-banner-on-the-name" + hour);
-            ADD_FAILURE() << "at " << step * 100 << " ms the banner at (" << now.x << ", " << now.y
-                          << ") hides the name at (" << nameNow.x << ", " << nameNow.y << ")";
+        expectClear("the-role", now, figure(), step);
+        expectClear("the-notice", now, Message::stripArea(), step);
+        for (const Rect& piece : NotificationsManager::getInstance().neighbourAreas()) {
+            expectClear("the-heads", now, piece, step);
         }
     }
 }
