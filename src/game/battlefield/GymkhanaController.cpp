@@ -46,6 +46,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 namespace korivan {
 namespace {
@@ -373,9 +374,31 @@ void GymkhanaController::onOpened(const SCMD23003& reply) {
                           GymkhanaManager::getInstance().curState != GymkhanaManager::kSignedUp) {
                           return;
                       }
-                      Alert::show(text, "报名提示", Alert::kYesNo, {this, &GymkhanaController::enterOpened},
-                                  {}, "进入战场", "暂不进入");
+                      const Ref<Alert> asked =
+                          Alert::show(text, "报名提示", Alert::kYesNo,
+                                      {this, &GymkhanaController::enterOpened}, {}, "进入战场", "暂不进入");
+                      holdInvitationsUnder(asked);
                   }});
+}
+
+// A riddle or an event's page that came in turn as the talk closed would lie under the question with its
+// title hidden: it steps back, and comes again once the question is answered.
+void GymkhanaController::holdInvitationsUnder(const Ref<Alert>& asked) {
+    if (!asked || !asked->isOnStage()) {
+        return;
+    }
+    releaseInvitations();
+    openedQuestion_ = asked;
+    holdInvitationsDuring(*asked, true);
+    asked->addEventListener(DisplayObject::REMOVED_FROM_STAGE, this, &GymkhanaController::releaseInvitations);
+}
+
+void GymkhanaController::releaseInvitations() {
+    if (const Ref<Alert> asked = std::exchange(openedQuestion_, {}).lock()) {
+        asked->removeEventListener(DisplayObject::REMOVED_FROM_STAGE, this,
+                                   &GymkhanaController::releaseInvitations);
+        holdInvitationsDuring(*asked, false);
+    }
 }
 
 void GymkhanaController::onEntry(const SCMD23004& reply) {

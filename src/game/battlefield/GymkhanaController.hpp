@@ -9,6 +9,7 @@
 namespace korivan {
 
 class ActivityIcon;
+class Alert;
 class ScoreboardNewView;
 class ScoreboardView;
 class SportEnterView;
@@ -85,6 +86,10 @@ private:
 
     void signUp();
     void enterOpened();
+    /// While a question that came by itself is asked, what comes in turn waits behind it.
+    void holdInvitationsUnder(const Ref<Alert>& asked);
+    /// The question has gone: what came in turn meanwhile comes now.
+    void releaseInvitations();
     void requestEnter();
     void leave();
     void leaveArea();
@@ -108,6 +113,7 @@ private:
     /// Counts the announcements that the battlefield is open: a question kept behind a talk is asked only for
     /// the last of them.
     int openings_ = 0;
+    Weak<Alert> openedQuestion_;
     Ref<ActivityIcon> icon_;
     Ref<SportEnterView> enterView_;
     Ref<SportsListView> listView_;

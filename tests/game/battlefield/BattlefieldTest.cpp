@@ -9,6 +9,9 @@
 #include "game/battlefield/view/SportSkillView.hpp"
 #include "game/dialog/DialogueTypeConst.hpp"
 #include "game/dialog/records.hpp"
+#include "game/festivals/KaiFuActivityController.hpp"
+#include "game/festivals/records.hpp"
+#include "game/festivals/view/yuanxiao/CaiDengMiView.hpp"
 #include "game/role/PlayerInfoVo.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -156,6 +159,28 @@ TEST_F(BattlefieldBesideNpc, TheOpenedQuestionWaitsBehindATalkAndTheLeavePrompt)
     player.tapText("暂不离开");
     advance(100);
     EXPECT_TRUE(screen.shows(kOpened)) << "it was not asked after the prompt";
+}
+
+// A riddle that came by itself during the talk waits behind it with the question; as the talk closes the
+// question is asked alone, not over the riddle's title, and the riddle comes once it is answered.
+TEST_F(BattlefieldBesideNpc, ARiddleThatWaitedBehindTheTalkComesAfterTheOpenedQuestion) {
+    KaiFuActivityController& riddles = KaiFuActivityController::getInstance();
+    announce(1);
+    openTalk();
+    riddles.onClickCaiDengMiHandler();
+    advance(500);
+    server.expect(30020).reply(SCMD30020{.a_result = 1, .b_dengmiId = 3, .c_remainNum = 1, .d_current = 3});
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    advance(500);
+    ASSERT_FALSE(riddles.caidengmiView()->isPop()) << "the riddle came over the talk";
+    closeTalk();
+    ASSERT_TRUE(screen.shows(kOpened));
+    screen.shot("battlefield-opened-after-the-talk");
+    EXPECT_FALSE(riddles.caidengmiView()->isPop()) << "the question lies over the riddle's title";
+    player.tapText("暂不进入");
+    advance(100);
+    EXPECT_TRUE(riddles.caidengmiView()->isPop()) << "the riddle did not come after the question";
+    EXPECT_TRUE(screen.shows("第3题："));
 }
 
 // What the player has done meanwhile, or a later call, leaves the question that waited behind the talk
