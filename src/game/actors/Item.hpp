@@ -34,6 +34,8 @@ public:
     Rect unliftedLabelBox() const;
     /// Raises the name over the drop, so that it clears the names of the drops beside it.
     void setLabelLift(double lift);
+    /// The boss's item's name; none for a pack.
+    const Ref<DisplayObject>& nameLabel() const { return label_; }
 
 private:
     void showBossDrop();

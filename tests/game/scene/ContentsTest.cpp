@@ -395,6 +395,29 @@ TEST_F(Contents, ANameOnOneSpotStandsOverTheSpeechBubbleOfTheOther) {
     EXPECT_EQ(her->nameLayer->stageBounds().y, before) << "her name stays up once the bubble has gone";
 }
 
+// A boss's drop lying where the HUD's icons stand, as beside the strip on a map's edge: its name would read
+// between the icons and the presents' 可领取 as if it lay on them, and fades as the names of people do; a
+// drop in the clear keeps its name bright.
+TEST_F(Contents, TheNameOfADropUnderTheHudFades) {
+    scene().bossDropItem(dropAt(1, {14, 22}, 23000));
+    scene().bossDropItem(dropAt(2, {12, 25}, 23000));
+    advance(1200);
+    std::map<int, Ref<Item>> drops;
+    for (const Ref<Item>& item : screen.findAll<Item>()) {
+        drops[item->id()] = item;
+    }
+    ASSERT_EQ(drops.size(), 2U);
+    const Point icon = player.locate(byText("成就"));
+    drops.at(1)->move(drops.at(1)->parent()->globalToLocal({icon.x, icon.y + 10}));
+    advance(1000);
+    screen.shot("scene-drop-under-the-hud");
+    const Ref<DisplayObject> under = drops.at(1)->nameLabel();
+    const Ref<DisplayObject> clear = drops.at(2)->nameLabel();
+    ASSERT_TRUE(under && clear);
+    EXPECT_LT(under->alpha(), 1) << "the name under the icons stays bright";
+    EXPECT_EQ(clear->alpha(), 1) << "the name in the clear faded";
+}
+
 TEST_F(Contents, ThrowsAndTimersEndWithTheDropOrTheScene) {
     scene().bossDropItem(dropAt(1, {14, 22}));
     advance(300);

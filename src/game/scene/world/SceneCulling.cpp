@@ -209,6 +209,10 @@ void SceneCulling::passNamesUnderTheHud() {
     for (const auto& [id, exit] : parts().objects->exits()) {
         fadeUnder(exit->nameLabel().get());
     }
+    // A boss's drops, whose names would read between the icons and the presents' 可领取 as if on them.
+    for (const auto& [id, item] : parts().drops->all()) {
+        fadeUnder(item->nameLabel().get());
+    }
 }
 
 void SceneCulling::passNpcs() {
