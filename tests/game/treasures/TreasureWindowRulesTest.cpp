@@ -61,12 +61,15 @@ TEST_F(TreasureWindowRulesTest, AnAutomaticRunRetriesAfterAFailureAndAnyCloseEnd
     player.tap("upColorWindow/autoBuy");
     player.tap("upColorWindow/autoButton");
     player.tapText("自动提升");
+    // Each attempt of the run that buys names its yuanbao first.
+    player.tapText("是");
     EXPECT_EQ(server.expect<CCMD46002>().isAuto, 1);
     const Ref<UpColorSubweapon> window = screen.get<UpColorSubweapon>("upColorWindow");
     EXPECT_TRUE(window->autoUpstate());
 
     server.push(46002, SCMD46002{.a_resultCode = 0, .d_colorLuck = 5, .e_colorLuckMax = 20});
     advance(1100);
+    player.tapText("是");
     server.expect<CCMD46002>();
     server.expect(46000);
     server.push(46002, SCMD46002{.a_resultCode = 0, .d_colorLuck = 10, .e_colorLuckMax = 20});
@@ -79,6 +82,21 @@ TEST_F(TreasureWindowRulesTest, AnAutomaticRunRetriesAfterAFailureAndAnyCloseEnd
 
     server.push(46002, SCMD46002{.a_resultCode = 1});
     EXPECT_FALSE(window->autoUpstate());
+}
+
+TEST_F(TreasureWindowRulesTest, NoToTheAutoBuysQuestionEndsTheAutomaticBreakWithNothingSent) {
+    own({.e_familiar = 800, .f_familiarMax = 800, .g_familiarLev = 4});
+    raise(EventName::SHOW_UI_SUBWEAPON_UPTOP);
+    ASSERT_TRUE(screen.has("upTopWindow"));
+    player.tap("upTopWindow/autoBuy");
+    player.tap("upTopWindow/autoButton");
+    player.tapText("自动突破");
+    ASSERT_TRUE(screen.shows("确定购买10个"));
+    player.tapText("否");
+    advance(3000);
+    server.expectNone(46005);
+    EXPECT_FALSE(screen.get<UpTopSubweapon>("upTopWindow")->autoUpstate());
+    EXPECT_TRUE(screen.within("upTopWindow").shows("自动突破"));
 }
 
 TEST_F(TreasureWindowRulesTest, LuckThatTheNightClearsIsWarnedOfBeforeClosing) {

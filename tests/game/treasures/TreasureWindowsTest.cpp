@@ -1,4 +1,6 @@
 #include "core/GameDispatcher.hpp"
+#include "game/items/GoodsBasic.hpp"
+#include "game/items/GoodsListManage.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
 #include "game/treasures/view/RefreshSubweapon.hpp"
@@ -8,6 +10,10 @@
 #include "standin/features/inventory.hpp"
 #include "ui/navigation/CustomPages.hpp"
 #include "ui/widgets/CustomButton.hpp"
+
+#include <fmt/format.h>
+
+#include <string>
 
 namespace korivan::test {
 namespace {
@@ -126,6 +132,7 @@ TEST_F(TreasureWindowsTest, AWashOffersTheNewPropertiesUntilOneSideIsKept) {
     EXPECT_TRUE(screen.shows("材料不足"));
     player.tap("upColorWindow/autoBuy");
     player.tap("upColorWindow/raiseButton");
+    player.tapText("是");
     advance(300);
     EXPECT_TRUE(screen.shows("成功") || screen.shows("提升失败，幸运值增加5点"));
     screen.shot("treasure-quality");
@@ -165,6 +172,78 @@ TEST_F(TreasureWindowsTest, TheBottleneckNeedsItsStonesAndTheOverviewPagesThroug
     }
     EXPECT_EQ(screen.get<ViewAllSubWeapon>("viewAllWindow")->page(), 4);
     EXPECT_EQ(screen.within("viewAllWindow").findAll("swSkillItem").size(), 1U);
+}
+
+// Auto-buy spends yuanbao only after naming them: each window's press that would buy asks first, 否 sends
+// nothing, 是 spends what it named, and with the material in the bag nothing is asked.
+TEST_F(TreasureWindowsTest, EveryAutoBuyNamesItsYuanbaoAndSpendsThemOnlyOnYes) {
+    role.record.z1_jin = 1900;
+    enterWorld();
+    openTreasureTab();
+    struct Case {
+        const Event<>* opening;
+        const char* window;
+        const char* press;
+        int material;
+        int pieces;
+    };
+    const Case cases[] = {
+        {&EventName::SHOW_UI_SUBWEAPON_UPFAMILIAR, "upFamiliarWindow", "useButton", kRefiningStone, 1},
+        {&EventName::SHOW_UI_SUBWEAPON_UPCOLOR, "upColorWindow", "raiseButton", 32021, 4},
+        {&EventName::SHOW_UI_SUBWEAPON_UPSTEP, "upStepWindow", "raiseButton", 21022, 4},
+        {&EventName::SHOW_UI_SUBWEAPON_REFRESH, "refreshWindow", "washButton", 32016, 1},
+        {&EventName::SHOW_UI_SUBWEAPON_UPTOP, "upTopWindow", "breakButton", 32027, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (c.material == 32027) {
+            // The bottleneck opens to full familiarity; stones in the bag are used without a question.
+            standin::giveItems(role, kRefiningStone, 4);
+            raise(EventName::SHOW_UI_SUBWEAPON_UPFAMILIAR);
+            player.tap("upFamiliarWindow/useAllButton");
+            advance(300);
+            EXPECT_FALSE(screen.shows("确定购买"));
+            ASSERT_EQ(SubweaponModel::getInstance().subweaponVO->familiar, 100);
+            player.tap("upFamiliarWindow/closeBtn");
+        }
+        raise(*c.opening);
+        ASSERT_TRUE(screen.has(c.window));
+        const std::string window = c.window;
+        if (c.material == 32016) {
+            player.tap(window + "/stoneBox");
+        }
+        player.tap(window + "/autoBuy");
+        const Ref<GoodsBasic> material = GoodsListManage::getInstance().getBasicGood(c.material);
+        ASSERT_TRUE(material);
+        const int cost = c.pieces * material->price;
+        const std::string question =
+            fmt::format("确定购买{}个{}，共消费{}元宝？", c.pieces, material->goods_name, cost);
+        const int gold = role.record.z1_jin;
+        player.tap(window + "/" + c.press);
+        advance(300);
+        ASSERT_TRUE(screen.shows(question));
+        player.tapText("否");
+        advance(500);
+        EXPECT_EQ(role.record.z1_jin, gold) << "否 spends nothing";
+        EXPECT_FALSE(screen.shows(question));
+
+        player.tap(window + "/" + c.press);
+        advance(300);
+        ASSERT_TRUE(screen.shows(question));
+        screen.shot(fmt::format("treasure-autobuy-{}", c.window));
+        player.tapText("是");
+        advance(500);
+        EXPECT_EQ(role.record.z1_jin, gold - cost) << "是 spends what was named";
+        EXPECT_EQ(standin::countItems(role, c.material), 0);
+        advance(5000);
+        player.tap(window + "/closeBtn");
+        advance(300);
+        if (screen.shows("凌晨3点时会清0")) {
+            player.tapText("是");
+            advance(300);
+        }
+        ASSERT_FALSE(screen.has(c.window));
+    }
 }
 
 TEST_F(TreasureWindowsTest, ABookShowsWhatItTeachesAndTheServerRefusesAGradeTooLow) {

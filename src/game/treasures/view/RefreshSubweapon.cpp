@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/MovieClip.hpp"
 #include "game/items/GoodsTables.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/placeCurrentGold.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
@@ -156,9 +157,15 @@ void RefreshSubweapon::initData() {
 }
 
 void RefreshSubweapon::wash() {
-    GameDispatcher::getInstance().dispatchEvent(
-        EventName::SUBWEAPON_FRESH_PROP,
-        {.operaType = stone_->selected() ? 1 : 0, .isAuto = autoBuy_->selected()});
+    // Only a wash with the stone takes one, so only that wash buys.
+    const bool withStone = stone_->selected();
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kTreasureBuyQuestion, kWashStone, withStone && autoBuy ? missingInBag(kWashStone, 1) : 0,
+                 {this, [withStone, autoBuy] {
+                      GameDispatcher::getInstance().dispatchEvent(
+                          EventName::SUBWEAPON_FRESH_PROP,
+                          {.operaType = withStone ? 1 : 0, .isAuto = autoBuy ? 1 : 0});
+                  }});
 }
 
 void RefreshSubweapon::choose(int operaType) {

@@ -5,6 +5,7 @@
 #include "display/MovieClip.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTables.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/placeCurrentGold.hpp"
 #include "game/treasures/SubweaponModel.hpp"
@@ -141,8 +142,14 @@ void UpColorSubweapon::attempt() {
                                                                                             : "铜币不足");
         return;
     }
-    GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPCOLOR,
-                                                {.isAuto = autoBuy_->selected()});
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kTreasureBuyQuestion, materialTypeId_, autoBuy ? missingInBag(materialTypeId_, pieces_) : 0,
+                 {this,
+                  [autoBuy] {
+                      GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPCOLOR,
+                                                                  {.isAuto = autoBuy ? 1 : 0});
+                  }},
+                 {this, [this] { setAutoUpstate(false); }});
 }
 
 void UpColorSubweapon::onRaise() {

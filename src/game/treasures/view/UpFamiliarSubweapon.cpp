@@ -1,6 +1,7 @@
 #include "game/treasures/view/UpFamiliarSubweapon.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/placeCurrentGold.hpp"
 #include "game/treasures/SubweaponModel.hpp"
 #include "game/treasures/events.hpp"
@@ -74,8 +75,14 @@ void UpFamiliarSubweapon::initData() {
 }
 
 void UpFamiliarSubweapon::use(int operaType) {
-    GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPFAMILIAR,
-                                                {.operaType = operaType, .isAuto = autoBuy_->selected()});
+    // With no stone in the bag, either use buys the one stone it then spends.
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kTreasureBuyQuestion, kRefiningStone, autoBuy ? missingInBag(kRefiningStone, 1) : 0,
+                 {this, [operaType, autoBuy] {
+                      GameDispatcher::getInstance().dispatchEvent(
+                          EventName::SUBWEAPON_UPFAMILIAR,
+                          {.operaType = operaType, .isAuto = autoBuy ? 1 : 0});
+                  }});
 }
 
 } // namespace korivan

@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "game/items/GoodsTables.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/role/placeCurrentGold.hpp"
 #include "game/treasures/SubweaponModel.hpp"
@@ -114,6 +115,7 @@ void UpStepSubweapon::initData() {
     item_->setData(shown_);
     materialTypeId_ = t.step < kHighFromStep ? kLowMaterial : kHighMaterial;
     const auto [pieces, copper] = costOf(t.upstepLev);
+    pieces_ = pieces;
     materialText_->setText(materialText(materialTypeId_, pieces));
     copperText_->setText(fmt::format("{}", copper));
     material_->setData(materialTypeId_);
@@ -129,8 +131,12 @@ void UpStepSubweapon::onRaise() {
         toast(StringTool::changeTxt("您的角色没有达到{0}级，暂时不能提升法宝潜能", shown_->upstepLev));
         return;
     }
-    GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPSTEP,
-                                                {.isAuto = autoBuy_->selected()});
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kTreasureBuyQuestion, materialTypeId_, autoBuy ? missingInBag(materialTypeId_, pieces_) : 0,
+                 {this, [autoBuy] {
+                      GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPSTEP,
+                                                                  {.isAuto = autoBuy ? 1 : 0});
+                  }});
 }
 
 void UpStepSubweapon::showHelp() {

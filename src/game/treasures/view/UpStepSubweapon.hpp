@@ -46,6 +46,7 @@ private:
     Ref<CustomButton> raise_;
     Ref<ExtendSprite> help_;
     int materialTypeId_ = 0;
+    int pieces_ = 0;
 };
 
 } // namespace korivan

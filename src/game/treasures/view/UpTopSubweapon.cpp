@@ -8,6 +8,7 @@
 #include "game/actors/ArtRequest.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTables.hpp"
+#include "game/items/askToBuyThen.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/placeCurrentGold.hpp"
 #include "game/treasures/SubweaponModel.hpp"
@@ -218,7 +219,14 @@ void UpTopSubweapon::attempt() {
                                                                                             : "铜币不足");
         return;
     }
-    GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPTOP, {.isAuto = autoBuy_->selected()});
+    const bool autoBuy = autoBuy_->selected();
+    askToBuyThen(kTreasureBuyQuestion, materialTypeId_, autoBuy ? missingInBag(materialTypeId_, pieces_) : 0,
+                 {this,
+                  [autoBuy] {
+                      GameDispatcher::getInstance().dispatchEvent(EventName::SUBWEAPON_UPTOP,
+                                                                  {.isAuto = autoBuy ? 1 : 0});
+                  }},
+                 {this, [this] { setAutoUpstate(false); }});
 }
 
 void UpTopSubweapon::onBreak() {

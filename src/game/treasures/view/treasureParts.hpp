@@ -5,6 +5,7 @@
 #include "display/Sprite.hpp"
 
 #include <functional>
+#include <string_view>
 
 namespace korivan {
 
@@ -45,6 +46,9 @@ private:
 
 /// With luck from 1 to 199, asks before `close` runs and answers true; otherwise answers false.
 bool warnOfLuck(int luck, Object& owner, std::function<void()> close);
+
+/// The treasure windows' question before their auto-buy spends yuanbao (`askToBuyThen`).
+inline constexpr std::string_view kTreasureBuyQuestion = "确定购买{0}个{1}，共消费{2}元宝？";
 
 /// The name of a material and the pieces needed: "灵晶x4".
 std::string materialText(int typeId, int pieces);
