@@ -18,6 +18,7 @@
 #include "game/skills/vipSaving.hpp"
 #include "game/sync/events.hpp"
 #include "net/CustomSocket.hpp"
+#include "platform/Clock.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 
@@ -30,6 +31,9 @@ namespace {
 constexpr int kSuccess = 1;
 constexpr int kPassiveRefused = 0;
 constexpr int kToggleSitting = 1;
+/// How long a refusal's toast is on the screen, its three seconds and its fading; quick presses in that time
+/// add no copy of it over the panel.
+constexpr std::int64_t kRefusalStandsMs = 4000;
 /// So many of the first skills go to the shortcut bar by themselves when they are learned.
 constexpr std::size_t kPlacedSkills = 3;
 /// The same at every level.
@@ -152,7 +156,7 @@ void SkillController::handler21001(const SCMD21001& reply) {
         upgradingByThemselves_.erase(own);
     }
     if (reply.a_code != kSuccess) {
-        Message::show(reply.b_content);
+        refuse(reply.b_content);
         return;
     }
     const Ref<SkillVo> skill = SkillManager::getInstance().getSkill(reply.c_id);
@@ -200,6 +204,16 @@ void SkillController::placeNewSkill(const std::vector<LearnedSkill>& skills) {
     }
 }
 
+void SkillController::refuse(const std::string& text) {
+    const std::int64_t now = Clock::getInstance().now();
+    if (text == lastRefusal_ && now - lastRefusalAt_ < kRefusalStandsMs) {
+        return;
+    }
+    lastRefusal_ = text;
+    lastRefusalAt_ = now;
+    Message::show(text);
+}
+
 void SkillController::handler21003(const SCMD21003& reply) {
     SkillManager::getInstance().setFlySkill(
         {.level = reply.a_lev, .range = kFlightRange, .cd = kFlightCoolDownSeconds});
@@ -207,7 +221,7 @@ void SkillController::handler21003(const SCMD21003& reply) {
 
 void SkillController::handler21004(const SCMD21004& reply) {
     if (reply.a_result == kPassiveRefused) {
-        Message::show(reply.b_content);
+        refuse(reply.b_content);
     } else if (reply.a_result == kSuccess) {
         if (const Ref<BeiDongSKillVo> skill = SkillManager::getInstance().getBeiDongSkill(reply.c_id)) {
             reportCosts(skill->name, skill->level, skill->needCoin, skill->needCulture, false);

@@ -4,6 +4,8 @@
 #include "core/Controller.hpp"
 #include "game/skills/SkillManager.hpp"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace korivan {
@@ -55,12 +57,16 @@ private:
     void handler21005(const SCMD21005& reply);
     void handler21006(const SCMD21006& reply);
     void placeNewSkill(const std::vector<LearnedSkill>& skills);
+    /// Toasts the server's refusal, unless the same refusal still stands on the screen from an earlier press.
+    void refuse(const std::string& text);
 
     Ref<SkillView> skillView_;
     /// The learned list as it was at the start, or when a skill was last put on the shortcut bar.
     std::vector<LearnedSkill> baseline_;
     /// The skills of the upgrades asked for by themselves whose answers have not come yet.
     std::vector<int> upgradingByThemselves_;
+    std::string lastRefusal_;
+    std::int64_t lastRefusalAt_ = 0;
 };
 
 } // namespace korivan

@@ -71,13 +71,21 @@ TEST_F(SkillsWithStandIn, EverySkillIsLearnedFromItsBookAndTheTeacherHandsOutThe
     EXPECT_TRUE(screen.within("__item1").shows("1级"));
     EXPECT_EQ(standin::countItems(role, firstBook), 0) << "learning uses the book up";
 
-    // Without its book the second skill is refused, as the window says it needs one.
+    // Below its level and without its book the second skill is refused by the level, which the window lists
+    // first; quick presses show that refusal once while it stands, not a pile of copies over the panel.
     player.tap("__item2");
     EXPECT_TRUE(screen.within("skillInfo").shows("需要技能书"));
+    player.tap("__skillStdutyBtn").tap("__skillStdutyBtn").tap("__skillStdutyBtn");
+    advance(200);
+    const auto copies = [&](std::string_view text) { return std::ranges::count(screen.texts(), text); };
+    EXPECT_EQ(copies("人物等级不足"), 1);
+    EXPECT_FALSE(screen.shows("背包中没有技能书"));
+    EXPECT_TRUE(screen.within("__item2").shows("0级"));
+    advance(4500);
+    EXPECT_EQ(copies("人物等级不足"), 0);
     player.tap("__skillStdutyBtn");
     advance(200);
-    EXPECT_TRUE(screen.shows("背包中没有技能书"));
-    EXPECT_TRUE(screen.within("__item2").shows("0级"));
+    EXPECT_EQ(copies("人物等级不足"), 1) << "once gone, the refusal shows again";
     toggleWindow();
 
     standin::grantExperience(role, 6000);
@@ -87,6 +95,13 @@ TEST_F(SkillsWithStandIn, EverySkillIsLearnedFromItsBookAndTheTeacherHandsOutThe
     EXPECT_TRUE(screen.shows("恭喜您获得"));
     toggleWindow();
     player.tap("__item2");
+    // At its level, the missing book is what refuses it.
+    standin::takeItems(role, secondBook);
+    player.tap("__skillStdutyBtn");
+    advance(200);
+    EXPECT_EQ(copies("背包中没有技能书"), 1);
+    standin::giveItems(role, secondBook);
+    advance(200);
     player.tap("__skillStdutyBtn");
     advance(200);
     EXPECT_TRUE(screen.within("__item2").shows("1级"));

@@ -133,11 +133,16 @@ std::string raiseActive(Role& role, int skillId) {
     if (next == nullptr) {
         return "技能已是最高等级";
     }
+    SkillNeeds needs = next->needs();
+    // The window lists the role's level before the book, and a role below the level has no use of the book
+    // yet, so the level is what a refusal names first.
+    if (role.level() < needs.level) {
+        return "人物等级不足";
+    }
     const bool usesBook = needsBook(role, skill);
     if (usesBook && countItems(role, skillId) == 0) {
         return "背包中没有技能书";
     }
-    SkillNeeds needs = next->needs();
     needs.coin -= vipSavingOf(needs.coin, role.record.zp1_vipLevel);
     std::string refusal = pay(role, needs);
     if (refusal.empty()) {
