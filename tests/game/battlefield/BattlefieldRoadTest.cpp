@@ -10,6 +10,7 @@
 #include "game/scene/Scene.hpp"
 #include "harness/Heard.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "harness/standInAnswer.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/guild.hpp"
@@ -17,7 +18,12 @@
 #include "standin/features/teams.hpp"
 #include "ui/StageProxy.hpp"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
 
 namespace korivan::test {
 namespace {
@@ -84,15 +90,33 @@ protected:
     /// The player steps up to the fighter from the side of the ranking list, so that it stands in sight
     /// clear of the HUD's battle panels, whatever part of the field the camera showed, and taps it.
     void choose(const Ref<korivan::Player>& target) {
+        stepBeside(target);
+        player.tap(target);
+        advance(400);
+        ASSERT_EQ(Scene::getInstance().clickTarget(), target) << target->playerVo->name();
+        EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*target->playerVo));
+    }
+
+    void stepBeside(const Ref<korivan::Player>& target) {
         const Point beside = target->position() + Point(kBeside, 0);
         SceneManager::getInstance().setRolePos(beside);
         role.record.b_x = TileUtil::tileOf(beside).x;
         role.record.c_y = TileUtil::tileOf(beside).y;
         advance(1500);
-        player.tap(target);
-        advance(400);
-        ASSERT_EQ(Scene::getInstance().clickTarget(), target) << target->playerVo->name();
-        EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*target->playerVo));
+    }
+
+    /// A standing fighter of the camp, with the role beside it: the bots out of the roles' sight strike one
+    /// another down, and one may fall before the role has come up to it, where the others leave it alone.
+    Ref<korivan::Player> besideOneStanding(int camp) {
+        for (int tries = 0; tries < 5; ++tries, advance(1000)) {
+            if (const Ref<korivan::Player> fighter = standingOf(camp)) {
+                stepBeside(fighter);
+                if (fighter->playerVo->hp() > 0) {
+                    return fighter;
+                }
+            }
+        }
+        return nullptr;
     }
 
     void waitForFullRage() {
@@ -113,7 +137,7 @@ protected:
     /// Chooses a standing fighter of the other camp and strikes it with rage and blows until it falls.
     void killAFoe() {
         waitForFullRage();
-        const Ref<korivan::Player> target = standingOf(kOtherCamp);
+        const Ref<korivan::Player> target = besideOneStanding(kOtherCamp);
         ASSERT_TRUE(target);
         const int before = killsOf(ownRole().id);
         pressRage(target);
@@ -303,7 +327,7 @@ TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRo
     EXPECT_EQ(fighterNamed("断魂枪")->playerVo->PKgroup(), kOwnCamp);
     EXPECT_EQ(fighterNamed("铁血狂刀")->playerVo->PKgroup(), kOtherCamp);
     waitForFullRage();
-    const Ref<korivan::Player> foe = standingOf(kOtherCamp);
+    const Ref<korivan::Player> foe = besideOneStanding(kOtherCamp);
     ASSERT_TRUE(foe);
     const int whole = foe->playerVo->maxHp();
     const std::string ownScore = screen.textOf("scoreboard/_leftTxt");
@@ -325,7 +349,7 @@ TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRo
     }
     player.tapText("当前排名");
 
-    const Ref<korivan::Player> ally = standingOf(kOwnCamp);
+    const Ref<korivan::Player> ally = besideOneStanding(kOwnCamp);
     ASSERT_TRUE(ally);
     choose(ally);
     Scene::getInstance().roleAttackPlayerID(ally->playerVo->id);
@@ -351,14 +375,15 @@ TEST_F(BattlefieldRoad, TheRageSkillsTooltipGoesAsTheSkillIsUsed) {
     player.moveTo({10, StageProxy::height() / 2});
     EXPECT_FALSE(screen.shows("怒气必杀技"));
 
-    const Ref<korivan::Player> near = standingOf(kOtherCamp);
+    const Ref<korivan::Player> near = besideOneStanding(kOtherCamp);
     ASSERT_TRUE(near);
     pressRage(near);
     EXPECT_FALSE(screen.shows("怒气必杀技")) << "the tooltip stays over the field after the skill went";
 
     waitForFullRage();
     ASSERT_TRUE(advanceUntil([] { return static_cast<bool>(standingOf(kOtherCamp)); }, 20'000));
-    const Ref<korivan::Player> far = standingOf(kOtherCamp);
+    const Ref<korivan::Player> far = besideOneStanding(kOtherCamp);
+    ASSERT_TRUE(far);
     choose(far);
     constexpr double kFarOff = 6 * 60;
     const Point off = far->position() + Point(-kFarOff, 0);
@@ -432,6 +457,77 @@ TEST_F(BattlefieldRoad, TheNextBattleBeginsAtNoKills) {
     EXPECT_EQ(screen.textOf("scoreboard/_leftTxt"), "0");
     EXPECT_EQ(screen.textOf("scoreboard/_rightTxt"), "0");
 }
+
+/// The field on a screen of each size, chosen before the game starts, as a player's window is: a window
+/// resized later only magnifies the picture of the first size.
+class BattlefieldInSight : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
+public:
+    BattlefieldInSight() {
+        role.record.j_level = 40;
+        role.record.z3_tong = 5000;
+        standIn.settings.battlefield = true;
+    }
+};
+
+// From where the role comes into the field, the fighters that stand and stroll in its sight stand clear of
+// the ranking list, the score board with the rage bar, the strip's icons and the rest of the HUD, their names
+// too, so that a tap on one chooses it rather than what lies over it; the others stand out of sight.
+TEST_P(BattlefieldInSight, TheFightersInSightOfTheArrivalStandClearOfTheHud) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    player.tap("sportEnterWindow/signUp");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+    player.tapText("进入战场");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
+    settle();
+    const std::string size = std::to_string(GetParam().width);
+    screen.shot("battlefield-in-sight-" + size);
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    // A fighter is looked at where it stops, as a walking figure moves on between the pictures that find
+    // the cover; and under the HUD where it is found so at two looks running, as a picture of the stretched
+    // screen may differ along a figure's edge from one look to the next.
+    std::map<std::string, Point> coveredAt;
+    std::set<std::string> under;
+    for (int second = 0; second < 60; ++second, advance(1000)) {
+        for (const auto& [id, fighter] : Scene::getInstance().PlayerDic()) {
+            if (id == ownRole().id || !fighter->playerVo || fighter->isMoving() ||
+                under.contains(fighter->playerVo->name())) {
+                continue;
+            }
+            const std::string& name = fighter->playerVo->name();
+            std::vector<Covering> coverings;
+            for (const Ref<DisplayObject>& piece :
+                 {Ref<DisplayObject>(fighter->bodyLayer), Ref<DisplayObject>(fighter->nameLayer)}) {
+                if (piece->isOnStage() && piece->stageBounds().intersects(stage)) {
+                    std::ranges::copy(hudPartsOver(screen, piece), std::back_inserter(coverings));
+                }
+            }
+            const Point place = fighter->position();
+            const auto before = coveredAt.find(name);
+            if (coverings.empty() || before == coveredAt.end() || before->second != place) {
+                coveredAt.erase(name);
+                if (!coverings.empty()) {
+                    coveredAt.emplace(name, place);
+                }
+                continue;
+            }
+            const TilePoint tile = TileUtil::tileOf(place);
+            for (const Covering& covering : coverings) {
+                ADD_FAILURE() << "at " << second << " s " << name << " at tile (" << tile.x << ", " << tile.y
+                              << "): " << describe(covering);
+            }
+            under.insert(name);
+            screen.shot("battlefield-in-sight-" + size + "-under");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattlefieldInSight,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 } // namespace
 } // namespace korivan::test

@@ -17,7 +17,6 @@ constexpr int kAttackIntervalMs = 1600;
 constexpr int kLeash = 12;
 /// Tiles are half as high as wide, so a blow reaches further up and down.
 constexpr int kLeastUprightReach = 2;
-constexpr int kStrollRadius = 4;
 constexpr int kShortestPauseMs = 2000;
 constexpr int kLongestPauseMs = 9000;
 
@@ -218,7 +217,7 @@ void moveBots(GameServer& server, Zone& zone) {
         if (bot.busyUntil > server.now()) {
             continue;
         }
-        const TilePoint end = strollFrom(zone, bot.tile(), zone.someTileNear(bot.home, kStrollRadius));
+        const TilePoint end = strollFrom(zone, bot.tile(), zone.someTileNear(bot.home, zone.plan.botStroll));
         bot.busyUntil = server.now() + walkingTime(bot.tile(), end, bot.record.k_speed) +
                         server.random(kShortestPauseMs, kLongestPauseMs);
         bot.record.a_x = end.x;

@@ -38,7 +38,8 @@ ScenePlan sceneOf(const Xml& element) {
                     .arrival = tileOf(element),
                     .dungeonOf = element.attrInt("dungeonOf"),
                     .entriesADay = element.attrInt("entriesADay"),
-                    .level = element.attrInt("level")};
+                    .level = element.attrInt("level"),
+                    .botStroll = element.attrInt("botStroll", 4)};
     if (const Xml leave = element.child("leaveTo"); leave) {
         scene.leaveTo = tileOf(leave);
     }

@@ -60,6 +60,8 @@ struct ScenePlan {
     std::vector<Spawn> spawns{};
     /// The players that nobody plays, without their ids.
     std::vector<SCMD12003> bots{};
+    /// How many tiles about the place it began a bot of the scene strolls.
+    int botStroll = 4;
 
     bool isDungeon() const { return dungeonOf != 0; }
 };
