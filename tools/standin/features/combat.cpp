@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ranges>
+#include <set>
 #include <vector>
 
 namespace korivan::standin {
@@ -133,6 +134,7 @@ HitedNode strikeMonster(Role& role, Mob& mob, int attack) {
     const int damage = isCritical ? number::toInt(attack * kCriticalFactor) : attack;
     mob.record.d_hp = std::max(mob.record.d_hp - damage, 0);
     mob.foeId = role.id();
+    mob.strikers.insert(role.id());
     return {.c_type = HitedVo::kMonster,
             .d_hitedId = mob.id(),
             .e_hp = mob.record.d_hp,
@@ -453,10 +455,24 @@ void killMonster(Role& role, int monsterId) {
     // line of what was gained names the whole.
     const int doubled = !zone.plan.isDungeon() && isDoubleExperienceHour(server) ? mob.kind->experience : 0;
     grantExperience(role, withCharm(role, mob.kind->experience) + doubled);
-    // The killer's teammates in the same scene, or the same dungeon's instance, share in the kill.
+    // The killer's teammates in the same scene, or the same dungeon's instance, share in the kill, and so do
+    // all who struck a monster whose kill is shared and are still about.
+    std::set<int> sharing{role.id()};
+    const auto share = [&](Role* other) {
+        if (other != nullptr && other->isOnline() && &zoneOf(*other) == &zone &&
+            sharing.insert(other->id()).second) {
+            grantExperience(*other, withCharm(*other, mob.kind->experience) + doubled);
+        }
+    };
     for (Role* teammate : teammatesOf(role)) {
-        if (teammate != nullptr && teammate->isOnline() && &zoneOf(*teammate) == &zone) {
-            grantExperience(*teammate, withCharm(*teammate, mob.kind->experience) + doubled);
+        share(teammate);
+    }
+    if (mob.spawn != nullptr && mob.spawn->isShared) {
+        for (const int striker : mob.strikers) {
+            if (Role* other = server.findRole(striker);
+                other != nullptr && tilesBetween(tileOf(*other), mob.tile()) <= kTeamKillReach) {
+                share(other);
+            }
         }
     }
     server.announce(MonsterKilled{role, *mob.kind});

@@ -1,6 +1,8 @@
 // The guild's duties in the stand-in: donations and the level-up, the guild skills, the daily welfare and the
 // boss, merges and alliances between guilds, and the guild call with the teleports to members in need.
 #include "base/text.hpp"
+#include "game/chat/ChatString.hpp"
+#include "game/chat/records.hpp"
 #include "game/guild/records.hpp"
 #include "game/marriage/records.hpp"
 #include "standin/GameServer.hpp"
@@ -11,6 +13,8 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -44,10 +48,25 @@ constexpr std::array<int, 3> kBossCosts{50000, 120000, 200000};
 /// bottom bar, and further down the road, where the walk came down onto them, under the row of requests.
 constexpr int kBossScene = 300;
 constexpr TilePoint kBossGround{27, 52};
-const std::array<Spawn, 3> kBosses{
-    {{.monsterType = 40301, .centre = kBossGround, .count = 1, .radius = 1, .returns = false},
-     {.monsterType = 40302, .centre = kBossGround, .count = 1, .radius = 1, .returns = false},
-     {.monsterType = 40303, .centre = kBossGround, .count = 1, .radius = 1, .returns = false}}};
+/// All the members who fight one share its kill.
+const std::array<Spawn, 3> kBosses{{{.monsterType = 40301,
+                                     .centre = kBossGround,
+                                     .count = 1,
+                                     .radius = 1,
+                                     .returns = false,
+                                     .isShared = true},
+                                    {.monsterType = 40302,
+                                     .centre = kBossGround,
+                                     .count = 1,
+                                     .radius = 1,
+                                     .returns = false,
+                                     .isShared = true},
+                                    {.monsterType = 40303,
+                                     .centre = kBossGround,
+                                     .count = 1,
+                                     .radius = 1,
+                                     .returns = false,
+                                     .isShared = true}}};
 
 struct SkillKind {
     const char* name;
@@ -290,6 +309,22 @@ bool isBossDay(const GameServer& server) {
     return weekday == 1 || weekday == 3 || weekday == 5;
 }
 
+/// Every online member hears in the system channel who has summoned which boss and where it stands, with a
+/// link that walks there, so that the guild can gather to fight it.
+void tellMembersOfTheBoss(GameServer& server, const Guild& guild, const std::string& summoner,
+                          const Mob& boss) {
+    const std::string line =
+        fmt::format("{}召唤了{}({}级)，它已在开天城演武堂前现身，帮众速去<a href='event:6,{},{},{}'><font "
+                    "color='#39FF0B'><u>迎战</u></font></a>！",
+                    summoner, boss.record.i_name, static_cast<int>(boss.record.h_lev), kBossScene,
+                    kBossGround.x, kBossGround.y);
+    for (const GuildMember& member : guild.members) {
+        if (const Role* role = server.findRole(member.id); role != nullptr && role->isOnline()) {
+            role->push(11080, SCMD11080{.a_type = SystemLineKind::kSystem, .b_content = line});
+        }
+    }
+}
+
 void summonBoss(Request& request, const CCMD40017& summons) {
     Guild* guild = guildOf(request.role);
     const GuildMember* member = memberOf(request.role);
@@ -328,9 +363,12 @@ void summonBoss(Request& request, const CCMD40017& summons) {
     if (result == 1) {
         summoned.insert(grade);
         guild->money -= kBossCosts.at(grade - 1);
-        dutiesOf(request.server).standingBosses[guild->id] =
-            city.addMob(kBosses.at(static_cast<std::size_t>(grade - 1))).id();
+        const Mob& boss = city.addMob(kBosses.at(static_cast<std::size_t>(grade - 1)));
+        dutiesOf(request.server).standingBosses[guild->id] = boss.id();
         addLog(request.server, *guild, request.role.name() + "召唤了帮派BOSS");
+        request.reply(SCMD40017{.a_result = static_cast<Int8>(result)});
+        tellMembersOfTheBoss(request.server, *guild, request.role.name(), boss);
+        return;
     }
     request.reply(SCMD40017{.a_result = static_cast<Int8>(result)});
 }

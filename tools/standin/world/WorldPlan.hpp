@@ -38,6 +38,9 @@ struct Spawn {
     int radius = 0;
     /// Whether a slain monster of the spawn comes back; a war's bosses fall for good.
     bool returns = true;
+    /// Whether all the roles that struck one of its monsters share the experience of its kill, as a guild's
+    /// members share the boss that they have summoned, and not the killer and its teammates alone.
+    bool isShared = false;
 };
 
 struct ScenePlan {

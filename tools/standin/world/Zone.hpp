@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 namespace korivan::standin {
 
@@ -37,6 +38,8 @@ struct Mob {
     int guardOf = 0;
     /// The guard that struck it last, which it strikes back while the guard stands within its reach.
     int struckByGuard = 0;
+    /// The roles that have struck it.
+    std::set<int> strikers{};
     /// Its strongest blow, where it is not its kind's.
     int attack = 0;
     std::int64_t busyUntil = 0;
