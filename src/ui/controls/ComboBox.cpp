@@ -2,6 +2,7 @@
 
 #include "display/Stage.hpp"
 #include "ui/controls/ScrollBar.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -83,16 +84,44 @@ void ComboBox::open() {
     list_->setScale(scale);
     list_->setSize(std::max(width(), widestLabel() + 4 * kTextInset + barWidth),
                    std::min(length(), rowCount_) * list_->rowHeight() + 2 * kListPadding);
-    const double shownWidth = list_->width() * scale;
-    const double shownHeight = list_->height() * scale;
-    const bool fitsBelow = face.bottom() + shownHeight <= root->stageHeight();
-    list_->move(std::max(std::min(face.x, root->stageWidth() - shownWidth), 0.0),
-                fitsBelow ? face.bottom() : std::max(face.y - shownHeight, 0.0));
+    // In a window it opens inside the frame, clear of the title and of what lies behind the window: below the
+    // box, or above it where only there it has room, or with fewer rows on the roomier side.
+    // The list's own extent already counts its magnification.
+    const Rect room = roomForTheList(*root);
+    const double rowsHeight = list_->height();
+    const double below = room.bottom() - face.bottom();
+    const double above = face.y - room.y;
+    bool opensBelow = rowsHeight <= below || (rowsHeight > above && below >= above);
+    if (rowsHeight > below && rowsHeight > above) {
+        const double space = std::max(below, above) / scale - 2 * kListPadding;
+        const int rows = std::clamp(static_cast<int>(std::floor(space / list_->rowHeight())), 1, length());
+        list_->setSize(std::max(width(), widestLabel() + 4 * kTextInset + ScrollBar::kThickness),
+                       rows * list_->rowHeight() + 2 * kListPadding);
+        opensBelow = below >= above;
+    }
+    const double shownHeight = list_->height();
+    const double left = std::max(std::min(face.x, room.right() - list_->width()), room.x);
+    list_->move(left, opensBelow ? face.bottom() : std::max(face.y - shownHeight, room.y));
     indexAtOpening_ = selectedIndex();
     list_->setSelectedIndex(indexAtOpening_);
     list_->scrollToIndex(indexAtOpening_);
     root->addChild(list_);
     root->addEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::onStagePress);
+}
+
+Rect ComboBox::roomForTheList(const Stage& root) const {
+    const Rect stageRect(0, 0, root.stageWidth(), root.stageHeight());
+    for (const DisplayObjectContainer* holder = parent().get(); holder != nullptr;
+         holder = holder->parent().get()) {
+        if (const auto* window = dynamic_cast<const PopContainer*>(holder)) {
+            const Rect inner = window->innerArea();
+            const Point topLeft = window->localToGlobal({inner.x, inner.y});
+            const Point bottomRight = window->localToGlobal({inner.right(), inner.bottom()});
+            const Rect frame(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+            return frame.intersection(stageRect);
+        }
+    }
+    return stageRect;
 }
 
 void ComboBox::close() {

@@ -5,6 +5,8 @@
 
 namespace korivan {
 
+class Stage;
+
 /// The face takes the styles of a button, and "arrowIcon". A box starts on its first entry.
 class ComboBox : public Button {
 public:
@@ -44,6 +46,8 @@ protected:
 
 private:
     double widestLabel() const;
+    /// On the stage: the inside of the window that holds the box, or the whole stage.
+    Rect roomForTheList(const Stage& root) const;
     void onDataChange();
     void onItemTap(const ListEvent& event);
     void onStagePress(const MouseEvent& event);

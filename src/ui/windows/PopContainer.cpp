@@ -268,6 +268,14 @@ void PopContainer::setSize(double width, double height) {
     fitTitlePlate();
 }
 
+Rect PopContainer::innerArea() const {
+    double top = kStripY + kStripHeight;
+    if (titlePlate_ && titlePlate_->parent()) {
+        top = std::max(top, titlePlate_->getBounds(*this).bottom());
+    }
+    return {0, top, frameWidth_, std::max(frameHeight_ - top, 0.0)};
+}
+
 void PopContainer::setDragBarY(double y) {
     if (titleStrip_) {
         titleStrip_->setY(y);

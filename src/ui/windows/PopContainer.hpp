@@ -62,6 +62,9 @@ public:
     bool keptInFront() const { return keptInFront_; }
 
     void setSize(double width, double height);
+    /// The inside of the frame below the title, in the window's own coordinates: where the window's own
+    /// drop-down lists open.
+    Rect innerArea() const;
     void setDragBarY(double y);
     void setCloseBtnY(double y);
     void setTextTitle(std::string_view text, double offset = 0, bool yellow = false);

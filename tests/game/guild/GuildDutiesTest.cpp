@@ -25,6 +25,9 @@
 #include "ui/events.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomButton.hpp"
+#include "ui/widgets/CustomComboBox.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -234,6 +237,39 @@ TEST_F(GuildDuties, ADonationSendsItsGradeAndOnlySuccessClosesTheWindow) {
 
     bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
     EXPECT_EQ(screen.textOf("donateWindow/grades"), "50000") << "the last choice stays";
+}
+
+// The amounts drop down where they stay inside the window, clear of its title and its tabs behind, at every
+// screen size, and the last of them can be chosen.
+TEST_F(GuildDuties, TheDonationAmountsOpenInsideTheWindowClearOfItsTitle) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        // As the window stands on the screen and magnified, as the larger screens show it.
+        for (const double magnified : {1.0, 1.5}) {
+            bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+            const Ref<DisplayObject> window = screen.get("donateWindow");
+            window->setScale(magnified);
+            player.tap("donateWindow/grades");
+            const Ref<CustomComboBox> grades = screen.get<CustomComboBox>("donateWindow/grades");
+            ASSERT_TRUE(grades->isOpen());
+            const Rect list = grades->dropdown()->stageBounds();
+            const Rect face = grades->stageBounds();
+            const Rect frame = window->stageBounds();
+            const Rect title = screen.get("donateWindow/titlePlate")->stageBounds();
+            const std::string where = fmt::format("{}x{} at {}", size.width, size.height, magnified);
+            screen.shot(fmt::format("guild-donate-amounts-{}x{}-{}", size.width, size.height, magnified));
+            EXPECT_GE(list.y, title.bottom()) << where << ": over the title";
+            EXPECT_LE(list.bottom(), frame.bottom()) << where << ": past the window's foot";
+            EXPECT_GE(list.x, frame.x) << where;
+            EXPECT_LE(list.right(), frame.right()) << where;
+            EXPECT_TRUE(std::abs(list.bottom() - face.y) < 2 || std::abs(list.y - face.bottom()) < 2)
+                << where << ": the list hangs from the box";
+            player.tapText("100000");
+            EXPECT_EQ(screen.textOf("donateWindow/grades"), "100000") << where;
+            player.tap("donateWindow/cancel");
+        }
+    }
 }
 
 TEST_F(GuildDuties, TheLevelUpAsksForTheGuildAndItsSkillsAgain) {
