@@ -209,6 +209,27 @@ TEST_F(RollCallWithStandIn, ACallThatComesDuringATalkIsAskedOnceItHasClosed) {
     EXPECT_TRUE(screen.shows("您的点名被接受了！"));
 }
 
+// The caller who presses 点名 again before the friend has answered is told that the friend has been called;
+// after the answer a call may come again.
+TEST_F(RollCallWithStandIn, ASecondCallBeforeTheAnswerIsToldTheFriendHasBeenCalled) {
+    standin::Role& other = addRole({.name = "林月如"});
+    other.record.j_level = 30;
+    standin::giveItems(role, 28055);
+    HeadlessClient& second = addPlayer(other);
+    advance(2000);
+    for (int press = 0; press < 2; ++press) {
+        bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+        advance(500);
+    }
+    EXPECT_TRUE(screen.shows("您点名的玩家已经被点名了")) << "the second press is answered";
+    second.player.tapText("拒绝");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您的点名被拒绝了！"));
+    bus().dispatchEvent(EventName::CHOSED_PLAYER_IN_ROLLBOOKCARD, std::string("林月如"));
+    advance(500);
+    EXPECT_TRUE(second.screen.shows("点到您啦！")) << "a new call after the answer";
+}
+
 class ChangeCardWithStandIn : public WithStandIn {
 protected:
     /// The card bought in the mall's hot tab, as a player buys it.

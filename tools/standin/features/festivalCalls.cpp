@@ -31,10 +31,21 @@ constexpr int kTooLow = 8;
 constexpr int kBusy = 7;
 constexpr int kSelf = 10;
 
-/// The friend whose roll call the role has answered, until its quest is handed in.
+/// How long a roll call waits for the called player's answer, during which no other call reaches it.
+constexpr std::int64_t kQuestionWaitsMs = 60'000;
+
+/// The friend whose roll call the role has answered, until its quest is handed in, and the one whose call it
+/// has been asked and not yet answered.
 struct RollCall {
     std::string caller{};
+    std::string askedBy{};
+    std::int64_t askedAt = 0;
 };
+
+bool isWaitingForAnAnswer(Role& role) {
+    const RollCall& call = role.state<RollCall>();
+    return !call.askedBy.empty() && role.server.now() - call.askedAt < kQuestionWaitsMs;
+}
 
 void callFriend(Request& request, const CCMD30029& call) {
     int result = 0;
@@ -49,9 +60,13 @@ void callFriend(Request& request, const CCMD30029& call) {
         result = kOffline;
     } else if (target->level() < kRollCallLevel) {
         result = kTooLow;
-    } else if (hasReceivedQuest(*target, kRollCallQuest)) {
+    } else if (hasReceivedQuest(*target, kRollCallQuest) || isWaitingForAnAnswer(*target)) {
+        // A second press before the answer, the caller's or another's, is told so rather than asked again.
         result = kAlreadyCalled;
     } else {
+        RollCall& asked = target->state<RollCall>();
+        asked.askedBy = request.role.name();
+        asked.askedAt = request.server.now();
         target->push(30029, SCMD30029{.a_playerName = request.role.name()});
         return;
     }
@@ -60,6 +75,7 @@ void callFriend(Request& request, const CCMD30029& call) {
 
 /// Accepting takes the caller's card and gives the called player the roll call's quest.
 void answerCall(Request& request, const CCMD30030& answer) {
+    request.role.state<RollCall>().askedBy.clear();
     Role* caller = request.server.findRole(answer.b_playerName);
     if (caller == nullptr || !caller->isOnline()) {
         return;
