@@ -104,6 +104,29 @@ TEST_F(ChatPanel, GoesThroughItsSizesAndLetsTapsOnEmptyPartsThrough) {
     screen.shot("chat-small");
 }
 
+// The folded panel is two rows high: a line longer than that shows from its speaker, not its wrapped tail.
+TEST_F(ChatPanel, TheFoldedPanelShowsALongLineFromItsSpeaker) {
+    player.tap("ChatAutoButton").tap("ChatAutoButton");
+    ASSERT_FALSE(screen.has("chatPanel/input"));
+    std::string longLine;
+    for (int i = 0; i < 200; ++i) {
+        longLine += "长";
+    }
+    hear(lineOf("短句"));
+    hear(lineOf(longLine, "赵灵儿"));
+    screen.shot("chat-small-long");
+    EXPECT_TRUE(player.canReach(byLink("1,77"))) << "the speaker of the newest line";
+    hear(lineOf("又一句"));
+    EXPECT_TRUE(player.canReach(byLink("1,77")));
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("又一句"));
+
+    // Opened, the history still rests at its bottom, and the long line scrolls whole into view.
+    player.tap("ChatAutoButton");
+    advance(300);
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("又一句"));
+}
+
 TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
     server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     say("  a<b>  ");

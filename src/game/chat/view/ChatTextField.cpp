@@ -75,7 +75,7 @@ void ChatTextField::store(int list, const ChatVo& entry) {
         std::vector<Placed> before = placement();
         render(entry);
         restack();
-        content_->setY(lowestY());
+        content_->setY(restingY());
         moved(std::move(before));
     }
 }
@@ -111,7 +111,7 @@ void ChatTextField::displayData() {
         render(entry);
     }
     restack();
-    content_->setY(lowestY());
+    content_->setY(restingY());
 }
 
 void ChatTextField::restack() {
@@ -127,12 +127,19 @@ double ChatTextField::lowestY() const {
     return std::min(0.0, window_.height - content_->height());
 }
 
+double ChatTextField::restingY() const {
+    // A newest line taller than the view, as in the folded panel, shows from its start, where its speaker
+    // stands, rather than the wrapped tail alone.
+    const double newestFromItsTop = rows_.empty() ? 0.0 : kFirstRowY - rows_.back()->y();
+    return std::min(0.0, std::max(lowestY(), newestFromItsTop));
+}
+
 void ChatTextField::onRowConverted() {
     std::vector<Placed> before = placement();
-    const bool wasAtBottom = content_->y() <= lowestY();
+    const bool wasAtRest = content_->y() <= restingY();
     restack();
-    if (wasAtBottom) {
-        content_->setY(lowestY());
+    if (wasAtRest) {
+        content_->setY(restingY());
     }
     moved(std::move(before));
 }
@@ -229,7 +236,7 @@ void ChatTextField::setHeight(double height) {
     window_.height = height;
     setScrollRect(window_);
     setVisible(height > 0);
-    content_->setY(lowestY());
+    content_->setY(restingY());
 }
 
 void ChatTextField::onPress(const MouseEvent& event) {

@@ -76,6 +76,9 @@ private:
     void displayData();
     void restack();
     double lowestY() const;
+    /// Where the lines stand when nobody scrolls them: the newest at the bottom, or from its top when it is
+    /// taller than the view.
+    double restingY() const;
     void onRowConverted();
 
     void onPress(const MouseEvent& event);
