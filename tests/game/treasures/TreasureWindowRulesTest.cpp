@@ -122,6 +122,28 @@ TEST_F(TreasureWindowRulesTest, LuckThatTheNightClearsIsWarnedOfBeforeClosing) {
     EXPECT_FALSE(screen.has("upTopWindow"));
 }
 
+TEST_F(TreasureWindowRulesTest, EscapeAnswersTheLuckWarningNoAndTheWindowStays) {
+    constexpr std::string_view kWarning = "您当前幸运值少于200，凌晨3点时会清0";
+    own({.l_stepLuck = 0});
+    SubWeaponController::getInstance().openTreasurePage();
+    advance(100);
+    raise(EventName::SHOW_UI_SUBWEAPON_UPSTEP);
+    own({.l_stepLuck = 150});
+    // Each press takes the front away: the window asks before it goes, the warning goes as its 否 would.
+    for (const bool warned : {true, false, true, false}) {
+        player.key(KeyCode::ESCAPE);
+        advance(100);
+        EXPECT_EQ(screen.shows(kWarning), warned);
+        EXPECT_TRUE(screen.has("upStepWindow"));
+        EXPECT_TRUE(screen.has("subweaponPage"));
+    }
+    player.key(KeyCode::ESCAPE);
+    advance(100);
+    player.tapText("是");
+    EXPECT_FALSE(screen.has("upStepWindow"));
+    EXPECT_TRUE(screen.has("subweaponPage"));
+}
+
 TEST_F(TreasureWindowRulesTest, CostsFollowTheGradeTheColourAndThePotential) {
     own({.c_color = 3, .d_step = 4, .g_familiarLev = 3, .q0_upstepLev = 75});
     raise(EventName::SHOW_UI_SUBWEAPON_UPTOP);
