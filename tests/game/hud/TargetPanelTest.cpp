@@ -1,5 +1,6 @@
 #include "HudFixture.hpp"
 #include "display/Stage.hpp"
+#include "game/actors/Player.hpp"
 #include "game/chat/events.hpp"
 #include "game/chat/records.hpp"
 #include "game/friends/FriendController.hpp"
@@ -20,6 +21,7 @@
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
 #include "harness/ground.hpp"
+#include "harness/hudCover.hpp"
 #include "harness/sceneActors.hpp"
 #include "platform/Input.hpp"
 #include "ui/StageProxy.hpp"
@@ -307,6 +309,25 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
     const auto arrow = [this] { return player.locate(screen.get("__listBtn")); };
     // The menu is opened and left alone while the target is lost and the player chosen again, then opened
     // once more; the pointer comes a second later. The count of the first showing must not close the second.
+    // An entry with the bare map under it, wherever the frame stands beside the role's name.
+    const auto entryOverTheMap = [this] {
+        const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+        std::vector<Point> places;
+        for (const char* label :
+             {"加为好友", "发起交易", "查看资料", "跟随", "组队邀请", "发送私聊", "邀请双修"}) {
+            places.push_back(player.locate(byText(label)));
+        }
+        menu->setVisible(false);
+        std::optional<Point> over;
+        for (const Point place : places) {
+            if (!over && screen.stage().targetAt(place).get() == &Scene::getInstance()) {
+                over = place;
+            }
+        }
+        menu->setVisible(true);
+        EXPECT_TRUE(over) << "every entry lies over something of the world";
+        return over.value_or(Point());
+    };
     const auto openAgain = [&] {
         select(kOtherId);
         player.tap(arrow());
@@ -342,7 +363,7 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
         // menu went, the pointer jumping there as a mouse driven by a script does, reaches nobody; a tap a
         // moment later where an entry stood is the map's.
         openAgain();
-        const Point spot = player.locate(byText("加为好友"));
+        const Point spot = entryOverTheMap();
         advance(5050);
         EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
         server.clear();
@@ -676,6 +697,63 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTa
         }
         PopManage::getInstance().removeAllContainer();
         advance(500);
+    }
+}
+
+// The role walks up under the chosen player's frame from beside it: as its name comes under the frame's end,
+// the frame steps left along its line to end short of the name, clear of the rest of the HUD, at every size.
+// A tap that was on its way to the frame's old place takes nothing there, and the frame takes taps at its
+// new place.
+TEST_F(TargetPanel, TheFrameStepsOffTheOwnNameAsTheRoleComesUnderIt) {
+    addPlayer(kOtherId, "林月如");
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        select(kOtherId);
+        advanceFrames(2);
+        const Ref<PhaseView> frame = screen.get<PhaseView>();
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        const DisplayObjectContainer& holder = *own->parent();
+        const Point start = own->position();
+        // The role stands beside the frame's right end and below it, its name clear of the frame.
+        const auto placeName = [&](Point at) {
+            const Rect name = own->nameLayer->stageBounds();
+            const Point step = holder.globalToLocal(at) - holder.globalToLocal({name.x, name.y});
+            own->move(own->x() + step.x, own->y() + step.y);
+            advanceFrames(2);
+        };
+        placeName({frame->stageBounds().right() + 30, frame->stageBounds().bottom() + 30});
+        const Rect before = frame->stageBounds();
+        ASSERT_FALSE(before.intersects(own->nameLayer->stageBounds())) << size.width;
+        // It steps up: the name's top comes a few pixels under the frame's foot, its left end under the
+        // frame's right end.
+        placeName({before.right() - 20, before.bottom() - 6});
+        const Rect after = frame->stageBounds();
+        const Rect nameThere = own->nameLayer->stageBounds();
+        ASSERT_TRUE(before.intersects(nameThere))
+            << "the role did not come under the frame at " << size.width;
+        EXPECT_FALSE(after.intersects(nameThere))
+            << "the frame at (" << after.x << ", " << after.y << ") lies on the name at (" << nameThere.x
+            << ", " << nameThere.y << ") at " << size.width;
+        EXPECT_NEAR(after.y, before.y, 0.5) << size.width;
+        EXPECT_LT(after.x, before.x) << size.width;
+        for (const Covering& covering : hudPartsOver(screen, frame)) {
+            ADD_FAILURE() << describe(covering) << " at " << size.width;
+        }
+        screen.shot("hud-target-off-walked-name-" + std::to_string(size.width), size);
+        server.clear();
+        // The frame's right end stood there a moment ago.
+        player.tap(Point(before.right() - 4, before.y + before.height / 2));
+        EXPECT_FALSE(screen.has<CustomDownMenu>()) << size.width;
+        EXPECT_EQ(server.count(12001), 0)
+            << "the tap on the frame's old place walked the role at " << size.width;
+        advance(1000);
+        player.tap(screen.get("__listBtn"));
+        EXPECT_TRUE(screen.has<CustomDownMenu>()) << size.width;
+        player.key(KeyCode::ESCAPE);
+        own->move(start.x, start.y);
+        bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+        advance(1000);
     }
 }
 

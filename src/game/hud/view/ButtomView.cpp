@@ -42,6 +42,7 @@
 #include "ui/messages/Message.hpp"
 #include "ui/widgets/CustomNumber.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+#include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -344,37 +345,67 @@ void ButtomView::placePhase() {
     }
     standPhaseOffTheOwnName(*panel);
     keepTheRoleClearOfThePanel();
+    Stage::getInstance().removeEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
+    Stage::getInstance().addEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
 }
 
-void ButtomView::standPhaseOffTheOwnName(PhaseView& panel) const {
-    // Under the icons the frame may come down on the role's own name in the middle of the screen: it goes
-    // left along its line, back towards the corner it belongs to, to end short of the name, where it meets
-    // no other part of the HUD. Where there is no such place it stays, and the name fades under it as under
-    // the icons.
+bool ButtomView::standPhaseOffTheOwnName(PhaseView& panel) const {
+    // Under the icons the frame may come down on the role's own name in the middle of the screen, or the role
+    // may walk up under it: it goes left along its line, back towards the corner it belongs to, to end short
+    // of the name, where it meets no other part of the HUD. Where there is no such place it stays, and the
+    // name fades under it as under the icons.
     const Scene* world = Scene::existing();
     const Ref<Player> own = world != nullptr ? world->role() : nullptr;
-    if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage()) {
-        return;
+    if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage() || !panel.visible()) {
+        return false;
     }
     const Rect name = own->nameLayer->stageBounds();
     const Rect frame = panel.stageBounds();
     if (name.isEmpty() || !frame.intersects(name)) {
-        return;
+        return false;
     }
     const Rect there{name.x - frame.width, frame.y, frame.width, frame.height};
     if (there.x < 0) {
-        return;
+        return false;
     }
-    const bool wasVisible = panel.visible();
     panel.setVisible(false);
     const std::vector<Rect> hud = drawnHudPieces();
-    panel.setVisible(wasVisible);
+    panel.setVisible(true);
     if (std::ranges::any_of(hud, [&there](const Rect& piece) { return piece.intersects(there); })) {
-        return;
+        return false;
     }
     const DisplayObjectContainer& holder = *panel.parent();
     const Point along = holder.globalToLocal({there.x, 0}) - holder.globalToLocal({frame.x, 0});
     panel.setX(panel.x() + along.x);
+    return true;
+}
+
+void ButtomView::followTheOwnName() {
+    // The role walks on while a player is chosen: when its name comes under the frame, the frame steps aside
+    // along its line. A finger already on its way to the frame's old place takes nothing there.
+    PhaseView* const panel = PhaseView::existing();
+    if (panel == nullptr || !panel->isOnStage()) {
+        Stage::getInstance().removeEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
+        return;
+    }
+    // Where there was no room for the frame, there is none until the name or the frame moves.
+    const Scene* world = Scene::existing();
+    const Ref<Player> own = world != nullptr ? world->role() : nullptr;
+    const std::pair<Rect, Rect> places{panel->stageBounds(), own ? own->nameLayer->stageBounds() : Rect()};
+    if (places == phaseTriedAt_) {
+        return;
+    }
+    const double x = panel->x();
+    if (!standPhaseOffTheOwnName(*panel)) {
+        if (places.first.intersects(places.second)) {
+            phaseTriedAt_ = places;
+        }
+        return;
+    }
+    const double moved = panel->x();
+    panel->setX(x);
+    Stage::getInstance().guardPresses(*panel, PopManage::kReachMilliseconds, false);
+    panel->setX(moved);
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {

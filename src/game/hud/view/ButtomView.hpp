@@ -7,6 +7,8 @@
 #include "game/shell/effects/FlashEffect.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
 
+#include <utility>
+
 namespace korivan {
 
 class ButtonRings;
@@ -107,7 +109,9 @@ private:
     void standPhaseOnTop();
     /// The camera keeps the role's name out from under the chosen player's panel while it shows.
     static void keepTheRoleClearOfThePanel();
-    void standPhaseOffTheOwnName(PhaseView& panel) const;
+    /// Whether the frame moved off the own name.
+    bool standPhaseOffTheOwnName(PhaseView& panel) const;
+    void followTheOwnName();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
     /// The guide line above the bottom panel, clear of what passes at its height.
@@ -119,6 +123,8 @@ private:
     Ref<ButtonRings> rings_;
     Ref<GainLines> gainLines_;
     Ref<PhaseView> phaseView_;
+    /// The frame's and the own name's places when the frame last found no room off the name.
+    std::pair<Rect, Rect> phaseTriedAt_;
     Ref<LiveThingVo> myLiveThing_;
     Ref<TextField> showtextfield_;
     Point barSize_;

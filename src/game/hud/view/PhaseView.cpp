@@ -144,7 +144,14 @@ Point PhaseView::menuPlace() const {
     if (frame.bottom() + menu_->height() <= bottom) {
         return {0, frame.bottom()};
     }
-    return {frame.right(), std::max(top, std::min(frame.y, bottom - menu_->height()))};
+    const double y = std::max(top, std::min(frame.y, bottom - menu_->height()));
+    // Beside the frame on the side where the screen has room for it: a frame that stands right of the role's
+    // name may leave none on its right.
+    const double right = globalToLocal({StageProxy::width(), 0}).x;
+    if (frame.right() + menu_->localBounds().width > right) {
+        return {std::max(globalToLocal({0, 0}).x, frame.x - menu_->localBounds().width), y};
+    }
+    return {frame.right(), y};
 }
 
 void PhaseView::openMenu() {
