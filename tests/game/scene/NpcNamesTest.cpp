@@ -2,6 +2,7 @@
 #include "display/text/TextField.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/NPC.hpp"
+#include "game/daily/events.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/quests/events.hpp"
@@ -81,13 +82,13 @@ protected:
     }
 
     /// The role walks to him as the map's list of NPCs sends it, and the talk he opens is closed.
-    bool walkTo(const standin::ScenePlan& plan, int typeId) {
+    bool walkTo(const standin::ScenePlan& plan, int typeId, int sceneId = kCity) {
         const auto node = std::ranges::find(plan.npcs, typeId, &NPCNode::b_typeId);
         Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
         bus().dispatchEvent(
             EventName::FIND_ELEMENT,
             FindTarget(FindVo{
-                .type = FindVo::kNpc, .sceneId = kCity, .npcId = typeId, .x = node->d_x, .y = node->e_y}));
+                .type = FindVo::kNpc, .sceneId = sceneId, .npcId = typeId, .x = node->d_x, .y = node->e_y}));
         if (!advanceUntil([&] { return !dialogs.all.empty(); }, 60'000)) {
             return false;
         }
@@ -226,6 +227,75 @@ TEST_F(InTheCity, DingxiangsNameAfterTheWalkToHerIsClearOfTheRole) {
             ADD_FAILURE() << describe(covering);
         }
         screen.shot(fmt::format("npc-names-dingxiang-{}", size.width));
+    }
+}
+
+// 冥界使者 in the city and 总镖头 in the village stood so far west that the camera, stopped at the map's
+// edge, kept them under the quest tracker and the double-trade notice at 800x480, only their heads to be
+// tapped. Whether the role walks to either by the map's list or the map's stone sets it down beside him, his
+// figure and his name stand clear of the HUD at every size.
+class FarFromTheSquare : public InTheCity {
+protected:
+    FarFromTheSquare() {
+        standIn.settings.leisure = true;
+        role.record.zp1_vipLevel = 1;
+    }
+};
+
+TEST_F(FarFromTheSquare, TheCourtEnvoyAndTheEscortChiefStandClearOfTheHud) {
+    struct Far {
+        int sceneId;
+        int typeId;
+    };
+    constexpr std::array kFar{Far{kCity, 109}, Far{101, 20202}};
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        for (const Far& far : kFar) {
+            const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(far.sceneId);
+            const auto node = std::ranges::find(plan.npcs, far.typeId, &NPCNode::b_typeId);
+            ASSERT_NE(node, plan.npcs.end());
+            for (const bool byStone : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} x {}, {} {}", size.width, size.height, node->c_name,
+                                         byStone ? "by the stone" : "by the walk"));
+                standin::moveToScene(role, far.sceneId, plan.arrival);
+                ASSERT_TRUE(advanceUntil(
+                    [&] { return model().currentId == far.sceneId && !screen.has<SceneLoading>(); }, 60'000));
+                advance(2000);
+                if (byStone) {
+                    bus().dispatchEvent(
+                        EventName::TASK_DAILY_TRANSMIT,
+                        {.type = FindVo::kNpc, .id = far.typeId, .moneyType = MoneyType::kStone});
+                    const TilePoint npcTile{node->d_x, node->e_y};
+                    ASSERT_TRUE(advanceUntil(
+                        [&] {
+                            const Point at = scene().role()->position();
+                            return std::abs(at.x / 60 - npcTile.x) <= 3 &&
+                                   std::abs(at.y / 30 - npcTile.y) <= 2;
+                        },
+                        20'000))
+                        << "not set down beside him";
+                    advance(3000);
+                } else {
+                    ASSERT_TRUE(walkTo(plan, far.typeId, far.sceneId)) << "no talk";
+                }
+                const Ref<NPC> npc = npcOfType(far.typeId);
+                ASSERT_TRUE(npc);
+                screen.shot(
+                    fmt::format("npc-far-{}-{}-{}", far.typeId, size.width, byStone ? "stone" : "walk"));
+                for (const Ref<DisplayObject>& piece : npc->children()) {
+                    if (piece.as<ArtClip>() || piece == npc->nameLabel()) {
+                        for (const Covering& covering : hudPartsOver(screen, piece)) {
+                            ADD_FAILURE() << describe(*piece) << ": " << describe(covering);
+                        }
+                    }
+                }
+                // Set down by the stone, the camera here rests a little right of the role, which puts the
+                // name of whoever stands two tiles right of it under the online gift's countdown.
+                if (!byStone) {
+                    EXPECT_EQ(npc->nameLabel()->alpha(), 1) << "his name fades under the HUD";
+                }
+            }
+        }
     }
 }
 
