@@ -61,6 +61,8 @@ NPC::NPC(const Ref<NPCVo>& record)
 void NPC::dispose() {
     const Ref<NPC> alive(this);
     isDisposed_ = true;
+    takeNameAway();
+    nameLayer_ = {};
     removeHeadIcon();
     disposeAndForget(tree_, chatText_);
     body_->dispose();
@@ -93,8 +95,52 @@ void NPC::onArtShown() {
 void NPC::layoutName() {
     nameTxt_->setText(text::shortened(npcVo->name, kLongestActorName));
     const Rect own = unliftedNameBox();
-    nameTxt_->move(own.x + nameShift_, own.y - nameLift_);
+    // On a layer of its own the name stands where it would on the NPC.
+    const Point origin = nameLayer_ ? position() : Point{};
+    nameTxt_->move(origin.x + own.x + nameShift_, origin.y + own.y - nameLift_);
+    if (nameLayer_) {
+        invalidate();
+    }
     placeHeadIcon();
+}
+
+Rect NPC::contentBounds() const {
+    const Rect own = Sprite::contentBounds();
+    if (!nameLayer_ || nameTxt_->parent() == nullptr || nameTxt_->parent() == this) {
+        return own;
+    }
+    const Rect name{nameTxt_->x() - x(), nameTxt_->y() - y(), nameTxt_->width(), nameTxt_->height()};
+    return own.isEmpty() ? name : own.united(name);
+}
+
+void NPC::showNameOn(const Ref<Sprite>& layer) {
+    if (isDisposed_ || !layer) {
+        return;
+    }
+    takeNameAway();
+    nameLayer_ = layer;
+    addEventListener(ADDED_TO_STAGE, this, &NPC::bringName);
+    addEventListener(REMOVED_FROM_STAGE, this, &NPC::takeNameAway);
+    layoutName();
+    if (isOnStage()) {
+        bringName();
+    }
+}
+
+void NPC::bringName() {
+    if (const Ref<Sprite> layer = nameLayer_.lock(); layer && !isDisposed_) {
+        layoutName();
+        nameTxt_->setVisible(visible());
+        layer->addChild(nameTxt_);
+        invalidate();
+    }
+}
+
+void NPC::takeNameAway() {
+    if (const Ref<DisplayObjectContainer> holder = nameTxt_->parent()) {
+        holder->removeChild(nameTxt_);
+        invalidate();
+    }
 }
 
 Rect NPC::unliftedNameBox() const {
@@ -212,6 +258,9 @@ double NPC::bubbleOverTheHead() const {
 }
 
 void NPC::step() {
+    if (nameLayer_ && nameTxt_->visible() != visible()) {
+        nameTxt_->setVisible(visible());
+    }
     if (!chatText_ || chatText_->parent() != this || !isOnStage()) {
         return;
     }

@@ -41,6 +41,10 @@ public:
     void loadDefautRes();
     /// The name over the head.
     const Ref<TextField>& nameLabel() const { return nameTxt_; }
+    /// Draws the name on `layer` rather than on the NPC himself: a layer over every figure and every
+    /// player's name, whose corner lies where that of the NPC's own layer does. The name is there while the
+    /// NPC is on the stage, and shown while he is.
+    void showNameOn(const Ref<Sprite>& layer);
     /// How far the name stands above its own place over the head; below nought it stands lower, under the
     /// feet or beside the figure, off what it would lie on over the head. The quest mark goes up with a
     /// raised name only.
@@ -66,10 +70,17 @@ public:
     /// What the NPC is saying, while it says it.
     Ref<DisplayObject> bubble() const;
 
+protected:
+    /// While the name is drawn on a layer of its own, the NPC's bounds still take it in, as they did with the
+    /// name on him: whoever measures where he stands on the screen, as the camera does, counts his name.
+    Rect contentBounds() const override;
+
 private:
     void loadArt();
     void onArtShown();
     void layoutName();
+    void bringName();
+    void takeNameAway();
     void placeHeadIcon();
     void removeHeadIcon();
     void stepHeadIcon();
@@ -77,6 +88,7 @@ private:
     double bubbleOverTheHead() const;
 
     Ref<TextField> nameTxt_;
+    Weak<Sprite> nameLayer_;
     Ref<ArtClip> body_;
     Ref<NPCChat> chatText_;
     Ref<ArtClip> tree_;

@@ -336,14 +336,75 @@ TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
     advance(kShowTime);
 }
 
+// A player who stands a row or two in front of an NPC, as a guildmate by 镖局掌柜, carries his name up to the
+// height of the NPC's, and one who walks by along that row carries it across: the NPC's name is drawn over
+// theirs, so that it reads whole ("镖局掌[柜【人】]蔡霸平" read as one line), and the one who stands there
+// shows his own over it.
+TEST_F(Contents, APlayersNameInFrontOfAnNpcNeverWritesOverTheNpcsName) {
+    // A short figure, as 镖局掌柜's, whose name stands lower than a player's head.
+    useBlockArt("mapAssets/npc");
+    const TilePoint his = roleTile() + TilePoint{-2, 4};
+    addNpc(70, his);
+    advance(kShowTime);
+    Ref<NPC> npc;
+    for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+        npc = each->npcVo->id == 70 ? each : npc;
+    }
+    ASSERT_TRUE(npc);
+    const auto nameOf = [](const Ref<PlayerActor>& player) { return player->nameLayer->stageBounds(); };
+    const auto meets = [&](const Ref<PlayerActor>& player) {
+        return nameOf(player).intersects(npc->nameLabel()->stageBounds());
+    };
+    // How much of his name shows with the player's name there, and with it hidden.
+    const auto expectWhole = [&](const Ref<PlayerActor>& player, const std::string& shot) {
+        const double shown = screen.shownShare(npc->nameLabel());
+        screen.shot(shot);
+        player->nameLayer->setVisible(false);
+        player->hpLayer->setVisible(false);
+        const double alone = screen.shownShare(npc->nameLabel());
+        player->nameLayer->setVisible(true);
+        player->hpLayer->setVisible(true);
+        // Where the player's name lies under his, its edge's soft shadow lets a few of the other's dark
+        // pixels through.
+        EXPECT_GE(shown, alone * 0.95)
+            << fmt::format("the player's name covers {:.0f} % of his", (alone - shown) / alone * 100);
+    };
+    // Standing: the row in front of him where the player's name comes to the height of his.
+    Ref<PlayerActor> standing;
+    for (int row = 1; row <= 8 && !standing; ++row) {
+        const Ref<PlayerActor> there = addPlayer(kOther, his + TilePoint{0, row});
+        advance(kShowTime);
+        if (meets(there) || there->headLift() > 0) {
+            standing = there;
+        } else {
+            model().removePlayer(kOther);
+            advance(kShowTime);
+        }
+    }
+    ASSERT_TRUE(standing) << "no row in front of him brings a player's name to his";
+    {
+        SCOPED_TRACE("standing in front of him");
+        EXPECT_FALSE(meets(standing)) << "the player's name lies on his";
+        expectWhole(standing, "scene-npc-name-over-a-players-standing");
+    }
+    // Walking along that row, across his name.
+    const TilePoint row = tileUnder(standing);
+    model().removePlayer(kOther);
+    const Ref<PlayerActor> walker = addPlayer(kOther + 1, row + TilePoint{-4, 0});
+    advance(kShowTime);
+    scene().playerMove(kOther + 1, row + TilePoint{4, 0});
+    ASSERT_TRUE(advanceUntil([&] { return meets(walker); }, 10'000)) << "the walker's name never reaches his";
+    SCOPED_TRACE("walking by");
+    expectWhole(walker, "scene-npc-name-over-a-players-walking");
+}
+
 // The name of the NPC in front, moved off the figure behind him, stands where a player walking by along the
 // rows below would carry his name through it: it keeps out of the walker's way, and off the figure behind.
 TEST_F(Contents, AnNpcsMovedNameKeepsOffTheNameOfAPlayerWalkingBy) {
     const TilePoint behind{roleTile().x + 3, roleTile().y - 4};
     const auto [back, front] = addOneInFrontOfAnother(behind);
     ASSERT_TRUE(back && front);
-    ASSERT_NE(front->nameLabel()->position(), Point(front->unliftedNameBox().x, front->unliftedNameBox().y))
-        << "his name keeps its own place";
+    ASSERT_GE(front->nameSpot(), 0) << "his name keeps its own place";
     // The row whose walker carries his name at the height of the moved one.
     const Ref<PlayerActor> own = scene().role();
     const double nameOverFeet = own->localToGlobal({0, 0}).y - own->nameLayer->stageBounds().center().y;

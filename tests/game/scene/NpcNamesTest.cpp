@@ -282,11 +282,15 @@ TEST_F(FarFromTheSquare, TheCourtEnvoyAndTheEscortChiefStandClearOfTheHud) {
                 ASSERT_TRUE(npc);
                 screen.shot(
                     fmt::format("npc-far-{}-{}-{}", far.typeId, size.width, byStone ? "stone" : "walk"));
+                std::vector<Ref<DisplayObject>> pieces{npc->nameLabel()};
                 for (const Ref<DisplayObject>& piece : npc->children()) {
-                    if (piece.as<ArtClip>() || piece == npc->nameLabel()) {
-                        for (const Covering& covering : hudPartsOver(screen, piece)) {
-                            ADD_FAILURE() << describe(*piece) << ": " << describe(covering);
-                        }
+                    if (piece.as<ArtClip>()) {
+                        pieces.push_back(piece);
+                    }
+                }
+                for (const Ref<DisplayObject>& piece : pieces) {
+                    for (const Covering& covering : hudPartsOver(screen, piece)) {
+                        ADD_FAILURE() << describe(*piece) << ": " << describe(covering);
                     }
                 }
                 // Set down by the stone, the camera here rests a little right of the role, which puts the

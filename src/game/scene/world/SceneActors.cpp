@@ -140,6 +140,7 @@ void SceneActors::addNPC(const Ref<NPCVo>& record) {
     removeNPC(record->id);
     const auto npc = make<NPC>(record);
     npc->move(TileUtil::centreOf({record->x, record->y}));
+    npc->showNameOn(parts().layers->npcNames);
     npcs_[record->id] = npc;
     npcsByType_[record->typeId] = npc;
 }

@@ -19,9 +19,11 @@ SceneLayers::SceneLayers(Sprite& scene)
     : background(scene.add<Sprite>()),
       ground(scene.add<ElementLayer>()),
       elements(scene.add<ElementLayer>()),
+      npcNames(scene.add<Sprite>()),
       dullGray(scene.add<Sprite>()),
       mouse(scene.add<Sprite>()) {
     background->setTouchable(false);
+    npcNames->setTouchable(false);
     mouse->setTouchable(false);
     removeGreySnapshot();
     scene.addEventListener(LiveThing::CHANGE_POSITION, elements, &ElementLayer::markDepthChanged);

@@ -15,6 +15,9 @@ public:
     const Ref<ElementLayer> ground;
     /// What stands on it, in depth order.
     const Ref<ElementLayer> elements;
+    /// The NPCs' names, over every figure and every player's name, so that nobody standing in front of an
+    /// NPC writes over his.
+    const Ref<Sprite> npcNames;
     const Ref<Sprite> dullGray;
     const Ref<Sprite> mouse;
 

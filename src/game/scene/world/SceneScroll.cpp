@@ -97,9 +97,14 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     };
     // The NPC the role has walked up to and talks to is there to be read: his name counts with his figure.
     const Ref<LiveThing> alive = chosen.as<LiveThing>();
-    if (std::ranges::none_of(
-            drawnPieces(alive ? static_cast<const DisplayObject&>(*alive->bodyLayer) : *shown),
-            underTheHud)) {
+    std::vector<Rect> pieces =
+        drawnPieces(alive ? static_cast<const DisplayObject&>(*alive->bodyLayer) : *shown);
+    // An NPC's name is drawn on a layer of its own, over the figures.
+    if (const auto* npc = dynamic_cast<const NPC*>(shown);
+        !alive && npc != nullptr && npc->nameLabel()->parent() != npc && npc->nameLabel()->isOnStage()) {
+        std::ranges::copy(drawnPieces(*npc->nameLabel()), std::back_inserter(pieces));
+    }
+    if (std::ranges::none_of(pieces, underTheHud)) {
         return 0;
     }
     // The room keeps the role's name clear, not the cart that rides over it to the NPC it talks to.
@@ -407,6 +412,9 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         if (piece != saying) {
             take(*piece);
         }
+    }
+    if (shown->nameLabel()->parent() != shown.get()) {
+        take(*shown->nameLabel());
     }
     const std::vector<Rect> hud = drawnHudPieces();
     const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};

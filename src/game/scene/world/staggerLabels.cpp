@@ -295,6 +295,27 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         names.push_back(at);
         npc.setNameLift(name.y - at.y, at.x - name.x, chosen, still);
     }
+    // The NPCs' names are drawn over every player's. A player standing in front of an NPC whose name comes
+    // up to the height of the NPC's, as a guildmate by 镖局掌柜, shows it over the NPC's instead, where both
+    // read. The own role's is left to the NPCs' names, which keep off it.
+    for (std::size_t index = 0; index < standing.size(); ++index) {
+        if (standing[index] == own) {
+            continue;
+        }
+        Rect at = boxes[index];
+        for (std::size_t moves = 0; moves <= names.size(); ++moves) {
+            const auto met =
+                std::ranges::find_if(names, [&at](const Rect& name) { return name.intersects(at); });
+            if (met == names.end()) {
+                break;
+            }
+            at.y = met->y - at.height - kLabelGap;
+        }
+        if (at.y != boxes[index].y) {
+            standing[index]->setHeadLift(standing[index]->headLift() + boxes[index].y - at.y);
+            boxes[index] = at;
+        }
+    }
     for (const auto& [id, monster] : monsters) {
         if (monster->isMoving() || !monster->isShow || monster->pose() == PoseState::DEAD) {
             monster->setHeadLift(0);
