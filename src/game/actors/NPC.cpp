@@ -171,7 +171,23 @@ void NPC::placeHeadIcon() {
     if (headIcon_) {
         // A name under the feet leaves the mark over the head.
         const double lift = std::max(nameLift_, 0.0);
-        headIcon_->move(kIconX, std::min(unliftedNameBox().y - lift - kIconOverName, kLowestIconY - lift));
+        headIcon_->move(kIconX + iconShift_.x,
+                        std::min(unliftedNameBox().y - lift - kIconOverName, kLowestIconY - lift) +
+                            iconShift_.y);
+    }
+}
+
+Rect NPC::ownIconBox() const {
+    if (!headIcon_) {
+        return {};
+    }
+    return headIcon_->getBounds(*this).translated(-iconShift_.x, -iconShift_.y);
+}
+
+void NPC::setIconShift(Point shift) {
+    if (shift != iconShift_) {
+        iconShift_ = shift;
+        placeHeadIcon();
     }
 }
 

@@ -67,6 +67,12 @@ public:
     Rect figureBox() const;
     /// The quest mark over the head, while there is one.
     const Ref<MovieClip>& headIcon() const { return headIcon_; }
+    /// The quest mark's box at its own place over the head, in the NPC's coordinates; empty without one.
+    Rect ownIconBox() const;
+    /// How far the quest mark stands from its own place: beside the head, where over it it would lie on
+    /// another's figure and read as his.
+    Point iconShift() const { return iconShift_; }
+    void setIconShift(Point shift);
     /// What the NPC is saying, while it says it.
     Ref<DisplayObject> bubble() const;
 
@@ -97,6 +103,7 @@ private:
     int iconTicks_ = 0;
     double nameLift_ = 0;
     double nameShift_ = 0;
+    Point iconShift_;
     int nameSpot_ = -1;
     bool nameSettled_ = false;
     Point nameSeenAt_;

@@ -1,6 +1,7 @@
 #include "SceneFixture.hpp"
 
 #include "display/Bitmap.hpp"
+#include "display/MovieClip.hpp"
 #include "formats/Xml.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/BattlegroundFlag.hpp"
@@ -9,6 +10,7 @@
 #include "game/actors/Item.hpp"
 #include "game/bag/events.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/quests/TaskType.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/scene/view/SceneVoiceOver.hpp"
 #include "game/wars/GodEvilGoldModel.hpp"
@@ -334,6 +336,62 @@ TEST_F(Contents, AnNpcsNameStaysOffTheFigureOfTheNpcBehindHim) {
     model().removeNPC(61);
     model().removeNPC(62);
     advance(kShowTime);
+}
+
+// A quest mark stands high over its NPC's head: three rows in front of another NPC it lay on the other's
+// head, read as his, as 城主's on 诛魔使者's, and over the face of the role standing a row or two behind its
+// NPC. It stands beside its NPC's head instead, on nobody's figure and off the role's name.
+TEST_F(Contents, AQuestMarkLiesOnNoOtherFigureNorOnTheRole) {
+    const auto markOf = [](const Ref<NPC>& npc) { return npc->headIcon()->stageBounds(); };
+    const auto expectBesideHim = [&](const Ref<NPC>& npc) {
+        const Rect mark = markOf(npc);
+        const Rect his = figureOf(npc);
+        EXPECT_TRUE(mark.intersects({his.x - 8, his.y - 90, his.width + 16, his.height + 90}))
+            << "the mark strays from his figure";
+    };
+    {
+        SCOPED_TRACE("in front of another NPC");
+        const auto [back, front] = addOneInFrontOfAnother({roleTile().x + 6, roleTile().y - 2});
+        ASSERT_TRUE(back && front);
+        front->setTaskState(QuestMarker::kAcceptable);
+        advance(kShowTime);
+        ASSERT_TRUE(front->headIcon());
+        const Rect own = front->ownIconBox().translated(front->x(), front->y());
+        const Point corner = front->parent()->localToGlobal({own.x, own.y});
+        ASSERT_TRUE(Rect(corner.x, corner.y, own.width, own.height).intersects(figureOf(back)))
+            << "the two stand too far apart to show it";
+        EXPECT_FALSE(markOf(front).intersects(figureOf(back))) << "his mark lies on the figure behind him";
+        EXPECT_FALSE(markOf(front).intersects(front->nameLabel()->stageBounds()))
+            << "his mark lies on his name";
+        expectBesideHim(front);
+        screen.shot("scene-npc-mark-before-another");
+        model().removeNPC(61);
+        model().removeNPC(62);
+        advance(kShowTime);
+    }
+    {
+        SCOPED_TRACE("in front of the role");
+        addNpc(63, roleTile() + TilePoint{0, 2});
+        advance(kShowTime);
+        Ref<NPC> npc;
+        for (const Ref<NPC>& each : screen.findAll<NPC>()) {
+            npc = each->npcVo->id == 63 ? each : npc;
+        }
+        ASSERT_TRUE(npc);
+        npc->setTaskState(QuestMarker::kAcceptable);
+        advance(kShowTime);
+        const Ref<PlayerActor> own = scene().role();
+        for (const Ref<DisplayObject>& piece : own->bodyLayer->children()) {
+            if (piece.as<ArtClip>() && piece->visible()) {
+                EXPECT_FALSE(markOf(npc).intersects(piece->stageBounds()))
+                    << "his mark lies on the role's figure";
+            }
+        }
+        EXPECT_FALSE(markOf(npc).intersects(own->nameLayer->stageBounds()))
+            << "his mark lies on the role's name";
+        expectBesideHim(npc);
+        screen.shot("scene-npc-mark-before-the-role");
+    }
 }
 
 // A player who stands a row or two in front of an NPC, as a guildmate by 镖局掌柜, carries his name up to the

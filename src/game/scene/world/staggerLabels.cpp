@@ -25,6 +25,8 @@ constexpr double kBesideGap = 4;
 /// The seconds of walking that an NPC's moved name keeps ahead of a walking player's name: longer than
 /// between two layouts of the names.
 constexpr double kWalkersLead = 0.15;
+/// How far a quest mark bobs up and down from its place as it plays.
+constexpr double kMarkBob = 4;
 
 /// Each piece over a player's head, his name, his bar or his team's flag, where his parent places him.
 std::vector<Rect> namePieces(const Player& player) {
@@ -294,6 +296,39 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         }
         names.push_back(at);
         npc.setNameLift(name.y - at.y, at.x - name.x, chosen, still);
+    }
+    // A quest mark stands over the head. Where it would lie there on another NPC's figure or on the own
+    // role, as 城主's on the head of 诛魔使者 three rows behind him, or on the face of the role between the
+    // two, it reads as theirs: it stands beside the head instead, clear of the figures and the names, or
+    // where least of that is amiss.
+    for (const Shown& each : shown) {
+        NPC& npc = *each.npc;
+        const Point origin = npc.position();
+        // The mark bobs a few pixels as it plays.
+        const Rect own = npc.ownIconBox().inflated(0, kMarkBob).translated(origin.x, origin.y);
+        if (own.isEmpty() || !onAFigure(&npc, own)) {
+            npc.setIconShift({});
+            continue;
+        }
+        const Rect& figure = each.figure;
+        std::vector<Rect> places;
+        for (const double y : {figure.y, figure.y + std::max(0.0, (figure.height - own.height) / 2)}) {
+            places.push_back({figure.right() + kBesideGap, y, own.width, own.height});
+            places.push_back({figure.x - kBesideGap - own.width, y, own.width, own.height});
+        }
+        const auto amiss = [&](const Rect& at) {
+            return (onAFigure(&npc, at) ? kOnAFigure : 0) + (meets(names, at) ? kOnAPassingName : 0) +
+                   (inSight(npc, at) ? 0 : kOutOfSight);
+        };
+        Rect at = own;
+        int least = kOnAFigure;
+        for (const Rect& place : places) {
+            if (const int score = amiss(place); score < least) {
+                least = score;
+                at = place;
+            }
+        }
+        npc.setIconShift({at.x - own.x, at.y - own.y});
     }
     // The NPCs' names are drawn over every player's. A player standing in front of an NPC whose name comes
     // up to the height of the NPC's, as a guildmate by 镖局掌柜, shows it over the NPC's instead, where both
