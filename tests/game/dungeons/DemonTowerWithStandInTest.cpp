@@ -14,6 +14,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
+#include "ui/LayerManager.hpp"
 
 #include <fmt/format.h>
 
@@ -328,6 +329,58 @@ TEST_F(DemonTowerAgainstStandIn, TheNamesOfTheWaveAndTheGuardsStandApartWhereThe
     }
     EXPECT_EQ(piled, 0) << first;
     screen.shot("demontower-wave-names-standin");
+}
+
+// On the smallest screen, with the role where it comes in, the wave and the guards fight in sight: no demon
+// or guard stands under the tower's panel at the left, under 提升 and 好友, the chat or the potions at the
+// bottom, and no name of theirs is cut.
+TEST_F(DemonTowerAgainstStandIn, OnTheSmallestScreenTheWaveAndTheGuardsFightInSight) {
+    deviceWindow.resize({800, 480});
+    deviceWindow.isWatched = true;
+    enterSoloTower();
+    player.tap("demonTowerPanel/tab1");
+    for (const char* guard : {"item1", "item2", "item3"}) {
+        player.tap(fmt::format("demonTowerPanel/guards/{}/use", guard));
+        settle();
+    }
+    advance(31'000);
+    ASSERT_EQ(mobsOfKind(kDemon).size(), 4U) << "the first wave";
+    // The wave comes down the court and stands at the rope.
+    std::map<int, Point> before;
+    bool standing = false;
+    for (int step = 0; step < 160 && !standing; ++step) {
+        advance(250);
+        std::map<int, Point> now;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            if (monster->monsterVo->typeId == kDemon) {
+                now[id] = monster->position();
+            }
+        }
+        standing = now.size() == 4 && now == before;
+        before = now;
+    }
+    ASSERT_TRUE(standing) << "the wave stands at the rope";
+    screen.shot("demontower-800-wave-standin");
+    // How much of what is drawn of the object the HUD leaves in sight.
+    const Ref<Sprite> hud = LayerManager::uiLayer();
+    const auto inSight = [&](const Ref<DisplayObject>& object) {
+        const double shown = screen.shownShare(object);
+        hud->setVisible(false);
+        const double bare = screen.shownShare(object);
+        hud->setVisible(true);
+        return bare > 0 ? shown / bare : 1.0;
+    };
+    for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+        if (monster->poseState->isDyingOrDead()) {
+            continue;
+        }
+        const std::string name = monster->monsterVo->name();
+        EXPECT_GT(inSight(monster), 0.9)
+            << name << " lies under the HUD at " << monster->position().x << "," << monster->position().y;
+        if (monster->nameLayer && monster->nameLayer->isShown()) {
+            EXPECT_GT(inSight(monster->nameLayer), 0.99) << name << "'s name is cut";
+        }
+    }
 }
 
 // A team formed at 金鳞池's board is found on the team tower's board once its leader opens it, and she joins

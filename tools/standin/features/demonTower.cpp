@@ -31,35 +31,39 @@ constexpr int kTeamRope = 46901;
 constexpr int kRepairTenthsALevel = 1;
 constexpr int kMeritAKill = 10;
 /// Each wave comes in at the court's head and crosses it towards the rope at (18, 35), its four demons in
-/// lanes of their own two columns either side of the rope's, the second of each lane four rows ahead of the
-/// first; each strikes the rope from its corner, two rows above it or below, where they all came down the
-/// rope's own column and stood on each other's names.
+/// two lanes, one column either side of the rope's, the second of each lane four rows ahead of the first; the
+/// front two strike the rope from beside it and the others from two rows above, where they all came down the
+/// rope's own column and stood on each other's names. The court is kept to what the smallest screen shows
+/// round the role where it comes in, (18, 30): further left lies under the tower's panel, further down under
+/// the chat and the potions.
 struct Lane {
     Spawn spawn;
     TilePoint strikesFrom;
 };
 const std::array kWave{
-    Lane{{.monsterType = kTowerDemon, .centre = {16, 10}, .count = 1, .radius = 0, .returns = false},
-         {16, 33}},
-    Lane{{.monsterType = kTowerDemon, .centre = {20, 10}, .count = 1, .radius = 0, .returns = false},
-         {20, 33}},
-    Lane{{.monsterType = kTowerDemon, .centre = {16, 14}, .count = 1, .radius = 0, .returns = false},
-         {16, 37}},
-    Lane{{.monsterType = kTowerDemon, .centre = {20, 14}, .count = 1, .radius = 0, .returns = false},
-         {20, 37}}};
+    Lane{{.monsterType = kTowerDemon, .centre = {17, 10}, .count = 1, .radius = 0, .returns = false},
+         {17, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {19, 10}, .count = 1, .radius = 0, .returns = false},
+         {19, 33}},
+    Lane{{.monsterType = kTowerDemon, .centre = {17, 14}, .count = 1, .radius = 0, .returns = false},
+         {17, 35}},
+    Lane{{.monsterType = kTowerDemon, .centre = {19, 14}, .count = 1, .radius = 0, .returns = false},
+         {19, 35}}};
 constexpr int kStartingMana = 300;
 constexpr int kSkillCost = 50;
 constexpr int kUpgradeCost = 100;
 constexpr int kTopLevel = 5;
 constexpr int kGuardsAtOnce = 3;
 constexpr int kRope = 0;
-/// The guards of the three tower skills each keep a post on the court before the rope, between the waves and
-/// it, and come back to it when no demon stands; each is a fight stronger by every level of its skill.
+/// The guards of the three tower skills each keep a post before the rope, between the waves and it, and
+/// strike the demons that come to the rope within their reach: the dancer the upper two, the fighter the
+/// upper right, the caster from afar all four. Each post keeps its name clear of the demons' and the rope's.
+/// Each is a fight stronger by every level of its skill.
 constexpr std::array kGuardKinds{0, 46940, 46941, 46942};
 const std::array kGuardPosts{
-    Spawn{}, Spawn{.monsterType = kGuardKinds[1], .centre = {15, 34}, .radius = 1, .returns = false},
-    Spawn{.monsterType = kGuardKinds[2], .centre = {21, 34}, .radius = 1, .returns = false},
-    Spawn{.monsterType = kGuardKinds[3], .centre = {18, 33}, .radius = 1, .returns = false}};
+    Spawn{}, Spawn{.monsterType = kGuardKinds[1], .centre = {18, 32}, .radius = 0, .returns = false},
+    Spawn{.monsterType = kGuardKinds[2], .centre = {21, 35}, .radius = 0, .returns = false},
+    Spawn{.monsterType = kGuardKinds[3], .centre = {20, 32}, .radius = 0, .returns = false}};
 /// Each demon slain gives the tower skills this much mana.
 constexpr int kManaAKill = 10;
 /// And each role inside this much spirit power.
@@ -392,8 +396,6 @@ void levels(Request& request) {
 void callGuard(Role& role, Run& run, int skill, int level) {
     Mob& guard = zoneOf(role).addMob(kGuardPosts.at(static_cast<std::size_t>(skill)));
     guard.guardOf = role.id();
-    // The dancer and the fighter take a demon's two sides; the caster strikes from afar, in its column.
-    guard.guardsSide = guard.record.c_typeId == kGuardKinds[1] ? -1 : 1;
     guard.record.h_lev = static_cast<Int16>(level);
     guard.record.f_hp_lim *= level;
     guard.record.d_hp = guard.record.f_hp_lim;

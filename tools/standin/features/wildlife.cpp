@@ -100,40 +100,25 @@ void besiege(GameServer& server, Zone& zone, Mob& mob, Mob& besieged) {
     }
 }
 
-/// A guard goes for the nearest monster that besieges, strikes it and notes those that it fells; with none
-/// left it goes back to its post.
+/// A guard keeps its post and strikes the nearest monster in its reach that has come to besiege and stands
+/// where it strikes from, and notes those that it fells. It goes out to meet none: a guard that met the
+/// monsters on their way fought them wherever they met, half out of the player's sight.
 void guard(GameServer& server, Zone& zone, Mob& mob, std::vector<std::pair<int, int>>& felled) {
+    if (mob.tile() != mob.spawn->centre) {
+        walk(server, zone, mob, mob.spawn->centre, kRoamSpeed);
+        return;
+    }
     Mob* nearest = nullptr;
     for (auto& [id, other] : zone.mobs) {
+        const bool besieges = other.besiegedId != 0 && stands(&other) &&
+                              (!other.besiegesFrom || other.tile() == *other.besiegesFrom);
         const bool isCloser = nearest == nullptr || tilesBetween(other.tile(), mob.tile()) <
                                                         tilesBetween(nearest->tile(), mob.tile());
-        if (other.besiegedId != 0 && stands(&other) && isCloser) {
+        if (besieges && reaches(mob, other.tile()) && isCloser) {
             nearest = &other;
         }
     }
     if (nearest == nullptr) {
-        if (tilesBetween(mob.tile(), mob.spawn->centre) > mob.spawn->radius) {
-            walk(server, zone, mob, mob.spawn->centre, kRoamSpeed);
-        }
-        return;
-    }
-    // A guard that takes a side strikes from rows off the monster's, on its own side of it, where the two
-    // names stand clear of each other: one of short reach from two rows off and a column aside, clear of
-    // another guard's on the monster's other side, one that strikes from afar from further off.
-    const TilePoint foe = nearest->tile();
-    if (mob.guardsSide != 0) {
-        const int range = mob.record.m_range;
-        const int off = range > 1 ? range : kLeastUprightReach;
-        const TilePoint post{foe.x + (range > 1 ? 0 : mob.guardsSide),
-                             foe.y + (mob.tile().y >= foe.y ? off : -off)};
-        const bool apart = std::abs(foe.x - mob.tile().x) >= off || std::abs(foe.y - mob.tile().y) >= off;
-        if (range > 1 ? !(reaches(mob, foe) && apart) : mob.tile() != post) {
-            walk(server, zone, mob, post, kChaseSpeed);
-            return;
-        }
-    }
-    if (!reaches(mob, foe)) {
-        walk(server, zone, mob, foe, kChaseSpeed);
         return;
     }
     strikeMob(server, zone, mob, *nearest);

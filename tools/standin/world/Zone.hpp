@@ -31,8 +31,6 @@ struct Mob {
     int besiegedId = 0;
     /// Where it strikes what it besieges from, in a lane of its own; none: from wherever it first reaches it.
     std::optional<TilePoint> besiegesFrom{};
-    /// For a guard, the side of a monster that it fights that it takes, -1 left or 1 right of its column.
-    int guardsSide = 0;
     /// Not 0 for a guard of the demon tower: the role that called it. It goes for the monsters that besiege
     /// and fights beside that role, who is credited with its kills.
     int guardOf = 0;
