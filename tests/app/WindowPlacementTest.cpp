@@ -290,8 +290,8 @@ protected:
     void expectTheAutoWalkBannerOffTheOwnName(const char* clock);
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectInSightAsTheRoleTakesOn(int boss);
-    void expectTheSquaresNpcsInSight(const std::string& shot,
-                                     const std::vector<std::string>& neighbours = {});
+    void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
+                                     bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
     HeadlessClient& weddedInTheHall(bool everyActivity);
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
@@ -3796,12 +3796,17 @@ TEST_P(WindowPlacement, TheRoleFightsTheRidgesBossClearOfTheHud) {
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
 /// off; where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
 void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
-                                                  const std::vector<std::string>& neighbours) {
+                                                  const std::vector<std::string>& neighbours,
+                                                  bool atTheArrival) {
     constexpr int kCourtEnvoy = 109;
     constexpr int kGuildEnvoy = 20250;
     constexpr int kWeddingMatchmaker = 21030;
     constexpr int kBorderGuard = 20210;
     constexpr int kGuildWarEnvoy = 21400;
+    constexpr int kPotionSeller = 20205;
+    constexpr int kFashionSeller = 20206;
+    constexpr int kBattlefieldEnvoy = 21200;
+    constexpr int kTrialElder = 20211;
     struct SquareNpc {
         int type;
         const char* who;
@@ -3818,12 +3823,20 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kGuildEnvoy, "帮派使者", false, true},
                           SquareNpc{kBorderGuard, "边界守将", false},
                           SquareNpc{kGuildWarEnvoy, "奕风", false, true},
-                          SquareNpc{kTeleporter, "传送仙官", false, true}};
+                          SquareNpc{kTeleporter, "传送仙官", false, true},
+                          SquareNpc{kPotionSeller, "神婆", false},
+                          SquareNpc{kFashionSeller, "霓裳仙子", false},
+                          SquareNpc{kBattlefieldEnvoy, "破军战神", false},
+                          SquareNpc{kTrialElder, "试炼长老", false}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
-        if (npc.inSight) {
+        if (npc.inSight && atTheArrival) {
             expectInSightAtTheArrival(screen, npc.type, npc.who);
+        }
+        // Away from the arrival, those round it are looked at; the others may stand at the screen's edges.
+        if (!atTheArrival && !npc.inSight) {
+            continue;
         }
         for (const Ref<NPC>& seen : screen.findAll<NPC>()) {
             if (seen->npcVo->typeId != npc.type || !seen->isOnStage()) {
@@ -3837,7 +3850,7 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
             EXPECT_EQ(name->alpha(), 1)
                 << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades under the HUD",
                                npc.who, box.x, box.y, box.right(), box.bottom());
-            if (!npc.inSight) {
+            if (!npc.inSight || !atTheArrival) {
                 for (const Covering& covering : hudPartsOver(screen, name)) {
                     ADD_FAILURE() << npc.who << "'s name: " << describe(covering);
                 }
@@ -3907,6 +3920,27 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightUnderTheStripOfTheAnnouncedAct
     // stand-in as it is played brings, the wars', the battlefield's and the double trade run's among them.
     withTheStripOfALogin();
     expectInSightAtTheCitysArrival("city-square-first-sight");
+}
+
+// Once the player has walked up to one of those round the arrival by the map's mark, talked and taken leave,
+// the camera that showed the two beside each other comes back to the role, and the square's names where the
+// screen shows them stand neither under the HUD nor faded under the strip's icons and their timers.
+TEST_P(WindowPlacement, TheSquaresNpcsStandInSightAfterATalkWithOneOfThem) {
+    withTheStripOfALogin();
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    for (const auto& [type, who] : std::vector<std::pair<int, std::string>>{
+             {kLord, "lord"}, {kTowerKeeper, "tower-keeper"}, {kSpringKeeper, "spring-keeper"}}) {
+        SCOPED_TRACE(who);
+        raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kNpc, .sceneId = kCity, .npcId = type});
+        ASSERT_TRUE(advanceUntil([&] { return screen.shows("告辞"); }, 20'000)) << "the talk never opens";
+        player.tapText("告辞");
+        advance(3000);
+        expectTheSquaresNpcsInSight("city-square-after-talking-to-the-" + who, {}, false);
+    }
 }
 
 void WindowPlacement::expectInSightForTheThirdToLogIn(const std::string& shot) {

@@ -1012,7 +1012,7 @@ protected:
             player.within("sportEnterWindow").tapText("暂不报名");
             advance(kGlanceMs);
         }
-        talkTo(kBattleGod, "战场排行");
+        talkTo(kBattleGod, "战场排行", npcTile(kCity, kBattleGod) + TilePoint{0, 2});
         await("the battlefield window", [&] { return screen.has("sportWindow"); });
         shot("window");
         player.tap("sportWindow/prizeGymkBtn");

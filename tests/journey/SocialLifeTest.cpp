@@ -16,7 +16,9 @@
 #include "standin/features/battlefield.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/transformation.hpp"
+#include "standin/world/World.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace korivan::test {
@@ -250,15 +252,30 @@ protected:
         });
     }
 
-    /// He taps the soothsayer, asks for the change, and agrees to it.
-    void askTheSoothsayer() {
+    /// He taps the soothsayer, asks for the change, and agrees to it. She waits east of the stalls below the
+    /// square: from where he comes in he first sets out by the map for the tile below her, and the player
+    /// beside him for the one left of it.
+    void askTheSoothsayer(HeadlessClient& her) {
         constexpr int kSoothsayer = 20205;
-        Ref<NPC> soothsayer;
-        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-            if (npc->npcVo && npc->npcVo->typeId == kSoothsayer) {
-                soothsayer = npc;
+        const auto found = [&] {
+            for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+                if (npc->npcVo && npc->npcVo->typeId == kSoothsayer && player.canReach(npc)) {
+                    return npc;
+                }
             }
+            return Ref<NPC>();
+        };
+        if (!found()) {
+            const std::vector<NPCNode>& npcs = hero().server.state<standin::World>().plan.scenes.at(300).npcs;
+            const auto node = std::ranges::find(npcs, kSoothsayer, &NPCNode::b_typeId);
+            ASSERT_NE(node, npcs.end());
+            const TilePoint below{node->d_x, node->e_y + 2};
+            setOutFor(below);
+            setOutFor(her, below + TilePoint{-1, 0});
+            await("the walk below the soothsayer", [&] { return static_cast<bool>(found()); });
+            advance(3000);
         }
+        const Ref<NPC> soothsayer = found();
         ASSERT_TRUE(soothsayer);
         player.tap(soothsayer);
         await("the soothsayer's talk", [&] { return screen.has("dialogView"); });
@@ -328,7 +345,7 @@ TEST_F(SocialLife, AManWhoBecomesAWomanAtTheSoothsayerIsSeenAsOneByHerselfAndByT
     ASSERT_EQ(hero().record.i_sex, 1);
     await("his figure on her screen", [&] { return heroBody(her).find("player/1/") != std::string::npos; });
 
-    askTheSoothsayer();
+    askTheSoothsayer(her);
     awaitText("恭喜您变性成功!");
     EXPECT_EQ(hero().record.i_sex, 2);
     await("her own figure", [&] { return heroBody(*this).find("player/2/") != std::string::npos; });
@@ -337,7 +354,7 @@ TEST_F(SocialLife, AManWhoBecomesAWomanAtTheSoothsayerIsSeenAsOneByHerselfAndByT
     herShot(her, "changed-sex");
     player.tapText("确定");
 
-    askTheSoothsayer();
+    askTheSoothsayer(her);
     awaitText("您的身体不能承担多次的折腾，请明天再来吧");
     EXPECT_EQ(hero().record.i_sex, 2);
     EXPECT_EQ(standin::countItems(hero(), kPill), 1);

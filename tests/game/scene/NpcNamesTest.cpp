@@ -22,8 +22,17 @@ namespace {
 
 constexpr int kCity = 300;
 constexpr TilePoint kArrival{16, 33};
-/// The NPCs round the arrival in the city's square, some a few rows in front of others.
-constexpr std::array kSquare{20201, 21100, 20128, 20205, 20206, 21200, 20250};
+/// The NPCs round the arrival in the city's square, some a few rows in front of others, and those east of the
+/// stalls below it, two columns apart, each with a tile from which the screen shows him: for those, two
+/// steps west of him.
+struct SquareNpc {
+    int typeId;
+    TilePoint seenFrom;
+};
+constexpr std::array kSquare{SquareNpc{20201, kArrival},          SquareNpc{21100, kArrival},
+                             SquareNpc{20128, kArrival},          SquareNpc{20250, kArrival},
+                             SquareNpc{21200, TilePoint{29, 38}}, SquareNpc{20205, TilePoint{27, 39}},
+                             SquareNpc{20206, TilePoint{29, 42}}, SquareNpc{20211, TilePoint{27, 43}}};
 constexpr int kDingxiang = 20207;
 
 std::string at(const Rect& box) {
@@ -150,7 +159,7 @@ TEST_F(InTheCity, TheNamesOfTheSquaresNpcsLieOnNoOtherFigure) {
             expectNamesClear();
             screen.shot(fmt::format("npc-names-square-{}", size.width));
         }
-        for (const int typeId : kSquare) {
+        for (const auto& [typeId, seenFrom] : kSquare) {
             const auto node = std::ranges::find(city().npcs, typeId, &NPCNode::b_typeId);
             SCOPED_TRACE(fmt::format("{} x {}, beside {}", size.width, size.height, node->c_name));
             ASSERT_TRUE(walkTo(city(), typeId)) << "no talk";
@@ -165,8 +174,8 @@ TEST_F(InTheCity, ATapOnEachNpcsFigureOpensHisOwnTalkAndOnHisNameNoOneElses) {
     deviceWindow.resize({1280, 720});
     Heard<MapEvent> talks(scene(), MapEvent::TRIGGER_NPC);
     Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
-    for (const int typeId : kSquare) {
-        goTo(kArrival);
+    for (const auto& [typeId, seenFrom] : kSquare) {
+        goTo(seenFrom);
         const Ref<NPC> npc = npcOfType(typeId);
         ASSERT_TRUE(npc) << typeId << " is not in sight";
         SCOPED_TRACE(npc->npcVo->name);
@@ -185,7 +194,7 @@ TEST_F(InTheCity, ATapOnEachNpcsFigureOpensHisOwnTalkAndOnHisNameNoOneElses) {
         player.key(KeyCode::ESCAPE);
         advance(500);
 
-        goTo(kArrival);
+        goTo(seenFrom);
         const Ref<NPC> again = npcOfType(typeId);
         ASSERT_TRUE(again);
         // Where the HUD stands over his name, a tap there is the HUD's.

@@ -336,7 +336,8 @@ TEST_F(SampleWorld, SittingHealsAndAFlightLandsOnItsTile) {
 
 TEST_F(SampleWorld, ASittingRoleThatTapsAnNpcOutOfReachGetsUpWalksThereAndTalks) {
     constexpr int kSoothsayer = 20205;
-    goTo(300, {17, 33});
+    // Four steps west of her, east of the stalls below the square.
+    goTo(300, {25, 39});
     bus().dispatchEvent(EventName::ROLE_ACTION_SIT_DOWN, 1);
     advance(1500);
     ASSERT_EQ(scene().getRolePose(), PoseState::SIT);
