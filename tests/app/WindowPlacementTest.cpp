@@ -1208,6 +1208,32 @@ TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
     bringUnder(*speakers[1], *speakers[1]->chatLayer, {StageProxy::width() / 2, StageProxy::height() / 2});
     advance(300);
     EXPECT_EQ(speakers[1]->chatLayer->alpha(), 1) << "the bubble fades in the middle of the screen";
+    // A menu that the player opens over it stands in front: its ground is see-through, and the bubble's dark
+    // box and words under it read as if they lay on its entries, so the bubble fades there too.
+    const Ref<CustomDownMenu> menu = make<CustomDownMenu>();
+    menu->setBtn({"发送私聊", "组队邀请", "申请入队", "发起交易"});
+    const Sprite& windows = *LayerManager::windowLayer();
+    menu->openOver(windows, {0, 0});
+    // Its entries' ground over the middle of the bubble.
+    std::optional<Rect> ground;
+    for (const Rect& piece : drawnPieces(*menu)) {
+        ground = ground ? ground->united(piece) : piece;
+    }
+    ASSERT_TRUE(ground) << "the menu draws nothing";
+    const Point middle = centre(speakers[1]->chatLayer->stageBounds());
+    const Point corner = windows.globalToLocal({middle.x - ground->width / 2, middle.y - ground->height / 2});
+    const Point from = windows.globalToLocal({ground->x, ground->y});
+    menu->move(menu->x() + corner.x - from.x, menu->y() + corner.y - from.y);
+    advance(300);
+    look("speech-bubble-under-a-menu");
+    const Rect bubbleUnder = speakers[1]->chatLayer->stageBounds();
+    ASSERT_TRUE(std::ranges::any_of(drawnPieces(*menu), [&](const Rect& piece) {
+        return piece.intersects(bubbleUnder);
+    })) << "the menu is not over the bubble";
+    EXPECT_LT(speakers[1]->chatLayer->alpha(), 0.5) << "the bubble under the open menu stays whole";
+    menu->removeThis();
+    advance(300);
+    EXPECT_EQ(speakers[1]->chatLayer->alpha(), 1) << "the bubble stays faded once the menu has gone";
     for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
         if (npc->headIcon() && npc->isOnStage()) {
             expectUnder(fmt::format("the quest mark of {}", describe(*npc)), *npc->headIcon());

@@ -26,6 +26,7 @@
 #include "game/scene/world/SceneLayers.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "ui/LayerManager.hpp"
 #include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
@@ -180,6 +181,14 @@ void SceneCulling::passNamesUnderTheHud() {
         }
         if (!drawn) {
             drawn = drawnHudPieces();
+            // The windows and menus stand over the world too, and a menu's see-through ground would show a
+            // bubble's dark box and words through its entries.
+            if (const Ref<Sprite> windows = LayerManager::layer(Layer::Window)) {
+                for (const Ref<DisplayObject>& window : windows->children()) {
+                    const std::vector<Rect> pieces = drawnPieces(*window);
+                    drawn->insert(drawn->end(), pieces.begin(), pieces.end());
+                }
+            }
         }
         bubble->setAlpha(meets(hud, box) || meets(*drawn, box) || meets(names, box) ? kNameUnderTheHud : 1);
     };
