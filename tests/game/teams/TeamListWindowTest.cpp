@@ -1,5 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/friends/events.hpp"
+#include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/teams/TeamController.hpp"
 #include "game/teams/TeamModel.hpp"
@@ -11,6 +13,8 @@
 #include "harness/InWorld.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/sceneActors.hpp"
+#include "standin/features/battlefield.hpp"
+#include "standin/features/scene.hpp"
 
 namespace korivan::test {
 namespace {
@@ -247,6 +251,37 @@ TEST_F(TeamListWithStandIn, APlayerWhoComesLaterFindsNeitherLeaderNorMemberWitho
         EXPECT_FALSE(third.screen.within("playersSection").shows("林月如"));
         third.screen.shot("team-list-newcomer");
     });
+}
+
+// The window closed on the team list and opened again in another scene lists that scene's players without a
+// team, not those of the scene where the list came.
+TEST_F(TeamListWithStandIn, ThePlayersWithoutATeamAreThoseOfTheSceneTheRoleIsInNow) {
+    addPlayer(addRole({.name = "林月如"}));
+    standin::Role& fighterRole = addRole({.name = "赵灵儿"});
+    addPlayer(fighterRole);
+    advance(2000);
+    const int home = role.sceneId();
+    const auto awaitScene = [&](int scene) {
+        return advanceUntil([&] { return baseSceneId(SceneManager::getInstance().currentId) == scene; });
+    };
+    standin::moveToScene(fighterRole, standin::kBattlefieldScene);
+    standin::moveToScene(role, standin::kBattlefieldScene);
+    ASSERT_TRUE(awaitScene(standin::kBattlefieldScene));
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(300);
+    ASSERT_TRUE(screen.within("playersSection").shows("赵灵儿"));
+    EXPECT_FALSE(screen.within("playersSection").shows("林月如"));
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+
+    standin::moveToScene(role, home);
+    ASSERT_TRUE(awaitScene(baseSceneId(home)));
+    advance(2000);
+    bus().dispatchEvent(EventName::SHOW_UI_SQUAD);
+    advance(300);
+    EXPECT_TRUE(screen.within("playersSection").shows("林月如")) << "who stands beside the role";
+    EXPECT_FALSE(screen.within("playersSection").shows("赵灵儿")) << "who stayed on the field";
+    screen.shot("team-list-back-from-the-field");
 }
 
 TEST_F(TeamListWindow, TheRecruitBoardAndTheTeamDetailKeepTheirCloseButtonOnTop) {

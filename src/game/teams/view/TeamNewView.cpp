@@ -125,8 +125,14 @@ void TeamNewView::placeButtons() {
 void TeamNewView::setIsPop(bool shown) {
     PopContainer::setIsPop(shown);
     selection_.reset();
+    const bool onTheList = tabs_->getIndex() == kTeamListTab;
     // Set to the team list once more: only a change of tab raises the set-up.
     tabs_->setIndex(kTeamListTab);
+    if (shown && onTheList) {
+        // The teams stay as last received, but the players without a team are those of the scene the role
+        // stands in now, which may not be the one where the list came.
+        showTeamList();
+    }
     if (shown) {
         side_->highlight(SocialTabs::kTeam);
         setLeft();
