@@ -333,6 +333,64 @@ TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
     EXPECT_EQ(intimacy(her, "云中鹤"), 7000);
 }
 
+// A couple that divorces holds no banquet: one booked and still to come leaves the day's list, one that is on
+// ends and its button leaves both strips, and she, who did not ask for the divorce, is told by mail.
+TEST_F(VeteransWedding, ADivorceCancelsTheCouplesBanquetAndTellsThePartner) {
+    standIn.settings.veteranLevel = 65;
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "the banquet is on" : "the banquet is still to come");
+        standin::Role& groom = addRole({.name = opened ? "石凌痕" : "云中鹤", .career = 1, .sex = 1});
+        standin::Role& bride = addRole({.name = opened ? "童真耀" : "林青儿", .career = 3, .sex = 2});
+        HeadlessClient& him = addPlayer(groom);
+        HeadlessClient& her = addPlayer(bride);
+        advance(2000);
+        askTheMatchmaker(him, "我要提亲");
+        advance(500);
+        him.player.fill("startMarryView/partnerName", bride.name());
+        him.player.tap("startMarryView/startBtn").tapText("确定");
+        advance(2800);
+        her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+        advance(500);
+        // The one still to come is a 豪华 banquet, whose 1314 yuanbao go back to him.
+        groom.record.z1_jin = 5000;
+        him.player.tap(opened ? "orderMarryView/marryKind1" : "orderMarryView/marryKind2");
+        him.player.within("orderMarryView/marrySlots").tapText("18:00-18:30");
+        him.player.tap("orderMarryView/orderMarryButton").tapText("确定");
+        advance(300);
+        ASSERT_TRUE(him.screen.shows("预定成功"));
+        ASSERT_EQ(groom.record.z1_jin, opened ? 5000 : 5000 - 1314);
+        if (opened) {
+            advance(10'500);
+            ASSERT_TRUE(him.screen.has("marryButton"));
+            ASSERT_TRUE(her.screen.has("marryButton"));
+        }
+
+        divorce(him);
+        ASSERT_TRUE(him.screen.shows("离婚成功"));
+        advance(1500);
+        EXPECT_FALSE(him.screen.has("marryButton"));
+        EXPECT_FALSE(her.screen.has("marryButton"));
+        askTheMatchmaker(her, "婚宴信息");
+        advance(300);
+        EXPECT_FALSE(her.screen.within("marryOrderInfoView").shows(groom.name() + "与" + bride.name()));
+        her.player.tap("marryOrderInfoView/closeBtn");
+        her.player.tap("UI_mailBtn");
+        advance(300);
+        EXPECT_TRUE(her.screen.within("mailWindow").shows("离婚通知"));
+        her.player.within("mailWindow").tapText("离婚通知");
+        advance(300);
+        EXPECT_TRUE(her.screen.within("mailDetail")
+                        .shows(groom.name() + "已与您解除婚姻关系。你们预定的婚宴已随之取消。"));
+        if (opened) {
+            her.screen.shot("marriage-divorce-mail");
+        }
+        // Nothing is left over for the day: no banquet opens later for the two.
+        advance(10'500);
+        EXPECT_FALSE(her.screen.has("marryButton"));
+        EXPECT_EQ(groom.record.z1_jin, 5000);
+    }
+}
+
 } // namespace
 // She answers wherever she stands; a question left open past its minute is refused, and both are told.
 TEST_F(WeddingWithStandIn, AProposalAnsweredTooLateIsRefusedAndBothAreToldWhy) {

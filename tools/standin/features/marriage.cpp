@@ -668,6 +668,29 @@ void followIntoTheChamber(Role& role) {
     }
 }
 
+/// A couple that divorces holds no banquet: one still to come leaves the day's list, its price back to the
+/// groom, and one that is on ends at once for all. One whose ceremony was held ends too but stays on the
+/// list. True when a banquet was cancelled before its ceremony.
+bool cancelTheBanquetOf(GameServer& server, int roleId) {
+    Weddings& all = weddings(server);
+    Banquet* const banquet = all.ofRole(roleId);
+    if (banquet == nullptr) {
+        return false;
+    }
+    const int groomId = banquet->groom;
+    const bool held = banquet->ceremonyDone;
+    if (banquet->isOn) {
+        endBanquet(server, groomId);
+    } else if (Role* const groom = server.findRole(groomId)) {
+        groom->record.z1_jin += kKindCost.at(static_cast<std::size_t>(std::clamp(banquet->kind, 0, 3)));
+        sendHealthAndMoney(*groom);
+    }
+    if (!held) {
+        std::erase_if(all.banquets, [banquet](const Banquet& each) { return &each == banquet; });
+    }
+    return !held;
+}
+
 void divorce(Request& request) {
     Role& role = request.role;
     Role* const spouse = request.server.findRole(role.state<Spouse>().id);
@@ -685,6 +708,14 @@ void divorce(Request& request) {
         // As the question before it says, the two are less close by 2000 afterwards.
         setIntimacy(request.server, role.id(), spouse->id(),
                     intimacyOf(request.server, role.id(), spouse->id()) - kDivorceIntimacy);
+        const bool cancelled = cancelTheBanquetOf(request.server, role.id());
+        const std::string banquetWords = cancelled ? "你们预定的婚宴已随之取消。" : "";
+        sendSystemMail(*spouse, "离婚通知",
+                       fmt::format("{}已与您解除婚姻关系。{}", role.name(), banquetWords));
+        if (cancelled) {
+            sendSystemMail(role, "离婚通知",
+                           fmt::format("您已与{}解除婚姻关系。{}", spouse->name(), banquetWords));
+        }
     }
 }
 
