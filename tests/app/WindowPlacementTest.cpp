@@ -1786,6 +1786,18 @@ void WindowPlacement::expectTheSoulsTimeAsideFromTheRole(const char* clock) {
         player.tap(raised ? "barHandle" : "UI_people");
         advance(kSlideMs);
         look((raised ? "court-soul-time-bar-raised" : "court-soul-time-bar-folded") + hour);
+        // The list that rises out of the raised buttons' way keeps off the role's name and figure, whose
+        // name's end it cut with its frame.
+        const Rect risen = screen.get("attackOrderPanel")->stageBounds();
+        for (const Ref<DisplayObject>& part :
+             std::vector<Ref<DisplayObject>>{own->bodyLayer, own->nameLayer, own->stateLayer}) {
+            const Rect box = part->stageBounds();
+            EXPECT_FALSE(risen.intersects(box)) << fmt::format(
+                "the damage list at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on {} at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f}){}",
+                risen.x, risen.y, risen.right(), risen.bottom(), describe(*part), box.x, box.y, box.right(),
+                box.bottom(), raised ? " with the bottom bar raised" : "");
+        }
         for (const std::string piece : {"time", "holders"}) {
             const Ref<DisplayObject> time = screen.get("godEvilSoulHolders/" + piece);
             const auto field = time.as<TextField>();

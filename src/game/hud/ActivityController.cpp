@@ -67,6 +67,14 @@ void ActivityController::keepClearOf(const DisplayObject* panel, bool clear) {
     }
 }
 
+void ActivityController::keepTheRoleLeftOf(std::optional<double> x) {
+    if (x) {
+        ActivityPanelView::getInstance().setRoleKeptLeftOf(x);
+    } else if (ActivityPanelView* const row = ActivityPanelView::existing()) {
+        row->setRoleKeptLeftOf(std::nullopt);
+    }
+}
+
 bool ActivityController::stripMeets(const Rect& area) {
     const ActivityPanelView* row = ActivityPanelView::existing();
     return row != nullptr && row->meets(area);

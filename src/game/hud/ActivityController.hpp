@@ -36,6 +36,9 @@ public:
     /// A feature's own panel beside the role, where the lines below the first go (a battle's list, a
     /// contest's board), keeps them out of its place while it is shown, as the quest tracker does.
     static void keepClearOf(const DisplayObject* panel, bool clear);
+    /// A panel at the right side that leaves the role no room beside it keeps the role left of this stage x
+    /// while it stands there; none lets the role rest in the middle again.
+    static void keepTheRoleLeftOf(std::optional<double> x);
     /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
     static bool stripMeets(const Rect& area);
     /// The foot of the strip's icons that draw within the stage rectangle, if any do.

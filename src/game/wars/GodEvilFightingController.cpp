@@ -277,6 +277,7 @@ void GodEvilFightingController::ExitGodEvilScene() {
     SceneController::getInstance().GetScene().changePlayerDart(ownRole().id, 0);
     attackPanel->Hide();
     placeCounter();
+    keepTheRoleBesideTheList();
 }
 
 void GodEvilFightingController::WhenBroadcast(const SCMD39100& reply) {
@@ -311,6 +312,7 @@ void GodEvilFightingController::SpiritLimitTimer() {
         HideSoulButton();
         attackPanel->Hide();
         placeCounter();
+        keepTheRoleBesideTheList();
         return;
     }
     --spiritLimitTime;
@@ -322,6 +324,7 @@ void GodEvilFightingController::SpiritLimitTimer() {
 void GodEvilFightingController::AttackBossOrder(const SCMD39105& reply) {
     attackPanel->SetData(reply);
     placeCounter();
+    keepTheRoleBesideTheList();
 }
 
 void GodEvilFightingController::WhenBeenKill(const SCMD39106& reply) {
@@ -392,6 +395,7 @@ void GodEvilFightingController::onGotoFramHandler() {
     }
     attackPanel->Hide();
     placeCounter();
+    keepTheRoleBesideTheList();
     spiritSprite->setVisible(false);
 }
 
@@ -401,6 +405,7 @@ void GodEvilFightingController::onExitFromFarmHandler() {
     }
     attackPanel->Show();
     placeCounter();
+    keepTheRoleBesideTheList();
     spiritSprite->setVisible(true);
 }
 
@@ -512,6 +517,16 @@ void GodEvilFightingController::onResizeHandler() {
     attackPanel->move(listPlace(width));
     placeBox();
     placeCounter();
+    keepTheRoleBesideTheList();
+}
+
+// Where the list stands raised, further left, no place on the HUD leaves it clear both of the raised
+// buttons round it and of the role's name in the middle of the screen: the role then rests left of it.
+void GodEvilFightingController::keepTheRoleBesideTheList() {
+    const bool raised = barRise() > onHud(kRoomUnderTheList);
+    ActivityController::keepTheRoleLeftOf(raised && attackPanel->visible()
+                                              ? std::optional(attackPanel->x() - onHud(kRoleMargin))
+                                              : std::nullopt);
 }
 
 void GodEvilFightingController::placeCounter() {

@@ -71,6 +71,8 @@ private:
     /// The damage list's place: left of the column of skill buttons, raised out of their way while the bottom
     /// bar stands unfolded.
     Point listPlace(double stageWidth) const;
+    /// While the raised list stands where the role's name would meet it, the role rests left of it.
+    void keepTheRoleBesideTheList();
     /// The soul's time left over the damage list, wherever the list stands.
     void placeSoulTime();
     /// The holders' names beside the damage list, wherever the list stands.

@@ -139,6 +139,25 @@ double roleHalfWidth() {
     return std::max(kRoleHalfWidth, std::ceil(name / kNameStep) * kNameStep);
 }
 
+/// How far right of its feet the own role's figure, name and the words over its head reach on the stage, as
+/// they are drawn.
+double roleRightReach() {
+    const Scene* scene = Scene::existing();
+    const Ref<Player> role = scene != nullptr ? scene->role() : nullptr;
+    if (!role || !role->isOnStage()) {
+        return kRoleHalfWidth;
+    }
+    const double feet = role->localToGlobal({0, 0}).x;
+    double reach = 0;
+    for (const Ref<Sprite>& part : {role->bodyLayer, role->nameLayer, role->stateLayer}) {
+        const Rect box = part && part->isOnStage() ? part->stageBounds() : Rect{};
+        if (!box.isEmpty()) {
+            reach = std::max(reach, box.right() - feet);
+        }
+    }
+    return std::ceil(std::max(reach, 0.0));
+}
+
 /// How far above its feet the own role's name begins, in steps, so that a title that comes and goes by a
 /// pixel does not move the strip.
 double roleNameAbove() {
@@ -591,6 +610,14 @@ void ActivityPanelView::keepTheRoleClear() const {
                                                                              : 0.0;
         });
     }
+    // A panel at the right side that leaves the role no room beside it: the role rests left of it.
+    if (roleKeptLeftOf_) {
+        const double limit = std::floor(*roleKeptLeftOf_ - roleRightReach());
+        if (limit > room.x && limit < room.right()) {
+            room.width = limit - room.x;
+            rest.x = std::min(rest.x, limit);
+        }
+    }
     scene->setRoleRoom(inside(room, rest) ? std::optional(room) : std::nullopt);
     scene->setHudOverTheWorld(std::move(hud), chosenFrame);
 }
@@ -698,6 +725,14 @@ void ActivityPanelView::setKeptClearOf(const DisplayObject* panel, bool keeping)
         keptClearOf_.push_back(panel);
     }
     arrange();
+}
+
+void ActivityPanelView::setRoleKeptLeftOf(std::optional<double> x) {
+    if (x == roleKeptLeftOf_) {
+        return;
+    }
+    roleKeptLeftOf_ = x;
+    keepTheRoleClear();
 }
 
 void ActivityPanelView::showRows() {

@@ -54,6 +54,9 @@ public:
     /// Tells the camera where the role may stand so that no icon, nor the chosen player's frame while it
     /// shows, hides its name or figure.
     void keepTheRoleClear() const;
+    /// A panel at the right side that leaves the role no room beside it: while one does, the role rests left
+    /// of this stage x, its name and figure clear of the panel.
+    void setRoleKeptLeftOf(std::optional<double> x);
 
 protected:
     void init() override;
@@ -84,6 +87,7 @@ private:
     std::vector<const DisplayObject*> covers_;
     std::vector<const DisplayObject*> firstLineTakers_;
     std::vector<const DisplayObject*> keptClearOf_;
+    std::optional<double> roleKeptLeftOf_;
     double scale_ = 1;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
