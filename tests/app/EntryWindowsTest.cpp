@@ -107,8 +107,9 @@ TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     }
     EXPECT_TRUE(shownWindows().empty());
     EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
-    EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "siegeIntroView", "hotspringEnterPage",
-                                             "sportEnterWindow", "caidengmiView"}));
+    // The siege's call comes with its phase or not at all, and its icon opens it: it is not among them.
+    EXPECT_THAT(seen, testing::IsSupersetOf(
+                          {"dailyTaskWindow", "hotspringEnterPage", "sportEnterWindow", "caidengmiView"}));
 }
 
 TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepeatWhatWasClosed) {

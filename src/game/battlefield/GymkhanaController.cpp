@@ -335,7 +335,11 @@ void GymkhanaController::onPhase(const SCMD23001& reply) {
                               return;
                           }
                           Alert::show("请选择进入战场或离开战场", "战场提示", Alert::kYesNo,
-                                      {this, [] { CustomSocket::getInstance().sendMessage(kEnterRunning); }},
+                                      {this,
+                                       [this] {
+                                           setOut();
+                                           CustomSocket::getInstance().sendMessage(kEnterRunning);
+                                       }},
                                       {}, "进入战场", "暂不进入", false);
                       }});
     }
@@ -403,9 +407,20 @@ void GymkhanaController::releaseInvitations() {
 
 void GymkhanaController::onEntry(const SCMD23004& reply) {
     toastResult(kEntryRefusals, reply.a_error);
+    // Refused: the role stays where it is, and what waited comes.
+    if (SceneManager::getInstance().sceneKind() != SceneKind::kBattlefield) {
+        holdInvitationsAway(this, false);
+    }
+}
+
+void GymkhanaController::setOut() {
+    // From the way in to the way out, what comes by itself waits: a riddle or an event's page that came as
+    // the question closed lay over the field's arrival and its fighters.
+    holdInvitationsAway(this, true);
 }
 
 void GymkhanaController::enterOpened() {
+    setOut();
     const GymkhanaManager& model = GymkhanaManager::getInstance();
     CustomSocket::getInstance().sendMessage(
         kEnterOpened, CCMD23004{.a_fightSceneId = static_cast<Int8>(model.fightSceneId),
@@ -418,7 +433,10 @@ void GymkhanaController::onEntranceClick() {
     switch (model.curState) {
     case GymkhanaManager::kNotSignedUp: enterView().setIsPop(true); break;
     case GymkhanaManager::kSignedUp: enterOpened(); break;
-    case GymkhanaManager::kRunningOutside: CustomSocket::getInstance().sendMessage(kEnterRunning); break;
+    case GymkhanaManager::kRunningOutside:
+        setOut();
+        CustomSocket::getInstance().sendMessage(kEnterRunning);
+        break;
     case GymkhanaManager::kInside:
         if (isNew) {
             Alert::show("战场仍未结束，您是否现在离开战场？", "", Alert::kYesNo,
@@ -446,7 +464,10 @@ void GymkhanaController::signUp() {
 
 void GymkhanaController::requestEnter() {
     switch (GymkhanaManager::getInstance().curState) {
-    case GymkhanaManager::kRunningOutside: CustomSocket::getInstance().sendMessage(kEnterRunning); break;
+    case GymkhanaManager::kRunningOutside:
+        setOut();
+        CustomSocket::getInstance().sendMessage(kEnterRunning);
+        break;
     case GymkhanaManager::kSignedUp: enterOpened(); break;
     case GymkhanaManager::kNotSignedUp: toast("您还没有报名"); break;
     default: break;
@@ -467,6 +488,7 @@ void GymkhanaController::leaveArea() {
 }
 
 void GymkhanaController::showHud() {
+    setOut();
     withArt(kBattleArt, {this, &GymkhanaController::placeHud}, false);
 }
 
@@ -493,6 +515,7 @@ void GymkhanaController::placeHud() {
 }
 
 void GymkhanaController::hideHud() {
+    holdInvitationsAway(this, false);
     withArt(kBattleArt, {this, &GymkhanaController::takeHudDown}, false);
 }
 

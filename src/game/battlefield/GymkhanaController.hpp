@@ -86,6 +86,8 @@ private:
 
     void signUp();
     void enterOpened();
+    /// The role is on its way into the field, or in it.
+    void setOut();
     /// While a question that came by itself is asked, what comes in turn waits behind it.
     void holdInvitationsUnder(const Ref<Alert>& asked);
     /// The question has gone: what came in turn meanwhile comes now.

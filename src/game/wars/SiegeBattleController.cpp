@@ -244,7 +244,16 @@ void SiegeBattleController::onPhase(const SCMD47001& reply) {
     default: break;
     }
     if (opensAgain) {
-        openInTurn(Ref<SiegeIntroView>(&introView()), "siege:" + std::to_string(reply.b_type));
+        // The call to sign up opens with the phase, or not: waiting behind the windows at entry, it came
+        // minutes later as the player set off on a walk or signed up for the battlefield. The siege icon
+        // opens it at any time. The call to enter a siege under way waits its turn.
+        const Ref<SiegeIntroView> intro(&introView());
+        const std::string occasion = "siege:" + std::to_string(reply.b_type);
+        if (reply.b_type == SiegeBattleManager::kSignUp) {
+            openInTurnOrNot(intro, occasion);
+        } else {
+            openInTurn(intro, occasion);
+        }
     }
 }
 

@@ -37,6 +37,7 @@ struct Turns : Object, Single<Turns> {
     std::set<std::string> dealtWith;
     std::vector<Weak<DisplayObject>> holdingShows;
     std::vector<Weak<DisplayObject>> openTalks;
+    std::vector<const void*> awayHolders;
     std::vector<Callback<>> afterTalks;
     bool nextIsDue = false;
 
@@ -49,7 +50,7 @@ struct Turns : Object, Single<Turns> {
         return !pieces.empty();
     }
 
-    bool held() { return anyOnStage(holdingShows); }
+    bool held() { return anyOnStage(holdingShows) || !awayHolders.empty(); }
 
     bool talking() { return anyOnStage(openTalks); }
 
@@ -153,6 +154,20 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
     }
 }
 
+void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion) {
+    Turns& turns = Turns::getInstance();
+    const bool othersFirst = turns.held() || (turns.frontShows() && turns.front.get() != window.get()) ||
+                             std::ranges::any_of(turns.waiting, [&](const Invitation& entry) {
+                                 const Ref<DisplayObject> other = entry.window.lock();
+                                 return other && other.get() != window.get() && !isShown(other.get()) &&
+                                        !turns.dealtWith.contains(entry.occasion);
+                             });
+    if (othersFirst) {
+        return;
+    }
+    openInTurn(window, std::move(occasion));
+}
+
 bool isTurnTaken() {
     Turns* const turns = Turns::existing();
     return turns != nullptr && (turns->frontShows() || turns->held());
@@ -184,6 +199,18 @@ void holdInvitationsDuring(DisplayObject& show, bool playing) {
         turns.holdingShows.emplace_back(&show);
         turns.stepBack();
     } else if (!turns.frontShows()) {
+        turns.openNextLater();
+    }
+}
+
+void holdInvitationsAway(const void* holder, bool holding) {
+    Turns& turns = Turns::getInstance();
+    const bool wasHeld = !turns.awayHolders.empty();
+    std::erase(turns.awayHolders, holder);
+    if (holding) {
+        turns.awayHolders.push_back(holder);
+        turns.stepBack();
+    } else if (wasHeld && turns.awayHolders.empty() && !turns.frontShows()) {
         turns.openNextLater();
     }
 }

@@ -17,6 +17,12 @@ class DisplayObject;
 /// the player has closed in this run is not offered again, also after a trip to the event server and back.
 void openInTurn(const Ref<DisplayObject>& window, std::string occasion = {});
 
+/// As `openInTurn`, for a window that belongs to the moment it is told of, as a call to sign up that its icon
+/// also opens: it waits behind a talk or a counting prompt, which the player closes soon, but where another
+/// window that came by itself shows or waits, or a show or a fight holds them, it is not opened at all, so
+/// that it does not come minutes later over whatever the player is doing then.
+void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion);
+
 /// Whether a window opened in turn stands in front now, or a show holds them: another opened so would wait.
 bool isTurnTaken();
 
@@ -32,6 +38,12 @@ void putAwayInvitations();
 /// plays, the invitation in front steps back to wait, not as one that the player let pass, and none opens;
 /// once the last such show has ended, they come in turn again.
 void holdInvitationsDuring(DisplayObject& show, bool playing);
+
+/// The role sets out for, or stands in, a place where what comes by itself would cover the fight, as a
+/// battlefield, or leaves it again. While any `holder` holds, the windows that come by themselves wait and
+/// the one in front steps back to wait, not as one that the player let pass; once the last has let go, they
+/// come in turn again.
+void holdInvitationsAway(const void* holder, bool holding);
 
 /// The player's talk with an NPC opens or closes. While it is open the windows that come by themselves wait,
 /// so that none comes over what the player is reading or about to tap, and the one already in front stays;

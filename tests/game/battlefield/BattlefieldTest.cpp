@@ -183,6 +183,44 @@ TEST_F(BattlefieldBesideNpc, ARiddleThatWaitedBehindTheTalkComesAfterTheOpenedQu
     EXPECT_TRUE(screen.shows("第3题："));
 }
 
+// A riddle that comes while the question is asked waits behind it; the player goes in, and it keeps waiting
+// through the field rather than lying over its arrival and its fighters, and comes once the role is out.
+TEST_F(BattlefieldBesideNpc, ARiddleThatWaitedBehindTheQuestionWaitsThroughTheField) {
+    KaiFuActivityController& riddles = KaiFuActivityController::getInstance();
+    announce(1);
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    ASSERT_TRUE(screen.shows(kOpened));
+    server.push(30020, SCMD30020{.a_result = 1, .b_dengmiId = 3, .c_remainNum = 1, .d_current = 3});
+    advance(500);
+    ASSERT_FALSE(riddles.caidengmiView()->isPop()) << "the riddle came over the question";
+    player.tapText("进入战场");
+    server.expect<CCMD23004>();
+    advance(500);
+    EXPECT_FALSE(riddles.caidengmiView()->isPop()) << "the riddle came as the role set out";
+    enterScene(610, {6, 20});
+    advance(2000);
+    screen.shot("battlefield-arrival-without-the-riddle");
+    EXPECT_FALSE(riddles.caidengmiView()->isPop()) << "the riddle lies over the field's arrival";
+    enterScene(101, {12, 22});
+    advance(1000);
+    EXPECT_TRUE(riddles.caidengmiView()->isPop()) << "the riddle did not come once the role was out";
+}
+
+// A refused entry leaves the role where it was: what waited comes.
+TEST_F(BattlefieldTest, ARiddleThatWaitedComesWhenTheEntryIsRefused) {
+    KaiFuActivityController& riddles = KaiFuActivityController::getInstance();
+    announce(1);
+    server.push(23003, SCMD23003{.a_fightSceneId = 12, .b_fightAreaId = 4});
+    server.push(30020, SCMD30020{.a_result = 1, .b_dengmiId = 3, .c_remainNum = 1, .d_current = 3});
+    player.tapText("进入战场");
+    server.expect<CCMD23004>();
+    advance(500);
+    EXPECT_FALSE(riddles.caidengmiView()->isPop());
+    server.push(23004, SCMD23004{.a_error = 2});
+    advance(500);
+    EXPECT_TRUE(riddles.caidengmiView()->isPop()) << "the riddle stayed away after the refusal";
+}
+
 // What the player has done meanwhile, or a later call, leaves the question that waited behind the talk
 // unasked; the last call is asked once.
 TEST_F(BattlefieldBesideNpc, AQuestionThatWaitedIsAskedOnlyIfItStillHolds) {

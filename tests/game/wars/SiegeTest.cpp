@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/DungenoLord.hpp"
+#include "game/battlefield/records.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
@@ -86,6 +87,24 @@ TEST_F(SiegeTest, ThePhaseDrivesTheIconAndTheIntroWindowOpensFromLevel35) {
     EXPECT_TRUE(server.expect(47002).body().empty());
     server.push(47004, SCMD47004{12});
     EXPECT_TRUE(screen.shows("35级以上才能进入攻城战"));
+}
+
+// The intro comes with its phase or not at all: behind another window that came by itself it does not wait to
+// come minutes later, as the player sets off on a walk or signs up for the battlefield. The icon opens it.
+TEST_F(SiegeTest, TheIntroThatFindsAnotherWindowInFrontDoesNotComeLater) {
+    setLevel(40);
+    server.push(23001, SCMD23001{.a_lastTime = 600, .b_state = 0});
+    ASSERT_TRUE(screen.has("sportEnterWindow"));
+    phase(SiegeBattleManager::kSignUp, 600);
+    advance(500);
+    EXPECT_FALSE(screen.has("siegeIntroView")) << "it came over the battlefield's window";
+    player.tap("sportEnterWindow/notNow");
+    advance(1000);
+    ASSERT_FALSE(screen.has("sportEnterWindow"));
+    EXPECT_FALSE(screen.has("siegeIntroView")) << "it came as the window before it closed";
+    player.tap(screen.get("siegeIcon")->localToGlobal({20, 20}));
+    advance(300);
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "the icon did not open it";
 }
 
 TEST_F(SiegeTest, TheIconCountsMinutesWithinTheHourAndLeavesTheStripAfterZero) {
