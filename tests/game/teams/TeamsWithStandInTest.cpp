@@ -397,17 +397,57 @@ TEST_F(TeamsWithStandIn, AnotherPlayersTeamQuestionsWaitBehindATalk) {
               "队长林月如，通过【辟地阵】的队员集合，向您放出集合邀请，是否前往？");
 }
 
-TEST_F(TeamsWithStandIn, ABotJoinsWhenInvited) {
+// However one comes into a team, those already in it are told who came: a bot of the scene takes an
+// invitation at once, where nothing but the member list said so, and so does a player who says yes. Whoever
+// is sent away or leaves is named to the rest, and the one sent away hears it of himself.
+TEST_F(TeamsWithStandIn, EveryMemberIsToldWhoJoinsAndWhoLeaves) {
     const auto& bots = standin::zoneOf(role).bots;
     ASSERT_FALSE(bots.empty());
     const int bot = bots.begin()->first;
+    const std::string botName = bots.begin()->second.record.j_name;
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+
     GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = bot});
     advance(500);
     EXPECT_EQ(members(), 2U);
     EXPECT_TRUE(TeamModel::getInstance().getUserById(bot));
+    EXPECT_TRUE(screen.shows(botName + "加入了队伍！"));
+    screen.shot("teams-a-bot-joined");
+    const auto listedWithoutATeam = [bot](HeadlessClient& client) {
+        return client.run([bot] {
+            return std::ranges::any_of(TeamModel::getInstance().noTeamUserList(),
+                                       [bot](const Ref<PlayerBaseVo>& player) { return player->id == bot; });
+        });
+    };
+    EXPECT_FALSE(listedWithoutATeam(*this)) << "the bot is in a team now";
+    EXPECT_FALSE(listedWithoutATeam(other));
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = friendRole.id()});
+    advance(3000);
+    other.player.tap(other.screen.get<TeamNotification>()).tapText("是");
+    advance(300);
+    EXPECT_EQ(members(), 3U);
+    EXPECT_TRUE(screen.shows("林月如加入了队伍！"));
+    EXPECT_FALSE(other.screen.shows("林月如加入了队伍！")) << "the one who came knows it";
+    advance(5000);
+
     GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24009, bot);
     advance(300);
+    EXPECT_EQ(members(), 2U);
+    EXPECT_TRUE(screen.shows(botName + "离开了队伍！"));
+    EXPECT_TRUE(other.screen.shows(botName + "离开了队伍！"));
+    EXPECT_TRUE(listedWithoutATeam(*this));
+    EXPECT_TRUE(listedWithoutATeam(other));
+    advance(5000);
+
+    GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24009, friendRole.id());
+    advance(300);
     EXPECT_EQ(members(), 1U);
+    EXPECT_TRUE(screen.shows("林月如离开了队伍！"));
+    EXPECT_TRUE(other.screen.shows("您已经被踢出队伍！"));
+    EXPECT_EQ(other.run([] { return ownRole().team; }), 0);
 }
 
 } // namespace

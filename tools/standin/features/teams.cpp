@@ -1,5 +1,6 @@
 // Teams of up to five, kept across the players of the server. A bot in the scene joins the team it is invited
-// to at once, and takes in whoever applies to it, so that one player can try a team alone.
+// to at once, and takes in whoever applies to it, so that one player can try a team alone. Those already in a
+// team are told who joins it.
 #include "standin/features/teams.hpp"
 #include "base/text.hpp"
 #include "game/chat/records.hpp"
@@ -33,6 +34,8 @@ struct Mate {
     /// Null for a bot, whose looks are kept here.
     Role* role = nullptr;
     SCMD12003 bot{};
+    /// The scene where the bot strolls.
+    int botScene = 0;
 };
 
 struct Team {
@@ -61,6 +64,8 @@ struct Teams {
     std::map<int, std::vector<int>> signUps;
     /// Realm: the blackboard's posts, one a player, in the order first posted.
     std::map<int, std::vector<ConveneInfoNode>> posts;
+    /// A bot in a team: the scene where it strolls, whose players see its team mark.
+    std::map<int, int> botScenes;
 
     Team* find(int memberId) {
         const auto found = teamOf.find(memberId);
@@ -130,11 +135,32 @@ Int8 teamMarkOf(Teams& teams, int id) {
     return team->leader == id ? kLeader : kMember;
 }
 
+/// A bot in a team is no player without a team to those around it, who would otherwise list it so and invite
+/// it again; those who come later read the mark in its record.
+void showBotTeamMark(GameServer& server, int id) {
+    Teams& teams = teamsOf(server);
+    const auto scene = teams.botScenes.find(id);
+    if (scene == teams.botScenes.end()) {
+        return;
+    }
+    const int sceneId = scene->second;
+    const Int8 mark = teamMarkOf(teams, id);
+    if (mark == 0) {
+        teams.botScenes.erase(scene);
+    }
+    auto& bots = server.state<World>().zone(sceneId).bots;
+    if (const auto bot = bots.find(id); bot != bots.end()) {
+        bot->second.record.p_isTeamLeader = mark;
+    }
+    tellThoseWhoSee(server, sceneId, id, 12018, SCMD12018{id, mark});
+}
+
 /// Those who see the player learn whether it leads a team, follows one or neither, and those who come to see
 /// it later read the mark in its record.
 void showTeamMark(GameServer& server, int id) {
     Role* role = server.findRole(id);
     if (role == nullptr) {
+        showBotTeamMark(server, id);
         return;
     }
     const Int8 mark = teamMarkOf(teamsOf(server), id);
@@ -171,6 +197,9 @@ Team& makeTeam(GameServer& server, const Mate& leader, bool autoJoin, int type) 
     team.madeAt = server.now();
     team.mates.push_back(leader);
     teams.teamOf[leader.id] = id;
+    if (leader.role == nullptr) {
+        teams.botScenes[leader.id] = leader.botScene;
+    }
     showTeamMark(server, leader.id);
     for (auto& [kind, players] : teams.signUps) {
         std::erase(players, leader.id);
@@ -185,8 +214,15 @@ void join(GameServer& server, Team& team, const Mate& mate) {
     for (auto& [kind, players] : teams.signUps) {
         std::erase(players, mate.id);
     }
+    if (mate.role == nullptr) {
+        teams.botScenes[mate.id] = mate.botScene;
+    }
     showTeamMark(server, mate.id);
     pushTeam(team);
+    // The list alone says nothing of who came, however they came: a bot that took the invitation at once, a
+    // player who said yes, an applicant let in.
+    const std::string name = mate.role != nullptr ? mate.role->name() : mate.bot.j_name;
+    tellMembers(team, 11081, SCMD11081{text::escapeMarkup(name) + "加入了队伍！"}, mate.id);
     tellTeamLists(server);
 }
 
@@ -301,7 +337,9 @@ void apply(Request& request, const CCMD24002& order) {
     Team* team = teams.find(order.a_id);
     if (team == nullptr) {
         if (const Bot* bot = botOf(role, order.a_id)) {
-            Team& made = makeTeam(request.server, {.id = order.a_id, .bot = bot->record}, true, order.b_type);
+            Team& made =
+                makeTeam(request.server, {.id = order.a_id, .bot = bot->record, .botScene = role.sceneId()},
+                         true, order.b_type);
             request.reply(SCMD24002{kDone});
             join(request.server, made, {role.id(), &role});
         } else {
@@ -396,7 +434,7 @@ void invite(Request& request, const CCMD24006& order) {
         request.reply(SCMD24006{kInOther});
     } else if (const Bot* bot = botOf(role, order.a_id)) {
         request.reply(SCMD24006{kDone});
-        join(request.server, *team, {.id = order.a_id, .bot = bot->record});
+        join(request.server, *team, {.id = order.a_id, .bot = bot->record, .botScene = role.sceneId()});
     } else if (guest == nullptr || !guest->isOnline()) {
         request.reply(SCMD24006{kOffline});
     } else {
