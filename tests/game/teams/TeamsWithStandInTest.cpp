@@ -174,14 +174,15 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
 // An invitation that comes during a war, whose panels keep the row of requests out of sight, is told at once
 // and waits in the row; in a dungeon the row stays in sight, and the invitation is answered there.
 TEST_F(TeamsWithStandIn, AnInvitationInAWarIsToldAndInADungeonIsAnsweredThere) {
+    constexpr int kSiege = 800;
     standin::Role& friendRole = addRole({.name = "林月如"});
     HeadlessClient& other = addPlayer(friendRole);
     advance(2000);
     const auto awaitScene = [&](int scene) {
         return advanceUntil([&] { return baseSceneId(SceneManager::getInstance().currentId) == scene; });
     };
-    standin::moveToScene(role, standin::kBattlefieldScene);
-    ASSERT_TRUE(awaitScene(standin::kBattlefieldScene));
+    standin::moveToScene(role, kSiege);
+    ASSERT_TRUE(awaitScene(kSiege));
     advance(2000);
     other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = role.id()}); });
     advance(3000);
@@ -448,6 +449,44 @@ TEST_F(TeamsWithStandIn, EveryMemberIsToldWhoJoinsAndWhoLeaves) {
     EXPECT_TRUE(screen.shows("林月如离开了队伍！"));
     EXPECT_TRUE(other.screen.shows("您已经被踢出队伍！"));
     EXPECT_EQ(other.run([] { return ownRole().team; }), 0);
+}
+
+// The battlefield has no teams: a fighter makes none, applies to none and takes no invitation, even one sent
+// before it went in, and nobody outside can invite it. Each is told why, and no team gains a member.
+TEST_F(TeamsWithStandIn, NoRoleJoinsATeamInTheBattlefield) {
+    standin::Role& friendRole = addRole({.name = "林月如"});
+    HeadlessClient& other = addPlayer(friendRole);
+    advance(2000);
+    other.run([] { TeamController::getInstance().create({.autoJoin = true}); });
+    advance(300);
+    other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = role.id()}); });
+    advance(3000);
+    ASSERT_TRUE(screen.has<TeamNotification>());
+
+    standin::moveToScene(role, standin::kBattlefieldScene);
+    ASSERT_TRUE(advanceUntil(
+        [] { return baseSceneId(SceneManager::getInstance().currentId) == standin::kBattlefieldScene; }));
+    advance(5000);
+    const auto refused = [&](std::function<void()> act, const std::string& words) {
+        act();
+        advance(500);
+        EXPECT_TRUE(screen.shows(words)) << words;
+        EXPECT_EQ(ownRole().team, 0);
+        EXPECT_EQ(other.run([] { return TeamModel::getInstance().getAllUsers().size(); }), 1U);
+        EXPECT_FALSE(other.screen.shows("加入了队伍！"));
+        advance(5000);
+    };
+    refused([] { TeamController::getInstance().create({.autoJoin = true}); }, "战场状态不能组队");
+    refused([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24002, friendRole.id()); },
+            "战场状态不能组队");
+    refused([&] { send(24008, CCMD24008{friendRole.id(), TeamResults::kAccept}); }, "战场状态不能组队");
+    refused([] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = 0}); },
+            "战场状态不能组队");
+
+    other.run([&] { GameDispatcher::getInstance().dispatchEvent(EventName::CCMD_24006, {.id = role.id()}); });
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("被邀请人在战场中!"));
+    EXPECT_FALSE(screen.shows("邀请您加入"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Teams of up to five, kept across the players of the server. A bot in the scene joins the team it is invited
 // to at once, and takes in whoever applies to it, so that one player can try a team alone. Those already in a
-// team are told who joins it.
+// team are told who joins it, and the battlefield, where each fights for the camp it is given, has no teams.
 #include "standin/features/teams.hpp"
 #include "base/text.hpp"
 #include "game/chat/records.hpp"
@@ -9,6 +9,7 @@
 #include "game/teams/records.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/battlefield.hpp"
 #include "standin/features/escort.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -207,6 +208,15 @@ Team& makeTeam(GameServer& server, const Mate& leader, bool autoJoin, int type) 
     return team;
 }
 
+bool isInTheField(const Role& role) {
+    return baseSceneId(role.sceneId()) == kBattlefieldScene;
+}
+
+/// A fighter of the battlefield cannot take a place in a team, by whatever road it tries; it is told so.
+void refuseTheField(Role& role) {
+    role.push(11081, SCMD11081{"战场状态不能组队"});
+}
+
 void join(GameServer& server, Team& team, const Mate& mate) {
     Teams& teams = teamsOf(server);
     team.mates.push_back(mate);
@@ -288,9 +298,14 @@ const Bot* botOf(Role& role, int id) {
 
 void create(Request& request, const CCMD24000& order) {
     constexpr int kInTeam = 2;
+    constexpr int kInTheField = 5;
     Team* own = teamsOf(request.server).find(request.role.id());
     if (own != nullptr) {
         request.reply(SCMD24000{.a_state = kInTeam});
+        return;
+    }
+    if (isInTheField(request.role)) {
+        request.reply(SCMD24000{.a_state = kInTheField});
         return;
     }
     Team& team =
@@ -332,6 +347,11 @@ void apply(Request& request, const CCMD24002& order) {
     }
     if (isDungeon(role.sceneId())) {
         request.reply(SCMD24002{kInDungeon});
+        return;
+    }
+    if (isInTheField(role)) {
+        // No answer of the application's own names the field.
+        refuseTheField(role);
         return;
     }
     Team* team = teams.find(order.a_id);
@@ -377,6 +397,10 @@ void answerApplication(Request& request, const CCMD24004& order) {
         request.reply(SCMD24004{kOffline});
     } else if (teams.find(applicant->id()) != nullptr) {
         request.reply(SCMD24004{kJoinedOther});
+    } else if (order.a_type == TeamResults::kAccept && isInTheField(*applicant)) {
+        // Gone into the field since applying.
+        request.reply(SCMD24004{kDone});
+        refuseTheField(*applicant);
     } else if (order.a_type != TeamResults::kAccept) {
         request.reply(SCMD24004{kDone});
         applicant->push(24002, SCMD24002{0});
@@ -416,6 +440,7 @@ void invite(Request& request, const CCMD24006& order) {
     constexpr int kNoTeam = 6;
     constexpr int kInDungeon = 7;
     constexpr int kSelf = 8;
+    constexpr int kGuestInTheField = 11;
     Role& role = request.role;
     Teams& teams = teamsOf(request.server);
     Team* team = teams.find(role.id());
@@ -432,6 +457,8 @@ void invite(Request& request, const CCMD24006& order) {
         request.reply(SCMD24006{kFull});
     } else if (teams.find(order.a_id) != nullptr) {
         request.reply(SCMD24006{kInOther});
+    } else if (guest != nullptr && guest->isOnline() && isInTheField(*guest)) {
+        request.reply(SCMD24006{kGuestInTheField});
     } else if (const Bot* bot = botOf(role, order.a_id)) {
         request.reply(SCMD24006{kDone});
         join(request.server, *team, {.id = order.a_id, .bot = bot->record, .botScene = role.sceneId()});
@@ -458,6 +485,11 @@ void answerInvitation(Request& request, const CCMD24008& order) {
             invited && leader != nullptr && leader->isOnline()) {
             leader->push(11081, SCMD11081{text::escapeMarkup(request.role.name()) + "拒绝了您的组队邀请"});
         }
+        return;
+    }
+    if (isInTheField(request.role)) {
+        // Invited before going into the field.
+        refuseTheField(request.role);
         return;
     }
     const Role* const leader = request.server.findRole(order.a_id);
