@@ -20,6 +20,7 @@ constexpr int kTeleporter = 20204;
 constexpr int kSoothsayer = 20205;
 constexpr int kBorderGeneral = 20210;
 constexpr int kCaveKeeper = 20108;
+constexpr int kFairy = 10106;
 constexpr int kDungeonQuest = 12002;
 constexpr int kRefreshQuest = 83124;
 constexpr int kToken = 28620;
@@ -70,6 +71,41 @@ TEST_F(SampleServicesTest, TheMainCitysTeleporterBindsAndTheCaveKeeperSellsTheWa
     settle();
     EXPECT_EQ(role.sceneId(), 300) << "the main city of the sample world is 开天城";
     EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000);
+}
+
+// Below level 20 the server refuses the teleport (等级不足20，您无法传送) after its price was asked and
+// agreed to; the two teleporters outside the city tell the level instead and offer no teleport until then.
+TEST_F(SampleServicesTest, TheTeleportersTellARoleBelowTwentyItsLevelAndAskTheirPriceFromTwenty) {
+    struct Teleporter {
+        int scene;
+        int npc;
+        const char* answer;
+        const char* question;
+    };
+    for (const Teleporter& teleporter :
+         {Teleporter{101, kFairy, "前往开天", "您是否花费2000铜钱传送到开天？"},
+          Teleporter{102, kCaveKeeper, "传送主城", "您是否花费2000铜钱传送到主城？"}}) {
+        SCOPED_TRACE(teleporter.answer);
+        role.record.j_level = 19;
+        standin::moveToScene(role, teleporter.scene);
+        advance(2000);
+        const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+        visit(teleporter.npc);
+        EXPECT_TRUE(screen.within("dialogView").shows("等级不足20"));
+        EXPECT_FALSE(screen.within("dialogView").shows(teleporter.answer));
+
+        role.record.j_level = 20;
+        visit(teleporter.npc);
+        screen.shot("dialog-teleporter-at-20");
+        EXPECT_FALSE(screen.within("dialogView").shows("等级不足20"));
+        player.within("dialogView").tapText(teleporter.answer);
+        EXPECT_TRUE(screen.shows(teleporter.question));
+        player.tapText("传送");
+        settle();
+        EXPECT_TRUE(screen.shows("成功传送"));
+        EXPECT_EQ(role.sceneId(), 300) << "both carry the role to 开天城";
+        EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000) << "the fare, once";
+    }
 }
 
 // The farewell ends the answers, after the way into the dungeon, where the keeper shows his window.

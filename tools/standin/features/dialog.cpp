@@ -27,14 +27,25 @@ SCMDDiolagNode nodeOf(int type, std::string text, std::string other = {}) {
     return {static_cast<unsigned>(type), std::move(text), std::move(other)};
 }
 
+/// The level from which the teleport NPCs carry a role, and below which they refuse it (31000's code 2).
+constexpr int kFirstTeleportLevel = 20;
+
+bool isPaidTeleport(unsigned type) {
+    return type == Type::TRANSFER_MAINCITY || type == Type::TRANSFER_JIUXIAO;
+}
+
 /// The one page of each NPC, by its type. An answer may belong to one scene alone (`in`, a base scene id):
-/// the way out of a dungeon is offered only inside it.
+/// the way out of a dungeon is offered only inside it. A role too young for the teleport is not offered one
+/// whose price it would be asked only to hear its level: the NPC tells it the level instead (`tooYoung`).
 struct Talks {
     explicit Talks(GameServer& server) {
         for (const Xml& npc : server.files.xml("standin/talks.xml").children("npc")) {
             const int type = npc.attrInt("type");
             std::vector<SCMDDiolagNode>& nodes = pages[type].a_list;
             nodes.push_back(nodeOf(Type::NPC, npc.child("says").text()));
+            if (npc.hasChild("tooYoung")) {
+                tooYoung[type] = npc.childText("tooYoung");
+            }
             for (const Xml& answer : npc.children("answer")) {
                 if (const int scene = answer.attrInt("in"); scene != 0) {
                     onlyIn[{type, nodes.size()}] = scene;
@@ -44,23 +55,36 @@ struct Talks {
         }
     }
 
-    /// The NPC's page as the role sees it where it stands.
-    SCMDDiolag pageFor(int npc, int sceneId) const {
+    /// The NPC's page as the role sees it where it stands and at its level.
+    SCMDDiolag pageFor(int npc, int sceneId, int level) const {
         const auto known = pages.find(npc);
         if (known == pages.end()) {
             return SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
         }
+        const bool isTooYoung = level < kFirstTeleportLevel;
         SCMDDiolag page;
+        bool teleportHeld = false;
         for (std::size_t index = 0; index < known->second.a_list.size(); ++index) {
+            const SCMDDiolagNode& node = known->second.a_list[index];
             const auto scene = onlyIn.find({npc, index});
-            if (scene == onlyIn.end() || scene->second == baseSceneId(sceneId)) {
-                page.a_list.push_back(known->second.a_list[index]);
+            if (scene != onlyIn.end() && scene->second != baseSceneId(sceneId)) {
+                continue;
             }
+            if (isTooYoung && isPaidTeleport(node.a_type)) {
+                teleportHeld = true;
+                continue;
+            }
+            page.a_list.push_back(node);
+        }
+        if (const auto young = tooYoung.find(npc); teleportHeld && young != tooYoung.end()) {
+            page.a_list.front().b_content = young->second;
         }
         return page;
     }
 
     std::map<int, SCMDDiolag> pages;
+    /// By NPC type: the greeting to a role below the teleport's level, which names that level.
+    std::map<int, std::string> tooYoung;
     /// By NPC type and answer index.
     std::map<std::pair<int, std::size_t>, int> onlyIn;
 };
@@ -71,7 +95,8 @@ constexpr std::array kGatekeepers{20220, 20245, 20304, 20352};
 /// A talk ends with a farewell, also beside a quest to act on: a young role's window has no close button, and
 /// a quest may be left for later.
 void talk(Request& request, const CCMD32000& visit) {
-    SCMDDiolag page = request.server.state<Talks>().pageFor(visit.npcId, request.role.sceneId());
+    SCMDDiolag page =
+        request.server.state<Talks>().pageFor(visit.npcId, request.role.sceneId(), request.role.level());
     SCMD32000 reply{.a_npcId = visit.npcId};
     for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
         reply.b_taskList.push_back(
@@ -112,7 +137,6 @@ void showQuest(Request& request, const CCMD32001& pick) {
 // The teleport service.
 
 constexpr int kFare = 2000;
-constexpr int kFirstTeleportLevel = 20;
 
 enum TeleportResult {
     kTeleported = 1,
