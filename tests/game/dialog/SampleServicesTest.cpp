@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
+#include "game/map/SceneCommon.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/view/HireTaskItemView.hpp"
 #include "harness/WithStandIn.hpp"
@@ -106,6 +107,24 @@ TEST_F(SampleServicesTest, TheTeleportersTellARoleBelowTwentyItsLevelAndAskTheir
         EXPECT_EQ(role.sceneId(), 300) << "both carry the role to 开天城";
         EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 2000) << "the fare, once";
     }
+}
+
+// 辟地阵 turns away a role below 45 after the jump's price was agreed to, with 无法跳到此层 alone.
+TEST_F(SampleServicesTest, TheCitysTeleporterOffersThePaidJumpsFromTheLayersLevel) {
+    visit(kTeleporter);
+    EXPECT_TRUE(screen.within("dialogView").shows("等级不足45"));
+    EXPECT_FALSE(screen.within("dialogView").shows("花费元宝进入辟地阵二层"));
+    EXPECT_TRUE(screen.within("dialogView").shows("绑定此地"));
+
+    role.record.j_level = 45;
+    visit(kTeleporter);
+    EXPECT_FALSE(screen.within("dialogView").shows("等级不足45"));
+    player.within("dialogView").tapText("花费元宝进入辟地阵二层");
+    EXPECT_TRUE(screen.shows("您确定要花费3元宝进入辟地阵2层？"));
+    player.tapText("是");
+    settle();
+    EXPECT_EQ(baseSceneId(role.sceneId()), 1002);
+    EXPECT_EQ(role.record.z1_jin, 7);
 }
 
 // The farewell ends the answers, after the way into the dungeon, where the keeper shows his window.

@@ -1,6 +1,7 @@
 // What NPCs say, and their services: the teleport, the binding of the return stone and the reward refresh.
 #include "standin/features/dialog.hpp"
 
+#include "base/number.hpp"
 #include "formats/Xml.hpp"
 #include "game/dialog/DialogueTypeConst.hpp"
 #include "game/dialog/records.hpp"
@@ -30,13 +31,23 @@ SCMDDiolagNode nodeOf(int type, std::string text, std::string other = {}) {
 /// The level from which the teleport NPCs carry a role, and below which they refuse it (31000's code 2).
 constexpr int kFirstTeleportLevel = 20;
 
-bool isPaidTeleport(unsigned type) {
-    return type == Type::TRANSFER_MAINCITY || type == Type::TRANSFER_JIUXIAO;
+/// Whether the role is too young for where a paid answer takes it: the teleports to the city, or a paid jump
+/// into a layer of 辟地阵 (field 0 its scene), whose level the layer names.
+bool isTooYoungForTrip(const Role& role, const SCMDDiolagNode& answer) {
+    switch (answer.a_type) {
+    case Type::TRANSFER_MAINCITY:
+    case Type::TRANSFER_JIUXIAO: return role.level() < kFirstTeleportLevel;
+    case Type::TRANSFER_DUNGEON1:
+    case Type::TRANSFER_DUNGEON2:
+    case Type::TRANSFER_DUNGEON3: return isTooYoungFor(role, number::parseInt(answer.c_other));
+    default: return false;
+    }
 }
 
 /// The one page of each NPC, by its type. An answer may belong to one scene alone (`in`, a base scene id):
-/// the way out of a dungeon is offered only inside it. A role too young for the teleport is not offered one
-/// whose price it would be asked only to hear its level: the NPC tells it the level instead (`tooYoung`).
+/// the way out of a dungeon is offered only inside it. A role too young for a paid trip is not offered one
+/// whose price it would be asked only to hear that it may not go: the NPC names the level instead
+/// (`tooYoung`).
 struct Talks {
     explicit Talks(GameServer& server) {
         for (const Xml& npc : server.files.xml("standin/talks.xml").children("npc")) {
@@ -56,27 +67,26 @@ struct Talks {
     }
 
     /// The NPC's page as the role sees it where it stands and at its level.
-    SCMDDiolag pageFor(int npc, int sceneId, int level) const {
+    SCMDDiolag pageFor(int npc, const Role& role) const {
         const auto known = pages.find(npc);
         if (known == pages.end()) {
             return SCMDDiolag{{nodeOf(Type::NPC, "n&，别来无恙。")}};
         }
-        const bool isTooYoung = level < kFirstTeleportLevel;
         SCMDDiolag page;
-        bool teleportHeld = false;
+        bool tripHeld = false;
         for (std::size_t index = 0; index < known->second.a_list.size(); ++index) {
             const SCMDDiolagNode& node = known->second.a_list[index];
             const auto scene = onlyIn.find({npc, index});
-            if (scene != onlyIn.end() && scene->second != baseSceneId(sceneId)) {
+            if (scene != onlyIn.end() && scene->second != baseSceneId(role.sceneId())) {
                 continue;
             }
-            if (isTooYoung && isPaidTeleport(node.a_type)) {
-                teleportHeld = true;
+            if (isTooYoungForTrip(role, node)) {
+                tripHeld = true;
                 continue;
             }
             page.a_list.push_back(node);
         }
-        if (const auto young = tooYoung.find(npc); teleportHeld && young != tooYoung.end()) {
+        if (const auto young = tooYoung.find(npc); tripHeld && young != tooYoung.end()) {
             page.a_list.front().b_content = young->second;
         }
         return page;
@@ -95,8 +105,7 @@ constexpr std::array kGatekeepers{20220, 20245, 20304, 20352};
 /// A talk ends with a farewell, also beside a quest to act on: a young role's window has no close button, and
 /// a quest may be left for later.
 void talk(Request& request, const CCMD32000& visit) {
-    SCMDDiolag page =
-        request.server.state<Talks>().pageFor(visit.npcId, request.role.sceneId(), request.role.level());
+    SCMDDiolag page = request.server.state<Talks>().pageFor(visit.npcId, request.role);
     SCMD32000 reply{.a_npcId = visit.npcId};
     for (const NpcQuest& quest : questsAt(request.role, visit.npcId)) {
         reply.b_taskList.push_back(

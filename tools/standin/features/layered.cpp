@@ -125,8 +125,12 @@ void jump(Request& request, const CCMD35003& order) {
         request.reply(SCMD35003{.a_result = static_cast<Int8>(result), .b_less = role.record.z1_jin});
     };
     if (order.a_target < 1 || target > kEarthLast ||
-        request.server.state<World>().plan.scene(target) == nullptr || isTooYoungFor(role, target)) {
+        request.server.state<World>().plan.scene(target) == nullptr) {
         answer(kJumpRefused);
+    } else if (isTooYoungFor(role, target)) {
+        // 无法跳到此层 alone would not say why; the level is what keeps the role out.
+        answer(kJumpRefused);
+        refuseTheTooYoung(role, target);
     } else if (stay.jumps >= kJumpsAllowed) {
         answer(kJumpsUsedUp);
     } else if (isEscorting(role)) {
