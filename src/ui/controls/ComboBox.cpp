@@ -15,6 +15,9 @@ constexpr double kListPadding = 1;
 constexpr double kTextInset = 4;
 constexpr double kArrowInset = 6;
 
+/// The box whose list is open: a press anywhere else closes it, so there is one at most.
+Weak<ComboBox> openBox;
+
 } // namespace
 
 ComboBox::ComboBox() : Button("ComboBox"), list_(make<List>()) {
@@ -107,6 +110,16 @@ void ComboBox::open() {
     list_->scrollToIndex(indexAtOpening_);
     root->addChild(list_);
     root->addEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::onStagePress);
+    openBox = this;
+}
+
+bool ComboBox::closeTheOpenList() {
+    const Ref<ComboBox> box = openBox.lock();
+    if (!box || !box->isOpen()) {
+        return false;
+    }
+    box->close();
+    return true;
 }
 
 Rect ComboBox::roomForTheList(const Stage& root) const {
@@ -125,6 +138,9 @@ Rect ComboBox::roomForTheList(const Stage& root) const {
 }
 
 void ComboBox::close() {
+    if (openBox == this) {
+        openBox.reset();
+    }
     if (const Ref<DisplayObjectContainer> root = list_->parent()) {
         root->removeEventListener(MouseEvent::MOUSE_DOWN, this, &ComboBox::onStagePress);
         root->removeChild(list_);

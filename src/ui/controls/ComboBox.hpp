@@ -38,6 +38,9 @@ public:
     bool isOpen() const { return static_cast<bool>(list_->parent()); }
     void open();
     void close();
+    /// Closes the list that is open now, wherever its box is: the front-most thing on screen, which Escape
+    /// closes first. False when none was open.
+    static bool closeTheOpenList();
     void setEnabled(bool enabled) override;
     void dispose() override;
 

@@ -2,6 +2,7 @@
 
 #include "display/events.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/controls/ComboBox.hpp"
 #include "ui/windows/Closable.hpp"
 #include "ui/windows/ExtendSprite.hpp"
 
@@ -58,6 +59,10 @@ bool closeFrontmostIn(const Sprite& layer) {
 } // namespace
 
 bool closeTopWindow() {
+    // An open drop-down list lies over everything, the window that holds its box included.
+    if (ComboBox::closeTheOpenList()) {
+        return true;
+    }
     for (int which = static_cast<int>(Layer::Plot); which >= 0; --which) {
         const Ref<Sprite> layer = LayerManager::layer(static_cast<Layer>(which));
         if (layer && closeFrontmostIn(*layer)) {

@@ -3,8 +3,8 @@
 
 namespace korivan {
 
-/// Presses the close button of the front-most `Closable` on screen, window or not, or lets one that shows
-/// none close itself. False when nothing closed.
+/// Closes an open drop-down list first; else presses the close button of the front-most `Closable` on
+/// screen, window or not, or lets one that shows none close itself. False when nothing closed.
 bool closeTopWindow();
 
 } // namespace korivan

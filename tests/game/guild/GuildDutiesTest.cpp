@@ -272,6 +272,24 @@ TEST_F(GuildDuties, TheDonationAmountsOpenInsideTheWindowClearOfItsTitle) {
     }
 }
 
+// Escape closes what is in front first: the open amounts, then the donation window, and never asks to leave.
+TEST_F(GuildDuties, EscapeClosesTheOpenAmountsBeforeTheDonationWindow) {
+    bus().dispatchEvent(EventName::GUILD_RISE_DONATE_VIEW);
+    player.tap("donateWindow/grades");
+    const Ref<CustomComboBox> grades = screen.get<CustomComboBox>("donateWindow/grades");
+    ASSERT_TRUE(grades->isOpen());
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(grades->isOpen()) << "the amounts stay open";
+    EXPECT_TRUE(screen.has("donateWindow")) << "the window closed with the amounts";
+    player.tap("donateWindow/grades");
+    player.tapText("5000");
+    EXPECT_EQ(screen.textOf("donateWindow/grades"), "5000") << "the box still works";
+    player.key(KeyCode::ESCAPE);
+    EXPECT_FALSE(screen.has("donateWindow"));
+    EXPECT_FALSE(screen.shows("继续游戏")) << "the second press asked to leave";
+    server.expectNone();
+}
+
 TEST_F(GuildDuties, TheLevelUpAsksForTheGuildAndItsSkillsAgain) {
     bus().dispatchEvent(EventName::GUILD_LEVEL_UP);
     server.expect<CCMD40020>().reply(SCMD40020{.a_result = 5});
