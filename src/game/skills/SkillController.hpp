@@ -44,6 +44,9 @@ public:
     void upgradeByItself();
     /// Ends the cool-downs of all that is on the shortcut bar.
     void resetSkillCD();
+    /// Toasts a refusal, the server's or the window's own, unless the same refusal still stands on the screen
+    /// from an earlier press.
+    void refuse(const std::string& text);
 
 protected:
     void init() override;
@@ -57,8 +60,6 @@ private:
     void handler21005(const SCMD21005& reply);
     void handler21006(const SCMD21006& reply);
     void placeNewSkill(const std::vector<LearnedSkill>& skills);
-    /// Toasts the server's refusal, unless the same refusal still stands on the screen from an earlier press.
-    void refuse(const std::string& text);
 
     Ref<SkillView> skillView_;
     /// The learned list as it was at the start, or when a skill was last put on the shortcut bar.

@@ -216,6 +216,28 @@ TEST_F(SkillWindow, ThePassivePageFollowsTheLevelsAndEndsItsGuide) {
     EXPECT_FALSE(screen.has("passiveInfo"));
 }
 
+TEST_F(SkillWindow, AGreyedPassiveButtonSaysWhyWhenTapped) {
+    open();
+    player.tap("skillWindow/1");
+    server.expect(21005).reply(SCMD21005{{{kMight, 100}, {kIronBones, 5}, {25502, 40}}});
+    const struct {
+        const char* skill;
+        const char* reason;
+    } cases[] = {{"强攻", "技能已是最高等级"}, {"固本", "人物等级不足"}, {"铁骨", "修为不足"}};
+    for (const auto& [skill, reason] : cases) {
+        SCOPED_TRACE(skill);
+        player.tapText(skill);
+        const Ref<CustomButton> button = screen.get<CustomButton>("levelUp");
+        ASSERT_FALSE(button->enabled());
+        player.tap(button->stageBounds().center());
+        EXPECT_TRUE(screen.shows(reason));
+        advance(5000);
+        EXPECT_FALSE(screen.shows(reason));
+    }
+    screen.shot("skills-passive-greyed");
+    server.expectNone(21004);
+}
+
 TEST_F(SkillWindow, ActionsExplainThemselvesAndCanBeDraggedExceptAtTheGuidedLevel) {
     role.j_level = 17;
     pushRole();

@@ -1,10 +1,12 @@
 #include "game/skills/view/BeiDongSkillInfo.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/events.hpp"
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/role/RoleManager.hpp"
+#include "game/skills/SkillController.hpp"
 #include "game/skills/SkillManager.hpp"
 #include "game/skills/events.hpp"
 #include "game/skills/view/SkillPicture.hpp"
@@ -23,6 +25,32 @@ bool needsBook(const BeiDongSKillVo& skill) {
     return skill.level == 0 && skill.id >= kFirstBookSkill && skill.id <= kLastBookSkill;
 }
 
+/// Why the button is greyed, in the words the server uses when it refuses a skill; nothing while it may be
+/// pressed.
+std::string_view whyNot(const BeiDongSKillVo& skill, bool lacksBook) {
+    const SkillNeeds needs = skill.needs();
+    if (skill.level >= BeiDongSKillVo::LEVEL_LENGTH) {
+        return "技能已是最高等级";
+    }
+    if (needs.lacksLevel()) {
+        return "人物等级不足";
+    }
+    if (lacksBook) {
+        return "背包中没有技能书";
+    }
+    if (needs.lacksCulture()) {
+        return "修为不足";
+    }
+    if (needs.lacksCoin()) {
+        return "铜币不足";
+    }
+    return {};
+}
+
+bool lacksItsBook(const BeiDongSKillVo& skill) {
+    return needsBook(skill) && !GoodsListManage::getInstance().getGoodsByType(skill.id);
+}
+
 std::string_view conditionHeading(const BeiDongSKillVo& skill) {
     if (skill.level > 0) {
         return "修炼条件";
@@ -36,6 +64,8 @@ BeiDongSkillInfo::BeiDongSkillInfo() : SkillInfoPanel("_beiDongSkillInfo", "__le
     setName("passiveInfo");
     button_ = addButton(*this, "学习", {.x = 110, .y = 374, .width = 110, .name = "levelUp"},
                         {this, &BeiDongSkillInfo::requestLevelUp});
+    // A greyed button takes no press; a tap on it falls to the panel, which says why.
+    addEventListener(MouseEvent::CLICK, this, &BeiDongSkillInfo::onTap);
 
     SkillManager& model = SkillManager::getInstance();
     model.addEventListener(SkillManager::CHANGE_BEIDONG_SKILLLIST, this, &BeiDongSkillInfo::onLevelsChanged);
@@ -83,9 +113,19 @@ void BeiDongSkillInfo::refresh() {
     showNeeds(skill.needs(), isTopLevel);
     setText("__currentXiuWeiTxt", fmt::format("当前修为：{}", RoleManager::getInstance().roleInfo->xiuwei()));
 
-    const bool lacksBook = needsBook(skill) && !GoodsListManage::getInstance().getGoodsByType(skill.id);
     button_->setLabel(skill.level == 0 ? "学习" : "升级");
-    button_->setEnabled(!isTopLevel && skill.needs().areMet() && !lacksBook);
+    button_->setEnabled(!isTopLevel && skill.needs().areMet() && !lacksItsBook(skill));
+}
+
+void BeiDongSkillInfo::onTap(const MouseEvent& tap) {
+    if (!skill_ || button_->enabled() || !button_->isOnStage() ||
+        !button_->stageBounds().contains({tap.stageX, tap.stageY})) {
+        return;
+    }
+    const std::string_view reason = whyNot(*skill_, lacksItsBook(*skill_));
+    if (!reason.empty()) {
+        SkillController::getInstance().refuse(std::string(reason));
+    }
 }
 
 void BeiDongSkillInfo::requestLevelUp() {

@@ -7,6 +7,7 @@ namespace korivan {
 
 class BeiDongSKillVo;
 class CustomButton;
+struct MouseEvent;
 
 class BeiDongSkillInfo : public SkillInfoPanel {
 public:
@@ -25,6 +26,7 @@ private:
     void onLevelsChanged();
     void refresh();
     void requestLevelUp();
+    void onTap(const MouseEvent& tap);
 
     Ref<BeiDongSKillVo> skill_;
     Ref<CustomButton> button_;
