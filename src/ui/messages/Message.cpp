@@ -4,12 +4,15 @@
 #include "core/GameDispatcher.hpp"
 #include "core/SettingInfo.hpp"
 #include "display/Shape.hpp"
+#include "display/SimpleButton.hpp"
 #include "display/Stage.hpp"
 #include "display/Tween.hpp"
+#include "display/text/TextField.hpp"
 #include "platform/Loop.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/controls/Button.hpp"
 #include "ui/events.hpp"
 #include "ui/messages/MessageItem.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -33,6 +36,8 @@ constexpr double kLegendY = 140;
 constexpr double kLegendGap = 4;
 /// Between a toast and the button whose tap raised it.
 constexpr double kToastClearance = 6;
+/// How far apart the heights lie that a toast tries, on its way off what it would cover.
+constexpr double kToastSearchStep = 2;
 
 constexpr double kStripWidth = 500;
 constexpr double kStripHeight = 30;
@@ -219,25 +224,97 @@ std::optional<Rect> tappedControl() {
     return isControl ? std::optional(bounds) : std::nullopt;
 }
 
-/// A toast that would stand on the button that raised it moves above the button, or below it where the top of
-/// the screen has no room.
-void keepClearOfTheTap(const Ref<Sprite>& column) {
-    Sprite& toasts = *column;
-    const double resting = middleY();
-    const std::optional<Rect> control = tappedControl();
-    const Rect lines = toasts.localBounds();
-    if (!control || lines.width <= 0 ||
-        !lines.translated(toasts.x(), resting).intersects(control->inflated(0, kToastClearance))) {
+/// Where the letters of `object` and what it holds stand on the stage, for each text that shows, and its
+/// buttons.
+void collectTexts(DisplayObject& object, std::vector<Rect>& found) {
+    if (!object.visible() || object.alpha() <= 0) {
         return;
     }
-    const double above = control->top() - kToastClearance - lines.bottom();
-    const double place = above + lines.top() >= 0 ? above : control->bottom() + kToastClearance - lines.top();
-    if (toasts.numChildren() == 1) {
+    if (dynamic_cast<const Button*>(&object) != nullptr ||
+        dynamic_cast<const SimpleButton*>(&object) != nullptr) {
+        found.push_back(object.stageBounds());
+        return;
+    }
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        Rect ink;
+        for (int index = 0; index < field->length(); ++index) {
+            if (const std::optional<Rect> box = field->getCharBoundaries(index)) {
+                ink = ink.united(*box);
+            }
+        }
+        if (!ink.isEmpty()) {
+            const Point from = field->localToGlobal(ink.topLeft());
+            const Point to = field->localToGlobal({ink.right(), ink.bottom()});
+            const Rect letters =
+                Rect{from.x, from.y, to.x - from.x, to.y - from.y}.intersection(field->stageBounds());
+            if (!letters.isEmpty()) {
+                found.push_back(letters);
+            }
+        }
+        return;
+    }
+    if (DisplayObjectContainer* container = object.asContainer()) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            collectTexts(*child, found);
+        }
+    }
+}
+
+/// The texts and buttons of the windows that are open, which the player may be reading or about to tap.
+std::vector<Rect> windowTexts() {
+    std::vector<Rect> found;
+    const Ref<Sprite> windows = LayerManager::windowLayer();
+    if (windows && windows->isOnStage()) {
+        collectTexts(*windows, found);
+    }
+    return found;
+}
+
+/// A toast stands neither on the button that raised it nor on the words and buttons of an open window, as a
+/// figure beside the button that the refusal is about: from its place it goes up or down to the nearest
+/// height where it covers neither, and where there is none it stays.
+void keepClearOfTheTap(const Ref<Sprite>& column) {
+    Sprite& toasts = *column;
+    const Rect lines = toasts.localBounds();
+    if (lines.width <= 0) {
+        return;
+    }
+    const std::optional<Rect> control = tappedControl();
+    const std::vector<Rect> texts = windowTexts();
+    const double stageHeight = StageProxy::stageHeight();
+    const auto isClear = [&](double y) {
+        const Rect shown = lines.translated(toasts.x(), y);
+        if (control && shown.intersects(control->inflated(0, kToastClearance))) {
+            return false;
+        }
+        return std::ranges::none_of(texts, [&shown](const Rect& text) { return text.intersects(shown); });
+    };
+    const auto isOnStage = [&](double y) {
+        return y + lines.top() >= 0 && y + lines.bottom() <= stageHeight;
+    };
+    const double resting = middleY();
+    double place = resting;
+    for (double step = kToastSearchStep; !isClear(place) && step < stageHeight; step += kToastSearchStep) {
+        if (isOnStage(resting - step) && isClear(resting - step)) {
+            place = resting - step;
+        } else if (isOnStage(resting + step) && isClear(resting + step)) {
+            place = resting + step;
+        }
+    }
+    if (!isClear(place)) {
+        place = resting;
+    }
+    if (toasts.numChildren() > 1) {
+        // Back from where an earlier toast had to stand, but a rise under way goes on.
+        const bool wasMoved = toasts.y() < resting || toasts.y() > resting + kRise;
+        if (place != resting || wasMoved) {
+            Tween::killTweensOf(column);
+            toasts.setY(place);
+        }
+    } else if (place != resting) {
         Tween::killTweensOf(column);
         toasts.setY(place + kRise);
         Tween::to(column, kRiseSeconds, {.y = place});
-    } else {
-        toasts.setY(place);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/autofight/HangManager.hpp"
 #include "game/autofight/events.hpp"
 #include "game/hud/ShortListManage.hpp"
@@ -44,6 +45,38 @@ TEST_F(SkillsWithStandIn, ANewRoleLearnsItsFirstActiveAndPassiveSkills) {
     advance(200);
     EXPECT_TRUE(screen.shows("当前技能：永久增加4点攻击"));
 }
+
+class SkillRefusalOnScreens : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {};
+
+// The refusal of a skill above the role's level stands where it hides none of the panel's words, as the
+// damage factor beside the button, nor another of its buttons.
+TEST_P(SkillRefusalOnScreens, TheLevelsRefusalHidesNoneOfThePanelsWords) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL);
+    advance(200);
+    player.tap("__item2");
+    advance(200);
+    std::vector<std::pair<Ref<TextField>, double>> words;
+    for (const Ref<TextField>& text : screen.within("skillInfo").findAll<TextField>()) {
+        if (!text->text().empty()) {
+            words.emplace_back(text, screen.shownShare(text));
+        }
+    }
+    player.tap("__skillStdutyBtn");
+    advance(400);
+    ASSERT_TRUE(screen.shows("人物等级不足"));
+    screen.shot("skills-level-refused-" + std::to_string(GetParam().width));
+    for (const auto& [text, before] : words) {
+        EXPECT_GE(screen.shownShare(text), before - 0.02) << text->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SkillRefusalOnScreens,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 TEST_F(SkillsWithStandIn, APassiveSkillsLevelRaisesItsAttributeAndTheFightValueAtOnce) {
     const FightValueModel& fightValue = FightValueModel::getInstance();

@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "display/text/TextField.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/treasures/SubweaponModel.hpp"
@@ -105,6 +106,41 @@ TEST_F(TreasureWindowsTest, RefiningStonesRaiseTheFamiliarityAndTheServerRefuses
     EXPECT_TRUE(screen.within("subweaponPage").shows("40/"));
     screen.shot("treasure-familiarity");
 }
+
+class TreasureRefusalTest : public TreasureWindowsTest, public testing::WithParamInterface<WindowSize> {
+protected:
+    TreasureRefusalTest() { role.record.z1_jin = 2000; }
+};
+
+// A refusal stands where it hides nothing of the window that the player reads, as the gold figure beside
+// the automatic purchase, which the refusal of an empty bag is about.
+TEST_P(TreasureRefusalTest, TheRefusalOfAnEmptyBagHidesNoneOfTheWindowsWords) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    openTreasureTab();
+    player.tap("subweaponPage/familiarButton");
+    advance(500);
+    std::vector<std::pair<Ref<TextField>, double>> words;
+    for (const Ref<TextField>& text : screen.within("upFamiliarWindow").findAll<TextField>()) {
+        if (!text->text().empty()) {
+            words.emplace_back(text, screen.shownShare(text));
+        }
+    }
+    ASSERT_TRUE(screen.within("upFamiliarWindow").shows("2000"));
+    player.tap("upFamiliarWindow/useButton");
+    advance(400);
+    ASSERT_TRUE(screen.shows("背包没精炼石"));
+    screen.shot("treasure-familiarity-refused-" + std::to_string(GetParam().width));
+    for (const auto& [text, before] : words) {
+        EXPECT_GE(screen.shownShare(text), before - 0.02) << text->text();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TreasureRefusalTest,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 TEST_F(TreasureWindowsTest, AWashOffersTheNewPropertiesUntilOneSideIsKept) {
     enterWorld();
