@@ -27,6 +27,7 @@
 #include "ui/AssetManagement.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/windows/Alert.hpp"
+#include "ui/windows/PopManage.hpp"
 #include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
@@ -76,8 +77,10 @@ void DialogController::init() {
                           [this](const SCMD30008& reply) { onHandedIn(reply.a_code); });
     socket.addCmdListener(kHandIn, this, [this](const SCMD30004& reply) { onHandedIn(reply.a_code); });
 
-    dispatcher.addEventListener(EventName::SHOW_NPC_DIALOG, this,
-                                [](int npcId) { send(kTalk, CCMD32000{npcId}); });
+    dispatcher.addEventListener(EventName::SHOW_NPC_DIALOG, this, [this](int npcId) {
+        talksAtTheEndOfAWalk_ = !Stage::getInstance().isAnsweringPlayer();
+        send(kTalk, CCMD32000{npcId});
+    });
     dispatcher.addEventListener(EventName::TASK_ACCEPT_IMMEDIATE, this, &DialogController::acceptAtOnce);
     dispatcher.addEventListener(EventName::TASK_TALK2NPC, this, [](const QuestTalk& talk) {
         send(kQuestTalk, CCMD30007{talk.taskId, talk.npcId});
@@ -88,6 +91,7 @@ void DialogController::init() {
 void DialogController::onTalk(const SCMD32000& talk) {
     const auto dialog = make<NPCDialogueVo>(talk, ownRole().career);
     npcID_ = dialog->npcId;
+    isWalksTalk_ = std::exchange(talksAtTheEndOfAWalk_, false);
     dispatcher.dispatchEvent(EventName::CUR_NPC_ID, npcID_);
     if (isDungeonKeeper(npcID_) && !dialog->hasActionableQuest()) {
         dispatcher.dispatchEvent(EventName::ENTER_DUNGEON, dialog->lastField);
@@ -102,6 +106,7 @@ void DialogController::onQuestPages(const SCMD32001& pages) {
     const Ref<TaskVO> offered = quests.getCanTaskById(dialog->taskId);
     dialog->award = offered ? offered : quests.getReceivedTaskById(dialog->taskId);
     npcID_ = dialog->npcId;
+    isWalksTalk_ = false;
     show(dialog);
 }
 
@@ -122,14 +127,25 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
     }
     // A talk that the player asked for opens at once. One that comes by itself, at the end of a walk that the
     // guide took, does not come over a window that came in turn and is in use, as the lantern riddle or 日常
-    // at entry: it waits behind it, and a tap on its way to that window reaches it.
+    // at entry: it waits behind it, and a tap on its way to that window reaches it. Nor does the talk at the
+    // end of a walk to an NPC come over a window that the player opened on the way, as 日常: it would close
+    // it under the finger meant for it; it waits until no window stands open.
     const bool isGuides = std::exchange(TaskDataModel::getInstance().isTalkOfTheGuide, false);
+    const bool isWalks = std::exchange(isWalksTalk_, false);
+    const int openingsAtTheWalksStart =
+        std::exchange(TaskDataModel::getInstance().windowOpeningsAtTheWalksStart, -1);
+    const bool openedOnTheWay = isWalks && openingsAtTheWalksStart >= 0 &&
+                                PopManage::getInstance().openings() > openingsAtTheWalksStart;
     const bool isAsked =
         Stage::getInstance().isAnsweringPlayer() || CustomSocket::getInstance().isAnsweringPlayersRequest();
     if (!view_->isPop() && isGuides && !isAsked && isTurnTaken()) {
         openInTurn(view_);
-    } else {
+    } else if (view_->isPop() || isAsked || !openedOnTheWay || !waitsBehindOpenWindows(view_)) {
         view_->setIsPop(true);
+    } else {
+        // The role may walk off while the talk waits: then it does not come at all.
+        SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
+                                                     &DialogController::closeIfFar);
     }
     addGuiders(*dialog);
     view_->setData(dialog);
@@ -213,8 +229,16 @@ void DialogController::closeIfFar() {
         return;
     }
     const Point gap = *scene.rolePos() - TileUtil::centreOf({npc->x, npc->y});
-    if (gap.x * gap.x + gap.y * gap.y > kTalkingDistance * kTalkingDistance) {
+    if (gap.x * gap.x + gap.y * gap.y <= kTalkingDistance * kTalkingDistance) {
+        return;
+    }
+    if (view_ && view_->isPop()) {
         hide();
+    } else {
+        SceneManager::getInstance().removeEventListeners(this);
+        if (view_) {
+            stopWaiting(*view_);
+        }
     }
 }
 

@@ -54,6 +54,10 @@ private:
     bool hearsDialogue_ = false;
     /// The NPC of the last reply, by its id in the scene.
     int npcID_ = 0;
+    /// The talk asked for last was asked as a walk reached its NPC, not at the player's tap.
+    bool talksAtTheEndOfAWalk_ = false;
+    /// The talk being shown is the answer to such a request.
+    bool isWalksTalk_ = false;
 };
 
 } // namespace korivan

@@ -9,6 +9,7 @@
 #include "game/quests/monsterHunt.hpp"
 #include "game/scene/FlyGuide.hpp"
 #include "game/scene/Scene.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan {
 namespace {
@@ -108,6 +109,7 @@ void AutoWalk::start(const FindVo& target) {
         FlyGuide::getInstance().findVO = target;
     }
     isGuides_ = !Stage::getInstance().isAnsweringPlayer();
+    windowOpeningsAtStart_ = PopManage::getInstance().openings();
     MapManager& map = MapManager::getInstance();
     const FindVo goal = finalTargetOf(target);
     map.setFindVo(goal);
@@ -139,6 +141,7 @@ void AutoWalk::actOn(int id, int kind, std::optional<TilePoint> tile) {
         scene->roleToExitById(id);
     } else if (kind == FindVo::kNpc) {
         TaskDataModel::getInstance().isTalkOfTheGuide = isGuides_;
+        TaskDataModel::getInstance().windowOpeningsAtTheWalksStart = windowOpeningsAtStart_;
         talkTo(*scene, id);
     } else if (kind == FindVo::kMonster) {
         if (const Ref<MonsterVo> sample = SceneManager::getInstance().getMonsterVoByTypeid(id)) {

@@ -34,6 +34,8 @@ private:
 
     /// The walk under way was not started by the player's press or key.
     bool isGuides_ = false;
+    /// `PopManage::openings` as the walk set off.
+    int windowOpeningsAtStart_ = -1;
 };
 
 } // namespace korivan

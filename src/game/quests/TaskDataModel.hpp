@@ -50,6 +50,10 @@ public:
     /// The walk to an NPC that is under way was started by the guide, not by a tap of the player's: the talk
     /// at its end comes by itself. Read once by the talk.
     bool isTalkOfTheGuide = false;
+    /// How many windows had opened (`PopManage::openings`) when the walk to an NPC that is under way set off:
+    /// a window opened since then was opened on the way, and the talk at the walk's end waits behind it. -1
+    /// with no such walk. Read once by the talk.
+    int windowOpeningsAtTheWalksStart = -1;
     /// None while the triple-reward escort period is off.
     std::optional<TransportDartVo> currentTransportDartVo;
     /// A quest that the tracker has just seen completing, until that has been announced.

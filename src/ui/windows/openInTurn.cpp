@@ -113,10 +113,10 @@ struct Turns : Object, Single<Turns> {
         }
     }
 
-    static bool anyWindowOpen() {
+    static bool anyWindowOpen(const DisplayObject* besides = nullptr) {
         const Ref<Sprite> layer = PopManage::getInstance().layer;
-        return layer && std::ranges::any_of(layer->children(), [](const Ref<DisplayObject>& child) {
-                   return isShown(child.get());
+        return layer && std::ranges::any_of(layer->children(), [besides](const Ref<DisplayObject>& child) {
+                   return child.get() != besides && isShown(child.get());
                });
     }
 
@@ -166,6 +166,20 @@ void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion) {
         return;
     }
     openInTurn(window, std::move(occasion));
+}
+
+bool waitsBehindOpenWindows(const Ref<DisplayObject>& window) {
+    if (turnTaker(window.get()) == nullptr || isShown(window.get()) || !Turns::anyWindowOpen(window.get())) {
+        return false;
+    }
+    Turns::getInstance().wait(window, {});
+    return true;
+}
+
+void stopWaiting(const DisplayObject& window) {
+    if (Turns* const turns = Turns::existing()) {
+        turns->withdraw(window);
+    }
 }
 
 bool isTurnTaken() {

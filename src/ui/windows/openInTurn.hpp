@@ -23,6 +23,15 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion = {});
 /// that it does not come minutes later over whatever the player is doing then.
 void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion);
 
+/// For a window that comes by itself at the end of what the player set going, as the talk with the NPC that a
+/// walk has reached: while another window stands open, which the player may be reading or about to tap, it
+/// waits, and it opens in turn once no window stands open; then this says true. With none open it says false
+/// and leaves the opening to the caller.
+bool waitsBehindOpenWindows(const Ref<DisplayObject>& window);
+
+/// A window that waits its turn no longer does, as the talk whose NPC the role has walked away from.
+void stopWaiting(const DisplayObject& window);
+
 /// Whether a window opened in turn stands in front now, or a show holds them: another opened so would wait.
 bool isTurnTaken();
 

@@ -20,6 +20,7 @@
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
+#include "ui/windows/PopManage.hpp"
 #include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
@@ -77,8 +78,9 @@ TEST_F(DailyHub, TheHudButtonOpensTheAnnouncementsAndEachPageShowsItsEntries) {
     screen.shot("daily-hub-gifts");
 }
 
-// The hub stays open while the role walks, over the map that the player may open to follow it; the dialog
-// of the NPC at the end closes both.
+// The hub stays open while the role walks, over the map that the player may open to follow it. The talk of
+// the NPC at the end does not close the map, opened on the way, under the player's finger: it waits behind
+// the windows and comes once they are closed.
 TEST_F(DailyHub, GoingToADungeonOfAnotherSceneEndsInItsKeepersDialog) {
     enterWorld();
     advance(2000);
@@ -93,8 +95,15 @@ TEST_F(DailyHub, GoingToADungeonOfAnotherSceneEndsInItsKeepersDialog) {
     ASSERT_TRUE(screen.has("dailyTaskWindow"));
     ASSERT_TRUE(screen.has("mapView"));
 
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 120'000));
-    EXPECT_EQ(SceneManager::getInstance().currentId, 102);
+    ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().currentId == 102; }, 120'000));
+    advance(30'000);
+    EXPECT_FALSE(screen.has("dialogView")) << "the talk came over the map opened on the way";
+    EXPECT_TRUE(screen.has("dailyTaskWindow"));
+    player.key('M');
+    ASSERT_FALSE(screen.has("mapView"));
+    advance(PopManage::kReachMilliseconds + 100);
+    expectClosesByItsButton("dailyTaskWindow", 300);
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 1000));
     EXPECT_TRUE(screen.within("dialogView").shows("守洞道人"));
     EXPECT_FALSE(screen.has("dailyTaskWindow"));
     EXPECT_FALSE(screen.has("mapView"));

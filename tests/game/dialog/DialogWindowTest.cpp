@@ -4,6 +4,7 @@
 #include "game/guide/events.hpp"
 #include "game/leisure/events.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/quests/TaskController.hpp"
 #include "game/quests/events.hpp"
 #include "game/quiz/records.hpp"
@@ -237,6 +238,67 @@ TEST_F(DialogWindowTest, ATalkThatComesByItselfWaitsBehindAWindowInUse) {
     advance(50);
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(window().shows("你好"));
+}
+
+class TalkAfterAWalk : public DialogWindowTest {
+protected:
+    static constexpr int kFarNpc = 79;
+    static constexpr int kFarNpcType = 20118;
+
+    TalkAfterAWalk() {
+        NPCNode npc = npcAt(kFarNpc, {24, 22});
+        npc.b_typeId = kFarNpcType;
+        contents.d_npcList.push_back(npc);
+    }
+
+    /// The player taps a link that walks the role to the far NPC and opens a window on the way, with a 前往
+    /// that is heard; the walk ends with the NPC's answer.
+    Ref<PopContainer> walkWithAWindowOpened() {
+        const auto link = addButton(*LayerManager::uiLayer(), "去找村长", {.x = 10, .y = 10});
+        link->addEventListener(MouseEvent::CLICK, this, [this] {
+            raise(EventName::FIND_ELEMENT, FindTarget{FindVo{.type = FindVo::kNpc, .npcId = kFarNpcType}});
+        });
+        player.tap(link);
+        const auto opened = make<PopContainer>();
+        opened->setSize(StageProxy::width(), StageProxy::height());
+        const auto go = addButton(*opened, "前往", {.x = 300, .y = 300, .name = "go"});
+        go->addEventListener(MouseEvent::CLICK, this, [this] { heard.emplace_back("前往"); });
+        opened->setIsPop(true);
+        EXPECT_TRUE(advanceUntil([this] { return server.count(32000) > 0; }, 5000))
+            << "the walk reaches the NPC";
+        EXPECT_EQ(server.expect<CCMD32000>().npcId, kFarNpc);
+        server.push(32000, SCMD32000{kFarNpc, {}, {{{line("你好"), node(Type::NO, "告辞")}}}});
+        advance(50);
+        return opened;
+    }
+
+    std::vector<std::string> heard;
+};
+
+// The player sets off for an NPC by a link and opens a window on the way, as 日常: the talk that the walk
+// reaches does not close the window under the player's finger, whose next tap is the window's; it waits and
+// opens once the window has closed.
+TEST_F(TalkAfterAWalk, TheTalkThatAWalkReachesWaitsBehindTheWindowThePlayerOpened) {
+    const Ref<PopContainer> opened = walkWithAWindowOpened();
+    EXPECT_TRUE(opened->isPop()) << "the talk closed the window";
+    EXPECT_FALSE(isOpen()) << "the talk came over the window";
+    player.tap(opened->getChildByName("go"));
+    EXPECT_EQ(heard, std::vector<std::string>{"前往"});
+    opened->setIsPop(false);
+    advance(PopManage::kReachMilliseconds + 100);
+    ASSERT_TRUE(isOpen()) << "it opens once the window has closed";
+    EXPECT_TRUE(window().shows("你好"));
+}
+
+// The role walks off while the talk waits, as 日常's 前往 takes it elsewhere: the talk does not come when
+// the window closes.
+TEST_F(TalkAfterAWalk, AWaitingTalkIsDroppedOnceTheRoleHasWalkedAway) {
+    const Ref<PopContainer> opened = walkWithAWindowOpened();
+    ASSERT_FALSE(isOpen());
+    SceneManager::getInstance().setRolePos(TileUtil::centreOf({5, 22}));
+    opened->setIsPop(false);
+    advance(PopManage::kReachMilliseconds + 100);
+    EXPECT_FALSE(isOpen()) << "the talk came after the role had walked away";
 }
 
 // The siege's phase is told while the player hands in at an NPC: its window, which comes by itself, waits for
