@@ -127,6 +127,43 @@ TEST_F(ChatPanel, TheFoldedPanelShowsALongLineFromItsSpeaker) {
     EXPECT_TRUE(screen.within<ChatTextField>().shows("又一句"));
 }
 
+// Once lines follow a long one, the folded panel shows no row of it without its start: neither its wrapped
+// tail alone over a short line, nor its middle.
+TEST_F(ChatPanel, TheFoldedPanelShowsNoLongLineWithoutItsStart) {
+    player.tap("ChatAutoButton").tap("ChatAutoButton");
+    ASSERT_FALSE(screen.has("chatPanel/input"));
+    std::string longLine;
+    for (int i = 0; i < 166; ++i) {
+        longLine += "长";
+    }
+    longLine += "酉戌亥天";
+    const auto expectNoRowCutAtItsStart = [&](std::string_view when) {
+        const Ref<ChatTextField> history = screen.get<ChatTextField>();
+        const Rect view = history->stageBounds();
+        for (const Ref<FaceTextField>& row : screen.within<ChatTextField>().findAll<FaceTextField>()) {
+            const Rect box = row->stageBounds();
+            if (row->isShown() && box.bottom() > view.top() + 1 && box.top() < view.bottom() - 1) {
+                EXPECT_GE(box.top(), view.top() - 0.5) << "a row shown without its start, " << when;
+            }
+        }
+    };
+    hear(lineOf(longLine, "赵灵儿"));
+    hear(lineOf("又一句"));
+    screen.shot("chat-small-after-long");
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("又一句"));
+    expectNoRowCutAtItsStart("after one short line");
+    hear(lineOf("第三句", "赵灵儿"));
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("第三句"));
+    expectNoRowCutAtItsStart("after two short lines");
+
+    // Opened, every row can be scrolled to, the long line's tail too.
+    player.tap("ChatAutoButton");
+    advance(300);
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("第三句"));
+    EXPECT_TRUE(screen.within<ChatTextField>().shows("酉戌亥天"));
+}
+
 TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
     server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     say("  a<b>  ");

@@ -18,6 +18,8 @@ namespace {
 constexpr double kFirstRowY = 2;
 constexpr double kBottomMargin = 3;
 constexpr double kWheelStep = 23;
+/// The least height in which a cut line shows its start.
+constexpr double kLeastShownStart = 12;
 /// How long a player takes to see that the lines have moved and to hold back the finger aimed at a line: a
 /// press comes for what was shown that long before it.
 constexpr std::int64_t kSeenMilliseconds = 350;
@@ -75,7 +77,7 @@ void ChatTextField::store(int list, const ChatVo& entry) {
         std::vector<Placed> before = placement();
         render(entry);
         restack();
-        content_->setY(restingY());
+        rest();
         moved(std::move(before));
     }
 }
@@ -111,16 +113,37 @@ void ChatTextField::displayData() {
         render(entry);
     }
     restack();
-    content_->setY(restingY());
+    rest();
 }
 
 void ChatTextField::restack() {
     double pos = kFirstRowY;
     for (const Ref<FaceTextField>& row : rows_) {
+        row->setScrollRect(std::nullopt);
         row->setY(pos);
         pos += std::ceil(row->height());
     }
     content_->setHeight(pos + kBottomMargin);
+}
+
+void ChatTextField::rest() {
+    content_->setY(restingY());
+    // A line that the view's top cuts shows its start, where its channel and speaker stand, in the room that
+    // its tail would take, rather than a stray last row of it. Too little room shows none of it.
+    const double viewTop = -content_->y();
+    for (const Ref<FaceTextField>& row : rows_) {
+        const double room = row->y() + row->height() - viewTop;
+        if (row->y() < viewTop && room > 0) {
+            row->setY(viewTop);
+            row->setScrollRect(Rect(0, 0, window_.width, room >= kLeastShownStart ? std::floor(room) : 0));
+            break;
+        }
+    }
+}
+
+double ChatTextField::shownHeight(const FaceTextField& row) {
+    const std::optional<Rect> clip = row.scrollRect();
+    return clip ? clip->height : row.height();
 }
 
 double ChatTextField::lowestY() const {
@@ -137,9 +160,12 @@ double ChatTextField::restingY() const {
 void ChatTextField::onRowConverted() {
     std::vector<Placed> before = placement();
     const bool wasAtRest = content_->y() <= restingY();
+    const double y = content_->y();
     restack();
     if (wasAtRest) {
-        content_->setY(restingY());
+        rest();
+    } else {
+        content_->setY(y);
     }
     moved(std::move(before));
 }
@@ -189,7 +215,7 @@ std::optional<std::optional<std::string>> ChatTextField::linkIn(const std::vecto
                                                                 Point local) const {
     for (const Placed& placed : rows) {
         const Ref<FaceTextField> row = placed.row.lock();
-        if (!row || local.y < placed.top || local.y >= placed.top + row->height()) {
+        if (!row || local.y < placed.top || local.y >= placed.top + shownHeight(*row)) {
             continue;
         }
         // A row that has taken another line since no longer shows what the player saw.
@@ -236,7 +262,8 @@ void ChatTextField::setHeight(double height) {
     window_.height = height;
     setScrollRect(window_);
     setVisible(height > 0);
-    content_->setY(restingY());
+    restack();
+    rest();
 }
 
 void ChatTextField::onPress(const MouseEvent& event) {
@@ -250,6 +277,8 @@ void ChatTextField::onPress(const MouseEvent& event) {
 }
 
 void ChatTextField::onDrag(const MouseEvent& event) {
+    // Dragged, the lines run on as they are, the cut one with its tail.
+    restack();
     motion_.follow(*content_, globalToLocal(event.stagePoint()).y);
 }
 
@@ -278,6 +307,7 @@ void ChatTextField::glide() {
 void ChatTextField::onWheel(const MouseEvent& event) {
     if (isShown() && window_.contains(globalToLocal(event.stagePoint()))) {
         shown_.clear(); // The player moves the lines, and aims at them where they go.
+        restack();
         content_->setY(
             std::clamp(content_->y() + (event.delta > 0 ? kWheelStep : -kWheelStep), lowestY(), 0.0));
     }

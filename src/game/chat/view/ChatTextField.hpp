@@ -74,7 +74,12 @@ private:
     void store(int list, const ChatVo& entry);
     void render(const ChatVo& entry);
     void displayData();
+    /// The rows one under another, none cut.
     void restack();
+    /// The lines where they stand when nobody scrolls them.
+    void rest();
+    /// How much of a row shows: less than its height where it stands cut to its start.
+    static double shownHeight(const FaceTextField& row);
     double lowestY() const;
     /// Where the lines stand when nobody scrolls them: the newest at the bottom, or from its top when it is
     /// taller than the view.
