@@ -13,6 +13,7 @@
 #include "game/quests/TaskType.hpp"
 #include "game/scene/SceneIntoEffectManager.hpp"
 #include "game/scene/view/SceneVoiceOver.hpp"
+#include "game/scene/world/hudPieces.hpp"
 #include "game/wars/GodEvilGoldModel.hpp"
 #include "platform/Loop.hpp"
 #include "ui/LayerManager.hpp"
@@ -493,10 +494,12 @@ TEST_F(Contents, AnNpcsMovedNameKeepsOffTheNameOfAPlayerWalkingBy) {
 }
 
 // Two on one spot, the one whose name keeps its place saying something: the other's name stands over the
-// bubble while it shows, its half minute, and comes down again once it has gone.
+// bubble while it shows, its half minute, and comes down again once it has gone. The spot lies low enough
+// on the screen for the name over the bubble to stay clear of the HUD.
 TEST_F(Contents, ANameOnOneSpotStandsOverTheSpeechBubbleOfTheOther) {
-    const Ref<PlayerActor> own = scene().role();
-    const Ref<PlayerActor> her = addPlayer(kOther, roleTile());
+    const TilePoint spot{roleTile().x, roleTile().y + 6};
+    const Ref<PlayerActor> own = addPlayer(kOther, spot);
+    const Ref<PlayerActor> her = addPlayer(kOther + 1, spot);
     advance(kShowTime);
     const double before = her->nameLayer->stageBounds().y;
     own->say("村口的桃花开得真好");
@@ -512,6 +515,32 @@ TEST_F(Contents, ANameOnOneSpotStandsOverTheSpeechBubbleOfTheOther) {
     EXPECT_EQ(own->headLift(), 0);
     advance(32'000);
     EXPECT_EQ(her->nameLayer->stageBounds().y, before) << "her name stays up once the bubble has gone";
+}
+
+// A long line's bubble stands tall over the speaker: the name of another on her spot does not climb over it
+// into the HUD's icons, far from its figure, but keeps by its figure while the bubble shows.
+TEST_F(Contents, ANameOnOneSpotDoesNotClimbATallBubbleIntoTheHud) {
+    const Ref<PlayerActor> own = scene().role();
+    const Ref<PlayerActor> her = addPlayer(kOther, roleTile());
+    advance(kShowTime);
+    const Rect before = her->nameLayer->stageBounds();
+    std::string longLine;
+    for (int i = 0; i < 40; ++i) {
+        longLine += "说了一句很长的话";
+    }
+    own->say(longLine);
+    advance(kShowTime);
+    screen.shot("scene-tall-bubble-on-one-spot");
+    const Rect bubble = own->chatLayer->stageBounds();
+    ASSERT_GT(bubble.height, 120) << "the bubble of a long line";
+    const Rect name = her->nameLayer->stageBounds();
+    EXPECT_LE(before.y - name.y, 60) << fmt::format("her name went up from {:.0f} to {:.0f}", before.y,
+                                                    name.y);
+    for (const Rect& piece : drawnHudPieces()) {
+        EXPECT_FALSE(piece.intersects(name)) << fmt::format(
+            "her name at ({:.0f}, {:.0f}) lies under the HUD's piece at ({:.0f}, {:.0f}) {:.0f}x{:.0f}",
+            name.x, name.y, piece.x, piece.y, piece.width, piece.height);
+    }
 }
 
 // A boss's drop lying where the HUD's icons stand, as beside the strip on a map's edge: its name would read

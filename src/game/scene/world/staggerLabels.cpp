@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -25,6 +26,9 @@ constexpr double kBesideGap = 4;
 /// The seconds of walking that an NPC's moved name keeps ahead of a walking player's name: longer than
 /// between two layouts of the names.
 constexpr double kWalkersLead = 0.15;
+/// How far up a name climbs over another's speech bubble at most, as over one of two rows: higher, it would
+/// read as nobody's.
+constexpr double kMostClimbOverABubble = 120;
 /// How far a quest mark bobs up and down from its place as it plays.
 constexpr double kMarkBob = 4;
 
@@ -68,30 +72,46 @@ std::vector<Rect> drawnFigure(const Player& player) {
 
 } // namespace
 
-std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vector<Rect>& over) {
+std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vector<Rect>& over,
+                                  const std::function<bool(const Rect& from, const Rect& to)>& mayClimb) {
     std::vector<Rect> placed;
+    std::vector<Rect> overPlaced;
     placed.reserve(boxes.size());
+    overPlaced.reserve(boxes.size());
     std::vector<double> lifts;
     lifts.reserve(boxes.size());
     for (std::size_t index = 0; index < boxes.size(); ++index) {
         const Rect& box = boxes[index];
         Rect at = box;
-        // Each move ends wholly above the box that was met, and the box only goes up, so no box is met twice.
-        for (std::size_t moves = 0; moves <= placed.size() && !at.isEmpty(); ++moves) {
-            const auto met =
-                std::ranges::find_if(placed, [&at](const Rect& other) { return other.intersects(at); });
-            if (met == placed.end()) {
+        // What stands over a box that this one may not climb, it stays under.
+        std::vector<bool> underIt(placed.size(), false);
+        const auto wholeOf = [&](std::size_t other) {
+            return overPlaced[other].isEmpty() || underIt[other] ? placed[other]
+                                                                 : placed[other].united(overPlaced[other]);
+        };
+        // Each move ends wholly above the box that was met, and the box only goes up, so no box is met twice;
+        // a climb refused leaves the box where it is.
+        for (std::size_t moves = 0; moves <= 2 * placed.size() && !at.isEmpty(); ++moves) {
+            std::size_t met = 0;
+            while (met < placed.size() && !wholeOf(met).intersects(at)) {
+                ++met;
+            }
+            if (met == placed.size()) {
                 break;
             }
-            at.y = met->y - at.height - kLabelGap;
+            Rect above = at;
+            above.y = wholeOf(met).y - at.height - kLabelGap;
+            if (!overPlaced[met].isEmpty() && !underIt[met] && mayClimb && !mayClimb(box, above)) {
+                underIt[met] = true;
+                continue;
+            }
+            at = above;
         }
         lifts.push_back(box.y - at.y);
         // What stands over the box, as a speech bubble over a name, goes up with it and keeps later ones off.
-        if (index < over.size() && !over[index].isEmpty()) {
-            placed.push_back(at.united(over[index].translated(0, at.y - box.y)));
-        } else {
-            placed.push_back(at);
-        }
+        placed.push_back(at);
+        overPlaced.push_back(
+            index < over.size() && !over[index].isEmpty() ? over[index].translated(0, at.y - box.y) : Rect{});
     }
     return lifts;
 }
@@ -146,7 +166,28 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
             bubbles[index] = bubbles[index].translated(0, raised[index].y - boxes[index].y);
         }
     }
-    const std::vector<double> lifts = staggerLabels(raised, bubbles);
+    // Over a tall bubble, as a long line's, a name would stand far from its figure, under the HUD's icons or
+    // off the screen: it climbs only a short way, to where it is in sight, and else stays under the bubble.
+    std::optional<std::vector<Rect>> hudPieces;
+    const Ref<DisplayObjectContainer> world = standing.empty() ? nullptr : standing.front()->parent();
+    const auto mayClimb = [&](const Rect& from, const Rect& to) {
+        if (from.y - to.y > kMostClimbOverABubble || world == nullptr) {
+            return false;
+        }
+        const Point topLeft = world->localToGlobal({to.x, to.y});
+        const Point bottomRight = world->localToGlobal({to.right(), to.bottom()});
+        const Rect there{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+        if (there.x < 0 || there.y < 0 || there.right() > StageProxy::width() ||
+            there.bottom() > StageProxy::height()) {
+            return false;
+        }
+        if (!hudPieces) {
+            hudPieces = drawnHudPieces();
+        }
+        return std::ranges::none_of(*hudPieces,
+                                    [&there](const Rect& piece) { return piece.intersects(there); });
+    };
+    const std::vector<double> lifts = staggerLabels(raised, bubbles, mayClimb);
     for (std::size_t index = 0; index < standing.size(); ++index) {
         const double lift = boxes[index].y - raised[index].y + lifts[index];
         standing[index]->setHeadLift(lift);
