@@ -1,5 +1,6 @@
 #include "ui/messages/Message.hpp"
 #include "core/SettingInfo.hpp"
+#include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "harness/GameViewTest.hpp"
 #include "ui/LayerManager.hpp"
@@ -91,6 +92,27 @@ TEST_F(Messages, TheBigMessageRisesInHoldsAndIsReplacedWhileFading) {
     EXPECT_EQ(field->textColor(), 0xFF0000);
     advance(1000);
     EXPECT_FALSE(field->parent());
+}
+
+// A line wider than half the stage, as on the smallest screen, takes the room it needs rather than wrapping
+// its last word onto a row of its own; a line wider than the stage still wraps within it.
+TEST_F(Messages, TheBigMessageKeepsALineThatFitsTheStageOnOneRow) {
+    BigMessage::getInstance().Show("冥王之灵已现世，诸位少侠奋勇杀敌！", 1);
+    const auto field = screen.get<TextField>();
+    EXPECT_EQ(field->numLines(), 1) << field->width();
+    const Rect box = field->stageBounds();
+    EXPECT_GE(box.x, 0);
+    EXPECT_LE(box.right(), screen.stage().stageWidth());
+    EXPECT_NEAR(box.center().x, screen.stage().stageWidth() / 2, 1);
+
+    std::string longer;
+    for (int i = 0; i < 4; ++i) {
+        longer += "冥王之灵已现世，诸位少侠奋勇杀敌！";
+    }
+    BigMessage::getInstance().Show(longer, 1);
+    EXPECT_GT(field->numLines(), 1);
+    EXPECT_GE(field->stageBounds().x, 0);
+    EXPECT_LE(field->stageBounds().right(), screen.stage().stageWidth());
 }
 
 } // namespace

@@ -15,6 +15,10 @@ constexpr double kRise = 30;
 constexpr int kFadeSteps = 10;
 constexpr int kFadeDelay = 40;
 constexpr int kSecond = 1000;
+/// Kept between the message and the stage's sides.
+constexpr double kSideMargin = 20;
+/// Past the words' width, which the field's own padding needs to keep them on one row.
+constexpr double kRowSlack = 8;
 
 } // namespace
 
@@ -38,8 +42,14 @@ void BigMessage::Show(std::string_view text, int seconds, int colorCode) {
     LayerManager::msgLayer()->addChild(field_);
     field_->setHtmlText(text);
     field_->applyFormat({.size = 25, .color = GetColor(colorCode), .bold = true, .align = TextAlign::Center});
-    field_->setWidth(StageProxy::stageWidth() / 2);
-    field_->setX((StageProxy::stageWidth() - field_->width()) / 2);
+    // Half the stage wide, or as wide as the line needs up to the stage's width less a margin, so that a line
+    // that fits is not broken with its last word alone on a row.
+    field_->setWordWrap(false);
+    const double oneRow = field_->textWidth() + kRowSlack;
+    field_->setWordWrap(true);
+    const double stage = StageProxy::stageWidth();
+    field_->setWidth(std::max(stage / 2, std::min(oneRow, stage - 2 * kSideMargin)));
+    field_->setX((stage - field_->width()) / 2);
     stopTimers();
     fadeStep_ = 0;
     secondsLeft_ = seconds;
