@@ -4,14 +4,20 @@
 #include "game/dungeons/DemonTowerShopController.hpp"
 #include "game/dungeons/events.hpp"
 #include "game/dungeons/records.hpp"
+#include "game/friends/records.hpp"
 #include "game/hud/records.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
 #include "game/shops/events.hpp"
 #include "game/shops/records.hpp"
 #include "game/sync/records.hpp"
+#include "game/teams/records.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/sceneActors.hpp"
 #include "platform/Input.hpp"
+#include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <fmt/format.h>
 
@@ -32,6 +38,54 @@ protected:
     }
     std::string hud(std::string_view line) { return screen.textOf(fmt::format("demonTowerPanel/{}", line)); }
 };
+
+// The scrolling safety notice passes under the entry notice, not through its words, at every size, with the
+// bottom bar folded and raised.
+TEST_F(DemonTowerTest, TheEntryNoticeKeepsOutOfTheScrollingNoticesRow) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        for (const bool raised : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, the bar {}", size.width, raised ? "raised" : "folded"));
+            if (raised) {
+                player.tap("UI_people");
+                advance(1000);
+            }
+            enterTower();
+            // Requests in the tray's row, above which the notices pass, and an icon beside the row that
+            // stands as high as the chats' heads and the guild chat's icon stand: the notices pass over it
+            // too, by the middle of the screen.
+            server.push(14001, SCMD14001{1, 7001, 35, 2, "白鹿书生"});
+            server.push(24007, SCMD24007{.a_id = 7002, .b_name = "林月如", .c_level = 30});
+            const auto icon = LayerManager::msgLayer()->add<Sprite>();
+            icon->graphics().beginFill(0x336699).drawRect(0, 0, 60, 60);
+            icon->move(StageProxy::width() / 2 - 100, StageProxy::height() / 2 + 30);
+            NotificationsManager::getInstance().addRowNeighbour(icon);
+            NotificationsManager::getInstance().neighbourChanged();
+            advance(500);
+            Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
+            advance(1000);
+            const Rect panel = screen.get("demonTowerCountdown")->stageBounds();
+            const Rect strip = Message::stripArea();
+            screen.shot(fmt::format("demontower-notice-{}{}", size.width, raised ? "-raised" : ""), size);
+            EXPECT_FALSE(panel.intersects(strip)) << fmt::format(
+                "the notice at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) under the strip at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                panel.x, panel.y, panel.right(), panel.bottom(), strip.x, strip.y, strip.right(),
+                strip.bottom());
+            EXPECT_GE(panel.y, 0);
+            EXPECT_LE(panel.bottom(), size.height);
+            player.tap("demonTowerCountdown/ok");
+            icon->removeFromParent();
+            NotificationsManager::getInstance().neighbourChanged();
+            if (raised) {
+                player.tap("UI_people");
+                advance(1000);
+            }
+            enterScene(101, {12, 22});
+        }
+    }
+}
 
 TEST_F(DemonTowerTest, AnEntryShowsTheHudWithTheRunAndTheNoticeBeforeTheFirstWave) {
     enterTower();

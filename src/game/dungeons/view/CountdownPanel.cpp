@@ -3,9 +3,11 @@
 #include "core/GameDispatcher.hpp"
 #include "core/StringTool.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/events.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/events.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -19,6 +21,8 @@ constexpr int kTextWidth = 280;
 /// The centre of tile (18, 35), where the binding rope stands.
 constexpr Point kRope{1110, 1065};
 constexpr int kStopShort = 2;
+/// Between the panel and the row of the scrolling notices.
+constexpr double kStripGap = 6;
 
 constexpr const char* kTemplate =
     "<font color='#FFFFFF'>怪物{0}秒后开始攻击，请保护<font color='#FFCC00'><a href='event:dt'>缚魔索</a></font>"
@@ -53,16 +57,39 @@ CountdownPanel::CountdownPanel() {
                              {this, &CountdownPanel::close}));
     setVisible(false);
     bus().addWeakEventListener(EventName::SCREENSIZE_CHANGE, this, &CountdownPanel::centre);
+    // The notices' row moves with the chat and the tray's requests.
+    bus().addWeakEventListener(EventName::CHAT_RISE_CHANGE, this, &CountdownPanel::centre);
+    bus().addWeakEventListener(EventName::REQUEST_ROW_CHANGE, this, &CountdownPanel::centre);
 }
 
+/// In the middle of the screen, or just under the row where the scrolling notices pass, which would run
+/// through its words, or else just above it.
 void CountdownPanel::centre() {
-    move((StageProxy::width() - kWidth) / 2, (StageProxy::height() - kHeight) / 2);
+    const double x = (StageProxy::width() - kWidth) / 2;
+    double y = (StageProxy::height() - kHeight) / 2;
+    const Ref<DisplayObjectContainer> layer = parent();
+    const Rect strip = Message::stripArea();
+    const auto onStage = [&](double top) {
+        const Point from = layer ? layer->localToGlobal({x, top}) : Point(x, top);
+        const Point to =
+            layer ? layer->localToGlobal({x + kWidth, top + kHeight}) : Point(x + kWidth, top + kHeight);
+        return Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+    };
+    if (onStage(y).intersects(strip)) {
+        const auto local = [&](double stageY) {
+            return layer ? layer->globalToLocal({0, stageY}).y : stageY;
+        };
+        const double under = local(strip.bottom() + kStripGap);
+        y = onStage(under).bottom() <= StageProxy::height() ? under
+                                                            : local(strip.top() - kStripGap) - kHeight;
+    }
+    move(x, y);
 }
 
 void CountdownPanel::start(int seconds) {
     seconds_ = seconds;
-    centre();
     LayerManager::windowLayer()->addChild(this);
+    centre();
     setVisible(true);
     text_->setHtmlText(StringTool::changeTxt(kTemplate, seconds));
 }
