@@ -320,6 +320,8 @@ void DemonTowerController::onFinished(const SCMD43003& notice) {
     finishedPanel_->showup(unsignedOf(notice.a_total), unsignedOf(notice.b_exp), unsignedOf(notice.c_sprite),
                            unsignedOf(notice.d_point));
     panel_->ResetAllData();
+    // The notice of the first wave's coming, if it still stands, is no longer so and would lie on the totals.
+    countdownPanel_->stop();
     isFinished_ = true;
 }
 

@@ -191,6 +191,7 @@ TEST_F(DemonTowerTest, TheEndShowsTheTotalsAndTheButtonLeavesByTheWavesResisted)
         server.push(
             43003,
             SCMD43003{.a_total = static_cast<Int8>(waves), .b_exp = 3000, .c_sprite = 500, .d_point = 40});
+        EXPECT_FALSE(screen.has("demonTowerCountdown")) << "the notice of the first wave stood on at the end";
         EXPECT_TRUE(
             screen.within("demonTowerFinished")
                 .shows(fmt::format("诛魔阵活动结束，您抵御了{}波攻击，共计获得3000经验，500灵力和40诛魔功勋",
