@@ -51,24 +51,6 @@ protected:
     }
 };
 
-// Late in the day, long after the stand-in began, the siege's icon counts the sign-up down to the evening's
-// siege hour and stays on the strip, the way to its window, rather than reading 0 and going as it came.
-TEST_F(WarsAgainstStandIn, TheSiegesIconStaysThroughTheSignUpAndOpensItsWindow) {
-    standIn.settings.clockShift = *standin::clockShiftTo("Wed,19:10", kStartTime);
-    standIn.advanceTo(kStartTime);
-    advance(6000);
-    ASSERT_TRUE(screen.has("siegeIcon")) << "the icon left as it came";
-    EXPECT_NE(screen.textOf("siegeIcon/time"), "00:00");
-    if (screen.has("siegeIntroView")) {
-        player.tap("siegeIntroView/closeBtn");
-    }
-    advance(60'000);
-    ASSERT_TRUE(screen.has("siegeIcon"));
-    player.tap("siegeIcon/art");
-    settle();
-    EXPECT_TRUE(screen.has("siegeIntroView")) << "the icon did not open the siege's window";
-}
-
 /// The god-evil event is held on Tuesdays, Fridays and Sundays from 20:35 to 21:35, as its rules tell.
 class WarsInTheGodEvilHour : public WarsAgainstStandIn {
 protected:

@@ -82,21 +82,8 @@ int secondsLeft(GameServer& server) {
     return std::max(0, siegeOf(server).phaseEndsAt - server.seconds());
 }
 
-/// The sign-up stays open until a guild signs up, and counts down to the evening's siege hour, 20:00 at
-/// UTC+8, as far as the phase's count reaches: with the count of a ten minutes' phase long run out it read 0,
-/// and the siege's icon, the way to its window, left the strip as it came.
-int signUpSecondsLeft(const GameServer& server) {
-    constexpr int kDaySeconds = 86'400;
-    constexpr int kZoneSeconds = 8 * 3600;
-    constexpr int kSiegeHour = 20 * 3600;
-    const int second = static_cast<int>((server.seconds() + kZoneSeconds) % kDaySeconds);
-    return second < kSiegeHour ? kSiegeHour - second : kDaySeconds - second + kSiegeHour;
-}
-
 SCMD47001 phaseOf(GameServer& server) {
-    const int left =
-        siegeOf(server).phase == Phase::kSignUp ? signUpSecondsLeft(server) : secondsLeft(server);
-    return {.a_time = static_cast<Int16>(std::min(left, 32767)),
+    return {.a_time = static_cast<Int16>(std::min(secondsLeft(server), 32767)),
             .b_type = static_cast<Int8>(siegeOf(server).phase)};
 }
 
