@@ -289,7 +289,7 @@ protected:
     void expectInSightAtTheCitysArrival(const std::string& shot);
     void expectTheAutoWalkBannerOffTheOwnName(const char* clock);
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
-    void expectInSightAsTheRoleTakesOn(int boss);
+    void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
@@ -4330,7 +4330,7 @@ TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHa
 
 /// The court's bosses wait at its far end, above whoever comes up to fight them, where the strip's two lines
 /// stand; as the role takes one on, the camera lets both be seen.
-void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss) {
+void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker) {
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kGodEvilField);
@@ -4359,14 +4359,30 @@ void WindowPlacement::expectInSightAsTheRoleTakesOn(int boss) {
     const Ref<korivan::Player> own = Scene::getInstance().role();
     std::vector<Ref<DisplayObject>> parts{own, own->nameLayer, found->bodyLayer, found->nameLayer};
     for (const Ref<DisplayObject>& part : parts) {
+        const bool his = part == found->bodyLayer || part == found->nameLayer;
         for (const Covering& covering : hudPartsOver(screen, part)) {
-            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            if (!(his && besideTheTracker && covering.hudPart.find("newTaskFollow") != std::string::npos)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
         }
     }
 }
 
 TEST_P(WindowPlacement, TheCourtsLordStandsInSightAsTheRoleTakesHimOn) {
     expectInSightAsTheRoleTakesOn(43104);
+}
+
+// 冥王护法 is a head taller than the role: the camera takes the role down only as far as shows his figure and
+// his name clear of the strip's icons and their timers, the role's own figure above the buttons of the bar.
+TEST_P(WindowPlacement, TheCourtsGuardianStandsInSightAsTheRoleTakesHimOn) {
+    expectInSightAsTheRoleTakesOn(43105);
+}
+
+// The strip of a login stands larger and lower: between it and the requests' row the two have no room one
+// over the other in the middle, and the screen goes aside, where his hand may reach the quest tracker's edge.
+TEST_P(WindowPlacement, TheCourtsBossesStandInSightAsTheRoleTakesThemOnUnderTheStripOfALogin) {
+    withTheStripOfALogin();
+    expectInSightAsTheRoleTakesOn(43105, true);
 }
 
 TEST_P(WindowPlacement, TheCourtsBossesStandOutOfTheStripAndTheBannerWhereTheRoleGoesFirst) {

@@ -48,6 +48,10 @@ constexpr double kAsideStep = 10;
 constexpr double kTryStep = 20;
 /// Between the ceremony's lines at the top and the couple's names.
 constexpr double kBelowTheLines = 6;
+/// Between the icons at the top and the name of the monster that the role fights below them.
+constexpr double kBelowTheHud = 4;
+/// The steps by which the camera takes back a drop that would put the role on the HUD along the bottom.
+constexpr double kDownStep = 4;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -86,22 +90,21 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     if (across > model().roleRoom()->width / 2 || up <= 0 || up > kNearAbove) {
         return 0;
     }
-    // Where its figure stands clear of the icons, the portrait and the presents once the easing is done, the
-    // world stays where it is as it is chosen: a name that meets them fades, as under the chosen one's frame.
-    // Only a figure that would stand up among them takes the role down the screen.
     const Point shift = (Point() - goal) - offset_;
+    // A monster the role fights has a place of his own (`placeForTheFought`).
+    if (chosen.as<LiveThing>()) {
+        return 0;
+    }
     const auto underTheHud = [&](const Rect& piece) {
         const Rect there{piece.x + shift.x, piece.y + shift.y, piece.width, piece.height};
         return std::ranges::any_of(model().lastingHudOverTheWorld(),
                                    [&there](const Rect& hud) { return hud.intersects(there); });
     };
     // The NPC the role has walked up to and talks to is there to be read: his name counts with his figure.
-    const Ref<LiveThing> alive = chosen.as<LiveThing>();
-    std::vector<Rect> pieces =
-        drawnPieces(alive ? static_cast<const DisplayObject&>(*alive->bodyLayer) : *shown);
+    std::vector<Rect> pieces = drawnPieces(*shown);
     // An NPC's name is drawn on a layer of its own, over the figures.
     if (const auto* npc = dynamic_cast<const NPC*>(shown);
-        !alive && npc != nullptr && npc->nameLabel()->parent() != npc && npc->nameLabel()->isOnStage()) {
+        npc != nullptr && npc->nameLabel()->parent() != npc && npc->nameLabel()->isOnStage()) {
         std::ranges::copy(drawnPieces(*npc->nameLabel()), std::back_inserter(pieces));
     }
     if (std::ranges::none_of(pieces, underTheHud)) {
@@ -110,6 +113,146 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     // The room keeps the role's name clear, not the cart that rides over it to the NPC it talks to.
     const double top = talking && own->nameLayer->isOnStage() ? own->nameLayer->stageBounds().y : self.y;
     return std::max(0.0, top - target.y);
+}
+
+SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const LiveThing& fought,
+                                                        Point goal) {
+    if (fought_ && fought_->who == &fought && fought_->goal == goal) {
+        return fought_->place;
+    }
+    const Point shift = (Point() - goal) - offset_;
+    const auto piecesOf = [](std::initializer_list<const Ref<Sprite>*> layers) {
+        std::vector<Rect> pieces;
+        for (const Ref<Sprite>* layer : layers) {
+            if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
+                std::ranges::copy(drawnPieces(**layer), std::back_inserter(pieces));
+            }
+        }
+        return pieces;
+    };
+    const std::vector<Rect> his = piecesOf({&fought.bodyLayer, &fought.nameLayer});
+    const std::vector<Rect> mine =
+        piecesOf({&own.shadowLayer, &own.bodyLayer, &own.hpLayer, &own.nameLayer, &own.stateLayer});
+    // The icons, the portrait and the presents at the top, and the rest of the HUD: the bar, the chat, the
+    // requests, the buttons and the panels down the sides.
+    const std::vector<Rect>& over = model().lastingHudOverTheWorld();
+    std::vector<Rect> hud = drawnHudPieces();
+    std::erase_if(hud, [&over](const Rect& piece) {
+        return std::ranges::any_of(over, [&piece](const Rect& top) { return top.intersects(piece); });
+    });
+    const auto coveredBy = [](const std::vector<Rect>& pieces, const std::vector<Rect>& by, Point moved) {
+        double area = 0;
+        for (const Rect& piece : pieces) {
+            const Rect there = piece.translated(moved.x, moved.y);
+            for (const Rect& each : by) {
+                const Rect met = each.intersection(there);
+                area += met.width * met.height;
+            }
+        }
+        return area;
+    };
+    // How far down his pieces must go, with the screen `across` further right, to stand under every piece
+    // of the HUD at the top that they would meet; a piece cleared may bring them onto one further down.
+    const auto needAt = [&](double across) {
+        double need = 0;
+        for (double more = 1; more > 0 && need <= StageProxy::height(); need += more) {
+            more = 0;
+            for (const Rect& piece : his) {
+                const Rect there = piece.translated(shift.x - across, shift.y + need);
+                for (const Rect& top : over) {
+                    if (top.intersects(there)) {
+                        more = std::max(more, top.bottom() + kBelowTheHud - there.y);
+                    }
+                }
+            }
+        }
+        return need;
+    };
+    // Both keep off the rest of the HUD no less than where they stand now, the role's feet off the bar.
+    const double mineNow = coveredBy(mine, hud, shift);
+    const double hisNow = coveredBy(his, hud, shift);
+    const auto fits = [&](double across, double drop) {
+        const Point moved{shift.x - across, shift.y + drop};
+        return coveredBy(mine, hud, moved) <= mineNow && coveredBy(his, hud, moved) <= hisNow;
+    };
+    const double feet = own.localToGlobal().y + shift.y;
+    const double widest = std::max(0.0, model().width() - StageProxy::width());
+    const Rect& room = *model().roleRoom();
+    const double roleX = own.localToGlobal().x + shift.x;
+    FoughtPlace place;
+    // Where his figure stands clear of them the world stays where it is as he is chosen, and a name that
+    // meets them fades, as under the chosen one's frame; only a figure that would stand up among them takes
+    // the screen down, as far as shows his name as well.
+    const std::vector<Rect> figure = piecesOf({&fought.bodyLayer});
+    const bool figureUnder = std::ranges::any_of(figure, [&](const Rect& piece) {
+        const Rect there = piece.translated(shift.x, shift.y);
+        return std::ranges::any_of(over, [&there](const Rect& top) { return top.intersects(there); });
+    });
+    const double need = figureUnder ? needAt(0) : 0;
+    if (need > 0) {
+        // Straight down where that leaves both clear; else aside, by as little as lets them stand clear one
+        // over the other between the icons and what lies along the bottom.
+        bool found = false;
+        for (double aside = 0; aside <= StageProxy::width() / 4 && !found; aside += kAsideStep) {
+            for (const double across : {aside, -aside}) {
+                if (aside == 0 && across < 0) {
+                    continue;
+                }
+                const double drop = needAt(across);
+                const double x = goal.x + across;
+                if (x < 0 || x > widest || roleX - across < room.x || roleX - across > room.right() ||
+                    drop > goal.y || feet + drop > room.bottom() || !fits(across, drop)) {
+                    continue;
+                }
+                place = {.across = across, .drop = drop};
+                found = true;
+                break;
+            }
+        }
+        // Where no place leaves both clear, the one that leaves the least of the two under the HUD, the
+        // nearest first.
+        double least = std::numeric_limits<double>::infinity();
+        for (double aside = 0; aside <= StageProxy::width() / 4 && !found; aside += kAsideStep) {
+            for (const double across : {aside, -aside}) {
+                const double x = goal.x + across;
+                if ((aside == 0 && across < 0) || x < 0 || x > widest || roleX - across < room.x ||
+                    roleX - across > room.right()) {
+                    continue;
+                }
+                const double most = std::min({needAt(across), goal.y, room.bottom() - feet});
+                for (double drop = std::max(most, 0.0); drop >= 0; drop -= 2 * kDownStep) {
+                    const Point moved{shift.x - across, shift.y + drop};
+                    const double left = coveredBy(his, over, moved) + coveredBy(his, hud, moved) - hisNow +
+                                        coveredBy(mine, hud, moved) - mineNow;
+                    if (left < least) {
+                        least = left;
+                        place = {.across = across, .drop = drop};
+                    }
+                }
+            }
+        }
+    }
+    // The room's top goes down to where the role's feet then stand.
+    place.lowerBy = place.drop > 0 ? std::max(0.0, feet + place.drop - room.y) : 0;
+    fought_ = Fought{.who = &fought, .goal = goal, .place = place};
+    return place;
+}
+
+std::optional<SceneScroll::FoughtPlace> SceneScroll::placeForTheFought(Point goal) {
+    const Ref<Player> own = role();
+    const Ref<LiveThing> fought = scene().clickTarget().as<LiveThing>();
+    if (!own || !fought || fought.as<Player>() || !fought->isOnStage() || !model().roleRoom()) {
+        return std::nullopt;
+    }
+    // Near the role and above it.
+    const Rect target = fought->stageBounds();
+    const Rect self = own->stageBounds();
+    const double up = self.bottom() - target.bottom();
+    if (std::abs(target.center().x - self.center().x) > model().roleRoom()->width / 2 || up <= 0 ||
+        up > kNearAbove) {
+        return std::nullopt;
+    }
+    return placeForTheFought(*own, *fought, goal);
 }
 
 double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
@@ -530,14 +673,27 @@ void SceneScroll::step() {
     }
     // While the role faces what it chose above it, or the NPC it talks to there, the camera eases the role
     // down its room by as much, so that the HUD at the top leaves both in sight.
-    const double lowerBy = std::max(roomForTheTarget(wanted), roomForTheNameOverTheRole(wanted));
+    double lowerBy = std::max(roomForTheTarget(wanted), roomForTheNameOverTheRole(wanted));
+    // A monster the role fights above it, whose figure would stand up among the icons, the portrait or the
+    // presents once the easing is done, takes the role down the screen by as little as brings his figure and
+    // his name out from under them, however tall he stands over it, and aside only where what lies along the
+    // bottom leaves the two no room one over the other. Where his figure stands clear, the world stays
+    // where it is as he is chosen.
+    bool toTheFoughtsPlace = false;
+    if (const std::optional<FoughtPlace> place = placeForTheFought(wanted)) {
+        wanted.x += place->across;
+        lowerBy = std::max(lowerBy, place->lowerBy);
+        toTheFoughtsPlace = place->across != 0;
+    } else {
+        fought_.reset();
+    }
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     if (atTheEdge) {
         goal.y -= std::trunc(upForTheNpc(goal));
     }
     // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
     const Point clear = clearOfTheHud(goal);
-    toTheClearFocus_ = clear != goal;
+    toTheClearFocus_ = clear != goal || toTheFoughtsPlace;
     goal = clear;
     if (goal != goal_) {
         goal_ = goal;
@@ -595,6 +751,7 @@ void SceneScroll::reset() {
     npc_.reset();
     talkingAt_.reset();
     cleared_.reset();
+    fought_.reset();
     toTheClearFocus_ = false;
     offset_ = {};
     shake({});

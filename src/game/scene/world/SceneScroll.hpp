@@ -11,7 +11,9 @@
 
 namespace korivan {
 
+class LiveThing;
 class NPC;
+class Player;
 
 class SceneScroll final : public SceneJob {
 public:
@@ -34,6 +36,15 @@ private:
     /// the screen at `goal` would show its figure among the icons at the top; 0 where it would stand clear,
     /// and for a player.
     double roomForTheTarget(Point goal) const;
+    /// Where the screen at `goal` should go for a monster that the role fights above it to stand clear of
+    /// the HUD with his name: how far across, and how far lower the role's room should begin.
+    struct FoughtPlace {
+        double across = 0;
+        double drop = 0;
+        double lowerBy = 0;
+    };
+    std::optional<FoughtPlace> placeForTheFought(Point goal);
+    FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
@@ -71,6 +82,14 @@ private:
         bool found = false;
     };
     std::optional<Cleared> cleared_;
+    /// The place worked out for the monster fought, from which goal: the same while neither changes, as the
+    /// two's figures move with each blow.
+    struct Fought {
+        const LiveThing* who = nullptr;
+        Point goal;
+        FoughtPlace place;
+    };
+    std::optional<Fought> fought_;
     /// Whether the camera must come all the way to the focus worked out for the talk.
     bool toTheClearFocus_ = false;
     /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
