@@ -1834,6 +1834,26 @@ void WindowPlacement::expectTheSoulsTimeAsideFromTheRole(const char* clock) {
             }
         }
     }
+    // Without words over its head the role's name is the top of it: the holders' names, raised with the bar,
+    // do not stand just over it, above any part of it, where they read as its own title.
+    own->setIsAutoFight(false);
+    player.tap("barHandle");
+    advance(kSlideMs);
+    role.push(39103, SCMD39103{.a_limitTime = 240, .b_allPlayerName = {"剑无痕"}});
+    advance(1000);
+    look("court-soul-holders-without-words-over-the-head" + hour);
+    const auto field = screen.get("godEvilSoulHolders/holders").as<TextField>();
+    ASSERT_TRUE(field);
+    const Rect box = field->stageBounds();
+    const double words = field->textWidth() * box.width / std::max(field->width(), 1.0);
+    const Rect drawn{box.right() - words, box.y, words,
+                     field->textHeight() * box.height / std::max(field->height(), 1.0)};
+    const Rect name = own->nameLayer->stageBounds();
+    const Rect title{name.x, name.y - 2 * name.height, name.width, 2 * name.height};
+    EXPECT_FALSE(drawn.intersects(title)) << fmt::format(
+        "the holders' names at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stand over the role's name at ({:.0f}, "
+        "{:.0f}) to ({:.0f}, {:.0f}) with the bottom bar raised",
+        drawn.x, drawn.y, drawn.right(), drawn.bottom(), name.x, name.y, name.right(), name.bottom());
 }
 
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {

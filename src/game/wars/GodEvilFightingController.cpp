@@ -84,6 +84,9 @@ constexpr double kRaisedListRight = 118;
 /// The holders' names keep this far clear of the role's name, figure and the words over its head, and are
 /// placed again once these come within half of it.
 constexpr double kRoleMargin = 6;
+/// Nor do they stand within this height over the role's words, above any part of them, where they read as
+/// the role's own title.
+constexpr double kOverTheRole = 40;
 
 /// The box grown by `margin` on each side.
 Rect around(const Rect& box, double margin) {
@@ -474,14 +477,17 @@ void GodEvilFightingController::placeBox() {
     const std::optional<Rect> counter = hasEatGolds->isOnStage() && hasEatGolds->visible()
                                             ? std::optional(hasEatGolds->stageBounds())
                                             : std::nullopt;
+    const Rect title{role->x - kRoleMargin, role->y - onHud(kOverTheRole), role->width + 2 * kRoleMargin,
+                     onHud(kOverTheRole)};
     const auto freeAt = [&](Point at) {
         const Rect names{at.x + reach - words, at.y + top, words, high};
         return at.y + top >= 0 && names.bottom() <= StageProxy::stageHeight() && names.x >= 0 &&
                !ActivityController::stripMeets(names) && !names.intersects(around(*role, kRoleMargin)) &&
-               !(counter && names.intersects(around(*counter, kRoleMargin)));
+               !names.intersects(title) && !(counter && names.intersects(around(*counter, kRoleMargin)));
     };
-    // Lower beside the list, under the icons that the raised list comes up to; over the role's head; under
-    // its feet; and, where the strip and the counter leave no room there, left of the role.
+    // Lower beside the list, under the icons that the raised list comes up to; over the role's head, clear
+    // of its words; under its feet; and, where the strip and the counter leave no room there, left of the
+    // role.
     const Rect there{x + reach - words, beside + top, words, high};
     const std::optional<double> strip = ActivityController::stripFootOver(there);
     const double lower = strip ? *strip + 1 - top : beside;
