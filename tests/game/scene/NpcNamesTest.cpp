@@ -302,11 +302,10 @@ TEST_F(FarFromTheSquare, TheCourtEnvoyAndTheEscortChiefStandClearOfTheHud) {
                         ADD_FAILURE() << describe(*piece) << ": " << describe(covering);
                     }
                 }
-                // Set down by the stone, the camera here rests a little right of the role, which puts the
-                // name of whoever stands two tiles right of it under the online gift's countdown.
-                if (!byStone) {
-                    EXPECT_EQ(npc->nameLabel()->alpha(), 1) << "his name fades under the HUD";
-                }
+                // Set down by the stone far from where the screen stood, the role is shown in the middle, not
+                // at the edge of the band it came in by, with his name two tiles further out under the online
+                // gift's countdown.
+                EXPECT_EQ(npc->nameLabel()->alpha(), 1) << "his name fades under the HUD";
             }
         }
     }

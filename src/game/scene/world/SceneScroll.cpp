@@ -7,7 +7,9 @@
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
+#include "game/daily/events.hpp"
 #include "game/dialog/DialogController.hpp"
+#include "game/map/FindVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
@@ -17,6 +19,7 @@
 #include "game/scene/events.hpp"
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "platform/Clock.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
 #include "ui/messages/BigMessage.hpp"
@@ -48,6 +51,8 @@ constexpr double kAsideStep = 10;
 constexpr double kTryStep = 20;
 /// Between the ceremony's lines at the top and the couple's names.
 constexpr double kBelowTheLines = 6;
+/// How long after the map's stone is asked for the camera waits for the role to be set down beside the NPC.
+constexpr std::int64_t kStoneMilliseconds = 10'000;
 /// Between the icons at the top and the name of the monster that the role fights below them.
 constexpr double kBelowTheHud = 4;
 /// The steps by which the camera takes back a drop that would put the role on the HUD along the bottom.
@@ -63,6 +68,7 @@ double quakeAlong(double offset) {
 void SceneScroll::init() {
     model().addEventListener(SceneManager::FOCUS_POS_CHANGE, this, [this] { isEasing_ = true; });
     bus().addWeakEventListener(EventName::SCREEN_QUAKE, this, &SceneScroll::screenQuake);
+    bus().addWeakEventListener(EventName::TASK_DAILY_TRANSMIT, this, &SceneScroll::onStone);
     // A talk opens where the role already stood beside the NPC as well, with no walk to him chosen first.
     scene().addEventListener(MapEvent::TRIGGER_NPC, this, [this](const MapEvent& talk) {
         if (const Ref<NPC> npc = parts().actors->npc(talk.clickId)) {
@@ -283,11 +289,32 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     return room;
 }
 
+void SceneScroll::onStone(const DailyTransmit& order) {
+    if (order.type == FindVo::kNpc) {
+        stone_ = Stone{.npcType = order.id,
+                       .from = model().rolePos(),
+                       .until = Clock::getInstance().now() + kStoneMilliseconds};
+    }
+}
+
 double SceneScroll::acrossForTheNpc() {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
     // The NPC the role goes to, and then talks to once the walk has let go of it, until the role goes on.
     const std::optional<Point>& at = model().rolePos();
+    // Set down by the map's stone beside the NPC it was asked for, the role stands by him as after a walk
+    // up to him, once he is in the scene.
+    if (stone_ && (chosen || Clock::getInstance().now() > stone_->until)) {
+        stone_.reset();
+    } else if (stone_ && at && (!stone_->from || (*at - *stone_->from).length() > kGoneOn)) {
+        const auto& npcs = parts().actors->npcsByType();
+        if (const auto found = npcs.find(stone_->npcType);
+            found != npcs.end() && found->second && found->second->isOnStage()) {
+            npc_ = found->second;
+            talkingAt_ = at;
+            stone_.reset();
+        }
+    }
     if (const Ref<NPC> npc = chosen.as<NPC>()) {
         npc_ = npc;
         talkingAt_.reset();

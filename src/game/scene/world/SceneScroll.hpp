@@ -6,12 +6,14 @@
 #include "display/Tween.hpp"
 #include "game/scene/SceneParts.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace korivan {
 
 class LiveThing;
+struct DailyTransmit;
 class NPC;
 class Player;
 
@@ -47,6 +49,8 @@ private:
     FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
+    /// Notes the NPC that the map's stone is asked to set the role down beside.
+    void onStone(const DailyTransmit& order);
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();
@@ -71,6 +75,13 @@ private:
     /// The NPC chosen last, while the role stays where the walk to it ended.
     Weak<NPC> npc_;
     std::optional<Point> talkingAt_;
+    /// The NPC that the map's stone is to set the role down beside, from where, and until when.
+    struct Stone {
+        int npcType = 0;
+        std::optional<Point> from;
+        std::int64_t until = 0;
+    };
+    std::optional<Stone> stone_;
     /// The talk's focus last worked out: from which goal, with which windows in front, for which NPC talked
     /// to from where, and whether it leaves the goal.
     struct Cleared {
