@@ -1854,6 +1854,8 @@ void WindowPlacement::expectTheSoulsTimeAsideFromTheRole(const char* clock) {
         "the holders' names at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stand over the role's name at ({:.0f}, "
         "{:.0f}) to ({:.0f}, {:.0f}) with the bottom bar raised",
         drawn.x, drawn.y, drawn.right(), drawn.bottom(), name.x, name.y, name.right(), name.bottom());
+    // Nor does the name, kept left of the list, fade as if under the HUD.
+    EXPECT_EQ(own->nameLayer->alpha(), 1) << "the role's name fades beside the damage list";
 }
 
 TEST_P(WindowPlacement, TheSoulsTimeInTheCourtStandsAsideFromTheRole) {
