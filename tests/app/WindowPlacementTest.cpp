@@ -4315,6 +4315,43 @@ TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
     }
 }
 
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheExitUpToTheDragonPoolsFarEnd) {
+    // At 神龙潭's far end, under the pool, the map's edge stops the camera and 退出副本 stands at the top of
+    // the screen: as far up as the role can walk, along the pool from one side to the other and below the
+    // flood dragon it fights, its name and figure keep clear of the button.
+    constexpr int kDragonPool = 930;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& pool = role.server.state<standin::World>().plan.scenes.at(kDragonPool);
+    SceneManager& scene = SceneManager::getInstance();
+    standin::moveToScene(role, kDragonPool, pool.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return baseSceneId(scene.currentId) == kDragonPool; }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    ASSERT_TRUE(screen.has("__exitFBbtn")) << "no 退出副本";
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (int column = 3; column <= 28; column += 1) {
+        int row = 0;
+        while (row < pool.arrival.y && !TileValue::isOpen(scene.checkTilePoint({column, row}))) {
+            ++row;
+        }
+        if (row >= pool.arrival.y) {
+            continue;
+        }
+        scene.setRolePos(TileUtil::centreOf({column, row}));
+        advance(1500);
+        for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (covering.hudPart.find("__exitFBbtn") != std::string::npos) {
+                    look(fmt::format("dragon-pool-far-end-{}", column));
+                    ADD_FAILURE() << fmt::format("at ({}, {}): ", column, row) << describe(covering);
+                }
+            }
+        }
+    }
+    look("dragon-pool-far-end");
+}
+
 TEST_P(WindowPlacement, TheFairyAtTheVillagesEastEdgeStandsInSightOnceANewRoleHasWalkedUpToHer) {
     // 桃花仙子 stands by the village's east edge, where the camera can go no further across: the two come out
     // from under the icons on the right rather than stand over each other's names among them, and the walk
