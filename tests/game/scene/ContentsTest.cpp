@@ -566,6 +566,30 @@ TEST_F(Contents, TheNameOfADropUnderTheHudFades) {
     EXPECT_EQ(clear->alpha(), 1) << "the name in the clear faded";
 }
 
+// Words that a feature stands over the world, as the holders of 冥王之灵 beside the damage list,
+// right-aligned in a field wider than they are: a name beside the field's empty left part keeps bright, one
+// under the words fades.
+TEST_F(Contents, ANameFadesUnderWordsOverTheWorldAndNotBesideThem) {
+    const Ref<PlayerActor> own = scene().role();
+    advance(kShowTime);
+    const Ref<Sprite> words = make<Sprite>();
+    const Ref<CustomTextfield> holders =
+        addLabel(*words, "剑无痕", {.width = 200, .size = 12, .align = TextAlign::Right});
+    LayerManager::msgLayer()->addChild(words);
+    SceneManager::getInstance().setWordsOverTheWorld(words, true);
+    const Rect name = own->nameLayer->stageBounds();
+    // The field begins on the name's right end; its words end 200 px further right.
+    words->move(name.right() - 20, name.y);
+    advance(1000);
+    ASSERT_LT(holders->textWidth(), 150);
+    EXPECT_EQ(own->nameLayer->alpha(), 1) << "the name fades beside the words";
+    words->move(name.right() - 200 + 10, name.y);
+    advance(1000);
+    EXPECT_LT(own->nameLayer->alpha(), 1) << "the name under the words stays bright";
+    SceneManager::getInstance().setWordsOverTheWorld(words, false);
+    words->removeFromParent();
+}
+
 TEST_F(Contents, ThrowsAndTimersEndWithTheDropOrTheScene) {
     scene().bossDropItem(dropAt(1, {14, 22}));
     advance(300);

@@ -30,6 +30,7 @@
 #include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace korivan {
@@ -43,6 +44,36 @@ constexpr int kFollowerInterval = 170;
 constexpr double kCoveredAlpha = 0.5;
 /// Faint enough that the HUD's words over it read, and still there.
 constexpr double kNameUnderTheHud = 0.2;
+
+/// Where what a branch draws stands on the stage, a field's lines where its alignment puts them: the whole
+/// of a wider field reached over a name beside its right-aligned words.
+void addWordsDrawn(const DisplayObject& branch, std::vector<Rect>& words) {
+    if (!branch.visible() || branch.alpha() <= 0) {
+        return;
+    }
+    if (const auto* const field = dynamic_cast<const TextField*>(&branch)) {
+        if (field->text().empty()) {
+            return;
+        }
+        const double wide = std::min(field->textWidth(), field->width());
+        const double high = std::min(field->textHeight(), field->height());
+        const TextAlign align = field->defaultTextFormat().align.value_or(TextAlign::Left);
+        const double left = align == TextAlign::Right    ? field->width() - wide
+                            : align == TextAlign::Center ? (field->width() - wide) / 2
+                                                         : 0;
+        const Point from = field->localToGlobal({left, 0});
+        const Point to = field->localToGlobal({left + wide, high});
+        words.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+        return;
+    }
+    if (const auto* const container = dynamic_cast<const DisplayObjectContainer*>(&branch)) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            addWordsDrawn(*child, words);
+        }
+    } else {
+        std::ranges::copy(drawnPieces(branch), std::back_inserter(words));
+    }
+}
 
 } // namespace
 
@@ -156,8 +187,7 @@ void SceneCulling::passNamesUnderTheHud() {
     std::vector<Rect> words;
     for (const Ref<DisplayObject>& shown : model().wordsOverTheWorld()) {
         if (shown->isOnStage()) {
-            const std::vector<Rect> pieces = drawnPieces(*shown);
-            words.insert(words.end(), pieces.begin(), pieces.end());
+            addWordsDrawn(*shown, words);
         }
     }
     const auto fadeUnder = [&](DisplayObject* name) {
