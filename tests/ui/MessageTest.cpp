@@ -94,6 +94,27 @@ TEST_F(Messages, TheBigMessageRisesInHoldsAndIsReplacedWhileFading) {
     EXPECT_FALSE(field->parent());
 }
 
+// A legend line longer than the legend's width but not than the stage, as a guild's call to its boss with
+// the link 迎战 at its end, stays on one row; a longer one wraps within the stage.
+TEST_F(Messages, ALegendLineThatFitsTheStageStaysOnOneRow) {
+    Message::play("鲁俊翔召唤了一级帮派首领(35级)，它已在开天城演武堂前现身，帮众速去<a href='event:6,1,2,3'>"
+                  "<u>迎战</u></a>！");
+    const auto field = screen.get<TextField>();
+    EXPECT_EQ(field->numLines(), 1) << field->width();
+    EXPECT_GE(field->stageBounds().x, 0);
+    EXPECT_LE(field->stageBounds().right(), screen.stage().stageWidth());
+    std::string longer;
+    for (int i = 0; i < 3; ++i) {
+        longer += "鲁俊翔召唤了一级帮派首领(35级)，它已在开天城演武堂前现身。";
+    }
+    Message::play(longer);
+    const auto fields = screen.findAll<TextField>();
+    ASSERT_EQ(fields.size(), 2U);
+    EXPECT_GT(fields.back()->numLines(), 1);
+    EXPECT_GE(fields.back()->stageBounds().x, 0);
+    EXPECT_LE(fields.back()->stageBounds().right(), screen.stage().stageWidth());
+}
+
 // A line wider than half the stage, as on the smallest screen, takes the room it needs rather than wrapping
 // its last word onto a row of its own; a line wider than the stage still wraps within it.
 TEST_F(Messages, TheBigMessageKeepsALineThatFitsTheStageOnOneRow) {

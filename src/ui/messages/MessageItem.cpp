@@ -1,7 +1,10 @@
 #include "ui/messages/MessageItem.hpp"
 
 #include "ui/AssetManagement.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+
+#include <algorithm>
 
 namespace korivan {
 namespace {
@@ -10,6 +13,10 @@ constexpr int kFontSize = 18;
 constexpr int kLegendWidth = 600;
 constexpr int kToastWidth = 220;
 constexpr double kToastIndent = 140;
+/// Kept between a widened legend line and the stage's sides.
+constexpr double kStageMargin = 20;
+/// Past the words' width, which the field's own padding needs to keep them on one row.
+constexpr double kRowSlack = 8;
 
 /// A toast appears over windows and scenery alike, and could not be read there without a plate.
 void drawPlate(Graphics& graphics, const TextField& field) {
@@ -38,6 +45,14 @@ MessageItem::MessageItem(std::string_view text, std::uint32_t color, double seco
                                      .align = toast ? TextAlign::Left : TextAlign::Center,
                                      .bold = true,
                                      .wrap = true});
+    if (!toast && field->numLines() > 1) {
+        // A legend line that fits the stage stays on one row rather than breaking off its last words, as a
+        // link's, onto a row of their own over the heads below; only a longer one wraps, within the stage.
+        field->setWordWrap(false);
+        const double oneRow = field->textWidth() + kRowSlack;
+        field->setWordWrap(true);
+        field->setWidth(std::max(width, std::min(oneRow, StageProxy::stageWidth() - 2 * kStageMargin)));
+    }
     textHeight_ = field->textHeight();
     if (toast && field->textWidth() > 0) {
         drawPlate(graphics(), *field);
