@@ -149,6 +149,7 @@
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
 #include "net/CustomSocket.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/pets.hpp"
@@ -2733,6 +2734,9 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     // Her name is as long as a role's may be.
     standin::Role& bride = addRole({.name = "慕容灵儿月", .career = 3, .sex = 2});
     bride.record.j_level = 45;
+    // Friends as close as a proposal asks.
+    standin::befriend(role.server, role.id(), bride.id());
+    standin::setIntimacy(role.server, role.id(), bride.id(), 9000);
     // She plays on a screen of the same size, with the same strip.
     HeadlessClient& her = addClient();
     her.deviceWindow.resize(GetParam());

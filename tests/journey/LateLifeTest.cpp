@@ -20,6 +20,7 @@
 #include "journey/JourneyFixture.hpp"
 #include "standin/features/battlefield.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
@@ -509,6 +510,11 @@ protected:
     /// The groom proposes at the matchmaker's, she accepts, and he books the banquet in `slot`.
     void propose(HeadlessClient& him, standin::Role& groom, HeadlessClient& her, const std::string& brideName,
                  const std::string& slot) {
+        // Friends as close as a proposal asks, as 999 roses make them.
+        standin::Role* const bride = standIn.findRole(brideName);
+        ASSERT_NE(bride, nullptr);
+        standin::befriend(groom.server, groom.id(), bride->id());
+        standin::setIntimacy(groom.server, groom.id(), bride->id(), 9000);
         // He sets out by the map for the tile below the matchmaker, wherever the city has him, walks up to
         // him and taps him again where another stood in the way.
         const TilePoint matchmakerAt = npcTile(kCity, kMatchmaker);

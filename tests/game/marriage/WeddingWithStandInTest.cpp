@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/bag/events.hpp"
 #include "game/chat/view/ChatTextField.hpp"
 #include "game/chat/view/FaceTextField.hpp"
 #include "game/dialog/events.hpp"
@@ -12,9 +13,12 @@
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/items.hpp"
 #include "net/CustomSocket.hpp"
 #include "net/send.hpp"
 #include "platform/Clock.hpp"
+#include "standin/features/friends.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 
 namespace korivan::test {
@@ -36,6 +40,11 @@ protected:
     static void grow(standin::Role& someone) {
         someone.record.j_level = 30;
         someone.record.z1_jin = 5000;
+    }
+    /// Friends as close as a proposal asks.
+    static void promise(standin::Role& groom, standin::Role& bride) {
+        standin::befriend(groom.server, groom.id(), bride.id());
+        standin::setIntimacy(groom.server, groom.id(), bride.id(), 9000);
     }
     static int sceneOf(HeadlessClient& client) {
         return client.run([] { return SceneManager::getInstance().currentId; });
@@ -105,6 +114,7 @@ protected:
 TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     grow(bride);
+    promise(role, bride);
     HeadlessClient& her = addPlayer(bride);
     advance(2000);
 
@@ -191,6 +201,7 @@ TEST_F(WeddingOnAnotherDay, AWeddingFromTheProposalToTheCertificate) {
 TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTwo) {
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     grow(bride);
+    promise(role, bride);
     HeadlessClient& her = addPlayer(bride);
     advance(2000);
     const auto propose = [this] {
@@ -214,12 +225,66 @@ TEST_F(WeddingWithStandIn, TheMatchmakersProposalGoesToTheOtherMemberOfATeamOfTw
     EXPECT_TRUE(her.screen.has<MarryMsg>());
 }
 
+// The proposal window says that she must be a friend of 9000 intimacy, and so she must: a stranger and a
+// friend less close are refused, and 999 roses given to her bring the two that close.
+TEST_F(WeddingWithStandIn, OnlyAFriendAsCloseAsTheProposalWindowSaysMayBeProposedTo) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    const auto propose = [this](const char* answer) {
+        bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker);
+        settle();
+        player.within("dialogView").tapText("我要提亲");
+        advance(500);
+        player.fill("startMarryView/partnerName", "赵灵儿");
+        player.tap("startMarryView/startBtn").tapText("确定");
+        advance(300);
+        EXPECT_TRUE(screen.shows(answer)) << answer;
+        advance(2500);
+    };
+    propose("对方不是您的好友");
+    EXPECT_FALSE(her.screen.has<MarryMsg>());
+    standin::befriend(role.server, role.id(), bride.id());
+    advance(300);
+    propose("亲密度不足9000");
+    EXPECT_FALSE(her.screen.has<MarryMsg>());
+    EXPECT_TRUE(role.record.zd_peiou.empty());
+
+    standin::giveItems(role, 28020, 1);
+    standin::sendBagList(role);
+    advance(1000);
+    const auto stack =
+        std::ranges::find(role.state<standin::Inventory>().stacks, 28020, &standin::ItemStack::typeId);
+    const SampleItem roses{.id = stack->id, .typeId = 28020, .count = 1, .cell = stack->cell};
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    player.tapItem(roses).tapText("使用道具");
+    advance(1000);
+    player.fill("roseGiveDialog/name", "赵灵儿").tap("roseGiveDialog/give");
+    advance(500);
+    her.player.tap("roseReceivedDialog/thanks");
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle);
+    advance(300);
+    const int close = her.run([] {
+        const FriendVo* found = FriendModel::getInstance().findFriend("云无涯");
+        return found == nullptr ? -1 : found->intimacy;
+    });
+    EXPECT_EQ(close, 9990) << "ten a rose";
+
+    propose("提亲成功！");
+    her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+    advance(500);
+    EXPECT_TRUE(her.screen.shows("结婚成功"));
+    EXPECT_EQ(role.record.zd_peiou, "赵灵儿");
+}
+
 // The booking window promises the ring of the banquet's kind by mail once the wedding is over, and the next
 // couple of the day is counted and certified as itself.
 TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBanquet) {
     constexpr int kFirstRing = 10302;
     standin::Role& first = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     grow(first);
+    promise(role, first);
     HeadlessClient& her = addPlayer(first);
     advance(2000);
     wed(*this, her, "赵灵儿", "18:00-18:30   可预约");
@@ -236,6 +301,7 @@ TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBa
     groom.record.z3_tong = 600000;
     standin::Role& bride = addRole({.name = "林月如", .career = 3, .sex = 2});
     grow(bride);
+    promise(groom, bride);
     HeadlessClient& him = addPlayer(groom);
     HeadlessClient& wife = addPlayer(bride);
     advance(2000);
@@ -250,6 +316,11 @@ TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBa
 
 class VeteransWedding : public BeforeStandIn {
 protected:
+    /// Friends as close as a proposal asks.
+    static void promise(standin::Role& groom, standin::Role& bride) {
+        standin::befriend(groom.server, groom.id(), bride.id());
+        standin::setIntimacy(groom.server, groom.id(), bride.id(), 9000);
+    }
     static void askTheMatchmaker(HeadlessClient& him, const char* answer) {
         him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
         him.settle();
@@ -279,6 +350,7 @@ TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     standIn.settings.veteranLevel = 45;
     standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
     standin::Role& bride = addRole({.name = "林青儿", .career = 3, .sex = 2});
+    promise(groom, bride);
     HeadlessClient& him = addPlayer(groom);
     HeadlessClient& her = addPlayer(bride);
     advance(2000);
@@ -301,8 +373,7 @@ TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     EXPECT_FALSE(her.screen.has<MarryMsg>());
 }
 
-// Friends who marry are as close as the proposal asks a couple to be; the divorce takes 2000 from it, as its
-// question says, and both friend lists are told.
+// The divorce takes 2000 from the intimacy of the two, as its question says, and both friend lists are told.
 TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
     standIn.settings.veteranLevel = 45;
     standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
@@ -323,6 +394,8 @@ TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
         });
     };
     ASSERT_EQ(intimacy(him, "林青儿"), 1) << "new friends, whose 0 the list holds as 1";
+    standin::setIntimacy(groom.server, groom.id(), bride.id(), 9000);
+    advance(300);
 
     marry(him, her, "林青儿");
     EXPECT_EQ(intimacy(him, "林青儿"), 9000);
@@ -341,6 +414,7 @@ TEST_F(VeteransWedding, ADivorceCancelsTheCouplesBanquetAndTellsThePartner) {
         SCOPED_TRACE(opened ? "the banquet is on" : "the banquet is still to come");
         standin::Role& groom = addRole({.name = opened ? "石凌痕" : "云中鹤", .career = 1, .sex = 1});
         standin::Role& bride = addRole({.name = opened ? "童真耀" : "林青儿", .career = 3, .sex = 2});
+        promise(groom, bride);
         HeadlessClient& him = addPlayer(groom);
         HeadlessClient& her = addPlayer(bride);
         advance(2000);
@@ -396,6 +470,7 @@ TEST_F(VeteransWedding, ADivorceCancelsTheCouplesBanquetAndTellsThePartner) {
 TEST_F(WeddingWithStandIn, AProposalAnsweredTooLateIsRefusedAndBothAreToldWhy) {
     standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     grow(bride);
+    promise(role, bride);
     bride.record.b_x = 60;
     bride.record.c_y = 60;
     HeadlessClient& her = addPlayer(bride);

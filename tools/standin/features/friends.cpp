@@ -470,4 +470,16 @@ void setIntimacy(GameServer& server, int one, int two, int points) {
     resendFriends(server, two);
 }
 
+void befriend(GameServer& server, int one, int two) {
+    Relations& relations = relationsOf(server);
+    for (const auto& [self, other] : {std::pair{one, two}, {two, one}}) {
+        if (!holds(relations.friends[self], other)) {
+            relations.friends[self].push_back(other);
+        }
+        std::erase(relations.blacks[self], other);
+    }
+    resendFriends(server, one);
+    resendFriends(server, two);
+}
+
 } // namespace korivan::standin

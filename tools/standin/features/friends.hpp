@@ -16,5 +16,7 @@ int intimacyOf(GameServer& server, int one, int two);
 /// Sets the intimacy of two friends, never below 0, and sends both their friend lists again, as a real server
 /// does when it changes; two roles that are not friends have none to change.
 void setIntimacy(GameServer& server, int one, int two, int points);
+/// Makes two roles friends, as an accepted request does, and sends both their friend lists again.
+void befriend(GameServer& server, int one, int two);
 
 } // namespace korivan::standin

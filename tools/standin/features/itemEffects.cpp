@@ -5,6 +5,7 @@
 #include "standin/Handlers.hpp"
 #include "standin/features/dialog.hpp"
 #include "standin/features/escort.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/hud.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
@@ -12,6 +13,7 @@
 #include "standin/features/transformation.hpp"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -276,9 +278,18 @@ void giveFestivalItem(Request& request, const CCMD15054& gift) {
     } else {
         reply.d_goodLeft = stack->count - 1;
         const bool roses = stack->typeId >= kFirstRoses && stack->typeId <= kLastRoses;
+        const int typeId = stack->typeId;
         inventory.lower(*stack, 1);
         if (roses) {
             const Role& sender = request.role;
+            // Roses bring two friends closer, ten points a rose: a bundle of 999 makes them as close as a
+            // proposal asks.
+            constexpr std::array<int, 3> kRosesIn{9, 99, 999};
+            constexpr int kIntimacyARose = 10;
+            const int before = intimacyOf(request.server, sender.id(), target->id());
+            setIntimacy(request.server, sender.id(), target->id(),
+                        before +
+                            kIntimacyARose * kRosesIn.at(static_cast<std::size_t>(typeId - kFirstRoses)));
             target->push(15056, SCMD15056{.a_type = 1,
                                           .b_id = sender.id(),
                                           .c_level = static_cast<Int8>(sender.level()),

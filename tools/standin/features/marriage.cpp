@@ -120,12 +120,17 @@ std::string slotTime(int field) {
                        (start + 30) % 60);
 }
 
+/// Whether the two are friends at all, and then as close as a proposal asks.
+bool areFriends(Role& one, Role& two) {
+    const std::vector<int> friendIds = friendIdsOf(one);
+    return std::ranges::find(friendIds, two.id()) != friendIds.end();
+}
+
+bool closeEnough(Role& one, Role& two) {
+    return intimacyOf(one.server, one.id(), two.id()) >= kProposalIntimacy;
+}
+
 void marry(Role& husband, Role& wife) {
-    // A real server marries only friends of that intimacy; the stand-in lets any two marry, and friends who
-    // do are as close as a real couple must have been.
-    GameServer& server = husband.server;
-    setIntimacy(server, husband.id(), wife.id(),
-                std::max(intimacyOf(server, husband.id(), wife.id()), kProposalIntimacy));
     husband.state<Spouse>() = {.id = wife.id()};
     wife.state<Spouse>() = {.id = husband.id()};
     husband.record.zd_peiou = wife.name();
@@ -159,6 +164,10 @@ void propose(Request& request, const CCMD48000& proposal) {
         answer(7);
     } else if (partner->record.i_sex == role.record.i_sex) {
         answer(8);
+    } else if (!areFriends(role, *partner)) {
+        answer(9);
+    } else if (!closeEnough(role, *partner)) {
+        answer(10);
     } else if (!partner->record.zd_peiou.empty()) {
         answer(11);
     } else if (divorcedLately(*partner)) {
@@ -192,6 +201,17 @@ void answerProposal(Request& request, const CCMD48002& answer) {
     if (!husband->record.zd_peiou.empty() || !wife.record.zd_peiou.empty()) {
         request.reply(SCMD48002{.a_result = 10});
         husband->push(48016, SCMD48016{.a_result = 11});
+        return;
+    }
+    // The two may have parted as friends, or grown less close, since he asked.
+    if (!areFriends(wife, *husband)) {
+        request.reply(SCMD48002{.a_result = 8});
+        husband->push(48016, SCMD48016{.a_result = 7});
+        return;
+    }
+    if (!closeEnough(wife, *husband)) {
+        request.reply(SCMD48002{.a_result = 9});
+        husband->push(48016, SCMD48016{.a_result = 8});
         return;
     }
     if (!spendCopper(*husband, kProposalCost)) {
