@@ -88,6 +88,18 @@ protected:
         her.player.tapText("开始拜堂");
         advance(3000 * (MarryShow::kLines + 2));
     }
+    /// His proposal by her name at the matchmaker's, and her yes.
+    void wedByName(HeadlessClient& him, HeadlessClient& her, const std::string& bride) {
+        him.run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+        him.settle();
+        him.player.within("dialogView").tapText("我要提亲");
+        advance(500);
+        him.player.fill("startMarryView/partnerName", bride);
+        him.player.tap("startMarryView/startBtn").tapText("确定");
+        advance(2500);
+        her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
+        advance(500);
+    }
     /// Opens the client's mail of the wedding ring and takes what it holds; the bag's count of the ring
     /// after.
     static int takeTheRing(HeadlessClient& client, int ring) {
@@ -276,6 +288,39 @@ TEST_F(WeddingWithStandIn, OnlyAFriendAsCloseAsTheProposalWindowSaysMayBePropose
     advance(500);
     EXPECT_TRUE(her.screen.shows("结婚成功"));
     EXPECT_EQ(role.record.zd_peiou, "赵灵儿");
+}
+
+/// The server's clock at a quarter to eight in the evening, when the first three half hours of the day's
+/// banquets are over.
+class WeddingInTheEvening : public WeddingWithStandIn {
+protected:
+    WeddingInTheEvening() {
+        standIn.settings.clockShift = *standin::clockShiftTo("19:45", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+TEST_F(WeddingInTheEvening, TheHalfHoursThatAreOverArePastInTheBookingWindow) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    ASSERT_TRUE(screen.has("orderMarryView"));
+    for (const char* slot : {"18:00-18:30   已过期", "18:30-19:00   已过期", "19:00-19:30   已过期",
+                             "19:30-20:00   可预约", "21:00-21:30   可预约"}) {
+        EXPECT_TRUE(screen.within("orderMarryView/marrySlots").shows(slot)) << slot;
+    }
+    screen.shot("marriage-standin-evening-slots");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   已过期");
+    player.tap("orderMarryView/orderMarryButton");
+    EXPECT_TRUE(screen.shows("无法选择该婚期!"));
+    player.within("orderMarryView/marrySlots").tapText("19:30-20:00   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(300);
+    EXPECT_TRUE(screen.shows("预定成功"));
 }
 
 // The booking window promises the ring of the banquet's kind by mail once the wedding is over, and the next

@@ -224,10 +224,19 @@ void answerProposal(Request& request, const CCMD48002& answer) {
     husband->push(48016, SCMD48016{.a_result = 1});
 }
 
+/// The second of the server's day (UTC+8) at which a slot ends.
+int slotEnd(int field) {
+    return (18 * 60 + field * 30) * 60;
+}
+
 std::vector<SCMD48003Node> slotsFor(GameServer& server, int roleId) {
+    constexpr int kZoneSeconds = 8 * 3600;
+    constexpr int kDaySeconds = 24 * 3600;
+    const int second = (server.seconds() + kZoneSeconds) % kDaySeconds;
     std::vector<SCMD48003Node> slots;
     for (int field = 1; field <= kSlots; ++field) {
-        int state = field == kSlots ? 5 : 2;
+        // A slot whose half hour is over is past, as one whose banquet was held.
+        int state = second >= slotEnd(field) ? 1 : field == kSlots ? 5 : 2;
         for (const Banquet& banquet : weddings(server).banquets) {
             if (banquet.field == field) {
                 state = banquet.groom == roleId ? 4 : banquet.isOver ? 1 : 3;
