@@ -111,6 +111,10 @@ constexpr Offer kMallOffers[] = {
     {28750, 1},
     {28055, 1},
     {28056, 1},
+    // Roses, which bring a friend closer.
+    {28018, 1},
+    {28019, 1},
+    {28020, 1},
     // Growth.
     {21100, 2},
     {21102, 2},
