@@ -125,6 +125,12 @@ void ButtomController::putShowTextAside(bool aside) {
     }
 }
 
+void ButtomController::foldBarFor(bool show) {
+    if (ButtomView* const hud = ButtomView::existing()) {
+        hud->foldBarFor(show);
+    }
+}
+
 void ButtomController::removeShowTF() {
     if (ButtomView* const hud = ButtomView::existing()) {
         hud->removeShowTF();

@@ -34,6 +34,8 @@ public:
     static void removeShowTF();
     /// While set, the line keeps off the screen for a show that a scene plays, and a new one waits unseen.
     static void putShowTextAside(bool aside);
+    /// While set, a raised bottom bar folds for a show that a scene plays, and rises again after it.
+    static void foldBarFor(bool show);
     /// The button of the sealing contest, from the level that opens it.
     static void addChildPkTuLong_Btn();
     /// Hides the anti-addiction button, which an adult does not need.

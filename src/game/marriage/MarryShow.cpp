@@ -144,6 +144,9 @@ void MarryShow::keepTheHudOff(bool off) {
     // small screen; the ceremony has already closed what the icon opens.
     MarryController::getInstance().putIconAside(off);
     ButtomController::putShowTextAside(off);
+    // A raised bottom bar holds the chat up over the couple's feet and the matchmaker on a small screen,
+    // where the lines at the top keep their names low: the bar folds for the show and the chat rests low.
+    ButtomController::foldBarFor(off);
     // The presents beside the minimap stand where the caption runs on a wide screen, and over the couple
     // on a small one. The scene's own rule shows or hides them at every change of scene; they come back
     // here only in the scene that the show put them away in.

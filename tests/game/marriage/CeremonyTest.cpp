@@ -1,9 +1,11 @@
 #include "game/bag/view/BagView.hpp"
+#include "game/chat/ChatController.hpp"
 #include "game/chat/records.hpp"
 #include "game/dating/view/FlowerEffect.hpp"
 #include "game/festivals/records.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
+#include "game/hud/view/ButtomView.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
@@ -112,6 +114,30 @@ TEST_F(CeremonyTest, TheActivityStripAndTheRowOfRequestsKeepOffTheCoupleWhileThe
     EXPECT_TRUE(screen.has("onlinePresentsIcon"));
     EXPECT_TRUE(screen.has("guildChatIcon"));
     EXPECT_TRUE(LayerManager::giftLayer()->visible());
+}
+
+// A raised bottom bar holds the chat up over the couple's feet and the matchmaker on a small screen: it folds
+// for the show, with the chat low under it, and rises again after.
+TEST_F(CeremonyTest, ARaisedBottomBarFoldsForTheShowAndRisesAgainAfterIt) {
+    deviceWindow.resize({800, 480});
+    advance(500);
+    const auto raised = [] { return ButtomView::existing()->buttomShow(); };
+    player.tap("barHandle");
+    advance(1000);
+    ASSERT_TRUE(raised());
+    const double chatRaised = ChatController::existing()->chatPanel()->stageBounds().y;
+
+    start(kBride + 1);
+    advance(3000);
+    EXPECT_FALSE(raised());
+    EXPECT_GT(ChatController::existing()->chatPanel()->stageBounds().y, chatRaised)
+        << "the chat rests low under it";
+    screen.shot("marriage-ceremony-bar-folded", {800, 480});
+    advance(3000 * (MarryShow::kLines + 1));
+    ASSERT_FALSE(MarryShow::getInstance().marrying);
+    EXPECT_TRUE(raised()) << "back once the show is over";
+    advance(1000);
+    EXPECT_EQ(ChatController::existing()->chatPanel()->stageBounds().y, chatRaised);
 }
 
 TEST_F(CeremonyTest, AGuestSendsNoLinesAndCannotWalkByKeysMeanwhile) {

@@ -260,6 +260,18 @@ void ButtomView::toggleBottomBar() {
     marks_->followBottomBar();
 }
 
+void ButtomView::foldBarFor(bool show) {
+    if (show && buttomShow_) {
+        foldedForAShow_ = true;
+        toggleBottomBar();
+    } else if (!show && foldedForAShow_) {
+        foldedForAShow_ = false;
+        if (!buttomShow_) {
+            toggleBottomBar();
+        }
+    }
+}
+
 void ButtomView::toggleActivityRows() {
     if (isTweening_) {
         return;

@@ -85,6 +85,9 @@ public:
 
     /// Whether the bottom bar is raised.
     bool buttomShow() const { return buttomShow_; }
+    /// While set, a raised bottom bar folds for a show that a scene plays, with the chat resting low under
+    /// it, and rises again once the show is over; a bar that was folded stays so.
+    void foldBarFor(bool show);
     /// Whether the activity rows are folded away.
     bool resizeFlag() const { return resizeFlag_; }
 
@@ -132,6 +135,7 @@ private:
     Ref<Shape> barFoot_;
     double rolePanelHeight_ = 0;
     bool buttomShow_ = false;
+    bool foldedForAShow_ = false;
     bool showTextAside_ = false;
     bool resizeFlag_ = false;
     bool isTweening_ = false;
