@@ -57,6 +57,50 @@ TEST_F(Messages, TextsCrossTheStripsEvenlyAndTakeTheirBackdropsAway) {
     EXPECT_EQ(LayerManager::dialogLayer()->numChildren(), 2) << "the two empty strips";
 }
 
+// A menu's ground is see-through, and the words of the lines under it would read between its entries.
+TEST_F(Messages, TheLinesFadeUnderAnOpenWindowOrMenuAndComeBackOnceItHasGone) {
+    const Sprite& layer = *LayerManager::dialogLayer();
+    Message::display("官方人员不会向您索要账号和密码，请谨防受骗。");
+    Message::displayBless({"甲", "乙"});
+    Message::play("有侠士在山野间寻得传音符，真是羡煞旁人！");
+    Message::addfix("三倍运镖已经开启");
+    advance(1000);
+    const std::vector<Ref<DisplayObject>> shown = layer.children();
+    ASSERT_EQ(shown.size(), 6) << "two backdrops, two strips, the legend and the fixed line";
+    const Ref<DisplayObject>& stripBackdrop = shown[1];
+    const struct {
+        const char* what;
+        Ref<DisplayObject> holder;
+    } lines[] = {{"the strip", shown[2]}, {"the legend", shown[4]}, {"the fixed line", shown[5]}};
+    for (const auto& [what, holder] : lines) {
+        SCOPED_TRACE(what);
+        for (const Ref<DisplayObject>& part : layer.children()) {
+            EXPECT_EQ(part->alpha(), 1) << "faded with no window open";
+        }
+        // A menu's ground, over the middle of the words.
+        Rect words = holder.as<Sprite>()->getChildAt(0)->stageBounds();
+        if (const Ref<DisplayObject> mask = holder->mask()) {
+            words = words.intersection(mask->stageBounds());
+        }
+        ASSERT_FALSE(words.isEmpty()) << "no words show";
+        const auto menu = LayerManager::windowLayer()->add<Sprite>();
+        menu->graphics().fillRect({0, 0, 60, 40}, 0x203020, 0.6);
+        menu->move(
+            LayerManager::windowLayer()->globalToLocal({words.x + words.width / 2 - 30, words.y - 10}));
+        advance(100);
+        ASSERT_TRUE(menu->stageBounds().intersects(holder->stageBounds()));
+        EXPECT_LT(holder->alpha(), 0.5) << "the words read through the menu";
+        if (holder == shown[2]) {
+            EXPECT_LT(stripBackdrop->alpha(), 0.5) << "the strip's backdrop shows through the menu";
+        }
+        menu->removeFromParent();
+        advance(100);
+    }
+    for (const Ref<DisplayObject>& part : layer.children()) {
+        EXPECT_EQ(part->alpha(), 1) << "a line stays faded once the menu has gone";
+    }
+}
+
 TEST_F(Messages, ASecondFixedLineReplacesTheFirstAndItsTime) {
     Message::fix();
     Message::addfix("正在吹东风");

@@ -54,6 +54,8 @@ constexpr double kRevealWidth = 450;
 constexpr double kRevealHeight = 60;
 constexpr double kRevealFromY = 140;
 constexpr double kRevealToY = 80;
+/// A line under a window or a menu: a menu's ground is see-through, and they would read through it.
+constexpr double kUnderAWindow = 0.2;
 
 /// Everything here is made on first use and then kept.
 struct MessageBoard : Object, Single<MessageBoard> {
@@ -62,6 +64,7 @@ struct MessageBoard : Object, Single<MessageBoard> {
     Ref<Sprite> strip;
     std::vector<Ref<Shape>> stripBackdrops;
     Ref<Sprite> blessings;
+    std::vector<Ref<Shape>> blessBackdrops;
     Ref<Sprite> fixedLine;
     DelayId fixedLineRemoval = 0;
     Ref<CustomTextfield> revealed;
@@ -128,10 +131,47 @@ void showThrough(const Ref<DisplayObject>& object, Point place, const Rect& wind
     object->setMask(mask);
 }
 
-Ref<Sprite> makeStrip(double rise, const Rect& window) {
+/// Whether a window or a menu that the player has open draws over `area`, on the stage.
+bool isUnderAWindow(const Rect& area) {
+    const Ref<Sprite> windows = LayerManager::windowLayer();
+    if (!windows || !windows->visible()) {
+        return false;
+    }
+    return std::ranges::any_of(windows->children(), [&area](const Ref<DisplayObject>& window) {
+        return window->visible() && window->alpha() > 0 && window->stageBounds().intersects(area);
+    });
+}
+
+/// The lines of the dialog layer (the strips, the legend, the fixed line) lie under the windows and menus,
+/// and fade with their backdrops where one stands over what they show, as the world's bubbles do, so that
+/// their words do not read through a menu's see-through ground; they come back whole once it has gone.
+void fadeUnderWindows(Sprite& holder, const std::vector<Ref<Shape>>* backdrops) {
+    Rect shown = holder.numChildren() > 0 ? holder.stageBounds() : Rect{};
+    if (const Ref<DisplayObject> mask = holder.mask(); mask && !shown.isEmpty()) {
+        shown = shown.intersection(mask->stageBounds());
+    }
+    const double alpha = !shown.isEmpty() && isUnderAWindow(shown) ? kUnderAWindow : 1;
+    holder.setAlpha(alpha);
+    if (backdrops != nullptr) {
+        for (const Ref<Shape>& backdrop : *backdrops) {
+            backdrop->setAlpha(alpha);
+        }
+    }
+}
+
+/// Keeps `holder`, of the dialog layer, faded wherever a window draws over it.
+void fadeEachFrame(const Ref<Sprite>& holder, std::vector<Ref<Shape>> MessageBoard::* backdrops = nullptr) {
+    Sprite* const held = holder.get();
+    holder->addEventListener(DisplayObject::ENTER_FRAME, held, [held, backdrops] {
+        fadeUnderWindows(*held, backdrops != nullptr ? &(board().*backdrops) : nullptr);
+    });
+}
+
+Ref<Sprite> makeStrip(double rise, const Rect& window, std::vector<Ref<Shape>> MessageBoard::* backdrops) {
     Ref<Sprite> strip = makeHolder(stripPlace(rise, window));
     showThrough(strip, strip->position(), window);
     LayerManager::dialogLayer()->addChild(strip);
+    fadeEachFrame(strip, backdrops);
     return strip;
 }
 
@@ -152,6 +192,7 @@ void scrollAcross(const Ref<DisplayObject>& texts, const Ref<Shape>& backdrop, d
         texts->removeFromParent();
         backdrop->removeFromParent();
         std::erase(board().stripBackdrops, backdrop);
+        std::erase(board().blessBackdrops, backdrop);
     });
     texts->setX(kStripWidth);
     Tween::to(texts, seconds, {.x = -texts->width(), .ease = Ease::linear, .onComplete = finish});
@@ -347,6 +388,7 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
         // Under the HUD, as the scrolling strip is: the chosen player's frame and the activity icons at the
         // top stay in front of the lines, to be read and tapped while they show.
         legend = makeHolder({0, kLegendY});
+        fadeEachFrame(legend);
         LayerManager::dialogLayer()->addChild(legend);
     }
     const auto line = make<MessageItem>(text, color, seconds);
@@ -362,7 +404,7 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
 void Message::display(std::string_view text, std::uint32_t color, double seconds) {
     Ref<Sprite>& strip = board().strip;
     if (!strip) {
-        strip = makeStrip(kStripRise, kStripWindow);
+        strip = makeStrip(kStripRise, kStripWindow, &MessageBoard::stripBackdrops);
     }
     const Ref<Shape> backdrop = makeBackdrop(strip->position());
     shadeLine(*backdrop, 0, kStripHeight);
@@ -382,9 +424,10 @@ Rect Message::stripArea() {
 void Message::displayBless(const std::vector<std::string>& texts, std::uint32_t color, double seconds) {
     Ref<Sprite>& blessings = board().blessings;
     if (!blessings) {
-        blessings = makeStrip(kBlessRise, kBlessWindow);
+        blessings = makeStrip(kBlessRise, kBlessWindow, &MessageBoard::blessBackdrops);
     }
     const Ref<Shape> backdrop = makeBackdrop(blessings->position());
+    board().blessBackdrops.push_back(backdrop);
     const auto group = blessings->add<Sprite>();
     double y = 0;
     for (const std::string& text : texts) {
@@ -399,6 +442,7 @@ void Message::addfix(std::string_view text, std::uint32_t color, double seconds)
     Ref<Sprite>& line = board().fixedLine;
     if (!line) {
         line = makeHolder({centredX(kStripWidth), kFixedY});
+        fadeEachFrame(line);
     }
     line->removeChildren();
     if (!line->parent()) {
