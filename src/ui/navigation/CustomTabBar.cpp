@@ -16,7 +16,7 @@ constexpr double kBackgroundY = 19;
 constexpr double kTabHeight = 36;
 constexpr double kLabelSize = 18;
 constexpr double kSmallestLabelSize = 12;
-/// What a label leaves free at each side of its tab.
+/// What a label leaves free at each side of its tab, unless the bar is told otherwise.
 constexpr double kLabelMargin = 7;
 
 TextFormat tabFormat(bool selected, double size) {
@@ -25,12 +25,12 @@ TextFormat tabFormat(bool selected, double size) {
 
 /// The standard size, or a smaller one where a label of that size would run to the tab's edges. A character
 /// of these labels is about as wide as the size.
-double labelSizeFor(const TabEntry& entry) {
+double labelSizeFor(const TabEntry& entry, double margin) {
     const int characters = text::length(entry.title);
     if (characters == 0) {
         return kLabelSize;
     }
-    const double fitting = std::floor((entry.width - 2 * kLabelMargin) / characters);
+    const double fitting = std::floor((entry.width - 2 * margin) / characters);
     return std::clamp(fitting, kSmallestLabelSize, kLabelSize);
 }
 
@@ -38,6 +38,7 @@ double labelSizeFor(const TabEntry& entry) {
 
 CustomTabBar::CustomTabBar(double gap, int buttonStyle, int leftOffset, bool withBackground)
     : background_(placeSymbol(*this, "tab_bg", 0, kBackgroundY)),
+      labelMargin_(kLabelMargin),
       gap_(gap),
       buttonStyle_(buttonStyle),
       leftOffset_(leftOffset) {
@@ -76,7 +77,7 @@ void CustomTabBar::setNewTab(const std::vector<TabEntry>& entries) {
         tab->setToggle(true);
         tab->addEventListener(MouseEvent::CLICK, this, [this, index] { setIndex(index); });
         tabs_.push_back(tab);
-        labelSizes_.push_back(labelSizeFor(entry));
+        labelSizes_.push_back(labelSizeFor(entry, labelMargin_));
         highlight(index, false);
         x += entry.width + gap_;
     }

@@ -50,6 +50,9 @@ public:
     /// The background is never visible, so these only extend the bar's bounds. 0 takes it off.
     void setTabBgWidth(double width);
     void setTabBgHeight(double height);
+    /// What each label leaves free at both sides of its tab, for the tabs set from now on; a label too wide
+    /// for it is drawn smaller.
+    void setLabelMargin(double margin) { labelMargin_ = margin; }
     void dispose() override;
 
 private:
@@ -60,6 +63,7 @@ private:
     std::vector<Ref<CustomButton>> tabs_;
     /// The size of each tab's label, which leaves it a margin within its tab.
     std::vector<double> labelSizes_;
+    double labelMargin_;
     double gap_;
     int buttonStyle_;
     int leftOffset_;

@@ -81,16 +81,20 @@ TEST_F(FestivalWindowTest, ServerOpeningAndLabourDayGiveTwoTabsThatOpenOnTheServ
 }
 
 TEST_F(FestivalWindowTest, EachTabsLabelStandsClearOfItsTabsEdges) {
+    // The tabs' framed art takes a few pixels of each side, so the label keeps well inside it.
+    constexpr double kClearance = 10;
     window({entry(1, now() - kDay, now()), entry(13, now() - kDay, now() + kDay)});
     open();
     for (int index = 0; index < view_->tabBar()->getLength(); ++index) {
         const Ref<CustomButton> tab = view_->tabBar()->tabAt(index);
         const Ref<TextField> label = screen.within(tab).get<TextField>();
-        EXPECT_LE(label->textWidth() + 2 * 6, tab->width()) << "tab " << index;
+        EXPECT_LE(label->textWidth() + 2 * kClearance, tab->width()) << "tab " << index;
     }
     player.tapText("劳动活动");
     const Ref<CustomButton> chosen = view_->tabBar()->tabAt(1);
-    EXPECT_LE(screen.within(chosen).get<TextField>()->textWidth() + 2 * 6, chosen->width()) << "chosen";
+    EXPECT_LE(screen.within(chosen).get<TextField>()->textWidth() + 2 * kClearance, chosen->width())
+        << "chosen";
+    screen.shot("festival-tabs", {800, 480});
 }
 
 TEST_F(FestivalWindowTest, TheDayIsCountedUpAndTheServerOpeningCountdownFromTheEntry) {

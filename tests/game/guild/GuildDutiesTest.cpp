@@ -26,6 +26,7 @@
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
+#include "ui/widgets/CustomTextInput.hpp"
 
 #include <fmt/format.h>
 
@@ -105,6 +106,9 @@ TEST_F(GuildDuties, AFriendPickedOrANameTypedIsInvited) {
     EXPECT_EQ(server.expect<CCMD40006>().a_playerName, "陆雪琪");
     EXPECT_EQ(server.expect<CCMD40006>().a_playerName, "陆雪琪") << "the dialog stays for more";
     EXPECT_TRUE(screen.shows("<i>曾书书</i>"));
+    EXPECT_EQ(screen.get<CustomTextInput>("inviteName")->textField()->defaultTextFormat().align,
+              TextAlign::Left)
+        << "the name starts beside its label, as in the other guild dialogs";
 }
 
 TEST_F(GuildDuties, TheInvitationWindowsWearTheirTitleAndHeadingPictures) {

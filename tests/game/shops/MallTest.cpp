@@ -9,6 +9,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "ui/widgets/CustomButton.hpp"
+#include "ui/widgets/CustomTextInput.hpp"
 
 namespace korivan::test {
 namespace {
@@ -175,6 +176,9 @@ TEST_F(MallTest, ASearchListsWhatItFindsAndTellsWhenItFindsNothing) {
     settle();
     EXPECT_TRUE(screen.has("mallWindow/good28400"));
     EXPECT_TRUE(screen.has("mallWindow/good28401"));
+    EXPECT_EQ(screen.get<CustomTextInput>("mallWindow/searchInput")->textField()->defaultTextFormat().align,
+              TextAlign::Left)
+        << "the words typed start at the box's left, as in the game's other text boxes";
     const auto lit = [&](int tab) {
         return screen.get<CustomButton>("mallWindow/p_" + std::to_string(tab))->numChildren() >
                screen.get<CustomButton>("mallWindow/p_1")->numChildren();

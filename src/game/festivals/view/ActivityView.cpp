@@ -51,6 +51,7 @@ void datePagesBy(const SCMD30087Node& entry) {
 constexpr int kDay = 86'400;
 constexpr int kKaiFuDays = 7;
 constexpr double kTabWidth = 70;
+constexpr double kTabLabelMargin = 11;
 constexpr double kTabBgWidth = 660;
 constexpr double kTabBgHeight = 407;
 constexpr char kKaiFuCaption[] = "开服活动";
@@ -84,6 +85,8 @@ ActivityView::ActivityView() {
     festivalPage_->setName("festivalPage");
     tabBar_ = place<CustomTabBar>(*this, 0, 0);
     tabBar_->setName("tabs");
+    // Four characters in a 70-wide tab: with this margin they stay well inside the tab's frame.
+    tabBar_->setLabelMargin(kTabLabelMargin);
     tabBar_->setTab({{kKaiFuCaption, kTabWidth}, {"周年活动", kTabWidth}});
     tabBar_->setTabBgWidth(kTabBgWidth);
     tabBar_->setTabBgHeight(kTabBgHeight);

@@ -37,6 +37,7 @@ InviteView::InviteView() {
     _name = place<CustomTextInput>(*this, 90, 38);
     _name->setName("inviteName");
     _name->setSize(130, 30);
+    _name->setAlign(TextAlign::Left);
     addButton(*this, "邀请", {.x = 228, .y = 36, .width = 72, .name = "invite"}, {this, &InviteView::invite});
     placeSymbol(*this, "FriendListHeadBg", 20, 80, kWidth - 40, 26);
     _friendList = place<CustomList>(*this, 20, 108);

@@ -101,6 +101,7 @@ void MallView::addBalances() {
     searchInput_ = place<CustomTextInput>(*this, 560, 394, 3);
     searchInput_->setName("searchInput");
     searchInput_->setSize(140, 26);
+    searchInput_->setAlign(TextAlign::Left);
     searchInput_->setMaxChars(20);
     addButton(*this, "搜索", {.x = 708, .y = 392, .width = 70, .height = 30, .name = "search"},
               {this, [this](const MouseEvent&) { search(); }});
