@@ -4550,6 +4550,78 @@ TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRol
     }
 }
 
+TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWhereOneComesIn) {
+    // Set down beside 牧野守将, the wolves stood under the presents at the screen's top right, where a tap
+    // meant for one opened a present; in the pasture's north-east corner the role stood under 礼包 and
+    // 在线礼; and at 玄冰殿's arrival the role stood half under the quest tracker and 玄冰殿主's name under
+    // the strip.
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    role.record.zp1_vipLevel = 1;
+    const auto expectClear = [&](const Ref<DisplayObject>& thing, const std::string& what) {
+        if (const std::vector<Covering> over = hudPartsOver(screen, thing); !over.empty()) {
+            ADD_FAILURE() << what << ": " << describe(over.front());
+        }
+    };
+    raise(EventName::TASK_DAILY_TRANSMIT, DailyTransmit{.type = FindVo::kNpc, .id = 20304, .moneyType = 3});
+    ASSERT_TRUE(advanceUntil(
+        [&] { return SceneManager::getInstance().currentId == 105 && !screen.has<SceneLoading>(); }));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    look("pasture-beside-its-keeper");
+    SceneManager& scene = SceneManager::getInstance();
+    const TilePoint beside = *scene.roleTilePos();
+    // The wolves roam; each place they take while the role stands there is looked at.
+    for (int waited = 0; waited <= 12000 && !HasFailure(); waited += 1000) {
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            // The wolves, 草原狼; a herd seen at the screen's edge is met as the role walks up to it.
+            if (!monster->monsterVo || monster->monsterVo->typeId != 10501) {
+                continue;
+            }
+            const Rect body = monster->stageBounds();
+            if (body.x < 0 || body.y < 0 || body.right() > StageProxy::width() ||
+                body.bottom() > StageProxy::height()) {
+                continue;
+            }
+            const TilePoint at = TileUtil::tileOf(monster->position());
+            const std::string what = fmt::format("a monster at ({}, {}) seen from ({}, {}) after {} ms", at.x,
+                                                 at.y, beside.x, beside.y, waited);
+            expectClear(monster, what);
+            expectClear(monster->nameLayer, what + ", its name");
+        }
+        advance(1000);
+    }
+    // Wherever the role walks in the pasture's north-east corner, it and its name stay in sight.
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    for (int y = 3; y <= 10; ++y) {
+        for (int x = 25; x <= 31; ++x) {
+            if (!TileValue::isOpen(scene.checkTilePoint({x, y}))) {
+                continue;
+            }
+            scene.setRolePos(TileUtil::centreOf({x, y}));
+            advance(600);
+            const std::string where = fmt::format("the role at ({}, {})", x, y);
+            expectClear(own, where);
+            expectClear(own->nameLayer, where + ", its name");
+        }
+    }
+    screen.shot(fmt::format("placement-{}-pasture-north-east", GetParam().width));
+
+    const standin::ScenePlan& hall = role.server.state<standin::World>().plan.scenes.at(106);
+    standin::moveToScene(role, 106, hall.arrival);
+    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 106; }));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    look("frozen-hall-arrival");
+    const Ref<korivan::Player> arrived = Scene::getInstance().role();
+    expectClear(arrived, "the role at the hall's arrival");
+    expectClear(arrived->nameLayer, "the role's name at the hall's arrival");
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        expectClear(npc, npc->nameLabel()->text());
+        expectClear(npc->nameLabel(), npc->nameLabel()->text() + "'s name");
+    }
+}
+
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     startAsVeteran();
     player.tap("ChatAutoButton");
