@@ -107,9 +107,8 @@ TEST_P(EntryWindows, OpenOneAtATimeEachReadableAndEscapeClosesTheFrontOne) {
     }
     EXPECT_TRUE(shownWindows().empty());
     EXPECT_GE(seen.size(), 4U) << "each invitation still comes, in turn";
-    // The siege's call comes with its phase or not at all, and its icon opens it: it is not among them.
-    EXPECT_THAT(seen, testing::IsSupersetOf(
-                          {"dailyTaskWindow", "hotspringEnterPage", "sportEnterWindow", "caidengmiView"}));
+    EXPECT_THAT(seen, testing::IsSupersetOf({"dailyTaskWindow", "siegeIntroView", "hotspringEnterPage",
+                                             "sportEnterWindow", "caidengmiView"}));
 }
 
 TEST_F(EveryEventAtEntry, TheEventServerInvitesToNothingOfHomeAndHomeDoesNotRepeatWhatWasClosed) {

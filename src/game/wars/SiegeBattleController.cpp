@@ -244,16 +244,9 @@ void SiegeBattleController::onPhase(const SCMD47001& reply) {
     default: break;
     }
     if (opensAgain) {
-        // The call to sign up opens with the phase, or not: waiting behind the windows at entry, it came
-        // minutes later as the player set off on a walk or signed up for the battlefield. The siege icon
-        // opens it at any time. The call to enter a siege under way waits its turn.
-        const Ref<SiegeIntroView> intro(&introView());
-        const std::string occasion = "siege:" + std::to_string(reply.b_type);
-        if (reply.b_type == SiegeBattleManager::kSignUp) {
-            openInTurnOrNot(intro, occasion);
-        } else {
-            openInTurn(intro, occasion);
-        }
+        // The call opens with its phase; behind the windows at entry it waits its turn, so that a player who
+        // logs in during the sign-up still meets it.
+        openInTurn(Ref<SiegeIntroView>(&introView()), "siege:" + std::to_string(reply.b_type));
     }
 }
 

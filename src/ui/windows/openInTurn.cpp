@@ -154,20 +154,6 @@ void openInTurn(const Ref<DisplayObject>& window, std::string occasion) {
     }
 }
 
-void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion) {
-    Turns& turns = Turns::getInstance();
-    const bool othersFirst = turns.held() || (turns.frontShows() && turns.front.get() != window.get()) ||
-                             std::ranges::any_of(turns.waiting, [&](const Invitation& entry) {
-                                 const Ref<DisplayObject> other = entry.window.lock();
-                                 return other && other.get() != window.get() && !isShown(other.get()) &&
-                                        !turns.dealtWith.contains(entry.occasion);
-                             });
-    if (othersFirst) {
-        return;
-    }
-    openInTurn(window, std::move(occasion));
-}
-
 bool waitsBehindOpenWindows(const Ref<DisplayObject>& window) {
     if (turnTaker(window.get()) == nullptr || isShown(window.get()) || !Turns::anyWindowOpen(window.get())) {
         return false;

@@ -17,12 +17,6 @@ class DisplayObject;
 /// the player has closed in this run is not offered again, also after a trip to the event server and back.
 void openInTurn(const Ref<DisplayObject>& window, std::string occasion = {});
 
-/// As `openInTurn`, for a window that belongs to the moment it is told of, as a call to sign up that its icon
-/// also opens: it waits behind a talk or a counting prompt, which the player closes soon, but where another
-/// window that came by itself shows or waits, or a show or a fight holds them, it is not opened at all, so
-/// that it does not come minutes later over whatever the player is doing then.
-void openInTurnOrNot(const Ref<DisplayObject>& window, std::string occasion);
-
 /// For a window that comes by itself at the end of what the player set going, as the talk with the NPC that a
 /// walk has reached: while another window stands open, which the player may be reading or about to tap, it
 /// waits, and it opens in turn once no window stands open; then this says true. With none open it says false

@@ -89,9 +89,9 @@ TEST_F(SiegeTest, ThePhaseDrivesTheIconAndTheIntroWindowOpensFromLevel35) {
     EXPECT_TRUE(screen.shows("35级以上才能进入攻城战"));
 }
 
-// The intro comes with its phase or not at all: behind another window that came by itself it does not wait to
-// come minutes later, as the player sets off on a walk or signs up for the battlefield. The icon opens it.
-TEST_F(SiegeTest, TheIntroThatFindsAnotherWindowInFrontDoesNotComeLater) {
+// The call to sign up is the only way a player of the sample world meets the siege's window: behind another
+// window that came by itself it waits its turn and comes once that one is closed, not over it.
+TEST_F(SiegeTest, TheIntroThatFindsAnotherWindowInFrontComesInItsTurn) {
     setLevel(40);
     server.push(23001, SCMD23001{.a_lastTime = 600, .b_state = 0});
     ASSERT_TRUE(screen.has("sportEnterWindow"));
@@ -101,10 +101,7 @@ TEST_F(SiegeTest, TheIntroThatFindsAnotherWindowInFrontDoesNotComeLater) {
     player.tap("sportEnterWindow/notNow");
     advance(1000);
     ASSERT_FALSE(screen.has("sportEnterWindow"));
-    EXPECT_FALSE(screen.has("siegeIntroView")) << "it came as the window before it closed";
-    player.tap(screen.get("siegeIcon")->localToGlobal({20, 20}));
-    advance(300);
-    EXPECT_TRUE(screen.has("siegeIntroView")) << "the icon did not open it";
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "it was lost behind the window before it";
 }
 
 TEST_F(SiegeTest, TheIconCountsMinutesWithinTheHourAndLeavesTheStripAfterZero) {
