@@ -604,7 +604,7 @@ TEST_F(LeisureWithStandIn, TheTokensAreSoldInTheMallAndTheTrialsGuardDropsThem) 
     advance(400);
     player.tap("__btn_9_mall");
     settle();
-    for (int page = 1; page < 3 && !screen.has("mallWindow/good28406"); ++page) {
+    for (int page = 1; page < 6 && !screen.has("mallWindow/good28406"); ++page) {
         player.tap("mallWindow/btn_pageNext");
         settle();
     }
