@@ -14,6 +14,7 @@
 #include "game/guide/NoviceGuideModel.hpp"
 #include "game/guide/TaskArrowStatic.hpp"
 #include "game/guide/events.hpp"
+#include "game/map/MapManager.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
 #include "game/quests/TaskController.hpp"
@@ -140,12 +141,13 @@ void DialogController::show(const Ref<NPCDialogueVo>& dialog) {
         Stage::getInstance().isAnsweringPlayer() || CustomSocket::getInstance().isAnsweringPlayersRequest();
     if (!view_->isPop() && isGuides && !isAsked && isTurnTaken()) {
         openInTurn(view_);
+        if (!view_->isPop()) {
+            watchTheWaitingTalk();
+        }
     } else if (view_->isPop() || isAsked || !openedOnTheWay || !waitsBehindOpenWindows(view_)) {
         view_->setIsPop(true);
     } else {
-        // The role may walk off while the talk waits: then it does not come at all.
-        SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
-                                                     &DialogController::closeIfFar);
+        watchTheWaitingTalk();
     }
     addGuiders(*dialog);
     view_->setData(dialog);
@@ -160,6 +162,7 @@ void DialogController::makeView() {
     // While the player talks, the windows that come by themselves, as an event's invitation, wait for the
     // talk to end rather than come over its answers.
     view_->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
+        MapManager::getInstance().removeEventListeners(this);
         SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
                                                      &DialogController::closeIfFar);
         holdInvitationsWhileTalking(*view_, true);
@@ -235,10 +238,26 @@ void DialogController::closeIfFar() {
     if (view_ && view_->isPop()) {
         hide();
     } else {
-        SceneManager::getInstance().removeEventListeners(this);
-        if (view_) {
-            stopWaiting(*view_);
-        }
+        dropTheWaitingTalk();
+    }
+}
+
+// The talk at the end of a walk that waits for a window to close is what the walk led to. The player who
+// meanwhile walks off, taps the ground, an NPC or a monster, or sets off somewhere else has left it behind:
+// it does not come when the window closes.
+void DialogController::watchTheWaitingTalk() {
+    SceneManager::getInstance().addEventListener(SceneManager::ROLE_POS_CHANGE, this,
+                                                 &DialogController::closeIfFar);
+    MapManager& walks = MapManager::getInstance();
+    walks.addEventListener(MapManager::INIT, this, &DialogController::dropTheWaitingTalk);
+    walks.addEventListener(MapManager::CANCEL, this, &DialogController::dropTheWaitingTalk);
+}
+
+void DialogController::dropTheWaitingTalk() {
+    SceneManager::getInstance().removeEventListeners(this);
+    MapManager::getInstance().removeEventListeners(this);
+    if (view_ && !view_->isPop()) {
+        stopWaiting(*view_);
     }
 }
 

@@ -48,6 +48,8 @@ private:
     void acceptWithCheck(int questId);
     void handIn(int questId);
     void closeIfFar();
+    void watchTheWaitingTalk();
+    void dropTheWaitingTalk();
 
     Ref<DialogView> view_;
     Callback<> afterDialogue_;

@@ -12,6 +12,7 @@
 #include "game/wars/events.hpp"
 #include "game/wars/records.hpp"
 #include "harness/Heard.hpp"
+#include "harness/ground.hpp"
 #include "harness/items.hpp"
 #include "platform/Input.hpp"
 #include "ui/LayerManager.hpp"
@@ -238,6 +239,29 @@ TEST_F(DialogWindowTest, ATalkThatComesByItselfWaitsBehindAWindowInUse) {
     advance(50);
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(window().shows("你好"));
+}
+
+// A talk that waits its turn is the end of the walk the guide took. Once the player has turned elsewhere
+// before its turn came, as by a tap on the ground, it does not come by itself when the window in front
+// closes.
+TEST_F(DialogWindowTest, ATalkThatWaitsItsTurnIsDroppedOnceThePlayerTurnsElsewhere) {
+    const auto inFront = make<PopContainer>();
+    inFront->setSize(200, 100);
+    openInTurn(inFront);
+    ASSERT_TRUE(inFront->isPop());
+    raise(EventName::FIND_ELEMENT, FindTarget{FindVo{.type = FindVo::kNpc, .npcId = kNpcType}});
+    ASSERT_TRUE(advanceUntil([this] { return server.count(32000) > 0; }, 5000));
+    server.expect(32000).reply(SCMD32000{kNpc, {}, {{{line("你好"), node(Type::NO, "告辞")}}}});
+    advance(50);
+    ASSERT_FALSE(isOpen());
+
+    const std::optional<Point> ground = openGround(screen);
+    ASSERT_TRUE(ground);
+    player.tap(*ground);
+    advance(300);
+    inFront->setIsPop(false);
+    advance(PopManage::kReachMilliseconds + 100);
+    EXPECT_FALSE(isOpen()) << "the talk came after the player had turned elsewhere";
 }
 
 class TalkAfterAWalk : public DialogWindowTest {
