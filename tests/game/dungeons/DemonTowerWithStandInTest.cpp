@@ -1,6 +1,7 @@
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
+#include "game/actors/Player.hpp"
 #include "game/actors/PoseState.hpp"
 #include "game/daily/DailyTaskVo.hpp"
 #include "game/daily/view/DailySimpleInfoItem.hpp"
@@ -380,6 +381,48 @@ TEST_F(DemonTowerAgainstStandIn, OnTheSmallestScreenTheWaveAndTheGuardsFightInSi
         if (monster->nameLayer && monster->nameLayer->isShown()) {
             EXPECT_GT(inSight(monster->nameLayer), 0.99) << name << "'s name is cut";
         }
+    }
+}
+
+// 舞姬's post lay two rows under where the role comes in, so that her name, over her head, stood on the
+// role's chest as she came out. Called while the role stands where it came in, each guard comes out with its
+// name clear of the role's figure and name, on every screen.
+TEST_F(DemonTowerAgainstStandIn, TheGuardsNamesStandClearOfTheRoleWhereItCameIn) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+        deviceWindow.resize(size);
+        deviceWindow.isWatched = true;
+        enterSoloTower();
+        player.tap("demonTowerPanel/tab1");
+        for (const char* guard : {"item1", "item2", "item3"}) {
+            player.tap(fmt::format("demonTowerPanel/guards/{}/use", guard));
+            settle();
+        }
+        advance(2000);
+        screen.shot(fmt::format("demontower-guards-by-the-role-{}", size.width));
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        const Rect figure = own->bodyLayer->stageBounds();
+        const Rect ownName = own->nameLayer->stageBounds();
+        int guards = 0;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            const int type = monster->monsterVo->typeId;
+            if (type != kRope && type != kDemon) {
+                ++guards;
+                const Rect name = monster->nameLayer->stageBounds();
+                const std::string where = fmt::format(
+                    "{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), the role at ({:.0f}, {:.0f}) to "
+                    "({:.0f}, {:.0f}), its name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                    monster->monsterVo->name(), name.x, name.y, name.right(), name.bottom(), figure.x,
+                    figure.y, figure.right(), figure.bottom(), ownName.x, ownName.y, ownName.right(),
+                    ownName.bottom());
+                EXPECT_FALSE(name.intersects(figure)) << where;
+                EXPECT_FALSE(name.intersects(ownName)) << where;
+            }
+        }
+        EXPECT_EQ(guards, 3);
+        player.tap("ExitDemonTower");
+        player.tapText("是");
+        settle();
     }
 }
 

@@ -56,12 +56,13 @@ constexpr int kTopLevel = 5;
 constexpr int kGuardsAtOnce = 3;
 constexpr int kRope = 0;
 /// The guards of the three tower skills each keep a post before the rope, between the waves and it, and
-/// strike the demons that come to the rope within their reach: the dancer the upper two, the fighter the
-/// upper right, the caster from afar all four. Each post keeps its name clear of the demons' and the rope's.
+/// strike the demons that come to the rope within their reach: the dancer the upper left, the fighter the
+/// upper right, the caster from afar all four. Each post keeps its name clear of the demons' and the rope's,
+/// and of the role's figure where it comes in: two rows under it, the dancer's name lay on its chest.
 /// Each is a fight stronger by every level of its skill.
 constexpr std::array kGuardKinds{0, 46940, 46941, 46942};
 const std::array kGuardPosts{
-    Spawn{}, Spawn{.monsterType = kGuardKinds[1], .centre = {18, 32}, .radius = 0, .returns = false},
+    Spawn{}, Spawn{.monsterType = kGuardKinds[1], .centre = {16, 32}, .radius = 0, .returns = false},
     Spawn{.monsterType = kGuardKinds[2], .centre = {21, 35}, .radius = 0, .returns = false},
     Spawn{.monsterType = kGuardKinds[3], .centre = {20, 32}, .radius = 0, .returns = false}};
 /// Each demon slain gives the tower skills this much mana.
