@@ -20,6 +20,7 @@
 #include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
 namespace {
@@ -416,6 +417,50 @@ TEST_F(VeteransWedding, AVeteranPaysForTheProposalAndLaterForTheDivorce) {
     advance(300);
     EXPECT_TRUE(him.screen.shows("离婚不足七天不能提亲"));
     EXPECT_FALSE(her.screen.has<MarryMsg>());
+}
+
+// Two veterans who have just become friends come as close as a proposal asks by the one road the world
+// offers: he buys 999朵玫瑰 in the mall with his savings and gives them to her.
+TEST_F(VeteransWedding, AVeteranBuysTheRosesThatBringAFriendCloseEnoughToPropose) {
+    constexpr int kThousandRoses = 28020;
+    standIn.settings.veteranLevel = 45;
+    standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
+    standin::Role& bride = addRole({.name = "林青儿", .career = 3, .sex = 2});
+    standin::befriend(groom.server, groom.id(), bride.id());
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+
+    him.player.tap("UI_people");
+    advance(400);
+    him.player.tap("__btn_9_mall");
+    him.settle();
+    for (int page = 1; page < 8 && !him.screen.has("mallWindow/good28020"); ++page) {
+        him.player.tap("mallWindow/btn_pageNext");
+        him.settle();
+    }
+    ASSERT_TRUE(him.screen.has("mallWindow/good28020"));
+    him.player.within("mallWindow/good28020").tap("buy");
+    him.player.tapText("是");
+    him.settle();
+    ASSERT_EQ(standin::countItems(groom, kThousandRoses), 1) << "not 元宝不足";
+    him.run([] { PopManage::getInstance().removeAllContainer(); });
+    advance(5000);
+
+    const auto stack = std::ranges::find(groom.state<standin::Inventory>().stacks, kThousandRoses,
+                                         &standin::ItemStack::typeId);
+    const SampleItem roses{.id = stack->id, .typeId = kThousandRoses, .count = 1, .cell = stack->cell};
+    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); });
+    him.player.tapItem(roses).tapText("使用道具");
+    advance(1000);
+    him.player.fill("roseGiveDialog/name", "林青儿").tap("roseGiveDialog/give");
+    advance(500);
+    her.player.tap("roseReceivedDialog/thanks");
+    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); });
+    advance(300);
+
+    marry(him, her, "林青儿");
+    EXPECT_EQ(groom.record.zd_peiou, "林青儿");
 }
 
 // The divorce takes 2000 from the intimacy of the two, as its question says, and both friend lists are told.

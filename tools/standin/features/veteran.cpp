@@ -24,7 +24,8 @@ constexpr int kLastOpeningQuest = 10009;
 constexpr int kCity = 300;
 constexpr int kCityX = 16;
 constexpr int kCityY = 33;
-constexpr int kSavedGold = 500;
+/// Enough for the mall's 999朵玫瑰 (888), which bring a friend as close as a proposal asks.
+constexpr int kSavedGold = 1000;
 /// From the level of the first magic treasure on, enough gold for the refining stones and the breaks that
 /// carry it to the grade of its first skill, even when the breaks fail often.
 constexpr int kTreasureLevel = 65;
