@@ -212,6 +212,7 @@ constexpr int kTowerKeeper = 21100;
 constexpr int kSpringKeeper = 20128;
 constexpr int kLeagueOfficer = 21300;
 constexpr int kQuizTeller = 20213;
+constexpr int kTrialElder = 20211;
 constexpr int kTrader = 20127;
 constexpr int kTeleporter = 20204;
 constexpr int kSlideMs = 1200;
@@ -3870,7 +3871,6 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
     constexpr int kPotionSeller = 20205;
     constexpr int kFashionSeller = 20206;
     constexpr int kBattlefieldEnvoy = 21200;
-    constexpr int kTrialElder = 20211;
     struct SquareNpc {
         int type;
         const char* who;
@@ -4144,7 +4144,8 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper
     // end leaves below the role's left, stands clear of the row of requests above the chat too. 月老, come up
     // to from the street below, from far or from a few rows under him, stands with his name below the strip's
-    // second line and its countdowns.
+    // second line and its countdowns. The NPC's name keeps a line's height from the name of a portal beside
+    // him, as from another NPC's: 试炼长老's ran into 辟地阵一层's.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
@@ -4160,7 +4161,8 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{30, 37}},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{29, 38}},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{28, 39}},
-                                          {kQuizTeller, "答题官", arrival}}) {
+                                          {kQuizTeller, "答题官", arrival},
+                                          {kTrialElder, "试炼长老", arrival}}) {
         SCOPED_TRACE(fmt::format("{} from ({}, {})", who, from.x, from.y));
         standin::moveToScene(role, kCity, from);
         ASSERT_TRUE(advanceUntil([&] {
@@ -4200,6 +4202,16 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
         EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= StageProxy::width() &&
                     box.bottom() <= StageProxy::height())
             << who << " is off the screen";
+        const Rect name = found->nameLabel()->stageBounds();
+        for (const Ref<Exit>& portal : screen.findAll<Exit>()) {
+            const Rect caption = portal->nameLabel()->stageBounds();
+            const double gap = std::min(name.height, caption.height);
+            EXPECT_FALSE(Rect(name.x - gap, name.y, name.width + 2 * gap, name.height).intersects(caption))
+                << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs into {}'s at ({:.0f}, "
+                               "{:.0f}) to ({:.0f}, {:.0f})",
+                               who, name.x, name.y, name.right(), name.bottom(), portal->exitVo->name,
+                               caption.x, caption.y, caption.right(), caption.bottom());
+        }
     }
 }
 
