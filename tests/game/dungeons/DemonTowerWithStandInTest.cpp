@@ -9,6 +9,8 @@
 #include "game/map/SceneCommon.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
+#include "game/shell/tray/NotificationsManager.hpp"
+#include "game/shell/tray/PopNotification.hpp"
 #include "game/teams/TeamModel.hpp"
 #include "game/teams/events.hpp"
 #include "harness/WithStandIn.hpp"
@@ -16,6 +18,8 @@
 #include "standin/features/teams.hpp"
 #include "standin/world/World.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <fmt/format.h>
 
@@ -380,6 +384,65 @@ TEST_F(DemonTowerAgainstStandIn, OnTheSmallestScreenTheWaveAndTheGuardsFightInSi
             << name << " lies under the HUD at " << monster->position().x << "," << monster->position().y;
         if (monster->nameLayer && monster->nameLayer->isShown()) {
             EXPECT_GT(inSight(monster->nameLayer), 0.99) << name << "'s name is cut";
+        }
+    }
+}
+
+// Under the scrolling notices' row, where it keeps out of their way, the notice of the first wave lay on the
+// rope's name with its 确定, the very rope that it tells the player to guard. On every screen, with the
+// bottom bar folded and raised, it stands clear of the rope, its name and the notices' row.
+TEST_F(DemonTowerAgainstStandIn, TheEntryNoticeLeavesTheRopeAndItsNameInSight) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        for (const bool raised : {false, true}) {
+            SCOPED_TRACE(
+                fmt::format("{}x{}, the bar {}", size.width, size.height, raised ? "raised" : "folded"));
+            deviceWindow.resize(size);
+            deviceWindow.isWatched = true;
+            advance(500);
+            if (raised) {
+                player.tap("UI_people");
+                advance(1000);
+            }
+            // A notice of the tray down the left, which the notices' row keeps above, raises the row.
+            NotificationsManager::getInstance().addPopNotify(
+                make<PopNotification>("双倍跑商已经开启，请前往跑商吧！"));
+            talkToKeeper("单人诛魔阵");
+            player.tap("demonTowerSelectPage/oneBoBtn");
+            settle();
+            ASSERT_TRUE(screen.has("demonTowerCountdown"));
+            advance(1000);
+            screen.shot(fmt::format("demontower-entry-notice-{}{}", size.width, raised ? "-raised" : ""));
+            const Rect notice = screen.get("demonTowerCountdown")->stageBounds();
+            const Rect strip = Message::stripArea();
+            const auto where = [](const char* what, const Rect& box) {
+                return fmt::format("{} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", what, box.x, box.y,
+                                   box.right(), box.bottom());
+            };
+            int ropes = 0;
+            for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+                if (monster->monsterVo->typeId == kRope) {
+                    ++ropes;
+                    for (const Ref<Sprite>& part : {monster->nameLayer, monster->bodyLayer}) {
+                        const Rect box = part->stageBounds();
+                        EXPECT_FALSE(notice.intersects(box))
+                            << where("the notice", notice) << " lies on " << where("the rope", box);
+                    }
+                }
+            }
+            EXPECT_EQ(ropes, 1);
+            EXPECT_FALSE(notice.intersects(strip))
+                << where("the notice", notice) << " lies on " << where("the notices' row", strip);
+            EXPECT_TRUE(notice.x >= 0 && notice.y >= 0 && notice.right() <= StageProxy::width() &&
+                        notice.bottom() <= StageProxy::height())
+                << where("the notice", notice) << " leaves the screen";
+            player.tap("demonTowerCountdown/ok");
+            player.tap("ExitDemonTower");
+            player.tapText("是");
+            settle();
+            if (raised) {
+                player.tap("UI_people");
+                advance(1000);
+            }
         }
     }
 }

@@ -396,6 +396,11 @@ void NotificationsManager::showHeld() {
             notification->setVisible(shown_ && !popsAside_ && showsAside_.empty() && !waiting);
         }
     }
+    // The scrolling notices keep above the pops that show, and come down where they wait under a panel.
+    if (const Rect shown = shownPopColumn(); shown != shownPops_) {
+        shownPops_ = shown;
+        rowChanged();
+    }
 }
 
 NotificationsManager::Notification NotificationsManager::firstOf(NotificationKind kind) const {
@@ -475,6 +480,16 @@ Rect NotificationsManager::popColumn() const {
     Rect column;
     for (const Notification& held : notifyList_) {
         if (const auto pop = held.as<PopNotification>()) {
+            column = column.united(pop->restingBounds());
+        }
+    }
+    return column;
+}
+
+Rect NotificationsManager::shownPopColumn() const {
+    Rect column;
+    for (const Notification& held : notifyList_) {
+        if (const auto pop = held.as<PopNotification>(); pop && pop->visible()) {
             column = column.united(pop->restingBounds());
         }
     }
@@ -575,7 +590,7 @@ void NotificationsManager::neighbourChanged() {
 std::vector<Rect> NotificationsManager::stripKeepsAbove() const {
     std::vector<Rect> areas = neighbourAreas();
     areas.push_back(requestRow());
-    areas.push_back(popColumn());
+    areas.push_back(shownPopColumn());
     return areas;
 }
 

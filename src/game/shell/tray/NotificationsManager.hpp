@@ -150,6 +150,8 @@ private:
     /// Whether a panel that the pops keep clear of stands where the text pops rest; one that is leaving the
     /// stage does not count.
     bool popsUnderAPanel(const DisplayObject* leaving = nullptr) const;
+    /// The part of the pop column whose pops show; empty while they all wait out of sight.
+    Rect shownPopColumn() const;
     void restackPops();
 
     /// Its position is the anchor.
@@ -164,6 +166,8 @@ private:
     /// The panel whose leaving the stage is being heard, which stands there no more.
     const DisplayObject* leavingPanel_ = nullptr;
     std::vector<Notification> notifyList_;
+    /// The shown pops' column as the scrolling notices last heard of it.
+    Rect shownPops_;
     std::vector<Flight> flights_;
     /// The skill reminder, from its acceptance to its removal.
     Notification singleInstance_;
