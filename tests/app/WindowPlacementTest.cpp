@@ -3665,6 +3665,46 @@ TEST_P(WindowPlacement, Battlefield) {
     }
 }
 
+TEST_P(WindowPlacement, TheChosenFightersFrameStandsOffTheOwnNameInTheBattlefield) {
+    // In the battlefield the ranking list takes the left and 在线礼 the right of the frame's line under the
+    // strip, so that at 800 x 480 the frame of a fighter chosen came down on the role's own name and hid it.
+    // Where it finds no room beside the name under the strip, it stands at its own place in front of the
+    // strip's icons, and the name stays in sight.
+    withEveryActivity = false;
+    standIn.settings.battlefield = true;
+    startAsVeteran();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    player.tap("sportEnterWindow/signUp");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+    player.tapText("进入战场");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    const auto others = Scene::getInstance().PlayerDic();
+    const auto other =
+        std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
+    ASSERT_NE(other, others.end());
+    raise(EventName::SHOW_PLAYER_PANEL, other->first);
+    advance(1000);
+    look("battlefield-fighter-chosen");
+    const Ref<PhaseView> frame = screen.get<PhaseView>();
+    const Rect box = frame->stageBounds();
+    const Ref<DisplayObject> ownName = Scene::getInstance().role()->nameLayer;
+    const Rect nameBox = ownName->stageBounds();
+    EXPECT_FALSE(box.intersects(nameBox)) << fmt::format(
+        "the frame at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the own name at ({:.0f}, {:.0f}) to "
+        "({:.0f}, {:.0f})",
+        box.x, box.y, box.right(), box.bottom(), nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
+    EXPECT_EQ(ownName->alpha(), 1) << "the own name fades";
+    for (const Covering& covering : hudPartsOver(screen, frame)) {
+        ADD_FAILURE() << describe(covering);
+    }
+    player.tap(frame->getChildAt(0));
+    ASSERT_TRUE(screen.has<CustomDownMenu>());
+    EXPECT_TRUE(player.canReach(screen.within(screen.get<CustomDownMenu>()).findByText("加为好友").front()));
+}
+
 TEST_P(WindowPlacement, Dating) {
     startAsVeteran();
     const auto lookAt = [this](const std::string& shot, const char* window) {

@@ -220,7 +220,7 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     }
 }
 
-TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
+TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNoneBesideTheOwnName) {
     const auto other = make<PlayerBaseVo>();
     other->id = 880001;
     other->x = other->y = 12;
@@ -250,13 +250,26 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNone) {
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
     // The band's second line runs where the frame has its place: the frame stands under the line, and every
-    // icon stays where it was and takes its taps.
+    // icon stays where it was and takes its taps. Where under the line it would lie on the role's own name,
+    // which there is no room beside, it stands at its own place in front of the line instead, and takes the
+    // taps of the icons that it covers until it goes.
+    const Rect ownName = Scene::getInstance().role()->nameLayer->stageBounds();
+    const bool atItsPlace = std::ranges::any_of(
+        icons, [&frame](const Ref<DisplayObject>& icon) { return drawnBox(*icon).intersects(frame); });
+    if (atItsPlace) {
+        EXPECT_FALSE(frame.intersects(ownName)) << "the frame stands on the icons and on the own name";
+    }
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE(describe(*icons[i]));
         // An icon that moved as the player was chosen would take the tap meant for the frame's menu.
         EXPECT_EQ(drawnBox(*icons[i]), before[i]) << "moved as the frame came";
-        EXPECT_FALSE(drawnBox(*icons[i]).intersects(frame)) << "under the frame";
-        EXPECT_TRUE(player.canReach(icons[i]));
+        const Rect under = drawnBox(*icons[i]).intersection(frame);
+        if (under.isEmpty()) {
+            EXPECT_TRUE(player.canReach(icons[i]));
+        } else {
+            const Ref<DisplayObject> front = Stage::getInstance().targetAt(under.center());
+            EXPECT_TRUE(front && screen.get<PhaseView>()->contains(front)) << "stands in front of the frame";
+        }
     }
     const Ref<DisplayObject> frameFront = Stage::getInstance().targetAt(frame.center());
     EXPECT_TRUE(frameFront && screen.get<PhaseView>()->contains(frameFront))

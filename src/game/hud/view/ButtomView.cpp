@@ -340,7 +340,8 @@ void ButtomView::placePhase() {
     }
     DisplayObjectContainer& holder = *panel->parent();
     const Point place(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
-    panel->move(&holder == this ? place : holder.globalToLocal(localToGlobal(place)));
+    const Point ownPlace = &holder == this ? place : holder.globalToLocal(localToGlobal(place));
+    panel->move(ownPlace);
     if (const ActivityPanelView* strip = ActivityPanelView::existing()) {
         const Rect atPlace = panel->stageBounds();
         Rect frame = atPlace;
@@ -355,10 +356,29 @@ void ButtomView::placePhase() {
         const Point down = holder.globalToLocal({0, frame.y}) - holder.globalToLocal({0, atPlace.y});
         panel->setY(panel->y() + down.y);
     }
-    standPhaseOffTheOwnName(*panel);
+    if (!standPhaseOffTheOwnName(*panel) && liesOnTheOwnName(*panel)) {
+        // Under the icons there is no room beside the name, as in the battlefield between its ranking list
+        // and 在线礼: the frame stands at its own place instead, in front of the icons there, which it
+        // covers until it goes, and the name stays in sight.
+        const Point below = panel->position();
+        panel->move(ownPlace);
+        if (liesOnTheOwnName(*panel)) {
+            panel->move(below);
+        }
+    }
     keepTheRoleClearOfThePanel();
     Stage::getInstance().removeEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
     Stage::getInstance().addEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
+}
+
+bool ButtomView::liesOnTheOwnName(const PhaseView& panel) {
+    const Scene* world = Scene::existing();
+    const Ref<Player> own = world != nullptr ? world->role() : nullptr;
+    if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage() || !panel.visible()) {
+        return false;
+    }
+    const Rect name = own->nameLayer->stageBounds();
+    return !name.isEmpty() && panel.stageBounds().intersects(name);
 }
 
 bool ButtomView::standPhaseOffTheOwnName(PhaseView& panel) const {

@@ -114,6 +114,8 @@ private:
     static void keepTheRoleClearOfThePanel();
     /// Whether the frame moved off the own name.
     bool standPhaseOffTheOwnName(PhaseView& panel) const;
+    /// Whether the frame, shown, lies on the own role's name.
+    static bool liesOnTheOwnName(const PhaseView& panel);
     void followTheOwnName();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
