@@ -210,6 +210,7 @@ constexpr int kBanquetHall = 215;
 constexpr int kLord = 20201;
 constexpr int kTowerKeeper = 21100;
 constexpr int kSpringKeeper = 20128;
+constexpr int kGuildEnvoy = 20250;
 constexpr int kLeagueOfficer = 21300;
 constexpr int kQuizTeller = 20213;
 constexpr int kTrialElder = 20211;
@@ -3899,12 +3900,12 @@ TEST_P(WindowPlacement, TheRoleFightsTheRidgesBossClearOfTheHud) {
 /// back here beside 诛魔使者, and one who leaves the hot spring beside 马招弟: from where the role comes in,
 /// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
-/// off; where they are seen, so are their names; 帮派使者, above the square, is seen whole where he is seen.
+/// off; where they are seen, so are their names; 帮派使者, by the pond below the square, is seen whole where
+/// he is seen.
 void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                                                   const std::vector<std::string>& neighbours,
                                                   bool atTheArrival) {
     constexpr int kCourtEnvoy = 109;
-    constexpr int kGuildEnvoy = 20250;
     constexpr int kWeddingMatchmaker = 21030;
     constexpr int kBorderGuard = 20210;
     constexpr int kGuildWarEnvoy = 21400;
@@ -4184,8 +4185,9 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     // the cards down the left, once the NPC's dialog is left; 诛魔使者, whom the walk from the square's upper
     // end leaves below the role's left, stands clear of the row of requests above the chat too. 月老, come up
     // to from the street below, from far or from a few rows under him, stands with his name below the strip's
-    // second line and its countdowns. The NPC's name keeps a line's height from the name of a portal beside
-    // him, as from another NPC's: 试炼长老's ran into 辟地阵一层's.
+    // second line and its countdowns. 帮派使者, walked down to from the arrival, stands by the pond in sight.
+    // The NPC's name keeps a line's height from the name of a portal beside him, as from another NPC's:
+    // 试炼长老's ran into 辟地阵一层's.
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
@@ -4194,6 +4196,7 @@ TEST_P(WindowPlacement, TheNpcsOfTheSquareStandInSightOnceTheRoleHasWalkedUpToTh
     const TilePoint arrival = role.server.state<standin::World>().plan.scenes.at(kCity).arrival;
     for (const auto& [type, who, from] : {std::tuple{kSpringKeeper, "马招弟", arrival},
                                           {kLeagueOfficer, "Korivan大会负责人", arrival},
+                                          {kGuildEnvoy, "帮派使者", arrival},
                                           {kTowerKeeper, "诛魔使者", TilePoint{18, 29}},
                                           {MarryShow::kMatchmakerNpc, "月老", arrival},
                                           {MarryShow::kMatchmakerNpc, "月老", TilePoint{16, 60}},

@@ -22,15 +22,15 @@ namespace {
 
 constexpr int kCity = 300;
 constexpr TilePoint kArrival{16, 33};
-/// The NPCs round the arrival in the city's square, some a few rows in front of others, and those east of the
-/// stalls below it, two columns apart, each with a tile from which the screen shows him: for those, two
-/// steps west of him.
+/// The NPCs round the arrival in the city's square, some a few rows in front of others, 帮派使者 by the pond
+/// below it and those east of the stalls below it, two columns apart, each with a tile from which the screen
+/// shows him: for those further off, two steps west of him.
 struct SquareNpc {
     int typeId;
     TilePoint seenFrom;
 };
 constexpr std::array kSquare{SquareNpc{20201, kArrival},          SquareNpc{21100, kArrival},
-                             SquareNpc{20128, kArrival},          SquareNpc{20250, kArrival},
+                             SquareNpc{20128, kArrival},          SquareNpc{20250, TilePoint{11, 49}},
                              SquareNpc{21200, TilePoint{29, 38}}, SquareNpc{20205, TilePoint{27, 39}},
                              SquareNpc{20206, TilePoint{29, 42}}, SquareNpc{20211, TilePoint{27, 43}}};
 constexpr int kDingxiang = 20207;

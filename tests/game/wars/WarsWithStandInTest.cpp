@@ -51,6 +51,38 @@ protected:
     }
 };
 
+// The sign-up counts down to the next siege, a Wednesday's or a Saturday's 20:35, and the siege's icon stays
+// on the strip through it, the way to its window, rather than reading 0 and going as it came; at the hour,
+// with no guild signed up, the count to the next siege follows.
+class WarsBeforeTheSiegesHour : public WarsAgainstStandIn {
+protected:
+    WarsBeforeTheSiegesHour() {
+        standIn.settings.clockShift = *standin::clockShiftTo("Wed,20:33", kStartTime);
+        standIn.advanceTo(kStartTime);
+    }
+};
+
+TEST_F(WarsBeforeTheSiegesHour, TheSiegesIconStaysThroughTheSignUpAndOpensItsWindow) {
+    advance(6000);
+    ASSERT_TRUE(screen.has("siegeIcon")) << "the icon left as it came";
+    // 20:33:06 of the server, a little less than two minutes before the hour.
+    EXPECT_EQ(screen.textOf("siegeIcon/time").substr(0, 3), "01:");
+    if (screen.has("siegeIntroView")) {
+        player.tap("siegeIntroView/closeBtn");
+    }
+    advance(120'000);
+    ASSERT_TRUE(screen.has("siegeIcon")) << "the icon left at the siege's hour";
+    EXPECT_NE(screen.textOf("siegeIcon/time"), "00:00");
+    if (screen.has("siegeIntroView")) {
+        player.tap("siegeIntroView/closeBtn");
+        settle();
+    }
+    player.tap("siegeIcon/art");
+    settle();
+    EXPECT_TRUE(screen.has("siegeIntroView")) << "the icon did not open the siege's window";
+    EXPECT_EQ(screen.textOf("siegeIntroView/enroll"), "报名帮战");
+}
+
 /// The god-evil event is held on Tuesdays, Fridays and Sundays from 20:35 to 21:35, as its rules tell.
 class WarsInTheGodEvilHour : public WarsAgainstStandIn {
 protected:

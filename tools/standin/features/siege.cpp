@@ -12,6 +12,7 @@
 #include "standin/features/scene.hpp"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -25,7 +26,15 @@ constexpr int kCity = 300;
 constexpr int kPillar = 80001;
 /// Once the client's world stands.
 constexpr int kAnnounceDelayMs = 1600;
-constexpr int kSignUpSeconds = 600;
+/// The sign-up for the next siege closes as it begins, on a Wednesday or a Saturday at 20:35 of the
+/// server's clock (UTC+8), as the siege's rules tell; the sample world does not wait for it, and a sign-up
+/// opens the siege at once.
+constexpr std::array kSiegeDays{3, 6};
+constexpr int kSiegeHour = 20 * 3600 + 35 * 60;
+constexpr int kDaySeconds = 86'400;
+constexpr int kZoneSeconds = 8 * 3600;
+/// The most seconds that a phase's count carries; a longer sign-up is told again when that has run out.
+constexpr int kLongestCount = 32767;
 /// After a siege, the next one opens its sign-up a minute after the field has emptied.
 constexpr int kNextSignUpMs = 60000;
 constexpr int kSiegeSeconds = 1200;
@@ -58,7 +67,8 @@ struct Lord {
 
 struct Siege {
     int phase = Phase::kSignUp;
-    int phaseEndsAt = kSignUpSeconds;
+    /// Where the count last told runs out; 0 for a sign-up not yet told.
+    int phaseEndsAt = 0;
     std::set<int> signedUp;
     /// The guild that holds the pillar and defends it: before the first siege, the sample world's 逍遥.
     std::string holder = "逍遥";
@@ -78,8 +88,32 @@ Siege& siegeOf(GameServer& server) {
     return server.state<Siege>();
 }
 
+/// Seconds until the next siege begins, when the sign-up for it closes.
+int secondsToTheNextSiege(const GameServer& server) {
+    const int local = server.seconds() + kZoneSeconds;
+    const int second = local % kDaySeconds;
+    // 1 January 1970 was a Thursday.
+    const int weekday = (local / kDaySeconds + 4) % 7;
+    for (int days = 0;; ++days) {
+        const int left = days * kDaySeconds + kSiegeHour - second;
+        if (left > 0 && std::ranges::find(kSiegeDays, (weekday + days) % 7) != kSiegeDays.end()) {
+            return left;
+        }
+    }
+}
+
+/// A sign-up's count runs to the next siege, as far as a count reaches: one whose icon read 0 left the
+/// activity strip as it came, and with it the way to the siege's window.
+void countTheSignUp(GameServer& server) {
+    siegeOf(server).phaseEndsAt = server.seconds() + std::min(secondsToTheNextSiege(server), kLongestCount);
+}
+
 int secondsLeft(GameServer& server) {
-    return std::max(0, siegeOf(server).phaseEndsAt - server.seconds());
+    Siege& siege = siegeOf(server);
+    if (siege.phase == Phase::kSignUp && siege.phaseEndsAt <= server.seconds()) {
+        countTheSignUp(server);
+    }
+    return std::max(0, siege.phaseEndsAt - server.seconds());
 }
 
 SCMD47001 phaseOf(GameServer& server) {
@@ -97,6 +131,9 @@ void announcePhase(GameServer& server, int phase, int seconds) {
     Siege& siege = siegeOf(server);
     siege.phase = phase;
     siege.phaseEndsAt = server.seconds() + seconds;
+    if (phase == Phase::kSignUp) {
+        countTheSignUp(server);
+    }
     for (Role* role : server.onlineRoles()) {
         if (hearsPhase(*role)) {
             role->push(47001, phaseOf(server));
@@ -282,7 +319,7 @@ void leave(Request& request) {
         siegeOf(server).signedUp.clear();
         server.after(kNextSignUpMs, [&server] {
             if (siegeOf(server).phase == Phase::kOver) {
-                announcePhase(server, Phase::kSignUp, kSignUpSeconds);
+                announcePhase(server, Phase::kSignUp, 0);
             }
         });
     }
@@ -302,6 +339,16 @@ void claimTax(Request& request) {
         siege.taxDay[role.id()] = today;
         giveCopper(role, kTax, true);
         request.reply(SCMD47009{.a_result = 1, .b_money = kTax});
+    }
+}
+
+/// A sign-up's count that has run out, at the siege's hour with no guild signed up or at the end of what a
+/// count carries, is followed by the count to the next siege.
+void tellTheSignUpAgain(const Tick& tick) {
+    GameServer& server = tick.server;
+    const Siege& siege = siegeOf(server);
+    if (siege.phase == Phase::kSignUp && siege.phaseEndsAt != 0 && siege.phaseEndsAt <= server.seconds()) {
+        announcePhase(server, Phase::kSignUp, 0);
     }
 }
 
@@ -384,6 +431,7 @@ const Feature kSiege("siege", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(arrive);
     handlers.hear<MonsterKilled>(onKill);
     handlers.hear<Tick>(gatherRage);
+    handlers.hear<Tick>(tellTheSignUpAgain);
 });
 
 } // namespace
