@@ -428,10 +428,24 @@ Point GodEvilFightingController::listPlace(double stageWidth) const {
     // with the time over it up into the strip's icons and their timers.
     Point raised{stageWidth - onHud(kRaisedListRight) - panelWidth(), folded.y - lift};
     const double time = onHud(kTimeHeight + 2 * kTimeAbove);
-    const Rect rising{raised.x, raised.y - time, panelWidth(), folded.y - raised.y + time};
-    if (const std::optional<double> strip = ActivityController::stripFootOver(rising)) {
-        raised.y = std::min(folded.y, std::max(raised.y, *strip + time));
+    const double rise = folded.y - raised.y;
+    // Over the raised list the time's words end at its right end: the strip's icons and timers over its left
+    // end meet the list alone, not the time.
+    double words = panelWidth();
+    if (spiritTimeText_ && !spiritTimeText_->text().empty()) {
+        const double scale = spiritSprite->scaleX() > 0 ? spiritSprite->scaleX() : 1;
+        words = std::min(words, std::ceil(spiritTimeText_->textWidth() * scale) + onHud(kTimeAbove));
     }
+    double lowest = raised.y;
+    if (const std::optional<double> strip = ActivityController::stripFootOver(
+            {raised.x + panelWidth() - words, raised.y - time, words, rise + time})) {
+        lowest = std::max(lowest, *strip + time);
+    }
+    if (const std::optional<double> strip =
+            ActivityController::stripFootOver({raised.x, raised.y, panelWidth(), rise})) {
+        lowest = std::max(lowest, *strip + onHud(kTimeAbove));
+    }
+    raised.y = std::min(folded.y, lowest);
     return raised;
 }
 

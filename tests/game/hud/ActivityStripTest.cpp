@@ -8,6 +8,9 @@
 #include "game/hud/view/hudScale.hpp"
 #include "game/map/SceneManager.hpp"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -152,8 +155,8 @@ TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere
     advance(600);
     const Point onLegend = legend->getTipDisplayObject()->stageBounds().center();
 
-    // The lines are flush right: an icon that comes by itself takes the place of the one aimed at. Once the
-    // screen shows it there, a tap on that place was still meant for the one that moved along.
+    // Where every icon must grow smaller for the one that comes, that one may take the place of the one aimed
+    // at. Once the screen shows it there, a tap on that place was still meant for the one that moved along.
     ActivityController::getInstance().addActivityIcon(quiz);
     settle();
     ASSERT_TRUE(quiz->contains(screen.stage().targetAt(onLegend)));
@@ -178,10 +181,10 @@ TEST_F(ActivityStrip, AnIconThatComesDoesNotTakeATapAimedAtTheIconThatStoodThere
     EXPECT_EQ(aimedAt, 1);
 }
 
-// As events' icons come and go, the icons of both rows close up, hop from line to line and grow smaller: each
-// stands where another stood a moment ago. A tap on a place that an icon has just left, which was aimed at
-// that icon, goes to nobody for as long as the player needs to see the move, whichever row's icon has taken
-// the place; after that the strip is what it looks like.
+// Where so many events' icons come that the icons of both rows must grow smaller, each stands where another
+// stood a moment ago, and where the strip closes up, icons hop from line to line. A tap on a place that an
+// icon has just left, which was aimed at that icon, goes to nobody for as long as the player needs to see the
+// move, whichever row's icon has taken the place; after that the strip is what it looks like.
 TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveIsSeen) {
     std::map<const DisplayObject*, int> taps;
     std::vector<Ref<ActivityIconButton>> icons;
@@ -197,9 +200,10 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
     for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5}) {
         counted(show(type));
     }
-    // How the icon that takes the tapped place came there.
-    enum class Taking : std::uint8_t { BySecondRow, OverTheGone };
-    const auto expectGuardedMove = [&](const char* change, Taking wanted, const std::function<void()>& make) {
+    // The solo story's button comes a moment after entry.
+    advance(2500);
+    // The second row's buttons move along as the strip changes its size, each over the place of another.
+    const auto expectGuardedMove = [&](const char* change, const std::function<void()>& make) {
         SCOPED_TRACE(change);
         advance(1100);
         // Each icon is held here, so that one taken away by the change is still there to be asked of.
@@ -216,42 +220,119 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
                 continue;
             }
             for (const auto& other : icons) {
-                if (other.get() == left.get() || !other->isOnStage() ||
-                    !other->getTipDisplayObject()->stageBounds().contains(place)) {
+                // Well inside its picture, whose edge an animated symbol's frames may leave.
+                const Rect picture = other->getTipDisplayObject()->stageBounds();
+                const Rect inside{picture.x + picture.width / 4, picture.y + picture.height / 4,
+                                  picture.width / 2, picture.height / 2};
+                if (other.get() == left.get() || !other->isOnStage() || !inside.contains(place) ||
+                    !other->contains(screen.stage().targetAt(place))) {
                     continue;
                 }
-                const bool fits = wanted == Taking::BySecondRow
-                                      ? other->parent().get() == GActivityPanelView::existing()
-                                      : gone;
-                if (fits && !aimed) {
+                if (other->parent().get() == GActivityPanelView::existing() && !aimed) {
                     aimed.emplace(place, other.get());
                 }
             }
         }
         ASSERT_TRUE(aimed) << "no icon took the place as meant";
         const auto [place, by] = *aimed;
+        const int before = taps[by];
         advance(550);
         player.tap(place);
-        EXPECT_EQ(taps[by], 0) << "the icon that took the place took the tap";
+        EXPECT_EQ(taps[by], before) << "the icon that took the place took the tap";
         // Once seen, the icon takes its taps where it now stands.
         advance(1000);
         player.tap(place);
-        EXPECT_EQ(taps[by], 1) << "the icon where it now stands";
+        EXPECT_EQ(taps[by], before + 1) << "the icon where it now stands";
     };
-    // So many icons come that the strip grows smaller, and the second row's buttons move along too, each over
-    // the place of another.
-    expectGuardedMove("many come", Taking::BySecondRow, [&] {
+    // So many icons come that the strip grows smaller.
+    expectGuardedMove("many come", [&] {
+        // With pictures already shown, which come at once, so that the strip is laid out for them once.
         for (const int type : {6, 7, 8, 9, 10, 12, 13}) {
-            ActivityController::getInstance().addActivityIcon(counted(
-                make<ActivityIconButton>(type, "assets/icon/activityIcon/" + std::to_string(type) + ".png")));
+            const std::string picture = std::to_string(std::array{3, 7, 10, 11}.at(type % 4));
+            ActivityController::getInstance().addActivityIcon(
+                counted(make<ActivityIconButton>(type, "assets/icon/activityIcon/" + picture + ".png")));
         }
         ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
     });
-    // One of the first line goes, and another takes its place.
-    expectGuardedMove("one goes", Taking::OverTheGone, [&] {
-        ActivityController::getInstance().removeActivityIcon(icons.at(5));
-        icons.erase(icons.begin() + 5);
+    // So many go that the others grow larger again.
+    expectGuardedMove("many go", [&] {
+        for (std::size_t i = 0; i < 7; ++i) {
+            ActivityController::getInstance().removeActivityIcon(icons.at(icons.size() - 1 - i));
+        }
+        ASSERT_GT(ActivityPanelView::getInstance().iconScale(), 0.75);
     });
+}
+
+// A player about to tap an icon finds it where it stood as an event's icon comes or goes: the others keep
+// their places and their size, the one that comes takes the place of one gone or the free end of the lines,
+// and the strip closes up only where nobody can be reaching for it.
+TEST_F(ActivityStrip, AnIconThatComesOrGoesMovesNoOther) {
+    // Some seconds after the scene came in, once the icons it brings have arrived and the strip has settled.
+    advance(5000);
+    std::vector<Ref<ActivityIconButton>> icons;
+    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8, 10}) {
+        icons.push_back(show(type));
+        icons.back()->restartByNewTime(600);
+    }
+    advance(2100);
+    ActivityPanelView& strip = ActivityPanelView::getInstance();
+    std::vector<Ref<DisplayObject>> all(icons.begin(), icons.end());
+    for (const Ref<DisplayObject>& fixed : GActivityPanelView::getInstance().children()) {
+        all.push_back(fixed);
+    }
+    std::map<const DisplayObject*, Rect> places;
+    for (const Ref<DisplayObject>& icon : all) {
+        places[icon.get()] = icon->stageBounds();
+    }
+    const double scale = strip.iconScale();
+    const auto expectTheOthersStay = [&](const char* change, const DisplayObject* except) {
+        SCOPED_TRACE(change);
+        EXPECT_DOUBLE_EQ(strip.iconScale(), scale);
+        for (const Ref<DisplayObject>& icon : all) {
+            if (icon.get() != except && icon->isOnStage()) {
+                const Rect now = icon->stageBounds();
+                const Rect was = places[icon.get()];
+                EXPECT_EQ(now, was) << fmt::format(
+                    "{} went from ({:.1f}, {:.1f}) {:.1f} wide to ({:.1f}, {:.1f}) {:.1f} wide",
+                    describe(*icon), was.x, was.y, was.width, now.x, now.y, now.width);
+            }
+        }
+    };
+    const auto comes = [&](int type) {
+        const auto icon =
+            make<ActivityIconButton>(type, "assets/icon/activityIcon/" + std::to_string(type) + ".png");
+        ActivityController::getInstance().addActivityIcon(icon);
+        icon->restartByNewTime(300);
+        advance(2100);
+        return icon;
+    };
+
+    // One in the middle of the lines goes, and one comes in its place.
+    ActivityController::getInstance().removeActivityIcon(icons.at(2));
+    advance(2100);
+    expectTheOthersStay("one in the middle goes", nullptr);
+    const auto again = comes(Icon_sportenter);
+    expectTheOthersStay("one comes", again.get());
+    EXPECT_EQ(again->stageBounds(), places[icons.at(2).get()]) << "it takes the place of the one gone";
+    // The last to come goes, and one comes at the free end.
+    ActivityController::getInstance().removeActivityIcon(icons.back());
+    advance(2100);
+    expectTheOthersStay("the last goes", nullptr);
+    const auto last = comes(ICON_heightExp);
+    expectTheOthersStay("one comes at the end", last.get());
+    EXPECT_TRUE(player.canReach(last->getTipDisplayObject()));
+    screen.shot("hud-activities-one-came-and-went");
+
+    // Out of sight the lines close up over the place of one gone, and take the size that fits.
+    ActivityController::getInstance().removeActivityIcon(icons.at(1));
+    advance(2100);
+    expectTheOthersStay("one more goes", nullptr);
+    const auto panel = make<Sprite>();
+    ActivityController::coverActivityRows(panel.get(), true);
+    ActivityController::coverActivityRows(panel.get(), false);
+    EXPECT_GE(strip.iconScale(), scale);
+    EXPECT_NE(last->stageBounds(), places[icons.back().get()]) << "the lines did not close up";
+    screen.shot("hud-activities-closed-up");
 }
 
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {

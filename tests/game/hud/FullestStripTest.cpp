@@ -17,6 +17,9 @@
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
+#include "game/quiz/AnswerController.hpp"
+#include "game/quiz/records.hpp"
+#include "game/quiz/view/AnswerLogo.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/IconNotificationBase.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
@@ -32,6 +35,8 @@
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <fmt/format.h>
+
+#include <map>
 
 namespace korivan::test {
 namespace {
@@ -571,6 +576,53 @@ TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItS
     advance(2000);
     screen.shot(fmt::format("hud-strip-monster-above-chosen-{}", GetParam().width));
     expectUnmoved("as the monster above was chosen");
+}
+
+// As the quiz's icon comes and goes, a player about to tap another icon finds it where it stood, at the size
+// it had: the quiz's icon takes its own place again, and none moves along or grows smaller for it.
+TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
+    const auto quiz = [] { return AnswerController::getInstance().answerLogo(); };
+    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "no quiz on the strip";
+    std::map<const DisplayObject*, Rect> places;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        if (icon != quiz()) {
+            places[icon.get()] = icon->stageBounds();
+        }
+    }
+    const Rect quizPlace = quiz()->stageBounds();
+    const double size = ActivityPanelView::getInstance().iconScale();
+    const auto expectTheOthersStay = [&](const std::string& when) {
+        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << when;
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            if (icon == quiz()) {
+                continue;
+            }
+            const auto was = places.find(icon.get());
+            ASSERT_NE(was, places.end()) << when << ": " << describe(*icon) << " came";
+            const Rect now = icon->stageBounds();
+            EXPECT_EQ(now, was->second)
+                << fmt::format("{}: {} went from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, describe(*icon),
+                               was->second.x, was->second.y, now.x, now.y);
+        }
+    };
+    for (int round = 1; round <= 2; ++round) {
+        // The round runs out, and its icon goes with it.
+        role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2});
+        advance(4000);
+        ASSERT_FALSE(quiz()) << "the quiz's icon stays";
+        expectTheOthersStay(fmt::format("round {}: the quiz gone", round));
+        if (round == 1) {
+            screen.shot(fmt::format("hud-strip-quiz-gone-{}", GetParam().width));
+        }
+        // The next is announced.
+        role.push(37002, SCMD37002{.a_type = AnswerLogo::kPreparing, .b_time = 600});
+        advance(2000);
+        ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
+        expectTheOthersStay(fmt::format("round {}: the quiz back", round));
+        EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon comes back elsewhere";
+        EXPECT_TRUE(player.canReach("answerLogoPicture"));
+    }
+    screen.shot(fmt::format("hud-strip-quiz-back-{}", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

@@ -16,6 +16,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/shell/tray/NotificationsManager.hpp"
+#include "platform/Clock.hpp"
 #include "platform/Loop.hpp"
 #include "platform/Timer.hpp"
 #include "resources/BitmapMovieClip.hpp"
@@ -76,6 +77,12 @@ constexpr double kNameStep = 4;
 constexpr double kBandSmallestScale = 0.7;
 constexpr double kSmallestScale = 0.4;
 constexpr double kScaleStep = 0.01;
+/// Between layouts afresh the icons keep their size as icons come and go, unless they could all be larger
+/// by this much.
+constexpr double kGrowthWorthAMove = 1.25;
+/// For this long after a scene comes in, while the icons of its activities arrive one after another and the
+/// player has yet to reach for one, the strip takes the largest size at which all fit as each comes.
+constexpr std::int64_t kSettlingMs = 5000;
 constexpr int kCaptionWatchMs = 1000;
 
 /// A caption's outline round its letters, and the steps its width is counted in.
@@ -171,6 +178,10 @@ double roleNameAbove() {
 /// Rounded to whole pixels, so that a countdown's digits do not move the strip.
 Rect footprintOf(const DisplayObject& icon) {
     const Rect extent = drawnExtent(icon);
+    // An icon that draws nothing yet takes the room of one, wherever it stands.
+    if (extent.isEmpty()) {
+        return {};
+    }
     return {std::floor(extent.x - icon.x()), std::floor(extent.y - icon.y()), std::ceil(extent.width),
             std::ceil(extent.height)};
 }
@@ -178,11 +189,16 @@ Rect footprintOf(const DisplayObject& icon) {
 } // namespace
 
 struct ActivityPanelView::Item {
+    /// None for the place of an icon that has gone.
     Ref<DisplayObject> icon;
     bool inSecondRow = false;
     int order = 0;
+    /// Where a first row's icon stands along its line, from the left.
+    int rank = 0;
     /// Relative to the icon's origin, at full size.
     Rect footprint;
+    /// What the icon's place takes at the least, at full size: the place of one gone that it took.
+    Rect room;
     /// Where the footprint's corner goes on the stage.
     Point at;
 };
@@ -195,36 +211,69 @@ void ActivityPanelView::init() {
     GameDispatcher& bus = GameDispatcher::getInstance();
     bus.addEventListener(EventName::ACTIVITY_DISPLAY_ICON, this, &ActivityPanelView::onSetActivity);
     bus.addEventListener(EventName::ACTIVITY_CLEAR_ICON, this, &ActivityPanelView::onClearActivity);
-    bus.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityPanelView::arrange);
+    bus.addEventListener(EventName::SCREENSIZE_CHANGE, this, &ActivityPanelView::onScreenSizeChange);
     captionWatch_ = make<Timer>(kCaptionWatchMs);
     captionWatch_->onTick({this, &ActivityPanelView::watchCaptions});
     resize();
 }
 
+void ActivityPanelView::onScreenSizeChange() {
+    layOutAfresh_ = true;
+    arrange();
+}
+
 void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
-    if (icon && std::ranges::find(icons_, icon) == icons_.end()) {
-        icons_.push_back(icon);
+    if (icon && std::ranges::find(places_, icon, &Place::icon) == places_.end()) {
         if (const auto button = icon.as<ActivityIconButton>()) {
             button->restore();
         }
+        // An icon that comes takes the first place that one gone has left, where it holds the icon, or else
+        // the end of the lines: the icons that stand there already stay where the player has seen them.
+        const Rect footprint = footprintOf(*icon);
+        const auto free = std::ranges::find_if(places_, [&footprint](const Place& place) {
+            return !place.icon && footprint.width <= place.room.width &&
+                   footprint.height <= place.room.height;
+        });
+        if (free != places_.end()) {
+            free->icon = icon;
+        } else {
+            const auto leftmost = std::ranges::min_element(places_, {}, &Place::rank);
+            places_.push_back({.icon = icon, .rank = leftmost != places_.end() ? leftmost->rank - 1 : 0});
+        }
     }
     removeChildren();
-    for (const Ref<DisplayObject>& shown : icons_) {
-        addChild(shown);
+    for (const Place& place : places_) {
+        if (place.icon) {
+            addChild(place.icon);
+        }
     }
     arrange();
 }
 
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
-    if (std::erase(icons_, Ref(icon)) > 0) {
+    if (const auto gone = std::ranges::find(places_, icon, &Place::icon); icon && gone != places_.end()) {
+        // The icons that came after it keep their places, and the lines keep its own for the next to come;
+        // at the end of the lines nothing needs it.
+        gone->room = gone->room.united(
+            {0, 0, std::ceil(footprintOf(*icon).width), std::ceil(footprintOf(*icon).height)});
+        gone->icon = nullptr;
+        while (!places_.empty() && !places_.back().icon) {
+            places_.pop_back();
+        }
         // An icon that goes as its time runs out may go from under a finger already on its way to it. A
         // window in front of it keeps its taps, and so does the icon if it comes straight back; an icon of
         // either row that closes up over its place does not take them.
+        // Where the strip moved it since the screen last showed it, it goes from the place where the player
+        // saw it.
+        noteShownPlaces();
         Stage& stage = Stage::getInstance();
         stage.guardPresses(*icon, kSeeTheMoveMilliseconds);
         if (icon->isShown()) {
-            stage.guardMove(icon->stageBounds(), strip(), *icon, kSeeTheMoveMilliseconds);
+            const auto seen = std::ranges::find_if(
+                shownPlaces_, [&icon](const auto& shown) { return shown.first.lock().get() == icon.get(); });
+            stage.guardMove(seen != shownPlaces_.end() ? seen->second : icon->stageBounds(), strip(), *icon,
+                            kSeeTheMoveMilliseconds);
         }
         icon->removeFromParent();
         if (button) {
@@ -235,6 +284,29 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
 }
 
 std::vector<ActivityPanelView::Item> ActivityPanelView::items() const {
+    std::vector<Item> all = itemsWithPlaces();
+    std::erase_if(all, [](const Item& item) { return !item.icon; });
+    return all;
+}
+
+void ActivityPanelView::rankInTheOrderTheyCame() {
+    int rank = 0;
+    for (Place& place : places_) {
+        place.rank = rank++;
+    }
+}
+
+bool ActivityPanelView::closeUp() {
+    bool any = false;
+    for (Place& place : places_) {
+        any = any || !place.icon || !place.room.isEmpty();
+        place.room = {};
+    }
+    std::erase_if(places_, [](const Place& place) { return !place.icon; });
+    return any;
+}
+
+std::vector<ActivityPanelView::Item> ActivityPanelView::itemsWithPlaces() const {
     std::vector<Item> all;
     // The second row's icons come first: they keep their place at the end of the first line, next to the
     // minimap, and the first row's fill the line leftwards of them and then the lines below.
@@ -245,8 +317,12 @@ std::vector<ActivityPanelView::Item> ActivityPanelView::items() const {
                 {.icon = icon, .inSecondRow = true, .order = order++, .footprint = footprintOf(*icon)});
         }
     }
-    for (const Ref<DisplayObject>& icon : icons_) {
-        all.push_back({.icon = icon, .order = order++, .footprint = footprintOf(*icon)});
+    for (const Place& place : places_) {
+        all.push_back({.icon = place.icon,
+                       .order = order++,
+                       .rank = place.rank,
+                       .footprint = place.icon ? footprintOf(*place.icon) : place.room,
+                       .room = place.room});
     }
     return all;
 }
@@ -283,8 +359,12 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
-    const auto widthOf = [&](const Item& item) { return std::max(item.footprint.width * scale, narrowest); };
-    const auto heightOf = [&](const Item& item) { return item.footprint.height * scale; };
+    const auto widthOf = [&](const Item& item) {
+        return std::max({item.footprint.width * scale, item.room.width * scale, narrowest});
+    };
+    const auto heightOf = [&](const Item& item) {
+        return std::max(item.footprint.height, item.room.height) * scale;
+    };
 
     std::size_t next = 0;
     // How many of the icons from `next` on fit between `from` and `to`, and how tall their line is.
@@ -308,10 +388,15 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
     const auto commit = [&](std::size_t count, double used, double to, double y) {
         const std::size_t first = next;
         next += count;
-        // The first row's icons stand left of the second row's, each in its own order.
+        // The first row's icons stand left of the second row's, each by its rank, so that one that has come
+        // since the strip was laid out takes the free end of the line and moves none of those already there.
         std::stable_sort(all.begin() + static_cast<std::ptrdiff_t>(first),
                          all.begin() + static_cast<std::ptrdiff_t>(next), [](const Item& a, const Item& b) {
-                             return std::tie(a.inSecondRow, a.order) < std::tie(b.inSecondRow, b.order);
+                             const auto key = [](const Item& item) {
+                                 return std::pair{item.inSecondRow,
+                                                  item.inSecondRow ? item.order : item.rank};
+                             };
+                             return key(a) < key(b);
                          });
         double x = to - used;
         for (std::size_t i = first; i < next; ++i) {
@@ -416,29 +501,84 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 
 void ActivityPanelView::arrange() {
     noteShownPlaces();
-    std::vector<Item> all = items();
+    // Out of sight nobody reaches for an icon: the lines close up over the places of those gone, and take the
+    // largest size at which all fit.
+    if (!isShown() || places_.empty() ||
+        (sceneShownAt_ && Clock::getInstance().now() - *sceneShownAt_ < kSettlingMs)) {
+        closeUp();
+        layOutAfresh_ = true;
+    }
+    std::vector<Item> all = itemsWithPlaces();
     // The icons keep to the band's two lines, above the role's name while they fit there at about two thirds
     // of their size or more, and across the top however many there are, as much smaller as needed: a single
     // icon more never stands apart from the others down the right edge, in the play area. Only where even
     // the smallest size runs out of room do the rest go on down the right edge under the minimap.
-    // Each way is tried from the full size down, and the first size at which all fit is kept.
-    const auto largestFitting = [&](Reach reach, double largest, double smallest) -> std::optional<double> {
-        for (double scale = largest; scale > smallest - kScaleStep / 2; scale -= kScaleStep) {
-            if (placeAll(all, scale, reach, false)) {
-                return scale;
+    // Each way is tried from the largest size down, and the first size at which all fit is kept.
+    struct Fit {
+        double scale = 1;
+        Reach reach = Reach::AboveTheRole;
+    };
+    const auto largestFitting = [this](std::vector<Item>& items, double largest) -> Fit {
+        for (const auto& [reach, smallest] :
+             {std::pair{Reach::AboveTheRole, kBandSmallestScale}, {Reach::TopBand, kSmallestScale}}) {
+            for (double scale = largest; scale > smallest - kScaleStep / 2; scale -= kScaleStep) {
+                if (placeAll(items, scale, reach, false)) {
+                    return {.scale = scale, .reach = reach};
+                }
             }
         }
-        return std::nullopt;
+        return {.scale = kSmallestScale, .reach = Reach::DownTheRightEdge};
     };
-    std::optional<double> fitting = largestFitting(Reach::AboveTheRole, 1, kBandSmallestScale);
-    if (!fitting) {
-        fitting = largestFitting(Reach::TopBand, 1, kSmallestScale);
+    // While all fit where they stand, an icon that comes or goes moves no other and none changes its size:
+    // the icons grow again only once the strip is laid out afresh, for a scene, a screen or a panel that
+    // gives or takes room.
+    Fit fit{.scale = scale_, .reach = reach_};
+    const auto fitsAsTheyStand = [&] { return placeAll(all, fit.scale, fit.reach, false); };
+    // Where they do not, those after the places of icons gone close up over them, if that is enough.
+    const auto fitsClosedUp = [&] {
+        if (!closeUp()) {
+            return false;
+        }
+        all = itemsWithPlaces();
+        return fitsAsTheyStand();
+    };
+    if (layOutAfresh_) {
+        closeUp();
+        rankInTheOrderTheyCame();
+        all = itemsWithPlaces();
+        fit = largestFitting(all, 1);
+    } else if (!fitsAsTheyStand() && !fitsClosedUp()) {
+        // They must all grow smaller: as much smaller again as leaves room for one more like the last to
+        // come, so that the next one moves none of them.
+        std::vector<Item> withOneMore = all;
+        if (!withOneMore.empty()) {
+            Item more = *std::ranges::max_element(withOneMore, {}, &Item::order);
+            more.icon = nullptr;
+            more.order = static_cast<int>(withOneMore.size());
+            withOneMore.push_back(more);
+        }
+        fit = largestFitting(withOneMore, scale_);
+        if (fit.reach == Reach::DownTheRightEdge) {
+            fit = largestFitting(all, scale_);
+        }
     }
-    if (!fitting) {
-        fitting = kSmallestScale;
-        placeAll(all, kSmallestScale, Reach::DownTheRightEdge, true);
+    if (!layOutAfresh_) {
+        // Where so many have gone that all would be much larger closed up, they are.
+        std::vector<Item> closed = items();
+        for (Item& item : closed) {
+            item.room = {};
+        }
+        if (const Fit afresh = largestFitting(closed, 1); afresh.scale >= fit.scale * kGrowthWorthAMove) {
+            closeUp();
+            rankInTheOrderTheyCame();
+            all = itemsWithPlaces();
+            fit = afresh;
+        }
     }
-    const double scale = *fitting;
+    layOutAfresh_ = false;
+    placeAll(all, fit.scale, fit.reach, fit.reach == Reach::DownTheRightEdge);
+    const double scale = fit.scale;
+    reach_ = fit.reach;
     scale_ = scale;
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
     for (DisplayObjectContainer* row :
@@ -452,16 +592,21 @@ void ActivityPanelView::arrange() {
     laidOutKept_ = keptClearAreas();
     laidOutFootprints_.clear();
     laidOut_.clear();
+    // In the order that the caption watch reads them in.
+    std::ranges::sort(all, {}, &Item::order);
     for (const Item& item : all) {
+        laidOutFootprints_.push_back(item.footprint);
+        if (!item.icon) {
+            continue;
+        }
         // Both rows rest at the origin of the strip's region, whose corner may lie off the stage's.
         const DisplayObject& row = item.inSecondRow ? static_cast<const DisplayObject&>(secondRow) : *this;
         const Point origin = row.parent() ? row.parent()->localToGlobal({}) : Point{};
         item.icon->move(std::round((item.at.x - origin.x) / scale - item.footprint.x),
                         std::round((item.at.y - origin.y) / scale - item.footprint.y));
-        laidOutFootprints_.push_back(item.footprint);
         laidOut_.emplace_back(item.icon);
     }
-    if (icons_.empty()) {
+    if (places_.empty()) {
         captionWatch_->stop();
     } else {
         captionWatch_->start();
@@ -623,7 +768,7 @@ void ActivityPanelView::keepTheRoleClear() const {
 }
 
 void ActivityPanelView::watchCaptions() {
-    const std::vector<Item> now = items();
+    const std::vector<Item> now = itemsWithPlaces();
     const bool changed = now.size() != laidOutFootprints_.size() ||
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
                          popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||
@@ -700,6 +845,10 @@ void ActivityPanelView::resize() {
 
 void ActivityPanelView::setShownByScene(bool shown) {
     shownByScene_ = shown;
+    // A scene that comes in shows the strip laid out afresh.
+    sceneShownAt_ = Clock::getInstance().now();
+    layOutAfresh_ = true;
+    arrange();
     showRows();
 }
 
@@ -712,18 +861,23 @@ void ActivityPanelView::setCoveredBy(const DisplayObject* panel, bool covering) 
 }
 
 void ActivityPanelView::setFirstLineTakenBy(const DisplayObject* panel, bool taking) {
+    const std::vector<const DisplayObject*> before = firstLineTakers_;
     std::erase(firstLineTakers_, panel);
     if (taking && panel != nullptr) {
         firstLineTakers_.push_back(panel);
     }
+    // A panel that comes or goes gives or takes room: the icons take the size that fits it.
+    layOutAfresh_ = layOutAfresh_ || firstLineTakers_ != before;
     arrange();
 }
 
 void ActivityPanelView::setKeptClearOf(const DisplayObject* panel, bool keeping) {
+    const std::vector<const DisplayObject*> before = keptClearOf_;
     std::erase(keptClearOf_, panel);
     if (keeping && panel != nullptr) {
         keptClearOf_.push_back(panel);
     }
+    layOutAfresh_ = layOutAfresh_ || keptClearOf_ != before;
     arrange();
 }
 
@@ -739,6 +893,9 @@ void ActivityPanelView::showRows() {
     const bool shown = shownByScene_ && covers_.empty();
     setVisible(shown);
     GActivityPanelView::getInstance().setVisible(shown);
+    if (!shown) {
+        arrange();
+    }
     keepTheRoleClear();
 }
 
@@ -765,10 +922,10 @@ void ActivityPanelView::followWithGuideArrow(const DisplayObject& row) const {
 }
 
 Ref<DisplayObject> ActivityPanelView::iconOfType(int type) const {
-    for (const Ref<DisplayObject>& icon : icons_) {
-        const auto button = icon.as<ActivityIconButton>();
+    for (const Place& place : places_) {
+        const auto button = place.icon.as<ActivityIconButton>();
         if (button && button->iconType == type) {
-            return icon;
+            return place.icon;
         }
     }
     return nullptr;

@@ -63,7 +63,15 @@ protected:
 
 private:
     struct Item;
+    /// The icons of both rows, in the order in which the lines take them.
     std::vector<Item> items() const;
+    /// The same with the places of the first row's icons that have gone while others that came after them
+    /// stay, which the lines keep as they were.
+    std::vector<Item> itemsWithPlaces() const;
+    /// Gives up the places kept for icons that have gone, and the room kept for those that took one; says
+    /// whether there were any.
+    bool closeUp();
+    void onScreenSizeChange();
     /// How far the lines go: the band's two lines at the top while they stay above the role's name, or
     /// whether they do or not, or down the right edge as well.
     enum class Reach : std::uint8_t { AboveTheRole, TopBand, DownTheRightEdge };
@@ -82,13 +90,31 @@ private:
     /// What holds both rows.
     const DisplayObjectContainer& strip() const;
 
-    std::vector<Ref<DisplayObject>> icons_;
+    /// The first row's icons in the order they came, each with the room that it takes at the least at full
+    /// size, and in place of an icon that has gone while icons that came after it stay, the room it took:
+    /// an icon that comes takes the first such place that holds it, or the end, and no other icon moves.
+    /// Along a line they stand by `rank`, from the left: laid out afresh, in the order they came; one that
+    /// came since stands left of all, at the free end of its line.
+    struct Place {
+        Ref<DisplayObject> icon;
+        Rect room;
+        int rank = 0;
+    };
+    /// Ranks the icons in the order they came, as a layout afresh shows them.
+    void rankInTheOrderTheyCame();
+    std::vector<Place> places_;
     bool shownByScene_ = true;
     std::vector<const DisplayObject*> covers_;
     std::vector<const DisplayObject*> firstLineTakers_;
     std::vector<const DisplayObject*> keptClearOf_;
     std::optional<double> roleKeptLeftOf_;
     double scale_ = 1;
+    Reach reach_ = Reach::AboveTheRole;
+    /// Whether the next layout takes the largest size at which all fit, rather than keeping the icons where
+    /// they stand while they fit there.
+    bool layOutAfresh_ = true;
+    /// When the last scene came in.
+    std::optional<std::int64_t> sceneShownAt_;
     /// What the icons took up at the last layout; a caption that grows or shrinks lays the strip out anew.
     std::vector<Rect> laidOutFootprints_;
     /// And what the lines kept clear of, the tray's text pops and its row of requests, and what the room
