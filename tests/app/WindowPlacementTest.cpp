@@ -3706,6 +3706,68 @@ TEST_P(WindowPlacement, TheChosenFightersFrameStandsOffTheOwnNameInTheBattlefiel
     EXPECT_TRUE(player.canReach(screen.within(screen.get<CustomDownMenu>()).findByText("加为好友").front()));
 }
 
+TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTheFieldsEdges) {
+    // The camera rested the role just right of the middle, where its name's end reached the score board and
+    // the rage bar, and where the map stops the camera at the field's south edge the role walks on down the
+    // screen, so that its name came under the rage bar and the board. The role now rests left of the two, and
+    // woods close the field's south-east corner, where the camera stops at two edges: as far as the role can
+    // walk, along each edge, its name stays clear of the board and the bar.
+    withEveryActivity = false;
+    standIn.settings.battlefield = true;
+    startAsVeteran();
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+    player.tap("sportEnterWindow/signUp");
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+    player.tapText("进入战场");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    SceneManager& scene = SceneManager::getInstance();
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    // The lowest open tile of columns across the field, and the westmost and eastmost of rows down it.
+    const auto isOpen = [&](int column, int row) {
+        return TileValue::isOpen(scene.checkTilePoint({column, row}));
+    };
+    std::vector<TilePoint> edges;
+    for (const int column : {2, 8, 14, 20, 22, 23, 24, 26, 29}) {
+        int row = 39;
+        while (row > 0 && !isOpen(column, row)) {
+            --row;
+        }
+        edges.push_back({column, row});
+    }
+    for (const int row : {5, 15, 25, 29, 32, 37}) {
+        int west = 0;
+        while (west < 31 && !isOpen(west, row)) {
+            ++west;
+        }
+        int east = 31;
+        while (east > 0 && !isOpen(east, row)) {
+            --east;
+        }
+        edges.push_back({west, row});
+        edges.push_back({east, row});
+    }
+    for (const auto [column, row] : edges) {
+        scene.setRolePos(TileUtil::centreOf({column, row}));
+        advance(1500);
+        look(fmt::format("battlefield-edge-{}-{}", column, row));
+        const Rect name = own->nameLayer->stageBounds();
+        for (const char* panel : {"scoreboard", "sportSkillBar"}) {
+            if (!screen.has(panel)) {
+                continue;
+            }
+            const Rect box = screen.get(panel)->stageBounds();
+            EXPECT_FALSE(box.intersects(name)) << fmt::format(
+                "at ({}, {}) the own name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under {} at ({:.0f}, "
+                "{:.0f}) to ({:.0f}, {:.0f})",
+                column, row, name.x, name.y, name.right(), name.bottom(), panel, box.x, box.y, box.right(),
+                box.bottom());
+        }
+    }
+}
+
 TEST_P(WindowPlacement, Dating) {
     startAsVeteran();
     const auto lookAt = [this](const std::string& shot, const char* window) {

@@ -77,6 +77,8 @@ constexpr double kSkillRightMargin = 90;
 constexpr double kSkillBottomMargin = 130 + 4;
 /// The score boards stand just above the rage bar, clear of the chat's lines and the notices' row.
 constexpr double kBoardGap = 4;
+/// Between the role's name and the boards right of it.
+constexpr double kRoleMargin = 6;
 
 /// The art of the battle's head-up pieces, and that of the battlefield window.
 constexpr char kBattleArt[] = "assets/ui/jingjichang";
@@ -234,7 +236,23 @@ void GymkhanaController::listenToBus() {
                 ActivityController::keepClearOf(board, board->parent() != nullptr);
             }
         }
+        keepTheRoleLeftOfTheBoards();
     });
+}
+
+void GymkhanaController::keepTheRoleLeftOfTheBoards() {
+    // The score board and the rage bar stand right of the middle: the role rests left of them, where its
+    // name and figure stay in sight however far down the field the map lets it walk.
+    std::optional<double> left;
+    for (DisplayObject* board :
+         {static_cast<DisplayObject*>(scoreboard_.get()), static_cast<DisplayObject*>(scoreboardNew_.get()),
+          static_cast<DisplayObject*>(skillView_.get())}) {
+        if (board != nullptr && board->isOnStage()) {
+            const double x = board->stageBounds().x - kRoleMargin;
+            left = std::min(left.value_or(x), x);
+        }
+    }
+    ActivityController::keepTheRoleLeftOf(left);
 }
 
 ActivityIcon& GymkhanaController::entranceIcon() {
@@ -511,6 +529,7 @@ void GymkhanaController::placeHud() {
         showBoard(*layer, scoreboardNew_);
         removeFromLayer(scoreboard_.get());
     }
+    keepTheRoleLeftOfTheBoards();
     CustomSocket::getInstance().sendMessage(kAskScores);
 }
 
@@ -524,6 +543,7 @@ void GymkhanaController::takeHudDown() {
     removeFromLayer(scoreboard_.get());
     removeFromLayer(scoreboardNew_.get());
     removeFromLayer(skillView_.get());
+    ActivityController::keepTheRoleLeftOf(std::nullopt);
 }
 
 void GymkhanaController::onIntoScene() {
@@ -673,6 +693,7 @@ void GymkhanaController::onRage(const SCMD23022& reply) {
             layer->addChild(skillView_);
             // The strip's lower lines keep out from under the bar as from the board above it.
             ActivityController::keepClearOf(skillView_.get(), true);
+            keepTheRoleLeftOfTheBoards();
         }
     }
 }

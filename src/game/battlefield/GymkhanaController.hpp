@@ -99,6 +99,8 @@ private:
     void placeHud();
     void hideHud();
     void takeHudDown();
+    /// The camera rests the role left of the score board and the rage bar while they show.
+    void keepTheRoleLeftOfTheBoards();
     void onIntoScene();
     void showGymkhanaView();
     void askHeroRanking(const HeroRankZone& zone);
