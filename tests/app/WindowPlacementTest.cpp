@@ -4724,19 +4724,30 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     }
     screen.shot(fmt::format("placement-{}-pasture-north-east", GetParam().width));
 
-    const standin::ScenePlan& hall = role.server.state<standin::World>().plan.scenes.at(106);
-    standin::moveToScene(role, 106, hall.arrival);
-    ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 106; }));
-    advance(3000);
-    closeWhatOpensByItself(*this);
-    look("frozen-hall-arrival");
-    const Ref<korivan::Player> arrived = Scene::getInstance().role();
-    expectClear(arrived, "the role at the hall's arrival");
-    expectClear(arrived->nameLayer, "the role's name at the hall's arrival");
-    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
-        expectClear(npc, npc->nameLabel()->text());
-        expectClear(npc->nameLabel(), npc->nameLabel()->text() + "'s name");
-    }
+    constexpr int kFrozenHall = 106;
+    const auto expectTheHallClear = [&](const std::string& how) {
+        ASSERT_TRUE(enteredScene(kFrozenHall)) << how;
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        look("frozen-hall-" + how);
+        const Ref<korivan::Player> arrived = Scene::getInstance().role();
+        expectClear(arrived, "the role " + how);
+        expectClear(arrived->nameLayer, "the role's name " + how);
+        for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+            expectClear(npc, npc->nameLabel()->text() + " " + how);
+            expectClear(npc->nameLabel(), npc->nameLabel()->text() + "'s name " + how);
+        }
+    };
+    standin::World& world = role.server.state<standin::World>();
+    standin::moveToScene(role, kFrozenHall, world.plan.scenes.at(kFrozenHall).arrival);
+    expectTheHallClear("at-the-arrival");
+    // Up the ridge's northern path and through its gate, as a player comes: three steps off the gate, at the
+    // hall's west edge, the role stood under the quest tracker and the notices on the left.
+    standin::moveToScene(role, kRidge, standin::arrivalFrom(world, kRidge, kFrozenHall));
+    ASSERT_TRUE(enteredScene(kRidge));
+    advance(2000);
+    Scene::getInstance().roleToExitById(kFrozenHall);
+    expectTheHallClear("by-the-ridges-gate");
 }
 
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {

@@ -72,25 +72,6 @@ void putOn(Role& role, TilePoint tile) {
     role.record.c_y = tile.y;
 }
 
-/// Beside the portal that leads back to the scene just left, if there is one, or where a dungeon entered by
-/// an NPC lets its players out.
-TilePoint arrivalFrom(World& world, int sceneId, int formerSceneId) {
-    const Zone& zone = world.zone(sceneId);
-    const ScenePlan* former = world.plan.scene(formerSceneId);
-    if (former != nullptr && former->dungeonOf == zone.plan.id && former->leaveTo) {
-        return *former->leaveTo;
-    }
-    const auto back = std::ranges::find(zone.plan.portals, baseSceneId(formerSceneId), &ExitNode::b_id);
-    if (back == zone.plan.portals.end()) {
-        return zone.plan.arrival;
-    }
-    TilePoint tile{back->d_x, back->e_y};
-    for (int step = 0; step < kStepsOffThePortal; ++step) {
-        tile = zone.stepToward(tile, zone.plan.arrival);
-    }
-    return tile;
-}
-
 /// Where one who comes in stands when another already stands on its tile: a tile aside and a row lower or
 /// higher first, where neither figure covers the other and the two names stand a line apart, then two tiles
 /// aside on the same row.
@@ -297,6 +278,26 @@ const Feature kScene("scene", [](Handlers& handlers) {
 });
 
 } // namespace
+
+TilePoint arrivalFrom(World& world, int sceneId, int formerSceneId) {
+    const Zone& zone = world.zone(sceneId);
+    const ScenePlan* former = world.plan.scene(formerSceneId);
+    if (former != nullptr && former->dungeonOf == zone.plan.id && former->leaveTo) {
+        return *former->leaveTo;
+    }
+    const auto back = std::ranges::find(zone.plan.portals, baseSceneId(formerSceneId), &ExitNode::b_id);
+    if (back == zone.plan.portals.end()) {
+        return zone.plan.arrival;
+    }
+    if (const auto out = zone.plan.comeOutFrom.find(back->b_id); out != zone.plan.comeOutFrom.end()) {
+        return out->second;
+    }
+    TilePoint tile{back->d_x, back->e_y};
+    for (int step = 0; step < kStepsOffThePortal; ++step) {
+        tile = zone.stepToward(tile, zone.plan.arrival);
+    }
+    return tile;
+}
 
 void relocate(Role& role, int sceneId, TilePoint tile, Landing landing) {
     role.state<Sight>() = {};

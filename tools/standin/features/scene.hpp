@@ -40,6 +40,11 @@ void relocate(Role& role, int sceneId, TilePoint tile, Landing landing = Landing
 bool moveToScene(Role& role, int sceneId, std::optional<TilePoint> tile = {},
                  Landing landing = Landing::kBesideOthers);
 
+/// Where one who comes into `sceneId` from `formerSceneId` stands: a few steps off the portal that leads
+/// back, or where that portal's `comeOut` names, if there is one; where a dungeon entered by an NPC lets its
+/// players out; or else the scene's arrival.
+TilePoint arrivalFrom(World& world, int sceneId, int formerSceneId);
+
 /// Whether the role is too young for the scene, which names its lowest level in the world; false for a scene
 /// that the world lacks.
 bool isTooYoungFor(const Role& role, int sceneId);

@@ -46,6 +46,9 @@ ScenePlan sceneOf(const Xml& element) {
     for (const Xml& portal : element.children("portal")) {
         const int index = static_cast<int>(scene.portals.size()) + 1;
         scene.portals.push_back({index, portal.attrInt("to"), "", tileOf(portal).x, tileOf(portal).y});
+        if (const Xml out = portal.child("comeOut"); out) {
+            scene.comeOutFrom[portal.attrInt("to")] = tileOf(out);
+        }
     }
     for (const Xml& npc : element.children("npc")) {
         const int type = npc.attrInt("type");

@@ -58,6 +58,9 @@ struct ScenePlan {
     /// beside the NPC who led in.
     std::optional<TilePoint> leaveTo{};
     std::vector<ExitNode> portals{};
+    /// Where one who comes in by the portal to a scene stands, by that scene, for a portal that sets its
+    /// travellers down further in than a few steps off it.
+    std::map<int, TilePoint> comeOutFrom{};
     /// An NPC's id is its type id.
     std::vector<NPCNode> npcs{};
     std::vector<Spawn> spawns{};
