@@ -4750,6 +4750,80 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     expectTheHallClear("by-the-ridges-gate");
 }
 
+// Wherever one comes into the village, those who stand above the role's row, where the strip of a login takes
+// the screen's top and the presents its right, keep their names clear of the icons: from the arrival, from
+// the way in of each portal and each dungeon, and beside each of them, as a login finds the role where it was
+// left after a talk. Right after a login at the arrival, 礼包 and 功能预告 lay over 药师青萝's name at
+// 1280x720, and the minimap's on the smaller screens.
+TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcons) {
+    withTheStripOfALogin();
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    constexpr int kVillage = 101;
+    constexpr int kGarden = 214;
+    struct Watched {
+        int type;
+        const char* who;
+    };
+    const std::array watched{Watched{10106, "桃花仙子"}, Watched{10102, "药师青萝"}};
+    standin::World& world = role.server.state<standin::World>();
+    {
+        const int id = kVillage;
+        const standin::ScenePlan& plan = world.plan.scenes.at(id);
+        std::vector<std::pair<std::string, TilePoint>> landings{{"its arrival", plan.arrival}};
+        for (const auto& [other, from] : world.plan.scenes) {
+            const bool leadsHere = from.dungeonOf == id ||
+                                   std::ranges::find(from.portals, id, &ExitNode::b_id) != from.portals.end();
+            if (other != id && leadsHere) {
+                landings.emplace_back(fmt::format("from {}", from.name),
+                                      standin::arrivalFrom(world, id, other));
+            }
+        }
+        for (const Watched& npc : watched) {
+            const auto node = std::ranges::find(plan.npcs, npc.type, &NPCNode::b_typeId);
+            if (node != plan.npcs.end()) {
+                landings.emplace_back(fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y});
+            }
+        }
+        std::set<std::pair<int, int>> seen;
+        for (const auto& [how, tile] : landings) {
+            if (!seen.insert({tile.x, tile.y}).second) {
+                continue;
+            }
+            SCOPED_TRACE(fmt::format("{} at ({}, {}) {}", plan.name, tile.x, tile.y, how));
+            standin::moveToScene(role, kGarden);
+            ASSERT_TRUE(enteredScene(kGarden));
+            standin::moveToScene(role, id, tile, standin::Landing::kWhereLeft);
+            ASSERT_TRUE(enteredScene(id));
+            advance(3000);
+            closeWhatOpensByItself(*this);
+            look(fmt::format("village-come-in-{}-{}", tile.x, tile.y));
+            for (const Ref<NPC>& shown : screen.findAll<NPC>()) {
+                const auto npc = std::ranges::find_if(watched, [&](const Watched& each) {
+                    return shown->npcVo && each.type == shown->npcVo->typeId;
+                });
+                if (npc == watched.end() || !shown->isOnStage()) {
+                    continue;
+                }
+                const Ref<TextField>& name = shown->nameLabel();
+                const Rect box = name->stageBounds();
+                if (!box.intersects({0, 0, StageProxy::width(), StageProxy::height()})) {
+                    continue;
+                }
+                EXPECT_EQ(name->alpha(), 1)
+                    << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades", npc->who, box.x,
+                                   box.y, box.right(), box.bottom());
+                for (const Covering& covering : hudPartsOver(screen, name)) {
+                    ADD_FAILURE() << npc->who << "'s name: " << describe(covering);
+                }
+            }
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheDatesFlowerCountdownStandsClearOfTheStrip) {
     startAsVeteran();
     player.tap("ChatAutoButton");
