@@ -149,6 +149,7 @@
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
 #include "net/CustomSocket.hpp"
+#include "standin/features/daily.hpp"
 #include "standin/features/friends.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/inventory.hpp"
@@ -2736,6 +2737,8 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     // Her name is as long as a role's may be.
     standin::Role& bride = addRole({.name = "慕容灵儿月", .career = 3, .sex = 2});
     bride.record.j_level = 45;
+    // She played on the days before as he did, and has the same experience to recover.
+    bride.state<standin::EarlierDays>().played = role.state<standin::EarlierDays>().played;
     // Friends as close as a proposal asks.
     standin::befriend(role.server, role.id(), bride.id());
     standin::setIntimacy(role.server, role.id(), bride.id(), 9000);
@@ -2746,6 +2749,10 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     if (everyActivity) {
         announceEveryActivity(bride);
         advance(3000);
+        closeWhatOpensByItself(her);
+    } else {
+        // What a login opens by itself, closed as the two would close it.
+        closeWhatOpensByItself(*this);
         closeWhatOpensByItself(her);
     }
     advance(2000);
@@ -3050,6 +3057,81 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     // Until the flowers have rained the HUD stands aside for the show.
     advance(30'000);
     expectTheCoupleInSight(her, "wedding-chamber-first-sight");
+}
+
+/// A couple of a morning's login, with the strip's timers of the battlefield's sign-up and the double trade
+/// runs on the first line, whose captions take the second line lower, and 祈福's countdown under it, further
+/// left for 找回经验 beside it: as each of the two sees them, the couple and their names stand clear of the
+/// strip's icons and captions, unfaded, at their first sight of the hall, through the ceremony with
+/// 月老's words, and in the chamber.
+TEST_P(WindowPlacement, TheCoupleStandsClearOfTheStripOfAMorningsLoginInTheHallAndTheChamber) {
+    withTheStripOfALogin("11:50");
+    // Veterans, who played on the days before and have experience to recover.
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false);
+    const auto expectClearOfTheStrip = [&](const std::string& when) {
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            const std::string seer = client == &her ? "her" : "his";
+            client->screen.shot(fmt::format("placement-{}-{}-of-a-morning-{}", GetParam().width, when, seer));
+            const std::vector<std::string> faults = client->run([&] {
+                std::vector<std::string> found;
+                int couple = 0;
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    if (!actor->playerVo) {
+                        continue;
+                    }
+                    ++couple;
+                    const std::string who = actor->playerVo->name();
+                    if (ActivityController::stripMeets(actor->stageBounds())) {
+                        found.push_back(who + " stands under the strip");
+                    }
+                    if (ActivityController::stripMeets(actor->nameLayer->stageBounds())) {
+                        found.push_back(who + "'s name lies under the strip");
+                    }
+                    if (actor->nameLayer->alpha() < 1) {
+                        found.push_back(who + "'s name fades");
+                    }
+                }
+                if (couple != 2) {
+                    found.emplace_back("the couple is not in sight");
+                }
+                for (const Ref<NPCChat>& bubble : client->screen.findAll<NPCChat>()) {
+                    if (bubble->isShown() && ActivityController::stripMeets(bubble->stageBounds())) {
+                        found.emplace_back("a line of the ceremony lies under the strip");
+                    }
+                }
+                return found;
+            });
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << when << ", as " << seer << " screen shows it: " << fault;
+            }
+        }
+    };
+    advance(kSlideMs);
+    expectClearOfTheStrip("wedding-hall-first-sight");
+
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(kCaptionRisenMs);
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        advance(3000);
+        if (line % 4 == 1) {
+            expectClearOfTheStrip(fmt::format("wedding-ceremony-line-{}", line));
+        }
+    }
+    advance(3000 * 2 + 11'000);
+    player.tap("marryHallIcon").tapLink("5");
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));
+    ASSERT_TRUE(advanceUntil(
+        [&] { return her.run([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }); },
+        10'000))
+        << "the bride comes along";
+    // Until the flowers have rained the HUD stands aside for the show.
+    advance(30'000);
+    expectClearOfTheStrip("wedding-chamber-first-sight");
 }
 
 /// In the banquet hall 月老 and the door to the bridal chamber stand beside where the couple come in. Once

@@ -53,7 +53,7 @@ constexpr double kTryStep = 20;
 constexpr double kBelowTheLines = 6;
 /// How long after the map's stone is asked for the camera waits for the role to be set down beside the NPC.
 constexpr std::int64_t kStoneMilliseconds = 10'000;
-/// Between the icons at the top and the name of the monster that the role fights below them.
+/// Between the icons at the top and the name of the monster that the role fights below them, or the couple's.
 constexpr double kBelowTheHud = 4;
 /// The steps by which the camera takes back a drop that would put the role on the HUD along the bottom.
 constexpr double kDownStep = 4;
@@ -383,18 +383,15 @@ double SceneScroll::acrossForTheNpc() {
     return across;
 }
 
-double SceneScroll::acrossForThePartner() const {
+Ref<Player> SceneScroll::partnerBeside() const {
     const Ref<Player> own = role();
     if (!own || !MarryController::isWeddingScene(model().currentId)) {
-        return 0;
+        return nullptr;
     }
     const std::string& partner = ownRole().peiou();
     if (partner.empty()) {
-        return 0;
+        return nullptr;
     }
-    // The spouse a few steps off: the two stand either side of the screen's middle, where the panels down
-    // its sides and the icons at its top corners leave both in sight on a small screen too.
-    const double screenWidth = StageProxy::width();
     const Rect self = own->stageBounds();
     for (const auto& [id, other] : scene().PlayerDic()) {
         if (!other || other == own || !other->playerVo || other->playerVo->name() != partner ||
@@ -402,56 +399,103 @@ double SceneScroll::acrossForThePartner() const {
             continue;
         }
         const Rect target = other->stageBounds();
-        if (std::abs(target.center().x - self.center().x) > screenWidth / 2 ||
+        if (std::abs(target.center().x - self.center().x) > StageProxy::width() / 2 ||
             std::abs(self.bottom() - target.bottom()) > kNearAbove) {
-            return 0;
+            return nullptr;
         }
-        double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
-        // Where the portrait at the top left or the icons at the top right still reach one of them, the two
-        // go the other way, by as much and what the easing stops short by, as far as both stay on the screen.
-        std::vector<Rect> boxes{self, target};
-        for (const Ref<Player>& each : {own, other}) {
-            if (each->nameLayer && each->nameLayer->isOnStage()) {
-                boxes.push_back(each->nameLayer->stageBounds());
-            }
-        }
-        // The name of the matchmaker who stands beside them as well, which reaches highest of him.
-        const auto& npcs = parts().actors->npcsByType();
-        if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
-            matchmaker != npcs.end() && matchmaker->second && matchmaker->second->isOnStage()) {
-            const Rect name = matchmaker->second->nameLabel()->stageBounds();
-            if (std::abs(name.center().x - self.center().x) <= screenWidth / 2 &&
-                std::abs(name.bottom() - self.y) <= kNearAbove) {
-                boxes.push_back(name);
-            }
-        }
-        double leftwards = 0;
-        double rightwards = 0;
-        double leftmost = std::numeric_limits<double>::infinity();
-        double rightmost = -std::numeric_limits<double>::infinity();
-        for (const Rect& box : boxes) {
-            const Rect there = Rect{box.x - across, box.y, box.width, box.height};
-            leftmost = std::min(leftmost, there.x);
-            rightmost = std::max(rightmost, there.right());
-            const Rect spared = there.inflated(2 * kCloseEnough, 0);
-            for (const Rect& hud : model().hudOverTheWorld()) {
-                if (!hud.intersects(spared)) {
-                    continue;
-                }
-                if (hud.center().x > screenWidth / 2) {
-                    leftwards = std::max(leftwards, spared.right() - hud.x);
-                } else {
-                    rightwards = std::max(rightwards, hud.right() - spared.x);
-                }
-            }
-        }
-        if (leftwards > 0 && rightwards > 0) {
-            return across;
-        }
-        return across + std::min(leftwards, std::max(0.0, leftmost)) -
-               std::min(rightwards, std::max(0.0, screenWidth - rightmost));
+        return other;
     }
-    return 0;
+    return nullptr;
+}
+
+double SceneScroll::acrossForThePartner() const {
+    const Ref<Player> own = role();
+    const Ref<Player> other = partnerBeside();
+    if (!own || !other) {
+        return 0;
+    }
+    // The spouse a few steps off: the two stand either side of the screen's middle, where the panels down
+    // its sides and the icons at its top corners leave both in sight on a small screen too.
+    const double screenWidth = StageProxy::width();
+    const Rect self = own->stageBounds();
+    const Rect target = other->stageBounds();
+    double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
+    // Where the portrait at the top left or the icons at the top right still reach one of them, the two
+    // go the other way, by as much and what the easing stops short by, as far as both stay on the screen.
+    std::vector<Rect> boxes{self, target};
+    for (const Ref<Player>& each : {own, other}) {
+        if (each->nameLayer && each->nameLayer->isOnStage()) {
+            boxes.push_back(each->nameLayer->stageBounds());
+        }
+    }
+    // The name of the matchmaker who stands beside them as well, which reaches highest of him.
+    const auto& npcs = parts().actors->npcsByType();
+    if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+        matchmaker != npcs.end() && matchmaker->second && matchmaker->second->isOnStage()) {
+        const Rect name = matchmaker->second->nameLabel()->stageBounds();
+        if (std::abs(name.center().x - self.center().x) <= screenWidth / 2 &&
+            std::abs(name.bottom() - self.y) <= kNearAbove) {
+            boxes.push_back(name);
+        }
+    }
+    double leftwards = 0;
+    double rightwards = 0;
+    double leftmost = std::numeric_limits<double>::infinity();
+    double rightmost = -std::numeric_limits<double>::infinity();
+    for (const Rect& box : boxes) {
+        const Rect there = Rect{box.x - across, box.y, box.width, box.height};
+        leftmost = std::min(leftmost, there.x);
+        rightmost = std::max(rightmost, there.right());
+        const Rect spared = there.inflated(2 * kCloseEnough, 0);
+        for (const Rect& hud : model().hudOverTheWorld()) {
+            if (!hud.intersects(spared)) {
+                continue;
+            }
+            if (hud.center().x > screenWidth / 2) {
+                leftwards = std::max(leftwards, spared.right() - hud.x);
+            } else {
+                rightwards = std::max(rightwards, hud.right() - spared.x);
+            }
+        }
+    }
+    if (leftwards > 0 && rightwards > 0) {
+        return across;
+    }
+    return across + std::min(leftwards, std::max(0.0, leftmost)) -
+           std::min(rightwards, std::max(0.0, screenWidth - rightmost));
+}
+
+double SceneScroll::upForThePartner(Point goal) const {
+    const Ref<Player> own = role();
+    const Ref<Player> other = partnerBeside();
+    if (!own || !other) {
+        return 0;
+    }
+    // Where the two will stand once the easing is done.
+    const Point shift = (Point() - goal) - offset_;
+    std::vector<Rect> boxes;
+    for (const Ref<Player>& each : {own, other}) {
+        boxes.push_back(each->stageBounds());
+        if (each->nameLayer && each->nameLayer->isOnStage()) {
+            boxes.push_back(each->nameLayer->stageBounds());
+        }
+    }
+    double up = 0;
+    for (const Rect& box : boxes) {
+        const Rect there = box.translated(shift.x, shift.y);
+        for (const Rect& hud : model().hudOverTheWorld()) {
+            if (hud.intersects(there)) {
+                up = std::max(up, hud.bottom() + kBelowTheHud - there.y);
+            }
+        }
+    }
+    if (up <= 0) {
+        return 0;
+    }
+    // As far again as the easing stops short by, and no lower than keeps the feet of both clear of the bar
+    // and the chat along the bottom.
+    const double feet = std::max(own->stageBounds().bottom(), other->stageBounds().bottom()) + shift.y;
+    return std::clamp(std::min(up + kCloseEnough, StageProxy::height() * kLowestFeet - feet), 0.0, goal.y);
 }
 
 std::optional<Point> SceneScroll::focusOnTheCeremony() {
@@ -687,8 +731,10 @@ void SceneScroll::step() {
     // Beside an NPC it chose, the two stand either side of the screen's middle.
     double across = acrossForTheNpc();
     // In the wedding's rooms, beside the spouse, the same.
+    bool besideThePartner = false;
     if (across == 0) {
         across = acrossForThePartner();
+        besideThePartner = across != 0;
     }
     Point wanted = *stored;
     bool atTheEdge = false;
@@ -715,8 +761,9 @@ void SceneScroll::step() {
         fought_.reset();
     }
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
+    // Where the map's edge keeps the two from the screen's middle, they go down from under the icons instead.
     if (atTheEdge) {
-        goal.y -= std::trunc(upForTheNpc(goal));
+        goal.y -= std::trunc(besideThePartner ? upForThePartner(goal) : upForTheNpc(goal));
     }
     // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
     const Point clear = clearOfTheHud(goal);

@@ -54,6 +54,8 @@ private:
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
     /// stand either side of the screen's middle; 0 with none.
     double acrossForTheNpc();
+    /// The role's spouse a few steps off in the wedding's rooms; none else.
+    Ref<Player> partnerBeside() const;
     /// The same for the role's spouse in the wedding's rooms.
     double acrossForThePartner() const;
     /// The focus that shows the couple and the matchmaker together while their wedding is held; none else.
@@ -61,6 +63,8 @@ private:
     /// How far up the focus should go for the role and that NPC to come out from under the HUD, where the
     /// map's edge keeps them from the screen's middle and the icons at the top stand over them there.
     double upForTheNpc(Point goal) const;
+    /// The same for the role and its spouse in the wedding's rooms, their figures and their names.
+    double upForThePartner(Point goal) const;
     /// The focus nearest `goal` at which the role and the NPC it talks to, their figures and their names,
     /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said.
     Point clearOfTheHud(Point goal);
