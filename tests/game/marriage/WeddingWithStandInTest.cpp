@@ -9,6 +9,7 @@
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
+#include "game/marriage/events.hpp"
 #include "game/marriage/view/MarryMsg.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
@@ -326,6 +327,49 @@ TEST_F(WeddingInTheEvening, TheHalfHoursThatAreOverArePastInTheBookingWindow) {
 
 // The booking window promises the ring of the banquet's kind by mail once the wedding is over, and the next
 // couple of the day is counted and certified as itself.
+// The hall's rules say that the groom takes the gifts' money: a guest's copper and yuanbao both reach him,
+// and neither is lost on the way.
+TEST_F(WeddingWithStandIn, AGuestsGiftOfCopperAndYuanbaoGoesToTheGroom) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
+    grow(guest);
+    guest.record.z3_tong = 10'000;
+    HeadlessClient& her = addPlayer(bride);
+    HeadlessClient& friendOfTheTwo = addPlayer(guest);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500 + 1100);
+    enterHall(*this);
+    enterHall(her);
+    advance(3000);
+    player.tap("marryHallIcon").tapLink("3");
+    advance(300);
+    player.within(screen.findByText("林月如").front()->parent()).tap("cardTick");
+    player.tap("sendMarryView/sendCards");
+    advance(300);
+    friendOfTheTwo.player.tap("enterMarryView/enterMarryButton");
+    advance(3000);
+    ASSERT_EQ(sceneOf(friendOfTheTwo), kHall);
+
+    const int groomsCopper = role.record.z3_tong;
+    const int groomsGold = role.record.z1_jin;
+    friendOfTheTwo.run([] { bus().dispatchEvent(EventName::SHOW_UI_GIVE_MARRY); });
+    friendOfTheTwo.player.fill("giveMarryView/giftCopper", "5000")
+        .fill("giveMarryView/giftGold", "12")
+        .fill("giveMarryView/giftBlessing", "百年好合")
+        .tap("giveMarryView/giveMarryButton");
+    advance(500);
+    EXPECT_TRUE(friendOfTheTwo.screen.within("giveMarryView").shows("百年好合")) << "the gift is listed";
+    EXPECT_EQ(std::tuple(guest.record.z3_tong, guest.record.z1_jin), std::tuple(5000, 5000 - 12));
+    EXPECT_EQ(std::tuple(role.record.z3_tong, role.record.z1_jin),
+              std::tuple(groomsCopper + 5000, groomsGold + 12));
+}
+
 TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBanquet) {
     constexpr int kFirstRing = 10302;
     standin::Role& first = addRole({.name = "赵灵儿", .career = 3, .sex = 2});

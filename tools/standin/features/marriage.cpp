@@ -531,7 +531,9 @@ void giveGift(Request& request, const CCMD48009& gift) {
         role.record.z3_tong -= gift.a_copper;
         role.record.z1_jin -= gift.b_gold;
         sendHealthAndMoney(role);
+        // The groom takes the gift's money, its yuanbao as its copper, as the hall's rules say.
         if (Role* const groom = request.server.findRole(banquet->groom)) {
+            groom->record.z1_jin += gift.b_gold;
             giveCopper(*groom, gift.a_copper);
         }
         request.server.broadcastToScene(kHall, 48009,
