@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/bag/records.hpp"
 #include "game/dialog/events.hpp"
 #include "game/dungeons/GenmaFBController.hpp"
@@ -38,6 +39,9 @@ namespace {
 constexpr int kCity = 300;
 constexpr int kStoryKeeper = 20210;
 constexpr int kTrialElder = 20211;
+constexpr int kTrialWaveMonster = 90101;
+constexpr int kTrialGuard = 90102;
+constexpr int kWhiteToken = 28406;
 
 class StoryDungeonsAgainstStandIn : public WithStandIn {
 protected:
@@ -246,6 +250,50 @@ TEST_F(StoryDungeonsAgainstStandIn, TheTrialCountsDownCallsAWaveAndAsksBeforeLea
     EXPECT_FALSE(screen.has("trialTime"));
     EXPECT_FALSE(screen.has("exitTrialButton"));
     EXPECT_FALSE(trial._isClean);
+}
+
+// Fighting its waves the role meets the guard, which leaves the trade token; at time out no wave comes any
+// more.
+TEST_F(StoryDungeonsAgainstStandIn, TheTrialsGuardMeetsTheFighterAndTheTrialEndsAtTimeOut) {
+    talkTo(kTrialElder, "参加试炼");
+    player.within("teamRecruitBoard").tap("enterBtn");
+    awaitScene(TrainPracticeController::kScene);
+    const auto guardStands = [&] {
+        return std::ranges::any_of(standin::zoneOf(role).mobs,
+                                   [](const auto& mob) { return mob.second.record.c_typeId == kTrialGuard; });
+    };
+    ASSERT_TRUE(guardStands());
+    AutoMFController::getInstance().aotoFight();
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return std::ranges::none_of(standin::zoneOf(role).mobs, [](const auto& mob) {
+                return mob.second.record.c_typeId == kTrialWaveMonster;
+            });
+        },
+        60'000));
+    screen.shot("dungeons-901-wave-down");
+    ASSERT_TRUE(advanceUntil([&] { return !guardStands(); }, 180'000))
+        << "auto-fight never reached the guard";
+    EXPECT_TRUE(advanceUntil(
+        [&] {
+            return standin::countItems(role, kWhiteToken) > 0 ||
+                   std::ranges::any_of(standin::zoneOf(role).drops,
+                                       [](const auto& drop) { return drop.second.goodsId == kWhiteToken; });
+        },
+        10'000));
+    AutoMFController::getInstance().stopAutoFight();
+    screen.shot("dungeons-901-guard-fallen");
+
+    advance(15 * 60 * 1000);
+    EXPECT_FALSE(screen.has("trialTime"));
+    EXPECT_FALSE(screen.has("trialNextWave"));
+    EXPECT_TRUE(screen.has("exitTrialButton"));
+    EXPECT_FALSE(std::ranges::any_of(standin::zoneOf(role).mobs, [](const auto& mob) {
+        return mob.second.record.c_typeId == kTrialWaveMonster;
+    })) << "the waves go at time out";
+    screen.shot("dungeons-901-time-out");
+    player.tap("exitTrialButton");
+    awaitScene(kCity);
 }
 
 TEST_F(StoryDungeonsAgainstStandIn, ASoloStoryChapterIsPlayedThroughItsDialoguesToTheResult) {

@@ -51,6 +51,27 @@ constexpr int kTrialBoss = 90102;
 constexpr int kTrialSeconds = 900;
 const Spawn kWave{.monsterType = kTrialMonster, .centre = {16, 20}, .count = 4, .radius = 3};
 
+/// When each instance of the trial runs out; the team inside shares its clock.
+struct TrialRuns {
+    std::map<int, std::int64_t> endsAt;
+};
+
+/// The instance of the trial that the role stands in, and whether it has been told that its time is up.
+struct TrialClock {
+    int scene = 0;
+    bool toldOver = false;
+};
+
+std::int64_t& trialEnd(Role& role) {
+    return role.server.state<TrialRuns>()
+        .endsAt.try_emplace(role.sceneId(), role.server.now() + kTrialSeconds * 1000LL)
+        .first->second;
+}
+
+bool trialIsOver(Role& role) {
+    return role.server.now() >= trialEnd(role);
+}
+
 // The solo story.
 constexpr int kFirstChapter = 30;
 constexpr int kLastChapter = 100;
@@ -382,7 +403,10 @@ void onArrival(const RoleArrived& arrival) {
     if (inScene(role, kStoryScene)) {
         stageOf(role);
     } else if (inScene(role, kTrialScene)) {
-        role.push(12050, SCMD12050{.a_time = kTrialSeconds});
+        const std::int64_t leftMs = trialEnd(role) - role.server.now();
+        role.state<TrialClock>() = {.scene = role.sceneId()};
+        role.push(12050,
+                  SCMD12050{.a_time = static_cast<Int16>(std::max<std::int64_t>(0, (leftMs + 999) / 1000))});
     } else if (isInstance(role.sceneId())) {
         beginChapter(role);
     }
@@ -416,7 +440,7 @@ void tellBoss(Request& request) {
 /// The wave on the ground goes, and a new one comes.
 void nextWave(Request& request) {
     Role& role = request.role;
-    if (!inScene(role, kTrialScene)) {
+    if (!inScene(role, kTrialScene) || trialIsOver(role)) {
         return;
     }
     Zone& zone = zoneOf(role);
@@ -426,9 +450,23 @@ void nextWave(Request& request) {
     }
 }
 
+/// Once the trial's time is up its waves go and no other comes; the guard, if still standing, stays.
+void endTheTrial(Role& role) {
+    TrialClock& clock = role.state<TrialClock>();
+    if (!inScene(role, kTrialScene) || clock.scene != role.sceneId() || clock.toldOver ||
+        !trialIsOver(role)) {
+        return;
+    }
+    clock.toldOver = true;
+    std::erase_if(zoneOf(role).mobs,
+                  [](const auto& mob) { return mob.second.record.c_typeId == kTrialMonster; });
+    role.push(12050, SCMD12050{.a_time = 0});
+}
+
 void onTick(const Tick& tick) {
     const std::int64_t now = tick.server.now();
     for (Role* role : tick.server.onlineRoles()) {
+        endTheTrial(*role);
         SoloStory& story = role->state<SoloStory>();
         if (!story.running || !isInstance(role->sceneId())) {
             continue;
