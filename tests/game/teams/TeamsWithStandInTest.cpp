@@ -1,5 +1,6 @@
 #include "core/GameDispatcher.hpp"
 #include "formats/Xml.hpp"
+#include "game/autofight/AutoMFController.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
 #include "game/map/SceneManager.hpp"
@@ -169,6 +170,31 @@ TEST_F(TeamsWithStandIn, AMemberCalledIntoTheDungeonJoinsTheLeadersInstance) {
     advance(3000);
     EXPECT_NE(stranger.sceneId(), role.sceneId());
     EXPECT_NE(stranger.sceneId(), kCave);
+}
+
+// A call that the leader left behind, gone back out of the dungeon, tells the member so and goes.
+TEST_F(TeamsWithStandIn, ACallToADungeonTheLeaderHasLeftSaysSoAndGoes) {
+    constexpr int kRidge = 102;
+    constexpr int kArrayFloor = 1001;
+    const auto [friendRole, other] = teamUpAtLevel35();
+    ASSERT_FALSE(HasFailure());
+    standin::moveToScene(role, kRidge);
+    standin::moveToScene(friendRole, kRidge);
+    advance(3000);
+    other.run([] { AutoMFController::getInstance().aotoFight(); });
+    standin::moveToScene(role, kArrayFloor);
+    advance(3000);
+    ASSERT_TRUE(other.screen.has<FBrequestNotification>());
+    standin::moveToScene(role, kRidge);
+    advance(300'000);
+    other.player.tap(other.screen.get<FBrequestNotification>());
+    EXPECT_TRUE(other.screen.shows("队长已经成功创建副本，是否进入副本"));
+    other.player.tapText("是");
+    advance(500);
+    EXPECT_TRUE(other.screen.shows("无法传送，场景不正确"));
+    other.screen.shot("teams-stale-call");
+    EXPECT_FALSE(other.screen.has<FBrequestNotification>());
+    EXPECT_NE(baseSceneId(friendRole.sceneId()), kArrayFloor);
 }
 
 // An invitation that comes during a war, whose panels keep the row of requests out of sight, is told at once
