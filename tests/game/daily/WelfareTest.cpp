@@ -84,6 +84,11 @@ TEST_F(WelfareWithStandIn, TodaysLoginRewardAndTheOnlineHourAreClaimedOnce) {
     EXPECT_TRUE(screen.shows("（您已经连续登录<u>1</u>天）") || screen.shows("（您已经连续登录1天）"));
     EXPECT_FALSE(screen.shows("连续登录<u>3</u>天"));
     EXPECT_EQ(ConfigManager::getInstance().todayAchieve, "铜币x5000\n红药包x1\n");
+    // The button claims today's reward, so it stands beside today's box and not beside tomorrow's.
+    const double middle = screen.get("loginClaim")->stageBounds().center().y;
+    const double today = screen.get("today")->stageBounds().y;
+    EXPECT_GE(middle, today);
+    EXPECT_LT(middle, (today + screen.get("tomorrow")->stageBounds().y) / 2);
     player.tap("loginClaim");
     advance(300);
     EXPECT_TRUE(screen.shows("成功领取物品"));

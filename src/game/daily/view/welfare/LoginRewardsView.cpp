@@ -27,7 +27,8 @@ LoginRewardsView::LoginRewardsView() {
     upper_ = addButton(*this, "领取奖励", {.x = 590, .y = 0, .width = 100, .name = "rechargeClaim"},
                        {this, [this] { claim(CCMD30083::kRecharged, getRechargeRewardDayCount); }});
     upper_->setVisible(false);
-    lower_ = addButton(*this, "领取奖励", {.x = 590, .y = 84, .width = 100, .name = "loginClaim"},
+    // Today's reward is what the lower button claims, so it stands level with today's box, not tomorrow's.
+    lower_ = addButton(*this, "领取奖励", {.x = 590, .y = 51, .width = 100, .name = "loginClaim"},
                        {this, [this] { claim(CCMD30083::kEveryone, getRewardDayCount); }});
     bus().dispatchEvent(EventName::WELFARE_GET_LOGINREWARDS_MESSAGES);
 }
