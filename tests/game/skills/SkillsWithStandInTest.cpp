@@ -7,13 +7,16 @@
 #include "game/hud/view/ShortCutItem.hpp"
 #include "game/hud/view/ShortCutView.hpp"
 #include "game/role/FightValueModel.hpp"
+#include "game/role/RoleManager.hpp"
 #include "game/skills/events.hpp"
 #include "harness/WithStandIn.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "ui/widgets/CustomNumber.hpp"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -247,6 +250,39 @@ TEST_F(VeteransSkills, HaveTheirPassivesAtTheLevelTheirLevelAdmitsCountedInTheir
         client.run([] { GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_SKILL); });
         advance(300);
     }
+}
+
+// The upgrades that the role's skill check asks for by itself, one level at a time, each pay their level's
+// price once, bound copper first, and the purse that the player sees follows every payment.
+TEST_F(VeteransSkills, UpgradesThatComeByThemselvesPayEachLevelOnceAndThePurseShowsWhatIsLeft) {
+    standin::Role& veteran = veteranOf(24);
+    const int first = 25000 + (veteran.record.m_career - 1) * 100;
+    std::map<int, int>& levels = veteran.state<standin::SkillLevels>().byId;
+    levels[first] = levels[first + 1] = 2;
+    veteran.record.z3_tong = 65'000;
+    veteran.record.z3a_lockCopper = 6000;
+    HeadlessClient& client = addPlayer(veteran);
+    advance(8000);
+    // The last level of each asks for level 25.
+    standin::grantExperience(veteran, standin::experienceOfLevel(24));
+    advance(8000);
+    // From 2级 to 5级: 600, 1200 and 2000 for the first skill, 1300, 2500 and 4100 for the second.
+    constexpr int kPaid = 600 + 1200 + 2000 + 1300 + 2500 + 4100;
+    ASSERT_EQ(levels[first], 5);
+    ASSERT_EQ(levels[first + 1], 5);
+    EXPECT_EQ(veteran.record.z3a_lockCopper, 0);
+    EXPECT_EQ(veteran.record.z3_tong, 65'000 + 6000 - kPaid);
+    const auto [copper, bound] = client.run([] {
+        const PlayerInfoVo& purse = *RoleManager::getInstance().roleInfo;
+        return std::pair(purse.copper(), purse.lockCopper());
+    });
+    EXPECT_EQ(copper, veteran.record.z3_tong);
+    EXPECT_EQ(bound, veteran.record.z3a_lockCopper);
+    const std::vector<std::string> texts = client.screen.texts();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            texts, [](const std::string& text) { return text.find("升级消耗铜币") != std::string::npos; }),
+        6);
 }
 
 } // namespace
