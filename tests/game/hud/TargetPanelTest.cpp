@@ -462,16 +462,84 @@ TEST_F(TargetPanel, EveryEntryTakesATapOnAnyPartOfItsButtonAtEverySize) {
                 const Rect button = menu->child(fmt::format("b_{}", index))->stageBounds();
                 Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
                 if (index == 0 && share < 0.5) {
+                    // It may stand over the chat's lines, in front of them.
                     screen.shot(fmt::format("hud-target-menu-lowered-{}", size.width));
-                    const double chatTop = Instances::require<IStripFloor>().stripFloor();
-                    EXPECT_LE(menu->stageBounds().bottom(), chatTop + 0.5)
-                        << "the menu lies over the chat's lines at " << size.width;
+                    const Rect menuBounds = menu->stageBounds();
+                    EXPECT_TRUE(menuBounds.x >= -0.5 && menuBounds.y >= -0.5 &&
+                                menuBounds.right() <= StageProxy::width() + 0.5 &&
+                                menuBounds.bottom() <= StageProxy::height() + 0.5)
+                        << "the menu runs off the screen at " << size.width;
                 }
                 player.tap(Point(button.x + button.width / 2, button.y + button.height * share));
                 advance(300);
                 EXPECT_EQ(chosen.take().size(), 1U) << where;
                 PopManage::getInstance().removeAllContainer();
                 bus().dispatchEvent(EventName::STOP_FLOW_MATE);
+                advance(600);
+            }
+        }
+    }
+}
+
+// The menu drops from its ▼ whatever the chat holds and wherever the frame stands, so that each entry lies
+// where the player found it the time before; only the screen's edges hold it back, and by as little as they
+// must.
+TEST_F(TargetPanel, TheMenuDropsFromItsArrowWhateverTheChatHolds) {
+    addPlayer(kOtherId, "林月如");
+    const auto say = [this](int lines) {
+        for (int line = 0; line < lines; ++line) {
+            server.push(11010, SCMD11010{.a_id = 88,
+                                         .b_name = "逐风",
+                                         .c_career = 2,
+                                         .d_horde_id = 1,
+                                         .e_sex = 2,
+                                         .i_content = fmt::format("有没有一起做任务的？{}", line)});
+            advance(200);
+        }
+    };
+    const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
+    for (const WindowSize size : sizes) {
+        deviceWindow.resize(size);
+        advance(500);
+        std::optional<Point> befriendFromArrow;
+        // None, one, two and six lines in the chat.
+        for (const int more : {0, 1, 1, 4}) {
+            say(more);
+            for (const bool lowered : {false, true}) {
+                const std::string where = fmt::format("at {} with {} more lines{}", size.width, more,
+                                                      lowered ? ", the frame lowered" : "");
+                select(kOtherId);
+                if (lowered) {
+                    // As under two lines of the strip's icons.
+                    const Ref<PhaseView> frame = screen.get<PhaseView>();
+                    frame->setY(frame->y() + frame->globalToLocal({0, StageProxy::height() * 0.2}).y -
+                                frame->globalToLocal({0, 0}).y);
+                }
+                const Rect arrow = screen.get("__listBtn")->stageBounds();
+                player.tap(screen.get("__listBtn"));
+                advance(300);
+                const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
+                const Rect bounds = menu->stageBounds();
+                EXPECT_NEAR(bounds.x, std::clamp(arrow.x, 0.0, StageProxy::width() - bounds.width), 0.5)
+                    << where;
+                EXPECT_NEAR(bounds.y, std::clamp(arrow.bottom(), 0.0, StageProxy::height() - bounds.height),
+                            0.5)
+                    << where;
+                const Rect befriend = menu->child("b_11")->stageBounds();
+                const Point fromArrow(befriend.x - arrow.x, befriend.y - arrow.y);
+                if (!lowered && !befriendFromArrow) {
+                    befriendFromArrow = fromArrow;
+                    screen.shot(fmt::format("hud-target-menu-under-its-arrow-{}", size.width));
+                } else if (!lowered) {
+                    EXPECT_NEAR(fromArrow.x, befriendFromArrow->x, 0.5) << "加为好友 moved " << where;
+                    EXPECT_NEAR(fromArrow.y, befriendFromArrow->y, 0.5) << "加为好友 moved " << where;
+                }
+                server.clear();
+                player.tap(Point(befriend.x + befriend.width / 2, befriend.y + befriend.height / 2));
+                advance(300);
+                EXPECT_EQ(server.expect<CCMD14001>().b_id, kOtherId) << where;
+                EXPECT_EQ(server.count(12001), 0) << where;
+                PopManage::getInstance().removeAllContainer();
                 advance(600);
             }
         }

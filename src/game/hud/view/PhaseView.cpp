@@ -29,7 +29,6 @@
 #include "ui/place.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace korivan {
 namespace {
@@ -133,25 +132,16 @@ Rect PhaseView::place() const {
 }
 
 Point PhaseView::menuPlace() const {
-    const Rect frame = skin_->matrix().transformRect(skin_->localBounds());
-    const double top = globalToLocal({0, 0}).y;
-    // The chat's lines lie at the foot of the screen and take their own taps: the menu stands above them.
-    double floor = StageProxy::height();
-    if (const IStripFloor* chat = Instances::service<IStripFloor>()) {
-        floor = std::min(floor, chat->stripFloor());
-    }
-    const double bottom = std::floor(globalToLocal({0, floor}).y);
-    if (frame.bottom() + menu_->height() <= bottom) {
-        return {0, frame.bottom()};
-    }
-    const double y = std::max(top, std::min(frame.y, bottom - menu_->height()));
-    // Beside the frame on the side where the screen has room for it: a frame that stands right of the role's
-    // name may leave none on its right.
-    const double right = globalToLocal({StageProxy::width(), 0}).x;
-    if (frame.right() + menu_->localBounds().width > right) {
-        return {std::max(globalToLocal({0, 0}).x, frame.x - menu_->localBounds().width), y};
-    }
-    return {frame.right(), y};
+    // Under the ▼, as a list that drops from it, wherever the chat, the strip or the frame stand: a player
+    // finds each entry where they found it before. Only the screen's edges move it, as little as keeps it
+    // whole on the screen.
+    const Rect button = skin_->child("__listBtn")->getBounds(*this);
+    const Rect menu = menu_->localBounds();
+    const Point topLeft = globalToLocal({0, 0});
+    const Point bottomRight = globalToLocal({StageProxy::width(), StageProxy::height()});
+    const double x = std::max(topLeft.x, std::min(button.x, bottomRight.x - menu.width));
+    const double y = std::max(topLeft.y, std::min(button.bottom(), bottomRight.y - menu.height));
+    return {x, y};
 }
 
 void PhaseView::openMenu() {

@@ -64,8 +64,7 @@ private:
     };
 
     void openMenu();
-    /// Under the frame while the screen has room there for the whole menu, else beside it, as high up as
-    /// it must stand to keep its last row on the screen.
+    /// Under the ▼, moved only as far as keeps the whole menu on the screen.
     Point menuPlace() const;
     void onMenuChoice(int index);
     void onRenamed(const PlayerRenaming& renaming);
