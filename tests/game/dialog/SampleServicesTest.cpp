@@ -1,9 +1,11 @@
 #include "core/GameDispatcher.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/SceneCommon.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/quests/events.hpp"
 #include "game/quests/view/HireTaskItemView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "platform/Input.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/quests.hpp"
 #include "standin/features/scene.hpp"
@@ -132,6 +134,37 @@ TEST_F(SampleServicesTest, TheBorderGeneralOffersHisDungeonBeforeTheFarewell) {
     visit(kBorderGeneral);
     screen.shot("dialog-border-general");
     EXPECT_TRUE(screen.within("dialogView").shows("进入边界蛮地告辞"));
+}
+
+// A dungeon's gatekeeper with his daily quest to offer shows his talk, and ends his answers with the farewell
+// as everyone else does, after his way in.
+TEST_F(SampleServicesTest, TheGatekeepersOfferTheirDungeonsBeforeTheFarewell) {
+    struct Gatekeeper {
+        int npc;
+        int scene;
+        TilePoint near;
+        int level;
+        const char* answers;
+    };
+    const Gatekeeper gatekeepers[] = {{20220, 102, {20, 15}, 45, "进入神龙潭告辞"},
+                                      {20245, 104, {12, 19}, 55, "进入蟠天府告辞"},
+                                      {20304, 105, {15, 14}, 65, "进入金鳞池告辞"},
+                                      {20352, 106, {8, 25}, 70, "进入边界蛮地告辞"}};
+    for (const Gatekeeper& gatekeeper : gatekeepers) {
+        role.record.j_level = gatekeeper.level;
+        standin::moveToScene(role, gatekeeper.scene, gatekeeper.near);
+        ASSERT_TRUE(advanceUntil(
+            [&] { return baseSceneId(SceneManager::getInstance().currentId) == gatekeeper.scene; }, 60'000));
+        advance(1500);
+        visit(gatekeeper.npc);
+        ASSERT_TRUE(screen.has("dialogView")) << gatekeeper.answers;
+        EXPECT_TRUE(screen.within("dialogView").shows(gatekeeper.answers)) << gatekeeper.answers;
+        if (gatekeeper.npc == 20304) {
+            screen.shot("dialog-pasture-general");
+        }
+        player.key(KeyCode::ESCAPE);
+        advance(600);
+    }
 }
 
 TEST_F(SampleServicesTest, ARoleBelowThirtyIsToldItsLevelWhenItAcceptsAnOffer) {

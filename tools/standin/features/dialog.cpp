@@ -111,11 +111,15 @@ void talk(Request& request, const CCMD32000& visit) {
         reply.b_taskList.push_back(
             {quest.plan->id(), static_cast<int>(quest.state), quest.plan->name(), quest.plan->type()});
     }
-    // At a dungeon's gatekeeper the way in stays the last answer: a client enters by it at once when he has
-    // no quest to act on. Everyone else ends the answers with the farewell.
-    const bool entersLast = std::ranges::find(kGatekeepers, visit.npcId) != kGatekeepers.end() &&
-                            page.a_list.back().a_type == static_cast<unsigned>(Type::ENTER_DUNGEON);
-    page.a_list.insert(entersLast ? page.a_list.end() - 1 : page.a_list.end(), nodeOf(Type::NO, "告辞"));
+    // Every talk ends its answers with the farewell, a dungeon's gatekeeper's too, after its way in. The
+    // client takes the dungeon that a gatekeeper leads a role with no quest to act on straight into from the
+    // talk's last node, so there the farewell carries the dungeon of the way in, which a farewell does not
+    // read.
+    const bool isGatekeeper = std::ranges::find(kGatekeepers, visit.npcId) != kGatekeepers.end();
+    const auto wayIn =
+        std::ranges::find(page.a_list, static_cast<unsigned>(Type::ENTER_DUNGEON), &SCMDDiolagNode::a_type);
+    std::string dungeon = isGatekeeper && wayIn != page.a_list.end() ? wayIn->c_other : "";
+    page.a_list.push_back(nodeOf(Type::NO, "告辞", std::move(dungeon)));
     reply.c_dialogList = {page};
     request.reply(reply);
 }
