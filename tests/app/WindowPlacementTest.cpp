@@ -336,6 +336,8 @@ protected:
     }
 
     /// In the city after the story, with money and a side quest.
+    bool expectHerdInTheClear(int monsterType, const std::string& from);
+
     void startAsVeteran(int level = 36) {
         for (int id = 10001; id <= 10009; ++id) {
             standin::acceptQuest(role, id);
@@ -4749,6 +4751,73 @@ TEST_P(WindowPlacement, TheKeepersStandClearOfTheStripWhereTheTransferSetsTheRol
     }
 }
 
+/// Wherever a herd of the scene may roam, a monster of it that stands in sight from where the role stands
+/// now, and its name, lie under no part of the HUD: one of the herd is set down on each tile of its ground in
+/// turn. Whether one of the herd was in sight to be moved.
+bool WindowPlacement::expectHerdInTheClear(int monsterType, const std::string& from) {
+    const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(
+        baseSceneId(SceneManager::getInstance().currentId));
+    const auto spawn = std::ranges::find(plan.spawns, monsterType, &standin::Spawn::monsterType);
+    if (spawn == plan.spawns.end()) {
+        ADD_FAILURE() << "no herd of " << monsterType;
+        return false;
+    }
+    Ref<Monster> one;
+    for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+        if (monster->monsterVo && monster->monsterVo->typeId == monsterType && monster->isOnStage()) {
+            one = monster;
+        }
+    }
+    if (!one) {
+        return false;
+    }
+    const Point home = one->position();
+    const SceneManager& scene = SceneManager::getInstance();
+    for (int y = spawn->centre.y - spawn->radius; y <= spawn->centre.y + spawn->radius; ++y) {
+        for (int x = spawn->centre.x - spawn->radius; x <= spawn->centre.x + spawn->radius; ++x) {
+            if (!TileValue::isOpen(scene.checkTilePoint({x, y}))) {
+                continue;
+            }
+            const Point at = TileUtil::centreOf({x, y});
+            one->move(at.x, at.y);
+            // One whose middle the screen shows is one to tap; one further out is met as the role walks on.
+            const Rect body = one->stageBounds();
+            const Point middle(body.x + body.width / 2, body.y + body.height / 2);
+            if (middle.x < 0 || middle.y < 0 || middle.x > StageProxy::width() ||
+                middle.y > StageProxy::height()) {
+                continue;
+            }
+            const std::string what = fmt::format("{} at ({}, {}) seen from {}", monsterType, x, y, from);
+            for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{one, one->nameLayer}) {
+                if (const std::vector<Covering> over = hudPartsOver(screen, part); !over.empty()) {
+                    look(fmt::format("herd-{}-{}-{}", monsterType, x, y));
+                    ADD_FAILURE() << what << (part == one ? "" : ", its name") << ": "
+                                  << describe(over.front());
+                }
+            }
+        }
+    }
+    one->move(home.x, home.y);
+    return true;
+}
+
+TEST_P(WindowPlacement, TheGoldenPoolsWolvesStandClearOfTheExitWhereOneComesIn) {
+    // At 金鳞池's arrival its wolves roamed up to under 退出副本, where a tap meant for one asked to leave.
+    constexpr int kGoldenPool = 950;
+    constexpr int kPoolWolf = 95001;
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& pool = role.server.state<standin::World>().plan.scenes.at(kGoldenPool);
+    standin::moveToScene(role, kGoldenPool, pool.arrival);
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kGoldenPool; }));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    ASSERT_TRUE(screen.has("__exitFBbtn")) << "no 退出副本";
+    look("golden-pool-arrival");
+    EXPECT_TRUE(expectHerdInTheClear(kPoolWolf, "the arrival")) << "no wolf in sight";
+}
+
 TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWhereOneComesIn) {
     // Set down beside 牧野守将, the wolves stood under the presents at the screen's top right, where a tap
     // meant for one opened a present; in the pasture's north-east corner the role stood under 礼包 and
@@ -4768,6 +4837,8 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     advance(3000);
     closeWhatOpensByItself(*this);
     look("pasture-beside-its-keeper");
+    // The bulls of his daily quest, 牧野蛮牛, stood under the chat.
+    expectHerdInTheClear(10502, "beside 牧野守将");
     SceneManager& scene = SceneManager::getInstance();
     const TilePoint beside = *scene.roleTilePos();
     // The wolves roam; each place they take while the role stands there is looked at.
@@ -4805,6 +4876,13 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
         }
     }
     screen.shot(fmt::format("placement-{}-pasture-north-east", GetParam().width));
+    // And where one comes in from the ridge.
+    const standin::ScenePlan& pasture = role.server.state<standin::World>().plan.scenes.at(105);
+    standin::moveToScene(role, 105, pasture.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return scene.roleTilePos() == pasture.arrival; }));
+    advance(3000);
+    look("pasture-arrival");
+    expectHerdInTheClear(10502, "the pasture's arrival");
 
     constexpr int kFrozenHall = 106;
     const auto expectTheHallClear = [&](const std::string& how) {
