@@ -16,12 +16,14 @@
 #include "standin/features/combat.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/controls/RadioButton.hpp"
 #include "ui/events.hpp"
 #include "ui/widgets/CustomComboBox.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 namespace korivan::test {
 namespace {
@@ -393,6 +395,35 @@ TEST_F(DoubleExperienceWithStandIn, BeginsForThoseInTheGameAndDoublesAKillInTheF
     ASSERT_EQ(gains.size(), 1U) << "one kill, one line of what it paid";
     EXPECT_NE(gains[0].find("获得经验：" + std::to_string(twice)), std::string::npos) << gains[0];
 }
+
+/// The transfer prompt on each of the three kinds of screen.
+class TransferPrompt : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    void SetUp() override {
+        deviceWindow.resize(GetParam());
+        enterWorld();
+    }
+};
+
+// Drawn for the design screen as every window and question is, the prompt and its words grow with the screen:
+// at 1280 x 720 they stood at the design's size, smaller than the hub's rows and any question.
+TEST_P(TransferPrompt, GrowsWithTheScreenAsTheWindowsDo) {
+    const double scale = GetParam().width == 1280 ? 1.5 : 1;
+    askToOpen();
+    server.expect<CCMD33000>().reply(SCMD33000{.a_type = SCMD33000::kOutsideMainCity});
+    const auto prompt = screen.get<GoOffLine>();
+    const Rect bounds = prompt->stageBounds();
+    EXPECT_NEAR(bounds.width, 400 * scale, 1);
+    EXPECT_NEAR(bounds.x + bounds.width / 2, StageProxy::width() / 2, 1);
+    EXPECT_NEAR(bounds.y + bounds.height / 2, StageProxy::height() / 2, 1);
+    screen.shot(fmt::format("practice-transfer-{}", GetParam().width));
+    player.tapText("关闭");
+    EXPECT_FALSE(screen.has<GoOffLine>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TransferPrompt,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
+                                         WindowSize{1920, 1080}));
 
 } // namespace
 } // namespace korivan::test

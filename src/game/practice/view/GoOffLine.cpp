@@ -3,6 +3,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/quests/events.hpp"
 #include "platform/Random.hpp"
+#include "ui/AssetManagement.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
@@ -53,6 +54,8 @@ GoOffLine::GoOffLine() {
         addHtmlLabel(*this, "", {.y = kMargin, .width = kSize.x, .align = TextAlign::Center, .wrap = true},
                      {this, &GoOffLine::followLink});
     buttons_ = place<Sprite>(*this, 0, kSize.y - kMargin - ButtonSpec{}.height);
+    // Drawn for the design screen, as the questions beside it are, and as large as they stand on this one.
+    AssetManagement::scaleDisPlay(*this);
 }
 
 void GoOffLine::addChoice(std::string_view label, double x, const Callback<>& action) {
