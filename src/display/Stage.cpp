@@ -15,6 +15,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korivan {
 namespace {
@@ -134,12 +135,39 @@ void Stage::setWindowSize(int width, int height) {
 
 Point Stage::deviceScale() const {
     const PixelBox window = parts_->window.value_or(parts_->size);
-    return {static_cast<double>(window.width()) / stageWidth(),
-            static_cast<double>(window.height()) / stageHeight()};
+    const Point across(static_cast<double>(window.width()) / stageWidth(),
+                       static_cast<double>(window.height()) / stageHeight());
+    // A window that stands upright under a stage that lies across, or the other way round, is a device that
+    // could not be turned to the stage, as a desktop window cannot: the whole stage shows at one scale,
+    // between bars, rather than squeezed into the window's shape.
+    if ((window.width() < window.height()) != (stageWidth() < stageHeight())) {
+        const double both = std::min(across.x, across.y);
+        return {both, both};
+    }
+    return across;
+}
+
+Point Stage::windowOffset() const {
+    const PixelBox window = parts_->window.value_or(parts_->size);
+    const Point scale = deviceScale();
+    return {std::floor((window.width() - stageWidth() * scale.x) / 2),
+            std::floor((window.height() - stageHeight() * scale.y) / 2)};
+}
+
+Matrix Stage::toWindow() const {
+    const Point offset = windowOffset();
+    return Matrix::scaling(deviceScale().x, deviceScale().y).then(Matrix::translation(offset.x, offset.y));
+}
+
+PixelBox Stage::stageInWindow() const {
+    const Point scale = deviceScale();
+    const Point offset = windowOffset();
+    return PixelBox::covering({offset.x, offset.y, stageWidth() * scale.x, stageHeight() * scale.y});
 }
 
 Point Stage::stageToWindow(Point point) const {
-    return {point.x * deviceScale().x, point.y * deviceScale().y};
+    const Point offset = windowOffset();
+    return {point.x * deviceScale().x + offset.x, point.y * deviceScale().y + offset.y};
 }
 
 void Stage::setColor(std::uint32_t color) {
@@ -178,9 +206,7 @@ std::optional<Rect> Stage::windowTextInputArea() const {
     if (!area) {
         return std::nullopt;
     }
-    return target->globalMatrix()
-        .then(Matrix::scaling(deviceScale().x, deviceScale().y))
-        .transformRect(*area);
+    return target->globalMatrix().then(toWindow()).transformRect(*area);
 }
 
 bool Stage::onKey(const KeyInput& input) {
@@ -247,7 +273,9 @@ bool Stage::isAnsweringPlayer() const {
 }
 
 Ref<InteractiveObject> Stage::targetAt(Point point) {
-    InteractiveObject* const target = HitTester::pick(*this, point);
+    // In the bars beside a stage shown whole, where the world that runs on past its edges is not drawn.
+    const bool inBars = windowOffset() != Point() && !Rect(0, 0, stageWidth(), stageHeight()).contains(point);
+    InteractiveObject* const target = inBars ? nullptr : HitTester::pick(*this, point);
     return target != nullptr ? target : this;
 }
 
@@ -262,7 +290,9 @@ void Stage::setCursor(std::optional<CursorShape> shape) {
 void Stage::onPointer(const PointerInput& input) {
     const Answering answering(parts_->answering);
     PointerInput onStage = input;
-    onStage.position = {input.position.x / deviceScale().x, input.position.y / deviceScale().y};
+    const Point offset = windowOffset();
+    onStage.position = {(input.position.x - offset.x) / deviceScale().x,
+                        (input.position.y - offset.y) / deviceScale().y};
     if (input.kind != PointerInput::Kind::Leave) {
         parts_->drag.follow(onStage.position);
     }
@@ -326,11 +356,14 @@ bool Stage::render(const Surface& into) {
     }
     Renderer::startFrame();
     const Point scale = deviceScale();
-    const Matrix toWindow = Matrix::scaling(scale.x, scale.y);
+    const Matrix onWindow = toWindow();
+    // What lies beyond the stage's edges stays out of the bars beside it.
+    const PixelBox shown = stageInWindow().within(window);
     std::vector<PaintMark> marks;
-    Painter surveyor(parts_->frame, scale, toWindow);
+    Painter surveyor(parts_->frame, scale, onWindow);
+    surveyor.limitTo(shown);
     Renderer::survey(*this, surveyor, marks);
-    Bitmap::rasteriseNewAhead(*this, scale, window);
+    Bitmap::rasteriseNewAhead(*this, scale, shown.moved(-shown.left, -shown.top));
 
     // Taken away meanwhile, so that a frame that fails halfway is followed by a whole one.
     const auto before = std::exchange(parts_->marks, std::nullopt);
@@ -341,10 +374,11 @@ bool Stage::render(const Surface& into) {
         painted = {window};
     }
     for (const PixelBox& box : boxes) {
-        Painter painter(parts_->frame, scale, toWindow);
+        Painter painter(parts_->frame, scale, onWindow);
         painter.limitTo(box);
         setCairoColor(painter.cairo(), parts_->color);
         cairo_paint(painter.cairo());
+        painter.limitTo(shown);
         Renderer::paintBranch(*this, painter);
     }
     parts_->marks = std::move(marks);

@@ -30,8 +30,12 @@ public:
     void setStageSize(int width, int height);
     /// The window's size in pixels; until it is set, the logical size.
     void setWindowSize(int width, int height);
-    /// Window pixels in a logical pixel.
+    /// Window pixels in a logical pixel: as many as fill the window each way, or, where the window stands
+    /// upright under a stage that lies across (or the other way round), as many both ways as show all of it.
     Point deviceScale() const;
+    /// Where the stage's top left corner lies in the window: beside a stage shown whole at one scale, the
+    /// window's bars take what it leaves over, half on each side.
+    Point windowOffset() const;
     Point stageToWindow(Point point) const;
     /// What shows where nothing is drawn: 0xRRGGBB, black at first.
     void setColor(std::uint32_t color);
@@ -102,6 +106,10 @@ private:
     void sendFramesTo(DisplayObject& object);
     void beginDrag(Sprite& sprite, bool lockCenter, const std::optional<Rect>& bounds);
     void endDrag();
+    /// From stage coordinates to window pixels.
+    Matrix toWindow() const;
+    /// The window's pixels that show the stage.
+    PixelBox stageInWindow() const;
 
     std::unique_ptr<Parts> parts_;
 };

@@ -95,6 +95,24 @@ TEST_F(StartUpTest, OnlyLargeScreensKeepTheStretchedDesignStage) {
     }
 }
 
+// A window that stands upright gets the landscape stage of its two sides, which it shows whole and
+// unsqueezed, between bars above and below, where a device would have turned.
+TEST_F(StartUpTest, AnUprightWindowShowsTheLandscapeStageUnsqueezed) {
+    deviceWindow.resize({700, 900});
+    start();
+    const Stage& stage = Stage::getInstance();
+    EXPECT_EQ(StageProxy::width(), 900);
+    EXPECT_EQ(StageProxy::height(), 700);
+    EXPECT_DOUBLE_EQ(stage.deviceScale().x, stage.deviceScale().y);
+    EXPECT_EQ(stage.stageToWindow({0, 0}).x, 0);
+    EXPECT_GT(stage.stageToWindow({0, 0}).y, 0) << "no bar above";
+    EXPECT_NEAR(stage.stageToWindow({0, 0}).y +
+                    stage.stageToWindow({0, static_cast<double>(stage.stageHeight())}).y,
+                900, 2)
+        << "not in the middle";
+    screen.shot("start-upright-window");
+}
+
 TEST_F(StartUpTest, TheSceneIsAskedForWhenTheSlowerOfDataAndRoleHasCome) {
     http.hold("suit.xml");
     start();

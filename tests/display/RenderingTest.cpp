@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+#include <cmath>
+
 namespace korivan::test {
 namespace {
 
@@ -93,6 +95,40 @@ TEST_F(Rendering, DrawingsAreRasterisedOncePerScaleAndLargeOnesOnlyInView) {
     root().setWindowSize(1920, 1080);
     root().render();
     EXPECT_EQ(small->rasterised, 2);
+}
+
+// A window that stands upright under a stage that lies across shows the whole stage at one scale, between
+// bars above and below that nothing of the stage reaches, and a tap finds there what it shows; a window that
+// lies across as the stage does is filled each way.
+TEST_F(Rendering, AnUprightWindowShowsTheStageWholeBetweenBars) {
+    root().setStageSize(900, 700);
+    root().setWindowSize(700, 900);
+    const Point scale = root().deviceScale();
+    EXPECT_DOUBLE_EQ(scale.x, 700.0 / 900);
+    EXPECT_DOUBLE_EQ(scale.y, scale.x) << "squeezed";
+    const Point offset = root().windowOffset();
+    EXPECT_EQ(offset.x, 0);
+    EXPECT_EQ(offset.y, std::floor((900 - 700 * scale.y) / 2));
+    // Beyond the stage's top and bottom edges, where a scene runs on.
+    const auto world = box(root(), {0, -100, 900, 900}, kGreen, "world");
+    box(root(), {400, 300, 100, 100}, kRed, "middle");
+    EXPECT_EQ(pixel(350, 10), kBlack) << "the world runs into the bar above";
+    EXPECT_EQ(pixel(350, 890), kBlack) << "the world runs into the bar below";
+    EXPECT_EQ(pixel(5, static_cast<int>(offset.y) + 5), kGreen);
+    EXPECT_EQ(pixel(350, 450), kRed) << "the stage's middle in the window's";
+    EXPECT_EQ(root().stageToWindow({450, 350}), Point(350, offset.y + 350 * scale.y));
+    root().onPointer({.kind = PointerInput::Kind::Move, .position = {350, 450}});
+    EXPECT_NEAR(root().pointer().x, 450, 1e-9);
+    EXPECT_NEAR(root().pointer().y, (450 - offset.y) / scale.y, 1e-9);
+    EXPECT_EQ(root().targetAt(root().pointer())->name(), "middle");
+    root().onPointer({.kind = PointerInput::Kind::Move, .position = {350, 10}});
+    EXPECT_EQ(root().targetAt(root().pointer()).get(), &root()) << "the world took a press in the bar";
+
+    root().setStageSize(800, 480);
+    root().setWindowSize(1920, 1080);
+    EXPECT_EQ(root().deviceScale(), Point(2.4, 2.25)) << "a window across is filled";
+    EXPECT_EQ(root().windowOffset(), Point(0, 0));
+    world->removeFromParent();
 }
 
 TEST_F(Rendering, AGroupFadesAsOnePicture) {
