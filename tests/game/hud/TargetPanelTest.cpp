@@ -6,6 +6,7 @@
 #include "game/friends/FriendController.hpp"
 #include "game/friends/events.hpp"
 #include "game/friends/records.hpp"
+#include "game/friends/view/FriendMsg.hpp"
 #include "game/guild/events.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/PhaseView.hpp"
@@ -20,6 +21,7 @@
 #include "game/sync/events.hpp"
 #include "game/teams/events.hpp"
 #include "game/trade/events.hpp"
+#include "harness/WithStandIn.hpp"
 #include "harness/ground.hpp"
 #include "harness/hudCover.hpp"
 #include "harness/sceneActors.hpp"
@@ -823,6 +825,49 @@ TEST_F(TargetPanel, TheFrameStepsOffTheOwnNameAsTheRoleComesUnderIt) {
         bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
         advance(1000);
     }
+}
+
+} // namespace
+} // namespace korivan::test
+
+namespace korivan::test {
+namespace {
+
+class TargetPanelWithStandIn : public WithStandIn {};
+
+// Two players on one stand-in: she walks about the square, and the strollers with her, while he opens her
+// menu from the frame and takes 加为好友 a moment later; each time the entry sends his request to her, the
+// menu stands under its ▼, and his role stays where it was.
+TEST_F(TargetPanelWithStandIn, AnEntryTappedWhileTheOtherPlayerWalksReachesHer) {
+    standin::Role& other = addRole({.name = "林月如"});
+    HeadlessClient& her = addPlayer(other);
+    advance(2000);
+    const Point walks[] = {{200, 200}, {600, 300}, {300, 380}};
+    int asked = 0;
+    for (const Point to : walks) {
+        her.run([&] { her.player.tap(to); });
+        advance(200);
+        GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_PLAYER_PANEL, other.id());
+        advance(100);
+        ASSERT_TRUE(screen.has<PhaseView>());
+        const Rect arrow = screen.get("__listBtn")->stageBounds();
+        const std::optional<TilePoint> before = SceneManager::getInstance().roleTilePos();
+        player.tap(screen.get("__listBtn"));
+        advance(900);
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the menu went as she walked";
+        const Rect menu = screen.get<CustomDownMenu>()->stageBounds();
+        EXPECT_NEAR(menu.x, std::clamp(arrow.x, 0.0, StageProxy::width() - menu.width), 0.5);
+        player.tapText("加为好友");
+        advance(1500);
+        EXPECT_FALSE(screen.has<CustomDownMenu>());
+        EXPECT_EQ(SceneManager::getInstance().roleTilePos(), before) << "the tap walked the role";
+        EXPECT_TRUE(screen.shows("好友请求已发送，请等待对方回应"));
+        ++asked;
+        her.run([&] { EXPECT_TRUE(her.screen.has<FriendMsg>()) << "no request reached her, " << asked; });
+        bus().dispatchEvent(EventName::HIDE_ELEMENT_PANEL);
+        advance(3500);
+    }
+    screen.shot("hud-target-menu-two-players");
 }
 
 } // namespace
