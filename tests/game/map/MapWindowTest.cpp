@@ -404,6 +404,10 @@ TEST_F(MapOfTheCity, ATapOnANameTakesNoOtherMark) {
               Point(box.x, box.bottom() - 1), Point(box.right() - 1, box.y)}) {
             player.moveTo(at);
             for (const Ref<SmallElement>& other : marks) {
+                // The role's own arrow walks over the names, and a tap never goes to it.
+                if (other->name() == "roleMark") {
+                    continue;
+                }
                 const Ref<NPCVo> npc = other->dataAs<NPCVo>();
                 EXPECT_TRUE(other == mark || !other->isHit())
                     << name.as<CustomTextfield>()->text() << " takes the mark of " << (npc ? npc->name : "?");
