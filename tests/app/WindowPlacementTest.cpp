@@ -293,6 +293,7 @@ protected:
     void expectInSightAtTheCitysArrival(const std::string& shot);
     void expectTheAutoWalkBannerOffTheOwnName(const char* clock);
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
+    void expectClearOfTheStripUpToTheNorthEdges();
     void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
@@ -4518,6 +4519,56 @@ TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToTheCourtsFarWall) {
             }
         }
     }
+}
+
+// At the north edge of 牧野 and 玄冰殿 the map's edge stops the camera: as far up as the role can walk, from
+// the west edge to the east, its figure and name stay on the screen and clear of the strip's two lines, where
+// they stood under the icons with the name above the screen's top.
+void WindowPlacement::expectClearOfTheStripUpToTheNorthEdges() {
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    SceneManager& scene = SceneManager::getInstance();
+    for (const int sceneId : {105, 106}) {
+        const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(sceneId);
+        standin::moveToScene(role, sceneId, plan.arrival);
+        ASSERT_TRUE(advanceUntil([&] { return enteredScene(sceneId); }));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        ASSERT_TRUE(own->nameLayer->isOnStage()) << "the role's name is not shown at the arrival";
+        for (int column = 1; column < 31; ++column) {
+            int row = 0;
+            while (row < plan.arrival.y && !TileValue::isOpen(scene.checkTilePoint({column, row}))) {
+                ++row;
+            }
+            if (row >= plan.arrival.y) {
+                continue;
+            }
+            scene.setRolePos(TileUtil::centreOf({column, row}));
+            advance(1500);
+            for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+                const Rect box = part->stageBounds();
+                if (!part->isOnStage() || box.y < 0 || ActivityController::stripMeets(box)) {
+                    look(fmt::format("north-edge-{}-{}", sceneId, column));
+                    ADD_FAILURE() << fmt::format(
+                        "in {} at ({}, {}): {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) is under the strip or "
+                        "above the screen",
+                        sceneId, column, row, describe(*part), box.x, box.y, box.right(), box.bottom());
+                    break;
+                }
+            }
+        }
+        look(fmt::format("north-edge-{}", sceneId));
+    }
+}
+
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripUpToThePasturesAndTheFrozenHallsNorthEdge) {
+    expectClearOfTheStripUpToTheNorthEdges();
+}
+
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripOfALoginUpToThePasturesAndTheFrozenHallsNorthEdge) {
+    withTheStripOfALogin();
+    expectClearOfTheStripUpToTheNorthEdges();
 }
 
 TEST_P(WindowPlacement, TheRoleStandsClearOfTheExitUpToTheDragonPoolsFarEnd) {
