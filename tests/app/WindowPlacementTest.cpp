@@ -279,6 +279,21 @@ protected:
         standIn.settings.leisure = true;
     }
 
+    /// A veteran signed up and in the battlefield, the chat's size button pressed twice.
+    void enterTheBattlefieldAsVeteran() {
+        withEveryActivity = false;
+        standIn.settings.battlefield = true;
+        startAsVeteran();
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
+        player.tap("sportEnterWindow/signUp");
+        ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
+        player.tapText("进入战场");
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
+        player.tap("ChatAutoButton");
+        player.tap("ChatAutoButton");
+        advance(2000);
+    }
+
     /// A veteran in the city under that strip, the chat's size button pressed twice and what opens at entry
     /// closed.
     void startAsVeteranUnderTheStripOfALogin(int level) {
@@ -3756,17 +3771,7 @@ TEST_P(WindowPlacement, TheChosenFightersFrameStandsOffTheOwnNameInTheBattlefiel
     // strip, so that at 800 x 480 the frame of a fighter chosen came down on the role's own name and hid it.
     // Where it finds no room beside the name under the strip, it stands at its own place in front of the
     // strip's icons, and the name stays in sight.
-    withEveryActivity = false;
-    standIn.settings.battlefield = true;
-    startAsVeteran();
-    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
-    player.tap("sportEnterWindow/signUp");
-    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
-    player.tapText("进入战场");
-    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
-    player.tap("ChatAutoButton");
-    player.tap("ChatAutoButton");
-    advance(2000);
+    ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
     const auto others = Scene::getInstance().PlayerDic();
     const auto other =
         std::ranges::find_if(others, [&](const auto& each) { return each.first != role.id(); });
@@ -3797,17 +3802,7 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
     // screen, so that its name came under the rage bar and the board. The role now rests left of the two, and
     // woods close the field's south-east corner, where the camera stops at two edges: as far as the role can
     // walk, along each edge, its name stays clear of the board and the bar.
-    withEveryActivity = false;
-    standIn.settings.battlefield = true;
-    startAsVeteran();
-    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportEnterWindow"); }));
-    player.tap("sportEnterWindow/signUp");
-    ASSERT_TRUE(advanceUntil([this] { return screen.shows("战场已经开启，您是否现在进入？"); }));
-    player.tapText("进入战场");
-    ASSERT_TRUE(advanceUntil([this] { return screen.has("sportsList") && screen.has("sportSkillBar"); }));
-    player.tap("ChatAutoButton");
-    player.tap("ChatAutoButton");
-    advance(2000);
+    ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
     SceneManager& scene = SceneManager::getInstance();
     const Ref<korivan::Player> own = Scene::getInstance().role();
     // The lowest open tile of columns across the field, and the westmost and eastmost of rows down it.

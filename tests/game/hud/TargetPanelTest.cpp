@@ -64,6 +64,18 @@ protected:
     }
 
     static void select(int id) { bus().dispatchEvent(EventName::SHOW_PLAYER_PANEL, id); }
+    /// Lines of another player in the chat, each with a name that opens a menu of its own.
+    void sayInChat(int lines, std::string_view words) {
+        for (int line = 0; line < lines; ++line) {
+            server.push(11010, SCMD11010{.a_id = 88,
+                                         .b_name = "逐风",
+                                         .c_career = 2,
+                                         .d_horde_id = 1,
+                                         .e_sex = 2,
+                                         .i_content = fmt::format("{}{}", words, line)});
+            advance(200);
+        }
+    }
     void choose(const char* label) { player.tap(screen.get<PhaseView>()->getChildAt(0)).tapText(label); }
 };
 
@@ -435,15 +447,7 @@ TEST_F(TargetPanel, AMenuShownAgainWaitsForThePointerAndEveryEntryTakesAMouseOrA
 TEST_F(TargetPanel, EveryEntryTakesATapOnAnyPartOfItsButtonAtEverySize) {
     addPlayer(kOtherId, "林月如");
     // The chat's lines, a name in each that opens a menu of its own, lie under the lower entries.
-    for (int line = 0; line < 6; ++line) {
-        server.push(11010, SCMD11010{.a_id = 88,
-                                     .b_name = "逐风",
-                                     .c_career = 2,
-                                     .d_horde_id = 1,
-                                     .e_sex = 2,
-                                     .i_content = fmt::format("点我的名字就能私聊{}", line)});
-        advance(200);
-    }
+    sayInChat(6, "点我的名字就能私聊");
     const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
     for (const WindowSize size : sizes) {
         deviceWindow.resize(size);
@@ -488,17 +492,7 @@ TEST_F(TargetPanel, EveryEntryTakesATapOnAnyPartOfItsButtonAtEverySize) {
 // must.
 TEST_F(TargetPanel, TheMenuDropsFromItsArrowWhateverTheChatHolds) {
     addPlayer(kOtherId, "林月如");
-    const auto say = [this](int lines) {
-        for (int line = 0; line < lines; ++line) {
-            server.push(11010, SCMD11010{.a_id = 88,
-                                         .b_name = "逐风",
-                                         .c_career = 2,
-                                         .d_horde_id = 1,
-                                         .e_sex = 2,
-                                         .i_content = fmt::format("有没有一起做任务的？{}", line)});
-            advance(200);
-        }
-    };
+    const auto say = [this](int lines) { sayInChat(lines, "有没有一起做任务的？"); };
     const WindowSize sizes[] = {{800, 480}, {1280, 720}, {1920, 1080}};
     for (const WindowSize size : sizes) {
         deviceWindow.resize(size);
