@@ -223,11 +223,21 @@ TEST_F(DatingAtTheMatchmaker, TwoPlayersDateAndBothGainUnderTheFlowersUntilTheir
     advance(500);
     tapNoticeOf(*this, "loveSweetNotice");
     ASSERT_TRUE(screen.within("loveAcceptView").shows("林月如"));
-    const int copper = role.record.z3_tong + role.record.z3a_lockCopper;
+    // The bracelet costs 2万铜币: bound copper, however much of it, does not pay for it.
+    role.record.z3_tong = 19'999;
+    role.record.z3a_lockCopper = 50'000;
     player.tapLink("gift1").tap("loveAcceptView/love_send_btn");
     advance(300);
+    EXPECT_TRUE(screen.shows("您的铜币不足，无法赠送！"));
+    EXPECT_EQ(role.record.z3_tong, 19'999);
+    EXPECT_EQ(role.record.z3a_lockCopper, 50'000);
+    ASSERT_TRUE(screen.has("loveAcceptView")) << "the gift stays chosen for another try";
+    role.record.z3_tong = 30'000;
+    player.tap("loveAcceptView/love_send_btn");
+    advance(300);
     EXPECT_TRUE(screen.shows("赠送礼物成功！"));
-    EXPECT_EQ(role.record.z3_tong + role.record.z3a_lockCopper, copper - 20'000) << "the bracelet's price";
+    EXPECT_EQ(role.record.z3_tong, 10'000) << "the bracelet's price, in copper";
+    EXPECT_EQ(role.record.z3a_lockCopper, 50'000) << "the bound copper left as it was";
 
     advance(10'500);
     EXPECT_TRUE(her.run([] { return FlowerEffect::getInstance().flowingTime() > 0; })) << "it rains for both";

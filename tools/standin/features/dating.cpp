@@ -21,6 +21,8 @@ namespace {
 constexpr int kFreeRefreshSeconds = 600;
 constexpr int kFavouriteCost = 30;
 constexpr int kRefreshCost = 1;
+/// The bracelet is bought with copper, 铜币, as its offer and its refusal name it: bound copper does not pay
+/// for it.
 constexpr int kBraceletCopper = 20000;
 constexpr int kTearsGold = 15;
 constexpr int kBloomSeconds = 10;
@@ -337,7 +339,7 @@ void giveGift(Request& request, const CCMD30806& gift) {
         result = 12;
     } else if (partner != nullptr && !partner->isOnline()) {
         result = 5;
-    } else if (gift.b_type == 1 && !spendCopper(role, kBraceletCopper)) {
+    } else if (gift.b_type == 1 && !spendFreeCopper(role, kBraceletCopper)) {
         result = 3;
     } else if (gift.b_type == 2 && !spendGold(role, kTearsGold)) {
         result = 4;

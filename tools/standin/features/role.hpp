@@ -31,7 +31,8 @@ int byLevelOrShare(int level, int amount, double share);
 bool spendCopper(Role& role, int amount);
 bool spendGold(Role& role, int amount);
 /// Takes copper alone, leaving bound copper be, for the guild's charges, which name 铜币 and 铜钱 and go to a
-/// guild rather than to the system; false, taking nothing, when the role has too little copper.
+/// guild rather than to the system, and for the date's bracelet, offered for 2万铜币; false, taking nothing,
+/// when the role has too little copper.
 bool spendFreeCopper(Role& role, int amount);
 
 /// Spirit power, which the record holds as a text.
