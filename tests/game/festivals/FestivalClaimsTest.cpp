@@ -8,7 +8,9 @@
 #include "game/festivals/view/ActivityView.hpp"
 #include "game/festivals/view/GiftCardView.hpp"
 #include "game/items/GoodsListManage.hpp"
+#include "game/shops/records.hpp"
 #include "harness/WithStandIn.hpp"
+#include "net/send.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -157,14 +159,36 @@ TEST_F(FestivalClaims, TheLabourDayPagesNameThePeriodThatTheServerRunsTheEventFo
     screen.shot("festival-labour-day-period");
 }
 
-TEST_F(FestivalClaims, LabourDaySpendingIsClaimedAndRainStonesExchanged) {
+TEST_F(FestivalClaims, LabourDaySpendingCountsWhatTheMallWasPaidAndIsClaimed) {
+    constexpr int kHorn = 28013;
+    // The page asks for its state each time it is shown.
+    const auto spendingPage = [this] {
+        player.tap("labourDayPanel/btn_pageNext");
+        settle();
+        player.tap("labourDayPanel/btn_pagePrev");
+        settle();
+    };
     player.tapText("劳动活动");
     settle();
-    EXPECT_TRUE(screen.within("labourDayPanel").shows("当前累计消费元宝：1200"));
+    EXPECT_TRUE(screen.within("labourDayPanel").shows("当前累计消费元宝：0")) << "nothing spent yet";
+    EXPECT_FALSE(screen.get<CustomButton>("labourDayPanel/gift1")->enabled());
+
+    // 传音符 at 5 yuanbao: 30, then 470 more make the 500 of one reward.
+    role.record.z1_jin = 1000;
+    for (const int count : {6, 94}) {
+        send(15020, CCMD15020{.a_id = kHorn, .b_num = static_cast<Int16>(count), .c_shopID = 1});
+        settle();
+        spendingPage();
+        EXPECT_TRUE(screen.within("labourDayPanel")
+                        .shows(count == 6 ? "当前累计消费元宝：30" : "当前累计消费元宝：500"))
+            << count;
+    }
+    EXPECT_EQ(role.record.z1_jin, 500);
+    ASSERT_TRUE(screen.get<CustomButton>("labourDayPanel/gift1")->enabled());
     player.tap("labourDayPanel/gift1");
     settle();
     EXPECT_TRUE(screen.shows("领取成功"));
-    EXPECT_EQ(standin::countItems(role, 28024), 2);
+    EXPECT_EQ(standin::countItems(role, 28024), 1);
     EXPECT_EQ(screen.within("labourDayPanel/page1").get<CustomButton>()->label(), "已领取");
     screen.shot("festival-labour-day-spending");
 

@@ -9,6 +9,7 @@
 #include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/recharge.hpp"
+#include "standin/features/shops.hpp"
 #include "standin/features/treasures.hpp"
 
 #include <array>
@@ -31,11 +32,11 @@ constexpr int kClaimable = 1;
 constexpr int kClaimed = 2;
 
 /// What a new role has: some of every festival currency; what it has recharged is enough for both
-/// server-opening gifts.
+/// server-opening gifts. What it has spent in the mall counts from nothing, yuanbao by yuanbao as it buys.
 struct FestivalPurse {
     bool vipClaimed = false;
     bool equipClaimed = false;
-    int spent = 1200;
+    int spent = 0;
     bool spendingClaimed = false;
     int rainStones = 12;
     int tears = 6;
@@ -259,6 +260,8 @@ const Feature kFestivalPages("festivalPages", [](Handlers& handlers) {
     handlers.on<CCMD15092>(
         [](Request& request, const CCMD15092& ask) { request.reply(pageState(request.role, ask.a_type)); });
     handlers.on<CCMD15093>(claimPage);
+    handlers.hear<MallSpending>(
+        [](const MallSpending& spending) { spending.role.state<FestivalPurse>().spent += spending.yuanbao; });
     handlers.hear<RoleCreated>([](const RoleCreated& created) {
         if (hasRecharged(created.role)) {
             mailFirstRechargePack(created.role);

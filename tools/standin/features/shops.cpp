@@ -1,4 +1,5 @@
 // The mall, the NPC shops, the honour, fashion and mysterious shops, and the VIP's free teleports.
+#include "standin/features/shops.hpp"
 #include "base/text.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/shops/records.hpp"
@@ -528,6 +529,9 @@ void buy(Request& request, const CCMD15020& order) {
         Stock& stock = stockOf(request.server);
         if (order.c_shopID == kMall && order.d_shopTypeID == kFlashSaleTab) {
             stock.flashSale[order.a_id] -= order.b_num;
+        }
+        if (order.c_shopID == kMall && bill.gold > 0) {
+            request.server.announce(MallSpending{role, bill.gold});
         }
         if (bill.points > 0) {
             bought.jifen -= bill.points;
