@@ -1,4 +1,5 @@
 #include "base/number.hpp"
+#include "base/text.hpp"
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/Player.hpp"
@@ -614,6 +615,20 @@ TEST_F(DemonTowerAgainstStandIn, WithTheLeaderGoneFromTheTeamTowerTheMemberInsid
 
 // A role that has never been in the solo tower is not in its ranking and has no place's reward to claim; a
 // run of its own puts it there, with the waves it came through, and the claim pays the place shown.
+TEST_F(DemonTowerAgainstStandIn, TheTimeToClaimRunsToTheSettlementAtTenInTheEvening) {
+    talkToKeeper("单人诛魔阵");
+    ASSERT_TRUE(screen.within("demonTowerSelectPage").shows("每天22点，结算宝箱奖励"));
+    advance(1000);
+    // The server's clock is that of UTC+8, the test's morning.
+    const int secondOfDay = (standIn.seconds() + 8 * 3600) % 86'400;
+    ASSERT_LT(secondOfDay, 22 * 3600);
+    const std::vector<std::string> parts = text::split(screen.textOf("demonTowerSelectPage/timeToGet"), ":");
+    ASSERT_EQ(parts.size(), 3U);
+    const int shown = std::stoi(parts[0]) * 3600 + std::stoi(parts[1]) * 60 + std::stoi(parts[2]);
+    EXPECT_NEAR(shown, 22 * 3600 - secondOfDay, 2) << screen.textOf("demonTowerSelectPage/timeToGet");
+    screen.shot("demontower-solo-claim-time-standin");
+}
+
 TEST_F(DemonTowerAgainstStandIn, TheSoloRankingListsTheRoleOnceItHasARunOfItsOwnAndPaysItsPlace) {
     talkToKeeper("单人诛魔阵");
     ASSERT_TRUE(screen.has("demonTowerSelectPage"));

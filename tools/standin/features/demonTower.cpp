@@ -510,10 +510,22 @@ Reward rewardOf(int level, int rank) {
             band.copper - below * band.copperStep};
 }
 
+/// The ranking is settled every day at 22:00 (UTC+8), as the start page tells; the reward of a settlement may
+/// be claimed until the next.
+constexpr int kSettlementHour = 22;
+
+int secondsUntilSettlement(const GameServer& server) {
+    constexpr int kDaySeconds = 86'400;
+    constexpr int kZoneSeconds = 8 * 3600;
+    const int second = (server.seconds() + kZoneSeconds) % kDaySeconds;
+    const int left = kSettlementHour * 3600 - second;
+    return left > 0 ? left : left + kDaySeconds;
+}
+
 /// Three sample players and, once it has a solo run, the role with its best, by the waves resisted.
 SCMD22018 rankingOf(Role& role) {
     const Tower& tower = role.state<Tower>();
-    SCMD22018 reply{.b_timeToGet = 6 * 3600};
+    SCMD22018 reply{.b_timeToGet = secondsUntilSettlement(role.server)};
     std::vector<DemonTowerOrderData> rows{
         {0, "剑无痕", 62, 4200, 880}, {0, "慕容紫嫣", 58, 3900, 610}, {0, "狂刀", 51, 3100, 420}};
     if (tower.bestWaves > 0) {
