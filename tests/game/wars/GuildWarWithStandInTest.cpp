@@ -5,12 +5,14 @@
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/events.hpp"
+#include "game/wars/view/BattlegroundInfoPanel.hpp"
 #include "game/wars/view/SiegeIntroView.hpp"
 #include "harness/WithStandIn.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
+#include "standin/world/Zone.hpp"
 
 namespace korivan::test {
 namespace {
@@ -18,6 +20,7 @@ namespace {
 constexpr int kEnvoy = 21400;
 constexpr int kWarMap = 520;
 constexpr int kCarriesWhiteFlag = 8;
+constexpr int kCarriesGreenFlag = 9;
 
 /// The server's clock a minute before the evening's battle, unless a test sets another.
 class GuildWarAgainstStandIn : public WithStandIn {
@@ -121,6 +124,54 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
         << "the experience that the award names is paid";
     EXPECT_GE(RoleManager::getInstance().roleInfo->lingli(), spiritBefore + 2000)
         << "and so is the spirit power, as the player sees it";
+}
+
+// Past the bosses, the player taps the words beside the strongholds, as players do: the advanced stronghold
+// is taken for the guild and the flag carried to the public stronghold is handed in, each for merit that the
+// records and a notice tell. The words took no tap before: the panel under them swallowed it, and the role
+// stood at its flag place with the flag.
+TEST_F(GuildWarAgainstStandIn, TheStrongholdsNamesTakeTheirTapsAndEachCaptureEarnsMerit) {
+    deviceWindow.resize({1280, 720});
+    leadAGuild();
+    ASSERT_TRUE(advanceUntil([&] {
+        closeOtherEvents();
+        return screen.has("battlegroundSignupView");
+    }));
+    advance(1500);
+    closeOtherEvents();
+    player.tap("battlegroundSignupView/signup").tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000));
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
+    closeOtherEvents();
+    for (const int boss : {52001, 52002, 52003}) {
+        const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
+            return entry.second.kind->record.c_typeId == boss;
+        });
+        ASSERT_NE(found, standin::zoneOf(role).mobs.end());
+        standin::killMonster(role, found->first);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/greenFlag"); }));
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("60"));
+
+    player.within("battlegroundInfoPanel").tapText("高级据点");
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("【天道】占领了高级据点，帮派功勋+30"); }, 60'000))
+        << "the role walks to the advanced stronghold and takes it";
+    EXPECT_EQ(BattlegroundInfoPanel::getInstance().holderTip(),
+              "<font color='#90e645'>当前高级据点属于您所在的帮派</font>");
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("90"));
+    screen.shot("guildwar-standin-advanced-taken");
+
+    player.tap("battlegroundInfoPanel/greenFlag");
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesGreenFlag; }, 60'000));
+    player.within("battlegroundInfoPanel").tapText("公共据点");
+    ASSERT_TRUE(advanceUntil(
+        [&] { return screen.shows("【天道】" + role.name() + "上缴了绿色战旗，帮派功勋+50"); }, 60'000))
+        << "the role walks to the public stronghold and hands the flag in";
+    EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("140"));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundRankView/leave"); }));
+    EXPECT_TRUE(screen.within("battlegroundRankView").shows("140"));
+    screen.shot("guildwar-standin-flag-handed-in");
 }
 
 // The sign-up is open all day up to the battle: a member is told of it, counted down to 20:35, and the chief

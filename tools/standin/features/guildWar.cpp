@@ -1,7 +1,7 @@
 // The guild war: sign-ups at 奕风 outside the evening's battle, the war of every guild signed up from 20:35
 // to 21:05 of the server's clock, the war map 茎荒 with its three bosses, three flag places and two
-// strongholds, the live merit records, a win for the first guild that hands in a flag, the three rank lists,
-// the award and the merit.
+// strongholds, the live merit records (a boss, the advanced stronghold taken and a trophy handed in each
+// earn some), a win for the first guild that hands in a flag, the three rank lists, the award and the merit.
 #include "standin/features/guildWar.hpp"
 #include "game/wars/records.hpp"
 #include "standin/GameServer.hpp"
@@ -40,6 +40,11 @@ constexpr int kOpenFlagMs = 5000;
 constexpr int kOccupyMs = 10000;
 constexpr int kFlagBackMs = 15000;
 constexpr int kFlagMerit = 50;
+/// What taking the advanced stronghold earns the guild and the role that took it.
+constexpr int kOccupyMerit = 30;
+constexpr int kNoticeEverywhere = 3;
+/// The trophies by colour, as the server names them in its notices.
+constexpr std::array<std::string_view, 4> kFlagNames{"白色战旗", "绿色战旗", "蓝色战旗", "紫色战旗"};
 constexpr int kBossMerit = 20;
 constexpr int kStartingMerit = 300;
 /// What 领取帮战奖励 pays each fighter once the war is over.
@@ -396,8 +401,16 @@ void turnIn(Request& request, const CCMD39011& trophy) {
     request.reply(SCMD39011{1});
     Fighter& fighter = war.fighters[role.name()];
     (trophy.a_type == 0 ? fighter.flags : fighter.cores) += 1;
+    const int carried = carryOf(role) - kFirstCarried;
+    const std::string_view trophyName =
+        carried < 4 ? kFlagNames.at(static_cast<std::size_t>(carried)) : std::string_view("内丹");
     setCarry(role, 0);
     earn(role, kFlagMerit);
+    role.server.broadcastToScene(kWarMap, 39000,
+                                 SCMD39000{kNoticeEverywhere, "【" + guildNameOf(role) + "】" + role.name() +
+                                                                  "上缴了" + std::string(trophyName) +
+                                                                  "，帮派功勋+" +
+                                                                  std::to_string(kFlagMerit)});
     // The sample war is won by the first trophy handed in.
     role.server.after(1000, [&server = role.server] { finish(server); });
 }
@@ -422,6 +435,11 @@ void occupy(Request& request) {
         }
         now.holder = guildNameOf(role);
         role.server.broadcastToScene(kWarMap, 39006, SCMD39006{1, now.holder});
+        earn(role, kOccupyMerit);
+        role.server.broadcastToScene(
+            kWarMap, 39000,
+            SCMD39000{kNoticeEverywhere,
+                      "【" + now.holder + "】占领了高级据点，帮派功勋+" + std::to_string(kOccupyMerit)});
     });
 }
 

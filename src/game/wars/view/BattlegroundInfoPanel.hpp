@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Instances.hpp"
+#include "base/geometry.hpp"
 #include "display/Sprite.hpp"
 
 #include <array>
@@ -38,7 +39,9 @@ private:
         bool flag;
         int type;
     };
-    void addIcon(const Icon& icon);
+    Ref<Sprite> addIcon(const Icon& icon);
+    /// The stronghold's button takes the taps on the words beside it, given in the panel's space.
+    static void reachByItsWords(Sprite& button, Rect words);
 
     Ref<CustomTextfield> holder_;
     Ref<TipHelps> holderTip_;
