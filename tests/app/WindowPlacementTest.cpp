@@ -2190,23 +2190,36 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
 }
 
 /// At the first sight of the village the people round the role whom the first quests send the player to stand
-/// where no standing part of the HUD, the strip and the presents' icons above all, hides their names.
+/// where no standing part of the HUD, the strip and the presents' icons above all, hides their names, and the
+/// chat's lines below do not reach them. 药师青萝, at the square's foot below the role, had her name moved
+/// under her feet, toward the chat and the buttons over it: over her head it lay on 村长's staff.
 TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
+    constexpr int kApothecary = 10102;
     start();
     role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
     player.tap("ChatAutoButton");
     advance(1000);
     look("village-first-sight");
     const Rect onlinePresent = screen.get("onlinePresentsIcon")->stageBounds();
-    for (const char* name : {"村长", "教头林岳", "货郎阿福"}) {
+    const Rect chatLines = chatLinesAtFirstSize();
+    for (const char* name : {"村长", "教头林岳", "货郎阿福", "药师青萝"}) {
         const std::vector<Ref<DisplayObject>> shown = screen.findByText(name);
         ASSERT_FALSE(shown.empty()) << name;
         for (const Covering& covering : hudPartsOver(screen, shown.front())) {
             ADD_FAILURE() << name << ": " << describe(covering);
         }
-        EXPECT_FALSE(onlinePresent.intersects(shown.front()->stageBounds()))
-            << name << " lies under the online present";
+        const Rect box = shown.front()->stageBounds();
+        EXPECT_FALSE(onlinePresent.intersects(box)) << name << " lies under the online present";
+        EXPECT_FALSE(chatLines.intersects(box)) << name << " lies under the chat's lines";
     }
+    const Ref<NPC> apothecary = npcOfType(screen, kApothecary);
+    ASSERT_TRUE(apothecary);
+    const Rect name = apothecary->nameLabel()->stageBounds();
+    const Rect figure = apothecary->figureBox();
+    const Point waist = apothecary->localToGlobal({figure.x, figure.y + figure.height / 2});
+    EXPECT_LE(name.bottom(), waist.y) << fmt::format(
+        "药师青萝's name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) stands below her waist at {:.0f}", name.x,
+        name.y, name.right(), name.bottom(), waist.y);
 }
 
 TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
@@ -5016,7 +5029,11 @@ TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcon
                 }
                 const Ref<TextField>& name = shown->nameLabel();
                 const Rect box = name->stageBounds();
-                if (!box.intersects({0, 0, StageProxy::width(), StageProxy::height()})) {
+                // A name whose middle lies past the screen's edge is of one out of sight, as 药师青萝's at
+                // the left edge where the camera stops at the village's east end: its tail cannot be read.
+                const Point middle = box.center();
+                if (middle.x < 0 || middle.x > StageProxy::width() || middle.y < 0 ||
+                    middle.y > StageProxy::height()) {
                     continue;
                 }
                 EXPECT_EQ(name->alpha(), 1)
