@@ -1,5 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "game/actors/Player.hpp"
+#include "game/bag/events.hpp"
+#include "game/bag/records.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/championshipRecords.hpp"
 #include "game/crossserver/events.hpp"
@@ -13,8 +15,11 @@
 #include "game/scene/Scene.hpp"
 #include "harness/WithStandIn.hpp"
 #include "harness/hudCover.hpp"
+#include "harness/items.hpp"
+#include "harness/menu.hpp"
 #include "harness/standInAnswer.hpp"
 #include "standin/features/arena.hpp"
+#include "standin/features/inventory.hpp"
 #include "ui/StageProxy.hpp"
 
 #include <fmt/format.h>
@@ -876,6 +881,170 @@ TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
 
 INSTANTIATE_TEST_SUITE_P(Roles, ChampionshipSpectator,
                          testing::Values(Watcher{"Tue,16:04", 0, false}, Watcher{"Tue,16:03", 65, true}));
+
+struct Participant {
+    int level;
+    /// The placing as the prize window reads it, and what the rules' table pays it.
+    const char* placing;
+    int points;
+    int medals;
+};
+
+/// Saturday evening on the server's clock: the week's final is over and the prizes wait. A veteran made now
+/// signed up while the sign-up was open, as one who meets the rule does.
+class PrizeAgainstStandIn : public BeforeStandIn {
+protected:
+    static constexpr int kMedal = 28054;
+
+    explicit PrizeAgainstStandIn(int level, std::string_view clock = "Sat,17:00")
+        : BeforeStandIn(*standin::clockShiftTo(clock, kStartTime)),
+          veteran((standIn.settings.veteranLevel = level, addRole({.name = "老手"}))) {}
+    void SetUp() override { enterWorld(*this, veteran); }
+    int prizeWaits() {
+        const auto overview = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1});
+        return overview ? static_cast<int>(overview->k_isPrize) : -1;
+    }
+    int claim() {
+        const auto reply = standInAnswer<SCMD45108>(*this, 45108);
+        return reply ? static_cast<int>(reply->a_result) : -1;
+    }
+    /// The Korivan积分 of the character window's points page.
+    std::string pointsShown() {
+        tapInMenu(*this, "__btn_1_figure");
+        player.tap("p_4");
+        settle();
+        std::string points = screen.textOf("korivanScore");
+        player.tap("OverFigure/closeBtn");
+        return points;
+    }
+    standin::Role& veteran;
+};
+
+class ChampionshipPrize : public PrizeAgainstStandIn, public testing::WithParamInterface<Participant> {
+protected:
+    ChampionshipPrize() : PrizeAgainstStandIn(GetParam().level) {}
+};
+
+// A role that took part is offered the participation prize of the class its level signed it up in; the
+// claim puts the table's medals into the bag and its points on the points page, and a second claim is
+// refused.
+TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
+    const Participant& participant = GetParam();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index3");
+    settle();
+    ASSERT_TRUE(screen.has("prizeView"));
+    EXPECT_EQ(screen.textOf("prizeView/placing"),
+              fmt::format("您在第3届大会获得排名为：{}\n\n可获得奖励：", participant.placing));
+    EXPECT_EQ(screen.textOf("prizeView/prestigeAmount"), std::to_string(participant.points));
+    if (participant.medals > 1) {
+        EXPECT_EQ(screen.textOf("prizeView/medalCount"), std::to_string(participant.medals));
+    } else {
+        EXPECT_FALSE(screen.has("prizeView/medalCount"));
+    }
+    screen.shot(fmt::format("championship-standin-prize-{}", participant.level));
+    player.tap("prizeView/claimPrize");
+    settle();
+    EXPECT_TRUE(screen.shows("领取成功"));
+    player.tap("serGymkSingleView/close");
+    EXPECT_EQ(standin::countItems(veteran, kMedal), participant.medals);
+    EXPECT_EQ(pointsShown(), std::to_string(participant.points));
+
+    EXPECT_EQ(claim(), 2) << "claimed once";
+    EXPECT_EQ(prizeWaits(), 0);
+    EXPECT_EQ(standin::countItems(veteran, kMedal), participant.medals);
+    EXPECT_EQ(pointsShown(), std::to_string(participant.points));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ChampionshipPrize,
+                         testing::Values(Participant{60, "地煞参与奖", 50, 0},
+                                         Participant{65, "天罡参与奖", 100, 2}));
+
+struct NoPrize {
+    const char* clock;
+    bool veteran;
+};
+
+class ChampionshipWithoutPrize : public PrizeAgainstStandIn, public testing::WithParamInterface<NoPrize> {
+protected:
+    ChampionshipWithoutPrize() : PrizeAgainstStandIn(60, GetParam().clock) { role.record.j_level = 60; }
+    void SetUp() override {
+        if (GetParam().veteran) {
+            enterWorld(*this, veteran);
+        } else {
+            enterWorld();
+        }
+    }
+};
+
+// A role that never signed up has no prize, whatever its level; one that did has none before the final is
+// over.
+TEST_P(ChampionshipWithoutPrize, NoPrizeWaitsAndNothingIsClaimed) {
+    EXPECT_EQ(prizeWaits(), 0);
+    const auto prize = standInAnswer<SCMD45114>(*this, 45114);
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->b_rank, 0);
+    EXPECT_TRUE(prize->d_list.empty());
+    EXPECT_EQ(claim(), 2);
+    EXPECT_EQ(pointsShown(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roles, ChampionshipWithoutPrize,
+                         testing::Values(NoPrize{"Sat,17:00", false}, NoPrize{"Sat,16:40", true}));
+
+class ChampionshipPrizeOfTianGang : public PrizeAgainstStandIn {
+protected:
+    ChampionshipPrizeOfTianGang() : PrizeAgainstStandIn(65) {}
+};
+
+// With no room in the bag for the medals the prize waits; once a cell is free, the claim gives them.
+TEST_F(ChampionshipPrizeOfTianGang, ABagWithoutRoomForTheMedalsKeepsThePrizeWaiting) {
+    while (!veteran.state<standin::Inventory>().freeCells(BagId::kBackpack).empty()) {
+        standin::giveItems(veteran, SampleGoods::kWoodenSword);
+    }
+    EXPECT_EQ(claim(), 4);
+    EXPECT_EQ(prizeWaits(), 1);
+    EXPECT_EQ(standin::countItems(veteran, kMedal), 0);
+    EXPECT_EQ(pointsShown(), "0");
+    standin::takeItems(veteran, SampleGoods::kWoodenSword);
+    EXPECT_EQ(claim(), 1);
+    EXPECT_EQ(standin::countItems(veteran, kMedal), 2);
+}
+
+// The medals used from the bag give the medal window its points, which raise a bonus a step at a time.
+TEST_F(ChampionshipPrizeOfTianGang, TheMedalsUsedFromTheBagRaiseABonus) {
+    ASSERT_EQ(claim(), 1);
+    settle();
+    std::list<standin::ItemStack>& stacks = veteran.state<standin::Inventory>().stacks;
+    const auto stack = std::ranges::find(stacks, kMedal, &standin::ItemStack::typeId);
+    ASSERT_NE(stack, stacks.end());
+    const SampleItem medals{.id = stack->id, .typeId = kMedal, .count = 2, .cell = stack->cell, .bind = 2};
+    bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    settle();
+    player.tapItem(medals).tapText("使用道具");
+    settle();
+    if (standin::countItems(veteran, kMedal) > 0) {
+        player.tapItem(medals).tapText("使用道具");
+        settle();
+    }
+    EXPECT_EQ(standin::countItems(veteran, kMedal), 0);
+    bus().dispatchEvent(EventName::SHOW_MEDAL_SERGYMKSINGLE);
+    settle();
+    EXPECT_EQ(screen.textOf("medalView/medalValue1"), "20");
+    EXPECT_EQ(screen.textOf("medalView/medalValue4"), "Korivan斗者");
+    player.tap("medalView/index1");
+    settle();
+    EXPECT_TRUE(screen.shows("升级成功"));
+    EXPECT_EQ(screen.textOf("medalView/medalValue1"), "20") << "the points stay";
+    EXPECT_EQ(screen.textOf("medalView/medalValue2"), "10");
+    EXPECT_EQ(screen.textOf("medalView/level1"), "等 级：1");
+    player.tap("medalView/index1");
+    settle();
+    EXPECT_TRUE(screen.shows("当前剩余熟练度不足升级"));
+    EXPECT_EQ(screen.textOf("medalView/medalValue2"), "10");
+    screen.shot("championship-standin-medals");
+}
 
 } // namespace
 } // namespace korivan::test

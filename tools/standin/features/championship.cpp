@@ -8,7 +8,9 @@
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/arena.hpp"
+#include "standin/features/character.hpp"
 #include "standin/features/crossServer.hpp"
+#include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -84,7 +87,6 @@ constexpr int kClosed = 3;
 constexpr int kAlreadyToday = 4;
 constexpr int kShortOfBoundCopper = 5;
 constexpr int kShortOfBoundGold = 6;
-constexpr int kNothingToClaim = 2;
 constexpr int kNotEventServer = 6;
 } // namespace Result
 
@@ -127,9 +129,13 @@ struct Championship {
     int betClass = 0;
     int betState = 0;
     int betGold = 0;
-    /// The week of the edition the role signed up for, if any.
-    std::optional<int> signedUpFor{};
-    bool prizeWaits = true;
+    /// The editions that the role signed up for, by their weeks, each with the class that its level gave
+    /// it then; one leaves once its prize is claimed.
+    std::map<int, int> entries{};
+    /// The week of a veteran made after its sign-up, who is signed up for it if it meets the rule.
+    std::optional<int> veteranOfWeek{};
+    /// The cross-server points that prizes have given, which the character window's points page shows.
+    int korivanScore = 0;
     int wins = 0;
     bool matched = false;
     /// The bout being fought in the arena, and the PK mode that the role had before it.
@@ -395,6 +401,89 @@ bool drawn(const Moment& at) {
     return at.day != kMonday || at.minute >= kSelectionEnds;
 }
 
+/// What the rules' table pays a standing of a class: cross-server points and 霸者勋章. The 32 are the
+/// stand-in's own players, so a role that took part stands at the participation's place, 8; one who signs up
+/// and then misses its bouts takes part all the same, since a double fights them in its place.
+struct Prize {
+    int rank = 0;
+    int score = 0;
+    int medals = 0;
+};
+constexpr int kParticipation = 8;
+constexpr int kMedal = 28054;
+constexpr Prize kTianGangParticipation{.rank = kParticipation, .score = 100, .medals = 2};
+constexpr Prize kDiShaParticipation{.rank = kParticipation, .score = 50, .medals = 0};
+
+struct PrizeWaiting {
+    int week = 0;
+    int bracketClass = 0;
+    Prize prize{};
+};
+
+/// The prize that waits for the role: that of the latest edition it signed up for whose final is over, and
+/// not yet claimed.
+std::optional<PrizeWaiting> prizeWaiting(Role& role, const Moment& at) {
+    const std::map<int, int>& entries = role.state<Championship>().entries;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        const auto [week, bracketClass] = *entry;
+        const bool finalIsOver =
+            at.week > week || (at.week == week && kLastThirtyTwo + roundsFought(at) > kFinal);
+        if (finalIsOver) {
+            return PrizeWaiting{.week = week,
+                                .bracketClass = bracketClass,
+                                .prize = bracketClass == 1 ? kTianGangParticipation : kDiShaParticipation};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The own prize (45114), or an empty standing for a role that has none waiting.
+void showPrize(Request& request) {
+    const std::optional<PrizeWaiting> waiting = prizeWaiting(request.role, momentOf(request.server));
+    if (!waiting) {
+        request.reply(SCMD45114{});
+        return;
+    }
+    SCMD45114 reply{.a_state = static_cast<std::int8_t>(waiting->bracketClass),
+                    .b_rank = static_cast<std::int16_t>(waiting->prize.rank),
+                    .c_score = waiting->prize.score};
+    if (waiting->prize.medals > 0) {
+        reply.d_list.push_back(
+            {.a_typeId = kMedal, .b_num = static_cast<std::int16_t>(waiting->prize.medals)});
+    }
+    request.reply(reply);
+}
+
+/// Claiming the prize (45108): the medals go into the bag, bound, and the points to the role's own; a bag
+/// without room for the medals keeps the prize waiting, and a prize is claimed once.
+void claimPrize(Request& request) {
+    constexpr int kClaimed = 1;
+    constexpr int kNothingToClaim = 2;
+    constexpr int kBagFull = 4;
+    Role& role = request.role;
+    const std::optional<PrizeWaiting> waiting = prizeWaiting(role, momentOf(request.server));
+    const auto answer = [&request](int result) {
+        request.reply(SCMD45108{static_cast<std::int16_t>(result)});
+    };
+    if (!waiting) {
+        answer(kNothingToClaim);
+        return;
+    }
+    const Prize& prize = waiting->prize;
+    if (prize.medals > 0 && !hasRoomFor(role, kMedal, prize.medals, BindState::kBound)) {
+        answer(kBagFull);
+        return;
+    }
+    Championship& own = role.state<Championship>();
+    own.entries.erase(waiting->week);
+    own.korivanScore += prize.score;
+    if (prize.medals > 0) {
+        giveItems(role, kMedal, prize.medals, BindState::kBound);
+    }
+    answer(kClaimed);
+    role.push(13027, scoresOf(role));
+}
+
 /// The round (3 last 32 to 7 final) that takes bets now: the day's own, until it begins at 16:00; none
 /// otherwise.
 int roundOpenToBets(const Moment& at) {
@@ -415,8 +504,16 @@ int editionWeekOf(const Moment& at) {
 }
 
 bool isSignedUp(Role& role, const Moment& at) {
-    const std::optional<int>& week = role.state<Championship>().signedUpFor;
-    return week && *week == editionWeekOf(at);
+    return role.state<Championship>().entries.contains(editionWeekOf(at));
+}
+
+/// The class that a level signs up in: 天罡 from 65, 地煞 below.
+int classOfLevel(int level) {
+    return level >= kTianGangLevel ? 1 : 2;
+}
+
+void signUp(Role& role, int week) {
+    role.state<Championship>().entries[week] = classOfLevel(role.record.j_level);
 }
 
 namespace SignUp {
@@ -448,13 +545,22 @@ int signUpFor(Role& role, const Moment& at) {
 }
 
 /// A veteran made after the week's sign-up has closed signed up while it was open, as a player who meets
-/// the rule does; during the sign-up's hours it signs up itself.
+/// the rule does; during the sign-up's hours it signs up itself. Whether it meets the rule is known once it
+/// is grown up whole, when it first enters: the skills and the rest that the making gives add to its fight
+/// value after the championship hears of it.
 void onVeteranMade(const RoleMadeAtLevel& made) {
     const Moment now = momentOf(made.role.server);
-    const bool afterTheSignUp = now.day != kSunday && !signUpIsOpen(now);
-    if (afterTheSignUp && meetsTheRule(made.role)) {
-        made.role.state<Championship>().signedUpFor = now.week;
+    if (now.day != kSunday && !signUpIsOpen(now)) {
+        made.role.state<Championship>().veteranOfWeek = now.week;
     }
+}
+
+void onEntered(const RoleEntered& entered) {
+    std::optional<int>& week = entered.role.state<Championship>().veteranOfWeek;
+    if (week && meetsTheRule(entered.role)) {
+        signUp(entered.role, *week);
+    }
+    week.reset();
 }
 
 /// Whether a knock-out round is being fought: from 16:00 to 16:20 on the days of the rounds, to 16:45 on
@@ -575,7 +681,7 @@ void overview(Request& request, const CCMD45102& ask) {
                     .c_lastChamName = "天罡选手11",
                     .d_lastChamPlat = "pelto",
                     .e_lastChamSer = 1,
-                    .k_isPrize = static_cast<std::int8_t>(own.prizeWaits ? 1 : 0),
+                    .k_isPrize = static_cast<std::int8_t>(prizeWaiting(request.role, now) ? 1 : 0),
                     .m_playerBetId = own.betOn,
                     .n_playerState = static_cast<std::int16_t>(own.betClass),
                     .o_betState = static_cast<std::int16_t>(own.betState),
@@ -981,6 +1087,57 @@ void enter(Request& request) {
     request.reply(SCMD45111{.a_result = 1, .b_ip = event.host, .c_port = event.port});
 }
 
+/// A 霸者勋章 used gives 10 medal points, each with a point of proficiency to spend on the bonuses.
+constexpr int kPointsAMedal = 10;
+
+void useMedals(const ItemUsing& use) {
+    constexpr int kUsed = 1;
+    if (use.basic.goods_id != kMedal) {
+        return;
+    }
+    use.role.record.zz4_medal += kPointsAMedal * use.count;
+    sendRecord(use.role);
+    use.result = kUsed;
+}
+
+/// Raising a medal bonus a level (13062) spends the proficiency that takes its points to the next of its
+/// steps, as the medal window counts them; past the last step it is at its top.
+void raiseMedalBonus(Request& request, const CCMD13062& raise) {
+    constexpr int kRaised = 1;
+    constexpr int kNoSuchBonus = 2;
+    constexpr int kTooLittle = 3;
+    constexpr int kAtTheTop = 4;
+    constexpr std::array kPenetrationSteps{10, 30, 70, 130, 230};
+    constexpr std::array kBonusSteps{8, 24, 54, 104, 184};
+    SCMD13001& record = request.role.record;
+    const std::array<Int32*, 4> spent{&record.zz5_medal1, &record.zz6_medal2, &record.zz7_medal3,
+                                      &record.zz8_medal4};
+    const int bonus = raise.a_state;
+    const auto answer = [&request](int result) {
+        request.reply(SCMD13062{static_cast<std::int16_t>(result)});
+    };
+    if (bonus < 1 || bonus > static_cast<int>(spent.size())) {
+        answer(kNoSuchBonus);
+        return;
+    }
+    int& points = spent.at(static_cast<std::size_t>(bonus - 1))->value;
+    const std::array<int, 5>& steps = bonus == 1 ? kPenetrationSteps : kBonusSteps;
+    const auto next = std::ranges::upper_bound(steps, points);
+    if (next == steps.end()) {
+        answer(kAtTheTop);
+        return;
+    }
+    const int cost = *next - points;
+    if (record.zz4_medal.value < cost) {
+        answer(kTooLittle);
+        return;
+    }
+    record.zz4_medal.value -= cost;
+    points = *next;
+    sendRecord(request.role);
+    answer(kRaised);
+}
+
 const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.on(45118, [](Request& request) {
         request.reply(SCMD45118{static_cast<std::int16_t>(phaseOf(momentOf(request.server)))});
@@ -992,7 +1149,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
         const Moment now = momentOf(request.server);
         const int result = signUpFor(request.role, now);
         if (result == SignUp::kDone) {
-            request.role.state<Championship>().signedUpFor = editionWeekOf(now);
+            signUp(request.role, editionWeekOf(now));
         }
         request.reply(SCMD45101{static_cast<std::int16_t>(result)});
     });
@@ -1000,16 +1157,10 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
         const bool signedUp = isSignedUp(request.role, momentOf(request.server));
         request.reply(SCMD45107{.a_state = static_cast<std::int16_t>(signedUp ? kSignedUp : kNotSignedUp)});
     });
-    handlers.on(45114, [](Request& request) {
-        request.reply(SCMD45114{
-            .a_state = 1, .b_rank = 8, .c_score = 100, .d_list = {{.a_typeId = 28054, .b_num = 2}}});
-    });
-    handlers.on(45108, [](Request& request) {
-        Championship& own = request.role.state<Championship>();
-        request.reply(
-            SCMD45108{static_cast<std::int16_t>(own.prizeWaits ? Result::kDone : Result::kNothingToClaim)});
-        own.prizeWaits = false;
-    });
+    handlers.on(45114, showPrize);
+    handlers.on(45108, claimPrize);
+    handlers.hear<ItemUsing>(useMedals);
+    handlers.on<CCMD13062>(raiseMedalBonus);
     handlers.on<CCMD45120>(chooseToWatch);
     handlers.on(45111, enter);
     handlers.on(45103, match);
@@ -1018,6 +1169,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
     handlers.hear<RoleArrived>(onArrived);
     handlers.hear<RoleArrived>(onArrivedToWatch);
     handlers.hear<RoleMadeAtLevel>(onVeteranMade);
+    handlers.hear<RoleEntered>(onEntered);
     handlers.hear<Tick>([](const Tick& tick) {
         for (Role* const role : tick.server.onlineRoles()) {
             stepBout(*role);
@@ -1032,6 +1184,10 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
 });
 
 } // namespace
+
+int korivanScoreOf(Role& role) {
+    return role.state<Championship>().korivanScore;
+}
 
 std::optional<TilePoint> championshipOpponentAt(Role& role, int id) {
     const std::optional<Bout>& bout = role.state<Championship>().bout;

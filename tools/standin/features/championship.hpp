@@ -1,5 +1,5 @@
-// What the fights of other features ask of the championship: the opponent of a selection bout, whom no
-// client plays.
+// What other features ask of the championship: the points of its prizes, and the opponent of a selection
+// bout, whom no client plays.
 #pragma once
 
 #include "game/map/TilePoint.hpp"
@@ -9,6 +9,9 @@
 #include <optional>
 
 namespace korivan::standin {
+
+/// The cross-server points that the championship's prizes have given the role.
+int korivanScoreOf(Role& role);
 
 /// Where the opponent stands whom the role fights in its selection bout, when `id` names it and the bout
 /// is being fought.

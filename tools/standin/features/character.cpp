@@ -1,10 +1,12 @@
 // What the character window asks for: riding, scores and titles; and the change of sex.
+#include "standin/features/character.hpp"
 #include "game/achievements/records.hpp"
 #include "game/items/GoodsBasic.hpp"
 #include "game/mounts/records.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
+#include "standin/features/championship.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/mounts.hpp"
 #include "standin/features/role.hpp"
@@ -183,9 +185,7 @@ void changeSex(Request& request) {
 const Feature kCharacter("character", [](Handlers& handlers) {
     handlers.on<CCMD16002>(ride);
     handlers.on(16003, dismount);
-    handlers.on(13027, [](Request& request) {
-        request.reply(SCMD13027{.a_sportScore = request.role.record.zo2_jingjiScore});
-    });
+    handlers.on(13027, [](Request& request) { request.reply(scoresOf(request.role)); });
     handlers.on(38008, listTitles);
     handlers.on<CCMD38011>(claimTitle);
     handlers.on<CCMD38009>(wearTitle);
@@ -195,4 +195,9 @@ const Feature kCharacter("character", [](Handlers& handlers) {
 });
 
 } // namespace
+
+SCMD13027 scoresOf(Role& role) {
+    return SCMD13027{.a_sportScore = role.record.zo2_jingjiScore, .c_korivanScore = korivanScoreOf(role)};
+}
+
 } // namespace korivan::standin
