@@ -12,6 +12,9 @@
 #include "harness/Heard.hpp"
 #include "harness/InWorld.hpp"
 #include "harness/items.hpp"
+#include "ui/navigation/CustomTabBar.hpp"
+#include "ui/widgets/CustomButton.hpp"
+#include "ui/windows/PopContainer.hpp"
 
 #include <fmt/format.h>
 
@@ -58,6 +61,26 @@ TEST_F(Mailbox, APageIsSortedUnreadFirstAndNewestFirstAndPagedByFour) {
     EXPECT_EQ(screen.textOf("mailWindow/pageText"), "3/3");
     player.tap("mailWindow/btn_pageNext");
     server.expectNone();
+}
+
+TEST_F(Mailbox, EveryTabLiesClearOfTheCloseButton) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
+        deviceWindow.resize(size);
+        settle();
+        open({mailOf(1, 2, 100)}, 1);
+        const Rect close = screen.get<PopContainer>("mailWindow")->closeBtn->stageBounds();
+        const auto tabs = screen.get<CustomTabBar>("mailWindow/mailTabs");
+        for (int index = 0; index < 5; ++index) {
+            EXPECT_FALSE(tabs->tabAt(index)->stageBounds().intersects(close))
+                << "tab " << index << " at " << size.width << "x" << size.height;
+        }
+        screen.shot(fmt::format("mail-tabs-{}", size.width));
+        player.tap(tabs->tabAt(4));
+        EXPECT_EQ(server.expect<CCMD19004>().a_type, 4);
+        player.tap(tabs->tabAt(0));
+        EXPECT_EQ(server.expect<CCMD19004>().a_type, 0);
+        player.tap("mailWindow/closeBtn");
+    }
 }
 
 TEST_F(Mailbox, ALongSubjectKeepsToItsColumnAndTheReadingPaneShowsItWhole) {

@@ -29,7 +29,7 @@ constexpr Rect kSideButton{10, 14, 60, 57};
 constexpr double kSideGap = 65;
 constexpr Point kTabs{80, 6};
 /// Five tabs end clear of the close button.
-constexpr double kTabWidth = 58;
+constexpr double kTabWidth = 55;
 constexpr Point kListAt{82, 52};
 constexpr double kRowWidth = 308;
 constexpr double kRowHeight = 50;
