@@ -310,11 +310,16 @@ void MallController::askForFlashSaleAfter(int typeId) {
 }
 
 void MallController::onSearch(const SCMD15034& reply) {
+    model().resetTab(MallModel::kSearch);
     if (reply.a_result != SCMD15034::kFound) {
+        // The goods listed before were not found by this search: the list empties, as when every find was a
+        // flash-sale piece.
         toast("没有找到相关物品。");
+        if (view_ && view_->isPop()) {
+            view_->showSearchResult();
+        }
         return;
     }
-    model().resetTab(MallModel::kSearch);
     for (const ShopSearchGood& hit : reply.b_goodsArray) {
         if (hit.b_mallNodeType == kFlashSaleTab) {
             continue;

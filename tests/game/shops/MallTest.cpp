@@ -197,6 +197,17 @@ TEST_F(MallTest, ASearchListsWhatItFindsAndTellsWhenItFindsNothing) {
     player.fill("mallWindow/searchInput", "龙").tap("mallWindow/search");
     settle();
     EXPECT_TRUE(screen.shows("没有找到相关物品。"));
+    EXPECT_TRUE(screen.within("mallWindow").findAll<GoodView>().empty())
+        << "the tab's goods are not left listed as if the search had found them";
+    EXPECT_FALSE(lit(4));
+
+    player.fill("mallWindow/searchInput", "还魂").tap("mallWindow/search");
+    settle();
+    ASSERT_TRUE(screen.has("mallWindow/good28400"));
+    player.fill("mallWindow/searchInput", "龙").tap("mallWindow/search");
+    settle();
+    EXPECT_TRUE(screen.within("mallWindow").findAll<GoodView>().empty()) << "nor the last search's finds";
+    screen.shot("mall-search-nothing", {800, 480});
 }
 
 TEST_F(MallTest, TheFlashSaleSellsOnePieceAndRefusesWhatIsSoldOut) {
