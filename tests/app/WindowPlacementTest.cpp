@@ -3814,7 +3814,8 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
     // the rage bar, and where the map stops the camera at the field's south edge the role walks on down the
     // screen, so that its name came under the rage bar and the board. The role now rests left of the two, and
     // woods close the field's south-east corner, where the camera stops at two edges: as far as the role can
-    // walk, along each edge, its name stays clear of the board and the bar.
+    // walk, along each edge, its name stays clear of the board and the bar. Along the west edge, where the
+    // map stops the camera too, the role's name came under the ranking list; woods close that side as well.
     ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
     SceneManager& scene = SceneManager::getInstance();
     const Ref<korivan::Player> own = Scene::getInstance().role();
@@ -3823,7 +3824,7 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
         return TileValue::isOpen(scene.checkTilePoint({column, row}));
     };
     std::vector<TilePoint> edges;
-    for (const int column : {2, 8, 14, 20, 22, 23, 24, 26, 29}) {
+    for (const int column : {7, 8, 14, 20, 22, 23, 24, 26, 29}) {
         int row = 39;
         while (row > 0 && !isOpen(column, row)) {
             --row;
@@ -3847,7 +3848,7 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
         advance(1500);
         look(fmt::format("battlefield-edge-{}-{}", column, row));
         const Rect name = own->nameLayer->stageBounds();
-        for (const char* panel : {"scoreboard", "sportSkillBar"}) {
+        for (const char* panel : {"scoreboard", "sportSkillBar", "sportsList"}) {
             if (!screen.has(panel)) {
                 continue;
             }

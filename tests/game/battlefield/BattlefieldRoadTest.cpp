@@ -98,8 +98,13 @@ protected:
     }
 
     void stepBeside(const Ref<korivan::Player>& target) {
-        const Point beside = target->position() + Point(kBeside, 0);
-        SceneManager::getInstance().setRolePos(beside);
+        // Where the woods of the field's west side stand there, from the other side.
+        SceneManager& scene = SceneManager::getInstance();
+        Point beside = target->position() + Point(kBeside, 0);
+        if (!TileValue::isOpen(scene.checkTilePoint(TileUtil::tileOf(beside)))) {
+            beside = target->position() - Point(kBeside, 0);
+        }
+        scene.setRolePos(beside);
         role.record.b_x = TileUtil::tileOf(beside).x;
         role.record.c_y = TileUtil::tileOf(beside).y;
         advance(1500);
