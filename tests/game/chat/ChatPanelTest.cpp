@@ -236,6 +236,28 @@ TEST_F(ChatPanel, InsertsFacesAndThreeItemsAndRecallsWhatWasSent) {
     EXPECT_EQ(server.expect<CCMD11010>().b_content, sent);
 }
 
+TEST_F(ChatPanel, TheShieldListSaysWhatItIsAndEachListStandsOverItsOwnButton) {
+    const auto above = [&](const DisplayObject& list, std::string_view button) {
+        const Rect box = list.stageBounds();
+        const Rect under = screen.get(button)->stageBounds();
+        return box.bottom() <= under.y + 4 && box.x < under.right() && under.x < box.right();
+    };
+    player.tap("channelButton");
+    const auto chooser = screen.get<ChannelTarBar>();
+    EXPECT_TRUE(above(*chooser, "channelButton"));
+    EXPECT_FALSE(screen.within(chooser).shows("屏蔽频道"));
+    player.tap("MaskIcon");
+    EXPECT_FALSE(chooser->visible());
+    const auto shields = screen.get<IconTabBar>();
+    EXPECT_TRUE(above(*shields, "MaskIcon"));
+    EXPECT_TRUE(screen.within(shields).shows("屏蔽频道"))
+        << "the list of shields is not taken for a second chooser";
+    EXPECT_LE(shields->getBounds(*shields).height, shields->height() + 1) << "the toggles keep to the list";
+    screen.shot("chat-shield-list");
+    player.within(shields).tapText("场景");
+    EXPECT_EQ(server.expect<CCMD11120>().b_content, 2);
+}
+
 TEST_F(ChatPanel, ShieldsDropLinesAndSurviveTheCrossServerLeague) {
     player.tap("MaskIcon");
     Player toggles = player.within(screen.get<IconTabBar>());

@@ -151,6 +151,9 @@ void ChatSystem::buildPopUps() {
     addIconButton(*inputRow_, "FaceIcon", {288, -2}, {this, [this, faces] { togglePopUp(faces); }});
 
     shields_ = place<IconTabBar>(*inputRow_, 296, -244, 90, 240);
+    // Its toggles bear the channels' names, as the chooser's do: without words over them the list is taken
+    // for a second chooser.
+    shields_->setCaption("屏蔽频道");
     shields_->addEventListener(IconTabBar::SELECTED, this, [this](const IconTabBar::Toggle& toggle) {
         const int channel = ChannelType::WORLD + toggle.index;
         if (toggle.state) {

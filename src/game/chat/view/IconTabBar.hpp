@@ -19,6 +19,8 @@ public:
 
     /// Replaces the toggles, of which there are six at most. Each position keeps its state.
     void setDataProvider(const std::vector<std::string>& labels);
+    /// The words over the toggles that say what they do, before `setDataProvider`; none by default.
+    void setCaption(std::string caption) { caption_ = std::move(caption); }
 
     double width() const override { return size_.x; }
     double height() const override { return size_.y; }
@@ -27,6 +29,7 @@ private:
     void flip(int index);
 
     Point size_;
+    std::string caption_;
     std::vector<Ref<DisplayObject>> markers_;
     int mask_ = 0;
 };
