@@ -1,18 +1,22 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/BattlegroundFlagReceiver.hpp"
 #include "game/dialog/events.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/events.hpp"
+#include "game/wars/guildWarTiles.hpp"
 #include "game/wars/view/BattlegroundInfoPanel.hpp"
 #include "game/wars/view/SiegeIntroView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/hudCover.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
+#include "ui/StageProxy.hpp"
 
 namespace korivan::test {
 namespace {
@@ -129,9 +133,43 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
 // Past the bosses, the player taps the words beside the strongholds, as players do: the advanced stronghold
 // is taken for the guild and the flag carried to the public stronghold is handed in, each for merit that the
 // records and a notice tell. The words took no tap before: the panel under them swallowed it, and the role
-// stood at its flag place with the flag.
-TEST_F(GuildWarAgainstStandIn, TheStrongholdsNamesTakeTheirTapsAndEachCaptureEarnsMerit) {
-    deviceWindow.resize({1280, 720});
+// stood at its flag place with the flag. Where the role hands in at the public stronghold, the stronghold and
+// its name stand clear of the HUD and of the war's panels: in the map's south-east corner, where the camera
+// stopped, it lay under the potions and its name under 在线礼.
+class GuildWarStrongholds : public GuildWarAgainstStandIn, public testing::WithParamInterface<WindowSize> {
+protected:
+    void expectInSight(TilePoint tile) {
+        Ref<BattlegroundFlagReceiver> stronghold;
+        for (const Ref<BattlegroundFlagReceiver>& each : screen.findAll<BattlegroundFlagReceiver>()) {
+            if (each->xx == tile.x && each->yy == tile.y) {
+                stronghold = each;
+            }
+        }
+        ASSERT_TRUE(stronghold) << "no stronghold in sight at " << tile.x << ", " << tile.y;
+        // The shadow on the ground below its foot may reach under the chat's top.
+        const double foot = stronghold->localToGlobal({0, 0}).y;
+        for (const Ref<DisplayObject>& part :
+             std::vector<Ref<DisplayObject>>{stronghold, stronghold->nameLayer}) {
+            const Rect drawn = part->stageBounds();
+            EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= StageProxy::width() &&
+                        drawn.bottom() <= StageProxy::height())
+                << describe(*part) << " off the screen";
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (covering.area.y < foot) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+            }
+            for (const char* panel : {"battlegroundRecordsPanel", "battlegroundInfoPanel"}) {
+                const Ref<DisplayObject> over = screen.get(panel);
+                EXPECT_FALSE(over->visible() && over->stageBounds().intersects(drawn))
+                    << describe(*part) << " under " << panel;
+            }
+        }
+    }
+};
+
+TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyStandInSight) {
+    deviceWindow.resize(GetParam());
     leadAGuild();
     ASSERT_TRUE(advanceUntil([&] {
         closeOtherEvents();
@@ -153,6 +191,7 @@ TEST_F(GuildWarAgainstStandIn, TheStrongholdsNamesTakeTheirTapsAndEachCaptureEar
     }
     ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/greenFlag"); }));
     EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("60"));
+    const std::string size = std::to_string(GetParam().width);
 
     player.within("battlegroundInfoPanel").tapText("高级据点");
     ASSERT_TRUE(advanceUntil([&] { return screen.shows("【天道】占领了高级据点，帮派功勋+30"); }, 60'000))
@@ -160,7 +199,9 @@ TEST_F(GuildWarAgainstStandIn, TheStrongholdsNamesTakeTheirTapsAndEachCaptureEar
     EXPECT_EQ(BattlegroundInfoPanel::getInstance().holderTip(),
               "<font color='#90e645'>当前高级据点属于您所在的帮派</font>");
     EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("90"));
-    screen.shot("guildwar-standin-advanced-taken");
+    // The stronghold stands again under the guild's name, as the scene shows it at its next look.
+    advance(1000);
+    screen.shot("guildwar-standin-advanced-taken-" + size);
 
     player.tap("battlegroundInfoPanel/greenFlag");
     ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesGreenFlag; }, 60'000));
@@ -169,10 +210,17 @@ TEST_F(GuildWarAgainstStandIn, TheStrongholdsNamesTakeTheirTapsAndEachCaptureEar
         [&] { return screen.shows("【天道】" + role.name() + "上缴了绿色战旗，帮派功勋+50"); }, 60'000))
         << "the role walks to the public stronghold and hands the flag in";
     EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("140"));
+    screen.shot("guildwar-standin-flag-handed-in-" + size);
+    expectInSight(GuildWarTiles::publicStronghold);
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundRankView/leave"); }));
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("140"));
-    screen.shot("guildwar-standin-flag-handed-in");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuildWarStrongholds,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 // The sign-up is open all day up to the battle: a member is told of it, counted down to 20:35, and the chief
 // who comes during the battle is refused.
