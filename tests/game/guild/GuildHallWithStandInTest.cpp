@@ -6,6 +6,7 @@
 #include "game/guild/events.hpp"
 #include "game/guild/records.hpp"
 #include "game/guild/view/GuildBlessingMainWindow.hpp"
+#include "game/guild/view/GuildListCellRenderer.hpp"
 #include "game/guild/view/GuildWareHouseItems.hpp"
 #include "game/quests/TaskDataModel.hpp"
 #include "game/role/ownRole.hpp"
@@ -103,6 +104,47 @@ TEST_F(GuildHallBetweenPlayers, BothTalkInTheRoomAndTheChiefHearsOfTheNewMember)
         EXPECT_EQ(member.screen.textOf("guildChatWindow/onlineNum"), "( 2/2 )");
         member.screen.shot("guild-chat-two-players");
     });
+}
+
+// A player opens the guild list just after a guild of his camp was founded, finds it there and applies; the
+// chief, whose guild window is open on its overview, sees the application come into the open list and
+// approves it there, without opening the window again.
+TEST_F(GuildHallBetweenPlayers, AnApplicationComesIntoTheChiefsOpenListAndIsApprovedThere) {
+    standin::Role& applicant = addRole({.name = kMember});
+    applicant.record.j_level = 45;
+    HeadlessClient& member = addPlayer(applicant);
+    advance(2000);
+    bus().dispatchEvent(EventName::GUILD_CREATE,
+                        {.guildName = "青云门", .creator = role.name(), .coin = 80'000});
+    advance(500);
+    ASSERT_TRUE(screen.has("guildView"));
+    player.within("guildView").tapText("查看");
+    advance(300);
+    EXPECT_FALSE(screen.within("applicationList").shows(kMember));
+
+    member.player.key('O');
+    member.advance(500);
+    const auto row = [&member] {
+        for (const Ref<GuildListCellRenderer>& each : member.screen.findAll<GuildListCellRenderer>()) {
+            if (member.screen.within(each).shows("青云门")) {
+                return each;
+            }
+        }
+        return Ref<GuildListCellRenderer>();
+    };
+    ASSERT_TRUE(row()) << "the new guild is not on the first list";
+    member.screen.shot("guild-list-with-a-new-guild");
+    member.player.within(row()).tap("joinButton");
+    advance(500);
+    EXPECT_TRUE(member.screen.shows("申请成功"));
+
+    EXPECT_TRUE(screen.within("applicationList").shows(kMember)) << "the open list stays as it was";
+    screen.shot("guild-application-in-the-open-list");
+    player.within("applicationList").tapText(kMember);
+    player.tap("approveButton");
+    advance(500);
+    EXPECT_EQ(standin::guildOf(applicant), standin::guildOf(role));
+    EXPECT_FALSE(screen.within("applicationList").shows(kMember));
 }
 
 TEST_F(GuildHallBetweenPlayers, TheGuildsEnvoyInTheCityLeadsToTheBlessingTheMembersLuckAndTheBoss) {

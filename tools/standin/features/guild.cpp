@@ -178,6 +178,35 @@ int applyToWorldGuild(Role& role, GuildStore& store, const WorldGuild& guild) {
     return store.worldApplications[guild.id].insert(role.id()).second ? 1 : 6;
 }
 
+SCMD40012 applicationsOf(GameServer& server, const Guild& guild) {
+    SCMD40012 list;
+    for (const GuildApplication& application : guild.applications) {
+        if (Role* applicant = server.findRole(application.playerId)) {
+            list.a_records.push_back({.a_playerId = applicant->id(),
+                                      .b_sex = applicant->record.i_sex,
+                                      .c_classes = int16Of(applicant->record.m_career),
+                                      .d_level = applicant->level(),
+                                      .e_time = application.time,
+                                      .f_playerName = applicant->name(),
+                                      .g_isOnline = int16Of(applicant->isOnline() ? 1 : 0),
+                                      .h_vipType = applicant->record.zp1_vipLevel});
+        }
+    }
+    return list;
+}
+
+/// The members online who may answer an application have the list again as it comes, so that an open guild
+/// window shows it at once.
+void showApplicationsToOfficers(GameServer& server, const Guild& guild) {
+    const SCMD40012 list = applicationsOf(server, guild);
+    for (const GuildMember& member : guild.members) {
+        Role* officer = member.duty <= 7 ? server.findRole(member.id) : nullptr;
+        if (officer != nullptr && officer->isOnline()) {
+            officer->push(40012, list);
+        }
+    }
+}
+
 void apply(Request& request, const CCMD40004& order) {
     Role& role = request.role;
     GuildStore& store = guildsOf(request.server);
@@ -205,6 +234,9 @@ void apply(Request& request, const CCMD40004& order) {
         found->second.applications.push_back({role.id(), request.server.seconds()});
     }
     request.reply(SCMD40004{int16Of(result)});
+    if (result == 1) {
+        showApplicationsToOfficers(request.server, found->second);
+    }
 }
 
 void answerApplications(Request& request, const CCMD40005& order) {
@@ -428,22 +460,7 @@ void listMembers(Request& request, const CCMD40011& order) {
 void listApplications(Request& request, const CCMD40012& order) {
     const auto& guilds = guildsOf(request.server).guilds;
     const auto guild = guilds.find(order.a_guildId);
-    SCMD40012 reply;
-    if (guild != guilds.end()) {
-        for (const GuildApplication& application : guild->second.applications) {
-            if (Role* applicant = request.server.findRole(application.playerId)) {
-                reply.a_records.push_back({.a_playerId = applicant->id(),
-                                           .b_sex = applicant->record.i_sex,
-                                           .c_classes = int16Of(applicant->record.m_career),
-                                           .d_level = applicant->level(),
-                                           .e_time = application.time,
-                                           .f_playerName = applicant->name(),
-                                           .g_isOnline = int16Of(applicant->isOnline() ? 1 : 0),
-                                           .h_vipType = applicant->record.zp1_vipLevel});
-            }
-        }
-    }
-    request.reply(reply);
+    request.reply(guild != guilds.end() ? applicationsOf(request.server, guild->second) : SCMD40012{});
 }
 
 void listInvitations(Request& request) {
