@@ -203,6 +203,24 @@ protected:
     }
 };
 
+// The stone pays for the transfers that the quests, the daily hub and the map offer; the server does not
+// take it from the bag by itself, so its tip names where it is used.
+TEST_F(BagWithStandInTest, TheTransferStonesTipSaysWhereItIsUsedForTheBagCannotUseIt) {
+    constexpr int kTransferStone = 28201;
+    const int stones = standin::countItems(role, kTransferStone);
+    ASSERT_GT(stones, 0);
+    GameDispatcher::getInstance().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show);
+    advance(500);
+    player.tapItem(held(kTransferStone));
+    settle();
+    EXPECT_TRUE(screen.shows("任务、日常和地图中的传送都用它"));
+    screen.shot("bag-transfer-stone-tip");
+    player.tapText("使用道具");
+    settle();
+    EXPECT_TRUE(screen.shows("物品不可直接使用"));
+    EXPECT_EQ(standin::countItems(role, kTransferStone), stones);
+}
+
 TEST_F(BagWithStandInTest, ClientAndServerAgreeAfterEveryOperation) {
     constexpr int kShirt = 10106;
     constexpr int kGift = 31043;
