@@ -953,6 +953,9 @@ TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
 
     EXPECT_EQ(claim(), 2) << "claimed once";
     EXPECT_EQ(prizeWaits(), 0);
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a_state, 1) << "still of the edition it took part in";
     EXPECT_EQ(standin::countItems(veteran, kMedal), participant.medals);
     EXPECT_EQ(pointsShown(), std::to_string(participant.points));
 }

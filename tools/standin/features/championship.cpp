@@ -24,6 +24,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace korivan::standin {
@@ -130,8 +131,9 @@ struct Championship {
     int betState = 0;
     int betGold = 0;
     /// The editions that the role signed up for, by their weeks, each with the class that its level gave
-    /// it then; one leaves once its prize is claimed.
+    /// it then, and the weeks of those whose prizes it has claimed.
     std::map<int, int> entries{};
+    std::set<int> claimed{};
     /// The week of a veteran made after its sign-up, who is signed up for it if it meets the rule.
     std::optional<int> veteranOfWeek{};
     /// The cross-server points that prizes have given, which the character window's points page shows.
@@ -423,9 +425,12 @@ struct PrizeWaiting {
 /// The prize that waits for the role: that of the latest edition it signed up for whose final is over, and
 /// not yet claimed.
 std::optional<PrizeWaiting> prizeWaiting(Role& role, const Moment& at) {
-    const std::map<int, int>& entries = role.state<Championship>().entries;
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const Championship& own = role.state<Championship>();
+    for (auto entry = own.entries.rbegin(); entry != own.entries.rend(); ++entry) {
         const auto [week, bracketClass] = *entry;
+        if (own.claimed.contains(week)) {
+            continue;
+        }
         const bool finalIsOver =
             at.week > week || (at.week == week && kLastThirtyTwo + roundsFought(at) > kFinal);
         if (finalIsOver) {
@@ -475,7 +480,7 @@ void claimPrize(Request& request) {
         return;
     }
     Championship& own = role.state<Championship>();
-    own.entries.erase(waiting->week);
+    own.claimed.insert(waiting->week);
     own.korivanScore += prize.score;
     if (prize.medals > 0) {
         giveItems(role, kMedal, prize.medals, BindState::kBound);
