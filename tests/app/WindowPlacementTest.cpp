@@ -4970,12 +4970,14 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
     expectTheHallClear("by-the-ridges-gate");
 }
 
-// Wherever one comes into the village, those who stand above the role's row, where the strip of a login takes
-// the screen's top and the presents its right, keep their names clear of the icons: from the arrival, from
-// the way in of each portal and each dungeon, and beside each of them, as a login finds the role where it was
-// left after a talk. Right after a login at the arrival, 礼包 and 功能预告 lay over 药师青萝's name at
-// 1280x720, and the minimap's on the smaller screens.
-TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcons) {
+// Wherever one comes into the village or the pasture, those who stand there keep their names clear of the
+// strip of a login and the presents, where the camera stops at the map's edge or the strip takes the screen's
+// top, and the role keeps clear of the HUD itself: from the arrival, from the way in of each portal and each
+// dungeon, and beside each of them, as a login finds the role where it was left after a talk. Right after a
+// login at the village's arrival, 礼包 and 功能预告 lay over 药师青萝's name at 1280x720, and the minimap's
+// on the smaller screens; in the pasture the strip's icons lay over 牧野守将's from the ridge's way in, where
+// the quest tracker lay over the role, the portrait from 金牛岭's and the strip out of 金鳞池.
+TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
     withTheStripOfALogin();
     startAsVeteran(65);
     player.tap("ChatAutoButton");
@@ -4983,15 +4985,17 @@ TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcon
     advance(2000);
     closeWhatOpensByItself(*this);
     constexpr int kVillage = 101;
+    constexpr int kPasture = 105;
     constexpr int kGarden = 214;
     struct Watched {
+        int scene;
         int type;
         const char* who;
     };
-    const std::array watched{Watched{10106, "桃花仙子"}, Watched{10102, "药师青萝"}};
+    const std::array watched{Watched{kVillage, 10106, "桃花仙子"}, Watched{kVillage, 10102, "药师青萝"},
+                             Watched{kPasture, 20304, "牧野守将"}};
     standin::World& world = role.server.state<standin::World>();
-    {
-        const int id = kVillage;
+    for (const int id : {kVillage, kPasture}) {
         const standin::ScenePlan& plan = world.plan.scenes.at(id);
         std::vector<std::pair<std::string, TilePoint>> landings{{"its arrival", plan.arrival}};
         for (const auto& [other, from] : world.plan.scenes) {
@@ -5004,7 +5008,7 @@ TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcon
         }
         for (const Watched& npc : watched) {
             const auto node = std::ranges::find(plan.npcs, npc.type, &NPCNode::b_typeId);
-            if (node != plan.npcs.end()) {
+            if (npc.scene == id && node != plan.npcs.end()) {
                 landings.emplace_back(fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y});
             }
         }
@@ -5020,7 +5024,14 @@ TEST_P(WindowPlacement, TheVillagersNamesAboveWhereOneComesInStandClearOfTheIcon
             ASSERT_TRUE(enteredScene(id));
             advance(3000);
             closeWhatOpensByItself(*this);
-            look(fmt::format("village-come-in-{}-{}", tile.x, tile.y));
+            look(fmt::format("come-in-{}-{}-{}", id, tile.x, tile.y));
+            const Ref<korivan::Player> own = Scene::getInstance().role();
+            for (const Ref<DisplayObject>& part :
+                 {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+            }
             for (const Ref<NPC>& shown : screen.findAll<NPC>()) {
                 const auto npc = std::ranges::find_if(watched, [&](const Watched& each) {
                     return shown->npcVo && each.type == shown->npcVo->typeId;
