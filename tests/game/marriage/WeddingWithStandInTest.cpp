@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kHall = 215;
 constexpr int kChamber = 216;
+constexpr int kCity = 300;
 constexpr int kMatchmaker = 21030;
 /// Thursday 16 May 2024, 10:00 in UTC+8.
 constexpr std::int64_t kWeddingDay = kStartTime + 86'400'000;
@@ -323,6 +324,59 @@ TEST_F(WeddingInTheEvening, TheHalfHoursThatAreOverArePastInTheBookingWindow) {
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(300);
     EXPECT_TRUE(screen.shows("预定成功"));
+}
+
+// A divorce right after the wedding leaves nobody in the hall or the chamber of a wedding that is no more,
+// with its icon and a 吉时到 that would only be refused: she in the chamber and the guest in the hall go
+// back to the city with him.
+TEST_F(WeddingWithStandIn, ADivorceAfterTheCeremonySendsTheTwoAndTheGuestsBackToTheCity) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
+    grow(guest);
+    HeadlessClient& her = addPlayer(bride);
+    HeadlessClient& friendOfTheTwo = addPlayer(guest);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500 + 1100);
+    enterHall(*this);
+    enterHall(her);
+    advance(3000);
+    player.tap("marryHallIcon").tapLink("3");
+    advance(300);
+    player.within(screen.findByText("林月如").front()->parent()).tap("cardTick");
+    player.tap("sendMarryView/sendCards");
+    advance(300);
+    friendOfTheTwo.player.tap("enterMarryView/enterMarryButton");
+    advance(3000);
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(3000 * (MarryShow::kLines + 2) + 10'000);
+    player.tap("marryHallIcon").tapLink("5");
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(*this) == kChamber; }, 60'000));
+    ASSERT_TRUE(advanceUntil([&] { return sceneOf(her) == kChamber; }, 5'000));
+    ASSERT_EQ(sceneOf(friendOfTheTwo), kHall);
+
+    role.record.z3_tong = 600000;
+    run([] { bus().dispatchEvent(EventName::SHOW_NPC_DIALOG, kMatchmaker); });
+    settle();
+    player.within("dialogView").tapText("我要离婚");
+    player.tapText("确定");
+    advance(300);
+    ASSERT_TRUE(screen.shows("离婚成功"));
+    advance(3000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
+        EXPECT_EQ(sceneOf(*client), kCity);
+        EXPECT_FALSE(client->screen.has("marryHallIcon"));
+        EXPECT_FALSE(client->screen.has("marryButton"));
+    }
+    her.screen.shot("marriage-divorce-out-of-the-chamber");
 }
 
 // The booking window promises the ring of the banquet's kind by mail once the wedding is over, and the next

@@ -700,8 +700,9 @@ void followIntoTheChamber(Role& role) {
 }
 
 /// A couple that divorces holds no banquet: one still to come leaves the day's list, its price back to the
-/// groom, and one that is on ends at once for all. One whose ceremony was held ends too but stays on the
-/// list. True when a banquet was cancelled before its ceremony.
+/// groom, and one that is on ends at once for all, its guests sent back to the city from a hall that has no
+/// more wedding in it. One whose ceremony was held ends too but stays on the list. True when a banquet was
+/// cancelled before its ceremony.
 bool cancelTheBanquetOf(GameServer& server, int roleId) {
     Weddings& all = weddings(server);
     Banquet* const banquet = all.ofRole(roleId);
@@ -711,6 +712,9 @@ bool cancelTheBanquetOf(GameServer& server, int roleId) {
     const int groomId = banquet->groom;
     const bool held = banquet->ceremonyDone;
     if (banquet->isOn) {
+        for (Role* const guest : server.rolesIn(kHall)) {
+            moveToScene(*guest, kCity);
+        }
         endBanquet(server, groomId);
     } else if (Role* const groom = server.findRole(groomId)) {
         groom->record.z1_jin += kKindCost.at(static_cast<std::size_t>(std::clamp(banquet->kind, 0, 3)));
@@ -740,6 +744,12 @@ void divorce(Request& request) {
         setIntimacy(request.server, role.id(), spouse->id(),
                     intimacyOf(request.server, role.id(), spouse->id()) - kDivorceIntimacy);
         const bool cancelled = cancelTheBanquetOf(request.server, role.id());
+        // Neither stays in the hall or the bridal chamber of a wedding that is no more.
+        for (Role* member : {&role, spouse}) {
+            if (member->isOnline() && (member->sceneId() == kHall || member->sceneId() == kChamber)) {
+                moveToScene(*member, kCity);
+            }
+        }
         const std::string banquetWords = cancelled ? "你们预定的婚宴已随之取消。" : "";
         sendSystemMail(*spouse, "离婚通知",
                        fmt::format("{}已与您解除婚姻关系。{}", role.name(), banquetWords));
