@@ -326,6 +326,30 @@ TEST_F(WeddingInTheEvening, TheHalfHoursThatAreOverArePastInTheBookingWindow) {
     EXPECT_TRUE(screen.shows("预定成功"));
 }
 
+// The banquet's notice asks the guests to bless the two, and the two themselves to receive their guests.
+TEST_F(WeddingWithStandIn, TheBanquetsNoticeSendsTheCoupleToReceiveTheGuestsWhomItAsksToBlessThem) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
+    grow(guest);
+    HeadlessClient& her = addPlayer(bride);
+    HeadlessClient& friendOfTheTwo = addPlayer(guest);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500 + 1100);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
+        client->player.tap("marryButton");
+        const bool isGuest = client == &friendOfTheTwo;
+        EXPECT_EQ(client->screen.within("enterMarryView").shows("快去喜宴大堂迎接宾客吧！"), !isGuest);
+        EXPECT_EQ(client->screen.within("enterMarryView").shows("快去喜宴大堂祝福他们吧！"), isGuest);
+    }
+    her.screen.shot("marriage-banquet-notice-to-the-bride");
+}
+
 // A divorce right after the wedding leaves nobody in the hall or the chamber of a wedding that is no more,
 // with its icon and a 吉时到 that would only be refused: she in the chamber and the guest in the hall go
 // back to the city with him.

@@ -258,14 +258,20 @@ void listSlots(Request& request) {
     }
 }
 
-std::string announcement(const Role& groom, const Role& bride) {
-    return fmt::format("<font color='#FFFF00'>{}</font>与<font color='#FF80C0'>{}</font>的婚宴开始了，"
-                       "快去喜宴大堂祝福他们吧！",
-                       groom.name(), bride.name());
+/// The banquet's announcement as `reader` reads it: the guests are asked to bless the two, and the two
+/// themselves to go and receive their guests.
+std::string announcement(const Role& groom, const Role& bride, int reader) {
+    const std::string couple =
+        fmt::format("<font color='#FFFF00'>{}</font>与<font color='#FF80C0'>{}</font>的婚宴开始了，",
+                    groom.name(), bride.name());
+    if (reader == groom.id() || reader == bride.id()) {
+        return couple + "快去喜宴大堂迎接宾客吧！";
+    }
+    return couple + "快去喜宴大堂祝福他们吧！";
 }
 
-/// The running banquet's announcement, its countdown at the seconds that it still has.
-SCMD48014 announcementOf(GameServer& server, const Banquet& banquet) {
+/// The running banquet's announcement to `reader`, its countdown at the seconds that it still has.
+SCMD48014 announcementOf(GameServer& server, const Banquet& banquet, int reader) {
     const Role* const groom = server.findRole(banquet.groom);
     const Role* const bride = server.findRole(banquet.bride);
     if (groom == nullptr || bride == nullptr) {
@@ -274,7 +280,7 @@ SCMD48014 announcementOf(GameServer& server, const Banquet& banquet) {
     const auto gone = static_cast<int>((server.now() - banquet.openedAt) / 1000);
     return {.a_state = SCMD48014::kOn,
             .b_time = std::max(kBanquetSeconds - gone, 0),
-            .c_str = announcement(*groom, *bride),
+            .c_str = announcement(*groom, *bride, reader),
             .d_careerM = groom->record.m_career,
             .e_careerW = bride->record.m_career};
 }
@@ -314,7 +320,9 @@ void openBanquet(GameServer& server, int groomId) {
     banquet->openedAt = server.now();
     groom->state<Spouse>().heldBanquet = true;
     bride->state<Spouse>().heldBanquet = true;
-    server.broadcast(48014, announcementOf(server, *banquet));
+    for (Role* const reader : server.onlineRoles()) {
+        reader->push(48014, announcementOf(server, *banquet, reader->id()));
+    }
     server.after(std::int64_t{kBanquetSeconds} * 1000, [&server, groomId] { endBanquet(server, groomId); });
 }
 
@@ -797,7 +805,7 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
         Weddings& all = weddings(news.role.server);
         if (all.toldLater.erase(news.role.id()) != 0) {
             if (const Banquet* const banquet = all.running()) {
-                news.role.push(48014, announcementOf(news.role.server, *banquet));
+                news.role.push(48014, announcementOf(news.role.server, *banquet, news.role.id()));
             }
         }
         if (news.role.sceneId() == kHall) {
