@@ -34,14 +34,18 @@ TEST_F(AutoFightHunt, TheRoleHuntsWithSkillsAndPotionsUntilTheGroundIsTapped) {
     standin::sendHealthAndMoney(role);
 
     bool hasCast = false;
-    for (int step = 0; step < 400 && (role.level() == 1 || !hasCast); ++step) {
+    // The potions that the kills drop go into the bag as the role fights, so a drink is a fall in the count.
+    bool hasDrunk = false;
+    for (int step = 0, held = potions; step < 400 && (role.level() == 1 || !hasCast || !hasDrunk); ++step) {
         advance(100);
         hasCast = hasCast || GoodsCDList::getInstance().getCDGoods(GoodsCDList::kSkill, kFirstSkill);
+        hasDrunk = hasDrunk || potionsLeft() < held;
+        held = potionsLeft();
     }
     screen.shot("autofight-hunt");
     EXPECT_TRUE(hasCast);
     EXPECT_GT(role.level(), 1);
-    EXPECT_LT(potionsLeft(), potions);
+    EXPECT_TRUE(hasDrunk);
 
     player.tap({400, 150});
     advance(1500);

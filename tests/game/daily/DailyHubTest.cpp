@@ -265,9 +265,11 @@ TEST_F(DailyHubOfAVeteran, TheFlameDemonKingIsFoundWhereItsRowLeadsAndDropsWhatI
     screen.shot("flame-demon-king");
     Scene::getInstance().roleAttackMonsterID(bossId);
     ASSERT_TRUE(advanceUntil([&] { return standin::zoneOf(role).findMob(bossId) == nullptr; }, 30'000));
-    EXPECT_TRUE(std::ranges::any_of(standin::zoneOf(role).drops, [](const auto& drop) {
-        return drop.second.goodsId == 31005;
-    })) << "活跃金宝箱";
+    // The row's walk ends in auto-fight, which takes what falls into the bag.
+    EXPECT_TRUE(standin::countItems(role, 31005) > 0 ||
+                std::ranges::any_of(standin::zoneOf(role).drops,
+                                    [](const auto& drop) { return drop.second.goodsId == 31005; }))
+        << "活跃金宝箱";
 }
 
 /// A veteran of 45, with the skills and the auto-fight set-up that its level brings, in 赤焰魔王's valley.

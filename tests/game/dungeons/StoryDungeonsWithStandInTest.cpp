@@ -252,8 +252,8 @@ TEST_F(StoryDungeonsAgainstStandIn, TheTrialCountsDownCallsAWaveAndAsksBeforeLea
     EXPECT_FALSE(trial._isClean);
 }
 
-// Fighting its waves the role meets the guard, which leaves the trade token; at time out no wave comes any
-// more.
+// Fighting its waves on its own the role meets the guard, and takes the trade token it leaves; at time out
+// no wave comes any more.
 TEST_F(StoryDungeonsAgainstStandIn, TheTrialsGuardMeetsTheFighterAndTheTrialEndsAtTimeOut) {
     talkTo(kTrialElder, "参加试炼");
     player.within("teamRecruitBoard").tap("enterBtn");
@@ -274,13 +274,12 @@ TEST_F(StoryDungeonsAgainstStandIn, TheTrialsGuardMeetsTheFighterAndTheTrialEnds
     screen.shot("dungeons-901-wave-down");
     ASSERT_TRUE(advanceUntil([&] { return !guardStands(); }, 180'000))
         << "auto-fight never reached the guard";
-    EXPECT_TRUE(advanceUntil(
-        [&] {
-            return standin::countItems(role, kWhiteToken) > 0 ||
-                   std::ranges::any_of(standin::zoneOf(role).drops,
-                                       [](const auto& drop) { return drop.second.goodsId == kWhiteToken; });
-        },
-        10'000));
+    // What the guard leaves lies on the floor for a minute; a role that fights on its own would never come by
+    // it, so it goes into the bag at once.
+    EXPECT_TRUE(advanceUntil([&] { return standin::countItems(role, kWhiteToken) > 0; }, 10'000))
+        << "the token was left on the floor";
+    EXPECT_TRUE(standin::zoneOf(role).drops.empty());
+    EXPECT_TRUE(screen.shows("拾取成功，您获得："));
     AutoMFController::getInstance().stopAutoFight();
     screen.shot("dungeons-901-guard-fallen");
 

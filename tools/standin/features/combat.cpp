@@ -3,6 +3,7 @@
 #include "standin/features/combat.hpp"
 
 #include "base/number.hpp"
+#include "game/bag/lootRecords.hpp"
 #include "game/skills/SkillVo.hpp"
 #include "game/sync/FightVo.hpp"
 #include "standin/Handlers.hpp"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kFightLingersMs = 5000;
 constexpr int kRespawnMs = 8000;
 constexpr int kDropLiesMs = 60'000;
+/// Any type of a drops notice but the floor's.
+constexpr Int8 kFliesIntoTheBag = 2;
 /// The server knows only the tiles that fighters are heading for, so it is lenient about reach.
 constexpr int kLongestReach = 10;
 /// How far from the killer a teammate may stand and still have the kill counted: about a screen.
@@ -330,18 +333,41 @@ TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre) {
     return clear[static_cast<std::size_t>(server.random(0, static_cast<int>(clear.size()) - 1))];
 }
 
-void dropLoot(GameServer& server, Zone& zone, const Mob& mob) {
+/// The killer fights on its own with the pick-up of its settings on, and no teammate is in the scene to roll
+/// for the drops with it.
+bool takesItsDropsAtOnce(Role& killer) {
+    const auto sharesTheFloor = [&](Role* mate) {
+        return mate != nullptr && mate->isOnline() && mate->sceneId() == killer.sceneId();
+    };
+    return picksUpAsItFights(killer) && std::ranges::none_of(teammatesOf(killer), sharesTheFloor);
+}
+
+void dropLoot(Role& killer, Zone& zone, const Mob& mob) {
+    GameServer& server = killer.server;
     SCMD12117 fallen{.a_type = SCMD12117::kOnTheFloor};
+    // What goes into the bag is seen flying there from where the monster fell; what the bag has no room for
+    // falls on the floor.
+    SCMD12117 taken{.a_type = kFliesIntoTheBag};
+    const bool picking = takesItsDropsAtOnce(killer);
     for (const DropChance& chance : mob.kind->drops) {
-        if (happens(server, chance.percent)) {
-            const FloorDrop drop{server.newId(), chance.goodsId, dropTileNear(server, zone, mob.tile()),
-                                 server.now() + kDropLiesMs};
-            zone.drops[drop.id] = drop;
-            fallen.b_goodsList.push_back({drop.id, drop.goodsId, drop.tile.x, drop.tile.y});
+        if (!happens(server, chance.percent)) {
+            continue;
         }
+        if (picking && giveItems(killer, chance.goodsId)) {
+            taken.b_goodsList.push_back({server.newId(), chance.goodsId, mob.tile().x, mob.tile().y});
+            killer.push(15110, SCMD15110{.a_id = chance.goodsId});
+            continue;
+        }
+        const FloorDrop drop{server.newId(), chance.goodsId, dropTileNear(server, zone, mob.tile()),
+                             server.now() + kDropLiesMs};
+        zone.drops[drop.id] = drop;
+        fallen.b_goodsList.push_back({drop.id, drop.goodsId, drop.tile.x, drop.tile.y});
     }
     if (!fallen.b_goodsList.empty()) {
         tellThoseWhoSee(server, zone.id, mob.id(), 12117, fallen);
+    }
+    if (!taken.b_goodsList.empty()) {
+        killer.push(12117, taken);
     }
 }
 
@@ -441,7 +467,7 @@ void killMonster(Role& role, int monsterId) {
     GameServer& server = role.server;
     Zone& zone = zoneOf(role);
     const Mob mob = zone.mobs.at(monsterId);
-    dropLoot(server, zone, mob);
+    dropLoot(role, zone, mob);
     tellThoseWhoSee(server, zone.id, monsterId, 20011, SCMD20011{monsterId});
     // Forgotten without a word, so that the clients can show its death.
     for (Role* watcher : watchersOf(server, zone.id)) {

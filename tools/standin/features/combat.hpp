@@ -51,6 +51,10 @@ int withCharm(Role& role, int experience);
 /// Takes a monster out of the world and rewards the role, as after its last blow.
 void killMonster(Role& role, int monsterId);
 
+/// Whether the role fights on its own with the pick-up of its settings on, so that what its kills leave
+/// goes into its bag.
+bool picksUpAsItFights(Role& role);
+
 /// Null unless the drop lies in the role's scene.
 const FloorDrop* findDrop(Role& role, int dropId);
 /// Takes it off everybody's floor.
