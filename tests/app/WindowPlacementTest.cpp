@@ -313,6 +313,7 @@ protected:
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
+    void expectTheStallsNpcsClearOfTheHud(const std::string& shot);
     HeadlessClient& weddedInTheHall(bool everyActivity);
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
 
@@ -354,7 +355,7 @@ protected:
     /// In the city after the story, with money and a side quest.
     bool expectHerdInTheClear(int monsterType, const std::string& from);
 
-    void startAsVeteran(int level = 36) {
+    void startAsVeteran(int level = 36, TilePoint at = {16, 33}) {
         for (int id = 10001; id <= 10009; ++id) {
             standin::acceptQuest(role, id);
             standin::meetQuestTargets(role, id);
@@ -363,8 +364,8 @@ protected:
         role.record.j_level = level;
         role.record.z3_tong = 100'000;
         role.record.a_mapId = kCity;
-        role.record.b_x = 16;
-        role.record.c_y = 33;
+        role.record.b_x = at.x;
+        role.record.c_y = at.y;
         standin::acceptQuest(role, 12002);
         standin::giveItems(role, SampleGoods::kIronSword);
         start();
@@ -4232,6 +4233,121 @@ TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogIn) {
 TEST_P(WindowPlacement, TheSquaresNpcsStandInSightForTheThirdRoleToLogInUnderTheStripOfALogin) {
     withTheStripOfALogin();
     expectInSightForTheThirdToLogIn("city-third-login-announced");
+}
+
+/// Where one comes out of 辟地阵一层 and where a login finds the role that was left there or beside 破军战神,
+/// those who wait by the stalls east of the road below the square, 破军战神, 跑商商人 and those round the
+/// city's arrival stand, where they are seen, with their figures and names clear of the HUD, of 礼包 and
+/// 在线礼 down the right above all, their names not faded; and the names on the screen keep a line's height
+/// apart. With the way out by the stalls and 破军战神 among them, he and 跑商商人 stood under the presents
+/// and the strip, and at 1280x720 his name ran into 神婆's.
+void WindowPlacement::expectTheStallsNpcsClearOfTheHud(const std::string& shot) {
+    // And those round the city's arrival to whom one is sent, wherever the way out shows them.
+    constexpr std::array kWatched{kTrader, kTrialElder, 21200,        20205,
+                                  20206,   kLord,       kTowerKeeper, kSpringKeeper};
+    look(shot);
+    const Rect onScreen{0, 0, StageProxy::width(), StageProxy::height()};
+    std::vector<std::pair<std::string, Rect>> names;
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (!npc->npcVo || !npc->isOnStage()) {
+            continue;
+        }
+        const Ref<TextField>& name = npc->nameLabel();
+        const Rect box = name->stageBounds();
+        const Point middle = box.center();
+        if (!onScreen.contains(middle)) {
+            continue;
+        }
+        const std::string who = name->text();
+        names.emplace_back(who, box);
+        if (std::ranges::find(kWatched, npc->npcVo->typeId) == kWatched.end()) {
+            continue;
+        }
+        EXPECT_EQ(name->alpha(), 1) << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades",
+                                                   who, box.x, box.y, box.right(), box.bottom());
+        for (const Ref<DisplayObject>& piece : npc->children()) {
+            for (const Covering& covering : hudPartsOver(screen, piece)) {
+                ADD_FAILURE() << who << ", " << describe(*piece) << ": " << describe(covering);
+            }
+        }
+        for (const Covering& covering : hudPartsOver(screen, name)) {
+            ADD_FAILURE() << who << "'s name: " << describe(covering);
+        }
+    }
+    for (std::size_t one = 0; one < names.size(); ++one) {
+        for (std::size_t other = one + 1; other < names.size(); ++other) {
+            const auto& [who, box] = names[one];
+            const auto& [otherWho, otherBox] = names[other];
+            const double gap = std::min(box.height, otherBox.height);
+            EXPECT_FALSE(Rect(box.x - gap, box.y, box.width + 2 * gap, box.height).intersects(otherBox))
+                << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) runs into {}'s at ({:.0f}, "
+                               "{:.0f}) to ({:.0f}, {:.0f})",
+                               who, box.x, box.y, box.right(), box.bottom(), otherWho, otherBox.x, otherBox.y,
+                               otherBox.right(), otherBox.bottom());
+        }
+    }
+}
+
+TEST_P(WindowPlacement, TheStallsNpcsStandClearOfTheHudAsTheRoleComesOutOfTheFirstLayer) {
+    constexpr int kFirstLayer = 1001;
+    withTheStripOfALogin();
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, kFirstLayer);
+    ASSERT_TRUE(enteredScene(kFirstLayer));
+    advance(2000);
+    const TilePoint out = standin::arrivalFrom(role.server.state<standin::World>(), kCity, kFirstLayer);
+    standin::moveToScene(role, kCity, out);
+    ASSERT_TRUE(enteredScene(kCity));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    expectTheStallsNpcsClearOfTheHud("city-out-of-the-first-layer");
+}
+
+TEST_P(WindowPlacement, TheStallsNpcsStandClearOfTheHudAfterALoginWhereOneComesOutOfTheFirstLayer) {
+    constexpr int kFirstLayer = 1001;
+    withTheStripOfALogin();
+    startAsVeteran(45, standin::arrivalFrom(role.server.state<standin::World>(), kCity, kFirstLayer));
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    expectTheStallsNpcsClearOfTheHud("city-login-out-of-the-first-layer");
+}
+
+// On either side of him, as a login or a walk to him leaves the role, the role and its name stand clear of
+// the HUD too.
+TEST_P(WindowPlacement, TheStallsNpcsStandClearOfTheHudAfterALoginBesideTheBattlefieldsEnvoy) {
+    constexpr int kBattlefieldEnvoy = 21200;
+    constexpr int kGarden = 214;
+    withTheStripOfALogin();
+    const standin::ScenePlan& city = role.server.state<standin::World>().plan.scenes.at(kCity);
+    const auto envoy = std::ranges::find(city.npcs, kBattlefieldEnvoy, &NPCNode::b_typeId);
+    ASSERT_NE(envoy, city.npcs.end());
+    startAsVeteran(45, TilePoint{envoy->d_x - 1, envoy->e_y});
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    for (const int side : {-1, 1}) {
+        SCOPED_TRACE(side < 0 ? "on his left" : "on his right");
+        if (side > 0) {
+            standin::moveToScene(role, kGarden);
+            ASSERT_TRUE(enteredScene(kGarden));
+            standin::moveToScene(role, kCity, TilePoint{envoy->d_x + 2 * side, envoy->e_y},
+                                 standin::Landing::kWhereLeft);
+            ASSERT_TRUE(enteredScene(kCity));
+        }
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        expectTheStallsNpcsClearOfTheHud(
+            fmt::format("city-login-beside-the-battlefields-envoy-{}", side < 0 ? "left" : "right"));
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            }
+        }
+    }
 }
 
 // Whoever leaves 茎荒 comes back to the city beside 奕风, who stands in for the guild territory: he stands
