@@ -36,7 +36,6 @@ CustomDownMenu::CustomDownMenu()
     timer_->onComplete({this, &CustomDownMenu::onTimeUp});
     addEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
     addEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
-    addEventListener(REMOVED_FROM_STAGE, this, &CustomDownMenu::onGone);
 }
 
 void CustomDownMenu::setBtn(const std::vector<std::string>& labels) {
@@ -119,18 +118,15 @@ void CustomDownMenu::onPointerEnter() {
 }
 
 void CustomDownMenu::onPointerLeave() {
-    // Something that came up over the menu under a pointer that lies still has not been left for: the menu
-    // comes back in front of it, and the pointer is over it again.
+    // Something that came up over the menu under a pointer that lies still has not been left for: what came
+    // later stands in front, to be answered first, and the menu waits behind it, counting its six seconds
+    // again until the pointer comes back to it.
     Stage& stage = Stage::getInstance();
     const Point pointer = stage.pointer();
     const Ref<InteractiveObject> there = stage.targetAt(pointer);
     if (isOnStage() && stageBounds().contains(pointer) && there.get() != this && !contains(there)) {
-        for (const Weak<DisplayObjectContainer>& watched : {layer_, questions_}) {
-            if (const Ref<DisplayObjectContainer> layer = watched.lock(); layer && layer->contains(there)) {
-                standInFront(*layer);
-                break;
-            }
-        }
+        timer_->reset();
+        timer_->start();
         return;
     }
     // A mouse on its way to an entry may slip past the menu's edge for a moment: the menu goes, as it
@@ -143,42 +139,17 @@ void CustomDownMenu::onPointerLeave() {
 }
 
 void CustomDownMenu::onShown() {
-    onGone();
+    // The questions that come up by themselves lie on a layer of their own, over the windows. One that is up
+    // already does not hide what the player has just opened; one that comes later stands in front of it.
     const Ref<DisplayObjectContainer> layer = parent();
-    if (!layer) {
+    const Ref<Sprite> questions = PopUpManager::layer();
+    if (!layer || !questions || questions.get() == layer.get()) {
         return;
     }
-    layer_ = layer;
-    layer->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
-    // The questions that come up by themselves lie on a layer of their own, over the windows.
-    if (const Ref<Sprite> questions = PopUpManager::layer(); questions && questions.get() != layer.get()) {
-        questions_ = questions;
-        questions->addEventListener(ADDED, this, &CustomDownMenu::keepInFront);
-        // A question that is up already does not hide what the player has just opened.
-        if (std::ranges::any_of(questions->children(), [](const Ref<DisplayObject>& object) {
-                return object->isShown() && PopUpManager::isPopUp(*object);
-            })) {
-            standInFront(*questions);
-        }
-    }
-}
-
-void CustomDownMenu::onGone() {
-    for (Weak<DisplayObjectContainer>* const watched : {&layer_, &questions_}) {
-        if (const Ref<DisplayObjectContainer> layer = std::exchange(*watched, nullptr).lock()) {
-            layer->removeEventListener(ADDED, this, &CustomDownMenu::keepInFront);
-        }
-    }
-}
-
-void CustomDownMenu::keepInFront(const HierarchyEvent& added) {
-    const auto* const object = added.targetAs<DisplayObject>();
-    const Ref<DisplayObjectContainer> into = object != nullptr ? object->parent() : nullptr;
-    // Of what comes onto the questions' layer, only a question: the guide's arrow and the cards stand there
-    // too.
-    const bool question = into && into.get() == questions_.get() && PopUpManager::isPopUp(*object);
-    if (object != this && into && (into.get() == layer_.get() || question)) {
-        standInFront(*into);
+    if (std::ranges::any_of(questions->children(), [](const Ref<DisplayObject>& object) {
+            return object->isShown() && PopUpManager::isPopUp(*object);
+        })) {
+        standInFront(*questions);
     }
 }
 
@@ -205,7 +176,6 @@ void CustomDownMenu::dispose() {
     removeThis();
     removeEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
     removeEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
-    removeEventListener(REMOVED_FROM_STAGE, this, &CustomDownMenu::onGone);
     for (const Ref<DisplayObject>& child : children()) {
         child->removeEventListeners(this);
     }

@@ -39,17 +39,11 @@ private:
     void onPointerEnter();
     void onPointerLeave();
     void onShown();
-    void onGone();
-    /// What comes onto the menu's layer while it is shown, such as a window that opens by itself, lies
-    /// beneath it, and so does a question that comes up: the menu is what the player is choosing in.
-    void keepInFront(const HierarchyEvent& added);
     /// Onto the layer if it is not there yet, at the same place on the screen, and in front of its children.
     void standInFront(DisplayObjectContainer& into);
 
     Ref<DisplayObject> background_;
     Ref<Timer> timer_;
-    Weak<DisplayObjectContainer> layer_;
-    Weak<DisplayObjectContainer> questions_;
 };
 
 } // namespace korivan

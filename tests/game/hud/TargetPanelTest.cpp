@@ -709,55 +709,39 @@ TEST_F(TargetPanel, AStrollerWhoJumpsUnderTheMenuAsTheClickComesLeavesItToTheEnt
     }
 }
 
-TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenLeavesItToTheEntryTappedOn) {
+TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenStandsInFrontAndEscapeClosesItFirst) {
     addPlayer(kOtherId, "林月如");
-    // The invitation to sign up, and the question window of a signed-up role with its first question.
-    for (const int phase : {2, 6}) {
+    for (const bool byEscape : {false, true}) {
         select(kOtherId);
         player.tap(screen.get("__listBtn"));
-        const Ref<CustomDownMenu> menu = screen.get<CustomDownMenu>();
-        Heard chosen(*menu, CustomDownMenu::DOWN_MENU_CHANGE);
-        // An entry in the middle, where the question comes.
-        const Point entry = player.locate(byText("复制名字"));
-        if (phase == 2) {
-            // The mouse already rests on the entry.
-            player.moveTo(entry);
-        }
+        ASSERT_TRUE(screen.has<CustomDownMenu>());
+        // The pointer rests on an entry in the middle, where the question comes.
+        player.moveTo(byText("复制名字"));
         advance(800);
-        if (phase == 6) {
-            server.push(37005, SCMD37005{.a_type = 1});
-            server.push(37003, SCMD37003{.a_num = 1,
-                                         .b_id = 101,
-                                         .c_question = "几个技能？",
-                                         .d_one = "四个",
-                                         .e_two = "六个",
-                                         .f_three = "八个"});
-        }
-        server.push(37002, SCMD37002{.a_type = phase, .b_time = 60});
+        server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
         advance(400);
-        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the quiz's prompt closed the menu, phase " << phase;
-        screen.shot(fmt::format("hud-target-menu-and-quiz-{}", phase));
-        server.clear();
-        player.jumpAndClick(entry);
-        advance(1000);
-        EXPECT_EQ(chosen.take().size(), 1U) << "the tap meant for the entry went elsewhere, phase " << phase;
-        EXPECT_EQ(server.count(12001), 0) << phase;
-        if (phase == 2) {
-            // Opened while the question is up, the menu stands in front of it; and it stays so, under the
-            // mouse that rests on an entry, while the quiz asks the same again and the question comes to the
-            // front anew.
-            player.tap(screen.get("__listBtn"));
-            Heard again(*screen.get<CustomDownMenu>(), CustomDownMenu::DOWN_MENU_CHANGE);
-            ASSERT_TRUE(screen.has<CustomDownMenu>());
-            player.moveTo(entry);
-            advance(500);
-            server.push(37002, SCMD37002{.a_type = phase, .b_time = 50});
-            advance(500);
-            ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the question asked again closed the menu";
-            player.jumpAndClick(entry);
-            advance(500);
-            EXPECT_EQ(again.take().size(), 1U) << "the question asked again took the tap meant for the entry";
+        ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+        ASSERT_TRUE(screen.has<CustomDownMenu>()) << "the quiz's prompt closed the menu";
+        screen.shot(fmt::format("hud-target-menu-and-quiz-{}", byEscape));
+        EXPECT_TRUE(player.canReach(byText("否"))) << "the menu covers the later prompt";
+        if (byEscape) {
+            player.key(KeyCode::ESCAPE);
+            advance(300);
+            EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "Escape closed the menu behind first";
+            EXPECT_TRUE(screen.has<CustomDownMenu>()) << "one Escape closed both";
+            player.key(KeyCode::ESCAPE);
+            advance(300);
+            EXPECT_FALSE(screen.has<CustomDownMenu>());
+        } else {
             player.tapText("否");
+            advance(300);
+            EXPECT_FALSE(screen.shows("是否参加答题活动？")) << "否 did not answer the prompt";
+            // The menu waits behind and still takes its entry, or goes in its own time.
+            ASSERT_TRUE(screen.has<CustomDownMenu>());
+            Heard trades(bus(), EventName::CCMD_18000);
+            player.tapText("发起交易");
+            advance(300);
+            EXPECT_EQ(trades.all.size(), 1U);
         }
         PopManage::getInstance().removeAllContainer();
         advance(500);
