@@ -371,6 +371,21 @@ TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRo
 // The rage skill's tooltip tells what the skill does. A tap on the label with a fighter chosen sends the
 // skill at it, at once or once the role has walked up, and leaves no tooltip over the field, the pointer
 // still resting on the label; a tap without a fighter chosen shows it.
+TEST_F(BattlefieldRoad, TheRageBarComesBackFullAfterALoginInsideTheField) {
+    signUpAndEnter();
+    waitForFullRage();
+    restart();
+    enterWorld();
+    ASSERT_EQ(role.sceneId(), standin::kBattlefieldScene);
+    advance(3000);
+    ASSERT_TRUE(screen.has("sportSkillBar")) << "the bar stayed away after the login";
+    // Full as it was: a press on a chosen foe strikes at once.
+    const Ref<korivan::Player> foe = besideOneStanding(kOtherCamp);
+    ASSERT_TRUE(foe);
+    pressRage(foe);
+    EXPECT_FALSE(screen.shows("怒气不足，无法使用技能！"));
+}
+
 TEST_F(BattlefieldRoad, TheRageSkillsTooltipGoesAsTheSkillIsUsed) {
     signUpAndEnter();
     waitForFullRage();

@@ -678,6 +678,10 @@ const Feature kBattlefield("battlefield", [](Handlers& handlers) {
     // The phase waits for the first scene: before it the client does not know the role's level.
     handlers.hear<RoleArrived>([](const RoleArrived& arrived) {
         Soldier& soldier = arrived.role.state<Soldier>();
+        // A role that logs in again inside the field fights on with the rage it had, and its bar shows it.
+        if (!soldier.isTold && soldier.state == kInside && arrived.role.sceneId() == kBattlefieldScene) {
+            arrived.role.push(23022, SCMD23022{.a_value = soldier.rage});
+        }
         if (arrived.role.server.settings.battlefield && !std::exchange(soldier.isTold, true)) {
             if (arrived.role.server.now() >= soldier.signUpEndsAt) {
                 soldier.signUpEndsAt = endOfTheSignUpRound(arrived.role.server);
