@@ -4342,6 +4342,7 @@ TEST_P(WindowPlacement, TheStallsNpcsStandClearOfTheHudAfterALoginBesideTheBattl
         expectTheStallsNpcsClearOfTheHud(
             fmt::format("city-login-beside-the-battlefields-envoy-{}", side < 0 ? "left" : "right"));
         const Ref<korivan::Player> own = Scene::getInstance().role();
+        EXPECT_EQ(own->nameLayer->alpha(), 1) << "the role's name fades under the HUD";
         for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
             for (const Covering& covering : hudPartsOver(screen, part)) {
                 ADD_FAILURE() << describe(*part) << ": " << describe(covering);

@@ -31,7 +31,7 @@ struct SquareNpc {
 };
 constexpr std::array kSquare{SquareNpc{20201, kArrival},          SquareNpc{21100, kArrival},
                              SquareNpc{20128, kArrival},          SquareNpc{20250, TilePoint{11, 49}},
-                             SquareNpc{21200, TilePoint{27, 56}}, SquareNpc{20205, TilePoint{27, 39}},
+                             SquareNpc{21200, TilePoint{26, 56}}, SquareNpc{20205, TilePoint{27, 39}},
                              SquareNpc{20206, TilePoint{29, 42}}, SquareNpc{20211, TilePoint{27, 43}}};
 constexpr int kDingxiang = 20207;
 
