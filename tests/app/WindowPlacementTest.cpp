@@ -203,6 +203,16 @@ Ref<NPC> npcOfType(const Screen& screen, int type) {
     }
     return found;
 }
+/// Where 在线礼, the online present's icon with its time or 领取 down the screen's right, draws over a piece
+/// of the world. It stands on the UI layer among the panels that features put there, which the HUD's standing
+/// parts leave out.
+std::vector<Covering> onlinePresentOver(const Screen& screen, const Ref<DisplayObject>& piece) {
+    const Ref<DisplayObject> icon = screen.find("onlinePresentsIcon");
+    if (!icon || !icon->isShown()) {
+        return {};
+    }
+    return partsOver(screen, piece, {icon});
+}
 constexpr int kGuildWarField = 520;
 constexpr int kStoryDungeon = 961;
 constexpr int kTrial = 901;
@@ -309,6 +319,7 @@ protected:
     void expectTheAutoWalkBannerOffTheOwnName(const char* clock);
     void expectTheSoulsTimeAsideFromTheRole(const char* clock);
     void expectClearOfTheStripUpToTheNorthEdges();
+    void expectThroughTheRidgesPortalsClearOfTheHud();
     void expectInSightAsTheRoleTakesOn(int boss, bool besideTheTracker = false);
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
@@ -3962,34 +3973,61 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
     expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
 }
 
-/// Between the ridge and 赤焰谷, both ways, the role comes out beside the portal with its figure and name
-/// clear of the HUD: the portraits and the quest panels at the left, the presents and the icons at the right.
-TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
+/// Between the ridge and 赤焰谷 and 玄冰殿, both ways, the role comes out beside the portal with its figure
+/// and name clear of the HUD: the portraits and the quest panels at the left, the presents and the icons at
+/// the right. Back on the ridge from 玄冰殿, the gate up to it stands clear of them too, to be tapped again:
+/// there the role stood under 在线礼 at 1280x720, and the gate under 收徒.
+void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
     constexpr int kValley = 107;
-    startAsVeteran(45);
+    constexpr int kFrozenHall = 106;
+    startAsVeteran(65);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
     ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
     advance(2000);
-    for (const int to : {kValley, kRidge}) {
-        SCOPED_TRACE(to);
-        CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = to});
-        ASSERT_TRUE(advanceUntil(
-            [&] {
-                return baseSceneId(SceneManager::getInstance().currentId) == to &&
-                       !screen.has<SceneLoading>();
-            },
-            60'000));
-        advance(3000);
-        closeWhatOpensByItself(*this);
-        look(fmt::format("through-the-portal-to-{}", to));
-        const Ref<korivan::Player> own = Scene::getInstance().role();
-        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
-            for (const Covering& covering : hudPartsOver(screen, part)) {
-                ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+    for (const int away : {kValley, kFrozenHall}) {
+        for (const int to : {away, kRidge}) {
+            SCOPED_TRACE(fmt::format("{} from {}", to, to == kRidge ? away : kRidge));
+            CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = to});
+            ASSERT_TRUE(advanceUntil(
+                [&] {
+                    return baseSceneId(SceneManager::getInstance().currentId) == to &&
+                           !screen.has<SceneLoading>();
+                },
+                60'000));
+            advance(3000);
+            closeWhatOpensByItself(*this);
+            look(fmt::format("through-the-portal-to-{}-from-{}", to, to == kRidge ? away : kRidge));
+            const Ref<korivan::Player> own = Scene::getInstance().role();
+            std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
+            if (to == kRidge && away == kFrozenHall) {
+                for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
+                    if (gate->exitVo->id == away) {
+                        parts.push_back(gate);
+                        parts.push_back(gate->nameLabel());
+                    }
+                }
+                EXPECT_EQ(parts.size(), 4U) << "the gate to " << away << " is not in sight";
+            }
+            for (const Ref<DisplayObject>& part : parts) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+                for (const Covering& covering : onlinePresentOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
             }
         }
     }
+}
+
+TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHud) {
+    expectThroughTheRidgesPortalsClearOfTheHud();
+}
+
+TEST_P(WindowPlacement, TheRoleComesThroughThePortalsOfTheRidgeClearOfTheHudUnderTheStripOfALogin) {
+    withTheStripOfALogin();
+    expectThroughTheRidgesPortalsClearOfTheHud();
 }
 
 /// The walk to the ridge's boss (每日目标 › BOSS › 前往) ends where the role fights him, and from whichever

@@ -406,4 +406,12 @@ std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject
     return coverings;
 }
 
+std::vector<Covering> partsOver(const Screen& screen, const Ref<DisplayObject>& object,
+                                const std::vector<Ref<DisplayObject>>& parts) {
+    const std::map<const DisplayObject*, int> order = drawingOrder(screen.stage());
+    std::vector<Covering> coverings;
+    addCoverings(screen, object, parts, order, coverings);
+    return coverings;
+}
+
 } // namespace korivan::test

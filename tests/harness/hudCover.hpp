@@ -59,6 +59,10 @@ std::vector<Covering> cardsOverTheOpened(const Screen& screen);
 
 /// The other parts of the HUD that draw over one object, such as a part of the HUD that the player chose.
 std::vector<Covering> hudPartsOver(const Screen& screen, const Ref<DisplayObject>& object);
+/// The same among the given parts, drawn after the object, for a piece on a layer of the HUD that the
+/// standing parts above leave out.
+std::vector<Covering> partsOver(const Screen& screen, const Ref<DisplayObject>& object,
+                                const std::vector<Ref<DisplayObject>>& parts);
 
 /// What the player opened, as above.
 std::vector<Ref<DisplayObject>> openedThings(const Screen& screen);
