@@ -2277,6 +2277,60 @@ TEST_P(WindowPlacement, TheRoleEntersTheCaveClearOfTheHud) {
     }
 }
 
+/// The cave's master waits in its lair at the cave's top, where the camera stops at the map's edge: the role
+/// that fought it there stood with its name under 退出副本 at 800 x 480.
+TEST_P(WindowPlacement, TheCavesMasterAndTheRoleThatFightsItStandClearOfTheHud) {
+    constexpr int kCaveMaster = 92002;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    standin::moveToScene(role, 102);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return SceneManager::getInstance().currentId == 102 && !screen.has<SceneLoading>(); }));
+    advance(2000);
+    raise(EventName::ENTRANCE_FB, kCaveDungeon);
+    ASSERT_TRUE(advanceUntil([&] {
+        return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
+               !screen.has<SceneLoading>();
+    }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
+    ASSERT_TRUE(vo) << "the cave has no master";
+    const auto master = [this] {
+        Ref<Monster> found;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            found = monster->monsterVo && monster->monsterVo->typeId == kCaveMaster ? monster : found;
+        }
+        return found;
+    };
+    Scene::getInstance().roleAttackMonsterID(vo->id);
+    const auto fighting = [&] {
+        const Ref<Monster> monster = master();
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        return monster && own &&
+               (monster->stageBounds().center() - own->stageBounds().center()).length() < 150;
+    };
+    ASSERT_TRUE(advanceUntil(fighting, 60'000)) << "the walk never reaches the cave's master";
+    advance(1500);
+    look("cave-master-fight");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const Ref<Monster> fought = master();
+    ASSERT_TRUE(fought);
+    for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(fought), Ref<DisplayObject>(fought->nameLayer),
+                                           Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(own->bodyLayer), Ref<DisplayObject>(own->nameLayer),
+          Ref<DisplayObject>(fought->nameLayer)}) {
+        EXPECT_FALSE(part->stageBounds().intersects(screen.get("__exitFBbtn")->stageBounds()))
+            << describe(*part) << " lies under 退出副本";
+    }
+    Scene::getInstance().cancelClickTarget();
+}
+
 TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {
     startAsVeteran();
     for (int page = 1; page <= 6; ++page) {

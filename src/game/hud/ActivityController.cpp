@@ -75,6 +75,14 @@ void ActivityController::keepTheRoleLeftOf(std::optional<double> x) {
     }
 }
 
+void ActivityController::keepTheRoleOffOf(const DisplayObject* button, bool keeping) {
+    if (keeping) {
+        ActivityPanelView::getInstance().setRoleKeptOffOf(button, true);
+    } else if (ActivityPanelView* const row = ActivityPanelView::existing()) {
+        row->setRoleKeptOffOf(button, false);
+    }
+}
+
 bool ActivityController::stripMeets(const Rect& area) {
     const ActivityPanelView* row = ActivityPanelView::existing();
     return row != nullptr && row->meets(area);

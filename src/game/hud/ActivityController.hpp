@@ -39,6 +39,9 @@ public:
     /// A panel at the right side that leaves the role no room beside it keeps the role left of this stage x
     /// while it stands there; none lets the role rest in the middle again.
     static void keepTheRoleLeftOf(std::optional<double> x);
+    /// A button that a feature stands over the world among the icons (a dungeon's way out, a present's
+    /// countdown) is kept clear of the role's name and figure as the icons are, while it is shown.
+    static void keepTheRoleOffOf(const DisplayObject* button, bool keeping);
     /// Whether a shown icon of the strip draws within the stage rectangle, for what stands near the strip.
     static bool stripMeets(const Rect& area);
     /// The foot of the strip's icons that draw within the stage rectangle, if any do.

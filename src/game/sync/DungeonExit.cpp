@@ -1,6 +1,7 @@
 #include "game/sync/DungeonExit.hpp"
 
 #include "core/Countdown.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/scene/events.hpp"
 #include "game/shell/Global.hpp"
@@ -25,7 +26,11 @@ bool hasLeaveButton(const Ref<SceneInfoVo>& map) {
 } // namespace
 
 DungeonExit::DungeonExit() : countdown_(make<Countdown>()) {}
-DungeonExit::~DungeonExit() = default;
+DungeonExit::~DungeonExit() {
+    if (exitFBbtn_) {
+        ActivityController::keepTheRoleOffOf(exitFBbtn_.get(), false);
+    }
+}
 
 void DungeonExit::init() {
     dispatcher.addEventListener(EventName::LEAVE_DUNGEON, this, &DungeonExit::leave);
@@ -38,6 +43,7 @@ void DungeonExit::showButtonIfDungeon() {
     if (!hasLeaveButton(model().sceneInfoVo())) {
         if (exitFBbtn_) {
             exitFBbtn_->removeFromParent();
+            ActivityController::keepTheRoleOffOf(exitFBbtn_.get(), false);
         }
         return;
     }
@@ -66,6 +72,7 @@ void DungeonExit::buildButton() {
 void DungeonExit::placeButton() {
     if (exitFBbtn_) {
         exitFBbtn_->move(Global::leaveFubenBtnPosX(), Global::leaveFubenBtnPosY());
+        ActivityController::keepTheRoleOffOf(exitFBbtn_.get(), exitFBbtn_->parent() != nullptr);
     }
 }
 

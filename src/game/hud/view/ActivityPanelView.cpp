@@ -679,7 +679,9 @@ void ActivityPanelView::keepTheRoleClear() const {
     if (scene == nullptr) {
         return;
     }
-    if (!visible()) {
+    const bool buttonsShown = std::ranges::any_of(
+        roleKeptOffOf_, [](const DisplayObject* button) { return button->isOnStage() && button->visible(); });
+    if (!visible() && !buttonsShown) {
         scene->setRoleRoom(std::nullopt);
         scene->setHudOverTheWorld({});
         return;
@@ -695,10 +697,19 @@ void ActivityPanelView::keepTheRoleClear() const {
     // The portrait with its bars and power at the top left, the minimap and the presents under it at the top
     // right, and each icon with its words.
     const double presentsWidth = hudScale::across(kPresentsLeft);
-    std::vector<Rect> hud{{0, 0, scaled(kLeftmost), scaled(kPortraitBottom)},
-                          {StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}};
+    std::vector<Rect> hud;
+    if (visible()) {
+        hud = {{0, 0, scaled(kLeftmost), scaled(kPortraitBottom)},
+               {StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}};
+    }
+    // Where the feet would put the name or the figure on an icon.
+    const auto take = [&](const Rect& icon) {
+        hud.push_back(icon);
+        taken.push_back({icon.x - spare - half, icon.y - spare, icon.width + 2 * (spare + half),
+                         icon.height + 2 * spare + above});
+    };
     for (const Item& item : items()) {
-        if (!item.icon->visible() || !item.icon->parent()) {
+        if (!visible() || !item.icon->visible() || !item.icon->parent()) {
             continue;
         }
         const Rect local = drawnExtent(*item.icon);
@@ -707,11 +718,13 @@ void ActivityPanelView::keepTheRoleClear() const {
         }
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
-        hud.push_back({corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()});
-        // Where the feet would put the name or the figure on the icon.
-        taken.push_back({corner.x - spare - half, corner.y - spare,
-                         local.width * row.scaleX() + 2 * (spare + half),
-                         local.height * row.scaleY() + 2 * spare + above});
+        take({corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()});
+    }
+    // The buttons that features stand among them, as 退出副本 in a dungeon, count as icons.
+    for (const DisplayObject* button : roleKeptOffOf_) {
+        if (button->isOnStage() && button->visible()) {
+            take(button->stageBounds());
+        }
     }
     // The chosen player's frame while it shows: the world stays where it was as a player is chosen or let go,
     // and the names under the frame fade as under the icons.
@@ -886,6 +899,14 @@ void ActivityPanelView::setRoleKeptLeftOf(std::optional<double> x) {
         return;
     }
     roleKeptLeftOf_ = x;
+    keepTheRoleClear();
+}
+
+void ActivityPanelView::setRoleKeptOffOf(const DisplayObject* button, bool keeping) {
+    std::erase(roleKeptOffOf_, button);
+    if (keeping && button != nullptr) {
+        roleKeptOffOf_.push_back(button);
+    }
     keepTheRoleClear();
 }
 

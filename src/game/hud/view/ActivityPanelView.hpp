@@ -57,6 +57,7 @@ public:
     /// A panel at the right side that leaves the role no room beside it: while one does, the role rests left
     /// of this stage x, its name and figure clear of the panel.
     void setRoleKeptLeftOf(std::optional<double> x);
+    void setRoleKeptOffOf(const DisplayObject* button, bool keeping);
 
 protected:
     void init() override;
@@ -108,6 +109,7 @@ private:
     std::vector<const DisplayObject*> firstLineTakers_;
     std::vector<const DisplayObject*> keptClearOf_;
     std::optional<double> roleKeptLeftOf_;
+    std::vector<const DisplayObject*> roleKeptOffOf_;
     double scale_ = 1;
     Reach reach_ = Reach::AboveTheRole;
     /// Whether the next layout takes the largest size at which all fit, rather than keeping the icons where
