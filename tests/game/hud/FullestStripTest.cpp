@@ -7,6 +7,7 @@
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
 #include "game/bag/view/EquipUpgradeNotification.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/hud/events.hpp"
 #include "game/hud/view/ActivityPanelMask.hpp"
 #include "game/hud/view/ActivityPanelView.hpp"
@@ -623,6 +624,75 @@ TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
         EXPECT_TRUE(player.canReach("answerLogoPicture"));
     }
     screen.shot(fmt::format("hud-strip-quiz-back-{}", GetParam().width));
+}
+
+// The quiz's icon comes last of all, and the strip is laid out afresh with it at the end of its line. Each
+// round it goes at the end of the answering and comes again, first preparing and then with the question
+// whether to take part, standing in the middle of the screen: a player about to tap another icon finds it
+// where it stood, at its size, as the icon goes and comes, as the question comes, and as it is answered.
+TEST_P(FullestStrip, TheQuizsIconLastInItsLineGoesAndComesWithItsQuestionMovingNoOtherIcon) {
+    const auto quiz = [] { return AnswerController::getInstance().answerLogo(); };
+    // A panel over the strip hides it for a while.
+    const auto layOutAfresh = [this] {
+        const Ref<Sprite> panel = make<Sprite>();
+        ActivityController::coverActivityRows(panel.get(), true);
+        advance(1000);
+        ActivityController::coverActivityRows(panel.get(), false);
+        advance(1000);
+    };
+    const auto endTheRound = [&] {
+        role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2});
+        advance(4000);
+    };
+    const auto announce = [&](int phase) {
+        role.push(37002, SCMD37002{.a_type = phase, .b_time = 600});
+        advance(2000);
+    };
+    endTheRound();
+    ASSERT_FALSE(quiz()) << "the quiz's icon stays";
+    layOutAfresh();
+    announce(AnswerLogo::kPreparing);
+    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come";
+    layOutAfresh();
+    std::map<const DisplayObject*, Rect> places;
+    for (const Ref<DisplayObject>& icon : stripIcons()) {
+        places[icon.get()] = icon->stageBounds();
+    }
+    const Rect quizPlace = quiz()->stageBounds();
+    const double size = ActivityPanelView::getInstance().iconScale();
+    const auto expectTheOthersStay = [&](const std::string& when) {
+        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << when;
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            if (icon == quiz()) {
+                EXPECT_EQ(icon->stageBounds(), quizPlace) << when << ": the quiz's icon stands elsewhere";
+                continue;
+            }
+            const auto was = places.find(icon.get());
+            ASSERT_NE(was, places.end()) << when << ": " << describe(*icon) << " came";
+            const Rect now = icon->stageBounds();
+            EXPECT_EQ(now, was->second)
+                << fmt::format("{}: {} went from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, describe(*icon),
+                               was->second.x, was->second.y, now.x, now.y);
+        }
+    };
+    for (int round = 1; round <= 2; ++round) {
+        endTheRound();
+        ASSERT_FALSE(quiz()) << "the quiz's icon stays";
+        expectTheOthersStay(fmt::format("round {}: the quiz gone", round));
+        announce(AnswerLogo::kPreparing);
+        ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
+        expectTheOthersStay(fmt::format("round {}: the quiz preparing", round));
+        announce(AnswerLogo::kSigningUp);
+        ASSERT_TRUE(screen.shows("是否参加答题活动？")) << "the sign-up comes without its question";
+        if (round == 1) {
+            screen.shot(fmt::format("hud-strip-quiz-question-{}", GetParam().width));
+        }
+        expectTheOthersStay(fmt::format("round {}: the question", round));
+        player.tapText("否");
+        advance(2000);
+        ASSERT_FALSE(screen.shows("是否参加答题活动？")) << "the question stays";
+        expectTheOthersStay(fmt::format("round {}: the question answered", round));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

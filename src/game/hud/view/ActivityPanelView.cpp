@@ -254,11 +254,16 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (const auto gone = std::ranges::find(places_, icon, &Place::icon); icon && gone != places_.end()) {
         // The icons that came after it keep their places, and the lines keep its own for the next to come;
-        // at the end of the lines nothing needs it.
+        // at the free end of the lines, left of all the others, nothing needs it. The last to come before the
+        // strip was laid out stands at the other end of its line, next to the fixed buttons: the rest of the
+        // line would close up over its place.
         gone->room = gone->room.united(
             {0, 0, std::ceil(footprintOf(*icon).width), std::ceil(footprintOf(*icon).height)});
         gone->icon = nullptr;
-        while (!places_.empty() && !places_.back().icon) {
+        while (!places_.empty() && !places_.back().icon &&
+               std::ranges::all_of(places_, [&last = places_.back()](const Place& place) {
+                   return &place == &last || place.rank > last.rank;
+               })) {
             places_.pop_back();
         }
         // An icon that goes as its time runs out may go from under a finger already on its way to it. A
