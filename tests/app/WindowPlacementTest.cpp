@@ -289,6 +289,21 @@ protected:
         standIn.settings.leisure = true;
     }
 
+    /// A veteran of 45 on the ridge, the chat's size button pressed once, and into the cave by its gate.
+    void enterTheCaveAsVeteran() {
+        startAsVeteran(45);
+        player.tap("ChatAutoButton");
+        standin::moveToScene(role, 102);
+        ASSERT_TRUE(advanceUntil(
+            [&] { return SceneManager::getInstance().currentId == 102 && !screen.has<SceneLoading>(); }));
+        advance(2000);
+        raise(EventName::ENTRANCE_FB, kCaveDungeon);
+        ASSERT_TRUE(advanceUntil([&] {
+            return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
+                   !screen.has<SceneLoading>();
+        }));
+    }
+
     /// A veteran signed up and in the battlefield, the chat's size button pressed twice.
     void enterTheBattlefieldAsVeteran() {
         withEveryActivity = false;
@@ -2256,17 +2271,7 @@ TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
 TEST_P(WindowPlacement, TheRoleEntersTheCaveClearOfTheHud) {
     // The cave's way in lay by the map's left edge, where the camera stops: the role came in under the 提示
     // panel of the notices at the left.
-    startAsVeteran(45);
-    player.tap("ChatAutoButton");
-    standin::moveToScene(role, 102);
-    ASSERT_TRUE(advanceUntil(
-        [&] { return SceneManager::getInstance().currentId == 102 && !screen.has<SceneLoading>(); }));
-    advance(2000);
-    raise(EventName::ENTRANCE_FB, kCaveDungeon);
-    ASSERT_TRUE(advanceUntil([&] {
-        return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
-               !screen.has<SceneLoading>();
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
     advance(3000);
     look("cave-entered");
     const Ref<korivan::Player> own = Scene::getInstance().role();
@@ -2281,17 +2286,7 @@ TEST_P(WindowPlacement, TheRoleEntersTheCaveClearOfTheHud) {
 /// that fought it there stood with its name under 退出副本 at 800 x 480.
 TEST_P(WindowPlacement, TheCavesMasterAndTheRoleThatFightsItStandClearOfTheHud) {
     constexpr int kCaveMaster = 92002;
-    startAsVeteran(45);
-    player.tap("ChatAutoButton");
-    standin::moveToScene(role, 102);
-    ASSERT_TRUE(advanceUntil(
-        [&] { return SceneManager::getInstance().currentId == 102 && !screen.has<SceneLoading>(); }));
-    advance(2000);
-    raise(EventName::ENTRANCE_FB, kCaveDungeon);
-    ASSERT_TRUE(advanceUntil([&] {
-        return baseSceneId(SceneManager::getInstance().currentId) == kCaveDungeon &&
-               !screen.has<SceneLoading>();
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
     advance(2000);
     closeWhatOpensByItself(*this);
     const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);

@@ -103,6 +103,25 @@ protected:
         her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
         advance(500);
     }
+    /// His proposal to 赵灵儿 and her yes, an ordinary banquet booked at 18:00, the two in the hall, and
+    /// 林月如 sent a card and come in.
+    void bookTheBanquetAndBringInTheGuest(HeadlessClient& her, HeadlessClient& guest) {
+        wedByName(*this, her, "赵灵儿");
+        player.tap("orderMarryView/marryKind1");
+        player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+        player.tap("orderMarryView/orderMarryButton").tapText("确定");
+        advance(10'500 + 1100);
+        enterHall(*this);
+        enterHall(her);
+        advance(3000);
+        player.tap("marryHallIcon").tapLink("3");
+        advance(300);
+        player.within(screen.findByText("林月如").front()->parent()).tap("cardTick");
+        player.tap("sendMarryView/sendCards");
+        advance(300);
+        guest.player.tap("enterMarryView/enterMarryButton");
+        advance(3000);
+    }
     /// Opens the client's mail of the wedding ring and takes what it holds; the bag's count of the ring
     /// after.
     static int takeTheRing(HeadlessClient& client, int ring) {
@@ -362,21 +381,7 @@ TEST_F(WeddingWithStandIn, ADivorceAfterTheCeremonySendsTheTwoAndTheGuestsBackTo
     HeadlessClient& her = addPlayer(bride);
     HeadlessClient& friendOfTheTwo = addPlayer(guest);
     advance(2000);
-    wedByName(*this, her, "赵灵儿");
-    player.tap("orderMarryView/marryKind1");
-    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
-    player.tap("orderMarryView/orderMarryButton").tapText("确定");
-    advance(10'500 + 1100);
-    enterHall(*this);
-    enterHall(her);
-    advance(3000);
-    player.tap("marryHallIcon").tapLink("3");
-    advance(300);
-    player.within(screen.findByText("林月如").front()->parent()).tap("cardTick");
-    player.tap("sendMarryView/sendCards");
-    advance(300);
-    friendOfTheTwo.player.tap("enterMarryView/enterMarryButton");
-    advance(3000);
+    bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
     player.tap("marryHallIcon").tapLink("1");
     advance(300);
     player.tapText("开始拜堂");
@@ -417,21 +422,7 @@ TEST_F(WeddingWithStandIn, AGuestsGiftOfCopperAndYuanbaoGoesToTheGroom) {
     HeadlessClient& her = addPlayer(bride);
     HeadlessClient& friendOfTheTwo = addPlayer(guest);
     advance(2000);
-    wedByName(*this, her, "赵灵儿");
-    player.tap("orderMarryView/marryKind1");
-    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
-    player.tap("orderMarryView/orderMarryButton").tapText("确定");
-    advance(10'500 + 1100);
-    enterHall(*this);
-    enterHall(her);
-    advance(3000);
-    player.tap("marryHallIcon").tapLink("3");
-    advance(300);
-    player.within(screen.findByText("林月如").front()->parent()).tap("cardTick");
-    player.tap("sendMarryView/sendCards");
-    advance(300);
-    friendOfTheTwo.player.tap("enterMarryView/enterMarryButton");
-    advance(3000);
+    bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
     ASSERT_EQ(sceneOf(friendOfTheTwo), kHall);
 
     const int groomsCopper = role.record.z3_tong;
