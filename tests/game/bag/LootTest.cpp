@@ -1,4 +1,5 @@
 #include "BagFixture.hpp"
+#include "game/actors/ArtPicture.hpp"
 #include "game/actors/Item.hpp"
 #include "game/actors/Player.hpp"
 #include "game/bag/lootRecords.hpp"
@@ -125,7 +126,8 @@ TEST_F(LootOnStandIn, TheSpaceKeyPicksUpWhatAMonsterDropped) {
 }
 
 // A monster struck down where the role stands drops around it where each name reads: clear of the role's
-// figure, health bar and name, which are drawn over what lies on the floor.
+// figure, health bar and name, which are drawn over what lies on the floor, and with no name over another
+// drop's chest.
 TEST_F(LootOnStandIn, WhatFallsBesideTheRoleLiesClearOfItsFigureAndName) {
     standin::Zone& zone = standin::zoneOf(role);
     standin::MonsterKind generous = *zone.mobs.begin()->second.kind;
@@ -145,6 +147,13 @@ TEST_F(LootOnStandIn, WhatFallsBesideTheRoleLiesClearOfItsFigureAndName) {
         ASSERT_EQ(items.size(), generous.drops.size());
         for (const Ref<Item>& item : items) {
             EXPECT_FALSE(item->stageBounds().intersects(figure)) << item->goodId() << " lies under the role";
+            for (const Ref<Item>& other : items) {
+                const auto chest = screen.within(other).findAll<ArtPicture>();
+                ASSERT_FALSE(chest.empty());
+                EXPECT_TRUE(item == other ||
+                            !item->nameLabel()->stageBounds().intersects(chest.front()->stageBounds()))
+                    << item->goodId() << "'s name lies over the chest of " << other->goodId();
+            }
         }
         screen.shot("drops-beside-the-role");
         for (const Ref<Item>& item : items) {

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <ranges>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace korivan::standin {
@@ -292,10 +293,10 @@ void stopGathering(Request& request, const CCMD20102& order) {
     request.reply(SCMD20102{order.a_monsterId});
 }
 
-/// Whether a drop's name on `tile` can be read: not under a role's body, health bar or name, which rise some
-/// five rows over its feet and spread a tile to each side, and not on another drop's row within a tile, where
-/// the two names would run into each other. A drop's name runs to the right from it, up to two tiles.
-bool isClearForADrop(GameServer& server, const Zone& zone, TilePoint tile) {
+/// Whether a drop's name on `tile` lies under a role's body, health bar or name, which rise some five rows
+/// over its feet and spread a tile to each side, and are drawn over what lies on the floor. A drop's name
+/// runs to the right from it, up to two tiles.
+bool isUnderARole(GameServer& server, const Zone& zone, TilePoint tile) {
     constexpr int kFigureRows = 5;
     constexpr int kNameTiles = 2;
     const auto underRole = [&](const Role* role) {
@@ -303,34 +304,52 @@ bool isClearForADrop(GameServer& server, const Zone& zone, TilePoint tile) {
         return tile.x >= feet.x - 1 - kNameTiles && tile.x <= feet.x + 1 && tile.y <= feet.y + 1 &&
                tile.y >= feet.y - kFigureRows;
     };
-    const auto besideDrop = [&](const auto& entry) {
-        return entry.second.tile.y == tile.y && std::abs(entry.second.tile.x - tile.x) <= 1;
-    };
-    return zone.isOpen(tile) && std::ranges::none_of(server.rolesIn(zone.id), underRole) &&
-           std::ranges::none_of(zone.drops, besideDrop);
+    return std::ranges::any_of(server.rolesIn(zone.id), underRole);
 }
 
-/// A tile near the fallen monster on which a drop's name can be read, the nearest first; where none is, the
-/// tile beside the monster as before.
+/// Whether two drops would hide each other's name or chest. A drop's name stands over its tile and runs
+/// right up to two tiles; its chest hangs from the tile's middle a row and a half down. On one row two names
+/// within a tile run into each other; a row or two further down a name lies over the chest above it, on its
+/// column and from the column to its left.
+bool hideEachOther(TilePoint one, TilePoint other) {
+    constexpr int kChestRows = 2;
+    const TilePoint upper = one.y <= other.y ? one : other;
+    const TilePoint lower = one.y <= other.y ? other : one;
+    const int down = lower.y - upper.y;
+    const int across = upper.x - lower.x;
+    return down == 0 ? std::abs(across) <= 1 : down <= kChestRows && (across == 0 || across == 1);
+}
+
+/// A tile near the fallen monster on which a drop's name can be read, clear of the roles and the drops
+/// already there, the nearest first; where the ground near it leaves no such tile, the one that hides the
+/// fewest of the drops.
 TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre) {
-    constexpr int kReach = 4;
-    std::vector<TilePoint> clear;
+    constexpr int kReach = 5;
+    struct Candidate {
+        TilePoint tile;
+        int hidden = 0;
+        int distance = 0;
+    };
+    std::vector<Candidate> candidates;
     for (int dy = -kReach; dy <= kReach; ++dy) {
         for (int dx = -kReach; dx <= kReach; ++dx) {
-            if (const TilePoint tile = centre + TilePoint{dx, dy}; isClearForADrop(server, zone, tile)) {
-                clear.push_back(tile);
+            const TilePoint tile = centre + TilePoint{dx, dy};
+            if (!zone.isOpen(tile) || isUnderARole(server, zone, tile)) {
+                continue;
             }
+            const auto hides = [tile](const auto& entry) { return hideEachOther(entry.second.tile, tile); };
+            candidates.push_back({tile, static_cast<int>(std::ranges::count_if(zone.drops, hides)),
+                                  std::max(std::abs(dx), std::abs(dy))});
         }
     }
-    if (clear.empty()) {
+    if (candidates.empty()) {
         return zone.someTileNear(centre, 1);
     }
-    const auto distance = [centre](TilePoint tile) {
-        return std::max(std::abs(tile.x - centre.x), std::abs(tile.y - centre.y));
-    };
-    const int nearest = std::ranges::min(clear | std::views::transform(distance));
-    std::erase_if(clear, [&](TilePoint tile) { return distance(tile) != nearest; });
-    return clear[static_cast<std::size_t>(server.random(0, static_cast<int>(clear.size()) - 1))];
+    const auto rank = [](const Candidate& each) { return std::pair(each.hidden, each.distance); };
+    const auto best = rank(std::ranges::min(candidates, {}, rank));
+    std::erase_if(candidates, [&](const Candidate& each) { return rank(each) != best; });
+    return candidates[static_cast<std::size_t>(server.random(0, static_cast<int>(candidates.size()) - 1))]
+        .tile;
 }
 
 /// The killer fights on its own with the pick-up of its settings on, and no teammate is in the scene to roll
