@@ -785,6 +785,10 @@ TEST_F(ChampionshipSelection, TenWinsPromoteTheRoleAmongTheZonesPromoted) {
     EXPECT_EQ(screen.textOf("singleFightingView/line4"), "已晋级人数：4  / 8 人")
         << "the role is one of the promoted";
     screen.shot("championship-standin-promoted");
+    laterOnTheServer(30 * 60'000);
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->a_state, 1) << "not told out once the selection is over";
 }
 
 struct Watcher {
@@ -955,7 +959,7 @@ TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
     EXPECT_EQ(prizeWaits(), 0);
     const auto record = standInAnswer<SCMD45107>(*this, 45107);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->a_state, 1) << "still of the edition it took part in";
+    EXPECT_EQ(record->a_state, 0) << "still of the edition it took part in, out of its 32";
     EXPECT_EQ(standin::countItems(veteran, kMedal), participant.medals);
     EXPECT_EQ(pointsShown(), std::to_string(participant.points));
 }
@@ -963,6 +967,35 @@ TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
 INSTANTIATE_TEST_SUITE_P(Classes, ChampionshipPrize,
                          testing::Values(Participant{60, "地煞参与奖", 50, 0},
                                          Participant{65, "天罡参与奖", 100, 2}));
+
+struct Standing {
+    const char* clock;
+    const char* told;
+};
+
+class ChampionshipStanding : public PrizeAgainstStandIn, public testing::WithParamInterface<Standing> {
+protected:
+    ChampionshipStanding() : PrizeAgainstStandIn(65, GetParam().clock) {}
+};
+
+// 战绩 tells a role that signed up so until the selection is over; the 32 that it draws are then the
+// bracket's own, and the role is out, the edition's final and its prize passed or not. It fought no
+// knock-out match, so no row is listed.
+TEST_P(ChampionshipStanding, TheRecordTellsTheRoleOutOnceTheSelectionIsOver) {
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index5");
+    settle();
+    ASSERT_TRUE(screen.has("myScoreView"));
+    EXPECT_EQ(screen.textOf("myScoreView/myScoreStatus"), GetParam().told);
+    EXPECT_TRUE(screen.within("myScoreView/myScoreList").texts().empty());
+    screen.shot(fmt::format("championship-standin-record-{}", GetParam().clock[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, ChampionshipStanding,
+                         testing::Values(Standing{"Mon,16:10", "您已经报名"},
+                                         Standing{"Tue,10:00", "您已经出局"},
+                                         Standing{"Sat,17:00", "您已经出局"}));
 
 struct NoPrize {
     const char* clock;

@@ -59,6 +59,7 @@ constexpr int kLowestSignUpLevel = 55;
 constexpr int kTianGangLevel = 65;
 constexpr int kNotSignedUp = 11;
 constexpr int kSignedUp = 1;
+constexpr int kKnockedOut = 0;
 constexpr int kRestArea = 730;
 constexpr int kArena = 740;
 constexpr TilePoint kArenaStart{14, 15};
@@ -510,6 +511,20 @@ int editionWeekOf(const Moment& at) {
 
 bool isSignedUp(Role& role, const Moment& at) {
     return role.state<Championship>().entries.contains(editionWeekOf(at));
+}
+
+/// The own standing (45107) in the edition that the record is of: the one that a sign-up now is for, or,
+/// over the Sunday after its final, the week's own. Signed up until the selection is over; from then on out,
+/// since the 32 of the bracket are the stand-in's own players. A role that won its way on in the selection,
+/// and was told so, is not told out, though the bracket holds no seat for it. It fought no knock-out match,
+/// so the record lists none.
+int standingOf(Role& role, const Moment& at) {
+    const Championship& own = role.state<Championship>();
+    const int upcoming = editionWeekOf(at);
+    if (own.entries.contains(upcoming)) {
+        return upcoming == at.week && drawn(at) && own.wins < kWinsNeeded ? kKnockedOut : kSignedUp;
+    }
+    return at.day == kSunday && own.entries.contains(at.week) ? kKnockedOut : kNotSignedUp;
 }
 
 /// The class that a level signs up in: 天罡 from 65, 地煞 below.
@@ -1159,8 +1174,8 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
         request.reply(SCMD45101{static_cast<std::int16_t>(result)});
     });
     handlers.on(45107, [](Request& request) {
-        const bool signedUp = isSignedUp(request.role, momentOf(request.server));
-        request.reply(SCMD45107{.a_state = static_cast<std::int16_t>(signedUp ? kSignedUp : kNotSignedUp)});
+        request.reply(SCMD45107{
+            .a_state = static_cast<std::int16_t>(standingOf(request.role, momentOf(request.server)))});
     });
     handlers.on(45114, showPrize);
     handlers.on(45108, claimPrize);
