@@ -5258,6 +5258,14 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
                 for (const Covering& covering : hudPartsOver(screen, name)) {
                     ADD_FAILURE() << npc->who << "'s name: " << describe(covering);
                 }
+                for (const Covering& covering : onlinePresentOver(screen, name)) {
+                    ADD_FAILURE() << npc->who << "'s name: " << describe(covering);
+                }
+                // One who comes into the pasture stands off those who wait there, whose names keep over their
+                // heads: out of 金鳞池 the role stood on 牧野守将's figure, and his name went under his feet.
+                if (id == kPasture && !how.starts_with("beside")) {
+                    EXPECT_LT(shown->nameSpot(), 0) << npc->who << "'s name is moved off the head";
+                }
             }
         }
     }
