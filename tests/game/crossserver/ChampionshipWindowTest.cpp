@@ -2,6 +2,7 @@
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Stage.hpp"
 #include "game/crossserver/SerGymkSingleController.hpp"
 #include "game/crossserver/SerGymkSingleManager.hpp"
 #include "game/crossserver/championship.hpp"
@@ -12,6 +13,7 @@
 #include "game/crossserver/view/SerGymkSingleView.hpp"
 #include "game/session/view/ExitShow.hpp"
 #include "harness/InWorld.hpp"
+#include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 
 #include <functional>
@@ -223,6 +225,36 @@ TEST_F(ChampionshipWindowTest, AMatchHistoryStandsUnderTheTitleAndGoesFirstAtEsc
         EXPECT_FALSE(screen.has("serGymkSingleView"));
         EXPECT_FALSE(screen.has<ExitShow>()) << "nobody is asked to leave";
     }
+}
+
+// A seat's name and server, and the champions', are drawn ten device pixels high or more on every screen,
+// 800 x 480 among them, where the bracket is shown smaller to fit, and whole within their places.
+TEST_F(ChampionshipWindowTest, TheBracketsSeatsAreReadableOnEveryScreen) {
+    openWithBetting();
+    SCMD45102 reply = overview();
+    reply.r_playerSingleSerList = {fighter(11, "天罡选手11", 1, 1, 3), fighter(12, "地煞选手48", 4, 8, 3)};
+    reply.r_playerSingleSerList.back().i_ser = 12;
+    reply.f_chamName = "天罡选手11";
+    reply.i_chamPlat = "pelto";
+    reply.j_chamSer = 1;
+    server.push(45102, reply);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        settle();
+        const double deviceScale = Stage::getInstance().deviceScale().y;
+        for (const char* line : {"seat11/name", "seat11/server", "seat48/name", "seat48/server",
+                                 "championName", "championServer", "lastServer", "lastName"}) {
+            const Ref<CustomTextfield> field =
+                screen.find<CustomTextfield>(fmt::format("serGymkSingleView/{}", line));
+            ASSERT_TRUE(field) << line;
+            const double drawn =
+                field->defaultTextFormat().size.value_or(0) * field->stageBounds().height / field->height();
+            EXPECT_GE(drawn * deviceScale, 10) << line << " at " << size.width << "x" << size.height;
+            EXPECT_LE(field->textWidth(), field->width()) << line;
+        }
+        screen.shot(fmt::format("championship-seats-{}", size.width));
+    }
+    EXPECT_EQ(text("seat48/server"), "pelto - 12");
 }
 
 // What opens over the championship's window leaves its title, Korivan争霸, in sight.

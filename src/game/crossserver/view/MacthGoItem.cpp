@@ -6,19 +6,27 @@
 
 namespace korivan {
 
+// The main window shows the bracket four fifths as large on an 800 x 480 screen: the seat's two lines fill
+// it, so that they are still ten pixels high there.
+constexpr double kTextSize = 13;
+
 MacthGoItem::MacthGoItem() {
     placeSymbol(*this, "MacthGoItem", 0, 0, kWidth, kHeight);
     name_ = addLabel(*this, "",
-                     {.x = 2,
-                      .y = 0,
-                      .width = kWidth - 4,
-                      .size = 11,
+                     {.x = 1,
+                      .y = -1,
+                      .width = kWidth - 2,
+                      .size = kTextSize,
                       .color = 0xFFFF00,
                       .align = TextAlign::Center,
                       .name = "name"});
-    server_ = addLabel(
-        *this, "",
-        {.x = 2, .y = 14, .width = kWidth - 4, .size = 10, .align = TextAlign::Center, .name = "server"});
+    server_ = addLabel(*this, "",
+                       {.x = 1,
+                        .y = 13,
+                        .width = kWidth - 2,
+                        .size = kTextSize,
+                        .align = TextAlign::Center,
+                        .name = "server"});
     setMouseChildren(false);
 }
 

@@ -97,7 +97,7 @@ SerGymkSingleView::SerGymkSingleView() {
                                {.x = 420,
                                 .y = kChampionY + FriendHead::kSize + 30,
                                 .width = 160,
-                                .size = 12,
+                                .size = 13,
                                 .color = 0xFFFF00,
                                 .align = TextAlign::Center,
                                 .name = "championServer"});
@@ -108,7 +108,7 @@ SerGymkSingleView::SerGymkSingleView() {
     placeSymbol(*frame_, "lastCham_title", 450, 98);
     lastServer_ = addLabel(
         *frame_, "",
-        {.x = 400, .y = 118, .width = 200, .size = 12, .align = TextAlign::Center, .name = "lastServer"});
+        {.x = 400, .y = 118, .width = 200, .size = 13, .align = TextAlign::Center, .name = "lastServer"});
     lastName_ = addLabel(
         *frame_, "",
         {.x = 400, .y = 138, .width = 200, .size = 14, .align = TextAlign::Center, .name = "lastName"});
