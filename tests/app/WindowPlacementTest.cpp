@@ -1052,8 +1052,10 @@ TEST_P(WindowPlacement, EveryNpcMonsterAndPortalCanBeTappedFromBesideIt) {
                 return scene.rolePos() && scene.roleTilePos() == stands.front();
             })) << target.what;
             advance(1500);
+            // A monster that is not back at its place yet as the role comes in is there a few seconds later.
+            ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(target.find()); }, 10'000))
+                << target.what << " is not in sight";
             const Ref<DisplayObject> element = target.find();
-            ASSERT_TRUE(element) << target.what << " is not in sight";
             double best = 0;
             for (const TilePoint stand : stands) {
                 if (best < kMostOfIt) {

@@ -830,7 +830,8 @@ protected:
         player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
         await(fmt::format("boss {} in reach", boss), [&] { return static_cast<bool>(standing()); });
         const Ref<Monster> monster = standing();
-        player.tap(bodyOf(monster));
+        // On what of it shows: a boss that stands low on the screen has its feet by the bottom bar's buttons.
+        player.tap(monster);
         shot(fmt::format("boss-{}", boss));
         await(fmt::format("the fall of boss {}", boss), [&] { return monster->hp() <= 0; });
         advance(kGlanceMs);

@@ -150,10 +150,10 @@ protected:
 };
 
 /// How large the icons stay, at the least, with every activity on and all of them on the band's two lines at
-/// the top, none down the right edge, with room for an icon more: the screen of 1920 x 1080 stretches the
-/// stage of 800 x 480.
+/// the top, none down the right edge, with room for an icon more, which the strip laid out afresh keeps for
+/// the next to come: the screen of 1920 x 1080 stretches the stage of 800 x 480.
 double leastIconSize(const WindowSize& size) {
-    return size.width == 1280 ? 0.45 : 0.41;
+    return size.width == 1280 ? 0.45 : 0.4;
 }
 
 /// Below the lines above the role's name, an icon stands right of the role: the middle of the screen and its
@@ -579,39 +579,51 @@ TEST_P(FullestStrip, ChoosingWhatStandsInSightAboveTheRoleLeavesTheWorldWhereItS
     expectUnmoved("as the monster above was chosen");
 }
 
-// As the quiz's icon comes and goes, a player about to tap another icon finds it where it stood, at the size
-// it had: the quiz's icon takes its own place again, and none moves along or grows smaller for it.
-TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
-    const auto quiz = [] { return AnswerController::getInstance().answerLogo(); };
-    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "no quiz on the strip";
-    std::map<const DisplayObject*, Rect> places;
-    for (const Ref<DisplayObject>& icon : stripIcons()) {
-        if (icon != quiz()) {
-            places[icon.get()] = icon->stageBounds();
+/// Where every icon of the strip but the quiz's stands, and at what size, to be found there again.
+class StripPlaces {
+public:
+    explicit StripPlaces(std::vector<Ref<DisplayObject>> icons)
+        : size_(ActivityPanelView::getInstance().iconScale()) {
+        for (const Ref<DisplayObject>& icon : icons) {
+            if (icon != quiz()) {
+                places_[icon.get()] = icon->stageBounds();
+            }
         }
     }
-    const Rect quizPlace = quiz()->stageBounds();
-    const double size = ActivityPanelView::getInstance().iconScale();
-    const auto expectTheOthersStay = [&](const std::string& when) {
-        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << when;
-        for (const Ref<DisplayObject>& icon : stripIcons()) {
+    static Ref<DisplayObject> quiz() { return AnswerController::getInstance().answerLogo(); }
+    void expectTheOthersStay(const std::vector<Ref<DisplayObject>>& icons, const std::string& when) const {
+        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size_) << when;
+        for (const Ref<DisplayObject>& icon : icons) {
             if (icon == quiz()) {
                 continue;
             }
-            const auto was = places.find(icon.get());
-            ASSERT_NE(was, places.end()) << when << ": " << describe(*icon) << " came";
+            const auto was = places_.find(icon.get());
+            ASSERT_NE(was, places_.end()) << when << ": " << describe(*icon) << " came";
             const Rect now = icon->stageBounds();
             EXPECT_EQ(now, was->second)
                 << fmt::format("{}: {} went from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, describe(*icon),
                                was->second.x, was->second.y, now.x, now.y);
         }
-    };
+    }
+
+private:
+    double size_;
+    std::map<const DisplayObject*, Rect> places_;
+};
+
+// As the quiz's icon comes and goes, a player about to tap another icon finds it where it stood, at the size
+// it had: the quiz's icon takes its own place again, and none moves along or grows smaller for it.
+TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
+    const auto quiz = StripPlaces::quiz;
+    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "no quiz on the strip";
+    const StripPlaces places(stripIcons());
+    const Rect quizPlace = quiz()->stageBounds();
     for (int round = 1; round <= 2; ++round) {
         // The round runs out, and its icon goes with it.
         role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2});
         advance(4000);
         ASSERT_FALSE(quiz()) << "the quiz's icon stays";
-        expectTheOthersStay(fmt::format("round {}: the quiz gone", round));
+        places.expectTheOthersStay(stripIcons(), fmt::format("round {}: the quiz gone", round));
         if (round == 1) {
             screen.shot(fmt::format("hud-strip-quiz-gone-{}", GetParam().width));
         }
@@ -619,7 +631,7 @@ TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
         role.push(37002, SCMD37002{.a_type = AnswerLogo::kPreparing, .b_time = 600});
         advance(2000);
         ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
-        expectTheOthersStay(fmt::format("round {}: the quiz back", round));
+        places.expectTheOthersStay(stripIcons(), fmt::format("round {}: the quiz back", round));
         EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon comes back elsewhere";
         EXPECT_TRUE(player.canReach("answerLogoPicture"));
     }
@@ -693,6 +705,27 @@ TEST_P(FullestStrip, TheQuizsIconLastInItsLineGoesAndComesWithItsQuestionMovingN
         ASSERT_FALSE(screen.shows("是否参加答题活动？")) << "the question stays";
         expectTheOthersStay(fmt::format("round {}: the question answered", round));
     }
+}
+
+// The strip laid out afresh while no quiz is on, as for a scene that comes in, leaves room for one icon
+// more: the quiz's first coming after it finds room at the free end, and no other icon moves or shrinks.
+TEST_P(FullestStrip, TheQuizsFirstComingAfterALayoutAfreshMovesNoOtherIcon) {
+    role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2});
+    advance(4000);
+    ASSERT_FALSE(StripPlaces::quiz()) << "the quiz's icon stays";
+    const auto panel = make<Sprite>();
+    ActivityController::coverActivityRows(panel.get(), true);
+    ActivityController::coverActivityRows(panel.get(), false);
+    advance(2000);
+    const StripPlaces places(stripIcons());
+    screen.shot(fmt::format("hud-strip-afresh-without-quiz-{}", GetParam().width));
+
+    role.push(37002, SCMD37002{.a_type = AnswerLogo::kPreparing, .b_time = 600});
+    advance(2000);
+    ASSERT_TRUE(StripPlaces::quiz() && StripPlaces::quiz()->isOnStage()) << "the quiz's icon does not come";
+    places.expectTheOthersStay(stripIcons(), "the quiz came");
+    EXPECT_TRUE(player.canReach("answerLogoPicture"));
+    screen.shot(fmt::format("hud-strip-afresh-quiz-came-{}", GetParam().width));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

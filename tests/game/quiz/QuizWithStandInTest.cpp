@@ -151,7 +151,8 @@ TEST_F(QuizAgainstStandIn, ARoleThatEntersDuringTheSignUpIsAskedAndSignsUp) {
     standin::Role& late = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     late.record.j_level = 45;
     HeadlessClient& her = addPlayer(late);
-    advance(2'000);
+    // She taps the icon once the strip has taken in the icons that her entry brings.
+    advance(5'000);
     ASSERT_TRUE(her.screen.has("answerLogo"));
     EXPECT_TRUE(her.screen.within("answerLogo").shows("报名中"));
     EXPECT_FALSE(her.screen.within("answerLogo").shows("00:00"));
@@ -194,7 +195,8 @@ TEST_F(QuizAgainstStandIn, ARoleThatEntersWhileTheQuestionsRunSeesTheQuizRunning
     standin::Role& late = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
     late.record.j_level = 45;
     HeadlessClient& her = addPlayer(late);
-    advance(2'000);
+    // She taps the icon once the strip has taken in the icons that her entry brings.
+    advance(5'000);
     ASSERT_TRUE(her.screen.has("answerLogo"));
     EXPECT_TRUE(her.screen.within("answerLogo").shows("答题中"));
     EXPECT_FALSE(her.screen.within("answerLogo").shows("00:00"));

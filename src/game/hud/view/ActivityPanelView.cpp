@@ -534,6 +534,31 @@ void ActivityPanelView::arrange() {
         }
         return {.scale = kSmallestScale, .reach = Reach::DownTheRightEdge};
     };
+    // The largest size at which all fit with room left at the free end of the lines for one more like the
+    // last to come, so that the next to come moves none of them. Laid out afresh, a strip that has room
+    // enough to show all at full size keeps it, and one that must shrink them leaves that room as long as the
+    // lines keep to where they reach without it; grown smaller for an icon that came, it leaves the room
+    // unless only the right edge has it. Otherwise: the largest size at which all fit.
+    const auto withRoomForOneMore = [&largestFitting](std::vector<Item>& items, double largest,
+                                                      bool afresh) -> Fit {
+        const std::optional<Fit> without =
+            afresh ? std::optional(largestFitting(items, largest)) : std::nullopt;
+        const auto last = std::ranges::max_element(
+            items, {}, [](const Item& item) { return std::pair{!item.inSecondRow, item.order}; });
+        if (last == items.end() || last->inSecondRow || (without && without->scale >= 1 - kScaleStep / 2)) {
+            return without ? *without : largestFitting(items, largest);
+        }
+        std::vector<Item> withOneMore = items;
+        const auto leftmost = std::ranges::min_element(items, {}, &Item::rank);
+        withOneMore.push_back({.order = last->order + 1,
+                               .rank = leftmost->rank - 1,
+                               .footprint = last->footprint.united(last->room)});
+        const Fit with = largestFitting(withOneMore, largest);
+        if (without ? with.reach == without->reach : with.reach != Reach::DownTheRightEdge) {
+            return with;
+        }
+        return without ? *without : largestFitting(items, largest);
+    };
     // While all fit where they stand, an icon that comes or goes moves no other and none changes its size:
     // the icons grow again only once the strip is laid out afresh, for a scene, a screen or a panel that
     // gives or takes room.
@@ -551,21 +576,10 @@ void ActivityPanelView::arrange() {
         closeUp();
         rankInTheOrderTheyCame();
         all = itemsWithPlaces();
-        fit = largestFitting(all, 1);
+        fit = withRoomForOneMore(all, 1, true);
     } else if (!fitsAsTheyStand() && !fitsClosedUp()) {
-        // They must all grow smaller: as much smaller again as leaves room for one more like the last to
-        // come, so that the next one moves none of them.
-        std::vector<Item> withOneMore = all;
-        if (!withOneMore.empty()) {
-            Item more = *std::ranges::max_element(withOneMore, {}, &Item::order);
-            more.icon = nullptr;
-            more.order = static_cast<int>(withOneMore.size());
-            withOneMore.push_back(more);
-        }
-        fit = largestFitting(withOneMore, scale_);
-        if (fit.reach == Reach::DownTheRightEdge) {
-            fit = largestFitting(all, scale_);
-        }
+        // They must all grow smaller, and as much smaller again as leaves room for one more.
+        fit = withRoomForOneMore(all, scale_, false);
     }
     if (!layOutAfresh_) {
         // Where so many have gone that all would be much larger closed up, they are.
