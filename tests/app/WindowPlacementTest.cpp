@@ -74,6 +74,7 @@
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
 #include "game/hud/view/ShortCutView.hpp"
+#include "game/hud/view/hudScale.hpp"
 #include "game/items/GoodTypes.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/leisure/DoubleCultivationController.hpp"
@@ -617,6 +618,35 @@ protected:
         }
     }
 
+    /// The chosen player's frame stands at its own place under the strip's first line, in front of the icons
+    /// of the second that reach there, and not down in the play area over the names of the chosen player and
+    /// the own role.
+    void expectTheFrameAtItsPlace(const PhaseView& frame) {
+        const Point place = frame.localToGlobal({0, 0});
+        EXPECT_NEAR(place.x, hudScale::uniform(220), 1) << "the frame stands off its place";
+        EXPECT_NEAR(place.y, hudScale::uniform(80), 1) << "the frame stands off its place";
+        const Rect box = frame.stageBounds();
+        // The chosen player, who may stand just below it, keeps the middle of his name in sight.
+        const auto& players = Scene::getInstance().PlayerDic();
+        for (const int id : {frame.playID, role.id()}) {
+            const auto found = players.find(id);
+            ASSERT_NE(found, players.end()) << id;
+            const Rect name = found->second->nameLayer->stageBounds();
+            EXPECT_FALSE(id == role.id() ? name.intersects(box) : box.contains(name.center())) << fmt::format(
+                "the frame at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the name of {} at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                box.x, box.y, box.right(), box.bottom(), id, name.x, name.y, name.right(), name.bottom());
+        }
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            const Rect under = icon->stageBounds().intersection(box);
+            if (!under.isEmpty()) {
+                const Ref<DisplayObject> front = Stage::getInstance().targetAt(under.center());
+                EXPECT_TRUE(front && frame.contains(front))
+                    << describe(*icon) << " stands in front of the frame";
+            }
+        }
+    }
+
     /// The same for a window that must be open, after which all are closed.
     void lookAndClose(const std::string& name) {
         look(name);
@@ -697,6 +727,7 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     // which stands in front of the icons it covers and takes their taps until it goes.
     EXPECT_EQ(stripIconPlaces(), iconsBefore) << "the strip's icons moved as the frame came";
     expectTheStripInItsBand("with the frame");
+    expectTheFrameAtItsPlace(*frame);
     const Rect own = Scene::getInstance().role()->stageBounds();
     EXPECT_FALSE(ActivityController::stripMeets({0, own.y, own.right(), StageProxy::height() - own.y}))
         << "an icon stands in the middle of the play area or left of it";
@@ -760,10 +791,10 @@ TEST_P(WindowPlacement, TheTargetFrameAndItsMenu) {
     }
 }
 
-TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom) {
-    // Under the strip of a login the frame comes down below its second line, to the height of the role's
-    // own name in the middle: it stands beside the name where the HUD leaves it room, as at 1280 x 720
-    // beside the quest tracker, and where there is none the name fades under it.
+TEST_P(WindowPlacement, TheChosenPlayersFrameStandsAtItsPlaceUnderTheStripOfALogin) {
+    // The strip of a login reaches down over the frame's place: the frame stays there, in front of the
+    // icons it covers, where at 1280 x 720 it went down under them into the middle of the screen, onto the
+    // chosen player's name and the names round the role. The role's own name stays in sight below it.
     startAsVeteranUnderTheStripOfALogin(45);
     const auto others = Scene::getInstance().PlayerDic();
     const auto other =
@@ -780,11 +811,8 @@ TEST_P(WindowPlacement, TheChosenPlayersFrameStandsOffTheOwnNameWhereThereIsRoom
         "the frame at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), the own name at ({:.0f}, {:.0f}) to "
         "({:.0f}, {:.0f})",
         box.x, box.y, box.right(), box.bottom(), nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
-    if (GetParam().width == 1280) {
-        EXPECT_FALSE(box.intersects(nameBox)) << where;
-    }
-    EXPECT_TRUE(!box.intersects(nameBox) || ownName->alpha() < 1)
-        << "the name stays bright under it: " << where;
+    EXPECT_FALSE(box.intersects(nameBox)) << where;
+    expectTheFrameAtItsPlace(*frame);
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }
@@ -3845,8 +3873,7 @@ TEST_P(WindowPlacement, Battlefield) {
 TEST_P(WindowPlacement, TheChosenFightersFrameStandsOffTheOwnNameInTheBattlefield) {
     // In the battlefield the ranking list takes the left and 在线礼 the right of the frame's line under the
     // strip, so that at 800 x 480 the frame of a fighter chosen came down on the role's own name and hid it.
-    // Where it finds no room beside the name under the strip, it stands at its own place in front of the
-    // strip's icons, and the name stays in sight.
+    // It stands at its own place in front of the strip's icons, and the name stays in sight.
     ASSERT_NO_FATAL_FAILURE(enterTheBattlefieldAsVeteran());
     const auto others = Scene::getInstance().PlayerDic();
     const auto other =
@@ -3864,6 +3891,7 @@ TEST_P(WindowPlacement, TheChosenFightersFrameStandsOffTheOwnNameInTheBattlefiel
         "({:.0f}, {:.0f})",
         box.x, box.y, box.right(), box.bottom(), nameBox.x, nameBox.y, nameBox.right(), nameBox.bottom());
     EXPECT_EQ(ownName->alpha(), 1) << "the own name fades";
+    expectTheFrameAtItsPlace(*frame);
     for (const Covering& covering : hudPartsOver(screen, frame)) {
         ADD_FAILURE() << describe(covering);
     }

@@ -226,7 +226,7 @@ TEST_P(FullestStrip, FewerIconsKeepToTheLinesAboveTheRoleAndThenToItsRight) {
     }
 }
 
-TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNoneBesideTheOwnName) {
+TEST_P(FullestStrip, TheChosenPlayersFrameStandsAtItsPlaceInFrontOfTheIcons) {
     const auto other = make<PlayerBaseVo>();
     other->id = 880001;
     other->x = other->y = 12;
@@ -255,16 +255,16 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsUnderTheIconsAndHidesNoneBesideT
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
-    // The band's second line runs where the frame has its place: the frame stands under the line, and every
-    // icon stays where it was and takes its taps. Where under the line it would lie on the role's own name,
-    // which there is no room beside, it stands at its own place in front of the line instead, and takes the
-    // taps of the icons that it covers until it goes.
-    const Rect ownName = Scene::getInstance().role()->nameLayer->stageBounds();
-    const bool atItsPlace = std::ranges::any_of(
-        icons, [&frame](const Ref<DisplayObject>& icon) { return drawnBox(*icon).intersects(frame); });
-    if (atItsPlace) {
-        EXPECT_FALSE(frame.intersects(ownName)) << "the frame stands on the icons and on the own name";
-    }
+    // The band's second line runs where the frame has its place: the frame stands there all the same, in
+    // front of the icons that it covers, whose taps it takes until it goes, rather than down in the play
+    // area over the names there; every icon stays where it was. The role's own name, where the frame reaches
+    // down to it, fades under it as under the icons.
+    const Point place = screen.get<PhaseView>()->localToGlobal({0, 0});
+    EXPECT_NEAR(place.x, hudScale::uniform(220), 1) << "the frame stands off its place";
+    EXPECT_NEAR(place.y, hudScale::uniform(80), 1) << "the frame stands off its place";
+    const Ref<DisplayObject> ownName = Scene::getInstance().role()->nameLayer;
+    EXPECT_TRUE(!frame.intersects(ownName->stageBounds()) || ownName->alpha() < 1)
+        << "the own name stays bright under the frame";
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE(describe(*icons[i]));
         // An icon that moved as the player was chosen would take the tap meant for the frame's menu.

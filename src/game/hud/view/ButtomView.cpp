@@ -79,9 +79,6 @@ constexpr int kRowsShownFrame = 1;
 constexpr int kRowsFoldedFrame = 2;
 
 constexpr Point kPlayerPanelPlace{220, 80};
-/// Between the strip's icons and the chosen player's frame under them.
-constexpr double kFrameGap = 4;
-constexpr int kFrameSteps = 4;
 /// From this level on, fighters of a battle show their side in place of their name.
 constexpr int kSideNameLevel = 40;
 constexpr CodeText kSideNames[] = {{8, "烈焰"}, {9, "寒冰"}, {10, "寸芒"}};
@@ -341,51 +338,20 @@ void ButtomView::placePhase() {
     DisplayObjectContainer& holder = *panel->parent();
     const Point place(uniform(kPlayerPanelPlace.x), uniform(kPlayerPanelPlace.y));
     const Point ownPlace = &holder == this ? place : holder.globalToLocal(localToGlobal(place));
+    // The frame keeps its place under the strip's first line, in front of the icons of the second that
+    // reach there, rather than go down among the names in the middle of the screen; it steps aside only
+    // for the role's own name.
     panel->move(ownPlace);
-    if (const ActivityPanelView* strip = ActivityPanelView::existing()) {
-        const Rect atPlace = panel->stageBounds();
-        Rect frame = atPlace;
-        // Each step goes wholly below the icons met, so a few steps reach the foot of the band.
-        for (int step = 0; step < kFrameSteps; ++step) {
-            const std::optional<double> bottom = strip->bottomOfIconsMeeting(frame);
-            if (!bottom) {
-                break;
-            }
-            frame.y = *bottom + uniform(kFrameGap);
-        }
-        const Point down = holder.globalToLocal({0, frame.y}) - holder.globalToLocal({0, atPlace.y});
-        panel->setY(panel->y() + down.y);
-    }
-    if (!standPhaseOffTheOwnName(*panel) && liesOnTheOwnName(*panel)) {
-        // Under the icons there is no room beside the name, as in the battlefield between its ranking list
-        // and 在线礼: the frame stands at its own place instead, in front of the icons there, which it
-        // covers until it goes, and the name stays in sight.
-        const Point below = panel->position();
-        panel->move(ownPlace);
-        if (liesOnTheOwnName(*panel)) {
-            panel->move(below);
-        }
-    }
+    standPhaseOffTheOwnName(*panel);
     keepTheRoleClearOfThePanel();
     Stage::getInstance().removeEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
     Stage::getInstance().addEventListener(ENTER_FRAME, this, &ButtomView::followTheOwnName);
 }
 
-bool ButtomView::liesOnTheOwnName(const PhaseView& panel) {
-    const Scene* world = Scene::existing();
-    const Ref<Player> own = world != nullptr ? world->role() : nullptr;
-    if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage() || !panel.visible()) {
-        return false;
-    }
-    const Rect name = own->nameLayer->stageBounds();
-    return !name.isEmpty() && panel.stageBounds().intersects(name);
-}
-
 bool ButtomView::standPhaseOffTheOwnName(PhaseView& panel) const {
-    // Under the icons the frame may come down on the role's own name in the middle of the screen, or the role
-    // may walk up under it: it goes left along its line, back towards the corner it belongs to, to end short
-    // of the name, where it meets no other part of the HUD. Where there is no such place it stays, and the
-    // name fades under it as under the icons.
+    // The role may walk up under the frame where the map's edge stops the camera: the frame goes left along
+    // its line, back towards the corner it belongs to, to end short of the name, where it meets no other part
+    // of the HUD. Where there is no such place it stays, and the name fades under it as under the icons.
     const Scene* world = Scene::existing();
     const Ref<Player> own = world != nullptr ? world->role() : nullptr;
     if (!own || !own->nameLayer->isOnStage() || !panel.isOnStage() || !panel.visible()) {

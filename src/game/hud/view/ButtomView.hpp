@@ -46,8 +46,9 @@ public:
     /// `type` is `PhaseView::kMonster` or `PhaseView::kPlayer`. A monster has no panel.
     void showPhase(int type, int id);
     void hidePhase();
-    /// The chosen player's frame, while it shows, stands at its place, or just under the strip's icons where
-    /// they reach down over that place: it hides none of them, and none of them moves for it.
+    /// The chosen player's frame, while it shows, stands at its place under the strip's first line, in front
+    /// of the icons that reach there, and none of them moves for it; it steps aside along its line only where
+    /// the role's own name comes under it.
     void placePhase();
     Ref<PhaseView> phaseView();
 
@@ -114,8 +115,6 @@ private:
     static void keepTheRoleClearOfThePanel();
     /// Whether the frame moved off the own name.
     bool standPhaseOffTheOwnName(PhaseView& panel) const;
-    /// Whether the frame, shown, lies on the own role's name.
-    static bool liesOnTheOwnName(const PhaseView& panel);
     void followTheOwnName();
     void showTargetHealth();
     void setSurroundingsVisible(bool visible);
