@@ -5210,7 +5210,8 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
 // dungeon, and beside each of them, as a login finds the role where it was left after a talk. Right after a
 // login at the village's arrival, 礼包 and 功能预告 lay over 药师青萝's name at 1280x720, and the minimap's
 // on the smaller screens; in the pasture the strip's icons lay over 牧野守将's from the ridge's way in, where
-// the quest tracker lay over the role, the portrait from 金牛岭's and the strip out of 金鳞池.
+// the quest tracker lay over the role, the portrait from 金牛岭's and the strip out of 金鳞池; the strip's
+// timers lay over 牧野镖站's name there, and 在线礼 and the presents over 牧野老镖师's.
 TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
     withTheStripOfALogin();
     startAsVeteran(65);
@@ -5225,29 +5226,41 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
         int scene;
         int type;
         const char* who;
+        // The escort's two stations wait by the pasture's way in, a few tiles apart, where the carts come:
+        // beside one of them, its own name is the one looked at, as the other's, a row higher or lower,
+        // would stand under the strip or the presents of a small screen from any tile near it.
+        bool aStation = false;
     };
     const std::array watched{Watched{kVillage, 10106, "桃花仙子"}, Watched{kVillage, 10102, "药师青萝"},
-                             Watched{kPasture, 20304, "牧野守将"}};
+                             Watched{kPasture, 20304, "牧野守将"}, Watched{kPasture, 20309, "牧野镖站", true},
+                             Watched{kPasture, 20308, "牧野老镖师", true}};
     standin::World& world = role.server.state<standin::World>();
     for (const int id : {kVillage, kPasture}) {
         const standin::ScenePlan& plan = world.plan.scenes.at(id);
-        std::vector<std::pair<std::string, TilePoint>> landings{{"its arrival", plan.arrival}};
+        struct Landing {
+            std::string how;
+            TilePoint tile;
+            // A station's type, whose name alone is looked at there.
+            int only = 0;
+        };
+        std::vector<Landing> landings{{"its arrival", plan.arrival}};
         for (const auto& [other, from] : world.plan.scenes) {
             const bool leadsHere = from.dungeonOf == id ||
                                    std::ranges::find(from.portals, id, &ExitNode::b_id) != from.portals.end();
             if (other != id && leadsHere) {
-                landings.emplace_back(fmt::format("from {}", from.name),
-                                      standin::arrivalFrom(world, id, other));
+                landings.push_back(
+                    {fmt::format("from {}", from.name), standin::arrivalFrom(world, id, other)});
             }
         }
         for (const Watched& npc : watched) {
             const auto node = std::ranges::find(plan.npcs, npc.type, &NPCNode::b_typeId);
             if (npc.scene == id && node != plan.npcs.end()) {
-                landings.emplace_back(fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y});
+                landings.push_back({fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y},
+                                    npc.aStation ? npc.type : 0});
             }
         }
         std::set<std::pair<int, int>> seen;
-        for (const auto& [how, tile] : landings) {
+        for (const auto& [how, tile, only] : landings) {
             if (!seen.insert({tile.x, tile.y}).second) {
                 continue;
             }
@@ -5270,7 +5283,7 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
                 const auto npc = std::ranges::find_if(watched, [&](const Watched& each) {
                     return shown->npcVo && each.type == shown->npcVo->typeId;
                 });
-                if (npc == watched.end() || !shown->isOnStage()) {
+                if (npc == watched.end() || !shown->isOnStage() || (only != 0 && npc->type != only)) {
                     continue;
                 }
                 const Ref<TextField>& name = shown->nameLabel();
