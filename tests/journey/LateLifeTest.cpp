@@ -828,7 +828,10 @@ protected:
             return Ref<Monster>();
         };
         player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
-        await(fmt::format("boss {} in reach", boss), [&] { return static_cast<bool>(standing()); });
+        // Once the walk that the panel began has ended beside him, and the screen has come to rest.
+        await(fmt::format("boss {} in reach", boss),
+              [&] { return standing() && !Scene::getInstance().role()->isMoving(); });
+        advance(kGlanceMs);
         const Ref<Monster> monster = standing();
         // On what of it shows: a boss that stands low on the screen has its feet by the bottom bar's buttons.
         player.tap(monster);

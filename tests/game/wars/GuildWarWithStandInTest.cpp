@@ -1,8 +1,14 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/BattlegroundFlag.hpp"
 #include "game/actors/BattlegroundFlagReceiver.hpp"
+#include "game/actors/Monster.hpp"
+#include "game/actors/Player.hpp"
 #include "game/dialog/events.hpp"
+#include "game/map/MonsterVo.hpp"
+#include "game/map/SceneManager.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/wars/GodEvilFightingController.hpp"
 #include "game/wars/SiegeBattleController.hpp"
 #include "game/wars/events.hpp"
@@ -138,18 +144,37 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
 // stopped, it lay under the potions and its name under 在线礼.
 class GuildWarStrongholds : public GuildWarAgainstStandIn, public testing::WithParamInterface<WindowSize> {
 protected:
-    void expectInSight(TilePoint tile) {
-        Ref<BattlegroundFlagReceiver> stronghold;
-        for (const Ref<BattlegroundFlagReceiver>& each : screen.findAll<BattlegroundFlagReceiver>()) {
+    /// The stronghold or the flag on `tile`, with its name, stands clear of the HUD and the war's panels, and
+    /// the role that came up to it too, with its own.
+    template <typename Site>
+    void expectInSight(TilePoint tile, const std::string& when) {
+        SCOPED_TRACE(when);
+        Ref<Site> site;
+        for (const Ref<Site>& each : screen.findAll<Site>()) {
             if (each->xx == tile.x && each->yy == tile.y) {
-                stronghold = each;
+                site = each;
             }
         }
-        ASSERT_TRUE(stronghold) << "no stronghold in sight at " << tile.x << ", " << tile.y;
+        ASSERT_TRUE(site) << "nothing in sight at " << tile.x << ", " << tile.y;
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        ASSERT_TRUE(own);
+        expectClear(*site, {site, site->nameLayer});
+        expectClear(*own, {own->bodyLayer, own->nameLayer});
+    }
+    /// The role has walked up to `tile`, as near as `reach`, and stands there.
+    static bool standsBeside(TilePoint tile, int reach = 2) {
+        const std::optional<TilePoint> at = SceneManager::getInstance().roleTilePos();
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        return at && own && !own->isMoving() && std::abs(at->x - tile.x) <= reach &&
+               std::abs(at->y - tile.y) <= reach;
+    }
+    void expectClear(const LiveThing& thing, const std::vector<Ref<DisplayObject>>& parts) {
         // The shadow on the ground below its foot may reach under the chat's top.
-        const double foot = stronghold->localToGlobal({0, 0}).y;
-        for (const Ref<DisplayObject>& part :
-             std::vector<Ref<DisplayObject>>{stronghold, stronghold->nameLayer}) {
+        const double foot = thing.localToGlobal({0, 0}).y;
+        for (const Ref<DisplayObject>& part : parts) {
+            if (!part->visible() || part->stageBounds().isEmpty()) {
+                continue;
+            }
             const Rect drawn = part->stageBounds();
             EXPECT_TRUE(drawn.x >= 0 && drawn.y >= 0 && drawn.right() <= StageProxy::width() &&
                         drawn.bottom() <= StageProxy::height())
@@ -182,6 +207,9 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
     player.tapText("是");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
     closeOtherEvents();
+    // The role goes to the third boss, by the map's west edge, and is there as the bosses fall.
+    player.tap("battlegroundBossPanel/boss3");
+    ASSERT_TRUE(advanceUntil([&] { return standsBeside({6, 48}, 4); }, 60'000));
     for (const int boss : {52001, 52002, 52003}) {
         const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
             return entry.second.kind->record.c_typeId == boss;
@@ -193,6 +221,13 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
     EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("60"));
     const std::string size = std::to_string(GetParam().width);
 
+    // From there it walks up to the public stronghold from the west.
+    player.within("battlegroundInfoPanel").tapText("公共据点");
+    ASSERT_TRUE(advanceUntil([&] { return standsBeside(GuildWarTiles::publicStronghold); }, 60'000));
+    advance(1500);
+    screen.shot("guildwar-standin-public-from-the-west-" + size);
+    expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::publicStronghold, "come from the west");
+
     player.within("battlegroundInfoPanel").tapText("高级据点");
     ASSERT_TRUE(advanceUntil([&] { return screen.shows("【天道】占领了高级据点，帮派功勋+30"); }, 60'000))
         << "the role walks to the advanced stronghold and takes it";
@@ -202,18 +237,73 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
     // The stronghold stands again under the guild's name, as the scene shows it at its next look.
     advance(1000);
     screen.shot("guildwar-standin-advanced-taken-" + size);
+    expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::emptyStronghold, "taking the advanced stronghold");
 
+    // The green place, by the map's north edge: the flag stands in sight while it is opened.
     player.tap("battlegroundInfoPanel/greenFlag");
+    ASSERT_TRUE(advanceUntil([&] { return standsBeside(GuildWarTiles::greenFlag); }, 60'000))
+        << "the role does not come up to the green flag";
+    advance(1500);
+    screen.shot("guildwar-standin-green-flag-" + size);
+    expectInSight<BattlegroundFlag>(GuildWarTiles::greenFlag, "opening the green flag");
     ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesGreenFlag; }, 60'000));
+    // With the flag the role goes up to the other two places, by the west edge, where it cannot open
+    // another: each stands in sight beside it.
+    for (const auto& [name, tile] :
+         {std::pair{"whiteFlag", GuildWarTiles::whiteFlag}, {"blueFlag", GuildWarTiles::blueFlag}}) {
+        player.tap(fmt::format("battlegroundInfoPanel/{}", name));
+        ASSERT_TRUE(advanceUntil([&] { return standsBeside(tile); }, 60'000))
+            << "the role does not come to " << name;
+        advance(1500);
+        screen.shot(fmt::format("guildwar-standin-{}-{}", name, size));
+        expectInSight<BattlegroundFlag>(tile, name);
+    }
     player.within("battlegroundInfoPanel").tapText("公共据点");
     ASSERT_TRUE(advanceUntil(
         [&] { return screen.shows("【天道】" + role.name() + "上缴了绿色战旗，帮派功勋+50"); }, 60'000))
         << "the role walks to the public stronghold and hands the flag in";
     EXPECT_TRUE(screen.within("battlegroundRecordsPanel").shows("140"));
     screen.shot("guildwar-standin-flag-handed-in-" + size);
-    expectInSight(GuildWarTiles::publicStronghold);
+    expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::publicStronghold, "handing in");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundRankView/leave"); }));
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("140"));
+}
+
+// The bosses in the north of the map, where the camera stops at its edge: the role that the boss panel takes
+// to each and that strikes it sees it, its figure and its name, clear of the strip's icons and the HUD.
+TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
+    deviceWindow.resize(GetParam());
+    role.record.e_hp = role.record.f_hp_lim = 30'000;
+    leadAGuild();
+    ASSERT_TRUE(advanceUntil([&] {
+        closeOtherEvents();
+        return screen.has("battlegroundSignupView");
+    }));
+    advance(1500);
+    closeOtherEvents();
+    player.tap("battlegroundSignupView/signup").tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000));
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
+    closeOtherEvents();
+    for (const int boss : {1, 2}) {
+        SCOPED_TRACE(fmt::format("BOSS{}", boss));
+        player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
+        const auto standing = [&] {
+            for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+                if (monster->monsterVo->typeId == 52000 + boss && monster->isOnStage()) {
+                    return monster;
+                }
+            }
+            return Ref<Monster>();
+        };
+        ASSERT_TRUE(
+            advanceUntil([&] { return standing() && !Scene::getInstance().role()->isMoving(); }, 60'000));
+        player.tap(standing());
+        advance(1500);
+        screen.shot(fmt::format("guildwar-standin-boss{}-{}", boss, GetParam().width));
+        expectClear(*standing(), {standing()->bodyLayer, standing()->nameLayer});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildWarStrongholds,

@@ -2,6 +2,8 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/BattlegroundFlagReceiver.hpp"
+#include "game/actors/BattlegroundSite.hpp"
 #include "game/actors/IElement.hpp"
 #include "game/actors/LiveThing.hpp"
 #include "game/actors/Monster.hpp"
@@ -18,6 +20,7 @@
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/scene/world/SceneActors.hpp"
+#include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
 #include "platform/Clock.hpp"
 #include "ui/LayerManager.hpp"
@@ -63,6 +66,24 @@ double quakeAlong(double offset) {
     return offset > -kQuakeSize ? -kQuakeSize : kQuakeSize;
 }
 
+/// What the role walks up to and stays beside, to be seen with it: an NPC it talks to, and a flag or a
+/// stronghold of the guild war that it opens, occupies or hands in at.
+bool isStayedBeside(const IElement* chosen) {
+    return dynamic_cast<const NPC*>(chosen) != nullptr ||
+           dynamic_cast<const BattlegroundSite*>(chosen) != nullptr;
+}
+
+/// Its name, which an NPC draws on a layer of its own.
+const DisplayObject* nameOf(const IElement& beside) {
+    if (const auto* npc = dynamic_cast<const NPC*>(&beside)) {
+        return npc->nameLabel().get();
+    }
+    if (const auto* thing = dynamic_cast<const LiveThing*>(&beside)) {
+        return thing->nameLayer.get();
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void SceneScroll::init() {
@@ -82,7 +103,7 @@ double SceneScroll::roomForTheTarget(Point goal) const {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
     // Once the walk to an NPC has let go of him, the role talks to him until it goes on.
-    const Ref<NPC> talking = chosen ? Ref<NPC>() : npc_.lock();
+    const Ref<IElement> talking = chosen ? Ref<IElement>() : npc_.lock();
     const IElement* const shown = chosen ? chosen.get() : talking.get();
     // A player chosen leaves the world where it stands, as his frame comes and goes.
     if (!own || shown == nullptr || !shown->isOnStage() || !model().roleRoom() || chosen.as<Player>()) {
@@ -297,6 +318,11 @@ void SceneScroll::onStone(const DailyTransmit& order) {
     }
 }
 
+void SceneScroll::forgetWhoIsBeside() {
+    npc_.reset();
+    strongholdTile_.reset();
+}
+
 double SceneScroll::acrossForTheNpc() {
     const Ref<Player> own = role();
     const Ref<IElement> chosen = scene().clickTarget();
@@ -311,23 +337,38 @@ double SceneScroll::acrossForTheNpc() {
         if (const auto found = npcs.find(stone_->npcType);
             found != npcs.end() && found->second && found->second->isOnStage()) {
             npc_ = found->second;
+            strongholdTile_.reset();
             talkingAt_ = at;
             stone_.reset();
         }
     }
-    if (const Ref<NPC> npc = chosen.as<NPC>()) {
-        npc_ = npc;
+    if (isStayedBeside(chosen.get())) {
+        npc_ = chosen;
         talkingAt_.reset();
+        const auto* const stronghold = dynamic_cast<const BattlegroundFlagReceiver*>(chosen.get());
+        strongholdTile_ =
+            stronghold != nullptr ? std::optional(std::tuple{stronghold->xx, stronghold->yy}) : std::nullopt;
     } else if (chosen) {
-        npc_.reset();
-    } else if (npc_ && at) {
-        if (!talkingAt_) {
-            talkingAt_ = at;
-        } else if ((*at - *talkingAt_).length() > kGoneOn) {
-            npc_.reset();
+        forgetWhoIsBeside();
+    } else {
+        // A stronghold that a guild takes goes up again on its tile under the guild's name: the role that
+        // took it stands beside that one.
+        if (const Ref<IElement> was = npc_.lock(); strongholdTile_ && (!was || !was->isOnStage())) {
+            const auto& strongholds = parts().objects->receivers();
+            if (const auto found = strongholds.find(*strongholdTile_);
+                found != strongholds.end() && found->second && found->second->isOnStage()) {
+                npc_ = found->second;
+            }
+        }
+        if (npc_ && at) {
+            if (!talkingAt_) {
+                talkingAt_ = at;
+            } else if ((*at - *talkingAt_).length() > kGoneOn) {
+                forgetWhoIsBeside();
+            }
         }
     }
-    const Ref<NPC> shown = npc_.lock();
+    const Ref<IElement> shown = npc_.lock();
     if (!own || !shown || !shown->isOnStage()) {
         return 0;
     }
@@ -338,7 +379,7 @@ double SceneScroll::acrossForTheNpc() {
     const double screenWidth = StageProxy::width();
     const double between = target.center().x - self.center().x;
     if (std::abs(between) > screenWidth / 2 || std::abs(self.bottom() - target.bottom()) > kNearAbove) {
-        npc_.reset();
+        forgetWhoIsBeside();
         return 0;
     }
     const double across = (target.center().x + self.center().x) / 2 - screenWidth / 2;
@@ -348,8 +389,8 @@ double SceneScroll::acrossForTheNpc() {
     // aside that cleared him must not put the role's name under the presents down the right.
     const std::vector<Rect> hud = drawnHudPieces();
     std::vector<Rect> names;
-    for (const DisplayObject* label : {static_cast<const DisplayObject*>(shown->nameLabel().get()),
-                                       static_cast<const DisplayObject*>(own->nameLayer.get())}) {
+    for (const DisplayObject* label :
+         {nameOf(*shown), static_cast<const DisplayObject*>(own->nameLayer.get())}) {
         if (label != nullptr && label->isOnStage() && label->visible()) {
             names.push_back(label->stageBounds());
         }
@@ -556,7 +597,7 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
 
 double SceneScroll::upForTheNpc(Point goal) const {
     const Ref<Player> own = role();
-    const Ref<NPC> shown = npc_.lock();
+    const Ref<IElement> shown = npc_.lock();
     if (!own || !shown || !shown->isOnStage()) {
         return 0;
     }
@@ -584,7 +625,7 @@ double SceneScroll::upForTheNpc(Point goal) const {
 
 Point SceneScroll::clearOfTheHud(Point goal) {
     const Ref<Player> own = role();
-    const Ref<NPC> shown = npc_.lock();
+    const Ref<IElement> shown = npc_.lock();
     if (!own || !shown || !shown->isOnStage() || !own->isOnStage() || own->isMoving()) {
         cleared_.reset();
         return goal;
@@ -621,14 +662,15 @@ Point SceneScroll::clearOfTheHud(Point goal) {
          {own->shadowLayer, own->bodyLayer, own->hpLayer, own->nameLayer, own->stateLayer}) {
         take(*layer);
     }
-    const Ref<DisplayObject> saying = shown->bubble();
+    const auto* const npc = dynamic_cast<const NPC*>(shown.get());
+    const Ref<DisplayObject> saying = npc != nullptr ? npc->bubble() : Ref<DisplayObject>();
     for (const Ref<DisplayObject>& piece : shown->children()) {
         if (piece != saying) {
             take(*piece);
         }
     }
-    if (shown->nameLabel()->parent() != shown.get()) {
-        take(*shown->nameLabel());
+    if (npc != nullptr && npc->nameLabel()->parent() != npc) {
+        take(*npc->nameLabel());
     }
     const std::vector<Rect> hud = drawnHudPieces();
     const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
@@ -665,13 +707,17 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         const double widest = std::max(0.0, model().width() - StageProxy::width());
         const double highest = std::max(0.0, model().height() - StageProxy::height());
         // Only where no place on the map leaves them clear does the screen go past its edge, by as little as
-        // does, and no further than a third of the screen: the talk is worth the strip of nothing beside it.
+        // does, and no further than a third of the screen: the talk is worth the strip of nothing beside it
+        // or above it.
         const double beyond = std::trunc(screen.width / 3);
-        const auto onTheMap = [&](Point focus) { return focus.x >= 0 && focus.x <= widest; };
+        const double above = std::trunc(screen.height / 3);
+        const auto onTheMap = [&](Point focus) {
+            return focus.x >= 0 && focus.x <= widest && focus.y >= 0 && focus.y <= highest;
+        };
         std::vector<Point> tries;
         for (double x = -beyond; x <= widest + beyond + kTryStep; x += kTryStep) {
-            for (double y = 0; y <= highest + kTryStep; y += kTryStep) {
-                const Point focus{std::min(x, widest + beyond), std::min(y, highest)};
+            for (double y = -above; y <= highest + above + kTryStep; y += kTryStep) {
+                const Point focus{std::min(x, widest + beyond), std::min(y, highest + above)};
                 if (std::abs(focus.x - goal.x) <= screen.width / 2 &&
                     std::abs(focus.y - goal.y) <= screen.height / 2 &&
                     (!onTheMap(focus) || model().keepRoleInRoom(focus) == focus)) {
@@ -787,7 +833,8 @@ void SceneScroll::step() {
     }
     // The easing trails a walking role and stops short of the focus; the role keeps to its room all the same.
     const bool pastTheEdge =
-        toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()));
+        toTheClearFocus_ && (goal_.x < 0 || goal_.x > std::max(0.0, model().width() - StageProxy::width()) ||
+                             goal_.y < 0 || goal_.y > std::max(0.0, model().height() - StageProxy::height()));
     if (model().roleRoom() && !pastTheEdge) {
         offset_ = Point() - model().keepRoleInRoom(Point() - offset_);
         if (lowerBy > 0 && !isEasing_ && !toTheClearFocus_) {
@@ -822,7 +869,7 @@ void SceneScroll::shake(Point displacement) {
 void SceneScroll::reset() {
     quake_.cancel();
     isEasing_ = false;
-    npc_.reset();
+    forgetWhoIsBeside();
     talkingAt_.reset();
     cleared_.reset();
     fought_.reset();

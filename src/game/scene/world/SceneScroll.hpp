@@ -8,13 +8,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace korivan {
 
+class IElement;
 class LiveThing;
 struct DailyTransmit;
-class NPC;
 class Player;
 
 class SceneScroll final : public SceneJob {
@@ -51,9 +52,12 @@ private:
     double roomForTheNameOverTheRole(Point goal) const;
     /// Notes the NPC that the map's stone is asked to set the role down beside.
     void onStone(const DailyTransmit& order);
-    /// How far across the screen should move for the role and the NPC it goes to or talks to beside it to
-    /// stand either side of the screen's middle; 0 with none.
+    /// How far across the screen should move for the role and the NPC it goes to or talks to beside it, or
+    /// the guild war's flag or stronghold that it goes to and stays by, to stand either side of the screen's
+    /// middle; 0 with none.
     double acrossForTheNpc();
+    /// Lets go of the NPC, flag or stronghold beside the role.
+    void forgetWhoIsBeside();
     /// The role's spouse a few steps off in the wedding's rooms; none else.
     Ref<Player> partnerBeside() const;
     /// The same for the role's spouse in the wedding's rooms.
@@ -76,8 +80,11 @@ private:
     Point goal_;
     bool isEasing_ = false;
     Tween quake_;
-    /// The NPC chosen last, while the role stays where the walk to it ended.
-    Weak<NPC> npc_;
+    /// The NPC chosen last, or the guild war's flag or stronghold, while the role stays where the walk to it
+    /// ended.
+    Weak<IElement> npc_;
+    /// The tile of the stronghold among them, which goes up anew when a guild takes it.
+    std::optional<std::tuple<int, int>> strongholdTile_;
     std::optional<Point> talkingAt_;
     /// The NPC that the map's stone is to set the role down beside, from where, and until when.
     struct Stone {
@@ -92,7 +99,7 @@ private:
         Point goal;
         Point focus;
         std::vector<Rect> windows;
-        const NPC* npc = nullptr;
+        const IElement* npc = nullptr;
         std::optional<Point> at;
         bool found = false;
     };
