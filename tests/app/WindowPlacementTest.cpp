@@ -2279,6 +2279,72 @@ TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
         name.y, name.right(), name.bottom(), waist.y);
 }
 
+/// The 灵芝 that 灵芝解毒 sends a newcomer to gather grow in a patch of the village. Wherever in the patch
+/// one grows, it and its name are out of sight or stand clear of the HUD, the quest tracker and the notices
+/// on the left above all, of 在线礼 and of the chat's lines: at the first sight of the village, and from the
+/// patch, where the walk to gather one leaves the role.
+TEST_P(WindowPlacement, TheVillagesHerbsAreInSightWhereverTheyGrow) {
+    constexpr int kHerb = 10103;
+    start();
+    role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
+    player.tap("ChatAutoButton");
+    advance(1000);
+    const standin::Zone& zone = standin::zoneOf(role);
+    const auto patch = std::ranges::find(zone.plan.spawns, kHerb, &standin::Spawn::monsterType);
+    ASSERT_NE(patch, zone.plan.spawns.end());
+    const Rect chatLines = chatLinesAtFirstSize();
+    const auto expectClearWhereverOneGrows = [&](const std::string& from) {
+        Ref<Monster> herb;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            herb = monster->monsterVo && monster->monsterVo->typeId == kHerb ? monster : herb;
+        }
+        ASSERT_TRUE(herb) << "no 灵芝 in the village";
+        const Point home{herb->x(), herb->y()};
+        for (int dy = -patch->radius; dy <= patch->radius; ++dy) {
+            for (int dx = -patch->radius; dx <= patch->radius; ++dx) {
+                const TilePoint tile = patch->centre + TilePoint{dx, dy};
+                if (!zone.isOpen(tile)) {
+                    continue;
+                }
+                herb->move(TileUtil::centreOf(tile));
+                // The scene takes what is out of sight off the display, and puts what comes in sight on it.
+                advanceFrames(30);
+                if (!herb->isOnStage()) {
+                    continue;
+                }
+                const std::string where = fmt::format("{}, a 灵芝 at ({}, {})", from, tile.x, tile.y);
+                for (const Ref<DisplayObject>& part :
+                     {Ref<DisplayObject>(herb), Ref<DisplayObject>(herb->nameLayer)}) {
+                    std::vector<Covering> coverings = hudPartsOver(screen, part);
+                    std::ranges::move(onlinePresentOver(screen, part), std::back_inserter(coverings));
+                    for (const Covering& covering : coverings) {
+                        ADD_FAILURE() << where << ": " << describe(covering);
+                    }
+                }
+                EXPECT_FALSE(chatLines.intersects(herb->nameLayer->stageBounds()))
+                    << where << ": its name lies under the chat's lines";
+            }
+        }
+        herb->move(home);
+        advanceFrames(30);
+    };
+    expectClearWhereverOneGrows("at the first sight");
+    look("village-herbs-first-sight");
+    for (int dy = -patch->radius; dy <= patch->radius; ++dy) {
+        for (int dx = -patch->radius; dx <= patch->radius; ++dx) {
+            const TilePoint stand = patch->centre + TilePoint{dx, dy};
+            if (!zone.isOpen(stand)) {
+                continue;
+            }
+            Scene::getInstance().roleMove(TileUtil::centreOf(stand));
+            ASSERT_TRUE(advanceUntil([] { return !Scene::getInstance().role()->isMoving(); }, 20'000));
+            advance(3000);
+            expectClearWhereverOneGrows(fmt::format("from ({}, {}) in the patch", stand.x, stand.y));
+        }
+    }
+    look("village-herbs-from-the-patch");
+}
+
 TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
     start();
     http.hold("scene/920/map.xx");
