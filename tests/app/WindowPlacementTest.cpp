@@ -2249,7 +2249,9 @@ TEST_P(WindowPlacement, ANewcomersPopUpsAndDeath) {
 /// At the first sight of the village the people round the role whom the first quests send the player to stand
 /// where no standing part of the HUD, the strip and the presents' icons above all, hides their names, and the
 /// chat's lines below do not reach them. 药师青萝, at the square's foot below the role, had her name moved
-/// under her feet, toward the chat and the buttons over it: over her head it lay on 村长's staff.
+/// under her feet, toward the chat and the buttons over it: over her head it lay on 村长's staff. Nor does
+/// the HUD hide any other villager the screen shows: 铁匠石坚 stood under the portrait and the mail icon at
+/// 800x480 and 1920x1080, and 娲皇镖师 under the skill buttons down the right at 1280x720.
 TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
     constexpr int kApothecary = 10102;
     start();
@@ -2268,6 +2270,32 @@ TEST_P(WindowPlacement, TheVillagersNamesAreInSightAtTheFirstSight) {
         const Rect box = shown.front()->stageBounds();
         EXPECT_FALSE(onlinePresent.intersects(box)) << name << " lies under the online present";
         EXPECT_FALSE(chatLines.intersects(box)) << name << " lies under the chat's lines";
+    }
+    // Every villager the screen shows, the smith and the escort's master too, keeps figure and name clear of
+    // the standing HUD; a notice that comes and goes may lie over a figure's feet, never over a name.
+    const Rect onScreen{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+        if (!npc->npcVo || !npc->isOnStage()) {
+            continue;
+        }
+        const Ref<TextField>& label = npc->nameLabel();
+        const std::string who = label->text();
+        if (!onScreen.contains(label->stageBounds().center())) {
+            continue;
+        }
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(npc), Ref<DisplayObject>(label)}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                if (part == label || covering.hudPart.find("PopNotification") == std::string::npos) {
+                    ADD_FAILURE() << who << ", " << describe(*part) << ": " << describe(covering);
+                }
+            }
+            const Rect box = part->stageBounds();
+            EXPECT_FALSE(chatLines.intersects(box)) << fmt::format(
+                "{}, {} at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies under the chat's lines, ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                who, describe(*part), box.x, box.y, box.right(), box.bottom(), chatLines.x, chatLines.y,
+                chatLines.right(), chatLines.bottom());
+        }
     }
     const Ref<NPC> apothecary = npcOfType(screen, kApothecary);
     ASSERT_TRUE(apothecary);
@@ -5297,9 +5325,10 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
         // would stand under the strip or the presents of a small screen from any tile near it.
         bool aStation = false;
     };
-    const std::array watched{Watched{kVillage, 10106, "桃花仙子"}, Watched{kVillage, 10102, "药师青萝"},
-                             Watched{kPasture, 20304, "牧野守将"}, Watched{kPasture, 20309, "牧野镖站", true},
-                             Watched{kPasture, 20308, "牧野老镖师", true}};
+    const std::array watched{
+        Watched{kVillage, 10106, "桃花仙子"},       Watched{kVillage, 10102, "药师青萝"},
+        Watched{kVillage, 10103, "铁匠石坚"},       Watched{kPasture, 20304, "牧野守将"},
+        Watched{kPasture, 20309, "牧野镖站", true}, Watched{kPasture, 20308, "牧野老镖师", true}};
     standin::World& world = role.server.state<standin::World>();
     for (const int id : {kVillage, kPasture}) {
         const standin::ScenePlan& plan = world.plan.scenes.at(id);
