@@ -299,6 +299,9 @@ TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
         };
         ASSERT_TRUE(
             advanceUntil([&] { return standing() && !Scene::getInstance().role()->isMoving(); }, 60'000));
+        // Where the walk has left the role, before a blow is struck.
+        advance(1500);
+        expectClear(*standing(), {standing()->bodyLayer});
         player.tap(standing());
         advance(1500);
         screen.shot(fmt::format("guildwar-standin-boss{}-{}", boss, GetParam().width));
