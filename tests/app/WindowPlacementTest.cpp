@@ -4146,19 +4146,21 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
     expectInSightAtTheArrival(screen, kMatchmaker, "红娘");
 }
 
-/// Between the ridge and 赤焰谷 and 玄冰殿, both ways, the role comes out beside the portal with its figure
+/// Between the ridge and 赤焰谷, 玄冰殿 and 牧野, both ways, the role comes out by the portal with its figure
 /// and name clear of the HUD: the portraits and the quest panels at the left, the presents and the icons at
 /// the right. Back on the ridge from 玄冰殿, the gate up to it stands clear of them too, to be tapped again:
-/// there the role stood under 在线礼 at 1280x720, and the gate under 收徒.
+/// there the role stood under 在线礼 at 1280x720, and the gate under 收徒; back from 牧野, by the ridge's
+/// east edge, the role stood under 在线礼 at 1280x720.
 void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
     constexpr int kValley = 107;
     constexpr int kFrozenHall = 106;
+    constexpr int kPasture = 105;
     startAsVeteran(65);
     player.tap("ChatAutoButton");
     standin::moveToScene(role, kRidge);
     ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
     advance(2000);
-    for (const int away : {kValley, kFrozenHall}) {
+    for (const int away : {kValley, kFrozenHall, kPasture}) {
         for (const int to : {away, kRidge}) {
             SCOPED_TRACE(fmt::format("{} from {}", to, to == kRidge ? away : kRidge));
             CustomSocket::getInstance().sendMessage(12005, CCMD12005{.a_id = to});
