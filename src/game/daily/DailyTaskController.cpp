@@ -141,9 +141,16 @@ const Ref<DailyTaskView>& DailyTaskController::dailyTaskView() {
     if (!view_) {
         view_ = makeScaled<DailyTaskView>();
         view_->setData(DailyModel::getInstance().getDailyTaskDic());
-        view_->addEventListener(PopContainer::OPEN_CONTAINER, this, [this] {
-            if (const std::optional<int> page = std::exchange(entryPage_, std::nullopt)) {
-                showEntryPage(*page);
+        // The hub that opens by itself at entry shows its page each time it comes, also when it came once and
+        // stepped back to wait, as the role came into a battlefield, and comes again as the role leaves it.
+        view_->addEventListener(DailyTaskView::PAGES_BUILT, this, [this] {
+            if (entryPage_) {
+                showEntryPage(*entryPage_);
+            }
+        });
+        view_->addEventListener(PopContainer::CLOSE_CONTAINER, this, [this] {
+            if (!isSteppingBack(*view_)) {
+                entryPage_.reset();
             }
         });
     }
@@ -176,11 +183,13 @@ void DailyTaskController::hideDailyTaskView() {
 }
 
 void DailyTaskController::openVipView() {
+    entryPage_.reset();
     dailyTaskView()->setIsPop(true);
     view_->openVip();
 }
 
 void DailyTaskController::openLoginReward() {
+    entryPage_.reset();
     dailyTaskView()->setIsPop(true);
     view_->openLoginReward();
 }
@@ -265,13 +274,10 @@ void DailyTaskController::openAtEntry(int page) {
     if (refusedByCrossServerShield()) {
         return;
     }
+    // It shows the page as it opens, now or when the window in front has gone, and asks for the dungeons'
+    // counts then.
+    entryPage_ = page;
     openInTurn(dailyTaskView());
-    if (view_->isPop()) {
-        showEntryPage(page);
-    } else {
-        // It opens when the window in front has gone, and asks for the dungeons' counts then.
-        entryPage_ = page;
-    }
 }
 
 void DailyTaskController::showEntryPage(int page) {
@@ -283,6 +289,7 @@ void DailyTaskController::openAt(int page) {
     if (refusedByCrossServerShield()) {
         return;
     }
+    entryPage_.reset();
     dailyTaskView()->setIsPop(true);
     view_->setDafaultIndex(page);
     if (view_->isPop()) {

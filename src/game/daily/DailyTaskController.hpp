@@ -96,7 +96,7 @@ private:
     Ref<IItemIcon> dartIcon_;
     /// The entry of the last transfer, until its reply.
     Ref<DailyTaskVo> transmitting_;
-    /// The page that the hub opens at once its turn comes, when it waited for another window at entry.
+    /// The page that the hub opened at entry shows as it comes, until the player closes it.
     std::optional<int> entryPage_;
     int onSCMD13020 = 0;
     int on30081 = 0;

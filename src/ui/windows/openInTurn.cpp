@@ -39,6 +39,7 @@ struct Turns : Object, Single<Turns> {
     std::vector<Weak<DisplayObject>> openTalks;
     std::vector<const void*> awayHolders;
     std::vector<Callback<>> afterTalks;
+    const DisplayObject* steppingBack = nullptr;
     bool nextIsDue = false;
 
     /// A show or a talk that went from the stage without saying so holds nothing.
@@ -72,7 +73,9 @@ struct Turns : Object, Single<Turns> {
         }
         Invitation again{shown, std::exchange(frontOccasion, {})};
         front = nullptr;
+        steppingBack = shown.get();
         turnTaker(shown.get())->setIsPop(false);
+        steppingBack = nullptr;
         waiting.push_front(std::move(again));
     }
 
@@ -248,6 +251,11 @@ void afterTheTalk(Callback<> then) {
     } else {
         then();
     }
+}
+
+bool isSteppingBack(const DisplayObject& window) {
+    const Turns* const turns = Turns::existing();
+    return turns != nullptr && turns->steppingBack == &window;
 }
 
 void noteWindowShown(DisplayObject& window, bool shown) {

@@ -64,6 +64,10 @@ void holdInvitationsWhilePrompting(DisplayObject& prompt, bool shown);
 /// the server) is shown at once, never through this.
 void afterTheTalk(Callback<> then);
 
+/// Whether `window` is closing now only to step back and wait, as a show or a battlefield holds the windows
+/// that come by themselves: it opens again in turn, and what it showed is to show again then.
+bool isSteppingBack(const DisplayObject& window);
+
 /// Each window that takes turns tells of its every show and hide.
 void noteWindowShown(DisplayObject& window, bool shown);
 

@@ -371,6 +371,7 @@ TEST_F(DailyHubOfAVeteran, AHubThatWaitedItsTurnAtEntryShowsTheDungeonsCountsAnd
     inFront->setIsPop(false);
     advance(300);
     ASSERT_TRUE(hub.dailyTaskView()->isPop());
+    EXPECT_EQ(hub.dailyTaskView()->currentIndex(), 2) << "it came with no page on show";
     player.tap("dailyTaskWindow/page3");
     advance(300);
     for (const Ref<DailySimpleInfoItem>& row : screen.findAll<DailySimpleInfoItem>()) {
@@ -380,6 +381,34 @@ TEST_F(DailyHubOfAVeteran, AHubThatWaitedItsTurnAtEntryShowsTheDungeonsCountsAnd
             << row->dailyTaskVo()->name;
     }
     screen.shot("daily-hub-dungeons-after-its-turn");
+}
+
+// The hub that opened at entry steps back while the role stands in a battlefield, and comes again with its
+// announcements as the role leaves, not as an empty frame with no page lit.
+TEST_F(DailyHub, TheHubOpenedAtEntryComesBackWithItsAnnouncementsAfterSteppingBack) {
+    enterWorld();
+    DailyTaskController& hub = DailyTaskController::getInstance();
+    hub.dailyTaskView()->setIsPop(false);
+    advance(300);
+    hub.openAtEntry(1);
+    advance(300);
+    ASSERT_TRUE(hub.dailyTaskView()->isPop());
+    const int battlefield = 0;
+    holdInvitationsAway(&battlefield, true);
+    advance(300);
+    ASSERT_FALSE(hub.dailyTaskView()->isPop()) << "it waits while the field is fought";
+    holdInvitationsAway(&battlefield, false);
+    advance(300);
+    ASSERT_TRUE(hub.dailyTaskView()->isPop());
+    EXPECT_EQ(hub.dailyTaskView()->currentIndex(), 0);
+    EXPECT_TRUE(screen.within("dailyTaskWindow").shows("欢迎来到Korivan"));
+    screen.shot("daily-hub-after-stepping-back");
+
+    // Closed by the player, it is the HUD's button's to open, at the page that the button names.
+    expectClosesByItsButton("dailyTaskWindow", 300);
+    hub.dailyTaskView()->setIsPop(true);
+    EXPECT_EQ(hub.dailyTaskView()->currentIndex(), -1) << "the entry's page came back with another opening";
+    hub.dailyTaskView()->setIsPop(false);
 }
 
 TEST_F(DailyHubOfAVeteran, TheLivenessPageCountsAnArenaChallengeAndTheGodEvilEvent) {

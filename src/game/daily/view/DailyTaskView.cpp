@@ -99,6 +99,7 @@ void DailyTaskView::setIsPop(bool shown) {
         build();
         setCenter();
         InfoGoodsController::getInstance().hideInfoView();
+        dispatchEvent(PAGES_BUILT);
         return;
     }
     if (!isPop()) {

@@ -31,6 +31,8 @@ struct GiftItemLink;
 class DailyTaskView : public PopContainer {
 public:
     static constexpr int kPages = 6;
+    /// Raised as the window opens, once its pages are built and one of them may be shown.
+    static constexpr Event<> PAGES_BUILT{"pagesBuilt"};
 
     DailyTaskView();
     ~DailyTaskView() override;
