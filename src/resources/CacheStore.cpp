@@ -2,9 +2,13 @@
 
 #include "base/text.hpp"
 #include "core/ConfigManager.hpp"
+#include "platform/AppFolder.hpp"
 #include "platform/RecordStore.hpp"
+#include "platform/Url.hpp"
 #include "resources/StoredFile.hpp"
 #include "resources/Version.hpp"
+
+#include <fmt/format.h>
 
 namespace korivan {
 namespace {
@@ -16,6 +20,7 @@ constexpr std::string_view kAccountStorePrefix = "ice_data/";
 constexpr const char* kBytesField = "byte";
 constexpr const char* kVersionField = "version";
 constexpr const char* kChecksumField = "checksum";
+constexpr const char* kSourceField = "source";
 
 RecordStore& records() {
     return Instances::require<RecordStore>();
@@ -38,6 +43,30 @@ std::string checksumOf(const Bytes& bytes) {
 /// Many files have no structure in which damage would show.
 bool isIntact(const StoredRecord& record, const Bytes& bytes) {
     return !record.contains(kChecksumField) || holds(record, kChecksumField, checksumOf(bytes));
+}
+
+/// Which build of the app's own file a URL names: its size and the time it was written, none for a file from
+/// the web or one that the app folder lacks. A new build of the app folder keeps the categories' versions,
+/// so a copy stored from an older build must not stand in for the file it replaced.
+std::optional<std::string> sourceOf(std::string_view url) {
+    const AppFolder* folder = Instances::service<AppFolder>();
+    const std::optional<std::filesystem::path> file =
+        folder != nullptr && !url::isWeb(url) ? folder->find(url) : std::nullopt;
+    if (!file) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(*file, error);
+    const auto written = std::filesystem::last_write_time(*file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    return fmt::format("{} {}", size, written.time_since_epoch().count());
+}
+
+bool isOfTheAppFolder(const StoredRecord& record, std::string_view url) {
+    const std::optional<std::string> source = sourceOf(url);
+    return !source || holds(record, kSourceField, *source);
 }
 
 /// A URL must never overwrite a record that is not a cached file.
@@ -69,7 +98,8 @@ std::optional<Bytes> CacheStore::read(std::string_view url) {
     const std::string name = getURL(url);
     StoredRecord record = records().read(name);
     auto* bytes = std::get_if<Bytes>(&record[kBytesField]);
-    if (bytes != nullptr && holds(record, kVersionField, getVersion(url)) && isIntact(record, *bytes)) {
+    if (bytes != nullptr && holds(record, kVersionField, getVersion(url)) && isIntact(record, *bytes) &&
+        isOfTheAppFolder(record, url)) {
         stamps_[name] = {bytes->size(), checksumOf(*bytes)};
         return std::move(*bytes);
     }
@@ -90,6 +120,9 @@ void CacheStore::write(std::string_view url, Bytes bytes) {
     record[kChecksumField] = stamp.checksum;
     record[kBytesField] = std::move(bytes);
     record[kVersionField] = std::string(getVersion(url));
+    if (std::optional<std::string> source = sourceOf(url)) {
+        record[kSourceField] = std::move(*source);
+    }
     keepOpenFile(name, stamp);
     stamps_.erase(name);
     if (records().write(name, record)) {

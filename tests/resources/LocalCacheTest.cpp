@@ -2,6 +2,8 @@
 #include "display/Bitmap.hpp"
 #include "display/art/ArtPackage.hpp"
 #include "display/art/SymbolSpace.hpp"
+#include "harness/paths.hpp"
+#include "platform/AppFolder.hpp"
 #include "resources/LocalCacheManager.hpp"
 #include "resources/ResourceTest.hpp"
 #include "resources/Version.hpp"
@@ -102,6 +104,35 @@ TEST_F(LocalCache, ANewCategoryVersionRefetchesThatCategoryOnly) {
     store.records[kGuide]["version"] = std::string("e0.8.1");
     load(kGuide);
     EXPECT_EQ(http.requests(kGuide).size(), 2U) << "a stale record is not served";
+}
+
+TEST_F(LocalCache, ACopyOfTheAppsOwnFileFromAnEarlierBuildIsReadAgain) {
+    const TempFolder folder;
+    folder.write(kGuide, "<steps count='3'/>");
+    const auto startWithTheFolder = [&] {
+        startAgain();
+        Instances::provide<AppFolder>(make<AppFolder>(folder.path()));
+    };
+    startWithTheFolder();
+    load(kGuide);
+    startWithTheFolder();
+    load(kGuide);
+    EXPECT_EQ(http.requests(kGuide).size(), 1U) << "the same build is served from the store";
+
+    folder.write(kGuide, "<steps count='4' of='a new build'/>");
+    startWithTheFolder();
+    load(kGuide);
+    EXPECT_EQ(http.requests(kGuide).size(), 2U);
+
+    store.records[kGuide].erase("source");
+    startWithTheFolder();
+    load(kGuide);
+    EXPECT_EQ(http.requests(kGuide).size(), 3U) << "a copy that does not say which build it is of";
+    EXPECT_THAT(heard, ElementsAre("ok " + kGuide));
+
+    load(kIcon);
+    load(kIcon);
+    EXPECT_EQ(http.requests(kIcon).size(), 1U) << "a file that the app folder lacks is kept as before";
 }
 
 TEST_F(LocalCache, FourQueuedDownloadsRunAtOnceAndDirectOnesOnTop) {
