@@ -76,6 +76,14 @@ TEST_F(GuildDutiesWithStandIn, TheInviteDialogListsTheChiefsFriendsOnly) {
     screen.shot("guild-invite-friends");
 }
 
+TEST_F(GuildDutiesWithStandIn, TheRolesOwnNamePlateShowsItsPostAsOthersSeeIt) {
+    advance(2000);
+    found("青云门");
+    advance(500);
+    EXPECT_EQ(ownRole().bangCareerName(), "帮主");
+    EXPECT_TRUE(screen.shows("[青云门]·帮主"));
+}
+
 TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsTheMembers) {
     HeadlessClient& member = addFounder("林月如");
     advance(2000);

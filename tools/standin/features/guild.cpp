@@ -784,7 +784,13 @@ void setMembership(Role& role, const Guild* guild, int duty) {
     role.record.x_bangID = guild == nullptr ? 0 : guild->id;
     role.record.y0_bangName = guild == nullptr ? "" : guild->name;
     role.record.y1_bangCareer = static_cast<Int8>(guild == nullptr ? 0 : duty);
-    role.record.zt_bangCareerName = guild == nullptr ? "" : postName(duty);
+    const std::string post = guild == nullptr ? "" : postName(duty);
+    const bool isNewPost = post != role.record.zt_bangCareerName;
+    role.record.zt_bangCareerName = post;
+    // The client learns its own post's name, which its name plate shows, from its record alone.
+    if (isNewPost && role.isOnline()) {
+        sendRecord(role);
+    }
 }
 
 void addLog(GameServer& server, Guild& guild, const std::string& text) {
