@@ -5,6 +5,7 @@
 #include "harness/paths.hpp"
 
 #include <fstream>
+#include <regex>
 
 namespace korivan::test {
 namespace {
@@ -40,6 +41,21 @@ TEST_F(SampleCatalogue, HoldsEveryItemThatTheOtherFilesName) {
             }
         }
     }
+}
+
+TEST_F(SampleCatalogue, HoldsEveryItemThatTheStandInsWorldGives) {
+    const GoodsCatalogue catalogue = readGoodsCatalogue(packed("goods.xmlbak"));
+    const std::regex named(R"re(\bgoods="(\d+)")re");
+    int namedIds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(appFolder() / "standin")) {
+        std::ifstream file(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), named);
+             found != std::sregex_iterator(); ++found, ++namedIds) {
+            EXPECT_TRUE(catalogue.contains(std::stoi((*found)[1]))) << (*found)[1] << " in " << entry.path();
+        }
+    }
+    EXPECT_GT(namedIds, 50) << "the drops and the rewards of the world and its story";
 }
 
 } // namespace
