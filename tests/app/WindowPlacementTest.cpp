@@ -4174,6 +4174,11 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
             closeWhatOpensByItself(*this);
             look(fmt::format("through-the-portal-to-{}-from-{}", to, to == kRidge ? away : kRidge));
             const Ref<korivan::Player> own = Scene::getInstance().role();
+            // Nor behind the trees, where the role is drawn faded: back from 牧野 it came out in the little
+            // wood by the gate.
+            const SceneManager& scene = SceneManager::getInstance();
+            EXPECT_NE(scene.checkTilePoint(*scene.roleTilePos()), TileValue::kCovered)
+                << "the role comes out behind the trees";
             std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
             if (to == kRidge && away == kFrozenHall) {
                 for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
