@@ -5772,6 +5772,48 @@ TEST_P(WindowPlacement, TheTrial) {
     EXPECT_FALSE(player.canReach("onlinePresentsIcon"));
 }
 
+/// 试炼守卫 waits at the top of the trial's court: the role that came up the court to fight him stood near
+/// the top of the screen at 800 x 480, where the camera keeps a role that walks up, and his figure and name
+/// stood above the screen's top edge.
+TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleTakesHimOn) {
+    constexpr int kTrialsGuard = 90102;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    const auto spawn = std::ranges::find(court.spawns, kTrialsGuard, &standin::Spawn::monsterType);
+    ASSERT_NE(spawn, court.spawns.end());
+    SceneManager& scene = SceneManager::getInstance();
+    // Up the court towards him from the waves' ground, as a player taps his way there, and then on him.
+    const TilePoint below{spawn->centre.x, spawn->centre.y + 5};
+    standin::moveToScene(role, kTrial, TilePoint{below.x, below.y + 8});
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    Scene::getInstance().roleMoveAndCancel(TileUtil::centreOf(below));
+    ASSERT_TRUE(advanceUntil([&] { return scene.rolePos() && scene.roleTilePos() == below; }, 30'000));
+    advance(2000);
+    Ref<Monster> found;
+    for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+        found = monster->monsterVo && monster->monsterVo->typeId == kTrialsGuard ? monster : found;
+    }
+    ASSERT_TRUE(found) << "the guard is not in sight";
+    Scene::getInstance().roleAttackMonsterID(found->monsterVo->id);
+    advance(3000);
+    look("trial-guard-taken-on");
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Ref<DisplayObject>& part :
+         std::vector<Ref<DisplayObject>>{own, own->nameLayer, found->bodyLayer, found->nameLayer}) {
+        const Rect drawn = part->stageBounds();
+        EXPECT_EQ(stage.intersection(drawn), drawn)
+            << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y;
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+    Scene::getInstance().cancelClickTarget();
+}
+
 TEST_P(WindowPlacement, TheSoloStorysChapters) {
     startAsVeteran();
     raise(EventName::SHOW_UI_SINGLECOPY);

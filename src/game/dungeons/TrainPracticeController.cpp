@@ -59,7 +59,11 @@ TrainPracticeController::TrainPracticeController() {
     guardSingle(typeid(TrainPracticeController));
 }
 
-TrainPracticeController::~TrainPracticeController() = default;
+TrainPracticeController::~TrainPracticeController() {
+    if (exitButton_) {
+        ActivityController::keepTheRoleOffOf(exitButton_.get(), false);
+    }
+}
 
 void TrainPracticeController::init() {
     timeHolder_ = make<Sprite>();
@@ -115,6 +119,7 @@ void TrainPracticeController::onIntoscene(const IntoScene& scene) {
     if (exitButton_) {
         exitButton_->removeFromParent();
         ActivityController::coverActivityRows(exitButton_.get(), false);
+        ActivityController::keepTheRoleOffOf(exitButton_.get(), false);
     }
     takeDownTime();
     _isClean = false;
@@ -139,6 +144,8 @@ void TrainPracticeController::onSceneStarted() {
     }
     // The exit stands where the strip's lines do, which the trial's scene shows: they stand aside meanwhile.
     ActivityController::coverActivityRows(exitButton_.get(), true);
+    // The role's name and figure keep off it as off the icons, as off a dungeon's way out elsewhere.
+    ActivityController::keepTheRoleOffOf(exitButton_.get(), true);
     const PlayerBaseVo& role = ownRole();
     if (role.pkmode != kPeace && role.team == 1) {
         ButtomController::getInstance().changePKmode(kTeamMode);

@@ -144,9 +144,6 @@ double SceneScroll::roomForTheTarget(Point goal) const {
 
 SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const LiveThing& fought,
                                                         Point goal) {
-    if (fought_ && fought_->who == &fought && fought_->goal == goal) {
-        return fought_->place;
-    }
     const Point shift = (Point() - goal) - offset_;
     const auto piecesOf = [](std::initializer_list<const Ref<Sprite>*> layers) {
         std::vector<Rect> pieces;
@@ -158,11 +155,28 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
         return pieces;
     };
     const std::vector<Rect> his = piecesOf({&fought.bodyLayer, &fought.nameLayer});
+    const Rect aboveTheScreen{-StageProxy::width(), -StageProxy::height(), 3 * StageProxy::width(),
+                              StageProxy::height()};
+    const auto meetsAny = [](const std::vector<Rect>& pieces, const std::vector<Rect>& by, Point moved) {
+        return std::ranges::any_of(pieces, [&](const Rect& piece) {
+            const Rect there = piece.translated(moved.x, moved.y);
+            return std::ranges::any_of(by, [&there](const Rect& top) { return top.intersects(there); });
+        });
+    };
+    // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
+    // apart from his blows, would stand there above the screen's top edge.
+    if (fought_ && fought_->who == &fought && fought_->goal == goal &&
+        !meetsAny(his, {aboveTheScreen}, {shift.x - fought_->place.across, shift.y + fought_->place.drop})) {
+        return fought_->place;
+    }
     const std::vector<Rect> mine =
         piecesOf({&own.shadowLayer, &own.bodyLayer, &own.hpLayer, &own.nameLayer, &own.stateLayer});
     // The icons, the portrait and the presents at the top, and the rest of the HUD: the bar, the chat, the
-    // requests, the buttons and the panels down the sides.
-    const std::vector<Rect>& over = model().lastingHudOverTheWorld();
+    // requests, the buttons and the panels down the sides. Above the screen's top edge his figure and name
+    // are as lost as under the icons: where the strip is hidden, as in a dungeon, a role that came up to him
+    // would stand where the screen keeps a role that walks up, and he over the edge.
+    std::vector<Rect> over = model().lastingHudOverTheWorld();
+    over.push_back(aboveTheScreen);
     std::vector<Rect> hud = drawnHudPieces();
     std::erase_if(hud, [&over](const Rect& piece) {
         return std::ranges::any_of(over, [&piece](const Rect& top) { return top.intersects(piece); });
@@ -210,11 +224,9 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
     // Where his figure stands clear of them the world stays where it is as he is chosen, and a name that
     // meets them fades, as under the chosen one's frame; only a figure that would stand up among them takes
     // the screen down, as far as shows his name as well.
+    // His name above the screen's top edge is not faded but gone: that takes the screen down as well.
     const std::vector<Rect> figure = piecesOf({&fought.bodyLayer});
-    const bool figureUnder = std::ranges::any_of(figure, [&](const Rect& piece) {
-        const Rect there = piece.translated(shift.x, shift.y);
-        return std::ranges::any_of(over, [&there](const Rect& top) { return top.intersects(there); });
-    });
+    const bool figureUnder = meetsAny(figure, over, shift) || meetsAny(his, {aboveTheScreen}, shift);
     const double need = figureUnder ? needAt(0) : 0;
     if (need > 0) {
         // Straight down where that leaves both clear; else aside, by as little as lets them stand clear one
@@ -249,8 +261,13 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
                 const double most = std::min({needAt(across), goal.y, room.bottom() - feet});
                 for (double drop = std::max(most, 0.0); drop >= 0; drop -= 2 * kDownStep) {
                     const Point moved{shift.x - across, shift.y + drop};
+                    // The role's own figure and name go no further under what lies along the bottom.
+                    const double mineThere = coveredBy(mine, hud, moved);
+                    if (drop > 0 && mineThere > mineNow) {
+                        continue;
+                    }
                     const double left = coveredBy(his, over, moved) + coveredBy(his, hud, moved) - hisNow +
-                                        coveredBy(mine, hud, moved) - mineNow;
+                                        mineThere - mineNow;
                     if (left < least) {
                         least = left;
                         place = {.across = across, .drop = drop};
@@ -302,8 +319,9 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
         const bool stacked = over.right() > name.x && over.x < name.right() && over.y < name.y &&
                              over.bottom() <= name.y + kCloseEnough;
         const Rect there = over.translated(shift.x, shift.y);
-        if (stacked && std::ranges::any_of(model().lastingHudOverTheWorld(),
-                                           [&there](const Rect& hud) { return hud.intersects(there); })) {
+        // Above the screen's top edge it is as lost as under the icons.
+        const auto underTheHud = [&there](const Rect& hud) { return hud.intersects(there); };
+        if (stacked && (there.y < 0 || std::ranges::any_of(model().lastingHudOverTheWorld(), underTheHud))) {
             room = std::max(room, name.y - over.y);
         }
     }
