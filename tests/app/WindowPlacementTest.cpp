@@ -10,6 +10,7 @@
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/CountdownProgressBar.hpp"
 #include "game/actors/Exit.hpp"
+#include "game/actors/Item.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/NPCChat.hpp"
@@ -150,6 +151,7 @@
 #include "harness/hudCover.hpp"
 #include "harness/items.hpp"
 #include "net/CustomSocket.hpp"
+#include "standin/features/combat.hpp"
 #include "standin/features/daily.hpp"
 #include "standin/features/friends.hpp"
 #include "standin/features/guild.hpp"
@@ -2448,6 +2450,58 @@ TEST_P(WindowPlacement, TheCavesMasterAndTheRoleThatFightsItStandClearOfTheHud) 
             << describe(*part) << " lies under 退出副本";
     }
     Scene::getInstance().cancelClickTarget();
+}
+
+/// What the cave's master drops falls round him in the lair, where the role that struck him down stands in
+/// the middle of the screen: up and right of it the chests and their names lay under 退出副本 and 在线礼.
+TEST_P(WindowPlacement, WhatTheCavesMasterDropsLiesClearOfTheHud) {
+    constexpr int kCaveMaster = 92002;
+    enterTheCaveAsVeteran();
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
+    ASSERT_TRUE(vo) << "the cave has no master";
+    standin::Zone& lair = standin::zoneOf(role);
+    const auto master = lair.mobs.find(vo->id);
+    ASSERT_NE(master, lair.mobs.end());
+    // Every drop of his falls, and the role stands beside him, as after the fight.
+    standin::MonsterKind generous = *master->second.kind;
+    for (standin::DropChance& chance : generous.drops) {
+        chance.percent = 100;
+    }
+    master->second.kind = &generous;
+    Scene::getInstance().roleAttackMonsterID(vo->id);
+    const TilePoint lairAt = master->second.tile();
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            const std::optional<TilePoint> at = SceneManager::getInstance().roleTilePos();
+            return at && std::abs(at->x - lairAt.x) <= 2 && std::abs(at->y - lairAt.y) <= 2;
+        },
+        60'000))
+        << "the walk never reaches the cave's master";
+    advance(1500);
+    Scene::getInstance().cancelClickTarget();
+    standin::killMonster(role, vo->id);
+    advance(3000);
+    look("cave-master-drops");
+    const auto items = screen.findAll<Item>();
+    ASSERT_EQ(items.size(), generous.drops.size());
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Ref<Item>& item : items) {
+        for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(item), item->nameLabel()}) {
+            const Rect drawn = part->stageBounds();
+            EXPECT_EQ(stage.intersection(drawn), drawn)
+                << item->goodId() << " stands off the screen at " << drawn.x << ", " << drawn.y;
+            std::vector<Covering> over = hudPartsOver(screen, part);
+            std::ranges::copy(onlinePresentOver(screen, part), std::back_inserter(over));
+            for (const Covering& covering : over) {
+                ADD_FAILURE() << item->goodId() << ", " << describe(*part) << ": " << describe(covering);
+            }
+            EXPECT_FALSE(drawn.intersects(screen.get("__exitFBbtn")->stageBounds()))
+                << item->goodId() << ", " << describe(*part) << " lies under 退出副本";
+        }
+        EXPECT_EQ(item->alpha(), 1) << item->goodId() << " lies half hidden";
+    }
 }
 
 TEST_P(WindowPlacement, TheDailyHubAndItsPopUps) {

@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <ranges>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -321,15 +322,22 @@ bool hideEachOther(TilePoint one, TilePoint other) {
 }
 
 /// A tile near the fallen monster on which a drop's name can be read, clear of the roles and the drops
-/// already there, the nearest first; where the ground near it leaves no such tile, the one that hides the
-/// fewest of the drops.
-TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre) {
+/// already there; where the ground near it leaves no such tile, the one that hides the fewest of the drops.
+/// Below the killer's figure, in front of it as the screen shows the two, comes before beside and above it:
+/// there the icons, the presents and a dungeon's way out at the top of the screen, with the screen's middle
+/// band a little above it, would stand over the drops and their names. Then the nearest to the killer on
+/// the screen, where a tile is twice as wide as high, so that the drops lie together at its feet. A tile that
+/// draws what stands on it half hidden comes last but for a hidden name.
+TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre, const Role& killer) {
     constexpr int kReach = 5;
     struct Candidate {
         TilePoint tile;
         int hidden = 0;
+        bool covered = false;
+        bool behind = false;
         int distance = 0;
     };
+    const TilePoint feet = tileOf(killer);
     std::vector<Candidate> candidates;
     for (int dy = -kReach; dy <= kReach; ++dy) {
         for (int dx = -kReach; dx <= kReach; ++dx) {
@@ -338,14 +346,18 @@ TilePoint dropTileNear(GameServer& server, const Zone& zone, TilePoint centre) {
                 continue;
             }
             const auto hides = [tile](const auto& entry) { return hideEachOther(entry.second.tile, tile); };
+            const TilePoint apart{tile.x - feet.x, tile.y - feet.y};
             candidates.push_back({tile, static_cast<int>(std::ranges::count_if(zone.drops, hides)),
-                                  std::max(std::abs(dx), std::abs(dy))});
+                                  zone.isCovered(tile), tile.y <= feet.y + 1,
+                                  4 * apart.x * apart.x + apart.y * apart.y});
         }
     }
     if (candidates.empty()) {
         return zone.someTileNear(centre, 1);
     }
-    const auto rank = [](const Candidate& each) { return std::pair(each.hidden, each.distance); };
+    const auto rank = [](const Candidate& each) {
+        return std::tuple(each.hidden, each.covered, each.behind, each.distance);
+    };
     const auto best = rank(std::ranges::min(candidates, {}, rank));
     std::erase_if(candidates, [&](const Candidate& each) { return rank(each) != best; });
     return candidates[static_cast<std::size_t>(server.random(0, static_cast<int>(candidates.size()) - 1))]
@@ -377,7 +389,7 @@ void dropLoot(Role& killer, Zone& zone, const Mob& mob) {
             killer.push(15110, SCMD15110{.a_id = chance.goodsId});
             continue;
         }
-        const FloorDrop drop{server.newId(), chance.goodsId, dropTileNear(server, zone, mob.tile()),
+        const FloorDrop drop{server.newId(), chance.goodsId, dropTileNear(server, zone, mob.tile(), killer),
                              server.now() + kDropLiesMs};
         zone.drops[drop.id] = drop;
         fallen.b_goodsList.push_back({drop.id, drop.goodsId, drop.tile.x, drop.tile.y});

@@ -69,6 +69,8 @@ public:
     Zone(GameServer& server, const WorldPlan& world, int sceneId);
 
     bool isOpen(TilePoint tile) const { return TileValue::isOpen(ground_.valueAt(tile)); }
+    /// Whether what stands on the tile is drawn half hidden, as under a brazier or the leaves.
+    bool isCovered(TilePoint tile) const { return ground_.valueAt(tile) == TileValue::kCovered; }
     /// How many tiles across the scene is.
     int columns() const {
         return ground_.grid().empty() ? 0 : static_cast<int>(ground_.grid().front().size());
