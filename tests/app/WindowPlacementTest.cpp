@@ -5889,6 +5889,7 @@ TEST_P(WindowPlacement, TheRankingsWithTheirCardAndTheDemonTower) {
 
 TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     constexpr int kSoloTower = 998;
+    constexpr int kSoloTowersRope = 46917;
     constexpr int kFirstChapter = 1101;
     const auto awaitScene = [this](int baseId) {
         return advanceUntil(
@@ -5910,9 +5911,20 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
     player.tap("demonTowerPanel/tab1");
     look("demon-tower-panel");
     expectOnStage(screen.get("demonTowerPanel"));
-    // The rope, and the first wave as it comes in, stand in sight above the bottom bar, raised.
+    // The rope, and the first wave as it comes to the rope, stand in sight above the bottom bar, raised, and
+    // the rope clear of the chat at its first size (from its large size, by the hidden one). The camera shows
+    // the rope above the chat where the role comes in, and the waves come into sight over the screen's top
+    // edge as they come down the court.
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
     player.tap("UI_people");
     advance(30'000 + kSlideMs);
+    const auto atTheRope = [this] {
+        const auto shown = screen.findAll<Monster>();
+        return shown.size() >= 5U &&
+               std::ranges::none_of(shown, [](const Ref<Monster>& monster) { return monster->isMoving(); });
+    };
+    ASSERT_TRUE(advanceUntil(atTheRope, 20'000)) << "the first wave never stands at the rope";
     const Rect bar = screen.get("UI_buttom")->stageBounds();
     const auto monsters = screen.findAll<Monster>();
     ASSERT_GE(monsters.size(), 2U) << "the rope and a wave";
@@ -5921,6 +5933,15 @@ TEST_P(WindowPlacement, TheDemonTowersAndTheSoloStorysPanels) {
         EXPECT_LE(drawn.bottom(), bar.y)
             << "a monster under the bottom bar at " << drawn.x << ", " << drawn.y;
         EXPECT_GE(drawn.y, 0) << "a monster above the screen";
+        // Nor does the chat, or any other standing part of the HUD, lie over the rope that the waves besiege.
+        if (monster->monsterVo->typeId == kSoloTowersRope) {
+            for (const Ref<DisplayObject>& part :
+                 std::vector<Ref<DisplayObject>>{monster, monster->nameLayer}) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                }
+            }
+        }
     }
     look("demon-tower-wave");
     player.tap("UI_people");

@@ -175,6 +175,9 @@ void DemonTowerController::enterTeam() {
 }
 
 void DemonTowerController::onIntoScene(const IntoScene& scene) {
+    // The camera keeps the rope that the role guards in sight above the chat and the bottom bar.
+    SceneManager::getInstance().setGuardedPlace(isTowerScene(scene.id) ? std::optional(CountdownPanel::kRope)
+                                                                       : std::nullopt);
     if (!isTowerScene(scene.id)) {
         listenInTower(false);
         if (!hasInit_) {

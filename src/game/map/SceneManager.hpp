@@ -117,6 +117,10 @@ public:
     /// The same, with the top of the room `lowerBy` further down: the role stands lower on the screen, so
     /// that what it faces above it keeps clear of the HUD too.
     Point keepRoleInRoom(Point shown, double lowerBy) const;
+    /// The scene pixel where what the role guards in this scene stands, as the demon tower's rope, which the
+    /// camera keeps clear of the HUD along the bottom while the role stands near it; none elsewhere.
+    const std::optional<Point>& guardedPlace() const { return guardedPlace_; }
+    void setGuardedPlace(std::optional<Point> place) { guardedPlace_ = place; }
     /// The stage areas where the HUD's icons and words stand over the world: a name over a head that meets
     /// one fades, so that neither is lost in the other.
     const std::vector<Rect>& hudOverTheWorld() const { return hudOverTheWorld_; }
@@ -197,6 +201,7 @@ private:
     std::optional<Point> rolePos_;
     std::optional<Point> focusPos_;
     std::optional<Rect> roleRoom_;
+    std::optional<Point> guardedPlace_;
     std::vector<Rect> hudOverTheWorld_;
     std::vector<Ref<DisplayObject>> wordsOverTheWorld_;
     std::vector<Rect> lastingHudOverTheWorld_;

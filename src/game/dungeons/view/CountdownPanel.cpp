@@ -18,8 +18,6 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 100;
 constexpr int kTextWidth = 280;
-/// The centre of tile (18, 35), where the binding rope stands.
-constexpr Point kRope{1110, 1065};
 constexpr int kStopShort = 2;
 /// Between the panel and the row of the scrolling notices.
 constexpr double kStripGap = 6;

@@ -11,6 +11,8 @@ class CustomTextfield;
 class CountdownPanel : public Sprite, public Closable {
 public:
     static constexpr int kDefaultSeconds = 60;
+    /// The centre of tile (18, 35), where the binding rope stands.
+    static constexpr Point kRope{1110, 1065};
 
     CountdownPanel();
 

@@ -641,6 +641,68 @@ double SceneScroll::upForTheNpc(Point goal) const {
     return std::clamp(std::min(up, StageProxy::height() * kLowestFeet - feet), 0.0, goal.y);
 }
 
+double SceneScroll::upForTheGuarded(Point goal) const {
+    const std::optional<Point>& guarded = model().guardedPlace();
+    const Ref<Player> own = role();
+    // Near it only: further off the role goes its own way.
+    if (!guarded || !own || !own->isOnStage() || (own->position() - *guarded).length() > kNearAbove) {
+        return 0;
+    }
+    Ref<Monster> found;
+    for (const auto& [id, monster] : parts().actors->monsters()) {
+        if (monster && monster->isOnStage() && (monster->position() - *guarded).length() <= kCloseEnough) {
+            found = monster;
+        }
+    }
+    if (!found) {
+        return 0;
+    }
+    const Point shift = (Point() - goal) - offset_;
+    const auto piecesOf = [](std::initializer_list<Ref<Sprite>> layers) {
+        std::vector<Rect> pieces;
+        for (const Ref<Sprite>& layer : layers) {
+            if (layer && layer->isOnStage() && layer->visible()) {
+                std::ranges::copy(drawnPieces(*layer), std::back_inserter(pieces));
+            }
+        }
+        return pieces;
+    };
+    const std::vector<Rect> his = piecesOf({found->bodyLayer, found->nameLayer});
+    const std::vector<Rect> mine = piecesOf({own->bodyLayer, own->hpLayer, own->nameLayer});
+    if (his.empty() || mine.empty()) {
+        return 0;
+    }
+    // Up by as little as brings each of his pieces over every piece of the HUD that it meets; a piece cleared
+    // may bring them onto one further up.
+    const std::vector<Rect> hud = drawnHudPieces();
+    double up = 0;
+    for (double more = 1; more > 0 && up <= StageProxy::height(); up += more) {
+        more = 0;
+        for (const Rect& piece : his) {
+            const Rect there = piece.translated(shift.x, shift.y - up);
+            for (const Rect& each : hud) {
+                if (each.intersects(there)) {
+                    more = std::max(more, there.bottom() - each.y + kBelowTheHud);
+                }
+            }
+        }
+    }
+    // No further than keeps the role's own name and figure on the screen and off the HUD, nor past the map.
+    const auto mineMeets = [&](double by) {
+        return std::ranges::any_of(mine, [&](const Rect& piece) {
+            const Rect there = piece.translated(shift.x, shift.y - by);
+            return there.y < 0 ||
+                   std::ranges::any_of(hud, [&there](const Rect& each) { return each.intersects(there); });
+        });
+    };
+    const double highest = std::max(0.0, model().height() - StageProxy::height());
+    up = std::min(std::ceil(up), highest - goal.y);
+    while (up > 0 && mineMeets(up) && !mineMeets(0)) {
+        up -= kDownStep;
+    }
+    return up > 0 && !mineMeets(up) ? up : 0;
+}
+
 Point SceneScroll::clearOfTheHud(Point goal) {
     const Ref<Player> own = role();
     const Ref<IElement> shown = npc_.lock();
@@ -829,9 +891,13 @@ void SceneScroll::step() {
     if (atTheEdge) {
         goal.y -= std::trunc(besideThePartner ? upForThePartner(goal) : upForTheNpc(goal));
     }
+    // What the role guards where it comes in, as the demon tower's rope below it, comes out from under the
+    // HUD along the bottom.
+    const double upForTheRope = upForTheGuarded(goal);
+    goal.y += upForTheRope;
     // Where the HUD would still stand on the two as they talk, the camera looks for a place that shows them.
     const Point clear = clearOfTheHud(goal);
-    toTheClearFocus_ = clear != goal || toTheFoughtsPlace;
+    toTheClearFocus_ = clear != goal || toTheFoughtsPlace || upForTheRope > 0;
     goal = clear;
     if (goal != goal_) {
         goal_ = goal;

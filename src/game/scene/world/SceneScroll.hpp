@@ -69,6 +69,10 @@ private:
     double upForTheNpc(Point goal) const;
     /// The same for the role and its spouse in the wedding's rooms, their figures and their names.
     double upForThePartner(Point goal) const;
+    /// How far down the focus should go for what the role guards, as the demon tower's rope a few rows below
+    /// where it comes in, to come out from under the HUD along the bottom, its figure and its name, as far as
+    /// the role's own stay on the screen and clear of the HUD; 0 with nothing to guard.
+    double upForTheGuarded(Point goal) const;
     /// The focus nearest `goal` at which the role and the NPC it talks to, their figures and their names,
     /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said.
     Point clearOfTheHud(Point goal);
