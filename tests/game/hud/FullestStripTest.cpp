@@ -728,6 +728,49 @@ TEST_P(FullestStrip, TheQuizsFirstComingAfterALayoutAfreshMovesNoOtherIcon) {
     screen.shot(fmt::format("hud-strip-afresh-quiz-came-{}", GetParam().width));
 }
 
+// While the quiz's icon is away between two rounds, an icon larger than its place comes and goes again, where
+// the free end of the lines has no room for it: the lines keep the quiz's place, and as the other goes and
+// the quiz comes back, each icon stands where it stood before, the quiz's in its own place.
+TEST_P(FullestStrip, AnIconThatComesAndGoesWhileTheQuizIsAwayLeavesItsPlaceToIt) {
+    const auto quiz = StripPlaces::quiz;
+    const auto layOutAfresh = [this] {
+        const Ref<Sprite> panel = make<Sprite>();
+        ActivityController::coverActivityRows(panel.get(), true);
+        advance(1000);
+        ActivityController::coverActivityRows(panel.get(), false);
+        advance(1000);
+    };
+    const auto announce = [&](int phase, int seconds) {
+        role.push(37002, SCMD37002{.a_type = phase, .b_time = seconds});
+        advance(seconds < 10 ? 4000 : 2000);
+    };
+    // The quiz's icon comes last of all, and the strip is laid out afresh with it at the end of its line.
+    announce(AnswerLogo::kRunning, 2);
+    layOutAfresh();
+    announce(AnswerLogo::kPreparing, 600);
+    layOutAfresh();
+    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come";
+    const StripPlaces places(stripIcons());
+    const Rect quizPlace = quiz()->stageBounds();
+    announce(AnswerLogo::kRunning, 2);
+    ASSERT_FALSE(quiz()) << "the quiz's icon stays";
+    // A feature's icon, wider and taller than the quiz's with its two lines.
+    const Ref<Sprite> other = make<Sprite>();
+    other->graphics().beginFill(0x336699).drawRect(0, 0, 100, 100);
+    bus().dispatchEvent(EventName::ACTIVITY_DISPLAY_ICON, Ref<DisplayObject>(other));
+    advance(2000);
+    ASSERT_TRUE(other->isOnStage());
+    EXPECT_TRUE(player.canReach(other));
+    screen.shot(fmt::format("hud-strip-wide-icon-while-the-quiz-is-away-{}", GetParam().width));
+    bus().dispatchEvent(EventName::ACTIVITY_CLEAR_ICON, Ref<DisplayObject>(other));
+    advance(2000);
+    places.expectTheOthersStay(stripIcons(), "the other gone");
+    announce(AnswerLogo::kPreparing, 600);
+    ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
+    places.expectTheOthersStay(stripIcons(), "the quiz back");
+    EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon stands elsewhere";
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720},
                                          WindowSize{1920, 1080}));

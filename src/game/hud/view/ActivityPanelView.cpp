@@ -239,6 +239,7 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
         } else {
             const auto leftmost = std::ranges::min_element(places_, {}, &Place::rank);
             places_.push_back({.icon = icon, .rank = leftmost != places_.end() ? leftmost->rank - 1 : 0});
+            takeAKeptPlaceIfNoRoomAtTheEnd();
         }
     }
     removeChildren();
@@ -250,6 +251,32 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
     arrange();
 }
 
+void ActivityPanelView::takeAKeptPlaceIfNoRoomAtTheEnd() {
+    // Out of sight, or laid out afresh, the lines close up anyway.
+    const bool settling = sceneShownAt_ && Clock::getInstance().now() - *sceneShownAt_ < kSettlingMs;
+    if (layOutAfresh_ || settling || !isShown() || places_.size() < 2) {
+        return;
+    }
+    std::vector<Item> all = itemsWithPlaces();
+    if (placeAll(all, scale_, reach_, false)) {
+        return;
+    }
+    // Where the free end leaves no room for the icon that has just come there, the lines would close up over
+    // every place kept for an icon gone, and the icon that comes back for its own place, as the quiz's does
+    // each round, would find it gone and stand at the free end, the others moved along for it. The newcomer
+    // takes the widest place kept instead, grown to hold it: only the icons beside it on its line step aside
+    // by what it is wider, and back once it goes, when the place is kept again as it was.
+    const auto widest = std::ranges::max_element(places_, {}, [](const Place& place) {
+        return place.icon ? -1.0 : place.room.width * place.room.height;
+    });
+    if (widest == places_.end() || widest->icon) {
+        return;
+    }
+    widest->icon = places_.back().icon;
+    widest->borrowed = true;
+    places_.pop_back();
+}
+
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (const auto gone = std::ranges::find(places_, icon, &Place::icon); icon && gone != places_.end()) {
@@ -257,8 +284,10 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
         // at the free end of the lines, left of all the others, nothing needs it. The last to come before the
         // strip was laid out stands at the other end of its line, next to the fixed buttons: the rest of the
         // line would close up over its place.
-        gone->room = gone->room.united(
-            {0, 0, std::ceil(footprintOf(*icon).width), std::ceil(footprintOf(*icon).height)});
+        if (!std::exchange(gone->borrowed, false)) {
+            gone->room = gone->room.united(
+                {0, 0, std::ceil(footprintOf(*icon).width), std::ceil(footprintOf(*icon).height)});
+        }
         gone->icon = nullptr;
         while (!places_.empty() && !places_.back().icon &&
                std::ranges::all_of(places_, [&last = places_.back()](const Place& place) {
@@ -306,6 +335,7 @@ bool ActivityPanelView::closeUp() {
     for (Place& place : places_) {
         any = any || !place.icon || !place.room.isEmpty();
         place.room = {};
+        place.borrowed = false;
     }
     std::erase_if(places_, [](const Place& place) { return !place.icon; });
     return any;

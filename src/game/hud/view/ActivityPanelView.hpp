@@ -100,7 +100,12 @@ private:
         Ref<DisplayObject> icon;
         Rect room;
         int rank = 0;
+        /// Taken by an icon larger than the room kept, which the place keeps again once the icon goes.
+        bool borrowed = false;
     };
+    /// The icon that has just come to the free end of the lines, where they have no room for it, takes the
+    /// widest place kept for an icon gone instead.
+    void takeAKeptPlaceIfNoRoomAtTheEnd();
     /// Ranks the icons in the order they came, as a layout afresh shows them.
     void rankInTheOrderTheyCame();
     std::vector<Place> places_;
