@@ -4330,7 +4330,8 @@ TEST_P(WindowPlacement, TheRoleFightsTheRidgesBossClearOfTheHud) {
 /// each stands in sight with its name neither under the HUD nor faded under the strip's icons, and far enough
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
 /// off; where they are seen, so are their names; 帮派使者, by the pond below the square, is seen whole where
-/// he is seen.
+/// he is seen, and so is 总管, who stood under 竞猜 at 1280x720 and under the portrait on the smaller
+/// screens.
 void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                                                   const std::vector<std::string>& neighbours,
                                                   bool atTheArrival) {
@@ -4341,6 +4342,7 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
     constexpr int kPotionSeller = 20205;
     constexpr int kFashionSeller = 20206;
     constexpr int kBattlefieldEnvoy = 21200;
+    constexpr int kSteward = 20208;
     struct SquareNpc {
         int type;
         const char* who;
@@ -4361,7 +4363,8 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kPotionSeller, "神婆", false},
                           SquareNpc{kFashionSeller, "霓裳仙子", false},
                           SquareNpc{kBattlefieldEnvoy, "破军战神", false},
-                          SquareNpc{kTrialElder, "试炼长老", false}};
+                          SquareNpc{kTrialElder, "试炼长老", false},
+                          SquareNpc{kSteward, "总管", false, true}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
