@@ -74,6 +74,7 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "game/hud/view/GActivityPanelView.hpp"
 #include "game/hud/view/PhaseView.hpp"
+#include "game/hud/view/ShortCutItem.hpp"
 #include "game/hud/view/ShortCutView.hpp"
 #include "game/hud/view/hudScale.hpp"
 #include "game/items/GoodTypes.hpp"
@@ -5869,6 +5870,30 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleTakesHimOn) {
         }
     }
     Scene::getInstance().cancelClickTarget();
+}
+
+TEST_P(WindowPlacement, ThePickUpNoticesKeepOffTheTrialsWayOutAndTheSkillButtons) {
+    startOn(kTrial, 20, 40);
+    advance(4000);
+    // The notices step aside from 下一波 under the finger that has just tapped it.
+    player.tap("trialNextWave");
+    std::vector<Ref<DisplayObject>> buttons{screen.get("exitTrialButton")};
+    for (const Ref<ShortCutItem>& slot : screen.findAll<ShortCutItem>()) {
+        if (slot->visible()) {
+            buttons.push_back(slot);
+        }
+    }
+    for (const int count : {1, 2}) {
+        Message::show("拾取成功，您获得：<font color='#FFFFFF'>白色经商令</font>");
+        advance(400);
+        look("trial-pick-ups-" + std::to_string(count));
+        for (const Ref<DisplayObject>& notice : screen.findByText("拾取成功，您获得：白色经商令")) {
+            for (const Ref<DisplayObject>& button : buttons) {
+                EXPECT_FALSE(notice->stageBounds().intersects(button->stageBounds()))
+                    << count << " notices: one lies over " << describe(*button);
+            }
+        }
+    }
 }
 
 TEST_P(WindowPlacement, TheSoloStorysChapters) {

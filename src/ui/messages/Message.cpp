@@ -311,9 +311,61 @@ std::vector<Rect> windowTexts() {
     return found;
 }
 
+/// Whether `object` is one of the HUD's buttons, a control that the player taps rather than a panel.
+bool isHudButton(const DisplayObject& object) {
+    if (dynamic_cast<const Button*>(&object) != nullptr ||
+        dynamic_cast<const SimpleButton*>(&object) != nullptr) {
+        return true;
+    }
+    const auto* sprite = dynamic_cast<const Sprite*>(&object);
+    return sprite != nullptr && sprite->buttonMode();
+}
+
+void collectHudButtons(DisplayObject& object, std::vector<Rect>& found) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (isHudButton(object)) {
+        const Rect bounds = object.stageBounds();
+        if (!bounds.isEmpty() && bounds.width <= StageProxy::stageWidth() / 3 &&
+            bounds.height <= StageProxy::stageHeight() / 4) {
+            found.push_back(bounds);
+        }
+        return;
+    }
+    if (DisplayObjectContainer* container = object.asContainer()) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            collectHudButtons(*child, found);
+        }
+    }
+}
+
+/// The buttons of the HUD and the icons beside it, as a dungeon's way out and the skill buttons, but for
+/// those that an open window covers.
+std::vector<Rect> hudButtons() {
+    std::vector<Rect> found;
+    for (const Ref<Sprite>& layer : {LayerManager::uiLayer(), LayerManager::giftLayer()}) {
+        if (layer && layer->isOnStage()) {
+            collectHudButtons(*layer, found);
+        }
+    }
+    const Ref<Sprite> windows = LayerManager::windowLayer();
+    if (!windows || !windows->isOnStage()) {
+        return found;
+    }
+    for (const Ref<DisplayObject>& window : windows->children()) {
+        const Rect covered = window->visible() && window->alpha() > 0 ? window->stageBounds() : Rect{};
+        if (covered.width > StageProxy::stageWidth() / 3 || covered.height > StageProxy::stageHeight() / 4) {
+            std::erase_if(found, [&covered](const Rect& button) { return covered.intersects(button); });
+        }
+    }
+    return found;
+}
+
 /// A toast stands neither on the button that raised it nor on the words and buttons of an open window, as a
 /// figure beside the button that the refusal is about: from its place it goes up or down to the nearest
-/// height where it covers neither, and where there is none it stays.
+/// height where it covers neither, and where there is none it stays. On its way it keeps off the HUD's
+/// buttons as well, as 退出副本 and the skill buttons, which it would hide where it stopped.
 void keepClearOfTheTap(const Ref<Sprite>& column) {
     Sprite& toasts = *column;
     const Rect lines = toasts.localBounds();
@@ -322,18 +374,20 @@ void keepClearOfTheTap(const Ref<Sprite>& column) {
     }
     const std::optional<Rect> control = tappedControl();
     const std::vector<Rect> texts = windowTexts();
+    const std::vector<Rect> buttons = hudButtons();
     const double stageHeight = StageProxy::stageHeight();
+    const double resting = middleY();
     const auto isClear = [&](double y) {
         const Rect shown = lines.translated(toasts.x(), y);
         if (control && shown.intersects(control->inflated(0, kToastClearance))) {
             return false;
         }
-        return std::ranges::none_of(texts, [&shown](const Rect& text) { return text.intersects(shown); });
+        const auto meets = [&shown](const Rect& area) { return area.intersects(shown); };
+        return std::ranges::none_of(texts, meets) && (y == resting || std::ranges::none_of(buttons, meets));
     };
     const auto isOnStage = [&](double y) {
         return y + lines.top() >= 0 && y + lines.bottom() <= stageHeight;
     };
-    const double resting = middleY();
     double place = resting;
     for (double step = kToastSearchStep; !isClear(place) && step < stageHeight; step += kToastSearchStep) {
         if (isOnStage(resting - step) && isClear(resting - step)) {
