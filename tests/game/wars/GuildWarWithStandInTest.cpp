@@ -144,6 +144,21 @@ TEST_F(GuildWarAgainstStandIn, AGuildSignsUpEntersAndWinsByCarryingAFlag) {
 // stopped, it lay under the potions and its name under 在线礼.
 class GuildWarStrongholds : public GuildWarAgainstStandIn, public testing::WithParamInterface<WindowSize> {
 protected:
+    /// The role's guild signs up at the sign-up's invitation, and the role goes in when the war begins.
+    void signUpAndGoIn() {
+        leadAGuild();
+        ASSERT_TRUE(advanceUntil([&] {
+            closeOtherEvents();
+            return screen.has("battlegroundSignupView");
+        }));
+        advance(1500);
+        closeOtherEvents();
+        player.tap("battlegroundSignupView/signup").tapText("是");
+        ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000));
+        player.tapText("是");
+        ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
+        closeOtherEvents();
+    }
     /// The stronghold or the flag on `tile`, with its name, stands clear of the HUD and the war's panels, and
     /// the role that came up to it too, with its own.
     template <typename Site>
@@ -195,18 +210,7 @@ protected:
 
 TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyStandInSight) {
     deviceWindow.resize(GetParam());
-    leadAGuild();
-    ASSERT_TRUE(advanceUntil([&] {
-        closeOtherEvents();
-        return screen.has("battlegroundSignupView");
-    }));
-    advance(1500);
-    closeOtherEvents();
-    player.tap("battlegroundSignupView/signup").tapText("是");
-    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000));
-    player.tapText("是");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
-    closeOtherEvents();
+    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
     // The role goes to the third boss, by the map's west edge, and is there as the bosses fall.
     player.tap("battlegroundBossPanel/boss3");
     ASSERT_TRUE(advanceUntil([&] { return standsBeside({6, 48}, 4); }, 60'000));
@@ -274,18 +278,7 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
 TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
     deviceWindow.resize(GetParam());
     role.record.e_hp = role.record.f_hp_lim = 30'000;
-    leadAGuild();
-    ASSERT_TRUE(advanceUntil([&] {
-        closeOtherEvents();
-        return screen.has("battlegroundSignupView");
-    }));
-    advance(1500);
-    closeOtherEvents();
-    player.tap("battlegroundSignupView/signup").tapText("是");
-    ASSERT_TRUE(advanceUntil([&] { return screen.shows("帮派之战已经开始，是否立即进入？"); }, 70'000));
-    player.tapText("是");
-    ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
-    closeOtherEvents();
+    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
     for (const int boss : {1, 2}) {
         SCOPED_TRACE(fmt::format("BOSS{}", boss));
         player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
