@@ -4235,14 +4235,17 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
             EXPECT_NE(scene.checkTilePoint(*scene.roleTilePos()), TileValue::kCovered)
                 << "the role comes out behind the trees";
             std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
-            if (to == kRidge && away == kFrozenHall) {
+            // The gate one came through, to be tapped again: in 玄冰殿 the way back lay under the quest
+            // tracker, seen faded through it.
+            const int back = to == kRidge ? away : kRidge;
+            if ((to == kRidge && away == kFrozenHall) || to == kFrozenHall) {
                 for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
-                    if (gate->exitVo->id == away) {
+                    if (gate->exitVo->id == back) {
                         parts.push_back(gate);
                         parts.push_back(gate->nameLabel());
                     }
                 }
-                EXPECT_EQ(parts.size(), 4U) << "the gate to " << away << " is not in sight";
+                EXPECT_EQ(parts.size(), 4U) << "the gate to " << back << " is not in sight";
             }
             for (const Ref<DisplayObject>& part : parts) {
                 for (const Covering& covering : hudPartsOver(screen, part)) {
