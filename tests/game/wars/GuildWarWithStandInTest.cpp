@@ -302,6 +302,35 @@ TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
     }
 }
 
+// The boss panel takes the role to each boss in turn, and the walk ends in the fight, with no tap on him:
+// each notices the role that comes up to him and strikes, and the role strikes back until he falls. 茎荒妖王,
+// coming from 茎荒魔兽 in the east, was left standing untouched: the walk halted out of his sight.
+TEST_P(GuildWarStrongholds, EachWalkOfTheBossPanelEndsInTheFight) {
+    deviceWindow.resize(GetParam());
+    role.record.e_hp = role.record.f_hp_lim = 30'000;
+    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
+    for (const int boss : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("BOSS{}", boss));
+        const auto health = [&] {
+            for (const auto& [id, mob] : standin::zoneOf(role).mobs) {
+                if (mob.kind->record.c_typeId == 52000 + boss) {
+                    return mob.record.d_hp;
+                }
+            }
+            return 0;
+        };
+        const int full = health();
+        ASSERT_GT(full, 0);
+        player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
+        ASSERT_TRUE(advanceUntil([&] { return health() < full; }, 60'000))
+            << "the walk ends with the role at " << SceneManager::getInstance().roleTilePos()->x << ", "
+            << SceneManager::getInstance().roleTilePos()->y << " and no blow struck";
+        advance(1000);
+        screen.shot(fmt::format("guildwar-standin-boss{}-struck-{}", boss, GetParam().width));
+        EXPECT_TRUE(advanceUntil([&] { return health() == 0; }, 90'000)) << "the fight stops before he falls";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GuildWarStrongholds,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const testing::TestParamInfo<WindowSize>& size) {
