@@ -3148,9 +3148,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     player.tapText("开始拜堂");
     her.player.tapText("开始拜堂");
     // While the show plays, and until the matchmaker's last bubble has gone, no icon stands over the couple,
-    // their names, the caption at the top or the matchmaker's bubble, the hall's icon and the guide's line
-    // in the lower middle neither, and the caption keeps off the couple's names. Each look comes once the
-    // line's caption has risen in and its bubble is drawn.
+    // their names, the caption at the top or the matchmaker's bubble, the hall's icon, the guide's line in
+    // the lower middle and the quest trackers neither, and the caption keeps off the couple's names. Each
+    // look comes once the line's caption has risen in and its bubble is drawn.
     const auto expectTheShowClear = [&](const std::string& when) {
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
             const std::string seer = client == &her ? "her" : "his";
@@ -3163,7 +3163,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                         icons.push_back(gift->stageBounds());
                     }
                 }
-                for (const char* name : {"marryHallIcon", "guideLine", "minChatBar", "notificationRow"}) {
+                // The quest trackers at the left, whose title the lines of a wide or a small screen reach.
+                for (const char* name : {"marryHallIcon", "guideLine", "minChatBar", "notificationRow",
+                                         "newTaskFollow", "taskFollowView"}) {
                     if (const Ref<DisplayObject> lower = client->screen.find(name);
                         lower && lower->isShown()) {
                         icons.push_back(lower->stageBounds());
@@ -3322,6 +3324,9 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
     advance(4500 - kCaptionRisenMs);
     expectTheShowClear("wedding-ceremony-end");
     advance(3000 * 2 + 11'000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        EXPECT_TRUE(client->screen.get("newTaskFollow")->isShown()) << "the quest tracker comes back";
+    }
     player.tap("marryHallIcon").tapLink("5");
     ASSERT_TRUE(
         advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));

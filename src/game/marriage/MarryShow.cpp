@@ -11,6 +11,7 @@
 #include "game/hud/ButtomController.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/marriage/MarryController.hpp"
+#include "game/quests/TaskFollowController.hpp"
 #include "game/role/PlayerBaseVo.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -144,6 +145,8 @@ void MarryShow::keepTheHudOff(bool off) {
     // small screen; the ceremony has already closed what the icon opens.
     MarryController::getInstance().putIconAside(off);
     ButtomController::putShowTextAside(off);
+    // The quest trackers at the left, whose title the lines at the top reach on a wide and a small screen.
+    TaskFollowController::getInstance().putAsideFor(off);
     // A raised bottom bar holds the chat up over the couple's feet and the matchmaker on a small screen,
     // where the lines at the top keep their names low: the bar folds for the show and the chat rests low.
     ButtomController::foldBarFor(off);

@@ -77,6 +77,14 @@ void TaskFollowController::showViews() {
     }
 }
 
+void TaskFollowController::putAsideFor(bool show) {
+    asideForShow_ = show;
+    if (followView_) {
+        followView_->setAside(show);
+        newTaskFollow_->setAside(show);
+    }
+}
+
 void TaskFollowController::buildTrackers() {
     if (followView_) {
         return;
@@ -89,6 +97,7 @@ void TaskFollowController::buildTrackers() {
     newTaskFollow_ = makeScaled<NewTaskFollowView>();
     newTaskFollow_->setY(AssetManagement::getHeight(kOneLineY));
     LayerManager::uiLayer()->addChildAt(newTaskFollow_, 0);
+    putAsideFor(asideForShow_);
 }
 
 void TaskFollowController::onQuestLists() {

@@ -24,6 +24,9 @@ public:
     /// A dungeon's HUD steps in for both trackers, and steps aside again. Neither builds them.
     void hideViews();
     void showViews();
+    /// A show that plays over the scene, as a wedding's, has both trackers step aside while it plays, and
+    /// they come back as the scene would have them.
+    void putAsideFor(bool show);
 
 protected:
     void init() override;
@@ -43,6 +46,7 @@ private:
     Ref<ProgressCounter> counter_;
     bool atWar_ = false;
     bool showsReplacement_ = false;
+    bool asideForShow_ = false;
 };
 
 } // namespace korivan

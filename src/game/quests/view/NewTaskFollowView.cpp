@@ -81,6 +81,16 @@ NewTaskFollowView::NewTaskFollowView() {
     }
 }
 
+void NewTaskFollowView::setVisible(bool visible) {
+    wanted_ = visible;
+    Sprite::setVisible(wanted_ && !aside_);
+}
+
+void NewTaskFollowView::setAside(bool aside) {
+    aside_ = aside;
+    Sprite::setVisible(wanted_ && !aside_);
+}
+
 void NewTaskFollowView::onUpdateTask() {
     const TaskDataModel& model = TaskDataModel::getInstance();
     if (quest_) {

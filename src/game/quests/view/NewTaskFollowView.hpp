@@ -17,6 +17,11 @@ public:
     /// The counts of the current quest's targets may have risen.
     void showProgress();
 
+    /// Whether the scene has the tracker; it shows unless it is aside.
+    void setVisible(bool visible) override;
+    /// Out of the way of a show that plays over the scene, whatever the scene asks for meanwhile.
+    void setAside(bool aside);
+
     /// A dungeon's own panel stands where the tracker is. The tracker keeps its place: neither hides it.
     void hideView() {}
     void showView();
@@ -47,6 +52,8 @@ private:
     /// The shown quest is one that is never walked to.
     bool isManual_ = false;
     bool isTiming_ = false;
+    bool wanted_ = true;
+    bool aside_ = false;
 };
 
 } // namespace korivan

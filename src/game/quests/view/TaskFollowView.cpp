@@ -50,10 +50,16 @@ void TaskFollowView::setVisible(bool visible) {
     showIfAny();
 }
 
+void TaskFollowView::setAside(bool aside) {
+    aside_ = aside;
+    showIfAny();
+}
+
 void TaskFollowView::showIfAny() {
     // An empty box at the left edge would say nothing and take the taps meant for the ground beneath: the
     // panel stands only round what it holds, a dungeon's page or the team.
-    const bool shown = wanted_ && (content_->numChildren() > 0 || teammates_->parent().get() == this);
+    const bool shown =
+        wanted_ && !aside_ && (content_->numChildren() > 0 || teammates_->parent().get() == this);
     Sprite::setVisible(shown);
     setX(shown ? 0 : -width());
 }

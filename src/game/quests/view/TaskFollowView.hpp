@@ -23,6 +23,8 @@ public:
     /// Whether the panel is asked for; it shows only while it holds something.
     void setVisible(bool visible) override;
     bool wanted() const { return wanted_; }
+    /// Out of the way of a show that plays over the scene, whatever is asked for meanwhile.
+    void setAside(bool aside);
 
     int currentIndex() const { return currentIndex_; }
     /// Chooses the quest index that suits the quest lists.
@@ -55,6 +57,7 @@ private:
     int currentIndex_ = kReceived;
     bool keepsContent_ = false;
     bool wanted_ = false;
+    bool aside_ = false;
 };
 
 } // namespace korivan
