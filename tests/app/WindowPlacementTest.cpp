@@ -4671,6 +4671,35 @@ TEST_P(WindowPlacement, TheGuildWarsEnvoyStandsClearOfTheHudBesideTheRoleBackFro
     EXPECT_TRUE(player.canReach(envoy));
 }
 
+// Whoever comes into 茎荒 finds 茎荒使者 beside the archway, who takes the role back out, in sight and whole
+// under the strip of a login with the war's two icons on it, his name not faded, at the arrival and a step
+// off it, where one who comes in beside others stands: east of the arrival, by the archway's right pillar,
+// his name stood under 在线礼 at 800x480.
+TEST_P(WindowPlacement, TheGuildWarFieldsEnvoyStandsInSightAtTheArrival) {
+    constexpr int kFieldEnvoy = 21401;
+    startAsVeteranUnderTheStripOfALogin(45);
+    for (const TilePoint tile :
+         {TilePoint{16, 40}, TilePoint{15, 41}, TilePoint{17, 39}, TilePoint{15, 39}, TilePoint{17, 41}}) {
+        SCOPED_TRACE(fmt::format("come in at ({}, {})", tile.x, tile.y));
+        standin::moveToScene(role, kCity);
+        ASSERT_TRUE(enteredScene(kCity));
+        advance(1000);
+        standin::moveToScene(role, kGuildWarField, tile, standin::Landing::kWhereLeft);
+        ASSERT_TRUE(enteredScene(kGuildWarField));
+        role.push(39019, SCMD39019{.a_boss1 = 1, .b_boss2 = 1, .c_boss3 = 1, .h_flag1 = 1, .k_less = 600});
+        role.push(39023, SCMD39023{.a_less = 900});
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        const std::string shot = fmt::format("guildwar-field-arrival-{}-{}", tile.x, tile.y);
+        look(shot);
+        expectInSightAtTheArrival(screen, kFieldEnvoy, "茎荒使者");
+        const Ref<NPC> envoy = npcOfType(screen, kFieldEnvoy);
+        ASSERT_TRUE(envoy);
+        EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "his name fades under the HUD";
+        EXPECT_TRUE(player.canReach(envoy));
+    }
+}
+
 TEST_P(WindowPlacement, TheEscortMasterStandsInSightOnceTheCartHasWalkedUpToHim) {
     // With a cart from 总镖头, the guide's link walks to 娲皇镖师 from the west, from the village's arrival,
     // from the north and from the south: once his window is closed he stands in sight beside, below or above
