@@ -5,9 +5,7 @@
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
 #include "ui/windows/PopManage.hpp"
-#include "ui/windows/PopUpManager.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
 
 namespace korivan {
@@ -35,7 +33,6 @@ CustomDownMenu::CustomDownMenu()
     background_->setAlpha(kBackgroundAlpha);
     timer_->onComplete({this, &CustomDownMenu::onTimeUp});
     addEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
-    addEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
 }
 
 void CustomDownMenu::setBtn(const std::vector<std::string>& labels) {
@@ -138,44 +135,11 @@ void CustomDownMenu::onPointerLeave() {
     removeThis();
 }
 
-void CustomDownMenu::onShown() {
-    // The questions that come up by themselves lie on a layer of their own, over the windows. One that is up
-    // already does not hide what the player has just opened; one that comes later stands in front of it.
-    const Ref<DisplayObjectContainer> layer = parent();
-    const Ref<Sprite> questions = PopUpManager::layer();
-    if (!layer || !questions || questions.get() == layer.get()) {
-        return;
-    }
-    if (std::ranges::any_of(questions->children(), [](const Ref<DisplayObject>& object) {
-            return object->isShown() && PopUpManager::isPopUp(*object);
-        })) {
-        standInFront(*questions);
-    }
-}
-
-void CustomDownMenu::standInFront(DisplayObjectContainer& into) {
-    const Ref<CustomDownMenu> self = this;
-    if (&into != parent().get()) {
-        // Onto the questions' layer, where it stands as large and at the same place on the screen.
-        const Point origin = localToGlobal({0, 0});
-        const Point unit = localToGlobal({1, 1}) - origin;
-        const Point intoUnit = into.localToGlobal({1, 1}) - into.localToGlobal({0, 0});
-        into.addChild(self);
-        setScaleX(unit.x / intoUnit.x);
-        setScaleY(unit.y / intoUnit.y);
-        move(into.globalToLocal(origin));
-    }
-    if (parent().get() == &into) {
-        into.setChildIndex(self, into.numChildren() - 1);
-    }
-}
-
 void CustomDownMenu::dispose() {
     const Ref<CustomDownMenu> self = this;
     timer_->stop();
     removeThis();
     removeEventListener(MouseEvent::ROLL_OVER, this, &CustomDownMenu::onPointerEnter);
-    removeEventListener(ADDED_TO_STAGE, this, &CustomDownMenu::onShown);
     for (const Ref<DisplayObject>& child : children()) {
         child->removeEventListeners(this);
     }

@@ -25,7 +25,9 @@ public:
     /// The background's height.
     double height() const override;
     /// Shows the menu at a point of an owner that stands on the HUD, on the window layer, as large as the
-    /// owner shows it: the menu is something the player opened, and nothing of the HUD covers it.
+    /// owner shows it: the menu is something the player opened, and nothing of the HUD covers it. A question
+    /// that the game asks stands in front of it on its own layer, over every window, whether it came before
+    /// the menu or after: it is answered first, by a tap or by Escape, and the menu waits behind it.
     void openOver(const DisplayObject& owner, Point at);
     /// Also stops the six seconds, so that a menu shown again has them whole.
     void removeThis();
@@ -38,9 +40,6 @@ private:
     void onTimeUp();
     void onPointerEnter();
     void onPointerLeave();
-    void onShown();
-    /// Onto the layer if it is not there yet, at the same place on the screen, and in front of its children.
-    void standInFront(DisplayObjectContainer& into);
 
     Ref<DisplayObject> background_;
     Ref<Timer> timer_;

@@ -30,6 +30,7 @@
 #include "ui/events.hpp"
 #include "ui/messages/Message.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
+#include "ui/windows/Alert.hpp"
 #include "ui/windows/PopManage.hpp"
 
 #include <algorithm>
@@ -745,6 +746,57 @@ TEST_F(TargetPanel, AQuizPromptThatArrivesWhileTheMenuIsOpenStandsInFrontAndEsca
         }
         PopManage::getInstance().removeAllContainer();
         advance(500);
+    }
+}
+
+// The quiz asks whether to take part, and the player opens the chosen player's menu after it: the question
+// stays in front, whole and answerable, over everything the windows hold; Escape answers what the player sees
+// in front, the question, and then takes the menu away; 否 answers it and leaves the menu to its entry.
+TEST_F(TargetPanel, AMenuOpenedWhileTheQuizAsksStaysBehindTheQuestionAndEscapeClosesTheQuestionFirst) {
+    addPlayer(kOtherId, "林月如");
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        advance(500);
+        for (const bool byEscape : {true, false}) {
+            const std::string where =
+                fmt::format("{}x{}, {}", size.width, size.height, byEscape ? "Escape" : "否");
+            select(kOtherId);
+            server.push(37002, SCMD37002{.a_type = 2, .b_time = 60});
+            advance(400);
+            const Ref<Alert> question = screen.get<Alert>();
+            ASSERT_TRUE(question && screen.shows("是否参加答题活动？")) << where;
+            player.tap(screen.get("__listBtn"));
+            advance(300);
+            ASSERT_TRUE(screen.has<CustomDownMenu>()) << where;
+            if (byEscape) {
+                screen.shot(fmt::format("hud-target-quiz-then-menu-{}", size.width));
+            }
+            EXPECT_GT(screen.shownShare(question), 0.99) << where << ": the menu covers the question";
+            EXPECT_TRUE(player.canReach(byText("否"))) << where;
+            EXPECT_TRUE(player.canReach(byText("是"))) << where;
+            if (byEscape) {
+                player.key(KeyCode::ESCAPE);
+                advance(300);
+                EXPECT_FALSE(screen.shows("是否参加答题活动？"))
+                    << where << ": Escape did not answer the question";
+                EXPECT_TRUE(screen.has<CustomDownMenu>()) << where << ": one Escape closed both";
+                player.key(KeyCode::ESCAPE);
+                advance(300);
+                EXPECT_FALSE(screen.has<CustomDownMenu>()) << where;
+            } else {
+                player.tapText("否");
+                advance(300);
+                EXPECT_FALSE(screen.shows("是否参加答题活动？"))
+                    << where << ": 否 did not answer the question";
+                ASSERT_TRUE(screen.has<CustomDownMenu>()) << where << ": 否 took the menu away";
+                Heard trades(bus(), EventName::CCMD_18000);
+                player.tapText("发起交易");
+                advance(300);
+                EXPECT_EQ(trades.all.size(), 1U) << where;
+            }
+            PopManage::getInstance().removeAllContainer();
+            advance(500);
+        }
     }
 }
 
