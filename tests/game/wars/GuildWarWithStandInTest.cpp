@@ -331,6 +331,66 @@ TEST_P(GuildWarStrongholds, EachWalkOfTheBossPanelEndsInTheFight) {
     }
 }
 
+// The green flag, by the map's north edge, where the camera stops: the role that the panel's walk took there
+// sees the flag's bar count the take down, and once the flag has left its place, the flag that it now carries
+// over its head, with its name, clear of the strip. The camera let go of the role as the flag went: at
+// 800x480 the role's head, its name and the flag that it carried lay under the strip's icons, and nothing
+// else told the player that the flag was taken.
+TEST_P(GuildWarStrongholds, TheRoleThatTakesTheGreenFlagSeesTheTakeAndCarriesItInSight) {
+    deviceWindow.resize(GetParam());
+    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
+    for (const int boss : {52001, 52002, 52003}) {
+        const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
+            return entry.second.kind->record.c_typeId == boss;
+        });
+        ASSERT_NE(found, standin::zoneOf(role).mobs.end());
+        standin::killMonster(role, found->first);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/greenFlag"); }));
+    const std::string size = std::to_string(GetParam().width);
+    player.tap("battlegroundInfoPanel/greenFlag");
+    ASSERT_TRUE(advanceUntil([&] { return standsBeside(GuildWarTiles::greenFlag); }, 60'000));
+    Ref<BattlegroundFlag> flag;
+    ASSERT_TRUE(advanceUntil([&] {
+        for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
+            if (each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y &&
+                screen.within(each).shows("获取中(3)")) {
+                flag = each;
+            }
+        }
+        return static_cast<bool>(flag);
+    })) << "the take's bar counts down over the flag";
+    screen.shot("guildwar-standin-green-flag-taking-" + size);
+    expectClear(*flag, {flag, flag->hpLayer});
+    ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesGreenFlag; }, 10'000));
+    advance(2000);
+    screen.shot("guildwar-standin-green-flag-carried-" + size);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    ASSERT_TRUE(own->stateLayer->visible() && !own->stateLayer->stageBounds().isEmpty())
+        << "the flag shows over the role's head";
+    expectClear(*own, {own->bodyLayer, own->nameLayer, own->stateLayer});
+    // A flag stands again at the place a while later, in sight with the role, and one who carries a flag
+    // cannot open it.
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            return std::ranges::any_of(
+                screen.findAll<BattlegroundFlag>(), [](const Ref<BattlegroundFlag>& each) {
+                    return each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y;
+                });
+        },
+        30'000));
+    advance(1500);
+    expectInSight<BattlegroundFlag>(GuildWarTiles::greenFlag, "the flag that stands again");
+    expectClear(*own, {own->stateLayer});
+    for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
+        if (each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y) {
+            player.tap(each);
+        }
+    }
+    ASSERT_TRUE(advanceUntil([&] { return screen.shows("您已有战旗,不能开启战旗"); }, 5000));
+    screen.shot("guildwar-standin-green-flag-again-" + size);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GuildWarStrongholds,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const testing::TestParamInfo<WindowSize>& size) {

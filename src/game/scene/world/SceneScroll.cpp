@@ -2,6 +2,7 @@
 
 #include "core/GameDispatcher.hpp"
 #include "display/text/TextField.hpp"
+#include "game/actors/BattlegroundFlag.hpp"
 #include "game/actors/BattlegroundFlagReceiver.hpp"
 #include "game/actors/BattlegroundSite.hpp"
 #include "game/actors/IElement.hpp"
@@ -339,6 +340,7 @@ void SceneScroll::onStone(const DailyTransmit& order) {
 void SceneScroll::forgetWhoIsBeside() {
     npc_.reset();
     strongholdTile_.reset();
+    flagTile_.reset();
 }
 
 double SceneScroll::acrossForTheNpc() {
@@ -356,6 +358,7 @@ double SceneScroll::acrossForTheNpc() {
             found != npcs.end() && found->second && found->second->isOnStage()) {
             npc_ = found->second;
             strongholdTile_.reset();
+            flagTile_.reset();
             talkingAt_ = at;
             stone_.reset();
         }
@@ -366,19 +369,29 @@ double SceneScroll::acrossForTheNpc() {
         const auto* const stronghold = dynamic_cast<const BattlegroundFlagReceiver*>(chosen.get());
         strongholdTile_ =
             stronghold != nullptr ? std::optional(std::tuple{stronghold->xx, stronghold->yy}) : std::nullopt;
+        const auto* const flag = dynamic_cast<const BattlegroundFlag*>(chosen.get());
+        flagTile_ = flag != nullptr ? std::optional(std::tuple{flag->xx, flag->yy}) : std::nullopt;
     } else if (chosen) {
         forgetWhoIsBeside();
     } else {
         // A stronghold that a guild takes goes up again on its tile under the guild's name: the role that
-        // took it stands beside that one.
-        if (const Ref<IElement> was = npc_.lock(); strongholdTile_ && (!was || !was->isOnStage())) {
-            const auto& strongholds = parts().objects->receivers();
-            if (const auto found = strongholds.find(*strongholdTile_);
-                found != strongholds.end() && found->second && found->second->isOnStage()) {
-                npc_ = found->second;
+        // took it stands beside that one. So does a flag that stands again where the role took one.
+        if (const Ref<IElement> was = npc_.lock();
+            (strongholdTile_ || flagTile_) && (!was || !was->isOnStage())) {
+            if (strongholdTile_) {
+                const auto& strongholds = parts().objects->receivers();
+                if (const auto found = strongholds.find(*strongholdTile_);
+                    found != strongholds.end() && found->second && found->second->isOnStage()) {
+                    npc_ = found->second;
+                }
+            }
+            for (const auto& [key, flag] : parts().objects->flags()) {
+                if (flagTile_ && flag && flag->isOnStage() && std::tuple{flag->xx, flag->yy} == *flagTile_) {
+                    npc_ = flag;
+                }
             }
         }
-        if (npc_ && at) {
+        if ((npc_ || flagTile_) && at) {
             if (!talkingAt_) {
                 talkingAt_ = at;
             } else if ((*at - *talkingAt_).length() > kGoneOn) {
@@ -705,8 +718,14 @@ double SceneScroll::upForTheGuarded(Point goal) const {
 
 Point SceneScroll::clearOfTheHud(Point goal) {
     const Ref<Player> own = role();
-    const Ref<IElement> shown = npc_.lock();
-    if (!own || !shown || !shown->isOnStage() || !own->isOnStage() || own->isMoving()) {
+    Ref<IElement> shown = npc_.lock();
+    if (shown && !shown->isOnStage()) {
+        shown = nullptr;
+    }
+    // Once the flag that it stood beside has left its place, taken, the role stays in sight where it stands,
+    // with the flag that it carries over its head now, until it goes on.
+    const bool alone = !shown && flagTile_ && talkingAt_;
+    if (!own || (!shown && !alone) || !own->isOnStage() || own->isMoving()) {
         cleared_.reset();
         return goal;
     }
@@ -727,7 +746,7 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     }
     // Where nothing was found, the goal is followed, and looked at again once it has gone on or the windows
     // have changed.
-    if (cleared_ && !cleared_->found && cleared_->windows == windows &&
+    if (cleared_ && !cleared_->found && cleared_->npc == shown.get() && cleared_->windows == windows &&
         (cleared_->goal - goal).length() <= kCloseEnough) {
         return goal;
     }
@@ -744,7 +763,7 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     }
     const auto* const npc = dynamic_cast<const NPC*>(shown.get());
     const Ref<DisplayObject> saying = npc != nullptr ? npc->bubble() : Ref<DisplayObject>();
-    for (const Ref<DisplayObject>& piece : shown->children()) {
+    for (const Ref<DisplayObject>& piece : shown ? shown->children() : std::vector<Ref<DisplayObject>>{}) {
         if (piece != saying) {
             take(*piece);
         }
@@ -774,8 +793,10 @@ Point SceneScroll::clearOfTheHud(Point goal) {
         return area;
     };
     // A place found holds for the whole talk while it stays clear: the goal itself moves as the camera does.
-    if (cleared_ && cleared_->found && cleared_->npc == shown.get() && cleared_->at == talkingAt_ &&
-        cleared_->windows == windows && covered(cleared_->focus).first <= 0) {
+    // The place found for the role beside its flag holds once the flag has gone, where the role stands clear.
+    if (cleared_ && cleared_->found && (cleared_->npc == shown.get() || alone) &&
+        cleared_->at == talkingAt_ && cleared_->windows == windows && covered(cleared_->focus).first <= 0) {
+        cleared_->npc = shown.get();
         return cleared_->focus;
     }
     Point best = goal;

@@ -89,6 +89,9 @@ private:
     Weak<IElement> npc_;
     /// The tile of the stronghold among them, which goes up anew when a guild takes it.
     std::optional<std::tuple<int, int>> strongholdTile_;
+    /// The tile of the flag among them, which leaves its place once it is taken and stands there again a
+    /// while later: the role that took it stays in sight where it stands, with the flag that it now carries.
+    std::optional<std::tuple<int, int>> flagTile_;
     std::optional<Point> talkingAt_;
     /// The NPC that the map's stone is to set the role down beside, from where, and until when.
     struct Stone {
