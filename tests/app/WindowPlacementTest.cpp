@@ -3134,6 +3134,77 @@ TEST_P(WindowPlacement, TheMatchmakerAndTheDoorStandInSightAsTheCoupleComesIntoT
     }
 }
 
+/// A friend of the groom's, sent a card, comes into the hall where the couple stands, on the groom's tile,
+/// under the strip of a morning's login: on each of the three screens the couple stands in sight clear of the
+/// strip, their names clear of the HUD and unfaded. The names that the guest's raised had gone up under the
+/// strip's captions, on the guest's screen and on the bride's, where the camera then took her aside under
+/// the quest tracker.
+TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
+    withTheStripOfALogin("11:50");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false);
+    advance(kSlideMs);
+    standin::Role& friendOfHis = addRole({.name = "田夕云", .career = 1, .sex = 1});
+    friendOfHis.record.j_level = 45;
+    standin::befriend(role.server, role.id(), friendOfHis.id());
+    HeadlessClient& guest = addClient();
+    guest.deviceWindow.resize(GetParam());
+    enterWorld(guest, friendOfHis);
+    closeWhatOpensByItself(guest);
+    advance(2000);
+    player.tap("marryHallIcon").tapLink("3");
+    advance(300);
+    player.within(screen.findByText("田夕云").front()->parent()).tap("cardTick");
+    player.tap("sendMarryView/sendCards");
+    advance(300);
+    guest.player.tap("enterMarryView/enterMarryButton");
+    ASSERT_TRUE(advanceUntil([&] {
+        return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
+    }));
+    advance(kSlideMs);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &guest}) {
+        const std::string seer = client == &guest ? "the guest's" : client == &her ? "her" : "his";
+        client->screen.shot(fmt::format("placement-{}-wedding-hall-a-guest-comes-in-{}", GetParam().width,
+                                        client == &guest ? "guest"
+                                        : client == &her ? "her"
+                                                         : "his"));
+        const std::vector<std::string> faults = client->run([&] {
+            std::vector<std::string> found;
+            int couple = 0;
+            const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (!actor->playerVo || actor->playerVo->name() == "田夕云") {
+                    continue;
+                }
+                ++couple;
+                const std::string who = actor->playerVo->name();
+                for (const Ref<DisplayObject>& part :
+                     {actor.as<DisplayObject>(), actor->nameLayer.as<DisplayObject>()}) {
+                    if (stage.united(part->stageBounds()) != stage) {
+                        found.push_back(who + " is not wholly on the screen");
+                    }
+                    if (ActivityController::stripMeets(part->stageBounds())) {
+                        found.push_back(who + " lies under an activity icon");
+                    }
+                }
+                for (const Covering& covering : hudPartsOver(client->screen, actor->nameLayer)) {
+                    found.push_back(who + "'s name: " + describe(covering));
+                }
+                if (actor->nameLayer->alpha() < 1) {
+                    found.push_back(who + "'s name fades under the icons");
+                }
+            }
+            if (couple != 2) {
+                found.emplace_back("the couple is not in sight");
+            }
+            return found;
+        });
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << "as " << seer << " screen shows it: " << fault;
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
     HeadlessClient& her = weddedInTheHall(true);
     expectTheCoupleInSight(her, "wedding-hall-first-sight");

@@ -311,19 +311,35 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     const Rect name = own->nameLayer->stageBounds();
     const Point shift = (Point() - goal) - offset_;
     double room = 0;
-    for (const auto& [id, monster] : parts().actors->monsters()) {
-        if (!monster || monster->headLift() <= 0 || !monster->nameLayer->isOnStage() ||
-            !monster->nameLayer->visible()) {
-            continue;
-        }
-        const Rect over = monster->nameLayer->stageBounds();
-        const bool stacked = over.right() > name.x && over.x < name.right() && over.y < name.y &&
-                             over.bottom() <= name.y + kCloseEnough;
+    // `beside`: a name raised in the same stagger as the role's, over a name beside it rather than over the
+    // role's own.
+    const auto makeRoomFor = [&](const DisplayObject& raised, bool beside) {
+        const Rect over = raised.stageBounds();
+        const bool above = over.y < name.y && over.bottom() <= name.y + kCloseEnough;
+        const bool stacked = above && (beside || (over.right() > name.x && over.x < name.right()));
         const Rect there = over.translated(shift.x, shift.y);
         // Above the screen's top edge it is as lost as under the icons.
         const auto underTheHud = [&there](const Rect& hud) { return hud.intersects(there); };
         if (stacked && (there.y < 0 || std::ranges::any_of(model().lastingHudOverTheWorld(), underTheHud))) {
             room = std::max(room, name.y - over.y);
+        }
+    };
+    for (const auto& [id, monster] : parts().actors->monsters()) {
+        if (monster && monster->headLift() > 0 && monster->nameLayer->isOnStage() &&
+            monster->nameLayer->visible()) {
+            makeRoomFor(*monster->nameLayer, false);
+        }
+    }
+    // In the wedding's rooms a guest who comes in where the couple stands raises their names over the
+    // guest's own, up under the strip's captions: the couple is what the guest came to see. Elsewhere the
+    // players who stand about do not move the world as they come and go.
+    if (!MarryController::isWeddingScene(model().currentId)) {
+        return room;
+    }
+    for (const auto& [id, other] : scene().PlayerDic()) {
+        if (other && other != own && other->headLift() > 0 && other->nameLayer &&
+            other->nameLayer->isOnStage() && other->nameLayer->visible()) {
+            makeRoomFor(*other->nameLayer, true);
         }
     }
     return room;
