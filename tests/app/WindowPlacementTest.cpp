@@ -4278,10 +4278,12 @@ TEST_P(WindowPlacement, TheMatchmakersGardenShowsTheRoleAndHerAsTheRoleComesIn) 
 }
 
 /// Between the ridge and 赤焰谷, 玄冰殿 and 牧野, both ways, the role comes out by the portal with its figure
-/// and name clear of the HUD: the portraits and the quest panels at the left, the presents and the icons at
-/// the right. Back on the ridge from 玄冰殿, the gate up to it stands clear of them too, to be tapped again:
-/// there the role stood under 在线礼 at 1280x720, and the gate under 收徒; back from 牧野, by the ridge's
-/// east edge, the role stood under 在线礼 at 1280x720.
+/// and name clear of the HUD, the bottom bar folded and raised: the portraits and the quest panels at the
+/// left, the presents and the icons at the right, the bar and the potions along the bottom. Back on the ridge
+/// from 玄冰殿, the gate up to it stands clear of them too, to be tapped again, and so does 赤焰谷's beside
+/// it: there the role stood under 在线礼 at 1280x720, the gate under 收徒, and 赤焰谷's name under the blue
+/// potion with the bar raised; back from 牧野, by the ridge's east edge, the role stood under 在线礼 at
+/// 1280x720.
 void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
     constexpr int kValley = 107;
     constexpr int kFrozenHall = 106;
@@ -4303,7 +4305,6 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
                 60'000));
             advance(3000);
             closeWhatOpensByItself(*this);
-            look(fmt::format("through-the-portal-to-{}-from-{}", to, to == kRidge ? away : kRidge));
             const Ref<korivan::Player> own = Scene::getInstance().role();
             // Nor behind the trees, where the role is drawn faded: back from 牧野 it came out in the little
             // wood by the gate.
@@ -4312,25 +4313,54 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
                 << "the role comes out behind the trees";
             std::vector<Ref<DisplayObject>> parts{own, own->nameLayer};
             // The gate one came through, to be tapped again: in 玄冰殿 the way back lay under the quest
-            // tracker, seen faded through it.
+            // tracker, seen faded through it. Back on the ridge from the hall, any other gate a few steps off
+            // as well, where 赤焰谷's name lay under the blue potion with the bar raised.
             const int back = to == kRidge ? away : kRidge;
             if ((to == kRidge && away == kFrozenHall) || to == kFrozenHall) {
+                const TilePoint at = *scene.roleTilePos();
                 for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
-                    if (gate->exitVo->id == back) {
+                    const bool near =
+                        std::abs(gate->exitVo->x - at.x) <= 4 && std::abs(gate->exitVo->y - at.y) <= 4;
+                    if (gate->exitVo->id == back || (to == kRidge && near)) {
                         parts.push_back(gate);
                         parts.push_back(gate->nameLabel());
                     }
                 }
-                EXPECT_EQ(parts.size(), 4U) << "the gate to " << back << " is not in sight";
+                EXPECT_GE(parts.size(), 4U) << "the gate back is not in sight";
             }
-            for (const Ref<DisplayObject>& part : parts) {
-                for (const Covering& covering : hudPartsOver(screen, part)) {
-                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+            // Nor does the role's figure or name run into a gate's name, nor its name into the name of one
+            // who stands there: back from 玄冰殿 the role stood on 幽冥洞窟's gate, its name and bar over the
+            // gate's.
+            const auto expectApart = [](const Ref<DisplayObject>& mine, const Ref<TextField>& name) {
+                EXPECT_FALSE(name->isOnStage() && mine->stageBounds().intersects(name->stageBounds()))
+                    << describe(*mine) << " runs into the name " << name->text();
+            };
+            for (const Ref<Exit>& gate : screen.findAll<Exit>()) {
+                expectApart(own, gate->nameLabel());
+                expectApart(own->nameLayer, gate->nameLabel());
+            }
+            for (const Ref<NPC>& npc : screen.findAll<NPC>()) {
+                expectApart(own->nameLayer, npc->nameLabel());
+            }
+            for (const bool raised : {false, true}) {
+                SCOPED_TRACE(raised ? "the bar raised" : "the bar folded");
+                if (raised) {
+                    player.tap("barHandle");
+                    advance(kSlideMs);
                 }
-                for (const Covering& covering : onlinePresentOver(screen, part)) {
-                    ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                look(fmt::format("through-the-portal-to-{}-from-{}{}", to, to == kRidge ? away : kRidge,
+                                 raised ? "-bar-raised" : ""));
+                for (const Ref<DisplayObject>& part : parts) {
+                    for (const Covering& covering : hudPartsOver(screen, part)) {
+                        ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                    }
+                    for (const Covering& covering : onlinePresentOver(screen, part)) {
+                        ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+                    }
                 }
             }
+            player.tap("UI_people");
+            advance(kSlideMs);
         }
     }
 }
