@@ -183,6 +183,49 @@ protected:
         return at && own && !own->isMoving() && std::abs(at->x - tile.x) <= reach &&
                std::abs(at->y - tile.y) <= reach;
     }
+    /// Takes the flag at `tile` by the info panel's `icon`, as `carried` shows, and stays by its place.
+    void takeTheFlagAndStay(const std::string& icon, TilePoint tile, int carried) {
+        ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
+        for (const int boss : {52001, 52002, 52003}) {
+            const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
+                return entry.second.kind->record.c_typeId == boss;
+            });
+            ASSERT_NE(found, standin::zoneOf(role).mobs.end());
+            standin::killMonster(role, found->first);
+        }
+        ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/" + icon); }));
+        const std::string name = fmt::format("guildwar-standin-{}-{}", icon, GetParam().width);
+        player.tap("battlegroundInfoPanel/" + icon);
+        ASSERT_TRUE(advanceUntil([&] { return standsBeside(tile); }, 60'000));
+        const auto standing = [&] {
+            for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
+                if (each->xx == tile.x && each->yy == tile.y) {
+                    return each;
+                }
+            }
+            return Ref<BattlegroundFlag>();
+        };
+        ASSERT_TRUE(advanceUntil([&] { return standing() && screen.within(standing()).shows("获取中(3)"); }))
+            << "the take's bar counts down over the flag";
+        screen.shot(name + "-taking");
+        expectClear(*standing(), {standing(), standing()->hpLayer});
+        ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == carried; }, 10'000));
+        advance(2000);
+        screen.shot(name + "-carried");
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        ASSERT_TRUE(own->stateLayer->visible() && !own->stateLayer->stageBounds().isEmpty())
+            << "the flag shows over the role's head";
+        expectClear(*own, {own->bodyLayer, own->nameLayer, own->stateLayer});
+        // A flag stands again at the place a while later, in sight with the role, and one who carries a flag
+        // cannot open it.
+        ASSERT_TRUE(advanceUntil([&] { return static_cast<bool>(standing()); }, 30'000));
+        advance(1500);
+        expectInSight<BattlegroundFlag>(tile, "the flag that stands again");
+        expectClear(*own, {own->stateLayer});
+        player.tap(standing());
+        ASSERT_TRUE(advanceUntil([&] { return screen.shows("您已有战旗,不能开启战旗"); }, 5000));
+        screen.shot(name + "-again");
+    }
     void expectClear(const LiveThing& thing, const std::vector<Ref<DisplayObject>>& parts) {
         // The shadow on the ground below its foot may reach under the chat's top.
         const double foot = thing.localToGlobal({0, 0}).y;
@@ -331,64 +374,19 @@ TEST_P(GuildWarStrongholds, EachWalkOfTheBossPanelEndsInTheFight) {
     }
 }
 
-// The green flag, by the map's north edge, where the camera stops: the role that the panel's walk took there
-// sees the flag's bar count the take down, and once the flag has left its place, the flag that it now carries
-// over its head, with its name, clear of the strip. The camera let go of the role as the flag went: at
-// 800x480 the role's head, its name and the flag that it carried lay under the strip's icons, and nothing
-// else told the player that the flag was taken.
+// The flags by the map's north edge, where the camera stops: the role that the panel's walk took to one sees
+// the flag's bar count the take down, and once the flag has left its place, the flag that it now carries over
+// its head, with its name, clear of the strip and the portrait. The camera let go of the role as the flag
+// went: at 800x480 the role's head, its name and the green flag that it carried lay under the strip's icons,
+// and nothing else told the player that the flag was taken.
 TEST_P(GuildWarStrongholds, TheRoleThatTakesTheGreenFlagSeesTheTakeAndCarriesItInSight) {
     deviceWindow.resize(GetParam());
-    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
-    for (const int boss : {52001, 52002, 52003}) {
-        const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
-            return entry.second.kind->record.c_typeId == boss;
-        });
-        ASSERT_NE(found, standin::zoneOf(role).mobs.end());
-        standin::killMonster(role, found->first);
-    }
-    ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/greenFlag"); }));
-    const std::string size = std::to_string(GetParam().width);
-    player.tap("battlegroundInfoPanel/greenFlag");
-    ASSERT_TRUE(advanceUntil([&] { return standsBeside(GuildWarTiles::greenFlag); }, 60'000));
-    Ref<BattlegroundFlag> flag;
-    ASSERT_TRUE(advanceUntil([&] {
-        for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
-            if (each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y &&
-                screen.within(each).shows("获取中(3)")) {
-                flag = each;
-            }
-        }
-        return static_cast<bool>(flag);
-    })) << "the take's bar counts down over the flag";
-    screen.shot("guildwar-standin-green-flag-taking-" + size);
-    expectClear(*flag, {flag, flag->hpLayer});
-    ASSERT_TRUE(advanceUntil([&] { return ownRole().isDart == kCarriesGreenFlag; }, 10'000));
-    advance(2000);
-    screen.shot("guildwar-standin-green-flag-carried-" + size);
-    const Ref<korivan::Player> own = Scene::getInstance().role();
-    ASSERT_TRUE(own->stateLayer->visible() && !own->stateLayer->stageBounds().isEmpty())
-        << "the flag shows over the role's head";
-    expectClear(*own, {own->bodyLayer, own->nameLayer, own->stateLayer});
-    // A flag stands again at the place a while later, in sight with the role, and one who carries a flag
-    // cannot open it.
-    ASSERT_TRUE(advanceUntil(
-        [&] {
-            return std::ranges::any_of(
-                screen.findAll<BattlegroundFlag>(), [](const Ref<BattlegroundFlag>& each) {
-                    return each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y;
-                });
-        },
-        30'000));
-    advance(1500);
-    expectInSight<BattlegroundFlag>(GuildWarTiles::greenFlag, "the flag that stands again");
-    expectClear(*own, {own->stateLayer});
-    for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
-        if (each->xx == GuildWarTiles::greenFlag.x && each->yy == GuildWarTiles::greenFlag.y) {
-            player.tap(each);
-        }
-    }
-    ASSERT_TRUE(advanceUntil([&] { return screen.shows("您已有战旗,不能开启战旗"); }, 5000));
-    screen.shot("guildwar-standin-green-flag-again-" + size);
+    takeTheFlagAndStay("greenFlag", GuildWarTiles::greenFlag, kCarriesGreenFlag);
+}
+
+TEST_P(GuildWarStrongholds, TheRoleThatTakesTheWhiteFlagSeesTheTakeAndCarriesItInSight) {
+    deviceWindow.resize(GetParam());
+    takeTheFlagAndStay("whiteFlag", GuildWarTiles::whiteFlag, kCarriesWhiteFlag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GuildWarStrongholds,
