@@ -3481,6 +3481,80 @@ TEST_P(WindowPlacement, TheCoupleStandsClearOfTheStripOfAMorningsLoginInTheHallA
     expectClearOfTheStrip("wedding-chamber-first-sight");
 }
 
+/// A rumour that comes while the couple is in the hall or the chamber, under the strip of a morning's login,
+/// whose second line holds the couple's names low: as each of the two sees it, its line stands clear of
+/// both, their figures and their names, where below the icons it ran across their names, and clear of the
+/// HUD.
+TEST_P(WindowPlacement, TheRumourLineKeepsOffTheCoupleInTheHallAndTheChamber) {
+    withTheStripOfALogin("11:50");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false);
+    const std::string rumour = "有侠士在山野间寻得<font color='#39FF0B'>传音符</font>，真是羡煞旁人！";
+    const auto expectTheRumourClear = [&](const std::string& where) {
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            const std::string seer = client == &her ? "her" : "his";
+            client->run([&] { Message::play(rumour, Message::kRed, 20); });
+            client->advance(400);
+            client->screen.shot(fmt::format("placement-{}-{}-rumour-{}", GetParam().width, where, seer));
+            const std::vector<std::string> faults = client->run([&] {
+                std::vector<std::string> found;
+                const std::vector<Ref<DisplayObject>> shown = client->screen.findByText("羡煞旁人");
+                if (shown.empty()) {
+                    found.emplace_back("the rumour does not show");
+                    return found;
+                }
+                const Rect line = shown.back()->stageBounds();
+                int couple = 0;
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    if (!actor->playerVo) {
+                        continue;
+                    }
+                    ++couple;
+                    if (line.intersects(actor->nameLayer->stageBounds())) {
+                        found.push_back("the rumour runs across " + actor->playerVo->name() + "'s name");
+                    } else if (line.intersects(actor->stageBounds())) {
+                        found.push_back("the rumour runs across " + actor->playerVo->name());
+                    }
+                }
+                if (couple != 2) {
+                    found.emplace_back("the couple is not in sight");
+                }
+                if (line.bottom() > StageProxy::height() || line.y < 0) {
+                    found.emplace_back("the rumour is not wholly on the screen");
+                }
+                // Nor does it go down under the tray's notices at the side, as 提示 双倍跑商已经开启.
+                for (const Covering& covering : hudPartsOver(client->screen, shown.back())) {
+                    found.push_back("over the rumour: " + describe(covering));
+                }
+                return found;
+            });
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << where << ", as " << seer << " screen shows it: " << fault;
+            }
+            // Let it go before the next.
+            client->advance(22'000);
+        }
+    };
+    advance(kSlideMs);
+    expectTheRumourClear("wedding-hall");
+
+    player.tap("marryHallIcon").tapLink("1");
+    advance(300);
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(3000 * (MarryShow::kLines + 2) + 11'000);
+    player.tap("marryHallIcon").tapLink("5");
+    ASSERT_TRUE(
+        advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }, 60'000));
+    ASSERT_TRUE(advanceUntil(
+        [&] { return her.run([] { return baseSceneId(SceneManager::getInstance().currentId) == 216; }); },
+        10'000))
+        << "the bride comes along";
+    // Until the flowers have rained the HUD stands aside for the show.
+    advance(30'000);
+    expectTheRumourClear("wedding-chamber");
+}
+
 /// In the banquet hall 月老 and the door to the bridal chamber stand beside where the couple come in. Once
 /// the role has walked up level with 月老, both are in sight and take a tap past the HUD, 月老 and his name
 /// clear of the HUD and of the strip's icons, and the door's name too: the glow that rises from the door may

@@ -5,6 +5,7 @@
 #include "core/CodeText.hpp"
 #include "core/StringTool.hpp"
 #include "core/events.hpp"
+#include "game/actors/Player.hpp"
 #include "game/dating/roses.hpp"
 #include "game/friends/FriendModel.hpp"
 #include "game/hud/events.hpp"
@@ -46,6 +47,7 @@
 #include "ui/windows/PopUpManager.hpp"
 
 #include <array>
+#include <set>
 
 namespace korivan {
 namespace {
@@ -200,7 +202,39 @@ bool MarryController::isWeddingScene(int sceneId) {
     return base == kHallScene || base == kChamberScene;
 }
 
+std::vector<Rect> MarryController::legendSpares() const {
+    std::vector<Rect> spared;
+    const Scene* const scene = Scene::existing();
+    if (scene == nullptr || !isWeddingScene(SceneManager::getInstance().currentId)) {
+        return spared;
+    }
+    // The two who stand here married to each other: the role and its spouse, or, to a guest, the couple.
+    std::set<std::string> present;
+    for (const auto& [id, actor] : scene->PlayerDic()) {
+        if (actor && actor->playerVo) {
+            present.insert(actor->playerVo->name());
+        }
+    }
+    const int own = ownRole().id;
+    for (const auto& [id, actor] : scene->PlayerDic()) {
+        if (!actor || !actor->playerVo || !actor->isOnStage()) {
+            continue;
+        }
+        const std::string& spouse = id == own ? ownRole().peiou() : actor->playerVo->peiou();
+        if (spouse.empty() || !present.contains(spouse)) {
+            continue;
+        }
+        Rect whole = actor->stageBounds();
+        if (actor->nameLayer && actor->nameLayer->isOnStage()) {
+            whole = whole.united(actor->nameLayer->stageBounds());
+        }
+        spared.push_back(whole);
+    }
+    return spared;
+}
+
 void MarryController::init() {
+    Instances::provide<ILegendSpares>(this);
     dispatcher.addEventListener(EventName::SHOW_UI_GIVE_MARRY, this, &MarryController::toggleGiftWindow);
     dispatcher.addEventListener(EventName::INTOSCENE, this, &MarryController::onIntoScene);
     dispatcher.addEventListener(EventName::SCREENSIZE_CHANGE, this, [this](bool) { placeIcon(); });

@@ -4,6 +4,7 @@
 
 #include "core/Controller.hpp"
 #include "platform/OneShot.hpp"
+#include "ui/messages/Message.hpp"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ struct SCMD48020;
 struct SCMD48021;
 struct SCMD48022;
 
-class MarryController : public Controller, public Single<MarryController> {
+class MarryController : public Controller, public ILegendSpares, public Single<MarryController> {
 public:
     /// The banquet hall, and the bridal chamber behind it; instances are these modulo 10000.
     static constexpr int kHallScene = 215;
@@ -71,6 +72,9 @@ public:
     static bool isWeddingScene(int sceneId);
     /// While set, the hall's icon keeps off the screen for the ceremony's show.
     void putIconAside(bool aside);
+    /// In the wedding's rooms the couple in sight, each figure with its name, which a rumour's line keeps
+    /// off; none elsewhere.
+    std::vector<Rect> legendSpares() const override;
 
     /// Where the last free rescue went, kept for a paid retry when the day's allowance is used up. The
     /// guild's teleport reply clears them once the retry has gone out.

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ranges>
 
 namespace korivan {
@@ -34,6 +35,8 @@ constexpr double kReplacedToastFromMiddle = 100;
 constexpr double kLegendY = 140;
 /// Between the icons across the top and the legend lines below them.
 constexpr double kLegendGap = 4;
+/// How far down the screen, as a share of its height, the legend lines may stand below what they spare.
+constexpr double kLowestLegendShare = 0.7;
 /// Between a toast and the button whose tap raised it.
 constexpr double kToastClearance = 6;
 /// How far apart the heights lie that a toast tries, on its way off what it would cover.
@@ -227,23 +230,57 @@ void pushLine(const Ref<Sprite>& column, const Ref<MessageItem>& line, double re
     fadeOutLater(line);
 }
 
+struct LegendFoot {
+    double y = 0;
+    /// Lowered under those whom the lines spare.
+    bool underTheSpared = false;
+};
+
 /// Where the legend's lines stack up from, the newest lowest, once `newest` has joined them: at their own
 /// height, or lower where the icons across the top reach further down, so that the oldest line begins just
-/// under them.
-double legendFoot(const Sprite& column, const MessageItem& newest) {
+/// under them, and lower again under those in the scene whom they spare.
+LegendFoot legendFoot(const Sprite& column, const MessageItem& newest) {
     double stack = newest.getHeight() + kLineGap;
+    double left = newest.x();
+    double right = newest.x() + newest.width();
     const std::vector<Ref<DisplayObject>> lines = column.children();
     const std::size_t kept = std::min<std::size_t>(lines.size(), kMostLines - 1);
     for (std::size_t index = lines.size() - kept; index < lines.size(); ++index) {
         stack += lines[index].as<MessageItem>()->getHeight() + kLineGap;
-    }
-    const ILegendCeiling* const top = Instances::service<ILegendCeiling>();
-    if (top == nullptr) {
-        return kLegendY;
+        left = std::min(left, lines[index]->x());
+        right = std::max(right, lines[index]->x() + lines[index]->width());
     }
     const Ref<Sprite> layer = LayerManager::dialogLayer();
-    const double ceiling = layer ? layer->globalToLocal({0, top->legendCeiling()}).y : top->legendCeiling();
-    return std::max(kLegendY, std::ceil(ceiling + kLegendGap + stack));
+    const auto toLayer = [&layer](double stageY) {
+        return layer ? layer->globalToLocal({0, stageY}).y : stageY;
+    };
+    double foot = kLegendY;
+    if (const ILegendCeiling* const top = Instances::service<ILegendCeiling>()) {
+        foot = std::max(foot, std::ceil(toLayer(top->legendCeiling()) + kLegendGap + stack));
+    }
+    const ILegendSpares* const spares = Instances::service<ILegendSpares>();
+    if (spares == nullptr) {
+        return {.y = foot};
+    }
+    // Lower, under each of those spared that the lines would meet, the highest first, as far as the lines
+    // stay in the upper part of the screen; else where they were.
+    std::vector<Rect> spared = spares->legendSpares();
+    std::ranges::sort(spared, {}, &Rect::y);
+    double lowered = foot;
+    for (const Rect& each : spared) {
+        const double top = toLayer(each.y);
+        const double bottom = toLayer(each.bottom());
+        const bool across = layer ? layer->globalToLocal({each.x, 0}).x < right &&
+                                        layer->globalToLocal({each.right(), 0}).x > left
+                                  : each.x < right && each.right() > left;
+        if (across && top < lowered && bottom > lowered - stack) {
+            lowered = std::ceil(bottom + kLegendGap + stack);
+        }
+    }
+    if (lowered > foot && lowered <= toLayer(StageProxy::stageHeight() * kLowestLegendShare)) {
+        return {.y = lowered, .underTheSpared = true};
+    }
+    return {.y = foot};
 }
 
 void setToastX(double x) {
@@ -413,6 +450,60 @@ void keepClearOfTheTap(const Ref<Sprite>& column) {
     }
 }
 
+/// How far across the legend's lines, lowered under those whom they spare, step from the middle so that the
+/// tray's notices and requests down the screen's sides leave their words in sight; 0 where they are clear
+/// or where no step clears them.
+double asideFromTheTray(Sprite& column, double restingY) {
+    const IStripNeighbours* const neighbours = Instances::service<IStripNeighbours>();
+    if (neighbours == nullptr) {
+        return 0;
+    }
+    std::vector<Rect> words;
+    collectTexts(column, words);
+    if (words.empty()) {
+        return 0;
+    }
+    // Where the words stand once the rise is done, at the column's foot.
+    Rect ink = words.front();
+    for (const Rect& each : words) {
+        ink = ink.united(each);
+    }
+    const Ref<Sprite> layer = LayerManager::dialogLayer();
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -top;
+    for (const Ref<DisplayObject>& line : column.children()) {
+        top = std::min(top, line->stageBounds().y);
+        bottom = std::max(bottom, line->stageBounds().bottom());
+    }
+    const Point foot = layer ? layer->localToGlobal({0, restingY}) : Point{0, restingY};
+    const Point now = column.localToGlobal({0, 0});
+    const double settle = foot.y - now.y;
+    ink = ink.translated(0, settle);
+    top += settle;
+    bottom += settle;
+    double rightwards = 0;
+    double leftwards = 0;
+    const double middle = StageProxy::stageWidth() / 2;
+    for (const Rect& area : neighbours->stripKeepsAbove()) {
+        if (area.isEmpty() || area.y >= bottom || area.bottom() <= top || area.x >= ink.right() ||
+            area.right() <= ink.x) {
+            continue;
+        }
+        if (area.center().x < middle) {
+            rightwards = std::max(rightwards, area.right() + kLegendGap - ink.x);
+        } else {
+            leftwards = std::max(leftwards, ink.right() - area.x + kLegendGap);
+        }
+    }
+    double across = 0;
+    if (rightwards > 0 && leftwards == 0 && ink.right() + rightwards <= StageProxy::stageWidth()) {
+        across = std::ceil(rightwards);
+    } else if (leftwards > 0 && rightwards == 0 && ink.x - leftwards >= 0) {
+        across = -std::ceil(leftwards);
+    }
+    return layer ? layer->globalToLocal({across, 0}).x - layer->globalToLocal({0, 0}).x : across;
+}
+
 void fadeRevealed(double secondsHeld, double secondsOut) {
     const Ref<CustomTextfield>& text = board().revealed;
     Tween::to(text, secondsOut,
@@ -447,11 +538,15 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
     }
     const auto line = make<MessageItem>(text, color, seconds);
     line->setX(centredX(line->width()));
-    const double foot = legendFoot(*legend, *line);
-    pushLine(legend, line, foot);
+    const LegendFoot foot = legendFoot(*legend, *line);
+    pushLine(legend, line, foot.y);
     if (legend->numChildren() > 1) {
         Tween::killTweensOf(legend);
-        legend->setY(foot);
+        legend->setY(foot.y);
+    }
+    legend->setX(0);
+    if (foot.underTheSpared) {
+        legend->setX(asideFromTheTray(*legend, foot.y));
     }
 }
 

@@ -37,6 +37,15 @@ public:
     virtual double legendCeiling() const = 0;
 };
 
+/// What the legend lines stand below rather than cross, where a scene is about some of those in it, as the
+/// couple in the wedding's rooms: the wedding supplies this with `Instances::provide`.
+class ILegendSpares {
+public:
+    virtual ~ILegendSpares() = default;
+    /// The stage areas, figures and names, that the lines keep off; none in other scenes.
+    virtual std::vector<Rect> legendSpares() const = 0;
+};
+
 class Message {
 public:
     static constexpr std::uint32_t kYellow = 0xFFFF00;
