@@ -16,9 +16,11 @@
 #include "game/wars/view/BattlegroundInfoPanel.hpp"
 #include "game/wars/view/SiegeIntroView.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/everyActivity.hpp"
 #include "harness/hudCover.hpp"
 #include "standin/features/combat.hpp"
 #include "standin/features/guild.hpp"
+#include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/world/World.hpp"
 #include "standin/world/Zone.hpp"
@@ -159,6 +161,18 @@ protected:
         ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundBossPanel"); }));
         closeOtherEvents();
     }
+    /// A veteran past the village's first quests, whose hints stand in the middle of the screen, under the
+    /// strip of a login: the battlefield's and the leisure's icons stand on its two lines with the wars'.
+    void asAVeteranUnderTheStripOfALogin() {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 45;
+        standIn.settings.battlefield = true;
+        standIn.settings.leisure = true;
+    }
     /// The stronghold or the flag on `tile`, with its name, stands clear of the HUD and the war's panels, and
     /// the role that came up to it too, with its own.
     template <typename Site>
@@ -242,6 +256,10 @@ protected:
                     ADD_FAILURE() << describe(*part) << ": " << describe(covering);
                 }
             }
+            // A name that meets the HUD's icons or their words fades there, unread.
+            if (part == thing.nameLayer) {
+                EXPECT_EQ(part->alpha(), 1) << describe(*part) << " fades under the HUD";
+            }
             for (const char* panel : {"battlegroundRecordsPanel", "battlegroundInfoPanel"}) {
                 const Ref<DisplayObject> over = screen.get(panel);
                 EXPECT_FALSE(over->visible() && over->stageBounds().intersects(drawn))
@@ -317,11 +335,16 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
 }
 
 // The bosses in the north of the map, where the camera stops at its edge: the role that the boss panel takes
-// to each and that strikes it sees it, its figure and its name, clear of the strip's icons and the HUD.
+// to each and that strikes it sees it, its figure and its name, clear of the strip's icons and the HUD, and
+// its own name too, under the strip of a login. 茎荒魔兽's name, raised over the role's as it stood below
+// him, faded between the timers of the strip's second line, at 800x480, 1280x720 and 1920x1080.
 TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
     deviceWindow.resize(GetParam());
+    asAVeteranUnderTheStripOfALogin();
     role.record.e_hp = role.record.f_hp_lim = 30'000;
     ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
+    advance(3000);
+    closeWhatOpensByItself(*this);
     for (const int boss : {1, 2}) {
         SCOPED_TRACE(fmt::format("BOSS{}", boss));
         player.tap(fmt::format("battlegroundBossPanel/boss{}", boss));
@@ -335,9 +358,12 @@ TEST_P(GuildWarStrongholds, TheNorthernBossesStandInSightAsTheRoleFightsThem) {
         };
         ASSERT_TRUE(
             advanceUntil([&] { return standing() && !Scene::getInstance().role()->isMoving(); }, 60'000));
-        // Where the walk has left the role, before a blow is struck.
+        // Where the walk has left the role, as the boss goes for it, before the player strikes.
         advance(1500);
-        expectClear(*standing(), {standing()->bodyLayer});
+        screen.shot(fmt::format("guildwar-standin-boss{}-walked-{}", boss, GetParam().width));
+        expectClear(*standing(), {standing()->bodyLayer, standing()->nameLayer});
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        expectClear(*own, {own->bodyLayer, own->hpLayer, own->nameLayer});
         player.tap(standing());
         advance(1500);
         screen.shot(fmt::format("guildwar-standin-boss{}-{}", boss, GetParam().width));

@@ -164,20 +164,25 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
             return std::ranges::any_of(by, [&there](const Rect& top) { return top.intersects(there); });
         });
     };
-    // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
-    // apart from his blows, would stand there above the screen's top edge.
-    if (fought_ && fought_->who == &fought && fought_->goal == goal &&
-        !meetsAny(his, {aboveTheScreen}, {shift.x - fought_->place.across, shift.y + fought_->place.drop})) {
-        return fought_->place;
-    }
-    const std::vector<Rect> mine =
-        piecesOf({&own.shadowLayer, &own.bodyLayer, &own.hpLayer, &own.nameLayer, &own.stateLayer});
     // The icons, the portrait and the presents at the top, and the rest of the HUD: the bar, the chat, the
     // requests, the buttons and the panels down the sides. Above the screen's top edge his figure and name
     // are as lost as under the icons: where the strip is hidden, as in a dungeon, a role that came up to him
     // would stand where the screen keeps a role that walks up, and he over the edge.
     std::vector<Rect> over = model().lastingHudOverTheWorld();
     over.push_back(aboveTheScreen);
+    // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
+    // apart from his blows, would stand there above the screen's top edge, or, where the screen went down to
+    // show him, among the icons: as the role that the boss panel brings up under a boss of the guild war's
+    // north stands, the boss's name rises over the role's, and it faded between the strip's timers.
+    if (fought_ && fought_->who == &fought && fought_->goal == goal) {
+        const Point there{shift.x - fought_->place.across, shift.y + fought_->place.drop};
+        if (!meetsAny(his, {aboveTheScreen}, there) &&
+            (fought_->place.drop <= 0 || !meetsAny(his, over, there))) {
+            return fought_->place;
+        }
+    }
+    const std::vector<Rect> mine =
+        piecesOf({&own.shadowLayer, &own.bodyLayer, &own.hpLayer, &own.nameLayer, &own.stateLayer});
     std::vector<Rect> hud = drawnHudPieces();
     std::erase_if(hud, [&over](const Rect& piece) {
         return std::ranges::any_of(over, [&piece](const Rect& top) { return top.intersects(piece); });
