@@ -6,6 +6,7 @@
 #include "game/dialog/events.hpp"
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/role/RoleManager.hpp"
 #include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
@@ -261,8 +262,8 @@ protected:
                 EXPECT_EQ(part->alpha(), 1) << describe(*part) << " fades under the HUD";
             }
             for (const char* panel : {"battlegroundRecordsPanel", "battlegroundInfoPanel"}) {
-                const Ref<DisplayObject> over = screen.get(panel);
-                EXPECT_FALSE(over->visible() && over->stageBounds().intersects(drawn))
+                const Ref<DisplayObject> over = screen.find(panel);
+                EXPECT_FALSE(over && over->visible() && over->stageBounds().intersects(drawn))
                     << describe(*part) << " under " << panel;
             }
         }
@@ -332,6 +333,46 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
     expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::publicStronghold, "handing in");
     ASSERT_TRUE(advanceUntil([&] { return screen.has("battlegroundRankView/leave"); }));
     EXPECT_TRUE(screen.within("battlegroundRankView").shows("140"));
+}
+
+// The white place, by the map's north-west corner, where the camera stops: the flag that the role opens
+// stands in sight with its bar counting the five seconds, 获取中 and its seconds clear of the portrait, under
+// the strip of a login. At 1280x720 the portrait cut off the bar's first word.
+TEST_P(GuildWarStrongholds, TheWhiteFlagsBarStandsInSightAsTheRoleOpensIt) {
+    deviceWindow.resize(GetParam());
+    asAVeteranUnderTheStripOfALogin();
+    ASSERT_NO_FATAL_FAILURE(signUpAndGoIn());
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    for (const int boss : {52001, 52002, 52003}) {
+        const auto found = std::ranges::find_if(standin::zoneOf(role).mobs, [&](const auto& entry) {
+            return entry.second.kind->record.c_typeId == boss;
+        });
+        ASSERT_NE(found, standin::zoneOf(role).mobs.end());
+        standin::killMonster(role, found->first);
+    }
+    ASSERT_TRUE(advanceUntil([&] { return player.canReach("battlegroundInfoPanel/whiteFlag"); }));
+    // The records folded away, as players do to see more of the field.
+    player.tap("battlegroundRecordsPanel/hide");
+    advance(500);
+    ASSERT_TRUE(Scene::getInstance().roleMove(TileUtil::centreOf({6, 9})));
+    ASSERT_TRUE(advanceUntil([] { return !Scene::getInstance().role()->isMoving(); }, 60'000));
+    advance(3000);
+    player.tap("battlegroundInfoPanel/whiteFlag");
+    ASSERT_TRUE(advanceUntil(
+        [&] { return standsBeside(GuildWarTiles::whiteFlag) && screen.shows("获取中(3)"); }, 60'000))
+        << "the role does not open the white flag";
+    screen.shot("guildwar-standin-white-flag-opened-" + std::to_string(GetParam().width));
+    Ref<BattlegroundFlag> flag;
+    for (const Ref<BattlegroundFlag>& each : screen.findAll<BattlegroundFlag>()) {
+        if (each->xx == GuildWarTiles::whiteFlag.x && each->yy == GuildWarTiles::whiteFlag.y) {
+            flag = each;
+        }
+    }
+    ASSERT_TRUE(flag);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    expectClear(*flag, {flag, flag->hpLayer});
+    expectClear(*own, {own->bodyLayer, own->nameLayer});
 }
 
 // The bosses in the north of the map, where the camera stops at its edge: the role that the boss panel takes

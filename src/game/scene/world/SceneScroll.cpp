@@ -23,6 +23,7 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "game/wars/events.hpp"
 #include "platform/Clock.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
@@ -98,6 +99,24 @@ void SceneScroll::init() {
             talkingAt_ = model().rolePos();
         }
     });
+    // So does the guild war's flag or stronghold that the role already stood within reach of as it was
+    // chosen, with no walk to it on which the camera could note it, as its bar comes up over it.
+    for (const auto& reached :
+         {EventName::BATTLEGROUND_TAKE, EventName::BATTLEGROUND_OCCUPY, EventName::BATTLEGROUND_TURN_IN}) {
+        bus().addWeakEventListener(reached, this, &SceneScroll::onSiteReached);
+    }
+}
+
+void SceneScroll::onSiteReached(const Ref<DisplayObject>& site) {
+    const Ref<BattlegroundSite> reached = site.as<BattlegroundSite>();
+    if (!reached) {
+        return;
+    }
+    npc_ = reached;
+    talkingAt_ = model().rolePos();
+    const std::tuple tile{reached->xx, reached->yy};
+    strongholdTile_ = reached.as<BattlegroundFlagReceiver>() ? std::optional(tile) : std::nullopt;
+    flagTile_ = reached.as<BattlegroundFlag>() ? std::optional(tile) : std::nullopt;
 }
 
 double SceneScroll::roomForTheTarget(Point goal) const {

@@ -13,6 +13,7 @@
 
 namespace korivan {
 
+class DisplayObject;
 class IElement;
 class LiveThing;
 struct DailyTransmit;
@@ -50,6 +51,8 @@ private:
     FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
+    /// Keeps the guild war's flag or stronghold that the role opens, occupies or hands in at beside it.
+    void onSiteReached(const Ref<DisplayObject>& site);
     /// Notes the NPC that the map's stone is asked to set the role down beside.
     void onStone(const DailyTransmit& order);
     /// How far across the screen should move for the role and the NPC it goes to or talks to beside it, or
