@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -263,10 +264,10 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
     });
 }
 
-// A player about to tap an icon finds it where it stood as an event's icon comes or goes: the others keep
-// their places and their size, the one that comes takes the place of one gone or the free end of the lines,
-// and the strip closes up only where nobody can be reaching for it.
-TEST_F(ActivityStrip, AnIconThatComesOrGoesMovesNoOther) {
+// An event's icon that comes takes the free end of the lines and moves no other; one that goes leaves no
+// hole, those that came after it closing up over its place, at the size they had; a tap aimed at an icon
+// that has just moved along goes to nobody (ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveIsSeen).
+TEST_F(ActivityStrip, AnIconThatComesMovesNoOtherAndOneThatGoesLeavesNoHole) {
     // Some seconds after the scene came in, once the icons it brings have arrived and the strip has settled.
     advance(5000);
     std::vector<Ref<ActivityIconButton>> icons;
@@ -276,20 +277,31 @@ TEST_F(ActivityStrip, AnIconThatComesOrGoesMovesNoOther) {
     }
     advance(2100);
     ActivityPanelView& strip = ActivityPanelView::getInstance();
-    std::vector<Ref<DisplayObject>> all(icons.begin(), icons.end());
-    for (const Ref<DisplayObject>& fixed : GActivityPanelView::getInstance().children()) {
-        all.push_back(fixed);
-    }
-    std::map<const DisplayObject*, Rect> places;
-    for (const Ref<DisplayObject>& icon : all) {
-        places[icon.get()] = icon->stageBounds();
-    }
     const double scale = strip.iconScale();
+    const auto shown = [&] {
+        std::vector<Ref<DisplayObject>> all;
+        for (const auto& icon : icons) {
+            if (icon->isOnStage()) {
+                all.push_back(icon);
+            }
+        }
+        for (const Ref<DisplayObject>& fixed : GActivityPanelView::getInstance().children()) {
+            all.push_back(fixed);
+        }
+        return all;
+    };
+    std::map<const DisplayObject*, Rect> places;
+    const auto notePlaces = [&] {
+        places.clear();
+        for (const Ref<DisplayObject>& icon : shown()) {
+            places[icon.get()] = icon->stageBounds();
+        }
+    };
     const auto expectTheOthersStay = [&](const char* change, const DisplayObject* except) {
         SCOPED_TRACE(change);
         EXPECT_DOUBLE_EQ(strip.iconScale(), scale);
-        for (const Ref<DisplayObject>& icon : all) {
-            if (icon.get() != except && icon->isOnStage()) {
+        for (const Ref<DisplayObject>& icon : shown()) {
+            if (icon.get() != except) {
                 const Rect now = icon->stageBounds();
                 const Rect was = places[icon.get()];
                 EXPECT_EQ(now, was) << fmt::format(
@@ -298,24 +310,45 @@ TEST_F(ActivityStrip, AnIconThatComesOrGoesMovesNoOther) {
             }
         }
     };
+    // Where the picture of an icon that has gone stood, another's picture stands now.
+    const auto expectItsPlaceTaken = [&](const char* change, const Ref<ActivityIconButton>& gone,
+                                         const Point middle) {
+        EXPECT_FALSE(gone->isOnStage()) << change;
+        EXPECT_DOUBLE_EQ(strip.iconScale(), scale) << change;
+        const Ref<InteractiveObject> there = screen.stage().targetAt(middle);
+        EXPECT_TRUE(std::ranges::any_of(icons,
+                                        [&](const Ref<ActivityIconButton>& icon) {
+                                            return icon != gone && icon->isOnStage() && icon->contains(there);
+                                        }))
+            << change << ": a hole where it stood";
+    };
     const auto comes = [&](int type) {
         const auto icon =
             make<ActivityIconButton>(type, "assets/icon/activityIcon/" + std::to_string(type) + ".png");
         ActivityController::getInstance().addActivityIcon(icon);
         icon->restartByNewTime(300);
         advance(2100);
+        icons.push_back(icon);
         return icon;
     };
 
-    // One in the middle of the lines goes, and one comes in its place.
-    ActivityController::getInstance().removeActivityIcon(icons.at(2));
+    // One in the middle of the lines goes.
+    const auto middleOf = [](const Ref<ActivityIconButton>& icon) {
+        return icon->getTipDisplayObject()->stageBounds().center();
+    };
+    const Ref<ActivityIconButton> middle = icons.at(2);
+    const Point middleAt = middleOf(middle);
+    ActivityController::getInstance().removeActivityIcon(middle);
     advance(2100);
-    expectTheOthersStay("one in the middle goes", nullptr);
+    expectItsPlaceTaken("one in the middle goes", middle, middleAt);
+    screen.shot("hud-activities-one-went");
+    // One comes, at the free end.
+    notePlaces();
     const auto again = comes(Icon_sportenter);
     expectTheOthersStay("one comes", again.get());
-    EXPECT_EQ(again->stageBounds(), places[icons.at(2).get()]) << "it takes the place of the one gone";
-    // The last to come goes, and one comes at the free end.
-    ActivityController::getInstance().removeActivityIcon(icons.back());
+    EXPECT_TRUE(player.canReach(again->getTipDisplayObject()));
+    // The last to come goes from the free end, and one comes there.
+    ActivityController::getInstance().removeActivityIcon(again);
     advance(2100);
     expectTheOthersStay("the last goes", nullptr);
     const auto last = comes(ICON_heightExp);
@@ -323,15 +356,16 @@ TEST_F(ActivityStrip, AnIconThatComesOrGoesMovesNoOther) {
     EXPECT_TRUE(player.canReach(last->getTipDisplayObject()));
     screen.shot("hud-activities-one-came-and-went");
 
-    // Out of sight the lines close up over the place of one gone, and take the size that fits.
-    ActivityController::getInstance().removeActivityIcon(icons.at(1));
+    // The first to come goes, at the end of the first line by the fixed buttons.
+    const Point firstAt = middleOf(icons.front());
+    ActivityController::getInstance().removeActivityIcon(icons.front());
     advance(2100);
-    expectTheOthersStay("one more goes", nullptr);
+    expectItsPlaceTaken("the first goes", icons.front(), firstAt);
+    // Laid out afresh, as when a panel has covered the strip, the icons take the size that fits.
     const auto panel = make<Sprite>();
     ActivityController::coverActivityRows(panel.get(), true);
     ActivityController::coverActivityRows(panel.get(), false);
     EXPECT_GE(strip.iconScale(), scale);
-    EXPECT_NE(last->stageBounds(), places[icons.back().get()]) << "the lines did not close up";
     screen.shot("hud-activities-closed-up");
 }
 

@@ -18,6 +18,8 @@
 #include "game/map/MonsterVo.hpp"
 #include "game/map/SceneManager.hpp"
 #include "game/map/TileUtil.hpp"
+#include "game/marriage/records.hpp"
+#include "game/quests/records.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/records.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
@@ -37,6 +39,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 namespace korivan::test {
@@ -611,38 +615,121 @@ private:
     std::map<const DisplayObject*, Rect> places_;
 };
 
-// As the quiz's icon comes and goes, a player about to tap another icon finds it where it stood, at the size
-// it had: the quiz's icon takes its own place again, and none moves along or grows smaller for it.
-TEST_P(FullestStrip, TheQuizsIconComingAndGoingMovesNoOtherIcon) {
+/// Where the icons of the strip stand, to tell where one that goes leaves a hole: for each, the middle of its
+/// picture, and whether another icon stands left of it on its line, away from the free end.
+class StripLines {
+public:
+    explicit StripLines(const std::vector<Ref<DisplayObject>>& icons) {
+        for (const Ref<DisplayObject>& icon : icons) {
+            const Rect place = icon->stageBounds();
+            // Below the top of the picture by a third of its width: the picture, and no caption, is there.
+            const Point middle{place.x + place.width / 2, place.y + std::min(place.width, place.height) / 3};
+            standing_.push_back({icon, middle, false});
+        }
+        for (Standing& each : standing_) {
+            each.inside = std::ranges::any_of(icons, [&each](const Ref<DisplayObject>& other) {
+                const Rect place = other->stageBounds();
+                return other != each.icon && place.y <= each.middle.y && place.bottom() >= each.middle.y &&
+                       place.x + place.width / 2 < each.middle.x;
+            });
+        }
+    }
+
+    std::size_t size() const { return standing_.size(); }
+
+    /// Each icon that has gone since, where another stood left of it on its line, left its place to one of
+    /// those that stay: the lines closed up over it. Says how many such places there were.
+    int expectNoHoles(const std::vector<Ref<DisplayObject>>& now, Stage& stage,
+                      const std::string& when) const {
+        int checked = 0;
+        for (const Standing& was : standing_) {
+            if (std::ranges::find(now, was.icon) != now.end() || !was.inside) {
+                continue;
+            }
+            ++checked;
+            const Ref<InteractiveObject> there = stage.targetAt(was.middle);
+            const bool taken = there && std::ranges::any_of(now, [&there](const Ref<DisplayObject>& icon) {
+                                   const auto* holder =
+                                       dynamic_cast<const DisplayObjectContainer*>(icon.get());
+                                   return icon.get() == there.get() || (holder && holder->contains(there));
+                               });
+            EXPECT_TRUE(taken) << fmt::format("{}: {} left a hole at ({:.0f}, {:.0f})", when,
+                                              describe(*was.icon), was.middle.x, was.middle.y);
+        }
+        return checked;
+    }
+
+private:
+    struct Standing {
+        Ref<DisplayObject> icon;
+        Point middle;
+        /// Whether another icon stood left of it on its line.
+        bool inside;
+    };
+    std::vector<Standing> standing_;
+};
+
+// As an activity ends and its icon goes, the icons that came after it close up over its place, and the
+// lines show no hole: the triple escort's hour, the quiz's answering, the banquet.
+TEST_P(FullestStrip, AnIconThatGoesLeavesNoHoleInItsLine) {
+    struct Ending {
+        const char* activity;
+        std::function<void()> end;
+    };
+    const std::vector<Ending> endings{
+        {"三倍运镖", [this] { role.push(30300, SCMD30300{.a_result = 0}); }},
+        {"答题", [this] { role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2}); }},
+        {"婚宴", [this] { role.push(48014, SCMD48014{.a_state = SCMD48014::kOver}); }},
+    };
+    int inside = 0;
+    for (const Ending& ending : endings) {
+        const StripLines before(stripIcons());
+        const double size = ActivityPanelView::getInstance().iconScale();
+        ending.end();
+        advance(4000);
+        EXPECT_EQ(stripIcons().size() + 1, before.size()) << ending.activity << ": no icon went, or more";
+        inside += before.expectNoHoles(stripIcons(), screen.stage(), ending.activity);
+        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << ending.activity;
+        if (ending.activity == endings.front().activity) {
+            screen.shot(fmt::format("hud-strip-escort-hour-over-{}", GetParam().width));
+        }
+    }
+    EXPECT_GT(inside, 0) << "every icon that went stood at the free end of its line";
+}
+
+// Round after round the quiz's icon goes as its answering ends, the lines closing up over its place, and
+// comes again at the free end of the lines: a player about to tap another icon finds it where it stood, at
+// the size it had, as the quiz comes back.
+TEST_P(FullestStrip, TheQuizsIconComingBackMovesNoOtherIcon) {
     const auto quiz = StripPlaces::quiz;
     ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "no quiz on the strip";
-    const StripPlaces places(stripIcons());
-    const Rect quizPlace = quiz()->stageBounds();
     for (int round = 1; round <= 2; ++round) {
         // The round runs out, and its icon goes with it.
+        const StripLines lines(stripIcons());
         role.push(37002, SCMD37002{.a_type = AnswerLogo::kRunning, .b_time = 2});
         advance(4000);
         ASSERT_FALSE(quiz()) << "the quiz's icon stays";
-        places.expectTheOthersStay(stripIcons(), fmt::format("round {}: the quiz gone", round));
+        lines.expectNoHoles(stripIcons(), screen.stage(), fmt::format("round {}: the quiz gone", round));
         if (round == 1) {
             screen.shot(fmt::format("hud-strip-quiz-gone-{}", GetParam().width));
         }
         // The next is announced.
+        const StripPlaces places(stripIcons());
         role.push(37002, SCMD37002{.a_type = AnswerLogo::kPreparing, .b_time = 600});
         advance(2000);
         ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
         places.expectTheOthersStay(stripIcons(), fmt::format("round {}: the quiz back", round));
-        EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon comes back elsewhere";
         EXPECT_TRUE(player.canReach("answerLogoPicture"));
     }
     screen.shot(fmt::format("hud-strip-quiz-back-{}", GetParam().width));
 }
 
-// The quiz's icon comes last of all, and the strip is laid out afresh with it at the end of its line. Each
-// round it goes at the end of the answering and comes again, first preparing and then with the question
-// whether to take part, standing in the middle of the screen: a player about to tap another icon finds it
-// where it stood, at its size, as the icon goes and comes, as the question comes, and as it is answered.
-TEST_P(FullestStrip, TheQuizsIconLastInItsLineGoesAndComesWithItsQuestionMovingNoOtherIcon) {
+// The quiz's icon comes last of all, and the strip is laid out afresh with it at the end of its line, next to
+// the fixed buttons. Each round it goes at the end of the answering, the rest of its line closing up, and
+// comes again at the free end, first preparing and then with the question whether to take part, standing in
+// the middle of the screen: a player about to tap another icon finds it where it stood, at its size, as the
+// icon comes, as the question comes, and as it is answered.
+TEST_P(FullestStrip, TheQuizsIconLastInItsLineComesBackWithItsQuestionMovingNoOtherIcon) {
     const auto quiz = [] { return AnswerController::getInstance().answerLogo(); };
     // A panel over the strip hides it for a while.
     const auto layOutAfresh = [this] {
@@ -666,33 +753,18 @@ TEST_P(FullestStrip, TheQuizsIconLastInItsLineGoesAndComesWithItsQuestionMovingN
     announce(AnswerLogo::kPreparing);
     ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come";
     layOutAfresh();
-    std::map<const DisplayObject*, Rect> places;
-    for (const Ref<DisplayObject>& icon : stripIcons()) {
-        places[icon.get()] = icon->stageBounds();
-    }
-    const Rect quizPlace = quiz()->stageBounds();
-    const double size = ActivityPanelView::getInstance().iconScale();
-    const auto expectTheOthersStay = [&](const std::string& when) {
-        EXPECT_DOUBLE_EQ(ActivityPanelView::getInstance().iconScale(), size) << when;
-        for (const Ref<DisplayObject>& icon : stripIcons()) {
-            if (icon == quiz()) {
-                EXPECT_EQ(icon->stageBounds(), quizPlace) << when << ": the quiz's icon stands elsewhere";
-                continue;
-            }
-            const auto was = places.find(icon.get());
-            ASSERT_NE(was, places.end()) << when << ": " << describe(*icon) << " came";
-            const Rect now = icon->stageBounds();
-            EXPECT_EQ(now, was->second)
-                << fmt::format("{}: {} went from ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", when, describe(*icon),
-                               was->second.x, was->second.y, now.x, now.y);
-        }
-    };
     for (int round = 1; round <= 2; ++round) {
+        const StripLines lines(stripIcons());
         endTheRound();
         ASSERT_FALSE(quiz()) << "the quiz's icon stays";
-        expectTheOthersStay(fmt::format("round {}: the quiz gone", round));
+        lines.expectNoHoles(stripIcons(), screen.stage(), fmt::format("round {}: the quiz gone", round));
+        const StripPlaces places(stripIcons());
+        const auto expectTheOthersStay = [&](const std::string& when) {
+            places.expectTheOthersStay(stripIcons(), when);
+        };
         announce(AnswerLogo::kPreparing);
         ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
+        const Rect quizPlace = quiz()->stageBounds();
         expectTheOthersStay(fmt::format("round {}: the quiz preparing", round));
         announce(AnswerLogo::kSigningUp);
         ASSERT_TRUE(screen.shows("是否参加答题活动？")) << "the sign-up comes without its question";
@@ -700,10 +772,12 @@ TEST_P(FullestStrip, TheQuizsIconLastInItsLineGoesAndComesWithItsQuestionMovingN
             screen.shot(fmt::format("hud-strip-quiz-question-{}", GetParam().width));
         }
         expectTheOthersStay(fmt::format("round {}: the question", round));
+        EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon moved as its question came";
         player.tapText("否");
         advance(2000);
         ASSERT_FALSE(screen.shows("是否参加答题活动？")) << "the question stays";
         expectTheOthersStay(fmt::format("round {}: the question answered", round));
+        EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon moved as its question was answered";
     }
 }
 
@@ -728,10 +802,10 @@ TEST_P(FullestStrip, TheQuizsFirstComingAfterALayoutAfreshMovesNoOtherIcon) {
     screen.shot(fmt::format("hud-strip-afresh-quiz-came-{}", GetParam().width));
 }
 
-// While the quiz's icon is away between two rounds, an icon larger than its place comes and goes again, where
-// the free end of the lines has no room for it: the lines keep the quiz's place, and as the other goes and
-// the quiz comes back, each icon stands where it stood before, the quiz's in its own place.
-TEST_P(FullestStrip, AnIconThatComesAndGoesWhileTheQuizIsAwayLeavesItsPlaceToIt) {
+// While the quiz's icon is away between two rounds, an icon larger than it comes and goes again, where the
+// free end of the lines has no room for it: the icons grow smaller for it, close up as it goes, and the quiz
+// comes back at the free end with nothing else moving.
+TEST_P(FullestStrip, TheQuizComesBackMovingNoOtherIconAfterALargerIconCameAndWentWhileItWasAway) {
     const auto quiz = StripPlaces::quiz;
     const auto layOutAfresh = [this] {
         const Ref<Sprite> panel = make<Sprite>();
@@ -750,8 +824,6 @@ TEST_P(FullestStrip, AnIconThatComesAndGoesWhileTheQuizIsAwayLeavesItsPlaceToIt)
     announce(AnswerLogo::kPreparing, 600);
     layOutAfresh();
     ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come";
-    const StripPlaces places(stripIcons());
-    const Rect quizPlace = quiz()->stageBounds();
     announce(AnswerLogo::kRunning, 2);
     ASSERT_FALSE(quiz()) << "the quiz's icon stays";
     // A feature's icon, wider and taller than the quiz's with its two lines.
@@ -762,13 +834,15 @@ TEST_P(FullestStrip, AnIconThatComesAndGoesWhileTheQuizIsAwayLeavesItsPlaceToIt)
     ASSERT_TRUE(other->isOnStage());
     EXPECT_TRUE(player.canReach(other));
     screen.shot(fmt::format("hud-strip-wide-icon-while-the-quiz-is-away-{}", GetParam().width));
+    const StripLines lines(stripIcons());
     bus().dispatchEvent(EventName::ACTIVITY_CLEAR_ICON, Ref<DisplayObject>(other));
     advance(2000);
-    places.expectTheOthersStay(stripIcons(), "the other gone");
+    lines.expectNoHoles(stripIcons(), screen.stage(), "the other gone");
+    const StripPlaces places(stripIcons());
     announce(AnswerLogo::kPreparing, 600);
     ASSERT_TRUE(quiz() && quiz()->isOnStage()) << "the quiz's icon does not come back";
     places.expectTheOthersStay(stripIcons(), "the quiz back");
-    EXPECT_EQ(quiz()->stageBounds(), quizPlace) << "the quiz's icon stands elsewhere";
+    EXPECT_TRUE(player.canReach("answerLogoPicture"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FullestStrip,

@@ -111,6 +111,9 @@ TEST_F(GuildWarTest, SigningUpAsksEachTimeAndOnlySuccessClosesTheWindow) {
     EXPECT_EQ(controller().iconCount(), 2U) << "the sign-up icon stays beside the started one";
     advance(61'000);
     EXPECT_EQ(controller().iconCount(), 1U) << "each icon leaves when its own countdown ends";
+    // The other closes up over its place, and takes a tap there once the player has seen it move.
+    advanceFrames(1);
+    advance(1100);
     player.tap(screen.get<Sprite>("battlegroundIcon")->getChildAt(0));
     EXPECT_TRUE(screen.has("battlegroundSignupView"));
 

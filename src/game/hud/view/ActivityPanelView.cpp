@@ -189,7 +189,7 @@ Rect footprintOf(const DisplayObject& icon) {
 } // namespace
 
 struct ActivityPanelView::Item {
-    /// None for the place of an icon that has gone.
+    /// None for the room that a layout leaves for one more icon to come.
     Ref<DisplayObject> icon;
     bool inSecondRow = false;
     int order = 0;
@@ -197,8 +197,6 @@ struct ActivityPanelView::Item {
     int rank = 0;
     /// Relative to the icon's origin, at full size.
     Rect footprint;
-    /// What the icon's place takes at the least, at full size: the place of one gone that it took.
-    Rect room;
     /// Where the footprint's corner goes on the stage.
     Point at;
 };
@@ -227,74 +225,23 @@ void ActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon) {
         if (const auto button = icon.as<ActivityIconButton>()) {
             button->restore();
         }
-        // An icon that comes takes the first place that one gone has left, where it holds the icon, or else
-        // the end of the lines: the icons that stand there already stay where the player has seen them.
-        const Rect footprint = footprintOf(*icon);
-        const auto free = std::ranges::find_if(places_, [&footprint](const Place& place) {
-            return !place.icon && footprint.width <= place.room.width &&
-                   footprint.height <= place.room.height;
-        });
-        if (free != places_.end()) {
-            free->icon = icon;
-        } else {
-            const auto leftmost = std::ranges::min_element(places_, {}, &Place::rank);
-            places_.push_back({.icon = icon, .rank = leftmost != places_.end() ? leftmost->rank - 1 : 0});
-            takeAKeptPlaceIfNoRoomAtTheEnd();
-        }
+        // An icon that comes takes the free end of the lines, left of all the others: the icons that stand
+        // there already stay where the player has seen them.
+        const auto leftmost = std::ranges::min_element(places_, {}, &Place::rank);
+        places_.push_back({.icon = icon, .rank = leftmost != places_.end() ? leftmost->rank - 1 : 0});
     }
     removeChildren();
     for (const Place& place : places_) {
-        if (place.icon) {
-            addChild(place.icon);
-        }
+        addChild(place.icon);
     }
     arrange();
-}
-
-void ActivityPanelView::takeAKeptPlaceIfNoRoomAtTheEnd() {
-    // Out of sight, or laid out afresh, the lines close up anyway.
-    const bool settling = sceneShownAt_ && Clock::getInstance().now() - *sceneShownAt_ < kSettlingMs;
-    if (layOutAfresh_ || settling || !isShown() || places_.size() < 2) {
-        return;
-    }
-    std::vector<Item> all = itemsWithPlaces();
-    if (placeAll(all, scale_, reach_, false)) {
-        return;
-    }
-    // Where the free end leaves no room for the icon that has just come there, the lines would close up over
-    // every place kept for an icon gone, and the icon that comes back for its own place, as the quiz's does
-    // each round, would find it gone and stand at the free end, the others moved along for it. The newcomer
-    // takes the widest place kept instead, grown to hold it: only the icons beside it on its line step aside
-    // by what it is wider, and back once it goes, when the place is kept again as it was.
-    const auto widest = std::ranges::max_element(places_, {}, [](const Place& place) {
-        return place.icon ? -1.0 : place.room.width * place.room.height;
-    });
-    if (widest == places_.end() || widest->icon) {
-        return;
-    }
-    widest->icon = places_.back().icon;
-    widest->borrowed = true;
-    places_.pop_back();
 }
 
 void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     const auto button = icon.as<ActivityIconButton>();
     if (const auto gone = std::ranges::find(places_, icon, &Place::icon); icon && gone != places_.end()) {
-        // The icons that came after it keep their places, and the lines keep its own for the next to come;
-        // at the free end of the lines, left of all the others, nothing needs it. The last to come before the
-        // strip was laid out stands at the other end of its line, next to the fixed buttons: the rest of the
-        // line would close up over its place.
-        if (!std::exchange(gone->borrowed, false)) {
-            gone->room = gone->room.united(
-                {0, 0, std::ceil(footprintOf(*icon).width), std::ceil(footprintOf(*icon).height)});
-        }
-        gone->icon = nullptr;
-        while (!places_.empty() && !places_.back().icon &&
-               std::ranges::all_of(places_, [&last = places_.back()](const Place& place) {
-                   return &place == &last || place.rank > last.rank;
-               })) {
-            places_.pop_back();
-        }
+        // Its place goes with it: the icons that came after it close up over it, and the lines show no gap.
+        places_.erase(gone);
         // An icon that goes as its time runs out may go from under a finger already on its way to it. A
         // window in front of it keeps its taps, and so does the icon if it comes straight back; an icon of
         // either row that closes up over its place does not take them.
@@ -317,12 +264,6 @@ void ActivityPanelView::onClearActivity(const Ref<DisplayObject>& icon) {
     arrange();
 }
 
-std::vector<ActivityPanelView::Item> ActivityPanelView::items() const {
-    std::vector<Item> all = itemsWithPlaces();
-    std::erase_if(all, [](const Item& item) { return !item.icon; });
-    return all;
-}
-
 void ActivityPanelView::rankInTheOrderTheyCame() {
     int rank = 0;
     for (Place& place : places_) {
@@ -330,18 +271,7 @@ void ActivityPanelView::rankInTheOrderTheyCame() {
     }
 }
 
-bool ActivityPanelView::closeUp() {
-    bool any = false;
-    for (Place& place : places_) {
-        any = any || !place.icon || !place.room.isEmpty();
-        place.room = {};
-        place.borrowed = false;
-    }
-    std::erase_if(places_, [](const Place& place) { return !place.icon; });
-    return any;
-}
-
-std::vector<ActivityPanelView::Item> ActivityPanelView::itemsWithPlaces() const {
+std::vector<ActivityPanelView::Item> ActivityPanelView::items() const {
     std::vector<Item> all;
     // The second row's icons come first: they keep their place at the end of the first line, next to the
     // minimap, and the first row's fill the line leftwards of them and then the lines below.
@@ -356,8 +286,7 @@ std::vector<ActivityPanelView::Item> ActivityPanelView::itemsWithPlaces() const 
         all.push_back({.icon = place.icon,
                        .order = order++,
                        .rank = place.rank,
-                       .footprint = place.icon ? footprintOf(*place.icon) : place.room,
-                       .room = place.room});
+                       .footprint = footprintOf(*place.icon)});
     }
     return all;
 }
@@ -394,12 +323,8 @@ bool ActivityPanelView::placeAll(std::vector<Item>& all, double scale, Reach rea
     const double gap = scaled(kGap) * scale;
     const double lineGap = scaled(kLineGap) * scale;
     const double narrowest = scaled(kIconSize) * scale;
-    const auto widthOf = [&](const Item& item) {
-        return std::max({item.footprint.width * scale, item.room.width * scale, narrowest});
-    };
-    const auto heightOf = [&](const Item& item) {
-        return std::max(item.footprint.height, item.room.height) * scale;
-    };
+    const auto widthOf = [&](const Item& item) { return std::max(item.footprint.width * scale, narrowest); };
+    const auto heightOf = [&](const Item& item) { return item.footprint.height * scale; };
 
     std::size_t next = 0;
     // How many of the icons from `next` on fit between `from` and `to`, and how tall their line is.
@@ -536,14 +461,12 @@ std::vector<Rect> ActivityPanelView::keptClearAreas() const {
 
 void ActivityPanelView::arrange() {
     noteShownPlaces();
-    // Out of sight nobody reaches for an icon: the lines close up over the places of those gone, and take the
-    // largest size at which all fit.
+    // Out of sight nobody reaches for an icon: the lines take the largest size at which all fit.
     if (!isShown() || places_.empty() ||
         (sceneShownAt_ && Clock::getInstance().now() - *sceneShownAt_ < kSettlingMs)) {
-        closeUp();
         layOutAfresh_ = true;
     }
-    std::vector<Item> all = itemsWithPlaces();
+    std::vector<Item> all = items();
     // The icons keep to the band's two lines, above the role's name while they fit there at about two thirds
     // of their size or more, and across the top however many there are, as much smaller as needed: a single
     // icon more never stands apart from the others down the right edge, in the play area. Only where even
@@ -580,47 +503,33 @@ void ActivityPanelView::arrange() {
         }
         std::vector<Item> withOneMore = items;
         const auto leftmost = std::ranges::min_element(items, {}, &Item::rank);
-        withOneMore.push_back({.order = last->order + 1,
-                               .rank = leftmost->rank - 1,
-                               .footprint = last->footprint.united(last->room)});
+        withOneMore.push_back(
+            {.order = last->order + 1, .rank = leftmost->rank - 1, .footprint = last->footprint});
         const Fit with = largestFitting(withOneMore, largest);
         if (without ? with.reach == without->reach : with.reach != Reach::DownTheRightEdge) {
             return with;
         }
         return without ? *without : largestFitting(items, largest);
     };
-    // While all fit where they stand, an icon that comes or goes moves no other and none changes its size:
-    // the icons grow again only once the strip is laid out afresh, for a scene, a screen or a panel that
-    // gives or takes room.
+    // While all fit at their size, an icon that comes at the free end moves no other, one that goes leaves
+    // those that came after it to close up over its place, and none changes its size: the icons grow again
+    // only once the strip is laid out afresh, for a scene, a screen or a panel that gives or takes room.
     Fit fit{.scale = scale_, .reach = reach_};
-    const auto fitsAsTheyStand = [&] { return placeAll(all, fit.scale, fit.reach, false); };
-    // Where they do not, those after the places of icons gone close up over them, if that is enough.
-    const auto fitsClosedUp = [&] {
-        if (!closeUp()) {
-            return false;
-        }
-        all = itemsWithPlaces();
-        return fitsAsTheyStand();
-    };
     if (layOutAfresh_) {
-        closeUp();
         rankInTheOrderTheyCame();
-        all = itemsWithPlaces();
+        all = items();
         fit = withRoomForOneMore(all, 1, true);
-    } else if (!fitsAsTheyStand() && !fitsClosedUp()) {
+    } else if (!placeAll(all, fit.scale, fit.reach, false)) {
         // They must all grow smaller, and as much smaller again as leaves room for one more.
         fit = withRoomForOneMore(all, scale_, false);
     }
     if (!layOutAfresh_) {
-        // Where so many have gone that all would be much larger closed up, they are.
-        std::vector<Item> closed = items();
-        for (Item& item : closed) {
-            item.room = {};
-        }
-        if (const Fit afresh = largestFitting(closed, 1); afresh.scale >= fit.scale * kGrowthWorthAMove) {
-            closeUp();
+        // Where so many have gone that all would be much larger laid out afresh, they are.
+        std::vector<Item> afreshItems = items();
+        if (const Fit afresh = largestFitting(afreshItems, 1);
+            afresh.scale >= fit.scale * kGrowthWorthAMove) {
             rankInTheOrderTheyCame();
-            all = itemsWithPlaces();
+            all = items();
             fit = afresh;
         }
     }
@@ -830,7 +739,7 @@ void ActivityPanelView::keepTheRoleClear() const {
 }
 
 void ActivityPanelView::watchCaptions() {
-    const std::vector<Item> now = itemsWithPlaces();
+    const std::vector<Item> now = items();
     const bool changed = now.size() != laidOutFootprints_.size() ||
                          !std::ranges::equal(now, laidOutFootprints_, {}, &Item::footprint, {}) ||
                          popColumn() != laidOutPops_ || requestRow() != laidOutRow_ ||

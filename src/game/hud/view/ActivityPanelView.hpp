@@ -66,12 +66,6 @@ private:
     struct Item;
     /// The icons of both rows, in the order in which the lines take them.
     std::vector<Item> items() const;
-    /// The same with the places of the first row's icons that have gone while others that came after them
-    /// stay, which the lines keep as they were.
-    std::vector<Item> itemsWithPlaces() const;
-    /// Gives up the places kept for icons that have gone, and the room kept for those that took one; says
-    /// whether there were any.
-    bool closeUp();
     void onScreenSizeChange();
     /// How far the lines go: the band's two lines at the top while they stay above the role's name, or
     /// whether they do or not, or down the right edge as well.
@@ -91,21 +85,14 @@ private:
     /// What holds both rows.
     const DisplayObjectContainer& strip() const;
 
-    /// The first row's icons in the order they came, each with the room that it takes at the least at full
-    /// size, and in place of an icon that has gone while icons that came after it stay, the room it took:
-    /// an icon that comes takes the first such place that holds it, or the end, and no other icon moves.
-    /// Along a line they stand by `rank`, from the left: laid out afresh, in the order they came; one that
-    /// came since stands left of all, at the free end of its line.
+    /// The first row's icons in the order they came: one that comes goes at the end, and one that goes
+    /// leaves no place behind, those after it closing up. Along a line they stand by `rank`, from the left:
+    /// laid out afresh, in the order they came; one that came since stands left of all, at the free end of
+    /// its line, and moves none of those already there.
     struct Place {
         Ref<DisplayObject> icon;
-        Rect room;
         int rank = 0;
-        /// Taken by an icon larger than the room kept, which the place keeps again once the icon goes.
-        bool borrowed = false;
     };
-    /// The icon that has just come to the free end of the lines, where they have no room for it, takes the
-    /// widest place kept for an icon gone instead.
-    void takeAKeptPlaceIfNoRoomAtTheEnd();
     /// Ranks the icons in the order they came, as a layout afresh shows them.
     void rankInTheOrderTheyCame();
     std::vector<Place> places_;
