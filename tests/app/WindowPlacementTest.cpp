@@ -161,6 +161,7 @@
 #include "standin/features/quests.hpp"
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
+#include "standin/features/teleports.hpp"
 #include "standin/world/World.hpp"
 #include "ui/AssetManagement.hpp"
 #include "ui/LayerManager.hpp"
@@ -5629,6 +5630,12 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
             if (npc.scene == id && node != plan.npcs.end()) {
                 landings.push_back({fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y},
                                     npc.aStation ? npc.type : 0});
+                // The daily list's and the map's teleports set the role down a little way off him.
+                if (id == kPasture) {
+                    landings.push_back({fmt::format("by the teleport to {}", npc.who),
+                                        standin::besideTheNpc(world.zone(id), {node->d_x, node->e_y}),
+                                        npc.aStation ? npc.type : 0});
+                }
             }
         }
         std::set<std::pair<int, int>> seen;
@@ -5662,14 +5669,30 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
                 const Rect box = name->stageBounds();
                 // A name whose middle lies past the screen's edge is of one out of sight, as 药师青萝's at
                 // the left edge where the camera stops at the village's east end: its tail cannot be read.
+                // In the pasture a name's tail at the screen's edge is looked at as well: beside 牧野守将 the
+                // mail icon's buff lay over the end of 牧野镖站's.
                 const Point middle = box.center();
-                if (middle.x < 0 || middle.x > StageProxy::width() || middle.y < 0 ||
-                    middle.y > StageProxy::height()) {
+                const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+                if (id == kPasture ? !stage.intersects(box)
+                                   : middle.x < 0 || middle.x > StageProxy::width() || middle.y < 0 ||
+                                         middle.y > StageProxy::height()) {
                     continue;
                 }
                 EXPECT_EQ(name->alpha(), 1)
                     << fmt::format("{}'s name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) fades", npc->who, box.x,
                                    box.y, box.right(), box.bottom());
+                // In the pasture the figure is looked at too: beside 牧野守将 the quest tracker lay over the
+                // stations by the archway.
+                for (const Ref<DisplayObject>& piece : shown->children()) {
+                    if (id != kPasture || !piece.as<ArtClip>()) {
+                        continue;
+                    }
+                    std::vector<Covering> coverings = hudPartsOver(screen, piece);
+                    std::ranges::move(onlinePresentOver(screen, piece), std::back_inserter(coverings));
+                    for (const Covering& covering : coverings) {
+                        ADD_FAILURE() << npc->who << ": " << describe(covering);
+                    }
+                }
                 for (const Covering& covering : hudPartsOver(screen, name)) {
                     ADD_FAILURE() << npc->who << "'s name: " << describe(covering);
                 }

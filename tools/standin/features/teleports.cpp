@@ -1,5 +1,6 @@
 // The teleports of the map window and the daily list: to an NPC, to a kind of monster, or into a scene. They
 // cost a transfer stone unless the role is a VIP.
+#include "standin/features/teleports.hpp"
 #include "game/daily/records.hpp"
 #include "game/map/FindVo.hpp"
 #include "game/map/SceneCommon.hpp"
@@ -27,22 +28,6 @@ enum TeleportResult {
     kFighting = 10,
     kDead = 11
 };
-
-/// Where a teleport to an NPC sets the role down: two tiles to his side, the side toward the middle of the
-/// scene, and a row up, where neither name runs into the other and he stands no higher on the screen than the
-/// role. On the tile beside him his name rose over the role's, up under the HUD's icons at the top; on the
-/// side of the scene's near edge the role's own came under the icons down that edge.
-TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
-    const int inwards = 2 * npc.x > zone.columns() ? -2 : 2;
-    for (const int row : {-1, 0, 1}) {
-        for (const int across : {inwards, -inwards}) {
-            if (const TilePoint tile = npc + TilePoint{across, row}; zone.isOpen(tile)) {
-                return tile;
-            }
-        }
-    }
-    return npc + TilePoint{1, 1};
-}
 
 /// Where an NPC of that type stands: in the scene named, when one stands there, as 月老 does in the city and
 /// in the wedding hall, or else in the first scene that has one.
@@ -111,4 +96,17 @@ const Feature kTeleports("teleports", [](Handlers& handlers) {
 });
 
 } // namespace
+
+TilePoint besideTheNpc(const Zone& zone, TilePoint npc) {
+    const int inwards = 2 * npc.x > zone.columns() ? -2 : 2;
+    for (const int row : {-1, 0, 1}) {
+        for (const int across : {inwards, -inwards}) {
+            if (const TilePoint tile = npc + TilePoint{across, row}; zone.isOpen(tile)) {
+                return tile;
+            }
+        }
+    }
+    return npc + TilePoint{1, 1};
+}
+
 } // namespace korivan::standin

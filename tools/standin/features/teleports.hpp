@@ -1,0 +1,14 @@
+/// Where the teleports of the map window and the daily list set a role down.
+#pragma once
+
+#include "standin/world/Zone.hpp"
+
+namespace korivan::standin {
+
+/// Where a teleport to an NPC sets the role down: two tiles to his side, the side toward the middle of the
+/// scene, and a row up, where neither name runs into the other and he stands no higher on the screen than the
+/// role. On the tile beside him his name rose over the role's, up under the HUD's icons at the top; on the
+/// side of the scene's near edge the role's own came under the icons down that edge.
+TilePoint besideTheNpc(const Zone& zone, TilePoint npc);
+
+} // namespace korivan::standin
