@@ -1142,9 +1142,10 @@ TEST_P(WindowPlacement, NamesInTheWorldFadeUnderTheHudsIconsAndWords) {
     const std::vector<Rect>& hud = SceneManager::getInstance().hudOverTheWorld();
     ASSERT_FALSE(hud.empty());
     int faded = 0;
-    // The role walks about the city, and the names over the heads of the people round it pass under the HUD.
+    // The role walks about the city, up to the palace, and the names over the heads of the people round it
+    // pass under the HUD.
     const Point spawn = *SceneManager::getInstance().rolePos();
-    for (const Point step : {Point{0, 0}, Point{-240, -200}, Point{240, -200}}) {
+    for (const Point step : {Point{0, 0}, Point{-240, -200}, Point{240, -200}, Point{0, -420}}) {
         if (step != Point{}) {
             ASSERT_TRUE(Scene::getInstance().roleMove(spawn + step));
             advance(4000);
@@ -4516,7 +4517,8 @@ TEST_P(WindowPlacement, TheRoleFightsTheRidgesBossClearOfTheHud) {
 /// from the others' names to be read as its own. Korivan大会负责人, 跑商商人, 冥界使者 and 月老 stand further
 /// off; where they are seen, so are their names; 帮派使者, by the pond below the square, is seen whole where
 /// he is seen, and so is 总管, who stood under 竞猜 at 1280x720 and under the portrait on the smaller
-/// screens.
+/// screens, and 荣誉使者, whose name lay under 战力 at 1280x720 and who stood under the portrait on the
+/// others.
 void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                                                   const std::vector<std::string>& neighbours,
                                                   bool atTheArrival) {
@@ -4528,6 +4530,7 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
     constexpr int kFashionSeller = 20206;
     constexpr int kBattlefieldEnvoy = 21200;
     constexpr int kSteward = 20208;
+    constexpr int kHonourEnvoy = 10222;
     struct SquareNpc {
         int type;
         const char* who;
@@ -4549,7 +4552,8 @@ void WindowPlacement::expectTheSquaresNpcsInSight(const std::string& shot,
                           SquareNpc{kFashionSeller, "霓裳仙子", false},
                           SquareNpc{kBattlefieldEnvoy, "破军战神", false},
                           SquareNpc{kTrialElder, "试炼长老", false},
-                          SquareNpc{kSteward, "总管", false, true}};
+                          SquareNpc{kSteward, "总管", false, true},
+                          SquareNpc{kHonourEnvoy, "荣誉使者", false, true}};
     look(shot);
     std::vector<std::pair<const char*, Rect>> names;
     for (const SquareNpc& npc : npcs) {
