@@ -4,6 +4,7 @@
 #include "game/guild/GuildDutyPages.hpp"
 #include "game/guild/GuildModel.hpp"
 #include "game/guild/events.hpp"
+#include "game/guild/records.hpp"
 #include "game/guild/view/GuildOwnerCallingIcon.hpp"
 #include "game/guild/view/GuildSkillPanel.hpp"
 #include "game/guild/view/GuildUnion.hpp"
@@ -82,6 +83,35 @@ TEST_F(GuildDutiesWithStandIn, TheRolesOwnNamePlateShowsItsPostAsOthersSeeIt) {
     advance(500);
     EXPECT_EQ(ownRole().bangCareerName(), "帮主");
     EXPECT_TRUE(screen.shows("[青云门]·帮主"));
+}
+
+TEST_F(GuildDutiesWithStandIn, ThoseInSightReadTheGuildLineOfARoleThatJoinsAndIsGivenAPost) {
+    HeadlessClient& member = addFounder("林月如");
+    HeadlessClient& outsider = addFounder("碧瑶");
+    advance(2000);
+    ASSERT_FALSE(screen.shows("[青云门]"));
+    found("青云门");
+    advance(500);
+    EXPECT_TRUE(outsider.screen.shows("[青云门]·帮主")) << "the founder, seen by one of no guild";
+
+    const int guildId = ownRole().bangID;
+    member.run([&] { bus().dispatchEvent(EventName::GUILD_JOIN_GUILD, guildId); });
+    advance(500);
+    GuildController::getInstance().loadRequisitionList(guildId);
+    advance(500);
+    bus().dispatchEvent(EventName::GUILD_APPROVE_REQUESITION, GuildModel::getInstance().applications);
+    advance(500);
+    EXPECT_TRUE(screen.shows("[青云门]·弟子")) << "the new member, seen by the chief";
+    EXPECT_TRUE(outsider.screen.shows("[青云门]·弟子"));
+    EXPECT_TRUE(member.screen.shows("[青云门]·帮主"));
+
+    const int memberId = standIn.findRole("林月如")->id();
+    send(40028, CCMD40028{.a_guildId = guildId, .b_memberId = memberId, .c_duty = 1, .e_title = ""});
+    advance(500);
+    EXPECT_TRUE(screen.shows("[青云门]·长老"));
+    EXPECT_TRUE(outsider.screen.shows("[青云门]·长老"));
+    EXPECT_FALSE(outsider.screen.shows("[青云门]·弟子")) << "the plate is written anew, not added to";
+    outsider.screen.shot("guild-line-of-a-member-given-a-post");
 }
 
 TEST_F(GuildDutiesWithStandIn, TheChiefDonatesRaisesTheLevelAndASkillAndCallsTheMembers) {

@@ -780,16 +780,35 @@ Guild* guildOf(Role& role) {
     return found == guilds.end() || found->second.member(role.id()) == nullptr ? nullptr : &found->second;
 }
 
+/// Those who see the role read its guild and post over its head from the record that shows it in
+/// their scene: a new copy of it replaces the one they have.
+void showToThoseWhoSee(Role& role) {
+    const SCMD12003 record = playerRecordOf(role);
+    for (Role* watcher : watchersOf(role.server, role.sceneId())) {
+        if (watcher != &role && watcher->state<Sight>().players.contains(role.id())) {
+            watcher->push(12003, record);
+        }
+    }
+}
+
 void setMembership(Role& role, const Guild* guild, int duty) {
-    role.record.x_bangID = guild == nullptr ? 0 : guild->id;
-    role.record.y0_bangName = guild == nullptr ? "" : guild->name;
-    role.record.y1_bangCareer = static_cast<Int8>(guild == nullptr ? 0 : duty);
+    const std::string name = guild == nullptr ? "" : guild->name;
     const std::string post = guild == nullptr ? "" : postName(duty);
     const bool isNewPost = post != role.record.zt_bangCareerName;
+    const bool isNewLine = isNewPost || name != role.record.y0_bangName;
+    role.record.x_bangID = guild == nullptr ? 0 : guild->id;
+    role.record.y0_bangName = name;
+    role.record.y1_bangCareer = static_cast<Int8>(guild == nullptr ? 0 : duty);
     role.record.zt_bangCareerName = post;
+    if (!role.isOnline()) {
+        return;
+    }
     // The client learns its own post's name, which its name plate shows, from its record alone.
-    if (isNewPost && role.isOnline()) {
+    if (isNewPost) {
         sendRecord(role);
+    }
+    if (isNewLine) {
+        showToThoseWhoSee(role);
     }
 }
 
