@@ -25,4 +25,25 @@ std::string BattlegroundFlagReceiver::guildName() const {
     return nameTxt_->text();
 }
 
+void BattlegroundFlagReceiver::layout() {
+    BattlegroundSite::layout();
+    if (nameLift_ != 0) {
+        nameLayer->setY(nameLayer->y() - nameLift_);
+    }
+}
+
+void BattlegroundFlagReceiver::setNameLift(double lift) {
+    if (lift != nameLift_) {
+        nameLift_ = lift;
+        layout();
+    }
+}
+
+Rect BattlegroundFlagReceiver::unliftedNameBox() const {
+    if (nameLayer->parent() != this || !nameLayer->visible()) {
+        return {};
+    }
+    return nameLayer->getBounds(*this).translated(0, nameLift_);
+}
+
 } // namespace korivan

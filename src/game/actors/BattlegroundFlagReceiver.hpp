@@ -15,8 +15,18 @@ public:
     std::string guildName() const;
     std::string_view type() const override { return ElementType::kFlagReceiver; }
 
+    /// How far its name stands raised over its own place, as over the name of a player who stands before it.
+    double nameLift() const { return nameLift_; }
+    void setNameLift(double lift);
+    /// Where its name would stand unraised, in its own space.
+    Rect unliftedNameBox() const;
+
+protected:
+    void layout() override;
+
 private:
     Ref<TextField> nameTxt_;
+    double nameLift_ = 0;
 };
 
 } // namespace korivan

@@ -190,6 +190,15 @@ protected:
         ASSERT_TRUE(own);
         expectClear(*site, {site, site->nameLayer});
         expectClear(*own, {own->bodyLayer, own->nameLayer});
+        // Nor does the site's name lie on the role's own, as "公用据点" did on its guild line.
+        if (site->nameLayer->numChildren() > 0) {
+            const Rect name = site->nameLayer->stageBounds();
+            const Rect mine = own->nameLayer->stageBounds();
+            EXPECT_FALSE(name.intersects(mine)) << fmt::format(
+                "the site's name at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}) lies on the role's at ({:.0f}, {:.0f}) to "
+                "({:.0f}, {:.0f})",
+                name.x, name.y, name.right(), name.bottom(), mine.x, mine.y, mine.right(), mine.bottom());
+        }
     }
     /// The role has walked up to `tile`, as near as `reach`, and stands there.
     static bool standsBeside(TilePoint tile, int reach = 2) {
@@ -304,6 +313,14 @@ TEST_P(GuildWarStrongholds, TheirNamesTakeTheirTapsEachCaptureEarnsMeritAndTheyS
     advance(1000);
     screen.shot("guildwar-standin-advanced-taken-" + size);
     expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::emptyStronghold, "taking the advanced stronghold");
+
+    // From there to the public stronghold, where the role stands behind its pole.
+    player.within("battlegroundInfoPanel").tapText("公共据点");
+    ASSERT_TRUE(advanceUntil([&] { return standsBeside(GuildWarTiles::publicStronghold); }, 60'000));
+    advance(1500);
+    screen.shot("guildwar-standin-public-from-the-advanced-" + size);
+    expectInSight<BattlegroundFlagReceiver>(GuildWarTiles::publicStronghold,
+                                            "come from the advanced stronghold");
 
     // The green place, by the map's north edge: the flag stands in sight while it is opened.
     player.tap("battlegroundInfoPanel/greenFlag");

@@ -135,7 +135,7 @@ void SceneStepper::cullObjects() {
     }
     if (isDue(Every::kNames)) {
         staggerStandingNames(parts().actors->players(), parts().actors->monsters(), parts().actors->npcs(),
-                             role().get());
+                             parts().objects->receivers(), role().get());
         culling.passNamesUnderTheHud();
     }
     if (isDue(Every::kStanding)) {

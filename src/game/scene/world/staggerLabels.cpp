@@ -2,6 +2,7 @@
 
 #include "display/text/TextField.hpp"
 #include "game/actors/ArtClip.hpp"
+#include "game/actors/BattlegroundFlagReceiver.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
@@ -118,6 +119,7 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                           const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
+                          const std::map<std::tuple<int, int>, Ref<BattlegroundFlagReceiver>>& strongholds,
                           const Player* own) {
     std::vector<Player*> standing;
     for (const auto& [id, player] : players) {
@@ -399,6 +401,20 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
         }
         boxes.push_back(monster->unliftedHeadBox().translated(monster->x(), monster->y()));
         monster->setHeadLift(staggerLabels(boxes).back());
+        boxes.pop_back();
+    }
+    // A stronghold's name over its pole stands as high as the name of a role at its foot behind it, and the
+    // two read as one: "公用据点" ran across the role's guild line.
+    for (const auto& [tile, stronghold] : strongholds) {
+        const Rect name = stronghold ? stronghold->unliftedNameBox() : Rect{};
+        if (name.isEmpty()) {
+            if (stronghold) {
+                stronghold->setNameLift(0);
+            }
+            continue;
+        }
+        boxes.push_back(name.translated(stronghold->x(), stronghold->y()));
+        stronghold->setNameLift(staggerLabels(boxes).back());
         boxes.pop_back();
     }
 }

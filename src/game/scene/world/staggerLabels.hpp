@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace korivan {
 
+class BattlegroundFlagReceiver;
 class Monster;
 class NPC;
 class Player;
@@ -31,9 +33,10 @@ std::vector<double> staggerLabels(const std::vector<Rect>& boxes, const std::vec
 /// or on the standing own role, its pictures or its name; then it stands just under his feet or beside his
 /// figure, where it lies on none of them, meets no other name, no walking player's name nor his way, and the
 /// HUD leaves it in sight, or else where the least of that is amiss. It keeps that place while nothing comes
-/// onto it.
+/// onto it. A guild war stronghold's name goes up over the players' names it would meet, as a monster's does.
 void staggerStandingNames(const std::map<int, Ref<Player>>& players,
                           const std::map<int, Ref<Monster>>& monsters, const std::map<int, Ref<NPC>>& npcs,
+                          const std::map<std::tuple<int, int>, Ref<BattlegroundFlagReceiver>>& strongholds,
                           const Player* own);
 
 } // namespace korivan
