@@ -5190,6 +5190,48 @@ TEST_P(WindowPlacement, TheRoleStandsClearOfTheStripOfALoginUpToThePasturesAndTh
     expectClearOfTheStripUpToTheNorthEdges();
 }
 
+// Along the east edge of 玄冰殿 the map's edge stops the camera, and 收徒, the presents and the bar's skill
+// column stand at the screen's right: as far east as the role can walk, from the north edge to the south, its
+// figure and name stay clear of them, where they stood under 收徒 on every row at 800x480 and 1920x1080, and
+// under the skill buttons at 1280x720.
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheHudAlongTheFrozenHallsEastEdge) {
+    constexpr int kFrozenHall = 106;
+    withTheStripOfALogin();
+    startAsVeteran(65);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    SceneManager& scene = SceneManager::getInstance();
+    const standin::ScenePlan& plan = role.server.state<standin::World>().plan.scenes.at(kFrozenHall);
+    standin::moveToScene(role, kFrozenHall, plan.arrival);
+    ASSERT_TRUE(advanceUntil([&] { return enteredScene(kFrozenHall); }));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const int columns = number::floor(scene.width() / TileUtil::tileWidth);
+    const int rows = number::floor(scene.height() / TileUtil::tileHeight);
+    for (int row = 0; row < rows; ++row) {
+        int column = columns - 1;
+        while (column > 0 && !TileValue::isOpen(scene.checkTilePoint({column, row}))) {
+            --column;
+        }
+        if (column == 0) {
+            continue;
+        }
+        scene.setRolePos(TileUtil::centreOf({column, row}));
+        advance(1500);
+        for (const Ref<DisplayObject>& part : std::vector<Ref<DisplayObject>>{own, own->nameLayer}) {
+            std::vector<Covering> over = hudPartsOver(screen, part);
+            std::ranges::copy(onlinePresentOver(screen, part), std::back_inserter(over));
+            if (!over.empty()) {
+                look(fmt::format("east-edge-{}-{}", kFrozenHall, row));
+                ADD_FAILURE() << fmt::format("at ({}, {}): ", column, row) << describe(over.front());
+                break;
+            }
+        }
+    }
+    look(fmt::format("east-edge-{}", kFrozenHall));
+}
+
 TEST_P(WindowPlacement, TheRoleStandsClearOfTheExitUpToTheDragonPoolsFarEnd) {
     // At 神龙潭's far end, under the pool, the map's edge stops the camera and 退出副本 stands at the top of
     // the screen: as far up as the role can walk, along the pool from one side to the other and below the
