@@ -6177,6 +6177,38 @@ TEST_P(WindowPlacement, ThePickUpNoticesKeepOffTheTrialsWayOutAndTheSkillButtons
     }
 }
 
+/// Two pick-ups that come together, with no tap before them: the second notice, stacked under the first,
+/// keeps off 下一波 and its time as the first does, and off the way out and the skill buttons.
+TEST_P(WindowPlacement, StackedPickUpNoticesKeepOffTheTrialsButtons) {
+    startOn(kTrial, 20, 40);
+    advance(4000);
+    std::vector<Ref<DisplayObject>> covered{screen.get("trialNextWave"), screen.get("trialTime"),
+                                            screen.get("exitTrialButton")};
+    for (const Ref<ShortCutItem>& slot : screen.findAll<ShortCutItem>()) {
+        if (slot->visible()) {
+            covered.push_back(slot);
+        }
+    }
+    for (const std::string_view goods : {"中级武器灵石", "白色经商令"}) {
+        Message::show(fmt::format("拾取成功，您获得：<font color='#FFFFFF'>{}</font>", goods));
+        advance(100);
+    }
+    advance(400);
+    look("trial-stacked-pick-ups");
+    for (const std::string_view goods : {"中级武器灵石", "白色经商令"}) {
+        for (const Ref<DisplayObject>& notice :
+             screen.findByText(fmt::format("拾取成功，您获得：{}", goods))) {
+            const Rect shown = notice->stageBounds();
+            EXPECT_GE(shown.y, 0) << goods << " stands above the screen";
+            EXPECT_LE(shown.bottom(), StageProxy::stageHeight()) << goods << " stands below the screen";
+            for (const Ref<DisplayObject>& object : covered) {
+                EXPECT_FALSE(shown.intersects(object->stageBounds()))
+                    << goods << " lies over " << describe(*object);
+            }
+        }
+    }
+}
+
 TEST_P(WindowPlacement, TheSoloStorysChapters) {
     startAsVeteran();
     raise(EventName::SHOW_UI_SINGLECOPY);

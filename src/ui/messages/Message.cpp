@@ -402,9 +402,12 @@ std::vector<Rect> hudButtons() {
 /// A toast stands neither on the button that raised it nor on the words and buttons of an open window, as a
 /// figure beside the button that the refusal is about: from its place it goes up or down to the nearest
 /// height where it covers neither, and where there is none it stays. On its way it keeps off the HUD's
-/// buttons as well, as 退出副本 and the skill buttons, which it would hide where it stopped.
+/// buttons as well, as 退出副本 and the skill buttons, which it would hide where it stopped. Toasts that
+/// stack up, taller than the room between those, also step aside across the screen, as little as clears
+/// them, where no height at their own place does.
 void keepClearOfTheTap(const Ref<Sprite>& column) {
     Sprite& toasts = *column;
+    toasts.setX(0);
     const Rect lines = toasts.localBounds();
     if (lines.width <= 0) {
         return;
@@ -412,41 +415,62 @@ void keepClearOfTheTap(const Ref<Sprite>& column) {
     const std::optional<Rect> control = tappedControl();
     const std::vector<Rect> texts = windowTexts();
     const std::vector<Rect> buttons = hudButtons();
+    const double stageWidth = StageProxy::stageWidth();
     const double stageHeight = StageProxy::stageHeight();
     const double resting = middleY();
-    const auto isClear = [&](double y) {
-        const Rect shown = lines.translated(toasts.x(), y);
+    const auto isClear = [&](double x, double y) {
+        const Rect shown = lines.translated(x, y);
         if (control && shown.intersects(control->inflated(0, kToastClearance))) {
             return false;
         }
         const auto meets = [&shown](const Rect& area) { return area.intersects(shown); };
-        return std::ranges::none_of(texts, meets) && (y == resting || std::ranges::none_of(buttons, meets));
+        const bool atItsPlace = x == 0 && y == resting;
+        return std::ranges::none_of(texts, meets) && (atItsPlace || std::ranges::none_of(buttons, meets));
     };
-    const auto isOnStage = [&](double y) {
-        return y + lines.top() >= 0 && y + lines.bottom() <= stageHeight;
+    const auto isOnStage = [&](double x, double y) {
+        return y + lines.top() >= 0 && y + lines.bottom() <= stageHeight && x + lines.left() >= 0 &&
+               x + lines.right() <= stageWidth;
     };
-    double place = resting;
-    for (double step = kToastSearchStep; !isClear(place) && step < stageHeight; step += kToastSearchStep) {
-        if (isOnStage(resting - step) && isClear(resting - step)) {
-            place = resting - step;
-        } else if (isOnStage(resting + step) && isClear(resting + step)) {
-            place = resting + step;
+    // The nearest height clear at `x`, if there is one.
+    const auto clearHeight = [&](double x) -> std::optional<double> {
+        if (isClear(x, resting)) {
+            return resting;
+        }
+        for (double step = kToastSearchStep; step < stageHeight; step += kToastSearchStep) {
+            if (isOnStage(x, resting - step) && isClear(x, resting - step)) {
+                return resting - step;
+            }
+            if (isOnStage(x, resting + step) && isClear(x, resting + step)) {
+                return resting + step;
+            }
+        }
+        return std::nullopt;
+    };
+    double across = 0;
+    std::optional<double> place = clearHeight(0);
+    if (!place && toasts.numChildren() > 1) {
+        for (double step = kToastSearchStep; !place && step < stageWidth; step += kToastSearchStep) {
+            for (const double x : {-step, step}) {
+                if (!place && x + lines.left() >= 0 && x + lines.right() <= stageWidth) {
+                    place = clearHeight(x);
+                    across = place ? x : 0;
+                }
+            }
         }
     }
-    if (!isClear(place)) {
-        place = resting;
-    }
+    const double height = place.value_or(resting);
+    toasts.setX(across);
     if (toasts.numChildren() > 1) {
         // Back from where an earlier toast had to stand, but a rise under way goes on.
         const bool wasMoved = toasts.y() < resting || toasts.y() > resting + kRise;
-        if (place != resting || wasMoved) {
+        if (height != resting || wasMoved) {
             Tween::killTweensOf(column);
-            toasts.setY(place);
+            toasts.setY(height);
         }
-    } else if (place != resting) {
+    } else if (height != resting) {
         Tween::killTweensOf(column);
-        toasts.setY(place + kRise);
-        Tween::to(column, kRiseSeconds, {.y = place});
+        toasts.setY(height + kRise);
+        Tween::to(column, kRiseSeconds, {.y = height});
     }
 }
 
@@ -663,7 +687,7 @@ void Message::setXY() {
     }
     if (shown.toasts) {
         Tween::killTweensOf(shown.toasts);
-        shown.toasts->setY(middleY());
+        shown.toasts->move({0, middleY()});
         setToastX(centredX(0) + kReplacedToastFromMiddle);
     }
     placeStrips();
