@@ -649,6 +649,22 @@ protected:
                     << describe(*icon) << " stands in front of the frame";
             }
         }
+        // Nor does the time or the caption of an icon that it covers show through it or hang from its foot,
+        // where they read as the chosen player's own, as 祈福's countdown beside the level badge.
+        for (const Ref<DisplayObject>& icon : stripIcons()) {
+            if (!box.contains(icon->stageBounds().center())) {
+                continue;
+            }
+            for (const Ref<TextField>& text : screen.within(icon).findAll<TextField>()) {
+                const Rect words = text->stageBounds();
+                if (text->text().empty() || words.center().x < box.x || words.center().x > box.right() ||
+                    words.bottom() <= box.y || words.y > box.bottom() + 10) {
+                    continue;
+                }
+                EXPECT_LT(screen.shownShare(text), 0.02)
+                    << "\"" << text->text() << "\" of " << describe(*icon) << " shows under the frame";
+            }
+        }
     }
 
     /// The same for a window that must be open, after which all are closed.

@@ -127,6 +127,23 @@ Rect drawnExtent(const DisplayObject& object) {
     return local.isEmpty() ? Rect{} : object.matrix().transformRect(local);
 }
 
+/// What an object draws without its captions and times, in its parent's coordinates: the icon's picture.
+Rect artExtent(const DisplayObject& object) {
+    if (!object.visible() || dynamic_cast<const TextField*>(&object) != nullptr) {
+        return {};
+    }
+    Rect local;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+        container != nullptr && container->numChildren() > 0) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            local = local.united(artExtent(*child));
+        }
+    } else {
+        local = object.localBounds();
+    }
+    return local.isEmpty() ? Rect{} : object.matrix().transformRect(local);
+}
+
 Rect popColumn() {
     const NotificationsManager* tray = NotificationsManager::existing();
     return tray != nullptr ? tray->popColumn() : Rect{};
@@ -574,6 +591,7 @@ void ActivityPanelView::arrange() {
     if (ButtomView* hud = ButtomView::existing()) {
         hud->placePhase();
     }
+    fadeIconsUnderTheFrame();
     keepTheRoleClear();
     guardMovedIcons();
 }
@@ -866,6 +884,48 @@ void ActivityPanelView::setRoleKeptOffOf(const DisplayObject* button, bool keepi
         roleKeptOffOf_.push_back(button);
     }
     keepTheRoleClear();
+}
+
+void ActivityPanelView::fadeIconsUnderTheFrame() {
+    for (const Faded& faded : fadedUnderTheFrame_) {
+        if (const Ref<DisplayObject> icon = faded.icon.lock()) {
+            icon->setAlpha(faded.alpha);
+            if (auto* touched = dynamic_cast<InteractiveObject*>(icon.get())) {
+                touched->setMouseEnabled(faded.mouseEnabled);
+            }
+            if (DisplayObjectContainer* holder = icon->asContainer()) {
+                holder->setMouseChildren(faded.mouseChildren);
+            }
+        }
+    }
+    fadedUnderTheFrame_.clear();
+    const PhaseView* chosen = PhaseView::existing();
+    if (chosen == nullptr || !chosen->isShown() || !chosen->parent()) {
+        return;
+    }
+    // The frame's own box, without a menu open below it.
+    const Rect place = chosen->place();
+    const Point from = chosen->parent()->localToGlobal(place.topLeft());
+    const Point to = chosen->parent()->localToGlobal({place.right(), place.bottom()});
+    const Rect frame{from.x, from.y, to.x - from.x, to.y - from.y};
+    for (const Item& item : items()) {
+        const Ref<DisplayObjectContainer> row = item.icon->parent();
+        const Rect art = row != nullptr ? artExtent(*item.icon) : Rect{};
+        if (art.isEmpty() || !frame.contains(row->localToGlobal(art.center()))) {
+            continue;
+        }
+        Faded faded{.icon = item.icon, .alpha = item.icon->alpha()};
+        if (auto* touched = dynamic_cast<InteractiveObject*>(item.icon.get())) {
+            faded.mouseEnabled = touched->mouseEnabled();
+            touched->setMouseEnabled(false);
+        }
+        if (DisplayObjectContainer* holder = item.icon->asContainer()) {
+            faded.mouseChildren = holder->mouseChildren();
+            holder->setMouseChildren(false);
+        }
+        item.icon->setAlpha(0);
+        fadedUnderTheFrame_.push_back(std::move(faded));
+    }
 }
 
 void ActivityPanelView::showRows() {

@@ -58,6 +58,10 @@ public:
     /// of this stage x, its name and figure clear of the panel.
     void setRoleKeptLeftOf(std::optional<double> x);
     void setRoleKeptOffOf(const DisplayObject* button, bool keeping);
+    /// The icons whose art the chosen player's frame covers fade with their captions and times, which would
+    /// hang from the frame's foot as the chosen player's own, and take no taps; they come back once the
+    /// frame has gone or moved off them.
+    void fadeIconsUnderTheFrame();
 
 protected:
     void init() override;
@@ -125,6 +129,14 @@ private:
     /// Where they stood when a frame last showed them, and which frame that was.
     std::vector<std::pair<Weak<DisplayObject>, Rect>> shownPlaces_;
     std::optional<std::uint64_t> shownPlacesFrame_;
+    /// The icons faded under the chosen player's frame, with what they showed and took before.
+    struct Faded {
+        Weak<DisplayObject> icon;
+        double alpha = 1;
+        bool mouseEnabled = true;
+        bool mouseChildren = true;
+    };
+    std::vector<Faded> fadedUnderTheFrame_;
 };
 
 } // namespace korivan

@@ -404,6 +404,9 @@ void ButtomView::followTheOwnName() {
     panel->setX(x);
     Stage::getInstance().guardPresses(*panel, PopManage::kReachMilliseconds, false);
     panel->setX(moved);
+    if (ActivityPanelView* strip = ActivityPanelView::existing()) {
+        strip->fadeIconsUnderTheFrame();
+    }
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
@@ -437,7 +440,8 @@ void ButtomView::hidePhase() {
 }
 
 void ButtomView::keepTheRoleClearOfThePanel() {
-    if (const ActivityPanelView* strip = ActivityPanelView::existing()) {
+    if (ActivityPanelView* strip = ActivityPanelView::existing()) {
+        strip->fadeIconsUnderTheFrame();
         strip->keepTheRoleClear();
     }
 }
@@ -449,6 +453,7 @@ void ButtomView::setSurroundingsVisible(bool visible) {
     fightValueTxt->setVisible(visible);
     phaseView()->setVisible(visible);
     ActivityPanelView::getInstance().setCoveredBy(this, !visible);
+    ActivityPanelView::getInstance().fadeIconsUnderTheFrame();
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
     for (const int slot : {GActivityPanelView::kDailyTargetSlot, GActivityPanelView::kArenaSlot}) {
         if (const Ref<DisplayObject> icon = secondRow.iconAt(slot)) {
