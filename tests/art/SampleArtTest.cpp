@@ -106,6 +106,7 @@ int careerLookedLike(const BitmapData& picture) {
 using SampleArt = ClientTest;
 
 TEST_F(SampleArt, EveryPlaceOfTheWorldCanBeWalkedToOnAMapOfItsPicturesSize) {
+    std::map<int, Tiles> reachedIn;
     for (const Xml& scene : world().children("scene")) {
         const int id = scene.attrInt("id");
         // Several scenes share one folder, as the client reads them.
@@ -113,11 +114,18 @@ TEST_F(SampleArt, EveryPlaceOfTheWorldCanBeWalkedToOnAMapOfItsPicturesSize) {
         const Ref<SceneInfoVo> map = MapFile::decode(packed(MapFile::mapPath(folder)));
         EXPECT_EQ(BitmapData::decode(packed(MapFile::folderPath(folder) + "/frontBG0.jpg"))->rect(),
                   Rect(0, 0, map->width, map->height));
-        Tiles reached;
-        flood(map->maskData, scene.attrInt("x"), scene.attrInt("y"), reached);
+        flood(map->maskData, scene.attrInt("x"), scene.attrInt("y"), reachedIn[id]);
+    }
+    for (const Xml& scene : world().children("scene")) {
+        const int id = scene.attrInt("id");
         for (const Xml& place : scene.children()) {
-            EXPECT_TRUE(reached.contains({place.attrInt("x"), place.attrInt("y")}))
-                << place.name() << " at " << place.attr("x") << ", " << place.attr("y") << " of " << id;
+            // Who leaves a dungeon stands on a tile of the scene it belongs to.
+            const int on = place.name() == "leaveTo" ? scene.attrInt("dungeonOf") : id;
+            ASSERT_TRUE(reachedIn.contains(on))
+                << place.name() << " of " << id << " leads to no scene " << on;
+            EXPECT_TRUE(reachedIn[on].contains({place.attrInt("x"), place.attrInt("y")}))
+                << place.name() << " at " << place.attr("x") << ", " << place.attr("y") << " of " << id
+                << " on " << on;
         }
     }
 }
