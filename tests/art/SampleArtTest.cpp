@@ -247,5 +247,30 @@ TEST_F(SampleArt, EveryItemHasAnIcon) {
     }
 }
 
+// The championship's prize window draws its medals as a picture of its own: it is the picture that the bag
+// shows of the item 霸者勋章, which the claim puts there, the two drawn apart only in their edges' shading.
+TEST_F(SampleArt, TheChampionshipPrizeDrawsItsMedalsAsTheBagDoes) {
+    constexpr int kMedals = 28054;
+    const Ref<BitmapData> bag =
+        BitmapData::decode(packed(fmt::format("assets/icon/goodsPic/{}.png", kMedals)));
+    const Ref<BitmapData> prize = SymbolSpace::getInstance().createBitmapData("prize2_bg");
+    ASSERT_TRUE(bag);
+    ASSERT_TRUE(prize);
+    ASSERT_EQ(prize->width(), bag->width());
+    ASSERT_EQ(prize->height(), bag->height());
+    double apart = 0;
+    for (int y = 0; y < bag->height(); ++y) {
+        for (int x = 0; x < bag->width(); ++x) {
+            const std::uint32_t a = bag->getPixel32(x, y);
+            const std::uint32_t b = prize->getPixel32(x, y);
+            for (const int shift : {0, 8, 16, 24}) {
+                apart += std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff));
+            }
+        }
+    }
+    const double perChannel = apart / (bag->width() * bag->height() * 4);
+    EXPECT_LT(perChannel, 4) << "the prize's medals look unlike the bag's";
+}
+
 } // namespace
 } // namespace korivan::test
