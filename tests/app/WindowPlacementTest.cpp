@@ -6169,6 +6169,59 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleTakesHimOn) {
     Scene::getInstance().cancelClickTarget();
 }
 
+/// The role that walks up the court by taps to 试炼守卫, before it strikes him: walking up, it stood near the
+/// top of the screen, where the camera keeps a role that walks up, and his head and name stood above the
+/// screen's top edge until the fight began.
+TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleWalksUpToHim) {
+    constexpr int kTrialsGuard = 90102;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    const auto spawn = std::ranges::find(court.spawns, kTrialsGuard, &standin::Spawn::monsterType);
+    ASSERT_NE(spawn, court.spawns.end());
+    standin::moveToScene(role, kTrial, TilePoint{spawn->centre.x, spawn->centre.y + 12});
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const auto guardInSight = [this] {
+        Ref<Monster> guard;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            guard = monster->monsterVo && monster->monsterVo->typeId == kTrialsGuard ? monster : guard;
+        }
+        return guard;
+    };
+    // Up the court in two walks, as a player taps his way there, the second to where he sees the role.
+    for (const int rows : {6, 3}) {
+        Scene::getInstance().roleMoveAndCancel(TileUtil::centreOf({spawn->centre.x, spawn->centre.y + rows}));
+        int frame = 0;
+        for (; frame < 600 && (frame <= 5 || own->isMoving()); ++frame) {
+            advance(33);
+            // Once the role is within a few rows of him, he stands wholly in sight as it walks.
+            const Ref<Monster> guard = guardInSight();
+            if (!guard || own->stageBounds().bottom() - guard->stageBounds().bottom() > 150) {
+                continue;
+            }
+            for (const Ref<Sprite>& part : {guard->bodyLayer, guard->nameLayer}) {
+                EXPECT_GE(part->stageBounds().y, 0)
+                    << describe(*part) << " above the screen's top edge " << 33 * frame
+                    << " ms into the walk to " << rows << " rows below him";
+            }
+        }
+        ASSERT_LT(frame, 600) << "the walk to " << rows << " rows below him never ends";
+        advance(1000);
+    }
+    look("trial-guard-walked-up-to");
+    const Ref<Monster> guard = guardInSight();
+    ASSERT_TRUE(guard) << "the guard is not in sight";
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const Ref<Sprite>& part : {own->bodyLayer, own->nameLayer, guard->bodyLayer, guard->nameLayer}) {
+        const Rect drawn = part->stageBounds();
+        EXPECT_EQ(stage.intersection(drawn), drawn)
+            << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y;
+    }
+}
+
 TEST_P(WindowPlacement, ThePickUpNoticesKeepOffTheTrialsWayOutAndTheSkillButtons) {
     startOn(kTrial, 20, 40);
     advance(4000);

@@ -324,6 +324,56 @@ std::optional<SceneScroll::FoughtPlace> SceneScroll::placeForTheFought(Point goa
     return placeForTheFought(*own, *fought, goal);
 }
 
+double SceneScroll::roomForTheBossAbove(Point goal) const {
+    const Ref<Player> own = role();
+    if (!own || !model().roleRoom()) {
+        return 0;
+    }
+    // A boss waits where he stands, as 试炼守卫 at the top of the trial's court: the role that walked up to
+    // him stood where the screen keeps a role that walks up, and he, his figure and his name, over the
+    // screen's top edge until it struck him. The camera takes the role down for the nearest such boss near
+    // above it by as much as brings him in under the edge; the icons he may stand among leave his name
+    // faded, as for one chosen.
+    const Rect self = own->stageBounds();
+    const Rect& room = *model().roleRoom();
+    const Point shift = (Point() - goal) - offset_;
+    const Monster* nearest = nullptr;
+    double nearestUp = 0;
+    for (const auto& [id, monster] : parts().actors->monsters()) {
+        if (!monster || !monster->monsterVo || !monster->monsterVo->isBoss() || !monster->isOnStage() ||
+            !monster->visible() || monster->pose() == PoseState::DEAD) {
+            continue;
+        }
+        const Rect target = monster->stageBounds();
+        const double up = self.bottom() - target.bottom();
+        if (std::abs(target.center().x - self.center().x) > room.width / 2 || up <= 0 || up > kNearAbove ||
+            (nearest != nullptr && up >= nearestUp)) {
+            continue;
+        }
+        nearest = monster.get();
+        nearestUp = up;
+    }
+    if (nearest == nullptr) {
+        return 0;
+    }
+    double top = std::numeric_limits<double>::infinity();
+    for (const Ref<Sprite>* layer : {&nearest->bodyLayer, &nearest->nameLayer}) {
+        if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
+            for (const Rect& piece : drawnPieces(**layer)) {
+                top = std::min(top, piece.y + shift.y);
+            }
+        }
+    }
+    if (top >= 0) {
+        return 0;
+    }
+    // As far down as the room goes, and no further than the feet may stand for an NPC.
+    const double feet = own->localToGlobal().y + shift.y;
+    const double lowest = std::min(room.bottom(), StageProxy::height() * kLowestFeet);
+    const double drop = std::min(kBelowTheHud - top, std::max(0.0, lowest - feet));
+    return drop > 0 ? std::max(0.0, feet + drop - room.y) : 0;
+}
+
 double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     const Ref<Player> own = role();
     if (!own || !own->nameLayer || !own->nameLayer->isOnStage() || !model().roleRoom()) {
@@ -946,6 +996,7 @@ void SceneScroll::step() {
         toTheFoughtsPlace = place->across != 0;
     } else {
         fought_.reset();
+        lowerBy = std::max(lowerBy, roomForTheBossAbove(wanted));
     }
     Point goal = lowerBy > 0 ? model().keepRoleInRoom(wanted, lowerBy) : wanted;
     // Where the map's edge keeps the two from the screen's middle, they go down from under the icons instead.

@@ -49,6 +49,9 @@ private:
     };
     std::optional<FoughtPlace> placeForTheFought(Point goal);
     FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
+    /// The same for the nearest boss who waits near above the role, unchosen, where his figure or his name
+    /// would stand over the screen's top edge.
+    double roomForTheBossAbove(Point goal) const;
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
     /// Keeps the guild war's flag or stronghold that the role opens, occupies or hands in at beside it.
