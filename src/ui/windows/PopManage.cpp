@@ -19,18 +19,18 @@ bool isUnderPointer(DisplayObject& object) {
     return under.get() == &object || (container != nullptr && container->contains(under));
 }
 
-/// A window, board or menu that goes by itself, as a reply, a timer or another window's opening takes it
-/// away, may go from under a finger that was on its way to it: that press, on its place, was meant for it
-/// and not for what it uncovers, and goes to nobody. What the player closed with a tap or a key was not on
-/// the way, and neither was what lay off the pointer, the mouse or the finger's last touch.
-void guardPlaceOf(DisplayObject& going) {
+} // namespace
+
+void PopManage::guardPlaceOf(DisplayObject& going) {
+    // A window, board, menu or question that goes by itself, as a reply, a timer or another window's opening
+    // takes it away, may go from under a finger that was on its way to it: that press, on its place, was
+    // meant for it and not for what it uncovers, and goes to nobody. What the player closed with a tap or a
+    // key was not on the way, and neither was what lay off the pointer, the mouse or the finger's last touch.
     Stage& stage = Stage::getInstance();
     if (!stage.isAnsweringPlayer() && isUnderPointer(going)) {
         stage.guardPresses(going, PopManage::kReachMilliseconds, false);
     }
 }
-
-} // namespace
 
 void PopManage::popUp(const Ref<PopContainer>& window) {
     if (!isPop(window)) {

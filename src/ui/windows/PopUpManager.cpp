@@ -3,6 +3,7 @@
 #include "display/Stage.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/StageProxy.hpp"
+#include "ui/windows/PopManage.hpp"
 #include "ui/windows/WaitPopUps.hpp"
 
 #include <algorithm>
@@ -93,6 +94,9 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
         return;
     }
     const Ref<Sprite> leaving = popUp;
+    // A question that goes by itself, as an invitation whose time is up, may go from under a finger on its
+    // way to one of its buttons.
+    PopManage::guardPlaceOf(*leaving);
     PopUpTable& table = PopUpTable::getInstance();
     leaving->setTouchable(false);
     leaving->removeEventListener(CLOSE, &table, &PopUpTable::onClose);

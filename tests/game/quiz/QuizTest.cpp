@@ -246,6 +246,28 @@ TEST_F(QuizOutside, TheInvitationGoesWhenTheSignUpItAsksForCloses) {
     server.expect(37001);
 }
 
+// The question goes by itself as the sign-up closes, maybe under a finger already coming down on its 是: that
+// press was meant for the question, and neither the NPC nor the ground beneath it takes it.
+TEST_F(QuizOutside, APressOnTheQuestionAsItGoesWithTheSignUpGoesToNobody) {
+    server.push(37002, SCMD37002{.a_type = 2, .b_time = 2});
+    advance(20);
+    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+    const Point yes = player.locate(byText("是"));
+    player.moveTo(yes);
+    const auto owner = make<Sprite>();
+    int presses = 0;
+    Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, owner, [&presses] { ++presses; });
+    advance(2000);
+    ASSERT_FALSE(screen.shows("是否参加答题活动？"));
+    player.tap(yes);
+    EXPECT_EQ(presses, 0) << "the press meant for 是 went to what lay beneath the question";
+    server.expectNone(37001);
+    advance(1000);
+    player.tap(yes);
+    EXPECT_EQ(presses, 1) << "a later press there is the player's own";
+    Stage::getInstance().removeEventListeners(owner.get());
+}
+
 TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {
     server.push(37002, SCMD37002{.a_type = 8, .b_time = 125});
     advance(20);
