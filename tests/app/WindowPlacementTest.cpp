@@ -2394,6 +2394,65 @@ TEST_P(WindowPlacement, TheVillagesHerbsAreInSightWhereverTheyGrow) {
     look("village-herbs-from-the-patch");
 }
 
+/// The quest tracker's walk to the 灵芝 of 灵芝解毒 leaves the role beside the nearest of them, on whichever
+/// side the way comes to it. From beside 铁匠石坚, who gives the quest, all the way there and beside them as
+/// the role gathers, while the camera comes to rest, they and their names stand clear of the HUD, 在线礼 and
+/// the chat's lines. When they grew north-east of him, by the south road, they stood under 在线礼, the
+/// presents and the newcomer's gift there at 800x480 and 1920x1080.
+TEST_P(WindowPlacement, TheVillagesHerbsStayInSightAsTheTrackerWalksTheRoleToThem) {
+    constexpr int kHerb = 10103;
+    start();
+    role.push(30900, SCMD30900{.a_result = 1, .b_time_stamp = 120});
+    player.tap("ChatAutoButton");
+    advance(1000);
+    // 铁匠石坚 works by the fields south-west of the square.
+    standin::moveToScene(role, 101, TilePoint{7, 44}, standin::Landing::kWhereLeft);
+    ASSERT_TRUE(enteredScene(101));
+    advance(3000);
+    closeWhatOpensByItself(*this);
+    const Rect chatLines = chatLinesAtFirstSize();
+    raise(EventName::FIND_ELEMENT, FindVo{.type = FindVo::kMonster, .sceneId = 101, .npcId = kHerb});
+    const auto gathers = [&] { return static_cast<bool>(screen.shows("采集中")); };
+    std::optional<int> gatheredFrom;
+    for (int walked = 0; walked <= 40'000 && !HasFailure(); walked += 250) {
+        if (!gatheredFrom && gathers()) {
+            gatheredFrom = walked;
+        }
+        const TilePoint at = *SceneManager::getInstance().roleTilePos();
+        for (const auto& [id, herb] : Scene::getInstance().MonsterDic()) {
+            if (!herb->monsterVo || herb->monsterVo->typeId != kHerb || !herb->isOnStage()) {
+                continue;
+            }
+            // One that comes in over the screen's edge is met as the walk goes on.
+            const Rect body = herb->stageBounds();
+            if (body.x < 0 || body.y < 0 || body.right() > StageProxy::width() ||
+                body.bottom() > StageProxy::height()) {
+                continue;
+            }
+            const TilePoint tile = TileUtil::tileOf(herb->position());
+            const std::string where = fmt::format("the role at ({}, {}) after {} ms, a 灵芝 at ({}, {})",
+                                                  at.x, at.y, walked, tile.x, tile.y);
+            for (const Ref<DisplayObject>& part :
+                 {Ref<DisplayObject>(herb), Ref<DisplayObject>(herb->nameLayer)}) {
+                std::vector<Covering> coverings = hudPartsOver(screen, part);
+                std::ranges::move(onlinePresentOver(screen, part), std::back_inserter(coverings));
+                for (const Covering& covering : coverings) {
+                    ADD_FAILURE() << where << (part == herb ? "" : ", its name") << ": "
+                                  << describe(covering);
+                }
+            }
+            EXPECT_FALSE(chatLines.intersects(herb->nameLayer->stageBounds()))
+                << where << ": its name lies under the chat's lines";
+        }
+        if (gatheredFrom && walked - *gatheredFrom >= kSlideMs) {
+            break;
+        }
+        advance(250);
+    }
+    look("village-herbs-walked-to");
+    EXPECT_TRUE(gatheredFrom) << "the walk did not end in a gathering";
+}
+
 TEST_P(WindowPlacement, ADungeonItsLeaveButtonAndItsPrompt) {
     start();
     http.hold("scene/920/map.xx");
