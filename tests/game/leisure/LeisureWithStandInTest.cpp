@@ -398,6 +398,40 @@ TEST_F(TenSecondsBeforeTheSpring, ItOpensAtItsHourAndPaysItsBathersAsTheyBathe) 
     EXPECT_EQ(run([] { return RoleManager::getInstance().roleInfo->exp(); }), role.record.k_exp);
 }
 
+// The double rewards of trade runs keep the server's periods: the one that ends goes for everyone and is not
+// told again at a later login, and the next is told to those in the game as it begins.
+class TenSecondsBeforeTheDoubleRewardsEnd : public LeisureWithStandIn {
+    std::int64_t clockShift() override { return *standin::clockShiftTo("13:20", kStartTime) - 10'000; }
+};
+
+TEST_F(TenSecondsBeforeTheDoubleRewardsEnd, TheNextPeriodIsToldAsItBeginsAndNoneBetween) {
+    advance(2000);
+    ASSERT_TRUE(screen.has("runTradeIcon"));
+    EXPECT_TRUE(screen.within("runTradeIcon").shows("00:0"));
+    advance(10'000);
+    EXPECT_FALSE(screen.has("runTradeIcon"));
+    // Logged in between two periods, a player hears of none.
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    place(other, 300, {10, 37});
+    HeadlessClient& her = addPlayer(other);
+    advance(3000);
+    EXPECT_FALSE(her.screen.has("runTradeIcon")) << "a period over was told at a login";
+    EXPECT_FALSE(her.screen.shows("双倍跑商已经开启，请前往跑商吧！"));
+    // At twenty to two the next begins, for both.
+    advance(20 * 60'000 - 30'000);
+    EXPECT_FALSE(screen.has("runTradeIcon"));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("runTradeIcon"); }, 40'000))
+        << "the next period was not told";
+    advance(1500);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        ASSERT_TRUE(client->screen.has("runTradeIcon")) << "the next period was not told";
+        EXPECT_TRUE(client->screen.within("runTradeIcon").shows("20:00") ||
+                    client->screen.within("runTradeIcon").shows("19:5"))
+            << "the whole period is told";
+        EXPECT_TRUE(client->screen.shows("双倍跑商已经开启，请前往跑商吧！"));
+    }
+}
+
 // At the end of the half hour the icon goes, and every bather is set down at the city's door.
 class HalfAMinuteBeforeTheSpringCloses : public LeisureWithStandIn {
     std::int64_t clockShift() override { return *standin::clockShiftTo("13:29", kStartTime) + 30'000; }

@@ -162,6 +162,11 @@ struct Leisure {
     std::int64_t doubleRewardsEnd = 0;
 };
 
+/// The double rewards of trade runs that the server announced last, by the period's number; -1 for none.
+struct DoubleRewards {
+    std::int64_t period = -1;
+};
+
 struct Spring {
     std::set<std::pair<int, int>> lotuses{};
     /// Whether the half hour was running at the last tick.
@@ -184,6 +189,24 @@ int springSecondsLeft(const GameServer& server) {
         }
     }
     return 0;
+}
+
+/// The double rewards of trade runs are the server's, on its clock, twenty minutes at a time: from each
+/// hour's start and from its fortieth minute, so that the one follows the other across the hour, and none
+/// from the twentieth minute to the fortieth. What is left of the one that runs, in seconds; 0 between them.
+int doubleRewardsSecondsLeft(const GameServer& server) {
+    constexpr int kHourSeconds = 3600;
+    const int ofTheHour = (server.seconds() + kZoneSeconds) % kHourSeconds;
+    if (ofTheHour >= kDoubleRewardSeconds && ofTheHour < 2 * kDoubleRewardSeconds) {
+        return 0;
+    }
+    return kDoubleRewardSeconds - ofTheHour % kDoubleRewardSeconds;
+}
+
+/// The number of the period of double rewards that runs, -1 between them.
+std::int64_t doubleRewardsPeriod(const GameServer& server) {
+    return doubleRewardsSecondsLeft(server) > 0 ? (server.seconds() + kZoneSeconds) / kDoubleRewardSeconds
+                                                : -1;
 }
 
 /// The spring is the home server's; the event server tells of it to nobody.
@@ -231,6 +254,22 @@ SCMD12055 usesOf(Role& role) {
                           {.a_ID = 3, .b_limitTimes = mine.uses[2]}}};
 }
 
+/// That trade runs pay double, to a role of level 30 or more, with what is left of the period.
+void tellOfDoubleRewards(Role& role) {
+    if (role.level() < kSpringLevel) {
+        return;
+    }
+    Leisure& mine = role.state<Leisure>();
+    if (const int left = doubleRewardsSecondsLeft(role.server); left > 0) {
+        mine.doubleRewardsEnd = role.server.now() + left * 1000LL;
+        role.push(30702, SCMD30702{.a_result = 1, .b_time = left});
+    } else if (mine.doubleRewardsEnd != 0) {
+        // The period that it was told of is over, as its countdown says: the caravans pay single again.
+        mine.doubleRewardsEnd = 0;
+        role.push(30702, SCMD30702{.a_result = 0, .b_time = 0});
+    }
+}
+
 /// Once a login, when the client is in its first scene: the hot spring, while its half hour runs, and that
 /// trade runs pay double.
 void tellOfEvents(Role& role) {
@@ -243,12 +282,23 @@ void tellOfEvents(Role& role) {
     if (const int left = springSecondsLeft(role.server); left > 0) {
         role.push(12053, SCMD12053{.a_countDownStat = SCMD12053::kOpen, .b_springCountDownSec = left});
     }
-    // The double trade runs are the server's, on its clock, one period after another: every role reads the
-    // same time left, whenever it came in.
-    if (role.level() >= kSpringLevel) {
-        const int left = kDoubleRewardSeconds - role.server.seconds() % kDoubleRewardSeconds;
-        mine.doubleRewardsEnd = role.server.now() + left * 1000LL;
-        role.push(30702, SCMD30702{.a_result = 1, .b_time = left});
+    // Every role reads the same time left of the double rewards, whenever it came in; between two periods it
+    // hears of none.
+    tellOfDoubleRewards(role);
+}
+
+/// A period of double rewards begins or ends: everyone in the game who has heard of the events hears of it.
+void beginOrEndTheDoubleRewards(GameServer& server) {
+    DoubleRewards& rewards = server.state<DoubleRewards>();
+    const std::int64_t period = doubleRewardsPeriod(server);
+    if (period == rewards.period) {
+        return;
+    }
+    rewards.period = period;
+    for (Role* const role : server.onlineRoles()) {
+        if (hearsOfTheSpring(*role) && role->state<Leisure>().isToldOfEvents) {
+            tellOfDoubleRewards(*role);
+        }
     }
 }
 
@@ -731,12 +781,16 @@ const Feature kLeisure("leisure", [](Handlers& handlers) {
     handlers.hear<Tick>(payTheSitters);
     handlers.hear<Tick>([](const Tick& tick) {
         openOrCloseTheSpring(tick.server);
+        beginOrEndTheDoubleRewards(tick.server);
         if (tick.isEvery(kBathPayMs)) {
             payTheBathers(tick.server);
         }
     });
-    handlers.hear<RoleEntered>(
-        [](const RoleEntered& news) { news.role.state<Leisure>().isToldOfEvents = false; });
+    handlers.hear<RoleEntered>([](const RoleEntered& news) {
+        Leisure& mine = news.role.state<Leisure>();
+        mine.isToldOfEvents = false;
+        mine.doubleRewardsEnd = 0;
+    });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
         Role& role = news.role;
         tellOfEvents(role);
