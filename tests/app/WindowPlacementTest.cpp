@@ -6228,6 +6228,85 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleTakesHimOn) {
     Scene::getInstance().cancelClickTarget();
 }
 
+/// Where one comes into the trial, 试炼长老 waits to see the role out again: beside the arrival, 下一波 and
+/// its time stood over his name at 800 x 480 and 1920 x 1080. He, his figure and his name, and the role stand
+/// clear of the trial's buttons and of the HUD, the bottom bar folded or raised.
+TEST_P(WindowPlacement, TheTrialsElderStandsClearOfItsButtonsWhereOneComesIn) {
+    constexpr int kTrialsElder = 20211;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    standin::moveToScene(role, kTrial, court.arrival);
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    const Ref<NPC> elder = npcOfType(screen, kTrialsElder);
+    ASSERT_TRUE(elder) << "试炼长老 is not in sight where one comes in";
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
+        }
+        look(raised ? "trial-arrival-bar-raised" : "trial-arrival");
+        for (const Ref<DisplayObject>& part :
+             std::vector<Ref<DisplayObject>>{elder, elder->nameLabel(), own->bodyLayer, own->nameLayer}) {
+            const Rect drawn = part->stageBounds();
+            for (const std::string_view button : {"trialNextWave", "trialTime", "exitTrialButton"}) {
+                EXPECT_FALSE(screen.get(button)->stageBounds().intersects(drawn))
+                    << button << " lies over " << describe(*part) << (raised ? ", the bar raised" : "");
+            }
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering)
+                              << (raised ? ", the bar raised" : "");
+            }
+        }
+    }
+}
+
+/// The soldiers of a wave that come down on the role where one comes into the trial stand right of it, where
+/// 下一波 and its time stand over the world: at 800 x 480 they lay over the soldiers' names. A name under
+/// them fades, as under the HUD's icons, so that neither is lost in the other.
+TEST_P(WindowPlacement, TheNamesUnderTheTrialsNextWaveFade) {
+    constexpr int kTrialsSoldier = 90101;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    standin::moveToScene(role, kTrial, court.arrival);
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    // Soldiers that come for the role from beside it, down and right, up and right.
+    for (const TilePoint beside : {TilePoint{2, 1}, TilePoint{3, 0}, TilePoint{1, 1}}) {
+        standin::zoneOf(role).addMob(
+            {.monsterType = kTrialsSoldier, .centre = court.arrival + beside, .count = 1, .radius = 0});
+    }
+    int met = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        advance(100);
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            if (!monster->nameLayer->isShown()) {
+                continue;
+            }
+            const Rect name = monster->nameLayer->stageBounds();
+            for (const std::string_view button : {"trialNextWave", "trialTime"}) {
+                if (!screen.get(button)->stageBounds().intersects(name)) {
+                    continue;
+                }
+                if (++met == 1) {
+                    look("trial-name-under-next-wave");
+                }
+                EXPECT_LT(monster->nameLayer->alpha(), 0.5)
+                    << button << " lies over a name that shows " << frame * 100 << " ms after they came";
+            }
+        }
+    }
+    // At 1280 x 720, where the world is drawn smaller, they stand clear of it.
+    if (GetParam().width != 1280) {
+        EXPECT_GT(met, 0) << "no name came under 下一波";
+    }
+}
+
 /// The role that walks up the court by taps to 试炼守卫, before it strikes him: walking up, it stood near the
 /// top of the screen, where the camera keeps a role that walks up, and his head and name stood above the
 /// screen's top edge until the fight began.

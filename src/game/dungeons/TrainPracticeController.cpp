@@ -132,6 +132,11 @@ void TrainPracticeController::onSceneStarted() {
     const Ref<Sprite> windows = LayerManager::windowLayer();
     windows->addChild(timeHolder_);
     windows->addChild(nextWave_);
+    // They stand over the middle of the world, where the names of the waves that come for the role beside
+    // where it comes in would read through them: the names fade under them, as under the HUD's icons.
+    SceneManager& scene = SceneManager::getInstance();
+    scene.setWordsOverTheWorld(timeHolder_, true);
+    scene.setWordsOverTheWorld(nextWave_, true);
     nextWave_->addEventListener(MouseEvent::CLICK, this, &TrainPracticeController::askForNextWave);
     if (!exitButton_) {
         exitButton_ = AssetManagement::scaleDisPlay(Reflection::createInstance("__exitFBbtn"));
@@ -171,6 +176,10 @@ void TrainPracticeController::takeDownTime() {
     nextWave_->removeEventListener(MouseEvent::CLICK, this, &TrainPracticeController::askForNextWave);
     timeHolder_->removeFromParent();
     nextWave_->removeFromParent();
+    if (SceneManager* const scene = SceneManager::existing()) {
+        scene->setWordsOverTheWorld(timeHolder_, false);
+        scene->setWordsOverTheWorld(nextWave_, false);
+    }
     stopTimer();
 }
 
