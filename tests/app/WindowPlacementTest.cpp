@@ -4224,6 +4224,22 @@ TEST_P(WindowPlacement, Battlefield) {
     for (const char* line : {"村口的桃花开得真好，大家快来看看吧", "有没有一起做任务的？战场里集合吧"}) {
         role.push(11010, SCMD11010{.a_id = 7, .b_name = "云中鹤", .c_career = 1, .i_content = line});
     }
+    // 战场使者, beside whom one comes in, stands in sight with his name clear of the strip's icons and their
+    // timers, and a tap reaches him: up and left of the way in his name lay faded under 祈福's 离结束仅剩.
+    advance(2000);
+    {
+        constexpr int kFieldEnvoy = 21201;
+        const Ref<NPC> envoy = npcOfType(screen, kFieldEnvoy);
+        ASSERT_TRUE(envoy && envoy->isOnStage()) << "战场使者 is not in sight";
+        EXPECT_EQ(envoy->nameLabel()->alpha(), 1) << "战场使者's name fades under the HUD";
+        for (const Ref<DisplayObject>& part :
+             {Ref<DisplayObject>(envoy), Ref<DisplayObject>(envoy->nameLabel())}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << "战场使者, " << describe(*part) << ": " << describe(covering);
+            }
+        }
+        EXPECT_TRUE(player.canReach(envoy));
+    }
     // With the bottom bar folded and raised, the board and the rage bar cover neither the potion slots nor
     // the skill buttons nor a line of the chat (look() finds a panel over the HUD), and the camps' scores
     // stay readable beside the notices' row and the rage bar.
