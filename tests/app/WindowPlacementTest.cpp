@@ -6662,6 +6662,57 @@ TEST_P(WindowPlacement, TheQuizWithItsCountsAndItsBoard) {
     lookAndClose("quiz");
 }
 
+/// The cave's bandits drop 小还丹 at the feet of the role that strikes them down, below it on the screen: at
+/// 800 x 480 a name fell under the end of 提示 down the screen's left side, over a chest between it and the
+/// bottom bar's buttons, and only 小 read. Each drop's name reads whole, clear of the HUD.
+TEST_P(WindowPlacement, TheNamesOfWhatTheCavesBanditsDropReadClearOfTheHud) {
+    constexpr int kBandit = 92001;
+    enterTheCaveAsVeteran();
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    standin::Zone& cave = standin::zoneOf(role);
+    std::vector<int> bandits;
+    for (const auto& [id, mob] : cave.mobs) {
+        if (mob.record.c_typeId == kBandit) {
+            bandits.push_back(id);
+        }
+    }
+    ASSERT_FALSE(bandits.empty()) << "no bandit in the cave";
+    // Every drop of theirs falls, where the role fought them.
+    standin::MonsterKind generous = *cave.mobs.at(bandits.front()).kind;
+    for (standin::DropChance& chance : generous.drops) {
+        chance.percent = 100;
+    }
+    int round = 0;
+    for (const int id : bandits) {
+        const auto bandit = cave.mobs.find(id);
+        if (bandit == cave.mobs.end()) {
+            continue;
+        }
+        bandit->second.kind = &generous;
+        const TilePoint at = bandit->second.tile();
+        Scene::getInstance().roleAttackMonsterID(id);
+        ASSERT_TRUE(advanceUntil(
+            [&] {
+                const std::optional<TilePoint> own = SceneManager::getInstance().roleTilePos();
+                return own && std::abs(own->x - at.x) <= 2 && std::abs(own->y - at.y) <= 2;
+            },
+            30'000))
+            << "the walk never reaches bandit " << id;
+        advance(800);
+        Scene::getInstance().cancelClickTarget();
+        standin::killMonster(role, id);
+        advance(2500);
+        look("cave-bandit-drops-" + std::to_string(++round));
+        for (const Ref<Item>& item : screen.findAll<Item>()) {
+            ASSERT_TRUE(item->nameLabel());
+            for (const Covering& covering : hudPartsOver(screen, item->nameLabel())) {
+                ADD_FAILURE() << "bandit " << round << "'s " << item->goodId() << ": " << describe(covering);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPlacement,
                          testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
                          [](const auto& screen) { return std::to_string(screen.param.width); });

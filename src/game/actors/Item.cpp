@@ -28,13 +28,28 @@ Rect Item::unliftedLabelBox() const {
     if (!label_) {
         return {};
     }
-    return {label_->x(), -label_->height(), label_->width(), label_->height()};
+    return {labelX_, -label_->height(), label_->width(), label_->height()};
 }
 
 void Item::setLabelLift(double lift) {
+    lift_ = lift;
     if (label_) {
-        label_->setY(-label_->height() - lift);
+        label_->setY(-label_->height() - lift + labelOffset_.y);
     }
+}
+
+void Item::setLabelOffset(Point offset) {
+    if (!label_ || offset == labelOffset_) {
+        return;
+    }
+    labelOffset_ = offset;
+    label_->setX(labelX_ + offset.x);
+    setLabelLift(lift_);
+}
+
+Rect Item::chestBounds() const {
+    const Ref<DisplayObject>& chest = picture_ && picture_->parent() ? Ref<DisplayObject>(picture_) : pack_;
+    return chest && chest->parent() ? chest->stageBounds() : Rect{};
 }
 
 void Item::showBossDrop() {
@@ -44,6 +59,7 @@ void Item::showBossDrop() {
         label_ = addHtmlLabel(*this, fmt::format("<font color='{}'>{}</font>",
                                                  GoodsListManage::qualityColor(goods->color),
                                                  text::escapeMarkup(goods->goods_name)));
+        labelX_ = label_->x();
         setLabelLift(0);
     }
     picture_ = add<ArtPicture>();

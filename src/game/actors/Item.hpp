@@ -34,6 +34,13 @@ public:
     Rect unliftedLabelBox() const;
     /// Raises the name over the drop, so that it clears the names of the drops beside it.
     void setLabelLift(double lift);
+    /// Moves the name by that much from its place over the chest, in the actor's space, off a panel of the
+    /// HUD that would cut it.
+    void setLabelOffset(Point offset);
+    /// How far the name stands moved from its place now.
+    Point labelOffset() const { return labelOffset_; }
+    /// The chest's picture, or the plain pack's, on the stage; empty before either is drawn.
+    Rect chestBounds() const;
     /// The boss's item's name; none for a pack.
     const Ref<DisplayObject>& nameLabel() const { return label_; }
 
@@ -44,6 +51,9 @@ private:
     Ref<DisplayObject> pack_;
     Ref<ArtPicture> picture_;
     Ref<DisplayObject> label_;
+    double labelX_ = 0;
+    double lift_ = 0;
+    Point labelOffset_;
 };
 
 } // namespace korivan

@@ -30,6 +30,7 @@
 #include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 
@@ -73,6 +74,40 @@ void addWordsDrawn(const DisplayObject& branch, std::vector<Rect>& words) {
     } else {
         std::ranges::copy(drawnPieces(branch), std::back_inserter(words));
     }
+}
+
+/// How far a drop's name at `name` over its chest must move, on the stage, for none of `panels` to meet it:
+/// not at all where none does; else, the first that clears them, right off the ones that meet its start by
+/// no more than its width, to end where the chest ends, under the chest, and under it ending there. Where
+/// none clears them it stays.
+Point placeBesideItsChest(const Rect& name, const Rect& chest, const std::vector<Rect>& panels) {
+    const auto meets = [&panels](const Rect& there) {
+        return std::ranges::any_of(panels, [&there](const Rect& panel) { return panel.intersects(there); });
+    };
+    if (!meets(name)) {
+        return {};
+    }
+    double right = 0;
+    for (const Rect& panel : panels) {
+        if (panel.intersects(name) && panel.x <= name.x) {
+            right = std::max(right, std::ceil(panel.right() - name.x) + 1);
+        }
+    }
+    std::vector<Point> tries;
+    if (right > 0 && right <= name.width) {
+        tries.push_back({right, 0});
+    }
+    if (!chest.isEmpty()) {
+        const double endWithIt = std::floor(chest.right() - name.right());
+        const double under = std::ceil(chest.bottom() - name.y);
+        tries.insert(tries.end(), {{endWithIt, 0}, {0, under}, {endWithIt, under}});
+    }
+    for (const Point& moved : tries) {
+        if (!meets(name.translated(moved.x, moved.y))) {
+            return moved;
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -247,6 +282,25 @@ void SceneCulling::passNamesUnderTheHud() {
     }
     for (const auto& [id, exit] : parts().objects->exits()) {
         fadeUnder(exit->nameLabel().get());
+    }
+    // A drop's name, which runs right from over its chest, goes where a panel of the HUD leaves it whole
+    // beside the chest, as below the role at 800 x 480 提示 down the screen's left side cut the end of 小还丹
+    // over a chest between it and the bottom bar's buttons.
+    std::optional<std::vector<Rect>> panels;
+    for (const auto& [id, item] : parts().drops->all()) {
+        const Ref<DisplayObject>& label = item->nameLabel();
+        if (!label || !label->isOnStage() || label->width() <= 0) {
+            continue;
+        }
+        if (!panels) {
+            panels = drawnHudPieces();
+        }
+        const Rect shown = label->stageBounds();
+        const double scale = shown.width / label->width();
+        const Point moved = item->labelOffset();
+        const Rect home = shown.translated(-moved.x * scale, -moved.y * scale);
+        const Point place = placeBesideItsChest(home, item->chestBounds(), *panels);
+        item->setLabelOffset({place.x / scale, place.y / scale});
     }
     // A boss's drops, whose names would read between the icons and the presents' 可领取 as if on them.
     for (const auto& [id, item] : parts().drops->all()) {
