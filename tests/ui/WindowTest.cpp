@@ -205,6 +205,32 @@ TEST_F(Windows, APressWhereOneWentByItselfGoesToNobodyForAMomentButNotWhereThePl
     }
 }
 
+// Two windows of one size stand one over the other, as the quiz's over the daily hub: the close button of the
+// one behind lies where the front one's was, and the player who has seen the front one go closes the other
+// there at once. A HUD button under a close button still takes no second press.
+TEST_F(Windows, ATapJustAfterOneWentClosesTheOneBehindWhoseCloseButtonLiesThere) {
+    const auto back = open();
+    const auto front = open();
+    const Point close = player.locate(front->closeBtn);
+    ASSERT_TRUE(back->closeBtn->stageBounds().contains(close));
+    player.tap(close);
+    ASSERT_FALSE(front->isPop());
+    ASSERT_TRUE(back->isPop());
+    advance(450);
+    player.tap(close);
+    EXPECT_FALSE(back->isPop()) << "the tap on the close button of the window behind went to nobody";
+
+    const auto below = hudButton();
+    below->addEventListener(MouseEvent::CLICK, this, [this] { notes.emplace_back("below"); });
+    const auto alone = open();
+    const Point aloneClose = player.locate(alone->closeBtn);
+    below->move(aloneClose.x - below->width() / 2, aloneClose.y - below->height() / 2);
+    player.tap(aloneClose);
+    advance(450);
+    player.tap(aloneClose);
+    EXPECT_TRUE(notes.empty()) << "the HUD button under the close button took the second press";
+}
+
 TEST_F(Windows, ABodyAddedOverTheFrameLeavesTheCloseButtonOnTopUnlessItIsTakenAway) {
     const auto window = open();
     const auto body = make<Sprite>();

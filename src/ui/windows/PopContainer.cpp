@@ -41,6 +41,28 @@ constexpr double kLeastY = 30;
 constexpr double kSideAllowance = 80;
 constexpr double kLeftAllowance = 30;
 
+/// Whether what stands next behind the close button's place is another window whose own close button lies
+/// there: a second press on the place then closes that one, which the player sees there as this one goes, as
+/// the first press closed this one. Whatever else lies there, a HUD button above all, keeps the guard.
+bool closeButtonBehind(DisplayObject& window, const DisplayObject& button) {
+    const Ref<DisplayObjectContainer> layer = window.parent();
+    if (!layer) {
+        return false;
+    }
+    const Rect place = button.stageBounds();
+    const Point middle{place.x + place.width / 2, place.y + place.height / 2};
+    for (int index = layer->getChildIndex(Ref<DisplayObject>(&window)) - 1; index >= 0; --index) {
+        const Ref<DisplayObject> behind = layer->getChildAt(index);
+        if (!behind->isShown() || !behind->stageBounds().contains(middle)) {
+            continue;
+        }
+        const auto* const other = dynamic_cast<const Closable*>(behind.get());
+        const Ref<DisplayObject> otherButton = other != nullptr ? other->closeButton() : nullptr;
+        return otherButton && otherButton->isShown() && otherButton->stageBounds().contains(middle);
+    }
+    return false;
+}
+
 TextFormat titleFormat(bool yellow, bool small) {
     return {.font = "宋体",
             .size = small ? 13 : 16,
@@ -210,8 +232,8 @@ void PopContainer::hide() {
         // A window that goes, by its button or as another opens in its place, may go from under a finger on
         // its way to the close button or back on it: that press meant the window, not what the button
         // uncovers, and goes to nobody. The HUD's map button, which would open the map again, lies under the
-        // map's.
-        if (closeBtn && closeBtn->isOnStage()) {
+        // map's. The close button of a window behind, which the player sees come out, takes it.
+        if (closeBtn && closeBtn->isOnStage() && !closeButtonBehind(*this, *closeBtn)) {
             Stage::getInstance().guardPresses(*closeBtn, kCloseReachMilliseconds);
         }
         dispatchEvent(CLOSE_CONTAINER);

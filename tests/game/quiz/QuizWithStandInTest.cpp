@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/daily/DailyTaskController.hpp"
 #include "game/quiz/AnswerController.hpp"
 #include "game/quiz/events.hpp"
 #include "game/quiz/records.hpp"
@@ -6,7 +7,10 @@
 #include "harness/WithStandIn.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Input.hpp"
+#include "standin/features/quests.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
+
+#include <fmt/format.h>
 
 #include <set>
 #include <string>
@@ -269,6 +273,49 @@ TEST_F(QuizOnSchedule, IsAskedAtElevenAsTheDailyHubSaysAndNotEveryTenMinutes) {
     EXPECT_FALSE(screen.has("answerLogo"));
     EXPECT_FALSE(screen.shows("是否参加答题活动？"));
 }
+
+/// A veteran in the city, who finds the daily hub open at entry and the quiz's question over it, on a screen
+/// of each size.
+class QuizOverTheDailyHub : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
+protected:
+    QuizOverTheDailyHub() {
+        for (int id = 10001; id <= 10009; ++id) {
+            standin::acceptQuest(role, id);
+            standin::meetQuestTargets(role, id);
+            standin::handInQuest(role, id);
+        }
+        role.record.j_level = 45;
+        role.record.a_mapId = 300;
+        role.record.b_x = 16;
+        role.record.c_y = 33;
+        standIn.settings.quizMinutes = 3;
+    }
+};
+
+// The quiz's window, opened by 是, stands over the hub, its close button where the hub's is: once it has
+// gone by its button, the player who sees the hub there closes it with one tap.
+TEST_P(QuizOverTheDailyHub, TheHubClosesAtTheFirstTapOnceTheQuizWindowHasGone) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    DailyTaskController::getInstance().openAtEntry(1);
+    ASSERT_TRUE(advanceUntil([this] { return screen.shows("是否参加答题活动？"); }));
+    ASSERT_TRUE(screen.has("dailyTaskWindow"));
+    player.tapText("是");
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("answerView"); }));
+    const Point close = player.locate("answerView/closeBtn");
+    ASSERT_TRUE(screen.get("dailyTaskWindow/closeBtn")->stageBounds().contains(close));
+    player.tap(close);
+    ASSERT_FALSE(screen.has("answerView"));
+    advance(450);
+    screen.shot(fmt::format("quiz-gone-over-the-hub-{}", GetParam().width));
+    player.tap("dailyTaskWindow/closeBtn");
+    advance(300);
+    EXPECT_FALSE(screen.has("dailyTaskWindow")) << "the first tap on the hub's close button went to nobody";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuizOverTheDailyHub,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 } // namespace
 } // namespace korivan::test
