@@ -71,6 +71,7 @@ struct MessageBoard : Object, Single<MessageBoard> {
     Ref<Sprite> fixedLine;
     DelayId fixedLineRemoval = 0;
     Ref<CustomTextfield> revealed;
+    std::vector<Weak<DisplayObject>> wordPictures;
 };
 
 MessageBoard& board() {
@@ -344,6 +345,14 @@ std::vector<Rect> windowTexts() {
     const Ref<Sprite> windows = LayerManager::windowLayer();
     if (windows && windows->isOnStage()) {
         collectTexts(*windows, found);
+        std::erase_if(board().wordPictures,
+                      [](const Weak<DisplayObject>& picture) { return !picture.lock(); });
+        for (const Weak<DisplayObject>& link : board().wordPictures) {
+            const Ref<DisplayObject> picture = link.lock();
+            if (picture && picture->isShown() && windows->contains(picture)) {
+                found.push_back(picture->stageBounds());
+            }
+        }
     }
     return found;
 }
@@ -546,6 +555,10 @@ void Message::show(std::string_view text, std::uint32_t color, double seconds, b
     pushLine(toasts, make<MessageItem>(text, color, seconds, MessageItem::Kind::Toast), middleY(), foot);
     setToastX((designSpace ? AssetManagement::pw / 2.0 : centredX(0)) + kToastFromMiddle);
     keepClearOfTheTap(toasts);
+}
+
+void Message::readsAsWords(const Ref<DisplayObject>& picture) {
+    board().wordPictures.emplace_back(picture);
 }
 
 void Message::play(std::string_view text, std::uint32_t color, double seconds) {

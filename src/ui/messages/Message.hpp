@@ -1,6 +1,7 @@
 /// Short texts that show without a window and go by themselves. All of them are markup.
 #pragma once
 
+#include "base/Ref.hpp"
 #include "base/geometry.hpp"
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace korivan {
+
+class DisplayObject;
 
 /// What the scrolling strips pass above at the foot of the screen: the chat supplies this with
 /// `Instances::provide`. Without it they pass at their own height.
@@ -56,6 +59,9 @@ public:
     /// A toast; three show at most. `designSpace` places it for the 800 x 480 screens of the login.
     static void show(std::string_view text, std::uint32_t color = kYellow, double seconds = 3,
                      bool designSpace = false);
+    /// A picture of a window that carries words of its own, as a heading band with its title drawn in: the
+    /// toasts keep off it while it shows, as they keep off the window's texts. It counts as long as it lives.
+    static void readsAsWords(const Ref<DisplayObject>& picture);
     /// A legend line at the top, under the HUD and below the icons across it, unless the player has turned
     /// those off.
     static void play(std::string_view text, std::uint32_t color = kRed, double seconds = 3);

@@ -357,5 +357,43 @@ TEST_F(GuildWindow, BackHomeWaitsForItsAnswer) {
     EXPECT_TRUE(screen.shows("正在打坐，不能进入帮派领地"));
 }
 
+/// The chief of guild 7 on a screen of each size, the window open on its overview.
+class GuildRefusals : public BeforeWorld, public testing::WithParamInterface<WindowSize> {
+protected:
+    GuildRefusals() {
+        role.x_bangID = kGuild;
+        role.y0_bangName = "青云门";
+        role.y1_bangCareer = 1;
+    }
+};
+
+// A refusal of the notice stands where it hides none of the window's headings, whose words are drawn in
+// their bands, as 申请列表 over the requests beside the notice.
+TEST_P(GuildRefusals, ANoticeTooLongIsRefusedOffTheHeadingsOfTheWindow) {
+    deviceWindow.resize(GetParam());
+    enterWorld();
+    player.key('O');
+    server.push(40014, SCMD40014{.a_result = 1, .b_id = kGuild, .c_name = "青云门", .k_chief = role.n_name});
+    advance(20);
+    player.tapText("查看");
+    const char* const kHeadings[] = {"guildView/noticeHeading", "guildView/requestsHeading"};
+    std::vector<double> before;
+    for (const char* heading : kHeadings) {
+        before.push_back(screen.shownShare(screen.get(heading)));
+    }
+    player.fill("guildView/guildNotice", std::string(120, 'a')).tap("guildView/saveNoticeButton");
+    server.push(40016, SCMD40016{.a_result = 6});
+    advance(400);
+    ASSERT_TRUE(screen.shows("公告文字太长了(100个字)"));
+    screen.shot("guild-notice-refused-" + std::to_string(GetParam().width));
+    for (std::size_t index = 0; index < std::size(kHeadings); ++index) {
+        EXPECT_GE(screen.shownShare(screen.get(kHeadings[index])), before[index] - 0.02) << kHeadings[index];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuildRefusals,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
 } // namespace
 } // namespace korivan::test

@@ -12,6 +12,7 @@
 #include "game/role/ownRole.hpp"
 #include "platform/Timer.hpp"
 #include "ui/controls/TextArea.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/navigation/CustomTabBar.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomButton.hpp"
@@ -94,7 +95,9 @@ void GuildView::buildOverview(Sprite& page) {
     experience_->setName("guildExperience");
     money_->setName("guildFunds");
 
-    placeSymbol(page, "GuildNoticeBarBg", 10, 78, 300, 24);
+    const Ref<DisplayObject> noticeHeading = placeSymbol(page, "GuildNoticeBarBg", 10, 78, 300, 24);
+    noticeHeading->setName("noticeHeading");
+    Message::readsAsWords(noticeHeading);
     notice_ = place<TextArea>(page, 10, 104);
     notice_->setName("guildNotice");
     notice_->setSize(300, 150);
@@ -118,7 +121,9 @@ void GuildView::buildOverview(Sprite& page) {
     welfareBox_ = place<Sprite>(page, 10, 262);
     welfareBox_->setName("welfareBox");
 
-    placeSymbol(page, "RequestingListBarBg", 420, 78, 275, 24);
+    const Ref<DisplayObject> requestsHeading = placeSymbol(page, "RequestingListBarBg", 420, 78, 275, 24);
+    requestsHeading->setName("requestsHeading");
+    Message::readsAsWords(requestsHeading);
     selectAll_ =
         addButton(page, "全选", {.x = 612, .y = 106, .width = 80, .height = 30, .name = "selectAllButton"},
                   {this, &GuildView::selectAll});
@@ -157,7 +162,7 @@ void GuildView::buildManagement(Sprite& page) {
     warehouse_->setVisible(false);
     onTap(warehouse_, {this, [] { announce(EventName::GUILD_RISE_WAREHOUSE); }});
 
-    placeSymbol(page, "GuildLogBarBg", 10, 246, 587, 24);
+    Message::readsAsWords(placeSymbol(page, "GuildLogBarBg", 10, 246, 587, 24));
     log_ = place<CustomList>(page, 10, 272);
     log_->setName("guildLog");
     log_->setCellRenderer<LogListCellRenderer>();

@@ -5,6 +5,7 @@
 #include "game/guild/view/guildTexts.hpp"
 #include "game/role/RoleManager.hpp"
 #include "ui/controls/TextArea.hpp"
+#include "ui/messages/Message.hpp"
 #include "ui/place.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
@@ -35,7 +36,7 @@ InfoView::InfoView() {
     chief_ = addValue(*this, "帮主:", 24, 96, 160);
     money_ = addValue(*this, "资金:", 250, 96, 138);
     experience_ = addValue(*this, "经验:", 24, 134, 364);
-    placeSymbol(*this, "GuildNoticeBarBg", 24, 174, 412, 24);
+    Message::readsAsWords(placeSymbol(*this, "GuildNoticeBarBg", 24, 174, 412, 24));
     notice_ = place<TextArea>(*this, 24, 202);
     notice_->setName("guildInfoNotice");
     notice_->setSize(412, 138);
