@@ -344,6 +344,7 @@ protected:
     void expectTheSquaresNpcsInSight(const std::string& shot, const std::vector<std::string>& neighbours = {},
                                      bool atTheArrival = true);
     void expectInSightForTheThirdToLogIn(const std::string& shot);
+    void expectTheOwnWordsClearOfTheStrip();
     void expectTheStallsNpcsClearOfTheHud(const std::string& shot);
     HeadlessClient& weddedInTheHall(bool everyActivity);
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
@@ -1184,6 +1185,47 @@ TEST_P(WindowPlacement, NamesInTheWorldFadeUnderTheHudsIconsAndWords) {
         }
     }
     EXPECT_GT(faded, 0) << "no name came under the HUD";
+}
+
+/// What the player says stands in its bubble over the role's head for half a minute: where the role stands in
+/// the city, under the strip's two lines of icons, the camera takes the role down while the words show, as
+/// far as brings them out from under the icons and their timers, and back up once they have gone.
+void WindowPlacement::expectTheOwnWordsClearOfTheStrip() {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    ASSERT_TRUE(own);
+    const double before = own->nameLayer->stageBounds().y;
+    raise(EventName::SCENE_CHAT,
+          SceneChat{.id = own->id(), .content = "有没有一起做任务的？一起去打灰狼吧a004"});
+    advance(3000);
+    look("own-words-in-the-city");
+    ASSERT_GT(own->chatLayer->numChildren(), 0) << "the role says nothing";
+    EXPECT_EQ(own->chatLayer->alpha(), 1) << "the role's own words fade";
+    for (const Ref<DisplayObject>& part :
+         {Ref<DisplayObject>(own->chatLayer), Ref<DisplayObject>(own->nameLayer), Ref<DisplayObject>(own)}) {
+        const Rect box = part->stageBounds();
+        EXPECT_GE(box.y, 0) << describe(*part) << " stands above the screen's top edge";
+        for (const Covering& covering : hudPartsOver(screen, part)) {
+            ADD_FAILURE() << describe(*part) << ": " << describe(covering);
+        }
+    }
+    advance(31'000);
+    EXPECT_EQ(own->chatLayer->numChildren(), 0) << "the words stay";
+    EXPECT_NEAR(own->nameLayer->stageBounds().y, before, 20)
+        << "the role stays down once its words have gone";
+}
+
+TEST_P(WindowPlacement, TheRolesOwnWordsStandClearOfTheStripInTheCity) {
+    expectTheOwnWordsClearOfTheStrip();
+}
+
+TEST_P(WindowPlacement, TheRolesOwnWordsStandClearOfTheStripOfALoginInTheCity) {
+    withTheStripOfALogin();
+    expectTheOwnWordsClearOfTheStrip();
 }
 
 TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {

@@ -404,6 +404,13 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
             makeRoomFor(*monster->nameLayer, false);
         }
     }
+    // What the player says stands in its bubble over the role's name for half a minute: where the icons at
+    // the top would stand on it, as under the strip's two lines in the city on a small screen, the camera
+    // takes the role down by as much as the bubble stands over its name, until the words have gone.
+    if (own->chatLayer && own->chatLayer->numChildren() > 0 && own->chatLayer->isOnStage() &&
+        own->chatLayer->visible()) {
+        makeRoomFor(*own->chatLayer, true);
+    }
     // In the wedding's rooms a guest who comes in where the couple stands raises their names over the
     // guest's own, up under the strip's captions: the couple is what the guest came to see. Elsewhere the
     // players who stand about do not move the world as they come and go.
