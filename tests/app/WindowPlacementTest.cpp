@@ -4356,6 +4356,18 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
         }
         edges.push_back({column, row});
     }
+    // And the highest open tile of columns across the field, where the map stops the camera at its north
+    // edge and the role walked on up the screen under the strip's icons: there its figure and name stand
+    // clear of the whole HUD.
+    std::vector<TilePoint> northEdge;
+    for (const int column : {8, 11, 14, 17, 20, 23}) {
+        int row = 0;
+        while (row < 39 && !isOpen(column, row)) {
+            ++row;
+        }
+        northEdge.push_back({column, row});
+    }
+    edges.insert(edges.end(), northEdge.begin(), northEdge.end());
     for (const int row : {5, 15, 25, 29, 32, 37}) {
         int west = 0;
         while (west < 31 && !isOpen(west, row)) {
@@ -4373,6 +4385,17 @@ TEST_P(WindowPlacement, TheRolesNameStaysClearOfTheBattlefieldsScoreBoardOutToTh
         advance(1500);
         look(fmt::format("battlefield-edge-{}-{}", column, row));
         const Rect name = own->nameLayer->stageBounds();
+        if (std::ranges::find(northEdge, TilePoint{column, row}) != northEdge.end()) {
+            EXPECT_EQ(own->nameLayer->alpha(), 1)
+                << fmt::format("at ({}, {}) the own name fades", column, row);
+            for (const Ref<DisplayObject>& part :
+                 {Ref<DisplayObject>(own->bodyLayer), Ref<DisplayObject>(own->nameLayer)}) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << fmt::format("at ({}, {}) ", column, row) << describe(*part) << ": "
+                                  << describe(covering);
+                }
+            }
+        }
         for (const char* panel : {"scoreboard", "sportSkillBar", "sportsList"}) {
             if (!screen.has(panel)) {
                 continue;
