@@ -1,4 +1,7 @@
 #include "core/GameDispatcher.hpp"
+#include "display/HitTester.hpp"
+#include "display/Stage.hpp"
+#include "game/actors/Table.hpp"
 #include "game/bag/events.hpp"
 #include "game/chat/view/ChatTextField.hpp"
 #include "game/chat/view/FaceTextField.hpp"
@@ -7,10 +10,12 @@
 #include "game/friends/records.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/map/TileUtil.hpp"
 #include "game/marriage/MarryController.hpp"
 #include "game/marriage/MarryShow.hpp"
 #include "game/marriage/events.hpp"
 #include "game/marriage/view/MarryMsg.hpp"
+#include "game/scene/Scene.hpp"
 #include "game/teams/events.hpp"
 #include "game/teams/view/TeamNotification.hpp"
 #include "harness/WithStandIn.hpp"
@@ -21,6 +26,7 @@
 #include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/role.hpp"
+#include "standin/world/World.hpp"
 #include "ui/windows/PopManage.hpp"
 
 namespace korivan::test {
@@ -367,6 +373,61 @@ TEST_F(WeddingWithStandIn, TheBanquetsNoticeSendsTheCoupleToReceiveTheGuestsWhom
         EXPECT_EQ(client->screen.within("enterMarryView").shows("快去喜宴大堂祝福他们吧！"), isGuest);
     }
     her.screen.shot("marriage-banquet-notice-to-the-bride");
+}
+
+// Sitting at a table is the server's to end: a groom who ate and walked off is no longer eating, and the
+// ceremony starts for him as for one who never sat.
+TEST_F(WeddingWithStandIn, AGroomWhoSatAtATableAndWalkedAwayMayStartTheCeremony) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500 + 1100);
+    enterHall(*this);
+    enterHall(her);
+    advance(3000);
+    ASSERT_EQ(sceneOf(*this), kHall);
+    const auto askForTheCeremony = [&] {
+        player.tap("marryHallIcon").tapLink("1");
+        advance(300);
+        player.tapText("开始拜堂");
+        her.player.tapText("开始拜堂");
+        advance(300);
+    };
+
+    const std::vector<Ref<Table>> tables = screen.findAll<Table>();
+    ASSERT_FALSE(tables.empty());
+    player.tap(tables.front());
+    advance(8000);
+    askForTheCeremony();
+    ASSERT_TRUE(screen.shows("正在吃饭不能拜堂")) << "he sits at the table";
+    ASSERT_FALSE(MarryShow::getInstance().marrying);
+
+    const TilePoint seat = standin::tileOf(role);
+    std::optional<Point> ground;
+    for (int dx = 3; dx <= 6 && !ground; ++dx) {
+        for (const int dy : {0, 1, 2, -1}) {
+            const TilePoint tile{seat.x + dx, seat.y + dy};
+            const Point point = Scene::getInstance().localToGlobal(TileUtil::centreOf(tile));
+            if (TileValue::kWalkable == SceneManager::getInstance().checkTilePoint(tile) &&
+                HitTester::pick(screen.stage(), point) == &Scene::getInstance()) {
+                ground = point;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(ground) << "open ground beside the table";
+    player.tap(*ground);
+    advance(8000);
+    ASSERT_NE(standin::tileOf(role), seat) << "he walks";
+    askForTheCeremony();
+    EXPECT_FALSE(screen.shows("正在吃饭不能拜堂"));
+    EXPECT_TRUE(MarryShow::getInstance().marrying) << "he walked away from the table";
 }
 
 // A divorce right after the wedding leaves nobody in the hall or the chamber of a wedding that is no more,

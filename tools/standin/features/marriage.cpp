@@ -5,6 +5,7 @@
 #include "game/chat/ChatString.hpp"
 #include "game/chat/records.hpp"
 #include "game/marriage/records.hpp"
+#include "game/role/PlayerBaseVo.hpp"
 #include "standin/GameServer.hpp"
 #include "standin/Handlers.hpp"
 #include "standin/features/calendar.hpp"
@@ -511,12 +512,33 @@ void leaveHall(Request& request) {
     moveToScene(request.role, kCity);
 }
 
+/// A role that sits at a table sits as one who rests, so that its client's first step gets it up, as from
+/// any seat; the table is left once it stands or walks.
+bool isAtTable(Role& role) {
+    return role.state<Spouse>().eating && role.record.zn1_state == PlayerBaseVo::kStateSitting;
+}
+
+/// A role that was at a table and has got up or walked off, or leaves the hall, is no longer eating, and
+/// those in the scene see it stand; otherwise it would eat on where nobody sees it, and could not start the
+/// ceremony.
+void leaveTheTable(Role& role) {
+    Spouse& own = role.state<Spouse>();
+    if (own.eating) {
+        own.eating = false;
+        role.server.broadcastToScene(role.sceneId(), 48010, SCMD48010{.a_id = role.id(), .b_state = 0});
+    }
+}
+
 void eat(Request& request) {
-    Spouse& own = request.role.state<Spouse>();
-    own.eating = !own.eating;
-    request.server.broadcastToScene(
-        request.role.sceneId(), 48010,
-        SCMD48010{.a_id = request.role.id(), .b_state = own.eating ? kEating : 0});
+    Role& role = request.role;
+    if (isAtTable(role)) {
+        standUp(role);
+        leaveTheTable(role);
+        return;
+    }
+    role.state<Spouse>().eating = true;
+    role.record.zn1_state = PlayerBaseVo::kStateSitting;
+    request.server.broadcastToScene(role.sceneId(), 48010, SCMD48010{.a_id = role.id(), .b_state = kEating});
 }
 
 void giveGift(Request& request, const CCMD48009& gift) {
@@ -590,7 +612,7 @@ void ready(Request& request) {
         request.reply(SCMD48013{.a_result = 2});
         return;
     }
-    if (request.role.state<Spouse>().eating) {
+    if (isAtTable(request.role)) {
         request.reply(SCMD48013{.a_result = 3});
         return;
     }
@@ -801,6 +823,9 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
         // back, once they have a strip to put its button on.
         all.toldLater.insert(role.id());
     });
+    handlers.hear<RoleStepped>([](const RoleStepped& news) { leaveTheTable(news.role); });
+    handlers.hear<RoleLeaving>([](const RoleLeaving& news) { leaveTheTable(news.role); });
+    handlers.hear<RoleLeft>([](const RoleLeft& news) { news.role.state<Spouse>().eating = false; });
     handlers.hear<RoleArrived>([](const RoleArrived& news) {
         Weddings& all = weddings(news.role.server);
         if (all.toldLater.erase(news.role.id()) != 0) {
