@@ -670,6 +670,51 @@ TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
     EXPECT_EQ(intimacy(her, "云中鹤"), 7000);
 }
 
+// Roses given while her answer to his friend request is still to come are not lost: once she accepts, the
+// two are as close as the 999 roses made them, and he may propose.
+TEST_F(VeteransWedding, RosesGivenBeforeTheFriendRequestIsAnsweredCountOnceItIs) {
+    constexpr int kThousandRoses = 28020;
+    standIn.settings.veteranLevel = 45;
+    standin::Role& groom = addRole({.name = "云中鹤", .career = 1, .sex = 1});
+    standin::Role& bride = addRole({.name = "林青儿", .career = 3, .sex = 2});
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& her = addPlayer(bride);
+    advance(2000);
+    him.run([&] { send(14001, CCMD14001{.a_type = CCMD14001::kFromName, .b_id = bride.id()}); });
+    advance(300);
+
+    standin::giveItems(groom, kThousandRoses, 1);
+    standin::sendBagList(groom);
+    advance(1000);
+    const auto stack = std::ranges::find(groom.state<standin::Inventory>().stacks, kThousandRoses,
+                                         &standin::ItemStack::typeId);
+    const SampleItem roses{.id = stack->id, .typeId = kThousandRoses, .count = 1, .cell = stack->cell};
+    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); });
+    him.player.tapItem(roses).tapText("使用道具");
+    advance(1000);
+    him.player.fill("roseGiveDialog/name", "林青儿").tap("roseGiveDialog/give");
+    advance(500);
+    her.player.tap("roseReceivedDialog/thanks");
+    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); });
+    advance(300);
+    ASSERT_EQ(standin::countItems(groom, kThousandRoses), 0);
+
+    her.run([&] {
+        send(14002, CCMD14002{.a_type = CCMD14001::kFromName, .b_result = 1, .c_senderId = groom.id()});
+    });
+    advance(300);
+    const auto intimacy = [](HeadlessClient& client, const char* name) {
+        return client.run([name] {
+            const FriendVo* found = FriendModel::getInstance().findFriend(name);
+            return found == nullptr ? -1 : found->intimacy;
+        });
+    };
+    EXPECT_EQ(intimacy(him, "林青儿"), 9990) << "ten a rose";
+    EXPECT_EQ(intimacy(her, "云中鹤"), 9990);
+    marry(him, her, "林青儿");
+    EXPECT_EQ(groom.record.zd_peiou, "林青儿") << "not 亲密度不足9000";
+}
+
 // A couple that divorces holds no banquet: one booked and still to come leaves the day's list, one that is on
 // ends and its button leaves both strips, and she, who did not ask for the divorce, is told by mail.
 TEST_F(VeteransWedding, ADivorceCancelsTheCouplesBanquetAndTellsThePartner) {

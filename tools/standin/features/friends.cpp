@@ -470,6 +470,16 @@ void setIntimacy(GameServer& server, int one, int two, int points) {
     resendFriends(server, two);
 }
 
+void addIntimacy(GameServer& server, int one, int two, int points) {
+    Relations& relations = relationsOf(server);
+    int& intimacy = relations.intimacy[pairOf(one, two)];
+    intimacy = std::max(intimacy + points, 0);
+    if (holds(relations.friends[one], two)) {
+        resendFriends(server, one);
+        resendFriends(server, two);
+    }
+}
+
 void befriend(GameServer& server, int one, int two) {
     Relations& relations = relationsOf(server);
     for (const auto& [self, other] : {std::pair{one, two}, {two, one}}) {

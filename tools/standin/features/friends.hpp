@@ -16,6 +16,9 @@ int intimacyOf(GameServer& server, int one, int two);
 /// Sets the intimacy of two friends, never below 0, and sends both their friend lists again, as a real server
 /// does when it changes; two roles that are not friends have none to change.
 void setIntimacy(GameServer& server, int one, int two, int points);
+/// Brings two roles closer by `points`, friends or not yet: two who are not keep them for when they become
+/// friends (roses given while a friend request waits for its answer). Friends are sent their lists again.
+void addIntimacy(GameServer& server, int one, int two, int points);
 /// Makes two roles friends, as an accepted request does, and sends both their friend lists again.
 void befriend(GameServer& server, int one, int two);
 

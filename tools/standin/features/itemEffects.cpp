@@ -283,13 +283,11 @@ void giveFestivalItem(Request& request, const CCMD15054& gift) {
         if (roses) {
             const Role& sender = request.role;
             // Roses bring two friends closer, ten points a rose: a bundle of 999 makes them as close as a
-            // proposal asks.
+            // proposal asks. Given before the two are friends, they count from when they become friends.
             constexpr std::array<int, 3> kRosesIn{9, 99, 999};
             constexpr int kIntimacyARose = 10;
-            const int before = intimacyOf(request.server, sender.id(), target->id());
-            setIntimacy(request.server, sender.id(), target->id(),
-                        before +
-                            kIntimacyARose * kRosesIn.at(static_cast<std::size_t>(typeId - kFirstRoses)));
+            addIntimacy(request.server, sender.id(), target->id(),
+                        kIntimacyARose * kRosesIn.at(static_cast<std::size_t>(typeId - kFirstRoses)));
             target->push(15056, SCMD15056{.a_type = 1,
                                           .b_id = sender.id(),
                                           .c_level = static_cast<Int8>(sender.level()),
