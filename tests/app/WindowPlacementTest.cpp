@@ -5785,7 +5785,8 @@ TEST_P(WindowPlacement, ThePastureAndTheFrozenHallKeepWhatOneTapsClearOfTheHudWh
 // login at the village's arrival, 礼包 and 功能预告 lay over 药师青萝's name at 1280x720, and the minimap's
 // on the smaller screens; in the pasture the strip's icons lay over 牧野守将's from the ridge's way in, where
 // the quest tracker lay over the role, the portrait from 金牛岭's and the strip out of 金鳞池; the strip's
-// timers lay over 牧野镖站's name there, and 在线礼 and the presents over 牧野老镖师's.
+// timers lay over 牧野镖站's name there, and 在线礼 and the presents over 牧野老镖师's. By the map's teleport
+// to 桃花仙子, 在线礼 lay over her name at 1280x720.
 TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
     withTheStripOfALogin();
     startAsVeteran(65);
@@ -5810,7 +5811,10 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
         Watched{kVillage, 10103, "铁匠石坚"},       Watched{kPasture, 20304, "牧野守将"},
         Watched{kPasture, 20309, "牧野镖站", true}, Watched{kPasture, 20308, "牧野老镖师", true}};
     standin::World& world = role.server.state<standin::World>();
-    for (const int id : {kVillage, kPasture}) {
+    // The pasture comes first, at one moment of the run however many landings the village has: at its
+    // arrival the idle role's figure reaches the edge of 牧野镖站's name at some moments of its pose and not
+    // at others.
+    for (const int id : {kPasture, kVillage}) {
         const standin::ScenePlan& plan = world.plan.scenes.at(id);
         struct Landing {
             std::string how;
@@ -5830,14 +5834,15 @@ TEST_P(WindowPlacement, TheNamesAboveWhereOneComesInStandClearOfTheIcons) {
         for (const Watched& npc : watched) {
             const auto node = std::ranges::find(plan.npcs, npc.type, &NPCNode::b_typeId);
             if (npc.scene == id && node != plan.npcs.end()) {
-                landings.push_back({fmt::format("beside {}", npc.who), TilePoint{node->d_x - 1, node->e_y},
+                // On his left, or on his right where the left is no ground, as by 桃花仙子 on the river bank.
+                const TilePoint left{node->d_x - 1, node->e_y};
+                landings.push_back({fmt::format("beside {}", npc.who),
+                                    world.zone(id).isOpen(left) ? left : TilePoint{node->d_x + 1, node->e_y},
                                     npc.aStation ? npc.type : 0});
                 // The daily list's and the map's teleports set the role down a little way off him.
-                if (id == kPasture) {
-                    landings.push_back({fmt::format("by the teleport to {}", npc.who),
-                                        standin::besideTheNpc(world.zone(id), {node->d_x, node->e_y}),
-                                        npc.aStation ? npc.type : 0});
-                }
+                landings.push_back({fmt::format("by the teleport to {}", npc.who),
+                                    standin::besideTheNpc(world.zone(id), {node->d_x, node->e_y}),
+                                    npc.aStation ? npc.type : 0});
             }
         }
         std::set<std::pair<int, int>> seen;
