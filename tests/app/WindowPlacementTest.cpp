@@ -650,6 +650,18 @@ protected:
                     << describe(*icon) << " stands in front of the frame";
             }
         }
+        // A name fades under what the frame draws, not under the clear corner right of its level badge, where
+        // the name of the role or of a player just below the frame would fade with nothing over it.
+        {
+            const SceneManager& world = SceneManager::getInstance();
+            const Point corner{box.right() - 2, box.bottom() - 2};
+            const auto holds = [&](const Rect& area) { return area.contains(corner); };
+            EXPECT_TRUE(std::ranges::any_of(world.lastingHudOverTheWorld(), holds) ||
+                        std::ranges::none_of(world.hudOverTheWorld(), holds))
+                << fmt::format(
+                       "a name at ({:.0f}, {:.0f}), right of the frame's badge, fades under the frame",
+                       corner.x, corner.y);
+        }
         // Nor does the time or the caption of an icon that it covers show through it or hang from its foot,
         // where they read as the chosen player's own, as 祈福's countdown beside the level badge.
         for (const Ref<DisplayObject>& icon : stripIcons()) {

@@ -127,11 +127,9 @@ public:
     /// The same without the frame of what the role has chosen, which comes and goes with the choice: the
     /// world stays where it is under it.
     const std::vector<Rect>& lastingHudOverTheWorld() const { return lastingHudOverTheWorld_; }
-    void setHudOverTheWorld(std::vector<Rect> areas, std::optional<Rect> chosenFrame = std::nullopt) {
+    void setHudOverTheWorld(std::vector<Rect> areas, const std::vector<Rect>& chosenFrame = {}) {
         lastingHudOverTheWorld_ = areas;
-        if (chosenFrame) {
-            areas.push_back(*chosenFrame);
-        }
+        areas.insert(areas.end(), chosenFrame.begin(), chosenFrame.end());
         hudOverTheWorld_ = std::move(areas);
     }
     /// Words that a feature stands over the world on the message layer, as the names of a prize's holders

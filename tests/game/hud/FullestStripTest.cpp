@@ -252,10 +252,21 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsAtItsPlaceInFrontOfTheIcons) {
     const Rect frame = drawnBox(*screen.get<PhaseView>());
     // Choosing a player leaves the world where it stood: the names under the frame fade as under the icons.
     EXPECT_EQ((Point{world.x(), world.y()}), camera) << "the world moved as the player was chosen";
-    EXPECT_TRUE(std::ranges::any_of(SceneManager::getInstance().hudOverTheWorld(), [&frame](
-                                                                                       const Rect& area) {
-        return area.intersection(frame) == frame;
-    })) << "names under the frame stay bright";
+    // What the frame draws fades the names under it, not the clear corner of its box beside the badge.
+    std::vector<Rect> drawnByTheFrame;
+    for (const Rect& area : SceneManager::getInstance().hudOverTheWorld()) {
+        if (area.intersection(frame) == area) {
+            drawnByTheFrame.push_back(area);
+        }
+    }
+    const auto underTheFrame = [&](const Rect& box) {
+        return std::ranges::any_of(drawnByTheFrame,
+                                   [&box](const Rect& area) { return area.intersects(box); });
+    };
+    EXPECT_TRUE(underTheFrame({frame.center().x, frame.center().y, 1, 1}))
+        << "names under the frame stay bright";
+    EXPECT_FALSE(underTheFrame({frame.right() - 3, frame.bottom() - 3, 1, 1}))
+        << "names fade in the clear corner beside the frame's badge";
     screen.shot(fmt::format("hud-strip-target-{}", GetParam().width));
     const std::vector<Ref<DisplayObject>> icons = stripIcons();
     ASSERT_EQ(icons.size(), before.size());
@@ -267,7 +278,7 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsAtItsPlaceInFrontOfTheIcons) {
     EXPECT_NEAR(place.x, hudScale::uniform(220), 1) << "the frame stands off its place";
     EXPECT_NEAR(place.y, hudScale::uniform(80), 1) << "the frame stands off its place";
     const Ref<DisplayObject> ownName = Scene::getInstance().role()->nameLayer;
-    EXPECT_TRUE(!frame.intersects(ownName->stageBounds()) || ownName->alpha() < 1)
+    EXPECT_TRUE(!underTheFrame(ownName->stageBounds()) || ownName->alpha() < 1)
         << "the own name stays bright under the frame";
     for (std::size_t i = 0; i < icons.size(); ++i) {
         SCOPED_TRACE(describe(*icons[i]));

@@ -2,6 +2,8 @@
 #include "game/hud/view/ButtomView.hpp"
 
 #include "core/GameDispatcher.hpp"
+#include "display/Bitmap.hpp"
+#include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/Player.hpp"
@@ -142,6 +144,60 @@ Rect artExtent(const DisplayObject& object) {
         local = object.localBounds();
     }
     return local.isEmpty() ? Rect{} : object.matrix().transformRect(local);
+}
+
+/// A picture's pixels as clear as this or clearer are its soft shadow, which a name shows through.
+constexpr std::uint32_t kInkedAlpha = 0x80;
+
+/// Where a picture's pixels are not clear, in its own coordinates, band by band of rows: a frame's picture
+/// whose badge hangs below its panel leaves the corner beside the badge clear.
+std::vector<Rect> inkedParts(const BitmapData& data) {
+    constexpr int kBand = 8;
+    std::vector<Rect> parts;
+    for (int top = 0; top < data.height(); top += kBand) {
+        const int bottom = std::min(data.height(), top + kBand);
+        int left = data.width();
+        int right = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < data.width(); ++x) {
+                if ((data.getPixel32(x, y) >> 24U) >= kInkedAlpha) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+            }
+        }
+        if (right > left) {
+            parts.push_back({static_cast<double>(left), static_cast<double>(top),
+                             static_cast<double>(right - left), static_cast<double>(bottom - top)});
+        }
+    }
+    return parts;
+}
+
+/// Each picture and text with words that a branch draws, on the stage, a picture only as far as it is not
+/// clear.
+void addInkedPieces(const DisplayObject& object, std::vector<Rect>& pieces) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+        if (!text->text().empty()) {
+            pieces.push_back(text->stageBounds());
+        }
+    } else if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            addInkedPieces(*child, pieces);
+        }
+    } else if (const auto* picture = dynamic_cast<const Bitmap*>(&object); picture && picture->bitmapData()) {
+        for (const Rect& inked : inkedParts(*picture->bitmapData())) {
+            const Point from = picture->localToGlobal(inked.topLeft());
+            const Point to = picture->localToGlobal({inked.right(), inked.bottom()});
+            pieces.push_back({std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                              std::abs(to.y - from.y)});
+        }
+    } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
+        pieces.push_back(box);
+    }
 }
 
 Rect popColumn() {
@@ -679,8 +735,10 @@ void ActivityPanelView::keepTheRoleClear() const {
                {StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)}};
     }
     // Where the feet would put the name or the figure on an icon.
-    const auto take = [&](const Rect& icon) {
-        hud.push_back(icon);
+    const auto take = [&](const Rect& icon, bool drawn = true) {
+        if (drawn) {
+            hud.push_back(icon);
+        }
         taken.push_back({icon.x - spare - half, icon.y - spare, icon.width + 2 * (spare + half),
                          icon.height + 2 * spare + above});
     };
@@ -694,7 +752,12 @@ void ActivityPanelView::keepTheRoleClear() const {
         }
         const DisplayObjectContainer& row = *item.icon->parent();
         const Point corner = row.localToGlobal({local.x, local.y});
-        take({corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()});
+        const Rect icon{corner.x, corner.y, local.width * row.scaleX(), local.height * row.scaleY()};
+        // An icon faded under the chosen player's frame draws nothing: its caption and time, which hang below
+        // the frame, fade no name there. The world still stays where it was as the frame comes and goes.
+        const bool faded = std::ranges::any_of(
+            fadedUnderTheFrame_, [&](const Faded& each) { return each.icon.lock() == item.icon; });
+        take(icon, !faded);
     }
     // The buttons that features stand among them, as 退出副本 in a dungeon, count as icons.
     for (const DisplayObject* button : roleKeptOffOf_) {
@@ -704,13 +767,11 @@ void ActivityPanelView::keepTheRoleClear() const {
     }
     // The chosen player's frame while it shows: the world stays where it was as a player is chosen or let go,
     // and the names under the frame fade as under the icons.
-    std::optional<Rect> chosenFrame;
+    // Only what the frame draws counts: the clear corners of its pictures, right of the level badge and
+    // past the ▼, fade no name below them.
+    std::vector<Rect> chosenFrame;
     if (const PhaseView* chosen = PhaseView::existing(); chosen != nullptr && chosen->isShown()) {
-        const Rect frame = chosen->place();
-        const DisplayObjectContainer& holder = *chosen->parent();
-        const Point corner = holder.localToGlobal({frame.x, frame.y});
-        const Point far = holder.localToGlobal({frame.right(), frame.bottom()});
-        chosenFrame = Rect{corner.x, corner.y, far.x - corner.x, far.y - corner.y};
+        addInkedPieces(chosen->skin(), chosenFrame);
     }
     const auto inside = [](const Rect& area, Point point) {
         return point.x >= area.x && point.x <= area.right() && point.y >= area.y && point.y <= area.bottom();

@@ -404,9 +404,7 @@ void ButtomView::followTheOwnName() {
     panel->setX(x);
     Stage::getInstance().guardPresses(*panel, PopManage::kReachMilliseconds, false);
     panel->setX(moved);
-    if (ActivityPanelView* strip = ActivityPanelView::existing()) {
-        strip->fadeIconsUnderTheFrame();
-    }
+    keepTheRoleClearOfThePanel();
 }
 
 void ButtomView::fillPlayerPanel(const PlayerBaseVo& player) {
@@ -453,7 +451,7 @@ void ButtomView::setSurroundingsVisible(bool visible) {
     fightValueTxt->setVisible(visible);
     phaseView()->setVisible(visible);
     ActivityPanelView::getInstance().setCoveredBy(this, !visible);
-    ActivityPanelView::getInstance().fadeIconsUnderTheFrame();
+    keepTheRoleClearOfThePanel();
     GActivityPanelView& secondRow = GActivityPanelView::getInstance();
     for (const int slot : {GActivityPanelView::kDailyTargetSlot, GActivityPanelView::kArenaSlot}) {
         if (const Ref<DisplayObject> icon = secondRow.iconAt(slot)) {

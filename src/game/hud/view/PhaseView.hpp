@@ -37,6 +37,8 @@ public:
 
     /// Where the frame stands in its parent, whether it is shown or not.
     Rect place() const;
+    /// The frame's own pictures and words, without a menu open below it.
+    const DisplayObject& skin() const { return *skin_; }
 
     /// Opens a player's details. A player whom the panel shows stays selected.
     void showIDPlayer(int id);
