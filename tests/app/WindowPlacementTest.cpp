@@ -111,6 +111,7 @@
 #include "game/quests/view/TransportRemindView.hpp"
 #include "game/rankings/events.hpp"
 #include "game/role/events.hpp"
+#include "game/role/ownRole.hpp"
 #include "game/scene/Scene.hpp"
 #include "game/scene/events.hpp"
 #include "game/scene/world/ElementLayer.hpp"
@@ -2571,7 +2572,9 @@ TEST_P(WindowPlacement, TheCavesMasterAndTheRoleThatFightsItStandClearOfTheHud) 
     ASSERT_TRUE(fought);
     for (const Ref<DisplayObject>& part : {Ref<DisplayObject>(fought), Ref<DisplayObject>(fought->nameLayer),
                                            Ref<DisplayObject>(own), Ref<DisplayObject>(own->nameLayer)}) {
-        for (const Covering& covering : hudPartsOver(screen, part)) {
+        std::vector<Covering> over = hudPartsOver(screen, part);
+        std::ranges::copy(onlinePresentOver(screen, part), std::back_inserter(over));
+        for (const Covering& covering : over) {
             ADD_FAILURE() << describe(*part) << ": " << describe(covering);
         }
     }
@@ -2582,6 +2585,76 @@ TEST_P(WindowPlacement, TheCavesMasterAndTheRoleThatFightsItStandClearOfTheHud) 
             << describe(*part) << " lies under 退出副本";
     }
     Scene::getInstance().cancelClickTarget();
+}
+
+/// A role that strikes from afar, as a caster's skill does, takes the cave's master on from the path in from
+/// the west, and he walks up to it from his lair: on his way, by the map's east edge, he came in under
+/// 在线礼, which the camera did not count in a dungeon, and beside the role, level with it, where the camera
+/// looked only at a monster above it, so that he fought and fell at 800 x 480 and 1280 x 720 with the icon
+/// over his figure. Near or from afar, the camera brings him out from under the HUD and the online present's
+/// icon at once, as it comes to a monster that would stand among the icons above the role.
+TEST_P(WindowPlacement, TheCavesMasterStandsClearOfTheHudWhereverTheRoleTakesHimOn) {
+    constexpr int kCaveMaster = 92002;
+    // As long as the camera takes to come to him, in steps of a tenth of a second.
+    constexpr int kCameraComesTenths = 3;
+    ASSERT_NO_FATAL_FAILURE(enterTheCaveAsVeteran());
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const auto master = [this] {
+        Ref<Monster> found;
+        for (const Ref<Monster>& monster : screen.findAll<Monster>()) {
+            found = monster->monsterVo && monster->monsterVo->typeId == kCaveMaster ? monster : found;
+        }
+        return found;
+    };
+    for (const auto& [from, reach, how] : {std::tuple{TilePoint{12, 13}, 5, "from the west, from afar"},
+                                           {TilePoint{15, 13}, 2, "from the west"},
+                                           {TilePoint{15, 13}, 4, "from the west, from a little way off"}}) {
+        SCOPED_TRACE(how);
+        // Into the cave afresh, the master back in his lair, and up its paths to where the role takes him on.
+        standin::moveToScene(role, kRidge);
+        ASSERT_TRUE(enteredScene(kRidge));
+        standin::moveToScene(role, kCaveDungeon);
+        ASSERT_TRUE(enteredScene(kCaveDungeon));
+        advance(3000);
+        closeWhatOpensByItself(*this);
+        Scene::getInstance().roleMove(TileUtil::centreOf(from));
+        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == from; }, 60'000));
+        const Ref<MonsterVo> vo = SceneManager::getInstance().getMonsterVoByTypeid(kCaveMaster);
+        ASSERT_TRUE(vo) << "the cave has no master";
+        // He keeps his strength through the fight.
+        SCMD12007& his = standin::zoneOf(role).mobs.at(vo->id).record;
+        his.d_hp = his.f_hp_lim = 1'000'000;
+        role.record.z4_ranger = static_cast<Int8>(reach);
+        ownRole().ranger = reach;
+        // Drawn frame by frame, as the player sees the fight.
+        deviceWindow.isWatched = true;
+        Scene::getInstance().roleAttackMonsterID(vo->id);
+        ASSERT_TRUE(
+            advanceUntil([] { return Scene::getInstance().role()->pose() == PoseState::ATTACK; }, 60'000))
+            << "the role never strikes";
+        std::string under;
+        int longest = 0;
+        for (int tenth = 1; tenth <= 40; ++tenth) {
+            advance(100);
+            const Ref<Monster> fought = master();
+            if (!fought) {
+                continue;
+            }
+            std::vector<Covering> over = hudPartsOver(screen, fought->bodyLayer);
+            std::ranges::copy(onlinePresentOver(screen, fought->bodyLayer), std::back_inserter(over));
+            under = over.empty() ? "" : under.empty() ? describe(over.front()) : under;
+            longest = over.empty() ? longest : longest + 1;
+            if (over.empty() || longest > kCameraComesTenths) {
+                EXPECT_LE(longest, kCameraComesTenths)
+                    << "for " << longest << " tenths of a second: " << under;
+                longest = 0;
+            }
+        }
+        look(fmt::format("cave-master-fought-from-{}-{}-reach-{}", from.x, from.y, reach));
+        deviceWindow.isWatched = false;
+        Scene::getInstance().cancelClickTarget();
+    }
 }
 
 /// What the cave's master drops falls round him in the lair, where the role that struck him down stands in

@@ -6,6 +6,7 @@
 #include "game/festivals/records.hpp"
 #include "game/festivals/view/OnlinePresentsNotification.hpp"
 #include "game/friends/BlessBottleMovie.hpp"
+#include "game/hud/ActivityController.hpp"
 #include "game/items/GoodsListManage.hpp"
 #include "game/items/GoodsTables.hpp"
 #include "game/shell/effects/LootItemEffectHelper.hpp"
@@ -60,12 +61,14 @@ void OnlinePresentsController::showTheCounterVisible() {
     // area, where the HUD's parts come back around the selection's panel.
     if (icon_ && !covered_) {
         icon_->setVisible(true);
+        ActivityController::keepTheRoleOffOf(icon_.get(), true);
     }
 }
 
 void OnlinePresentsController::hideTheCounterVisible() {
     if (icon_) {
         icon_->setVisible(false);
+        ActivityController::keepTheRoleOffOf(icon_.get(), false);
     }
 }
 
@@ -87,6 +90,9 @@ void OnlinePresentsController::onState(const SCMD30900& reply) {
         icon_->setVisible(false);
     }
     LayerManager::uiLayer()->addChild(icon_);
+    // The icon stands over the world near the top right, among the strip's presents or, in a dungeon, alone:
+    // the camera keeps a boss that the role fights from under it there.
+    ActivityController::keepTheRoleOffOf(icon_.get(), !covered_);
     // The bless bottle makes room for the icon.
     BlessBottleMovie::getInstance().resetBottlePosition(kBottleBesideIcon, kBottleY);
 }
@@ -112,6 +118,7 @@ void OnlinePresentsController::onClaimed(const SCMD30901& reply) {
 
 void OnlinePresentsController::dropIcon() {
     if (const Ref<OnlinePresentsNotification> icon = std::exchange(icon_, nullptr)) {
+        ActivityController::keepTheRoleOffOf(icon.get(), false);
         icon->setVisible(false);
         icon->removeFromParent();
         icon->dispose();

@@ -132,6 +132,10 @@ public:
         areas.insert(areas.end(), chosenFrame.begin(), chosenFrame.end());
         hudOverTheWorld_ = std::move(areas);
     }
+    /// Where an icon that stands among the presents, as 在线礼, stands over the world alone, with the strip
+    /// and the presents hidden, as in a dungeon: a boss that the role fights keeps clear of it.
+    const std::vector<Rect>& iconsAloneOverTheWorld() const { return iconsAloneOverTheWorld_; }
+    void setIconsAloneOverTheWorld(std::vector<Rect> areas) { iconsAloneOverTheWorld_ = std::move(areas); }
     /// Words that a feature stands over the world on the message layer, as the names of a prize's holders
     /// near the middle of the screen: a name over a head that meets them fades, as under the HUD.
     void setWordsOverTheWorld(const Ref<DisplayObject>& words, bool over);
@@ -203,6 +207,7 @@ private:
     std::vector<Rect> hudOverTheWorld_;
     std::vector<Ref<DisplayObject>> wordsOverTheWorld_;
     std::vector<Rect> lastingHudOverTheWorld_;
+    std::vector<Rect> iconsAloneOverTheWorld_;
     std::optional<CultivationZone> cultivationZone_;
     /// Unknown until the role's first position, which is therefore not announced.
     std::optional<bool> isInCultivationZone_;

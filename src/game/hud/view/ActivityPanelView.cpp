@@ -716,6 +716,7 @@ void ActivityPanelView::keepTheRoleClear() const {
     if (!visible() && !buttonsShown) {
         scene->setRoleRoom(std::nullopt);
         scene->setHudOverTheWorld({});
+        scene->setIconsAloneOverTheWorld({});
         return;
     }
     // The icons stand still and the world moves under them: the camera keeps the role's feet where its name
@@ -759,12 +760,22 @@ void ActivityPanelView::keepTheRoleClear() const {
             fadedUnderTheFrame_, [&](const Faded& each) { return each.icon.lock() == item.icon; });
         take(icon, !faded);
     }
-    // The buttons that features stand among them, as 退出副本 in a dungeon, count as icons.
+    // The buttons that features stand among them, as 退出副本 in a dungeon, count as icons. One that stands
+    // where the presents do, as 在线礼, is counted with them while the strip shows; where it is hidden, as in
+    // a dungeon, it stands alone, and a boss fought beside the role keeps clear of it.
+    const Rect presents{StageProxy::width() - presentsWidth, 0, presentsWidth, scaled(kPresentsBottom)};
+    std::vector<Rect> alone;
     for (const DisplayObject* button : roleKeptOffOf_) {
-        if (button->isOnStage() && button->visible()) {
+        if (!button->isOnStage() || !button->visible()) {
+            continue;
+        }
+        if (!presents.contains(button->stageBounds().center())) {
             take(button->stageBounds());
+        } else if (!visible()) {
+            alone.push_back(button->stageBounds());
         }
     }
+    scene->setIconsAloneOverTheWorld(std::move(alone));
     // The chosen player's frame while it shows: the world stays where it was as a player is chosen or let go,
     // and the names under the frame fade as under the icons.
     // Only what the frame draws counts: the clear corners of its pictures, right of the level badge and

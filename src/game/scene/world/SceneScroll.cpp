@@ -189,13 +189,21 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
     // would stand where the screen keeps a role that walks up, and he over the edge.
     std::vector<Rect> over = model().lastingHudOverTheWorld();
     over.push_back(aboveTheScreen);
+    // A boss keeps clear of 在线礼 as well where it stands alone, without the strip, as in a dungeon.
+    if (const auto* const monster = dynamic_cast<const Monster*>(&fought);
+        monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss()) {
+        std::ranges::copy(model().iconsAloneOverTheWorld(), std::back_inserter(over));
+    }
     // The place holds while neither changes, unless his name, which comes, goes and rises over the role's
     // apart from his blows, would stand there above the screen's top edge, or, where the screen went down to
     // show him, among the icons: as the role that the boss panel brings up under a boss of the guild war's
     // north stands, the boss's name rises over the role's, and it faded between the strip's timers.
+    // Nor does it hold once his figure comes up among them, where the place was found while he stood clear: a
+    // monster that walks up to a role striking from afar came in under 在线礼 in 幽冥洞窟's lair.
+    const std::vector<Rect> figure = piecesOf({&fought.bodyLayer});
     if (fought_ && fought_->who == &fought && fought_->goal == goal) {
         const Point there{shift.x - fought_->place.across, shift.y + fought_->place.drop};
-        if (!meetsAny(his, {aboveTheScreen}, there) &&
+        if (!meetsAny(his, {aboveTheScreen}, there) && !meetsAny(figure, over, there) &&
             (fought_->place.drop <= 0 || !meetsAny(his, over, there))) {
             return fought_->place;
         }
@@ -250,7 +258,6 @@ SceneScroll::FoughtPlace SceneScroll::placeForTheFought(const Player& own, const
     // meets them fades, as under the chosen one's frame; only a figure that would stand up among them takes
     // the screen down, as far as shows his name as well.
     // His name above the screen's top edge is not faded but gone: that takes the screen down as well.
-    const std::vector<Rect> figure = piecesOf({&fought.bodyLayer});
     const bool figureUnder = meetsAny(figure, over, shift) || meetsAny(his, {aboveTheScreen}, shift);
     const double need = figureUnder ? needAt(0) : 0;
     if (need > 0) {
@@ -313,12 +320,18 @@ std::optional<SceneScroll::FoughtPlace> SceneScroll::placeForTheFought(Point goa
     if (!own || !fought || fought.as<Player>() || !fought->isOnStage() || !model().roleRoom()) {
         return std::nullopt;
     }
-    // Near the role and above it.
+    // Near the role and above it; a boss within half a screen of it across, level with it or a little below
+    // as well: one that a role striking from afar takes on beside it, as 幽窟魔君 in 幽冥洞窟's lair, walks
+    // up to it under 在线礼 as readily as one above it stands among the icons.
     const Rect target = fought->stageBounds();
     const Rect self = own->stageBounds();
     const double up = self.bottom() - target.bottom();
-    if (std::abs(target.center().x - self.center().x) > model().roleRoom()->width / 2 || up <= 0 ||
-        up > kNearAbove) {
+    const auto* const monster = dynamic_cast<const Monster*>(fought.get());
+    const bool boss = monster != nullptr && monster->monsterVo && monster->monsterVo->isBoss();
+    const double across = std::abs(target.center().x - self.center().x);
+    const bool above = across <= model().roleRoom()->width / 2 && up > 0 && up <= kNearAbove;
+    const bool beside = boss && across <= StageProxy::width() / 2 && std::abs(up) <= kNearAbove;
+    if (!above && !beside) {
         return std::nullopt;
     }
     return placeForTheFought(*own, *fought, goal);

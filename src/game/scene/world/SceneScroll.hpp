@@ -40,8 +40,9 @@ private:
     /// the screen at `goal` would show its figure among the icons at the top; 0 where it would stand clear,
     /// and for a player.
     double roomForTheTarget(Point goal) const;
-    /// Where the screen at `goal` should go for a monster that the role fights above it to stand clear of
-    /// the HUD with his name: how far across, and how far lower the role's room should begin.
+    /// Where the screen at `goal` should go for a monster that the role fights above it, or a boss beside
+    /// it, to stand clear of the HUD with his name: how far across, and how far lower the role's room should
+    /// begin.
     struct FoughtPlace {
         double across = 0;
         double drop = 0;
