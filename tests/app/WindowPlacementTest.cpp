@@ -4607,9 +4607,15 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
     constexpr int kPasture = 105;
     startAsVeteran(65);
     player.tap("ChatAutoButton");
+    // The private line with which a passer-by greets every new role waits unread, its head beside the middle
+    // above the chat: in 玄冰殿 it lay over the name of the way back, and over its circle with the bar
+    // raised.
+    FriendController::getInstance().addChatHead(
+        {standin::zoneOf(role).bots.begin()->first, "白鹿书生", 4, 1});
     standin::moveToScene(role, kRidge);
     ASSERT_TRUE(advanceUntil([] { return baseSceneId(SceneManager::getInstance().currentId) == kRidge; }));
     advance(2000);
+    ASSERT_TRUE(screen.has("minChatBar")) << "no chat's head waits";
     for (const int away : {kValley, kFrozenHall, kPasture}) {
         for (const int to : {away, kRidge}) {
             SCOPED_TRACE(fmt::format("{} from {}", to, to == kRidge ? away : kRidge));
@@ -4667,6 +4673,7 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
                 }
                 look(fmt::format("through-the-portal-to-{}-from-{}{}", to, to == kRidge ? away : kRidge,
                                  raised ? "-bar-raised" : ""));
+                const Ref<DisplayObject> heads = screen.find("minChatBar");
                 for (const Ref<DisplayObject>& part : parts) {
                     for (const Covering& covering : hudPartsOver(screen, part)) {
                         ADD_FAILURE() << describe(*part) << ": " << describe(covering);
@@ -4674,6 +4681,18 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
                     for (const Covering& covering : onlinePresentOver(screen, part)) {
                         ADD_FAILURE() << describe(*part) << ": " << describe(covering);
                     }
+                    // What it draws, not its box, whose corners are see-through.
+                    const std::vector<Rect> drawn = drawnPieces(*part);
+                    const bool underTheHeads =
+                        to == kFrozenHall && heads && heads->isShown() &&
+                        std::ranges::any_of(drawnPieces(*heads), [&](const Rect& head) {
+                            return std::ranges::any_of(
+                                drawn, [&](const Rect& piece) { return head.intersects(piece); });
+                        });
+                    const Rect box = part->stageBounds();
+                    EXPECT_FALSE(underTheHeads) << "the chats' heads lie over " << describe(*part)
+                                                << fmt::format(" at ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                                               box.x, box.y, box.right(), box.bottom());
                 }
             }
             player.tap("UI_people");
