@@ -3330,6 +3330,21 @@ TEST_P(WindowPlacement, TheMatchmakerAndTheDoorStandInSightAsTheCoupleComesIntoT
         const std::vector<std::string> faults = client->run([&] {
             std::vector<std::string> found;
             expectTheMatchmakerAndTheDoorInSight(client->screen, found);
+            // The couple's figures too: no panel of the HUD lies over their heads or their feet.
+            std::vector<Ref<korivan::Player>> couple{Scene::getInstance().role()};
+            for (const auto& [id, other] : Scene::getInstance().PlayerDic()) {
+                if (other != couple.front()) {
+                    couple.push_back(other);
+                }
+            }
+            for (const Ref<korivan::Player>& actor : couple) {
+                if (!actor->playerVo) {
+                    continue;
+                }
+                for (const Covering& covering : hudPartsOver(client->screen, actor)) {
+                    found.push_back(actor->playerVo->name() + ": " + describe(covering));
+                }
+            }
             return found;
         });
         for (const std::string& fault : faults) {

@@ -42,6 +42,8 @@ namespace {
 /// The share of the remaining way that one frame covers.
 constexpr double kEasing = 0.12;
 constexpr double kCloseEnough = 20;
+/// How far the figures of a couple stand off a panel down the screen's side.
+constexpr double kBesidePanel = 4;
 constexpr double kQuakeSize = 30;
 constexpr double kQuakeSeconds = 0.4;
 /// How far above the role, foot to foot, what it chose may stand for the camera to keep it in sight.
@@ -643,8 +645,52 @@ double SceneScroll::acrossForThePartner() const {
     if (leftwards > 0 && rightwards > 0) {
         return across;
     }
-    return across + std::min(leftwards, std::max(0.0, leftmost)) -
-           std::min(rightwards, std::max(0.0, screenWidth - rightmost));
+    const double beside = across + std::min(leftwards, std::max(0.0, leftmost)) -
+                          std::min(rightwards, std::max(0.0, screenWidth - rightmost));
+    // The panels down the screen's sides, as the tray's card of 提示 over the chat, can still reach the
+    // figure of the one who stands furthest out: the two go the other way, just as far as clears it, where
+    // that leaves both, their names and the matchmaker's clear of the icons and the panels.
+    const std::vector<Rect> panels = drawnHudPieces();
+    std::vector<Rect> figures = drawnPieces(*own);
+    std::ranges::copy(drawnPieces(*other), std::back_inserter(figures));
+    const auto meet = [](const std::vector<Rect>& pieces, double shown, const std::vector<Rect>& hud) {
+        return std::ranges::any_of(pieces, [&](const Rect& piece) {
+            const Rect there{piece.x - shown, piece.y, piece.width, piece.height};
+            return std::ranges::any_of(hud, [&there](const Rect& each) { return each.intersects(there); });
+        });
+    };
+    double step = 0;
+    for (const Rect& figure : figures) {
+        const Rect there{figure.x - beside, figure.y, figure.width, figure.height};
+        for (const Rect& hud : panels) {
+            if (!hud.intersects(there)) {
+                continue;
+            }
+            const double needed = hud.center().x > screenWidth / 2 ? there.right() - hud.x + kBesidePanel
+                                                                   : -(hud.right() - there.x + kBesidePanel);
+            if (std::abs(needed) > std::abs(step)) {
+                step = needed;
+            }
+        }
+    }
+    if (step == 0) {
+        return beside;
+    }
+    // As far again as the easing stops short by.
+    const double moved = beside + step + (step > 0 ? kCloseEnough : -kCloseEnough);
+    std::vector<Rect> names;
+    for (const Rect& box : boxes) {
+        if (box != self && box != target) {
+            names.push_back(box);
+        }
+    }
+    const bool onTheScreen = std::ranges::all_of(figures, [&](const Rect& piece) {
+        return piece.x - moved >= 0 && piece.right() - moved <= screenWidth;
+    });
+    return onTheScreen && !meet(figures, moved, panels) && !meet(figures, moved, model().hudOverTheWorld()) &&
+                   !meet(names, moved, model().hudOverTheWorld())
+               ? moved
+               : beside;
 }
 
 double SceneScroll::upForThePartner(Point goal) const {
