@@ -6481,10 +6481,14 @@ TEST_P(WindowPlacement, TheNamesUnderTheTrialsNextWaveFade) {
     ASSERT_TRUE(enteredScene(kTrial));
     advance(2000);
     closeWhatOpensByItself(*this);
-    // Soldiers that come for the role from beside it, down and right, up and right.
-    for (const TilePoint beside : {TilePoint{2, 1}, TilePoint{3, 0}, TilePoint{1, 1}}) {
-        standin::zoneOf(role).addMob(
-            {.monsterType = kTrialsSoldier, .centre = court.arrival + beside, .count = 1, .radius = 0});
+    // Soldiers that come for the role from beside it, down and right, up and right. A monster keeps the
+    // address of its spawn for as long as it lives, so the spawns outlive the test's zone.
+    static std::array<standin::Spawn, 3> spawns;
+    const std::array<TilePoint, 3> besides{TilePoint{2, 1}, TilePoint{3, 0}, TilePoint{1, 1}};
+    for (std::size_t i = 0; i < spawns.size(); ++i) {
+        spawns.at(i) = {
+            .monsterType = kTrialsSoldier, .centre = court.arrival + besides.at(i), .count = 1, .radius = 0};
+        standin::zoneOf(role).addMob(spawns.at(i));
     }
     int met = 0;
     for (int frame = 0; frame < 60; ++frame) {
