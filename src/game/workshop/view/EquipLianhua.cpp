@@ -89,7 +89,10 @@ EquipLianhua::EquipLianhua() {
 
 EquipLianhua::~EquipLianhua() {
     retry_.cancel();
-    SourceCache::getInstance().removeEventListeners(this);
+    // Met as the client closes too, when the cache may be gone already: never made again for this.
+    if (SourceCache* const cache = SourceCache::existing()) {
+        cache->removeEventListeners(this);
+    }
 }
 
 void EquipLianhua::addEventHandler() {
