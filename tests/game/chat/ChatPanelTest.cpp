@@ -164,6 +164,47 @@ TEST_F(ChatPanel, TheFoldedPanelShowsNoLongLineWithoutItsStart) {
     EXPECT_TRUE(screen.within<ChatTextField>().shows("酉戌亥天"));
 }
 
+// The open panel's top that cuts a wrapped line shows its rows from its start, whole: the welcome line's
+// second row (…留言！) stood cut at its foot by the line under it. Each short line that follows moves the cut
+// by a row and the rows' margins, so that it comes at every height within a row.
+TEST_F(ChatPanel, ALineCutAtTheOpenPanelsTopShowsWholeRows) {
+    ASSERT_TRUE(screen.has("chatPanel/input"));
+    hear(SCMD11080{8, "<font color='#FF0000'>做最好的独立开发网游，Brasko就是专为你做的！有啥不爽gm频道留言！"
+                      "这一句还要再长一些，好让它占满三行才停下来。</font>"},
+         11080);
+    const Ref<ChatTextField> history = screen.get<ChatTextField>();
+    int cut = 0;
+    for (int i = 0; i < 24; ++i) {
+        hear(lineOf(fmt::format("第{}句", i)));
+        for (const Ref<FaceTextField>& row : screen.within<ChatTextField>().findAll<FaceTextField>()) {
+            const std::optional<Rect> clip = row->scrollRect();
+            if (!row->isShown() || !clip || clip->height <= 0) {
+                continue;
+            }
+            ++cut;
+            const std::vector<Ref<TextField>> fields = screen.within(row).findAll<TextField>();
+            ASSERT_FALSE(fields.empty());
+            const Ref<TextField>& text = fields.front();
+            for (int at = 0; at < text->length(); ++at) {
+                const std::optional<Rect> box = text->getCharBoundaries(at);
+                const double top = box ? box->y + text->y() : 0;
+                if (box && top < clip->height - 0.5 && top + box->height > clip->height + 0.5) {
+                    ADD_FAILURE() << "the view's top cuts a row of " << text->text() << " through "
+                                  << text->getLineText(text->getLineIndexOfChar(at)) << " after " << i + 1
+                                  << " lines";
+                    break;
+                }
+            }
+        }
+        if (HasFailure()) {
+            screen.shot("chat-cut-at-the-top");
+            break;
+        }
+    }
+    EXPECT_GT(cut, 0) << "the view's top cut no line";
+    EXPECT_TRUE(history->isShown());
+}
+
 TEST_F(ChatPanel, SendsOnTheThirdConnectionUnderTheSharedCoolDown) {
     server.ignore(35010); // the solo story's standing, asked for a while after the game starts
     say("  a<b>  ");
@@ -588,7 +629,8 @@ TEST_F(ChatPanel, AFloodIsPacedAndLeavesThirtyRowsThatCanBeScrolled) {
     const auto rows = screen.within<ChatTextField>().findAll<FaceTextField>();
     EXPECT_TRUE(player.canReach(rows.back()));
     EXPECT_FALSE(player.canReach(rows.front()));
-    player.dragBy({400, 150}, {0, 250}).dragBy({400, 150}, {0, 250});
+    // Below the top of the view, where the first whole row of a line cut there may leave an empty strip.
+    player.dragBy({400, 180}, {0, 250}).dragBy({400, 180}, {0, 250});
     advance(2000);
     EXPECT_TRUE(player.canReach(rows.front()));
     EXPECT_FALSE(player.canReach(rows.back()));

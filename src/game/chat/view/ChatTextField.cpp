@@ -18,8 +18,6 @@ namespace {
 constexpr double kFirstRowY = 2;
 constexpr double kBottomMargin = 3;
 constexpr double kWheelStep = 23;
-/// The least height in which a cut line shows its start.
-constexpr double kLeastShownStart = 12;
 /// How long a player takes to see that the lines have moved and to hold back the finger aimed at a line: a
 /// press comes for what was shown that long before it.
 constexpr std::int64_t kSeenMilliseconds = 350;
@@ -129,13 +127,15 @@ void ChatTextField::restack() {
 void ChatTextField::rest() {
     content_->setY(restingY());
     // A line that the view's top cuts shows its start, where its channel and speaker stand, in the room that
-    // its tail would take, rather than a stray last row of it. Too little room shows none of it.
+    // its tail would take, rather than a stray last row of it: as many of its rows as that room holds whole,
+    // down on the line under it, and none where not even one fits.
     const double viewTop = -content_->y();
     for (const Ref<FaceTextField>& row : rows_) {
         const double room = row->y() + row->height() - viewTop;
         if (row->y() < viewTop && room > 0) {
-            row->setY(viewTop);
-            row->setScrollRect(Rect(0, 0, window_.width, room >= kLeastShownStart ? std::floor(room) : 0));
+            const double shown = std::floor(row->heightOfWholeRowsWithin(room));
+            row->setY(viewTop + room - shown);
+            row->setScrollRect(Rect(0, 0, window_.width, shown));
             break;
         }
     }

@@ -322,6 +322,28 @@ double FaceTextField::height() const {
     return field_->height();
 }
 
+double FaceTextField::heightOfWholeRowsWithin(double room) const {
+    double whole = 0;
+    double foot = 0;
+    int row = 0;
+    for (int at = 0; at < field_->length(); ++at) {
+        const std::optional<Rect> box = field_->getCharBoundaries(at);
+        if (!box) {
+            continue;
+        }
+        if (const int line = field_->getLineIndexOfChar(at); line != row) {
+            // The row above has fitted: what lies between it and this one cuts no text.
+            whole = std::min(room, field_->y() + box->y);
+            row = line;
+        }
+        foot = std::max(foot, field_->y() + box->bottom());
+        if (foot > room) {
+            return whole;
+        }
+    }
+    return std::min(room, height());
+}
+
 void FaceTextField::playFace() {
     facesPlay_ = true;
     for (const Ref<BitmapMovieClip>& player : players_) {

@@ -39,6 +39,9 @@ public:
     /// Recolours all that is there.
     void setColor(std::uint32_t color) override;
     double height() const override;
+    /// How much of the line's top holds whole rows of its text and no more than `room`: down to the next
+    /// row's top, or to the room's end where that lies between two rows.
+    double heightOfWholeRowsWithin(double room) const;
 
     void playFace();
     void stopFace();
