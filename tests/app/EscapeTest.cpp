@@ -24,8 +24,8 @@
 #include "harness/items.hpp"
 #include "harness/menu.hpp"
 #include "harness/sceneActors.hpp"
+#include "harness/veterans.hpp"
 #include "platform/Input.hpp"
-#include "standin/features/quests.hpp"
 #include "ui/LayerManager.hpp"
 #include "ui/navigation/CustomBtnMenu.hpp"
 #include "ui/navigation/CustomDownMenu.hpp"
@@ -266,17 +266,7 @@ TEST_F(EscapeOverBoards, LetsTheChosenPlayerGoBeforeAskingToLeave) {
 /// A veteran in the city.
 class VeteranInTheCity : public BeforeStandIn {
 protected:
-    VeteranInTheCity() {
-        for (int id = 10001; id <= 10009; ++id) {
-            standin::acceptQuest(role, id);
-            standin::meetQuestTargets(role, id);
-            standin::handInQuest(role, id);
-        }
-        role.record.j_level = 45;
-        role.record.a_mapId = 300;
-        role.record.b_x = 16;
-        role.record.c_y = 33;
-    }
+    VeteranInTheCity() { makeVeteranInTheCity(role); }
 };
 
 TEST_F(VeteranInTheCity, EscapeLeavesTheArenaHallAsItsCloseButtonDoes) {

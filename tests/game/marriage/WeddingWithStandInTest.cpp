@@ -559,6 +559,28 @@ protected:
         advance(500);
         him.player.tap("orderMarryView/closeBtn");
     }
+    /// He uses the roses of his bag on her by name, and she thanks him.
+    void giveRoses(HeadlessClient& him, standin::Role& giver, int rosesTypeId, HeadlessClient& her,
+                   const std::string& name) {
+        const auto stack = std::ranges::find(giver.state<standin::Inventory>().stacks, rosesTypeId,
+                                             &standin::ItemStack::typeId);
+        const SampleItem roses{.id = stack->id, .typeId = rosesTypeId, .count = 1, .cell = stack->cell};
+        him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); });
+        him.player.tapItem(roses).tapText("使用道具");
+        advance(1000);
+        him.player.fill("roseGiveDialog/name", name).tap("roseGiveDialog/give");
+        advance(500);
+        her.player.tap("roseReceivedDialog/thanks");
+        him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); });
+        advance(300);
+    }
+    /// The intimacy that the client's friend list shows with a friend, or -1 if the name is not listed.
+    static int intimacy(HeadlessClient& client, const char* name) {
+        return client.run([name] {
+            const FriendVo* found = FriendModel::getInstance().findFriend(name);
+            return found == nullptr ? -1 : found->intimacy;
+        });
+    }
     void divorce(HeadlessClient& him) {
         askTheMatchmaker(him, "我要离婚");
         him.player.tapText("确定");
@@ -621,17 +643,7 @@ TEST_F(VeteransWedding, AVeteranBuysTheRosesThatBringAFriendCloseEnoughToPropose
     him.run([] { PopManage::getInstance().removeAllContainer(); });
     advance(5000);
 
-    const auto stack = std::ranges::find(groom.state<standin::Inventory>().stacks, kThousandRoses,
-                                         &standin::ItemStack::typeId);
-    const SampleItem roses{.id = stack->id, .typeId = kThousandRoses, .count = 1, .cell = stack->cell};
-    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); });
-    him.player.tapItem(roses).tapText("使用道具");
-    advance(1000);
-    him.player.fill("roseGiveDialog/name", "林青儿").tap("roseGiveDialog/give");
-    advance(500);
-    her.player.tap("roseReceivedDialog/thanks");
-    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); });
-    advance(300);
+    giveRoses(him, groom, kThousandRoses, her, "林青儿");
 
     marry(him, her, "林青儿");
     EXPECT_EQ(groom.record.zd_peiou, "林青儿");
@@ -651,12 +663,6 @@ TEST_F(VeteransWedding, FriendsWhoDivorceAreLessCloseBy2000InBothFriendLists) {
         send(14002, CCMD14002{.a_type = CCMD14001::kFromName, .b_result = 1, .c_senderId = groom.id()});
     });
     advance(300);
-    const auto intimacy = [](HeadlessClient& client, const char* name) {
-        return client.run([name] {
-            const FriendVo* found = FriendModel::getInstance().findFriend(name);
-            return found == nullptr ? -1 : found->intimacy;
-        });
-    };
     ASSERT_EQ(intimacy(him, "林青儿"), 1) << "new friends, whose 0 the list holds as 1";
     standin::setIntimacy(groom.server, groom.id(), bride.id(), 9000);
     advance(300);
@@ -686,29 +692,13 @@ TEST_F(VeteransWedding, RosesGivenBeforeTheFriendRequestIsAnsweredCountOnceItIs)
     standin::giveItems(groom, kThousandRoses, 1);
     standin::sendBagList(groom);
     advance(1000);
-    const auto stack = std::ranges::find(groom.state<standin::Inventory>().stacks, kThousandRoses,
-                                         &standin::ItemStack::typeId);
-    const SampleItem roses{.id = stack->id, .typeId = kThousandRoses, .count = 1, .cell = stack->cell};
-    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Show); });
-    him.player.tapItem(roses).tapText("使用道具");
-    advance(1000);
-    him.player.fill("roseGiveDialog/name", "林青儿").tap("roseGiveDialog/give");
-    advance(500);
-    her.player.tap("roseReceivedDialog/thanks");
-    him.run([] { bus().dispatchEvent(EventName::SHOW_UI_BAG, BagOpening::Toggle); });
-    advance(300);
+    giveRoses(him, groom, kThousandRoses, her, "林青儿");
     ASSERT_EQ(standin::countItems(groom, kThousandRoses), 0);
 
     her.run([&] {
         send(14002, CCMD14002{.a_type = CCMD14001::kFromName, .b_result = 1, .c_senderId = groom.id()});
     });
     advance(300);
-    const auto intimacy = [](HeadlessClient& client, const char* name) {
-        return client.run([name] {
-            const FriendVo* found = FriendModel::getInstance().findFriend(name);
-            return found == nullptr ? -1 : found->intimacy;
-        });
-    };
     EXPECT_EQ(intimacy(him, "林青儿"), 9990) << "ten a rose";
     EXPECT_EQ(intimacy(her, "云中鹤"), 9990);
     marry(him, her, "林青儿");

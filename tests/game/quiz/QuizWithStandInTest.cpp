@@ -5,9 +5,9 @@
 #include "game/quiz/records.hpp"
 #include "game/quiz/view/AnswerLogo.hpp"
 #include "harness/WithStandIn.hpp"
+#include "harness/veterans.hpp"
 #include "net/CustomSocket.hpp"
 #include "platform/Input.hpp"
-#include "standin/features/quests.hpp"
 #include "ui/widgets/CustomTextfield.hpp"
 
 #include <fmt/format.h>
@@ -279,15 +279,7 @@ TEST_F(QuizOnSchedule, IsAskedAtElevenAsTheDailyHubSaysAndNotEveryTenMinutes) {
 class QuizOverTheDailyHub : public BeforeStandIn, public testing::WithParamInterface<WindowSize> {
 protected:
     QuizOverTheDailyHub() {
-        for (int id = 10001; id <= 10009; ++id) {
-            standin::acceptQuest(role, id);
-            standin::meetQuestTargets(role, id);
-            standin::handInQuest(role, id);
-        }
-        role.record.j_level = 45;
-        role.record.a_mapId = 300;
-        role.record.b_x = 16;
-        role.record.c_y = 33;
+        makeVeteranInTheCity(role);
         standIn.settings.quizMinutes = 3;
     }
 };
