@@ -68,6 +68,9 @@ struct ServerSettings {
     /// 1 to 3, the camp (人, 仙 or 妖) of every such role, so that two of them can share a guild; 0 leaves
     /// the pick to the server, as for a player who leaves it to chance.
     int veteranCamp = 0;
+    /// Whether such a role, made once Monday's selection of the championship is over and signed up for it,
+    /// won its way on in it: it holds a seat of its class's 32.
+    bool veteranSeated = false;
     /// Milliseconds that the server's clock runs ahead of the time it is given (behind, when negative): its
     /// hours of the day, which the timed activities keep, and what it tells the clients.
     std::int64_t clockShift = 0;

@@ -132,6 +132,9 @@ int main(int argc, char** argv) {
                 "With --veteran, the camp of every new role: 1 人, 2 仙 or 3 妖, so that two of them can "
                 "join one guild; 0 lets the server pick one for each (default: 0)")
             ->check(CLI::Range(0, 3));
+        parser.add_flag("--seated", settings.veteranSeated,
+                        "With --veteran, a new role of 55 and up made once Monday's selection of the "
+                        "championship is over won its way on in it, and holds a seat of its class's 32");
         std::string clock;
         parser
             .add_option(

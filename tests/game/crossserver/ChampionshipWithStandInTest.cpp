@@ -788,7 +788,17 @@ TEST_F(ChampionshipSelection, TenWinsPromoteTheRoleAmongTheZonesPromoted) {
     laterOnTheServer(30 * 60'000);
     const auto record = standInAnswer<SCMD45107>(*this, 45107);
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->a_state, 1) << "not told out once the selection is over";
+    EXPECT_EQ(record->a_state, 2) << "in the last 32 once the selection is over";
+    // The fourth promoted of zone 1 holds its fourth seat, in place of the stand-in's own player.
+    const auto bracket = standings();
+    ASSERT_TRUE(bracket);
+    const auto seat = std::ranges::find(bracket->r_playerSingleSerList, role.id(),
+                                        [](const auto& row) { return static_cast<int>(row.a_id); });
+    ASSERT_NE(seat, bracket->r_playerSingleSerList.end()) << "no seat in the 32";
+    EXPECT_EQ(std::pair(seat->j_space.value, seat->k_turn.value), std::pair(1, 4));
+    EXPECT_EQ(seat->b_name, role.record.n_name);
+    EXPECT_EQ(seat->l_state, 3);
+    EXPECT_EQ(stageOf(*bracket, 1014), std::pair(0, 0)) << "the seat's former holder is gone";
 }
 
 struct Watcher {
@@ -888,6 +898,8 @@ INSTANTIATE_TEST_SUITE_P(Roles, ChampionshipSpectator,
 
 struct Participant {
     int level;
+    /// Whether it won a seat of the 32 in the selection, as `--seated` makes a veteran.
+    bool seated;
     /// The placing as the prize window reads it, and what the rules' table pays it.
     const char* placing;
     int points;
@@ -900,9 +912,10 @@ class PrizeAgainstStandIn : public BeforeStandIn {
 protected:
     static constexpr int kMedal = 28054;
 
-    explicit PrizeAgainstStandIn(int level, std::string_view clock = "Sat,17:00")
+    explicit PrizeAgainstStandIn(int level, std::string_view clock = "Sat,17:00", bool seated = false)
         : BeforeStandIn(*standin::clockShiftTo(clock, kStartTime)),
-          veteran((standIn.settings.veteranLevel = level, addRole({.name = "老手"}))) {}
+          veteran((standIn.settings.veteranLevel = level, standIn.settings.veteranSeated = seated,
+                   addRole({.name = "老手"}))) {}
     void SetUp() override { enterWorld(*this, veteran); }
     int prizeWaits() {
         const auto overview = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1});
@@ -926,12 +939,13 @@ protected:
 
 class ChampionshipPrize : public PrizeAgainstStandIn, public testing::WithParamInterface<Participant> {
 protected:
-    ChampionshipPrize() : PrizeAgainstStandIn(GetParam().level) {}
+    ChampionshipPrize() : PrizeAgainstStandIn(GetParam().level, "Sat,17:00", GetParam().seated) {}
 };
 
-// A role that took part is offered the participation prize of the class its level signed it up in; the
-// claim puts the table's medals into the bag and its points on the points page, and a second claim is
-// refused.
+// A role that took part is offered the prize of the class its level signed it up in, by the place that it
+// came to: the participation's without a seat of the 32, the last 16's for the fourth seat of zone 1, who
+// beats the fifth and falls to the third. The claim puts the table's medals into the bag and its points on
+// the points page, and a second claim is refused.
 TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
     const Participant& participant = GetParam();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
@@ -947,7 +961,8 @@ TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
     } else {
         EXPECT_FALSE(screen.has("prizeView/medalCount"));
     }
-    screen.shot(fmt::format("championship-standin-prize-{}", participant.level));
+    screen.shot(fmt::format("championship-standin-prize-{}{}", participant.level,
+                            participant.seated ? "-seated" : ""));
     player.tap("prizeView/claimPrize");
     settle();
     EXPECT_TRUE(screen.shows("领取成功"));
@@ -965,8 +980,10 @@ TEST_P(ChampionshipPrize, TheParticipationPrizeOfTheRolesClassIsClaimedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Classes, ChampionshipPrize,
-                         testing::Values(Participant{60, "地煞参与奖", 50, 0},
-                                         Participant{65, "天罡参与奖", 100, 2}));
+                         testing::Values(Participant{60, false, "地煞参与奖", 50, 0},
+                                         Participant{65, false, "天罡参与奖", 100, 2},
+                                         Participant{60, true, "地煞十六强", 175, 1},
+                                         Participant{65, true, "天罡十六强", 400, 6}));
 
 struct Standing {
     const char* clock;
@@ -996,6 +1013,67 @@ INSTANTIATE_TEST_SUITE_P(Days, ChampionshipStanding,
                          testing::Values(Standing{"Mon,16:10", "您已经报名"},
                                          Standing{"Tue,10:00", "您已经出局"},
                                          Standing{"Sat,17:00", "您已经出局"}));
+
+struct SeatDay {
+    const char* clock;
+    const char* told;
+    /// The record's rows, column by column.
+    std::vector<std::string> rows;
+};
+
+class ChampionshipSeat : public PrizeAgainstStandIn, public testing::WithParamInterface<SeatDay> {
+protected:
+    ChampionshipSeat() : PrizeAgainstStandIn(65, GetParam().clock, true) {}
+};
+
+// A role that won its way on in the selection holds the fourth seat of zone 1 in its class's bracket from
+// then on, and 战绩 tells how far it has come and lists each of its matches once fought: it beats the fifth
+// seed on Tuesday and falls to the third on Wednesday.
+TEST_P(ChampionshipSeat, TheRecordFollowsTheRoleThroughTheBracket) {
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat14/name"), "老手");
+    player.tap("serGymkSingleView/index5");
+    settle();
+    ASSERT_TRUE(screen.has("myScoreView"));
+    EXPECT_EQ(screen.textOf("myScoreView/myScoreStatus"), GetParam().told);
+    EXPECT_EQ(screen.within("myScoreView/myScoreList").texts(), GetParam().rows);
+    screen.shot(fmt::format("championship-standin-seat-record-{}", GetParam().clock[0]));
+}
+
+const std::vector<std::string> kLastThirtyTwoWon{"32强赛", "周二", "天罡选手15", "2:1(胜)"};
+const std::vector<std::string> kBothMatches{"32强赛", "周二", "天罡选手15", "2:1(胜)",
+                                            "16强赛", "周三", "天罡选手13", "1:2(负)"};
+
+INSTANTIATE_TEST_SUITE_P(Days, ChampionshipSeat,
+                         testing::Values(SeatDay{"Mon,16:40", "您已进入淘汰赛32强", {}},
+                                         SeatDay{"Tue,10:00", "您已进入淘汰赛32强", {}},
+                                         SeatDay{"Wed,10:00", "您已进入淘汰赛16强", kLastThirtyTwoWon},
+                                         SeatDay{"Thu,10:00", "您已经出局", kBothMatches},
+                                         SeatDay{"Sat,17:00", "您已经出局", kBothMatches}));
+
+class ChampionshipSeatBeforeItsMatch : public PrizeAgainstStandIn {
+protected:
+    ChampionshipSeatBeforeItsMatch() : PrizeAgainstStandIn(65, "Tue,15:50", true) {}
+};
+
+// The role's own seat takes bets as any other of the day's round, and the bet is settled by its match.
+TEST_F(ChampionshipSeatBeforeItsMatch, ABetOnTheRolesSeatIsWonByItsMatch) {
+    const int copper = veteran.record.z3a_lockCopper;
+    const auto placed = standInAnswer<SCMD45110>(
+        *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = veteran.id()});
+    ASSERT_TRUE(placed);
+    ASSERT_EQ(placed->a_result, 1);
+    EXPECT_EQ(placed->b_state, 1);
+    const auto bracket = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1});
+    ASSERT_TRUE(bracket);
+    EXPECT_EQ(bracket->m_playerBetId, veteran.id());
+    EXPECT_EQ(veteran.record.z3a_lockCopper, copper - 5000);
+    standIn.settings.clockShift += 31 * 60'000;
+    settle();
+    advance(2000);
+    EXPECT_EQ(veteran.record.z3a_lockCopper, copper + 5000) << "the stake back twice over";
+}
 
 struct NoPrize {
     const char* clock;

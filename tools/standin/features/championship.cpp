@@ -64,7 +64,9 @@ constexpr int kRestArea = 730;
 constexpr int kArena = 740;
 constexpr TilePoint kArenaStart{14, 15};
 constexpr int kWinsNeeded = 10;
-/// The zone's players promoted before the role; one who reaches the wins needed makes one more.
+/// The zone of the selection, and its players promoted before the role; one who reaches the wins needed
+/// makes one more, and takes the next seed of the zone in the 32.
+constexpr int kSelectionZone = 1;
 constexpr int kPromotedSoFar = 3;
 constexpr int kMatchedToArenaMilliseconds = 1500;
 /// A selection bout: its opponent shows as the role arrives in a court of its own, four tiles to its left, in
@@ -152,6 +154,129 @@ struct Championship {
     std::optional<Spectacle> spectacle{};
 };
 
+/// A seat of the 32 that a role has won in its week's selection, in zone 1 after the seeds that the
+/// stand-in's own players took before it; the role's looks as they were when it won it.
+struct Seated {
+    int roleId = 0;
+    std::string name{};
+    int career = 0;
+    int sex = 0;
+    int level = 0;
+    int fight = 0;
+    int bracketClass = 0;
+    int zone = 0;
+    int seed = 0;
+};
+
+/// Both classes' brackets, one for the whole world, which the server's clock fights: the week's edition, the
+/// phase last told, the roles whose bets wait for their round and the seats that roles have won, by week.
+struct Bracket {
+    /// The week in which the server started, of edition `kEdition`.
+    std::optional<int> firstWeek{};
+    int toldPhase = 0;
+    std::vector<int> bettors{};
+    std::map<int, std::vector<Seated>> seats{};
+};
+
+/// A place of the bracket: its class, its zone (1 to 4) and its seed (1 to 8).
+struct Seat {
+    int bracketClass = 0;
+    int zone = 0;
+    int seed = 0;
+};
+
+/// Player ids of the stand-in's own players: the class times 1000, plus the zone times 10, plus the seed.
+int idOf(int bracketClass, int zone, int seed) {
+    return bracketClass * 1000 + zone * 10 + seed;
+}
+
+std::string nameOf(int id) {
+    return fmt::format("{}选手{}", id / 1000 == 1 ? "天罡" : "地煞", id % 1000);
+}
+
+const Seated* seatedAt(const Bracket& bracket, int week, const Seat& seat) {
+    const auto held = bracket.seats.find(week);
+    if (held == bracket.seats.end()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(held->second, [&seat](const Seated& taken) {
+        return taken.bracketClass == seat.bracketClass && taken.zone == seat.zone && taken.seed == seat.seed;
+    });
+    return found == held->second.end() ? nullptr : &*found;
+}
+
+const Seated* seatHeldBy(const Bracket& bracket, int week, int roleId) {
+    const auto held = bracket.seats.find(week);
+    if (held == bracket.seats.end()) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find(held->second, roleId, &Seated::roleId);
+    return found == held->second.end() ? nullptr : &*found;
+}
+
+/// The place of a player of the week's bracket, by its id: a role's seat, or that of one of the stand-in's
+/// own players whose seat no role has taken.
+std::optional<Seat> seatOf(const Bracket& bracket, int week, int id) {
+    if (const Seated* taken = seatHeldBy(bracket, week, id)) {
+        return Seat{taken->bracketClass, taken->zone, taken->seed};
+    }
+    const Seat seat{.bracketClass = id / 1000, .zone = id % 1000 / 10, .seed = id % 10};
+    const bool placed = seat.bracketClass >= 1 && seat.bracketClass <= 2 && seat.zone >= 1 &&
+                        seat.zone <= 4 && seat.seed >= 1 && seat.seed <= 8 &&
+                        id == idOf(seat.bracketClass, seat.zone, seat.seed);
+    if (!placed || seatedAt(bracket, week, seat) != nullptr) {
+        return std::nullopt;
+    }
+    return seat;
+}
+
+/// Who holds a seat of the week's bracket, as the bracket and a match's record show it.
+struct Holder {
+    int id = 0;
+    std::string name{};
+    int career = 0;
+    int sex = 0;
+    int level = 0;
+    int fight = 0;
+    int server = 0;
+};
+
+Holder holderOf(const Bracket& bracket, int week, const Seat& seat) {
+    if (const Seated* taken = seatedAt(bracket, week, seat)) {
+        return {.id = taken->roleId,
+                .name = taken->name,
+                .career = taken->career,
+                .sex = taken->sex,
+                .level = taken->level,
+                .fight = taken->fight,
+                .server = 1};
+    }
+    const int id = idOf(seat.bracketClass, seat.zone, seat.seed);
+    return {.id = id,
+            .name = nameOf(id),
+            .career = offeredCareer(static_cast<std::size_t>(seat.seed)),
+            .sex = seat.seed % 2 + 1,
+            .level = seat.bracketClass == 1 ? 70 : 60,
+            .fight = 15000 + id,
+            .server = seat.zone};
+}
+
+/// The holder of a player id of the week's bracket; one outside it is named as the stand-in's own players
+/// are.
+Holder holderOf(const Bracket& bracket, int week, int id) {
+    if (const std::optional<Seat> seat = seatOf(bracket, week, id)) {
+        return holderOf(bracket, week, *seat);
+    }
+    const int seed = std::clamp(id % 10, 1, 8);
+    return {.id = id,
+            .name = nameOf(id),
+            .career = offeredCareer(static_cast<std::size_t>(seed)),
+            .sex = id % 10 % 2 + 1,
+            .level = id / 1000 == 1 ? 70 : 60,
+            .fight = 15000 + id,
+            .server = id % 1000 / 10};
+}
+
 /// A fighter of a court is none of the crowd: it does not stroll off, as the scene's bots do, but keeps the
 /// place where the bout put it.
 void standsItsGround(Bot& fighter) {
@@ -169,21 +294,81 @@ int secondOfTheDay(const GameServer& server) {
     return static_cast<int>((server.seconds() + std::int64_t{8} * 3600) % kSecondsADay);
 }
 
+/// A moment of the server's clock as the championship's week has it.
+struct Moment {
+    /// Weeks since 1970, each from a Monday.
+    int week = 0;
+    /// 1 Monday to 7 Sunday.
+    int day = 0;
+    int minute = 0;
+};
+
+Moment momentOf(const GameServer& server) {
+    constexpr int kSecondsADay = 86'400;
+    const std::int64_t local = server.seconds() + std::int64_t{8} * 3600;
+    // The first day of 1970 was a Thursday: three days after a Monday.
+    const std::int64_t days = local / kSecondsADay + 3;
+    return {.week = static_cast<int>(days / 7),
+            .day = static_cast<int>(days % 7) + 1,
+            .minute = static_cast<int>(local % kSecondsADay / 60)};
+}
+
+/// The class that the role signed up in for the week's edition, as its level gave it then.
+int classSignedUpIn(Role& role, int week) {
+    const std::map<int, int>& entries = role.state<Championship>().entries;
+    const auto entry = entries.find(week);
+    return entry == entries.end() ? 1 : entry->second;
+}
+
+int seatsTaken(const Bracket& bracket, int week, int bracketClass) {
+    const auto held = bracket.seats.find(week);
+    if (held == bracket.seats.end()) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count(held->second, bracketClass, &Seated::bracketClass));
+}
+
+/// The tenth win of the selection takes the role into the 32 of its class: its zone's next seed after those
+/// promoted before it, the fourth when no other role has come before.
+void takeSeat(Role& role, int week) {
+    Bracket& bracket = role.server.state<Bracket>();
+    const int bracketClass = classSignedUpIn(role, week);
+    const int seed = kPromotedSoFar + 1 + seatsTaken(bracket, week, bracketClass);
+    if (seatHeldBy(bracket, week, role.id()) != nullptr || seed > 8) {
+        return;
+    }
+    bracket.seats[week].push_back({.roleId = role.id(),
+                                   .name = role.record.n_name,
+                                   .career = role.record.m_career,
+                                   .sex = role.record.i_sex,
+                                   .level = role.record.j_level,
+                                   .fight = totalFightValue(role.record.zz1_fightingValueArr),
+                                   .bracketClass = bracketClass,
+                                   .zone = kSelectionZone,
+                                   .seed = seed});
+}
+
 /// The selection's state: until 16:00 the time to its beginning, then the time left to its end at 16:30 on
-/// the server's clock, which each push tells afresh.
+/// the server's clock, which each push tells afresh. The zone's promoted are the stand-in's own players and
+/// the roles that have won their seats.
 void pushSelection(Role& role) {
     const Championship& own = role.state<Championship>();
+    const Bracket& bracket = role.server.state<Bracket>();
+    const Moment now = momentOf(role.server);
+    const int bracketClass = classSignedUpIn(role, now.week);
     const int secondOfDay = secondOfTheDay(role.server);
     const bool begun = secondOfDay >= kRoundBegins * 60;
     const int lessTime = std::max((begun ? kSelectionEnds : kRoundBegins) * 60 - secondOfDay, 0);
-    role.push(45112, SCMD45112{.a_state = 1,
-                               .b_space = 1,
+    const bool up = seatHeldBy(bracket, now.week, role.id()) != nullptr;
+    role.push(45112, SCMD45112{.a_state = static_cast<std::int8_t>(bracketClass),
+                               .b_space = kSelectionZone,
                                .c_lessTime = lessTime,
                                .d_winScreen = static_cast<std::int16_t>(own.wins),
                                .e_needScreen = kWinsNeeded,
-                               .f_hadLevelUp = kPromotedSoFar + (own.wins >= kWinsNeeded ? 1 : 0),
+                               .f_hadLevelUp = static_cast<std::int16_t>(
+                                   kPromotedSoFar + seatsTaken(bracket, now.week, bracketClass)),
                                .g_isStart = static_cast<std::int8_t>(begun ? 1 : 0),
-                               .h_isUp = static_cast<std::int8_t>(own.wins >= kWinsNeeded ? 1 : 0)});
+                               .h_isUp = static_cast<std::int8_t>(up ? 1 : 0)});
 }
 
 void setPkMode(Role& role, int mode) {
@@ -233,6 +418,9 @@ void endBout(Role& role, bool won) {
     own.matched = false;
     if (won) {
         ++own.wins;
+    }
+    if (own.wins >= kWinsNeeded) {
+        takeSeat(role, momentOf(role.server).week);
     }
     role.push(45104, SCMD45104{.a_result = static_cast<std::int8_t>(won ? 1 : 2),
                                .b_againstName = kOpponent,
@@ -357,35 +545,6 @@ void leave(Request& request) {
     }
 }
 
-/// Player ids: the class times 1000, plus the zone times 10, plus the seed. Everyone is in the last 32, and
-/// in zone 1 the first seeds have come further.
-int idOf(int bracketClass, int zone, int seed) {
-    return bracketClass * 1000 + zone * 10 + seed;
-}
-
-std::string nameOf(int id) {
-    return fmt::format("{}选手{}", id / 1000 == 1 ? "天罡" : "地煞", id % 1000);
-}
-
-/// A moment of the server's clock as the championship's week has it.
-struct Moment {
-    /// Weeks since 1970, each from a Monday.
-    int week = 0;
-    /// 1 Monday to 7 Sunday.
-    int day = 0;
-    int minute = 0;
-};
-
-Moment momentOf(const GameServer& server) {
-    constexpr int kSecondsADay = 86'400;
-    const std::int64_t local = server.seconds() + std::int64_t{8} * 3600;
-    // The first day of 1970 was a Thursday: three days after a Monday.
-    const std::int64_t days = local / kSecondsADay + 3;
-    return {.week = static_cast<int>(days / 7),
-            .day = static_cast<int>(days % 7) + 1,
-            .minute = static_cast<int>(local % kSecondsADay / 60)};
-}
-
 /// How many of the week's five knock-out rounds are over: each ends on its day at 16:20, the final at 16:45.
 int roundsFought(const Moment& at) {
     if (at.day == kMonday) {
@@ -404,9 +563,61 @@ bool drawn(const Moment& at) {
     return at.day != kMonday || at.minute >= kSelectionEnds;
 }
 
-/// What the rules' table pays a standing of a class: cross-server points and 霸者勋章. The 32 are the
-/// stand-in's own players, so a role that took part stands at the participation's place, 8; one who signs up
-/// and then misses its bouts takes part all the same, since a double fights them in its place.
+/// The players whom one match of a round brings together, the winners of its earlier matches among them.
+int matchOf(int zone, int seed, int round) {
+    constexpr std::array kPair{0, 0, 1, 2, 3, 3, 2, 1, 0};
+    const int pair = kPair.at(static_cast<std::size_t>(seed));
+    switch (round) {
+    case 3: return zone * 10 + pair;
+    case 4: return zone * 10 + pair / 2;
+    case 5: return zone;
+    case 6: return zone % 2;
+    default: return 0;
+    }
+}
+
+/// In the stand-in the better seed always goes on, and of two equal seeds the one from the lower zone: 1
+/// beats 8 and then 2, and the zones' first seeds meet in the semi-finals and the final.
+bool winsRound(int zone, int seed, int round) {
+    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
+        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
+            const bool better = otherSeed < seed || (otherSeed == seed && otherZone < zone);
+            if (better && matchOf(otherZone, otherSeed, round) == matchOf(zone, seed, round)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// How far a player has come once `fought` rounds are over: the round it fights next or last fought, one
+/// past the final's for the champion.
+int stageOf(int zone, int seed, int fought) {
+    int stage = kLastThirtyTwo;
+    while (stage < kLastThirtyTwo + fought && stage <= kFinal && winsRound(zone, seed, stage)) {
+        ++stage;
+    }
+    return stage;
+}
+
+/// The seat that `seat` meets in the round, once `fought` rounds are over, when both fight it.
+std::optional<Seat> opponentIn(const Seat& seat, int round, int fought) {
+    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
+        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
+            const bool self = otherZone == seat.zone && otherSeed == seat.seed;
+            if (!self && matchOf(otherZone, otherSeed, round) == matchOf(seat.zone, seat.seed, round) &&
+                stageOf(otherZone, otherSeed, fought) == round) {
+                return Seat{seat.bracketClass, otherZone, otherSeed};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// What the rules' table pays a standing of a class: cross-server points and 霸者勋章, by the standing's
+/// place, 1 the champion to 7 the last 32 and 8 the participation. A role that signed up and won no seat in
+/// the selection stands at the participation's place; one who signs up and then misses its bouts takes part
+/// all the same, since a double fights them in its place.
 struct Prize {
     int rank = 0;
     int score = 0;
@@ -414,8 +625,34 @@ struct Prize {
 };
 constexpr int kParticipation = 8;
 constexpr int kMedal = 28054;
-constexpr Prize kTianGangParticipation{.rank = kParticipation, .score = 100, .medals = 2};
-constexpr Prize kDiShaParticipation{.rank = kParticipation, .score = 50, .medals = 0};
+constexpr std::array<Prize, 8> kTianGangPrizes{{{1, 800, 15},
+                                                {2, 700, 10},
+                                                {3, 600, 8},
+                                                {4, 600, 8},
+                                                {5, 500, 7},
+                                                {6, 400, 6},
+                                                {7, 300, 5},
+                                                {kParticipation, 100, 2}}};
+constexpr std::array<Prize, 8> kDiShaPrizes{{{1, 400, 4},
+                                             {2, 300, 3},
+                                             {3, 250, 2},
+                                             {4, 250, 2},
+                                             {5, 200, 1},
+                                             {6, 175, 1},
+                                             {7, 150, 1},
+                                             {kParticipation, 50, 0}}};
+
+/// The place of a seat once its week's final is over: 1 the champion, 2 the runner-up, 3 a semi-finalist
+/// knocked out (no match for the third place is fought here), 5 knocked out in the last eight, 6 in the
+/// last 16 and 7 in the last 32.
+int rankOf(const Seat& seat) {
+    const int stage = stageOf(seat.zone, seat.seed, kFinal - kLastThirtyTwo + 1);
+    if (stage > kFinal) {
+        return 1;
+    }
+    constexpr std::array kRankKnockedOutIn{7, 6, 5, 3, 2};
+    return kRankKnockedOutIn.at(static_cast<std::size_t>(stage - kLastThirtyTwo));
+}
 
 struct PrizeWaiting {
     int week = 0;
@@ -424,9 +661,10 @@ struct PrizeWaiting {
 };
 
 /// The prize that waits for the role: that of the latest edition it signed up for whose final is over, and
-/// not yet claimed.
+/// not yet claimed, by the place of the seat it won, or the participation's.
 std::optional<PrizeWaiting> prizeWaiting(Role& role, const Moment& at) {
     const Championship& own = role.state<Championship>();
+    const Bracket& bracket = role.server.state<Bracket>();
     for (auto entry = own.entries.rbegin(); entry != own.entries.rend(); ++entry) {
         const auto [week, bracketClass] = *entry;
         if (own.claimed.contains(week)) {
@@ -435,9 +673,12 @@ std::optional<PrizeWaiting> prizeWaiting(Role& role, const Moment& at) {
         const bool finalIsOver =
             at.week > week || (at.week == week && kLastThirtyTwo + roundsFought(at) > kFinal);
         if (finalIsOver) {
+            const std::optional<Seat> seat = seatOf(bracket, week, role.id());
+            const int rank = seat ? rankOf(*seat) : kParticipation;
+            const std::array<Prize, 8>& table = bracketClass == 1 ? kTianGangPrizes : kDiShaPrizes;
             return PrizeWaiting{.week = week,
                                 .bracketClass = bracketClass,
-                                .prize = bracketClass == 1 ? kTianGangParticipation : kDiShaParticipation};
+                                .prize = table.at(static_cast<std::size_t>(rank - 1))};
         }
     }
     return std::nullopt;
@@ -513,18 +754,75 @@ bool isSignedUp(Role& role, const Moment& at) {
     return role.state<Championship>().entries.contains(editionWeekOf(at));
 }
 
-/// The own standing (45107) in the edition that the record is of: the one that a sign-up now is for, or,
-/// over the Sunday after its final, the week's own. Signed up until the selection is over; from then on out,
-/// since the 32 of the bracket are the stand-in's own players. A role that won its way on in the selection,
-/// and was told so, is not told out, though the bracket holds no seat for it. It fought no knock-out match,
-/// so the record lists none.
-int standingOf(Role& role, const Moment& at) {
-    const Championship& own = role.state<Championship>();
-    const int upcoming = editionWeekOf(at);
-    if (own.entries.contains(upcoming)) {
-        return upcoming == at.week && drawn(at) && own.wins < kWinsNeeded ? kKnockedOut : kSignedUp;
+/// The standing of a seat of the week's 32 once `fought` rounds are over: in the round it fights next (2 in
+/// the last 32 to 6 in the final), 7 the champion, 8 the runner-up, and out once knocked out before the
+/// final.
+int standingIn(const Seat& seat, int fought) {
+    constexpr int kChampion = 7;
+    constexpr int kRunnerUp = 8;
+    const int stage = stageOf(seat.zone, seat.seed, fought);
+    if (stage > kFinal) {
+        return kChampion;
     }
-    return at.day == kSunday && own.entries.contains(at.week) ? kKnockedOut : kNotSignedUp;
+    if (stage == kLastThirtyTwo + fought) {
+        return stage - 1;
+    }
+    return stage == kFinal ? kRunnerUp : kKnockedOut;
+}
+
+/// The own standing (45107) in the edition that the record is of: the one that a sign-up now is for, or,
+/// over the Sunday after its final, the week's own. Signed up until the selection is over, and out from then
+/// on unless the role won a seat of the 32 in it; from its seat on, as far as the bracket has taken it.
+int standingOf(Role& role, const Moment& at) {
+    const Bracket& bracket = role.server.state<Bracket>();
+    const std::map<int, int>& entries = role.state<Championship>().entries;
+    const int upcoming = editionWeekOf(at);
+    if (entries.contains(upcoming) && upcoming != at.week) {
+        return kSignedUp;
+    }
+    if (!entries.contains(at.week)) {
+        return kNotSignedUp;
+    }
+    if (const std::optional<Seat> seat = seatOf(bracket, at.week, role.id())) {
+        return standingIn(*seat, roundsFought(at));
+    }
+    return drawn(at) ? kKnockedOut : kSignedUp;
+}
+
+/// When the round is fought: on its day at 16:00 on the server's clock, in seconds since 1970.
+int timeOfRound(int week, int round) {
+    constexpr int kSecondsADay = 86'400;
+    // Weeks count from the Monday three days before the first day of 1970; a round is fought the day before
+    // its number, the last 32 on Tuesday.
+    const std::int64_t day = std::int64_t{week} * 7 + (round - 1 - kMonday) - 3;
+    return static_cast<int>(day * kSecondsADay + kRoundBegins * 60 - 8 * 3600);
+}
+
+/// The own record (45107): the standing and, for a role that holds a seat of the week's 32, each match of
+/// its that is over, the opponent's name and the bouts that each took.
+void showRecord(Request& request) {
+    Role& role = request.role;
+    const Moment now = momentOf(request.server);
+    SCMD45107 reply{.a_state = static_cast<std::int16_t>(standingOf(role, now))};
+    const Bracket& bracket = request.server.state<Bracket>();
+    const std::optional<Seat> seat = seatOf(bracket, now.week, role.id());
+    const bool ofTheWeek =
+        editionWeekOf(now) == now.week || !role.state<Championship>().entries.contains(editionWeekOf(now));
+    if (seat && ofTheWeek && drawn(now)) {
+        const int fought = roundsFought(now);
+        const int reached = std::min(stageOf(seat->zone, seat->seed, fought), kFinal);
+        for (int round = kLastThirtyTwo; round <= reached && round < kLastThirtyTwo + fought; ++round) {
+            const std::optional<Seat> other = opponentIn(*seat, round, round - kLastThirtyTwo);
+            const bool won = winsRound(seat->zone, seat->seed, round);
+            reply.b_list.push_back(
+                {.a_screenNum = static_cast<std::int16_t>(round),
+                 .b_time = timeOfRound(now.week, round),
+                 .c_against = other ? holderOf(bracket, now.week, *other).name : std::string{},
+                 .d_score1 = static_cast<std::int16_t>(won ? 2 : 1),
+                 .e_score2 = static_cast<std::int16_t>(won ? 1 : 2)});
+        }
+    }
+    request.reply(reply);
 }
 
 /// The class that a level signs up in: 天罡 from 65, 地煞 below.
@@ -576,9 +874,16 @@ void onVeteranMade(const RoleMadeAtLevel& made) {
 }
 
 void onEntered(const RoleEntered& entered) {
-    std::optional<int>& week = entered.role.state<Championship>().veteranOfWeek;
-    if (week && meetsTheRule(entered.role)) {
-        signUp(entered.role, *week);
+    Role& role = entered.role;
+    std::optional<int>& week = role.state<Championship>().veteranOfWeek;
+    if (week && meetsTheRule(role)) {
+        signUp(role, *week);
+        // With `--seated` it won its ten bouts of the selection, if that is over.
+        const Moment now = momentOf(role.server);
+        if (role.server.settings.veteranSeated && drawn(now)) {
+            role.state<Championship>().wins = kWinsNeeded;
+            takeSeat(role, *week);
+        }
     }
     week.reset();
 }
@@ -606,15 +911,6 @@ int phaseOf(const Moment& at) {
     return kMatches;
 }
 
-/// Both classes' brackets, one for the whole world, which the server's clock fights: the week's edition, the
-/// phase last told and the roles whose bets wait for their round.
-struct Bracket {
-    /// The week in which the server started, of edition `kEdition`.
-    std::optional<int> firstWeek{};
-    int toldPhase = 0;
-    std::vector<int> bettors{};
-};
-
 int editionOf(Bracket& bracket, const Moment& at) {
     if (!bracket.firstWeek) {
         bracket.firstWeek = at.week;
@@ -622,44 +918,7 @@ int editionOf(Bracket& bracket, const Moment& at) {
     return kEdition + at.week - *bracket.firstWeek;
 }
 
-/// The players whom one match of a round brings together, the winners of its earlier matches among them.
-int matchOf(int zone, int seed, int round) {
-    constexpr std::array kPair{0, 0, 1, 2, 3, 3, 2, 1, 0};
-    const int pair = kPair.at(static_cast<std::size_t>(seed));
-    switch (round) {
-    case 3: return zone * 10 + pair;
-    case 4: return zone * 10 + pair / 2;
-    case 5: return zone;
-    case 6: return zone % 2;
-    default: return 0;
-    }
-}
-
-/// In the stand-in the better seed always goes on, and of two equal seeds the one from the lower zone: 1
-/// beats 8 and then 2, and the zones' first seeds meet in the semi-finals and the final.
-bool winsRound(int zone, int seed, int round) {
-    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
-        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
-            const bool better = otherSeed < seed || (otherSeed == seed && otherZone < zone);
-            if (better && matchOf(otherZone, otherSeed, round) == matchOf(zone, seed, round)) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-/// How far a player has come once `fought` rounds are over: the round it fights next or last fought, one
-/// past the final's for the champion.
-int stageOf(int zone, int seed, int fought) {
-    int stage = kLastThirtyTwo;
-    while (stage < kLastThirtyTwo + fought && stage <= kFinal && winsRound(zone, seed, stage)) {
-        ++stage;
-    }
-    return stage;
-}
-
-std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, const Moment& at) {
+std::vector<SCMDPlayerSingleSer> bracketOf(const Bracket& bracket, int bracketClass, const Moment& at) {
     std::vector<SCMDPlayerSingleSer> rows;
     if (!drawn(at)) {
         return rows;
@@ -667,25 +926,24 @@ std::vector<SCMDPlayerSingleSer> bracketOf(int bracketClass, const Moment& at) {
     const int fought = roundsFought(at);
     for (int zone = 1; zone <= 4; ++zone) {
         for (int seed = 1; seed <= 8; ++seed) {
-            const int id = idOf(bracketClass, zone, seed);
+            const Holder holder = holderOf(bracket, at.week, Seat{bracketClass, zone, seed});
             const int stage = stageOf(zone, seed, fought);
             // Marked promoted: a player who has won its way on and is not knocked out, whose whole path
             // shines.
             const bool promoted =
                 stage > kLastThirtyTwo && (stage == kLastThirtyTwo + fought || stage > kFinal);
-            rows.push_back(
-                {.a_id = id,
-                 .b_name = nameOf(id),
-                 .c_level = static_cast<std::int16_t>(bracketClass == 1 ? 70 : 60),
-                 .d_career = static_cast<std::int16_t>(offeredCareer(static_cast<std::size_t>(seed))),
-                 .e_sex = static_cast<std::int16_t>(seed % 2 + 1),
-                 .f_fight = 15000 + id,
-                 .h_plat = "pelto",
-                 .i_ser = zone,
-                 .j_space = static_cast<std::int16_t>(zone),
-                 .k_turn = static_cast<std::int16_t>(seed),
-                 .l_state = static_cast<std::int16_t>(std::min(stage, kFinal)),
-                 .m_isPromotion = static_cast<std::int8_t>(promoted ? 1 : 0)});
+            rows.push_back({.a_id = holder.id,
+                            .b_name = holder.name,
+                            .c_level = static_cast<std::int16_t>(holder.level),
+                            .d_career = static_cast<std::int16_t>(holder.career),
+                            .e_sex = static_cast<std::int16_t>(holder.sex),
+                            .f_fight = holder.fight,
+                            .h_plat = "pelto",
+                            .i_ser = holder.server,
+                            .j_space = static_cast<std::int16_t>(zone),
+                            .k_turn = static_cast<std::int16_t>(seed),
+                            .l_state = static_cast<std::int16_t>(std::min(stage, kFinal)),
+                            .m_isPromotion = static_cast<std::int8_t>(promoted ? 1 : 0)});
         }
     }
     return rows;
@@ -710,7 +968,7 @@ void overview(Request& request, const CCMD45102& ask) {
                         static_cast<std::int8_t>(isSignedUp(request.role, now)                   ? 2
                                                  : signUpFor(request.role, now) == SignUp::kDone ? 1
                                                                                                  : 0),
-                    .r_playerSingleSerList = bracketOf(bracketClass, now)};
+                    .r_playerSingleSerList = bracketOf(bracket, bracketClass, now)};
     if (roundsFought(now) > kFinal - kLastThirtyTwo) {
         const int champion = idOf(bracketClass, 1, 1);
         reply.f_chamName = nameOf(champion);
@@ -730,7 +988,9 @@ void settleBet(Role& role, int round) {
     if (own.betOn == 0) {
         return;
     }
-    const bool won = winsRound(own.betOn % 1000 / 10, own.betOn % 10, round);
+    const Bracket& bracket = role.server.state<Bracket>();
+    const std::optional<Seat> seat = seatOf(bracket, own.betWeek, own.betOn);
+    const bool won = seat && winsRound(seat->zone, seat->seed, round);
     const bool inGold = own.betState == 2;
     const std::string stake = fmt::format("{}{}", inGold ? "绑定元宝" : "绑定铜币", own.betGold);
     const int paid = won ? own.betGold * 2 : 0;
@@ -741,7 +1001,7 @@ void settleBet(Role& role, int round) {
     role.push(45109, SCMD45109{.a_result = static_cast<std::int16_t>(won ? 1 : 2),
                                .b_betState = static_cast<std::int16_t>(own.betState),
                                .c_betGold = won ? paid : own.betGold});
-    const std::string fighter = nameOf(own.betOn);
+    const std::string fighter = holderOf(bracket, own.betWeek, own.betOn).name;
     sendSystemMail(
         role, "争霸投注",
         won ? fmt::format("您投注的选手【{}】在本轮比赛中获胜，双倍返还投注金额：{}{}。", fighter,
@@ -799,9 +1059,7 @@ void bet(Request& request, const CCMD45110& stake) {
     Bracket& bracket = request.server.state<Bracket>();
     const Moment now = momentOf(request.server);
     const int round = roundOpenToBets(now);
-    const int bracketClass = stake.c_playerId / 1000;
-    const int zone = stake.c_playerId % 1000 / 10;
-    const int seed = stake.c_playerId % 10;
+    const std::optional<Seat> seat = seatOf(bracket, now.week, stake.c_playerId);
     if (request.role.record.j_level < kLowestBetLevel) {
         request.reply(SCMD45110{.a_result = 7});
         return;
@@ -811,8 +1069,7 @@ void bet(Request& request, const CCMD45110& stake) {
         return;
     }
     // Only a player who fights the day's round can be bet on, not one knocked out before it.
-    if (bracketClass < 1 || bracketClass > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8 ||
-        stageOf(zone, seed, roundsFought(now)) != round) {
+    if (!seat || stageOf(seat->zone, seat->seed, roundsFought(now)) != round) {
         request.reply(SCMD45110{.a_result = Result::kNobody});
         return;
     }
@@ -837,38 +1094,38 @@ void bet(Request& request, const CCMD45110& stake) {
     own.betOn = stake.c_playerId;
     own.betWeek = now.week;
     own.betRound = round;
-    own.betClass = bracketClass;
+    own.betClass = seat->bracketClass;
     own.betState = inGold ? 2 : 1;
     own.betGold = amount;
-    request.reply(SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(bracketClass)});
+    request.reply(
+        SCMD45110{.a_result = Result::kDone, .b_state = static_cast<std::int16_t>(seat->bracketClass)});
     bracket.bettors.push_back(request.role.id());
 }
 
 /// A match's two players as the bracket shows them, the zone is the server, the seed the career and sex; and
 /// its bouts once they are fought.
 void history(Request& request, const CCMD45119& match) {
-    const auto zoneOf = [](int id) { return id % 1000 / 10; };
-    const auto careerOf = [](int id) {
-        return static_cast<std::int16_t>(offeredCareer(static_cast<std::size_t>(id % 10)));
-    };
-    const auto sexOf = [](int id) { return static_cast<std::int16_t>(id % 10 % 2 + 1); };
-    SCMD45119 reply{.a_name1 = nameOf(match.b_id1),
+    const Moment now = momentOf(request.server);
+    const Bracket& bracket = request.server.state<Bracket>();
+    const Holder first = holderOf(bracket, now.week, match.b_id1);
+    const Holder second = holderOf(bracket, now.week, match.c_id2);
+    SCMD45119 reply{.a_name1 = first.name,
                     .b_plat1 = "pelto",
-                    .c_ser1 = zoneOf(match.b_id1),
-                    .d_career1 = careerOf(match.b_id1),
-                    .e_sex1 = sexOf(match.b_id1),
-                    .f_name2 = nameOf(match.c_id2),
+                    .c_ser1 = static_cast<std::int16_t>(first.server),
+                    .d_career1 = static_cast<std::int16_t>(first.career),
+                    .e_sex1 = static_cast<std::int8_t>(first.sex),
+                    .f_name2 = second.name,
                     .g_plat2 = "pelto",
-                    .h_ser2 = zoneOf(match.c_id2),
-                    .i_career2 = careerOf(match.c_id2),
-                    .j_sex2 = sexOf(match.c_id2)};
+                    .h_ser2 = static_cast<std::int16_t>(second.server),
+                    .i_career2 = static_cast<std::int16_t>(second.career),
+                    .j_sex2 = static_cast<std::int8_t>(second.sex)};
     // The bouts are known once the match's round is over: best of three, the winner taking the first and the
     // last.
     const int round = match.a_screen;
-    const Moment now = momentOf(request.server);
-    if (match.b_id1 != 0 && match.c_id2 != 0 && round >= kLastThirtyTwo && round <= kFinal &&
+    const std::optional<Seat> seat = seatOf(bracket, now.week, match.b_id1);
+    if (seat && match.c_id2 != 0 && round >= kLastThirtyTwo && round <= kFinal &&
         kLastThirtyTwo + roundsFought(now) > round && drawn(now)) {
-        const bool firstWins = winsRound(zoneOf(match.b_id1), match.b_id1 % 10, round);
+        const bool firstWins = winsRound(seat->zone, seat->seed, round);
         const std::string& winner = firstWins ? reply.a_name1 : reply.f_name2;
         const std::string& loser = firstWins ? reply.f_name2 : reply.a_name1;
         reply.k_battlefieldList = {{.a_turn = 1, .b_winName = winner},
@@ -910,23 +1167,6 @@ void keepSpectatorsCounting(Role& role) {
     }
 }
 
-/// The player whom `id` meets in the round, when both fight it.
-std::optional<int> opponentIn(int id, int round, int fought) {
-    const int bracketClass = id / 1000;
-    const int zone = id % 1000 / 10;
-    const int seed = id % 10;
-    for (int otherZone = 1; otherZone <= 4; ++otherZone) {
-        for (int otherSeed = 1; otherSeed <= 8; ++otherSeed) {
-            const bool self = otherZone == zone && otherSeed == seed;
-            if (!self && matchOf(otherZone, otherSeed, round) == matchOf(zone, seed, round) &&
-                stageOf(otherZone, otherSeed, fought) == round) {
-                return idOf(bracketClass, otherZone, otherSeed);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 /// The two fighters stand on either side of the trigrams, the chosen one on the left, and the spectator a
 /// little above and to the right of them: near enough that a small screen, centred on the spectator, shows
 /// both clear of the duel bar above and of the watch panel on the right.
@@ -942,17 +1182,19 @@ void stageTheBout(Role& role) {
     GameServer& server = role.server;
     Championship& own = role.state<Championship>();
     const Moment now = momentOf(server);
-    const int chosen = own.watching;
+    const Bracket& bracket = server.state<Bracket>();
+    const std::optional<Seat> chosen = seatOf(bracket, now.week, own.watching);
     own.watching = 0;
-    const std::optional<int> other = opponentIn(chosen, now.day + 1, roundsFought(now));
+    const std::optional<Seat> other =
+        chosen ? opponentIn(*chosen, now.day + 1, roundsFought(now)) : std::nullopt;
     if (!other) {
         return;
     }
     Zone& court = server.state<World>().zone(role.sceneId());
-    const auto stand = [&server, &court](int id, TilePoint tile) {
-        const int seed = id % 10;
-        SCMD12003 record = botRecord(nameOf(id), offeredCareer(static_cast<std::size_t>(seed)), seed % 2 + 1,
-                                     id / 1000 == 1 ? 70 : 60, tile);
+    const auto stand = [&server, &court, &bracket, &now](const Seat& seat, TilePoint tile) {
+        const Holder holder = holderOf(bracket, now.week, seat);
+        const int id = holder.id;
+        SCMD12003 record = botRecord(holder.name, holder.career, holder.sex, holder.level, tile);
         record.c_id = server.newId();
         record.d_hp = kFighterHealth;
         record.f_hp_lim = kFighterHealth;
@@ -966,9 +1208,9 @@ void stageTheBout(Role& role) {
                                .hpMax = kFighterHealth,
                                .mp = kFighterMana};
     };
-    const Spectacle::Side first = stand(chosen, kFirstFighterTile);
+    const Spectacle::Side first = stand(*chosen, kFirstFighterTile);
     const Spectacle::Side second = stand(*other, kSecondFighterTile);
-    const bool firstWins = winsRound(chosen % 1000 / 10, chosen % 10, now.day + 1);
+    const bool firstWins = winsRound(chosen->zone, chosen->seed, now.day + 1);
     own.spectacle = Spectacle{.winner = firstWins ? first : second,
                               .loser = firstWins ? second : first,
                               .nextBlow = server.now() + kBoutFrom};
@@ -1051,12 +1293,15 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
     constexpr int kNoMatch = 4;
     constexpr int kNotOpen = 5;
     constexpr int kKnockoutOnly = 7;
+    constexpr int kFightsItself = 8;
     Role& role = request.role;
     Championship& own = role.state<Championship>();
     const Moment now = momentOf(request.server);
-    const int id = choice.a_id;
-    const int zone = id % 1000 / 10;
-    const int seed = id % 10;
+    const Bracket& bracket = request.server.state<Bracket>();
+    const int round = now.day + 1;
+    const int fought = roundsFought(now);
+    const std::optional<Seat> seat = seatOf(bracket, now.week, choice.a_id);
+    const std::optional<Seat> ownSeat = seatOf(bracket, now.week, role.id());
     const auto answer = [&request](int result) {
         request.reply(SCMD45120{static_cast<std::int16_t>(result)});
     };
@@ -1066,16 +1311,18 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
         answer(kKnockoutOnly);
     } else if (!roundIsOn(now)) {
         answer(kNotOpen);
+    } else if (ownSeat && stageOf(ownSeat->zone, ownSeat->seed, fought) == round) {
+        answer(kFightsItself);
     } else if (own.watching != 0 || own.spectacle) {
         answer(kAlreadyChosen);
-    } else if (id / 1000 < 1 || id / 1000 > 2 || zone < 1 || zone > 4 || seed < 1 || seed > 8) {
+    } else if (!seat) {
         answer(kNoMatch);
-    } else if (stageOf(zone, seed, roundsFought(now)) != now.day + 1) {
+    } else if (stageOf(seat->zone, seat->seed, fought) != round) {
         answer(kKnockedOut);
-    } else if (!opponentIn(id, now.day + 1, roundsFought(now))) {
+    } else if (!opponentIn(*seat, round, fought)) {
         answer(kNoMatch);
     } else {
-        own.watching = id;
+        own.watching = choice.a_id;
         own.watchFrom = nextBoutAt(request.server);
         answer(kChosen);
         // A choice made once a bout has begun waits for the next, and the count says how long.
@@ -1084,8 +1331,8 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
 }
 
 /// Who may enter now (45111): a role that signed up, while Monday's selection is fought; and anyone while a
-/// knock-out round is fought, to watch it, for the 32 are the stand-in's own players and no role of the
-/// server has a match of its own. Outside the hours of the matches nobody enters.
+/// knock-out round is fought, to watch it (a role whose seat fights that day leaves its bouts to a double).
+/// Outside the hours of the matches nobody enters.
 int entryFor(Role& role, const Moment& at) {
     constexpr int kNow = 1;
     constexpr int kNotNow = 2;
@@ -1173,10 +1420,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
         }
         request.reply(SCMD45101{static_cast<std::int16_t>(result)});
     });
-    handlers.on(45107, [](Request& request) {
-        request.reply(SCMD45107{
-            .a_state = static_cast<std::int16_t>(standingOf(request.role, momentOf(request.server)))});
-    });
+    handlers.on(45107, showRecord);
     handlers.on(45114, showPrize);
     handlers.on(45108, claimPrize);
     handlers.hear<ItemUsing>(useMedals);
