@@ -1241,6 +1241,46 @@ TEST_P(WindowPlacement, TheRolesOwnWordsStandClearOfTheStripOfALoginInTheCity) {
     expectTheOwnWordsClearOfTheStrip();
 }
 
+/// The longest line that the chat's input takes, fifty characters, stands in a bubble of seven rows over the
+/// role's head. Up 财神试炼's court, where the map's top edge keeps the camera from taking the role further
+/// down the screen, the bubble ran up over the screen's top edge at 1280 x 720. Wherever the role stands in
+/// the court, its words stay in sight, clear of the HUD.
+TEST_P(WindowPlacement, TheRolesLongestWordsStayInSightUpTheTrialsCourt) {
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    // The soldiers and the guard fall on the role up the court: it stands their blows as it speaks.
+    role.record.e_hp = role.record.f_hp_lim = 10'000'000;
+    standin::sendHealthAndMoney(role);
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    std::string longest;
+    for (int i = 0; i < 5; ++i) {
+        longest += "青云阁天道测试一二三";
+    }
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    for (const TilePoint at : {court.arrival, TilePoint{16, 24}, TilePoint{16, 20}, TilePoint{16, 16},
+                               TilePoint{13, 16}, TilePoint{16, 12}, TilePoint{16, 9}, TilePoint{13, 6}}) {
+        standin::moveToScene(role, kTrial, at);
+        ASSERT_TRUE(enteredScene(kTrial));
+        advance(2000);
+        closeWhatOpensByItself(*this);
+        const Ref<korivan::Player> own = Scene::getInstance().role();
+        ASSERT_TRUE(own);
+        raise(EventName::SCENE_CHAT, SceneChat{.id = own->id(), .content = longest});
+        advance(3000);
+        const std::string where = fmt::format("at ({}, {})", at.x, at.y);
+        ASSERT_GT(own->chatLayer->numChildren(), 0) << "the role says nothing " << where;
+        look(fmt::format("trial-longest-words-{}-{}", at.x, at.y));
+        const Rect said = own->chatLayer->stageBounds();
+        EXPECT_EQ(stage.intersection(said), said)
+            << "the words stand off the screen at " << said.x << ", " << said.y << " " << where;
+        for (const Covering& covering : hudPartsOver(screen, own->chatLayer)) {
+            ADD_FAILURE() << describe(*own->chatLayer) << ": " << describe(covering) << " " << where;
+        }
+        advance(31'000);
+    }
+}
+
 TEST_P(WindowPlacement, SpeechBubblesOfTheWorld) {
     startAsVeteran(45);
     // The chat from its largest back to its first size, with its lines over the bottom left.

@@ -23,6 +23,7 @@
 #include "game/scene/world/SceneActors.hpp"
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "game/scene/world/wordsInSight.hpp"
 #include "game/wars/events.hpp"
 #include "platform/Clock.hpp"
 #include "ui/LayerManager.hpp"
@@ -402,8 +403,7 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     double room = 0;
     // `beside`: a name raised in the same stagger as the role's, over a name beside it rather than over the
     // role's own.
-    const auto makeRoomFor = [&](const DisplayObject& raised, bool beside) {
-        const Rect over = raised.stageBounds();
+    const auto makeRoomFor = [&](const Rect& over, bool beside) {
         const bool above = over.y < name.y && over.bottom() <= name.y + kCloseEnough;
         const bool stacked = above && (beside || (over.right() > name.x && over.x < name.right()));
         const Rect there = over.translated(shift.x, shift.y);
@@ -416,15 +416,30 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     for (const auto& [id, monster] : parts().actors->monsters()) {
         if (monster && monster->headLift() > 0 && monster->nameLayer->isOnStage() &&
             monster->nameLayer->visible()) {
-            makeRoomFor(*monster->nameLayer, false);
+            makeRoomFor(monster->nameLayer->stageBounds(), false);
         }
     }
     // What the player says stands in its bubble over the role's name for half a minute: where the icons at
     // the top would stand on it, as under the strip's two lines in the city on a small screen, the camera
-    // takes the role down by as much as the bubble stands over its name, until the words have gone.
+    // takes the role down by as much as the bubble stands over its name, until the words have gone. Where
+    // the role's room reaches the screen's top, as in 财神试炼's court, that leaves a long line's bubble of
+    // seven rows over the edge: the role then goes down as far as brings the bubble's top in under the edge
+    // and under what it would meet at the top.
     if (own->chatLayer && own->chatLayer->numChildren() > 0 && own->chatLayer->isOnStage() &&
         own->chatLayer->visible()) {
-        makeRoomFor(*own->chatLayer, true);
+        const Rect said = wordsOverTheHead(*own);
+        makeRoomFor(said, true);
+        const Rect there = said.translated(shift.x, shift.y);
+        double clear = 0;
+        for (const Rect& hud : model().lastingHudOverTheWorld()) {
+            if (hud.intersects(there) && hud.y <= there.y) {
+                clear = std::max(clear, hud.bottom());
+            }
+        }
+        if (there.y < clear) {
+            const double feet = own->localToGlobal().y + shift.y;
+            room = std::max(room, feet + (clear - there.y) - model().roleRoom()->y);
+        }
     }
     // In the wedding's rooms a guest who comes in where the couple stands raises their names over the
     // guest's own, up under the strip's captions: the couple is what the guest came to see. Elsewhere the
@@ -435,7 +450,7 @@ double SceneScroll::roomForTheNameOverTheRole(Point goal) const {
     for (const auto& [id, other] : scene().PlayerDic()) {
         if (other && other != own && other->headLift() > 0 && other->nameLayer &&
             other->nameLayer->isOnStage() && other->nameLayer->visible()) {
-            makeRoomFor(*other->nameLayer, true);
+            makeRoomFor(other->nameLayer->stageBounds(), true);
         }
     }
     return room;

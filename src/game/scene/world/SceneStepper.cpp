@@ -23,6 +23,7 @@
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/SceneScroll.hpp"
 #include "game/scene/world/staggerLabels.hpp"
+#include "game/scene/world/wordsInSight.hpp"
 #include "platform/Clock.hpp"
 
 #include <utility>
@@ -76,6 +77,7 @@ void SceneStepper::step() {
     stepActors();
     cullObjects();
     all.scroll->step();
+    keepWordsUnderTheTop(all.actors->players());
 }
 
 bool SceneStepper::takeHeavyTurn(int interval) {

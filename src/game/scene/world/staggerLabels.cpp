@@ -7,6 +7,7 @@
 #include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/scene/world/hudPieces.hpp"
+#include "game/scene/world/wordsInSight.hpp"
 #include "ui/StageProxy.hpp"
 
 #include <algorithm>
@@ -149,8 +150,9 @@ void staggerStandingNames(const std::map<int, Ref<Player>>& players,
     for (const Player* player : standing) {
         const bool says = player->chatLayer->parent() == player && player->chatLayer->visible() &&
                           player->chatLayer->numChildren() > 0;
+        // Where they stand over the head, though they may have come down under the screen's top edge.
         bubbles.push_back(says ? player->chatLayer->getBounds(*player).translated(
-                                     player->x(), player->y() + player->headLift())
+                                     player->x(), player->y() + player->headLift() - wordsLetDown(*player))
                                : Rect{});
     }
     for (std::size_t index = 0; index < standing.size(); ++index) {
