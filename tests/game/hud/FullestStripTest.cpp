@@ -292,6 +292,26 @@ TEST_P(FullestStrip, TheChosenPlayersFrameStandsAtItsPlaceInFrontOfTheIcons) {
             EXPECT_TRUE(front && screen.get<PhaseView>()->contains(front)) << "stands in front of the frame";
         }
     }
+    // An icon that the frame reaches fades whole: the frame's edge cut the first character of 找回经验's
+    // caption beside it.
+    const Ref<PhaseView> chosen = screen.get<PhaseView>();
+    for (const Ref<DisplayObject>& icon : icons) {
+        for (const Ref<TextField>& text : screen.within(icon).findAll<TextField>()) {
+            if (text->text().empty() || !text->stageBounds().intersects(frame)) {
+                continue;
+            }
+            const double shown = screen.shownShare(text);
+            chosen->setVisible(false);
+            const double drawn = screen.shownShare(text);
+            chosen->setVisible(true);
+            if (drawn == 0) {
+                continue;
+            }
+            EXPECT_TRUE(shown / drawn < 0.02 || shown / drawn > 0.98)
+                << "the frame cuts \"" << text->text() << "\" of " << describe(*icon) << ", " << shown / drawn
+                << " of it shown";
+        }
+    }
     const Ref<DisplayObject> frameFront = Stage::getInstance().targetAt(frame.center());
     EXPECT_TRUE(frameFront && screen.get<PhaseView>()->contains(frameFront))
         << "the frame takes its own taps";

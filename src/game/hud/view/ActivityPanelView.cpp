@@ -975,15 +975,28 @@ void ActivityPanelView::fadeIconsUnderTheFrame() {
     if (chosen == nullptr || !chosen->isShown() || !chosen->parent()) {
         return;
     }
-    // The frame's own box, without a menu open below it.
+    // The frame's own box, without a menu open below it, and what it draws there.
     const Rect place = chosen->place();
     const Point from = chosen->parent()->localToGlobal(place.topLeft());
     const Point to = chosen->parent()->localToGlobal({place.right(), place.bottom()});
     const Rect frame{from.x, from.y, to.x - from.x, to.y - from.y};
+    std::vector<Rect> frameInk;
+    addInkedPieces(chosen->skin(), frameInk);
     for (const Item& item : items()) {
         const Ref<DisplayObjectContainer> row = item.icon->parent();
         const Rect art = row != nullptr ? artExtent(*item.icon) : Rect{};
-        if (art.isEmpty() || !frame.contains(row->localToGlobal(art.center()))) {
+        if (art.isEmpty()) {
+            continue;
+        }
+        // An icon beside the frame whose picture, caption or time its edge would cut goes whole, as the
+        // first character of 找回经验's caption under the frame's right end.
+        std::vector<Rect> iconInk;
+        addInkedPieces(*item.icon, iconInk);
+        const bool cut = std::ranges::any_of(iconInk, [&frameInk](const Rect& piece) {
+            return std::ranges::any_of(frameInk,
+                                       [&piece](const Rect& drawn) { return drawn.intersects(piece); });
+        });
+        if (!cut && !frame.contains(row->localToGlobal(art.center()))) {
             continue;
         }
         Faded faded{.icon = item.icon, .alpha = item.icon->alpha()};

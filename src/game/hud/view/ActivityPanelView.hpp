@@ -59,8 +59,8 @@ public:
     void setRoleKeptLeftOf(std::optional<double> x);
     void setRoleKeptOffOf(const DisplayObject* button, bool keeping);
     /// The icons whose art the chosen player's frame covers fade with their captions and times, which would
-    /// hang from the frame's foot as the chosen player's own, and take no taps; they come back once the
-    /// frame has gone or moved off them.
+    /// hang from the frame's foot as the chosen player's own, and take no taps, as do those of which the
+    /// frame would cut a piece; they come back once the frame has gone or moved off them.
     void fadeIconsUnderTheFrame();
 
 protected:
