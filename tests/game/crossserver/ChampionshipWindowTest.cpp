@@ -16,6 +16,8 @@
 #include "ui/widgets/CustomTextfield.hpp"
 #include "ui/windows/PopContainer.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -255,6 +257,57 @@ TEST_F(ChampionshipWindowTest, TheBracketsSeatsAreReadableOnEveryScreen) {
         screen.shot(fmt::format("championship-seats-{}", size.width));
     }
     EXPECT_EQ(text("seat48/server"), "pelto - 12");
+}
+
+/// Relative luminance of 0xRRGGBB, as contrast is measured between a text and what lies under it.
+double luminanceOf(std::uint32_t rgb) {
+    const auto linear = [](std::uint32_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16 & 0xFF) + 0.7152 * linear(rgb >> 8 & 0xFF) + 0.0722 * linear(rgb & 0xFF);
+}
+
+// The champion's yellow name and server stand on a plate dark enough to read them at a glance, on every
+// screen: the contrast of the text with the plate under it is at least that which small text asks, 4.5.
+TEST_F(ChampionshipWindowTest, TheChampionsPlateSetsItsYellowNameOffClearly) {
+    openWithBetting();
+    SCMD45102 reply = overview();
+    reply.f_chamName = "天罡选手11";
+    reply.i_chamPlat = "pelto";
+    reply.j_chamSer = 1;
+    server.push(45102, reply);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        settle();
+        screen.shot(fmt::format("championship-champion-plate-{}", size.width));
+        for (const char* line : {"championName", "championServer"}) {
+            const Ref<CustomTextfield> field =
+                screen.find<CustomTextfield>(fmt::format("serGymkSingleView/{}", line));
+            ASSERT_TRUE(field) << line;
+            EXPECT_EQ(field->defaultTextFormat().color, 0xFFFF00u) << line << " is yellow";
+            // What lies under the words, with the words hidden: the middle of the line, as wide as they are.
+            const Rect box = field->stageBounds();
+            const double wordsWidth = field->textWidth() * box.width / field->width();
+            field->setVisible(false);
+            settle();
+            double plate = 0;
+            int points = 0;
+            for (double x = box.x + (box.width - wordsWidth) / 2; x < box.x + (box.width + wordsWidth) / 2;
+                 x += 2) {
+                for (double y = box.y + box.height * 0.25; y < box.y + box.height * 0.75; y += 2) {
+                    plate += luminanceOf(screen.colorAt({x, y}));
+                    ++points;
+                }
+            }
+            field->setVisible(true);
+            ASSERT_GT(points, 0) << line;
+            plate /= points;
+            const double text = luminanceOf(0xFFFF00);
+            const double contrast = (std::max(text, plate) + 0.05) / (std::min(text, plate) + 0.05);
+            EXPECT_GE(contrast, 4.5) << line << " at " << size.width << "x" << size.height;
+        }
+    }
 }
 
 // What opens over the championship's window leaves its title, Korivan争霸, in sight.
