@@ -256,7 +256,8 @@ TEST_F(ChampionshipWindowTest, TheBracketsSeatsAreReadableOnEveryScreen) {
         }
         screen.shot(fmt::format("championship-seats-{}", size.width));
     }
-    EXPECT_EQ(text("seat48/server"), "pelto - 12");
+    EXPECT_EQ(text("seat48/server"), "Peltor - 12") << "as the champion's plate names the server";
+    EXPECT_EQ(text("championServer"), "Peltor - 1");
 }
 
 /// Relative luminance of 0xRRGGBB, as contrast is measured between a text and what lies under it.

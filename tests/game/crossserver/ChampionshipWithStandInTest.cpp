@@ -131,22 +131,23 @@ TEST_F(ChampionshipAgainstStandIn, AMatchsRecordShowsItsPlayersAsTheBracketDoes)
     }
 }
 
-// A player's server reads alike in its seat of the bracket and in the record of its match.
-TEST_F(ChampionshipAgainstStandIn, ASeatNamesThePlayersServerAsItsMatchsRecordDoes) {
+// A player's seat of the bracket names its server by the platform's name, as the champions above the
+// bracket do; the record of its match names it by the platform's code, as it comes.
+TEST_F(ChampionshipAgainstStandIn, ASeatNamesThePlayersServerAsTheChampionsDo) {
     settle();
     bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
     settle();
     player.tap("serGymkSingleView/tabDiSha");
     settle();
-    const std::string first = screen.textOf("serGymkSingleView/seat11/server");
-    const std::string second = screen.textOf("serGymkSingleView/seat18/server");
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat11/server"), "Peltor - 1");
+    EXPECT_EQ(screen.textOf("serGymkSingleView/seat18/server"), "Peltor - 1");
+    EXPECT_EQ(screen.textOf("serGymkSingleView/lastServer"), "Peltor-1服")
+        << "the last champion's, of seed 11";
     player.tap("serGymkSingleView/history300");
     settle();
     ASSERT_TRUE(screen.has("battleFieldView"));
     EXPECT_EQ(screen.textOf("battleFieldView/name1"), "地煞选手11");
-    EXPECT_EQ(screen.textOf("battleFieldView/server1"), first);
-    EXPECT_EQ(screen.textOf("battleFieldView/server2"), second);
-    EXPECT_EQ(first, "pelto - 1");
+    EXPECT_EQ(screen.textOf("battleFieldView/server1"), "pelto - 1");
     screen.shot("championship-standin-history");
 }
 

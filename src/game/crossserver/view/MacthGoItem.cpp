@@ -32,8 +32,8 @@ MacthGoItem::MacthGoItem() {
 
 void MacthGoItem::setData(const BracketEntry& entry) {
     name_->setText(entry.name);
-    // As the match's record and its watch window name the player's server.
-    server_->setText(entry.plat + " - " + std::to_string(entry.ser));
+    // As the champions above the bracket name the player's server, by the platform's name.
+    server_->setText(platformName(entry.plat) + " - " + std::to_string(entry.ser));
 }
 
 void MacthGoItem::clean() {
