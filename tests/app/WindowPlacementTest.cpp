@@ -347,7 +347,7 @@ protected:
     void expectInSightForTheThirdToLogIn(const std::string& shot);
     void expectTheOwnWordsClearOfTheStrip();
     void expectTheStallsNpcsClearOfTheHud(const std::string& shot);
-    HeadlessClient& weddedInTheHall(bool everyActivity);
+    HeadlessClient& weddedInTheHall(bool everyActivity, const char* slot = "18:00-18:30   可预约");
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
@@ -3243,7 +3243,7 @@ void expectTheMatchmakerAndTheDoorInSight(const Screen& screen, std::vector<std:
 
 /// The groom on this client and the bride on a second one, on a screen of the same size, wed and come into
 /// the banquet hall, every activity on their strips or those that a login announces.
-HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
+HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity, const char* slot) {
     withEveryActivity = everyActivity;
     startAsVeteran(45);
     player.tap("ChatAutoButton");
@@ -3281,7 +3281,7 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity) {
     her.player.tap(her.screen.get<MarryMsg>()).tapText("愿意");
     advance(500);
     player.tap("orderMarryView/marryKind1");
-    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.within("orderMarryView/marrySlots").tapText(slot);
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(10'500);
     // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it: the
@@ -3464,6 +3464,118 @@ TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
     }
 }
 
+/// The groom taps 月老, the ceremony's way in, and walks up to him, under the strip of an evening's login, a
+/// friend of his come in where the two came in: as each of the two sees it, the couple and 月老, their
+/// figures and their names, stand on the screen clear of the HUD and unfaded, once he has walked up, while
+/// the question of the ceremony is open, while it is held, and after it. 月老's bubble keeps off the couple's
+/// names. The bride had stood under the quest tracker, her name and 月老 faded under it and under 提示 and
+/// 提升.
+TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightAsTheGroomWalksUpToHimForTheCeremony) {
+    withTheStripOfALogin("19:10");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
+    advance(kSlideMs);
+    standin::Role& friendOfHis = addRole({.name = "田夕云", .career = 1, .sex = 1});
+    friendOfHis.record.j_level = 45;
+    standin::befriend(role.server, role.id(), friendOfHis.id());
+    HeadlessClient& guest = addClient();
+    guest.deviceWindow.resize(GetParam());
+    enterWorld(guest, friendOfHis);
+    closeWhatOpensByItself(guest);
+    advance(2000);
+    player.tap("marryHallIcon").tapLink("3");
+    advance(300);
+    player.within(screen.findByText("田夕云").front()->parent()).tap("cardTick");
+    player.tap("sendMarryView/sendCards");
+    advance(300);
+    guest.player.tap("enterMarryView/enterMarryButton");
+    ASSERT_TRUE(advanceUntil([&] {
+        return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
+    }));
+    advance(kSlideMs);
+    const auto expectInSight = [&](const std::string& when) {
+        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+            const std::string seer = client == &her ? "her" : "his";
+            client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, when, seer));
+            const std::vector<std::string> faults = client->run([&] {
+                std::vector<std::string> found;
+                const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+                std::vector<std::pair<std::string, Ref<DisplayObject>>> pieces;
+                std::vector<Rect> names;
+                int couple = 0;
+                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                    if (!actor->playerVo || actor->playerVo->name() == "田夕云") {
+                        continue;
+                    }
+                    ++couple;
+                    pieces.emplace_back(actor->playerVo->name(), actor);
+                    pieces.emplace_back(actor->playerVo->name() + "'s name", actor->nameLayer);
+                    names.push_back(actor->nameLayer->stageBounds());
+                }
+                if (couple != 2) {
+                    found.emplace_back("the couple is not in sight");
+                }
+                const Ref<NPC> matchmaker = npcOfType(client->screen, MarryShow::kMatchmakerNpc);
+                if (!matchmaker) {
+                    found.emplace_back("月老 is not in the scene");
+                } else {
+                    for (const Ref<DisplayObject>& part : matchmaker->children()) {
+                        if (part->isShown() && part != matchmaker->bubble() &&
+                            part != matchmaker->nameLabel()) {
+                            pieces.emplace_back("月老", part);
+                        }
+                    }
+                    pieces.emplace_back("月老's name", matchmaker->nameLabel());
+                }
+                for (const auto& [who, piece] : pieces) {
+                    if (stage.united(piece->stageBounds()) != stage) {
+                        found.push_back(who + " is not wholly on the screen");
+                    }
+                    if (ActivityController::stripMeets(piece->stageBounds())) {
+                        found.push_back(who + " lies under an activity icon");
+                    }
+                    for (const Covering& covering : hudPartsOver(client->screen, piece)) {
+                        found.push_back(who + ": " + describe(covering));
+                    }
+                    if (piece->alpha() < 1) {
+                        found.push_back(who + " fades");
+                    }
+                }
+                if (const Ref<DisplayObject> bubble = matchmaker ? matchmaker->bubble() : nullptr;
+                    bubble && bubble->isShown()) {
+                    for (const Rect& name : names) {
+                        if (bubble->stageBounds().intersects(name)) {
+                            found.emplace_back("月老's bubble lies over one of the couple's names");
+                        }
+                    }
+                }
+                return found;
+            });
+            for (const std::string& fault : faults) {
+                ADD_FAILURE() << when << ", as " << seer << " screen shows it: " << fault;
+            }
+        }
+    };
+    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "the walk up to 月老";
+    advance(kSlideMs);
+    expectInSight("wedding-hall-walked-up-to-the-matchmaker");
+    player.within("dialogView").tapText("开始拜堂");
+    advance(300 + kSlideMs);
+    expectInSight("wedding-hall-ready-for-the-ceremony");
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(kCaptionRisenMs);
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        advance(3000);
+        if (line % 3 == 0) {
+            expectInSight(fmt::format("wedding-hall-walked-up-ceremony-line-{}", line));
+        }
+    }
+    advance(3000 * 2 + 11'000);
+    expectInSight("wedding-hall-walked-up-after-the-ceremony");
+}
+
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {
     HeadlessClient& her = weddedInTheHall(true);
     expectTheCoupleInSight(her, "wedding-hall-first-sight");
@@ -3611,7 +3723,14 @@ TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber)
                     if (!faded && overAName) {
                         found.emplace_back("the matchmaker's bubble hides one of the couple's names");
                     }
-                    if (faded && !overAName && !bubble->stageBounds().intersects(words)) {
+                    // Under a window in front, as the certificate at the end, it fades as well.
+                    bool underAWindow = false;
+                    for (const Ref<DisplayObject>& window : LayerManager::windowLayer()->children()) {
+                        underAWindow =
+                            underAWindow || (window->isShown() && window->name() != "ceremonyCover" &&
+                                             window->stageBounds().intersects(bubble->stageBounds()));
+                    }
+                    if (faded && !overAName && !underAWindow && !bubble->stageBounds().intersects(words)) {
                         found.emplace_back("a bubble of the ceremony fades where the caption does not stand");
                     }
                     if (underAnIcon(bubble->stageBounds())) {

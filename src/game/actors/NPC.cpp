@@ -258,7 +258,7 @@ void NPC::say(const std::string& text) {
         chatText_ = make<NPCChat>();
     }
     chatText_->setHtmlText(text);
-    chatText_->move(-chatText_->width() / 2, bubbleOverTheHead());
+    chatText_->move(-chatText_->width() / 2 + bubbleAside_, bubbleOverTheHead());
     addChild(chatText_);
     step();
 }
@@ -266,6 +266,13 @@ void NPC::say(const std::string& text) {
 void NPC::hush() {
     if (chatText_) {
         chatText_->hush();
+    }
+}
+
+void NPC::setBubbleAside(double aside) {
+    if (aside != bubbleAside_) {
+        bubbleAside_ = aside;
+        step();
     }
 }
 
@@ -295,7 +302,7 @@ void NPC::step() {
     if (placed != chatText_->y()) {
         chatText_->setY(placed);
     }
-    const double ownX = -chatText_->width() / 2;
+    const double ownX = -chatText_->width() / 2 + bubbleAside_;
     const double left = shown.x + (ownX - chatText_->x()) * scale;
     const double past = left + shown.width - StageProxy::width();
     double placedX = ownX;

@@ -75,6 +75,10 @@ public:
     void setIconShift(Point shift);
     /// What the NPC is saying, while it says it.
     Ref<DisplayObject> bubble() const;
+    /// How far, in his own coordinates, the bubble stands right of its own place over the head: aside from
+    /// a player's name that it would lie on.
+    double bubbleAside() const { return bubbleAside_; }
+    void setBubbleAside(double aside);
 
 protected:
     /// While the name is drawn on a layer of its own, the NPC's bounds still take it in, as they did with the
@@ -103,6 +107,7 @@ private:
     int iconTicks_ = 0;
     double nameLift_ = 0;
     double nameShift_ = 0;
+    double bubbleAside_ = 0;
     Point iconShift_;
     int nameSpot_ = -1;
     bool nameSettled_ = false;

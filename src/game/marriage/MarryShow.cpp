@@ -118,6 +118,10 @@ MarryShow::~MarryShow() = default;
 
 // The ceremony
 
+const DisplayObject* MarryShow::cover() const {
+    return _mode.get();
+}
+
 void MarryShow::addLayerMode(const Ref<Sprite>& layer) {
     if (!_mode) {
         _mode = make<Shape>();

@@ -15,6 +15,7 @@
 
 namespace korivan {
 
+class DisplayObject;
 class Shape;
 class Sprite;
 struct CacheEvent;
@@ -33,6 +34,8 @@ public:
 
     /// Puts the invisible cover on top of the layer.
     void addLayerMode(const Ref<Sprite>& layer);
+    /// The invisible cover, once made: it takes the taps and draws nothing over the world.
+    const DisplayObject* cover() const;
     void removeLayerMode(const Ref<Sprite>& layer);
     /// Writes the thirteen lines for this couple.
     void initSpeaking(std::string_view boyName, std::string_view girlName);

@@ -19,6 +19,7 @@
 #include "game/actors/Table.hpp"
 #include "game/actors/Treasure.hpp"
 #include "game/map/SceneManager.hpp"
+#include "game/marriage/MarryShow.hpp"
 #include "game/scene/lookups.hpp"
 #include "game/scene/world/FloorDrops.hpp"
 #include "game/scene/world/GoldCoins.hpp"
@@ -27,6 +28,7 @@
 #include "game/scene/world/SceneObjects.hpp"
 #include "game/scene/world/hudPieces.hpp"
 #include "ui/LayerManager.hpp"
+#include "ui/StageProxy.hpp"
 #include "ui/messages/BigMessage.hpp"
 
 #include <algorithm>
@@ -45,6 +47,47 @@ constexpr int kFollowerInterval = 170;
 constexpr double kCoveredAlpha = 0.5;
 /// Faint enough that the HUD's words over it read, and still there.
 constexpr double kNameUnderTheHud = 0.2;
+
+/// Between an NPC's bubble gone aside and the name that it keeps off.
+constexpr double kBesideTheName = 4;
+
+/// An NPC's bubble that would lie over a player's name, as the matchmaker's over the groom's while she speaks
+/// the ceremony's lines beside him, goes right or left by as little as leaves every name clear, on the
+/// screen; where no such place is, it stays over the head, and fades there.
+void keepTheBubbleOffTheNames(NPC& npc, const std::vector<Rect>& names) {
+    const Ref<DisplayObject> bubble = npc.bubble();
+    if (!bubble || !bubble->isOnStage()) {
+        return;
+    }
+    const Rect shown = bubble->stageBounds();
+    const double scale = npc.localToGlobal({1, 0}).x - npc.localToGlobal().x;
+    if (shown.isEmpty() || scale <= 0) {
+        return;
+    }
+    // Where it would stand at its own place over the head.
+    const Rect own = shown.translated(-npc.bubbleAside() * scale, 0);
+    const auto meetsAName = [&names](const Rect& box) {
+        return std::ranges::any_of(names, [&box](const Rect& name) { return name.intersects(box); });
+    };
+    if (!meetsAName(own)) {
+        npc.setBubbleAside(0);
+        return;
+    }
+    std::vector<double> shifts;
+    for (const Rect& name : names) {
+        shifts.push_back(name.right() + kBesideTheName - own.x);
+        shifts.push_back(name.x - kBesideTheName - own.right());
+    }
+    std::ranges::sort(shifts, {}, [](double shift) { return std::abs(shift); });
+    for (const double shift : shifts) {
+        const Rect there = own.translated(shift, 0);
+        if (there.x >= 0 && there.right() <= StageProxy::width() && !meetsAName(there)) {
+            npc.setBubbleAside(shift / scale);
+            return;
+        }
+    }
+    npc.setBubbleAside(0);
+}
 
 /// Where what a branch draws stands on the stage, a field's lines where its alignment puts them: the whole
 /// of a wider field reached over a name beside its right-aligned words.
@@ -248,8 +291,14 @@ void SceneCulling::passNamesUnderTheHud() {
             drawn = drawnHudPieces();
             // The windows and menus stand over the world too, and a menu's see-through ground would show a
             // bubble's dark box and words through its entries.
+            // The ceremony's cover over them all draws nothing.
+            const MarryShow* const show = MarryShow::existing();
+            const DisplayObject* const cover = show != nullptr ? show->cover() : nullptr;
             if (const Ref<Sprite> windows = LayerManager::layer(Layer::Window)) {
                 for (const Ref<DisplayObject>& window : windows->children()) {
+                    if (window.get() == cover) {
+                        continue;
+                    }
                     const std::vector<Rect> pieces = drawnPieces(*window);
                     drawn->insert(drawn->end(), pieces.begin(), pieces.end());
                 }
@@ -278,6 +327,7 @@ void SceneCulling::passNamesUnderTheHud() {
     for (const auto& [id, npc] : actors.npcs()) {
         fadeUnder(npc->nameLabel().get());
         fadeUnder(npc->headIcon().get());
+        keepTheBubbleOffTheNames(*npc, playersNames);
         fadeBubbleUnder(npc->bubble().get(), playersNames);
     }
     for (const auto& [id, exit] : parts().objects->exits()) {

@@ -57,6 +57,8 @@ constexpr double kGoneOn = 60;
 constexpr double kAsideStep = 10;
 /// The steps by which the camera tries places for the two who talk, where the HUD would stand on them.
 constexpr double kTryStep = 20;
+/// The finer steps by which the camera tries places between those, for the group of a wedding.
+constexpr double kFineStep = 2;
 /// Between the ceremony's lines at the top and the couple's names.
 constexpr double kBelowTheLines = 6;
 /// How long after the map's stone is asked for the camera waits for the role to be set down beside the NPC.
@@ -896,10 +898,19 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     // Once the flag that it stood beside has left its place, taken, the role stays in sight where it stands,
     // with the flag that it carries over its head now, until it goes on.
     const bool alone = !shown && flagTile_ && talkingAt_;
-    if (!own || (!shown && !alone) || !own->isOnStage() || own->isMoving()) {
+    // In the wedding's rooms the spouse a few steps off is to be seen with the role, and the matchmaker who
+    // weds them beside them, whether the role talks to him or not.
+    const Ref<Player> partner = partnerBeside();
+    if (!own || (!shown && !alone && !partner) || !own->isOnStage() || own->isMoving()) {
         cleared_.reset();
         return goal;
     }
+    // While the spouse walks the place is looked for again once she stands.
+    if (partner && partner->isMoving()) {
+        return cleared_ && cleared_->found ? cleared_->focus : goal;
+    }
+    const std::optional<Point> partnerAt =
+        partner ? std::optional(Point{partner->x(), partner->y()}) : std::nullopt;
     // The windows in front, the talk's own among them: the two stand beside them where they can, while the
     // talk is shown. Once it is left, a window the player opens from the HUD leaves the world where it
     // stands: the world moving under the tap read as the role walking off.
@@ -918,7 +929,7 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     // Where nothing was found, the goal is followed, and looked at again once it has gone on or the windows
     // have changed.
     if (cleared_ && !cleared_->found && cleared_->npc == shown.get() && cleared_->windows == windows &&
-        (cleared_->goal - goal).length() <= kCloseEnough) {
+        cleared_->partnerAt == partnerAt && (cleared_->goal - goal).length() <= kCloseEnough) {
         return goal;
     }
     // Both figures and both names, with the NPC's quest mark; what either says comes and goes.
@@ -942,7 +953,37 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     if (npc != nullptr && npc->nameLabel()->parent() != npc) {
         take(*npc->nameLabel());
     }
-    const std::vector<Rect> hud = drawnHudPieces();
+    std::vector<Rect> hud = drawnHudPieces();
+    if (partner) {
+        for (const Ref<Sprite>& layer : {partner->shadowLayer, partner->bodyLayer, partner->hpLayer,
+                                         partner->nameLayer, partner->stateLayer}) {
+            if (layer) {
+                take(*layer);
+            }
+        }
+        // The matchmaker beside them, his figure and his name, unless the role talks to him already.
+        const auto& npcs = parts().actors->npcsByType();
+        if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+            matchmaker != npcs.end() && matchmaker->second && matchmaker->second.get() != shown.get() &&
+            matchmaker->second->isOnStage()) {
+            const NPC& him = *matchmaker->second;
+            const Rect self = own->stageBounds();
+            const Rect there = him.stageBounds();
+            if (std::abs(there.center().x - self.center().x) <= StageProxy::width() / 2 &&
+                std::abs(there.bottom() - self.bottom()) <= kNearAbove) {
+                for (const Ref<DisplayObject>& piece : him.children()) {
+                    if (piece != him.bubble()) {
+                        take(*piece);
+                    }
+                }
+                if (him.nameLabel()->parent() != matchmaker->second) {
+                    take(*him.nameLabel());
+                }
+            }
+        }
+        // Their names fade under the icons' captions and times as well.
+        std::ranges::copy(model().hudOverTheWorld(), std::back_inserter(hud));
+    }
     const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
     // How much of the two the HUD would stand on, or the screen's edge leave out, with the focus at `focus`;
     // then how much of them the windows would hide.
@@ -966,7 +1007,8 @@ Point SceneScroll::clearOfTheHud(Point goal) {
     // A place found holds for the whole talk while it stays clear: the goal itself moves as the camera does.
     // The place found for the role beside its flag holds once the flag has gone, where the role stands clear.
     if (cleared_ && cleared_->found && (cleared_->npc == shown.get() || alone) &&
-        cleared_->at == talkingAt_ && cleared_->windows == windows && covered(cleared_->focus).first <= 0) {
+        cleared_->at == talkingAt_ && cleared_->partnerAt == partnerAt && cleared_->windows == windows &&
+        covered(cleared_->focus).first <= 0) {
         cleared_->npc = shown.get();
         return cleared_->focus;
     }
@@ -1014,6 +1056,25 @@ Point SceneScroll::clearOfTheHud(Point goal) {
                 }
             }
         }
+        // Between the steps tried, where the best of them still leaves a corner of the HUD on the group of
+        // the wedding, which stands wider than the two who talk.
+        if (partner && std::get<0>(bestSoFar) > 0) {
+            const Point around = best;
+            for (double x = -kTryStep; x <= kTryStep; x += kFineStep) {
+                for (double y = -kTryStep; y <= kTryStep; y += kFineStep) {
+                    const Point focus{around.x + x, around.y + y};
+                    if (std::abs(focus.x - goal.x) > screen.width / 2 ||
+                        std::abs(focus.y - goal.y) > screen.height / 2 ||
+                        (onTheMap(focus) && model().keepRoleInRoom(focus) != focus)) {
+                        continue;
+                    }
+                    if (const auto here = worse(focus, covered(focus)); here < bestSoFar) {
+                        bestSoFar = here;
+                        best = focus;
+                    }
+                }
+            }
+        }
     }
     // Only a place where the HUD leaves the two clear is worth leaving the goal for.
     const bool found = best != goal && covered(best).first <= 0;
@@ -1022,6 +1083,7 @@ Point SceneScroll::clearOfTheHud(Point goal) {
                        .windows = std::move(windows),
                        .npc = shown.get(),
                        .at = talkingAt_,
+                       .partnerAt = partnerAt,
                        .found = found};
     return cleared_->focus;
 }

@@ -81,7 +81,8 @@ private:
     /// the role's own stay on the screen and clear of the HUD; 0 with nothing to guard.
     double upForTheGuarded(Point goal) const;
     /// The focus nearest `goal` at which the role and the NPC it talks to, their figures and their names,
-    /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said.
+    /// meet none of the HUD, as far as the map allows; `goal` where none does, or where nothing is said. In
+    /// the wedding's rooms the spouse beside the role and the matchmaker beside them count with them.
     Point clearOfTheHud(Point goal);
 
     /// The scene's position without the quake: minus the focus, once the easing is done.
@@ -115,6 +116,8 @@ private:
         std::vector<Rect> windows;
         const IElement* npc = nullptr;
         std::optional<Point> at;
+        /// Where the spouse stood in the wedding's rooms.
+        std::optional<Point> partnerAt;
         bool found = false;
     };
     std::optional<Cleared> cleared_;
