@@ -3933,6 +3933,76 @@ TEST_P(WindowPlacement, TheRumourLineKeepsOffTheCoupleInTheHallAndTheChamber) {
     expectTheRumourClear("wedding-chamber");
 }
 
+/// A rumour that comes while the couple stands in the hall under the strip of an evening's login, the
+/// presents down the right with their captions: as each of the two sees it, its words keep off the presents'
+/// icons and captions. At 800x480 the line's end ran into 礼包's 可领取 on the groom's screen.
+TEST_P(WindowPlacement, TheRumourLineKeepsOffThePresentsInTheWeddingHall) {
+    withTheStripOfALogin("19:10");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
+    advance(kSlideMs);
+    const std::string rumour = "有侠士在山野间寻得<font color='#39FF0B'>传音符</font>，真是羡煞旁人！";
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        const std::string seer = client == &her ? "her" : "his";
+        client->run([&] { Message::play(rumour, Message::kRed, 20); });
+        client->advance(400);
+        client->screen.shot(
+            fmt::format("placement-{}-wedding-hall-rumour-by-the-presents-{}", GetParam().width, seer));
+        const std::vector<std::string> faults = client->run([&] {
+            std::vector<std::string> found;
+            const std::vector<Ref<DisplayObject>> shown = client->screen.findByText("羡煞旁人");
+            if (shown.empty()) {
+                found.emplace_back("the rumour does not show");
+                return found;
+            }
+            // Its words, centred in their field, and a hair's breadth round them, where they would run into a
+            // caption's.
+            const auto field = shown.back().as<TextField>();
+            if (!field) {
+                found.emplace_back("the rumour is no text");
+                return found;
+            }
+            const Rect box = field->stageBounds();
+            const double wide = field->textWidth() * box.width / field->width();
+            const Rect line = Rect{box.center().x - wide / 2, box.y, wide, box.height}.inflated(2, 0);
+            std::vector<Ref<DisplayObject>> presents = LayerManager::giftLayer()->children();
+            for (std::size_t at = 0; at < presents.size(); ++at) {
+                const Ref<DisplayObject>& piece = presents[at];
+                if (!piece->isShown()) {
+                    continue;
+                }
+                if (const auto held = piece.as<DisplayObjectContainer>()) {
+                    std::ranges::copy(held->children(), std::back_inserter(presents));
+                    continue;
+                }
+                const auto text = piece.as<TextField>();
+                // A caption's letters, where they stand in its field.
+                Rect there = text ? Rect{} : piece->stageBounds();
+                for (int index = 0; text && index < text->length(); ++index) {
+                    if (const std::optional<Rect> letter = text->getCharBoundaries(index)) {
+                        const Point from = text->localToGlobal(letter->topLeft());
+                        const Point to = text->localToGlobal({letter->right(), letter->bottom()});
+                        there = there.united(Rect{from.x, from.y, to.x - from.x, to.y - from.y});
+                    }
+                }
+                if (there.isEmpty() || !there.intersects(line)) {
+                    continue;
+                }
+                found.push_back(fmt::format(
+                    "the rumour, ({:.0f}, {:.0f}) to ({:.0f}, {:.0f}), runs into {} at ({:.0f}, "
+                    "{:.0f}) to ({:.0f}, {:.0f})",
+                    line.x, line.y, line.right(), line.bottom(), text ? text->text() : describe(*piece),
+                    there.x, there.y, there.right(), there.bottom()));
+            }
+            return found;
+        });
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << "as " << seer << " screen shows it: " << fault;
+        }
+        client->advance(22'000);
+    }
+}
+
 /// In the banquet hall 月老 and the door to the bridal chamber stand beside where the couple come in. Once
 /// the role has walked up level with 月老, both are in sight and take a tap past the HUD, 月老 and his name
 /// clear of the HUD and of the strip's icons, and the door's name too: the glow that rises from the door may

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <ranges>
 
@@ -339,6 +340,22 @@ void collectTexts(DisplayObject& object, std::vector<Rect>& found) {
     }
 }
 
+/// The words and the pictures that a branch shows, on the stage: its texts' letters, and each picture whole.
+void collectPictures(DisplayObject& object, std::vector<Rect>& found) {
+    if (!object.visible() || object.alpha() <= 0) {
+        return;
+    }
+    if (dynamic_cast<const TextField*>(&object) != nullptr) {
+        collectTexts(object, found);
+    } else if (DisplayObjectContainer* container = object.asContainer()) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            collectPictures(*child, found);
+        }
+    } else if (const Rect box = object.stageBounds(); !box.isEmpty()) {
+        found.push_back(box);
+    }
+}
+
 /// The texts and buttons of the windows that are open, which the player may be reading or about to tap.
 std::vector<Rect> windowTexts() {
     std::vector<Rect> found;
@@ -483,12 +500,11 @@ void keepClearOfTheTap(const Ref<Sprite>& column) {
     }
 }
 
-/// How far across the legend's lines, lowered under those whom they spare, step from the middle so that the
-/// tray's notices and requests down the screen's sides leave their words in sight; 0 where they are clear
-/// or where no step clears them.
-double asideFromTheTray(Sprite& column, double restingY) {
-    const IStripNeighbours* const neighbours = Instances::service<IStripNeighbours>();
-    if (neighbours == nullptr) {
+/// How far across the legend's lines step from the middle so that `keptOff`, as the tray's notices and
+/// requests down the screen's sides or the presents with their captions, leave their words in sight; 0 where
+/// they are clear or where no step clears them.
+double asideFrom(Sprite& column, double restingY, const std::vector<Rect>& keptOff) {
+    if (keptOff.empty()) {
         return 0;
     }
     std::vector<Rect> words;
@@ -517,7 +533,7 @@ double asideFromTheTray(Sprite& column, double restingY) {
     double rightwards = 0;
     double leftwards = 0;
     const double middle = StageProxy::stageWidth() / 2;
-    for (const Rect& area : neighbours->stripKeepsAbove()) {
+    for (const Rect& area : keptOff) {
         if (area.isEmpty() || area.y >= bottom || area.bottom() <= top || area.x >= ink.right() ||
             area.right() <= ink.x) {
             continue;
@@ -582,9 +598,18 @@ void Message::play(std::string_view text, std::uint32_t color, double seconds) {
         legend->setY(foot.y);
     }
     legend->setX(0);
-    if (foot.underTheSpared) {
-        legend->setX(asideFromTheTray(*legend, foot.y));
+    // The presents down the right, with their captions, as 礼包's 可领取 beside the line's end on a small
+    // screen; and where the lines stand lowered under those whom they spare, the tray's notices and requests
+    // down the sides.
+    std::vector<Rect> keptOff;
+    if (const Ref<Sprite> presents = LayerManager::giftLayer()) {
+        collectPictures(*presents, keptOff);
     }
+    if (const IStripNeighbours* const neighbours = Instances::service<IStripNeighbours>();
+        neighbours != nullptr && foot.underTheSpared) {
+        std::ranges::copy(neighbours->stripKeepsAbove(), std::back_inserter(keptOff));
+    }
+    legend->setX(asideFrom(*legend, foot.y, keptOff));
 }
 
 void Message::display(std::string_view text, std::uint32_t color, double seconds) {
