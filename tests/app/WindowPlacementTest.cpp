@@ -6698,6 +6698,40 @@ TEST_P(WindowPlacement, TheTrialsElderStandsClearOfItsButtonsWhereOneComesIn) {
     }
 }
 
+/// Where one comes into the trial, the camera stands at the court's bottom edge: with the bottom bar raised
+/// and the chat at its first size, its two lines lay over the hem of a robe at 1280 x 720. The role, its
+/// figure and its name, stands clear of the HUD there, the chat at its first size and the bar folded or
+/// raised.
+TEST_P(WindowPlacement, TheRoleStandsClearOfTheChatWhereOneComesIntoTheTrial) {
+    // A woman of the fourth career, whose robe reaches lowest under her feet.
+    role.record.m_career = 4;
+    role.record.i_sex = 2;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    player.tap("ChatAutoButton");
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    standin::moveToScene(role, kTrial, court.arrival);
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    ASSERT_TRUE(own);
+    for (const bool raised : {false, true}) {
+        if (raised) {
+            player.tap("barHandle");
+            advance(kSlideMs);
+        }
+        look(raised ? "trial-arrival-chat-bar-raised" : "trial-arrival-chat");
+        for (const Ref<DisplayObject>& part :
+             std::vector<Ref<DisplayObject>>{own->bodyLayer, own->nameLayer}) {
+            for (const Covering& covering : hudPartsOver(screen, part)) {
+                ADD_FAILURE() << describe(*part) << ": " << describe(covering)
+                              << (raised ? ", the bar raised" : "");
+            }
+        }
+    }
+}
+
 /// The soldiers of a wave that come down on the role where one comes into the trial stand right of it, where
 /// 下一波 and its time stand over the world: at 800 x 480 they lay over the soldiers' names. A name under
 /// them fades, as under the HUD's icons, so that neither is lost in the other.
