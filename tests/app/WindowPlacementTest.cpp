@@ -5324,7 +5324,7 @@ TEST_P(WindowPlacement, TheStallsNpcsStandClearOfTheHudAfterALoginBesideTheBattl
 // strip's icons.
 TEST_P(WindowPlacement, TheGuildWarsEnvoyStandsClearOfTheHudBesideTheRoleBackFromTheWar) {
     constexpr int kGuildWarEnvoy = 21400;
-    constexpr TilePoint kBesideTheEnvoy{26, 47};
+    constexpr TilePoint kBesideTheEnvoy{28, 47};
     startAsVeteran(45);
     player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");

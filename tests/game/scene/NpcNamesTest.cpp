@@ -1,3 +1,5 @@
+#include "display/Bitmap.hpp"
+#include "display/BitmapData.hpp"
 #include "display/Stage.hpp"
 #include "display/text/TextField.hpp"
 #include "game/actors/ArtClip.hpp"
@@ -7,6 +9,7 @@
 #include "game/map/FindVo.hpp"
 #include "game/quests/events.hpp"
 #include "game/scene/events.hpp"
+#include "game/scene/world/ElementLayer.hpp"
 #include "game/sync/SyncFixture.hpp"
 #include "game/sync/view/SceneLoading.hpp"
 #include "harness/WithStandIn.hpp"
@@ -17,14 +20,17 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+#include <set>
+
 namespace korivan::test {
 namespace {
 
 constexpr int kCity = 300;
 constexpr TilePoint kArrival{16, 33};
 /// The NPCs round the arrival in the city's square, some a few rows in front of others, 帮派使者 by the pond
-/// below it and those east of the stalls below it, two columns apart, each with a tile from which the screen
-/// shows him: for those further off, two steps west of him.
+/// below it and those east of the stalls below it, two columns apart, and 奕风 on the road below them, each
+/// with a tile from which the screen shows him: for those further off, two steps west of him.
 struct SquareNpc {
     int typeId;
     TilePoint seenFrom;
@@ -32,7 +38,8 @@ struct SquareNpc {
 constexpr std::array kSquare{SquareNpc{20201, kArrival},          SquareNpc{21100, kArrival},
                              SquareNpc{20128, kArrival},          SquareNpc{20250, TilePoint{11, 49}},
                              SquareNpc{21200, TilePoint{26, 56}}, SquareNpc{20205, TilePoint{27, 39}},
-                             SquareNpc{20206, TilePoint{29, 42}}, SquareNpc{20211, TilePoint{27, 43}}};
+                             SquareNpc{20206, TilePoint{29, 42}}, SquareNpc{20211, TilePoint{27, 43}},
+                             SquareNpc{21400, TilePoint{28, 47}}};
 constexpr int kDingxiang = 20207;
 
 std::string at(const Rect& box) {
@@ -169,50 +176,119 @@ TEST_F(InTheCity, TheNamesOfTheSquaresNpcsLieOnNoOtherFigure) {
 }
 
 // A tap on an NPC's figure opens his talk; a tap on his name is a tap on what lies under it, so that it
-// must open no one else's, where it lay on the figure of the NPC behind him.
+// must open no one else's, where it lay on the figure of the NPC behind him, on each kind of screen.
 TEST_F(InTheCity, ATapOnEachNpcsFigureOpensHisOwnTalkAndOnHisNameNoOneElses) {
-    deviceWindow.resize({1280, 720});
     Heard<MapEvent> talks(scene(), MapEvent::TRIGGER_NPC);
     Heard<int> dialogs(bus(), EventName::SHOW_NPC_DIALOG);
-    for (const auto& [typeId, seenFrom] : kSquare) {
-        goTo(seenFrom);
-        const Ref<NPC> npc = npcOfType(typeId);
-        ASSERT_TRUE(npc) << typeId << " is not in sight";
-        SCOPED_TRACE(npc->npcVo->name);
-        const Rect figure = figureOf(*npc);
-        const Point middle = figure.center();
-        for (const Ref<NPC>& other : screen.findAll<NPC>()) {
-            EXPECT_TRUE(other == npc || !other->nameLabel()->stageBounds().contains(middle))
-                << other->npcVo->name << "'s name lies on the middle of his figure";
-        }
-        talks.take();
-        dialogs.take();
-        player.tap(middle);
-        ASSERT_TRUE(advanceUntil([&] { return dialogs.count() > 0; }, 20'000)) << "no talk";
-        ASSERT_EQ(talks.count(), 1);
-        EXPECT_EQ(talks.last().clickId, npc->npcVo->id) << "another's talk opened";
-        player.key(KeyCode::ESCAPE);
-        advance(500);
-
-        goTo(seenFrom);
-        const Ref<NPC> again = npcOfType(typeId);
-        ASSERT_TRUE(again);
-        // Where the HUD stands over his name, a tap there is the HUD's.
-        const Point name = again->nameLabel()->stageBounds().center();
-        const auto hit = screen.stage().targetAt(name)->ancestry();
-        if (std::ranges::find(hit, Ref<DisplayObject>(&scene())) == hit.end()) {
-            continue;
-        }
-        talks.take();
-        dialogs.take();
-        player.tap(name);
-        advance(8000);
-        for (const MapEvent& talk : talks.all) {
-            EXPECT_EQ(talk.clickId, again->npcVo->id) << "a tap on his name opened another's talk";
-        }
-        if (dialogs.count() > 0) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        for (const auto& [typeId, seenFrom] : kSquare) {
+            deviceWindow.resize(size);
+            goTo(seenFrom);
+            const Ref<NPC> npc = npcOfType(typeId);
+            ASSERT_TRUE(npc) << typeId << " is not in sight";
+            SCOPED_TRACE(fmt::format("{} x {}, {}", size.width, size.height, npc->npcVo->name));
+            const Rect figure = figureOf(*npc);
+            const Point middle = figure.center();
+            for (const Ref<NPC>& other : screen.findAll<NPC>()) {
+                EXPECT_TRUE(other == npc || !other->nameLabel()->stageBounds().contains(middle))
+                    << other->npcVo->name << "'s name lies on the middle of his figure";
+            }
+            talks.take();
+            dialogs.take();
+            player.tap(middle);
+            ASSERT_TRUE(advanceUntil([&] { return dialogs.count() > 0; }, 20'000)) << "no talk";
+            ASSERT_EQ(talks.count(), 1);
+            EXPECT_EQ(talks.last().clickId, npc->npcVo->id) << "another's talk opened";
             player.key(KeyCode::ESCAPE);
             advance(500);
+
+            goTo(seenFrom);
+            const Ref<NPC> again = npcOfType(typeId);
+            ASSERT_TRUE(again);
+            // Where the HUD stands over his name, a tap there is the HUD's.
+            const Point name = again->nameLabel()->stageBounds().center();
+            const auto hit = screen.stage().targetAt(name)->ancestry();
+            if (std::ranges::find(hit, Ref<DisplayObject>(&scene())) == hit.end()) {
+                continue;
+            }
+            talks.take();
+            dialogs.take();
+            player.tap(name);
+            advance(8000);
+            for (const MapEvent& talk : talks.all) {
+                EXPECT_EQ(talk.clickId, again->npcVo->id) << "a tap on his name opened another's talk";
+            }
+            if (dialogs.count() > 0) {
+                player.key(KeyCode::ESCAPE);
+                advance(500);
+            }
+        }
+    }
+}
+
+/// The NPC whom a tap at a stage point reaches: the scene asks the NPCs front to back whose picture holds it.
+Ref<NPC> npcTappedAt(const NPC& any, Point point) {
+    const Ref<ElementLayer> layer = any.parent().as<ElementLayer>();
+    const Point onMap = layer->globalToLocal(point);
+    for (const Ref<IElement>& element : layer->frontToBack()) {
+        if (const Ref<NPC> npc = element.as<NPC>(); npc && npc->isInteractive() && npc->hitTest(onMap)) {
+            return npc;
+        }
+    }
+    return nullptr;
+}
+
+/// The stage points of an NPC's figure that show something, every other pixel.
+std::vector<Point> drawnPointsOf(const NPC& npc) {
+    std::vector<Point> points;
+    for (const Ref<DisplayObject>& piece : npc.children()) {
+        const Ref<ArtClip> clip = piece.as<ArtClip>();
+        const Ref<BitmapData> picture = clip ? clip->bitmapData() : nullptr;
+        if (!picture) {
+            continue;
+        }
+        for (int y = 0; y < picture->height(); y += 2) {
+            for (int x = 0; x < picture->width(); x += 2) {
+                if ((picture->getPixel32(x, y) >> 24) != 0 && picture->getPixel(x, y) != 0) {
+                    points.push_back(clip->bitmap()->localToGlobal({x + 0.5, y + 0.5}));
+                }
+            }
+        }
+    }
+    return points;
+}
+
+// Two NPCs a column and two rows apart: a tap on the one in front's name, over his head, lay in the picture
+// of the one behind, and a tap on the head of the one behind in the picture of the one in front, so that
+// each opened the other's talk. Wherever a player taps on an NPC's figure, the tap is his, and wherever on
+// his name, it is no one else's, on each kind of screen.
+TEST_F(InTheCity, EveryTapOnAnNpcsFigureOrNameIsHis) {
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        // Round the arrival 城主 stands in front of 诛魔使者 and 马招弟; those further off stand apart.
+        for (const auto& [typeId, seenFrom] : kSquare | std::views::drop(3)) {
+            goTo(seenFrom);
+            const Ref<NPC> npc = npcOfType(typeId);
+            ASSERT_TRUE(npc) << typeId << " is not in sight";
+            SCOPED_TRACE(fmt::format("{} x {}, {}", size.width, size.height, npc->npcVo->name));
+            std::set<std::string> wrong;
+            for (const Point point : drawnPointsOf(*npc)) {
+                const Ref<NPC> tapped = npcTappedAt(*npc, point);
+                if (tapped != npc && wrong.insert(tapped ? tapped->npcVo->name : "nobody").second) {
+                    ADD_FAILURE() << fmt::format("a tap at ({:.0f}, {:.0f}) on his figure reaches {}",
+                                                 point.x, point.y, tapped ? tapped->npcVo->name : "nobody");
+                }
+            }
+            const Rect name = npc->nameLabel()->stageBounds();
+            for (double y = name.y + 1; y < name.bottom(); y += 3) {
+                for (double x = name.x + 1; x < name.right(); x += 3) {
+                    const Ref<NPC> tapped = npcTappedAt(*npc, {x, y});
+                    if (tapped && tapped != npc && wrong.insert(tapped->npcVo->name).second) {
+                        ADD_FAILURE() << fmt::format("a tap at ({:.0f}, {:.0f}) on his name reaches {}", x, y,
+                                                     tapped->npcVo->name);
+                    }
+                }
+            }
         }
     }
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kWarMap = 520;
 constexpr int kCity = 300;
-constexpr TilePoint kBesideTheEnvoy{26, 47};
+constexpr TilePoint kBesideTheEnvoy{28, 47};
 constexpr int kAnnounceDelayMs = 2400;
 /// The battle of each evening, in minutes of the day in UTC+8: sign-ups are taken at any other time.
 constexpr int kWarBegins = 20 * 60 + 35;
