@@ -1,6 +1,7 @@
 #include "core/GameDispatcher.hpp"
 #include "display/HitTester.hpp"
 #include "display/Stage.hpp"
+#include "game/actors/Player.hpp"
 #include "game/actors/Table.hpp"
 #include "game/bag/events.hpp"
 #include "game/chat/view/ChatTextField.hpp"
@@ -498,6 +499,49 @@ TEST_F(WeddingWithStandIn, AGuestsGiftOfCopperAndYuanbaoGoesToTheGroom) {
     EXPECT_EQ(std::tuple(guest.record.z3_tong, guest.record.z1_jin), std::tuple(5000, 5000 - 12));
     EXPECT_EQ(std::tuple(role.record.z3_tong, role.record.z1_jin),
               std::tuple(groomsCopper + 5000, groomsGold + 12));
+}
+
+// The hall is its banquet's: at the end those still in it go back to the city, and the guest of the first
+// banquet, who never left it, no longer stands in the next couple's, to which she was not asked.
+TEST_F(WeddingWithStandIn, TheGuestsOfABanquetThatIsOverAreNotInTheNextCouplesHall) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
+    grow(guest);
+    HeadlessClient& her = addPlayer(bride);
+    HeadlessClient& friendOfTheTwo = addPlayer(guest);
+    advance(2000);
+    bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
+    ASSERT_EQ(sceneOf(friendOfTheTwo), kHall);
+
+    advance(15 * 60'000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
+        EXPECT_EQ(sceneOf(*client), kCity) << "the banquet is over";
+        EXPECT_FALSE(client->screen.has("marryHallIcon"));
+    }
+
+    standin::Role& groom = addRole({.name = "李逍遥", .career = 1, .sex = 1});
+    grow(groom);
+    groom.record.z3_tong = 600000;
+    standin::Role& second = addRole({.name = "阿奴", .career = 3, .sex = 2});
+    grow(second);
+    promise(groom, second);
+    HeadlessClient& him = addPlayer(groom);
+    HeadlessClient& wife = addPlayer(second);
+    advance(2000);
+    wed(him, wife, "阿奴", "18:30-19:00   可预约");
+    for (HeadlessClient* client : {&him, &wife}) {
+        ASSERT_EQ(sceneOf(*client), kHall);
+        const bool seen = client->run([] {
+            return std::ranges::any_of(Scene::getInstance().PlayerDic(), [](const auto& each) {
+                return each.second && each.second->playerVo && each.second->playerVo->name() == "林月如";
+            });
+        });
+        EXPECT_FALSE(seen) << "the first banquet's guest stands in the second couple's hall";
+    }
+    EXPECT_NE(guest.sceneId(), kHall);
+    wife.screen.shot("marriage-standin-second-couples-hall");
 }
 
 TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBanquet) {

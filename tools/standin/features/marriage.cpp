@@ -295,6 +295,12 @@ void endBanquet(GameServer& server, int groomId) {
         if (banquet.groom == groomId && banquet.isOn && !banquet.isOver) {
             banquet.isOver = true;
             server.broadcast(48014, SCMD48014{.a_state = SCMD48014::kOver});
+            // The hall is its banquet's: those still in it at the end go back to the city, guests and couple
+            // alike, as one who logs in there afterwards does, so that nobody of this banquet stands in the
+            // next couple's, to which they were not asked.
+            for (Role* const left : server.rolesIn(kHall)) {
+                moveToScene(*left, kCity);
+            }
         }
     }
     const auto next =
