@@ -1076,6 +1076,65 @@ TEST_F(ChampionshipSeatBeforeItsMatch, ABetOnTheRolesSeatIsWonByItsMatch) {
     EXPECT_EQ(veteran.record.z3a_lockCopper, copper + 5000) << "the stake back twice over";
 }
 
+class ChampionshipOwnMatch : public PrizeAgainstStandIn {
+protected:
+    ChampionshipOwnMatch() : PrizeAgainstStandIn(65, "Tue,16:03", true) {}
+    int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
+    std::string panel(const char* line) const {
+        return screen.textOf(fmt::format("singleFightingView/{}", line));
+    }
+};
+
+// A role whose seat fights the day's round fights the bouts of its match itself: the first, begun before it
+// came, its double took; as each of the others begins it is taken into a court against the seat it meets,
+// where the one whom the bracket takes on strikes the harder, and it waits again once told the score.
+TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index6");
+    settle();
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    settle();
+    if (screen.has("registSGView")) {
+        player.tap("registSGView/gotIt");
+    }
+    EXPECT_FALSE(screen.within("singleFightingView").shows("观战模式"));
+    EXPECT_EQ(panel("title"), "淘汰赛（32强淘汰赛）");
+    EXPECT_EQ(panel("line3"), "您的胜场：1场") << "its double took the first bout";
+    EXPECT_EQ(panel("line4"), "对方胜场：0场");
+    EXPECT_EQ(panel("line5"), "剩余场数：2场");
+    screen.shot("championship-standin-own-match");
+    const auto watch = standInAnswer<SCMD45120>(*this, 45120, CCMD45120{.a_id = 1011});
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(watch->a_result, 8) << "no watching while its own match is on";
+
+    const std::tuple<int, const char*, const char*> kBouts[] = {
+        {2, "您在本场比赛输给了天罡选手15", "当前比分为 1：1"},
+        {3, "您在本场比赛击败了天罡选手15", "当前比分为 2：1"},
+    };
+    for (const auto& [bout, told, score] : kBouts) {
+        SCOPED_TRACE(score);
+        ASSERT_TRUE(
+            advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 310'000));
+        settle();
+        EXPECT_TRUE(screen.within("duelBar").shows("天罡选手15"));
+        ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }, 120'000));
+        const std::string sentence = screen.textOf("macthOverView/sentence");
+        EXPECT_NE(sentence.find(told), std::string::npos) << sentence;
+        EXPECT_NE(sentence.find(score), std::string::npos) << sentence;
+        EXPECT_EQ(veteran.record.e_hp > 0, bout == 3) << "the one who loses the bout is down";
+        screen.shot(fmt::format("championship-standin-own-bout-{}", bout));
+        player.tap("macthOverView/backBtn");
+        ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+        settle();
+    }
+    EXPECT_EQ(panel("outcome"), "已晋级");
+    EXPECT_EQ(panel("countdown"), "您的胜场：2场");
+    EXPECT_EQ(panel("line3"), "对方胜场：1场");
+    screen.shot("championship-standin-own-match-won");
+}
+
 struct NoPrize {
     const char* clock;
     bool veteran;

@@ -97,6 +97,7 @@ constexpr int kNotEventServer = 6;
 /// A selection bout's opponent, whom the stand-in plays, and the course of the bout.
 struct Bout {
     int opponentId = 0;
+    std::string opponentName{};
     int hp = 0;
     int hpMax = 0;
     int mp = 0;
@@ -106,6 +107,10 @@ struct Bout {
     std::int64_t nextBlow = 0;
     bool roleStrikes = true;
     bool over = false;
+    /// A bout of the role's own knock-out match (1 to 3), whose winner the bracket has decided; 0 for a
+    /// bout of the selection, which the fight decides.
+    int ofMatch = 0;
+    std::optional<bool> roleWins{};
 };
 
 /// A knock-out bout that a spectator watches: the match's two players, whom the stand-in plays, the better
@@ -151,6 +156,14 @@ struct Championship {
     std::int64_t watchFrom = 0;
     /// The beginning of the bout that the spectator was last told to wait for.
     std::int64_t toldBoutAt = 0;
+    /// The knock-out match that the role's own seat fights today: its week and round, the bouts over and
+    /// those that each side took, and the bout that the role has been taken to fight.
+    int matchWeek = -1;
+    int matchRound = 0;
+    int boutsOver = 0;
+    int boutsWon = 0;
+    int boutsLost = 0;
+    int liveBout = 0;
     std::optional<Spectacle> spectacle{};
 };
 
@@ -381,23 +394,34 @@ void rest(Role& role) {
     role.record.g_mp = role.record.h_mp_lim;
 }
 
+/// Who stands against the role in its court.
+struct Opponent {
+    std::string name{};
+    int career = 0;
+    int sex = 0;
+    int level = 0;
+};
+
 /// The opponent stands in the role's court, as strong as the role and a little less skilled, and the role,
-/// rested, may strike it.
-void startBout(Role& role) {
+/// rested, may strike it. In a bout of a knock-out match the one whom the bracket takes on strikes harder.
+void startBout(Role& role, const Opponent& against, int ofMatch = 0, std::optional<bool> roleWins = {}) {
     GameServer& server = role.server;
     Championship& own = role.state<Championship>();
     rest(role);
     sendHealthAndMoney(role);
     const int fighting = std::max(totalFightValue(role.record.zz1_fightingValueArr), 1);
     Bout bout{.opponentId = server.newId(),
+              .opponentName = against.name,
               .hp = role.record.f_hp_lim,
               .hpMax = role.record.f_hp_lim,
               .mp = role.record.h_mp_lim,
               .mpMax = role.record.h_mp_lim,
               .fighting = std::max(fighting * 9 / 10, 1),
-              .fightFrom = server.now() + kBoutFrom};
+              .fightFrom = server.now() + kBoutFrom,
+              .ofMatch = ofMatch,
+              .roleWins = roleWins};
     bout.nextBlow = bout.fightFrom;
-    SCMD12003 stand = botRecord(kOpponent, kOpponentCareer, kOpponentSex, kOpponentLevel, kOpponentTile);
+    SCMD12003 stand = botRecord(against.name, against.career, against.sex, against.level, kOpponentTile);
     stand.c_id = bout.opponentId;
     stand.d_hp = bout.hp;
     stand.f_hp_lim = bout.hpMax;
@@ -412,10 +436,32 @@ void startBout(Role& role) {
     refreshSight(role);
 }
 
+/// A bout of the role's own knock-out match is over, fought by the role or by its double: it counts for the
+/// side that took it, and the role that fought it is told the score.
+void settleMatchBout(Role& role, bool won, const std::string& opponent, bool fought) {
+    Championship& own = role.state<Championship>();
+    ++own.boutsOver;
+    ++(won ? own.boutsWon : own.boutsLost);
+    own.liveBout = 0;
+    if (!fought) {
+        return;
+    }
+    const std::string& name = role.record.n_name;
+    role.push(45106, SCMD45106{.a_result = static_cast<std::int8_t>(won ? 1 : 2),
+                               .b_winnerName = won ? name : opponent,
+                               .c_winScore = static_cast<std::int16_t>(won ? own.boutsWon : own.boutsLost),
+                               .d_loserName = won ? opponent : name,
+                               .e_loseScore = static_cast<std::int16_t>(won ? own.boutsLost : own.boutsWon)});
+}
+
 void endBout(Role& role, bool won) {
     Championship& own = role.state<Championship>();
     own.bout->over = true;
     own.matched = false;
+    if (own.bout->ofMatch != 0) {
+        settleMatchBout(role, won, own.bout->opponentName, true);
+        return;
+    }
     if (won) {
         ++own.wins;
     }
@@ -427,6 +473,19 @@ void endBout(Role& role, bool won) {
                                .b_victories = own.wins});
 }
 
+/// How low a blow may bring one side of a bout: in a bout that the bracket has decided, the side that takes
+/// it keeps at least the share of its health that the other has left, and stays on its feet.
+int lowestHealthOf(const Role& role, const Bout& bout, bool theRole) {
+    if (!bout.roleWins || *bout.roleWins != theRole) {
+        return 0;
+    }
+    const double otherLeft = theRole
+                                 ? bout.hp / static_cast<double>(std::max(bout.hpMax, 1))
+                                 : role.record.e_hp / static_cast<double>(std::max(role.record.f_hp_lim, 1));
+    const int ownMax = theRole ? role.record.f_hp_lim : bout.hpMax;
+    return std::max(static_cast<int>(otherLeft * ownMax), 1);
+}
+
 /// One blow of the exchange, each in turn: the stronger hits harder, taking a share of the other's health by
 /// the two fight values.
 void exchangeBlow(Role& role, Bout& bout) {
@@ -436,12 +495,14 @@ void exchangeBlow(Role& role, Bout& bout) {
     bout.roleStrikes = !bout.roleStrikes;
     const int attacking = byRole ? roleFighting : bout.fighting;
     const int defending = byRole ? bout.fighting : roleFighting;
-    const double share = 0.08 + 0.12 * attacking / (static_cast<double>(attacking) + defending);
+    const double share = bout.roleWins
+                             ? (byRole == *bout.roleWins ? 0.15 : 0.09)
+                             : 0.08 + 0.12 * attacking / (static_cast<double>(attacking) + defending);
     const int victimMax = byRole ? bout.hpMax : role.record.f_hp_lim;
     const int damage = std::max(static_cast<int>(victimMax * share) + server.random(0, 15), 1);
     int& victimHp = byRole ? bout.hp : role.record.e_hp;
     int& attackerMp = byRole ? role.record.g_mp : bout.mp;
-    victimHp = std::max(victimHp - damage, 0);
+    victimHp = std::max(victimHp - damage, lowestHealthOf(role, bout, !byRole));
     attackerMp = std::max(attackerMp - kBlowMana, 0);
     SCMD20001 blow = byRole ? SCMD20001{role.id(), role.record.e_hp, role.record.g_mp}
                             : SCMD20001{bout.opponentId, bout.hp, bout.mp};
@@ -463,7 +524,7 @@ void stepBout(Role& role) {
     Bout& bout = *own.bout;
     const std::int64_t now = role.server.now();
     if (bout.hp <= 0 || role.record.e_hp <= 0) {
-        endBout(role, bout.hp <= 0);
+        endBout(role, bout.roleWins.value_or(bout.hp <= 0));
         return;
     }
     if (now < bout.nextBlow) {
@@ -472,7 +533,7 @@ void stepBout(Role& role) {
     if (now >= bout.fightFrom + kBoutMilliseconds) {
         const double roleLeft = role.record.e_hp / static_cast<double>(std::max(role.record.f_hp_lim, 1));
         const double opponentLeft = bout.hp / static_cast<double>(std::max(bout.hpMax, 1));
-        endBout(role, roleLeft >= opponentLeft);
+        endBout(role, bout.roleWins.value_or(roleLeft >= opponentLeft));
         return;
     }
     bout.nextBlow = now + kBlowEvery;
@@ -483,6 +544,11 @@ void stepBout(Role& role) {
 void leaveTheCourt(Role& role) {
     Championship& own = role.state<Championship>();
     const int court = role.sceneId();
+    // A bout of the role's match left before its end is its double's to finish.
+    if (own.bout && own.bout->ofMatch != 0 && !own.bout->over) {
+        settleMatchBout(role, *own.bout->roleWins, own.bout->opponentName, false);
+    }
+    own.liveBout = 0;
     own.bout.reset();
     own.matched = false;
     rest(role);
@@ -504,7 +570,9 @@ void onArrived(const RoleArrived& arrived) {
     if (inScene(role, kRestArea)) {
         pushSelection(role);
     } else if (inScene(role, kArena) && !role.state<Championship>().bout) {
-        startBout(role);
+        startBout(
+            role,
+            {.name = kOpponent, .career = kOpponentCareer, .sex = kOpponentSex, .level = kOpponentLevel});
     }
 }
 
@@ -1157,11 +1225,138 @@ void pushSpectatorState(Role& role) {
     role.push(45113, SCMD45113{.a_progress = 0, .b_nextTime = static_cast<int>((waits + 999) / 1000)});
 }
 
+/// A knock-out match is three bouts, at 16:00, 16:05 and 16:10 of its round's day; the one who goes on in the
+/// bracket takes the first and the third.
+constexpr int kBoutsAMatch = 3;
+/// A bout that began this long before the role came to the rest area is its double's.
+constexpr std::int64_t kJoinsABoutWithin = 30'000;
+
+std::int64_t boutBegins(const GameServer& server, int bout) {
+    constexpr std::int64_t kDay = 86'400'000;
+    constexpr std::int64_t kZone = std::int64_t{8} * 3'600'000;
+    const std::int64_t local = server.now() + kZone;
+    return local - local % kDay + std::int64_t{kRoundBegins} * 60'000 + (bout - 1) * kBoutsEvery - kZone;
+}
+
+/// The match that the role's own seat fights in the day's round: the seat it meets and whether it goes on.
+struct OwnMatch {
+    Seat against{};
+    int round = 0;
+    bool goesOn = false;
+};
+
+std::optional<OwnMatch> ownMatchToday(Role& role) {
+    const Moment now = momentOf(role.server);
+    if (now.day < kKnockoutDay || now.day > kFinalDay) {
+        return std::nullopt;
+    }
+    const Bracket& bracket = role.server.state<Bracket>();
+    const std::optional<Seat> seat = seatOf(bracket, now.week, role.id());
+    const int round = now.day + 1;
+    const int before = round - kLastThirtyTwo;
+    if (!seat || stageOf(seat->zone, seat->seed, before) != round) {
+        return std::nullopt;
+    }
+    const std::optional<Seat> against = opponentIn(*seat, round, before);
+    if (!against) {
+        return std::nullopt;
+    }
+    return OwnMatch{.against = *against, .round = round, .goesOn = winsRound(seat->zone, seat->seed, round)};
+}
+
+bool takesBout(const OwnMatch& match, int bout) {
+    return (bout != 2) == match.goesOn;
+}
+
+/// The day's match of the role's seat, its bouts counted afresh on each day of a round.
+std::optional<OwnMatch> ownMatchNow(Role& role) {
+    const Moment now = momentOf(role.server);
+    std::optional<OwnMatch> match = roundIsOn(now) ? ownMatchToday(role) : std::nullopt;
+    Championship& own = role.state<Championship>();
+    if (match && (own.matchWeek != now.week || own.matchRound != match->round)) {
+        own.matchWeek = now.week;
+        own.matchRound = match->round;
+        own.boutsOver = 0;
+        own.boutsWon = 0;
+        own.boutsLost = 0;
+        own.liveBout = 0;
+    }
+    return match;
+}
+
+std::string opponentOf(Role& role, const OwnMatch& match) {
+    return holderOf(role.server.state<Bracket>(), momentOf(role.server).week, match.against).name;
+}
+
+/// The state of the role's own match (45113): its round (8 the final), the time to its next bout, the bouts
+/// that each side has taken and those left, and whether it has gone on.
+void pushMatchState(Role& role, const OwnMatch& match) {
+    const Championship& own = role.state<Championship>();
+    const int next = own.boutsOver + 1 + (own.liveBout != 0 ? 1 : 0);
+    const std::int64_t waits =
+        next <= kBoutsAMatch ? std::max<std::int64_t>(boutBegins(role.server, next) - role.server.now(), 0)
+                             : 0;
+    constexpr int kFinalsProgress = 8;
+    role.push(
+        45113,
+        SCMD45113{.a_progress =
+                      static_cast<std::int16_t>(match.round == kFinal ? kFinalsProgress : match.round),
+                  .b_nextTime = static_cast<int>((waits + 999) / 1000),
+                  .c_myWinScreen = static_cast<std::int16_t>(own.boutsWon),
+                  .d_otherWinScreen = static_cast<std::int16_t>(own.boutsLost),
+                  .e_lessScreen = static_cast<std::int16_t>(kBoutsAMatch - own.boutsOver),
+                  .f_isUp = static_cast<std::int8_t>(own.boutsOver == kBoutsAMatch && match.goesOn ? 1 : 0)});
+}
+
+/// The bouts that began while the role was away, more than a moment before it came, are its double's.
+void settleMissedBouts(Role& role, const OwnMatch& match) {
+    Championship& own = role.state<Championship>();
+    while (own.boutsOver < kBoutsAMatch && own.liveBout == 0 &&
+           role.server.now() >= boutBegins(role.server, own.boutsOver + 1) + kJoinsABoutWithin) {
+        settleMatchBout(role, takesBout(match, own.boutsOver + 1), opponentOf(role, match), false);
+    }
+}
+
+/// As a bout of its match begins, the role that waits in the rest area is taken into a court of its own.
+void keepOwnMatch(Role& role) {
+    Championship& own = role.state<Championship>();
+    if (siteOf(role) != Site::kEvent || !inScene(role, kRestArea) || own.bout || own.liveBout != 0) {
+        return;
+    }
+    const std::optional<OwnMatch> match = ownMatchNow(role);
+    if (!match || own.boutsOver >= kBoutsAMatch) {
+        return;
+    }
+    const int next = own.boutsOver + 1;
+    const std::int64_t begins = boutBegins(role.server, next);
+    if (role.server.now() < begins) {
+        return;
+    }
+    if (role.server.now() < begins + kJoinsABoutWithin) {
+        own.liveBout = next;
+        moveToScene(role, role.server.state<World>().openInstance(kArena), kArenaStart);
+        return;
+    }
+    settleMissedBouts(role, *match);
+    pushMatchState(role, *match);
+}
+
+/// In its court the role fights the bout against the seat it meets, the one whom the bracket takes on
+/// striking the harder.
+void fightOwnBout(Role& role, const OwnMatch& match) {
+    Championship& own = role.state<Championship>();
+    const Holder against = holderOf(role.server.state<Bracket>(), momentOf(role.server).week, match.against);
+    startBout(role,
+              {.name = against.name, .career = against.career, .sex = against.sex, .level = against.level},
+              own.liveBout, takesBout(match, own.liveBout));
+    pushMatchState(role, match);
+}
+
 /// As a bout begins, those who wait in the rest area without a match chosen for it are told how long it is
 /// until the one after, so that their count does not stand at naught.
 void keepSpectatorsCounting(Role& role) {
     if (siteOf(role) == Site::kEvent && isKnockoutDay(role.server) && inScene(role, kRestArea) &&
-        roundIsOn(momentOf(role.server)) &&
+        !ownMatchNow(role) && roundIsOn(momentOf(role.server)) &&
         role.state<Championship>().toldBoutAt != nextBoutAt(role.server)) {
         pushSpectatorState(role);
     }
@@ -1268,8 +1463,14 @@ void onArrivedToWatch(const RoleArrived& arrived) {
     if (siteOf(role) != Site::kEvent || !isKnockoutDay(role.server)) {
         return;
     }
-    if (inScene(role, kRestArea)) {
+    const std::optional<OwnMatch> match = ownMatchNow(role);
+    if (inScene(role, kRestArea) && match) {
+        settleMissedBouts(role, *match);
+        pushMatchState(role, *match);
+    } else if (inScene(role, kRestArea)) {
         pushSpectatorState(role);
+    } else if (inScene(role, kArena) && match && role.state<Championship>().liveBout != 0) {
+        fightOwnBout(role, *match);
     } else if (inScene(role, kArena) && role.state<Championship>().watching != 0) {
         stageTheBout(role);
     }
@@ -1331,7 +1532,7 @@ void chooseToWatch(Request& request, const CCMD45120& choice) {
 }
 
 /// Who may enter now (45111): a role that signed up, while Monday's selection is fought; and anyone while a
-/// knock-out round is fought, to watch it (a role whose seat fights that day leaves its bouts to a double).
+/// knock-out round is fought, to watch it, or to fight its own match if its seat fights that day.
 /// Outside the hours of the matches nobody enters.
 int entryFor(Role& role, const Moment& at) {
     constexpr int kNow = 1;
@@ -1439,6 +1640,7 @@ const Feature kChampionship("championship", [](Handlers& handlers) {
             stepBout(*role);
             stepSpectacle(*role);
             keepWatching(*role);
+            keepOwnMatch(*role);
             keepSpectatorsCounting(*role);
         }
         if (tick.isEvery(1000)) {
@@ -1468,7 +1670,7 @@ HitedNode strikeChampionshipOpponent(Role& role, int id, int attack) {
     }
     Bout& bout = *role.state<Championship>().bout;
     const int damage = std::max(attack, 1);
-    bout.hp = std::max(bout.hp - damage, 0);
+    bout.hp = std::max(bout.hp - damage, lowestHealthOf(role, bout, false));
     return {.c_type = kPlayerHit, .d_hitedId = id, .e_hp = bout.hp, .f_mp = bout.mp, .g_damage = damage};
 }
 
