@@ -6832,6 +6832,80 @@ TEST_P(WindowPlacement, TheTrialsGuardStandsInSightAsTheRoleWalksUpToHim) {
     }
 }
 
+/// Up the court from where one comes in, a soldier fought on the way: the camera had taken the role down
+/// the screen for him, and where the role then stood, many rows below 试炼守卫 and aside of him, his head,
+/// his horns and his name stayed over the screen's top edge for as long as it stood there. Wherever he waits
+/// above the role within what the screen can show of the two, he stands in sight, once the camera has come
+/// to rest, as the role stands or walks on.
+TEST_P(WindowPlacement, TheTrialsGuardStandsInSightOfTheRoleThatFoughtItsWayUp) {
+    constexpr int kTrialsSoldier = 90101;
+    constexpr int kTrialsGuard = 90102;
+    startAsVeteran(45);
+    player.tap("ChatAutoButton");
+    role.record.e_hp = role.record.f_hp_lim = 10'000'000;
+    standin::sendHealthAndMoney(role);
+    const standin::ScenePlan& court = role.server.state<standin::World>().plan.scenes.at(kTrial);
+    const auto spawn = std::ranges::find(court.spawns, kTrialsGuard, &standin::Spawn::monsterType);
+    ASSERT_NE(spawn, court.spawns.end());
+    standin::moveToScene(role, kTrial, court.arrival);
+    ASSERT_TRUE(enteredScene(kTrial));
+    advance(2000);
+    closeWhatOpensByItself(*this);
+    const Ref<korivan::Player> own = Scene::getInstance().role();
+    ASSERT_TRUE(own);
+    const auto ofType = [](int type) {
+        Ref<Monster> found;
+        for (const auto& [id, monster] : Scene::getInstance().MonsterDic()) {
+            if (monster && monster->monsterVo && monster->monsterVo->typeId == type &&
+                monster->pose() != PoseState::DEAD) {
+                found = monster;
+            }
+        }
+        return found;
+    };
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    // Rows below him and columns right or left of him where the role stops, as a player taps his way up.
+    for (const TilePoint from : {TilePoint{3, 7}, TilePoint{4, 6}, TilePoint{6, 7}}) {
+        const TilePoint stop{spawn->centre.x + from.x, spawn->centre.y + from.y};
+        SCOPED_TRACE(fmt::format("stopped at ({}, {})", stop.x, stop.y));
+        // The soldiers of the wave on the way, fought until they fall.
+        for (int fought = 0; fought < 8; ++fought) {
+            const Ref<Monster> soldier = ofType(kTrialsSoldier);
+            if (!soldier) {
+                break;
+            }
+            Scene::getInstance().roleAttackMonsterID(soldier->monsterVo->id);
+            ASSERT_TRUE(advanceUntil([&] { return soldier->pose() == PoseState::DEAD; }, 60'000))
+                << "the soldier never falls";
+        }
+        Scene::getInstance().cancelClickTarget();
+        advance(1000);
+        Scene::getInstance().roleMoveAndCancel(TileUtil::centreOf(stop));
+        ASSERT_TRUE(advanceUntil([&] { return SceneManager::getInstance().roleTilePos() == stop; }, 30'000));
+        // Standing there, once the camera has come to rest.
+        for (int second = 0; second < 20; ++second) {
+            advance(1000);
+            const Ref<Monster> him = ofType(kTrialsGuard);
+            ASSERT_TRUE(him && him->isOnStage())
+                << "the guard is not in sight " << second << " s after the walk";
+            if (second < 2) {
+                continue;
+            }
+            for (const Ref<Sprite>& part : {him->bodyLayer, him->nameLayer}) {
+                const Rect drawn = part->stageBounds();
+                EXPECT_EQ(stage.intersection(drawn), drawn)
+                    << describe(*part) << " stands off the screen at " << drawn.x << ", " << drawn.y << ", "
+                    << second << " s after the walk";
+            }
+            if (HasFailure()) {
+                look(fmt::format("trial-guard-after-a-fight-{}-{}", stop.x, stop.y));
+                return;
+            }
+        }
+        look(fmt::format("trial-guard-after-a-fight-{}-{}", stop.x, stop.y));
+    }
+}
+
 TEST_P(WindowPlacement, ThePickUpNoticesKeepOffTheTrialsWayOutAndTheSkillButtons) {
     startOn(kTrial, 20, 40);
     advance(4000);

@@ -67,6 +67,9 @@ constexpr std::int64_t kStoneMilliseconds = 10'000;
 constexpr double kBelowTheHud = 4;
 /// The steps by which the camera takes back a drop that would put the role on the HUD along the bottom.
 constexpr double kDownStep = 4;
+/// The share of the role's figure, from its top, that keeps off the HUD along the bottom as the camera takes
+/// it down for a boss above: its feet may go in under a button.
+constexpr double kAboveTheFeet = 0.75;
 
 /// Never outwards at the map's left or top edge.
 double quakeAlong(double offset) {
@@ -349,14 +352,16 @@ double SceneScroll::roomForTheBossAbove(Point goal) const {
     }
     // A boss waits where he stands, as 试炼守卫 at the top of the trial's court: the role that walked up to
     // him stood where the screen keeps a role that walks up, and he, his figure and his name, over the
-    // screen's top edge until it struck him. The camera takes the role down for the nearest such boss near
-    // above it by as much as brings him in under the edge; the icons he may stand among leave his name
-    // faded, as for one chosen.
+    // screen's top edge until it struck him. The camera takes the role down for the nearest such boss above
+    // it, within the screen's reach up and across, by as much as brings him in under the edge; the icons he
+    // may stand among leave his name faded, as for one chosen. Aside of the role, or further up than one it
+    // would strike, he stood over the edge as well where it stopped after a fight on the way.
     const Rect self = own->stageBounds();
     const Rect& room = *model().roleRoom();
     const Point shift = (Point() - goal) - offset_;
     const Monster* nearest = nullptr;
     double nearestUp = 0;
+    bool nearestNear = false;
     for (const auto& [id, monster] : parts().actors->monsters()) {
         if (!monster || !monster->monsterVo || !monster->monsterVo->isBoss() || !monster->isOnStage() ||
             !monster->visible() || monster->pose() == PoseState::DEAD) {
@@ -364,12 +369,14 @@ double SceneScroll::roomForTheBossAbove(Point goal) const {
         }
         const Rect target = monster->stageBounds();
         const double up = self.bottom() - target.bottom();
-        if (std::abs(target.center().x - self.center().x) > room.width / 2 || up <= 0 || up > kNearAbove ||
+        const double across = std::abs(target.center().x - self.center().x);
+        if (across > StageProxy::width() / 2 || up <= 0 || up > StageProxy::height() ||
             (nearest != nullptr && up >= nearestUp)) {
             continue;
         }
         nearest = monster.get();
         nearestUp = up;
+        nearestNear = across <= room.width / 2 && up <= kNearAbove;
     }
     if (nearest == nullptr) {
         return 0;
@@ -385,10 +392,43 @@ double SceneScroll::roomForTheBossAbove(Point goal) const {
     if (top >= 0) {
         return 0;
     }
-    // As far down as the room goes, and no further than the feet may stand for an NPC.
+    // One near above it, as far down as the room goes, no further than the feet may stand for an NPC; any
+    // within reach as far as brings him in whole, where the room leaves that and the role's name and figure
+    // its feet aside, meet no more of what lies along the bottom, the chat, the bar and the buttons, than
+    // where they stand.
     const double feet = own->localToGlobal().y + shift.y;
-    const double lowest = std::min(room.bottom(), StageProxy::height() * kLowestFeet);
-    const double drop = std::min(kBelowTheHud - top, std::max(0.0, lowest - feet));
+    const double wanted = kBelowTheHud - top;
+    double drop = 0;
+    if (nearestNear) {
+        drop = std::min(wanted,
+                        std::max(0.0, std::min(room.bottom(), StageProxy::height() * kLowestFeet) - feet));
+    }
+    if (drop < wanted && wanted <= room.bottom() - feet) {
+        std::vector<Rect> mine;
+        for (const Ref<Sprite>* layer : {&own->bodyLayer, &own->hpLayer, &own->nameLayer, &own->stateLayer}) {
+            if (*layer && (*layer)->isOnStage() && (*layer)->visible()) {
+                for (Rect piece : drawnPieces(**layer)) {
+                    piece.height *= layer == &own->bodyLayer ? kAboveTheFeet : 1;
+                    mine.push_back(piece);
+                }
+            }
+        }
+        const std::vector<Rect> hud = drawnHudPieces();
+        const auto covered = [&](double down) {
+            double area = 0;
+            for (const Rect& piece : mine) {
+                const Rect there = piece.translated(shift.x, shift.y + down);
+                for (const Rect& each : hud) {
+                    const Rect met = each.intersection(there);
+                    area += met.width * met.height;
+                }
+            }
+            return area;
+        };
+        if (covered(wanted) <= covered(0)) {
+            drop = wanted;
+        }
+    }
     return drop > 0 ? std::max(0.0, feet + drop - room.y) : 0;
 }
 

@@ -50,8 +50,8 @@ private:
     };
     std::optional<FoughtPlace> placeForTheFought(Point goal);
     FoughtPlace placeForTheFought(const Player& own, const LiveThing& fought, Point goal);
-    /// The same for the nearest boss who waits near above the role, unchosen, where his figure or his name
-    /// would stand over the screen's top edge.
+    /// The same for the nearest boss who waits above the role within the screen's reach, unchosen, where his
+    /// figure or his name would stand over the screen's top edge.
     double roomForTheBossAbove(Point goal) const;
     /// The same for a monster's name raised over the role's own, which stands with it.
     double roomForTheNameOverTheRole(Point goal) const;
