@@ -4850,10 +4850,12 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
     constexpr int kFrozenHall = 106;
     constexpr int kPasture = 105;
     startAsVeteran(65);
+    // The chat at its first size, its two lines over the bottom left.
+    player.tap("ChatAutoButton");
     player.tap("ChatAutoButton");
     // The private line with which a passer-by greets every new role waits unread, its head beside the middle
     // above the chat: in 玄冰殿 it lay over the name of the way back, and over its circle with the bar
-    // raised.
+    // raised; back on the ridge under the strip of a login, with the bar raised, on the gate up to the hall.
     FriendController::getInstance().addChatHead(
         {standin::zoneOf(role).bots.begin()->first, "白鹿书生", 4, 1});
     standin::moveToScene(role, kRidge);
@@ -4928,7 +4930,7 @@ void WindowPlacement::expectThroughTheRidgesPortalsClearOfTheHud() {
                     // What it draws, not its box, whose corners are see-through.
                     const std::vector<Rect> drawn = drawnPieces(*part);
                     const bool underTheHeads =
-                        to == kFrozenHall && heads && heads->isShown() &&
+                        (to == kFrozenHall || away == kFrozenHall) && heads && heads->isShown() &&
                         std::ranges::any_of(drawnPieces(*heads), [&](const Rect& head) {
                             return std::ranges::any_of(
                                 drawn, [&](const Rect& piece) { return head.intersects(piece); });
