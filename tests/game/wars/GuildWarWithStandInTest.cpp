@@ -270,10 +270,16 @@ protected:
             if (part == thing.nameLayer) {
                 EXPECT_EQ(part->alpha(), 1) << describe(*part) << " fades under the HUD";
             }
+            // Nor do the war's panels draw over what it draws; the clear margins of its box may reach under
+            // them.
+            std::vector<Ref<DisplayObject>> panels;
             for (const char* panel : {"battlegroundRecordsPanel", "battlegroundInfoPanel"}) {
-                const Ref<DisplayObject> over = screen.find(panel);
-                EXPECT_FALSE(over && over->visible() && over->stageBounds().intersects(drawn))
-                    << describe(*part) << " under " << panel;
+                if (const Ref<DisplayObject> over = screen.find(panel); over && over->visible()) {
+                    panels.push_back(over);
+                }
+            }
+            for (const Covering& covering : partsOver(screen, part, panels)) {
+                ADD_FAILURE() << describe(*part) << " under " << describe(covering);
             }
         }
     }

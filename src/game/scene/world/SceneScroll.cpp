@@ -509,6 +509,7 @@ void SceneScroll::onStone(const DailyTransmit& order) {
 void SceneScroll::forgetWhoIsBeside() {
     npc_.reset();
     strongholdTile_.reset();
+    roomForTheSite_ = 0;
     flagTile_.reset();
 }
 
@@ -1166,7 +1167,17 @@ void SceneScroll::step() {
     }
     // While the role faces what it chose above it, or the NPC it talks to there, the camera eases the role
     // down its room by as much, so that the HUD at the top leaves both in sight.
-    double lowerBy = std::max(roomForTheTarget(wanted), roomForTheNameOverTheRole(wanted));
+    double forTheTarget = roomForTheTarget(wanted);
+    // A stronghold that a guild takes goes up again on its tile a moment later, under the guild's name: the
+    // role that took it stays where the screen showed the two meanwhile, rather than the screen going up
+    // and coming down again as the new one stands, its raised name passing under the strip's captions.
+    if (const Ref<IElement> beside = npc_.lock();
+        strongholdTile_ && talkingAt_ && !scene().clickTarget() && (!beside || !beside->isOnStage())) {
+        forTheTarget = std::max(forTheTarget, roomForTheSite_);
+    } else {
+        roomForTheSite_ = strongholdTile_ ? forTheTarget : 0;
+    }
+    double lowerBy = std::max(forTheTarget, roomForTheNameOverTheRole(wanted));
     // A monster the role fights above it, whose figure would stand up among the icons, the portrait or the
     // presents once the easing is done, takes the role down the screen by as little as brings his figure and
     // his name out from under them, however tall he stands over it, and aside only where what lies along the

@@ -97,6 +97,8 @@ private:
     Weak<IElement> npc_;
     /// The tile of the stronghold among them, which goes up anew when a guild takes it.
     std::optional<std::tuple<int, int>> strongholdTile_;
+    /// How much lower the role stood for the stronghold beside it, kept while the stronghold goes up anew.
+    double roomForTheSite_ = 0;
     /// The tile of the flag among them, which leaves its place once it is taken and stands there again a
     /// while later: the role that took it stays in sight where it stands, with the flag that it now carries.
     std::optional<std::tuple<int, int>> flagTile_;
