@@ -21,13 +21,14 @@ bool isUnderPointer(DisplayObject& object) {
 
 } // namespace
 
-void PopManage::guardPlaceOf(DisplayObject& going) {
+void PopManage::guardPlaceOf(DisplayObject& going, bool wherever) {
     // A window, board, menu or question that goes by itself, as a reply, a timer or another window's opening
     // takes it away, may go from under a finger that was on its way to it: that press, on its place, was
     // meant for it and not for what it uncovers, and goes to nobody. What the player closed with a tap or a
-    // key was not on the way, and neither was what lay off the pointer, the mouse or the finger's last touch.
+    // key was not on the way, and neither was what lay off the pointer, the mouse or the finger's last touch,
+    // but for a question: a mouse that jumps to its button, or a finger, comes down on it from elsewhere.
     Stage& stage = Stage::getInstance();
-    if (!stage.isAnsweringPlayer() && isUnderPointer(going)) {
+    if (!stage.isAnsweringPlayer() && (wherever || isUnderPointer(going))) {
         stage.guardPresses(going, PopManage::kReachMilliseconds, false);
     }
 }

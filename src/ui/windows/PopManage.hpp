@@ -37,10 +37,11 @@ public:
     /// What goes by itself from under the pointer, and not at a tap or key of the player's, leaves its place
     /// guarded for a moment: a press there onto what it uncovered is taken by nobody.
     void removeContainer(const Ref<DisplayObject>& object);
-    /// For what goes by itself by another road, as a question on the layer above the windows: unless a tap
-    /// or key of the player's takes it away, a press onto what it uncovers under the pointer is taken by
-    /// nobody for a moment.
-    static void guardPlaceOf(DisplayObject& going);
+    /// For what goes by itself by another road: unless a tap or key of the player's takes it away, a press
+    /// onto what it uncovers under the pointer is taken by nobody for a moment. A question on the layer above
+    /// the windows stands in the screen's middle, where the eye and the finger go to it from anywhere, and is
+    /// guarded wherever the pointer lay as it went.
+    static void guardPlaceOf(DisplayObject& going, bool wherever = false);
 
     /// For a notice that is no window but goes with the windows on every close-all, so that it does not
     /// stand again once the window that covered it has closed. The call does nothing once its receiver has

@@ -94,9 +94,9 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
         return;
     }
     const Ref<Sprite> leaving = popUp;
-    // A question that goes by itself, as an invitation whose time is up, may go from under a finger on its
-    // way to one of its buttons.
-    PopManage::guardPlaceOf(*leaving);
+    // A question that goes by itself, as an invitation whose time is up, may go just as a finger or the
+    // mouse comes down on one of its buttons, from wherever it was.
+    PopManage::guardPlaceOf(*leaving, true);
     PopUpTable& table = PopUpTable::getInstance();
     leaving->setTouchable(false);
     leaving->removeEventListener(CLOSE, &table, &PopUpTable::onClose);

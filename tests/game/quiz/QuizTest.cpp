@@ -246,26 +246,37 @@ TEST_F(QuizOutside, TheInvitationGoesWhenTheSignUpItAsksForCloses) {
     server.expect(37001);
 }
 
-// The question goes by itself as the sign-up closes, maybe under a finger already coming down on its 是: that
-// press was meant for the question, and neither the NPC nor the ground beneath it takes it.
+// The question goes by itself as the sign-up closes, maybe as a finger or the mouse comes down on its 是,
+// from over it or from anywhere else a moment later: that press was meant for the question, and neither the
+// NPC nor the ground beneath it takes it.
 TEST_F(QuizOutside, APressOnTheQuestionAsItGoesWithTheSignUpGoesToNobody) {
-    server.push(37002, SCMD37002{.a_type = 2, .b_time = 2});
-    advance(20);
-    ASSERT_TRUE(screen.shows("是否参加答题活动？"));
-    const Point yes = player.locate(byText("是"));
-    player.moveTo(yes);
-    const auto owner = make<Sprite>();
-    int presses = 0;
-    Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, owner, [&presses] { ++presses; });
-    advance(2000);
-    ASSERT_FALSE(screen.shows("是否参加答题活动？"));
-    player.tap(yes);
-    EXPECT_EQ(presses, 0) << "the press meant for 是 went to what lay beneath the question";
-    server.expectNone(37001);
-    advance(1000);
-    player.tap(yes);
-    EXPECT_EQ(presses, 1) << "a later press there is the player's own";
-    Stage::getInstance().removeEventListeners(owner.get());
+    for (const bool overIt : {true, false}) {
+        SCOPED_TRACE(overIt ? "the pointer on 是 as it goes" : "the pointer elsewhere as it goes");
+        server.push(37002, SCMD37002{.a_type = 2, .b_time = 2});
+        advance(20);
+        ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+        const Point yes = player.locate(byText("是"));
+        player.moveTo(overIt ? yes : Point{20, 20});
+        const auto owner = make<Sprite>();
+        int presses = 0;
+        Stage::getInstance().addEventListener(MouseEvent::MOUSE_DOWN, owner, [&presses] { ++presses; });
+        advance(1700);
+        ASSERT_TRUE(screen.shows("是否参加答题活动？"));
+        advance(300);
+        ASSERT_FALSE(screen.shows("是否参加答题活动？"));
+        advance(300);
+        player.tap(yes);
+        EXPECT_EQ(presses, 0) << "the press meant for 是 went to what lay beneath the question";
+        server.expectNone(37001);
+        advance(1000);
+        player.tap(yes);
+        EXPECT_EQ(presses, 1) << "a later press there is the player's own";
+        Stage::getInstance().removeEventListeners(owner.get());
+        if (const Ref<AnswerLogo> logo = AnswerController::getInstance().answerLogo()) {
+            logo->removeLogo();
+        }
+        advance(20);
+    }
 }
 
 TEST_F(QuizOutside, TheRunningIconGoesWhenItsCountdownEnds) {
