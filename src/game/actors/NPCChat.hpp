@@ -4,6 +4,8 @@
 #include "display/Sprite.hpp"
 #include "platform/OneShot.hpp"
 
+#include <vector>
+
 namespace korivan {
 
 class FaceText;
@@ -17,6 +19,9 @@ public:
     /// Takes the bubble off before its time, as the next speaker's words come.
     void hush();
     void dispose() override;
+    /// What the bubble draws, on the stage: its body and the tail under it, without the empty corners
+    /// beside the tail. Empty while it is off the stage.
+    std::vector<Rect> drawnArea() const;
 
     /// The display time of the next text, in milliseconds.
     double delay = 6000;

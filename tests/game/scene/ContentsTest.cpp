@@ -2,6 +2,7 @@
 
 #include "display/Bitmap.hpp"
 #include "display/MovieClip.hpp"
+#include "display/Shape.hpp"
 #include "formats/Xml.hpp"
 #include "game/actors/ArtClip.hpp"
 #include "game/actors/BattlegroundFlag.hpp"
@@ -564,6 +565,39 @@ TEST_F(Contents, TheNameOfADropUnderTheHudFades) {
     ASSERT_TRUE(under && clear);
     EXPECT_LT(under->alpha(), 1) << "the name under the icons stays bright";
     EXPECT_EQ(clear->alpha(), 1) << "the name in the clear faded";
+}
+
+// A speech bubble's box holds two empty corners beside its tail: a piece of the HUD in one of them, as a
+// panel's corner down the screen's side, leaves the bubble bright, and the same piece on its body fades it.
+TEST_F(Contents, ABubbleFadesUnderTheHudOnItsBodyAndNotInTheCornersBesideItsTail) {
+    const Ref<PlayerActor> own = scene().role();
+    own->say("池塘边的荷花开了");
+    advance(kShowTime);
+    ASSERT_EQ(own->chatLayer->numChildren(), 1);
+    const Rect box = own->chatLayer->stageBounds();
+    ASSERT_GT(box.height, 40);
+    const Ref<Shape> piece = make<Shape>();
+    piece->graphics().beginFill(0x336699).drawRect(0, 0, 10, 8);
+    LayerManager::msgLayer()->addChild(piece);
+    const auto placeAt = [&](Point corner) {
+        piece->move(LayerManager::msgLayer()->globalToLocal(corner));
+        advance(1000);
+    };
+    // Into the bottom corners, a few pixels, beside the tail.
+    for (const Point corner :
+         {Point{box.x - 7, box.bottom() - 5}, Point{box.right() - 3, box.bottom() - 5}}) {
+        placeAt(corner);
+        ASSERT_TRUE(piece->stageBounds().intersects(own->chatLayer->stageBounds()));
+        EXPECT_EQ(own->chatLayer->alpha(), 1) << fmt::format(
+            "the bubble fades under a piece in its empty corner at ({:.0f}, {:.0f})", corner.x, corner.y);
+    }
+    // On the body's lower corner and on the tail.
+    for (const Point corner : {Point{box.x - 7, box.bottom() - 28}, Point{box.x + 82, box.bottom() - 6}}) {
+        placeAt(corner);
+        EXPECT_LT(own->chatLayer->alpha(), 1)
+            << fmt::format("the bubble stays bright under a piece at ({:.0f}, {:.0f})", corner.x, corner.y);
+    }
+    piece->removeFromParent();
 }
 
 // Words that a feature stands over the world, as the holders of 冥王之灵 beside the damage list,

@@ -15,6 +15,7 @@
 #include "game/actors/Item.hpp"
 #include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
+#include "game/actors/NPCChat.hpp"
 #include "game/actors/Player.hpp"
 #include "game/actors/Table.hpp"
 #include "game/actors/Treasure.hpp"
@@ -304,7 +305,33 @@ void SceneCulling::passNamesUnderTheHud() {
                 }
             }
         }
-        bubble->setAlpha(meets(hud, box) || meets(*drawn, box) || meets(names, box) ? kNameUnderTheHud : 1);
+        // What it draws, not its box: the corners beside the tail are empty, and a panel's corner that
+        // reaches into one leaves the bubble clear.
+        std::vector<Rect> shape;
+        const auto addShape = [&shape](const DisplayObject& each) {
+            if (const auto* const chat = dynamic_cast<const NPCChat*>(&each)) {
+                const std::vector<Rect> area = chat->drawnArea();
+                shape.insert(shape.end(), area.begin(), area.end());
+                return true;
+            }
+            return false;
+        };
+        if (!addShape(*bubble)) {
+            if (const auto* const layer = dynamic_cast<const Sprite*>(bubble)) {
+                for (const Ref<DisplayObject>& each : layer->children()) {
+                    if (each->isShown() && !addShape(*each)) {
+                        shape.push_back(each->stageBounds());
+                    }
+                }
+            }
+        }
+        if (shape.empty()) {
+            shape.push_back(box);
+        }
+        const bool under = std::ranges::any_of(shape, [&](const Rect& part) {
+            return meets(hud, part) || meets(*drawn, part) || meets(names, part);
+        });
+        bubble->setAlpha(under ? kNameUnderTheHud : 1);
     };
     const SceneActors& actors = *parts().actors;
     // An NPC's bubble over a player's name fades too, as the matchmaker's does over the groom's beside him.
