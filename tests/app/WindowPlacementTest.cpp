@@ -348,6 +348,7 @@ protected:
     void expectTheOwnWordsClearOfTheStrip();
     void expectTheStallsNpcsClearOfTheHud(const std::string& shot);
     HeadlessClient& weddedInTheHall(bool everyActivity, const char* slot = "18:00-18:30   可预约");
+    HeadlessClient& aFriendOfHisIsAsked();
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
@@ -3241,6 +3242,26 @@ void expectTheMatchmakerAndTheDoorInSight(const Screen& screen, std::vector<std:
     }
 }
 
+/// 田夕云, a friend of the groom's at level 45, logs in on a third client of the same size; the groom, in the
+/// hall, sends him a card from the hall's menu and he taps it to come in. The guest's client.
+HeadlessClient& WindowPlacement::aFriendOfHisIsAsked() {
+    standin::Role& friendOfHis = addRole({.name = "田夕云", .career = 1, .sex = 1});
+    friendOfHis.record.j_level = 45;
+    standin::befriend(role.server, role.id(), friendOfHis.id());
+    HeadlessClient& guest = addClient();
+    guest.deviceWindow.resize(GetParam());
+    enterWorld(guest, friendOfHis);
+    closeWhatOpensByItself(guest);
+    advance(2000);
+    player.tap("marryHallIcon").tapLink("3");
+    advance(300);
+    player.within(screen.findByText("田夕云").front()->parent()).tap("cardTick");
+    player.tap("sendMarryView/sendCards");
+    advance(300);
+    guest.player.tap("enterMarryView/enterMarryButton");
+    return guest;
+}
+
 /// The groom on this client and the bride on a second one, on a screen of the same size, wed and come into
 /// the banquet hall, every activity on their strips or those that a login announces.
 HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity, const char* slot) {
@@ -3403,20 +3424,7 @@ TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
     role.state<standin::EarlierDays>().played = true;
     HeadlessClient& her = weddedInTheHall(false);
     advance(kSlideMs);
-    standin::Role& friendOfHis = addRole({.name = "田夕云", .career = 1, .sex = 1});
-    friendOfHis.record.j_level = 45;
-    standin::befriend(role.server, role.id(), friendOfHis.id());
-    HeadlessClient& guest = addClient();
-    guest.deviceWindow.resize(GetParam());
-    enterWorld(guest, friendOfHis);
-    closeWhatOpensByItself(guest);
-    advance(2000);
-    player.tap("marryHallIcon").tapLink("3");
-    advance(300);
-    player.within(screen.findByText("田夕云").front()->parent()).tap("cardTick");
-    player.tap("sendMarryView/sendCards");
-    advance(300);
-    guest.player.tap("enterMarryView/enterMarryButton");
+    HeadlessClient& guest = aFriendOfHisIsAsked();
     ASSERT_TRUE(advanceUntil([&] {
         return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
     }));
@@ -3475,20 +3483,7 @@ TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightAsTheGroomWalksUpToH
     role.state<standin::EarlierDays>().played = true;
     HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
     advance(kSlideMs);
-    standin::Role& friendOfHis = addRole({.name = "田夕云", .career = 1, .sex = 1});
-    friendOfHis.record.j_level = 45;
-    standin::befriend(role.server, role.id(), friendOfHis.id());
-    HeadlessClient& guest = addClient();
-    guest.deviceWindow.resize(GetParam());
-    enterWorld(guest, friendOfHis);
-    closeWhatOpensByItself(guest);
-    advance(2000);
-    player.tap("marryHallIcon").tapLink("3");
-    advance(300);
-    player.within(screen.findByText("田夕云").front()->parent()).tap("cardTick");
-    player.tap("sendMarryView/sendCards");
-    advance(300);
-    guest.player.tap("enterMarryView/enterMarryButton");
+    HeadlessClient& guest = aFriendOfHisIsAsked();
     ASSERT_TRUE(advanceUntil([&] {
         return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
     }));

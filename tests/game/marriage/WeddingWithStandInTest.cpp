@@ -129,6 +129,40 @@ protected:
         guest.player.tap("enterMarryView/enterMarryButton");
         advance(3000);
     }
+    /// 李逍遥 and the bride named, both grown and promised, each on a client of their own, wed and book the
+    /// banquet of 18:30. His client and hers.
+    std::pair<HeadlessClient&, HeadlessClient&> theNextCoupleWeds(const std::string& name) {
+        standin::Role& groom = addRole({.name = "李逍遥", .career = 1, .sex = 1});
+        grow(groom);
+        groom.record.z3_tong = 600000;
+        standin::Role& bride = addRole({.name = name, .career = 3, .sex = 2});
+        grow(bride);
+        promise(groom, bride);
+        HeadlessClient& him = addPlayer(groom);
+        HeadlessClient& wife = addPlayer(bride);
+        advance(2000);
+        wed(him, wife, name, "18:30-19:00   可预约");
+        return {him, wife};
+    }
+    /// 赵灵儿 promised to him and 林月如, both grown, each on a client of her own; his proposal, the banquet
+    /// booked and the guest come in, as above. Her client, the guest's, and the guest.
+    struct BanquetWithItsGuest {
+        HeadlessClient& her;
+        HeadlessClient& friendOfTheTwo;
+        standin::Role& guest;
+    };
+    BanquetWithItsGuest theBanquetWithItsGuestIn() {
+        standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+        grow(bride);
+        promise(role, bride);
+        standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
+        grow(guest);
+        HeadlessClient& her = addPlayer(bride);
+        HeadlessClient& friendOfTheTwo = addPlayer(guest);
+        advance(2000);
+        bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
+        return {her, friendOfTheTwo, guest};
+    }
     /// Opens the client's mail of the wedding ring and takes what it holds; the bag's count of the ring
     /// after.
     static int takeTheRing(HeadlessClient& client, int ring) {
@@ -435,15 +469,7 @@ TEST_F(WeddingWithStandIn, AGroomWhoSatAtATableAndWalkedAwayMayStartTheCeremony)
 // with its icon and a 吉时到 that would only be refused: she in the chamber and the guest in the hall go
 // back to the city with him.
 TEST_F(WeddingWithStandIn, ADivorceAfterTheCeremonySendsTheTwoAndTheGuestsBackToTheCity) {
-    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    grow(bride);
-    promise(role, bride);
-    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
-    grow(guest);
-    HeadlessClient& her = addPlayer(bride);
-    HeadlessClient& friendOfTheTwo = addPlayer(guest);
-    advance(2000);
-    bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
+    auto [her, friendOfTheTwo, guest] = theBanquetWithItsGuestIn();
     player.tap("marryHallIcon").tapLink("1");
     advance(300);
     player.tapText("开始拜堂");
@@ -504,15 +530,7 @@ TEST_F(WeddingWithStandIn, AGuestsGiftOfCopperAndYuanbaoGoesToTheGroom) {
 // The hall is its banquet's: at the end those still in it go back to the city, and the guest of the first
 // banquet, who never left it, no longer stands in the next couple's, to which she was not asked.
 TEST_F(WeddingWithStandIn, TheGuestsOfABanquetThatIsOverAreNotInTheNextCouplesHall) {
-    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
-    grow(bride);
-    promise(role, bride);
-    standin::Role& guest = addRole({.name = "林月如", .career = 2, .sex = 2});
-    grow(guest);
-    HeadlessClient& her = addPlayer(bride);
-    HeadlessClient& friendOfTheTwo = addPlayer(guest);
-    advance(2000);
-    bookTheBanquetAndBringInTheGuest(her, friendOfTheTwo);
+    auto [her, friendOfTheTwo, guest] = theBanquetWithItsGuestIn();
     ASSERT_EQ(sceneOf(friendOfTheTwo), kHall);
 
     advance(15 * 60'000);
@@ -521,16 +539,7 @@ TEST_F(WeddingWithStandIn, TheGuestsOfABanquetThatIsOverAreNotInTheNextCouplesHa
         EXPECT_FALSE(client->screen.has("marryHallIcon"));
     }
 
-    standin::Role& groom = addRole({.name = "李逍遥", .career = 1, .sex = 1});
-    grow(groom);
-    groom.record.z3_tong = 600000;
-    standin::Role& second = addRole({.name = "阿奴", .career = 3, .sex = 2});
-    grow(second);
-    promise(groom, second);
-    HeadlessClient& him = addPlayer(groom);
-    HeadlessClient& wife = addPlayer(second);
-    advance(2000);
-    wed(him, wife, "阿奴", "18:30-19:00   可预约");
+    auto [him, wife] = theNextCoupleWeds("阿奴");
     for (HeadlessClient* client : {&him, &wife}) {
         ASSERT_EQ(sceneOf(*client), kHall);
         const bool seen = client->run([] {
@@ -560,16 +569,7 @@ TEST_F(WeddingWithStandIn, EachCoupleIsCertifiedAsItselfAndMailedTheRingsOfItsBa
     her.screen.shot("marriage-standin-ring");
 
     advance(15 * 60'000);
-    standin::Role& groom = addRole({.name = "李逍遥", .career = 1, .sex = 1});
-    grow(groom);
-    groom.record.z3_tong = 600000;
-    standin::Role& bride = addRole({.name = "林月如", .career = 3, .sex = 2});
-    grow(bride);
-    promise(groom, bride);
-    HeadlessClient& him = addPlayer(groom);
-    HeadlessClient& wife = addPlayer(bride);
-    advance(2000);
-    wed(him, wife, "林月如", "18:30-19:00   可预约");
+    auto [him, wife] = theNextCoupleWeds("林月如");
     ASSERT_TRUE(wife.screen.has("marryBookView"));
     const std::string certificate = wife.screen.textOf("marryBookView/certificate");
     EXPECT_TRUE(certificate.starts_with("新郎：李逍遥\n新娘：林月如\n")) << certificate;
