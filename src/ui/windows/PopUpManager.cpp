@@ -95,8 +95,9 @@ void PopUpManager::removePopUp(const Ref<Sprite>& popUp) {
     }
     const Ref<Sprite> leaving = popUp;
     // A question that goes by itself, as an invitation whose time is up, may go just as a finger or the
-    // mouse comes down on one of its buttons, from wherever it was.
-    PopManage::guardPlaceOf(*leaving, true);
+    // mouse comes down on one of its buttons, from wherever it was. What takes no presses, as the wait of a
+    // request, was nobody's goal: a press on its place after it goes is meant for what it uncovers.
+    PopManage::guardPlaceOf(*leaving, leaving->mouseEnabled());
     PopUpTable& table = PopUpTable::getInstance();
     leaving->setTouchable(false);
     leaving->removeEventListener(CLOSE, &table, &PopUpTable::onClose);
