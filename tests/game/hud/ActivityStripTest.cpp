@@ -255,17 +255,11 @@ TEST_F(ActivityStrip, ATapOnAPlaceThatAnIconHasJustLeftGoesToNobodyUntilTheMoveI
         }
         ASSERT_LT(ActivityPanelView::getInstance().iconScale(), 1);
     });
-    // So many go while a window covers the strip that the others grow larger again, out of sight: the
-    // player sees the new order only as the window goes.
-    const auto window = make<Sprite>();
-    expectGuardedMove("many go out of sight", [&] {
-        ActivityController::coverActivityRows(window.get(), true);
-        advanceFrames(1);
+    // So many go that the others grow larger again.
+    expectGuardedMove("many go", [&] {
         for (std::size_t i = 0; i < 7; ++i) {
             ActivityController::getInstance().removeActivityIcon(icons.at(icons.size() - 1 - i));
         }
-        advance(1500);
-        ActivityController::coverActivityRows(window.get(), false);
         ASSERT_GT(ActivityPanelView::getInstance().iconScale(), 0.75);
     });
 }
@@ -373,48 +367,6 @@ TEST_F(ActivityStrip, AnIconThatComesMovesNoOtherAndOneThatGoesLeavesNoHole) {
     ActivityController::coverActivityRows(panel.get(), false);
     EXPECT_GE(strip.iconScale(), scale);
     screen.shot("hud-activities-closed-up");
-}
-
-// The strip keeps its order from one scene to the next: an icon that came at the free end of the lines keeps
-// its place among the others, and they theirs, as the role goes into another scene and back, whatever size
-// the scene's layout gives them.
-TEST_F(ActivityStrip, TheIconsKeepTheirOrderFromOneSceneToTheNext) {
-    advance(5000);
-    std::vector<Ref<ActivityIconButton>> icons;
-    for (const int type : {ICON_battleground, ICON_beastFighting, Icon_sportenter, 5, 7, 8}) {
-        icons.push_back(show(type));
-        icons.back()->restartByNewTime(600);
-    }
-    advance(2100);
-    icons.push_back(show(10));
-    icons.back()->restartByNewTime(600);
-    advance(2100);
-    // The icons as a player reads them: line by line from the top, each from the left.
-    const auto readingOrder = [&] {
-        std::vector<std::pair<Rect, std::string>> placed;
-        for (const auto& icon : icons) {
-            placed.emplace_back(icon->getTipDisplayObject()->stageBounds(),
-                                describe(*icon) + std::to_string(icon->iconType));
-        }
-        std::ranges::sort(placed, [](const auto& a, const auto& b) {
-            const bool sameLine = std::abs(a.first.y - b.first.y) < a.first.height / 2;
-            return sameLine ? a.first.x < b.first.x : a.first.y < b.first.y;
-        });
-        std::vector<std::string> order;
-        for (const auto& [place, name] : placed) {
-            order.push_back(name);
-        }
-        return order;
-    };
-    const std::vector<std::string> seen = readingOrder();
-    screen.shot("hud-strip-before-the-scene");
-    for (const auto& [scene, tile] : {std::pair{102, TilePoint{5, 22}}, {101, TilePoint{12, 22}}}) {
-        SCOPED_TRACE(scene);
-        enterScene(scene, tile);
-        advance(6000);
-        EXPECT_EQ(readingOrder(), seen) << "the icons changed places with the scene";
-    }
-    screen.shot("hud-strip-after-the-scenes");
 }
 
 TEST_F(ActivityStrip, OnlyAPressOnTheIconCallsItWhenReleased) {

@@ -4,8 +4,6 @@
 #include "game/hud/view/ActivityPanelView.hpp"
 #include "ui/events.hpp"
 
-#include <utility>
-
 namespace korivan {
 
 void GActivityPanelView::init() {
@@ -16,15 +14,14 @@ void GActivityPanelView::init() {
 }
 
 void GActivityPanelView::onSetActivity(const Ref<DisplayObject>& icon, int slot) {
-    Ref<DisplayObject> replaced;
     if (icon) {
-        replaced = std::exchange(icons_[slot], icon);
+        icons_[slot] = icon;
     }
     removeChildren();
     for (const Ref<DisplayObject>& shown : icons()) {
         addChild(shown);
     }
-    ActivityPanelView::getInstance().onSetFixedIcon(icon, replaced);
+    ActivityPanelView::getInstance().arrange();
 }
 
 Ref<DisplayObject> GActivityPanelView::iconAt(int slot) const {
