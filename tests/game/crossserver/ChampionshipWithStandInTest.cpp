@@ -1076,6 +1076,56 @@ TEST_F(ChampionshipSeatBeforeItsMatch, ABetOnTheRolesSeatIsWonByItsMatch) {
     EXPECT_EQ(veteran.record.z3a_lockCopper, copper + 5000) << "the stake back twice over";
 }
 
+class ChampionshipSeatsOnTheRoundsDay : public PrizeAgainstStandIn {
+protected:
+    ChampionshipSeatsOnTheRoundsDay() : PrizeAgainstStandIn(65, "Tue,15:55", true) {}
+};
+
+// A role seated once the 32 are drawn takes only a seat that no match of a role and no bet counts on: one
+// made while the first seated role fights the fifth seed takes neither that seat nor the sixth, whose
+// player carries a bet, but the seventh, and the first role's match and the bet go on as they were.
+TEST_F(ChampionshipSeatsOnTheRoundsDay, ARoleSeatedDuringTheRoundTakesOnlyAFreeSeat) {
+    const auto placed = standInAnswer<SCMD45110>(
+        *this, 45110, CCMD45110{.a_goldState = 1, .b_goldNum = 1, .c_playerId = 1016});
+    ASSERT_TRUE(placed);
+    ASSERT_EQ(placed->a_result, 1);
+    player.tapText("确定");
+    standIn.settings.clockShift += 8 * 60'000;
+    settle();
+    standin::Role& later = addRole({.name = "后来者"});
+    HeadlessClient& second = addPlayer(later);
+    second.settle();
+    const auto bracket = standInAnswer<SCMD45102>(*this, 45102, CCMD45102{.a_state = 1});
+    ASSERT_TRUE(bracket);
+    const auto seatOf = [&bracket](int id) {
+        for (const SCMDPlayerSingleSer& row : bracket->r_playerSingleSerList) {
+            if (row.a_id == id) {
+                return std::pair(row.j_space.value, row.k_turn.value);
+            }
+        }
+        return std::pair(0, 0);
+    };
+    EXPECT_EQ(seatOf(veteran.id()), std::pair(1, 4));
+    EXPECT_EQ(seatOf(1015), std::pair(1, 5)) << "the first role's opponent keeps its seat";
+    EXPECT_EQ(seatOf(1016), std::pair(1, 6)) << "the player bet on keeps its seat";
+    EXPECT_EQ(seatOf(later.id()), std::pair(1, 7));
+    EXPECT_EQ(bracket->m_playerBetId, 1016);
+
+    standIn.settings.clockShift += 20 * 60'000;
+    settle();
+    advance(2000);
+    const auto record = standInAnswer<SCMD45107>(*this, 45107);
+    ASSERT_TRUE(record);
+    ASSERT_EQ(record->b_list.size(), 1U);
+    EXPECT_EQ(record->b_list[0].c_against, "天罡选手15");
+    player.tap("UI_mailBtn");
+    settle();
+    player.tap("mailRow0/title");
+    settle();
+    EXPECT_TRUE(screen.within("mailDetail").shows("【天罡选手16】在本轮比赛中被淘汰"))
+        << "the bet is settled";
+}
+
 class ChampionshipOwnMatch : public PrizeAgainstStandIn {
 protected:
     ChampionshipOwnMatch() : PrizeAgainstStandIn(65, "Tue,16:03", true) {}

@@ -341,24 +341,30 @@ int seatsTaken(const Bracket& bracket, int week, int bracketClass) {
     return static_cast<int>(std::ranges::count(held->second, bracketClass, &Seated::bracketClass));
 }
 
+/// The role takes a seed of zone 1 in the week's 32 of its class, under its own looks as they are now.
+void seatAt(Role& role, int week, int bracketClass, int seed) {
+    role.server.state<Bracket>().seats[week].push_back(
+        {.roleId = role.id(),
+         .name = role.record.n_name,
+         .career = role.record.m_career,
+         .sex = role.record.i_sex,
+         .level = role.record.j_level,
+         .fight = totalFightValue(role.record.zz1_fightingValueArr),
+         .bracketClass = bracketClass,
+         .zone = kSelectionZone,
+         .seed = seed});
+}
+
 /// The tenth win of the selection takes the role into the 32 of its class: its zone's next seed after those
 /// promoted before it, the fourth when no other role has come before.
 void takeSeat(Role& role, int week) {
-    Bracket& bracket = role.server.state<Bracket>();
+    const Bracket& bracket = role.server.state<Bracket>();
     const int bracketClass = classSignedUpIn(role, week);
     const int seed = kPromotedSoFar + 1 + seatsTaken(bracket, week, bracketClass);
     if (seatHeldBy(bracket, week, role.id()) != nullptr || seed > 8) {
         return;
     }
-    bracket.seats[week].push_back({.roleId = role.id(),
-                                   .name = role.record.n_name,
-                                   .career = role.record.m_career,
-                                   .sex = role.record.i_sex,
-                                   .level = role.record.j_level,
-                                   .fight = totalFightValue(role.record.zz1_fightingValueArr),
-                                   .bracketClass = bracketClass,
-                                   .zone = kSelectionZone,
-                                   .seed = seed});
+    seatAt(role, week, bracketClass, seed);
 }
 
 /// The selection's state: until 16:00 the time to its beginning, then the time left to its end at 16:30 on
@@ -941,6 +947,54 @@ void onVeteranMade(const RoleMadeAtLevel& made) {
     }
 }
 
+/// Whether a role that comes once the week's 32 are drawn may take a seat of the stand-in's own players
+/// there: no role holds it, no bet waits on its player, nobody has chosen to watch its match, and in no
+/// round does it meet a seat that a role holds, so that no role's match, fought or to come, changes its
+/// opponent.
+bool isFreeOnceDrawn(GameServer& server, int week, const Seat& seat) {
+    const Bracket& bracket = server.state<Bracket>();
+    if (seatedAt(bracket, week, seat) != nullptr) {
+        return false;
+    }
+    for (int round = kLastThirtyTwo; round <= kFinal; ++round) {
+        const int before = round - kLastThirtyTwo;
+        if (stageOf(seat.zone, seat.seed, before) != round) {
+            break;
+        }
+        const std::optional<Seat> other = opponentIn(seat, round, before);
+        if (other && seatedAt(bracket, week, *other) != nullptr) {
+            return false;
+        }
+    }
+    const int holder = idOf(seat.bracketClass, seat.zone, seat.seed);
+    const bool betOn = std::ranges::any_of(bracket.bettors, [&server, week, holder](int id) {
+        Role* const bettor = server.findRole(id);
+        return bettor != nullptr && bettor->state<Championship>().betOn == holder &&
+               bettor->state<Championship>().betWeek == week;
+    });
+    const bool watched = std::ranges::any_of(server.onlineRoles(), [holder](Role* spectator) {
+        const Championship& own = spectator->state<Championship>();
+        return own.watching == holder ||
+               (own.spectacle && (own.spectacle->winner.id == holder || own.spectacle->loser.id == holder));
+    });
+    return !betOn && !watched;
+}
+
+/// A role seated once the 32 are drawn takes the first seed of zone 1 after those promoted before it that
+/// is free; with none free it won no seat.
+void takeSeatOnceDrawn(Role& role, int week) {
+    if (seatHeldBy(role.server.state<Bracket>(), week, role.id()) != nullptr) {
+        return;
+    }
+    const int bracketClass = classSignedUpIn(role, week);
+    for (int seed = kPromotedSoFar + 1; seed <= 8; ++seed) {
+        if (isFreeOnceDrawn(role.server, week, Seat{bracketClass, kSelectionZone, seed})) {
+            seatAt(role, week, bracketClass, seed);
+            return;
+        }
+    }
+}
+
 void onEntered(const RoleEntered& entered) {
     Role& role = entered.role;
     std::optional<int>& week = role.state<Championship>().veteranOfWeek;
@@ -950,7 +1004,7 @@ void onEntered(const RoleEntered& entered) {
         const Moment now = momentOf(role.server);
         if (role.server.settings.veteranSeated && drawn(now)) {
             role.state<Championship>().wins = kWinsNeeded;
-            takeSeat(role, *week);
+            takeSeatOnceDrawn(role, *week);
         }
     }
     week.reset();
