@@ -1,4 +1,5 @@
 #include "core/GameDispatcher.hpp"
+#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/battlefield/events.hpp"
@@ -88,13 +89,28 @@ protected:
     }
 
     /// The player steps up to the fighter from the side of the ranking list, so that it stands in sight
-    /// clear of the HUD's battle panels, whatever part of the field the camera showed, and taps it.
+    /// clear of the HUD's battle panels, whatever part of the field the camera showed, and taps it. A fighter
+    /// strolls on as it likes; where it walks on or stops in front of 战场使者, who takes every tap on his
+    /// picture, the player follows it to where it stands clear of him now.
     void choose(const Ref<korivan::Player>& target) {
         stepBeside(target);
+        for (int tries = 0; tries < 10 && (target->isMoving() || isInFrontOfAnNpc(*target)); ++tries) {
+            advance(1000);
+            stepBeside(target);
+        }
+        ASSERT_FALSE(isInFrontOfAnNpc(*target)) << target->playerVo->name() << " stays in front of an NPC";
         player.tap(target);
         advance(400);
         ASSERT_EQ(Scene::getInstance().clickTarget(), target) << target->playerVo->name();
         EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*target->playerVo));
+    }
+
+    bool isInFrontOfAnNpc(const korivan::Player& fighter) const {
+        const Ref<DisplayObject> figure = fighter.bodyLayer->findChild("body");
+        const Rect bounds = (figure ? figure : Ref<DisplayObject>(fighter.bodyLayer))->stageBounds();
+        return std::ranges::any_of(screen.findAll<NPC>(), [&](const Ref<NPC>& npc) {
+            return npc->stageBounds().intersects(bounds);
+        });
     }
 
     void stepBeside(const Ref<korivan::Player>& target) {
@@ -361,11 +377,12 @@ TEST_F(BattlefieldRoad, AFighterOfTheOtherCampFallsToRageAndBlowsForAKillOfTheRo
     EXPECT_TRUE(advanceUntil([this] { return screen.shows("战场不可以打同阵营的人"); }, 5000));
     EXPECT_EQ(ally->playerVo->hp(), ally->playerVo->maxHp());
 
-    advance(9000);
-    const Ref<korivan::Player> again = fighterNamed(foe->playerVo->name());
-    ASSERT_TRUE(again);
-    EXPECT_EQ(again->playerVo->hp(), whole);
-    EXPECT_NE(again->pose(), PoseState::DEAD);
+    // Out of the role's sight the bots may strike it down again once it stands.
+    const auto standsWhole = [&] {
+        const Ref<korivan::Player> again = fighterNamed(foe->playerVo->name());
+        return again && again->playerVo->hp() == whole && again->pose() != PoseState::DEAD;
+    };
+    EXPECT_TRUE(advanceUntil(standsWhole, 12'000)) << foe->playerVo->name() << " stays down";
 }
 
 // The rage skill's tooltip tells what the skill does. A tap on the label with a fighter chosen sends the

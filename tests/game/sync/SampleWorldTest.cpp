@@ -1,6 +1,7 @@
 #include "SyncFixture.hpp"
 
 #include "display/text/TextField.hpp"
+#include "game/actors/Monster.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/dialog/events.hpp"
 #include "game/map/FindVo.hpp"
@@ -287,6 +288,56 @@ TEST_F(VeteranWorld, EveryNpcAndTheRoleTalkingToHimStandClearOfTheHud) {
                 advance(300);
             }
         }
+    }
+}
+
+// The wolves of 金鳞池 wait on the path below its lake, where those who come up the path see them from afar:
+// wherever they stand, and as they stroll there, their names stay apart, each over its own wolf. Two in one
+// row a tile or two apart read 池畔妖池畔妖狼(66级), and one a row up and beside another had its name on that
+// one's back.
+TEST_F(VeteranWorld, TheGoldenPoolsWolvesKeepTheirNamesApartWhereTheyWait) {
+    constexpr int kGoldenPool = 950;
+    constexpr int kPoolWolf = 95001;
+    // Out of their sight, halfway up the path to 金鳞龙王.
+    constexpr TilePoint kUpThePath{16, 20};
+    role.record.j_level = 65;
+    enterWorld();
+    advance(3000);
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}}) {
+        deviceWindow.resize(size);
+        SCOPED_TRACE(fmt::format("{} x {}", size.width, size.height));
+        standin::moveToScene(role, kGoldenPool, kUpThePath);
+        ASSERT_TRUE(advanceUntil(
+            [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
+            60'000));
+        int seen = 0;
+        for (int waited = 0; waited <= 30'000 && !HasFailure(); waited += 500) {
+            std::vector<Ref<Monster>> standing;
+            for (const auto& [id, monster] : scene().MonsterDic()) {
+                if (monster->monsterVo->typeId == kPoolWolf && monster->isOnStage() && !monster->isMoving()) {
+                    standing.push_back(monster);
+                }
+            }
+            seen = std::max(seen, static_cast<int>(standing.size()));
+            for (std::size_t one = 0; one < standing.size(); ++one) {
+                for (std::size_t other = one + 1; other < standing.size(); ++other) {
+                    const TilePoint at = tileUnder(standing[one]);
+                    const TilePoint by = tileUnder(standing[other]);
+                    EXPECT_FALSE(standing[one]->nameLayer->stageBounds().intersects(
+                        standing[other]->nameLayer->stageBounds()))
+                        << fmt::format(
+                               "after {} ms the names of the wolves at ({}, {}) and ({}, {}) run into "
+                               "each other",
+                               waited, at.x, at.y, by.x, by.y);
+                }
+            }
+            advance(500);
+        }
+        if (HasFailure()) {
+            break;
+        }
+        EXPECT_GE(seen, 3) << "the wolves are out of sight";
+        screen.shot(fmt::format("world-golden-pool-wolves-{}", size.width));
     }
 }
 

@@ -147,12 +147,18 @@ void takeOutFelled(GameServer& server, Zone& zone, const std::vector<std::pair<i
     }
 }
 
+/// A monster at rest strolls now and then toward another place of its ground, a step at a time, but takes no
+/// step that brings its name onto another's where it stood clear of them.
 void roam(GameServer& server, const Zone& zone, Mob& mob) {
     const Spawn& spawn = *mob.spawn;
     if (tilesBetween(mob.tile(), spawn.centre) > spawn.radius) {
         walk(server, zone, mob, spawn.centre, kChaseSpeed);
     } else if (server.random(0, kLongestPauseMs) < GameServer::kTickMs) {
-        walk(server, zone, mob, zone.roomyTileOf(spawn), kRoamSpeed);
+        const TilePoint goal = zone.roomyTileOf(spawn, mob.id());
+        const TilePoint next = zone.stepToward(mob.tile(), goal);
+        if (zone.roomAt(next, mob.id()) >= 1 || zone.roomAt(mob.tile(), mob.id()) < 1) {
+            walk(server, zone, mob, goal, kRoamSpeed);
+        }
     }
 }
 

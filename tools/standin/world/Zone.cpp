@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace korivan::standin {
 namespace {
@@ -18,7 +20,16 @@ double pixelsBetween(TilePoint a, TilePoint b) {
     return Point::distance(TileUtil::centreOf(a), TileUtil::centreOf(b));
 }
 
+/// A monster's name runs over about two tiles and a half of its row, and within a row of another's it lies on
+/// that one's figure or under its name.
+constexpr double kNameColumns = 2.5;
+constexpr double kNameRows = 1.5;
+
 } // namespace
+
+double namesApart(TilePoint a, TilePoint b) {
+    return std::max(std::abs(a.x - b.x) / kNameColumns, std::abs(a.y - b.y) / kNameRows);
+}
 
 int tilesBetween(TilePoint a, TilePoint b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
@@ -54,18 +65,57 @@ TilePoint Zone::someTileNear(TilePoint centre, int radius) const {
     return nearestOpen(centre);
 }
 
-TilePoint Zone::roomyTileOf(const Spawn& spawn) const {
-    constexpr int kCandidates = 6;
-    const auto roomAt = [&](TilePoint tile) {
-        double room = std::numeric_limits<double>::max();
-        for (const auto& [mobId, mob] : mobs) {
-            room = std::min<double>(room, pixelsBetween(tile, mob.tile()));
+double Zone::roomAt(TilePoint tile, int moverId) const {
+    double room = std::numeric_limits<double>::max();
+    for (const auto& [mobId, mob] : mobs) {
+        if (mobId != moverId) {
+            room = std::min(room, namesApart(tile, mob.tile()));
         }
-        return room;
+    }
+    return room;
+}
+
+TilePoint Zone::roomyTileOf(const Spawn& spawn, int moverId) const {
+    constexpr int kCandidates = 6;
+    // Any of the candidates where a name would meet none of theirs, the one furthest from every monster
+    // first; else the one where the names stand furthest apart.
+    const auto roomOf = [&](TilePoint tile) {
+        double furthest = std::numeric_limits<double>::max();
+        for (const auto& [mobId, mob] : mobs) {
+            furthest = std::min<double>(furthest, pixelsBetween(tile, mob.tile()));
+        }
+        return std::pair{std::min(roomAt(tile, moverId), 1.0), furthest};
     };
     std::array<TilePoint, kCandidates> candidates;
     std::ranges::generate(candidates, [&] { return someTileNear(spawn.centre, spawn.radius); });
-    return std::ranges::max(candidates, {}, roomAt);
+    const TilePoint best = std::ranges::max(candidates, {}, roomOf);
+    if (roomAt(best, moverId) >= 1) {
+        return best;
+    }
+    // Where the ground is crowded, any tile of it where a name meets none, or the roomiest.
+    std::vector<TilePoint> apart;
+    std::optional<TilePoint> roomiest;
+    double most = 0;
+    for (int dy = -spawn.radius; dy <= spawn.radius; ++dy) {
+        for (int dx = -spawn.radius; dx <= spawn.radius; ++dx) {
+            const TilePoint tile = spawn.centre + TilePoint{dx, dy};
+            if (!isOpen(tile)) {
+                continue;
+            }
+            const double room = roomAt(tile, moverId);
+            if (room >= 1) {
+                apart.push_back(tile);
+            }
+            if (!roomiest || room > most) {
+                roomiest = tile;
+                most = room;
+            }
+        }
+    }
+    if (!apart.empty()) {
+        return apart[static_cast<std::size_t>(server_.random(0, static_cast<int>(apart.size()) - 1))];
+    }
+    return roomiest.value_or(best);
 }
 
 TilePoint Zone::stepToward(TilePoint from, TilePoint goal) const {

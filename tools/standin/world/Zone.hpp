@@ -14,6 +14,9 @@ class GameServer;
 
 /// The larger of the distances along the two axes.
 int tilesBetween(TilePoint a, TilePoint b);
+/// How far apart the names over two monsters on those tiles stand, in names: below 1 they run into each
+/// other, as two a tile or two apart in one row do, or one a row up and beside.
+double namesApart(TilePoint a, TilePoint b);
 std::int64_t walkingTime(TilePoint from, TilePoint to, int pixelsASecond);
 
 /// A monster, or something that is gathered.
@@ -77,8 +80,13 @@ public:
     }
     TilePoint nearestOpen(TilePoint tile) const { return ground_.nearestStandable(tile).value_or(tile); }
     TilePoint someTileNear(TilePoint centre, int radius) const;
-    /// A tile of the spawn that keeps its distance from the monsters, so that their names can be read.
-    TilePoint roomyTileOf(const Spawn& spawn) const;
+    /// How far the names of the monsters, but for the one named, stand from a name over the tile
+    /// (`namesApart`).
+    double roomAt(TilePoint tile, int moverId = 0) const;
+    /// A tile of the spawn that keeps its distance from the monsters, so that their names can be read: of a
+    /// few taken at random, one where a name would meet none of theirs; where none does, any such tile of the
+    /// spawn, or else the one where it stands furthest from them.
+    TilePoint roomyTileOf(const Spawn& spawn, int moverId = 0) const;
     /// The open neighbour of `from` that lies nearest to `goal`.
     TilePoint stepToward(TilePoint from, TilePoint goal) const;
 
