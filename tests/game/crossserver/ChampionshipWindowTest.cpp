@@ -1,3 +1,4 @@
+#include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/Bitmap.hpp"
 #include "display/BitmapData.hpp"
@@ -66,6 +67,61 @@ protected:
         return screen.textOf(fmt::format("serGymkSingleView/{}", path));
     }
 };
+
+/// How colourful a bracket line is as drawn: the mean spread between the channels of the pixels that the
+/// line changes, against the screen with the line hidden.
+int colourfulness(const Screen& screen, MovieClip& line) {
+    const Ref<BitmapData> shown = screen.picture();
+    line.setVisible(false);
+    const Ref<BitmapData> hidden = screen.picture();
+    line.setVisible(true);
+    const Rect box = line.stageBounds();
+    const Point from = screen.stage().stageToWindow({box.x, box.y});
+    const Point to = screen.stage().stageToWindow({box.right(), box.bottom()});
+    int spread = 0;
+    int pixels = 0;
+    for (int py = number::floor(from.y); py <= number::floor(to.y); ++py) {
+        for (int px = number::floor(from.x); px <= number::floor(to.x); ++px) {
+            const std::uint32_t rgb = shown->getPixel(px, py);
+            if (rgb == hidden->getPixel(px, py)) {
+                continue;
+            }
+            const int channels[] = {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+                                    static_cast<int>(rgb & 0xFF)};
+            spread += std::ranges::max(channels) - std::ranges::min(channels);
+            ++pixels;
+        }
+    }
+    return pixels == 0 ? 0 : spread / pixels;
+}
+
+// Once the week is over nobody but the champion goes on: the line into a match that its player won stands
+// out as the champion's path does, and the line of the one it beat, like its own line into the match where
+// it stopped, stays plain, so that the bracket shows who went on as the record and the prize tell it.
+TEST_F(ChampionshipWindowTest, ALineIntoAMatchWonStandsOutFromTheLineOfTheOneBeaten) {
+    server.push(45118, SCMD45118{4});
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    server.expect<CCMD45102>();
+    SCMD45102 over = overview();
+    over.b_week = 6;
+    over.r_playerSingleSerList = {fighter(14, "独孤近康", 1, 4, 4), fighter(15, "天罡选手15", 1, 5, 3),
+                                  fighter(13, "天罡选手13", 1, 3, 5), fighter(11, "天罡选手11", 1, 1, 8, 1)};
+    server.push(45102, over);
+    settle();
+    MovieClip* won = panel().line("314");
+    MovieClip* beaten = panel().line("315");
+    MovieClip* stopped = panel().line("414");
+    MovieClip* champion = panel().line("311");
+    for (const MovieClip* line : {won, beaten, stopped, champion}) {
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(line->visible());
+    }
+    const int plain = std::max(colourfulness(screen, *beaten), colourfulness(screen, *stopped));
+    EXPECT_GT(colourfulness(screen, *won), plain * 3 / 2)
+        << "独孤近康 beat 天罡选手15 in the 32 and stopped in the 16";
+    EXPECT_GT(colourfulness(screen, *champion), plain * 3 / 2);
+    screen.shot("championship-bracket-over");
+}
 
 TEST_F(ChampionshipWindowTest, TheOverviewFillsTheScheduleChampionsAndBracket) {
     openWithBetting();
