@@ -44,6 +44,7 @@
 #include "ui/windows/Alert.hpp"
 #include "ui/windows/Loading.hpp"
 #include "ui/windows/PopUpManager.hpp"
+#include "ui/windows/openInTurn.hpp"
 
 #include <algorithm>
 #include <array>
@@ -227,6 +228,13 @@ void SerGymkSingleController::onIntoScene(const IntoScene& scene) {
         ButtomController::hideSomeComponent();
     } else if (leftArena) {
         ButtomController::recoverSomeComponent();
+    }
+    // A bout is fought by itself in a few seconds: what comes by itself, the phase's notice too, waits
+    // until it is over, so that the player sees the fight.
+    if (next == SerGymkSingleManager::kInBoutArena) {
+        holdInvitationsAway(this, true);
+    } else if (leftArena) {
+        holdInvitationsAway(this, false);
     }
     placeAreaPieces(next != SerGymkSingleManager::kOutside);
     // The main window, full-screen, would hide the rest area that the player came into through its 进入.
@@ -432,7 +440,7 @@ void SerGymkSingleController::onSelection(const SCMD45112& reply) {
                                     .isUp = reply.h_isUp});
     if (model().canReadRegist1) {
         madeOnce(registView_)->setType(1);
-        registView_->setIsPop(true);
+        openInTurn(registView_);
         model().canReadRegist1 = false;
     }
 }
@@ -447,7 +455,7 @@ void SerGymkSingleController::onKnockout(const SCMD45113& reply) {
                                    .isUp = reply.f_isUp});
     if (model().canReadRegist2) {
         madeOnce(registView_)->setType(2);
-        registView_->setIsPop(true);
+        openInTurn(registView_);
         model().canReadRegist2 = false;
     }
 }

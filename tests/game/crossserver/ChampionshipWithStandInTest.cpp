@@ -1185,6 +1185,43 @@ TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
     screen.shot("championship-standin-own-match-won");
 }
 
+class ChampionshipFirstBout : public PrizeAgainstStandIn {
+protected:
+    ChampionshipFirstBout() : PrizeAgainstStandIn(65, "Tue,15:59", true) {}
+    int sceneNow() const { return baseSceneId(SceneManager::getInstance().currentId); }
+};
+
+// A role that enters as its first bout begins is taken into its court at once, and the bout is fought by
+// itself in a few seconds: the knock-out's notice, which greeted it in the rest area, steps aside for the
+// fight and is there to read once it is back.
+TEST_F(ChampionshipFirstBout, TheNoticeWaitsWhileTheRoleFightsItsBout) {
+    standIn.settings.clockShift += 60'000;
+    settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    settle();
+    player.tap("serGymkSingleView/index6");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kArenaScene; }, 40'000));
+    settle();
+    for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
+        deviceWindow.resize(size);
+        settle();
+        EXPECT_FALSE(screen.has("registSGView")) << "the notice lies over the bout at " << size.width;
+        screen.shot(fmt::format("championship-standin-first-bout-{}", size.width));
+    }
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("macthOverView"); }, 120'000));
+    EXPECT_FALSE(screen.has("registSGView"));
+    EXPECT_TRUE(screen.within("macthOverView").shows("您在本场比赛击败了天罡选手15"));
+    player.tap("macthOverView/backBtn");
+    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
+    ASSERT_TRUE(advanceUntil([this] { return screen.has("registSGView"); }, 2000)) << "the notice comes back";
+    EXPECT_TRUE(screen.within("registSGView").shows("欢迎参加Korivan争霸淘汰赛"));
+    screen.shot("championship-standin-notice-after-bout");
+    advance(1000);
+    player.tap("registSGView/gotIt");
+    settle();
+    EXPECT_FALSE(screen.has("registSGView"));
+}
+
 struct NoPrize {
     const char* clock;
     bool veteran;
