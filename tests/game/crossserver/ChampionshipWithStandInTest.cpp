@@ -83,6 +83,23 @@ int secondsLeftOn(const std::string& line, std::string_view prefix) {
     return hours * 3600 + minutes * 60 + seconds;
 }
 
+/// Enters the championship by the main window's 进入, as a player does, and waits in the rest area with the
+/// notice that greets it there read.
+void enterTheRestArea(HeadlessClient& client) {
+    client.settle();
+    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
+    client.settle();
+    client.player.tap("serGymkSingleView/index6");
+    client.settle();
+    ASSERT_TRUE(client.advanceUntil([] {
+        return baseSceneId(SceneManager::getInstance().currentId) == SerGymkSingleManager::kRestAreaScene;
+    }));
+    client.settle();
+    if (client.screen.has("registSGView")) {
+        client.player.tap("registSGView/gotIt");
+    }
+}
+
 /// How far a player has come in the bracket and whether it is marked promoted; zeros for one not listed.
 std::pair<int, int> stageOf(const SCMD45102& bracket, int fighter) {
     for (const SCMDPlayerSingleSer& seed : bracket.r_playerSingleSerList) {
@@ -761,14 +778,7 @@ TEST_F(ChampionshipSelection, TenWinsPromoteTheRoleAmongTheZonesPromoted) {
     ASSERT_TRUE(signedUp);
     ASSERT_EQ(signedUp->a_result, 1);
     laterOnTheServer(80 * 60'000);
-    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
-    settle();
-    player.tap("serGymkSingleView/index6");
-    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
-    settle();
-    if (screen.has("registSGView")) {
-        player.tap("registSGView/gotIt");
-    }
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
     const std::string before = screen.textOf("singleFightingView/line5");
     EXPECT_EQ(before, "已晋级人数：3  / 8 人");
     for (int bout = 1; bout <= 10; ++bout) {
@@ -829,16 +839,7 @@ protected:
 // While a knock-out round is fought a role without a match enters to watch: it chooses a match in the
 // bracket, and as its next bout begins it sees the two fight on the duel bar, then waits in the rest area.
 TEST_P(ChampionshipSpectator, ARoleWithoutAMatchWatchesAKnockoutBout) {
-    settle();
-    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
-    settle();
-    player.tap("serGymkSingleView/index6");
-    settle();
-    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
-    settle();
-    if (screen.has("registSGView")) {
-        player.tap("registSGView/gotIt");
-    }
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
     settle();
     ASSERT_TRUE(screen.within("singleFightingView").shows("观战模式"));
     screen.shot("championship-standin-spectator");
@@ -1139,16 +1140,7 @@ protected:
 // came, its double took; as each of the others begins it is taken into a court against the seat it meets,
 // where the one whom the bracket takes on strikes the harder, and it waits again once told the score.
 TEST_F(ChampionshipOwnMatch, TheRoleFightsTheBoutsOfItsOwnMatch) {
-    settle();
-    bus().dispatchEvent(EventName::OPEN_VIEW_SERGYMKSINGLE);
-    settle();
-    player.tap("serGymkSingleView/index6");
-    settle();
-    ASSERT_TRUE(advanceUntil([this] { return sceneNow() == SerGymkSingleManager::kRestAreaScene; }));
-    settle();
-    if (screen.has("registSGView")) {
-        player.tap("registSGView/gotIt");
-    }
+    ASSERT_NO_FATAL_FAILURE(enterTheRestArea(*this));
     EXPECT_FALSE(screen.within("singleFightingView").shows("观战模式"));
     EXPECT_EQ(panel("title"), "淘汰赛（32强淘汰赛）");
     EXPECT_EQ(panel("line3"), "您的胜场：1场") << "its double took the first bout";
