@@ -3308,8 +3308,8 @@ HeadlessClient& WindowPlacement::weddedInTheHall(bool everyActivity, const char*
     // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it: the
     // couple tap it once it stands still and they have seen it there.
     advance(1100);
+    // Its notice calls the two in as it opens.
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-        client->player.tap("marryButton");
         client->player.tap("enterMarryView/enterMarryButton");
     }
     EXPECT_TRUE(

@@ -556,8 +556,8 @@ protected:
         // The banquet's icon has just come onto the strip, and the icons beside it have moved along for it:
         // the couple tap it once they have seen it there.
         advance(1100);
+        // Its notice calls the two in as it opens.
         for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-            client->player.tap("marryButton");
             client->advance(kGlanceMs);
             client->player.tap("enterMarryView/enterMarryButton");
         }
@@ -612,7 +612,6 @@ TEST_F(Wedding, ABrideWhoLogsInAgainDuringHerBanquetFindsItsButtonAndIsWed) {
     formATeamOfTwo(her);
     propose(her);
     await("his banquet button", [&] { return screen.has("marryButton"); });
-    player.tap("marryButton");
     advance(kGlanceMs);
     player.tap("enterMarryView/enterMarryButton");
     await("the hall", [&] { return sceneOf(*this) == kHall; });
@@ -622,9 +621,7 @@ TEST_F(Wedding, ABrideWhoLogsInAgainDuringHerBanquetFindsItsButtonAndIsWed) {
     await("her banquet button after the login", [&] { return her.screen.has("marryButton"); });
     her.advance(kGlanceMs);
     shotOf(her, "button-after-login");
-    her.player.tap("marryButton");
-    her.advance(kGlanceMs);
-    EXPECT_TRUE(her.screen.within("enterMarryView").shows("云无涯与赵灵儿的婚宴开始了"));
+    EXPECT_TRUE(her.screen.within("enterMarryView").shows("云无涯与赵灵儿的婚宴开始了")) << "it calls her in";
     her.player.tap("enterMarryView/enterMarryButton");
     await("her in the hall", [&] { return sceneOf(her) == kHall; });
     awaitScene();
@@ -684,10 +681,10 @@ TEST_F(Wedding, ASecondCoupleIsAnnouncedOnceTheFirstBanquetIsOverAndEntersItsOwn
     EXPECT_TRUE(announced(her2, "云无涯与赵灵儿的婚宴开始了"));
     shotOf(him2, "first-banquet-still-on");
 
-    // The first banquet lasts its quarter of an hour; the second is announced as it ends.
+    // The first banquet lasts its quarter of an hour; the second is announced as it ends, and its notice
+    // calls the two in.
     advance(15 * 60'000);
     for (HeadlessClient* client : {&him2, &her2}) {
-        client->player.tap("marryButton");
         client->advance(kGlanceMs);
         EXPECT_TRUE(client->screen.within("enterMarryView").shows("长孙光冠与荆近香的婚宴开始了"));
         shotOf(*client, "own-banquet");

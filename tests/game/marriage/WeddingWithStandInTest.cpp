@@ -67,8 +67,11 @@ protected:
         }
         return lines;
     }
+    /// By the banquet's notice, which calls the couple in as the banquet opens, or else by its button.
     static void enterHall(HeadlessClient& client) {
-        client.player.tap("marryButton");
+        if (!client.screen.has("enterMarryView")) {
+            client.player.tap("marryButton");
+        }
         client.player.tap("enterMarryView/enterMarryButton");
     }
     /// From the matchmaker's proposal by name to the end of the ceremony of an ordinary banquet.
@@ -401,13 +404,46 @@ TEST_F(WeddingWithStandIn, TheBanquetsNoticeSendsTheCoupleToReceiveTheGuestsWhom
     player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
     player.tap("orderMarryView/orderMarryButton").tapText("确定");
     advance(10'500 + 1100);
+    friendOfTheTwo.player.tap("marryButton");
     for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
-        client->player.tap("marryButton");
         const bool isGuest = client == &friendOfTheTwo;
         EXPECT_EQ(client->screen.within("enterMarryView").shows("快去喜宴大堂迎接宾客吧！"), !isGuest);
         EXPECT_EQ(client->screen.within("enterMarryView").shows("快去喜宴大堂祝福他们吧！"), isGuest);
     }
     her.screen.shot("marriage-banquet-notice-to-the-bride");
+}
+
+// The couple are called into their banquet as it opens, its notice in front of each of them, while a friend
+// who was sent no card finds only its button on the strip. A couple that had not seen the button come among
+// the strip's icons found the banquet's fifteen minutes over, and their one banquet gone.
+TEST_F(WeddingWithStandIn, TheCoupleIsCalledIntoTheirBanquetAsItOpens) {
+    standin::Role& bride = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    grow(bride);
+    promise(role, bride);
+    standin::Role& other = addRole({.name = "林月如", .career = 2, .sex = 2});
+    grow(other);
+    HeadlessClient& her = addPlayer(bride);
+    HeadlessClient& friendOfTheTwo = addPlayer(other);
+    advance(2000);
+    wedByName(*this, her, "赵灵儿");
+    player.tap("orderMarryView/marryKind1");
+    player.within("orderMarryView/marrySlots").tapText("18:00-18:30   可预约");
+    player.tap("orderMarryView/orderMarryButton").tapText("确定");
+    advance(10'500 + 1100);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        ASSERT_TRUE(client->screen.has("enterMarryView")) << "the couple is called in";
+        EXPECT_TRUE(client->screen.within("enterMarryView").shows("快去喜宴大堂迎接宾客吧！"));
+        EXPECT_TRUE(client->screen.has("marryButton"));
+    }
+    EXPECT_FALSE(friendOfTheTwo.screen.has("enterMarryView")) << "nobody asked her in";
+    EXPECT_TRUE(friendOfTheTwo.screen.has("marryButton"));
+    her.screen.shot("marriage-banquet-calls-the-bride-in");
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        client->player.tap("enterMarryView/enterMarryButton");
+    }
+    advance(3000);
+    EXPECT_EQ(sceneOf(*this), kHall);
+    EXPECT_EQ(sceneOf(her), kHall);
 }
 
 // Sitting at a table is the server's to end: a groom who ate and walked off is no longer eating, and the

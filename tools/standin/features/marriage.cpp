@@ -288,6 +288,20 @@ SCMD48014 announcementOf(GameServer& server, const Banquet& banquet, int reader)
 
 void openBanquet(GameServer& server, int groomId);
 
+/// Calls the couple into their banquet with its notice in front of them, its button on the strip being easy
+/// to miss among the others: a couple that had not seen it come there found the fifteen minutes over, and
+/// their one banquet gone.
+void callTheCoupleIn(GameServer& server, const Banquet& banquet, Role& spouse) {
+    const Role* const groom = server.findRole(banquet.groom);
+    const Role* const bride = server.findRole(banquet.bride);
+    if (groom == nullptr || bride == nullptr || !spouse.isOnline() || spouse.sceneId() == kHall) {
+        return;
+    }
+    spouse.push(48008, SCMD48008{.a_str = announcement(*groom, *bride, spouse.id()),
+                                 .b_careerM = groom->record.m_career,
+                                 .c_careerW = bride->record.m_career});
+}
+
 /// Ends the groom's banquet, then opens the first of those that fell due meanwhile.
 void endBanquet(GameServer& server, int groomId) {
     Weddings& all = weddings(server);
@@ -329,6 +343,9 @@ void openBanquet(GameServer& server, int groomId) {
     bride->state<Spouse>().heldBanquet = true;
     for (Role* const reader : server.onlineRoles()) {
         reader->push(48014, announcementOf(server, *banquet, reader->id()));
+    }
+    for (Role* const spouse : {groom, bride}) {
+        callTheCoupleIn(server, *banquet, *spouse);
     }
     server.after(std::int64_t{kBanquetSeconds} * 1000, [&server, groomId] { endBanquet(server, groomId); });
 }
@@ -837,6 +854,9 @@ const Feature kMarriage("marriage", [](Handlers& handlers) {
         if (all.toldLater.erase(news.role.id()) != 0) {
             if (const Banquet* const banquet = all.running()) {
                 news.role.push(48014, announcementOf(news.role.server, *banquet, news.role.id()));
+                if (news.role.id() == banquet->groom || news.role.id() == banquet->bride) {
+                    callTheCoupleIn(news.role.server, *banquet, news.role);
+                }
             }
         }
         if (news.role.sceneId() == kHall) {
