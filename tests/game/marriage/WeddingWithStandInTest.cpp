@@ -501,6 +501,62 @@ TEST_F(WeddingWithStandIn, AGroomWhoSatAtATableAndWalkedAwayMayStartTheCeremony)
     EXPECT_TRUE(MarryShow::getInstance().marrying) << "he walked away from the table";
 }
 
+// The bowl of one who eats at a table stands over her head, on every screen of the hall, and goes with her
+// first step: it had hung in the air well above her and aside, over the table, where it read as left behind.
+TEST_F(WeddingWithStandIn, TheBowlOfOneWhoEatsStandsOverHerHeadAndGoesAsSheWalksOff) {
+    auto [her, friendOfTheTwo, guest] = theBanquetWithItsGuestIn();
+    const standin::Role& bride = *standIn.findRole("赵灵儿");
+    const auto bowls = [&](HeadlessClient& client) {
+        return client.run([&] {
+            std::vector<std::pair<Rect, Rect>> found;
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (actor && actor->playerVo && actor->playerVo->id == bride.id()) {
+                    for (const Ref<DisplayObject>& bowl : client.screen.within(actor).findAll("carried")) {
+                        found.emplace_back(bowl->stageBounds(), actor->nameLayer->stageBounds());
+                    }
+                }
+            }
+            return found;
+        });
+    };
+    const std::vector<Ref<Table>> tables = her.screen.findAll<Table>();
+    ASSERT_FALSE(tables.empty());
+    her.player.tap(tables.front());
+    advance(8000);
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
+        const std::vector<std::pair<Rect, Rect>> seen = bowls(*client);
+        ASSERT_EQ(seen.size(), 1U) << "she eats";
+        const auto& [bowl, name] = seen.front();
+        EXPECT_NEAR(bowl.bottom(), name.y, 4) << "the bowl stands on her name";
+        EXPECT_NEAR(bowl.center().x, name.center().x, 4) << "over its middle";
+    }
+    her.screen.shot("marriage-the-bride-eats");
+
+    const TilePoint seat = standin::tileOf(bride);
+    std::optional<Point> ground;
+    her.run([&] {
+        for (int dx = 3; dx <= 6 && !ground; ++dx) {
+            for (const int dy : {0, 1, 2, -1}) {
+                const TilePoint tile{seat.x + dx, seat.y + dy};
+                const Point point = Scene::getInstance().localToGlobal(TileUtil::centreOf(tile));
+                if (TileValue::kWalkable == SceneManager::getInstance().checkTilePoint(tile) &&
+                    HitTester::pick(her.screen.stage(), point) == &Scene::getInstance()) {
+                    ground = point;
+                    break;
+                }
+            }
+        }
+    });
+    ASSERT_TRUE(ground) << "open ground beside the table";
+    her.player.tap(*ground);
+    advance(8000);
+    ASSERT_NE(standin::tileOf(bride), seat) << "she walks";
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her, &friendOfTheTwo}) {
+        EXPECT_TRUE(bowls(*client).empty()) << "the bowl goes with her first step";
+        EXPECT_FALSE(client->screen.has("carried")) << "no bowl is left in the hall";
+    }
+}
+
 // A divorce right after the wedding leaves nobody in the hall or the chamber of a wedding that is no more,
 // with its icon and a 吉时到 that would only be refused: she in the chamber and the guest in the hall go
 // back to the city with him.
