@@ -99,6 +99,13 @@ bool ArtClip::isPointerOnColor() const {
            picture->getPixel(number::floor(bitmap()->mouseX()), number::floor(bitmap()->mouseY())) != 0;
 }
 
+bool ArtClip::isPointerOnDrawnPixel() const {
+    const Ref<BitmapData> picture = bitmapData();
+    return picture && isPointerInPicture() &&
+           (picture->getPixel32(number::floor(bitmap()->mouseX()), number::floor(bitmap()->mouseY())) >>
+            24) != 0;
+}
+
 void ArtClip::dispose() {
     const Ref<ArtClip> alive(this);
     request_->cancel();

@@ -35,6 +35,9 @@ public:
     bool isPointerInPicture() const;
     /// Neither a transparent nor a pure black pixel counts.
     bool isPointerOnColor() const;
+    /// Whether the pixel of the present picture under the pointer shows anything: any that is not wholly
+    /// transparent counts. False outside the picture.
+    bool isPointerOnDrawnPixel() const;
 
     /// Also takes the clip off its parent.
     void dispose() override;

@@ -3,6 +3,7 @@
 
 #include "display/Sprite.hpp"
 
+#include <optional>
 #include <string_view>
 
 namespace korivan {
@@ -43,6 +44,9 @@ public:
     virtual bool isHit() const = 0;
     /// Whether a point in scene pixels does.
     virtual bool hitTest(Point point) const = 0;
+    /// Where the pointer lies on the thing: whether its picture shows a pixel there or is clear. A thing that
+    /// cannot tell answers nothing, and takes a tap wherever it is hit.
+    virtual std::optional<bool> isPointerOnDrawnPixel() const { return std::nullopt; }
     /// The hover highlight. Kinds 1 and 2 are asked for while a skill is aimed.
     virtual void setGlow(bool on, int kind = 0) = 0;
     virtual void setSelect(bool on) = 0;

@@ -200,6 +200,10 @@ bool NPC::isHit() const {
     return body_->isPointerInPicture();
 }
 
+std::optional<bool> NPC::isPointerOnDrawnPixel() const {
+    return body_->isPointerOnDrawnPixel();
+}
+
 bool NPC::hitTest(Point point) const {
     return body_->pictureRect().contains(point - position());
 }

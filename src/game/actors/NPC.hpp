@@ -25,6 +25,7 @@ public:
     int id() const override { return npcVo->id; }
     std::string_view type() const override { return ElementType::kNpc; }
     bool isHit() const override;
+    std::optional<bool> isPointerOnDrawnPixel() const override;
     bool hitTest(Point point) const override;
     void setGlow(bool on, int kind = 0) override;
 

@@ -226,13 +226,29 @@ TEST_F(InTheCity, ATapOnEachNpcsFigureOpensHisOwnTalkAndOnHisNameNoOneElses) {
     }
 }
 
-/// The NPC whom a tap at a stage point reaches: the scene asks the NPCs front to back whose picture holds it.
-Ref<NPC> npcTappedAt(const NPC& any, Point point) {
-    const Ref<ElementLayer> layer = any.parent().as<ElementLayer>();
-    const Point onMap = layer->globalToLocal(point);
-    for (const Ref<IElement>& element : layer->frontToBack()) {
-        if (const Ref<NPC> npc = element.as<NPC>(); npc && npc->isInteractive() && npc->hitTest(onMap)) {
+/// The NPC whom a tap at a stage point reaches, the pointer there: the scene tries the NPCs under it in turn.
+Ref<NPC> npcTappedAt(Player& player, const NPC& any, Point point) {
+    player.moveTo(point);
+    for (const Ref<IElement>& element : any.parent().as<ElementLayer>()->underPointer()) {
+        if (const Ref<NPC> npc = element.as<NPC>()) {
             return npc;
+        }
+    }
+    return nullptr;
+}
+
+/// The NPC whose figure the player sees at a stage point: the one furthest in front that draws a pixel there.
+Ref<NPC> npcSeenAt(const NPC& any, Point point) {
+    for (const Ref<IElement>& element : any.parent().as<ElementLayer>()->frontToBack()) {
+        const Ref<NPC> npc = element.as<NPC>();
+        for (const Ref<DisplayObject>& piece : npc ? npc->children() : std::vector<Ref<DisplayObject>>{}) {
+            const Ref<ArtClip> clip = piece.as<ArtClip>();
+            const Ref<BitmapData> picture = clip ? clip->bitmapData() : nullptr;
+            const Point at = picture ? clip->bitmap()->globalToLocal(point) : Point{-1, -1};
+            if (at.x >= 0 && at.y >= 0 && at.x < picture->width() && at.y < picture->height() &&
+                (picture->getPixel32(static_cast<int>(at.x), static_cast<int>(at.y)) >> 24) != 0) {
+                return npc;
+            }
         }
     }
     return nullptr;
@@ -260,29 +276,32 @@ std::vector<Point> drawnPointsOf(const NPC& npc) {
 
 // Two NPCs a column and two rows apart: a tap on the one in front's name, over his head, lay in the picture
 // of the one behind, and a tap on the head of the one behind in the picture of the one in front, so that
-// each opened the other's talk. Wherever a player taps on an NPC's figure, the tap is his, and wherever on
-// his name, it is no one else's, on each kind of screen.
+// each opened the other's talk. Round the arrival the clear corners of 城主's picture, in front, took the
+// taps on 诛魔使者's feet and on 马招弟's right side. Wherever a player taps on an NPC's figure where it is
+// seen, the tap is his, and wherever on his name, it is no one else's, on each kind of screen.
 TEST_F(InTheCity, EveryTapOnAnNpcsFigureOrNameIsHis) {
     for (const WindowSize size : {WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}}) {
         deviceWindow.resize(size);
-        // Round the arrival 城主 stands in front of 诛魔使者 and 马招弟; those further off stand apart.
-        for (const auto& [typeId, seenFrom] : kSquare | std::views::drop(3)) {
+        for (const auto& [typeId, seenFrom] : kSquare) {
             goTo(seenFrom);
             const Ref<NPC> npc = npcOfType(typeId);
             ASSERT_TRUE(npc) << typeId << " is not in sight";
             SCOPED_TRACE(fmt::format("{} x {}, {}", size.width, size.height, npc->npcVo->name));
             std::set<std::string> wrong;
             for (const Point point : drawnPointsOf(*npc)) {
-                const Ref<NPC> tapped = npcTappedAt(*npc, point);
-                if (tapped != npc && wrong.insert(tapped ? tapped->npcVo->name : "nobody").second) {
-                    ADD_FAILURE() << fmt::format("a tap at ({:.0f}, {:.0f}) on his figure reaches {}",
-                                                 point.x, point.y, tapped ? tapped->npcVo->name : "nobody");
+                // Where the figure of one in front is drawn over his, the player sees that one.
+                const Ref<NPC> seen = npcSeenAt(*npc, point);
+                const Ref<NPC> tapped = npcTappedAt(player, *npc, point);
+                if (tapped != seen && wrong.insert(tapped ? tapped->npcVo->name : "nobody").second) {
+                    ADD_FAILURE() << fmt::format("a tap at ({:.0f}, {:.0f}) on {}'s figure reaches {}",
+                                                 point.x, point.y, seen ? seen->npcVo->name : "nobody",
+                                                 tapped ? tapped->npcVo->name : "nobody");
                 }
             }
             const Rect name = npc->nameLabel()->stageBounds();
             for (double y = name.y + 1; y < name.bottom(); y += 3) {
                 for (double x = name.x + 1; x < name.right(); x += 3) {
-                    const Ref<NPC> tapped = npcTappedAt(*npc, {x, y});
+                    const Ref<NPC> tapped = npcTappedAt(player, *npc, {x, y});
                     if (tapped && tapped != npc && wrong.insert(tapped->npcVo->name).second) {
                         ADD_FAILURE() << fmt::format("a tap at ({:.0f}, {:.0f}) on his name reaches {}", x, y,
                                                      tapped->npcVo->name);

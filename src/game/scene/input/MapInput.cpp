@@ -135,12 +135,10 @@ bool MapInput::cutAcross(Point from, Point to) {
 }
 
 bool MapInput::tapStanding(Point tap, bool withControl) {
-    for (const Ref<IElement>& element : parts().layers->elements->frontToBack()) {
-        if (isUnderPointer(*element)) {
-            parts().marks->hideClickEffect();
-            if (actOn(element, tap, withControl)) {
-                return true;
-            }
+    for (const Ref<IElement>& element : parts().layers->elements->underPointer()) {
+        parts().marks->hideClickEffect();
+        if (actOn(element, tap, withControl)) {
+            return true;
         }
     }
     return false;

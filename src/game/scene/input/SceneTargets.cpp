@@ -131,11 +131,9 @@ void SceneTargets::updateHover() {
     }
     clearHover();
     for (const Ref<ElementLayer>& layer : {parts().layers->elements, parts().layers->ground}) {
-        for (const Ref<IElement>& element : layer->frontToBack()) {
-            if (element->isInteractive() && element->isHit()) {
-                setMoveElement(element);
-                return;
-            }
+        if (const std::vector<Ref<IElement>> hit = layer->underPointer(); !hit.empty()) {
+            setMoveElement(hit.front());
+            return;
         }
     }
 }

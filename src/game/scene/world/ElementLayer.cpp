@@ -48,6 +48,27 @@ void ElementLayer::removeAllElements() {
     isDepthChanged_ = false;
 }
 
+std::vector<Ref<IElement>> ElementLayer::underPointer() const {
+    std::vector<Ref<IElement>> hit;
+    for (const Ref<IElement>& element : frontToBack()) {
+        if (element->isInteractive() && element->isHit()) {
+            hit.push_back(element);
+        }
+    }
+    // Those in front that are clear there are passed over for the first that shows a pixel; a thing that
+    // cannot tell stops the search, and keeps the tap as the front one.
+    for (auto shown = hit.begin(); shown != hit.end(); ++shown) {
+        const std::optional<bool> drawn = (*shown)->isPointerOnDrawnPixel();
+        if (drawn != false) {
+            if (drawn == true) {
+                std::rotate(hit.begin(), shown, std::next(shown));
+            }
+            break;
+        }
+    }
+    return hit;
+}
+
 void ElementLayer::sortByDepth() {
     if (!std::exchange(isDepthChanged_, false)) {
         return;

@@ -19,6 +19,10 @@ public:
 
     /// A copy of the elements, the one that wins a tap first.
     std::vector<Ref<IElement>> frontToBack() const { return {elements_.rbegin(), elements_.rend()}; }
+    /// The interactive elements under the pointer, in the order in which a tap tries them: front to back,
+    /// save that where those in front are clear under the pointer, the first behind them that shows a pixel
+    /// there comes first. A tap goes to the figure that the player sees under it.
+    std::vector<Ref<IElement>> underPointer() const;
 
     /// Something has moved: the next `sortByDepth` has work to do.
     void markDepthChanged() { isDepthChanged_ = true; }
