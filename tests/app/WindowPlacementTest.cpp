@@ -1,6 +1,7 @@
 #include "base/number.hpp"
 #include "core/GameDispatcher.hpp"
 #include "display/BitmapData.hpp"
+#include "display/HitTester.hpp"
 #include "display/MovieClip.hpp"
 #include "display/Shape.hpp"
 #include "display/Stage.hpp"
@@ -350,6 +351,7 @@ protected:
     HeadlessClient& weddedInTheHall(bool everyActivity, const char* slot = "18:00-18:30   可预约");
     HeadlessClient& aFriendOfHisIsAsked();
     void expectTheCoupleInSight(HeadlessClient& her, const std::string& where);
+    void expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when);
 
     /// At level 40 on a tile of an event's or a dungeon's map.
     void startOn(int mapId, int x, int y) {
@@ -3472,6 +3474,71 @@ TEST_P(WindowPlacement, TheCoupleStaysInSightAsAGuestComesIntoTheHall) {
     }
 }
 
+/// The couple and 月老, their figures and their names, stand on the screen clear of the HUD and unfaded as
+/// each of the two sees them, and 月老's bubble keeps off the couple's names.
+void WindowPlacement::expectTheCoupleAndTheMatchmakerInSight(HeadlessClient& her, const std::string& when) {
+    for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
+        const std::string seer = client == &her ? "her" : "his";
+        client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, when, seer));
+        const std::vector<std::string> faults = client->run([&] {
+            std::vector<std::string> found;
+            const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+            std::vector<std::pair<std::string, Ref<DisplayObject>>> pieces;
+            std::vector<Rect> names;
+            int couple = 0;
+            for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
+                if (!actor->playerVo || actor->playerVo->name() == "田夕云") {
+                    continue;
+                }
+                ++couple;
+                pieces.emplace_back(actor->playerVo->name(), actor);
+                pieces.emplace_back(actor->playerVo->name() + "'s name", actor->nameLayer);
+                names.push_back(actor->nameLayer->stageBounds());
+            }
+            if (couple != 2) {
+                found.emplace_back("the couple is not in sight");
+            }
+            const Ref<NPC> matchmaker = npcOfType(client->screen, MarryShow::kMatchmakerNpc);
+            if (!matchmaker) {
+                found.emplace_back("月老 is not in the scene");
+            } else {
+                for (const Ref<DisplayObject>& part : matchmaker->children()) {
+                    if (part->isShown() && part != matchmaker->bubble() && part != matchmaker->nameLabel()) {
+                        pieces.emplace_back("月老", part);
+                    }
+                }
+                pieces.emplace_back("月老's name", matchmaker->nameLabel());
+            }
+            for (const auto& [who, piece] : pieces) {
+                if (stage.united(piece->stageBounds()) != stage) {
+                    found.push_back(who + " is not wholly on the screen");
+                }
+                if (ActivityController::stripMeets(piece->stageBounds())) {
+                    found.push_back(who + " lies under an activity icon");
+                }
+                for (const Covering& covering : hudPartsOver(client->screen, piece)) {
+                    found.push_back(who + ": " + describe(covering));
+                }
+                if (piece->alpha() < 1) {
+                    found.push_back(who + " fades");
+                }
+            }
+            if (const Ref<DisplayObject> bubble = matchmaker ? matchmaker->bubble() : nullptr;
+                bubble && bubble->isShown()) {
+                for (const Rect& name : names) {
+                    if (bubble->stageBounds().intersects(name)) {
+                        found.emplace_back("月老's bubble lies over one of the couple's names");
+                    }
+                }
+            }
+            return found;
+        });
+        for (const std::string& fault : faults) {
+            ADD_FAILURE() << when << ", as " << seer << " screen shows it: " << fault;
+        }
+    }
+}
+
 /// The groom taps 月老, the ceremony's way in, and walks up to him, under the strip of an evening's login, a
 /// friend of his come in where the two came in: as each of the two sees it, the couple and 月老, their
 /// figures and their names, stand on the screen clear of the HUD and unfaded, once he has walked up, while
@@ -3488,87 +3555,68 @@ TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightAsTheGroomWalksUpToH
         return guest.run([] { return baseSceneId(SceneManager::getInstance().currentId) == kBanquetHall; });
     }));
     advance(kSlideMs);
-    const auto expectInSight = [&](const std::string& when) {
-        for (HeadlessClient* client : {static_cast<HeadlessClient*>(this), &her}) {
-            const std::string seer = client == &her ? "her" : "his";
-            client->screen.shot(fmt::format("placement-{}-{}-{}", GetParam().width, when, seer));
-            const std::vector<std::string> faults = client->run([&] {
-                std::vector<std::string> found;
-                const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
-                std::vector<std::pair<std::string, Ref<DisplayObject>>> pieces;
-                std::vector<Rect> names;
-                int couple = 0;
-                for (const auto& [id, actor] : Scene::getInstance().PlayerDic()) {
-                    if (!actor->playerVo || actor->playerVo->name() == "田夕云") {
-                        continue;
-                    }
-                    ++couple;
-                    pieces.emplace_back(actor->playerVo->name(), actor);
-                    pieces.emplace_back(actor->playerVo->name() + "'s name", actor->nameLayer);
-                    names.push_back(actor->nameLayer->stageBounds());
-                }
-                if (couple != 2) {
-                    found.emplace_back("the couple is not in sight");
-                }
-                const Ref<NPC> matchmaker = npcOfType(client->screen, MarryShow::kMatchmakerNpc);
-                if (!matchmaker) {
-                    found.emplace_back("月老 is not in the scene");
-                } else {
-                    for (const Ref<DisplayObject>& part : matchmaker->children()) {
-                        if (part->isShown() && part != matchmaker->bubble() &&
-                            part != matchmaker->nameLabel()) {
-                            pieces.emplace_back("月老", part);
-                        }
-                    }
-                    pieces.emplace_back("月老's name", matchmaker->nameLabel());
-                }
-                for (const auto& [who, piece] : pieces) {
-                    if (stage.united(piece->stageBounds()) != stage) {
-                        found.push_back(who + " is not wholly on the screen");
-                    }
-                    if (ActivityController::stripMeets(piece->stageBounds())) {
-                        found.push_back(who + " lies under an activity icon");
-                    }
-                    for (const Covering& covering : hudPartsOver(client->screen, piece)) {
-                        found.push_back(who + ": " + describe(covering));
-                    }
-                    if (piece->alpha() < 1) {
-                        found.push_back(who + " fades");
-                    }
-                }
-                if (const Ref<DisplayObject> bubble = matchmaker ? matchmaker->bubble() : nullptr;
-                    bubble && bubble->isShown()) {
-                    for (const Rect& name : names) {
-                        if (bubble->stageBounds().intersects(name)) {
-                            found.emplace_back("月老's bubble lies over one of the couple's names");
-                        }
-                    }
-                }
-                return found;
-            });
-            for (const std::string& fault : faults) {
-                ADD_FAILURE() << when << ", as " << seer << " screen shows it: " << fault;
-            }
-        }
-    };
     player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
     ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "the walk up to 月老";
     advance(kSlideMs);
-    expectInSight("wedding-hall-walked-up-to-the-matchmaker");
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-walked-up-to-the-matchmaker");
     player.within("dialogView").tapText("开始拜堂");
     advance(300 + kSlideMs);
-    expectInSight("wedding-hall-ready-for-the-ceremony");
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-ready-for-the-ceremony");
     player.tapText("开始拜堂");
     her.player.tapText("开始拜堂");
     advance(kCaptionRisenMs);
     for (int line = 0; line < MarryShow::kLines; ++line) {
         advance(3000);
         if (line % 3 == 0) {
-            expectInSight(fmt::format("wedding-hall-walked-up-ceremony-line-{}", line));
+            expectTheCoupleAndTheMatchmakerInSight(
+                her, fmt::format("wedding-hall-walked-up-ceremony-line-{}", line));
         }
     }
     advance(3000 * 2 + 11'000);
-    expectInSight("wedding-hall-walked-up-after-the-ceremony");
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-walked-up-after-the-ceremony");
+}
+
+/// The groom steps down the carpet from where he came in, then taps 月老, under the strip of an evening's
+/// login: as each of the two sees it, the couple and 月老 stand in sight clear of the HUD once his talk is
+/// open, while the question of the ceremony is open, while it is held, and after it. On the bride's screen of
+/// 800 the groom, who stood where he had stepped, lay under the chat through the ceremony.
+TEST_P(WindowPlacement, TheCoupleAndTheMatchmakerStayInSightWhereTheGroomTapsHimFromDownTheCarpet) {
+    withTheStripOfALogin("19:10");
+    role.state<standin::EarlierDays>().played = true;
+    HeadlessClient& her = weddedInTheHall(false, "19:30-20:00   可预约");
+    advance(kSlideMs);
+    const TilePoint arrival = standin::tileOf(role);
+    std::optional<TilePoint> down;
+    std::optional<Point> there;
+    for (const int across : {0, 1, -1}) {
+        const TilePoint tile{arrival.x + across, arrival.y + 3};
+        const Point point = run([&] { return Scene::getInstance().localToGlobal(TileUtil::centreOf(tile)); });
+        if (!down && HitTester::pick(screen.stage(), point) == &Scene::getInstance()) {
+            down = tile;
+            there = point;
+        }
+    }
+    ASSERT_TRUE(there) << "the carpet is open to a tap";
+    player.tap(*there);
+    ASSERT_TRUE(advanceUntil([&] { return standin::tileOf(role) == *down; }, 10'000)) << "he steps down";
+    advance(1000 + kSlideMs);
+    player.tap(npcOfType(screen, MarryShow::kMatchmakerNpc));
+    ASSERT_TRUE(advanceUntil([&] { return screen.has("dialogView"); }, 20'000)) << "月老's talk";
+    advance(kSlideMs);
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-talk");
+    player.within("dialogView").tapText("开始拜堂");
+    advance(300 + kSlideMs);
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-question");
+    player.tapText("开始拜堂");
+    her.player.tapText("开始拜堂");
+    advance(kCaptionRisenMs);
+    for (int line = 0; line < MarryShow::kLines; ++line) {
+        advance(3000);
+        expectTheCoupleAndTheMatchmakerInSight(her,
+                                               fmt::format("wedding-hall-down-the-carpet-line-{}", line));
+    }
+    advance(3000 * 2 + 11'000);
+    expectTheCoupleAndTheMatchmakerInSight(her, "wedding-hall-down-the-carpet-after-the-ceremony");
 }
 
 TEST_P(WindowPlacement, TheCoupleStandsInSightAsItComesIntoTheHallAndTheChamber) {

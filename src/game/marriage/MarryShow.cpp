@@ -58,22 +58,24 @@ struct Line {
     int bridePose = -1;
 };
 
-// Lines 2 and 5 take the groom's and the bride's name.
+// Lines 2 and 5 take the groom's and the bride's name. Each line stands on one row of the big message on the
+// smallest screen, with the longest of names: a line on two rows came down over the couple's names, where the
+// group of the wedding has no room to stand lower than the chat along the bottom lets it.
 constexpr std::array<Line, MarryShow::kLines> kScript{{
-    {Speaker::Matchmaker, "各位亲朋好友，welcome！欢迎来到这场天作之合的婚礼！", MarryShow::kFaceTheHall,
+    {Speaker::Matchmaker, "各位亲朋好友，welcome！欢迎来到这场婚礼！", MarryShow::kFaceTheHall,
      MarryShow::kFaceTheHall},
-    {Speaker::Matchmaker, "今天，在大家的见证下，这一对新人就要结为夫妻啦，so sweet！"},
-    {Speaker::Matchmaker, "新郎{0}，你是否愿意娶她为妻，一生一世爱她、护她，不离不弃？"},
-    {Speaker::Matchmaker, "无论她将来变成大侠还是小怪，都陪她一起刷副本、打boss？"},
+    {Speaker::Matchmaker, "今天这对新人就要结为夫妻啦，so sweet！"},
+    {Speaker::Matchmaker, "新郎{0}，你可愿娶她为妻，一生爱她、护她？"},
+    {Speaker::Matchmaker, "无论她变成大侠还是小怪，都陪她刷副本、打boss？"},
     {Speaker::Groom, "Yes, I do！我愿意！"},
-    {Speaker::Matchmaker, "新娘{0}，你是否愿意嫁他为夫，一生一世爱他、护他，不离不弃？"},
-    {Speaker::Matchmaker, "无论他将来是满级高手还是新手菜鸟，都陪他一起下副本、闯江湖？"},
+    {Speaker::Matchmaker, "新娘{0}，你可愿嫁他为夫，一生爱他、护他？"},
+    {Speaker::Matchmaker, "无论他是高手还是菜鸟，都陪他下副本、闯江湖？"},
     {Speaker::Bride, "I do too！我也愿意！"},
-    {Speaker::Matchmaker, "咦，信物呢？算了，先记在账上，OK！吉时已到，行拜堂之礼！"},
+    {Speaker::Matchmaker, "咦，信物呢？先记账上，OK！吉时已到，行拜堂之礼！"},
     {Speaker::Matchmaker, "一拜天地，谢天地与高堂！", 1, 1},
     {Speaker::Matchmaker, "二拜月老，谢诸神牵红线！", 2, 2},
     {Speaker::Matchmaker, "夫妻对拜，从此心心相印！", 3, 4},
-    {Speaker::Matchmaker, "礼成！恭喜二位结为夫妻，祝你们百年好合，happy ending！", MarryShow::kStand,
+    {Speaker::Matchmaker, "礼成！恭喜二位结为夫妻，百年好合，happy ending！", MarryShow::kStand,
      MarryShow::kStand},
 }};
 

@@ -788,6 +788,8 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
     const std::optional<std::pair<int, int>> couple = MarryShow::getInstance().coupleInSight();
     if (!couple) {
         captionFloor_ = 0;
+        ceremonyTop_.reset();
+        ceremonySought_.reset();
         return std::nullopt;
     }
     if (const BigMessage* const lines = BigMessage::existing()) {
@@ -836,8 +838,131 @@ std::optional<Point> SceneScroll::focusOnTheCeremony() {
     }
     const double widest = std::max(0.0, model().width() - StageProxy::width());
     const double highest = std::max(0.0, model().height() - StageProxy::height());
-    return Point(std::clamp(std::trunc(middle.x - StageProxy::width() / 2), 0.0, widest),
-                 std::clamp(std::trunc(top), 0.0, highest));
+    const double left = std::clamp(std::trunc(middle.x - StageProxy::width() / 2), 0.0, widest);
+    top = std::clamp(std::trunc(top), 0.0, highest);
+    // Their figures and names clear of what the HUD still draws, the chat's lines along the bottom among it,
+    // and their names clear of the ceremony's lines at the top: one of the two who stood a few steps down
+    // the carpet lay under the chat through the ceremony. As little off the middle as does it, and where
+    // it is found it holds while it stays clear, as the chat's lines come and go.
+    std::vector<Rect> figures;
+    std::vector<Rect> nameplates;
+    const auto piecesOf = [&shift](const DisplayObject& branch, std::vector<Rect>& into) {
+        if (branch.isOnStage()) {
+            for (const Rect& piece : drawnPieces(branch)) {
+                into.push_back(piece.translated(shift.x, shift.y));
+            }
+        }
+    };
+    for (const int id : {couple->first, couple->second}) {
+        const auto found = scene().PlayerDic().find(id);
+        if (found == scene().PlayerDic().end() || !found->second) {
+            continue;
+        }
+        const Player& spouse = *found->second;
+        for (const Ref<Sprite>& layer :
+             {spouse.shadowLayer, spouse.bodyLayer, spouse.hpLayer, spouse.stateLayer}) {
+            if (layer) {
+                piecesOf(*layer, figures);
+            }
+        }
+        if (spouse.nameLayer) {
+            piecesOf(*spouse.nameLayer, nameplates);
+        }
+    }
+    if (const auto matchmaker = npcs.find(MarryShow::kMatchmakerNpc);
+        matchmaker != npcs.end() && matchmaker->second) {
+        const NPC& him = *matchmaker->second;
+        for (const Ref<DisplayObject>& piece : him.children()) {
+            if (piece != him.bubble() && piece != him.nameLabel()) {
+                piecesOf(*piece, figures);
+            }
+        }
+        piecesOf(*him.nameLabel(), nameplates);
+    }
+    // The ceremony's own lines at the top stand in the HUD's layer of messages; they count as the band that
+    // they come down to, not where each one stands.
+    std::vector<Rect> hud = drawnHudPieces();
+    if (const BigMessage* const said = BigMessage::existing()) {
+        const Rect words = said->drawnArea();
+        std::erase_if(hud, [&words](const Rect& piece) { return piece.intersects(words); });
+    }
+    const Rect lines{0, 0, StageProxy::width(), captionFloor_ > 0 ? captionFloor_ + kBelowTheLines : 0};
+    const Rect screen{0, 0, StageProxy::width(), StageProxy::height()};
+    // How much of the group the HUD would stand on, or the screen's edge leave out, with the camera at `at`;
+    // then how much of their names the lines would run across.
+    const auto covered = [&](Point at) {
+        std::pair<double, double> area;
+        const auto add = [](double& sum, const Rect& one, const Rect& other) {
+            const Rect both = one.intersection(other);
+            sum += both.width * both.height;
+        };
+        for (const std::vector<Rect>* pieces : {&figures, &nameplates}) {
+            for (const Rect& piece : *pieces) {
+                const Rect there = piece.translated(-at.x, -at.y);
+                const Rect shown = there.intersection(screen);
+                area.first += there.width * there.height - shown.width * shown.height;
+                for (const Rect& each : hud) {
+                    add(area.first, there, each);
+                }
+                if (pieces == &nameplates) {
+                    add(area.second, there, lines);
+                }
+            }
+        }
+        return area;
+    };
+    if (ceremonyTop_) {
+        if (const std::pair<double, double> now = covered(ceremonyTop_->first);
+            now.first <= 0 && now.second <= ceremonyTop_->second) {
+            return ceremonyTop_->first;
+        }
+    }
+    // Where nothing was found, nothing is looked for again until the group, the HUD or the middle moves.
+    const Point middleOfThem{left, top};
+    if (ceremonySought_ && ceremonySought_->middle == middleOfThem && ceremonySought_->figures == figures &&
+        ceremonySought_->names == nameplates && ceremonySought_->hud == hud) {
+        return ceremonySought_->best;
+    }
+    // The HUD first, then the lines; then the shortest way from the middle of them.
+    Point best = middleOfThem;
+    std::pair<double, double> least = covered(best);
+    const auto tryAround = [&](Point around, double reach, double step) {
+        std::vector<Point> tries;
+        for (double x = -reach; x <= reach; x += step) {
+            for (double y = -reach; y <= reach; y += step) {
+                const Point at{around.x + x, around.y + y};
+                if (at.x >= 0 && at.x <= widest && at.y >= 0 && at.y <= highest &&
+                    std::abs(at.x - left) <= StageProxy::width() / 3 &&
+                    std::abs(at.y - top) <= StageProxy::height() / 3) {
+                    tries.push_back(at);
+                }
+            }
+        }
+        std::ranges::sort(tries, {}, [&](Point at) { return (at - middleOfThem).length(); });
+        for (const Point at : tries) {
+            if (const std::pair<double, double> here = covered(at); here < least) {
+                least = here;
+                best = at;
+                if (least.first <= 0 && least.second <= 0) {
+                    return;
+                }
+            }
+        }
+    };
+    const auto isClear = [&least] { return least.first <= 0 && least.second <= 0; };
+    if (!isClear()) {
+        tryAround(middleOfThem, StageProxy::width() / 3, kTryStep);
+    }
+    if (!isClear()) {
+        tryAround(best, kTryStep, kFineStep);
+    }
+    ceremonyTop_ = least.first <= 0 ? std::optional(std::pair(best, least.second)) : std::nullopt;
+    ceremonySought_ = Sought{.middle = middleOfThem,
+                             .figures = std::move(figures),
+                             .names = std::move(nameplates),
+                             .hud = std::move(hud),
+                             .best = best};
+    return best;
 }
 
 double SceneScroll::upForTheNpc(Point goal) const {

@@ -135,6 +135,18 @@ private:
     bool toTheClearFocus_ = false;
     /// The lowest that the ceremony's lines at the top have reached on the stage while it is held.
     double captionFloor_ = 0;
+    /// Where the camera found the ceremony's group clear of the HUD, with how much of their names the
+    /// ceremony's lines would run across there; it holds while neither grows.
+    std::optional<std::pair<Point, double>> ceremonyTop_;
+    /// What the camera last looked at for the ceremony's group, and the place it chose.
+    struct Sought {
+        Point middle;
+        std::vector<Rect> figures;
+        std::vector<Rect> names;
+        std::vector<Rect> hud;
+        Point best;
+    };
+    std::optional<Sought> ceremonySought_;
 };
 
 } // namespace korivan
