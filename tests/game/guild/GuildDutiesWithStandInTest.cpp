@@ -288,6 +288,47 @@ TEST_F(GuildDutiesWithStandIn, TheOtherGuildsPageListsTheWorldsGuildsOfEachRealm
     EXPECT_FALSE(screen.has("otherGuild500"));
 }
 
+// A merge or an alliance asked of a guild of the sample world answered only 申请失败, whatever stood in its
+// way, as the server knew no such guild: it is told as one of the players' own would be, and a request that
+// goes waits under 发出的申请 for a chief who never answers, until it is taken back.
+TEST_F(GuildDutiesWithStandIn, MergesAndAlliancesAskedOfTheWorldsGuildsAreAnsweredAsAnyOthers) {
+    advance(2000);
+    found("青云门");
+    advance(500);
+    GuildView& window = *GuildController::getInstance().guildView();
+    window._tab->setIndex(GuildView::kOtherGuilds);
+    advance(500);
+    player.tap("otherGuild500/annex");
+    advance(500);
+    EXPECT_TRUE(screen.shows("对方帮派等级比您所在帮派高，不能兼并")) << "逍遥 is of level 5";
+    EXPECT_FALSE(screen.shows("申请失败"));
+    player.tap("otherGuild500/attach");
+    advance(500);
+    EXPECT_TRUE(screen.shows("申请成功"));
+    player.tap("otherGuild501/attach");
+    advance(500);
+    player.tap("otherGuild500/attach");
+    advance(500);
+    EXPECT_TRUE(screen.shows("您已经申请过了此帮派兼并/归附请求"));
+    player.tap("otherGuilds/realm3");
+    advance(500);
+    player.tap("otherGuild502/ally");
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功申请"));
+
+    showMergePage();
+    advance(500);
+    EXPECT_TRUE(screen.within("sentRequests/request500").shows("逍遥"));
+    EXPECT_TRUE(screen.within("sentRequests/request500").shows("月下小满"));
+    EXPECT_TRUE(screen.within("sentRequests/request501").shows("凌霄殿"));
+    screen.shot("guild-merge-asked-of-the-worlds-guilds");
+    send(40058, CCMD40058{.a_guildId = 500});
+    advance(500);
+    EXPECT_TRUE(screen.shows("成功取消了申请"));
+    EXPECT_FALSE(screen.has("sentRequests/request500"));
+    EXPECT_TRUE(screen.has("sentRequests/request501"));
+}
+
 // A name of markup was founded and shown as its letters, where role creation refuses such a name.
 TEST_F(GuildDutiesWithStandIn, ANameOfOtherThanLettersAndDigitsIsRefused) {
     advance(2000);

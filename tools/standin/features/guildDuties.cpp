@@ -171,6 +171,45 @@ Guild* guildById(GameServer& server, int id) {
     return found == guilds.end() ? nullptr : &found->second;
 }
 
+/// The guild that a merge or an alliance is asked of: one of this server's, or one of the sample world's,
+/// whose chief never answers, so that a request to it waits for good, as does an application to it.
+struct OtherGuild {
+    int id = 0;
+    std::string name;
+    int realm = 0;
+    int level = 0;
+    int members = 0;
+    int maxMembers = 0;
+    std::string chief;
+    /// Null for a guild of the sample world.
+    Guild* guild = nullptr;
+};
+
+std::optional<OtherGuild> otherGuild(GameServer& server, int id) {
+    if (Guild* guild = guildById(server, id)) {
+        const Role* chief = server.findRole(guild->chiefId());
+        return OtherGuild{.id = guild->id,
+                          .name = guild->name,
+                          .realm = guild->realm,
+                          .level = guild->level,
+                          .members = static_cast<int>(guild->members.size()),
+                          .maxMembers = guild->maxMembers(),
+                          .chief = chief ? chief->name() : "",
+                          .guild = guild};
+    }
+    const auto world = std::ranges::find(worldGuilds(), id, &WorldGuild::id);
+    if (world == worldGuilds().end()) {
+        return std::nullopt;
+    }
+    return OtherGuild{.id = world->id,
+                      .name = world->name,
+                      .realm = world->realm,
+                      .level = world->level,
+                      .members = world->members,
+                      .maxMembers = 20 + 10 * world->level,
+                      .chief = world->chief};
+}
+
 void tellMembers(GameServer& server, const Guild& guild, int command, RecordView record, int except = 0) {
     for (const GuildMember& member : guild.members) {
         if (Role* role = server.findRole(member.id); role && role->id() != except) {
@@ -440,16 +479,16 @@ int raiseSkill(Request& request, int guildId, int skillId, bool advanced) {
 // Merges
 
 SCMDGuildUniteRequest requestRow(GameServer& server, int otherId, int type) {
-    const Guild* other = guildById(server, otherId);
+    const std::optional<OtherGuild> other = otherGuild(server, otherId);
     if (!other) {
         return {};
     }
     return {.a_ID = other->id,
             .b_Name = other->name,
-            .c_Owner = infoOf(server, *other).k_chief,
+            .c_Owner = other->chief,
             .d_level = other->level,
-            .e_memberNum = static_cast<int>(other->members.size()),
-            .f_memberMaxNum = other->maxMembers(),
+            .e_memberNum = other->members,
+            .f_memberMaxNum = other->maxMembers,
             .g_type = static_cast<Int8>(type)};
 }
 
@@ -507,7 +546,7 @@ bool isMerge(const UniteRequest& request) {
 void askToMerge(Request& request, const CCMD40057& asked) {
     GameServer& server = request.server;
     Guild* own = guildOf(request.role);
-    Guild* other = guildById(server, asked.a_guildId);
+    const std::optional<OtherGuild> other = otherGuild(server, asked.a_guildId);
     auto& requests = dutiesOf(server).requests;
     const int result = [&] {
         if (!own || !other || (asked.b_type != CCMD40057::kAnnex && asked.b_type != CCMD40057::kAttach)) {
@@ -700,7 +739,7 @@ void tellAllies(GameServer& server, const Guild& guild) {
 void askToAlly(Request& request, const CCMD40088& asked) {
     GameServer& server = request.server;
     Guild* own = guildOf(request.role);
-    Guild* other = guildById(server, asked.a_guildId);
+    const std::optional<OtherGuild> other = otherGuild(server, asked.a_guildId);
     GuildDuties& duties = dutiesOf(server);
     const int result = [&] {
         if (!own) {
@@ -722,12 +761,12 @@ void askToAlly(Request& request, const CCMD40088& asked) {
             return 12;
         }
         if (std::ranges::any_of(duties.requests, [&](const UniteRequest& each) {
-                const Guild* to = guildById(server, each.to);
+                const std::optional<OtherGuild> to = otherGuild(server, each.to);
                 return !isMerge(each) && each.from == own->id && to && to->realm == other->realm;
             })) {
             return 6;
         }
-        if (hasAllyIn(*other, own->realm)) {
+        if (other->guild && hasAllyIn(*other->guild, own->realm)) {
             return 7;
         }
         if (mergeOf(server, own->id)) {
