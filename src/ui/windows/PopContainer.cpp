@@ -29,6 +29,9 @@ constexpr Point kCloseFromTopRight{-30, -5};
 constexpr double kShadeAlpha = 0.5;
 /// About the time from seeing a button to the finger coming down on it.
 constexpr std::int64_t kCloseReachMilliseconds = 500;
+/// A window that goes by itself, as another opens in its place, goes while the finger may already be on its
+/// way to the close button, seen before: it comes down there a little later than on a button just seen.
+constexpr std::int64_t kCloseReachWhenGoneByItselfMilliseconds = 1000;
 
 constexpr double kTitleNudge = 3;
 constexpr double kTextTitleY = -18;
@@ -234,7 +237,10 @@ void PopContainer::hide() {
         // uncovers, and goes to nobody. The HUD's map button, which would open the map again, lies under the
         // map's. The close button of a window behind, which the player sees come out, takes it.
         if (closeBtn && closeBtn->isOnStage() && !closeButtonBehind(*this, *closeBtn)) {
-            Stage::getInstance().guardPresses(*closeBtn, kCloseReachMilliseconds);
+            Stage& stage = Stage::getInstance();
+            stage.guardPresses(*closeBtn, stage.isAnsweringPlayer()
+                                              ? kCloseReachMilliseconds
+                                              : kCloseReachWhenGoneByItselfMilliseconds);
         }
         dispatchEvent(CLOSE_CONTAINER);
         PopManage::getInstance().popBack(this);

@@ -1,4 +1,5 @@
 #include "display/Shape.hpp"
+#include "display/Stage.hpp"
 #include "game/actors/NPC.hpp"
 #include "game/daily/records.hpp"
 #include "game/dialog/events.hpp"
@@ -442,6 +443,35 @@ TEST_F(MapOfTheCity, AStoneToAnNpcClosesTheMapBesideHim) {
     ASSERT_TRUE(advanceUntil([&] { return !talks.all.empty(); }, 5000));
     EXPECT_THAT(talks.all, testing::Each(kZhuXianEnvoy));
     screen.shot("map-stone-to-the-zhuxian-envoy");
+}
+
+// A tap on a near NPC's mark walks the role to him, and the map goes by itself as his talk opens: the player
+// who reached for its ✕ 0.8 s after the tap on the mark came down on the 地图 button that the ✕ had stood
+// over, and the map came back over the talk, as if the ✕ had taken nothing.
+TEST_F(MapOfTheCity, TheCloseButtonOfTheMapThatWentWithTheTalkOpensItNotAgain) {
+    constexpr int kTowerKeeper = 21100;
+    deviceWindow.resize({1920, 1080});
+    advance(1000);
+    Heard<int> talks(bus(), EventName::SHOW_NPC_DIALOG);
+    player.tap("mapBtn");
+    advance(500);
+    const Point close = player.locate("mapView/closeBtn");
+    for (const Ref<SmallElement>& mark : screen.within("smallMap").findAll<SmallElement>()) {
+        if (const Ref<NPCVo> npc = mark->dataAs<NPCVo>(); npc && npc->typeId == kTowerKeeper) {
+            player.tap(mark);
+        }
+    }
+    advance(800);
+    ASSERT_FALSE(talks.all.empty()) << "no talk";
+    ASSERT_FALSE(screen.has("mapView"));
+    ASSERT_EQ(screen.stage().targetAt(close)->name(), "mapBtn") << "the ✕ stood over the map's button";
+    player.tap(close);
+    advance(500);
+    EXPECT_FALSE(screen.has("mapView")) << "the map came back over the talk";
+    EXPECT_TRUE(screen.shows("单人诛魔阵"));
+    player.tap("mapBtn");
+    advance(500);
+    EXPECT_TRUE(screen.has("mapView")) << "a later tap on 地图 is the player's own";
 }
 
 // An NPC who stands in two scenes is gone to in the one chosen on the map: the city's 月老 took the role into
