@@ -12,6 +12,7 @@
 #include "harness/items.hpp"
 #include "harness/menu.hpp"
 #include "resources/PicLoadingContent.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/world/World.hpp"
 
 #include <gmock/gmock.h>
@@ -162,6 +163,23 @@ TEST_F(CharacterPlayTest, ABotCanBeLookedAt) {
     screen.shot("role_other_meridians");
     player.tap("p_1").tap("fightValueBtn");
     EXPECT_EQ(screen.textOf("PlayerName"), bot.record.j_name);
+}
+
+// The heart of a friend's window tells how close the two are, the number that a proposal asks for among it:
+// it stood grey and told nothing, as the server sent no intimacy with the record.
+TEST_F(CharacterPlayTest, AFriendsHeartTellsHowCloseTheTwoAre) {
+    standin::Role& other = addRole({.name = "赵灵儿", .career = 3, .sex = 2});
+    standin::befriend(role.server, role.id(), other.id());
+    standin::setIntimacy(role.server, role.id(), other.id(), 9000);
+    addPlayer(other);
+    advance(2000);
+    lookAt(other.id());
+    advance(500);
+    ASSERT_TRUE(screen.within<PlayerView>().shows("赵灵儿"));
+    player.tap("intimacyHeart");
+    EXPECT_TRUE(screen.shows("亲密度：9000"));
+    EXPECT_TRUE(screen.shows("关系：道义之交"));
+    screen.shot("role_other_friends_heart");
 }
 
 TEST_F(CharacterPlayTest, TakingTheWeaponOffEmptiesItsSlotAndLowersTheFightValue) {

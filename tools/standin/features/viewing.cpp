@@ -2,6 +2,7 @@
 #include "game/items/GoodsBasic.hpp"
 #include "game/role/EquipmentVo.hpp"
 #include "standin/Handlers.hpp"
+#include "standin/features/friends.hpp"
 #include "standin/features/inventory.hpp"
 #include "standin/features/mail.hpp"
 #include "standin/features/rankings.hpp"
@@ -116,7 +117,14 @@ SCMD13004 publicRecordOf(const SCMD13001& role) {
 
 void sendPlayer(Request& request, const CCMD13004& query) {
     const std::optional<Viewed> player = findPlayer(request, query.a_id);
-    request.reply(player ? publicRecordOf(player->record) : SCMD13004{});
+    if (!player) {
+        request.reply(SCMD13004{});
+        return;
+    }
+    // With how close the one who looks is to the one looked at, which the window's heart tells.
+    SCMD13004 record = publicRecordOf(player->record);
+    record.zz2_intimacy = intimacyOf(request.server, request.role.id(), query.a_id);
+    request.reply(record);
 }
 
 void sendWornList(Request& request, const CCMD15011& query) {
