@@ -1,5 +1,4 @@
 #include "core/GameDispatcher.hpp"
-#include "game/actors/NPC.hpp"
 #include "game/actors/Player.hpp"
 #include "game/battlefield/GymkhanaManager.hpp"
 #include "game/battlefield/events.hpp"
@@ -90,27 +89,26 @@ protected:
 
     /// The player steps up to the fighter from the side of the ranking list, so that it stands in sight
     /// clear of the HUD's battle panels, whatever part of the field the camera showed, and taps it. A fighter
-    /// strolls on as it likes; where it walks on or stops in front of 战场使者, who takes every tap on his
-    /// picture, the player follows it to where it stands clear of him now.
+    /// strolls on as it likes, and where it walks on in front of 战场使者, whose picture takes every tap on
+    /// it, or behind the role, the tap goes to them: the player follows it to where it stands now and taps
+    /// again.
     void choose(const Ref<korivan::Player>& target) {
-        stepBeside(target);
-        for (int tries = 0; tries < 10 && (target->isMoving() || isInFrontOfAnNpc(*target)); ++tries) {
-            advance(1000);
+        for (int tries = 0; tries < 10; ++tries) {
             stepBeside(target);
+            if (target->isMoving()) {
+                continue;
+            }
+            player.tap(target);
+            advance(400);
+            if (Scene::getInstance().clickTarget() == target) {
+                break;
+            }
+            if (screen.has("dialogView")) {
+                player.tapText("告辞");
+            }
         }
-        ASSERT_FALSE(isInFrontOfAnNpc(*target)) << target->playerVo->name() << " stays in front of an NPC";
-        player.tap(target);
-        advance(400);
         ASSERT_EQ(Scene::getInstance().clickTarget(), target) << target->playerVo->name();
         EXPECT_EQ(screen.textOf("__phaseName"), frameNameOf(*target->playerVo));
-    }
-
-    bool isInFrontOfAnNpc(const korivan::Player& fighter) const {
-        const Ref<DisplayObject> figure = fighter.bodyLayer->findChild("body");
-        const Rect bounds = (figure ? figure : Ref<DisplayObject>(fighter.bodyLayer))->stageBounds();
-        return std::ranges::any_of(screen.findAll<NPC>(), [&](const Ref<NPC>& npc) {
-            return npc->stageBounds().intersects(bounds);
-        });
     }
 
     void stepBeside(const Ref<korivan::Player>& target) {

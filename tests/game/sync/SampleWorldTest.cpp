@@ -17,6 +17,7 @@
 #include "standin/features/role.hpp"
 #include "standin/features/scene.hpp"
 #include "standin/world/World.hpp"
+#include "ui/StageProxy.hpp"
 
 #include <array>
 #include <optional>
@@ -291,14 +292,47 @@ TEST_F(VeteranWorld, EveryNpcAndTheRoleTalkingToHimStandClearOfTheHud) {
     }
 }
 
+constexpr int kGoldenPool = 950;
+constexpr int kPoolWolf = 95001;
+
+std::vector<Ref<Monster>> poolWolves() {
+    std::vector<Ref<Monster>> wolves;
+    for (const auto& [id, monster] : scene().MonsterDic()) {
+        if (monster->monsterVo->typeId == kPoolWolf && monster->isOnStage() &&
+            monster->pose() != PoseState::DEAD) {
+            wolves.push_back(monster);
+        }
+    }
+    return wolves;
+}
+
+/// Each standing wolf's name stands off the others' names, and where asked off their figures too; those that
+/// walk by each other pass.
+void expectNamesApart(const std::vector<Ref<Monster>>& wolves, const std::string& when, bool offFigures) {
+    for (const Ref<Monster>& one : wolves) {
+        for (const Ref<Monster>& other : wolves) {
+            if (one == other || one->isMoving() || other->isMoving()) {
+                continue;
+            }
+            const TilePoint at = tileUnder(one);
+            const TilePoint by = tileUnder(other);
+            const Rect name = one->nameLayer->stageBounds();
+            EXPECT_FALSE(name.intersects(other->nameLayer->stageBounds()))
+                << fmt::format("{} the names of the wolves at ({}, {}) and ({}, {}) run into each other",
+                               when, at.x, at.y, by.x, by.y);
+            EXPECT_FALSE(offFigures && name.intersects(other->bodyLayer->stageBounds()))
+                << fmt::format("{} the name of the wolf at ({}, {}) lies on the wolf at ({}, {})", when, at.x,
+                               at.y, by.x, by.y);
+        }
+    }
+}
+
 // The wolves of 金鳞池 wait on the path below its lake, where those who come up the path see them from afar:
 // wherever they stand, and as they stroll there, their names stay apart, each over its own wolf. Two in one
 // row a tile or two apart read 池畔妖池畔妖狼(66级), and one a row up and beside another had its name on that
 // one's back.
 TEST_F(VeteranWorld, TheGoldenPoolsWolvesKeepTheirNamesApartWhereTheyWait) {
-    constexpr int kGoldenPool = 950;
-    constexpr int kPoolWolf = 95001;
-    // Out of their sight, halfway up the path to 金鳞龙王.
+    // Below those that wait halfway up the path to 金鳞龙王, out of their sight and of the two by the way in.
     constexpr TilePoint kUpThePath{16, 20};
     role.record.j_level = 65;
     enterWorld();
@@ -319,18 +353,7 @@ TEST_F(VeteranWorld, TheGoldenPoolsWolvesKeepTheirNamesApartWhereTheyWait) {
                 }
             }
             seen = std::max(seen, static_cast<int>(standing.size()));
-            for (std::size_t one = 0; one < standing.size(); ++one) {
-                for (std::size_t other = one + 1; other < standing.size(); ++other) {
-                    const TilePoint at = tileUnder(standing[one]);
-                    const TilePoint by = tileUnder(standing[other]);
-                    EXPECT_FALSE(standing[one]->nameLayer->stageBounds().intersects(
-                        standing[other]->nameLayer->stageBounds()))
-                        << fmt::format(
-                               "after {} ms the names of the wolves at ({}, {}) and ({}, {}) run into "
-                               "each other",
-                               waited, at.x, at.y, by.x, by.y);
-                }
-            }
+            expectNamesApart(standing, fmt::format("after {} ms", waited), false);
             advance(500);
         }
         if (HasFailure()) {
@@ -340,6 +363,73 @@ TEST_F(VeteranWorld, TheGoldenPoolsWolvesKeepTheirNamesApartWhereTheyWait) {
         screen.shot(fmt::format("world-golden-pool-wolves-{}", size.width));
     }
 }
+
+/// 金鳞池 on a screen of each size, chosen before the game starts, as a player's window is: a window resized
+/// later only magnifies the picture of the first size.
+class GoldenPoolEntry : public VeteranWorld, public testing::WithParamInterface<WindowSize> {};
+
+// Where one comes into 金鳞池 the two wolves that wait up the path are the first that one sees: from the
+// first frame on, and as they stroll, their names stand each over its own wolf, off the others' names and
+// figures, and clear of the HUD and of 退出副本; and once the role goes for one and the other comes at it
+// too, their names stay apart as they strike. As the role landed two of them flanked it, reading
+// 池畔妖狼(66级)池畔妖狼(66级), at 1280x720 one's name lay across the back of another a row up, and at
+// 1920x1080 one's faded under 退出副本. Those further up that the screen shows at its edge are met as the
+// role walks up.
+TEST_P(GoldenPoolEntry, TheWolvesStandApartAndInSightWhereOneComesIn) {
+    deviceWindow.resize(GetParam());
+    role.record.j_level = 65;
+    enterWorld();
+    advance(3000);
+    standin::moveToScene(role, kGoldenPool);
+    ASSERT_TRUE(advanceUntil(
+        [&] { return baseSceneId(model().currentId) == kGoldenPool && !screen.has<SceneLoading>(); },
+        60'000));
+    const Rect stage{0, 0, StageProxy::width(), StageProxy::height()};
+    const std::string size = std::to_string(GetParam().width);
+    int seen = 0;
+    for (int waited = 0; waited <= 20'000 && !HasFailure(); waited += 100) {
+        std::vector<Ref<Monster>> wolves = poolWolves();
+        std::erase_if(wolves, [&](const Ref<Monster>& wolf) {
+            const Rect body = wolf->bodyLayer->stageBounds();
+            return body.x < 0 || body.y < 0 || body.right() > stage.right() || body.bottom() > stage.bottom();
+        });
+        seen = std::max(seen, static_cast<int>(wolves.size()));
+        const std::string when = fmt::format("{} ms after landing", waited);
+        expectNamesApart(wolves, when, true);
+        const Rect exit = screen.get("__exitFBbtn")->stageBounds();
+        for (const Ref<Monster>& wolf : wolves) {
+            const TilePoint at = tileUnder(wolf);
+            const std::string what = fmt::format("{} the wolf at ({}, {})", when, at.x, at.y);
+            EXPECT_LE(at.y, 29) << what << " comes at the role as it lands";
+            EXPECT_FALSE(wolf->bodyLayer->stageBounds().intersects(exit) ||
+                         wolf->nameLayer->stageBounds().intersects(exit))
+                << what << " stands under 退出副本";
+            EXPECT_GE(wolf->nameLayer->stageBounds().y, 0) << what << " has its name off the top";
+            EXPECT_EQ(wolf->nameLayer->alpha(), 1) << what << " has its name faded under the HUD";
+            // What a walking wolf draws changes from one picture to the next.
+            if (wolf->isMoving()) {
+                continue;
+            }
+            for (const Ref<DisplayObject>& part :
+                 {Ref<DisplayObject>(wolf), Ref<DisplayObject>(wolf->nameLayer)}) {
+                for (const Covering& covering : hudPartsOver(screen, part)) {
+                    ADD_FAILURE() << what << ": " << describe(covering);
+                }
+            }
+        }
+        if (waited == 1500) {
+            screen.shot("world-golden-pool-entry-" + size);
+        }
+        advance(100);
+    }
+    EXPECT_GE(seen, 2) << "the wolves by the way in are out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GoldenPoolEntry,
+                         testing::Values(WindowSize{800, 480}, WindowSize{1280, 720}, WindowSize{1920, 1080}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width);
+                         });
 
 TEST_F(SampleWorld, TwoPlayersSeeEachOtherComeWalkAndGo) {
     standin::Role& friendRole = addRole({.name = "阿离", .career = 4, .sex = 2});
